@@ -1,0 +1,82 @@
+#pragma once
+// The contract between the shared windows of the common subsystems and the
+// program that hosts them.  A caller sets named host values, clears
+// DialogResult, shows the window and reads the host values afterwards;
+// nothing else passes between them.  Each program installs one Host at
+// start-up and maps the settings roles the shared windows use onto its own
+// settings lines (see docs/ARCHITECTURE.md).
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class QWidget;
+
+namespace vh {
+
+class PositionalSettings;
+
+class Host {
+ public:
+  Host();
+  virtual ~Host();
+
+  // The program's host; a default one exists until a program installs its
+  // own, so shared code and tests always find one.
+  static Host &current();
+  static void install(Host *host);  // nullptr restores the default
+
+  // --- Values exchanged with the modal shared windows ---
+  int DialogResult = 0;  // 1 accepted, 0 nothing; some windows give more codes
+
+  // File dialog request and results.
+  int FileDialogMode = 0;
+  int FileDialogSaveMode = 0;
+  QString FileDialogPattern;
+  QStringList ChosenFiles;
+  int MarkedFileCount = 0;
+  QString ChosenFile;
+  QString ChosenFolder;
+
+  // The file the view, rename, duplicate, copy and move windows act on.
+  QString SelectedFileName;
+  QString SelectedFileFolder;
+  QString TargetFolder;
+
+  // The hand-over flag of a second copy: while set, the unload handlers
+  // write no settings and ask nothing.
+  int HandOverFlag = 0;
+
+  // Values that only some windows use, by name.
+  QVariant value(const QString &name, const QVariant &fallback = QVariant()) const;
+  void setValue(const QString &name, const QVariant &value);
+
+  // --- Settings by role ---
+  // A role is a stable name such as "FileDialog.Left"; the program binds it
+  // to one of its settings lines.  An unbound role reads as the fallback
+  // and writes nowhere, so a window works in a program that keeps less.
+  void bindSetting(const QString &role, int line);
+  bool hasSetting(const QString &role) const;
+  QVariant setting(const QString &role, const QVariant &fallback = QVariant()) const;
+  void setSetting(const QString &role, const QVariant &value);
+  void setSettingsStore(PositionalSettings *store) { settings_ = store; }
+  PositionalSettings *settingsStore() const { return settings_; }
+
+  // --- What the program provides ---
+  virtual QWidget *mainWindow() const { return mainWindow_; }
+  void setMainWindow(QWidget *w) { mainWindow_ = w; }
+  // Opens one file in the program (the receiver of a hand-over).
+  virtual bool openFile(const QString &path);
+  void setOpenFileHandler(std::function<bool(const QString &)> handler) { openFile_ = std::move(handler); }
+
+ private:
+  QHash<QString, int> roles_;
+  QHash<QString, QVariant> values_;
+  PositionalSettings *settings_ = nullptr;
+  QWidget *mainWindow_ = nullptr;
+  std::function<bool(const QString &)> openFile_;
+};
+
+}  // namespace vh

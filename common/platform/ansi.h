@@ -1,0 +1,33 @@
+#pragma once
+// The system code page of every settings, list and dataset file and of the
+// byte buffers the searches run over: Windows-1252.  Qt 6 has no codec for
+// it, and Latin-1 differs in 0x80-0x9F, so the table lives here.
+
+#include <QByteArray>
+#include <QString>
+
+namespace vh {
+
+// The byte that stands for a character that Windows-1252 cannot hold.
+inline constexpr char kAnsiReplacement = '?';
+
+// Unicode value of a Windows-1252 byte.  The five bytes that the code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of
+// the same value, as Windows' own conversion does.
+char16_t ansiToUnicode(unsigned char byte);
+
+// The Windows-1252 byte of a UTF-16 code unit, or -1 when the code page
+// cannot hold it.
+int unicodeToAnsi(char16_t ch);
+
+QString fromAnsi(const QByteArray &bytes);
+QString fromAnsi(const char *data, qsizetype size);
+
+// Characters the code page cannot hold become one '?' byte each (a
+// surrogate pair counts as one character).
+QByteArray toAnsi(const QString &text);
+
+// True when every character of the text has a Windows-1252 byte.
+bool ansiCanHold(const QString &text);
+
+}  // namespace vh

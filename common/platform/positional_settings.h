@@ -1,0 +1,105 @@
+#pragma once
+// The suite's settings files: no sections and no keys, line N holds
+// setting N.  Each program declares its own lines (type and default); the
+// byte rules of reading and writing are the same for all of them.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+namespace vh {
+
+enum class SettingType : char {
+  Text = 'T',     // the text as it stands
+  Int16 = 'I',    // leading number, rounded, -32768..32767
+  Int32 = 'L',    // leading number, rounded, 32-bit range
+  Single = 'F',   // leading number as single precision
+  Byte = 'B',     // leading number, rounded, 0..255
+  NumText = 'N',  // leading number kept as its decimal text
+};
+
+// The leading number of a text: leading blanks and tabs skipped, digits
+// with an optional sign, decimal point and exponent; 0 when there is none.
+double leadingNumber(const QString &text);
+// Rounds halves to the even neighbour, as the settings readers do.
+double roundHalfEven(double v);
+// Shortest decimal text of a single-precision value, "." as the point.
+QString singleToText(float v);
+
+class PositionalSettings {
+ public:
+  explicit PositionalSettings(int lineCount = 512);
+
+  int lineCount() const { return int(lines_.size()); }
+
+  // Declares line `line` (1-based); the value starts at the default.
+  void declare(int line, SettingType type, const QVariant &defaultValue = QVariant(),
+               const QString &name = QString());
+  void declareRange(int first, int last, SettingType type, const QVariant &defaultValue = QVariant());
+  // A setting kept on two lines: the writer puts the value on both and the
+  // reader assigns both, so the later line wins.
+  void declareTwin(int line, int twinLine);
+
+  SettingType type(int line) const;
+  int lineOf(const QString &name) const;  // 0 when unknown
+
+  QVariant value(int line) const;
+  void setValue(int line, const QVariant &v);
+  QString text(int line) const { return value(line).toString(); }
+  qint64 number(int line) const { return value(line).toLongLong(); }
+  float single(int line) const { return value(line).toFloat(); }
+  QVariant value(const QString &name) const { return value(lineOf(name)); }
+  void setValue(const QString &name, const QVariant &v) { setValue(lineOf(name), v); }
+
+  // Assigns a line's text by its type's rules.  Returns false (and leaves
+  // the value as it was) when a number lies outside the type's range.
+  bool assign(int line, const QString &text);
+  // The text a line is written as.
+  QString lineText(int line) const;
+
+  struct ReadReport {
+    bool found = false;        // the file exists
+    bool opened = false;       // and could be read
+    bool tooLarge = false;     // longer than the reader takes; its tail kept defaults
+    QList<int> overlongLines;  // lines over the line buffer, left at their defaults
+    int linesAssigned = 0;
+  };
+  static constexpr int kMaxFileBytes = 32767;
+  static constexpr int kLineBufferBytes = 257;
+
+  // Reads the file by the byte rules: a line ends at CR and the byte after
+  // the CR is skipped whatever it is; zero bytes are dropped; bytes after
+  // the last CR form no line; lines past the last declared one are ignored.
+  ReadReport readFile(const QString &path, int maxBytes = kMaxFileBytes,
+                      int lineBuffer = kLineBufferBytes);
+  ReadReport parse(const QByteArray &bytes, int maxBytes = kMaxFileBytes, int lineBuffer = kLineBufferBytes);
+
+  // Every line followed by CR LF.  A line that Windows-1252 can hold is
+  // written in it; one that it cannot (a path with other characters) is
+  // written as UTF-8, which the reader recognises, so nothing is lost.
+  QByteArray serialize() const;
+  // Whole or not at all: the old file stays until the new one is complete.
+  bool writeFile(const QString &path, QString *error = nullptr) const;
+
+ private:
+  struct Line {
+    SettingType type = SettingType::Text;
+    QVariant value;
+    QVariant defaultValue;
+    QString name;
+    int twin = 0;
+  };
+  std::vector<Line> lines_;
+  bool assignOne(int line, const QString &text);
+  bool valid(int line) const { return line >= 1 && line <= int(lines_.size()); }
+};
+
+// Decodes one line of a settings or list file: UTF-8 when it holds bytes
+// above 127 and is valid UTF-8, else Windows-1252.
+QString decodeFileLine(const QByteArray &bytes);
+// Encodes one line: Windows-1252 when it can hold the text, else UTF-8.
+QByteArray encodeFileLine(const QString &text);
+
+}  // namespace vh

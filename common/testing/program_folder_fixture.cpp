@@ -1,0 +1,39 @@
+#include "common/testing/program_folder_fixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/platform/suite_paths.h"
+
+namespace vh::test {
+
+void ProgramFolderTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  savedCurrent_ = QDir::currentPath();
+  setProgramFolderOverride(dir_.path());
+  setSuiteRootOverride(dir_.path());
+  PromptRecorder::current().clear();
+}
+
+void ProgramFolderTest::TearDown() {
+  QDir::setCurrent(savedCurrent_);
+  setProgramFolderOverride(QString());
+  setSuiteRootOverride(QString());
+}
+
+QString ProgramFolderTest::writeFile(const QString &name, const QByteArray &bytes) const {
+  const QString p = path(name);
+  QDir().mkpath(QFileInfo(p).path());
+  QFile f(p);
+  if (!f.open(QIODevice::WriteOnly)) return QString();
+  f.write(bytes);
+  return p;
+}
+
+QByteArray ProgramFolderTest::readFile(const QString &name) const {
+  QFile f(QFileInfo(name).isAbsolute() ? name : path(name));
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+  return f.readAll();
+}
+
+}  // namespace vh::test

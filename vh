@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# One entry point for the Varnholt suite:
+#   ./vh setup            install what is missing (Debian packages), configure and build
+#   ./vh build            configure and build
+#   ./vh run [PROGRAM] [ARGS...]
+#                         set up, build and start a program (default: the corpus
+#                         program Varnholt on the bundled sample corpus)
+#   ./vh test [CTEST ARGS...]
+#                         set up, build and run every test
+#   ./vh bench TARGET     build and run one benchmark
+#   ./vh fuzz TARGET [SECONDS]
+#                         build a fuzz target with clang's libFuzzer and run it
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+BUILD="${VH_BUILD_DIR:-$ROOT/build}"
+JOBS="${VH_JOBS:-$(nproc)}"
+
+PACKAGES=(
+  cmake ninja-build g++ ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxkbcommon-dev
+  libgtest-dev libssl-dev
+  xvfb xauth
+  fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "vh: installing ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+configure() {
+  if [ ! -f "$BUILD/build.ninja" ]; then
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  fi
+}
+
+build() {
+  configure
+  # ccache must not rebuild precompiled headers on every new clone.
+  export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+  export CCACHE_BASEDIR="$ROOT"
+  cmake --build "$BUILD" -j "$JOBS" "$@"
+}
+
+cmd="${1:-help}"
+shift || true
+case "$cmd" in
+  setup)
+    install_packages
+    build
+    ;;
+  build)
+    build "$@"
+    ;;
+  run)
+    install_packages
+    build
+    program="${1:-Varnholt}"
+    shift || true
+    exe="$(find "$BUILD/suite" -type f -name "$program" -perm -u+x | head -n 1)"
+    if [ -z "$exe" ]; then
+      echo "vh: everything is built, but the program '$program' does not exist yet."
+      exit 0
+    fi
+    args=("$@")
+    if [ "$program" = "Varnholt" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/Sample/Sample.VHX" ]; then
+      args=("$BUILD/suite/Sample/Sample.VHX")
+    fi
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "vh: no display; starting under Xvfb"
+      exec xvfb-run -a "$exe" "${args[@]}"
+    fi
+    exec "$exe" "${args[@]}"
+    ;;
+  test)
+    install_packages
+    build
+    cd "$BUILD"
+    QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
+    ;;
+  bench)
+    build "$1"
+    "$BUILD/bin/$1" "${@:2}"
+    ;;
+  fuzz)
+    target="$1"
+    seconds="${2:-60}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang-14 libclang-rt-14-dev >/dev/null
+    cmake -S "$ROOT" -B "$BUILD-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_COMPILER=clang++-14 -DVH_FUZZ=ON
+    cmake --build "$BUILD-fuzz" -j "$JOBS" --target "$target"
+    mkdir -p "$BUILD-fuzz/corpus-$target"
+    "$BUILD-fuzz/bin/$target" -max_total_time="$seconds" "$BUILD-fuzz/corpus-$target"
+    ;;
+  *)
+    sed -n '2,13p' "$0"
+    ;;
+esac
