@@ -114,8 +114,18 @@ function(vh_library name)
     set_target_properties(${bn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   endforeach()
   # Fuzz targets need clang's libFuzzer; they are built by ./vh fuzz in a
-  # build of their own, never by the ordinary build.
-  set_property(GLOBAL APPEND PROPERTY VH_FUZZ_SOURCES ${fuzz})
+  # build of their own (VH_FUZZ=ON), never by the ordinary build.
+  if(VH_FUZZ)
+    foreach(f IN LISTS fuzz)
+      get_filename_component(fn ${f} NAME_WE)
+      add_executable(${fn} ${f})
+      vh_setup_target(${fn})
+      target_compile_options(${fn} PRIVATE -fsanitize=fuzzer)
+      target_link_options(${fn} PRIVATE -fsanitize=fuzzer)
+      target_link_libraries(${fn} PRIVATE ${name})
+      set_target_properties(${fn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    endforeach()
+  endif()
 endfunction()
 
 # vh_program(<name> FOLDER <relative program folder> DEPS <targets...>)
