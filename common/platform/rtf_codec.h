@@ -1,0 +1,21 @@
+#pragma once
+// Rich Text Format in and out of a QTextDocument.
+//
+// Units: RTF gives lengths in twips (1/1440 inch).  Indents, paragraph
+// spacing, tab positions and table cell widths become Qt pixel values at
+// 96 dpi, that is twips / 15; font sizes (half-points in RTF) become
+// points.  Page size and margins stay in twips in PageSetup.
+
+#include <QByteArray>
+#include <QString>
+class QTextDocument; class QTextCursor; class QTextDocumentFragment;
+namespace vh::rtf {
+// Page size and margins in twips, as \paperw \paperh \margl \margr \margt \margb give them.
+struct PageSetup { int paperWidth = 12240; int paperHeight = 15840; int marginLeft = 1800; int marginRight = 1800; int marginTop = 1440; int marginBottom = 1440; bool present = false; };
+struct ReadResult { bool ok = true; QString error; PageSetup page; };
+bool looksLikeRtf(const QByteArray &bytes);                 // begins with {\rtf (after blanks)
+ReadResult read(const QByteArray &rtf, QTextDocument *into);  // replaces the document's content
+ReadResult insert(const QByteArray &rtf, QTextCursor &at);    // inserts at the cursor (paste, replacing a selection as RTF)
+QByteArray write(const QTextDocument &doc, const PageSetup &page = PageSetup());
+QByteArray writeFragment(const QTextDocumentFragment &fragment);
+}
