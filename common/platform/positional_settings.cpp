@@ -34,9 +34,18 @@ double leadingNumber(const QString &text) {
     while (j < n && text[j].unicode() < 128 && text[j].isDigit()) { exp.append(char(text[j++].unicode())); expDigits = true; }
     if (expDigits) num.append(exp);
   }
-  bool ok = false;
-  const double v = num.toDouble(&ok);
-  return ok ? v : 0.0;
+  const bool negative = num.startsWith('-');
+  if (num.startsWith('-') || num.startsWith('+')) num.remove(0, 1);
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(num.constData(), num.constData() + num.size(), v);
+  if (ec == std::errc::result_out_of_range) {
+    // Too large for a double: infinite, so that every range check refuses
+    // it rather than taking it as 0; too small: 0.
+    v = num.contains("e-") ? 0.0 : std::numeric_limits<double>::infinity();
+  } else if (ec != std::errc()) {
+    v = 0.0;
+  }
+  return negative ? -v : v;
 }
 
 double roundHalfEven(double v) { return std::nearbyint(v); }  // default rounding mode: to even
@@ -61,6 +70,30 @@ QString decodeFileLine(const QByteArray &bytes) {
 
 QByteArray encodeFileLine(const QString &text) {
   return ansiCanHold(text) ? toAnsi(text) : text.toUtf8();
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error) {
+  QSaveFile f(path);
+  // Unbuffered, so that the write below meets a full disk itself: Qt takes
+  // a short write for success, and committing would then replace the old
+  // file by a cut one.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  if (f.write(bytes) != bytes.size()) {
+    if (error)
+      *error = f.error() != QFileDevice::NoError
+                   ? f.errorString()
+                   : QStringLiteral("Not all of the file could be written; the disk may be full.");
+    f.cancelWriting();
+    return false;
+  }
+  if (!f.commit()) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  return true;
 }
 
 PositionalSettings::PositionalSettings(int lineCount) : lines_(lineCount) {
@@ -214,17 +247,7 @@ QByteArray PositionalSettings::serialize() const {
 }
 
 bool PositionalSettings::writeFile(const QString &path, QString *error) const {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  f.write(serialize());
-  if (!f.commit()) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  return true;
+  return writeWholeFile(path, serialize(), error);
 }
 
 }  // namespace vh

@@ -102,4 +102,8 @@ QString decodeFileLine(const QByteArray &bytes);
 // Encodes one line: Windows-1252 when it can hold the text, else UTF-8.
 QByteArray encodeFileLine(const QString &text);
 
+// Writes a settings or list file whole or not at all: the old file stays
+// until the new one is complete.  False with the reason when it fails.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 }  // namespace vh

@@ -1,0 +1,48 @@
+#pragma once
+// The suite's list files: one item a line, Windows-1252 text with CR LF.
+// They are read whole when a window opens and written whole when it
+// closes, so a list is handled here as a list of lines.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vh {
+
+struct ListFileOptions {
+  // Lines that begin with the comment indicator are left out.
+  bool skipComments = false;
+  QString commentIndicator = QStringLiteral(";");
+  bool dropEmptyLines = false;
+  // At most this many lines are taken (after the lines left out); 0 or
+  // less takes every line.
+  int maxLines = 0;
+};
+
+enum class ListFileStatus {
+  Ok,
+  Missing,    // no such file (or an empty path)
+  ReadError,  // the file exists but could not be read
+};
+
+struct ListFileContents {
+  ListFileStatus status = ListFileStatus::Missing;
+  QStringList lines;
+  QString error;  // the system's reason when status is ReadError
+  bool ok() const { return status == ListFileStatus::Ok; }
+};
+
+// A line ends at CR LF, at a lone CR or at a lone LF; a last line without
+// an end is kept; a line that is not valid UTF-8 is Windows-1252.
+QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &options = {});
+ListFileContents readListFile(const QString &path, const ListFileOptions &options = {});
+
+// Every line followed by CR LF.  A line Windows-1252 cannot hold is
+// written as UTF-8, which the reader recognises, so nothing is lost.
+QByteArray joinListLines(const QStringList &lines);
+// Whole or not at all: the old file stays until the new one is complete.
+// A line that holds a line break is refused (it would shift every later
+// line when read back) and nothing is written.
+bool writeListFile(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+}  // namespace vh
