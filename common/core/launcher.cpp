@@ -1,0 +1,274 @@
+#include "common/core/launcher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <optional>
+
+#include "common/platform/drives.h"
+#include "common/platform/message_box.h"
+#include "common/platform/suite_paths.h"
+
+namespace vh {
+namespace {
+
+ProgramStarter &starter() {
+  static ProgramStarter s;
+  return s;
+}
+
+RunningCopyActivator &activator() {
+  static RunningCopyActivator a;
+  return a;
+}
+
+bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+bool exists(const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); }
+
+// A Windows-form path as it comes from a default path, a list or a dataset.
+bool isWindowsForm(const QString &path) {
+  return path.contains(QLatin1Char('\\')) ||
+         (path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() && path[0].unicode() < 128);
+}
+
+QString toNative(const QString &path) { return isWindowsForm(path) ? nativeListPath(path) : path; }
+
+// The drive letter of a native path and the rest below the drive's root.
+struct DrivePart {
+  QChar letter;
+  QString rest;
+};
+std::optional<DrivePart> splitDrive(const QString &nativePath) {
+  Drive d;
+  const std::optional<QString> rest = pathBelowDrive(nativePath, &d);
+  if (!rest) return std::nullopt;
+  return DrivePart{d.letter, *rest};
+}
+
+// <root>/Drive_X/rest -> X and rest.
+std::optional<DrivePart> splitDriveFolderForm(const QString &nativePath) {
+  const std::optional<DrivePart> p = splitDrive(nativePath);
+  if (!p) return std::nullopt;
+  static const QRegularExpression form(QStringLiteral("^Drive_([A-Za-z])(?:/(.*))?$"));
+  const QRegularExpressionMatch m = form.match(p->rest);
+  if (!m.hasMatch()) return std::nullopt;
+  return DrivePart{m.captured(1).at(0).toUpper(), m.captured(2)};
+}
+
+QString driveFolderCandidate(const Drive &on, QChar letter, const QString &rest) {
+  return joinDrivePath(on.root, QStringLiteral("Drive_") + letter + (rest.isEmpty() ? QString() : QString(QLatin1Char('/') + rest)));
+}
+
+// Programs are looked for on fixed drives only: a same-named program on a
+// stick or a share someone else controls must not start unasked.
+bool mayHoldPrograms(const Drive &d) { return d.type != DriveType::Removable && d.type != DriveType::Network; }
+
+QString programCommandToNative(const QString &command) {
+  if (command.startsWith(QLatin1String("C:\\Drive_G\\Varnholt\\"), Qt::CaseInsensitive))
+    return defaultProgramPath(command);
+  if (!isWindowsForm(command)) return command;
+  QString p = nativeListPath(command);
+  if (p.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) && !isFile(p)) p.chop(4);
+  return p;
+}
+
+bool looksLikeUrl(const QString &arg) {
+  static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+  return scheme.match(arg).hasMatch();
+}
+
+bool isSwitch(const QString &arg) { return arg.startsWith(QLatin1Char('-')); }
+
+bool start(const QString &program, const QStringList &arguments) {
+  if (startProgram(program, arguments)) return true;
+  ShowCannotLocate(program);
+  return false;
+}
+
+}  // namespace
+
+void setProgramStarter(ProgramStarter s) { starter() = std::move(s); }
+void setRunningCopyActivator(RunningCopyActivator a) { activator() = std::move(a); }
+
+bool startProgram(const QString &program, const QStringList &arguments) {
+  if (program.isEmpty()) return false;
+  if (starter()) return starter()(ProgramStart{program, arguments});
+  return QProcess::startDetached(program, arguments, QDir::currentPath());
+}
+
+QString cannotLocateText(const QString &path) {
+  return joinLines({QStringLiteral("Cannot locate the following program/file:"), QString(),
+                    path.isEmpty() ? QStringLiteral("( Filename empty! )") : path, QString(),
+                    QStringLiteral("Check the path before the name and see whether"),
+                    QStringLiteral("the program/file exists on your hard disk."),
+                    QStringLiteral("(the error may be due to an unavailable"),
+                    QStringLiteral("minor option of the Varnholt suite)")});
+}
+
+void ShowCannotLocate(const QString &path) {
+  msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
+  if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+ProgramLocation locateSuiteProgram(const QString &command) {
+  const QString p = programCommandToNative(command);
+  if (p.isEmpty()) return {};
+  if (isFile(p)) return {p, true};
+  const QString name = QFileInfo(p).fileName();
+
+  const QString flat = flatInstallFolder();
+  if (!flat.isEmpty() && isFile(joinDrivePath(flat, name))) return {joinDrivePath(flat, name), true};
+
+  const std::optional<DrivePart> own = splitDrive(p);
+  if (own) {
+    for (const Drive &d : driveTable()) {
+      if (!mayHoldPrograms(d)) continue;
+      const QString c = driveFolderCandidate(d, own->letter, own->rest);
+      if (isFile(c)) return {c, true};
+    }
+    Drive home;
+    if (pathBelowDrive(programFolder(), &home)) {
+      const QString c = driveFolderCandidate(home, own->letter, own->rest);
+      if (isFile(c)) return {c, true};
+    }
+  }
+  const QString last = joinDrivePath(programFolder(), name);
+  return {last, isFile(last)};
+}
+
+bool RunSuiteProgram(const QString &command, const QString &fileArg, const QString &flag) {
+  // Only a pair of quotes around the whole argument is the caller's
+  // quoting; a quote inside a name belongs to the name.
+  QString arg = fileArg;
+  if (arg.size() >= 2 && arg.startsWith(QLatin1Char('"')) && arg.endsWith(QLatin1Char('"')))
+    arg = arg.mid(1, arg.size() - 2);
+
+  if (command.trimmed().isEmpty()) {
+    ShowCannotLocate(QString());
+    return false;
+  }
+  const ProgramLocation program = locateSuiteProgram(command);
+  if (!program.found) {
+    ShowCannotLocate(program.path);
+    return false;
+  }
+  const QString p = program.path;
+
+  if (flag == QLatin1String("IsDir")) {
+    const QString folder = toNative(arg);
+    return start(p, folder.isEmpty() ? QStringList() : QStringList{folder});
+  }
+
+  if (arg.isEmpty()) {
+    QString name = QFileInfo(p).fileName();
+    if (name.endsWith(QLatin1String(".exe"))) name.chop(4);
+    if (activator() && activator()(name)) return true;
+  }
+
+  arg = toNative(arg.trimmed());
+  if (arg.size() > 1 && !isAbsoluteListPath(arg) && !isSwitch(arg) && !looksLikeUrl(arg))
+    arg = joinDrivePath(QDir::currentPath(), arg);
+
+  const QString trimmed = arg.trimmed();
+  if (trimmed.isEmpty()) return start(p, {});
+
+  QString handed = trimmed;
+  if (!exists(handed) && handed.startsWith(QLatin1Char('/')) && !splitDriveFolderForm(handed)) {
+    if (const std::optional<DrivePart> part = splitDrive(handed)) {
+      for (const Drive &d : driveTable()) {
+        const QString c = driveFolderCandidate(d, part->letter, part->rest);
+        if (exists(c)) {
+          handed = c;
+          break;
+        }
+      }
+    }
+  }
+  return start(p, {handed});
+}
+
+bool RunProgramWithAddress(const QString &program, const QString &address) {
+  const QString a = address.trimmed();
+  if (a.startsWith(QLatin1Char('-'))) {
+    msgBox(joinLines({QStringLiteral("This address cannot be opened:"), QString(), a, QString(),
+                      QStringLiteral("An address must not begin with a hyphen.")}),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  return RunSuiteProgram(program, a);
+}
+
+QString QuoteIfHasSpace(const QString &text) {
+  if (text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('"')) && !text.trimmed().isEmpty())
+    return QLatin1Char('"') + text + QLatin1Char('"');
+  return text;
+}
+
+QString FindDriveLetterForPath(const QString &tail) {
+  QString rest = tail;
+  if (rest.startsWith(QLatin1Char(':'))) rest.remove(0, 1);
+  rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  QString candidate;
+  for (const Drive &d : driveTable()) {
+    candidate = joinDrivePath(d.root, rest);
+    const QString found = resolvePathCase(candidate);
+    if (exists(found)) return found;
+  }
+  return candidate;
+}
+
+QString MapDriveFolderPath(const QString &path) {
+  if (!isAbsoluteListPath(path)) return path;
+  const QString native = toNative(path);
+  QString candidate;
+  if (const std::optional<DrivePart> form = splitDriveFolderForm(native)) {
+    if (const std::optional<Drive> d = driveForLetter(form->letter))
+      candidate = resolvePathCase(joinDrivePath(d->root, form->rest));
+  } else if (const std::optional<DrivePart> part = splitDrive(native)) {
+    candidate = FindDriveLetterForPath(QStringLiteral("/Drive_") + part->letter + QLatin1Char('/') + part->rest);
+  }
+  return exists(candidate) ? candidate : path;
+}
+
+QString LocateFileOnAnyDrive(QString &path) {
+  if (path.size() > 1 && !isAbsoluteListPath(path)) path = joinDrivePath(programFolder(), path);
+  QString native = toNative(path);
+  QString result = native;
+  if (!exists(native)) {
+    if (const std::optional<DrivePart> form = splitDriveFolderForm(native))
+      if (const std::optional<Drive> d = driveForLetter(form->letter))
+        result = resolvePathCase(joinDrivePath(d->root, form->rest));
+  }
+  if (!exists(result)) {
+    path = result;
+    native = result;
+    if (const std::optional<DrivePart> part = splitDrive(native)) {
+      for (const Drive &d : driveTable()) {
+        result = resolvePathCase(driveFolderCandidate(d, part->letter, part->rest));
+        if (exists(result)) break;
+      }
+    }
+  }
+  if (!exists(result) && !isAbsoluteListPath(path)) result = joinDrivePath(QDir::currentPath(), path);
+  return result;
+}
+
+bool RunUnicodeFileExplorer(const QString &folderPath) {
+  const QString first = defaultProgramPath(QStringLiteral("C:\\Drive_G\\Varnholt\\GlyphAtlas\\GlyphAtlas.exe"));
+  const QString second = joinDrivePath(programFolder(), QStringLiteral("GlyphAtlas"));
+  const QString folder = toNative(folderPath);
+  const QStringList args = folder.isEmpty() ? QStringList() : QStringList{folder};
+  if (isFile(first)) return start(first, args);
+  if (isFile(second)) return start(second, args);
+  ShowCannotLocate(second);
+  return false;
+}
+
+bool RunClipboardViewer() {
+  return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Snipwatch\\VH_Snipwatch.exe"));
+}
+
+}  // namespace vh

@@ -1,0 +1,80 @@
+#pragma once
+// Starting the suite's programs and finding files kept under the
+// drive-folder convention: a tree of drive X may be kept on drive L in the
+// folder Drive_X at L's root, so X:\rest and L:\Drive_X\rest name the same
+// file.  Paths may come in Windows form (mapped through the drive table) or
+// native; the results are native.  Programs are started with an argument
+// list, never through a shell.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vh {
+
+// --- Starting outside programs ---
+struct ProgramStart {
+  QString program;
+  QStringList arguments;
+};
+// Starts a program detached in the current folder; false when it could not
+// be started.  Tests replace the starter to see what would start.
+using ProgramStarter = std::function<bool(const ProgramStart &)>;
+void setProgramStarter(ProgramStarter starter);  // empty restores the real one
+bool startProgram(const QString &program, const QStringList &arguments = {});
+
+// Brings a running copy of the named program to the front when its main
+// window's title is exactly that name; false when there is none.  The
+// single-instance layer installs the real one; until then nothing is found.
+using RunningCopyActivator = std::function<bool(const QString &programName)>;
+void setRunningCopyActivator(RunningCopyActivator activator);
+
+// --- The launcher ---
+// The cannot-locate box (critical icon, the current folder as its title).
+// The caller's path is never changed; an empty one is shown as
+// "( Filename empty! )".
+void ShowCannotLocate(const QString &path);
+QString cannotLocateText(const QString &path);
+
+// Starts a program by its default path ("C:\Drive_G\Varnholt\X\Y.exe" or
+// a native path) with its fall-backs, handing it fileArg; flag "IsDir"
+// passes a folder unchanged.  With no argument a running copy is brought to
+// the front instead.  True when the program was started or brought to the
+// front; false after the cannot-locate box.
+bool RunSuiteProgram(const QString &command, const QString &fileArg = QString(), const QString &flag = QString());
+
+// Where RunSuiteProgram would find the program: the native path, and
+// whether it exists (else the last place tried).
+struct ProgramLocation {
+  QString path;
+  bool found = false;
+};
+ProgramLocation locateSuiteProgram(const QString &command);
+
+// Starts a browser or mail program with an address.  An address beginning
+// with "-" would be read as a switch by the program and is refused with a
+// message.
+bool RunProgramWithAddress(const QString &program, const QString &address);
+
+// The text in double quotes when it holds a blank and no double quote.
+QString QuoteIfHasSpace(const QString &text);
+
+// The other form of a path under the drive-folder convention when that
+// form exists, else the path unchanged.
+QString MapDriveFolderPath(const QString &path);
+
+// Where a file actually lies: a relative name is taken in the program's own
+// folder, then the drive form and the drive-folder form on every drive are
+// tried.  The caller's path is completed on the way.
+QString LocateFileOnAnyDrive(QString &path);
+
+// tail is a path without its drive: ":\Drive_G\texts\a.txt" (Windows form)
+// or "/Drive_G/texts/a.txt".  The first drive of the table on which it
+// exists; when none, the candidate on the last drive tried.
+QString FindDriveLetterForPath(const QString &tail);
+
+// The Unicode file explorer with a folder; the clipboard viewer.
+bool RunUnicodeFileExplorer(const QString &folderPath);
+bool RunClipboardViewer();
+
+}  // namespace vh

@@ -1,0 +1,82 @@
+#pragma once
+// The drive table: the mounted real file systems, each under a letter, so
+// that loops over the drive letters C to Z and paths in Windows form
+// (X:\a\b, read from datasets and list files) have a meaning here.  "/" is
+// C, the other mounts follow by mount path as D, E, ...
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace vh {
+
+// The codes keep the numbers the drive dialogs show and store.
+enum class DriveType { Unknown = 0, Removable = 1, Fixed = 2, Network = 3, CdRom = 4, RamDisk = 5 };
+
+struct Drive {
+  QChar letter;           // 'C', 'D', ...
+  QString root;           // mount path: "/", "/media/usb", ...
+  DriveType type = DriveType::Fixed;
+  QString label;          // volume name, "no label" or "not ready"
+  qint64 totalBytes = 0;
+  qint64 freeBytes = 0;   // free for the user
+  bool ready = true;
+
+  // "C:\" - how the drive is named in Windows-form paths and drive boxes.
+  QString letterRoot() const { return QString(letter) + QStringLiteral(":\\"); }
+};
+
+// "Removable", "Fixed", "Network", "CD-ROM", "RAM disk", "Unknown".
+QString driveTypeText(DriveType type);
+
+// What one mount looks like before it becomes a drive.
+struct MountInfo {
+  QString root;
+  QByteArray fileSystemType;
+  QByteArray device;
+  QString name;
+  qint64 totalBytes = 0;
+  qint64 freeBytes = 0;
+  bool ready = true;
+  bool removableDevice = false;  // the block device says so
+};
+
+// True for mounts that are not drives a user keeps files on.
+bool isPseudoMount(const MountInfo &mount);
+DriveType classifyMount(const MountInfo &mount);
+// Orders, filters and letters a set of mounts; at most the letters C to Z.
+QList<Drive> buildDriveTable(QList<MountInfo> mounts);
+
+// The current drive table (read afresh unless a test set one).
+QList<Drive> driveTable();
+void setDriveTableOverride(const QList<Drive> &drives);
+void clearDriveTableOverride();
+
+std::optional<Drive> driveForLetter(QChar letter);
+// The drive that holds a native path (the longest mount path above it).
+std::optional<Drive> driveOfPath(const QString &path);
+// True when the path is the root of a drive in the table.
+bool isDriveRoot(const QString &path);
+
+// <root>/<rest> with exactly one "/" between them.
+QString joinDrivePath(const QString &root, const QString &rest);
+// The path below its drive's root ("" for the root itself); nullopt when no
+// drive holds the path.
+std::optional<QString> pathBelowDrive(const QString &path, Drive *drive = nullptr);
+
+// True for a path that begins with "/" or has the Windows form X:\ (or X:/).
+bool isAbsoluteListPath(const QString &path);
+// X:\a\b -> <mount of X>/a/b, L:\Drive_X\rest -> <mount of L>/Drive_X/rest,
+// other backslashes -> "/".  A letter that is not in the table keeps its
+// Windows form (with "/"), so the path names nothing that exists.
+QString mapWindowsPath(const QString &path);
+// Windows file names ignore case: when a path does not exist with its exact
+// case, the one name in each folder that matches it ignoring case is taken,
+// folder by folder.  Returns the path unchanged when that finds nothing.
+QString resolvePathCase(const QString &path);
+// mapWindowsPath, then resolvePathCase.
+QString nativeListPath(const QString &path);
+
+}  // namespace vh
