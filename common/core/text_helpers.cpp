@@ -1,0 +1,146 @@
+#include "common/core/text_helpers.h"
+
+#include <QStringList>
+
+#include "common/core/host.h"
+#include "common/platform/message_box.h"
+
+namespace vh {
+namespace {
+
+bool isTitleSeparator(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char(',') || c == QLatin1Char(';') ||
+         c == QLatin1Char('.') || c == QLatin1Char(':') || c == QLatin1Char('-');
+}
+
+const QStringList &runningTextSmallWords() {
+  static const QStringList words = {
+      QStringLiteral("a"),    QStringLiteral("an"),   QStringLiteral("or"),   QStringLiteral("on"),
+      QStringLiteral("of"),   QStringLiteral("in"),   QStringLiteral("to"),   QStringLiteral("by"),
+      QStringLiteral("as"),   QStringLiteral("is"),   QStringLiteral("at"),   QStringLiteral("and"),
+      QStringLiteral("are"),  QStringLiteral("how"),  QStringLiteral("why"),  QStringLiteral("the"),
+      QStringLiteral("for"),  QStringLiteral("with"), QStringLiteral("from"), QStringLiteral("into"),
+      QStringLiteral("over"), QStringLiteral("about"), QStringLiteral("through")};
+  return words;
+}
+
+const QStringList &fileNameSmallWords() {
+  static const QStringList words = {
+      QStringLiteral("and"), QStringLiteral("or"),   QStringLiteral("in"),    QStringLiteral("an"),
+      QStringLiteral("to"),  QStringLiteral("by"),   QStringLiteral("of"),    QStringLiteral("on"),
+      QStringLiteral("the"), QStringLiteral("a"),    QStringLiteral("for"),   QStringLiteral("over"),
+      QStringLiteral("about"), QStringLiteral("with"), QStringLiteral("both"), QStringLiteral("through")};
+  return words;
+}
+
+bool startsWithSmallWordAndBlank(const QString &text, qsizetype from) {
+  const QStringView rest = QStringView(text).mid(from);
+  for (const QString &w : runningTextSmallWords()) {
+    if (rest.size() > w.size() && rest.startsWith(w, Qt::CaseInsensitive) && rest[w.size()] == QLatin1Char(' '))
+      return true;
+  }
+  return false;
+}
+
+bool isWordEndSeparator(QChar c) {
+  switch (c.unicode()) {
+    case u'\n': case u'\r': case u'\t': case u' ': case u'"': case u'\'': case 0x201C: case 0x201D: case 0x0B:
+      return true;
+  }
+  return false;
+}
+
+bool isCountSeparator(unsigned char b) { return b == 9 || b == 10 || b == 12 || b == 13 || b == 32; }
+
+}  // namespace
+
+QString TitleCaseText(const QString &text, const QString &charBefore) {
+  QString out = text;
+  for (qsizetype i = 0; i < out.size(); ++i) {
+    bool upper;
+    if (i == 0) {
+      const QChar before = charBefore.isEmpty() ? QChar() : charBefore.at(0);
+      upper = before == QLatin1Char('\n') || before == QLatin1Char(' ') || before == QLatin1Char('\t');
+    } else {
+      upper = isTitleSeparator(text.at(i - 1)) && !startsWithSmallWordAndBlank(text, i);
+    }
+    if (upper) out[i] = out.at(i).toUpper();
+  }
+  return out;
+}
+
+QString UnderscoreAndTitleCase(QString &text, int mode) {
+  qsizetype a = 0, b = text.size();
+  while (a < b && text.at(a) == QLatin1Char(' ')) ++a;
+  while (b > a && text.at(b - 1) == QLatin1Char(' ')) --b;
+  text = text.mid(a, b - a);
+  QString out = text;
+  if (mode == 1) {
+    const qsizetype n = out.size();
+    for (qsizetype j = 0; j + 2 < n; ++j) {
+      if (out.at(j) != QLatin1Char(' ') && out.at(j) != QLatin1Char('_')) continue;
+      qsizetype e = j + 1;
+      while (e < n && out.at(e) != QLatin1Char(' ') && out.at(e) != QLatin1Char('_')) ++e;
+      const QString word = out.mid(j + 1, e - j - 1).trimmed();
+      if (!fileNameSmallWords().contains(word)) out[j + 1] = out.at(j + 1).toUpper();
+    }
+    if (!out.isEmpty()) out[0] = out.at(0).toUpper();
+  }
+  out.replace(QLatin1Char(' '), QLatin1Char('_'));
+  return out;
+}
+
+QString forbiddenCharacterText(QChar character) {
+  return joinLines({QStringLiteral("File name contains this forbidden character:    ") + character + QLatin1Char('\t'),
+                    QString(), QStringLiteral("Pending operation will not be executed.")});
+}
+
+bool CheckFileNameCharacters(const QString &name) {
+  static const QString forbidden = QStringLiteral("\\/?:*\"><|");
+  for (const QChar c : forbidden) {
+    if (name.contains(c)) {
+      msgBox(forbiddenCharacterText(c), mb::OkOnly | mb::Critical);
+      return false;
+    }
+  }
+  return true;
+}
+
+QString RemoveControlCharacters(const QString &text) {
+  QString out;
+  out.reserve(text.size());
+  for (const QChar c : text)
+    if (c.unicode() >= 32) out.append(c);
+  return out;
+}
+
+int FindWordEnd(int start, const QString &text) {
+  const int length = int(text.size());
+  for (int pos = qMax(start, 1); pos <= length; ++pos) {
+    if (isWordEndSeparator(text.at(pos - 1))) return pos - 1 > 0 ? pos - 1 : length;
+  }
+  return length;
+}
+
+int countWords(const QByteArray &buffer, int shortWordLimit) {
+  int count = 0;
+  qsizetype i = 0;
+  const qsizetype n = buffer.size();
+  while (i < n) {
+    while (i < n && isCountSeparator(uchar(buffer.at(i)))) ++i;
+    const qsizetype begin = i;
+    while (i < n && !isCountSeparator(uchar(buffer.at(i)))) ++i;
+    const qsizetype length = i - begin;
+    if (length > 0 && (shortWordLimit <= 0 || length > shortWordLimit)) ++count;
+  }
+  return count;
+}
+
+int CountWordsInBuffer(const QByteArray &buffer) {
+  Host &host = Host::current();
+  const int count = countWords(buffer, host.setting(QStringLiteral("ShortWordLimit"), 0).toInt());
+  host.setValue(QStringLiteral("WordCounter"), count);
+  return count;
+}
+
+}  // namespace vh

@@ -1,0 +1,43 @@
+#pragma once
+// Small text routines many windows share: title case for running text and
+// for file names, the forbidden-character check of file names, and word
+// scanning in texts and in Windows-1252 byte buffers.
+
+#include <QByteArray>
+#include <QString>
+
+namespace vh {
+
+// Title case of running text.  charBefore is the character that stands
+// before the text in its document (its first character counts); the first
+// character is capitalised only after a line feed, blank or TAB.  Small
+// words followed by a blank stay as they are; nothing is lowered.
+QString TitleCaseText(const QString &text, const QString &charBefore);
+
+// A file name from a title: blanks at both ends go (also in the caller's
+// variable), with mode 1 each word but the small ones is capitalised, and
+// every blank becomes "_".
+QString UnderscoreAndTitleCase(QString &text, int mode);
+
+// True when the name holds none of \ / ? : * " > < |; otherwise the first of
+// them (in that order) is reported in an error box and the answer is false.
+bool CheckFileNameCharacters(const QString &name);
+QString forbiddenCharacterText(QChar character);
+
+// The text without characters below code 32.
+QString RemoveControlCharacters(const QString &text);
+
+// The 1-based position of the last character of the word that runs from
+// start (1-based); the text's length when the word runs to the end or start
+// is itself a separator at position 1.
+int FindWordEnd(int start, const QString &text);
+
+// The words of a Windows-1252 buffer (separators TAB, LF, FF, CR, blank);
+// with shortWordLimit above 0, words of at most that many bytes do not
+// count.
+int countWords(const QByteArray &buffer, int shortWordLimit);
+// The same with the host's short-word limit (setting "ShortWordLimit"); the
+// count also goes into the host value "WordCounter".
+int CountWordsInBuffer(const QByteArray &buffer);
+
+}  // namespace vh

@@ -1,0 +1,114 @@
+#include "common/core/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/platform/ansi.h"
+#include "common/testing/prompt_recorder.h"
+
+namespace vh {
+namespace {
+
+TEST(TitleCaseTest, RunningText) {
+  struct Case {
+    QString text, before, out;
+  };
+  const QList<Case> cases = {
+      {"the wind in the willows", "\n", "The Wind in the Willows"},
+      {"the wind in the willows", "x", "the Wind in the Willows"},
+      {"war-time; peace", " ", "War-Time; Peace"},
+      {"out of", " ", "Out Of"},              // a small word at the end counts
+      {"step by, step", "\t", "Step By, Step"},  // so does one before punctuation
+      {"A tale OF old", " ", "A Tale OF Old"},   // nothing is lowered
+      {"into the night", "", "into the Night"},
+      {"", "\n", ""},
+  };
+  for (const Case &c : cases) EXPECT_EQ(TitleCaseText(c.text, c.before), c.out) << c.text.toStdString();
+}
+
+TEST(TitleCaseTest, FileNames) {
+  struct Case {
+    QString text;
+    int mode;
+    QString out, callerAfter;
+  };
+  const QList<Case> cases = {
+      {"  notes on the war  ", 1, "Notes_on_the_War", "notes on the war"},
+      {"  notes on the war  ", 0, "notes_on_the_war", "notes on the war"},
+      {"The AND the", 1, "The_AND_the", "The AND the"},  // exact comparison
+      {"plan b", 1, "Plan_b", "plan b"},                 // one letter at the end stays
+      {"old_files of mine", 1, "Old_Files_of_Mine", "old_files of mine"},
+      {"", 1, "", ""},
+  };
+  for (const Case &c : cases) {
+    QString caller = c.text;
+    EXPECT_EQ(UnderscoreAndTitleCase(caller, c.mode), c.out) << c.text.toStdString();
+    EXPECT_EQ(caller, c.callerAfter);
+  }
+}
+
+TEST(FileNameCheckTest, FirstForbiddenCharacterInListOrder) {
+  struct Case {
+    QString name;
+    QChar reported;  // null: accepted
+  };
+  const QList<Case> cases = {{"a:b?.txt", '?'}, {"x|y<z", '<'}, {"a/b\\c", '\\'}, {"q\"uote", '"'},
+                             {"plain name.txt", QChar()}, {"", QChar()}};
+  for (const Case &c : cases) {
+    test::PromptRecorder::current().clear();
+    EXPECT_EQ(CheckFileNameCharacters(c.name), c.reported.isNull()) << c.name.toStdString();
+    const auto &shown = test::PromptRecorder::current().messages;
+    if (c.reported.isNull()) {
+      EXPECT_TRUE(shown.isEmpty());
+    } else {
+      ASSERT_EQ(shown.size(), 1);
+      EXPECT_EQ(shown[0].text, QString("File name contains this forbidden character:    ") + c.reported +
+                                   "\t\r\n\r\nPending operation will not be executed.");
+      EXPECT_EQ(shown[0].icon, mb::Critical);
+    }
+  }
+}
+
+TEST(WordScanTest, ControlCharactersAndWordEnds) {
+  EXPECT_EQ(RemoveControlCharacters(QString("a\tb\r\nc\x01 d")), "abc d");
+  struct Case {
+    int start;
+    QString text;
+    int end;
+  };
+  const QList<Case> cases = {
+      {5, "say hello now", 9},
+      {1, "say hello now", 3},
+      {11, "say hello now", 13},          // runs to the end
+      {1, " lead", 5},                    // separator at position 1
+      {1, QString("quote\u201Dafter"), 5},  // curly closing quote
+      {1, "it's", 2},
+      {1, QString("a\x0B" "b"), 1},
+  };
+  for (const Case &c : cases) EXPECT_EQ(FindWordEnd(c.start, c.text), c.end) << c.text.toStdString();
+}
+
+TEST(WordScanTest, CountsWordsInAnsiBytes) {
+  struct Case {
+    QByteArray bytes;
+    int limit, words;
+  };
+  const QList<Case> cases = {
+      {"to be or not", 2, 1},
+      {"to be or not", 0, 4},
+      {"ab c", 0, 2},
+      {" \t\r\n\f ", 0, 0},
+      {"", 0, 0},
+      {"one\x0Btwo", 0, 1},                     // VT is no separator
+      {toAnsi(QString("caf\u00E9 na\u00EFve")), 4, 1},  // bytes, not characters
+      {"last", 0, 1},
+  };
+  for (const Case &c : cases) EXPECT_EQ(countWords(c.bytes, c.limit), c.words) << c.bytes.toStdString();
+
+  Host::current().setValue("WordCounter", -1);
+  EXPECT_EQ(CountWordsInBuffer("to be or not"), 4);  // an unbound limit counts every word
+  EXPECT_EQ(Host::current().value("WordCounter").toInt(), 4);
+}
+
+}  // namespace
+}  // namespace vh
