@@ -217,8 +217,7 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all, 
         if (overlong) {
           report.overlongLines.append(n);
         } else {
-          assign(n, decodeFileLine(line));
-          ++report.linesAssigned;
+          if (assign(n, decodeFileLine(line))) ++report.linesAssigned;
         }
       }
       ++n;

@@ -173,6 +173,15 @@ TEST(PositionalSettings, NumbersByType) {
   }
 }
 
+TEST(PositionalSettings, ANumberOutOfRangeIsNotCountedAsAssigned) {
+  PositionalSettings s(2);
+  s.declare(1, SettingType::Int16, 7);
+  s.declare(2, SettingType::Int16, 7);
+  EXPECT_EQ(s.parse("40000\r\n5\r\n").linesAssigned, 1);
+  EXPECT_EQ(s.number(1), 7);
+  EXPECT_EQ(s.number(2), 5);
+}
+
 TEST(PositionalSettings, TwinLinesTakeTheLaterLine) {
   PositionalSettings s(4);
   s.declare(1, SettingType::Int32, 0, QStringLiteral("StatsSplitter"));
