@@ -69,7 +69,13 @@ QString decodeFileLine(const QByteArray &bytes) {
 }
 
 QByteArray encodeFileLine(const QString &text) {
-  return ansiCanHold(text) ? toAnsi(text) : text.toUtf8();
+  if (ansiCanHold(text)) {
+    // A rare Windows-1252 text ("\u00c3\u00a9") is also valid UTF-8 and
+    // would read back as another text; UTF-8 always reads back as written.
+    QByteArray ansi = toAnsi(text);
+    if (decodeFileLine(ansi) == text) return ansi;
+  }
+  return text.toUtf8();
 }
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error) {

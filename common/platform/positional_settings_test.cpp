@@ -232,6 +232,28 @@ TEST(PositionalSettings, WriteThenReadGivesEveryValueBack) {
   EXPECT_EQ(in.single(4), 9.75f);
 }
 
+TEST(PositionalSettings, EveryTextReadsBackAsWritten) {
+  struct Case {
+    const char *name;
+    QString text;
+    QByteArray bytes;  // empty: not checked
+  };
+  const Case cases[] = {
+      {"ASCII", QStringLiteral("C:\\Texts\\a.txt"), "C:\\Texts\\a.txt"},
+      {"Windows-1252", QStringLiteral("caf\u00e9 \u20ac \u2019"), "caf\xe9 \x80 \x92"},
+      {"outside Windows-1252", QStringLiteral("\u0416 \u4e2d"), "\xd0\x96 \xe4\xb8\xad"},
+      {"Windows-1252 that looks like UTF-8", QStringLiteral("\u00c3\u00a9"), ""},
+      {"emoji", QString::fromUcs4(U"\U0001F600"), "\xf0\x9f\x98\x80"},
+  };
+  for (const Case &c : cases) {
+    const QByteArray bytes = encodeFileLine(c.text);
+    if (!c.bytes.isEmpty()) {
+      EXPECT_EQ(bytes, c.bytes) << c.name;
+    }
+    EXPECT_EQ(decodeFileLine(bytes), c.text) << c.name;
+  }
+}
+
 TEST(PositionalSettings, SinglesAreWrittenShortest) {
   struct Case {
     float value;
