@@ -1,7 +1,9 @@
 #include "common/core/host.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
+#include "common/platform/message_box.h"
 #include "common/platform/positional_settings.h"
 
 namespace vh {
@@ -46,6 +48,27 @@ void Host::setSetting(const QString &role, const QVariant &value) {
 bool Host::openFile(const QString &path) {
   if (openFile_) return openFile_(path);
   return false;
+}
+
+void Host::bringToFront() {
+  QWidget *w = mainWindow();
+  if (!w) return;
+  // Clearing only the minimised state keeps a maximised window maximised.
+  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void Host::showNotEnoughSpace() {
+  msgBox(joinLines({QStringLiteral("Not enough space to move window as requested."), QString(),
+                    QStringLiteral("Minimum required: 5,000 pixels.")}),
+         mb::OkOnly | mb::Exclamation);
+}
+
+void Host::showOptionUnavailable() {
+  msgBox(QStringLiteral("This minor option in not available in the Varnholt suite."),
+         mb::OkOnly | mb::Information);
 }
 
 }  // namespace vh

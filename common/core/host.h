@@ -70,6 +70,13 @@ class Host {
   // Opens one file in the program (the receiver of a hand-over).
   virtual bool openFile(const QString &path);
   void setOpenFileHandler(std::function<bool(const QString &)> handler) { openFile_ = std::move(handler); }
+  // Brings the main window to the front, restoring it when minimised (a
+  // second copy asked for the running one).
+  virtual void bringToFront();
+
+  // Messages the shared routines show in the program's own words.
+  virtual void showNotEnoughSpace();     // docking refused
+  virtual void showOptionUnavailable();  // an option this installation lacks
 
  private:
   QHash<QString, int> roles_;

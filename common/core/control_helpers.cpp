@@ -1,0 +1,241 @@
+#include "common/core/control_helpers.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "common/core/host.h"
+#include "common/platform/message_box.h"
+#include "common/platform/units.h"
+
+namespace vh {
+namespace {
+
+std::optional<QColor> realColourDialog(QWidget *owner, const QColor &initial, bool fullOpen) {
+  Q_UNUSED(fullOpen);  // this dialog always shows its custom colours
+  // The custom colours start black each time; nothing is kept between calls.
+  for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, QColor(Qt::black));
+  QColorDialog dialog(initial, owner);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedColor();
+}
+
+ColourDialog &colourDialog() {
+  static ColourDialog dialog = realColourDialog;
+  return dialog;
+}
+
+bool isCommandButton(const QWidget *w) {
+  return qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w);
+}
+
+// The form's own controls of the kinds that take the control font; the
+// inner parts of composite controls (a spin box's edit field, a calendar's
+// buttons) follow their control instead.
+QList<QWidget *> fontControls(QWidget *form) {
+  QList<QWidget *> out;
+  for (QWidget *w : form->findChildren<QWidget *>()) {
+    if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
+    const QWidget *parent = w->parentWidget();
+    if (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent)) continue;
+    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) ||
+        qobject_cast<QComboBox *>(w) || qobject_cast<QGroupBox *>(w) || qobject_cast<QListWidget *>(w))
+      out << w;
+  }
+  return out;
+}
+
+// Bold is kept as True/False, -1/0 or 1/0 depending on the program.
+bool settingIsTrue(const QVariant &v) {
+  const QString text = v.toString().trimmed();
+  if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+  return text.toDouble() != 0;
+}
+
+}  // namespace
+
+void setColourDialog(ColourDialog dialog) { colourDialog() = dialog ? std::move(dialog) : realColourDialog; }
+
+std::optional<QColor> resolveColourValue(long value) {
+  const quint32 v = quint32(value);
+  switch (v >> 24) {
+    case 0x00:
+    case 0x02:  // palette-relative: the colour part counts
+      return colourFromValue(long(v & 0xFFFFFF));
+    case 0x80: break;
+    default: return std::nullopt;
+  }
+  const QPalette p = QApplication::palette();
+  switch (v & 0xFFFFFF) {
+    case 0: return p.color(QPalette::Button);               // scroll bar
+    case 1: return p.color(QPalette::Dark);                 // desktop
+    case 2: return p.color(QPalette::Highlight);            // active caption
+    case 3: return p.color(QPalette::Mid);                  // inactive caption
+    case 4: return p.color(QPalette::Window);               // menu
+    case 5: return p.color(QPalette::Base);                 // window
+    case 6: return p.color(QPalette::Shadow);               // window frame
+    case 7: return p.color(QPalette::WindowText);           // menu text
+    case 8: return p.color(QPalette::Text);                 // window text
+    case 9: return p.color(QPalette::HighlightedText);      // caption text
+    case 10: return p.color(QPalette::Button);              // active border
+    case 11: return p.color(QPalette::Button);              // inactive border
+    case 12: return p.color(QPalette::Dark);                // application workspace
+    case 13: return p.color(QPalette::Highlight);           // highlight
+    case 14: return p.color(QPalette::HighlightedText);     // highlighted text
+    case 15: return p.color(QPalette::Button);              // button face
+    case 16: return p.color(QPalette::Dark);                // button shadow
+    case 17: return p.color(QPalette::Disabled, QPalette::Text);  // grey text
+    case 18: return p.color(QPalette::ButtonText);          // button text
+    case 19: return p.color(QPalette::WindowText);          // inactive caption text
+    case 20: return p.color(QPalette::Light);               // button highlight
+    case 21: return p.color(QPalette::Shadow);              // 3-D dark shadow
+    case 22: return p.color(QPalette::Midlight);            // 3-D light
+    case 23: return p.color(QPalette::ToolTipText);         // info text
+    case 24: return p.color(QPalette::ToolTipBase);         // info background
+    case 26: return p.color(QPalette::Link);                // hot-tracked item
+    case 27: return p.color(QPalette::Highlight);           // active caption gradient
+    case 28: return p.color(QPalette::Mid);                 // inactive caption gradient
+    case 29: return p.color(QPalette::Highlight);           // menu highlight
+    case 30: return p.color(QPalette::Window);              // menu bar
+  }
+  return std::nullopt;
+}
+
+long PickColour(QWidget *owner, bool fullOpen, long initialColour) {
+  QColor initial(Qt::black);
+  if (initialColour != 0) {
+    if (const auto c = resolveColourValue(initialColour)) initial = *c;
+  }
+  const std::optional<QColor> chosen = colourDialog()(owner, initial, fullOpen);
+  if (!chosen || !chosen->isValid()) return -1;
+  return colourValue(*chosen);
+}
+
+void ApplyUserFontToControls(QWidget *form, int mode) {
+  const Host &host = Host::current();
+  if (!form || host.setting(QStringLiteral("ControlFont.Use"), 0).toInt() != 1) return;
+  const QString name = host.setting(QStringLiteral("ControlFont.Name")).toString().trimmed();
+  const double size = host.setting(QStringLiteral("ControlFont.Size"), 0).toDouble();
+  const bool bold = settingIsTrue(host.setting(QStringLiteral("ControlFont.Bold"), 0));
+
+  const QList<QWidget *> controls = fontControls(form);
+  double smallest = 64;
+  if (mode == -1) {
+    for (const QWidget *w : controls)
+      if (isCommandButton(w) || qobject_cast<const QLabel *>(w)) smallest = std::min(smallest, w->font().pointSizeF());
+  }
+  // All fonts are worked out before any is set: a group box's new font
+  // would otherwise pass on to the controls inside it and change the sizes
+  // still to be compared.
+  QList<std::pair<QWidget *, QFont>> fonts;
+  for (QWidget *w : controls) {
+    QFont f = w->font();
+    f.setBold(bold);
+    if (mode == 0 || (mode == -1 && f.pointSizeF() == smallest)) {
+      if (!name.isEmpty()) f.setFamily(name);
+      if (size > 0) f.setPointSizeF(size);
+    }
+    fonts.append({w, f});
+  }
+  for (auto &[w, f] : fonts) {
+    f.setResolveMask(QFont::AllPropertiesResolved);
+    w->setFont(f);
+  }
+}
+
+void ClearFontStyleFlags() {
+  Host::current().setValue(QStringLiteral("FontStyleFlags"), QVariantList(kFontStyleFlagCount, 0));
+}
+
+bool SetItemState(QAbstractItemView *list, int index, int state, int stateMask) {
+  if (!list || !list->model() || !list->selectionModel()) return false;
+  QAbstractItemModel *model = list->model();
+  QItemSelectionModel *selection = list->selectionModel();
+  const QModelIndex root = list->rootIndex();
+  const int rows = model->rowCount(root);
+  if (index < -1 || index >= rows) return false;
+  if (rows == 0) return true;  // "every item" of an empty list
+  const int first = index == -1 ? 0 : index;
+  const int last = index == -1 ? rows - 1 : index;
+  if (stateMask & kItemSelected) {
+    const QItemSelection range(model->index(first, 0, root), model->index(last, 0, root));
+    selection->select(range, ((state & kItemSelected) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                 QItemSelectionModel::Rows);
+  }
+  if (stateMask & kItemFocused) {
+    // One item has the focus at a time: for every item the last keeps it.
+    if (state & kItemFocused)
+      selection->setCurrentIndex(model->index(last, 0, root), QItemSelectionModel::NoUpdate);
+    else if (const int current = selection->currentIndex().row(); current >= first && current <= last)
+      selection->clearCurrentIndex();
+  }
+  return true;
+}
+
+bool SetComboDropWidth(QComboBox *combo, int width) {
+  if (!combo || width < 0) return false;
+  combo->view()->setMinimumWidth(width);
+  return combo->view()->minimumWidth() == width;
+}
+
+void ToggleDesktop() {
+  static QList<QPointer<QWidget>> minimised;
+  QList<QWidget *> shown, down;
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = w->windowType();
+    if (!w->isVisible() || type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop)
+      continue;
+    (w->isMinimized() ? down : shown) << w;
+  }
+  if (!shown.isEmpty()) {
+    minimised.clear();
+    for (QWidget *w : shown) {
+      minimised << w;
+      w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    }
+    return;
+  }
+  // Restore what was minimised here, or, when the user minimised the
+  // windows, all of them.
+  QList<QWidget *> restore;
+  for (const QPointer<QWidget> &w : minimised)
+    if (w && w->isMinimized()) restore << w;
+  if (restore.isEmpty()) restore = down;
+  for (QWidget *w : restore) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  minimised.clear();
+}
+
+void WaitSeconds(float seconds) {
+  if (!(seconds > 0) || !std::isfinite(seconds)) return;
+  // A sleep on the monotonic clock: no events run, and midnight or a change
+  // of the clock does not matter.
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+QString TrimTrailingBlanks(const QString &text) {
+  qsizetype end = text.size();
+  while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
+  return text.left(end);
+}
+
+void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
+
+void WarnNotInTableCell() {
+  msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
+}
+
+void ShowMinorOptionUnavailable() { Host::current().showOptionUnavailable(); }
+
+}  // namespace vh

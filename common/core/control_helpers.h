@@ -1,0 +1,66 @@
+#pragma once
+// Routines that act on windows and controls: the colour dialog, the user's
+// font for the controls of every window, the font-style flags, list and
+// combo-box helpers, the show-desktop switch, a timed wait, trimming, and
+// three one-line messages.
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QAbstractItemView;
+class QComboBox;
+class QWidget;
+
+namespace vh {
+
+// The colour dialog.  Colours are Windows colour values; 0 = none given
+// (the dialog opens on black); -1 when cancelled.
+long PickColour(QWidget *owner, bool fullOpen, long initialColour);
+
+// Shows the colour dialog: the chosen colour, nullopt for Cancel.  Tests
+// install their own so no dialog ever opens; nullptr restores the real one.
+using ColourDialog = std::function<std::optional<QColor>(QWidget *owner, const QColor &initial, bool fullOpen)>;
+void setColourDialog(ColourDialog dialog);
+
+// A colour value as a colour: system colours (0x80000000 + index) are
+// resolved through the application's palette; nullopt for one unknown.
+std::optional<QColor> resolveColourValue(long value);
+
+// The user's control font (settings roles "ControlFont.Use", ".Name",
+// ".Size", ".Bold") on the form's buttons, labels, check boxes, line edits,
+// combo boxes, group boxes and list boxes.  mode 0: all of them; -1: only
+// those that carry the smallest font of the form's buttons and labels
+// (every one takes the bold setting).
+void ApplyUserFontToControls(QWidget *form, int mode);
+
+// The six font-style flags (host value "FontStyleFlags": bold, italic,
+// underline, strike-through, superscript, subscript) back to 0.
+inline constexpr int kFontStyleFlagCount = 6;
+void ClearFontStyleFlags();
+
+// List item states as the lists take them.
+inline constexpr int kItemFocused = 1;
+inline constexpr int kItemSelected = 2;
+// Sets the states in stateMask of item index (-1 = every item) to those in
+// state; false when the list has no such item.
+bool SetItemState(QAbstractItemView *list, int index, int state, int stateMask);
+// The width of the combo box's drop-down list, in pixels; true when the
+// list takes it.
+bool SetComboDropWidth(QComboBox *combo, int width);
+
+// Minimises the program's windows, or restores them when it had.
+void ToggleDesktop();
+
+// Waits without letting the program's events run.
+void WaitSeconds(float seconds);
+
+// The text without the blanks and TABs at its end.
+QString TrimTrailingBlanks(const QString &text);
+
+void WarnNoItemsSelected();
+void WarnNotInTableCell();
+void ShowMinorOptionUnavailable();
+
+}  // namespace vh

@@ -1,0 +1,284 @@
+#include "common/core/control_helpers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/platform/positional_settings.h"
+#include "common/testing/prompt_recorder.h"
+
+namespace vh {
+namespace {
+
+struct FakeColourDialog {
+  FakeColourDialog(std::optional<QColor> answer) {
+    setColourDialog([this, answer](QWidget *, const QColor &initial, bool) {
+      shownWith = initial;
+      return answer;
+    });
+  }
+  ~FakeColourDialog() { setColourDialog(nullptr); }
+  QColor shownWith;
+};
+
+TEST(PickColour, WindowsColourValuesInAndOutAndMinusOneOnCancel) {
+  {
+    FakeColourDialog dialog(std::nullopt);
+    EXPECT_EQ(PickColour(nullptr, false, 0x00FF8040), -1);
+    EXPECT_EQ(dialog.shownWith, QColor(0x40, 0x80, 0xFF));
+  }
+  {
+    FakeColourDialog dialog(QColor(1, 2, 3));
+    EXPECT_EQ(PickColour(nullptr, true, 0), 0x030201);
+    EXPECT_EQ(dialog.shownWith, QColor(Qt::black));  // none given
+  }
+  {
+    FakeColourDialog dialog(QColor(Qt::white));
+    PickColour(nullptr, false, long(0x8000000F));  // button face
+    EXPECT_EQ(dialog.shownWith, QApplication::palette().color(QPalette::Button));
+    PickColour(nullptr, false, long(0x800000FF));  // no such system colour
+    EXPECT_EQ(dialog.shownWith, QColor(Qt::black));
+  }
+}
+
+class ControlFontTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings.declare(1, SettingType::Int16, 0);
+    settings.declare(2, SettingType::Text, "");
+    settings.declare(3, SettingType::Int16, 0);
+    settings.declare(4, SettingType::Text, "False");
+    host.setSettingsStore(&settings);
+    host.bindSetting("ControlFont.Use", 1);
+    host.bindSetting("ControlFont.Name", 2);
+    host.bindSetting("ControlFont.Size", 3);
+    host.bindSetting("ControlFont.Bold", 4);
+    Host::install(&host);
+
+    auto *layout = new QVBoxLayout(&form);
+    button8 = add<QPushButton>(layout, 8);
+    button10 = add<QPushButton>(layout, 10);
+    label9 = add<QLabel>(layout, 9);
+    check8 = add<QCheckBox>(layout, 8);
+    group = add<QGroupBox>(layout, 8);
+    inGroup = new QLabel(group);
+    inGroup->setFont(sized(9));
+    edit = add<QLineEdit>(layout, 12);
+    list = add<QListWidget>(layout, 8);
+    spin = add<QSpinBox>(layout, 11);
+  }
+  void TearDown() override { Host::install(nullptr); }
+
+  QFont sized(double points) {
+    QFont f("Liberation Sans");
+    f.setPointSizeF(points);
+    return f;
+  }
+  template <typename W>
+  W *add(QVBoxLayout *layout, double points) {
+    auto *w = new W;
+    w->setFont(sized(points));
+    layout->addWidget(w);
+    return w;
+  }
+  void useFont(int use, const QString &name, int size, const QString &bold) {
+    settings.setValue(1, use);
+    settings.setValue(2, name);
+    settings.setValue(3, size);
+    settings.setValue(4, bold);
+  }
+
+  PositionalSettings settings{8};
+  Host host;
+  QWidget form;
+  QPushButton *button8, *button10;
+  QLabel *label9, *inGroup;
+  QCheckBox *check8;
+  QGroupBox *group;
+  QLineEdit *edit;
+  QListWidget *list;
+  QSpinBox *spin;
+};
+
+TEST_F(ControlFontTest, ModeMinusOneChangesOnlyTheSmallestButAllTakeBold) {
+  useFont(1, "Liberation Serif", 14, "True");
+  ApplyUserFontToControls(&form, -1);
+  for (QWidget *w : QList<QWidget *>{button8, check8, group, list}) {
+    EXPECT_EQ(w->font().family(), "Liberation Serif") << w->metaObject()->className();
+    EXPECT_EQ(w->font().pointSizeF(), 14) << w->metaObject()->className();
+  }
+  const struct {
+    QWidget *w;
+    double size;
+  } kept[] = {{button10, 10}, {label9, 9}, {inGroup, 9}, {edit, 12}};
+  for (const auto &k : kept) {
+    EXPECT_EQ(k.w->font().family(), "Liberation Sans") << k.w->metaObject()->className();
+    EXPECT_EQ(k.w->font().pointSizeF(), k.size) << k.w->metaObject()->className();
+  }
+  for (QWidget *w : QList<QWidget *>{button8, button10, label9, inGroup, check8, group, edit, list})
+    EXPECT_TRUE(w->font().bold()) << w->metaObject()->className();
+}
+
+TEST_F(ControlFontTest, ModeZeroChangesEveryControlAndNotUsingItNothing) {
+  useFont(0, "Liberation Serif", 14, "-1");
+  ApplyUserFontToControls(&form, 0);
+  EXPECT_EQ(button10->font().pointSizeF(), 10);
+  EXPECT_FALSE(button10->font().bold());
+
+  useFont(1, "Liberation Serif", 14, "0");
+  ApplyUserFontToControls(&form, 0);
+  for (QWidget *w : QList<QWidget *>{button8, button10, label9, inGroup, check8, group, edit, list}) {
+    EXPECT_EQ(w->font().pointSizeF(), 14) << w->metaObject()->className();
+    EXPECT_FALSE(w->font().bold());
+  }
+  // The edit field inside a spin box is part of that control, not one of its own.
+  EXPECT_EQ(spin->findChild<QLineEdit *>()->font().pointSizeF(), 11);
+
+  // An empty name or no size leaves those as they are.
+  useFont(1, "", 0, "-1");
+  ApplyUserFontToControls(&form, 0);
+  EXPECT_EQ(label9->font().family(), "Liberation Serif");
+  EXPECT_EQ(label9->font().pointSizeF(), 14);
+  EXPECT_TRUE(label9->font().bold());
+}
+
+TEST(ClearFontStyleFlags, SetsAllSixToZero) {
+  Host host;
+  Host::install(&host);
+  host.setValue("FontStyleFlags", QVariantList{1, 1, 0, 1, 1, 0});
+  ClearFontStyleFlags();
+  EXPECT_EQ(host.value("FontStyleFlags").toList(), QVariantList(6, 0));
+  Host::install(nullptr);
+}
+
+TEST(SetItemState, SelectsAndFocusesOneOrEveryItem) {
+  QListWidget list;
+  list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list.addItems({"a", "b", "c", "d"});
+  auto selectedRows = [&] {
+    QList<int> rows;
+    for (int i = 0; i < list.count(); ++i)
+      if (list.item(i)->isSelected()) rows << i;
+    return rows;
+  };
+
+  EXPECT_TRUE(SetItemState(&list, -1, kItemSelected, kItemSelected));
+  EXPECT_EQ(selectedRows(), (QList<int>{0, 1, 2, 3}));
+  EXPECT_TRUE(SetItemState(&list, 2, 0, kItemSelected));
+  EXPECT_EQ(selectedRows(), (QList<int>{0, 1, 3}));
+  EXPECT_TRUE(SetItemState(&list, 1, kItemFocused, kItemFocused));
+  EXPECT_EQ(list.currentRow(), 1);
+  EXPECT_EQ(selectedRows(), (QList<int>{0, 1, 3}));  // focus alone changes no selection
+  EXPECT_TRUE(SetItemState(&list, 1, 0, kItemFocused | kItemSelected));
+  EXPECT_EQ(list.currentRow(), -1);
+  EXPECT_EQ(selectedRows(), (QList<int>{0, 3}));
+  EXPECT_TRUE(SetItemState(&list, -1, 0, kItemSelected));
+  EXPECT_TRUE(selectedRows().isEmpty());
+
+  for (int bad : {4, -2}) EXPECT_FALSE(SetItemState(&list, bad, kItemSelected, kItemSelected)) << bad;
+  EXPECT_FALSE(SetItemState(nullptr, 0, kItemSelected, kItemSelected));
+  QListWidget empty;
+  EXPECT_TRUE(SetItemState(&empty, -1, kItemSelected, kItemSelected));
+}
+
+TEST(SetComboDropWidth, TheListTakesTheWidth) {
+  QComboBox combo;
+  combo.addItems({"one", "two"});
+  EXPECT_TRUE(SetComboDropWidth(&combo, 420));
+  EXPECT_EQ(combo.view()->minimumWidth(), 420);
+  EXPECT_FALSE(SetComboDropWidth(&combo, -5));
+  EXPECT_FALSE(SetComboDropWidth(nullptr, 100));
+}
+
+TEST(ToggleDesktop, MinimisesTheProgramsWindowsAndRestoresThem) {
+  QWidget main, other, hidden;
+  main.show();
+  other.showMaximized();
+  ToggleDesktop();
+  EXPECT_TRUE(main.isMinimized());
+  EXPECT_TRUE(other.isMinimized());
+  EXPECT_FALSE(hidden.isVisible());
+
+  ToggleDesktop();
+  EXPECT_FALSE(main.isMinimized());
+  EXPECT_FALSE(other.isMinimized());
+  EXPECT_TRUE(other.isMaximized());
+  EXPECT_FALSE(hidden.isVisible());
+}
+
+TEST(WaitSeconds, WaitsWithoutLettingEventsRun) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  QElapsedTimer clock;
+  clock.start();
+  WaitSeconds(0.08f);
+  EXPECT_GE(clock.elapsed(), 80);
+  EXPECT_LT(clock.elapsed(), 2000);
+  EXPECT_FALSE(ran);
+  QApplication::processEvents();
+  EXPECT_TRUE(ran);
+
+  clock.restart();
+  for (float s : {0.0f, -3.0f, std::nanf("")}) WaitSeconds(s);
+  EXPECT_LT(clock.elapsed(), 50);
+}
+
+TEST(TrimTrailingBlanks, RemovesBlanksAndTabsAtTheEndOnly) {
+  const struct {
+    QString in, out;
+  } cases[] = {
+      {"", ""},
+      {" \t \t", ""},
+      {"  a b \t ", "  a b"},
+      {"a\t\n", "a\t\n"},
+      {"a\u00A0", "a\u00A0"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(TrimTrailingBlanks(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(OneLineMessages, ShowTheirTextsAndIcons) {
+  auto &recorder = test::PromptRecorder::current();
+  WarnNoItemsSelected();
+  WarnNotInTableCell();
+  ShowMinorOptionUnavailable();
+  ASSERT_EQ(recorder.messages.size(), 3);
+  const struct {
+    QString text;
+    int icon;
+  } expected[] = {
+      {"No items selected!", mb::Exclamation},
+      {"Cursor not within a table or more than one cell is selected.", mb::Exclamation},
+      {"This minor option in not available in the Varnholt suite.", mb::Information},
+  };
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(recorder.messages[i].text, expected[i].text);
+    EXPECT_EQ(recorder.messages[i].icon, expected[i].icon);
+    EXPECT_EQ(recorder.messages[i].buttons, mb::OkOnly);
+  }
+}
+
+TEST(OneLineMessages, AProgramMaySayItsOwn) {
+  struct OwnHost : Host {
+    void showOptionUnavailable() override { ++said; }
+    int said = 0;
+  } host;
+  Host::install(&host);
+  ShowMinorOptionUnavailable();
+  Host::install(nullptr);
+  EXPECT_EQ(host.said, 1);
+  EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh

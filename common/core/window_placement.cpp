@@ -1,0 +1,173 @@
+#include "common/core/window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+#include "common/core/host.h"
+
+namespace vh {
+namespace {
+
+// Brings a start that lies before the work area's start back inside it,
+// keeping the margin where the window's extent leaves room for it.
+int pullInside(int start, int extent, int areaStart, int areaExtent, int margin) {
+  if (start >= areaStart) return start;
+  return areaStart + std::clamp(areaExtent - extent, 0, margin);
+}
+
+QRect pixelRect(const TwipsRect &t) { return twipsToPixels(QRect(t.left, t.top, t.width, t.height)); }
+
+TwipsRect twipsRect(const QRect &pixels) {
+  const QRect t = pixelsToTwips(pixels);
+  return {t.x(), t.y(), t.width(), t.height()};
+}
+
+// The work area of the screen a place lies on; a place on no screen (one
+// since removed) belongs to the fallback window's screen.
+std::optional<TwipsRect> workAreaAt(const TwipsRect &place, const QWidget *fallback) {
+  QScreen *screen = QGuiApplication::screenAt(pixelRect(place).center());
+  if (!screen && fallback) screen = fallback->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return std::nullopt;
+  return twipsRect(screen->availableGeometry());
+}
+
+}  // namespace
+
+TwipsRect FitFormIntoWorkArea(const TwipsRect &saved, const TwipsRect &area, bool isMainWindow) {
+  const int m = isMainWindow ? kMainWindowMargin : kWindowMargin;
+  TwipsRect r = saved;
+  if (saved.left == 0) r.left = area.left + m;
+  if (saved.top == 0) r.top = area.top + m;
+  // The defaults take part in the checks below: a window never saved must
+  // fit as well as one that was.
+  if (saved.width <= 0) r.width = kDefaultWindowWidth;
+  if (saved.height <= 0) r.height = kDefaultWindowHeight;
+  if (r.width > area.width) {
+    r.left = area.left + m;
+    r.width = area.width - 2 * m;
+  }
+  if (r.height > area.height) {
+    r.top = area.top + m;
+    r.height = area.height - 2 * m;
+  }
+  // Against the work area's own edges, so one that does not start at 0, 0
+  // (a second screen, a task bar on the left or at the top) works too.
+  if (r.left + r.width > area.left + area.width) r.left = area.left + area.width - r.width - m;
+  if (r.top + r.height > area.top + area.height) r.top = area.top + area.height - r.height - m;
+  r.left = pullInside(r.left, r.width, area.left, area.width, m);
+  r.top = pullInside(r.top, r.height, area.top, area.height, m);
+  return r;
+}
+
+TwipsRect CentreFormOnMain(const TwipsRect &main, const TwipsRect &form, int mode) {
+  TwipsRect r = form;
+  if (mode == 1) {
+    r.height = qRound(main.height / 10.0 * 9);
+    r.width = qRound(main.width / 10.0 * 9);
+  }
+  r.top = main.top + (main.height - r.height) / 2;
+  r.left = main.left + (main.width - r.width) / 2;
+  return r;
+}
+
+std::optional<TwipsRect> DockFormLeftOfMain(const TwipsRect &main, const TwipsRect &form,
+                                            const TwipsRect &area, int mode) {
+  if (main.left - area.left <= kDockingRoom) return std::nullopt;
+  TwipsRect r = form;
+  r.top = main.top;
+  r.height = main.height;
+  if (mode == 1) {
+    r.left = area.left;
+    r.width = main.left - area.left;
+  } else {
+    r.left = main.left - form.width;
+  }
+  return r;
+}
+
+std::optional<TwipsRect> DockFormRightOfMain(const TwipsRect &main, const TwipsRect &form,
+                                             const TwipsRect &area, int mode) {
+  if (area.left + area.width - (main.left + main.width) <= kDockingRoom) return std::nullopt;
+  TwipsRect r = form;
+  r.top = main.top;
+  r.height = main.height;
+  r.left = main.left + main.width;
+  if (mode == 1) r.width = area.width - (r.left - area.left);
+  return r;
+}
+
+// --- On windows ---
+
+std::optional<TwipsRect> workAreaOf(const QWidget *form, const QWidget *mainForm) {
+  return workAreaAt(placementOf(form), mainForm ? mainForm : form);
+}
+
+TwipsRect placementOf(const QWidget *form) {
+  // A maximised or minimised window keeps the place it returns to.
+  const bool notNormal = form->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+  const QRect normal = form->normalGeometry();
+  return twipsRect(notNormal && normal.isValid() ? normal : form->geometry());
+}
+
+void applyPlacement(QWidget *form, const TwipsRect &place) { form->setGeometry(pixelRect(place)); }
+
+void FitFormIntoWorkArea(QWidget *mainForm, QWidget *form) {
+  if (!form) return;
+  if (const auto area = workAreaOf(form, mainForm))
+    applyPlacement(form, FitFormIntoWorkArea(placementOf(form), *area, form == mainForm));
+}
+
+void CentreFormOnMain(QWidget *form, int mode) {
+  const QWidget *main = Host::current().mainWindow();
+  if (!form || !main) return;
+  if (form->isMaximized()) form->setWindowState(form->windowState() & ~Qt::WindowMaximized);
+  applyPlacement(form, CentreFormOnMain(placementOf(main), placementOf(form), mode));
+}
+
+namespace {
+
+using DockRule = std::optional<TwipsRect> (*)(const TwipsRect &, const TwipsRect &, const TwipsRect &, int);
+
+void dock(QWidget *mainForm, QWidget *form, int mode, DockRule rule) {
+  if (!mainForm || !form) return;
+  const auto area = workAreaOf(mainForm);
+  if (!area) return;
+  if (const auto place = rule(placementOf(mainForm), placementOf(form), *area, mode))
+    applyPlacement(form, *place);
+  else
+    Host::current().showNotEnoughSpace();
+}
+
+}  // namespace
+
+void DockFormLeftOfMain(QWidget *mainForm, QWidget *form, int mode) { dock(mainForm, form, mode, &DockFormLeftOfMain); }
+
+void DockFormRightOfMain(QWidget *mainForm, QWidget *form, int mode) {
+  dock(mainForm, form, mode, &DockFormRightOfMain);
+}
+
+void restoreWindowPlacement(QWidget *form, const QString &rolePrefix, QWidget *mainForm) {
+  if (!form) return;
+  const Host &host = Host::current();
+  auto saved = [&](const char *which) { return host.setting(rolePrefix + QLatin1String(which), 0).toInt(); };
+  const TwipsRect place{saved(".Left"), saved(".Top"), saved(".Width"), saved(".Height")};
+  if (const auto area = workAreaAt(place, mainForm ? mainForm : form))
+    applyPlacement(form, FitFormIntoWorkArea(place, *area, form == mainForm));
+  else if (place.width > 0 && place.height > 0)
+    applyPlacement(form, place);
+}
+
+void saveWindowPlacement(const QWidget *form, const QString &rolePrefix) {
+  if (!form) return;
+  Host &host = Host::current();
+  const TwipsRect place = placementOf(form);
+  host.setSetting(rolePrefix + QLatin1String(".Left"), place.left);
+  host.setSetting(rolePrefix + QLatin1String(".Top"), place.top);
+  host.setSetting(rolePrefix + QLatin1String(".Width"), place.width);
+  host.setSetting(rolePrefix + QLatin1String(".Height"), place.height);
+}
+
+}  // namespace vh

@@ -1,0 +1,76 @@
+#pragma once
+// Every window restores its saved place and size when it opens and must then
+// lie inside the screen work area; on request it is centred on the main
+// window or docked beside it.  The rules work on twips rectangles so they
+// are tested without a screen; the QWidget forms below read the work area of
+// the window's screen and apply the result.
+
+#include <QString>
+#include <optional>
+
+#include "common/platform/units.h"
+
+class QWidget;
+
+namespace vh {
+
+// A window's place and size, or a work area, in twips.
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const TwipsRect &, const TwipsRect &) = default;
+};
+
+inline constexpr int kMainWindowMargin = 300;
+inline constexpr int kWindowMargin = 600;
+inline constexpr int kDefaultWindowWidth = 4800;
+inline constexpr int kDefaultWindowHeight = 3200;
+// Docking needs more free work area than this beside the reference window.
+inline constexpr int kDockingRoom = 5000;
+
+// The place a window takes given its saved one (0 = never saved).  The main
+// window keeps a smaller margin from the work area's edges.
+TwipsRect FitFormIntoWorkArea(const TwipsRect &saved, const TwipsRect &workArea, bool isMainWindow);
+
+// mode 1 also sizes the window to nine tenths of the main window.
+TwipsRect CentreFormOnMain(const TwipsRect &main, const TwipsRect &form, int mode);
+
+// mode 1 fills the free space beside the main window, 0 keeps the width.
+// nullopt when there is not enough room.
+std::optional<TwipsRect> DockFormLeftOfMain(const TwipsRect &main, const TwipsRect &form,
+                                            const TwipsRect &workArea, int mode);
+std::optional<TwipsRect> DockFormRightOfMain(const TwipsRect &main, const TwipsRect &form,
+                                             const TwipsRect &workArea, int mode);
+
+// Pixels to twips; both axes have the same number of twips a pixel.
+inline int PixelsToTwips(int value, int axis) {
+  Q_UNUSED(axis);
+  return pixelsToTwips(value);
+}
+
+// --- On windows ---
+
+// The work area of the screen the window stands on (of the main window's
+// screen when it stands on none); nullopt without any screen.
+std::optional<TwipsRect> workAreaOf(const QWidget *form, const QWidget *mainForm = nullptr);
+TwipsRect placementOf(const QWidget *form);
+void applyPlacement(QWidget *form, const TwipsRect &place);
+
+// Fits the window's current place into the work area.  mainForm is the
+// program's main window (the window itself when it is the main window).
+void FitFormIntoWorkArea(QWidget *mainForm, QWidget *form);
+// Centres on the host's main window.
+void CentreFormOnMain(QWidget *form, int mode);
+// Refused with the host's not-enough-space message.
+void DockFormLeftOfMain(QWidget *mainForm, QWidget *form, int mode);
+void DockFormRightOfMain(QWidget *mainForm, QWidget *form, int mode);
+
+// The load and unload pattern of every window: four settings by role,
+// rolePrefix + ".Left", ".Top", ".Width", ".Height", in twips, 0 when never
+// saved.  Restoring fits the place into the work area.
+void restoreWindowPlacement(QWidget *form, const QString &rolePrefix, QWidget *mainForm);
+void saveWindowPlacement(const QWidget *form, const QString &rolePrefix);
+
+}  // namespace vh
