@@ -1,5 +1,6 @@
 #include "common/core/launcher.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +20,11 @@ ProgramStarter &starter() {
   return s;
 }
 
+UrlOpener &urlOpener() {
+  static UrlOpener o;
+  return o;
+}
+
 RunningCopyActivator &activator() {
   static RunningCopyActivator a;
   return a;
@@ -34,32 +40,6 @@ bool isWindowsForm(const QString &path) {
 }
 
 QString toNative(const QString &path) { return isWindowsForm(path) ? nativeListPath(path) : path; }
-
-// The drive letter of a native path and the rest below the drive's root.
-struct DrivePart {
-  QChar letter;
-  QString rest;
-};
-std::optional<DrivePart> splitDrive(const QString &nativePath) {
-  Drive d;
-  const std::optional<QString> rest = pathBelowDrive(nativePath, &d);
-  if (!rest) return std::nullopt;
-  return DrivePart{d.letter, *rest};
-}
-
-// <root>/Drive_X/rest -> X and rest.
-std::optional<DrivePart> splitDriveFolderForm(const QString &nativePath) {
-  const std::optional<DrivePart> p = splitDrive(nativePath);
-  if (!p) return std::nullopt;
-  static const QRegularExpression form(QStringLiteral("^Drive_([A-Za-z])(?:/(.*))?$"));
-  const QRegularExpressionMatch m = form.match(p->rest);
-  if (!m.hasMatch()) return std::nullopt;
-  return DrivePart{m.captured(1).at(0).toUpper(), m.captured(2)};
-}
-
-QString driveFolderCandidate(const Drive &on, QChar letter, const QString &rest) {
-  return joinDrivePath(on.root, QStringLiteral("Drive_") + letter + (rest.isEmpty() ? QString() : QString(QLatin1Char('/') + rest)));
-}
 
 // Programs are looked for on fixed drives only: a same-named program on a
 // stick or a share someone else controls must not start unasked.
@@ -91,6 +71,12 @@ bool start(const QString &program, const QStringList &arguments) {
 
 void setProgramStarter(ProgramStarter s) { starter() = std::move(s); }
 void setRunningCopyActivator(RunningCopyActivator a) { activator() = std::move(a); }
+void setUrlOpener(UrlOpener o) { urlOpener() = std::move(o); }
+
+bool openWithDesktop(const QUrl &url) {
+  if (urlOpener()) return urlOpener()(url);
+  return QDesktopServices::openUrl(url);
+}
 
 bool startProgram(const QString &program, const QStringList &arguments) {
   if (program.isEmpty()) return false;
@@ -122,16 +108,16 @@ ProgramLocation locateSuiteProgram(const QString &command) {
   const QString flat = flatInstallFolder();
   if (!flat.isEmpty() && isFile(joinDrivePath(flat, name))) return {joinDrivePath(flat, name), true};
 
-  const std::optional<DrivePart> own = splitDrive(p);
+  const std::optional<DrivePathParts> own = splitDrivePath(p);
   if (own) {
     for (const Drive &d : driveTable()) {
       if (!mayHoldPrograms(d)) continue;
-      const QString c = driveFolderCandidate(d, own->letter, own->rest);
+      const QString c = driveFolderPath(d, own->letter, own->rest);
       if (isFile(c)) return {c, true};
     }
     Drive home;
     if (pathBelowDrive(programFolder(), &home)) {
-      const QString c = driveFolderCandidate(home, own->letter, own->rest);
+      const QString c = driveFolderPath(home, own->letter, own->rest);
       if (isFile(c)) return {c, true};
     }
   }
@@ -177,9 +163,9 @@ bool RunSuiteProgram(const QString &command, const QString &fileArg, const QStri
 
   QString handed = trimmed;
   if (!exists(handed) && handed.startsWith(QLatin1Char('/')) && !splitDriveFolderForm(handed)) {
-    if (const std::optional<DrivePart> part = splitDrive(handed)) {
+    if (const std::optional<DrivePathParts> part = splitDrivePath(handed)) {
       for (const Drive &d : driveTable()) {
-        const QString c = driveFolderCandidate(d, part->letter, part->rest);
+        const QString c = driveFolderPath(d, part->letter, part->rest);
         if (exists(c)) {
           handed = c;
           break;
@@ -224,10 +210,10 @@ QString MapDriveFolderPath(const QString &path) {
   if (!isAbsoluteListPath(path)) return path;
   const QString native = toNative(path);
   QString candidate;
-  if (const std::optional<DrivePart> form = splitDriveFolderForm(native)) {
+  if (const std::optional<DrivePathParts> form = splitDriveFolderForm(native)) {
     if (const std::optional<Drive> d = driveForLetter(form->letter))
       candidate = resolvePathCase(joinDrivePath(d->root, form->rest));
-  } else if (const std::optional<DrivePart> part = splitDrive(native)) {
+  } else if (const std::optional<DrivePathParts> part = splitDrivePath(native)) {
     candidate = FindDriveLetterForPath(QStringLiteral("/Drive_") + part->letter + QLatin1Char('/') + part->rest);
   }
   return exists(candidate) ? candidate : path;
@@ -238,16 +224,16 @@ QString LocateFileOnAnyDrive(QString &path) {
   QString native = toNative(path);
   QString result = native;
   if (!exists(native)) {
-    if (const std::optional<DrivePart> form = splitDriveFolderForm(native))
+    if (const std::optional<DrivePathParts> form = splitDriveFolderForm(native))
       if (const std::optional<Drive> d = driveForLetter(form->letter))
         result = resolvePathCase(joinDrivePath(d->root, form->rest));
   }
   if (!exists(result)) {
     path = result;
     native = result;
-    if (const std::optional<DrivePart> part = splitDrive(native)) {
+    if (const std::optional<DrivePathParts> part = splitDrivePath(native)) {
       for (const Drive &d : driveTable()) {
-        result = resolvePathCase(driveFolderCandidate(d, part->letter, part->rest));
+        result = resolvePathCase(driveFolderPath(d, part->letter, part->rest));
         if (exists(result)) break;
       }
     }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 namespace vh {
@@ -22,6 +23,12 @@ struct ProgramStart {
 using ProgramStarter = std::function<bool(const ProgramStart &)>;
 void setProgramStarter(ProgramStarter starter);  // empty restores the real one
 bool startProgram(const QString &program, const QStringList &arguments = {});
+
+// Opens a file or address with the desktop's program for it.  Tests
+// replace the opener.
+using UrlOpener = std::function<bool(const QUrl &)>;
+void setUrlOpener(UrlOpener opener);  // empty restores the desktop's
+bool openWithDesktop(const QUrl &url);
 
 // Brings a running copy of the named program to the front when its main
 // window's title is exactly that name; false when there is none.  The

@@ -102,6 +102,7 @@ QList<Drive> buildDriveTable(QList<MountInfo> mounts) {
     d.ready = m.ready;
     d.totalBytes = m.totalBytes;
     d.freeBytes = m.freeBytes;
+    d.name = m.name;
     d.label = m.name;
     if (d.label.isEmpty())
       d.label = (d.type == DriveType::CdRom && !m.ready) ? QStringLiteral("not ready") : QStringLiteral("no label");
@@ -181,6 +182,27 @@ std::optional<QString> pathBelowDrive(const QString &path, Drive *drive) {
   const QString p = QDir::cleanPath(path);
   if (p == d->root) return QString();
   return d->root == QLatin1String("/") ? p.mid(1) : p.mid(d->root.size() + 1);
+}
+
+std::optional<DrivePathParts> splitDrivePath(const QString &nativePath) {
+  Drive d;
+  const std::optional<QString> rest = pathBelowDrive(nativePath, &d);
+  if (!rest) return std::nullopt;
+  return DrivePathParts{d.letter, *rest};
+}
+
+std::optional<DrivePathParts> splitDriveFolderForm(const QString &nativePath) {
+  const std::optional<DrivePathParts> p = splitDrivePath(nativePath);
+  if (!p) return std::nullopt;
+  static const QRegularExpression form(QStringLiteral("^Drive_([A-Za-z])(?:/(.*))?$"));
+  const QRegularExpressionMatch m = form.match(p->rest);
+  if (!m.hasMatch()) return std::nullopt;
+  return DrivePathParts{m.captured(1).at(0).toUpper(), m.captured(2)};
+}
+
+QString driveFolderPath(const Drive &on, QChar letter, const QString &rest) {
+  return joinDrivePath(on.root,
+                       QStringLiteral("Drive_") + letter + (rest.isEmpty() ? QString() : QString(QLatin1Char('/') + rest)));
 }
 
 namespace {

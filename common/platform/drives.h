@@ -19,7 +19,8 @@ struct Drive {
   QChar letter;           // 'C', 'D', ...
   QString root;           // mount path: "/", "/media/usb", ...
   DriveType type = DriveType::Fixed;
-  QString label;          // volume name, "no label" or "not ready"
+  QString name;           // the volume's own name, may be empty
+  QString label;          // name, else "no label" (or "not ready")
   qint64 totalBytes = 0;
   qint64 freeBytes = 0;   // free for the user
   bool ready = true;
@@ -65,6 +66,19 @@ QString joinDrivePath(const QString &root, const QString &rest);
 // The path below its drive's root ("" for the root itself); nullopt when no
 // drive holds the path.
 std::optional<QString> pathBelowDrive(const QString &path, Drive *drive = nullptr);
+
+// The drive-folder convention: a tree of drive X may be kept on drive L in
+// the folder Drive_X at L's root.
+struct DrivePathParts {
+  QChar letter;  // the drive the path belongs to
+  QString rest;  // below that drive's root
+};
+// The drive letter of a native path and the rest below its root.
+std::optional<DrivePathParts> splitDrivePath(const QString &nativePath);
+// <root of L>/Drive_X/rest -> X and rest.
+std::optional<DrivePathParts> splitDriveFolderForm(const QString &nativePath);
+// <root of on>/Drive_<letter>/rest.
+QString driveFolderPath(const Drive &on, QChar letter, const QString &rest);
 
 // True for a path that begins with "/" or has the Windows form X:\ (or X:/).
 bool isAbsoluteListPath(const QString &path);

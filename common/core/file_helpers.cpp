@@ -1,0 +1,258 @@
+#include "common/core/file_helpers.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/ansi.h"
+#include "common/platform/drives.h"
+#include "common/platform/message_box.h"
+
+namespace vh {
+namespace {
+
+FileDialogHook &dialogHook() {
+  static FileDialogHook h;
+  return h;
+}
+
+std::function<void(const QString &)> &helpTreeHandler() {
+  static std::function<void(const QString &)> h;
+  return h;
+}
+
+void beep() {
+  if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+}
+
+// "###,###": digits grouped by three, nothing for zero.
+QString groupedThousands(qint64 value) {
+  if (value == 0) return QString();
+  QString digits = QString::number(value < 0 ? -value : value);
+  for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char(','));
+  return value < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+std::optional<QString> runDialog(const FileDialogRequest &r) {
+  if (dialogHook()) return dialogHook()(r);
+  QWidget *owner = Host::current().mainWindow();
+  QString chosen;
+  if (r.kind == FileDialogRequest::Folder) {
+    chosen = QFileDialog::getExistingDirectory(owner, r.title, r.initialFolder, QFileDialog::ShowDirsOnly);
+  } else {
+    const QString start = r.initialFolder.isEmpty()
+                              ? r.fileName
+                              : joinDrivePath(r.initialFolder, QFileInfo(r.fileName).fileName());
+    const QString filter = r.filters.join(QStringLiteral(";;"));
+    chosen = r.kind == FileDialogRequest::Save ? QFileDialog::getSaveFileName(owner, r.title, start, filter)
+                                                : QFileDialog::getOpenFileName(owner, r.title, start, filter);
+  }
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+QString folderOf(const QString &path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString decodeUserText(const QByteArray &bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.mid(3));
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8(bytes);
+  return utf8.hasError() ? fromAnsi(bytes) : text;
+}
+
+}  // namespace
+
+QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription) {
+  const QString shown =
+      path.trimmed().isEmpty() ? QStringLiteral("( no name specified or name is empty ! )") : path;
+  const QString description =
+      errorDescription.isEmpty() ? QStringLiteral("(unknown)") : QLatin1Char('"') + errorDescription + QLatin1Char('"');
+  return joinLines({QStringLiteral("Cannot ") + (deleting ? QStringLiteral("delete") : QStringLiteral("save")) +
+                        QStringLiteral(" this file :"),
+                    QString(), shown, QString(), QStringLiteral("Error: ") + description}) +
+         QStringLiteral("\r\n");
+}
+
+void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription) {
+  beep();
+  msgBox(saveDeleteFailureText(path, deleting, errorDescription), mb::OkOnly | mb::Critical);
+}
+
+bool KillFileIfPresent(const QString &path, int mode) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return true;
+  QCoreApplication::processEvents();
+  QFile file(path);
+  if (file.remove()) return true;
+  if (mode != 99) ReportSaveDeleteFailure(path, true, file.errorString());
+  return false;
+}
+
+QString GetVolumeLabel(const QString &path) {
+  const std::optional<Drive> d = driveOfPath(nativeListPath(path));
+  return d ? d->name : QString();
+}
+
+QString GetShortPath(const QString &path) { return path; }
+
+void SetShortPathPair(const QString &path1, const QString &path2) {
+  Host::current().setValue(QStringLiteral("ShortPath1"), GetShortPath(path1));
+  Host::current().setValue(QStringLiteral("ShortPath2"), GetShortPath(path2));
+}
+
+QString EnsureTrailingBackslash(const QString &path) {
+  if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) return path;
+  return path + QLatin1Char('/');
+}
+
+bool FolderHasEntries(const QString &folder) {
+  const QDir dir(nativeListPath(folder));
+  if (!dir.exists()) return false;
+  return !dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
+
+QString largeFileQuestionText(const QString &path, qint64 size) {
+  const QString kb = groupedThousands(qRound64(double(size) / 1000.0)) + QStringLiteral(" KB");
+  return joinLines({QStringLiteral("File name: ") + QFileInfo(path).fileName() + QLatin1Char('\t'), QString(),
+                    QStringLiteral("File size:    ") + kb, QString(), QStringLiteral("View this large file ?")});
+}
+
+bool ConfirmLargeFileView(const QString &path) {
+  const qint64 size = QFileInfo(path).size();
+  if (size <= 1000000) return true;
+  return msgBox(largeFileQuestionText(path, size), mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
+}
+
+DriveSpace GetDriveSpace(const QString &path) {
+  DriveSpace space;
+  if (const std::optional<Drive> d = driveOfPath(nativeListPath(path))) space = {d->totalBytes, d->freeBytes};
+  Host::current().setValue(QStringLiteral("DriveTotalSize"), space.totalBytes);
+  Host::current().setValue(QStringLiteral("DriveFreeSpace"), space.freeBytes);
+  return space;
+}
+
+DriveTypeAndLabel GetDriveTypeAndLabel(const QString &drive) {
+  std::optional<Drive> d;
+  if (drive.size() >= 2 && drive[1] == QLatin1Char(':'))
+    d = driveForLetter(drive[0]);
+  else
+    d = driveOfPath(drive);
+  DriveTypeAndLabel result{QStringLiteral("Fixed"), QStringLiteral("no label")};
+  if (d) result = {driveTypeText(d->type), d->label};
+  Host::current().setValue(QStringLiteral("DriveTypeText"), result.typeText);
+  Host::current().setValue(QStringLiteral("DriveLabel"), result.label);
+  return result;
+}
+
+void setFileDialogHook(FileDialogHook hook) { dialogHook() = std::move(hook); }
+
+QString BrowseForFolderPath(const QString &title) {
+  FileDialogRequest r;
+  r.kind = FileDialogRequest::Folder;
+  r.title = title;
+  return runDialog(r).value_or(QString());
+}
+
+CommonDialogResult ShowWindowsFileDialog(const QString &pattern, const QString &title, const QString &fileName,
+                                         QString &initDir, int saveMode) {
+  if (initDir.isEmpty() && fileName.contains(QLatin1Char('/'))) initDir = folderOf(fileName);
+  FileDialogRequest r;
+  r.kind = saveMode != 0 ? FileDialogRequest::Save : FileDialogRequest::Open;
+  r.title = title;
+  r.fileName = fileName;
+  r.initialFolder = initDir;
+  QString qtPattern = pattern;
+  qtPattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+  r.filters = {QStringLiteral("Template: %1 (%2)").arg(pattern, qtPattern), QStringLiteral("All files (*)")};
+
+  Host &host = Host::current();
+  CommonDialogResult result;
+  result.folder = host.value(QStringLiteral("CommonDialogFolder")).toString();
+  const std::optional<QString> chosen = runDialog(r);
+  if (chosen && !chosen->isEmpty()) {
+    result = {*chosen, folderOf(*chosen), 1};
+  } else if (chosen) {
+    result = {};
+  }
+  // A cancel leaves the folder of the last choice but never a success flag
+  // that a caller would take for a fresh choice.
+  host.setValue(QStringLiteral("CommonDialogFile"), result.file);
+  host.setValue(QStringLiteral("CommonDialogFolder"), result.folder);
+  host.setValue(QStringLiteral("CommonDialogSuccess"), result.success);
+  return result;
+}
+
+bool TakeFavouriteFolder(const QString &folder) {
+  if (folder.trimmed().isEmpty() || folder.startsWith(QLatin1Char('-'))) return false;
+  const QString native = nativeListPath(folder);
+  auto take = [](const QString &f) {
+    Host::current().setValue(QStringLiteral("ChosenFavouriteFolder"), f);
+    return true;
+  };
+  if (QFileInfo(native).isDir()) return take(native);
+
+  QString converted = native;
+  if (const std::optional<DrivePathParts> form = splitDriveFolderForm(native)) {
+    if (const std::optional<Drive> d = driveForLetter(form->letter)) converted = joinDrivePath(d->root, form->rest);
+  } else if (const std::optional<DrivePathParts> part = splitDrivePath(native)) {
+    const QList<Drive> drives = driveTable();
+    if (!drives.isEmpty()) converted = driveFolderPath(drives.front(), part->letter, part->rest);
+  }
+  converted = resolvePathCase(converted);
+  if (QFileInfo(converted).isDir()) return take(converted);
+  beep();
+  msgBox(joinLines({QStringLiteral("Cannot locate this directory:"), QString(), converted}), mb::OkOnly | mb::Critical);
+  return false;
+}
+
+void ReadEmailTextFile() {
+  Host &host = Host::current();
+  const QString path = host.setting(QStringLiteral("EmailTextFile")).toString();
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QString text = decodeUserText(file.readAll());
+  QStringList lines = text.split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  QString email;
+  for (QString &line : lines) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    email += line + QStringLiteral("\r\n");
+  }
+  host.setValue(QStringLiteral("EmailText"), email);
+}
+
+QString cannotChangeDirectoryText(const QString &folder) {
+  return joinLines({QStringLiteral("Cannot change to the following directory:"), QString(), folder, QString(),
+                    QStringLiteral("Current dir.: ") + QDir::currentPath()}) +
+         QStringLiteral("\r\n");
+}
+
+void ShowCannotChangeDirectory(const QString &folder) {
+  beep();
+  msgBox(cannotChangeDirectoryText(folder), mb::OkOnly | mb::Exclamation);
+}
+
+void setHelpTreeHandler(std::function<void(const QString &)> handler) { helpTreeHandler() = std::move(handler); }
+
+void ShowHelpTree() {
+  const QString path = Host::current().setting(QStringLiteral("HelpTreeFile")).toString();
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    ShowCannotLocate(path);
+    return;
+  }
+  if (helpTreeHandler())
+    helpTreeHandler()(path);
+  else
+    msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
+}
+
+}  // namespace vh

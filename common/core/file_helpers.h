@@ -1,0 +1,101 @@
+#pragma once
+// The common core's small routines for files, folders and drives: deleting
+// with the suite's error box, the large-file question, drive space, type and
+// label, the system's folder browser and open/save dialog, favourite
+// folders, the e-mail text file and the help tree.  Results that windows
+// share live in host values (named below) as well as being returned.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace vh {
+
+// Deletes the file when the path names one; a failure is reported (box of
+// ReportSaveDeleteFailure) unless mode is 99.  True when no file is left.
+bool KillFileIfPresent(const QString &path, int mode = 0);
+
+// Beep and the error box of a failed save (deleting false) or delete.  The
+// caller's path is not changed; an empty one is shown as
+// "( no name specified or name is empty ! )".
+void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription);
+QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription);
+
+// The volume name of the drive that holds the path ("" when it has none).
+QString GetVolumeLabel(const QString &path);
+// Short names are not needed here: the path comes back unchanged.
+QString GetShortPath(const QString &path);
+// Host values "ShortPath1" and "ShortPath2".
+void SetShortPathPair(const QString &path1, const QString &path2);
+
+// The path with a trailing "/" unless it is empty or has one.
+QString EnsureTrailingBackslash(const QString &path);
+// True when the folder holds any file or folder ("." and ".." do not count).
+bool FolderHasEntries(const QString &folder);
+
+// True for files of at most 1,000,000 bytes; for larger ones the question
+// (No as default) and true on Yes.
+bool ConfirmLargeFileView(const QString &path);
+QString largeFileQuestionText(const QString &path, qint64 size);
+
+struct DriveSpace {
+  qint64 totalBytes = 0;
+  qint64 freeBytes = 0;
+};
+// Also into the host values "DriveTotalSize" and "DriveFreeSpace".
+DriveSpace GetDriveSpace(const QString &path);
+
+struct DriveTypeAndLabel {
+  QString typeText;
+  QString label;
+};
+// drive: "C:\" or a mount path.  Also into "DriveTypeText" and "DriveLabel".
+DriveTypeAndLabel GetDriveTypeAndLabel(const QString &drive);
+
+// --- System dialogs, through one hook so tests never block ---
+struct FileDialogRequest {
+  enum Kind { Open, Save, Folder };
+  Kind kind = Open;
+  QString title;
+  QString fileName;
+  QString initialFolder;
+  QStringList filters;  // Qt form: "Template: *.txt (*.txt)"
+};
+// The chosen path, or nullopt on cancel.
+using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest &)>;
+void setFileDialogHook(FileDialogHook hook);  // empty restores the real dialogs
+
+// The folder chosen in the system's folder browser, "" on cancel.
+QString BrowseForFolderPath(const QString &title);
+
+struct CommonDialogResult {
+  QString file;
+  QString folder;  // ends in "/"
+  int success = 0;
+};
+// The system's open (saveMode 0) or save dialog.  An empty initDir is taken
+// from fileName's folder, also for the caller.  The result also goes into
+// the host values "CommonDialogFile", "CommonDialogFolder" and
+// "CommonDialogSuccess"; cancel empties the file and clears the flag.
+CommonDialogResult ShowWindowsFileDialog(const QString &pattern, const QString &title, const QString &fileName,
+                                         QString &initDir, int saveMode);
+
+// Checks a favourite folder and, when it or its other drive-folder form
+// exists, makes it the host value "ChosenFavouriteFolder".  Separator lines
+// (beginning with "-", empty or blank) are ignored.  True when taken.
+bool TakeFavouriteFolder(const QString &folder);
+
+// Reads the file of the setting "EmailTextFile" into the host value
+// "EmailText" (lines ending in CR LF); nothing changes when it cannot.
+void ReadEmailTextFile();
+
+void ShowCannotChangeDirectory(const QString &folder);
+QString cannotChangeDirectoryText(const QString &folder);
+
+// Opens the help tree of the setting "HelpTreeFile" through the program's
+// handler; a missing file gives the cannot-locate box.
+void setHelpTreeHandler(std::function<void(const QString &path)> handler);
+void ShowHelpTree();
+
+}  // namespace vh

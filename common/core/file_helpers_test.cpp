@@ -1,0 +1,226 @@
+#include "common/core/file_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/core/test_host_settings.h"
+#include "common/platform/ansi.h"
+#include "common/platform/drives.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class FileHelpersTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    test::ProgramFolderTest::SetUp();
+    QList<Drive> drives;
+    const char *names[] = {"c", "d", "g"};
+    const QChar letters[] = {'C', 'D', 'G'};
+    for (int i = 0; i < 3; ++i) {
+      Drive d;
+      d.letter = letters[i];
+      d.root = path(names[i]);
+      d.totalBytes = 1000 * (i + 1);
+      d.freeBytes = 100 * (i + 1);
+      drives.append(d);
+      QDir().mkpath(d.root);
+    }
+    drives[1].type = DriveType::CdRom;
+    drives[1].label = "not ready";
+    drives[2].name = drives[2].label = "Archive";
+    setDriveTableOverride(drives);
+  }
+  void TearDown() override {
+    setFileDialogHook({});
+    setHelpTreeHandler({});
+    clearDriveTableOverride();
+    test::ProgramFolderTest::TearDown();
+  }
+};
+
+TEST_F(FileHelpersTest, SaveAndDeleteFailureTexts) {
+  struct Case {
+    QString path;
+    bool deleting;
+    QString description, text;
+  };
+  const QList<Case> cases = {
+      {"/t/a.rtf", false, "Permission denied",
+       "Cannot save this file :\r\n\r\n/t/a.rtf\r\n\r\nError: \"Permission denied\"\r\n"},
+      {"  ", true, "", "Cannot delete this file :\r\n\r\n( no name specified or name is empty ! )\r\n\r\n"
+                        "Error: (unknown)\r\n"},
+  };
+  for (const Case &c : cases) {
+    prompts().clear();
+    QString caller = c.path;
+    ReportSaveDeleteFailure(caller, c.deleting, c.description);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, c.text);
+    EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+    EXPECT_EQ(caller, c.path);  // the caller keeps its own (empty) name
+  }
+}
+
+TEST_F(FileHelpersTest, KillFileIfPresent) {
+  const QString file = writeFile("c/old.txt", "x");
+  EXPECT_TRUE(KillFileIfPresent(file));
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_TRUE(KillFileIfPresent(file));      // nothing there: nothing to say
+  EXPECT_TRUE(KillFileIfPresent(QString()));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(FileHelpersTest, LargeFileQuestion) {
+  const QString small = writeFile("c/small.txt", QByteArray());
+  QFile(small).resize(1000000);
+  EXPECT_TRUE(ConfirmLargeFileView(small));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  const QString large = writeFile("c/big file.txt", QByteArray());
+  QFile(large).resize(2345678);
+  EXPECT_FALSE(ConfirmLargeFileView(large));  // No is the default
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const MessageRequest &m = prompts().messages[0];
+  EXPECT_EQ(m.text, "File name: big file.txt\t\r\n\r\nFile size:    2,346 KB\r\n\r\nView this large file ?");
+  EXPECT_EQ(m.buttons, mb::YesNo);
+  EXPECT_EQ(m.icon, mb::Question);
+  EXPECT_EQ(m.defaultButton, 2);
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_TRUE(ConfirmLargeFileView(large));
+  EXPECT_EQ(largeFileQuestionText("x", 123456789).split("\r\n")[2], "File size:    123,457 KB");
+}
+
+TEST_F(FileHelpersTest, FoldersAndTrailingSeparator) {
+  QDir().mkpath(path("c/empty"));
+  writeFile("c/hidden/.only", "");
+  EXPECT_FALSE(FolderHasEntries(path("c/empty")));
+  EXPECT_TRUE(FolderHasEntries(path("c/hidden")));
+  EXPECT_FALSE(FolderHasEntries(path("c/missing")));
+  EXPECT_TRUE(FolderHasEntries("C:\\hidden"));
+
+  EXPECT_EQ(EnsureTrailingBackslash(""), "");
+  EXPECT_EQ(EnsureTrailingBackslash("/a/b"), "/a/b/");
+  EXPECT_EQ(EnsureTrailingBackslash("/a/b/"), "/a/b/");
+  EXPECT_EQ(GetShortPath("/a b/c d.txt"), "/a b/c d.txt");
+}
+
+TEST_F(FileHelpersTest, DriveSpaceTypeAndLabel) {
+  const DriveSpace s = GetDriveSpace(path("g/texts/a.txt"));
+  EXPECT_EQ(s.totalBytes, 3000);
+  EXPECT_EQ(s.freeBytes, 300);
+  EXPECT_EQ(Host::current().value("DriveFreeSpace").toLongLong(), 300);
+
+  struct Case {
+    QString drive, type, label;
+  };
+  const QList<Case> cases = {
+      {"G:\\", "Fixed", "Archive"}, {"D:\\", "CD-ROM", "not ready"}, {path("c"), "Fixed", ""}, {"Q:\\", "Fixed", "no label"}};
+  for (const Case &c : cases) {
+    const DriveTypeAndLabel r = GetDriveTypeAndLabel(c.drive);
+    EXPECT_EQ(r.typeText, c.type) << c.drive.toStdString();
+    EXPECT_EQ(r.label, c.label) << c.drive.toStdString();
+  }
+  EXPECT_EQ(GetVolumeLabel("G:\\x"), "Archive");
+}
+
+TEST_F(FileHelpersTest, WindowsFileDialog) {
+  QList<FileDialogRequest> asked;
+  std::optional<QString> answer = path("c/texts/b.rtf");
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    asked.append(r);
+    return answer;
+  });
+  QString initDir;
+  CommonDialogResult r = ShowWindowsFileDialog("*.rtf;*.txt", "Open", path("c/texts/a.rtf"), initDir, 0);
+  EXPECT_EQ(initDir, path("c/texts/"));
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].kind, FileDialogRequest::Open);
+  EXPECT_EQ(asked[0].initialFolder, path("c/texts/"));
+  EXPECT_EQ(asked[0].filters, (QStringList{"Template: *.rtf;*.txt (*.rtf *.txt)", "All files (*)"}));
+  EXPECT_EQ(r.file, path("c/texts/b.rtf"));
+  EXPECT_EQ(r.folder, path("c/texts/"));
+  EXPECT_EQ(r.success, 1);
+
+  answer = std::nullopt;  // cancel: no file, no success, the folder stays
+  r = ShowWindowsFileDialog("*.rtf", "Save", "a.rtf", initDir, 1);
+  EXPECT_EQ(asked.back().kind, FileDialogRequest::Save);
+  EXPECT_TRUE(r.file.isEmpty());
+  EXPECT_EQ(r.success, 0);
+  EXPECT_EQ(r.folder, path("c/texts/"));
+  EXPECT_EQ(Host::current().value("CommonDialogSuccess").toInt(), 0);
+
+  answer = QString();
+  r = ShowWindowsFileDialog("*.rtf", "Open", "", initDir, 0);
+  EXPECT_TRUE(r.folder.isEmpty());
+  EXPECT_EQ(r.success, 0);
+
+  answer = path("d");
+  EXPECT_EQ(BrowseForFolderPath("Pick"), path("d"));
+  EXPECT_EQ(asked.back().kind, FileDialogRequest::Folder);
+  answer = std::nullopt;
+  EXPECT_EQ(BrowseForFolderPath("Pick"), "");
+}
+
+TEST_F(FileHelpersTest, FavouriteFolders) {
+  QDir().mkpath(path("g/texts"));
+  QDir().mkpath(path("c/Drive_D/notes"));
+  struct Case {
+    QString folder;
+    QString taken;  // "" = not taken
+    bool message;
+  };
+  const QList<Case> cases = {
+      {"----- work -----", "", false},
+      {"   ", "", false},
+      {path("g/texts"), path("g/texts"), false},
+      {"C:\\Drive_G\\texts", path("g/texts"), false},
+      {"D:\\notes", path("c/Drive_D/notes"), false},
+      {"G:\\nothing", "", true},
+  };
+  for (const Case &c : cases) {
+    prompts().clear();
+    Host::current().setValue("ChosenFavouriteFolder", "before");
+    EXPECT_EQ(TakeFavouriteFolder(c.folder), !c.taken.isEmpty()) << c.folder.toStdString();
+    EXPECT_EQ(Host::current().value("ChosenFavouriteFolder").toString(), c.taken.isEmpty() ? "before" : c.taken);
+    EXPECT_EQ(prompts().messages.size(), c.message ? 1 : 0);
+  }
+  EXPECT_EQ(prompts().messages[0].text, "Cannot locate this directory:\r\n\r\n" + path("c/Drive_G/nothing"));
+}
+
+TEST_F(FileHelpersTest, EmailTextAndHelpTree) {
+  test::ScopedSettingsHost settings({"EmailTextFile", "HelpTreeFile"});
+  Host &host = settings.host();
+  host.setValue("EmailText", "kept");
+  ReadEmailTextFile();  // no file set: nothing changes
+  EXPECT_EQ(host.value("EmailText").toString(), "kept");
+
+  host.setSetting("EmailTextFile", writeFile("mail.txt", toAnsi(QString("Dear \u00E9mile,\r\nregards\r\n"))));
+  ReadEmailTextFile();
+  EXPECT_EQ(host.value("EmailText").toString(), QString("Dear \u00E9mile,\r\nregards\r\n"));
+
+  QStringList opened;
+  setHelpTreeHandler([&](const QString &p) { opened.append(p); });
+  host.setSetting("HelpTreeFile", path("none.hlp"));
+  ShowHelpTree();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("none.hlp")));
+  host.setSetting("HelpTreeFile", writeFile("tree.hlp", "x"));
+  ShowHelpTree();
+  EXPECT_EQ(opened, QStringList{path("tree.hlp")});
+}
+
+TEST_F(FileHelpersTest, CannotChangeDirectoryText) {
+  QDir::setCurrent(path("c"));
+  ShowCannotChangeDirectory("/no/such");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Cannot change to the following directory:\r\n\r\n/no/such\r\n\r\nCurrent dir.: " + path("c") + "\r\n");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+}
+
+}  // namespace
+}  // namespace vh
