@@ -153,7 +153,11 @@ void restoreWindowPlacement(QWidget *form, const QString &rolePrefix, QWidget *m
   if (!form) return;
   const Host &host = Host::current();
   auto saved = [&](const char *which) { return host.setting(rolePrefix + QLatin1String(which), 0).toInt(); };
-  const TwipsRect place{saved(".Left"), saved(".Top"), saved(".Width"), saved(".Height")};
+  restoreWindowPlacement(form, TwipsRect{saved(".Left"), saved(".Top"), saved(".Width"), saved(".Height")}, mainForm);
+}
+
+void restoreWindowPlacement(QWidget *form, const TwipsRect &place, QWidget *mainForm) {
+  if (!form) return;
   if (const auto area = workAreaAt(place, mainForm ? mainForm : form))
     applyPlacement(form, FitFormIntoWorkArea(place, *area, form == mainForm));
   else if (place.width > 0 && place.height > 0)

@@ -71,6 +71,7 @@ void DockFormRightOfMain(QWidget *mainForm, QWidget *form, int mode);
 // rolePrefix + ".Left", ".Top", ".Width", ".Height", in twips, 0 when never
 // saved.  Restoring fits the place into the work area.
 void restoreWindowPlacement(QWidget *form, const QString &rolePrefix, QWidget *mainForm);
+void restoreWindowPlacement(QWidget *form, const TwipsRect &saved, QWidget *mainForm);
 void saveWindowPlacement(const QWidget *form, const QString &rolePrefix);
 
 }  // namespace vh
