@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <optional>
 
+#include "common/core/single_instance.h"
 #include "common/platform/drives.h"
 #include "common/platform/message_box.h"
 #include "common/platform/suite_paths.h"
@@ -60,6 +61,13 @@ bool looksLikeUrl(const QString &arg) {
 }
 
 bool isSwitch(const QString &arg) { return arg.startsWith(QLatin1Char('-')); }
+
+// Only a copy whose main window bears exactly the program's name counts:
+// "VH_Vault - [a.dbf]" is busy with a file, and a new copy is started.
+bool activateRunningCopyTitled(const QString &name) {
+  const std::optional<QString> title = queryRunningTitle(name);
+  return title && *title == name && activateRunningCopy(name);
+}
 
 bool start(const QString &program, const QStringList &arguments) {
   if (startProgram(program, arguments)) return true;
@@ -151,7 +159,8 @@ bool RunSuiteProgram(const QString &command, const QString &fileArg, const QStri
   if (arg.isEmpty()) {
     QString name = QFileInfo(p).fileName();
     if (name.endsWith(QLatin1String(".exe"))) name.chop(4);
-    if (activator() && activator()(name)) return true;
+    const bool broughtToFront = activator() ? activator()(name) : activateRunningCopyTitled(name);
+    if (broughtToFront) return true;
   }
 
   arg = toNative(arg.trimmed());

@@ -31,10 +31,10 @@ void setUrlOpener(UrlOpener opener);  // empty restores the desktop's
 bool openWithDesktop(const QUrl &url);
 
 // Brings a running copy of the named program to the front when its main
-// window's title is exactly that name; false when there is none.  The
-// single-instance layer installs the real one; until then nothing is found.
+// window's title is exactly that name; false when there is none.  By
+// default the running copy's own server is asked; tests replace it.
 using RunningCopyActivator = std::function<bool(const QString &programName)>;
-void setRunningCopyActivator(RunningCopyActivator activator);
+void setRunningCopyActivator(RunningCopyActivator activator);  // empty restores the default
 
 // --- The launcher ---
 // The cannot-locate box (critical icon, the current folder as its title).

@@ -1,0 +1,212 @@
+#include "common/core/dispatcher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/message_box.h"
+#include "common/platform/suite_paths.h"
+
+namespace vh {
+namespace {
+
+const QString kWordProcessor = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Scribe\\VH_Scribe.exe");
+const QString kDatabaseEditor = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Vault\\VH_Vault.exe");
+const QString kSoundPlayer = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\ToneCue\\ToneCue.exe");
+const QString kImageViewer = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\PixelGlance\\PixelGlance.exe");
+
+std::function<QString()> &officeLookup() {
+  static std::function<QString()> lookup;
+  return lookup;
+}
+
+QString officeSuite() {
+  if (officeLookup()) return officeLookup()();
+  QString found = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (found.isEmpty()) found = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+  return found;
+}
+
+QString setting(const char *role) { return Host::current().setting(QString::fromLatin1(role)).toString(); }
+
+bool endsWithAny(const QString &upperPath, std::initializer_list<const char *> extensions) {
+  for (const char *e : extensions)
+    if (upperPath.endsWith(QLatin1String(e))) return true;
+  return false;
+}
+
+void startOffice(const QString &exeName, const QString &path) {
+  const OfficeProgram office = LocateOfficeProgram(exeName);
+  if (!office.found) {
+    ShowCannotLocate(office.program);
+    return;
+  }
+  // Always a full path, so that a name beginning with "-" is never read as
+  // a switch.
+  if (!startProgram(office.program, office.arguments + QStringList{QFileInfo(path).absoluteFilePath()}))
+    ShowCannotLocate(office.program);
+}
+
+// Yes/No/Cancel before an office start: 1 after Yes (started) or No, -1
+// after Cancel.
+int askThenStartOffice(const QString &extensionLine, const QString &loadLine, const QString &exeName,
+                       const QString &path) {
+  const int answer = msgBox(joinLines({extensionLine, QString(), loadLine}), mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return -1;
+  if (answer == mb::Yes) startOffice(exeName, path);
+  return 1;
+}
+
+}  // namespace
+
+void setOfficeSuiteLookup(std::function<QString()> lookup) { officeLookup() = std::move(lookup); }
+
+OfficeProgram LocateOfficeProgram(const QString &exeName) {
+  struct Entry {
+    const char *exe, *role, *switchText;
+  };
+  static const Entry entries[] = {{"WINWORD.EXE", "OfficeWordProcessor", "--writer"},
+                                  {"EXCEL.EXE", "OfficeSpreadsheet", "--calc"},
+                                  {"POWERPNT.EXE", "OfficePresentation", "--impress"},
+                                  {"MSPUB.EXE", "OfficePublisher", "--draw"},
+                                  {"MSACCESS.EXE", "OfficeDatabase", "--base"}};
+  for (const Entry &e : entries) {
+    if (exeName != QLatin1String(e.exe)) continue;
+    const QString own = setting(e.role);
+    if (!own.isEmpty() && QFileInfo(own).isFile()) return {own, {}, true};
+    const QString suite = officeSuite();
+    if (!suite.isEmpty()) return {suite, {QString::fromLatin1(e.switchText)}, true};
+    return {QStringLiteral("soffice"), {QString::fromLatin1(e.switchText)}, false};
+  }
+  return {exeName, {}, false};
+}
+
+bool RunWordProcessor(const QString &path) { return RunSuiteProgram(kWordProcessor, path); }
+
+int OpenByExtension(const QString &path) {
+  const QString p = path.toUpper();
+  if (p.endsWith(QLatin1String(".RTF"))) {
+    RunWordProcessor(path);
+    return 1;
+  }
+  if (p.endsWith(QLatin1String(".PDF"))) {
+    RunSuiteProgram(setting("PdfProgram"), path);
+    return 1;
+  }
+  const QString own = setting("OwnExtension").trimmed().toUpper();
+  if (!own.isEmpty() && p.endsWith(QLatin1Char('.') + own)) {
+    RunSuiteProgram(setting("OwnProgram"), path);
+    return 1;
+  }
+  if (p.endsWith(QLatin1String(".DBF"))) {
+    RunSuiteProgram(kDatabaseEditor, path);
+    return 1;
+  }
+  if (endsWithAny(p, {".WAV", ".MP3"})) {
+    RunSuiteProgram(kSoundPlayer, path);
+    return 1;
+  }
+  if (endsWithAny(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".PNG", ".TIF", ".TIFF", ".WMF", ".ICO"})) {
+    RunSuiteProgram(kImageViewer, path);
+    return 1;
+  }
+  if (endsWithAny(p, {".DOC", ".DOCX"})) {
+    startOffice(QStringLiteral("WINWORD.EXE"), path);
+    return 1;
+  }
+  if (endsWithAny(p, {".PPT", ".PPTX"}))
+    return askThenStartOffice(QStringLiteral("File has the extension .PPT(X)."),
+                              QStringLiteral("Load it with Microsoft Powerpoint ?"), QStringLiteral("POWERPNT.EXE"),
+                              path);
+  if (p.endsWith(QLatin1String(".PUB")))
+    return askThenStartOffice(QStringLiteral("File has the extension .PUB."),
+                              QStringLiteral("Load it with Microsoft Publisher ?"), QStringLiteral("MSPUB.EXE"), path);
+  if (endsWithAny(p, {".MDB", ".ACCDB"}))
+    return askThenStartOffice(QStringLiteral("File has the extension .MDB / .ACCDB."),
+                              QStringLiteral("Load it with Microsoft Access ?"), QStringLiteral("MSACCESS.EXE"), path);
+  if (endsWithAny(p, {".XLS", ".XLSX"}))
+    return askThenStartOffice(QStringLiteral("File has the extension .XLS(X)."),
+                              QStringLiteral("Load it with Microsoft Excel ?"), QStringLiteral("EXCEL.EXE"), path);
+  if (endsWithAny(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
+    RunSuiteProgram(setting("HtmlProgram"), path);
+    return 1;
+  }
+  return 0;
+}
+
+FileKind FileKindFromExtension(const QString &extension) {
+  struct Row {
+    std::initializer_list<const char *> extensions;
+    int code;
+    const char *description;
+  };
+  static const Row rows[] = {
+      {{".RTF"}, 2, "Rich Text Format"},
+      {{".LST"}, 3, "List file"},
+      {{".DOC", ".DOCX"}, 4, "Word"},
+      {{".XLS", ".XLSX"}, 5, "Excel"},
+      {{".PPT", ".PPTX"}, 6, "PowerPoint"},
+      {{".PUB"}, 7, "Publisher"},
+      {{".MDB", ".ACCDB"}, 8, "Access"},
+      {{".JPG", ".JPEG", ".BMP", ".PNG", ".GIF", ".TIF", ".TIFF", ".ICO"}, 9, "Image"},
+      {{".PDF"}, 10, "PDF file"},
+      {{".EXE"}, 11, "Program"},
+      {{".MP3", ".WAV"}, 12, "Audio"},
+      {{".MP4", ".MPG", ".MPEG", ".FLV"}, 13, "Video"},
+      {{".ZIP"}, 14, "ZIP file"},
+      {{".HTM", ".HTML", ".XHTML"}, 15, "Internet"},
+      {{".INI"}, 16, "Initialisation"},
+      {{".DIC"}, 17, "Dictionary"},
+      {{".IBX"}, 18, "Email inbox"},
+      {{".OBX"}, 19, "Email outbox"},
+      {{".TXT"}, 21, "Text file"},
+      {{".ASC"}, 21, "ASCII file"},
+  };
+  const QString e = extension.toUpper();
+  for (const Row &r : rows)
+    for (const char *x : r.extensions)
+      if (e == QLatin1String(x)) return {r.code, QString::fromLatin1(r.description)};
+  return {1, QStringLiteral("Unidentified")};
+}
+
+QString GetWindowsFolder() { return QString(); }
+
+QString GetFontsFolder() {
+  const QString fonts = QStandardPaths::writableLocation(QStandardPaths::FontsLocation);
+  return fonts.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(fonts) + QLatin1Char('/');
+}
+
+void ReadSystemFolders() {
+  Host &host = Host::current();
+  auto withSlash = [](const QString &f) {
+    return f.isEmpty() || f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+  };
+  host.setValue(QStringLiteral("ProgramFilesFolder"), withSlash(QFileInfo(suiteRoot()).path()));
+  host.setValue(QStringLiteral("WindowsFolder"), GetWindowsFolder());
+  host.setValue(QStringLiteral("SystemFolder"), QString());
+  host.setValue(QStringLiteral("FontsFolder"), GetFontsFolder());
+  host.setValue(QStringLiteral("DocumentsFolder"),
+                withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+}
+
+QString CutAtNull(const QString &text) {
+  const qsizetype nul = text.indexOf(QChar(u'\0'));
+  return nul < 0 ? text : text.left(nul);
+}
+
+bool RunMediaPlayer(const QString &file) {
+  const ProgramLocation player = locateSuiteProgram(kSoundPlayer);
+  if (player.found) {
+    if (startProgram(player.path, {file})) return true;
+    ShowCannotLocate(player.path);
+    return false;
+  }
+  if (openWithDesktop(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) return true;
+  ShowCannotLocate(player.path);
+  return false;
+}
+
+}  // namespace vh

@@ -1,0 +1,58 @@
+#pragma once
+// Opens a file that the program does not handle itself with the program
+// for its type: the suite's own programs, the office suite (LibreOffice),
+// or the programs the user set for PDF, HTML and one own extension.  Also
+// the kind of a file for display and the system folders the suite reads
+// once at start-up.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vh {
+
+// 1 when the file went to a program (or the user answered No), -1 when the
+// user cancelled an office question, 0 when the type is not one handled
+// here (the caller opens the file itself).  Reads the settings "PdfProgram",
+// "OwnExtension" (upper case, no dot), "OwnProgram" and "HtmlProgram".
+int OpenByExtension(const QString &path);
+
+// The word processor with a file, through the launcher.
+bool RunWordProcessor(const QString &path);
+
+// The office program for "WINWORD.EXE", "EXCEL.EXE", "POWERPNT.EXE",
+// "MSPUB.EXE" or "MSACCESS.EXE": the user's own location (settings
+// "OfficeWordProcessor", "OfficeSpreadsheet", "OfficePresentation",
+// "OfficePublisher", "OfficeDatabase") when it exists, else LibreOffice with
+// the switch of that application.
+struct OfficeProgram {
+  QString program;
+  QStringList arguments;
+  bool found = false;
+};
+OfficeProgram LocateOfficeProgram(const QString &exeName);
+// Where LibreOffice lies ("" when it is not installed); tests replace it.
+void setOfficeSuiteLookup(std::function<QString()> lookup);  // empty: PATH
+
+struct FileKind {
+  int code = 1;
+  QString description;
+};
+// extension with its dot, any case.
+FileKind FileKindFromExtension(const QString &extension);
+
+// Host values "ProgramFilesFolder", "WindowsFolder", "SystemFolder",
+// "FontsFolder", "DocumentsFolder", each ending in "/" (Windows and system
+// folders have no counterpart here and stay empty).
+void ReadSystemFolders();
+QString GetWindowsFolder();
+QString GetFontsFolder();
+
+// The text up to its first NUL character.
+QString CutAtNull(const QString &text);
+
+// Plays a sound file in the suite's sound player, else with the desktop's
+// player.
+bool RunMediaPlayer(const QString &file);
+
+}  // namespace vh

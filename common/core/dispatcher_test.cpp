@@ -1,0 +1,219 @@
+#include "common/core/dispatcher.h"
+
+#include <QDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "common/core/test_host_settings.h"
+#include "common/platform/drives.h"
+#include "common/platform/suite_paths.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+// A suite in the test folder with the word processor, database editor,
+// sound player and image viewer, the user's PDF, HTML and own-extension
+// programs, and LibreOffice at office/soffice.
+class DispatcherTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    test::ProgramFolderTest::SetUp();
+    setDriveTableOverride({});
+    for (const char *p : {"VH_Scribe/VH_Scribe", "VH_Vault/VH_Vault", "VH_Shelver/ToneCue/ToneCue",
+                          "VH_Shelver/PixelGlance/PixelGlance", "user/pdf", "user/html", "user/logger",
+                          "office/soffice"})
+      writeFile(p, QByteArray());
+    settings.host().setSetting("PdfProgram", path("user/pdf"));
+    settings.host().setSetting("HtmlProgram", path("user/html"));
+    settings.host().setSetting("OwnExtension", "LOG");
+    settings.host().setSetting("OwnProgram", path("user/logger"));
+    setOfficeSuiteLookup([this] { return officeSuite; });
+    setProgramStarter([this](const ProgramStart &s) {
+      started.append(s);
+      return true;
+    });
+  }
+  void TearDown() override {
+    setProgramStarter({});
+    setOfficeSuiteLookup({});
+    setUrlOpener({});
+    clearDriveTableOverride();
+    test::ProgramFolderTest::TearDown();
+  }
+
+  test::ScopedSettingsHost settings{{"PdfProgram", "HtmlProgram", "OwnExtension", "OwnProgram",
+                                     "OfficeWordProcessor", "OfficeSpreadsheet", "OfficePresentation",
+                                     "OfficePublisher", "OfficeDatabase"}};
+  QList<ProgramStart> started;
+  QString officeSuite = path("office/soffice");
+};
+
+TEST_F(DispatcherTest, SuiteAndUserProgramsByExtension) {
+  struct Case {
+    QString file;
+    QString program;  // relative; "" = nothing starts
+    int result;
+  };
+  const QList<Case> cases = {
+      {"report.Rtf", "VH_Scribe/VH_Scribe", 1},
+      {"a.pdf", "user/pdf", 1},
+      {"x.log", "user/logger", 1},
+      {"t.DBF", "VH_Vault/VH_Vault", 1},
+      {"s.wav", "VH_Shelver/ToneCue/ToneCue", 1},
+      {"s.mp3", "VH_Shelver/ToneCue/ToneCue", 1},
+      {"p.jpg", "VH_Shelver/PixelGlance/PixelGlance", 1},
+      {"p.jpeg", "VH_Shelver/PixelGlance/PixelGlance", 1},  // the long forms too
+      {"p.tif", "VH_Shelver/PixelGlance/PixelGlance", 1},
+      {"a.tiff", "VH_Shelver/PixelGlance/PixelGlance", 1},
+      {"p.ico", "VH_Shelver/PixelGlance/PixelGlance", 1},
+      {"w.htm", "user/html", 1},
+      {"w.xhtml", "user/html", 1},
+      {"w.php", "user/html", 1},
+      {"notes.txt", "", 0},
+      {"noext", "", 0},
+  };
+  for (const Case &c : cases) {
+    started.clear();
+    const QString file = path("docs/" + c.file);
+    EXPECT_EQ(OpenByExtension(file), c.result) << c.file.toStdString();
+    if (c.program.isEmpty()) {
+      EXPECT_TRUE(started.isEmpty()) << c.file.toStdString();
+    } else {
+      ASSERT_EQ(started.size(), 1) << c.file.toStdString();
+      EXPECT_EQ(started[0].program, path(c.program)) << c.file.toStdString();
+      EXPECT_EQ(started[0].arguments, QStringList{file});
+    }
+  }
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(DispatcherTest, OfficeQuestionsAndTheirCodes) {
+  struct Case {
+    QString file;
+    QString question;  // "" = no question
+    int answer;
+    int result;
+    QString switchText;  // "" = nothing starts
+  };
+  const QString ppt = "File has the extension .PPT(X).\r\n\r\nLoad it with Microsoft Powerpoint ?";
+  const QString pub = "File has the extension .PUB.\r\n\r\nLoad it with Microsoft Publisher ?";
+  const QString mdb = "File has the extension .MDB / .ACCDB.\r\n\r\nLoad it with Microsoft Access ?";
+  const QString xls = "File has the extension .XLS(X).\r\n\r\nLoad it with Microsoft Excel ?";
+  const QList<Case> cases = {
+      {"letter.docx", "", 0, 1, "--writer"},
+      {"letter.DOC", "", 0, 1, "--writer"},
+      {"deck.pptx", ppt, mb::Yes, 1, "--impress"},
+      {"deck.pptx", ppt, mb::No, 1, ""},
+      {"deck.ppt", ppt, mb::Cancel, -1, ""},
+      {"flyer.pub", pub, mb::Yes, 1, "--draw"},
+      {"db.accdb", mdb, mb::Yes, 1, "--base"},
+      {"db.mdb", mdb, mb::Cancel, -1, ""},
+      {"sheet.xlsx", xls, mb::Yes, 1, "--calc"},
+      {"sheet.xls", xls, mb::No, 1, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    started.clear();
+    prompts().clear();
+    if (!c.question.isEmpty()) prompts().queueAnswer(c.answer);
+    const QString file = path(c.file);
+    EXPECT_EQ(OpenByExtension(file), c.result);
+    if (c.question.isEmpty()) {
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    } else {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_EQ(prompts().messages[0].text, c.question);
+      EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
+      EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+    }
+    if (c.switchText.isEmpty()) {
+      EXPECT_TRUE(started.isEmpty());
+    } else {
+      ASSERT_EQ(started.size(), 1);
+      EXPECT_EQ(started[0].program, path("office/soffice"));
+      EXPECT_EQ(started[0].arguments, (QStringList{c.switchText, file}));
+    }
+  }
+}
+
+TEST_F(DispatcherTest, OfficeProgramLocations) {
+  // The user's own program wins when it exists.
+  settings.host().setSetting("OfficeSpreadsheet", writeFile("user/sheets", QByteArray()));
+  OfficeProgram o = LocateOfficeProgram("EXCEL.EXE");
+  EXPECT_TRUE(o.found);
+  EXPECT_EQ(o.program, path("user/sheets"));
+  EXPECT_TRUE(o.arguments.isEmpty());
+  settings.host().setSetting("OfficeSpreadsheet", path("user/gone"));
+  EXPECT_EQ(LocateOfficeProgram("EXCEL.EXE").program, path("office/soffice"));
+  EXPECT_FALSE(LocateOfficeProgram("excel.exe").found);  // names compare exactly
+
+  // No office suite anywhere: the cannot-locate box names it, result 1.
+  officeSuite.clear();
+  EXPECT_EQ(OpenByExtension(path("letter.docx")), 1);
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocateText("soffice"));
+}
+
+TEST_F(DispatcherTest, MissingUserProgramIsReported) {
+  settings.host().setSetting("PdfProgram", QString());
+  EXPECT_EQ(OpenByExtension(path("a.pdf")), 1);
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocateText(QString()));
+}
+
+TEST(FileKindTest, KindsByExtension) {
+  struct Case {
+    QString ext;
+    int code;
+    QString description;
+  };
+  const QList<Case> cases = {
+      {".rtf", 2, "Rich Text Format"}, {".LST", 3, "List file"},   {".docx", 4, "Word"},
+      {".xls", 5, "Excel"},            {".pptx", 6, "PowerPoint"}, {".pub", 7, "Publisher"},
+      {".accdb", 8, "Access"},         {".TIFF", 9, "Image"},      {".tif", 9, "Image"},
+      {".jpeg", 9, "Image"},           {".jpg", 9, "Image"},       {".pdf", 10, "PDF file"},
+      {".exe", 11, "Program"},         {".wav", 12, "Audio"},      {".mpeg", 13, "Video"},
+      {".zip", 14, "ZIP file"},        {".xhtml", 15, "Internet"}, {".ini", 16, "Initialisation"},
+      {".dic", 17, "Dictionary"},      {".ibx", 18, "Email inbox"}, {".obx", 19, "Email outbox"},
+      {".txt", 21, "Text file"},       {".asc", 21, "ASCII file"}, {".xyz", 1, "Unidentified"},
+      {"", 1, "Unidentified"},
+  };
+  for (const Case &c : cases) {
+    const FileKind k = FileKindFromExtension(c.ext);
+    EXPECT_EQ(k.code, c.code) << c.ext.toStdString();
+    EXPECT_EQ(k.description, c.description) << c.ext.toStdString();
+  }
+}
+
+TEST_F(DispatcherTest, MediaPlayerAndSystemFolders) {
+  EXPECT_TRUE(RunMediaPlayer(path("a.wav")));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("VH_Shelver/ToneCue/ToneCue"));
+
+  QFile::remove(path("VH_Shelver/ToneCue/ToneCue"));
+  QList<QUrl> opened;
+  bool desktopOpens = true;
+  setUrlOpener([&](const QUrl &u) {
+    opened.append(u);
+    return desktopOpens;
+  });
+  EXPECT_TRUE(RunMediaPlayer(path("a.wav")));
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path("a.wav"))});
+  desktopOpens = false;
+  EXPECT_FALSE(RunMediaPlayer(path("a.wav")));
+  EXPECT_EQ(prompts().messages.size(), 1);
+
+  setSuiteRootOverride(path("suite"));
+  ReadSystemFolders();
+  EXPECT_EQ(Host::current().value("ProgramFilesFolder").toString(), folder() + "/");
+  EXPECT_TRUE(Host::current().value("FontsFolder").toString().endsWith('/'));
+  EXPECT_EQ(CutAtNull(QString("abc") + QChar(0) + "def"), "abc");
+  EXPECT_EQ(CutAtNull("abc"), "abc");
+}
+
+}  // namespace
+}  // namespace vh
