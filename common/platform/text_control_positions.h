@@ -1,0 +1,70 @@
+#pragma once
+// The positions TextControl takes and gives count in its plain text, in
+// which every paragraph ends with CR LF.  That keeps byte i of a search
+// buffer made from the text (toAnsi(text)) at position i of the control.
+//
+// How Qt's document maps onto that text:
+// - Every QTextBlock is one paragraph, including each cell of a table and
+//   each paragraph of a frame; paragraphs are separated by CR LF and the
+//   last one has none.  Qt's own frame and cell marks are the separators of
+//   the blocks before them, so they count as that paragraph's CR LF and
+//   nothing more: a table of 2 x 2 cells adds four paragraphs.
+// - A soft line break (U+2028) is one LF.
+// - A character outside the Basic Multilingual Plane (a surrogate pair in
+//   UTF-16, two Qt positions) is one position, as it is one "?" byte in
+//   the search buffer.  Every other character, an inline image included,
+//   is one position.
+//
+// A position in the middle of a CR LF has no Qt position; it rounds down
+// to the paragraph's end or up to the next paragraph's start, as the
+// caller asks.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class QTextDocument;
+
+namespace vh {
+
+// Paragraph text for Qt (U+2029 between paragraphs, U+2028 for a line
+// break) from the control's text: CR LF and a lone CR end a paragraph, a
+// lone LF is a line break.
+QString controlTextToQt(const QString &text);
+
+class TextPositions : public QObject {
+ public:
+  enum class Round { Down, Up };
+
+  explicit TextPositions(QTextDocument *document, QObject *parent = nullptr);
+  void setDocument(QTextDocument *document);
+
+  // Qt cursor position -> control position.
+  int toControl(int qtPosition) const;
+  // Control position -> Qt cursor position; out-of-range values clamp.
+  int toQt(int controlPosition, Round round = Round::Down) const;
+
+  // Number of positions in the control's text.
+  int length() const;
+  // The whole text, and the text between two Qt positions.
+  QString text() const;
+  QString text(int qtFrom, int qtTo) const;
+
+ private:
+  void contentsChanged(int from, int removed, int added);
+  void ensureScanned() const;
+  void scanRange(int from, int to) const;
+  int lastQtPosition() const;
+
+  QPointer<QTextDocument> document_;
+  QMetaObject::Connection connection_;
+  // Qt positions of the first halves of the surrogate pairs, ascending.
+  mutable std::vector<int> pairs_;
+  // Character count the pair list was made for; -1 when it must be rebuilt.
+  mutable int scannedCount_ = -1;
+  mutable QString text_;
+  mutable bool textValid_ = false;
+};
+
+}  // namespace vh
