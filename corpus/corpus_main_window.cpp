@@ -1,0 +1,420 @@
+#include "corpus/corpus_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "common/core/launcher.h"
+#include "common/platform/drives.h"
+#include "common/platform/message_box.h"
+#include "common/platform/suite_paths.h"
+#include "common/platform/units.h"
+#include "corpus/corpus_messages.h"
+
+namespace vh::corpus {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
+
+bool sameFolder(const QString &a, const QString &b) {
+  return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+}
+
+class HourGlass {
+ public:
+  HourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~HourGlass() {
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  }
+};
+}  // namespace
+
+CorpusMainWindow::CorpusMainWindow(QWidget *parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmCorpusMain"));
+  buildWindow();
+  confirmExit = [] {
+    return msgBox(QStringLiteral("Exit Varnholt ?"), mb::YesNo + mb::Question) == mb::Yes;
+  };
+  runImageViewer = [](const QString &file) { RunSuiteProgram(suiteProgramPath(QStringLiteral("PixelGlance")), file); };
+  runSoundPlayer = [](const QString &file) { RunSuiteProgram(suiteProgramPath(QStringLiteral("ToneCue")), file); };
+}
+
+CorpusMainWindow::~CorpusMainWindow() = default;
+
+void CorpusMainWindow::buildWindow() {
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  auto *left = new QStackedWidget(splitter_);
+  svyTree_ = new QTreeWidget(left);
+  svyTree_->setObjectName(QStringLiteral("svyTree"));
+  svyTree_->setHeaderHidden(true);
+  lstFileLabel_ = new QListWidget(left);
+  lstFileLabel_->setObjectName(QStringLiteral("lstFileLabel"));
+  left->addWidget(svyTree_);
+  left->addWidget(lstFileLabel_);
+  auto *right = new QStackedWidget(splitter_);
+  textPane_ = new QTextEdit(right);
+  textPane_->setObjectName(QStringLiteral("TX_TextCtrl"));
+  imageKit_ = new QLabel(right);
+  imageKit_->setObjectName(QStringLiteral("ImageKit1"));
+  imageKit_->setAlignment(Qt::AlignCenter);
+  imageKit_->setFrameShape(QFrame::Box);
+  right->addWidget(textPane_);
+  right->addWidget(imageKit_);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 3);
+  setCentralWidget(splitter_);
+
+  auto *file = menuBar()->addMenu(QStringLiteral("&File"));
+  auto *open = file->addAction(QStringLiteral("&Open a dataset"));
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(open, &QAction::triggered, this, &CorpusMainWindow::openDataset);
+  auto *exit = file->addAction(QStringLiteral("E&xit"));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  connect(svyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onTreeItemClicked(item); });
+  connect(svyTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { showNodeFile(nodeOfItem(item)); });
+  connect(lstFileLabel_, &QListWidget::currentRowChanged, this, [this](int row) { onListRowActivated(row); });
+  resize(1000, 700);
+}
+
+int CorpusMainWindow::selectedNode() const {
+  if (FileDisplayMode != 0) return lstFileLabel_->currentRow() + 1;
+  return nodeOfItem(svyTree_->currentItem());
+}
+
+void CorpusMainWindow::clickNode(int node) {
+  QTreeWidgetItem *item = treeItemOfNode(svyTree_, node);
+  if (!item) return;
+  svyTree_->setCurrentItem(item);
+  onTreeItemClicked(item);
+}
+
+void CorpusMainWindow::onTreeItemClicked(QTreeWidgetItem *item) {
+  ActivePane = 1;
+  if (ShowOnNodeClick == 1) showNodeFile(nodeOfItem(item));
+}
+
+void CorpusMainWindow::onListRowActivated(int row) {
+  if (FileDisplayMode == 0 || row < 0) return;
+  if (!DirectLoadMode)
+    if (QTreeWidgetItem *item = treeItemOfNode(svyTree_, row + 1)) svyTree_->setCurrentItem(item);
+  showNodeFile(row + 1);
+}
+
+// --- Start-up -------------------------------------------------------------
+
+void CorpusMainWindow::startUp(const QStringList &arguments) {
+  StartingUp = 1;
+  FirstActivation = true;
+  NothingLoaded = false;
+  recent.read();
+  settings.loadMacroFile();
+  FileDisplayMode = 0;
+  PlaceholderPath = QDir(programFolder()).filePath(QString::fromLatin1(kPlaceholderName));
+  // A relative path means the folder the program was started in, before
+  // the settings move the current folder elsewhere.
+  QString argument = arguments.value(0);
+  if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) && argument.endsWith(QLatin1Char('"')))
+    argument = argument.mid(1, argument.size() - 2);
+  if (!argument.isEmpty()) argument = QFileInfo(argument).absoluteFilePath();
+  StartedWithArgument = !argument.isEmpty();
+
+  settings.read(CorpusSettings::defaultPath(), StartedWithArgument);
+  if (settings.text(line::RWorkspaceFile).isEmpty()) settings.set(line::RWorkspaceFile, QStringLiteral("R_Workspace.R"));
+  applyTextFont();
+  settings.loadSearchHistory();
+  if (!StartedWithArgument) SampleChoice = -1;
+  HonourHomeDirectory = 1;
+
+  if (StartedWithArgument) {
+    ChosenFile = argument;
+    if (!QFileInfo(ChosenFile).isFile()) {
+      showCannotFindFile(ChosenFile);
+      NothingLoaded = true;
+    } else {
+      HonourHomeDirectory = 0;
+      BaseFolder = folderOf(ChosenFile);
+      if (QFileInfo(BaseFolder).isDir()) QDir::setCurrent(BaseFolder);
+      loadDataset(false, false);
+    }
+  } else {
+    NothingLoaded = true;
+  }
+  applyColours();
+  StartingUp = 0;
+  applyWindowPlace();
+}
+
+void CorpusMainWindow::firstActivation() {
+  if (!FirstActivation) return;
+  FirstActivation = false;
+  if (NothingLoaded) {
+    NothingLoaded = false;
+    StartChoice = 0;
+    loadDataset(true, false);
+  }
+  SampleChoice = 0;
+}
+
+bool CorpusMainWindow::event(QEvent *e) {
+  const bool r = QMainWindow::event(e);
+  if (e->type() == QEvent::WindowActivate && FirstActivation && !StartingUp) firstActivation();
+  return r;
+}
+
+void CorpusMainWindow::applyTextFont() {
+  QFont f(settings.text(line::TextFontName));
+  if (const qint64 size = settings.number(line::TextFontSize); size > 0) f.setPointSize(int(size));
+  const qint64 style = settings.number(line::TextFontStyle);
+  f.setBold(style == 1 || style == 3);
+  f.setItalic(style == 2 || style == 3);
+  f.setUnderline(style == 4);
+  textPane_->document()->setDefaultFont(f);
+}
+
+void CorpusMainWindow::applyColours() {
+  const QColor treeBack = colourFromValue(long(settings.number(line::TreeBackColour)));
+  for (QWidget *w : {static_cast<QWidget *>(svyTree_), static_cast<QWidget *>(lstFileLabel_)}) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, treeBack);
+    w->setPalette(p);
+  }
+  QPalette p = textPane_->palette();
+  p.setColor(QPalette::Base, colourFromValue(long(settings.number(line::TextBackColour))));
+  textPane_->setPalette(p);
+  QFont treeFont = svyTree_->font();
+  if (const QString name = settings.text(line::TreeFontName); !name.isEmpty()) treeFont.setFamily(name);
+  if (const qint64 size = settings.number(line::TreeFontSize); size > 0) treeFont.setPointSize(int(size));
+  svyTree_->setFont(treeFont);
+  QFont listFont = lstFileLabel_->font();
+  if (const QString name = settings.text(line::FileListFontName); !name.isEmpty()) listFont.setFamily(name);
+  if (const qint64 size = settings.number(line::FileListFontSize); size > 0) listFont.setPointSize(int(size));
+  lstFileLabel_->setFont(listFont);
+}
+
+void CorpusMainWindow::applyWindowPlace() {
+  if (settings.number(line::MaximiseAtStartup) == 1) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  const QRect twips(int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
+                    int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight)));
+  if (twips.width() > 0 && twips.height() > 0) setGeometry(twipsToPixels(twips));
+}
+
+void CorpusMainWindow::keepWindowPlace() {
+  if (isMinimized()) showNormal();
+  const QRect twips = pixelsToTwips(geometry());
+  settings.set(line::MainLeft, twips.left());
+  settings.set(line::MainTop, twips.top());
+  settings.set(line::MainWidth, twips.width());
+  settings.set(line::MainHeight, twips.height());
+}
+
+void CorpusMainWindow::closeEvent(QCloseEvent *e) {
+  if (confirmExit && !confirmExit()) {
+    e->ignore();
+    return;
+  }
+  keepWindowPlace();
+  recent.write();
+  settings.write(CorpusSettings::defaultPath());
+  e->accept();
+}
+
+// --- Datasets --------------------------------------------------------------
+
+void CorpusMainWindow::clearDataset() {
+  svyTree_->clear();
+  lstFileLabel_->clear();
+  NodeTable_.clear();
+  NodeCount = 0;
+}
+
+void CorpusMainWindow::openDataset() {
+  settings.set(line::AskHowToLoad, 1);
+  StartChoice = 0;
+  FileDisplayMode = 0;
+  clearDataset();
+  loadDataset(true, false);
+}
+
+void CorpusMainWindow::openDatasetAnew() {
+  StartChoice = 0;
+  clearDataset();
+  if (loadDataset(true, false)) recent.add(currentCorpus());
+}
+
+bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
+  if (askForFile && StartChoice != 1) {
+    const QString before = QDir::currentPath();
+    fileDialog.FileDialogMode = DirectLoadMode ? 8 : 0;
+    fileDialog.FileDialogFileName.clear();
+    showWindowsFileDialog(fileDialog);
+    QDir::setCurrent(before);
+    ChosenFile = fileDialog.ChosenFile;
+    if (ChosenFile.isEmpty()) return false;
+    if (fileDialog.DirectLoadMode == 1) {
+      // Texts to load straight from their folder are not a dataset.
+      showCannotLoadFile(ChosenFile);
+      return false;
+    }
+  }
+  HourGlass wait;
+  DatasetPath = (useCurrentCorpus || StartChoice == 1) ? currentCorpus() : ChosenFile;
+  textPane_->clear();
+  clearDataset();
+  if (!readDatasetFile()) {
+    const QString shown = DatasetPath.isEmpty() ? QStringLiteral("( Filename empty! )") : DatasetPath;
+    if (QFileInfo(DatasetPath).isFile()) showErrorReadingControlFile(shown, QDir::currentPath());
+    return false;
+  }
+  settings.set(line::CurrentCorpus, DatasetPath);
+  if (NodeTable_.valid(1)) {
+    const QString first = resolveListedPath(BaseFolder, NodeTable_.at(1).FileName);
+    if (isTextDocumentName(first, TextExtension)) showNodeFile(1);
+  }
+  setWindowTitle(DatasetPath);
+  return true;
+}
+
+void CorpusMainWindow::applyHeader(const QStringList &header) {
+  const HeaderValues h = interpretHeader(header);
+  if (h.has[0]) {
+    const QString home = homeFolderOfLine(h.homeLine, programFolder(), HonourHomeDirectory == 1);
+    if (!home.isEmpty()) {
+      BaseFolder = home;
+      if (QFileInfo(home).isDir())
+        QDir::setCurrent(home);
+      else
+        showCannotChangeFolder(home);
+    }
+  }
+  if (h.has[1] && !h.splash.trimmed().isEmpty()) {
+    const QString picture = resolveListedPath(QDir::currentPath(), h.splash);
+    if (QFileInfo(picture).isFile()) settings.set(line::DatasetPicture, picture);
+  }
+  if (h.has[2]) ManualFile = h.manual;
+  if (h.has[3]) FaqFile = h.faq;
+  if (h.has[4]) FactSheetFile = h.factSheet;
+  if (settings.number(line::TextFontChosen) != 1) {
+    if (h.has[5]) settings.set(line::TextFontName, h.fontName);
+    if (h.has[6]) settings.set(line::TextFontSize, h.fontSize);
+  }
+  if (h.has[7]) TextZoom = int(h.zoom);
+  if (h.has[8]) TextExtension = h.textExtension;
+  if (h.has[9]) LevelsVisible = h.levelsVisible;
+  if (h.has[10]) settings.set(line::NodeIcons, h.nodeIcons);
+}
+
+bool CorpusMainWindow::readDatasetFile() {
+  if (DatasetPath.isEmpty() || !QFileInfo(DatasetPath).isFile()) {
+    ShowCannotLocate(DatasetPath);
+    return false;
+  }
+  if (auto d = driveOfPath(QFileInfo(DatasetPath).absoluteFilePath()); d && d->type == DriveType::CdRom) {
+    warnFileOnCdRom(DatasetPath);
+    return false;
+  }
+  BaseFolder = folderOf(DatasetPath);
+  QFile f(DatasetPath);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const DatasetContent content =
+      parseDataset(f.readAll(), settings.text(line::CommentIndicator), PlaceholderPath);
+  applyHeader(content.header);
+  for (const NodeRecord &r : content.nodes) NodeTable_.append(r);
+  NodeCount = NodeTable_.count();
+  fillTree(svyTree_, NodeTable_, LevelsVisible);
+  fillFileList(lstFileLabel_, NodeTable_);
+  ExpansionLevel = LevelsVisible;
+  applyColours();
+  return true;
+}
+
+// --- Showing a node ----------------------------------------------------------
+
+void CorpusMainWindow::loadPlaceholder() {
+  loadDocument(textPane_->document(), PlaceholderPath, fmt::Rtf);
+}
+
+void CorpusMainWindow::showNodeFile(int node) {
+  if (!NodeTable_.valid(node)) return;
+  if (!BaseFolder.isEmpty() && !sameFolder(QDir::currentPath(), BaseFolder) && QFileInfo(BaseFolder).isDir())
+    QDir::setCurrent(BaseFolder);
+  const NodeRecord &record = NodeTable_.at(node);
+  const NodePlan plan = planNode(record, BaseFolder, TextExtension);
+  if (plan.path.isEmpty()) return;
+  NodeFilePath = plan.path;
+  auto *stack = static_cast<QStackedWidget *>(textPane_->parentWidget());
+  stack->setCurrentWidget(textPane_);
+  imageKit_->clear();
+  setWindowTitle(NodeFilePath + QStringLiteral(", ") + QString::number(node));
+  ShownFormat = plan.format;
+  switch (plan.action) {
+    case NodeAction::Nothing: return;
+    case NodeAction::Missing: {
+      const int answer = msgBox(QStringLiteral("No file to match: ") + kCrLf + kCrLf + NodeFilePath + kCrLf + kCrLf +
+                                    QStringLiteral("Current directory: ") + kCrLf + kCrLf +
+                                    QDir::currentPath() + kCrLf + kCrLf + QStringLiteral("Continue with search ?") +
+                                    kCrLf + kCrLf,
+                                mb::YesNo + mb::Information);
+      if (answer == mb::No) {
+        ContinueSearch = 0;
+        return;
+      }
+      ContinueSearch = 1;
+      textPane_->setPlainText(kCrLf + QStringLiteral("No file is associated with this node."));
+      return;
+    }
+    case NodeAction::Picture:
+      Shown = ShownKind::Picture;
+      loadPlaceholder();
+      ImageFileToShow = NodeFilePath;
+      if (runImageViewer) runImageViewer(ImageFileToShow);
+      return;
+    case NodeAction::Table: {
+      Shown = ShownKind::Table;
+      loadPlaceholder();
+      const qsizetype slash = NodeFilePath.lastIndexOf(QLatin1Char('/'));
+      CurrentDbFolder = slash < 0 ? QDir::currentPath() : NodeFilePath.left(slash);
+      CurrentDbTable = slash < 0 ? NodeFilePath : NodeFilePath.mid(slash + 1);
+      CurrentDbPath = CurrentDbFolder.endsWith(QLatin1Char('/')) ? QString(CurrentDbFolder + CurrentDbTable)
+                                                                  : QString(CurrentDbFolder + QLatin1Char('/') + CurrentDbTable);
+      return;
+    }
+    case NodeAction::Sound:
+      Shown = ShownKind::Sound;
+      stack->setCurrentWidget(imageKit_);
+      if (!plan.picture.isEmpty()) imageKit_->setPixmap(QPixmap(plan.picture));
+      if (runSoundPlayer) runSoundPlayer(NodeFilePath);
+      return;
+    case NodeAction::Text: {
+      QString error;
+      QPalette p = textPane_->palette();
+      p.setColor(QPalette::Base, colourFromValue(long(settings.number(line::TextBackColour))));
+      textPane_->setPalette(p);
+      if (!loadDocument(textPane_->document(), NodeFilePath, ShownFormat, &error)) {
+        if (settings.number(line::ShowErrorMessages) == 1) showCannotLoadFile(NodeFilePath, error);
+        return;
+      }
+      Shown = ShownKind::Text;
+      ActivePane = 2;
+      textPane_->setProperty("tag", record.Label);
+      return;
+    }
+  }
+}
+
+}  // namespace vh::corpus

@@ -1,0 +1,204 @@
+#include "corpus/corpus_main_window.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QListWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::corpus {
+namespace {
+
+class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    const QString from = QStringLiteral(VH_SOURCE_DIR "/sample");
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString f = it.next();
+      const QString to = path("Sample/" + QDir(from).relativeFilePath(f));
+      QDir().mkpath(QFileInfo(to).path());
+      QFile::copy(f, to);
+    }
+    QFile::copy(QStringLiteral(VH_SOURCE_DIR "/DUMMY.RTF"), path("DUMMY.RTF"));
+    setFileDialogRunner([this](const FileDialogAsk &ask) {
+      asked << ask;
+      return dialogAnswer;
+    });
+  }
+  void TearDown() override {
+    setFileDialogRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  void startOnSample(CorpusMainWindow &w) {
+    w.runImageViewer = [this](const QString &f) { viewed << f; };
+    w.runSoundPlayer = [this](const QString &f) { played << f; };
+    w.startUp({path("Sample/Sample.VHX")});
+  }
+  QList<FileDialogAsk> asked;
+  QStringList dialogAnswer, viewed, played;
+};
+
+TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(w.tree()->topLevelItem(0)->childCount(), 4);
+  EXPECT_EQ(w.fileList()->count(), 18);
+  EXPECT_EQ(w.fileList()->item(2)->text(), "        A letter from the harbour (1901)");
+  EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_EQ(w.HonourHomeDirectory, 0);
+  // Node 1 is a heading: its placeholder is shown.
+  EXPECT_EQ(w.selectedNode(), 1);
+  EXPECT_EQ(w.NodeFilePath, path("DUMMY.RTF"));
+  EXPECT_TRUE(w.textPane()->toPlainText().contains("This node is a heading"));
+  EXPECT_EQ(w.windowTitle(), path("Sample/Sample.VHX"));
+  // Settings file missing on a first run: said once, nothing else.
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+
+  struct Case {
+    int node;
+    QString expect;
+  };
+  const Case texts[] = {
+      {3, "<T A letter from the harbour>"},
+      {4, "<T A reply from town>"},  // listed in another letter case, RTF
+      {4, "a blue one"},
+      {9, "The village printing press"},
+      {15, "<A Ilse Brandt>"},
+  };
+  for (const Case &c : texts) {
+    w.clickNode(c.node);
+    EXPECT_TRUE(w.textPane()->toPlainText().contains(c.expect)) << c.node << " " << c.expect.toStdString();
+    EXPECT_EQ(w.Shown, ShownKind::Text);
+    EXPECT_EQ(w.ActivePane, 2);
+  }
+  EXPECT_EQ(w.NodeFilePath, path("Sample/notes/travel_postcard.txt"));
+
+  w.clickNode(17);
+  EXPECT_EQ(w.Shown, ShownKind::Picture);
+  EXPECT_EQ(viewed, QStringList({path("Sample/media/harbour.png")}));
+  w.clickNode(18);
+  EXPECT_EQ(w.Shown, ShownKind::Sound);
+  EXPECT_EQ(played, QStringList({path("Sample/media/ferry_horn.wav")}));
+  EXPECT_FALSE(w.pictureView()->pixmap().isNull());
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(CorpusMainWindowTest, ConfirmedExitWritesSettingsAndRecentList) {
+  {
+    CorpusMainWindow w;
+    startOnSample(w);
+    w.recent.add(w.currentCorpus());
+    int asks = 0;
+    w.confirmExit = [&] { return ++asks == 2; };
+    EXPECT_FALSE(w.close());  // declined: nothing written
+    EXPECT_FALSE(QFile::exists(path("Varnholt.INI")));
+    EXPECT_FALSE(QFile::exists(path("Varnholt.rec")));
+    EXPECT_TRUE(w.close());
+  }
+  const QByteArray ini = readFile("Varnholt.INI");
+  EXPECT_EQ(ini.count("\r\n"), 512);
+  EXPECT_EQ(ini.count('\n'), 512);
+  const QList<QByteArray> lines = ini.split('\n');
+  EXPECT_EQ(lines[108], path("Sample/Sample.VHX").toUtf8() + "\r");
+  EXPECT_EQ(lines[54], "Times New Roman\r");  // the dataset's font
+  EXPECT_TRUE(readFile("Varnholt.rec").startsWith(QByteArray(path("Sample/Sample.VHX").toUtf8() + " | ")));
+
+  // The next start reads them back.
+  prompts().clear();
+  CorpusMainWindow again;
+  again.startUp({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(again.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_EQ(again.recent.entries().size(), 1);
+  EXPECT_TRUE(again.NothingLoaded);
+}
+
+TEST_F(CorpusMainWindowTest, CommandLinePaths) {
+  QDir::setCurrent(path("Sample"));
+  {
+    CorpusMainWindow w;
+    w.startUp({"Sample.VHX"});  // relative to the folder the program started in
+    EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+    EXPECT_EQ(w.NodeCount, 18);
+  }
+  QDir().mkpath(path("With Blank"));
+  QFile::copy(path("Sample/Sample.VHX"), path("With Blank/Set.vhx"));
+  {
+    CorpusMainWindow w;
+    w.startUp({"\"" + path("With Blank/Set.vhx") + "\""});
+    EXPECT_EQ(w.currentCorpus(), path("With Blank/Set.vhx"));
+  }
+  prompts().clear();
+  CorpusMainWindow missing;
+  missing.startUp({path("nothing.vhx")});
+  EXPECT_TRUE(missing.NothingLoaded);
+  EXPECT_EQ(missing.NodeCount, 0);
+  EXPECT_EQ(prompts().messages.last().text, "Cannot find this file: \r\n\r\n" + path("nothing.vhx"));
+}
+
+TEST_F(CorpusMainWindowTest, FailedLoadChangesNeitherCaptionNorCurrentCorpusNorRecentList) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.clickNode(3);
+  const QString caption = w.windowTitle();
+  prompts().clear();
+  dialogAnswer = {path("gone.vhx")};
+  w.openDatasetAnew();
+  EXPECT_EQ(w.windowTitle(), caption);
+  EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_TRUE(w.recent.entries().isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("gone.vhx")));
+
+  dialogAnswer = {path("Sample/Sample.VHX")};
+  w.openDatasetAnew();
+  ASSERT_EQ(w.recent.entries().size(), 1);
+  EXPECT_EQ(asked.last().title, "Select a file to load");
+  EXPECT_EQ(asked.last().filter, "Dataset files (*.vhx)|*.vhx|All files (*.*)|*.*");
+}
+
+TEST_F(CorpusMainWindowTest, EmptyNodeTablesNeverBreakAnything) {
+  CorpusMainWindow w;
+  w.startUp({});
+  w.firstActivation();  // the file dialog is cancelled
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(w.NodeCount, 0);
+  w.openDataset();  // Ctrl+O, then Cancel
+  EXPECT_EQ(w.NodeCount, 0);
+  w.showNodeFile(1);
+  w.clickNode(1);
+  EXPECT_EQ(w.selectedNode(), 0);
+
+  writeFile("Empty.vhx", QByteArray("$\r\n").repeated(11));
+  dialogAnswer = {path("Empty.vhx")};
+  EXPECT_TRUE(w.loadDataset(true, false));
+  EXPECT_EQ(w.NodeCount, 0);
+  EXPECT_EQ(w.tree()->topLevelItemCount(), 0);
+  EXPECT_EQ(w.windowTitle(), path("Empty.vhx"));
+}
+
+TEST_F(CorpusMainWindowTest, MissingNodeFileAsksWhetherToGoOn) {
+  writeFile("Odd.vhx", QByteArray("$\r\n").repeated(11) + "Root\r\nmissing.txt\r\n***\r\n");
+  CorpusMainWindow w;
+  w.startUp({path("Odd.vhx")});
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages.last().text,
+            "No file to match: \r\n\r\n" + path("missing.txt") + "\r\n\r\nCurrent directory: \r\n\r\n" + folder() +
+                "\r\n\r\nContinue with search ?\r\n\r\n");
+  EXPECT_EQ(w.ContinueSearch, 1);
+  EXPECT_TRUE(w.textPane()->toPlainText().contains("No file is associated with this node."));
+  prompts().queueAnswer(mb::No);
+  w.showNodeFile(1);
+  EXPECT_EQ(w.ContinueSearch, 0);
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,47 @@
+#pragma once
+// The corpus program's shared messages.  Other windows and the searches
+// rely on their exact wording, so each lives here once.
+
+#include <QList>
+#include <QString>
+
+namespace vh::corpus {
+
+// "Cannot change to the following directory:" ...
+void showCannotChangeFolder(const QString &folder, const QString &detail = QString());
+// "Cannot load the following file:" ...
+void showCannotLoadFile(const QString &path, const QString &detail = QString());
+// "Can't open file : " ... with the error's code and description.
+void showCannotOpenFile(const QString &path, int errorCode, const QString &description);
+void showDriveNotAvailable(const QString &drive);
+void showNoItemsSelected();
+void showQuickDisplayOnly();
+void showDirectoryListingOnly();
+void showCursorNotInTable();
+void tellHowToPasteStoredText();
+void warnFastRetrievalOnly();
+void warnNoMarkupCodes();
+// Yes 6, No 7, Cancel 2.
+int askSaveAlteredText(const QString &fileName);
+
+// Node and file messages.
+void warnFileOnCdRom(const QString &path);
+void showPlaceholderMessage();
+// Silent while the program starts up.
+void showTextPaneOnlyMessage(bool startingUp);
+
+// Save or delete failure of a file: "Cannot save this file :" ...
+void reportSaveDeleteFailure(const QString &path, bool deleting, const QString &reason);
+
+// Settings file.
+void showErrorReadingSettings();
+// The settings file was read only in part: its overlong lines and, for a
+// file over the size limit, its tail kept their defaults.
+void showSettingsPartlyRead(const QString &path, const QList<int> &overlongLines, bool tooLarge);
+
+// Dataset loading.
+void showErrorReadingControlFile(const QString &path, const QString &currentFolder);
+void showCannotFindFile(const QString &path);
+void showMissingLastCorpus(const QString &path);
+
+}  // namespace vh::corpus

@@ -1,0 +1,23 @@
+#include <QApplication>
+
+#include "common/core/host.h"
+#include "common/platform/suite_paths.h"
+#include "corpus/corpus_main_window.h"
+
+int main(int argc, char *argv[]) {
+  QApplication app(argc, argv);
+  vh::setProgramIdentity(QStringLiteral("Varnholt"), QString());
+  QApplication::setApplicationName(QStringLiteral("Varnholt"));
+
+  vh::Host host;
+  vh::Host::install(&host);
+  vh::corpus::CorpusMainWindow window;
+  host.setMainWindow(&window);
+  host.setSettingsStore(&window.settings.lines());
+
+  window.startUp(app.arguments().mid(1));
+  window.show();
+  const int rc = app.exec();
+  vh::Host::install(nullptr);
+  return rc;
+}

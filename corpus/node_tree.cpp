@@ -1,0 +1,105 @@
+#include "corpus/node_tree.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "common/platform/suite_paths.h"
+
+namespace vh::corpus {
+
+namespace {
+constexpr int kNodeRole = Qt::UserRole;
+constexpr int kKeyRole = Qt::UserRole + 1;
+
+// The program folder's icons when they are there, else the style's own.
+QIcon nodeIcon(bool heading) {
+  const QString file = heading ? QStringLiteral("FolderClosed.ico") : QStringLiteral("BookClosed.ico");
+  const QString path = QDir(programFolder()).filePath(file);
+  if (QFileInfo::exists(path)) return QIcon(path);
+  return QApplication::style()->standardIcon(heading ? QStyle::SP_DirClosedIcon : QStyle::SP_FileIcon);
+}
+}  // namespace
+
+const NodeRecord &NodeTable::at(int node) const {
+  static const NodeRecord empty;
+  return valid(node) ? nodes_[node - 1] : empty;
+}
+
+int NodeTable::maxLevel() const {
+  int m = 0;
+  for (const NodeRecord &r : nodes_) m = qMax(m, r.Level);
+  return m;
+}
+
+QList<int> nodeParents(const QList<NodeRecord> &nodes) {
+  QList<int> parents;
+  parents.reserve(nodes.size());
+  for (qsizetype i = 0; i < nodes.size(); ++i) {
+    const int level = nodes[i].Level;
+    if (i == 0 || level <= 1) {
+      parents << 0;
+      continue;
+    }
+    int parent = 1;
+    for (qsizetype j = i - 1; j >= 0; --j) {
+      if (nodes[j].Level < level) {
+        parent = int(j) + 1;
+        break;
+      }
+    }
+    parents << parent;
+  }
+  return parents;
+}
+
+QString nodeKey(int node) { return QStringLiteral("X_") + QString::number(node); }
+
+int nodeOfItem(const QTreeWidgetItem *item) { return item ? item->data(0, kNodeRole).toInt() : 0; }
+
+void fillTree(QTreeWidget *tree, const NodeTable &table, int levelsVisible) {
+  tree->setUpdatesEnabled(false);
+  tree->clear();
+  const QList<int> parents = nodeParents(table.records());
+  QList<QTreeWidgetItem *> items;
+  items.reserve(table.count());
+  const QIcon folder = nodeIcon(true), book = nodeIcon(false);
+  for (int i = 1; i <= table.count(); ++i) {
+    const NodeRecord &r = table.at(i);
+    const int p = parents[i - 1];
+    auto *item = p == 0 ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(items[p - 1]);
+    item->setText(0, r.TreeText);
+    item->setData(0, kNodeRole, i);
+    item->setData(0, kKeyRole, nodeKey(i));
+    item->setIcon(0, r.Heading ? folder : book);
+    items << item;
+  }
+  for (int i = 1; i <= table.count(); ++i) items[i - 1]->setExpanded(table.at(i).Level < levelsVisible);
+  if (!items.isEmpty()) tree->setCurrentItem(items.first());
+  tree->setUpdatesEnabled(true);
+}
+
+void fillFileList(QListWidget *list, const NodeTable &table) {
+  list->clear();
+  for (const NodeRecord &r : table.records()) {
+    QString line = r.LabelLine;
+    if (line.endsWith(QLatin1String("\r\n"))) line.chop(2);
+    auto *item = new QListWidgetItem(line, list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  if (list->count() > 0) list->setCurrentRow(0);
+}
+
+QTreeWidgetItem *treeItemOfNode(QTreeWidget *tree, int node) {
+  if (node < 1) return nullptr;
+  QTreeWidgetItemIterator it(tree);
+  for (; *it; ++it)
+    if (nodeOfItem(*it) == node) return *it;
+  return nullptr;
+}
+
+}  // namespace vh::corpus
