@@ -381,5 +381,74 @@ TEST(TextControl, ZoomScalesTheLayout) {
   EXPECT_EQ(control.zoomFactor(), 500);
 }
 
+
+// Rich text by format code: the text, its format and the page survive, and
+// the office formats go the same way through LibreOffice when it is there.
+TEST(TextControl, RichTextRoundTripsKeepTextFormatAndPage) {
+  const struct {
+    const char *name;
+    int format;
+    const char *file;
+    bool needsOffice;
+  } cases[] = {{"RTF", textformat::Rtf, "t.rtf", false},
+               {"DOCX", textformat::Docx, "t.docx", true},
+               {"DOC", textformat::Doc, "t.doc", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsOffice && officeProgram().isEmpty()) continue;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(c.file));
+    TextControl control;
+    control.setText(QStringLiteral("one b\u00e9ld\r\ntwo"));
+    control.setSelStart(4);
+    control.setSelLength(4);
+    control.setFontBold(1);
+    control.setPageWidth(11906);
+    control.setPageHeight(16838);
+    control.setPageMarginL(1134);
+    ASSERT_TRUE(control.save(path, c.format));
+    TextControl back;
+    ASSERT_TRUE(back.load(path, c.format));
+    EXPECT_EQ(back.text(), control.text());
+    back.setSelStart(4);
+    back.setSelLength(4);
+    EXPECT_EQ(back.fontBold(), 1);
+    back.setSelStart(0);
+    back.setSelLength(3);
+    EXPECT_EQ(back.fontBold(), 0);
+    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageWidthAttr), 11906);
+    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageHeightAttr), 16838);
+    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageMarginLAttr), 1134);
+  }
+}
+
+TEST(TextControl, RtfSelTextCarriesTheSelectionOrTheWholeText) {
+  TextControl source;
+  source.setText(QStringLiteral("alpha beta"));
+  source.setSelStart(6);
+  source.setSelLength(4);
+  source.setFontItalic(1);
+  const QByteArray selected = source.rtfSelText();
+  source.setSelLength(0);
+  const QByteArray whole = source.rtfSelText();
+
+  TextControl target;
+  target.setText(QStringLiteral("[]"));
+  target.setSelStart(1);
+  target.setRtfSelText(selected);
+  EXPECT_EQ(target.text(), QStringLiteral("[beta]"));
+  target.setSelStart(1);
+  target.setSelLength(4);
+  EXPECT_EQ(target.fontItalic(), 1);
+  target.setSelStart(0);
+  target.setSelLength(target.textLength());
+  target.setRtfSelText(whole);
+  EXPECT_EQ(target.text(), QStringLiteral("alpha beta"));
+  // Bytes that are not rich text go in as the plain text they are.
+  target.setSelStart(0);
+  target.setRtfSelText("plain ");
+  EXPECT_EQ(target.text(), QStringLiteral("plain alpha beta"));
+}
+
 }  // namespace
 }  // namespace vh
