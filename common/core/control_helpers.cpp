@@ -1,5 +1,7 @@
 #include "common/core/control_helpers.h"
 
+#include "common/platform/text_control.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -237,5 +239,18 @@ void WarnNotInTableCell() {
 }
 
 void ShowMinorOptionUnavailable() { Host::current().showOptionUnavailable(); }
+
+void PrepareTextControlSave(TextControl &textControl, int format) {
+  if (format == 4 || format == 13) {
+    textControl.setSaveSwitch(37, true);
+    textControl.setImageSaveMode(1);
+  }
+  textControl.setSaveSwitch(38, true);
+  textControl.setSaveSwitch(1, true);
+  if (format == 9 || format == 13) {
+    textControl.setSaveSwitch(15, true);
+    textControl.setSaveSwitch(17, QStringLiteral("COMMENT"));
+  }
+}
 
 }  // namespace vh

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace vh {
 
+class TextControl;
+
 // The colour dialog.  Colours are Windows colour values; 0 = none given
 // (the dialog opens on black); -1 when cancelled.
 long PickColour(QWidget *owner, bool fullOpen, long initialColour);
@@ -58,6 +60,12 @@ void WaitSeconds(float seconds);
 
 // The text without the blanks and TABs at its end.
 QString TrimTrailingBlanks(const QString &text);
+
+// Sets the save switches a save in `format` needs: the HTML and DOCX
+// writers' options and image mode, the switches every save carries, and
+// the comment-field name of the DOC and DOCX writers.  The page values of
+// the control are left alone.
+void PrepareTextControlSave(TextControl &textControl, int format);
 
 void WarnNoItemsSelected();
 void WarnNotInTableCell();

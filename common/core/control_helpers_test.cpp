@@ -1,4 +1,5 @@
 #include "common/core/control_helpers.h"
+#include "common/platform/text_control.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -278,6 +279,31 @@ TEST(OneLineMessages, AProgramMaySayItsOwn) {
   Host::install(nullptr);
   EXPECT_EQ(host.said, 1);
   EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// The switches of a save must never land on the page values that share
+// their low numbers: a DOCX save keeps the page the document came with.
+TEST(PrepareTextControlSave, SetsSwitchesPerFormatAndKeepsThePage) {
+  struct Case { int format; bool htmlSwitches; bool commentField; };
+  const Case cases[] = {{1, false, false}, {4, true, false}, {5, false, false}, {9, false, true}, {13, true, true}};
+  for (const Case &c : cases) {
+    TextControl control;
+    control.setLoadSaveAttribute(TextControl::PageHeightAttr, 16838);
+    PrepareTextControlSave(control, c.format);
+    EXPECT_EQ(control.loadSaveAttribute(TextControl::PageHeightAttr), 16838) << c.format;
+    EXPECT_TRUE(control.saveSwitch(38).toBool()) << c.format;
+    EXPECT_TRUE(control.saveSwitch(1).toBool()) << c.format;
+    EXPECT_EQ(control.saveSwitch(37).toBool(), c.htmlSwitches) << c.format;
+    EXPECT_EQ(control.imageSaveMode(), c.htmlSwitches ? 1 : 0) << c.format;
+    EXPECT_EQ(control.saveSwitch(15).toBool(), c.commentField) << c.format;
+    EXPECT_EQ(control.saveSwitch(17).toString(), c.commentField ? QStringLiteral("COMMENT") : QString()) << c.format;
+  }
 }
 
 }  // namespace

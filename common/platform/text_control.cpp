@@ -404,6 +404,11 @@ void TextControl::setLoadSaveAttribute(int index, int value) {
   if (index >= 0 && index < 6) d->loadSave[index] = value;
 }
 
+QVariant TextControl::saveSwitch(int number) const { return d->saveSwitches.value(number); }
+void TextControl::setSaveSwitch(int number, const QVariant &value) { d->saveSwitches.insert(number, value); }
+int TextControl::imageSaveMode() const { return d->imageSaveMode; }
+void TextControl::setImageSaveMode(int mode) { d->imageSaveMode = mode; }
+
 TextEncoding TextControl::plainTextEncoding() const { return d->encoding; }
 void TextControl::setPlainTextEncoding(TextEncoding encoding) { d->encoding = encoding; }
 

@@ -169,6 +169,14 @@ class TextControl : public QWidget {
   bool save(const QString &path, int format);
   int loadSaveAttribute(int index) const;
   void setLoadSaveAttribute(int index, int value);
+  // The switches callers set before a save (the HTML and DOCX writers'
+  // options, the comment-field name of a DOC save).  They are kept apart
+  // from the page values, which share their low numbers, so that setting a
+  // switch never changes the page of the saved document.
+  QVariant saveSwitch(int number) const;
+  void setSaveSwitch(int number, const QVariant &value);
+  int imageSaveMode() const;
+  void setImageSaveMode(int mode);
   // How a plain text came in; a new text is Windows-1252.
   TextEncoding plainTextEncoding() const;
   void setPlainTextEncoding(TextEncoding encoding);

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <QHash>
+#include <QVariant>
 // What the parts of TextControl share: its state and its editor.
 
 #include <QPaintDevice>
@@ -50,6 +53,8 @@ struct TextControl::State {
   bool controlChars = false;
   bool hideSelection = true;
   int loadSave[6] = {0, 0, 0, 0, 0, 0};
+  QHash<int, QVariant> saveSwitches;
+  int imageSaveMode = 0;
   TextEncoding encoding = TextEncoding::Ansi;
   QMetaObject::Connection changeConnection;
   int imageCount = 0;

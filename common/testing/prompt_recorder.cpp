@@ -13,7 +13,8 @@ int PromptRecorder::message(const MessageRequest &request) {
 std::optional<QString> PromptRecorder::input(const InputRequest &request) {
   inputs.append(request);
   if (inputs_.empty()) return request.defaultText;
-  auto answer = inputs_.front();
+  std::optional<QString> answer;
+  answer.swap(inputs_.front());
   inputs_.pop_front();
   return answer;
 }
