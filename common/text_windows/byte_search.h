@@ -1,0 +1,99 @@
+#pragma once
+// Strings: the search routines that find a string in a text held as
+// Windows-1252 bytes, one byte per position of the text control's plain
+// text, so a returned index is the control position of the find.  Each
+// routine applies the suite's own rules for letter case, word boundaries
+// and the wildcards "?" and "*".
+//
+// One object holds the text and the working buffers.  The routines keep
+// their state there between a call and the caller's reading of it, so one
+// search runs at a time per object; nothing allocates inside a call.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+
+namespace vh {
+
+namespace bytesearch {
+
+// The one letter fold of every routine: bit 0x20 set.  It pairs the ASCII
+// letters, and in Windows-1252 also the accented capitals with their small
+// letters -- together with a few pairs that are not letters at all
+// (0x40/0x60, 0x5B-0x5F/0x7B-0x7F, 0x00/blank, 0x80-0x9F/0xA0-0xBF), which
+// the rules accept as the price of one instruction a byte.
+constexpr unsigned char fold(unsigned char b) { return static_cast<unsigned char>(b | 0x20); }
+
+constexpr bool isAsciiLetter(unsigned char b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+
+// Blank, TAB, CR, FF, LF.
+constexpr bool isWhitespace(unsigned char b) { return b == ' ' || b == '\t' || b == '\r' || b == '\f' || b == '\n'; }
+
+// Whitespace less the blank.
+constexpr bool isLineControl(unsigned char b) { return b == '\t' || b == '\r' || b == '\f' || b == '\n'; }
+
+}  // namespace bytesearch
+
+class Strings {
+ public:
+  static constexpr int kFindTextSize = 65;
+  static constexpr int kFindTextLimit = 64;
+  static constexpr int kWordBytesLimit = 512;
+
+  // ---- shared state the caller fills and reads
+  QByteArray TextBytes;  // the text searched
+  std::array<bool, 256> WordDelimiterTable{};
+  std::array<bool, 256> PunctuationTable{};
+  int WholeWord = 0;      // 1: wildcard finds must stand as words
+  QByteArray TailBytes;   // the locate string after its leading "*"
+  QByteArray SequenceBytes;
+
+  // The bytes the last wildcard routine matched, at most 64, then zeros.
+  std::array<char, kFindTextSize> FindTextBytes{};
+  // How many text bytes that match covered, also beyond the 64 kept; 0
+  // after a failed call.
+  int FindTextLength = 0;
+  // The word under examination (its compared part), at most 512 bytes.
+  std::array<char, kWordBytesLimit> WordBytes{};
+  int WordLength = 0;
+  int WordStart = -1;  // index of the word FindWordEndingWith found
+
+  // Delimiters: whitespace and every character of wordDelimiterChars;
+  // punctuation: every character of punctuationChars.  Both tables are
+  // rebuilt from scratch, so a character taken out of a setting stops
+  // counting at once.
+  void BuildWordDelimiterTable(const QString &wordDelimiterChars, const QString &punctuationChars);
+
+  void clearFindText();
+  // FindTextBytes up to its first zero byte.
+  QByteArray findText() const;
+
+  // ---- routines; -1 means nothing was found
+  // An empty pattern and a pattern that begins with a zero byte find
+  // nothing in every routine.
+  int FindInByteBuffer(int start, QByteArrayView pattern, int ignoreCase) const;
+  bool IsWholeWordMatch(int before, QByteArrayView pattern, int flag) const;
+  int FindWildcardInByteBuffer(int start, QByteArrayView pattern, int ignoreCase);
+  int FindStarPatternInByteBuffer(int &start, QByteArrayView pattern, int ignoreCase);
+  int FindWordEndingWith(int &start, QByteArrayView tail, int ignoreCase);
+  int EndsWithTail(int ignoreCase) const;
+  int FindTailInWord(int ignoreCase) const;
+  int SkipBlanks(int &index) const;
+  int FindEndOfNthWord(int n, int &start) const;
+  QString CollapseSpacesToString() const;
+
+ private:
+  int size() const { return static_cast<int>(TextBytes.size()); }
+  unsigned char at(int i) const { return static_cast<unsigned char>(TextBytes.constData()[i]); }
+  // The checks both wildcard routines open with; false: nothing to search.
+  bool beginWildcardSearch(int &start, QByteArrayView pattern);
+  void keepFindByte(int offset, unsigned char b);
+  // The index after the run of non-whitespace bytes from `from`.
+  int wordEnd(int from) const;
+  int copyWord(int from);
+  int endsWith(QByteArrayView tail, int ignoreCase) const;
+  int tailInWord(QByteArrayView tail, int ignoreCase) const;
+};
+
+}  // namespace vh
