@@ -1,0 +1,311 @@
+#include "common/file_dialogs/directory_lister.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMimeDatabase>
+#include <QStyle>
+#include <QUrl>
+#include <algorithm>
+
+#include "common/core/dispatcher.h"
+#include "common/platform/ansi.h"
+#include "common/platform/vb_format.h"
+#include "common/platform/wildcard.h"
+
+namespace vh {
+
+// --- Type filters ---
+
+namespace {
+struct FilterGroup {
+  TypeFilter filter;
+  const char *group;
+  QStringList singles;  // the group is not added when the pattern names one of these already
+};
+
+const QList<FilterGroup> &filterGroups() {
+  static const QList<FilterGroup> groups = {
+      {FilterHtml, "*.htm;*.html;*.xhtml", {"*.xhtml", "*.html", "*.htm"}},
+      {FilterPdf, "*.pdf", {}},
+      {FilterText, "*.rtf;*.txt;*.lst;*.asc", {"*.rtf", "*.txt", "*.lst", "*.asc"}},
+      {FilterOffice, "*.doc;*.docx;*.ppt;*.pptx;*.xls;*.xlsx", {"*.doc", "*.docx", "*.ppt", "*.pptx", "*.xls", "*.xlsx"}},
+      {FilterImage, "*.jpg;*.jpeg;*.png;*.gif;*.bmp", {"*.jpg", "*.jpeg", "*.png", "*.gif", "*.bmp"}},
+  };
+  return groups;
+}
+}  // namespace
+
+QString typeFilterGroup(TypeFilter filter) {
+  for (const FilterGroup &g : filterGroups())
+    if (g.filter == filter) return QString::fromLatin1(g.group);
+  return QString();
+}
+
+QString applyTypeFilters(const QString &pattern, int ticked) {
+  QString p = pattern.trimmed();
+  if (p == QLatin1String("*.*")) p.clear();
+  for (const FilterGroup &g : filterGroups()) {
+    const QString group = QString::fromLatin1(g.group);
+    const qsizetype at = p.indexOf(group, 0, Qt::CaseInsensitive);
+    if (at >= 0) p.remove(at, group.size());
+    if (!(ticked & g.filter)) continue;
+    const bool named = std::any_of(g.singles.begin(), g.singles.end(),
+                                   [&](const QString &s) { return p.contains(s, Qt::CaseInsensitive); });
+    if (named) continue;
+    if (p.size() > 1) p += QLatin1Char(';');
+    p += group;
+  }
+  while (p.contains(QLatin1String(";;"))) p.replace(QLatin1String(";;"), QLatin1String(";"));
+  if (p.startsWith(QLatin1Char(';'))) p.remove(0, 1);
+  if (p.endsWith(QLatin1Char(';'))) p.chop(1);
+  return p.isEmpty() ? QStringLiteral("*.*") : p;
+}
+
+// --- Row texts ---
+
+QString listDateFormat(bool dayFirst, bool twentyFourHour) {
+  QString f = dayFirst ? QStringLiteral("dd.mm.yy  hh:mm") : QStringLiteral("mm/dd/yy  hh:mm");
+  if (!twentyFourHour) f += QStringLiteral(" AM/PM");
+  return f;
+}
+
+QString listSizeText(qint64 size) {
+  if (size <= 0) return QString();
+  return formatNumber(double(size), QStringLiteral("###,###,###"));
+}
+
+QString fileTypeName(const QString &name, bool individualIcons, int *kindCode) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString ext = dot >= 0 ? name.mid(dot).toLower() : QString();
+  struct Entry {
+    QString name;
+    int code;
+  };
+  // Type lookups are the slow part of a listing; a folder has few types.
+  static QHash<QString, Entry> kinds, mimes;
+  if (!individualIcons) {
+    auto it = kinds.find(ext);
+    if (it == kinds.end()) {
+      const FileKind k = FileKindFromExtension(ext);
+      it = kinds.insert(ext, {k.description, k.code});
+    }
+    if (kindCode) *kindCode = it->code;
+    return it->name;
+  }
+  if (kindCode) *kindCode = 0;
+  if (ext == QLatin1String(".rtf")) return QStringLiteral("rich text format");
+  if (ext == QLatin1String(".lst")) return QStringLiteral("list file");
+  if (ext == QLatin1String(".asc")) return QStringLiteral("ascii text file");
+  auto it = mimes.find(ext);
+  if (it == mimes.end()) {
+    static const QMimeDatabase db;
+    const QMimeType type = db.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    QString comment = type.isDefault() ? QString() : CutAtNull(type.comment()).toLower();
+    if (comment.isEmpty()) comment = QStringLiteral("unassigned file type");
+    it = mimes.insert(ext, {comment, 0});
+  }
+  return it->name;
+}
+
+ListingResult listFolder(const ListingRequest &request, const ListingTick &tick) {
+  ListingResult result;
+  const QStringList patterns = splitPatterns(request.pattern);
+  QList<QFileInfo> found;
+  QDirIterator it(request.folder, QDir::Files | QDir::NoDotAndDotDot);
+  while (it.hasNext()) {
+    it.next();
+    QFileInfo info = it.fileInfo();
+    if (matchesPatterns(info.fileName(), patterns)) found.append(std::move(info));
+  }
+  std::sort(found.begin(), found.end(), [](const QFileInfo &a, const QFileInfo &b) {
+    const int c = QString::compare(a.fileName(), b.fileName(), Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a.fileName() < b.fileName();
+  });
+  result.entryCount = int(found.size());
+  result.rows.reserve(found.size());
+  const bool yielding = result.entryCount >= kYieldingListSize;
+  for (int i = 0; i < result.entryCount; ++i) {
+    if (yielding && tick && !tick(i, result.entryCount)) {
+      result.stopped = true;
+      break;
+    }
+    const QFileInfo &info = found.at(i);
+    FileRow row;
+    row.name = info.fileName();
+    row.position = i + 1;
+    row.unicodeName = !ansiCanHold(row.name);
+    row.shownName = row.unicodeName ? fromAnsi(toAnsi(row.name)) : row.name;
+    result.suspicious = result.suspicious || row.unicodeName;
+    if (info.exists()) {
+      row.size = info.size();
+      row.modified = info.lastModified();
+      row.typeName = fileTypeName(row.name, request.individualIcons, &row.kindCode);
+      result.totalBytes += double(row.size);
+    }
+    result.rows.append(std::move(row));
+  }
+  return result;
+}
+
+// --- Sorting ---
+
+SortState nextSort(SortState current, int clickedColumn) {
+  if (clickedColumn != current.column) return {clickedColumn, false};
+  return {clickedColumn, !current.descending};
+}
+
+static int compareNames(const FileRow &a, const FileRow &b) {
+  const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
+  return c != 0 ? c : QString::compare(a.name, b.name);
+}
+
+void sortRows(QList<FileRow> &rows, SortState sort) {
+  auto key = [&](const FileRow &a, const FileRow &b) -> int {
+    switch (sort.column) {
+      case ColSize:
+        if (a.size != b.size) return a.size < b.size ? -1 : 1;
+        break;
+      case ColType: {
+        const int c = QString::compare(a.typeName, b.typeName, Qt::CaseInsensitive);
+        if (c != 0) return c;
+        break;
+      }
+      case ColModified:
+        if (a.modified != b.modified) return a.modified < b.modified ? -1 : 1;
+        break;
+      default: break;
+    }
+    return compareNames(a, b);
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const FileRow &a, const FileRow &b) {
+    const int c = key(a, b);
+    return sort.descending ? c > 0 : c < 0;
+  });
+}
+
+// --- Model ---
+
+void FileListModel::setRows(QList<FileRow> rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  sortRows(rows_, sort_);
+  checked_ = QList<bool>(rows_.size(), false);
+  endResetModel();
+}
+
+void FileListModel::setDateFormat(const QString &format) {
+  dateFormat_ = format;
+  if (!rows_.isEmpty()) Q_EMIT dataChanged(index(0, ColModified), index(int(rows_.size()) - 1, ColModified));
+}
+
+void FileListModel::setCheckable(bool on) {
+  beginResetModel();
+  checkable_ = on;
+  endResetModel();
+}
+
+void FileListModel::setChecked(int row, bool on) {
+  if (row < 0 || row >= checked_.size()) return;
+  checked_[row] = on;
+  Q_EMIT dataChanged(index(row, 0), index(row, 0), {Qt::CheckStateRole});
+}
+
+void FileListModel::sortBy(SortState sort) {
+  // Ticks belong to files, not to places in the list.
+  QHash<QString, bool> ticks;
+  for (int i = 0; i < rows_.size(); ++i)
+    if (checked_.value(i)) ticks.insert(rows_.at(i).name, true);
+  Q_EMIT layoutAboutToBeChanged();
+  const QModelIndexList before = persistentIndexList();
+  QList<QString> names;
+  for (const QModelIndex &i : before) names.append(rows_.at(i.row()).name);
+  sort_ = sort;
+  sortRows(rows_, sort_);
+  QHash<QString, int> where;
+  for (int i = 0; i < rows_.size(); ++i) where.insert(rows_.at(i).name, i);
+  QModelIndexList after;
+  for (int k = 0; k < before.size(); ++k) after.append(index(where.value(names.at(k)), before.at(k).column()));
+  changePersistentIndexList(before, after);
+  for (int i = 0; i < rows_.size(); ++i) checked_[i] = ticks.contains(rows_.at(i).name);
+  Q_EMIT layoutChanged();
+}
+
+void FileListModel::sort(int column, Qt::SortOrder order) { sortBy({column, order == Qt::DescendingOrder}); }
+
+int FileListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int FileListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 4; }
+
+QIcon FileListModel::iconFor(const FileRow &row) const {
+  const QString key = individualIcons_ ? row.typeName : QString::number(row.kindCode);
+  auto it = icons_.find(key);
+  if (it != icons_.end()) return *it;
+  QIcon icon;
+  if (individualIcons_) {
+    static const QMimeDatabase db;
+    const QMimeType type = db.mimeTypeForFile(row.name, QMimeDatabase::MatchExtension);
+    icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+  }
+  if (icon.isNull() && qApp) icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+  return *icons_.insert(key, icon);
+}
+
+QVariant FileListModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid() || index.row() >= rows_.size()) return {};
+  const FileRow &r = rows_.at(index.row());
+  if (role == Qt::DisplayRole) {
+    switch (index.column()) {
+      case ColName: return r.shownName;
+      case ColSize: return listSizeText(r.size);
+      case ColType: return r.typeName;
+      case ColModified: return formatDateTime(r.modified, dateFormat_);
+      default: return {};
+    }
+  }
+  if (role == Qt::UserRole) return r.name;
+  if (role == Qt::DecorationRole && index.column() == ColName) return iconFor(r);
+  if (role == Qt::ToolTipRole && index.column() == ColName && r.unicodeName) return r.name;
+  if (role == Qt::CheckStateRole && checkable_ && index.column() == ColName)
+    return checked_.value(index.row()) ? Qt::Checked : Qt::Unchecked;
+  if (role == Qt::TextAlignmentRole && index.column() == ColSize)
+    return int(Qt::AlignRight | Qt::AlignVCenter);
+  return {};
+}
+
+bool FileListModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+  if (role != Qt::CheckStateRole || !checkable_ || index.column() != ColName) return false;
+  setChecked(index.row(), value.toInt() == Qt::Checked);
+  return true;
+}
+
+Qt::ItemFlags FileListModel::flags(const QModelIndex &index) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(index);
+  if (!index.isValid()) return f;
+  f |= Qt::ItemIsDragEnabled;
+  if (checkable_ && index.column() == ColName) f |= Qt::ItemIsUserCheckable;
+  return f;
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char *const names[] = {"Name", "Size", "Type", "Modified"};
+  return section >= 0 && section < 4 ? QString::fromLatin1(names[section]) : QVariant();
+}
+
+QStringList FileListModel::mimeTypes() const { return {QStringLiteral("text/uri-list")}; }
+
+QMimeData *FileListModel::mimeData(const QModelIndexList &indexes) const {
+  QList<int> rowsTaken;
+  for (const QModelIndex &i : indexes)
+    if (!rowsTaken.contains(i.row())) rowsTaken.append(i.row());
+  std::sort(rowsTaken.begin(), rowsTaken.end());
+  QList<QUrl> urls;
+  const QString prefix = folder_.endsWith(QLatin1Char('/')) ? folder_ : folder_ + QLatin1Char('/');
+  for (int r : rowsTaken) urls.append(QUrl::fromLocalFile(prefix + rows_.at(r).name));
+  auto *data = new QMimeData;
+  data->setUrls(urls);
+  return data;
+}
+
+}  // namespace vh

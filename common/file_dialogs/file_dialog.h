@@ -1,0 +1,125 @@
+#pragma once
+// frmMyGetFile: the suite's own open, save, append and folder dialog and
+// directory lister.  The caller sets the host's request values, shows the
+// window and reads the host's result values after it has closed.
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "common/file_dialogs/directory_lister.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QTreeView;
+
+namespace vh {
+
+class FolderTree;
+
+// The question asked before saving over an existing file: 6 overwrite, 7
+// choose another name, 2 cancel.  Programs with the disk-version prompt set
+// their own; an empty function restores the plain question.
+void setOverwritePrompt(std::function<int(const QString &path)> prompt);
+// The custom-template window: takes the pattern box text, gives the chosen
+// pattern or nothing.  Unset, the command says it is not available.
+void setTemplatePatternChooser(std::function<std::optional<QString>(const QString &pattern)> chooser);
+
+class frmMyGetFile : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frmMyGetFile(QWidget *parent = nullptr);
+  ~frmMyGetFile() override;
+
+  // Lists the folder of the path box under the pattern box's pattern; does
+  // nothing when that folder is listed already or a listing is running.
+  void ListFiles();
+  void ApplyTypeFilters();
+  void ShowAllFiles();
+  void Template();
+  bool SetTreePath(const QString &path);
+  // Lists another folder (the tree, the navigation commands).
+  void GoToFolder(const QString &folder);
+  // Forces the next ListFiles to read the folder again.
+  void clearLastListedPath() { lastListedPath_.clear(); }
+
+  void AcceptChoice();
+  void TakeSelectedFiles();
+  void Cancel();
+  void ColumnClick(int column);
+  void requestStop() { stopRequested_ = true; }
+  bool isListing() const { return listing_; }
+
+  // Selects the rows with these real names (and no others).
+  void selectNames(const QStringList &names);
+  QStringList selectedNames() const;
+  QString listedFolder() const { return folder_; }
+  QStringList visitedFolders() const { return visited_; }
+
+  // The controls, for the program's commands and for tests.
+  FolderTree *dirTree = nullptr;
+  QTreeView *ListView1 = nullptr;
+  FileListModel *listModel = nullptr;
+  QComboBox *txtSearchSpec = nullptr;
+  QLineEdit *txtFullPath = nullptr;
+  QLineEdit *txtFileName = nullptr;
+  QLabel *lblNoOfChars = nullptr;
+  QPushButton *cmdFileNames = nullptr;
+  QPushButton *cmdRetrieve = nullptr;
+  QPushButton *cmdNoLoad = nullptr;
+  QCheckBox *chkShowHTMLfiles = nullptr;
+  QCheckBox *chkShowPDFs = nullptr;
+  QCheckBox *chkShowTextFiles = nullptr;
+  QCheckBox *chkShowOfficeFiles = nullptr;
+  QCheckBox *chkShowImageFiles = nullptr;
+  QPushButton *cmdTemplate = nullptr;
+  QPushButton *cmdShowAllFiles = nullptr;
+  QPushButton *cmdEscape = nullptr;
+  QProgressBar *progressBar = nullptr;
+  QSplitter *splitter = nullptr;
+
+  void done(int result) override;
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildWindow();
+  void loadRequest();
+  void firstActivation();
+  void writeSettings();
+  void setBusy(bool busy);
+  void patternChosen();
+  void typeFilterClicked();
+  int tickedFilters() const;
+  void listClicked();
+  void listDoubleClicked();
+  void rememberVisited(const QString &folder);
+  void applyStartColumnWidths();
+  void finish(int result);
+
+  int mode_ = 0;
+  int saveMode_ = 0;
+  FileDialogContract contract_;
+  QString folder_;          // the listed folder
+  QString lastListedPath_;  // the path box at the last listing
+  QStringList visited_;
+  bool firstActivationPending_ = true;
+  bool firstListing_ = true;
+  bool listing_ = false;
+  bool stopRequested_ = false;
+  bool closePending_ = false;
+  bool settingsWritten_ = false;
+};
+
+}  // namespace vh

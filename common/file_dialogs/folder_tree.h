@@ -1,0 +1,66 @@
+#pragma once
+// The drive and folder tree of the file windows: the drives of the drive
+// table, each folder read only when it is first opened.  A node's key is
+// its folder's path; a node not yet read carries one empty placeholder.
+
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+
+#include "common/platform/drives.h"
+
+namespace vh {
+
+// "C:[ label ]  /media/usb" - letter, label, and where it is mounted.
+QString driveNodeText(const Drive &drive);
+// The subfolders of a folder in name order; dot folders only when asked.
+QStringList readSubfolders(const QString &folder, bool withHidden);
+bool hasSubfolders(const QString &folder, bool withHidden);
+
+class FolderTree : public QTreeWidget {
+  Q_OBJECT
+ public:
+  explicit FolderTree(QWidget *parent = nullptr);
+
+  static constexpr int KeyRole = Qt::UserRole;
+
+  void setShowHidden(bool on) { showHidden_ = on; }
+  bool showHidden() const { return showHidden_; }
+
+  // Rebuilds the drive level.
+  void FillDriveTree();
+  // Opens the tree down to the folder and selects it; stops where the path
+  // leaves the tree (a folder that no longer exists).  True when the folder
+  // itself was reached.
+  bool SetTreePath(const QString &path);
+
+  QTreeWidgetItem *itemForKey(const QString &key) const;
+  static QString keyOf(const QTreeWidgetItem *item);
+  static bool isPlaceholder(const QTreeWidgetItem *item);
+  QString currentKey() const { return keyOf(currentItem()); }
+
+  // Whether choosing a node changes the listed folder at once (arrow keys
+  // walk the tree and list only when released).
+  bool selectionRefills() const { return refills_; }
+  void setSelectionRefills(bool on) { refills_ = on; }
+
+ Q_SIGNALS:
+  // The user chose a folder to list.
+  void folderChosen(const QString &path);
+  // The folder the selection shows, before it is listed.
+  void folderShown(const QString &path);
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
+
+ private:
+  void expandNode(QTreeWidgetItem *item);
+  void addPlaceholder(QTreeWidgetItem *item);
+  void choose(QTreeWidgetItem *item);
+
+  bool showHidden_ = false;
+  bool refills_ = false;
+};
+
+}  // namespace vh
