@@ -1,0 +1,274 @@
+#include "common/text_windows/locate_search.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "common/platform/ansi.h"
+#include "common/platform/message_box.h"
+
+namespace vh {
+
+int LocateDocumentList::add(TextControl *document, const QString &caption) {
+  docs_.append({document, caption});
+  if (active_ < 0) active_ = slotCount() - 1;
+  return slotCount() - 1;
+}
+
+void LocateDocumentList::close(int slot) {
+  if (slot >= 0 && slot < slotCount()) docs_[slot] = Entry{};
+}
+
+TextControl *LocateDocumentList::document(int slot) const {
+  return slot >= 0 && slot < slotCount() ? docs_[slot].control.data() : nullptr;
+}
+
+QString LocateDocumentList::caption(int slot) const {
+  return slot >= 0 && slot < slotCount() ? docs_[slot].caption : QString();
+}
+
+WildcardPreparation PrepareWildcardSearch(const QString &locateString, bool noWildcards) {
+  WildcardPreparation result;
+  if (locateString.isEmpty()) return result;
+  const bool hasWildcards = locateString.contains(u'*') || locateString.contains(u'?');
+  if (!hasWildcards || noWildcards) {
+    result.ok = true;
+    return result;
+  }
+  if (locateString.startsWith(u'*')) {
+    result.WildcardMode = 42;
+    result.forcesWholeWord = true;
+    result.TailBytes = toAnsi(locateString.mid(1));
+  } else if (locateString.startsWith(u'?')) {
+    result.WildcardMode = 63;
+  }
+  const auto stars = locateString.count(u'*');
+  const auto others = locateString.size() - stars - locateString.count(u'?');
+  if (others == 0) {
+    msgBox("Search string only contains wildcards !", mb::Critical);
+    return result;
+  }
+  if (stars >= 2) {
+    msgBox("Search string contains more than one asterisk !", mb::Critical);
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+QString noMoreMatchesText(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched) {
+  return QStringLiteral("No (further) match for this string:\t\r\n\r\n\"") + locateString +
+         QStringLiteral("\"\r\n\r\nCase sensitive search?    ") + (ignoreCase == 1 ? "No" : "Yes") +
+         QStringLiteral("\r\n\r\nSearched for whole words?    ") + (wholeWord == 1 ? "Yes" : "No") +
+         QStringLiteral("\r\n\r\nTexts searched:    ") + QString::number(textsSearched);
+}
+
+void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched) {
+  msgBox(noMoreMatchesText(locateString, ignoreCase, wholeWord, textsSearched), mb::Exclamation);
+}
+
+QString findRowText(const QString &text, int position, int length, int flankingChars, const QString &caption) {
+  const int leftStart = std::max(0, position - flankingChars);
+  auto flat = [](QString s) {
+    for (QChar &c : s)
+      if (c == u'\r' || c == u'\n' || c == u'\f') c = u' ';
+    return s;
+  };
+  const QString left = flat(text.mid(leftStart, position - leftStart));
+  const QString found = text.mid(position, length);
+  const QString right = flat(text.mid(position + length, flankingChars));
+  const QString fileName = caption.mid(std::max(caption.lastIndexOf(u'\\'), caption.lastIndexOf(u'/')) + 1);
+  return left + u'«' + found + u'»' + right + QStringLiteral("   (") + fileName + QStringLiteral(" : ") +
+         QString::number(position) + u')';
+}
+
+void addToHistory(QStringList &history, const QString &locateString) {
+  if (history.size() > 23 || history.contains(locateString, Qt::CaseSensitive)) return;
+  history.insert(std::lower_bound(history.begin(), history.end(), locateString), locateString);
+}
+
+void LocateSearch::doYield() {
+  if (yield)
+    yield();
+  else
+    QCoreApplication::processEvents();
+}
+
+int LocateSearch::slotOf(const TextControl *document) const {
+  for (int slot = 0; slot < docs_.slotCount(); ++slot)
+    if (document && docs_.document(slot) == document) return slot;
+  return -1;
+}
+
+LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString) {
+  if (running_ || locateString.isEmpty()) return Outcome::NotStarted;
+  strings_.BuildWordDelimiterTable(options.WordDelimiterChars, options.PunctuationChars);
+  if (!finds.isEmpty()) {
+    const int answer = msgBox("Empty existing list before starting search?", mb::YesNoCancel + mb::Question);
+    if (answer == mb::Cancel) return Outcome::Cancelled;
+    if (answer == mb::Yes) ClearFindsList();
+  } else {
+    ClearFindsList();
+  }
+  const WildcardPreparation prep = PrepareWildcardSearch(locateString, options.NoWildcards);
+  if (!prep.ok) return Outcome::NotStarted;
+  const bool plain = options.NoWildcards ||
+                     (prep.WildcardMode == 0 && !locateString.contains(u'*') && !locateString.contains(u'?'));
+  strings_.WholeWord = prep.forcesWholeWord ? 1 : options.WholeWord;
+  strings_.TailBytes = prep.TailBytes;
+  const QByteArray pattern = toAnsi(locateString);
+  const bool collect = options.CollectAllFinds == 1;
+
+  const int activeSlot = docs_.activeSlot();
+  QPointer<TextControl> active = docs_.document(activeSlot);
+  if (!active) {
+    ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, 0);
+    return Outcome::NoFind;
+  }
+  int startSlot = activeSlot;
+  QPointer<TextControl> startDocument = active;
+  if (!collect && lastFindDocument_ && lastFindDocument_ != active &&
+      lastFindDocument_->selStart() == lastFindPosition_ && lastFindDocument_->selLength() == lastFindLength_) {
+    startSlot = slotOf(lastFindDocument_);
+    startDocument = lastFindDocument_;
+  }
+  const int caret = startDocument->selStart();
+  const int selected = startDocument->selLength();
+  startDocument->setSelStart(caret);
+  // With a find selected the next one begins after its start; with only a
+  // caret, a find right at the caret counts (position 0 included).
+  int locatePos = selected > 0 ? caret + 1 : caret;
+
+  stop_ = false;
+  running_ = true;
+  int textsSearched = 0;
+  int accepted = 0;
+  bool foundNext = false;
+  int slot = startSlot;
+  const int slots = docs_.slotCount();
+  while (true) {
+    QPointer<TextControl> doc = docs_.document(slot);
+    if (doc) {
+      const QString text = doc->text();
+      strings_.TextBytes = toAnsi(text);
+      const int textLength = static_cast<int>(strings_.TextBytes.size());
+      // Context comes from the text itself when its positions are its
+      // indices, else from the bytes (a character outside the code page
+      // shows as "?").
+      const QString contextText = text.size() == textLength ? text : fromAnsi(strings_.TextBytes);
+      const QString caption = docs_.caption(slot);
+      while (locatePos < textLength) {
+        doYield();
+        if (stop_ || !doc) break;
+        strings_.clearFindText();
+        int position = -1;
+        int length = 0;
+        int from = locatePos;
+        if (plain) {
+          position = strings_.FindInByteBuffer(from, pattern, options.IgnoreCase);
+          length = static_cast<int>(pattern.size());
+        } else if (prep.WildcardMode == 63) {
+          position = strings_.FindWildcardInByteBuffer(from, pattern, options.IgnoreCase);
+        } else if (prep.WildcardMode == 42) {
+          position = strings_.FindWordEndingWith(from, strings_.TailBytes, options.IgnoreCase);
+        } else {
+          position = strings_.FindStarPatternInByteBuffer(from, pattern, options.IgnoreCase);
+        }
+        if (position < 0) break;
+        if (!plain) length = strings_.FindTextLength;
+        const int next = prep.WildcardMode == 42 && !plain ? strings_.WordStart + strings_.WordLength : position + length;
+        // Every attempt moves on, whatever the find's bytes are.
+        locatePos = std::max(next, position + 1);
+
+        bool ok = true;
+        if (strings_.WholeWord == 1 && plain) {
+          ok = strings_.IsWholeWordMatch(position - 1, pattern, 1);
+        } else if (strings_.WholeWord == 1 && prep.WildcardMode == 0) {
+          const QByteArray findText = strings_.TextBytes.mid(position, length).trimmed();
+          ok = !findText.contains(' ') && !findText.contains('\t') &&
+               strings_.IsWholeWordMatch(position - 1, strings_.TextBytes.mid(position, length), 1);
+        }
+        if (!ok) continue;
+
+        ++accepted;
+        ++count_;
+        doYield();
+        if (!doc) break;
+        doc->setSelStart(position);
+        doc->setSelLength(length);
+        if (options.HighlightFinds) {
+          doc->setForeColor(options.LocateHighlightFore);
+          doc->setTextBkColor(options.LocateHighlightBack);
+        }
+        if (!collect) {
+          foundNext = true;
+          lastFindDocument_ = doc;
+          lastFindPosition_ = position;
+          lastFindLength_ = length;
+          if (doc != active) docs_.activate(slot);
+          break;
+        }
+        finds.append({findRowText(contextText, position, length, options.FlankingChars, caption), slot, position,
+                      length, doc->selText()});
+      }
+    }
+    ++textsSearched;
+    if (stop_ || foundNext || options.SearchAllTexts != 1 || slots <= 0) break;
+    slot = (slot + 1) % slots;
+    locatePos = 0;
+    if (slot == startSlot) break;
+  }
+  running_ = false;
+  const bool stopped = stop_;
+  stop_ = false;
+
+  if (accepted == 0 && !stopped) ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, textsSearched);
+  addToHistory(history, locateString);
+  if (collect && startDocument) {
+    startDocument->setSelStart(caret);
+    startDocument->setSelLength(selected);
+  }
+  if (stopped) return Outcome::Stopped;
+  return accepted > 0 ? Outcome::Found : Outcome::NoFind;
+}
+
+void LocateSearch::ClearFindsList() {
+  finds.clear();
+  count_ = 0;
+}
+
+bool LocateSearch::gotoFind(int row) {
+  if (row < 0 || row >= finds.size()) return false;
+  const LocateFind &find = finds[row];
+  TextControl *doc = docs_.document(find.slot);
+  if (!doc) return false;
+  docs_.activate(find.slot);
+  doc->setSelStart(find.position);
+  doc->setSelLength(find.length);
+  return true;
+}
+
+void LocateSearch::removeFind(int row) {
+  if (row < 0 || row >= finds.size()) return;
+  finds.removeAt(row);
+  count_ = static_cast<int>(finds.size());
+}
+
+QStringList LocateSearch::uniqueRows() const {
+  QStringList rows;
+  for (const LocateFind &find : finds)
+    if (!rows.contains(find.row, Qt::CaseSensitive)) rows.append(find.row);
+  return rows;
+}
+
+void LocateSearch::quickRemoveColours() {
+  for (const LocateFind &find : finds) {
+    TextControl *doc = docs_.document(find.slot);
+    if (!doc) continue;
+    doc->setSelStart(find.position);
+    doc->setSelLength(find.length);
+    doc->setTextBkColor(0xFFFFFF);
+    doc->setForeColor(0);
+  }
+}
+
+}  // namespace vh

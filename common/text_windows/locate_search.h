@@ -1,0 +1,145 @@
+#pragma once
+// What the locate window does, without the window: the documents it may
+// search, the wildcard preparation, the search run over one document or
+// all of them, the finds with their context rows, and the search history.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "common/platform/text_control.h"
+#include "common/text_windows/byte_search.h"
+
+namespace vh {
+
+// The open documents of a program, by slot.  The host gives them; a slot
+// whose document is nullptr is free.  A search keeps only QPointers, so a
+// document closed while the search yields is passed over.
+class LocateDocuments {
+ public:
+  virtual ~LocateDocuments() = default;
+  virtual int slotCount() const = 0;
+  virtual TextControl *document(int slot) const = 0;
+  // The document's window caption; the grid rows show its file name.
+  virtual QString caption(int slot) const = 0;
+  virtual int activeSlot() const = 0;  // -1: none
+  // Brings the slot's window to the front and makes it active.
+  virtual void activate(int slot) = 0;
+};
+
+// A plain list of documents, for programs whose documents are a list.
+class LocateDocumentList : public LocateDocuments {
+ public:
+  int add(TextControl *document, const QString &caption);
+  void close(int slot);
+
+  int slotCount() const override { return static_cast<int>(docs_.size()); }
+  TextControl *document(int slot) const override;
+  QString caption(int slot) const override;
+  int activeSlot() const override { return active_; }
+  void activate(int slot) override { active_ = slot; }
+
+ private:
+  struct Entry {
+    QPointer<TextControl> control;
+    QString caption;
+  };
+  QList<Entry> docs_;
+  int active_ = -1;
+};
+
+struct LocateOptions {
+  int IgnoreCase = 1;
+  int WholeWord = 0;
+  int SearchAllTexts = 0;
+  int CollectAllFinds = 0;
+  bool HighlightFinds = false;
+  bool NoWildcards = false;
+  int FlankingChars = 64;
+  QString WordDelimiterChars;
+  QString PunctuationChars;
+  long LocateHighlightFore = 0x0000FF;
+  long LocateHighlightBack = 0x00FFFF;
+};
+
+// One collected find: a grid row and its three companion entries.
+struct LocateFind {
+  QString row;
+  int slot = 0;
+  int position = 0;
+  int length = 0;  // in positions
+  QString text;  // the find as it reads in the document
+};
+
+// 0 no wildcards (or "*" inside), 42 leading "*", 63 leading "?".
+struct WildcardPreparation {
+  bool ok = false;
+  int WildcardMode = 0;
+  QByteArray TailBytes;
+  bool forcesWholeWord = false;
+};
+
+// Checks the locate string and tells which routine searches it; a string
+// that cannot be searched is reported in an error box.
+WildcardPreparation PrepareWildcardSearch(const QString &locateString, bool noWildcards);
+
+// The warning when a search found nothing.
+QString noMoreMatchesText(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched);
+void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeWord, int textsSearched);
+
+// The grid row of a find: context, the find between « and », the file
+// name and the position.
+QString findRowText(const QString &text, int position, int length, int flankingChars, const QString &caption);
+
+// Adds the string when the history holds 23 entries or fewer and not the
+// string itself; the history stays sorted.
+void addToHistory(QStringList &history, const QString &locateString);
+
+class LocateSearch {
+ public:
+  enum class Outcome { NotStarted, Cancelled, Found, NoFind, Stopped };
+
+  explicit LocateSearch(LocateDocuments &documents) : docs_(documents) {}
+
+  LocateOptions options;
+  QList<LocateFind> finds;
+  QStringList history;
+  int findsCount() const { return count_; }
+
+  // Runs between the find attempts so the stop request can arrive; the
+  // message loop by default.
+  std::function<void()> yield;
+
+  Outcome RunLocateSearch(const QString &locateString);
+  bool running() const { return running_; }
+  void requestStop() { stop_ = true; }
+
+  void ClearFindsList();
+  // Selects the find of the row in its document and makes that document
+  // active; false when the row is gone or its document closed.
+  bool gotoFind(int row);
+  void removeFind(int row);
+  // The rows without repeats, in row order.
+  QStringList uniqueRows() const;
+  // Takes the highlight colours off every listed find still open.
+  void quickRemoveColours();
+
+ private:
+  void doYield();
+  int slotOf(const TextControl *document) const;
+
+  LocateDocuments &docs_;
+  Strings strings_;
+  int count_ = 0;
+  bool running_ = false;
+  bool stop_ = false;
+  // Where the last find-next ended, so the next one goes on from there even
+  // when the host did not make that document the active one.
+  QPointer<TextControl> lastFindDocument_;
+  int lastFindPosition_ = -1;
+  int lastFindLength_ = 0;
+};
+
+}  // namespace vh

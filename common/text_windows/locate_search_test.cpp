@@ -1,0 +1,247 @@
+#include "common/text_windows/locate_search.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/testing/prompt_recorder.h"
+
+namespace vh {
+namespace {
+
+using test::PromptRecorder;
+
+class LocateSearchTest : public ::testing::Test {
+ protected:
+  int open(const QString &text, const QString &caption) {
+    controls.push_back(std::make_unique<TextControl>());
+    controls.back()->setText(text);
+    controls.back()->setSelStart(0);
+    return documents.add(controls.back().get(), caption);
+  }
+  TextControl &doc(int slot) { return *documents.document(slot); }
+
+  std::vector<std::unique_ptr<TextControl>> controls;
+  LocateDocumentList documents;
+  LocateSearch search{documents};
+  void SetUp() override { search.yield = [] {}; }
+};
+
+TEST_F(LocateSearchTest, FindNextSelectsEachFindInTurnFromPositionZero) {
+  const int slot = open("cat and cat", "/t/a.txt");
+  doc(slot).setSelStart(0);
+  EXPECT_EQ(search.RunLocateSearch("cat"), LocateSearch::Outcome::Found);
+  EXPECT_EQ(doc(slot).selStart(), 0);
+  EXPECT_EQ(doc(slot).selLength(), 3);
+  EXPECT_EQ(search.RunLocateSearch("cat"), LocateSearch::Outcome::Found);
+  EXPECT_EQ(doc(slot).selStart(), 8);
+  EXPECT_EQ(search.RunLocateSearch("cat"), LocateSearch::Outcome::NoFind);
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text,
+            "No (further) match for this string:\t\r\n\r\n\"cat\"\r\n\r\nCase sensitive search?    No"
+            "\r\n\r\nSearched for whole words?    No\r\n\r\nTexts searched:    1");
+}
+
+TEST_F(LocateSearchTest, CollectsWithContextAndEveryWildcardMode) {
+  struct Case {
+    QString text, pattern;
+    int wholeWord;
+    QStringList rows;
+  };
+  const QList<Case> cases = {
+      {"abab", "ab", 0, {"«ab»ab   (a.txt : 0)", "ab«ab»   (a.txt : 2)"}},
+      {"the other\r\nthe", "the", 1, {"«the» other  the   (a.txt : 0)", "the other  «the»   (a.txt : 11)"}},
+      {"a bad bed", "b?d", 0, {"a «bad» bed   (a.txt : 2)", "a bad «bed»   (a.txt : 6)"}},
+      {"sing, ring", "*ing", 0, {"«sing,» ring   (a.txt : 0)", "sing, «ring»   (a.txt : 6)"}},
+      {"?x ab a b", "?x", 0, {"«?x» ab a b   (a.txt : 0)"}},
+      {"ab abc a b", "a*b", 1, {"«ab» abc a b   (a.txt : 0)"}},
+  };
+  for (const Case &c : cases) {
+    controls.clear();
+    documents = LocateDocumentList();
+    search.finds.clear();
+    const int slot = open(c.text, "C:\\t\\a.txt");
+    search.options.CollectAllFinds = 1;
+    search.options.WholeWord = c.wholeWord;
+    search.options.PunctuationChars = ",";
+    search.RunLocateSearch(c.pattern);
+    QStringList rows;
+    for (const LocateFind &f : search.finds) rows << f.row;
+    EXPECT_EQ(rows, c.rows) << c.pattern.toStdString() << " in " << c.text.toStdString();
+    EXPECT_EQ(doc(slot).selStart(), 0);  // the caret goes back after collecting
+  }
+}
+
+TEST_F(LocateSearchTest, AllTextsPassesClosedSlotsAndDoesNotSearchTheStartTwice) {
+  const int a = open("x one", "a");
+  const int b = open("one", "b");
+  const int c = open("one one", "c");
+  documents.close(b);
+  documents.activate(a);
+  search.options.SearchAllTexts = 1;
+  search.options.CollectAllFinds = 1;
+  search.RunLocateSearch("one");
+  QList<std::pair<int, int>> at;
+  for (const LocateFind &f : search.finds) at.append({f.slot, f.position});
+  EXPECT_EQ(at, (QList<std::pair<int, int>>{{a, 2}, {c, 0}, {c, 4}}));
+}
+
+TEST_F(LocateSearchTest, FindNextThatCrossesIntoAnotherDocumentGoesOnFromThere) {
+  const int a = open("nothing here", "a");
+  const int b = open("one and one", "b");
+  documents.activate(a);
+  search.options.SearchAllTexts = 1;
+  // A host that cannot switch its active document: the search still goes on.
+  struct FixedActive : LocateDocuments {
+    LocateDocumentList &list;
+    explicit FixedActive(LocateDocumentList &l) : list(l) {}
+    int slotCount() const override { return list.slotCount(); }
+    TextControl *document(int s) const override { return list.document(s); }
+    QString caption(int s) const override { return list.caption(s); }
+    int activeSlot() const override { return 0; }
+    void activate(int) override {}
+  } fixed(documents);
+  for (LocateDocuments *docs : {static_cast<LocateDocuments *>(&documents), static_cast<LocateDocuments *>(&fixed)}) {
+    LocateSearch s(*docs);
+    s.yield = [] {};
+    s.options.SearchAllTexts = 1;
+    doc(a).setSelStart(0);
+    doc(b).setSelStart(0);
+    documents.activate(a);
+    ASSERT_EQ(s.RunLocateSearch("one"), LocateSearch::Outcome::Found);
+    EXPECT_EQ(doc(b).selStart(), 0);
+    ASSERT_EQ(s.RunLocateSearch("one"), LocateSearch::Outcome::Found);
+    EXPECT_EQ(doc(b).selStart(), 8);
+  }
+}
+
+TEST_F(LocateSearchTest, StopEndsAnAllTextsSearch) {
+  open("aaaa", "a");
+  open("aaaa", "b");
+  search.options.SearchAllTexts = 1;
+  search.options.CollectAllFinds = 1;
+  search.yield = [this] {
+    if (search.finds.size() == 2) search.requestStop();
+  };
+  EXPECT_EQ(search.RunLocateSearch("a"), LocateSearch::Outcome::Stopped);
+  EXPECT_EQ(search.finds.size(), 2);
+  EXPECT_FALSE(search.running());
+}
+
+TEST_F(LocateSearchTest, DocumentClosedWhileTheSearchYieldsIsSkipped) {
+  open("one one one", "a");
+  const int b = open("one", "b");
+  const int c = open("one", "c");
+  search.options.SearchAllTexts = 1;
+  search.options.CollectAllFinds = 1;
+  bool closed = false;
+  search.yield = [&] {
+    if (!closed && search.finds.size() == 3) {
+      controls[static_cast<size_t>(b)].reset();  // the window goes away
+      closed = true;
+    }
+  };
+  search.RunLocateSearch("one");
+  ASSERT_EQ(search.finds.size(), 4);
+  EXPECT_EQ(search.finds.last().slot, c);
+}
+
+TEST_F(LocateSearchTest, PatternsThatCannotLoop) {
+  const int slot = open(QString(QChar(0)) + "x " + QChar(0) + "x", "a");
+  search.options.CollectAllFinds = 1;
+  // A "?" matches a zero byte, so the find text reads empty; the search
+  // still moves on.
+  search.RunLocateSearch("?x");
+  EXPECT_EQ(search.finds.size(), 2);
+  search.finds.clear();
+  PromptRecorder::current().clear();
+  EXPECT_EQ(search.RunLocateSearch(QString(QChar(0)) + "x"), LocateSearch::Outcome::NoFind);
+  EXPECT_EQ(search.RunLocateSearch(""), LocateSearch::Outcome::NotStarted);
+  EXPECT_EQ(doc(slot).selStart(), 0);
+}
+
+TEST(PrepareWildcardSearchTest, ModesAndRefusals) {
+  struct Case {
+    QString text;
+    bool noWildcards, ok;
+    int mode;
+    QString message;
+  };
+  const QList<Case> cases = {
+      {"plain", false, true, 0, ""},
+      {"*ing", false, true, 42, ""},
+      {"?at", false, true, 63, ""},
+      {"a*b", false, true, 0, ""},
+      {"??*", false, false, 0, "Search string only contains wildcards !"},
+      {"a*b*", false, false, 0, "Search string contains more than one asterisk !"},
+      {"a*b*", true, true, 0, ""},
+      {"", false, false, 0, ""},
+  };
+  for (const Case &c : cases) {
+    PromptRecorder::current().clear();
+    const WildcardPreparation p = PrepareWildcardSearch(c.text, c.noWildcards);
+    EXPECT_EQ(p.ok, c.ok) << c.text.toStdString();
+    if (c.ok) {
+      EXPECT_EQ(p.WildcardMode, c.mode) << c.text.toStdString();
+    }
+    const auto &messages = PromptRecorder::current().messages;
+    EXPECT_EQ(messages.isEmpty() ? QString() : messages[0].text, c.message) << c.text.toStdString();
+  }
+}
+
+TEST(LocateHistoryTest, AtMost24AndNoRepeats) {
+  QStringList history;
+  for (int i = 0; i < 30; ++i) addToHistory(history, QString("s%1").arg(i, 2, 10, QChar('0')));
+  EXPECT_EQ(history.size(), 24);
+  addToHistory(history, "s00");
+  EXPECT_EQ(history.count("s00"), 1);
+  QStringList small{"b"};
+  addToHistory(small, "a");
+  addToHistory(small, "B");
+  EXPECT_EQ(small, (QStringList{"B", "a", "b"}));
+}
+
+TEST_F(LocateSearchTest, ExistingListQuestionAndListCommands) {
+  const int slot = open("ab ab", "a");
+  search.options.CollectAllFinds = 1;
+  search.RunLocateSearch("ab");
+  PromptRecorder::current().queueAnswer(mb::Cancel);
+  EXPECT_EQ(search.RunLocateSearch("ab"), LocateSearch::Outcome::Cancelled);
+  PromptRecorder::current().queueAnswer(mb::No);
+  search.RunLocateSearch("ab");
+  EXPECT_EQ(search.finds.size(), 4);
+  EXPECT_EQ(search.uniqueRows().size(), 2);
+  search.removeFind(0);
+  ASSERT_TRUE(search.gotoFind(0));
+  EXPECT_EQ(doc(slot).selStart(), 3);
+  EXPECT_EQ(doc(slot).selLength(), 2);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  doc(slot).setSelStart(0);
+  search.RunLocateSearch("b");
+  EXPECT_EQ(search.finds.size(), 2);
+  EXPECT_EQ(search.findsCount(), 2);
+}
+
+TEST_F(LocateSearchTest, HighlightAndQuickRemove) {
+  const int a = open("one x", "a");
+  const int b = open("y one", "b");
+  search.options.SearchAllTexts = 1;
+  search.options.CollectAllFinds = 1;
+  search.options.HighlightFinds = true;
+  search.RunLocateSearch("one");
+  ASSERT_EQ(search.finds.size(), 2);
+  doc(b).setSelStart(2);
+  doc(b).setSelLength(3);
+  EXPECT_EQ(doc(b).textBkColor(), search.options.LocateHighlightBack);
+  search.quickRemoveColours();
+  for (int slot : {a, b}) {
+    const LocateFind &f = search.finds[slot];
+    doc(slot).setSelStart(f.position);
+    doc(slot).setSelLength(f.length);
+    EXPECT_EQ(doc(slot).foreColor(), 0);
+    EXPECT_EQ(doc(slot).textBkColor(), 0xFFFFFF);
+  }
+}
+
+}  // namespace
+}  // namespace vh
