@@ -1,0 +1,154 @@
+#include "common/file_dialogs/directory_lister.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+namespace vh {
+namespace {
+
+void writeFile(const QString &path, qint64 size, const QDateTime &when = QDateTime()) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(size, 'x'));
+  if (when.isValid()) f.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+TEST(TypeFilters, PatternFollowsTheTickedGroups) {
+  struct Case {
+    const char *pattern;
+    int ticked;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"*.*", FilterPdf, "*.pdf"},
+      {"*.pdf", FilterPdf | FilterText, "*.pdf;*.rtf;*.txt;*.lst;*.asc"},
+      {"*.pdf;*.rtf;*.txt;*.lst;*.asc", 0, "*.*"},
+      {"*.abc", FilterImage, "*.abc;*.jpg;*.jpeg;*.png;*.gif;*.bmp"},
+      {"*.htm", FilterHtml, "*.htm"},  // the pattern names one of the group already
+      {"*.*", FilterHtml | FilterOffice, "*.htm;*.html;*.xhtml;*.doc;*.docx;*.ppt;*.pptx;*.xls;*.xlsx"},
+      {"*.abc;*.htm;*.html;*.xhtml", 0, "*.abc"},
+      {"", 0, "*.*"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.pattern);
+    EXPECT_EQ(applyTypeFilters(QString::fromUtf8(c.pattern), c.ticked), QString::fromUtf8(c.expected));
+  }
+}
+
+TEST(ListTexts, SizesAndDateFormats) {
+  EXPECT_EQ(listSizeText(0), "");
+  EXPECT_EQ(listSizeText(-1), "");
+  EXPECT_EQ(listSizeText(1234567), "1,234,567");
+  EXPECT_EQ(listDateFormat(true, true), "dd.mm.yy  hh:mm");
+  EXPECT_EQ(listDateFormat(true, false), "dd.mm.yy  hh:mm AM/PM");
+  EXPECT_EQ(listDateFormat(false, true), "mm/dd/yy  hh:mm");
+  EXPECT_EQ(listDateFormat(false, false), "mm/dd/yy  hh:mm AM/PM");
+}
+
+TEST(DirectoryLister, ListsFilesUnderThePatternWithSizesTypesAndTotal) {
+  QTemporaryDir dir;
+  writeFile(dir.filePath("b.TXT"), 10);
+  writeFile(dir.filePath("a.lst"), 0);
+  writeFile(dir.filePath("c.asc"), 5);
+  writeFile(dir.filePath("d.rtf"), 7);
+  writeFile(dir.filePath(".hidden.txt"), 7);
+  QDir(dir.path()).mkdir("sub.txt");
+  const ListingResult r = listFolder({dir.path(), "*.lst;*.cfl;*.txt;*.asc", true});
+  ASSERT_EQ(r.rows.size(), 3);
+  EXPECT_EQ(r.rows[0].name, "a.lst");
+  EXPECT_EQ(r.rows[1].name, "b.TXT");
+  EXPECT_EQ(r.rows[2].name, "c.asc");
+  EXPECT_EQ(r.entryCount, 3);
+  EXPECT_DOUBLE_EQ(r.totalBytes, 15);
+  EXPECT_EQ(r.rows[0].typeName, "list file");
+  EXPECT_EQ(r.rows[2].typeName, "ascii text file");
+  EXPECT_FALSE(r.stopped);
+}
+
+TEST(DirectoryLister, NamesTheCodePageCannotHoldAreMarkedAndKept) {
+  QTemporaryDir dir;
+  const QString name = QString::fromUtf8("Ж.txt");
+  writeFile(dir.filePath(name), 1);
+  writeFile(dir.filePath("café.txt"), 1);
+  const ListingResult r = listFolder({dir.path(), "*.*", false});
+  ASSERT_EQ(r.rows.size(), 2);
+  EXPECT_TRUE(r.suspicious);
+  const FileRow &u = r.rows[1].unicodeName ? r.rows[1] : r.rows[0];
+  EXPECT_EQ(u.name, name);
+  EXPECT_EQ(u.shownName, "?.txt");
+  EXPECT_FALSE((r.rows[1].unicodeName ? r.rows[0] : r.rows[1]).unicodeName);
+}
+
+TEST(DirectoryLister, YieldsAndStopsOnlyFromTheThreshold) {
+  for (int count : {kYieldingListSize - 1, kYieldingListSize}) {
+    SCOPED_TRACE(count);
+    QTemporaryDir dir;
+    for (int i = 0; i < count; ++i) writeFile(dir.filePath(QString("f%1.txt").arg(i, 4, 10, QChar('0'))), 0);
+    int ticks = 0;
+    const ListingResult all = listFolder({dir.path(), "*.txt", false}, [&](int, int) { return ++ticks > 0; });
+    EXPECT_EQ(ticks, count >= kYieldingListSize ? count : 0);
+    EXPECT_EQ(all.rows.size(), count);
+    if (count < kYieldingListSize) continue;
+    const ListingResult stopped = listFolder({dir.path(), "*.txt", false}, [](int i, int) { return i < 10; });
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.rows.size(), 10);
+    EXPECT_EQ(stopped.entryCount, count);
+  }
+}
+
+TEST(Sorting, FirstClickAscendsAndSizesCompareAsNumbers) {
+  SortState s;
+  s = nextSort(s, ColSize);
+  EXPECT_EQ(s.column, ColSize);
+  EXPECT_FALSE(s.descending);
+  s = nextSort(s, ColSize);
+  EXPECT_TRUE(s.descending);
+  s = nextSort(s, ColModified);
+  EXPECT_FALSE(s.descending);
+
+  QList<FileRow> rows;
+  for (auto [name, size] : {std::pair{"a", 100}, {"b", 9}, {"c", 1000}, {"d", 0}, {"e", 10}}) {
+    FileRow r;
+    r.name = name;
+    r.size = size;
+    rows.append(r);
+  }
+  sortRows(rows, {ColSize, false});
+  QStringList order;
+  for (const FileRow &r : rows) order.append(r.name);
+  EXPECT_EQ(order, (QStringList{"d", "b", "e", "a", "c"}));
+  sortRows(rows, {ColSize, true});
+  EXPECT_EQ(rows.first().name, "c");
+}
+
+TEST(FileListModel, SortKeepsTicksWithTheirFilesAndDragsFileUrls) {
+  FileListModel model;
+  QList<FileRow> rows;
+  for (auto [name, size] : {std::pair{"a.txt", 30}, {"b.txt", 0}, {"c.txt", 20}}) {
+    FileRow r;
+    r.name = r.shownName = name;
+    r.size = size;
+    rows.append(r);
+  }
+  model.setCheckable(true);
+  model.setRows(rows);
+  model.setChecked(0, true);  // a.txt
+  model.sortBy({ColSize, false});
+  EXPECT_EQ(model.data(model.index(0, ColName), Qt::DisplayRole).toString(), "b.txt");
+  EXPECT_EQ(model.data(model.index(0, ColSize), Qt::DisplayRole).toString(), "");
+  EXPECT_TRUE(model.isChecked(2));
+  EXPECT_FALSE(model.isChecked(0));
+
+  model.setFolder("/");
+  std::unique_ptr<QMimeData> data(model.mimeData({model.index(0, 0), model.index(0, 1), model.index(2, 0)}));
+  ASSERT_EQ(data->urls().size(), 2);
+  EXPECT_EQ(data->urls()[0].toLocalFile(), "/b.txt");
+  EXPECT_EQ(data->urls()[1].toLocalFile(), "/a.txt");
+}
+
+}  // namespace
+}  // namespace vh
