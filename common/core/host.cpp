@@ -71,4 +71,11 @@ void Host::showOptionUnavailable() {
          mb::OkOnly | mb::Information);
 }
 
+void Host::showFileInformation() { showOptionUnavailable(); }
+void Host::showDraftsWindow() { showOptionUnavailable(); }
+void Host::showClipboardViewer() { showOptionUnavailable(); }
+void Host::runSmallExplorer(const QString &) { showOptionUnavailable(); }
+void Host::showTextWindow() { showOptionUnavailable(); }
+void Host::showOpenWithDialog() { showOptionUnavailable(); }
+
 }  // namespace vh

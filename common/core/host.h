@@ -78,6 +78,21 @@ class Host {
   virtual void showNotEnoughSpace();     // docking refused
   virtual void showOptionUnavailable();  // an option this installation lacks
 
+  // Windows and programs of other subsystems that the shared boxes open.  A
+  // program that carries one overrides its hook; until then the option is
+  // unavailable.
+  virtual void showFileInformation();  // the file-information window (value "FileInfoTexts")
+  virtual void showDraftsWindow();     // leaves DialogResult 55 when a draft was saved
+  virtual void showClipboardViewer();
+  virtual void runSmallExplorer(const QString &folder);
+  // The secondary text window on "TextWindowFile" in "TextWindowMode".
+  virtual void showTextWindow();
+  // The open-with choice for "OpenWithFile": DialogResult 1 and the
+  // program in "OpenWithCommand" when one was chosen.
+  virtual void showOpenWithDialog();
+  // The folder of the active document window ("" when there is none).
+  virtual QString activeDocumentFolder() const { return QString(); }
+
  private:
   QHash<QString, int> roles_;
   QHash<QString, QVariant> values_;

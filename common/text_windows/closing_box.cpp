@@ -1,0 +1,225 @@
+#include "common/text_windows/closing_box.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/core/host.h"
+#include "common/platform/message_box.h"
+#include "common/platform/units.h"
+#include "common/platform/vb_format.h"
+#include "common/text_windows/text_format_helpers.h"
+
+namespace vh {
+namespace {
+
+const QString kCloseFilePath = QStringLiteral("CloseFilePath");
+const QString kCloseFileDecision = QStringLiteral("CloseFileDecision");
+const QString kCloseBoxWidth = QStringLiteral("CloseBoxWidth");
+const QString kConfirmNoSave = QStringLiteral("ConfirmNoSave");
+
+// The width and the tick live for the program's run in host values and are
+// kept in the settings file where the program binds a line to them.
+QVariant keptValue(const QString &name, const QVariant &fallback) {
+  Host &host = Host::current();
+  const QVariant v = host.value(name);
+  return v.isValid() ? v : host.setting(name, fallback);
+}
+
+void keepValue(const QString &name, const QVariant &value) {
+  Host::current().setValue(name, value);
+  Host::current().setSetting(name, value);
+}
+
+QPushButton *button(const QString &caption, const QString &tip, QWidget *parent) {
+  auto *b = new QPushButton(caption, parent);
+  b->setToolTip(tip);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+ClosingFileFacts closingFileFacts(const QString &path, const QDateTime &now) {
+  ClosingFileFacts f;
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  f.fileName = path.mid(slash + 1);
+  f.folder = slash < 0 ? QString() : path.left(slash);
+  f.nowTime = formatTime(now.time(), QStringLiteral("hh:mm:ss"));
+  f.nowDate = formatDate(now.date(), QStringLiteral("dd/mm/yyyy"));
+
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.isFile() || !info.lastModified().isValid()) {
+    f.dateText = QStringLiteral("(not yet saved!)");
+    f.sizeText = QStringLiteral("0");
+  } else {
+    f.dateText = QLocale::system().toString(info.lastModified(), QLocale::ShortFormat);
+    f.sizeText = formatNumber(double(info.size()), QStringLiteral("###,###,###"));
+  }
+  f.dateLine = f.dateText + QStringLiteral("     [ now: ") + f.nowDate + QStringLiteral(", ") + f.nowTime +
+               QStringLiteral(" ]");
+  return f;
+}
+
+QString closingClipText(const ClosingFileFacts &f) {
+  const QString crlf = QStringLiteral("\r\n");
+  return crlf + QStringLiteral("Current File: ") + f.fileName + crlf + QStringLiteral("Path: ") + f.folder + crlf +
+         QStringLiteral("Size: ") + f.sizeText + crlf + QStringLiteral("Saved: ") + f.dateText + crlf + crlf +
+         QStringLiteral("Time: ") + f.nowTime + crlf + QStringLiteral("Date: ") + f.nowDate + crlf;
+}
+
+int effectiveCloseDecision(int decision, const QString &closeFilePath) {
+  if (decision == closedecision::DirectSave && closeFilePath.contains(QLatin1String("Untitled")))
+    return closedecision::Save;
+  return decision;
+}
+
+frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Closing altered file..."));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  auto *menu = new QMenuBar(this);
+  mnuFileInfo = menu->addAction(QStringLiteral("&File info"));
+  mnuClip = menu->addAction(QStringLiteral("Clip &info"));
+  mnuExplorer = menu->addAction(QStringLiteral("E&xplorer"));
+  mnuSmallExplorer = menu->addAction(QStringLiteral("&Small Explorer"));
+  mnuSave = menu->addAction(QStringLiteral("Sa&ve file directly to disk"));
+
+  auto *fileFrame = new QGroupBox(this);
+  auto *grid = new QGridLayout(fileFrame);
+  txtFileName = new QLineEdit(fileFrame);
+  txtFilePath = new QLineEdit(fileFrame);
+  txtFileName->setReadOnly(true);
+  txtFilePath->setReadOnly(true);
+  lblFileSize = new QLabel(fileFrame);
+  lblFileDate = new QLabel(fileFrame);
+  grid->addWidget(new QLabel(QStringLiteral("File name"), fileFrame), 0, 0);
+  grid->addWidget(txtFileName, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("File path"), fileFrame), 1, 0);
+  grid->addWidget(txtFilePath, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("File size"), fileFrame), 2, 0);
+  grid->addWidget(lblFileSize, 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("File date"), fileFrame), 3, 0);
+  grid->addWidget(lblFileDate, 3, 1);
+  // The fields end 240 twips before the right edge.
+  grid->setContentsMargins(grid->contentsMargins().left(), 0, twipsToPixels(240), 0);
+
+  auto *small = new QHBoxLayout;
+  cmdInfo = button(QString(), QStringLiteral("More info on current file"), this);
+  cmdClip = button(QString(), QStringLiteral("Deposit info in clipboard"), this);
+  cmdExplorer = button(QString(), QStringLiteral("Windows Explorer"), this);
+  cmdSmallExplorer = button(QString(), QStringLiteral("Small Explorer"), this);
+  cmdInfo->setText(QStringLiteral("i"));
+  cmdClip->setText(QStringLiteral("C"));
+  cmdExplorer->setText(QStringLiteral("E"));
+  cmdSmallExplorer->setText(QStringLiteral("S"));
+  for (QPushButton *b : {cmdInfo, cmdClip, cmdExplorer, cmdSmallExplorer}) small->addWidget(b);
+  chkDecisionConfirmNoSave = new QCheckBox(QStringLiteral("Confirm no save of file"), this);
+  small->addStretch();
+  small->addWidget(chkDecisionConfirmNoSave);
+
+  auto *questionFrame = new QGroupBox(this);
+  auto *buttons = new QHBoxLayout(questionFrame);
+  buttons->addWidget(new QLabel(QStringLiteral("Save above file to disk?"), questionFrame));
+  cmdYes = button(QStringLiteral("&Save"), QStringLiteral("Save file"), questionFrame);
+  cmdNo = button(QStringLiteral("&No save"), QStringLiteral("Do NOT save file"), questionFrame);
+  cmdCancel = button(QStringLiteral("&Cancel"), QStringLiteral("Cancel operation"), questionFrame);
+  cmdDrafts = button(QStringLiteral("Save d&raft"), QStringLiteral("Save text as draft"), questionFrame);
+  cmdAutosave = button(QStringLiteral("&Direct save"), QStringLiteral("Direct save file"), questionFrame);
+  for (QPushButton *b : {cmdYes, cmdNo, cmdCancel, cmdDrafts, cmdAutosave}) buttons->addWidget(b);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menu);
+  layout->addWidget(fileFrame);
+  layout->addLayout(small);
+  layout->addWidget(questionFrame);
+
+  connect(cmdYes, &QPushButton::clicked, this, [this] { decide(closedecision::Save); });
+  connect(cmdNo, &QPushButton::clicked, this, [this] { noSave(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { decide(closedecision::Cancel); });
+  connect(cmdDrafts, &QPushButton::clicked, this, [this] { saveDraft(); });
+  connect(cmdAutosave, &QPushButton::clicked, this, [this] { decide(closedecision::DirectSave); });
+  connect(mnuSave, &QAction::triggered, this, [this] { decide(closedecision::DirectSave); });
+  connect(chkDecisionConfirmNoSave, &QCheckBox::toggled, this,
+          [](bool on) { keepValue(kConfirmNoSave, on ? 1 : 0); });
+  connect(mnuFileInfo, &QAction::triggered, this, [] { Host::current().showFileInformation(); });
+  connect(cmdInfo, &QPushButton::clicked, mnuFileInfo, &QAction::trigger);
+  connect(mnuClip, &QAction::triggered, this, [this] { clipInfo(); });
+  connect(cmdClip, &QPushButton::clicked, mnuClip, &QAction::trigger);
+  connect(mnuExplorer, &QAction::triggered, this, [this] { OpenFolderInFileManager(txtFilePath->text()); });
+  connect(cmdExplorer, &QPushButton::clicked, mnuExplorer, &QAction::trigger);
+  connect(mnuSmallExplorer, &QAction::triggered, this,
+          [this] { Host::current().runSmallExplorer(txtFilePath->text()); });
+  connect(cmdSmallExplorer, &QPushButton::clicked, mnuSmallExplorer, &QAction::trigger);
+
+  // Opening: the facts of the file, then the kept width and tick.
+  facts_ = closingFileFacts(Host::current().value(kCloseFilePath).toString(), QDateTime::currentDateTime());
+  txtFileName->setText(facts_.fileName);
+  txtFilePath->setText(facts_.folder);
+  lblFileSize->setText(facts_.sizeText);
+  lblFileDate->setText(facts_.dateLine);
+  Host::current().setValue(QStringLiteral("FileInfoTexts"),
+                           QStringList{facts_.fileName, facts_.dateText, facts_.sizeText, facts_.folder,
+                                       facts_.nowTime, facts_.nowDate});
+
+  setFixedHeight(twipsToPixels(kClosingBoxHeightTwips));
+  setMinimumWidth(twipsToPixels(kClosingBoxMinWidthTwips));
+  const int width = std::max(keptValue(kCloseBoxWidth, 0).toInt(), kClosingBoxMinWidthTwips);
+  resize(twipsToPixels(width), twipsToPixels(kClosingBoxHeightTwips));
+  {
+    const QSignalBlocker quiet(chkDecisionConfirmNoSave);
+    chkDecisionConfirmNoSave->setChecked(keptValue(kConfirmNoSave, 0).toInt() == 1);
+  }
+}
+
+void frmMyMsgBox::showModal(QWidget *parent) {
+  frmMyMsgBox box(parent);
+  box.exec();
+}
+
+void frmMyMsgBox::done(int r) {
+  keepValue(kCloseBoxWidth, pixelsToTwips(width()));
+  QDialog::done(r);
+}
+
+void frmMyMsgBox::decide(int decision) {
+  Host::current().setValue(kCloseFileDecision, decision);
+  accept();
+}
+
+void frmMyMsgBox::noSave() {
+  if (keptValue(kConfirmNoSave, 0).toInt() == 1 &&
+      msgBox(QStringLiteral("Unload file without saving?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return;
+  decide(closedecision::NoSave);
+}
+
+void frmMyMsgBox::saveDraft() {
+  Host &host = Host::current();
+  host.DialogResult = 1;
+  host.showDraftsWindow();
+  if (host.DialogResult == closedecision::DraftSaved) host.setValue(kCloseFileDecision, closedecision::DraftSaved);
+  accept();
+}
+
+void frmMyMsgBox::clipInfo() {
+  if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+    clipboard->clear();
+    clipboard->setText(closingClipText(facts_));
+  }
+  Host::current().showClipboardViewer();
+}
+
+}  // namespace vh

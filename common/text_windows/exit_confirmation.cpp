@@ -1,0 +1,107 @@
+#include "common/text_windows/exit_confirmation.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/host.h"
+#include "common/platform/units.h"
+#include "common/text_windows/text_format_helpers.h"
+
+namespace vh {
+
+ExitQuestion exitQuestionFor(const QString &program) {
+  static const QHash<QString, ExitQuestion> table = {
+      {QStringLiteral("VH_Scribe"), {true, QStringLiteral("Exiting Word Processor, close this file ?")}},
+      {QStringLiteral("VH_Workbench"), {true, QStringLiteral("Exiting Text Tool, close this file ?")}},
+      {QStringLiteral("VH_Shelver"), {false, QStringLiteral("Exit File Manager ?")}},
+      {QStringLiteral("VH_Pagewright"), {false, QStringLiteral("Exit Pagewright ?")}},
+      {QStringLiteral("VH_Vault"), {false, QStringLiteral("Exit Database Editor  ?")}},
+      {QStringLiteral("VH_Grower"), {false, QStringLiteral("Exit  Grower ?")}},
+      {QStringLiteral("VH_Tabulist"), {false, QStringLiteral("Exit  VH Tabulist ?")}},
+      {QStringLiteral("VH_Abacus"), {false, QStringLiteral("Exit Calculator ?")}},
+      {QStringLiteral("VH_Foundry"), {false, QStringLiteral("Exit  VH Foundry ?")}},
+  };
+  const auto it = table.constFind(program);
+  if (it != table.constEnd()) return *it;
+  return {false, QStringLiteral("Exit ") + program + QStringLiteral(" ?")};
+}
+
+namespace {
+QFrame *separator(QWidget *parent) {
+  auto *line = new QFrame(parent);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  return line;
+}
+}  // namespace
+
+frmDoExit::frmDoExit(const QString &program, QWidget *parent) : QDialog(parent) {
+  const ExitQuestion q = exitQuestionFor(program);
+  setWindowTitle(program);
+  lblQuestion = new QLabel(q.question, this);
+  cmdYes = new QPushButton(QStringLiteral("&Yes"), this);
+  cmdNo = new QPushButton(QStringLiteral("&No"), this);
+  cmdYes->setDefault(true);
+  cmdNo->setAutoDefault(false);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lblQuestion);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdYes);
+  buttons->addWidget(cmdNo);
+
+  if (q.perFile) {
+    const QString path = Host::current().value(QStringLiteral("ExitFilePath")).toString();
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    lblFile = new QLabel(path.mid(slash + 1), this);
+    lblPath = new QLabel(path.left(slash + 1), this);
+    cmdExplorer = new QPushButton(QStringLiteral("E&xplorer"), this);
+    cmdExplorer->setAutoDefault(false);
+    buttons->insertWidget(0, cmdExplorer);
+
+    // The separators end 60 twips and the file and path lines 160 twips
+    // before the right edge.
+    auto *lines = new QVBoxLayout;
+    lines->setContentsMargins(0, 0, twipsToPixels(60), 0);
+    lines->addWidget(separator(this));
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, twipsToPixels(160 - 60), 0);
+    grid->addWidget(new QLabel(QStringLiteral("File:"), this), 0, 0);
+    grid->addWidget(lblFile, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Path:"), this), 1, 0);
+    grid->addWidget(lblPath, 1, 1);
+    grid->setColumnStretch(1, 1);
+    lines->addLayout(grid);
+    lines->addWidget(separator(this));
+    layout->addLayout(lines);
+
+    setFixedHeight(twipsToPixels(kExitBoxHeightTwips));
+    setMinimumWidth(twipsToPixels(kExitBoxMinWidthTwips));
+    connect(cmdExplorer, &QPushButton::clicked, this,
+            [] { OpenFolderInFileManager(Host::current().activeDocumentFolder()); });
+  }
+  layout->addLayout(buttons);
+
+  connect(cmdYes, &QPushButton::clicked, this, [this] {
+    Host::current().DialogResult = 1;
+    accept();
+  });
+  connect(cmdNo, &QPushButton::clicked, this, [this] {
+    Host::current().DialogResult = 0;
+    reject();
+  });
+}
+
+void frmDoExit::showModal(const QString &program, QWidget *parent) {
+  frmDoExit box(program, parent);
+  box.exec();
+}
+
+}  // namespace vh

@@ -1,0 +1,82 @@
+#include "common/text_windows/exit_confirmation.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/platform/units.h"
+#include "common/text_windows/hosted_test_fixture.h"
+
+namespace vh {
+namespace {
+
+TEST(ExitQuestion, EachProgramItsLayoutAndQuestion) {
+  struct Case {
+    const char *program;
+    bool perFile;
+    const char *question;
+  };
+  const Case cases[] = {
+      {"VH_Scribe", true, "Exiting Word Processor, close this file ?"},
+      {"VH_Workbench", true, "Exiting Text Tool, close this file ?"},
+      {"VH_Shelver", false, "Exit File Manager ?"},
+      {"VH_Pagewright", false, "Exit Pagewright ?"},
+      {"VH_Vault", false, "Exit Database Editor  ?"},
+      {"VH_Grower", false, "Exit  Grower ?"},
+      {"VH_Tabulist", false, "Exit  VH Tabulist ?"},
+      {"VH_Abacus", false, "Exit Calculator ?"},
+      {"VH_Foundry", false, "Exit  VH Foundry ?"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.program);
+    const ExitQuestion q = exitQuestionFor(c.program);
+    EXPECT_EQ(q.perFile, c.perFile);
+    EXPECT_EQ(q.question, c.question);
+    frmDoExit box(c.program);
+    EXPECT_EQ(box.lblQuestion->text(), c.question);
+    EXPECT_EQ(box.cmdExplorer != nullptr, c.perFile);
+  }
+}
+
+using ExitConfirmationTest = test::HostedTest<>;
+
+TEST_F(ExitConfirmationTest, PerFileLayoutNamesFileAndFolder) {
+  host_.setValue("ExitFilePath", "/home/u/texts/letter.rtf");
+  frmDoExit box("VH_Scribe");
+  EXPECT_EQ(box.lblFile->text(), "letter.rtf");
+  EXPECT_EQ(box.lblPath->text(), "/home/u/texts/");
+  EXPECT_EQ(box.cmdExplorer->text(), "E&xplorer");
+  EXPECT_EQ(box.height(), twipsToPixels(kExitBoxHeightTwips));
+  EXPECT_GE(box.width(), twipsToPixels(kExitBoxMinWidthTwips));
+}
+
+TEST_F(ExitConfirmationTest, OnlyYesGoesOnClosing) {
+  struct Case {
+    const char *name;
+    std::function<void(frmDoExit &)> act;
+    int result;
+  };
+  const QList<Case> cases = {
+      {"Yes", [](frmDoExit &b) { QTest::mouseClick(b.cmdYes, Qt::LeftButton); }, 1},
+      {"No", [](frmDoExit &b) { QTest::mouseClick(b.cmdNo, Qt::LeftButton); }, 0},
+      {"Esc", [](frmDoExit &b) { QTest::keyClick(&b, Qt::Key_Escape); }, 0},
+      {"Close box", [](frmDoExit &b) { b.close(); }, 0},
+  };
+  for (const char *program : {"VH_Scribe", "VH_Abacus"}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(program) + " " + c.name);
+      host_.DialogResult = 0;
+      frmDoExit box(program);
+      box.show();
+      c.act(box);
+      EXPECT_FALSE(box.isVisible());
+      EXPECT_EQ(host_.DialogResult, c.result);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vh

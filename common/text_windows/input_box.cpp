@@ -1,0 +1,106 @@
+#include "common/text_windows/input_box.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/text_windows/text_format_helpers.h"
+
+namespace vh {
+
+frmMyInputBox::frmMyInputBox(QWidget *parent) : QDialog(parent) {
+  Host &host = Host::current();
+  txtBoxCaption = new QLabel(this);
+  txtBoxCaption->setWordWrap(true);
+  txtBoxText = new QLineEdit(this);
+  cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdCancel->setToolTip(QStringLiteral("Cancel operation"));
+  cmdExplorer = new QPushButton(QStringLiteral("E"), this);
+  cmdExplorer->setToolTip(QStringLiteral("Windows Explorer"));
+  cmdSmallExplorer = new QPushButton(QStringLiteral("S"), this);
+  cmdSmallExplorer->setToolTip(QStringLiteral("Small Explorer"));
+  cmdDesktop = new QPushButton(QStringLiteral("D"), this);
+  cmdDesktop->setToolTip(QStringLiteral("Windows Desktop"));
+  for (QPushButton *b : {cmdCancel, cmdExplorer, cmdSmallExplorer, cmdDesktop}) b->setAutoDefault(false);
+  // Enter in the field confirms through the default button.
+  cmdOk->setDefault(true);
+
+  auto *buttons = new QHBoxLayout;
+  for (QPushButton *b : {cmdExplorer, cmdSmallExplorer, cmdDesktop}) buttons->addWidget(b);
+  buttons->addStretch();
+  buttons->addWidget(cmdOk);
+  buttons->addWidget(cmdCancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(txtBoxCaption);
+  layout->addWidget(txtBoxText);
+  layout->addLayout(buttons);
+
+  connect(cmdOk, &QPushButton::clicked, this, [this] { ok(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
+  connect(cmdExplorer, &QPushButton::clicked, this, [] { OpenFolderInFileManager(QDir::currentPath()); });
+  connect(cmdSmallExplorer, &QPushButton::clicked, this,
+          [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
+  connect(cmdDesktop, &QPushButton::clicked, this, [] { ToggleDesktop(); });
+
+  txtBoxCaption->setText(host.value(inputboxvalue::Prompt).toString());
+  txtBoxText->setText(host.value(inputboxvalue::PresetText).toString());
+  txtBoxText->setCursorPosition(int(txtBoxText->text().size()));
+  txtBoxText->setFocus();
+  host.setValue(inputboxvalue::Answer, QString());
+}
+
+void frmMyInputBox::showModal(QWidget *parent) {
+  frmMyInputBox box(parent);
+  box.exec();
+}
+
+void frmMyInputBox::keyPressEvent(QKeyEvent *event) {
+  // Esc is Cancel; only the close box leaves DialogResult alone.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    cancel();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmMyInputBox::ok() {
+  Host::current().setValue(inputboxvalue::Answer, txtBoxText->text());
+  Host::current().DialogResult = 1;
+  accept();
+}
+
+void frmMyInputBox::cancel() {
+  Host::current().DialogResult = 0;
+  reject();
+}
+
+std::optional<QString> presentInputBox(const InputRequest &request, QWidget *parent) {
+  Host &host = Host::current();
+  const int savedResult = host.DialogResult;
+  const QVariant savedPrompt = host.value(inputboxvalue::Prompt);
+  const QVariant savedPreset = host.value(inputboxvalue::PresetText);
+  const QVariant savedAnswer = host.value(inputboxvalue::Answer);
+  host.setValue(inputboxvalue::Prompt, request.prompt);
+  host.setValue(inputboxvalue::PresetText, request.defaultText);
+
+  frmMyInputBox box(parent);
+  if (!request.title.isEmpty()) box.setWindowTitle(request.title);
+  const bool accepted = box.exec() == QDialog::Accepted;
+  std::optional<QString> answer;
+  if (accepted) answer = host.value(inputboxvalue::Answer).toString();
+
+  host.DialogResult = savedResult;
+  host.setValue(inputboxvalue::Prompt, savedPrompt);
+  host.setValue(inputboxvalue::PresetText, savedPreset);
+  host.setValue(inputboxvalue::Answer, savedAnswer);
+  return answer;
+}
+
+}  // namespace vh

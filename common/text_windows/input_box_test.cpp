@@ -1,0 +1,90 @@
+#include "common/text_windows/input_box.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/text_windows/hosted_test_fixture.h"
+
+namespace vh {
+namespace {
+
+using InputBoxTest = test::HostedTest<>;
+
+TEST_F(InputBoxTest, OpeningShowsPresetAndPrompt) {
+  host_.setValue(inputboxvalue::Prompt, "Rows per menu (14 to 27):");
+  host_.setValue(inputboxvalue::PresetText, "20");
+  host_.setValue(inputboxvalue::Answer, "old");
+  frmMyInputBox box;
+  EXPECT_EQ(box.txtBoxCaption->text(), "Rows per menu (14 to 27):");
+  EXPECT_EQ(box.txtBoxText->text(), "20");
+  EXPECT_EQ(box.txtBoxText->cursorPosition(), 2);
+  EXPECT_EQ(host_.value(inputboxvalue::Answer).toString(), "");
+  EXPECT_EQ(box.cmdCancel->toolTip(), "Cancel operation");
+  EXPECT_EQ(box.cmdDesktop->toolTip(), "Windows Desktop");
+}
+
+TEST_F(InputBoxTest, EveryWayOut) {
+  struct Case {
+    const char *name;
+    std::function<void(frmMyInputBox &)> act;
+    QString answer;
+    int dialogResult;
+  };
+  const QList<Case> cases = {
+      {"Ok", [](frmMyInputBox &b) { QTest::mouseClick(b.cmdOk, Qt::LeftButton); }, " typed  ", 1},
+      {"Enter", [](frmMyInputBox &b) { QTest::keyClick(b.txtBoxText, Qt::Key_Return); }, " typed  ", 1},
+      {"Ok on empty", [](frmMyInputBox &b) {
+         b.txtBoxText->clear();
+         QTest::mouseClick(b.cmdOk, Qt::LeftButton);
+       }, "", 1},
+      {"Cancel", [](frmMyInputBox &b) { QTest::mouseClick(b.cmdCancel, Qt::LeftButton); }, "", 0},
+      {"Esc", [](frmMyInputBox &b) { QTest::keyClick(b.txtBoxText, Qt::Key_Escape); }, "", 0},
+      {"Close box", [](frmMyInputBox &b) { b.close(); }, "", 7},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.DialogResult = 7;
+    host_.setValue(inputboxvalue::PresetText, " typed  ");
+    frmMyInputBox box;
+    box.show();
+    c.act(box);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(host_.value(inputboxvalue::Answer).toString(), c.answer);
+    EXPECT_EQ(host_.DialogResult, c.dialogResult);
+  }
+}
+
+TEST_F(InputBoxTest, PresenterAnswersAndLeavesCallerValues) {
+  host_.DialogResult = 5;
+  host_.setValue(inputboxvalue::Prompt, "caller's");
+  const auto answerWith = [](std::function<void(frmMyInputBox *)> act) {
+    QTimer::singleShot(0, [act] {
+      auto *box = dynamic_cast<frmMyInputBox *>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      act(box);
+    });
+  };
+  answerWith([](frmMyInputBox *b) {
+    EXPECT_EQ(b->txtBoxCaption->text(), "Name:");
+    EXPECT_EQ(b->windowTitle(), "Title");
+    b->txtBoxText->setText("Ann");
+    QTest::mouseClick(b->cmdOk, Qt::LeftButton);
+  });
+  EXPECT_EQ(presentInputBox({"Name:", "Title", "Bo"}), std::optional<QString>("Ann"));
+  answerWith([](frmMyInputBox *b) { QTest::keyClick(b->txtBoxText, Qt::Key_Escape); });
+  EXPECT_EQ(presentInputBox({"Name:", "Title", "Bo"}), std::nullopt);
+  answerWith([](frmMyInputBox *b) { b->close(); });
+  EXPECT_EQ(presentInputBox({"Name:", "", "Bo"}), std::nullopt);
+  EXPECT_EQ(host_.DialogResult, 5);
+  EXPECT_EQ(host_.value(inputboxvalue::Prompt).toString(), "caller's");
+}
+
+}  // namespace
+}  // namespace vh
