@@ -1,0 +1,167 @@
+#include "common/viewer_dialogs/recent_files.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/drives.h"
+#include "common/platform/message_box.h"
+#include "common/platform/vb_format.h"
+
+namespace vh {
+namespace {
+
+bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// Entries written on Windows carry X:\ paths; they are read through the
+// drive table.
+QString nativeEntryPath(const QString &path) {
+  return path.contains(QLatin1Char('\\')) ? nativeListPath(path) : path;
+}
+
+}  // namespace
+
+QString recentEntryPath(const QString &entry) {
+  const qsizetype bar = entry.lastIndexOf(QLatin1Char('|'));
+  if (bar < 0) return QString();
+  return entry.left(std::max<qsizetype>(bar - 1, 0)).trimmed();
+}
+
+QString recentEntryOffsetText(const QString &entry) {
+  const qsizetype bar = entry.indexOf(QLatin1Char('|'));
+  return bar < 0 ? QString() : entry.mid(bar + 1);
+}
+
+QString recentEntryDateText(const QString &entry) {
+  const qsizetype star = entry.indexOf(QLatin1Char('*'));
+  return star < 0 ? entry : entry.mid(star + 1);
+}
+
+qint64 recentOffsetPosition(const QString &offsetText) {
+  static const QRegularExpression number(QStringLiteral("^[ \\t]*([+-]?[0-9]+)"));
+  const QRegularExpressionMatch m = number.match(offsetText);
+  return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+QString RecentFileRow::fullPath() const {
+  if (location.isEmpty()) return file;
+  return location + QLatin1Char('/') + file;
+}
+
+QString RecentFileRow::columnText(int column) const {
+  switch (column) {
+    case 0: return file;
+    case 1: return location;
+    case 2: return offset;
+    default: return date;
+  }
+}
+
+bool applyRecentWhenFullRule(QStringList &table, bool emptyWhenFull) {
+  const qsizetype upper = table.size() - 1;
+  if (upper < kRecentLastSlot || !emptyWhenFull || table[kRecentLastSlot].trimmed().isEmpty()) return false;
+  for (qsizetype slot = upper; slot > kRecentKeptWhenFull; --slot) table[slot].clear();
+  return true;
+}
+
+QList<RecentFileRow> buildRecentRows(QStringList &table, bool emptyWhenFull) {
+  applyRecentWhenFullRule(table, emptyWhenFull);
+  QList<RecentFileRow> rows;
+  const qsizetype last = std::min<qsizetype>(kRecentLastSlot, table.size() - 1);
+  for (qsizetype slot = kRecentFirstSlot; slot <= last; ++slot) {
+    const QString &entry = table[slot];
+    if (entry.isEmpty()) continue;
+    RecentFileRow row;
+    row.slot = int(slot);
+    QString path = nativeEntryPath(recentEntryPath(entry));
+    if (!isFile(path)) {
+      const QString other = MapDriveFolderPath(path);
+      if (isFile(other)) path = other;
+    }
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    row.file = path.mid(slash + 1);
+    row.location = slash < 0 ? QString() : path.left(slash);
+    row.exists = isFile(path);
+    if (row.exists) {
+      row.offset = recentEntryOffsetText(entry);
+      row.date = recentEntryDateText(entry);
+    }
+    rows.append(row);
+  }
+  return rows;
+}
+
+bool RecentSortState::click(int clickedColumn, int rowCount) {
+  if (rowCount < 2) return false;
+  column = clickedColumn;
+  order = order == 0 ? 1 : 0;
+  return true;
+}
+
+void sortRecentRows(QList<RecentFileRow> &rows, const RecentSortState &state) {
+  // "yyyy.mm.dd   hh:mm" sorts by time as text, so one text order serves
+  // every column.
+  std::stable_sort(rows.begin(), rows.end(), [&state](const RecentFileRow &a, const RecentFileRow &b) {
+    const int c = QString::compare(a.columnText(state.column), b.columnText(state.column), Qt::CaseInsensitive);
+    return state.order == 0 ? c < 0 : c > 0;
+  });
+}
+
+void deleteRecentEntries(QStringList &table, const RecentFileRow &row) {
+  const qsizetype last = std::min<qsizetype>(kRecentLastSlot, table.size() - 1);
+  if (row.file.isEmpty()) {
+    // Every entry "contains" an empty name; only the row's own slot goes.
+    if (row.slot >= kRecentFirstSlot && row.slot <= last) table[row.slot].clear();
+    return;
+  }
+  for (qsizetype slot = kRecentFirstSlot; slot <= last; ++slot)
+    if (table[slot].contains(row.file, Qt::CaseSensitive)) table[slot].clear();
+}
+
+void emptyRecentTable(QStringList &table) {
+  const qsizetype last = std::min<qsizetype>(kRecentLastSlot, table.size() - 1);
+  for (qsizetype slot = kRecentFirstSlot; slot <= last; ++slot) table[slot].clear();
+}
+
+QString recentCountText(int rows) { return QStringLiteral("Files:  ") + QString::number(rows); }
+
+QString whenToEmptyQuestion(bool emptyWhenFull) {
+  return QStringLiteral("Empty list when full ?  (16 of 72 items retained )\r\n\r\nCurrent value: ") +
+         (emptyWhenFull ? QStringLiteral("YES") : QStringLiteral("NO")) + QStringLiteral("\r\n");
+}
+
+QString emptyGridQuestion() { return QStringLiteral("Clear all entries in recent files list?"); }
+
+std::array<int, 4> recentColumnWidths(int listWidth, bool compact) {
+  if (compact) return {listWidth * 17 / 24, 0, 0, listWidth * 4 / 24};
+  return {listWidth * 13 / 48, listWidth * 40 / 96, listWidth / 18, listWidth * 3 / 24};
+}
+
+QString recentInfoText(const RecentFileRow &row, const QDateTime &now, const QString &currentFolder) {
+  const QString gap = QStringLiteral("\r\n\r\n");
+  QString text = QStringLiteral("File  ") + row.file + gap + QStringLiteral("Dir.:  ") + row.location + gap;
+  const QFileInfo info(row.fullPath());
+  if (info.isFile()) {
+    text += QStringLiteral("Size  ") + formatNumber(double(info.size()), QStringLiteral("###,###,###")) + gap;
+    text += QStringLiteral("Archived  ") + QLocale::system().toString(info.lastModified(), QLocale::ShortFormat) + gap;
+  }
+  text += QStringLiteral("Time  ") + formatTime(now.time(), QStringLiteral("hh:mm:ss")) + QStringLiteral("\r\n");
+  text += QStringLiteral("Date  ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")) + gap;
+  text += QStringLiteral("Current Dir. :  ") + currentFolder + QStringLiteral("\t\r\n");
+  return text;
+}
+
+QStringList recentFileTable() {
+  QStringList table = Host::current().value(QStringLiteral("RecentFileTable")).toStringList();
+  while (table.size() < kRecentTableSlots) table.append(QString());
+  return table;
+}
+
+void setRecentFileTable(const QStringList &table) {
+  Host::current().setValue(QStringLiteral("RecentFileTable"), table);
+}
+
+}  // namespace vh

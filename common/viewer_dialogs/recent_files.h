@@ -1,0 +1,81 @@
+#pragma once
+// A program's recent-files table as the recent-files window shows and
+// prunes it.  The table is the host value "RecentFileTable" (slots 0 to 73;
+// slots 1 to 72 hold entries, "" is a free slot), read by the program at
+// start-up and written back at exit; the window never touches the file.
+// An entry reads "<path> | <position>*yyyy.mm.dd   hh:mm".
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace vh {
+
+inline constexpr int kRecentFirstSlot = 1;
+inline constexpr int kRecentLastSlot = 72;
+inline constexpr int kRecentTableSlots = 74;
+// The when-full rule keeps this many entries.
+inline constexpr int kRecentKeptWhenFull = 16;
+
+// The path: the text before the last "|" less the one character in front
+// of it, trimmed; "" for an entry without "|".
+QString recentEntryPath(const QString &entry);
+// Everything after the first "|" ("" without one).
+QString recentEntryOffsetText(const QString &entry);
+// Everything after the first "*" (the whole entry without one).
+QString recentEntryDateText(const QString &entry);
+// The number at the start of an Offset text; 0 when there is none.
+qint64 recentOffsetPosition(const QString &offsetText);
+
+struct RecentFileRow {
+  int slot = 0;
+  QString file;      // File column
+  QString location;  // Location column
+  QString offset;    // Offset column, "" for a missing file
+  QString date;      // Date column, "" for a missing file
+  bool exists = false;
+  QString fullPath() const;
+  QString columnText(int column) const;
+};
+
+// With the flag on and slot 72 not blank, slots 17 to 73 are emptied.
+// True when it emptied them.
+bool applyRecentWhenFullRule(QStringList &table, bool emptyWhenFull);
+// One row per slot 1 to 72 that is not exactly empty, after the when-full
+// rule.  A file missing under its stored path is looked for under its other
+// drive-folder form and shown there when found; the table keeps its form.
+QList<RecentFileRow> buildRecentRows(QStringList &table, bool emptyWhenFull);
+
+// Column 0 File, 1 Location, 2 Offset, 3 Date; order 0 ascending, 1
+// descending.  Every opening starts with the most recent date first.
+struct RecentSortState {
+  int column = 3;
+  int order = 1;
+  // A column click: nothing with fewer than two rows; otherwise that column,
+  // and the one order flag for all columns flips.  True when it changed.
+  bool click(int clickedColumn, int rowCount);
+};
+void sortRecentRows(QList<RecentFileRow> &rows, const RecentSortState &state);
+
+// Empties every slot 1 to 72 that contains the file name (case-sensitive).
+// A row without a name empties only its own slot.
+void deleteRecentEntries(QStringList &table, const RecentFileRow &row);
+void emptyRecentTable(QStringList &table);
+
+QString recentCountText(int rows);  // "Files:  <n>"
+QString whenToEmptyQuestion(bool emptyWhenFull);
+QString emptyGridQuestion();
+// File, Location, Offset, Date widths for a list of that width.
+std::array<int, 4> recentColumnWidths(int listWidth, bool compact);
+
+// The information box on a row; the size and last-change parts only for a
+// file that exists.
+QString recentInfoText(const RecentFileRow &row, const QDateTime &now, const QString &currentFolder);
+
+// --- Host values ---
+QStringList recentFileTable();  // always kRecentTableSlots slots
+void setRecentFileTable(const QStringList &table);
+
+}  // namespace vh

@@ -1,0 +1,180 @@
+#include "common/viewer_dialogs/recent_files.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/platform/drives.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+TEST(RecentEntry, ReadsPathOffsetDateAndPosition) {
+  struct Case {
+    QString entry, path, offset, date;
+    qint64 position;
+  };
+  const QList<Case> cases = {
+      {"/t/a.tdb | 0*2024.01.02   10:11", "/t/a.tdb", " 0*2024.01.02   10:11", "2024.01.02   10:11", 0},
+      {"/t/b.rtf | 1234*2023.12.31   09:00", "/t/b.rtf", " 1234*2023.12.31   09:00", "2023.12.31   09:00", 1234},
+      // Without a blank before "|" the path loses its last character.
+      {"/t/c.tdb| 5*2024.01.01   00:00", "/t/c.td", " 5*2024.01.01   00:00", "2024.01.01   00:00", 5},
+      // The path is taken before the last "|", the offset after the first.
+      {"/t/x|y.txt | 7*d", "/t/x|y.txt", "y.txt | 7*d", "d", 0},
+      {"/t/d.tdb | 3", "/t/d.tdb", " 3", "/t/d.tdb | 3", 3},  // no "*": the whole entry is the date
+      {"   ", "", "", "   ", 0},
+      {"no bar", "", "", "no bar", 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.entry.toStdString());
+    EXPECT_EQ(recentEntryPath(c.entry), c.path);
+    EXPECT_EQ(recentEntryOffsetText(c.entry), c.offset);
+    EXPECT_EQ(recentEntryDateText(c.entry), c.date);
+    EXPECT_EQ(recentOffsetPosition(c.offset), c.position);
+  }
+}
+
+QStringList fullTable(int filled) {
+  QStringList t(kRecentTableSlots);
+  for (int slot = 1; slot <= filled; ++slot) t[slot] = QString("/t/f%1.tdb | 0*2024.01.01   00:00").arg(slot);
+  return t;
+}
+
+TEST(RecentTable, WhenFullRuleKeepsSixteen) {
+  struct Case {
+    const char *name;
+    int filled;
+    QString slot72;
+    bool flag, emptied;
+  };
+  const QList<Case> cases = {
+      {"full, flag on", 72, QString(), true, true},
+      {"full, flag off", 72, QString(), false, false},
+      {"slot 72 empty", 71, QString(), true, false},
+      {"slot 72 blanks only", 71, "   ", true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList t = fullTable(c.filled);
+    if (!c.slot72.isNull()) t[72] = c.slot72;
+    t[73] = "beyond";
+    const QStringList before = t;
+    EXPECT_EQ(applyRecentWhenFullRule(t, c.flag), c.emptied);
+    if (c.emptied) {
+      EXPECT_EQ(t.mid(0, 17), before.mid(0, 17));
+      for (int slot = 17; slot <= 73; ++slot) EXPECT_TRUE(t[slot].isEmpty()) << slot;
+    } else {
+      EXPECT_EQ(t, before);
+    }
+  }
+}
+
+TEST(RecentTable, DeleteEmptiesEverySlotContainingTheName) {
+  QStringList t(kRecentTableSlots);
+  t[1] = "/t/a.tdb | 0*x";
+  t[2] = "/u/a.tdb | 0*x";      // same name, other folder
+  t[3] = "/t/data.tdb | 0*x";   // a longer name ending in it
+  t[4] = "/t/A.TDB | 0*x";      // case differs: kept
+  t[5] = "/t/b.tdb | 0*x";
+  t[6] = "no bar";
+  RecentFileRow row;
+  row.slot = 1;
+  row.file = "a.tdb";
+  deleteRecentEntries(t, row);
+  EXPECT_TRUE(t[1].isEmpty() && t[2].isEmpty() && t[3].isEmpty());
+  EXPECT_EQ(t[4], "/t/A.TDB | 0*x");
+  EXPECT_EQ(t[5], "/t/b.tdb | 0*x");
+
+  // A row without a name takes only its own slot, not the whole table.
+  RecentFileRow nameless;
+  nameless.slot = 6;
+  deleteRecentEntries(t, nameless);
+  EXPECT_TRUE(t[6].isEmpty());
+  EXPECT_EQ(t[5], "/t/b.tdb | 0*x");
+
+  emptyRecentTable(t);
+  t[0] = "zero";
+  for (int slot = 1; slot <= 72; ++slot) EXPECT_TRUE(t[slot].isEmpty());
+}
+
+TEST(RecentTable, SortStateSharesOneOrderFlag) {
+  RecentSortState s;
+  EXPECT_EQ(s.column, 3);
+  EXPECT_EQ(s.order, 1);
+  EXPECT_FALSE(s.click(0, 1));
+  EXPECT_EQ(s.column, 3);
+  EXPECT_TRUE(s.click(3, 2));
+  EXPECT_EQ(s.order, 0);  // the same column: ascending, then descending
+  s.click(3, 2);
+  EXPECT_EQ(s.order, 1);
+  s.click(0, 2);  // another column keeps toggling the shared order
+  EXPECT_EQ(s.column, 0);
+  EXPECT_EQ(s.order, 0);
+
+  QList<RecentFileRow> rows(3);
+  rows[0].date = "2023.12.31   23:59";
+  rows[1].date = "2024.01.02   08:00";
+  rows[2].date = "2024.01.02   07:59";
+  sortRecentRows(rows, RecentSortState());
+  EXPECT_EQ(rows[0].date, "2024.01.02   08:00");
+  EXPECT_EQ(rows[2].date, "2023.12.31   23:59");
+}
+
+TEST(RecentTable, TextsAndColumnWidths) {
+  EXPECT_EQ(recentCountText(0), "Files:  0");
+  EXPECT_EQ(whenToEmptyQuestion(true),
+            "Empty list when full ?  (16 of 72 items retained )\r\n\r\nCurrent value: YES\r\n");
+  EXPECT_TRUE(whenToEmptyQuestion(false).endsWith("Current value: NO\r\n"));
+  EXPECT_EQ(recentColumnWidths(960, true), (std::array<int, 4>{680, 0, 0, 160}));
+  EXPECT_EQ(recentColumnWidths(960, false), (std::array<int, 4>{260, 400, 53, 120}));
+}
+
+class RecentRowsTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    test::ProgramFolderTest::SetUp();
+    QList<Drive> drives;
+    for (QChar l : {QChar('C'), QChar('E')}) {
+      Drive d;
+      d.letter = l;
+      d.root = path(QString("drive") + l);
+      QDir().mkpath(d.root);
+      drives.append(d);
+    }
+    setDriveTableOverride(drives);
+  }
+  void TearDown() override {
+    clearDriveTableOverride();
+    test::ProgramFolderTest::TearDown();
+  }
+};
+
+TEST_F(RecentRowsTest, RowsOfExistingMissingAndMirroredFiles) {
+  const QString here = writeFile("driveE/texts/here.tdb", "x");
+  writeFile("driveC/Drive_E/old/moved.tdb", "x");
+  QStringList t(kRecentTableSlots);
+  t[1] = here + " | 0*2024.01.05   10:00";
+  t[2] = path("driveE/gone.tdb") + " | 0*2024.01.04   10:00";
+  t[3] = path("driveE/old/moved.tdb") + " | 0*2024.01.03   10:00";  // only its mirror exists
+  t[5] = "   ";
+  const QStringList before = t;
+  const QList<RecentFileRow> rows = buildRecentRows(t, false);
+  EXPECT_EQ(t, before);  // the table keeps the stored forms
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(rows[0].file, "here.tdb");
+  EXPECT_EQ(rows[0].location, path("driveE/texts"));
+  EXPECT_EQ(rows[0].offset, " 0*2024.01.05   10:00");
+  EXPECT_EQ(rows[0].date, "2024.01.05   10:00");
+  EXPECT_TRUE(rows[0].exists);
+  EXPECT_EQ(rows[1].file, "gone.tdb");
+  EXPECT_FALSE(rows[1].exists);
+  EXPECT_TRUE(rows[1].offset.isEmpty() && rows[1].date.isEmpty());
+  EXPECT_TRUE(rows[2].exists);
+  EXPECT_EQ(rows[2].location, path("driveC/Drive_E/old"));
+  EXPECT_EQ(rows[3].slot, 5);
+  EXPECT_FALSE(rows[3].exists);
+}
+
+}  // namespace
+}  // namespace vh

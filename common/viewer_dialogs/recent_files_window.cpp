@@ -1,0 +1,446 @@
+#include "common/viewer_dialogs/recent_files_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/keys.h"
+#include "common/platform/message_box.h"
+#include "common/platform/units.h"
+
+namespace vh {
+namespace {
+
+const QString kWidth = QStringLiteral("RecentFiles.Width");
+const QString kHeight = QStringLiteral("RecentFiles.Height");
+const QString kWidth2 = QStringLiteral("RecentFiles.Width2");
+const QString kHeight2 = QStringLiteral("RecentFiles.Height2");
+const QString kGridColour = QStringLiteral("RecentFiles.GridColour");
+const QString kFontName = QStringLiteral("RecentFiles.FontName");
+const QString kFontSize = QStringLiteral("RecentFiles.FontSize");
+const QString kCompact = QStringLiteral("RecentFiles.CompactColumns");
+const QString kWhenFull = QStringLiteral("EmptyRecentListWhenFull");
+
+inline constexpr int kOpenMinWidth = 7000, kOpenMinHeight = 5688;
+inline constexpr int kMinWidth = 8400, kMinHeight = 5000;
+inline constexpr long kWhite = 0xFFFFFF;
+
+RecentFontDialog &fontDialog() {
+  static RecentFontDialog d;
+  return d;
+}
+
+std::optional<QFont> chooseFont(QWidget *owner, const QFont &initial) {
+  if (fontDialog()) return fontDialog()(owner, initial);
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, initial, owner);
+  return ok ? std::optional<QFont>(f) : std::nullopt;
+}
+
+bool whenFullOn() { return Host::current().value(kWhenFull, 0).toInt() == 1; }
+
+}  // namespace
+
+void setRecentFontDialog(RecentFontDialog dialog) { fontDialog() = std::move(dialog); }
+
+frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Recent files list"));
+  Host &host = Host::current();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+
+  auto *menuBar = new QMenuBar(this);
+  QFont menuFont = menuBar->font();
+  const QString menuFontName = host.setting(QStringLiteral("MenuFont.Name")).toString();
+  if (!menuFontName.isEmpty()) menuFont.setFamily(menuFontName);
+  if (const int size = host.setting(QStringLiteral("MenuFont.Size")).toInt(); size > 0) menuFont.setPointSize(size);
+  menuFont.setBold(host.setting(QStringLiteral("MenuFont.Bold")).toInt() != 0);
+  menuBar->setFont(menuFont);
+
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  mnuLoad = file->addAction(QStringLiteral("&Load item"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  mnuInfo = file->addAction(QStringLiteral("&Info on item"), QKeySequence(Qt::CTRL | Qt::Key_I));
+  mnuNewText = file->addAction(QStringLiteral("Start &new text"), QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnuFileFolder = file->addAction(QStringLiteral("&Goto file folder"), QKeySequence(Qt::CTRL | Qt::Key_G));
+  file->addSeparator();
+  mnuExit = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  mnuExternalEdit = edit->addAction(QStringLiteral("E&xternal edit"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+  edit->addSeparator();
+  mnuDelete = edit->addAction(QStringLiteral("&Delete item"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+  mnuEmptyList = edit->addAction(QStringLiteral("&Empty grid"), QKeySequence(Qt::CTRL | Qt::Key_E));
+  mnuWhenToEmpty = edit->addAction(QStringLiteral("&When to empty"), QKeySequence(Qt::CTRL | Qt::Key_W));
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  mnuViewFile = view->addAction(QStringLiteral("&View file"), QKeySequence(Qt::Key_F9));
+  mnuColsToView = view->addAction(QStringLiteral("&Cols to view"), QKeySequence(Qt::Key_F4));
+  view->addSeparator();
+  mnuColour = view->addAction(QStringLiteral("Grid colo&ur"), QKeySequence(Qt::CTRL | Qt::Key_U));
+  mnuFont = view->addAction(QStringLiteral("Font for grid"), QKeySequence(Qt::CTRL | Qt::Key_F));
+
+  const std::pair<QAction *, void (frmFileList::*)()> commands[] = {
+      {mnuLoad, &frmFileList::LoadItem},        {mnuInfo, &frmFileList::ShowInfo},
+      {mnuNewText, &frmFileList::StartNewText}, {mnuFileFolder, &frmFileList::GotoFileFolder},
+      {mnuExternalEdit, &frmFileList::ExternalEdit}, {mnuDelete, &frmFileList::DeleteItem},
+      {mnuEmptyList, &frmFileList::EmptyGrid},  {mnuWhenToEmpty, &frmFileList::WhenToEmpty},
+      {mnuViewFile, &frmFileList::ViewFile},    {mnuColsToView, &frmFileList::ColsToView},
+      {mnuColour, &frmFileList::GridColour},    {mnuFont, &frmFileList::GridFont},
+  };
+  for (const auto &[action, command] : commands) connect(action, &QAction::triggered, this, command);
+  connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+
+  // Left to right: Close, Delete, Empty, Columns, Colour, Font, View, New
+  // text, Go to folder, Information, Load.
+  toolBar = new QToolBar(this);
+  const auto tool = [this](const QString &tip, QStyle::StandardPixmap icon, QAction *same) {
+    QAction *a = toolBar->addAction(style()->standardIcon(icon), QString());
+    a->setToolTip(tip);
+    connect(a, &QAction::triggered, same, &QAction::trigger);
+    return a;
+  };
+  tool(QStringLiteral("Close window"), QStyle::SP_DialogCloseButton, mnuExit);
+  tool(QStringLiteral("Delete current item"), QStyle::SP_TrashIcon, mnuDelete);
+  tool(QStringLiteral("Empty list"), QStyle::SP_DialogResetButton, mnuEmptyList);
+  tool(QStringLiteral("Determine how many columns to view"), QStyle::SP_FileDialogDetailedView, mnuColsToView);
+  tool(QStringLiteral("Set colour for grid"), QStyle::SP_DesktopIcon, mnuColour);
+  tool(QStringLiteral("Set font for grid"), QStyle::SP_FileDialogInfoView, mnuFont);
+  tool(QStringLiteral("View current file"), QStyle::SP_FileDialogContentsView, mnuViewFile);
+  tool(QStringLiteral("Start a new text"), QStyle::SP_FileIcon, mnuNewText);
+  tool(QStringLiteral("Goto folder with this file"), QStyle::SP_DirOpenIcon, mnuFileFolder);
+  tool(QStringLiteral("Information on current file"), QStyle::SP_MessageBoxInformation, mnuInfo);
+  QAction *load = tool(QStringLiteral("Load current file / selected files"), QStyle::SP_DialogOpenButton, mnuLoad);
+  load->setText(QStringLiteral("Load"));
+  if (QWidget *w = toolBar->widgetForAction(load)) w->setMinimumWidth(w->sizeHint().width() * 2);
+
+  Label2 = new QLabel(this);
+  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ListView1 = new QTreeWidget(this);
+  ListView1->setRootIsDecorated(false);
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setUniformRowHeights(true);
+  ListView1->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Location"), QStringLiteral("Offset"),
+                              QStringLiteral("Date")});
+  ListView1->header()->setSectionsClickable(true);
+  ListView1->header()->setStretchLastSection(false);
+  ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+  ListView1->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
+  connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) { ColumnClick(c); });
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { LoadItem(); });
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(toolBar);
+  layout->addWidget(Label2);
+  layout->addWidget(ListView1);
+  layout->setContentsMargins(twipsToPixels(80), 0, twipsToPixels(80), twipsToPixels(80));
+
+  setMinimumSize(twipsToPixels(kMinWidth), twipsToPixels(kMinHeight));
+  const int width = std::max(host.setting(kWidth, 0).toInt(), kOpenMinWidth);
+  const int height = std::max(host.setting(kHeight, 0).toInt(), kOpenMinHeight);
+  resize(twipsToPixels(width), twipsToPixels(height));
+  if (const std::optional<TwipsRect> work = workAreaOf(this, host.mainWindow())) {
+    const TwipsRect place = placementOf(this);
+    applyPlacement(this, {work->left + (work->width - place.width) / 2, work->top + (work->height - place.height) / 2,
+                          place.width, place.height});
+  }
+
+  sort_ = RecentSortState();
+  BuildFileList();
+  const QVariant colour = host.setting(kGridColour);
+  QPalette palette = ListView1->palette();
+  palette.setColor(QPalette::Base, colourFromValue(colour.isValid() && !colour.toString().isEmpty()
+                                                       ? colour.toLongLong()
+                                                       : kWhite));
+  ListView1->setPalette(palette);
+  QFont gridFont = ListView1->font();
+  const QString fontName = host.setting(kFontName).toString();
+  if (!fontName.isEmpty()) gridFont.setFamily(fontName);
+  if (const int size = host.setting(kFontSize).toInt(); size > 0) gridFont.setPointSize(size);
+  ListView1->setFont(gridFont);
+  ListView1->setFocus();
+  QApplication::restoreOverrideCursor();
+}
+
+void frmFileList::showModal(QWidget *parent) {
+  frmFileList window(parent);
+  window.exec();
+}
+
+void frmFileList::BuildFileList() {
+  QStringList table = recentFileTable();
+  rows_ = buildRecentRows(table, whenFullOn());
+  setRecentFileTable(table);
+  sortRecentRows(rows_, sort_);
+  fillList();
+  if (!rows_.isEmpty()) {
+    ListView1->setCurrentItem(ListView1->topLevelItem(0));
+  }
+  Label2->setText(recentCountText(int(rows_.size())));
+}
+
+void frmFileList::fillList() {
+  ListView1->clear();
+  const QIcon present = style()->standardIcon(QStyle::SP_FileIcon);
+  const QIcon missing = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+  QList<QTreeWidgetItem *> items;
+  for (const RecentFileRow &row : rows_) {
+    auto *item = new QTreeWidgetItem({row.file, row.location, row.offset, row.date});
+    item->setIcon(0, row.exists ? present : missing);
+    items.append(item);
+  }
+  ListView1->addTopLevelItems(items);
+}
+
+void frmFileList::SizeColumns() {
+  ListView1->setUpdatesEnabled(false);
+  const auto widths = recentColumnWidths(ListView1->viewport()->width(),
+                                         Host::current().setting(kCompact, 0).toInt() == 1);
+  for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, widths[size_t(c)]);
+  ListView1->setUpdatesEnabled(true);
+}
+
+void frmFileList::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  SizeColumns();
+}
+
+void frmFileList::ColumnClick(int column) {
+  if (!sort_.click(column, int(rows_.size()))) return;
+  sortRecentRows(rows_, sort_);
+  fillList();
+  ListView1->setCurrentItem(ListView1->topLevelItem(0));
+}
+
+int frmFileList::currentRow() const {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (!item || !item->isSelected()) return -1;
+  return ListView1->indexOfTopLevelItem(item);
+}
+
+void frmFileList::LoadItem() {
+  const int current = currentRow();
+  if (current < 0) {
+    reject();
+    return;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("RecentChosenFolder"), rows_[current].location);
+  host.setValue(QStringLiteral("RecentChosenName"), rows_[current].file);
+  QStringList files = host.value(QStringLiteral("FilesToLoad")).toStringList();
+  QVariantList positions = host.value(QStringLiteral("LoadPositions")).toList();
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    if (!ListView1->topLevelItem(i)->isSelected()) continue;
+    const qint64 position = recentOffsetPosition(rows_[i].offset);
+    files.append(rows_[i].fullPath());
+    positions.append(position);
+    host.setValue(QStringLiteral("LoadPosition"), position);
+    host.DialogResult = 1;
+  }
+  host.setValue(QStringLiteral("FilesToLoad"), files);
+  host.setValue(QStringLiteral("LoadPositions"), positions);
+  accept();
+}
+
+void frmFileList::ShowInfo() {
+  const int current = currentRow();
+  if (current < 0 || rows_[current].offset.contains(QLatin1String("not found"))) return;
+  msgBox(recentInfoText(rows_[current], QDateTime::currentDateTime(), QDir::currentPath()),
+         mb::OkOnly | mb::Information);
+}
+
+void frmFileList::StartNewText() {
+  Host::current().DialogResult = 11;
+  accept();
+}
+
+void frmFileList::GotoFileFolder() {
+  const int current = currentRow();
+  const QString folder = current < 0 ? QString() : rows_[current].location;
+  Host::current().setValue(QStringLiteral("RecentChosenFolder"), folder);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    msgBox(joinLines({QStringLiteral("Cannot change to this folder:"), QString(), folder}),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  Host::current().DialogResult = 99;
+  accept();
+}
+
+void frmFileList::ExternalEdit() {
+  const int current = currentRow();
+  if (current < 0) return;
+  const RecentFileRow row = rows_[current];
+  if (row.offset.isEmpty() || row.date.isEmpty()) {
+    msgBox(joinLines({QStringLiteral("This item is not a valid file:"), QString(), row.fullPath()}));
+    return;
+  }
+  Host &host = Host::current();
+  // The open-with answer is not this window's result: closing afterwards
+  // still reports what the caller preset.
+  const int callerResult = host.DialogResult;
+  host.setValue(QStringLiteral("OpenWithFile"), row.fullPath());
+  host.DialogResult = 0;
+  host.showOpenWithDialog();
+  if (host.DialogResult == 1) {
+    QCoreApplication::processEvents();
+    startProgram(host.value(QStringLiteral("OpenWithCommand")).toString(), {row.fullPath()});
+  }
+  host.DialogResult = callerResult;
+  if (QTreeWidgetItem *item = ListView1->topLevelItem(current)) {
+    ListView1->setCurrentItem(item);
+  }
+}
+
+void frmFileList::DeleteItem() {
+  const int current = currentRow();
+  if (current < 0) return;
+  const RecentFileRow row = rows_.takeAt(current);
+  delete ListView1->takeTopLevelItem(current);
+  Label2->setText(recentCountText(int(rows_.size())));
+  QStringList table = recentFileTable();
+  deleteRecentEntries(table, row);
+  setRecentFileTable(table);
+}
+
+void frmFileList::EmptyGrid() {
+  if (msgBox(emptyGridQuestion(), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+  QStringList table = recentFileTable();
+  emptyRecentTable(table);
+  setRecentFileTable(table);
+  BuildFileList();
+}
+
+void frmFileList::WhenToEmpty() {
+  const int answer = msgBox(whenToEmptyQuestion(whenFullOn()), mb::YesNo | mb::Question);
+  Host::current().setValue(kWhenFull, answer == mb::Yes ? 1 : 0);
+}
+
+void frmFileList::ViewFile() {
+  const int current = currentRow();
+  if (current < 0) return;
+  const RecentFileRow &row = rows_[current];
+  if (row.offset.contains(QLatin1String("not found"))) {
+    ShowCannotLocate(row.file);
+    return;
+  }
+  Host &host = Host::current();
+  const QString path = row.fullPath();
+  host.setValue(QStringLiteral("TextWindowFile"), path);
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(path);
+    return;
+  }
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  if (!ConfirmLargeFileView(path)) return;
+  host.showTextWindow();
+}
+
+void frmFileList::ColsToView() {
+  Host &host = Host::current();
+  host.setSetting(kCompact, host.setting(kCompact, 0).toInt() == 1 ? 0 : 1);
+  SizeColumns();
+}
+
+void frmFileList::GridColour() {
+  Host &host = Host::current();
+  const QVariant saved = host.setting(kGridColour);
+  const long initial = saved.isValid() && !saved.toString().isEmpty() ? long(saved.toLongLong()) : kWhite;
+  const long chosen = PickColour(this, true, initial);
+  const long colour = chosen < 0 ? initial : chosen;
+  host.setSetting(kGridColour, qlonglong(colour));
+  QPalette palette = ListView1->palette();
+  palette.setColor(QPalette::Base, colourFromValue(colour));
+  ListView1->setPalette(palette);
+}
+
+void frmFileList::GridFont() {
+  Host &host = Host::current();
+  QFont initial = ListView1->font();
+  const std::optional<QFont> chosen = chooseFont(this, initial);
+  if (!chosen || chosen->family().isEmpty()) return;
+  const int size = int(std::lround(chosen->pointSizeF()));
+  host.setSetting(kFontName, chosen->family());
+  host.setSetting(kFontSize, size);
+  QFont f = *chosen;
+  f.setPointSize(std::max(size, 1));
+  ListView1->setFont(f);
+}
+
+bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    ViewFile();
+    return true;
+  }
+  if (watched != ListView1 || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  const int shift = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
+  QWidget *main = Host::current().mainWindow();
+  switch (key.key) {
+    case vk::Escape: reject(); return true;
+    case vk::Enter: LoadItem(); return true;
+    case vk::Delete:
+      if (key.shift == 0) {
+        DeleteItem();
+        return true;
+      }
+      break;
+    case vk::Space: ViewFile(); return true;
+    case vk::Backspace:
+      if (key.shift == alt) {
+        ExternalEdit();
+        return true;
+      }
+      break;
+    case vk::F1:
+      if (key.shift == ctrl + shift) {
+        Host::current().runSmallExplorer(QDir::currentPath());
+        return true;
+      }
+      break;
+    case 'L':
+    case 'R': {
+      // Ctrl+L stays "Load item"; Ctrl+Alt+L docks.
+      const bool left = key.key == 'L';
+      int mode = -1;
+      if (key.shift == ctrl + alt || (key.shift == ctrl && !left)) mode = 1;
+      if (key.shift == ctrl + shift) mode = 0;
+      if (mode < 0 || !main) break;
+      if (left) DockFormLeftOfMain(main, this, mode);
+      else DockFormRightOfMain(main, this, mode);
+      return true;
+    }
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmFileList::done(int r) {
+  Host &host = Host::current();
+  const int w = pixelsToTwips(width()), h = pixelsToTwips(height());
+  host.setSetting(kWidth, w);
+  host.setSetting(kHeight, h);
+  host.setSetting(kWidth2, w);
+  host.setSetting(kHeight2, h);
+  QDialog::done(r);
+}
+
+}  // namespace vh

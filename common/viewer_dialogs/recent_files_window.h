@@ -1,0 +1,73 @@
+#pragma once
+// The recent-files window: the program's recent-files table as a list with
+// the columns File, Location, Offset and Date.  The caller sets
+// DialogResult to 0, shows it modally and reads DialogResult afterwards:
+// 1 load ("FilesToLoad", "LoadPositions", "LoadPosition",
+// "RecentChosenFolder", "RecentChosenName"), 11 start a new text, 99 go to
+// "RecentChosenFolder"; 0 nothing chosen.
+
+#include <QDialog>
+#include <QFont>
+#include <QList>
+#include <functional>
+#include <optional>
+
+#include "common/viewer_dialogs/recent_files.h"
+
+class QAction;
+class QLabel;
+class QToolBar;
+class QTreeWidget;
+
+namespace vh {
+
+// The font dialog, replaceable so tests never block: the chosen font,
+// nullopt on cancel.  Empty restores the real one.
+using RecentFontDialog = std::function<std::optional<QFont>(QWidget *owner, const QFont &initial)>;
+void setRecentFontDialog(RecentFontDialog dialog);
+
+class frmFileList : public QDialog {
+ public:
+  explicit frmFileList(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QTreeWidget *ListView1;
+  QLabel *Label2;
+  QToolBar *toolBar;
+  QAction *mnuLoad, *mnuInfo, *mnuNewText, *mnuFileFolder, *mnuExit;
+  QAction *mnuExternalEdit, *mnuDelete, *mnuEmptyList, *mnuWhenToEmpty;
+  QAction *mnuViewFile, *mnuColsToView, *mnuColour, *mnuFont;
+
+  void BuildFileList();
+  void SizeColumns();
+  void ColumnClick(int column);
+  const QList<RecentFileRow> &rows() const { return rows_; }
+
+  // The commands.
+  void LoadItem();
+  void ShowInfo();
+  void StartNewText();
+  void GotoFileFolder();
+  void ExternalEdit();
+  void DeleteItem();
+  void EmptyGrid();
+  void WhenToEmpty();
+  void ViewFile();
+  void ColsToView();
+  void GridColour();
+  void GridFont();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void done(int r) override;
+
+ private:
+  int currentRow() const;
+  void fillList();
+
+  QList<RecentFileRow> rows_;
+  RecentSortState sort_;
+};
+
+}  // namespace vh
