@@ -1,0 +1,170 @@
+#pragma once
+// The suite's data grid: a QTableView over GridModel, addressed the way the
+// programs address their grids.
+//
+// Rows and columns are numbered from 1; 0 in CurRow/CurCol and in the mouse
+// signals means "no cell".  Widths and heights are pixels.  Colours are
+// Windows colour values (units.h).  Image-list entries are numbered from 1;
+// CellIcon 0 shows none.  Calls naming a cell, row or column that does not
+// exist do nothing and read as empty, so a caller's failing step is skipped.
+//
+// Between BeginUpdate and EndUpdate (they nest) the view is neither told nor
+// repainted; the whole change appears at the last EndUpdate.
+//
+// Signals carrying references (KeyDown) only work over direct connections.
+
+#include <QFont>
+#include <QIcon>
+#include <QList>
+#include <QVariant>
+#include <QWidget>
+
+class QTableView;
+
+namespace vh {
+
+class GridModel;
+
+// Horizontal and vertical alignment codes of CellAlignH / CellAlignV.
+namespace grid {
+inline constexpr int AlignLeft = 0, AlignHCenter = 1, AlignRight = 2;
+inline constexpr int AlignTop = 0, AlignVCenter = 1, AlignBottom = 2;
+// GridLines codes.
+inline constexpr int LinesNone = 0, LinesHorizontal = 1, LinesVertical = 2, LinesBoth = 3;
+// Mouse button codes of MouseDown/MouseUp, added together.
+inline constexpr int LeftButton = 1, RightButton = 2, MiddleButton = 4;
+}  // namespace grid
+
+class Grid;
+
+// The column header band: Header().setVisible(false), Header().Height().
+class GridHeader {
+ public:
+  bool Visible() const;
+  void setVisible(bool visible);
+  int Height() const;
+  void setHeight(int pixels);
+
+ private:
+  friend class Grid;
+  explicit GridHeader(Grid *grid) : grid_(grid) {}
+  Grid *grid_;
+};
+
+class Grid : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Grid(QWidget *parent = nullptr);
+  ~Grid() override;
+
+  // --- Structure ---
+  void Clear(bool removeColumns = false);  // rows always; columns on request
+  void BeginUpdate();
+  void EndUpdate();
+  void Refresh();
+
+  int AddCol(const QString &key = QString(), const QString &headerText = QString(), int width = -1);
+  void RemoveCol(int col);
+  int AddRow();  // appends; returns the new row's number
+  void RemoveRow(int row);
+  int RowCount() const;
+  void setRowCount(int count);
+  int ColCount() const;
+  void setColCount(int count);
+
+  QString ColKey(int col) const;
+  int ColWidth(int col) const;
+  void setColWidth(int col, int pixels);
+  QString ColHeaderText(int col) const;
+  void setColHeaderText(int col, const QString &text);
+
+  int RowHeight(int row) const;
+  void setRowHeight(int row, int pixels);
+  int DefaultRowHeight() const;  // height of rows added from now on
+  void setDefaultRowHeight(int pixels);
+  bool RowVisible(int row) const;
+  void setRowVisible(int row, bool visible);
+
+  // --- Current cell and selection ---
+  int CurRow() const;
+  void setCurRow(int row);
+  int CurCol() const;
+  void setCurCol(int col);
+  bool CellSelected(int row, int col) const;
+  void setCellSelected(int row, int col, bool selected);
+  void EnsureVisibleRow(int row);
+
+  // --- Cells ---
+  QVariant CellValue(int row, int col) const;
+  void setCellValue(int row, int col, const QVariant &value);
+  QString CellText(int row, int col) const;  // as shown
+  int CellIcon(int row, int col) const;
+  void setCellIcon(int row, int col, int image);
+  int CellCheckState(int row, int col) const;  // 0 clear, 1 ticked, 2 indeterminate
+  void setCellCheckState(int row, int col, int state);
+  bool CellCheckVisible(int row, int col) const;
+  void setCellCheckVisible(int row, int col, bool visible);
+  int CellAlignH(int row, int col) const;
+  void setCellAlignH(int row, int col, int align);
+  int CellAlignV(int row, int col) const;
+  void setCellAlignV(int row, int col, int align);
+  long CellBackColor(int row, int col) const;  // the grid's BackColor unless set
+  void setCellBackColor(int row, int col, long colour);
+  long CellForeColor(int row, int col) const;  // the text colour unless set
+  void setCellForeColor(int row, int col, long colour);
+  QFont CellFont(int row, int col) const;  // the grid's Font unless set
+  void setCellFont(int row, int col, const QFont &font);
+
+  // --- The whole grid ---
+  // The grid's font is the widget's: QWidget::setFont sets it.
+  QFont Font() const { return font(); }
+  long BackColor() const;
+  void setBackColor(long colour);
+  bool Editable() const;
+  void setEditable(bool editable);
+  bool MultiSelect() const;
+  void setMultiSelect(bool multi);
+  bool RowMode() const;
+  void setRowMode(bool wholeRows);
+  int GridLines() const;
+  void setGridLines(int lines);
+  long GridLineColor() const;
+  void setGridLineColor(long colour);
+  GridHeader &Header() { return header_; }
+  const GridHeader &Header() const { return header_; }
+  bool AllowSorting() const;
+  void setAllowSorting(bool allow);
+  void SetImageList(const QList<QIcon> &images);
+  QIcon image(int number) const;  // 1-based, null when out of range
+
+  // The view inside, for focus, layout and tests.
+  QTableView *view() const;
+
+ Q_SIGNALS:
+  void Click(int row, int col);
+  void DblClick(int row, int col);
+  // vkCode and shift as keys.h gives them; a receiver that sets vkCode to
+  // 0 consumes the key.  Mouse signals carry the same modifier sum.
+  void KeyDown(int &vkCode, int &shift);
+  void MouseDown(int button, int shift, int row, int col);
+  void MouseUp(int button, int shift, int row, int col);
+  void MouseEnter(int row, int col);
+  void MouseLeave(int row, int col);
+  // Sent before the grid sorts, so a receiver may still switch AllowSorting.
+  void ColHeaderClick(int col);
+  void AfterCommitEdit(int row, int col);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  friend class GridHeader;
+  struct Private;
+  void applyRowLayout();
+  void applyColumnWidths();
+  void headerClicked(int section);
+  Private *d;
+  GridHeader header_{this};
+};
+
+}  // namespace vh

@@ -1,0 +1,151 @@
+#pragma once
+// The storage behind vh::Grid: one flat vector per column for the values and
+// one for the rarely used per-cell looks, one vector each for row heights and
+// row visibility.  Indices here are 0-based; Grid converts.
+//
+// Between beginUpdate() and endUpdate() the model tells its views nothing:
+// the counts they see stay frozen and the whole change is published once at
+// the end, so filling a quarter of a million rows costs one reset instead of
+// one header insertion per row.
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vh {
+
+struct GridCellStyle {
+  int icon = 0;  // 1-based into the image list, 0 none
+  int checkState = 0;
+  bool checkVisible = false;
+  int alignH = -1;  // -1: the grid's default
+  int alignV = -1;
+  std::optional<long> backColor;  // Windows colour values
+  std::optional<long> foreColor;
+  std::optional<QFont> font;
+};
+
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit GridModel(QObject *parent = nullptr);
+  ~GridModel() override;
+
+  // QAbstractTableModel
+  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // The real counts, also while an update holds back what views see.
+  int rows() const { return rows_; }
+  int cols() const { return int(columns_.size()); }
+  bool validCell(int row, int col) const { return validRow(row) && validCol(col); }
+  bool validRow(int row) const;
+  bool validCol(int col) const { return col >= 0 && col < cols(); }
+
+  void beginUpdate();
+  // Returns true when the counts changed or rows moved while updating, so
+  // the views were reset and the caller has to lay rows out again.
+  bool endUpdate();
+  bool updating() const { return updateDepth_ > 0; }
+  // Publishes a pending change at once, inside an update too: selection and
+  // the current cell need indices that the views already know.
+  bool publish();
+
+  void clear(bool removeColumns);
+  void setRowCount(int count);
+  void setColCount(int count);
+  int addColumn(const QString &key, const QString &headerText, int width);
+  void removeColumn(int col);
+  int addRow();
+  void removeRow(int row);
+
+  QString columnKey(int col) const;
+  QString headerText(int col) const;
+  void setHeaderText(int col, const QString &text);
+  int columnWidth(int col) const;
+  void setColumnWidth(int col, int width);
+
+  int rowHeight(int row) const;
+  void setRowHeight(int row, int height);
+  int defaultRowHeight() const { return defaultRowHeight_; }
+  void setDefaultRowHeight(int height) { defaultRowHeight_ = height; }
+  bool rowVisible(int row) const;
+  void setRowVisible(int row, bool visible);
+  // The height every row has, or 0 when the heights differ.
+  int uniformRowHeight() const;
+
+  QVariant value(int row, int col) const;
+  void setValue(int row, int col, const QVariant &value);
+  QString text(int row, int col) const;
+  // The cell's own look; a default one when it has none.
+  const GridCellStyle &style(int row, int col) const;
+  // Changes the look of a cell and tells the views.
+  template <typename F>
+  void changeStyle(int row, int col, F change) {
+    if (!validCell(row, col)) return;
+    auto &slot = columns_[size_t(col)].styles[size_t(row)];
+    if (!slot) slot = std::make_unique<GridCellStyle>();
+    change(*slot);
+    cellChanged(row, col);
+  }
+
+  void setEditable(bool editable);
+  bool editable() const { return editable_; }
+
+  // Orders the rows by one column; rows keep their looks, heights and
+  // visibility.  Numbers sort by value, before texts; texts ignore case.
+  void sortByColumn(int col, bool ascending);
+
+  static QString textOf(const QVariant &value);
+  static bool isNumber(const QVariant &value);
+
+ Q_SIGNALS:
+  // The user committed an edit of the cell.
+  void committed(int row, int col);
+  // Heights or visibility of rows changed outside an update.
+  void rowHeightChanged(int row);
+  void rowVisibilityChanged(int row);
+
+ private:
+  struct Column {
+    QString key;
+    QString header;
+    int width = 0;
+    std::vector<QVariant> values;
+    std::vector<std::unique_ptr<GridCellStyle>> styles;
+  };
+
+  void resizeColumnStorage(Column &column) const;
+  void compact() const;
+  void cellChanged(int row, int col);
+  void structureChanging();
+
+  std::vector<Column> columns_;
+  int rows_ = 0;
+  std::vector<int> heights_;
+  std::vector<char> visible_;
+  int defaultRowHeight_ = 20;
+  int defaultColumnWidth_ = 80;
+  bool editable_ = false;
+
+  // Rows removed inside an update from the bottom up, as ticked rows are
+  // deleted, wait here (descending) and leave storage in one pass: erasing
+  // each at once costs a pass over every later row.  Rows above the last
+  // one removed keep their places, so only reaching past it settles them.
+  std::vector<int> pendingRemovals_;
+
+  int updateDepth_ = 0;
+  bool structureDirty_ = false;
+  bool dataDirty_ = false;
+  int publishedRows_ = 0;
+  int publishedCols_ = 0;
+};
+
+}  // namespace vh
