@@ -10,6 +10,11 @@ namespace {
 
 PromptInterceptor *g_interceptor = nullptr;
 
+InputPresenter &inputPresenter() {
+  static InputPresenter presenter;
+  return presenter;
+}
+
 QString buttonCaption(int code) {
   switch (code) {
     case mb::Ok: return QStringLiteral("OK");
@@ -59,6 +64,7 @@ int MessageRequest::escapeCode() const {
 }
 
 void setPromptInterceptor(PromptInterceptor *interceptor) { g_interceptor = interceptor; }
+void setInputPresenter(InputPresenter presenter) { inputPresenter() = std::move(presenter); }
 PromptInterceptor *promptInterceptor() { return g_interceptor; }
 
 int msgBox(const QString &text, int style, const QString &title, QWidget *parent) {
@@ -95,6 +101,7 @@ std::optional<QString> inputBox(const QString &prompt, const QString &title, con
                                 QWidget *parent) {
   InputRequest r{prompt, title, defaultText};
   if (g_interceptor) return g_interceptor->input(r);
+  if (inputPresenter()) return inputPresenter()(r, parent);
   bool ok = false;
   const QString text = QInputDialog::getText(parent ? parent : QApplication::activeWindow(),
                                              title.isEmpty() ? QApplication::applicationName() : title,

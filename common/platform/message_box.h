@@ -59,6 +59,12 @@ class PromptInterceptor {
 void setPromptInterceptor(PromptInterceptor *interceptor);
 PromptInterceptor *promptInterceptor();
 
+// The windows that show a prompt in a real run.  The suite's own input box
+// lives above this layer, so a program installs it at start-up; without
+// one, Qt's standard windows serve.  An interceptor always comes first.
+using InputPresenter = std::function<std::optional<QString>(const InputRequest &, QWidget *)>;
+void setInputPresenter(InputPresenter presenter);
+
 // Shows a message box; style is buttons + icon + default button.  The
 // title defaults to the application's name.
 int msgBox(const QString &text, int style = mb::OkOnly, const QString &title = QString(),
