@@ -36,6 +36,7 @@ struct Grid::Private {
   bool sortedAscending = true;
   int headerHeight = -1;  // -1: as tall as its font needs
   int hoverRow = -1, hoverCol = -1;
+  int keptRow = -1, keptCol = -1;  // the current cell across a reset
   // Set while the header's sections are rebuilt, so their passing default
   // widths are not taken for the user's.
   bool layingOut = false;
@@ -139,14 +140,24 @@ Grid::Grid(QWidget *parent) : QWidget(parent), d(new Private) {
   // Views learn of a reset or new columns only after their sections are
   // rebuilt at default sizes; the stored sizes are put back then.
   auto layingOut = [this] { d->layingOut = true; };
-  connect(d->model, &QAbstractItemModel::modelAboutToBeReset, this, layingOut);
+  connect(d->model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    d->layingOut = true;
+    const QModelIndex current = d->view->currentIndex();
+    d->keptRow = current.row();
+    d->keptCol = current.column();
+  });
   connect(d->model, &QAbstractItemModel::columnsAboutToBeInserted, this, layingOut);
   connect(d->model, &QAbstractItemModel::columnsAboutToBeRemoved, this, layingOut);
   connect(d->model, &QAbstractItemModel::modelReset, this, [this] {
     applyColumnWidths();
     applyRowLayout();
     d->hoverRow = d->hoverCol = -1;
+    // A batch that added or removed rows keeps the current cell where it
+    // was when that cell still exists.
+    const QModelIndex kept = d->model->index(d->keptRow, d->keptCol);
+    if (kept.isValid()) d->view->selectionModel()->setCurrentIndex(kept, QItemSelectionModel::NoUpdate);
   });
+  connect(d->model, &GridModel::rowLayoutChanged, this, &Grid::applyRowLayout);
   connect(d->model, &QAbstractItemModel::columnsInserted, this, &Grid::applyColumnWidths);
   connect(d->model, &QAbstractItemModel::columnsRemoved, this, &Grid::applyColumnWidths);
   connect(d->model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {

@@ -168,9 +168,13 @@ bool GridModel::publish() {
     beginResetModel();
     publishedRows_ = rows_;
     publishedCols_ = cols();
-    structureDirty_ = dataDirty_ = false;
+    structureDirty_ = dataDirty_ = rowLayoutDirty_ = false;
     endResetModel();
     return true;
+  }
+  if (rowLayoutDirty_) {
+    rowLayoutDirty_ = false;
+    Q_EMIT rowLayoutChanged();
   }
   if (dataDirty_) {
     dataDirty_ = false;
@@ -320,7 +324,7 @@ int GridModel::rowHeight(int row) const { return validRow(row) ? heights_[size_t
 void GridModel::setRowHeight(int row, int height) {
   if (!validRow(row) || height < 0 || heights_[size_t(row)] == height) return;
   heights_[size_t(row)] = height;
-  if (updating()) structureChanging();
+  if (updating()) rowLayoutDirty_ = true;
   else Q_EMIT rowHeightChanged(row);
 }
 
@@ -329,7 +333,7 @@ bool GridModel::rowVisible(int row) const { return validRow(row) && visible_[siz
 void GridModel::setRowVisible(int row, bool visible) {
   if (!validRow(row) || bool(visible_[size_t(row)]) == visible) return;
   visible_[size_t(row)] = visible ? 1 : 0;
-  if (updating()) structureChanging();
+  if (updating()) rowLayoutDirty_ = true;
   else Q_EMIT rowVisibilityChanged(row);
 }
 
@@ -380,7 +384,7 @@ void GridModel::sortByColumn(int col, bool ascending) {
   const size_t n = size_t(rows_);
   std::vector<Kind> kinds(n);
   std::vector<double> numbers(n);
-  std::vector<QString> texts(n);
+  std::vector<QString> texts(n), folded(n);
   for (size_t r = 0; r < n; ++r) {
     const QVariant &v = key.values[r];
     if (isNumber(v)) {
@@ -388,16 +392,19 @@ void GridModel::sortByColumn(int col, bool ascending) {
       numbers[r] = v.toDouble();
     } else {
       texts[r] = textOf(v);
+      folded[r] = texts[r].toCaseFolded();
       kinds[r] = texts[r].isEmpty() ? Empty : Text;
     }
   }
+  // Texts that differ only in case keep a fixed order between them, so a
+  // second click gives exactly the reverse.
   auto less = [&](int a, int b) {
     const auto ka = kinds[size_t(a)], kb = kinds[size_t(b)];
     if (ka != kb) return ka < kb;
     if (ka == Number) return numbers[size_t(a)] < numbers[size_t(b)];
     if (ka == Text) {
-      const int byCase = texts[size_t(a)].compare(texts[size_t(b)], Qt::CaseInsensitive);
-      return byCase != 0 ? byCase < 0 : texts[size_t(a)] < texts[size_t(b)];
+      const int byFold = QString::compare(folded[size_t(a)], folded[size_t(b)]);
+      return byFold != 0 ? byFold < 0 : texts[size_t(a)] < texts[size_t(b)];
     }
     return false;
   };

@@ -112,6 +112,8 @@ class GridModel : public QAbstractTableModel {
   // Heights or visibility of rows changed outside an update.
   void rowHeightChanged(int row);
   void rowVisibilityChanged(int row);
+  // Heights or visibility of rows changed inside an update just ended.
+  void rowLayoutChanged();
 
  private:
   struct Column {
@@ -144,6 +146,7 @@ class GridModel : public QAbstractTableModel {
   int updateDepth_ = 0;
   bool structureDirty_ = false;
   bool dataDirty_ = false;
+  bool rowLayoutDirty_ = false;
   int publishedRows_ = 0;
   int publishedCols_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/platform/units.h"
@@ -328,6 +329,34 @@ TEST(GridUpdate, ViewLearnsOfABatchOnlyAtTheLastEndUpdate) {
   EXPECT_EQ(resets.count(), 1);
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(g.CellText(100, 1), "-100");
+}
+
+TEST(GridUpdate, TheCurrentCellSurvivesABatch) {
+  struct Case { const char *what; std::function<void(Grid &)> batch; int curRow; };
+  const Case cases[] = {
+      {"row heights", [](Grid &g) { for (int r = 1; r <= g.RowCount(); ++r) g.setRowHeight(r, 33); }, 4},
+      {"rows added", [](Grid &g) { g.AddRow(); g.AddRow(); }, 4},
+      {"a row above removed", [](Grid &g) { g.RemoveRow(6); g.RemoveRow(1); }, 4},
+      {"the current row removed", [](Grid &g) { g.setRowCount(3); }, 0},
+  };
+  for (const Case &c : cases) {
+    Grid g;
+    fill(g, 6, 2);
+    g.setCurRow(4);
+    g.setCurCol(2);
+    g.BeginUpdate();
+    c.batch(g);
+    g.EndUpdate();
+    EXPECT_EQ(g.CurRow(), c.curRow) << c.what;
+  }
+  Grid g;
+  fill(g, 3, 1);
+  g.BeginUpdate();
+  g.setRowHeight(2, 44);
+  g.setRowVisible(3, false);
+  g.EndUpdate();
+  EXPECT_EQ(g.view()->rowHeight(1), 44);
+  EXPECT_TRUE(g.view()->isRowHidden(2));
 }
 
 TEST(GridUpdate, CurrentCellAndSelectionWorkInsideAnUpdate) {
