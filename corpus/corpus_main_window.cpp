@@ -11,14 +11,16 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/drives.h"
 #include "common/platform/message_box.h"
 #include "common/platform/suite_paths.h"
+#include "common/platform/text_control.h"
 #include "common/platform/units.h"
+#include "common/platform/vb_format.h"
 #include "corpus/corpus_messages.h"
 
 namespace vh::corpus {
@@ -64,8 +66,12 @@ void CorpusMainWindow::buildWindow() {
   left->addWidget(svyTree_);
   left->addWidget(lstFileLabel_);
   auto *right = new QStackedWidget(splitter_);
-  textPane_ = new QTextEdit(right);
+  textPane_ = new TextControl(right);
   textPane_->setObjectName(QStringLiteral("TX_TextCtrl"));
+  // The pane's own load errors are shown only when the user asked for them.
+  connect(textPane_, &TextControl::Error, this, [this](int number, const QString &description) {
+    if (settings.number(line::ShowErrorMessages) == 1) showCannotLoadFile(NodeFilePath, description);
+  });
   imageKit_ = new QLabel(right);
   imageKit_->setObjectName(QStringLiteral("ImageKit1"));
   imageKit_->setAlignment(Qt::AlignCenter);
@@ -74,14 +80,32 @@ void CorpusMainWindow::buildWindow() {
   right->addWidget(imageKit_);
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 3);
+  splitter_->setSizes({320, 780});
   setCentralWidget(splitter_);
 
   auto *file = menuBar()->addMenu(QStringLiteral("&File"));
   auto *open = file->addAction(QStringLiteral("&Open a dataset"));
   open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(open, &QAction::triggered, this, &CorpusMainWindow::openDataset);
+  auto *save = file->addAction(QStringLiteral("&Save list of files to dataset"));
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(save, &QAction::triggered, this, &CorpusMainWindow::saveListToDisk);
   auto *exit = file->addAction(QStringLiteral("E&xit"));
   connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  auto *view = menuBar()->addMenu(QStringLiteral("&View"));
+  const auto add = [&](const QString &text, QKeySequence key, void (CorpusMainWindow::*slot)()) {
+    QAction *a = view->addAction(text);
+    a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+  };
+  add(QStringLiteral("Tree or list di&splay"), QKeySequence(Qt::Key_F11), &CorpusMainWindow::toggleTreeListDisplay);
+  add(QStringLiteral("Expand tree to &right   ( Alt-Shift-R )"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_R),
+      &CorpusMainWindow::expandOneLevel);
+  add(QStringLiteral("Collapse tree to &left   ( Alt-Shift-L )"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_L),
+      &CorpusMainWindow::collapseOneLevel);
+  add(QStringLiteral("Find string in &tree"), QKeySequence(Qt::CTRL | Qt::Key_T), &CorpusMainWindow::findStringInTree);
+  add(QStringLiteral("Size of tree &branch"), QKeySequence(), &CorpusMainWindow::showBranchSize);
 
   connect(svyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onTreeItemClicked(item); });
   connect(svyTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { showNodeFile(nodeOfItem(item)); });
@@ -182,6 +206,7 @@ void CorpusMainWindow::applyTextFont() {
   f.setItalic(style == 2 || style == 3);
   f.setUnderline(style == 4);
   textPane_->document()->setDefaultFont(f);
+  textPane_->editor()->setFont(f);
 }
 
 void CorpusMainWindow::applyColours() {
@@ -191,9 +216,7 @@ void CorpusMainWindow::applyColours() {
     p.setColor(QPalette::Base, treeBack);
     w->setPalette(p);
   }
-  QPalette p = textPane_->palette();
-  p.setColor(QPalette::Base, colourFromValue(long(settings.number(line::TextBackColour))));
-  textPane_->setPalette(p);
+  setPaneBackground();
   QFont treeFont = svyTree_->font();
   if (const QString name = settings.text(line::TreeFontName); !name.isEmpty()) treeFont.setFamily(name);
   if (const qint64 size = settings.number(line::TreeFontSize); size > 0) treeFont.setPointSize(int(size));
@@ -204,23 +227,29 @@ void CorpusMainWindow::applyColours() {
   lstFileLabel_->setFont(listFont);
 }
 
+void CorpusMainWindow::setPaneBackground() {
+  QPalette p = textPane_->editor()->palette();
+  p.setColor(QPalette::Base, colourFromValue(long(settings.number(line::TextBackColour))));
+  textPane_->editor()->setPalette(p);
+}
+
 void CorpusMainWindow::applyWindowPlace() {
   if (settings.number(line::MaximiseAtStartup) == 1) {
     setWindowState(windowState() | Qt::WindowMaximized);
     return;
   }
-  const QRect twips(int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
-                    int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight)));
-  if (twips.width() > 0 && twips.height() > 0) setGeometry(twipsToPixels(twips));
+  const TwipsRect saved{int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
+                        int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))};
+  restoreWindowPlacement(this, saved, this);
 }
 
 void CorpusMainWindow::keepWindowPlace() {
   if (isMinimized()) showNormal();
-  const QRect twips = pixelsToTwips(geometry());
-  settings.set(line::MainLeft, twips.left());
-  settings.set(line::MainTop, twips.top());
-  settings.set(line::MainWidth, twips.width());
-  settings.set(line::MainHeight, twips.height());
+  const TwipsRect place = placementOf(this);
+  settings.set(line::MainLeft, place.left);
+  settings.set(line::MainTop, place.top);
+  settings.set(line::MainWidth, place.width);
+  settings.set(line::MainHeight, place.height);
 }
 
 void CorpusMainWindow::closeEvent(QCloseEvent *e) {
@@ -257,6 +286,144 @@ void CorpusMainWindow::openDatasetAnew() {
   if (loadDataset(true, false)) recent.add(currentCorpus());
 }
 
+bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
+  if (files.size() == 1 && files.first().contains(QLatin1String(".vhx"), Qt::CaseInsensitive)) {
+    DirectLoadMode = 0;
+    ChosenFile = DatasetPath = files.first();
+    StartChoice = 0;
+    return false;
+  }
+  HourGlass wait;
+  BaseFolder = QDir::currentPath();
+  LevelsVisible = 1;
+  settings.set(line::NodeIcons, 1);
+  clearDataset();
+  DirectLoadFolder = files.isEmpty() ? QString() : folderOf(files.first());
+  for (const QString &f : files) {
+    NodeRecord r;
+    r.Level = 1;
+    r.LabelLine = f + QStringLiteral("\r\n");
+    r.Label = r.FileName = r.TreeText = f;
+    NodeTable_.append(r);
+    lstFileLabel_->addItem(DirectLoadMode ? QFileInfo(f).fileName() : f);
+  }
+  if (!DirectLoadMode) fillTree(svyTree_, NodeTable_, 2);
+  NodeCount = NodeTable_.count();
+  ExpansionLevel = 1;
+  const QString last = files.isEmpty() ? QString() : QFileInfo(files.first()).fileName();
+  const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
+  TextExtension = dot < 0 ? QString::fromLatin1(kNoEntry) : last.mid(dot + 1);
+  FileDisplayMode = DirectLoadMode ? 1 : 0;
+  static_cast<QStackedWidget *>(svyTree_->parentWidget())->setCurrentIndex(FileDisplayMode == 0 ? 0 : 1);
+  if (lstFileLabel_->count() > 0) {
+    const QSignalBlocker quiet(lstFileLabel_);
+    lstFileLabel_->setCurrentRow(0);
+  }
+  showNodeFile(1);
+  DatasetPath = files.value(0);
+  return true;
+}
+
+void CorpusMainWindow::toggleTreeListDisplay() {
+  const int node = selectedNode();
+  applyColours();
+  if (DirectLoadMode)
+    FileDisplayMode = FileDisplayMode == 1 ? 2 : 1;
+  else
+    FileDisplayMode = (FileDisplayMode + 1) % 3;
+  auto *left = static_cast<QStackedWidget *>(svyTree_->parentWidget());
+  left->setCurrentIndex(FileDisplayMode == 0 ? 0 : 1);
+  splitter_->setOrientation(FileDisplayMode == 2 ? Qt::Vertical : Qt::Horizontal);
+  const QSignalBlocker quiet(lstFileLabel_);
+  if (FileDisplayMode == 0) {
+    if (QTreeWidgetItem *item = treeItemOfNode(svyTree_, lstFileLabel_->currentRow() + 1)) svyTree_->setCurrentItem(item);
+    svyTree_->setFocus();
+  } else {
+    if (!DirectLoadMode && node > 0) lstFileLabel_->setCurrentRow(node - 1);
+    lstFileLabel_->setFocus();
+  }
+}
+
+void CorpusMainWindow::expandOneLevel() {
+  if (FileDisplayMode != 0) return;
+  ++ExpansionLevel;
+  applyExpansionLevel(true);
+}
+
+void CorpusMainWindow::collapseOneLevel() {
+  if (FileDisplayMode != 0 || ExpansionLevel < 2) return;
+  --ExpansionLevel;
+  applyExpansionLevel(true);
+}
+
+void CorpusMainWindow::applyExpansionLevel(bool levelAlreadySet) {
+  const QString remembered = svyTree_->currentItem() ? svyTree_->currentItem()->text(0) : QString();
+  const Expansion e = expansionFor(NodeTable_, ExpansionLevel, levelAlreadySet, remembered);
+  ExpansionLevel = e.level;
+  applyExpansion(svyTree_, NodeTable_, ExpansionLevel);
+  if (QTreeWidgetItem *item = treeItemOfNode(svyTree_, e.select)) {
+    svyTree_->setCurrentItem(item);
+    svyTree_->scrollToItem(item);
+  }
+  svyTree_->setFocus();
+}
+
+void CorpusMainWindow::findStringInTree() {
+  if (FileDisplayMode != 0 || ActivePane == 2) return;
+  const auto answer = inputBox(QStringLiteral("Enter string to find in tree."), QString(), LastTreeFind, this);
+  if (!answer || answer->isEmpty()) return;
+  LastTreeFind = *answer;
+  const int found = findInTree(NodeTable_, selectedNode(), *answer, settings.number(33) == 1);
+  if (found > 0) {
+    svyTree_->setCurrentItem(treeItemOfNode(svyTree_, found));
+    showNodeFile(found);
+    svyTree_->setFocus();
+    return;
+  }
+  msgBox(QStringLiteral("No (further) find for:") + kCrLf + kCrLf + QLatin1Char('"') + *answer + QLatin1Char('"') + kCrLf,
+         mb::Information);
+}
+
+void CorpusMainWindow::showBranchSize() {
+  const int n = countBranchTexts(NodeTable_, selectedNode());
+  msgBox(QStringLiteral("No. of files in this branch:  ") + formatNumber(n, QStringLiteral("###,###")) +
+             QLatin1Char('\t'),
+         mb::OkOnly);
+}
+
+void CorpusMainWindow::saveListToDisk() {
+  if (NodeTable_.isEmpty()) return;
+  const QString c = settings.text(line::CommentIndicator);
+  for (;;) {
+    fileDialog.FileDialogMode = 0;
+    fileDialog.FileDialogSaving = 1;
+    fileDialog.FileDialogFileName = QDir(DirectLoadFolder).filePath(LastDatasetName);
+    showWindowsFileDialog(fileDialog);
+    const QString chosen = fileDialog.ChosenFile;
+    if (chosen.isEmpty()) return;
+    if (!sameFolder(folderOf(chosen), DirectLoadFolder)) {
+      msgBox(QStringLiteral("You must save the file list to the folder containing the text files.") + kCrLf + kCrLf +
+                 QStringLiteral("Text file folder:   ") + DirectLoadFolder + kCrLf,
+             mb::Information);
+      continue;
+    }
+    QStringList names;
+    for (const NodeRecord &r : NodeTable_.records()) names << r.FileName;
+    const QString name = datasetBaseName(chosen);
+    QString error;
+    if (!writeDatasetFile(chosen, serializeDataset(listDataset(name, names, c)), &error)) {
+      reportSaveDeleteFailure(chosen, false, error);
+      return;
+    }
+    LastDatasetName = name;
+    msgBox(QStringLiteral("The names of the current set of texts has been saved as the following dataset file:\t") +
+               kCrLf + kCrLf + QLatin1Char('\t') + name + QStringLiteral(".vhx") + kCrLf + kCrLf +
+               QStringLiteral("This can be used in future to load your set of texts again."),
+           mb::Information);
+    return;
+  }
+}
+
 bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
   if (askForFile && StartChoice != 1) {
     const QString before = QDir::currentPath();
@@ -266,15 +433,14 @@ bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
     QDir::setCurrent(before);
     ChosenFile = fileDialog.ChosenFile;
     if (ChosenFile.isEmpty()) return false;
-    if (fileDialog.DirectLoadMode == 1) {
-      // Texts to load straight from their folder are not a dataset.
-      showCannotLoadFile(ChosenFile);
-      return false;
+    DirectLoadMode = fileDialog.DirectLoadMode;
+    if (DirectLoadMode == 1 || fileDialog.ChosenFileCount > 1) {
+      if (loadTextsDirectly(fileDialog.ChosenFiles)) return false;
     }
   }
   HourGlass wait;
   DatasetPath = (useCurrentCorpus || StartChoice == 1) ? currentCorpus() : ChosenFile;
-  textPane_->clear();
+  textPane_->setText(QString());
   clearDataset();
   if (!readDatasetFile()) {
     const QString shown = DatasetPath.isEmpty() ? QStringLiteral("( Filename empty! )") : DatasetPath;
@@ -346,7 +512,7 @@ bool CorpusMainWindow::readDatasetFile() {
 // --- Showing a node ----------------------------------------------------------
 
 void CorpusMainWindow::loadPlaceholder() {
-  loadDocument(textPane_->document(), PlaceholderPath, fmt::Rtf);
+  textPane_->load(PlaceholderPath, textformat::Rtf);
 }
 
 void CorpusMainWindow::showNodeFile(int node) {
@@ -375,7 +541,7 @@ void CorpusMainWindow::showNodeFile(int node) {
         return;
       }
       ContinueSearch = 1;
-      textPane_->setPlainText(kCrLf + QStringLiteral("No file is associated with this node."));
+      textPane_->setText(kCrLf + QStringLiteral("No file is associated with this node."));
       return;
     }
     case NodeAction::Picture:
@@ -401,14 +567,8 @@ void CorpusMainWindow::showNodeFile(int node) {
       if (runSoundPlayer) runSoundPlayer(NodeFilePath);
       return;
     case NodeAction::Text: {
-      QString error;
-      QPalette p = textPane_->palette();
-      p.setColor(QPalette::Base, colourFromValue(long(settings.number(line::TextBackColour))));
-      textPane_->setPalette(p);
-      if (!loadDocument(textPane_->document(), NodeFilePath, ShownFormat, &error)) {
-        if (settings.number(line::ShowErrorMessages) == 1) showCannotLoadFile(NodeFilePath, error);
-        return;
-      }
+      setPaneBackground();
+      if (!textPane_->load(NodeFilePath, ShownFormat)) return;
       Shown = ShownKind::Text;
       ActivePane = 2;
       textPane_->setProperty("tag", record.Label);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/platform/text_document_io.h"
 #include "corpus/corpus_file_dialog.h"
 #include "corpus/corpus_settings.h"
 #include "corpus/node_tree.h"
@@ -18,9 +19,12 @@
 class QLabel;
 class QListWidget;
 class QSplitter;
-class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace vh {
+class TextControl;
+}
 
 namespace vh::corpus {
 
@@ -50,6 +54,22 @@ class CorpusMainWindow : public QMainWindow {
   // Empties the table and both views.
   void clearDataset();
 
+  // Texts loaded straight from their folder, without a dataset file; false
+  // when the one chosen file is a dataset after all.
+  bool loadTextsDirectly(const QStringList &files);
+  // "Tree or list di&splay" (F11).
+  void toggleTreeListDisplay();
+  // "Expand tree to &right" and "Collapse tree to &left".
+  void expandOneLevel();
+  void collapseOneLevel();
+  void applyExpansionLevel(bool levelAlreadySet);
+  // "Find string in &tree" (Ctrl+T).
+  void findStringInTree();
+  // "Size of tree &branch".
+  void showBranchSize();
+  // "&Save list of files to dataset" (Ctrl+S).
+  void saveListToDisk();
+
   // Asks before closing; tests and the exit window replace it.
   std::function<bool()> confirmExit;
   // Starting the image viewer and the sound player; replaceable by tests.
@@ -62,6 +82,7 @@ class CorpusMainWindow : public QMainWindow {
   NodeTable NodeTable_;
   FileDialogState fileDialog;
   QString DatasetPath, BaseFolder, ChosenFile, NodeFilePath, PlaceholderPath, ImageFileToShow;
+  QString DirectLoadFolder, LastDatasetName = QStringLiteral("New_data_set.vhx"), LastTreeFind;
   QString TextExtension = QStringLiteral("***");
   QString ManualFile, FaqFile, FactSheetFile;
   QString CurrentDbFolder, CurrentDbTable, CurrentDbPath;
@@ -70,7 +91,7 @@ class CorpusMainWindow : public QMainWindow {
   int ContinueSearch = 1, LevelsVisible = 1, ExpansionLevel = 1, ShowOnNodeClick = 1;
   int TextZoom = 90;
   ShownKind Shown = ShownKind::None;
-  int ShownFormat = fmt::Plain;
+  int ShownFormat = textformat::Plain;
   bool NothingLoaded = false, FirstActivation = true, StartedWithArgument = false;
 
   QString currentCorpus() const { return settings.text(line::CurrentCorpus); }
@@ -78,7 +99,7 @@ class CorpusMainWindow : public QMainWindow {
   // The views, for the tests.
   QTreeWidget *tree() const { return svyTree_; }
   QListWidget *fileList() const { return lstFileLabel_; }
-  QTextEdit *textPane() const { return textPane_; }
+  TextControl *textPane() const { return textPane_; }
   QLabel *pictureView() const { return imageKit_; }
   int selectedNode() const;
   // Clicking a tree item, as the mouse does.
@@ -92,7 +113,7 @@ class CorpusMainWindow : public QMainWindow {
   QSplitter *splitter_ = nullptr;
   QTreeWidget *svyTree_ = nullptr;
   QListWidget *lstFileLabel_ = nullptr;
-  QTextEdit *textPane_ = nullptr;
+  TextControl *textPane_ = nullptr;
   QLabel *imageKit_ = nullptr;
 
   void buildWindow();
@@ -100,6 +121,7 @@ class CorpusMainWindow : public QMainWindow {
   void applyTextFont();
   void applyColours();
   void applyWindowPlace();
+  void setPaneBackground();
   void keepWindowPlace();
   void loadPlaceholder();
   void onTreeItemClicked(QTreeWidgetItem *item);

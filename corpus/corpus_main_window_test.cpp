@@ -1,10 +1,11 @@
 #include "corpus/corpus_main_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
-#include <QTextEdit>
+#include "common/platform/text_control.h"
 #include <QTreeWidget>
 
 #include "common/testing/program_folder_fixture.h"
@@ -56,7 +57,7 @@ TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
   // Node 1 is a heading: its placeholder is shown.
   EXPECT_EQ(w.selectedNode(), 1);
   EXPECT_EQ(w.NodeFilePath, path("DUMMY.RTF"));
-  EXPECT_TRUE(w.textPane()->toPlainText().contains("This node is a heading"));
+  EXPECT_TRUE(w.textPane()->text().contains("This node is a heading"));
   EXPECT_EQ(w.windowTitle(), path("Sample/Sample.VHX"));
   // Settings file missing on a first run: said once, nothing else.
   ASSERT_EQ(prompts().messages.size(), 1);
@@ -75,7 +76,7 @@ TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
   };
   for (const Case &c : texts) {
     w.clickNode(c.node);
-    EXPECT_TRUE(w.textPane()->toPlainText().contains(c.expect)) << c.node << " " << c.expect.toStdString();
+    EXPECT_TRUE(w.textPane()->text().contains(c.expect)) << c.node << " " << c.expect.toStdString();
     EXPECT_EQ(w.Shown, ShownKind::Text);
     EXPECT_EQ(w.ActivePane, 2);
   }
@@ -194,10 +195,105 @@ TEST_F(CorpusMainWindowTest, MissingNodeFileAsksWhetherToGoOn) {
             "No file to match: \r\n\r\n" + path("missing.txt") + "\r\n\r\nCurrent directory: \r\n\r\n" + folder() +
                 "\r\n\r\nContinue with search ?\r\n\r\n");
   EXPECT_EQ(w.ContinueSearch, 1);
-  EXPECT_TRUE(w.textPane()->toPlainText().contains("No file is associated with this node."));
+  EXPECT_TRUE(w.textPane()->text().contains("No file is associated with this node."));
   prompts().queueAnswer(mb::No);
   w.showNodeFile(1);
   EXPECT_EQ(w.ContinueSearch, 0);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(CorpusMainWindowTest, TreeCommandsOnTheSample) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  EXPECT_EQ(w.ExpansionLevel, 3);
+  w.expandOneLevel();
+  EXPECT_EQ(w.ExpansionLevel, 3);
+  w.collapseOneLevel();
+  EXPECT_EQ(w.ExpansionLevel, 2);
+  EXPECT_TRUE(w.tree()->topLevelItem(0)->isExpanded());
+  EXPECT_FALSE(w.tree()->topLevelItem(0)->child(0)->isExpanded());
+
+  w.ActivePane = 1;
+  prompts().queueInput(QString("printing"));
+  w.findStringInTree();
+  EXPECT_EQ(w.selectedNode(), 9);
+  EXPECT_TRUE(w.textPane()->text().contains("village printing press"));
+  w.ActivePane = 1;
+  prompts().queueInput(QString("printing"));
+  w.findStringInTree();
+  EXPECT_EQ(prompts().messages.last().text, "No (further) find for:\r\n\r\n\"printing\"\r\n");
+  EXPECT_EQ(prompts().inputs.last().prompt, "Enter string to find in tree.");
+
+  w.clickNode(6);  // Essays: four texts
+  w.showBranchSize();
+  EXPECT_EQ(prompts().messages.last().text, "No. of files in this branch:  4\t");
+
+  w.toggleTreeListDisplay();
+  EXPECT_EQ(w.FileDisplayMode, 1);
+  EXPECT_EQ(w.fileList()->currentRow(), 5);
+  w.fileList()->setCurrentRow(2);
+  EXPECT_TRUE(w.textPane()->text().contains("A letter from the harbour"));
+  w.toggleTreeListDisplay();
+  w.toggleTreeListDisplay();
+  EXPECT_EQ(w.FileDisplayMode, 0);
+  EXPECT_EQ(w.selectedNode(), 3);
+}
+
+TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
+  CorpusMainWindow w;
+  w.startUp({});
+  const QString letters = path("Sample/letters");
+  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
+  w.DirectLoadMode = 1;
+  EXPECT_FALSE(w.loadDataset(true, false));
+  EXPECT_EQ(asked.last().title, "Select file(s) to load");
+  EXPECT_EQ(w.NodeCount, 2);
+  EXPECT_EQ(w.FileDisplayMode, 1);
+  EXPECT_EQ(w.fileList()->item(1)->text(), "garden_note.txt");
+  EXPECT_TRUE(w.textPane()->text().contains("A letter from the harbour"));
+
+  prompts().clear();
+  dialogAnswer = {path("elsewhere.vhx")};
+  int tries = 0;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked << ask;
+    return ++tries == 1 ? QStringList{path("elsewhere.vhx")} : QStringList{letters + "/two.words.vhx"};
+  });
+  w.saveListToDisk();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            "You must save the file list to the folder containing the text files.\r\n\r\nText file folder:   " + letters + "\r\n");
+  EXPECT_EQ(asked.last().title, "Specify a name for the file to be saved");
+  EXPECT_EQ(prompts().messages[1].text,
+            "The names of the current set of texts has been saved as the following dataset file:\t\r\n\r\n\ttwo.vhx\r\n\r\n"
+            "This can be used in future to load your set of texts again.");
+  const QByteArray written = readFile(letters + "/two.words.vhx");
+  EXPECT_TRUE(written.contains(QByteArray(QByteArray("two\r\nDUMMY.RTF\r\n***\r\n;\r\n    ") + (letters + "/harbour_letter.txt").toUtf8())));
+  EXPECT_EQ(w.LastDatasetName, "two");
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT=<file.png> keeps a picture of the window on the sample.
+TEST_F(CorpusMainWindowTest, PictureOfTheWindowOnTheSample) {
+  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.resize(1100, 680);
+  w.show();
+  w.clickNode(4);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.grab().save(out));
 }
 
 }  // namespace

@@ -147,16 +147,16 @@ TEST_F(CorpusSettingsTest, WritesAll512LinesWithCrLfAndReadsThemBack) {
   EXPECT_EQ(back.text(line::CurrentCorpus), QString::fromUtf8("/corpora/\u0416urnal/set.vhx"));
 }
 
-TEST_F(CorpusSettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
-  const QString target = path("locked/Varnholt.INI");
-  QDir().mkpath(path("locked"));
-  QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::ExeOwner);
-  if (QFile(path("locked/probe")).open(QIODevice::WriteOnly)) GTEST_SKIP() << "running with rights that ignore permissions";
+TEST_F(CorpusSettingsTest, AFailedWriteSaysSoAndStillSavesTheCompanionFiles) {
+  writeFile("notAFolder", "x");
+  const QString target = path("notAFolder/Varnholt.INI");
   CorpusSettings s;
+  s.searchHistory = "kept\r";
   EXPECT_FALSE(s.write(target));
-  QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :\r\n\r\n" + target));
+  EXPECT_EQ(readFile("VH_RetrieveHistory.lst"), "kept\r");
+  EXPECT_EQ(readFile("notAFolder"), "x");
 }
 
 TEST_F(CorpusSettingsTest, PlainPasswordIsTrimmedAndHashedAtOnce) {

@@ -219,3 +219,55 @@ TEST_F(DatasetTest, FilesAreWrittenWhole) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+NodeTable tableOf(std::initializer_list<std::pair<int, const char *>> nodes) {
+  NodeTable t;
+  for (const auto &[level, file] : nodes) {
+    NodeRecord r;
+    r.Level = level;
+    r.FileName = file;
+    r.TreeText = QString("n%1").arg(t.count() + 1);
+    t.append(r);
+  }
+  return t;
+}
+
+TEST(TreeCommands, BranchSize) {
+  const NodeTable t = tableOf({{1, "/p/DUMMY.RTF"}, {2, "/p/DUMMY.RTF"}, {3, "a"}, {3, "b"}, {2, "c"}, {2, "d"},
+                               {3, "e"}, {1, "f"}});
+  struct Case {
+    int node, count;
+  };
+  const Case cases[] = {
+      {1, 5},  // everything below the root, headings left out
+      {2, 2},  // the heading's two texts
+      {3, 2},  // a leaf: itself and its following siblings
+      {5, 1},  // a leaf followed by a sibling with children: deeper node passed, so only itself
+      {6, 2},
+      {8, 1},
+      {0, 0},
+  };
+  for (const Case &c : cases) EXPECT_EQ(countBranchTexts(t, c.node), c.count) << c.node;
+}
+
+TEST(TreeCommands, FindCopyAndExpansion) {
+  NodeTable t = tableOf({{1, "x"}, {2, "x"}, {3, "x"}, {2, "x"}});
+  EXPECT_EQ(findInTree(t, 1, "N3", true), 3);
+  EXPECT_EQ(findInTree(t, 1, "N3", false), 0);
+  EXPECT_EQ(findInTree(t, 4, "n", true), 0);  // no wrap-round from the last node
+  EXPECT_EQ(treeAsText(t), "n1\r\n\tn2\r\n\t\tn3\r\n\tn4\r\n");
+
+  EXPECT_EQ(expansionFor(t, 5, true, "n3").level, 3);  // beyond the deepest level
+  EXPECT_EQ(expansionFor(t, 3, false, "n3").level, 1);  // cycles back
+  EXPECT_EQ(expansionFor(t, 1, false, "n3").level, 2);
+  EXPECT_EQ(expansionFor(t, 2, true, "n3").select, 2);  // n3 hidden: nearest shallower before it
+  EXPECT_EQ(expansionFor(t, 3, true, "n3").select, 3);
+  EXPECT_EQ(expansionFor(t, 1, true, "zz").select, 1);
+  EXPECT_EQ(expansionFor(NodeTable(), 1, false, "").level, 1);
+}
+
+}  // namespace
+}  // namespace vh::corpus

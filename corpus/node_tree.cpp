@@ -94,6 +94,67 @@ void fillFileList(QListWidget *list, const NodeTable &table) {
   if (list->count() > 0) list->setCurrentRow(0);
 }
 
+int countBranchTexts(const NodeTable &table, int selected) {
+  if (!table.valid(selected)) return 0;
+  const int a = table.at(selected).Level;
+  const auto counts = [&](int i) {
+    return !table.at(i).FileName.contains(QLatin1String(kPlaceholderName), Qt::CaseInsensitive);
+  };
+  int count = 0;
+  bool deeper = false;
+  for (int i = selected; i <= table.count() && table.at(i).Level >= a; ++i) {
+    if (table.at(i).Level > a) deeper = true;
+    if (counts(i)) ++count;
+  }
+  if (!deeper) return count;
+  count = counts(selected) ? 1 : 0;
+  for (int i = selected + 1; i <= table.count() && table.at(i).Level > a; ++i)
+    if (counts(i)) ++count;
+  return count;
+}
+
+QString treeAsText(const NodeTable &table) {
+  QString out;
+  for (const NodeRecord &r : table.records()) {
+    qsizetype lead = 0;
+    while (lead < r.TreeText.size() && r.TreeText[lead] == QLatin1Char(' ')) ++lead;
+    out += QString(r.Level - 1, QLatin1Char('\t')) + r.TreeText.mid(lead) + QStringLiteral("\r\n");
+  }
+  return out;
+}
+
+int findInTree(const NodeTable &table, int selected, const QString &text, bool caseInsensitive) {
+  for (int i = qMax(selected + 1, 1); i <= table.count(); ++i)
+    if (table.at(i).TreeText.contains(text, caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive)) return i;
+  return 0;
+}
+
+Expansion expansionFor(const NodeTable &table, int expansionLevel, bool levelAlreadySet, const QString &rememberedText) {
+  Expansion e;
+  const int m = table.maxLevel();
+  int level = qMin(expansionLevel, m);
+  if (!levelAlreadySet) level = level == m ? 1 : level + 1;
+  e.level = qMax(level, 1);
+  int lastWithText = 0;
+  e.select = 0;
+  for (int i = 1; i <= table.count(); ++i) {
+    if (table.at(i).TreeText != rememberedText) continue;
+    lastWithText = i;
+    if (table.at(i).Level <= e.level) e.select = i;
+  }
+  if (e.select == 0) {
+    for (int i = lastWithText; i >= 2 && e.select == 0; --i)
+      if (table.at(i).Level <= e.level) e.select = i;
+  }
+  if (e.select == 0) e.select = 1;
+  return e;
+}
+
+void applyExpansion(QTreeWidget *tree, const NodeTable &table, int expansionLevel) {
+  QTreeWidgetItemIterator it(tree);
+  for (; *it; ++it) (*it)->setExpanded(table.at(nodeOfItem(*it)).Level < expansionLevel);
+}
+
 QTreeWidgetItem *treeItemOfNode(QTreeWidget *tree, int node) {
   if (node < 1) return nullptr;
   QTreeWidgetItemIterator it(tree);

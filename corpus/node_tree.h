@@ -46,6 +46,32 @@ int nodeOfItem(const QTreeWidgetItem *item);
 void fillTree(QTreeWidget *tree, const NodeTable &table, int levelsVisible);
 // Each node's label line, as read, without its line end.
 void fillFileList(QListWidget *list, const NodeTable &table);
+// Nodes whose file is a real text in the branch of the selected node: when
+// no deeper node follows it, the node and its following nodes of the same
+// level up to the end of the enclosing branch; otherwise the node and the
+// nodes below it.  Headings ("DUMMY.RTF") do not count.
+int countBranchTexts(const NodeTable &table, int selected);
+
+// The tree as text: per node Level - 1 TABs, its tree text without leading
+// blanks, CR LF.
+QString treeAsText(const NodeTable &table);
+
+// The first node after `selected` whose tree text holds the text; 0 when
+// none (the search does not wrap round).
+int findInTree(const NodeTable &table, int selected, const QString &text, bool caseInsensitive);
+
+// The expansion level after a change (levelAlreadySet false cycles it) and
+// the node to select: the last node with the remembered text whose level
+// is within the expansion level, else the nearest such node before the
+// last node with that text (looking back to node 2), else node 1.
+struct Expansion {
+  int level = 1;
+  int select = 1;
+};
+Expansion expansionFor(const NodeTable &table, int expansionLevel, bool levelAlreadySet, const QString &rememberedText);
+// Expands every item whose level is below the expansion level.
+void applyExpansion(QTreeWidget *tree, const NodeTable &table, int expansionLevel);
+
 // The tree item of node i, or nullptr.
 QTreeWidgetItem *treeItemOfNode(QTreeWidget *tree, int node);
 

@@ -1,12 +1,8 @@
 #include "corpus/node_viewer.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-#include <QTextDocument>
 
-#include "common/platform/ansi.h"
-#include "common/platform/rtf_codec.h"
+#include "common/platform/text_document_io.h"
 
 namespace vh::corpus {
 
@@ -19,14 +15,14 @@ bool endsWithAny(const QString &name, std::initializer_list<const char *> ending
 }  // namespace
 
 int textControlFormatOfFile(const QString &name) {
-  if (endsWithAny(name, {"RTF"})) return fmt::Rtf;
-  if (endsWithAny(name, {"HTM", "HTML", ".XHTML"})) return fmt::Html;
-  if (endsWithAny(name, {"DOC"})) return fmt::Doc;
-  if (endsWithAny(name, {"XML"})) return fmt::Xml;
-  if (endsWithAny(name, {"PDF"})) return fmt::Pdf;
-  if (endsWithAny(name, {"DOCX"})) return fmt::Docx;
-  if (endsWithAny(name, {"XLSX"})) return fmt::Xlsx;
-  return fmt::Plain;
+  if (endsWithAny(name, {"RTF"})) return textformat::Rtf;
+  if (endsWithAny(name, {"HTM", "HTML", ".XHTML"})) return textformat::Html;
+  if (endsWithAny(name, {"DOC"})) return textformat::Doc;
+  if (endsWithAny(name, {"XML"})) return textformat::Xml;
+  if (endsWithAny(name, {"PDF"})) return textformat::Pdf;
+  if (endsWithAny(name, {"DOCX"})) return textformat::Docx;
+  if (endsWithAny(name, {"XLSX"})) return textformat::Xlsx;
+  return textformat::Plain;
 }
 
 bool isTextDocumentName(const QString &name, const QString &textExtension) {
@@ -69,33 +65,6 @@ NodePlan planNode(const NodeRecord &node, const QString &baseFolder, const QStri
     plan.action = NodeAction::Text;
   }
   return plan;
-}
-
-bool loadDocument(QTextDocument *doc, const QString &path, int format, QString *error) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  const QByteArray bytes = f.readAll();
-  if (format == fmt::Rtf || rtf::looksLikeRtf(bytes)) {
-    const rtf::ReadResult r = rtf::read(bytes, doc);
-    if (!r.ok && error) *error = r.error;
-    return r.ok;
-  }
-  QString text;
-  if (auto enc = QStringConverter::encodingForData(bytes)) {
-    text = QStringDecoder(*enc).decode(bytes);
-  } else {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    text = utf8.decode(bytes);
-    if (utf8.hasError()) text = fromAnsi(bytes);
-  }
-  if (format == fmt::Html)
-    doc->setHtml(text);
-  else
-    doc->setPlainText(text);
-  return true;
 }
 
 }  // namespace vh::corpus

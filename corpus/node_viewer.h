@@ -7,14 +7,9 @@
 
 #include "corpus/dataset.h"
 
-class QTextDocument;
-
 namespace vh::corpus {
 
-// Load format numbers of the text pane.
-namespace fmt {
-inline constexpr int Plain = 1, Html = 4, Rtf = 5, Doc = 9, Xml = 10, Pdf = 12, Docx = 13, Xlsx = 15;
-}
+// The text pane's load format (textformat::) of a file, by its ending.
 int textControlFormatOfFile(const QString &name);
 
 // textExtension is the dataset's; "***" or empty makes every name a text.
@@ -33,17 +28,12 @@ struct NodePlan {
   NodeAction action = NodeAction::Nothing;
   QString path;     // the resolved file (NodeFilePath)
   QString picture;  // a sound node's picture, empty for none
-  int format = fmt::Plain;
+  int format = 1;
 };
 
 // The plan for a node: nothing for an empty name or one holding "Empty!";
 // otherwise the name is resolved against the base folder and tested in the
 // order missing, picture, table, sound, text.
 NodePlan planNode(const NodeRecord &node, const QString &baseFolder, const QString &textExtension);
-
-// Loads a file into a document by its format: plain text by its byte-order
-// mark, else UTF-8 when valid, else Windows-1252; HTML; RTF.  Other formats
-// are not loaded.  False with a reason when the file cannot be read.
-bool loadDocument(QTextDocument *doc, const QString &path, int format, QString *error = nullptr);
 
 }  // namespace vh::corpus

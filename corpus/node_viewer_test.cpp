@@ -1,7 +1,5 @@
 #include "corpus/node_viewer.h"
 
-#include <QTextDocument>
-
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::corpus {
@@ -66,27 +64,6 @@ TEST_F(NodeViewerTest, PlansByKindOfFile) {
     EXPECT_EQ(p.path, c.path);
     EXPECT_EQ(p.picture, c.picture);
   }
-}
-
-TEST_F(NodeViewerTest, LoadsPlainTextByItsEncoding) {
-  struct Case {
-    QByteArray bytes;
-    QString text;
-  };
-  const Case cases[] = {
-      {"caf\xc3\xa9", QString::fromUtf8("caf\u00e9")},
-      {"caf\xe9 \x80", QString::fromUtf8("caf\u00e9 \u20ac")},
-      {"\xef\xbb\xbfok", "ok"},
-  };
-  for (const Case &c : cases) {
-    QTextDocument doc;
-    ASSERT_TRUE(loadDocument(&doc, writeFile("x.txt", c.bytes), fmt::Plain));
-    EXPECT_EQ(doc.toPlainText(), c.text);
-  }
-  QTextDocument doc;
-  QString error;
-  EXPECT_FALSE(loadDocument(&doc, path("none.txt"), fmt::Plain, &error));
-  EXPECT_FALSE(error.isEmpty());
 }
 
 }  // namespace
