@@ -21,6 +21,7 @@
 #include "common/platform/text_control.h"
 #include "common/platform/units.h"
 #include "common/platform/vb_format.h"
+#include "corpus/ask_load_dialog.h"
 #include "corpus/corpus_messages.h"
 
 namespace vh::corpus {
@@ -186,8 +187,9 @@ void CorpusMainWindow::firstActivation() {
   FirstActivation = false;
   if (NothingLoaded) {
     NothingLoaded = false;
-    StartChoice = 0;
-    loadDataset(true, false);
+    askWhatToLoad();
+    // The recent corpora list is the one choice that loads by itself.
+    if (StartChoice >= 0) loadDataset(true, false);
   }
   SampleChoice = 0;
 }
@@ -272,16 +274,44 @@ void CorpusMainWindow::clearDataset() {
   NodeCount = 0;
 }
 
+void CorpusMainWindow::askWhatToLoad() {
+  if (settings.number(line::AskHowToLoad) != 1) return;
+  AskLoadDialog dialog(currentCorpus(), this);
+  SampleChoice = 0;
+  dialog.run();
+  if (dialog.chosen()) {
+    StartChoice = dialog.startChoice();
+    DirectLoadMode = dialog.directLoad() ? 1 : 0;
+    settings.set(line::CurrentCorpus, dialog.currentCorpus());
+    if (StartChoice == 1 && DirectLoadMode == 1) fileDialog.ChosenFiles = {dialog.currentCorpus()};
+  }
+  if (StartChoice < 0) return;
+  const QString corpus = currentCorpus();
+  if (StartChoice == 1 && (corpus.isEmpty() || !QFileInfo(corpus).isFile())) {
+    showMissingLastCorpus(corpus);
+    StartChoice = 0;
+  }
+  const QString folder = corpus.isEmpty() ? QString() : folderOf(corpus);
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+    QDir::setCurrent(folder);
+    BaseFolder = folder;
+  }
+}
+
 void CorpusMainWindow::openDataset() {
   settings.set(line::AskHowToLoad, 1);
   StartChoice = 0;
   FileDisplayMode = 0;
+  askWhatToLoad();
+  if (StartChoice == -1) return;
   clearDataset();
   loadDataset(true, false);
 }
 
 void CorpusMainWindow::openDatasetAnew() {
   StartChoice = 0;
+  askWhatToLoad();
+  if (StartChoice == -1) return;
   clearDataset();
   if (loadDataset(true, false)) recent.add(currentCorpus());
 }
@@ -425,6 +455,9 @@ void CorpusMainWindow::saveListToDisk() {
 }
 
 bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
+  if (StartChoice == 1 && DirectLoadMode == 1) {
+    if (loadTextsDirectly(fileDialog.ChosenFiles)) return false;
+  }
   if (askForFile && StartChoice != 1) {
     const QString before = QDir::currentPath();
     fileDialog.FileDialogMode = DirectLoadMode ? 8 : 0;

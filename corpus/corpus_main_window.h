@@ -47,6 +47,8 @@ class CorpusMainWindow : public QMainWindow {
   bool readDatasetFile();
   // Shows node i's file (text, picture, table or sound).
   void showNodeFile(int node);
+  // The load choice of the start dialog, when AskHowToLoad is 1.
+  void askWhatToLoad();
   // "&Open a dataset" (Ctrl+O).
   void openDataset();
   // The load choice on demand: loads and records the corpus in the recent list.

@@ -5,10 +5,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include "common/platform/text_control.h"
 #include <QTreeWidget>
 
 #include "common/testing/program_folder_fixture.h"
+#include "corpus/ask_load_dialog.h"
 
 namespace vh::corpus {
 namespace {
@@ -26,6 +28,10 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
       QFile::copy(f, to);
     }
     QFile::copy(QStringLiteral(VH_SOURCE_DIR "/DUMMY.RTF"), path("DUMMY.RTF"));
+    AskLoadDialog::setRunner([this](AskLoadDialog &d) {
+      ++askLoadShown;
+      if (askLoad) askLoad(d);
+    });
     setFileDialogRunner([this](const FileDialogAsk &ask) {
       asked << ask;
       return dialogAnswer;
@@ -33,6 +39,7 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
   }
   void TearDown() override {
     setFileDialogRunner({});
+    AskLoadDialog::setRunner({});
     ProgramFolderTest::TearDown();
   }
   void startOnSample(CorpusMainWindow &w) {
@@ -42,6 +49,8 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
   }
   QList<FileDialogAsk> asked;
   QStringList dialogAnswer, viewed, played;
+  std::function<void(AskLoadDialog &)> askLoad;  // none: Esc
+  int askLoadShown = 0;
 };
 
 TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
@@ -294,6 +303,47 @@ TEST_F(CorpusMainWindowTest, PictureOfTheWindowOnTheSample) {
   w.clickNode(4);
   QApplication::processEvents();
   ASSERT_TRUE(w.grab().save(out));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
+  CorpusMainWindow w;
+  w.settings.set(line::CurrentCorpus, path("Sample/Sample.VHX"));
+  w.startUp({});
+  QString shownExists;
+  askLoad = [&](AskLoadDialog &d) {
+    shownExists = d.existsText();
+    d.lastSessionButton()->click();
+  };
+  w.firstActivation();
+  EXPECT_EQ(shownExists, "YES");
+  EXPECT_TRUE(asked.isEmpty());  // no file dialog for the last session's corpus
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.BaseFolder, path("Sample"));
+
+  // Esc: the previous choice stands and the file dialog follows.
+  askLoad = nullptr;
+  w.openDataset();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(w.NodeCount, 0);
+
+  // The recent list: no file dialog here.
+  askLoad = [](AskLoadDialog &d) { d.recentButton()->click(); };
+  w.openDatasetAnew();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(w.StartChoice, -1);
+  EXPECT_EQ(w.currentCorpus(), "");
+
+  // A last corpus that is gone cannot be chosen.
+  AskLoadDialog gone(path("gone.vhx"));
+  EXPECT_EQ(gone.existsText(), "NO");
+  EXPECT_FALSE(gone.lastSessionButton()->isEnabled());
+  EXPECT_EQ(askLoadShown, 3);
 }
 
 }  // namespace

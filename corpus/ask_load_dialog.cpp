@@ -1,0 +1,85 @@
+#include "corpus/ask_load_dialog.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/platform/units.h"
+
+namespace vh::corpus {
+
+namespace {
+AskLoadDialog::Runner &runner() {
+  static AskLoadDialog::Runner r;
+  return r;
+}
+}  // namespace
+
+AskLoadDialog::AskLoadDialog(const QString &currentCorpus, QWidget *parent)
+    : QDialog(parent), currentCorpus_(currentCorpus) {
+  setObjectName(QStringLiteral("frmAskLoad"));
+  setWindowTitle(QStringLiteral("Varnholt 2025; Build 2.0"));
+  setMinimumWidth(twipsToPixels(7700));
+  setFixedHeight(twipsToPixels(5130));
+
+  auto *frame = new QGroupBox(QStringLiteral(" Last-used dataset (corpus control file, extension *.vhx) "), this);
+  const QFileInfo info(currentCorpus);
+  auto *txtFile = new QLineEdit(currentCorpus.isEmpty() ? QString() : info.fileName(), frame);
+  auto *txtPath = new QLineEdit(currentCorpus.isEmpty() ? QString() : info.absolutePath() + QLatin1Char('/'), frame);
+  txtFile->setReadOnly(true);
+  txtPath->setReadOnly(true);
+  const bool exists = !currentCorpus.isEmpty() && info.isFile();
+  exists_ = new QLabel(exists ? QStringLiteral("YES") : QStringLiteral("NO"), frame);
+  auto *existsRow = new QHBoxLayout;
+  existsRow->addWidget(new QLabel(QStringLiteral("Does this file exist on disk?"), frame));
+  existsRow->addWidget(exists_);
+  existsRow->addStretch();
+  auto *frameLayout = new QVBoxLayout(frame);
+  frameLayout->addWidget(txtFile);
+  frameLayout->addWidget(txtPath);
+  frameLayout->addLayout(existsRow);
+
+  useLast_ = new QPushButton(QStringLiteral("&Use corpus from last work session (name in line below)"), this);
+  useLast_->setEnabled(exists);
+  recent_ = new QPushButton(QStringLiteral("&Show recent corpora list"), this);
+  select_ = new QPushButton(QStringLiteral("&Select an existing dataset file (extension: .vhx ) for a corpus"), this);
+  direct_ = new QPushButton(QStringLiteral("&Load text file(s) directly"), this);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(useLast_);
+  layout->addWidget(frame);
+  layout->addWidget(recent_);
+  layout->addWidget(select_);
+  layout->addWidget(direct_);
+
+  connect(useLast_, &QPushButton::clicked, this, [this] {
+    choose(1, !currentCorpus_.endsWith(QLatin1String(".VHX"), Qt::CaseInsensitive), true);
+  });
+  connect(recent_, &QPushButton::clicked, this, [this] { choose(-1, false, false); });
+  connect(select_, &QPushButton::clicked, this, [this] { choose(0, false, false); });
+  connect(direct_, &QPushButton::clicked, this, [this] { choose(0, true, false); });
+}
+
+QString AskLoadDialog::existsText() const { return exists_->text(); }
+
+void AskLoadDialog::choose(int startChoice, bool directLoad, bool keepCorpus) {
+  chosen_ = true;
+  startChoice_ = startChoice;
+  directLoad_ = directLoad;
+  if (!keepCorpus) currentCorpus_.clear();
+  accept();
+}
+
+void AskLoadDialog::setRunner(Runner r) { runner() = std::move(r); }
+
+void AskLoadDialog::run() {
+  if (runner())
+    runner()(*this);
+  else
+    exec();
+}
+
+}  // namespace vh::corpus
