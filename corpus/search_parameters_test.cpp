@@ -6,6 +6,15 @@
 #include "common/platform/drives.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/corpus_settings.h"
+#include "corpus/search_parameters_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
 namespace vh::corpus {
 namespace {
@@ -323,6 +332,188 @@ TEST(SearchParametersTexts, QuestionAndCaption) {
   EXPECT_EQ(parametersCaption(1, QString()), QStringLiteral("Fast retrieval mode: YES  |  Search parameters file: ---"));
   EXPECT_EQ(parametersCaption(0, QStringLiteral("a.cfg")),
             QStringLiteral("Fast retrieval mode: NO  |  Search parameters file: a.cfg"));
+}
+
+
+// ---------------------------------------------------------------- the window
+
+TEST_F(SearchParametersTest, WindowControlsWriteTheirSettings) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  frmParams w(store, settings);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Fast retrieval mode: NO  |  Search parameters file: ---"));
+  EXPECT_EQ(w.cboSearchPos_1->count(), 4);
+  EXPECT_EQ(w.txtFlankingWords->text(), QStringLiteral("4"));
+  EXPECT_TRUE(w.rangeButtons[JustCurrentText]->isChecked());
+  EXPECT_FALSE(w.chkCaseSensitive->isChecked());
+
+  w.LocString1->setText(QStringLiteral(" walk "));
+  w.LocString2->setText(QStringLiteral("ed"));
+  w.cboSearchPos_1->setCurrentIndex(3);
+  w.cboSearchPos_2->setCurrentIndex(2);
+  w.cboTypeOfItems->setCurrentIndex(1);
+  w.chkFrameSearch->click();
+  w.chkInterveningSpaces->click();
+  w.chkSentenceBoundary->click();
+  w.chkReturnSentences->click();
+  w.chkUseDelimiters->click();
+  w.chkCaseSensitive->click();
+  w.chkKeepLineBreaks->click();
+  w.chkListNoFinds->click();
+  w.chkClearPrevious->click();
+  w.chkShowStatistics->click();
+  w.chkCocoa->click();
+  w.chkUseFileNameSection->click();
+  w.chkConfirmParameters->click();
+  w.txtFileNameSection->setText(QStringLiteral("_ch"));
+  w.txtInterveningItems->setText(QStringLiteral("-1"));
+  w.txtFlankingWords->setText(QStringLiteral("100"));
+  w.txtWordDelimiters->setText(QStringLiteral(",;"));
+  w.txtSentenceDelimiters->setText(QStringLiteral("."));
+  w.txtPunctuation->setText(QStringLiteral("!"));
+  w.txtLineDelimiter->setText(QStringLiteral("|"));
+  w.txtFindDelimiterLeft->setText(QStringLiteral("<"));
+  w.txtFindDelimiterRight->setText(QStringLiteral(">"));
+  w.rangeButtons[CheckedFiles]->click();
+  prompts().queueAnswer(mb::Yes);
+  w.chkCheckFilesWithFinds->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(w.chkCheckFilesWithFinds->isChecked());
+  prompts().clear();
+
+  // With "Confirm parameters" ticked but no confirmation window, concluding
+  // goes on.
+  EXPECT_TRUE(w.conclude());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  store.save(settings);
+
+  struct Expect {
+    const char *line;
+    QVariant value;
+  };
+  const Expect expected[] = {
+      {"SearchString1", QStringLiteral("walk")}, {"SearchString2", QStringLiteral("ed")},
+      {"SearchPosition1", 3},                    {"SearchPosition2", 2},
+      {"InterveningItemType", 1},                {"FrameSearch", 1},
+      {"InterveningSpaces", 0},                  {"SentenceBoundary", 1},
+      {"ReturnSentences", 1},                    {"UseDelimiters", 1},
+      {"QuickCompareMode", 0},                   {"KeepLineBreaks", 1},
+      {"ListNoFinds", 1},                        {"ClearPrevious", 1},
+      {"ShowStatistics", 1},                     {"UseCocoa", 1},
+      {"UseFileNameSection", 1},                 {"FileNameSection", QStringLiteral("_ch")},
+      {"ConfirmParameters", 1},                  {"CheckFilesWithFinds", 1},
+      {"InterveningItems", -1},                  {"FlankingWords", 64},
+      {"WordDelimiters", QStringLiteral(",;")},  {"SentenceDelimiters", QStringLiteral(".")},
+      {"Punctuation", QStringLiteral("!")},      {"LineDelimiter", QStringLiteral("|")},
+      {"FindDelimiterLeft", QStringLiteral("<")}, {"FindDelimiterRight", QStringLiteral(">")},
+      {"SearchRange", int(CheckedFiles)},
+  };
+  for (const Expect &e : expected)
+    EXPECT_EQ(settings.lines().value(QLatin1String(e.line)).toString(), e.value.toString()) << e.line;
+  EXPECT_EQ(historyItems(settings.searchHistory), (QStringList{"walk", "ed"}));
+}
+
+TEST_F(SearchParametersTest, WindowRefusesToConcludeAndKeepsStringsAtOnce) {
+  CorpusSettings settings;
+  SearchParameters store;
+  frmParams w(store, settings);
+  w.chkFrameSearch->click();
+  EXPECT_EQ(store.frameSearch, 1);  // stored at the click
+  w.LocString1->setText(QStringLiteral("walk"));
+  EXPECT_EQ(store.searchString1, QStringLiteral("walk"));  // stored at every change
+  EXPECT_FALSE(w.conclude());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("A second string is necessary for a frame search."));
+  EXPECT_EQ(w.result(), 0);
+
+  // The confirmation window's refusal stores nothing.
+  int asked = 0;
+  ParamsWindowServices services;
+  services.confirmParameters = [&] { ++asked; return false; };
+  store.confirmParameters = 1;
+  store.frameSearch = 0;
+  frmParams confirmed(store, settings, services);
+  confirmed.txtFlankingWords->setText(QStringLiteral("9"));
+  EXPECT_FALSE(confirmed.conclude());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(store.flankingWords, 4);
+}
+
+TEST_F(SearchParametersTest, WindowSpinButtonsStayInRange) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.flankingWords = 63;
+  store.interveningItems = 1;
+  frmParams w(store, settings);
+  for (int i = 0; i < 3; ++i) w.findChild<QToolButton *>(QStringLiteral("UpDown2"))->click();
+  EXPECT_EQ(w.txtFlankingWords->text(), QStringLiteral("64"));
+  for (int i = 0; i < 3; ++i) w.findChild<QToolButton *>(QStringLiteral("UpDown1Down"))->click();
+  EXPECT_EQ(w.txtInterveningItems->text(), QStringLiteral("0"));
+  store.flankingWords = 2;
+  w.fillParametersWindow();
+  for (int i = 0; i < 3; ++i) w.stepFlankingWords(-1);
+  EXPECT_EQ(w.txtFlankingWords->text(), QStringLiteral("1"));
+}
+
+TEST_F(SearchParametersTest, WindowInputListsFromFileAndClipboard) {
+  CorpusSettings settings;
+  SearchParameters store;
+  const QString file = writeFile(QStringLiteral("forms.lst"), "walk\r\ntalk\r\n");
+  store.inputList(1).use = true;
+  store.inputList(1).file = file;
+  QString clipboard = QStringLiteral("run\r\njump");
+  ParamsWindowServices services;
+  services.showClipboard = [&]() -> std::optional<QString> { return clipboard; };
+  services.chooseFile = [&](int mode, const QString &) { return mode == 6 ? file : QString(); };
+  {
+    frmParams w(store, settings, services);
+    EXPECT_EQ(w.InputWordList[0]->count(), 2);
+    // Opening again reads the file anew instead of adding to the list.
+    frmParams again(store, settings, services);
+    EXPECT_EQ(store.inputList(1).items, (QStringList{"walk", "talk"}));
+    EXPECT_EQ(again.InputWordList[0]->count(), 2);
+
+    // Ticking an empty list is refused.
+    again.chkUseInputList[1]->click();
+    EXPECT_FALSE(again.chkUseInputList[1]->isChecked());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Word list 2 empty."));
+
+    again.fillFromClipboard(2);
+    EXPECT_TRUE(again.chkUseInputList[1]->isChecked());
+    EXPECT_EQ(again.InputWordList[1]->count(), 2);
+    again.getInputList(2);
+    EXPECT_EQ(store.inputList(2).file, file);
+    EXPECT_EQ(store.inputList(2).items, (QStringList{"walk", "talk"}));
+    again.fillFromClipboard(1);
+    EXPECT_TRUE(again.conclude());
+  }
+  // The search opens the window hidden to store: the clipboard list stays.
+  frmParams hidden(store, settings, services);
+  hidden.storeParameters();
+  EXPECT_EQ(store.inputList(1).items, (QStringList{"run", "jump"}));
+  EXPECT_TRUE(store.inputList(1).use);
+}
+
+TEST_F(SearchParametersTest, WindowHistoryAndSpecialCharacters) {
+  CorpusSettings settings;
+  settings.searchHistory = QStringLiteral("walk\rtalk\r");
+  SearchParameters store;
+  frmParams w(store, settings);
+  EXPECT_TRUE(w.frameHistory->isHidden());
+  w.showHistory();
+  EXPECT_FALSE(w.frameHistory->isHidden());
+  w.UserHistory->setCurrentRow(1);
+  w.copyHistoryTo(2);
+  EXPECT_EQ(w.LocString2->text(), QStringLiteral("talk"));
+  EXPECT_TRUE(w.frameHistory->isHidden());
+
+  frmOEME picker;
+  picker.lstSymbols->setCurrentRow(2);
+  picker.acceptSelection();
+  EXPECT_EQ(picker.result(), QString(QChar(0x00f0)));
+  EXPECT_EQ(picker.lstSymbols->count(), 6);
 }
 
 }  // namespace
