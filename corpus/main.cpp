@@ -1,11 +1,18 @@
 #include <QApplication>
 
 #include "common/core/host.h"
+#include "common/platform/message_box.h"
+#include "common/platform/program_start.h"
 #include "common/platform/suite_paths.h"
+#include "common/text_windows/input_box.h"
 #include "corpus/corpus_main_window.h"
 
 int main(int argc, char *argv[]) {
+  vh::preferX11Platform();
   QApplication app(argc, argv);
+  vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
+    return vh::presentInputBox(request, parent);
+  });
   vh::setProgramIdentity(QStringLiteral("Varnholt"), QString());
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
 

@@ -13,9 +13,11 @@ class QTextDocument;
 
 namespace vh {
 
-// Text format codes, as the programs choose them from a file's extension.
+// Text format codes, as the programs choose them from a file's extension;
+// stored by callers, so the numbers are fixed.  NotText answers a strict
+// question for a name that is no text.
 namespace textformat {
-inline constexpr int Plain = 1, Html = 4, Rtf = 5, Doc = 9, Xml = 10, Css = 11, Pdf = 12, Docx = 13, Xlsx = 15;
+inline constexpr int NotText = -1, Plain = 1, Html = 4, Rtf = 5, Doc = 9, Xml = 10, Css = 11, Pdf = 12, Docx = 13, Xlsx = 15;
 }
 
 // Error numbers of loads and saves; each description ends with the number

@@ -5,16 +5,11 @@
 
 #include <QString>
 
+#include "common/platform/text_document_io.h"  // the format codes
+
 class QLineEdit;
 
 namespace vh {
-
-// Format codes handed to the text control's load and save; stored by
-// callers, so the numbers are fixed.
-namespace textformat {
-inline constexpr int NotText = -1, Plain = 1, Html = 4, Rtf = 5, Doc = 9, Xml = 10, Css = 11, Pdf = 12,
-                     Docx = 13, Xlsx = 15;
-}  // namespace textformat
 
 // The file manager, the find-files program and the clipboard viewer also
 // take form and project files (FRM, VBP) for plain text in strict mode.
