@@ -5,9 +5,11 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/drives.h"
+#include "common/platform/list_file.h"
 #include "common/platform/message_box.h"
 #include "common/platform/vb_format.h"
 
@@ -31,12 +33,12 @@ QString recentEntryPath(const QString &entry) {
 }
 
 QString recentEntryOffsetText(const QString &entry) {
-  const qsizetype bar = entry.indexOf(QLatin1Char('|'));
+  const qsizetype bar = entry.lastIndexOf(QLatin1Char('|'));
   return bar < 0 ? QString() : entry.mid(bar + 1);
 }
 
 QString recentEntryDateText(const QString &entry) {
-  const qsizetype star = entry.indexOf(QLatin1Char('*'));
+  const qsizetype star = entry.indexOf(QLatin1Char('*'), std::max<qsizetype>(entry.lastIndexOf(QLatin1Char('|')), 0));
   return star < 0 ? entry : entry.mid(star + 1);
 }
 
@@ -76,7 +78,8 @@ QList<RecentFileRow> buildRecentRows(QStringList &table, bool emptyWhenFull) {
     if (entry.isEmpty()) continue;
     RecentFileRow row;
     row.slot = int(slot);
-    QString path = nativeEntryPath(recentEntryPath(entry));
+    row.storedPath = recentEntryPath(entry);
+    QString path = nativeEntryPath(row.storedPath);
     if (!isFile(path)) {
       const QString other = MapDriveFolderPath(path);
       if (isFile(other)) path = other;
@@ -112,18 +115,57 @@ void sortRecentRows(QList<RecentFileRow> &rows, const RecentSortState &state) {
 
 void deleteRecentEntries(QStringList &table, const RecentFileRow &row) {
   const qsizetype last = std::min<qsizetype>(kRecentLastSlot, table.size() - 1);
-  if (row.file.isEmpty()) {
-    // Every entry "contains" an empty name; only the row's own slot goes.
-    if (row.slot >= kRecentFirstSlot && row.slot <= last) table[row.slot].clear();
-    return;
-  }
+  if (row.slot >= kRecentFirstSlot && row.slot <= last) table[row.slot].clear();
+  // A row without a path of its own stands for its slot only.
+  if (row.storedPath.isEmpty()) return;
   for (qsizetype slot = kRecentFirstSlot; slot <= last; ++slot)
-    if (table[slot].contains(row.file, Qt::CaseSensitive)) table[slot].clear();
+    if (!table[slot].isEmpty() && recentEntryPath(table[slot]) == row.storedPath) table[slot].clear();
 }
 
 void emptyRecentTable(QStringList &table) {
   const qsizetype last = std::min<qsizetype>(kRecentLastSlot, table.size() - 1);
   for (qsizetype slot = kRecentFirstSlot; slot <= last; ++slot) table[slot].clear();
+}
+
+QString recentEntryText(const QString &path, qint64 position, const QDateTime &when) {
+  return path + QStringLiteral(" | ") + QString::number(position) + QLatin1Char('*') +
+         when.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("   ") + when.toString(QStringLiteral("hh:mm"));
+}
+
+void addRecentTableEntry(QStringList &table, const QString &path, qint64 position, const QDateTime &when) {
+  if (path.isEmpty() || path.left(8) == QLatin1String("Untitled")) return;
+  while (table.size() < kRecentTableSlots) table.append(QString());
+  const QString entry = recentEntryText(path, position, when);
+  for (qsizetype slot = kRecentFirstSlot; slot <= kRecentLastSlot; ++slot) {
+    // The whole path: a path that is part of another listed one must not
+    // take that entry's slot.
+    if (!table[slot].isEmpty() && recentEntryPath(table[slot]) == path) {
+      table[slot] = entry;
+      return;
+    }
+  }
+  for (qsizetype slot = kRecentLastSlot; slot > kRecentFirstSlot; --slot) table[slot] = table[slot - 1];
+  table[kRecentFirstSlot] = entry;
+}
+
+QStringList readRecentTableList(const QString &listPath) {
+  ListFileOptions options;
+  options.maxLines = kRecentLastSlot;
+  const QStringList lines = readListFile(listPath, options).lines;
+  QStringList table(kRecentTableSlots);
+  for (qsizetype i = 0; i < lines.size(); ++i) table[kRecentFirstSlot + i] = lines[i];
+  return table;
+}
+
+bool saveRecentTableList(const QString &listPath, const QStringList &table) {
+  QStringList lines;
+  const qsizetype last = std::min<qsizetype>(kRecentLastSlot, table.size() - 1);
+  for (qsizetype slot = kRecentFirstSlot; slot <= last; ++slot)
+    if (!table[slot].isEmpty()) lines.append(table[slot]);
+  QString error;
+  if (writeListFile(listPath, lines, &error)) return true;
+  ReportSaveDeleteFailure(listPath, false, error);
+  return false;
 }
 
 QString recentCountText(int rows) { return QStringLiteral("Files:  ") + QString::number(rows); }

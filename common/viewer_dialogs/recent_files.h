@@ -22,9 +22,12 @@ inline constexpr int kRecentKeptWhenFull = 16;
 // The path: the text before the last "|" less the one character in front
 // of it, trimmed; "" for an entry without "|".
 QString recentEntryPath(const QString &entry);
-// Everything after the first "|" ("" without one).
+// Everything after the "|" that ends the path ("" without one).  The
+// position, date and time never hold "|", so a path that does keeps its
+// own bars out of the Offset and Date texts.
 QString recentEntryOffsetText(const QString &entry);
-// Everything after the first "*" (the whole entry without one).
+// Everything after the first "*" behind the path (the whole entry without
+// one), so a "*" in the path is not taken for the date's mark.
 QString recentEntryDateText(const QString &entry);
 // The number at the start of an Offset text; 0 when there is none.
 qint64 recentOffsetPosition(const QString &offsetText);
@@ -36,6 +39,7 @@ struct RecentFileRow {
   QString offset;    // Offset column, "" for a missing file
   QString date;      // Date column, "" for a missing file
   bool exists = false;
+  QString storedPath;  // the path as its slot holds it
   QString fullPath() const;
   QString columnText(int column) const;
 };
@@ -59,10 +63,26 @@ struct RecentSortState {
 };
 void sortRecentRows(QList<RecentFileRow> &rows, const RecentSortState &state);
 
-// Empties every slot 1 to 72 that contains the file name (case-sensitive).
-// A row without a name empties only its own slot.
+// Empties the row's slot and every other slot 1 to 72 that holds the same
+// path (the whole path, case-sensitive): a file of the same name in another
+// folder, or a longer name that ends in it, stays.
 void deleteRecentEntries(QStringList &table, const RecentFileRow &row);
 void emptyRecentTable(QStringList &table);
+
+// "<path> | <position>*yyyy.mm.dd   hh:mm"
+QString recentEntryText(const QString &path, qint64 position, const QDateTime &when);
+// Records a file: the first slot 1 to 72 that holds the same path (whole,
+// case-sensitive) is rewritten in place; otherwise the entries move down one
+// slot and the new one takes slot 1.  Empty paths and names whose first 8
+// characters are "Untitled" are not recorded.
+void addRecentTableEntry(QStringList &table, const QString &path, qint64 position,
+                         const QDateTime &when = QDateTime::currentDateTime());
+// The table read from a list file: at most 72 lines into slots 1 to 72; a
+// missing or unreadable file leaves the table empty.
+QStringList readRecentTableList(const QString &listPath);
+// Every non-empty slot 1 to 72 followed by CR LF, written whole or not at
+// all (the old file stays); a failure is reported in the save-failure box.
+bool saveRecentTableList(const QString &listPath, const QStringList &table);
 
 QString recentCountText(int rows);  // "Files:  <n>"
 QString whenToEmptyQuestion(bool emptyWhenFull);

@@ -20,8 +20,10 @@ TEST(RecentEntry, ReadsPathOffsetDateAndPosition) {
       {"/t/b.rtf | 1234*2023.12.31   09:00", "/t/b.rtf", " 1234*2023.12.31   09:00", "2023.12.31   09:00", 1234},
       // Without a blank before "|" the path loses its last character.
       {"/t/c.tdb| 5*2024.01.01   00:00", "/t/c.td", " 5*2024.01.01   00:00", "2024.01.01   00:00", 5},
-      // The path is taken before the last "|", the offset after the first.
-      {"/t/x|y.txt | 7*d", "/t/x|y.txt", "y.txt | 7*d", "d", 0},
+      // Bars and stars in the path stay in the path, out of Offset and Date.
+      {"/t/x|y.txt | 7*d", "/t/x|y.txt", " 7*d", "d", 7},
+      {"/t/x | y*z.tdb | 12*2024.03.04   05:06", "/t/x | y*z.tdb", " 12*2024.03.04   05:06",
+       "2024.03.04   05:06", 12},
       {"/t/d.tdb | 3", "/t/d.tdb", " 3", "/t/d.tdb | 3", 3},  // no "*": the whole entry is the date
       {"   ", "", "", "   ", 0},
       {"no bar", "", "", "no bar", 0},
@@ -70,32 +72,62 @@ TEST(RecentTable, WhenFullRuleKeepsSixteen) {
   }
 }
 
-TEST(RecentTable, DeleteEmptiesEverySlotContainingTheName) {
+TEST(RecentTable, DeleteEmptiesTheSlotsOfTheWholePathOnly) {
   QStringList t(kRecentTableSlots);
   t[1] = "/t/a.tdb | 0*x";
-  t[2] = "/u/a.tdb | 0*x";      // same name, other folder
-  t[3] = "/t/data.tdb | 0*x";   // a longer name ending in it
+  t[2] = "/u/a.tdb | 0*x";      // same name, other folder: kept
+  t[3] = "/t/data.tdb | 0*x";   // a longer name ending in it: kept
   t[4] = "/t/A.TDB | 0*x";      // case differs: kept
-  t[5] = "/t/b.tdb | 0*x";
+  t[5] = "/t/a.tdb | 9*y";      // the same path again: emptied
   t[6] = "no bar";
+  t[7] = "/t/a.tdb.bak | 0*x";  // the path is part of it: kept
+  const QStringList before = t;
   RecentFileRow row;
   row.slot = 1;
   row.file = "a.tdb";
+  row.storedPath = "/t/a.tdb";
   deleteRecentEntries(t, row);
-  EXPECT_TRUE(t[1].isEmpty() && t[2].isEmpty() && t[3].isEmpty());
-  EXPECT_EQ(t[4], "/t/A.TDB | 0*x");
-  EXPECT_EQ(t[5], "/t/b.tdb | 0*x");
+  EXPECT_TRUE(t[1].isEmpty());
+  EXPECT_TRUE(t[5].isEmpty());
+  for (int slot : {2, 3, 4, 6, 7}) EXPECT_EQ(t[slot], before[slot]) << slot;
 
-  // A row without a name takes only its own slot, not the whole table.
+  // A row without a path takes only its own slot, not the whole table.
   RecentFileRow nameless;
   nameless.slot = 6;
   deleteRecentEntries(t, nameless);
   EXPECT_TRUE(t[6].isEmpty());
-  EXPECT_EQ(t[5], "/t/b.tdb | 0*x");
+  EXPECT_EQ(t[7], before[7]);
 
   emptyRecentTable(t);
   t[0] = "zero";
   for (int slot = 1; slot <= 72; ++slot) EXPECT_TRUE(t[slot].isEmpty());
+}
+
+TEST(RecentTable, AddRewritesTheSlotOfTheWholePathElseMovesDown) {
+  const QDateTime when(QDate(2024, 3, 4), QTime(5, 6, 59));
+  EXPECT_EQ(recentEntryText("/t/a.tdb", 0, when), "/t/a.tdb | 0*2024.03.04   05:06");
+  QStringList t(kRecentTableSlots);
+  t[1] = "/t/a.tdb.bak | 0*2024.01.01   00:00";
+  t[2] = "/t/a.tdb | 0*2024.01.01   00:00";
+  addRecentTableEntry(t, "/t/a.tdb", 0, when);  // its own slot, not the longer path's
+  EXPECT_EQ(t[1], "/t/a.tdb.bak | 0*2024.01.01   00:00");
+  EXPECT_EQ(t[2], "/t/a.tdb | 0*2024.03.04   05:06");
+  addRecentTableEntry(t, "/t/a", 0, when);  // part of listed paths: a new entry
+  EXPECT_EQ(t[1], "/t/a | 0*2024.03.04   05:06");
+  EXPECT_EQ(t[2], "/t/a.tdb.bak | 0*2024.01.01   00:00");
+  EXPECT_EQ(t[3], "/t/a.tdb | 0*2024.03.04   05:06");
+  for (const QString &ignored : {QString(), QStringLiteral("Untitled1.tdb")}) {
+    const QStringList before = t;
+    addRecentTableEntry(t, ignored, 0, when);
+    EXPECT_EQ(t, before);
+  }
+  // A full table drops slot 72's entry; slot 73 is not written.
+  for (int slot = 1; slot <= 72; ++slot) t[slot] = QString("/t/f%1 | 0*d").arg(slot);
+  addRecentTableEntry(t, "/t/new", 0, when);
+  EXPECT_EQ(t[1], "/t/new | 0*2024.03.04   05:06");
+  EXPECT_EQ(t[72], "/t/f71 | 0*d");
+  EXPECT_TRUE(t[73].isEmpty());
+  EXPECT_EQ(t.size(), kRecentTableSlots);
 }
 
 TEST(RecentTable, SortStateSharesOneOrderFlag) {
@@ -174,6 +206,49 @@ TEST_F(RecentRowsTest, RowsOfExistingMissingAndMirroredFiles) {
   EXPECT_EQ(rows[2].location, path("driveC/Drive_E/old"));
   EXPECT_EQ(rows[3].slot, 5);
   EXPECT_FALSE(rows[3].exists);
+}
+
+class RecentListFileTest : public test::ProgramFolderTest {};
+
+TEST_F(RecentListFileTest, WritesTheNonEmptySlotsByteForByteAndReadsThemBack) {
+  QStringList t(kRecentTableSlots);
+  t[0] = "slot 0 is not written";
+  t[1] = "/t/x | y*z.tdb | 12*2024.03.04   05:06";
+  t[3] = "/t/caf\u00e9.tdb | 0*2024.01.02   10:11";
+  t[4] = "   ";
+  t[73] = "slot 73 is not written";
+  ASSERT_TRUE(saveRecentTableList(path("VH_Cabinet.rec"), t));
+  EXPECT_EQ(readFile("VH_Cabinet.rec"),
+            QByteArray("/t/x | y*z.tdb | 12*2024.03.04   05:06\r\n/t/caf\xe9.tdb | 0*2024.01.02   10:11\r\n   \r\n"));
+  const QStringList back = readRecentTableList(path("VH_Cabinet.rec"));
+  ASSERT_EQ(back.size(), kRecentTableSlots);
+  EXPECT_EQ(back.mid(1, 3), (QStringList{t[1], t[3], t[4]}));
+  EXPECT_EQ(recentEntryPath(back[1]), "/t/x | y*z.tdb");
+  EXPECT_EQ(recentOffsetPosition(recentEntryOffsetText(back[1])), 12);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RecentListFileTest, ReadsAtMost72LinesAndAMissingFileGivesAnEmptyTable) {
+  QByteArray bytes;
+  for (int i = 1; i <= 80; ++i) bytes += "/t/f" + QByteArray::number(i) + " | 0*d\n";
+  writeFile("many.rec", bytes);
+  const QStringList t = readRecentTableList(path("many.rec"));
+  EXPECT_EQ(t[72], "/t/f72 | 0*d");
+  EXPECT_TRUE(t[73].isEmpty());
+  const QStringList none = readRecentTableList(path("missing.rec"));
+  ASSERT_EQ(none.size(), kRecentTableSlots);
+  for (const QString &slot : none) EXPECT_TRUE(slot.isEmpty());
+}
+
+TEST_F(RecentListFileTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
+  writeFile("VH_Cabinet.rec", "old\r\n");
+  QStringList t(kRecentTableSlots);
+  t[1] = "/t/a | 0*d";
+  t[2] = "/t/b\nc | 0*d";  // a line break would shift every later line
+  EXPECT_FALSE(saveRecentTableList(path("VH_Cabinet.rec"), t));
+  EXPECT_EQ(readFile("VH_Cabinet.rec"), "old\r\n");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
 }
 
 }  // namespace

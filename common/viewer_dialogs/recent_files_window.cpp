@@ -64,6 +64,11 @@ void setRecentFontDialog(RecentFontDialog dialog) { fontDialog() = std::move(dia
 frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Recent files list"));
   Host &host = Host::current();
+  // Each showing reports only its own choice: what an earlier showing left
+  // must not reach the caller as if chosen now.
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("FilesToLoad"), QStringList());
+  host.setValue(QStringLiteral("LoadPositions"), QVariantList());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   auto *menuBar = new QMenuBar(this);

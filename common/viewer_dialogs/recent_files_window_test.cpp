@@ -71,15 +71,17 @@ TEST_F(RecentWindowTest, OpensNewestFirstWithCount) {
 }
 
 TEST_F(RecentWindowTest, LoadHandsOverSelectedRowsInListOrder) {
+  // What an earlier showing left is not handed over again.
   host_.DialogResult = 0;
   host_.setValue("FilesToLoad", QStringList{"earlier"});
+  host_.setValue("LoadPositions", QVariantList{7});
   frmFileList w;
   w.show();
   select(w, {0, 1, 2}, 1);
   QTest::keyClick(w.ListView1, Qt::Key_Return);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(host_.DialogResult, 1);
-  EXPECT_EQ(host_.value("FilesToLoad").toStringList(), (QStringList{"earlier", b_, a_, path("gone.tdb")}));
+  EXPECT_EQ(host_.value("FilesToLoad").toStringList(), (QStringList{b_, a_, path("gone.tdb")}));
   const QVariantList positions = host_.value("LoadPositions").toList();
   ASSERT_EQ(positions.size(), 3);
   EXPECT_EQ(positions[0].toLongLong(), 42);
@@ -113,6 +115,45 @@ TEST_F(RecentWindowTest, CommandResults) {
     EXPECT_EQ(host_.DialogResult, c.result);
   }
   EXPECT_EQ(host_.value("RecentChosenFolder").toString(), path("sub"));
+}
+
+TEST_F(RecentWindowTest, EachShowingStartsWithNothingChosen) {
+  host_.DialogResult = 0;
+  {
+    frmFileList w;
+    w.show();
+    select(w, {0}, 0);
+    w.LoadItem();
+  }
+  ASSERT_EQ(host_.DialogResult, 1);
+  frmFileList again;
+  again.show();
+  QTest::keyClick(again.ListView1, Qt::Key_Escape);
+  EXPECT_EQ(host_.DialogResult, 0);
+  EXPECT_TRUE(host_.value("FilesToLoad").toStringList().isEmpty());
+  EXPECT_TRUE(host_.value("LoadPositions").toList().isEmpty());
+}
+
+TEST_F(RecentWindowTest, DeleteKeepsTheSameNameInOtherFolders) {
+  const QString other = writeFile("other/a.tdb", "x");
+  const QString longer = writeFile("data.tdb", "x");
+  QStringList t(kRecentTableSlots);
+  t[1] = a_ + " | 0*2024.01.04   10:00";
+  t[2] = other + " | 0*2024.01.03   10:00";
+  t[3] = longer + " | 0*2024.01.02   10:00";
+  t[4] = a_ + " | 5*2024.01.01   10:00";
+  host_.setValue("RecentFileTable", t);
+  frmFileList w;
+  w.show();
+  select(w, {0}, 0);
+  ASSERT_EQ(w.rows()[0].fullPath(), a_);
+  w.DeleteItem();
+  const QStringList after = host_.value("RecentFileTable").toStringList();
+  EXPECT_TRUE(after[1].isEmpty());
+  EXPECT_TRUE(after[4].isEmpty());
+  EXPECT_EQ(after[2], t[2]);
+  EXPECT_EQ(after[3], t[3]);
+  EXPECT_EQ(w.ListView1->topLevelItemCount(), 3);  // the second row of a_ stays until rebuilt
 }
 
 TEST_F(RecentWindowTest, GotoMissingFolderWarnsAndStays) {
@@ -205,6 +246,21 @@ TEST_F(RecentWindowTest, ViewInfoAndExternalEdit) {
   EXPECT_TRUE(w.ListView1->topLevelItem(1)->isSelected());
   w.close();
   EXPECT_EQ(host_.DialogResult, 0);  // an external edit is not a load
+}
+
+TEST_F(RecentWindowTest, ExternalEditPassesAnAwkwardPathAsOneArgument) {
+  const QString awkward = writeFile("it's \"my\" $(x); b.tdb", "x");
+  QStringList t(kRecentTableSlots);
+  t[1] = awkward + " | 0*2024.01.01   10:00";
+  host_.setValue("RecentFileTable", t);
+  host_.openWithAnswer = 1;
+  frmFileList w;
+  w.show();
+  select(w, {0}, 0);
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+  ASSERT_EQ(started_.size(), 1);
+  EXPECT_EQ(started_[0].program, "/opt/my editor/ed");
+  EXPECT_EQ(started_[0].arguments, QStringList{awkward});
 }
 
 }  // namespace
