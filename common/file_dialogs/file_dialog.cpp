@@ -6,8 +6,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDialog>
+#include <QFrame>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -15,12 +21,14 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTreeView>
-#include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog_layout.h"
 #include "common/file_dialogs/folder_tree.h"
 #include "common/platform/message_box.h"
 #include "common/platform/units.h"
@@ -37,15 +45,35 @@ std::function<std::optional<QString>(const QString &)> &templateChooser() {
   static std::function<std::optional<QString>(const QString &)> chooser;
   return chooser;
 }
+std::function<int()> &fileNameEntry() {
+  static std::function<int()> entry;
+  return entry;
+}
+std::optional<QuickFont> standardFontChooser(const QuickFont &current) {
+  QFont start(current.name, current.size);
+  start.setBold(current.bold);
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, start, Host::current().mainWindow());
+  if (!ok) return std::nullopt;
+  return QuickFont{f.family(), f.pointSize(), f.bold()};
+}
+QuickFontChooser &quickFontChooser() {
+  static QuickFontChooser chooser = standardFontChooser;
+  return chooser;
+}
 
 int AskOverwrite(const QString &path) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("OverwriteFilePath"), path);
   h.DialogResult = mb::No;
-  if (overwritePrompt()) return overwritePrompt()(path);
-  return msgBox(joinLines({QStringLiteral("This file already exists:"), QString(), QDir::toNativeSeparators(path),
-                           QString(), QStringLiteral("Overwrite it?")}),
-                mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
+  const int answer = overwritePrompt()
+                         ? overwritePrompt()(path)
+                         : msgBox(joinLines({QStringLiteral("Overwrite disk version of this file ?"), QString(),
+                                             QLatin1Char('"') + path + QLatin1Char('"')}),
+                                  mb::YesNoCancel | mb::Question | mb::DefaultButton2);
+  // The prompt's answer is not the dialog's result.
+  h.DialogResult = 0;
+  return answer;
 }
 
 QVariant setting(const char *role, const QVariant &fallback = QVariant()) {
@@ -61,12 +89,39 @@ void setSetting(const char *role, const QVariant &value) { Host::current().setSe
 
 const char *const kWidthRoles[] = {"FileListColumnWidths.1", "FileListColumnWidths.2", "FileListColumnWidths.3",
                                    "FileListColumnWidths.4"};
-constexpr int kMinSplitter = 40;
+constexpr int kDefaultSplitterLeft = 220;
+constexpr int kMinimumWidth = 480, kMinimumHeight = 320;
+// Design heights of the filter bar and the path box, and the name line's
+// left part (twips).
+constexpr int kFilterBarHeight = 420;
+constexpr int kPathBoxHeight = 330;
+constexpr int kCharsLeft = 120, kCharsWidth = 900;
+constexpr int kFileNamesLeft = 1080, kFileNamesWidth = 450;
+constexpr int kRetrieveLeft = 1590, kRetrieveWidth = 1500;
+constexpr int kMarginLabelLeft = 3150, kMarginLabelWidth = 45;
+constexpr int kNameBoxLeft = 3240, kNoLoadWidth = 1200;
+constexpr int kLineHeight = 360;
+constexpr int kDefaultPaneFactor = 8;
+constexpr int kNameEntryAccepted = 9;
+
+void setBackground(QWidget *w, long colour) {
+  QPalette p = w->palette();
+  const QColor c = colourFromValue(colour);
+  p.setColor(QPalette::Button, c);
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Base, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
 }  // namespace
 
 void setOverwritePrompt(std::function<int(const QString &path)> prompt) { overwritePrompt() = std::move(prompt); }
 void setTemplatePatternChooser(std::function<std::optional<QString>(const QString &pattern)> chooser) {
   templateChooser() = std::move(chooser);
+}
+void setFileNameEntry(std::function<int()> entry) { fileNameEntry() = std::move(entry); }
+void setQuickFontChooser(QuickFontChooser chooser) {
+  quickFontChooser() = chooser ? std::move(chooser) : QuickFontChooser(standardFontChooser);
 }
 
 frmMyGetFile::frmMyGetFile(QWidget *parent) : QDialog(parent) {
@@ -79,40 +134,104 @@ frmMyGetFile::frmMyGetFile(QWidget *parent) : QDialog(parent) {
 frmMyGetFile::~frmMyGetFile() = default;
 
 void frmMyGetFile::buildWindow() {
-  auto *outer = new QVBoxLayout(this);
-
-  // Filter bar.
-  auto *filters = new QHBoxLayout;
-  filters->addWidget(new QLabel(QStringLiteral("Show only"), this));
-  auto check = [&](QCheckBox *&box, const char *text) {
-    box = new QCheckBox(QString::fromLatin1(text), this);
-    filters->addWidget(box);
-    connect(box, &QCheckBox::clicked, this, &frmMyGetFile::typeFilterClicked);
+  auto named = [](auto *w, const char *name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
   };
-  check(chkShowHTMLfiles, "HTML files");
-  check(chkShowPDFs, "PDF files");
-  check(chkShowTextFiles, "Text files");
-  check(chkShowOfficeFiles, "Office files");
-  check(chkShowImageFiles, "Image files");
-  cmdTemplate = new QPushButton(QStringLiteral("&Template"), this);
-  cmdShowAllFiles = new QPushButton(QStringLiteral("S&how all files"), this);
-  cmdEscape = new QPushButton(QStringLiteral("Stop"), this);
-  progressBar = new QProgressBar(this);
-  cmdEscape->hide();
-  progressBar->hide();
-  filters->addWidget(cmdTemplate);
-  filters->addWidget(cmdShowAllFiles);
-  filters->addWidget(cmdEscape);
-  filters->addWidget(progressBar, 1);
-  filters->addStretch();
-  connect(cmdTemplate, &QPushButton::clicked, this, &frmMyGetFile::Template);
-  connect(cmdShowAllFiles, &QPushButton::clicked, this, &frmMyGetFile::ShowAllFiles);
-  connect(cmdEscape, &QPushButton::clicked, this, &frmMyGetFile::requestStop);
 
-  txtSearchSpec = new QComboBox(this);
+  // Menus.
+  menuBar = new QMenuBar(this);
+  auto item = [this](QMenu *menu, const char *name, const char *caption, const QKeySequence &keys,
+                     auto slot) {
+    QAction *a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    if (!keys.isEmpty()) a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  mnuLoad = item(file, "mnuLoad", "&Load file(s)", {}, &frmMyGetFile::AcceptChoice);
+  item(file, "MenuFile_RereadDrive", "Reread &drive", QKeySequence(Qt::CTRL | Qt::Key_F6), &frmMyGetFile::RereadDrive);
+  item(file, "mnuCancel", "&Cancel", {}, &frmMyGetFile::Cancel);
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  item(edit, "MenuEdit_MarkAll", "&Select all    ( Ctrl-A )", {}, &frmMyGetFile::SelectAll);
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  item(view, "mnuView_ToggleScreen", "Toggle full / split screen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3),
+       &frmMyGetFile::ToggleScreen);
+  item(view, "mnuView_CentreScreen", "&Centre window on screen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
+       &frmMyGetFile::CentreScreen);
+  item(view, "mnuMoveToLeft", "Move window to &Left", QKeySequence(Qt::CTRL | Qt::Key_L), &frmMyGetFile::MoveToLeft);
+  item(view, "mnuMoveToRight", "Move window to &Right", QKeySequence(Qt::CTRL | Qt::Key_R), &frmMyGetFile::MoveToRight);
+  view->addSeparator();
+  item(view, "mnuView_ListViewChecking", "Check bo&xes in list of files", {}, &frmMyGetFile::ToggleListChecking);
+  item(view, "mnuView_RemoveChecking", "&Remove ticks in check boxes", {}, &frmMyGetFile::RemoveChecking);
+  item(view, "mnuView_SelectCheckedItems", "Select all chec&ked items", {}, &frmMyGetFile::SelectCheckedItems);
+  item(view, "mnuView_ColumnWidths", "&Hold widths of grid columns   ( Alt-S )", {}, &frmMyGetFile::HoldColumnWidths);
+  QMenu *misc = menuBar->addMenu(QStringLiteral("&Misc"));
+  item(misc, "mnuButtonColour", "&Button colour", {}, &frmMyGetFile::ButtonColour);
+  item(misc, "MenuMisc_FontSize", "Font name and si&ze", {}, &frmMyGetFile::FontNameAndSize);
+
+  // Tool buttons, in their order from the left; the last is the proceed
+  // button, which the layout makes wider.
+  Picture1 = named(new QWidget(this), "Picture1");
+  struct Tool {
+    const char *name, *tip;
+    QStyle::StandardPixmap picture;
+  };
+  static const Tool tools[] = {
+      {"cmdExit", "Exit this level", QStyle::SP_DialogCloseButton},
+      {"cmdCentreOnScreen", "Centre window on screen", QStyle::SP_TitleBarNormalButton},
+      {"cmdView", "View file", QStyle::SP_FileDialogContentsView},
+      {"cmdFavLocs", "Show favourite locations", QStyle::SP_DirLinkIcon},
+      {"cmdFonts", "Font for display", QStyle::SP_FileDialogInfoView},
+      {"cmdToggleScreen", "Toggle full/split screen", QStyle::SP_FileDialogListView},
+      {"cmdNewFolder", "Make new folder", QStyle::SP_FileDialogNewFolder},
+      {"cmdDeleteFolder", "Delete empty folder", QStyle::SP_DirClosedIcon},
+      {"cmdRenameFolder", "Rename folder", QStyle::SP_DirOpenIcon},
+      {"cmdDeleteFile", "Delete file", QStyle::SP_TrashIcon},
+      {"cmdRenameFile", "Rename file", QStyle::SP_FileIcon},
+      {"cmdDuplicateFile", "Duplicate file", QStyle::SP_FileLinkIcon},
+      {"cmdClock", "Show time and date", QStyle::SP_BrowserReload},
+      {"cmdWindowsExplorer", "Windows Explorer", QStyle::SP_DirHomeIcon},
+      {"cmdCustomPrograms", "Set of custom programs", QStyle::SP_ComputerIcon},
+      {"cmdFilePreview", "Preview files", QStyle::SP_FileDialogDetailedView},
+      {"cmdTileView", "Tile view files", QStyle::SP_DesktopIcon},
+      {"cmdUseQuickView", "\"Quick View\" text box", QStyle::SP_FileDialogBack},
+      {"cmdProceed", "Proceed with operation", QStyle::SP_DialogOkButton},
+  };
+  for (const Tool &t : tools) {
+    auto *b = new QPushButton(Picture1);
+    b->setObjectName(QString::fromLatin1(t.name));
+    b->setToolTip(QString::fromLatin1(t.tip));
+    b->setIcon(style()->standardIcon(t.picture));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    toolButtons.append(b);
+  }
+  auto tool = [this](const char *name) { return Picture1->findChild<QPushButton *>(QString::fromLatin1(name)); };
+  cmdExit = tool("cmdExit");
+  cmdCentreOnScreen = tool("cmdCentreOnScreen");
+  cmdFonts = tool("cmdFonts");
+  cmdToggleScreen = tool("cmdToggleScreen");
+  cmdProceed = tool("cmdProceed");
+  for (QPushButton *b : toolButtons) {
+    if (b == cmdExit)
+      connect(b, &QPushButton::clicked, this, &frmMyGetFile::Cancel);
+    else if (b == cmdCentreOnScreen)
+      connect(b, &QPushButton::clicked, this, &frmMyGetFile::CentreScreen);
+    else if (b == cmdFonts)
+      connect(b, &QPushButton::clicked, this, &frmMyGetFile::FontNameAndSize);
+    else if (b == cmdToggleScreen)
+      connect(b, &QPushButton::clicked, this, &frmMyGetFile::ToggleScreen);
+    else if (b == cmdProceed)
+      connect(b, &QPushButton::clicked, this, &frmMyGetFile::AcceptChoice);
+    else
+      connect(b, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
+  }
+  txtSearchSpec = new QComboBox(Picture1);
+  txtSearchSpec->setObjectName(QStringLiteral("txtSearchSpec"));
   txtSearchSpec->setEditable(true);
   txtSearchSpec->setInsertPolicy(QComboBox::NoInsert);
-  txtSearchSpec->setMinimumContentsLength(24);
   connect(txtSearchSpec, &QComboBox::activated, this, [this] {
     patternChosen();
     txtSearchSpec->setFocus();
@@ -120,22 +239,66 @@ void frmMyGetFile::buildWindow() {
   connect(txtSearchSpec->lineEdit(), &QLineEdit::returnPressed, this, [this] {
     if (!firstActivationPending_) patternChosen();
   });
-  auto *top = new QHBoxLayout;
-  top->addLayout(filters, 1);
-  top->addWidget(txtSearchSpec);
-  outer->addLayout(top);
+  txtSearchSpec->lineEdit()->installEventFilter(this);
 
-  // Tree | path box over the list.
-  splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->setChildrenCollapsible(false);
-  dirTree = new FolderTree(splitter);
-  dirTree->setMinimumWidth(kMinSplitter);
-  auto *right = new QWidget(splitter);
-  auto *rightLayout = new QVBoxLayout(right);
-  rightLayout->setContentsMargins(3, 0, 0, 0);
-  txtFullPath = new QLineEdit(right);
+  // Filter bar: its controls stand left to right at their natural widths;
+  // only the progress bar follows the window.
+  Picture2 = named(new QWidget(this), "Picture2");
+  auto *showOnly = named(new QLabel(QStringLiteral("Show only"), Picture2), "lblShowOnly");
+  auto check = [&](QCheckBox *&box, const char *name, const char *text) {
+    box = new QCheckBox(QString::fromLatin1(text), Picture2);
+    box->setObjectName(QString::fromLatin1(name));
+    connect(box, &QCheckBox::clicked, this, &frmMyGetFile::typeFilterClicked);
+  };
+  check(chkShowHTMLfiles, "chkShowHTMLfiles", "HTML files");
+  check(chkShowPDFs, "chkShowPDFs", "PDF files");
+  check(chkShowTextFiles, "chkShowTextFiles", "Text files");
+  check(chkShowOfficeFiles, "chkShowOfficeFiles", "Office files");
+  check(chkShowImageFiles, "chkShowImageFiles", "Image files");
+  cmdTemplate = new QPushButton(QStringLiteral("&Template"), Picture2);
+  cmdTemplate->setObjectName(QStringLiteral("cmdTemplate"));
+  cmdShowAllFiles = new QPushButton(QStringLiteral("S&how all files"), Picture2);
+  cmdShowAllFiles->setObjectName(QStringLiteral("cmdShowAllFiles"));
+  cmdEscape = new QPushButton(QStringLiteral("Stop"), Picture2);
+  cmdEscape->setObjectName(QStringLiteral("cmdEscape"));
+  progressBar = new QProgressBar(Picture2);
+  progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+  progressBar->setTextVisible(false);
+  cmdEscape->hide();
+  progressBar->hide();
+  {
+    int x = pixelsToTwips(4);
+    for (QWidget *w : std::initializer_list<QWidget *>{showOnly, chkShowHTMLfiles, chkShowPDFs, chkShowTextFiles,
+                                                       chkShowOfficeFiles, chkShowImageFiles, cmdTemplate,
+                                                       cmdShowAllFiles, cmdEscape}) {
+      const QSize hint = w->sizeHint();
+      w->setGeometry(twipsToPixels(x), (twipsToPixels(kFilterBarHeight) - hint.height()) / 2, hint.width(), hint.height());
+      x += pixelsToTwips(hint.width() + 6);
+    }
+    progressLeft_ = x;
+  }
+  connect(cmdTemplate, &QPushButton::clicked, this, &frmMyGetFile::Template);
+  connect(cmdShowAllFiles, &QPushButton::clicked, this, &frmMyGetFile::ShowAllFiles);
+  connect(cmdEscape, &QPushButton::clicked, this, &frmMyGetFile::requestStop);
+
+  // The command bar stays empty and hidden until its commands exist.
+  lblListBar = named(new QLabel(this), "lblListBar");
+  iGridListBar = named(new QListWidget(this), "iGridListBar");
+  lblListBar->hide();
+  iGridListBar->hide();
+
+  dirTree = new FolderTree(this);
+  dirTree->setObjectName(QStringLiteral("dirTree"));
+  dirTree->installEventFilter(this);
+  imgSplitV = named(new QFrame(this), "imgSplitV");
+  imgSplitV->setCursor(Qt::SplitHCursor);
+  imgSplitV->setFrameShape(QFrame::VLine);
+  imgSplitV->installEventFilter(this);
+  txtFullPath = new QLineEdit(this);
+  txtFullPath->setObjectName(QStringLiteral("txtFullPath"));
   txtFullPath->setReadOnly(true);
-  ListView1 = new QTreeView(right);
+  ListView1 = new QTreeView(this);
+  ListView1->setObjectName(QStringLiteral("ListView1"));
   listModel = new FileListModel(ListView1);
   ListView1->setModel(listModel);
   ListView1->setRootIsDecorated(false);
@@ -148,49 +311,42 @@ void frmMyGetFile::buildWindow() {
   ListView1->header()->setSectionsClickable(true);
   ListView1->header()->setSortIndicatorShown(true);
   ListView1->installEventFilter(this);
-  rightLayout->addWidget(txtFullPath);
-  rightLayout->addWidget(ListView1, 1);
-  splitter->addWidget(dirTree);
-  splitter->addWidget(right);
-  splitter->setStretchFactor(1, 1);
-  outer->addWidget(splitter, 1);
+  QuickViewFrame = named(new QFrame(this), "QuickViewFrame");
+  QuickViewFrame->setFrameShape(QFrame::StyledPanel);
+  QuickViewFrame->hide();
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmMyGetFile::ColumnClick);
-  connect(ListView1, &QTreeView::clicked, this, &frmMyGetFile::listClicked);
+  connect(ListView1, &QTreeView::clicked, this, [this] {
+    QCoreApplication::processEvents();
+    listClicked();
+  });
   connect(ListView1, &QTreeView::doubleClicked, this, &frmMyGetFile::listDoubleClicked);
   connect(dirTree, &FolderTree::folderChosen, this, &frmMyGetFile::GoToFolder);
   connect(dirTree, &FolderTree::folderShown, this, [this](const QString &p) { txtFullPath->setText(p); });
 
   // Name line.
-  auto *bottom = new QHBoxLayout;
-  txtFileName = new QLineEdit(this);
-  lblNoOfChars = new QLabel(QStringLiteral("0 chars."), this);
+  lblNoOfChars = named(new QLabel(QStringLiteral("0 chars."), this), "lblNoOfChars");
   cmdFileNames = new QPushButton(QStringLiteral("F1"), this);
+  cmdFileNames->setObjectName(QStringLiteral("cmdFileNames"));
   cmdRetrieve = new QPushButton(QStringLiteral("&Load file(s)"), this);
+  cmdRetrieve->setObjectName(QStringLiteral("cmdRetrieve"));
+  lblleftMargin = named(new QLabel(this), "lblleftMargin");
+  lblleftMargin->setAutoFillBackground(true);
+  txtFileName = new QLineEdit(this);
+  txtFileName->setObjectName(QStringLiteral("txtFileName"));
+  txtFileName->installEventFilter(this);
   cmdNoLoad = new QPushButton(QStringLiteral("&Cancel"), this);
-  cmdRetrieve->setAutoDefault(false);
-  cmdNoLoad->setAutoDefault(false);
-  cmdFileNames->setAutoDefault(false);
-  cmdEscape->setAutoDefault(false);
-  bottom->addWidget(txtFileName, 1);
-  bottom->addWidget(lblNoOfChars);
-  bottom->addWidget(cmdFileNames);
-  bottom->addWidget(cmdRetrieve);
-  bottom->addWidget(cmdNoLoad);
-  outer->addLayout(bottom);
+  cmdNoLoad->setObjectName(QStringLiteral("cmdNoLoad"));
+  for (QPushButton *b : {cmdRetrieve, cmdNoLoad, cmdFileNames, cmdEscape, cmdTemplate, cmdShowAllFiles})
+    b->setAutoDefault(false);
   connect(txtFileName, &QLineEdit::textChanged, this, [this](const QString &text) {
     Host::current().setValue(QStringLiteral("FileDialogSaveName"), text);
     lblNoOfChars->setText(QString::number(text.size()) + QStringLiteral(" chars."));
   });
-  connect(txtFileName, &QLineEdit::returnPressed, this, [this] {
-    if (saveMode_ == fdsave::Save) AcceptChoice();
-  });
   connect(cmdRetrieve, &QPushButton::clicked, this, &frmMyGetFile::AcceptChoice);
   connect(cmdNoLoad, &QPushButton::clicked, this, &frmMyGetFile::Cancel);
-  connect(cmdFileNames, &QPushButton::clicked, this, [this] {
-    // The name-entry window belongs to the program; without it the button
-    // only says where it applies.
-    if (saveMode_ != fdsave::Save) msgBox(QStringLiteral("Only active when saving files"), mb::OkOnly | mb::Information);
-  });
+  connect(cmdFileNames, &QPushButton::clicked, this, &frmMyGetFile::FileNames);
+
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
 }
 
 void frmMyGetFile::loadRequest() {
@@ -228,10 +384,14 @@ void frmMyGetFile::loadRequest() {
   setWindowTitle(fileDialogTitle(mode_, saveMode_));
   cmdRetrieve->setText(acceptCaption(mode_, saveMode_));
   cmdRetrieve->setToolTip(proceedTooltip(saveMode_));
+  cmdProceed->setToolTip(proceedTooltip(saveMode_));
   cmdRetrieve->setVisible(!acceptHidden(mode_));
   cmdRetrieve->setEnabled(acceptEnabled(mode_));
+  mnuLoad->setText(acceptCaption(mode_, saveMode_));
+  mnuLoad->setVisible(!acceptHidden(mode_));
+  mnuLoad->setEnabled(acceptEnabled(mode_));
   if (saveMode_ == fdsave::Save) {
-    cmdRetrieve->setStyleSheet(QStringLiteral("background-color: %1").arg(colourFromValue(0xE7F9E6).name()));
+    setBackground(cmdRetrieve, kAcceptButtonColour);
     setTabOrder(txtFileName, ListView1);
     txtFileName->setText(bareSaveName(h.value(QStringLiteral("FileDialogSaveName")).toString()));
   }
@@ -243,21 +403,14 @@ void frmMyGetFile::loadRequest() {
   listModel->sortBy({h.value(QStringLiteral("FileDialogSortColumn"), 0).toInt(),
                      h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()});
 
-  const QString font = setting("FileListFontName").toString();
-  if (!font.isEmpty()) {
-    QFont f(font);
-    const int size = intSetting("FileListFontSize");
-    if (size > 0) f.setPointSize(size);
-    f.setBold(intSetting("FileListFontBold") == 1);
-    for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(dirTree),
-                       static_cast<QWidget *>(txtSearchSpec), static_cast<QWidget *>(txtFullPath)})
-      w->setFont(f);
-  }
+  applyListFont();
 
   resize(900, 600);
   restoreWindowPlacement(this, QStringLiteral("FileDialog"), h.mainWindow());
   if (mode_ != fdmode::SavePdf) txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
-  if (intSetting("FileDialogViewMode") == 1) dirTree->hide();
+  splitterLeft_ = intSetting("FileDialogSplitterLeft", kDefaultSplitterLeft);
+  Form_Resize();
+  ApplyButtonColour();
 }
 
 void frmMyGetFile::showEvent(QShowEvent *event) {
@@ -266,9 +419,8 @@ void frmMyGetFile::showEvent(QShowEvent *event) {
 }
 
 void frmMyGetFile::firstActivation() {
+  Form_Resize();
   firstActivationPending_ = false;
-  const int left = qMax(intSetting("FileDialogSplitterLeft", 220), kMinSplitter);
-  splitter->setSizes({left, qMax(width() - left, kMinSplitter)});
   dirTree->FillDriveTree();
   txtFullPath->setText(folder_);
   SetTreePath(folder_);
@@ -297,6 +449,10 @@ void frmMyGetFile::applyStartColumnWidths() {
     for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(intSetting(kWidthRoles[c])));
     return;
   }
+  applyProportionalColumnWidths();
+}
+
+void frmMyGetFile::applyProportionalColumnWidths() {
   const double w = ListView1->viewport()->width();
   ListView1->setColumnWidth(ColName, int(w * 21 / 48));
   ListView1->setColumnWidth(ColSize, int(w / 9));
@@ -496,13 +652,354 @@ void frmMyGetFile::listDoubleClicked() {
 }
 
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == ListView1 && event->type() == QEvent::KeyRelease) {
+  const QEvent::Type type = event->type();
+  if (watched == ListView1 && type == QEvent::KeyRelease) {
     const auto *key = static_cast<QKeyEvent *>(event);
     static const int moves[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
     if (key->modifiers() == Qt::NoModifier && std::find(std::begin(moves), std::end(moves), key->key()) != std::end(moves))
       listClicked();
   }
+  if (watched == imgSplitV) {
+    if (type == QEvent::MouseMove) {
+      const auto *mouse = static_cast<QMouseEvent *>(event);
+      if (mouse->buttons() & Qt::LeftButton) imgSplitV_MouseMove(imgSplitV->mapTo(this, mouse->position().toPoint()).x());
+      return true;
+    }
+    if (type == QEvent::MouseButtonRelease) {
+      splitterWidth_ = kSplitterWidth;
+      ArrangePanes();
+      return true;
+    }
+  }
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const KeyCode code = keyCodeOf(*key);
+    FdCommand command = FdCommand::None;
+    if (watched == txtFileName) {
+      if (type == QEvent::KeyRelease) {
+        const int mode = nameBoxKeyUpMode(code);
+        if (mode >= 0 && !key->isAutoRepeat()) {
+          QString text = txtFileName->text();
+          txtFileName->setText(UnderscoreAndTitleCase(text, mode));
+        }
+        return QDialog::eventFilter(watched, event);
+      }
+      command = nameBoxKeyCommand(code, saveMode_);
+    } else if (watched == dirTree && type == QEvent::KeyPress) {
+      command = treeKeyCommand(code);
+    } else if (txtSearchSpec && watched == txtSearchSpec->lineEdit() && type == QEvent::KeyPress) {
+      command = patternBoxKeyCommand(code);
+    }
+    if (command != FdCommand::None) {
+      runCommand(command);
+      return true;
+    }
+  }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmMyGetFile::runCommand(FdCommand command) {
+  Host &h = Host::current();
+  switch (command) {
+    case FdCommand::None: return;
+    case FdCommand::CycleFocus: CycleFocus(); return;
+    case FdCommand::ToggleSpecListFocus: ToggleSpecListFocus(); return;
+    case FdCommand::Cancel: Cancel(); return;
+    case FdCommand::Accept: AcceptChoice(); return;
+    case FdCommand::FileNames: FileNames(); return;
+    case FdCommand::Centre: CentreScreen(); return;
+    case FdCommand::DockLeft: DockFormLeftOfMain(h.mainWindow(), this, 0); return;
+    case FdCommand::DockRight: DockFormRightOfMain(h.mainWindow(), this, 0); return;
+    case FdCommand::DockLeftFill: MoveToLeft(); return;
+    case FdCommand::DockRightFill: MoveToRight(); return;
+    case FdCommand::ToggleDesktop: ToggleDesktop(); return;
+    case FdCommand::UnicodeExplorer: RunUnicodeFileExplorer(txtFullPath->text()); return;
+    case FdCommand::SmallExplorer: h.runSmallExplorer(txtFullPath->text()); return;
+    case FdCommand::DateStamp: {
+      int caret = 0;
+      const QString text = insertDateStamp(txtFileName->text(), txtFileName->cursorPosition(), QDate::currentDate(), &caret);
+      txtFileName->setText(text);
+      txtFileName->setCursorPosition(caret);
+      return;
+    }
+    case FdCommand::CycleNameExtension:
+    case FdCommand::ForceDocxName: {
+      const NameAndPattern next = command == FdCommand::ForceDocxName ? ForceDocxName(txtFileName->text())
+                                                                      : CycleNameExtension(txtFileName->text());
+      txtFileName->setText(next.name);
+      // The pattern follows the ending without listing again.
+      if (!next.pattern.isEmpty()) txtSearchSpec->setCurrentText(next.pattern);
+      return;
+    }
+    case FdCommand::UnderscoreName: txtFileName->setText(UnderscoreFileName(txtFileName->text())); return;
+    default:
+      // Commands of windows and routines that this installation lacks yet.
+      if (command == FdCommand::TopicalNotesModal) h.setValue(QStringLiteral("TopicalNotesModal"), 1);
+      h.showOptionUnavailable();
+      return;
+  }
+}
+
+void frmMyGetFile::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  Form_Resize();
+}
+
+int frmMyGetFile::innerTop() const { return menuBar ? menuBar->sizeHint().height() : 0; }
+
+void frmMyGetFile::ResizeButtons() {
+  toolBar_ = vh::ResizeButtons(intSetting("ButtonSizeStep"), int(toolButtons.size()));
+  const int top = twipsToPixels(60);
+  for (int n = 0; n < toolButtons.size(); ++n) {
+    const ToolButtonPlace &p = toolBar_.buttons.at(n);
+    toolButtons[n]->setGeometry(twipsToPixels(p.left), top, twipsToPixels(p.width), twipsToPixels(p.height));
+    toolButtons[n]->setIconSize(QSize(twipsToPixels(p.width) - 6, twipsToPixels(p.height) - 6));
+  }
+}
+
+void frmMyGetFile::Form_Resize() {
+  if (isMinimized() || !Picture1) return;
+  ResizeButtons();
+  const int top = innerTop();
+  const int innerW = width();
+  const int innerH = height() - top;
+
+  LayoutInput in;
+  in.innerWidthTwips = pixelsToTwips(innerW);
+  in.innerHeightTwips = pixelsToTwips(innerH);
+  in.toolBarHeight = toolBar_.barHeight;
+  in.filterBarHeight = kFilterBarHeight;
+  in.pathBoxHeight = kPathBoxHeight;
+  in.treeLeft = pixelsToTwips(commandBarRight() + 6);
+  in.nameBoxLeft = kNameBoxLeft;
+  in.noLoadWidth = kNoLoadWidth;
+  in.progressLeft = progressLeft_;
+  in.patternLeft = toolBar_.patternLeft;
+  in.commandBarRight = commandBarRight();
+  in.splitterLeft = splitterLeft_;
+  in.splitterWidth = splitterWidth_;
+  in.firstLayout = firstActivationPending_;
+  in.fullList = intSetting("FileDialogViewMode") == 1;
+  in.paneShown = intSetting("TextPaneShown") == 1;
+  in.paneWidthFactor = intSetting("TextPaneWidthFactor", kDefaultPaneFactor);
+  layoutInput_ = in;
+
+  const LayoutResult r = layoutFileDialog(in);
+  auto px = [](int twips) { return twipsToPixels(twips); };
+  Picture1->setGeometry(0, top, innerW, px(toolBar_.barHeight));
+  const int patternHeight = txtSearchSpec->sizeHint().height();
+  txtSearchSpec->setGeometry(px(toolBar_.patternLeft), (px(toolBar_.barHeight) - patternHeight) / 2, px(r.patternWidth),
+                             patternHeight);
+  Picture2->setGeometry(0, top + px(toolBar_.barHeight), innerW, px(kFilterBarHeight));
+  progressBar->setGeometry(px(progressLeft_), (px(kFilterBarHeight) - 16) / 2, px(r.progressWidth), 16);
+  lblListBar->setGeometry(0, top + px(r.listBarLabelTop), commandBarRight(), px(r.listBarLabelHeight));
+  iGridListBar->setGeometry(0, top + px(r.commandBarTop), commandBarRight(), px(r.commandBarHeight));
+
+  auto shifted = [top](QRect rect) { return rect.translated(0, top); };
+  lastLayout_ = r;
+  dirTree->setVisible(r.treeVisible);
+  imgSplitV->setVisible(r.splitterVisible);
+  QuickViewFrame->setVisible(r.paneVisible);
+  ListView1->setGeometry(shifted(r.list));
+  txtFullPath->setGeometry(shifted(r.pathBox));
+  if (r.treeVisible) {
+    dirTree->setGeometry(shifted(r.tree));
+    imgSplitV->setGeometry(shifted(r.splitter));
+  }
+  if (r.paneVisible) QuickViewFrame->setGeometry(shifted(r.pane));
+  splitterLeft_ = r.storedSplitterLeft;
+  setSetting("FileDialogSplitterLeft", splitterLeft_);
+
+  lblNoOfChars->setGeometry(px(kCharsLeft), top + px(r.charsTop), px(kCharsWidth), px(kLineHeight));
+  cmdFileNames->setGeometry(px(kFileNamesLeft), top + px(r.buttonsTop), px(kFileNamesWidth), px(kLineHeight));
+  cmdRetrieve->setGeometry(px(kRetrieveLeft), top + px(r.buttonsTop), px(kRetrieveWidth), px(kLineHeight));
+  lblleftMargin->setGeometry(px(kMarginLabelLeft), top + px(r.nameBoxTop), px(kMarginLabelWidth), px(kPathBoxHeight));
+  txtFileName->setGeometry(px(kNameBoxLeft), top + px(r.nameBoxTop), px(r.nameBoxWidth), px(kPathBoxHeight));
+  cmdNoLoad->setGeometry(px(r.noLoadLeft), top + px(r.buttonsTop), px(kNoLoadWidth), px(kLineHeight));
+}
+
+void frmMyGetFile::ArrangePanes() {
+  // The panes depend on the same measures as the rest; one pass keeps them
+  // consistent.
+  Form_Resize();
+}
+
+bool frmMyGetFile::imgSplitV_MouseMove(int x) {
+  if (!splitterDragAccepted(x, width())) return false;
+  splitterLeft_ = x;
+  splitterWidth_ = kSplitterDragWidth;
+  ArrangePanes();
+  return true;
+}
+
+int frmMyGetFile::commandBarRight() const { return iGridListBar && iGridListBar->isVisibleTo(this) ? iGridListBar->geometry().right() + 1 : 0; }
+
+void frmMyGetFile::ToggleScreen() {
+  setSetting("FileDialogViewMode", intSetting("FileDialogViewMode") == 1 ? 0 : 1);
+  Form_Resize();
+  const int first = intSetting(kWidthRoles[0]);
+  if (first > 0)
+    for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(intSetting(kWidthRoles[c])));
+  else
+    applyProportionalColumnWidths();
+  ListView1->setFocus();
+}
+
+void frmMyGetFile::CentreScreen() {
+  CentreFormOnMain(this, 1);
+  QCoreApplication::processEvents();
+  ListView1->setFocus();
+}
+
+void frmMyGetFile::MoveToLeft() { DockFormLeftOfMain(Host::current().mainWindow(), this, 1); }
+void frmMyGetFile::MoveToRight() { DockFormRightOfMain(Host::current().mainWindow(), this, 1); }
+
+void frmMyGetFile::ApplyButtonColour() {
+  const long colour = intSetting("ButtonBackColour", -1);
+  if (!buttonColoursApply(colour, intSetting("Windows10Style"), intSetting("UseButtonColours"))) return;
+  setBackground(this, colour);
+  const QList<QWidget *> all = findChildren<QWidget *>();
+  for (QWidget *w : all) {
+    const bool kind = qobject_cast<QPushButton *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QLabel *>(w) ||
+                      w == Picture1 || w == Picture2;
+    if (kind && !w->objectName().isEmpty() && takesButtonColour(w->objectName())) setBackground(w, colour);
+  }
+  setBackground(lblleftMargin, kWhiteColour);
+  setBackground(cmdRetrieve, kAcceptButtonColour);
+  setBackground(cmdNoLoad, kWhiteColour);
+  const long bar = intSetting("ColourListBar") == 1 ? colour : kCommandBarColour;
+  setBackground(iGridListBar, bar);
+  setBackground(lblListBar, bar);
+}
+
+void frmMyGetFile::ButtonColour() {
+  const long chosen = PickColour(Host::current().mainWindow(), true, intSetting("ButtonBackColour", -1));
+  // Cancelling the colour dialog keeps the colour the user had.
+  if (chosen == -1) return;
+  setSetting("ButtonBackColour", qlonglong(chosen));
+  ApplyButtonColour();
+}
+
+void frmMyGetFile::applyListFont() {
+  const QString name = setting("FileListFontName").toString();
+  if (name.isEmpty()) return;
+  QFont f(name);
+  const int size = intSetting("FileListFontSize");
+  if (size > 0) f.setPointSize(size);
+  f.setBold(intSetting("FileListFontBold") == 1);
+  for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(dirTree),
+                     static_cast<QWidget *>(txtSearchSpec), static_cast<QWidget *>(txtFullPath)})
+    w->setFont(f);
+}
+
+void frmMyGetFile::FontNameAndSize() {
+  QuickFont current{setting("FileListFontName").toString(), intSetting("FileListFontSize"), intSetting("FileListFontBold") == 1};
+  if (current.name.isEmpty()) current.name = ListView1->font().family();
+  if (current.size <= 0) current.size = ListView1->font().pointSize();
+  const std::optional<QuickFont> chosen = quickFontChooser()(current);
+  if (!chosen || chosen->name.isEmpty() || chosen->size <= 0) return;
+  setSetting("FileListFontName", chosen->name);
+  setSetting("FileListFontSize", chosen->size);
+  setSetting("FileListFontBold", chosen->bold ? 1 : 0);
+  applyListFont();
+}
+
+void frmMyGetFile::FileNames() {
+  if (saveMode_ != fdsave::Save) {
+    msgBox(QStringLiteral("Only active when saving files"), mb::OkOnly | mb::Information);
+    return;
+  }
+  if (!fileNameEntry()) {
+    Host::current().showOptionUnavailable();
+    return;
+  }
+  Host::current().DialogResult = 0;
+  const int answer = fileNameEntry()();
+  Host::current().DialogResult = 0;
+  if (answer == kNameEntryAccepted) AcceptChoice();
+}
+
+void frmMyGetFile::ToggleListChecking() {
+  const bool on = intSetting("FileListCheckBoxes") != 1;
+  setSetting("FileListCheckBoxes", on ? 1 : 0);
+  listModel->setCheckable(on);
+  QCoreApplication::processEvents();
+  ListView1->setFocus();
+  ListView1->viewport()->update();
+}
+
+void frmMyGetFile::SelectCheckedItems() {
+  if (intSetting("FileListCheckBoxes") != 1) return;
+  QItemSelection selection;
+  for (int i = 0; i < listModel->rowCount(); ++i)
+    if (listModel->isChecked(i)) selection.select(listModel->index(i, 0), listModel->index(i, 3));
+  ListView1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void frmMyGetFile::RemoveChecking() {
+  if (intSetting("FileListCheckBoxes") != 1) return;
+  int ticked = 0;
+  for (int i = 0; i < listModel->rowCount(); ++i) ticked += listModel->isChecked(i) ? 1 : 0;
+  const int answer = msgBox(QStringLiteral("Remove  [  ") + QString::number(ticked) + QStringLiteral("  ]  ticks from check boxes?"),
+                            mb::YesNo | mb::Question);
+  if (answer != mb::Yes) return;
+  for (int i = 0; i < listModel->rowCount(); ++i) listModel->setChecked(i, false);
+}
+
+void frmMyGetFile::SelectAll() {
+  ListView1->setFocus();
+  ListView1->selectAll();
+}
+
+void frmMyGetFile::HoldColumnWidths() {
+  for (int c = 0; c < 4; ++c) setSetting(kWidthRoles[c], pixelsToTwips(ListView1->columnWidth(c)));
+  msgBox(QStringLiteral("Column widths saved. These will be used in future."), mb::OkOnly | mb::Information);
+}
+
+void frmMyGetFile::RereadDrive() {
+  if (listing_) return;
+  dirTree->FillDriveTree();
+  SetTreePath(Host::current().value(QStringLiteral("FileDialogFolder"), folder_).toString());
+}
+
+void frmMyGetFile::CycleFocus() {
+  switch (focusCycle_) {
+    case 0:
+      reselectCurrentRow();
+      ListView1->setFocus();
+      focusCycle_ = 1;
+      break;
+    case 1:
+      if (txtFileName->isEnabled()) txtFileName->setFocus();
+      focusCycle_ = 2;
+      break;
+    case 2:
+      if (QuickViewFrame->isVisible()) QuickViewFrame->setFocus();
+      focusCycle_ = 3;
+      break;
+    default:
+      dirTree->setFocus();
+      focusCycle_ = 0;
+      break;
+  }
+}
+
+void frmMyGetFile::ToggleSpecListFocus() {
+  if (!specListToggle_) {
+    txtSearchSpec->setFocus();
+    specListToggle_ = true;
+    return;
+  }
+  reselectCurrentRow();
+  ListView1->setFocus();
+  listClicked();
+  specListToggle_ = false;
+}
+
+void frmMyGetFile::reselectCurrentRow() {
+  const QModelIndex current = ListView1->currentIndex();
+  if (current.isValid())
+    ListView1->selectionModel()->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void frmMyGetFile::rememberVisited(const QString &folder) {
@@ -614,7 +1111,7 @@ void frmMyGetFile::writeSettings() {
   saveWindowPlacement(this, QStringLiteral("FileDialog"));
   for (int c = 0; c < 4; ++c) setSetting(kWidthRoles[c], pixelsToTwips(ListView1->columnWidth(c)));
   setSetting("FileDialogLastPattern", txtSearchSpec->currentText());
-  if (dirTree->isVisible()) setSetting("FileDialogSplitterLeft", qMax(splitter->sizes().value(0), kMinSplitter));
+  setSetting("FileDialogSplitterLeft", splitterLeft_);
 }
 
 }  // namespace vh

@@ -10,14 +10,19 @@
 
 #include "common/file_dialogs/directory_lister.h"
 #include "common/file_dialogs/file_dialog_contract.h"
+#include "common/file_dialogs/file_dialog_keys.h"
+#include "common/file_dialogs/file_dialog_layout.h"
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QListWidget;
+class QMenuBar;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSplitter;
 class QTreeView;
 
 namespace vh {
@@ -31,6 +36,19 @@ void setOverwritePrompt(std::function<int(const QString &path)> prompt);
 // The custom-template window: takes the pattern box text, gives the chosen
 // pattern or nothing.  Unset, the command says it is not available.
 void setTemplatePatternChooser(std::function<std::optional<QString>(const QString &pattern)> chooser);
+// The name-entry window behind "F1" when saving: gives its DialogResult, 9
+// when the name it put into the host's save name is to be saved.  Unset,
+// the button says the option is not available.
+void setFileNameEntry(std::function<int()> entry);
+// The quick font chooser of "Font name and size": the chosen font or
+// nothing.  An empty function restores the standard font dialog.
+struct QuickFont {
+  QString name;
+  int size = 0;
+  bool bold = false;
+};
+using QuickFontChooser = std::function<std::optional<QuickFont>(const QuickFont &current)>;
+void setQuickFontChooser(QuickFontChooser chooser);
 
 class frmMyGetFile : public QDialog {
   Q_OBJECT
@@ -55,6 +73,38 @@ class frmMyGetFile : public QDialog {
   void Cancel();
   void ColumnClick(int column);
   void requestStop() { stopRequested_ = true; }
+
+  // Layout: the bars in twips, the panes side by side in pixels; the
+  // splitter place is kept in FileDialogSplitterLeft.
+  void Form_Resize();
+  void ArrangePanes();
+  void ResizeButtons();
+  // A drag of the splitter to client x; false when too near an edge.
+  bool imgSplitV_MouseMove(int x);
+  const LayoutResult &lastLayout() const { return lastLayout_; }
+  const LayoutInput &lastLayoutInput() const { return layoutInput_; }
+  int splitterLeft() const { return splitterLeft_; }
+
+  // View commands.
+  void ToggleScreen();
+  void CentreScreen();
+  void MoveToLeft();
+  void MoveToRight();
+  void ApplyButtonColour();
+  void ButtonColour();
+  void FontNameAndSize();
+
+  // Choosing.
+  void FileNames();  // "F1"
+  void ToggleListChecking();
+  void SelectCheckedItems();
+  void RemoveChecking();
+  void SelectAll();
+  void HoldColumnWidths();
+  void RereadDrive();
+  void CycleFocus();
+  void ToggleSpecListFocus();
+  void runCommand(FdCommand command);
   bool isListing() const { return listing_; }
 
   // Selects the rows with these real names (and no others).
@@ -64,6 +114,21 @@ class frmMyGetFile : public QDialog {
   QStringList visitedFolders() const { return visited_; }
 
   // The controls, for the program's commands and for tests.
+  QMenuBar *menuBar = nullptr;
+  QAction *mnuLoad = nullptr;
+  QWidget *Picture1 = nullptr;  // tool buttons and the pattern box
+  QWidget *Picture2 = nullptr;  // type filters
+  QList<QPushButton *> toolButtons;
+  QPushButton *cmdExit = nullptr;
+  QPushButton *cmdCentreOnScreen = nullptr;
+  QPushButton *cmdFonts = nullptr;
+  QPushButton *cmdToggleScreen = nullptr;
+  QPushButton *cmdProceed = nullptr;
+  QLabel *lblListBar = nullptr;
+  QListWidget *iGridListBar = nullptr;
+  QFrame *imgSplitV = nullptr;
+  QFrame *QuickViewFrame = nullptr;
+  QLabel *lblleftMargin = nullptr;
   FolderTree *dirTree = nullptr;
   QTreeView *ListView1 = nullptr;
   FileListModel *listModel = nullptr;
@@ -83,7 +148,6 @@ class frmMyGetFile : public QDialog {
   QPushButton *cmdShowAllFiles = nullptr;
   QPushButton *cmdEscape = nullptr;
   QProgressBar *progressBar = nullptr;
-  QSplitter *splitter = nullptr;
 
   void done(int result) override;
   void reject() override;
@@ -91,6 +155,7 @@ class frmMyGetFile : public QDialog {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -106,6 +171,11 @@ class frmMyGetFile : public QDialog {
   void listDoubleClicked();
   void rememberVisited(const QString &folder);
   void applyStartColumnWidths();
+  void applyProportionalColumnWidths();
+  void applyListFont();
+  void reselectCurrentRow();
+  int innerTop() const;
+  int commandBarRight() const;
   void finish(int result);
 
   int mode_ = 0;
@@ -120,6 +190,14 @@ class frmMyGetFile : public QDialog {
   bool stopRequested_ = false;
   bool closePending_ = false;
   bool settingsWritten_ = false;
+  int splitterLeft_ = 0;
+  int splitterWidth_ = kSplitterWidth;
+  int progressLeft_ = 0;  // twips
+  int focusCycle_ = 0;
+  bool specListToggle_ = false;
+  ToolBarPlaces toolBar_;
+  LayoutInput layoutInput_;
+  LayoutResult lastLayout_;
 };
 
 }  // namespace vh
