@@ -45,8 +45,8 @@ std::function<std::optional<QString>(const QString &)> &templateChooser() {
   static std::function<std::optional<QString>(const QString &)> chooser;
   return chooser;
 }
-std::function<int()> &fileNameEntry() {
-  static std::function<int()> entry;
+std::function<std::optional<QString>(const QString &)> &fileNameEntry() {
+  static std::function<std::optional<QString>(const QString &)> entry;
   return entry;
 }
 std::optional<QuickFont> standardFontChooser(const QuickFont &current) {
@@ -102,16 +102,21 @@ constexpr int kMarginLabelLeft = 3150, kMarginLabelWidth = 45;
 constexpr int kNameBoxLeft = 3240, kNoLoadWidth = 1200;
 constexpr int kLineHeight = 360;
 constexpr int kDefaultPaneFactor = 8;
-constexpr int kNameEntryAccepted = 9;
 
+// Buttons take the colour as their face, other controls as their
+// background; keeping the two roles apart stops a coloured bar from
+// colouring the buttons on it that are set apart.
 void setBackground(QWidget *w, long colour) {
   QPalette p = w->palette();
   const QColor c = colourFromValue(colour);
-  p.setColor(QPalette::Button, c);
-  p.setColor(QPalette::Window, c);
-  p.setColor(QPalette::Base, c);
+  if (qobject_cast<QAbstractButton *>(w) && !qobject_cast<QCheckBox *>(w)) {
+    p.setColor(QPalette::Button, c);
+  } else {
+    p.setColor(QPalette::Window, c);
+    w->setAutoFillBackground(true);
+  }
+  if (qobject_cast<QAbstractItemView *>(w)) p.setColor(QPalette::Base, c);
   w->setPalette(p);
-  w->setAutoFillBackground(true);
 }
 }  // namespace
 
@@ -119,7 +124,7 @@ void setOverwritePrompt(std::function<int(const QString &path)> prompt) { overwr
 void setTemplatePatternChooser(std::function<std::optional<QString>(const QString &pattern)> chooser) {
   templateChooser() = std::move(chooser);
 }
-void setFileNameEntry(std::function<int()> entry) { fileNameEntry() = std::move(entry); }
+void setFileNameEntry(std::function<std::optional<QString>(const QString &name)> entry) { fileNameEntry() = std::move(entry); }
 void setQuickFontChooser(QuickFontChooser chooser) {
   quickFontChooser() = chooser ? std::move(chooser) : QuickFontChooser(standardFontChooser);
 }
@@ -914,9 +919,11 @@ void frmMyGetFile::FileNames() {
     return;
   }
   Host::current().DialogResult = 0;
-  const int answer = fileNameEntry()();
+  const std::optional<QString> name = fileNameEntry()(txtFileName->text());
   Host::current().DialogResult = 0;
-  if (answer == kNameEntryAccepted) AcceptChoice();
+  if (!name) return;
+  txtFileName->setText(*name);
+  AcceptChoice();
 }
 
 void frmMyGetFile::ToggleListChecking() {

@@ -36,10 +36,10 @@ void setOverwritePrompt(std::function<int(const QString &path)> prompt);
 // The custom-template window: takes the pattern box text, gives the chosen
 // pattern or nothing.  Unset, the command says it is not available.
 void setTemplatePatternChooser(std::function<std::optional<QString>(const QString &pattern)> chooser);
-// The name-entry window behind "F1" when saving: gives its DialogResult, 9
-// when the name it put into the host's save name is to be saved.  Unset,
-// the button says the option is not available.
-void setFileNameEntry(std::function<int()> entry);
+// The name-entry window behind "F1" when saving: takes the name box's text
+// and gives the name to save under, or nothing when the user went back.
+// Unset, the button says the option is not available.
+void setFileNameEntry(std::function<std::optional<QString>(const QString &name)> entry);
 // The quick font chooser of "Font name and size": the chosen font or
 // nothing.  An empty function restores the standard font dialog.
 struct QuickFont {

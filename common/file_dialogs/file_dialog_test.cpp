@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
+#include <QtTest/QTest>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/units.h"
 
 #include "common/core/test_host_settings.h"
 #include "common/file_dialogs/folder_tree.h"
@@ -25,7 +29,10 @@ using test::PromptRecorder;
 const QStringList kRoles = {"FileDialogLastFolder", "FileDialogLastPattern", "DefaultFolder", "ShowPdfFiles",
                             "ShowTextFiles", "ShowHtmlFiles", "ShowOfficeFiles", "ShowImageFiles",
                             "CustomPatternText", "CustomPatternIndex", "FileDialog.Left", "FileDialog.Top",
-                            "FileDialog.Width", "FileDialog.Height", "FileListColumnWidths.1"};
+                            "FileDialog.Width", "FileDialog.Height", "FileListColumnWidths.1",
+                            "FileDialogSplitterLeft", "FileDialogViewMode", "ButtonSizeStep", "ButtonBackColour",
+                            "UseButtonColours", "Windows10Style", "FileListCheckBoxes", "FileListFontName",
+                            "FileListFontSize", "FileListFontBold"};
 
 class FileDialogTest : public ::testing::Test {
  protected:
@@ -48,6 +55,9 @@ class FileDialogTest : public ::testing::Test {
     clearDriveTableOverride();
     setForeignFileOpener({});
     setOverwritePrompt({});
+    setFileNameEntry({});
+    setColourDialog(nullptr);
+    setQuickFontChooser({});
   }
   void write(const QString &name, int size) {
     QFile f(folder_ + "/" + name);
@@ -317,6 +327,228 @@ TEST_F(FileDialogTest, DoubleClickInSaveModeOnlyCopiesTheName) {
   Q_EMIT d->ListView1->doubleClicked(d->listModel->index(1, 0));
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(d->txtFileName->text(), "b.rtf");
+}
+
+TEST_F(FileDialogTest, ToolButtonsInTheirOrderWithTooltipsAndSizeStep) {
+  host().setSetting("ButtonSizeStep", 2);
+  auto d = open(0, 2);
+  const QStringList tips = {"Exit this level", "Centre window on screen", "View file", "Show favourite locations",
+                            "Font for display", "Toggle full/split screen", "Make new folder", "Delete empty folder",
+                            "Rename folder", "Delete file", "Rename file", "Duplicate file", "Show time and date",
+                            "Windows Explorer", "Set of custom programs", "Preview files", "Tile view files",
+                            "\"Quick View\" text box", "Append text to file"};
+  ASSERT_EQ(d->toolButtons.size(), tips.size());
+  for (int i = 0; i < tips.size(); ++i) EXPECT_EQ(d->toolButtons[i]->toolTip(), tips[i]) << i;
+  EXPECT_EQ(d->toolButtons[1]->x(), twipsToPixels(680));
+  EXPECT_EQ(d->toolButtons[0]->x(), twipsToPixels(120));
+  EXPECT_EQ(d->toolButtons[0]->width(), twipsToPixels(500));
+  EXPECT_EQ(d->cmdProceed->width(), twipsToPixels(620));
+  EXPECT_EQ(d->Picture1->height(), twipsToPixels(600));
+  // A command of a later window says so instead of doing nothing.
+  int unavailable = 0;
+  PromptRecorder::current().clear();
+  d->toolButtons[2]->click();
+  unavailable = int(PromptRecorder::current().messages.size());
+  EXPECT_EQ(unavailable, 1);
+  d->cmdExit->click();
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(host().DialogResult, 0);
+}
+
+TEST_F(FileDialogTest, SplitterIsKeptFromTheEdgesAndStoredWhateverCloses) {
+  const auto closers = std::vector<std::pair<const char *, std::function<void(frmMyGetFile &)>>>{
+      {"cancel", [](frmMyGetFile &d) { d.cmdNoLoad->click(); }},
+      {"close box", [](frmMyGetFile &d) { d.close(); }},
+      {"esc", [](frmMyGetFile &d) { QTest::keyClick(d.txtFileName, Qt::Key_Escape); }},
+      {"accept", [](frmMyGetFile &d) { d.selectNames({"a.txt"}); d.AcceptChoice(); }},
+  };
+  for (const auto &[what, closeIt] : closers) {
+    SCOPED_TRACE(what);
+    host().setSetting("FileDialogSplitterLeft", 10);
+    auto d = open(0, 0);
+    d->resize(900, 600);
+    EXPECT_EQ(d->splitterLeft(), 40);
+    EXPECT_EQ(d->imgSplitV->x(), 40);
+    EXPECT_FALSE(d->imgSplitV_MouseMove(30));
+    EXPECT_FALSE(d->imgSplitV_MouseMove(d->width() - 39));
+    EXPECT_EQ(d->splitterLeft(), 40);
+    EXPECT_TRUE(d->imgSplitV_MouseMove(300));
+    EXPECT_EQ(d->dirTree->width(), 300 - d->dirTree->x() - 4);
+    EXPECT_GT(d->ListView1->x(), 300);
+    closeIt(*d);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(host().setting("FileDialogSplitterLeft").toInt(), 300);
+    EXPECT_GT(host().setting("FileDialog.Width").toInt(), 0);
+    EXPECT_EQ(host().setting("FileDialogLastFolder").toString(), folder_);
+  }
+}
+
+TEST_F(FileDialogTest, FullListToggleHidesTheTreeAndIsStored) {
+  auto d = open(0, 0);
+  d->resize(900, 600);
+  d->ToggleScreen();
+  EXPECT_EQ(host().setting("FileDialogViewMode").toInt(), 1);
+  EXPECT_FALSE(d->dirTree->isVisible());
+  EXPECT_FALSE(d->imgSplitV->isVisible());
+  EXPECT_EQ(d->ListView1->x(), 6);
+  EXPECT_EQ(d->ListView1->geometry().right(), d->width() - 2);  // ends inside the window
+  d->close();
+  auto again = open(0, 0);
+  EXPECT_FALSE(again->dirTree->isVisible());
+  again->ToggleScreen();
+  EXPECT_TRUE(again->dirTree->isVisible());
+  EXPECT_EQ(host().setting("FileDialogViewMode").toInt(), 0);
+}
+
+TEST_F(FileDialogTest, ButtonColoursOnlyWhenSwitchedOn) {
+  const long green = 0x00C000;
+  host().setSetting("ButtonBackColour", qlonglong(green));
+  host().setSetting("UseButtonColours", 1);
+  host().setSetting("Windows10Style", 0);
+  auto d = open(0, 0);
+  auto colour = [](QWidget *w) { return colourValue(w->palette().color(QPalette::Button)); };
+  auto background = [](QWidget *w) { return colourValue(w->palette().color(QPalette::Window)); };
+  EXPECT_EQ(colour(d->cmdFonts), green);
+  EXPECT_EQ(background(d->chkShowPDFs), green);
+  EXPECT_EQ(background(d->lblleftMargin), kWhiteColour);
+  EXPECT_NE(colour(d->cmdExit), green);
+  EXPECT_NE(colour(d->cmdShowAllFiles), green);
+  EXPECT_EQ(colour(d->cmdRetrieve), kAcceptButtonColour);
+  EXPECT_EQ(colour(d->cmdNoLoad), kWhiteColour);
+  d->close();
+
+  host().setSetting("Windows10Style", 1);
+  auto off = open(0, 0);
+  const long before = colour(off->cmdFonts);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0, 255); });
+  off->ButtonColour();
+  EXPECT_EQ(host().setting("ButtonBackColour").toLongLong(), 0xFF0000);
+  EXPECT_EQ(colour(off->cmdFonts), before);
+  // Cancelling the colour dialog keeps the stored colour.
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return std::nullopt; });
+  off->ButtonColour();
+  EXPECT_EQ(host().setting("ButtonBackColour").toLongLong(), 0xFF0000);
+}
+
+TEST_F(FileDialogTest, FontCommandStoresAndAppliesTheChoice) {
+  auto d = open(0, 0);
+  setQuickFontChooser([](const QuickFont &) -> std::optional<QuickFont> { return QuickFont{"Liberation Serif", 14, true}; });
+  d->cmdFonts->click();
+  EXPECT_EQ(host().setting("FileListFontName").toString(), "Liberation Serif");
+  EXPECT_EQ(host().setting("FileListFontSize").toInt(), 14);
+  EXPECT_EQ(host().setting("FileListFontBold").toInt(), 1);
+  EXPECT_EQ(d->ListView1->font().pointSize(), 14);
+  EXPECT_TRUE(d->txtFullPath->font().bold());
+  setQuickFontChooser([](const QuickFont &) { return std::nullopt; });
+  d->FontNameAndSize();
+  EXPECT_EQ(host().setting("FileListFontSize").toInt(), 14);
+}
+
+TEST_F(FileDialogTest, F1OnlyWhenSavingAndItsNameIsSaved) {
+  auto load = open(0, 0);
+  load->cmdFileNames->click();
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, "Only active when saving files");
+  load->close();
+
+  auto save = open(0, 1);
+  setFileNameEntry([](const QString &current) -> std::optional<QString> {
+    EXPECT_EQ(current, "");
+    return std::nullopt;
+  });
+  QTest::keyClick(save->txtFileName, Qt::Key_F1);
+  EXPECT_TRUE(save->isVisible());
+  setFileNameEntry([](const QString &) -> std::optional<QString> { return QString("entered.txt"); });
+  save->cmdFileNames->click();
+  EXPECT_FALSE(save->isVisible());
+  EXPECT_EQ(host().DialogResult, 1);
+  EXPECT_EQ(host().ChosenFile, folder_ + "/entered.txt");
+}
+
+TEST_F(FileDialogTest, PlainOverwriteQuestionDefaultsToNo) {
+  auto d = open(0, 1);
+  d->txtFileName->setText("a.txt");
+  d->AcceptChoice();  // the recorder answers the default button
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text,
+            "Overwrite disk version of this file ?\r\n\r\n\"" + folder_ + "/a.txt\"");
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(host().DialogResult, 0);
+  EXPECT_EQ(host().value("OverwriteFilePath").toString(), folder_ + "/a.txt");
+}
+
+TEST_F(FileDialogTest, NameBoxKeys) {
+  auto d = open(0, 1);
+  d->txtFileName->setText("Report.DOCX");
+  QTest::keyClick(d->txtFileName, Qt::Key_F3);
+  EXPECT_EQ(d->txtFileName->text(), "Report.txt");
+  EXPECT_EQ(d->txtSearchSpec->currentText(), "*.txt");
+  EXPECT_EQ(d->listModel->rowCount(), 4);  // the pattern changed without listing
+  d->txtFileName->setText("my old.file.txt");
+  QTest::keyClick(d->txtFileName, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(d->txtFileName->text(), "my_old_file.txt");
+  d->txtFileName->setText("notes");
+  d->txtFileName->setCursorPosition(2);
+  QTest::keyClick(d->txtFileName, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(d->txtFileName->text(), "no_(" + QLocale::c().toString(QDate::currentDate(), "dd-MMM-yyyy") + ")tes");
+  d->txtFileName->setText("new one");
+  QTest::keyClick(d->txtFileName, Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_EQ(d->txtFileName->text(), "New_One.docx");
+  EXPECT_EQ(d->lblNoOfChars->text(), "12 chars.");
+  QTest::keyClick(d->txtFileName, Qt::Key_Return);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(host().ChosenFile, folder_ + "/New_One.docx");
+}
+
+TEST_F(FileDialogTest, TickBoxCommands) {
+  auto d = open(0, 0);
+  PromptRecorder::current().clear();
+  d->RemoveChecking();  // no tick boxes shown: nothing
+  d->SelectCheckedItems();
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+  d->ToggleListChecking();
+  EXPECT_EQ(host().setting("FileListCheckBoxes").toInt(), 1);
+  d->listModel->setChecked(0, true);
+  d->listModel->setChecked(2, true);
+  d->SelectCheckedItems();
+  EXPECT_EQ(d->selectedNames(), (QStringList{"a.txt", "c.pdf"}));
+  PromptRecorder::current().queueAnswer(mb::No);
+  d->RemoveChecking();
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, "Remove  [  2  ]  ticks from check boxes?");
+  EXPECT_TRUE(d->listModel->isChecked(0));
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  d->RemoveChecking();
+  EXPECT_FALSE(d->listModel->isChecked(0));
+  EXPECT_FALSE(d->listModel->isChecked(2));
+  d->ToggleListChecking();
+  EXPECT_EQ(host().setting("FileListCheckBoxes").toInt(), 0);
+}
+
+TEST_F(FileDialogTest, TitlesCaptionsAndTooltipsOfTheModes) {
+  struct Case {
+    int mode, saveMode;
+    const char *title, *caption, *tooltip;
+  };
+  const Case cases[] = {
+      {0, 0, "Select a file to load", "&Load file(s)", "Proceed with operation"},
+      {0, 3, "Select a file to load", "&Return", "Return to text"},
+      {1, 0, "Select a list file", "&Load file(s)", "Proceed with operation"},
+      {4, 1, "Select a file to insert into the current one", "&Save file", "Save file to disk"},
+      {22, 1, "Save PDF to disk", "&Save file", "Save file to disk"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.mode * 10 + c.saveMode);
+    auto d = open(c.mode, c.saveMode);
+    EXPECT_EQ(d->windowTitle().section("  (", 0, 0), c.title);
+    EXPECT_EQ(d->cmdRetrieve->text(), c.caption);
+    EXPECT_EQ(d->mnuLoad->text(), c.caption);
+    EXPECT_EQ(d->cmdProceed->toolTip(), c.tooltip);
+  }
+  auto viewOnly = open(8, 0);
+  EXPECT_FALSE(viewOnly->mnuLoad->isEnabled());
+  auto lister = open(99, 3);
+  EXPECT_FALSE(lister->mnuLoad->isVisible());
 }
 
 }  // namespace
