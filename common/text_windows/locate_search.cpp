@@ -1,8 +1,11 @@
 #include "common/text_windows/locate_search.h"
 
 #include <QCoreApplication>
+#include <QFontDialog>
 #include <algorithm>
 
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/platform/ansi.h"
 #include "common/platform/message_box.h"
 
@@ -24,6 +27,41 @@ TextControl *LocateDocumentList::document(int slot) const {
 
 QString LocateDocumentList::caption(int slot) const {
   return slot >= 0 && slot < slotCount() ? docs_[slot].caption : QString();
+}
+
+void LocateDocuments::showFileInformation(int) { Host::current().showOptionUnavailable(); }
+void LocateDocuments::showTextStatistics() { Host::current().showOptionUnavailable(); }
+void LocateDocuments::showHelp() { Host::current().showOptionUnavailable(); }
+std::optional<QString> LocateDocuments::pickFromWordList(const QString &) {
+  Host::current().showOptionUnavailable();
+  return std::nullopt;
+}
+std::optional<QString> LocateDocuments::pickCharacter() {
+  Host::current().showOptionUnavailable();
+  return std::nullopt;
+}
+
+void LocateDocuments::showQuickFontDialog() {
+  Host &host = Host::current();
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(
+      &ok, QFont(host.value(QStringLiteral("QuickFontName")).toString(), host.value(QStringLiteral("QuickFontSize")).toInt()),
+      host.mainWindow());
+  if (!ok || chosen.family().isEmpty()) return;
+  host.setValue(QStringLiteral("QuickFontApplied"), 1);
+  host.setValue(QStringLiteral("QuickFontName"), chosen.family());
+  host.setValue(QStringLiteral("QuickFontSize"), chosen.pointSize());
+}
+
+void LocateDocuments::showTextColoursDialog() {
+  Host &host = Host::current();
+  const long fore = PickColour(host.mainWindow(), true, host.value(QStringLiteral("TextForeColour"), 0).toLongLong());
+  if (fore < 0) return;
+  const long back = PickColour(host.mainWindow(), true, host.value(QStringLiteral("TextBackColour"), 0xFFFFFF).toLongLong());
+  host.setValue(QStringLiteral("TextForeColour"), qlonglong(fore));
+  if (back >= 0) host.setValue(QStringLiteral("TextBackColour"), qlonglong(back));
+  host.setValue(QStringLiteral("ColourTarget"), back >= 0 ? 0 : 1);
+  host.DialogResult = 1;
 }
 
 WildcardPreparation PrepareWildcardSearch(const QString &locateString, bool noWildcards) {
@@ -83,7 +121,21 @@ QString findRowText(const QString &text, int position, int length, int flankingC
 
 void addToHistory(QStringList &history, const QString &locateString) {
   if (history.size() > 23 || history.contains(locateString, Qt::CaseSensitive)) return;
-  history.insert(std::lower_bound(history.begin(), history.end(), locateString), locateString);
+  const auto at = std::upper_bound(history.begin(), history.end(), locateString, [](const QString &a, const QString &b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+  });
+  history.insert(at, locateString);
+}
+
+void LocateSearch::setBreakKey(int value) { Host::current().setValue(QStringLiteral("BreakKey"), value); }
+
+void LocateSearch::requestStop() {
+  stop_ = true;
+  setBreakKey(27);
+}
+
+bool LocateSearch::stopRequested() const {
+  return stop_ || Host::current().value(QStringLiteral("BreakKey"), -1).toInt() == 27;
 }
 
 void LocateSearch::doYield() {
@@ -139,6 +191,7 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   int locatePos = selected > 0 ? caret + 1 : caret;
 
   stop_ = false;
+  setBreakKey(-1);
   running_ = true;
   int textsSearched = 0;
   int accepted = 0;
@@ -158,6 +211,7 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
       const QString caption = docs_.caption(slot);
       while (locatePos < textLength) {
         doYield();
+        if (stopRequested()) stop_ = true;
         if (stop_ || !doc) break;
         strings_.clearFindText();
         int position = -1;
@@ -195,7 +249,11 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         if (!doc) break;
         doc->setSelStart(position);
         doc->setSelLength(length);
+        LocateFind find{QString(), slot, position, length, QString()};
         if (options.HighlightFinds) {
+          find.highlighted = true;
+          find.ownFore = doc->foreColor();
+          find.ownBack = doc->textBkColor();
           doc->setForeColor(options.LocateHighlightFore);
           doc->setTextBkColor(options.LocateHighlightBack);
         }
@@ -207,8 +265,9 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
           if (doc != active) docs_.activate(slot);
           break;
         }
-        finds.append({findRowText(contextText, position, length, options.FlankingChars, caption), slot, position,
-                      length, doc->selText()});
+        find.row = findRowText(contextText, position, length, options.FlankingChars, caption);
+        find.text = doc->selText();
+        finds.append(find);
       }
     }
     ++textsSearched;
@@ -220,6 +279,7 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   running_ = false;
   const bool stopped = stop_;
   stop_ = false;
+  setBreakKey(-1);
 
   if (accepted == 0 && !stopped) ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, textsSearched);
   addToHistory(history, locateString);
@@ -266,9 +326,54 @@ void LocateSearch::quickRemoveColours() {
     if (!doc) continue;
     doc->setSelStart(find.position);
     doc->setSelLength(find.length);
-    doc->setTextBkColor(0xFFFFFF);
-    doc->setForeColor(0);
+    doc->setTextBkColor(find.highlighted ? find.ownBack : -1);
+    doc->setForeColor(find.highlighted ? find.ownFore : -1);
   }
+}
+
+bool LocateSearch::removeHighlightColours(TextControl &document, int fromPosition) {
+  QPointer<TextControl> doc = &document;
+  const int caret = doc->selStart();
+  const int selected = doc->selLength();
+  const QString text = doc->text();
+  stop_ = false;
+  setBreakKey(-1);
+  int runStart = -1;
+  int runEnd = -1;
+  const auto flush = [&] {
+    if (runStart < 0 || !doc) return;
+    doc->setSelStart(runStart);
+    doc->setSelLength(runEnd - runStart);
+    doc->setForeColor(-1);
+    doc->setTextBkColor(-1);
+    runStart = -1;
+  };
+  bool completed = true;
+  for (int p = std::max(0, fromPosition); p < text.size(); ++p) {
+    doYield();
+    if (!doc) return false;
+    if (stopRequested()) {
+      completed = false;
+      break;
+    }
+    if (text[p] == u'\r' || text[p] == u'\n') continue;  // a paragraph end carries no character colour
+    doc->setSelStart(p);
+    doc->setSelLength(1);
+    if (doc->foreColor() == options.LocateHighlightFore && doc->textBkColor() == options.LocateHighlightBack) {
+      if (runStart < 0) runStart = p;
+      runEnd = p + 1;
+    } else {
+      flush();
+    }
+  }
+  flush();
+  stop_ = false;
+  setBreakKey(-1);
+  if (doc) {
+    doc->setSelStart(caret);
+    doc->setSelLength(selected);
+  }
+  return completed;
 }
 
 }  // namespace vh

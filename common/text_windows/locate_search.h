@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/platform/text_control.h"
 #include "common/text_windows/byte_search.h"
@@ -27,6 +28,25 @@ class LocateDocuments {
   virtual int activeSlot() const = 0;  // -1: none
   // Brings the slot's window to the front and makes it active.
   virtual void activate(int slot) = 0;
+
+  // The program's windows the locate window opens.  A program that lacks
+  // one keeps the default, which says the option is unavailable.
+  virtual void showFileInformation(int slot);  // "&Info on current file"
+  virtual void showTextStatistics();          // "Te&xt statistics"
+  virtual void showHelp();                    // "&Help"
+  // The word list's pick for the string box; nullopt when none was taken.
+  virtual std::optional<QString> pickFromWordList(const QString &current);
+  // The character table with host value "SymbolTarget" 64; the chosen
+  // character, nullopt when none.
+  virtual std::optional<QString> pickCharacter();
+  // The quick font dialog, starting on host values "QuickFontName" and
+  // "QuickFontSize"; a chosen font sets "QuickFontApplied" 1 and both.
+  virtual void showQuickFontDialog();
+  // The text colours dialog: DialogResult 0 or more when colours were
+  // chosen, "TextForeColour", "TextBackColour" and "ColourTarget" (0 both,
+  // 1 text only, 2 background only).  By default the colour dialog twice,
+  // text first; cancelling the second keeps the text colour alone.
+  virtual void showTextColoursDialog();
 };
 
 // A plain list of documents, for programs whose documents are a list.
@@ -71,6 +91,11 @@ struct LocateFind {
   int position = 0;
   int length = 0;  // in positions
   QString text;  // the find as it reads in the document
+  // The find's own colours before it was highlighted (-1: none of its own,
+  // or mixed), so taking the highlight off gives them back.
+  bool highlighted = false;
+  long ownFore = -1;
+  long ownBack = -1;
 };
 
 // 0 no wildcards (or "*" inside), 42 leading "*", 63 leading "?".
@@ -94,7 +119,8 @@ void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeW
 QString findRowText(const QString &text, int position, int length, int flankingChars, const QString &caption);
 
 // Adds the string when the history holds 23 entries or fewer and not the
-// string itself; the history stays sorted.
+// string itself (exact comparison); the history stays in alphabetical order,
+// letter case aside, as the history list shows it.
 void addToHistory(QStringList &history, const QString &locateString);
 
 class LocateSearch {
@@ -114,7 +140,10 @@ class LocateSearch {
 
   Outcome RunLocateSearch(const QString &locateString);
   bool running() const { return running_; }
-  void requestStop() { stop_ = true; }
+  // The stop button and Escape: host value "BreakKey" 27, which a search
+  // polls after every find attempt.
+  void requestStop();
+  bool stopRequested() const;
 
   void ClearFindsList();
   // Selects the find of the row in its document and makes that document
@@ -123,11 +152,18 @@ class LocateSearch {
   void removeFind(int row);
   // The rows without repeats, in row order.
   QStringList uniqueRows() const;
-  // Takes the highlight colours off every listed find still open.
+  // Takes the highlight colours off every listed find still open, giving
+  // each its own colours back.
   void quickRemoveColours();
+  // From the position to the end of the document, every character in both
+  // highlight colours gets the document's own colours again (the colours
+  // it had are not known across sessions).  Polls the stop request after
+  // every character; false when stopped.  The selection is kept.
+  bool removeHighlightColours(TextControl &document, int fromPosition);
 
  private:
   void doYield();
+  void setBreakKey(int value);
   int slotOf(const TextControl *document) const;
 
   LocateDocuments &docs_;

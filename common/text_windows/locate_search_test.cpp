@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/core/host.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {
@@ -198,7 +199,10 @@ TEST(LocateHistoryTest, AtMost24AndNoRepeats) {
   QStringList small{"b"};
   addToHistory(small, "a");
   addToHistory(small, "B");
-  EXPECT_EQ(small, (QStringList{"B", "a", "b"}));
+  // Alphabetical as the history list shows it: letter case aside.
+  EXPECT_EQ(small, (QStringList{"a", "b", "B"}));
+  addToHistory(small, "Ab");
+  EXPECT_EQ(small, (QStringList{"a", "Ab", "b", "B"}));
 }
 
 TEST_F(LocateSearchTest, ExistingListQuestionAndListCommands) {
@@ -222,25 +226,66 @@ TEST_F(LocateSearchTest, ExistingListQuestionAndListCommands) {
   EXPECT_EQ(search.findsCount(), 2);
 }
 
-TEST_F(LocateSearchTest, HighlightAndQuickRemove) {
+TEST_F(LocateSearchTest, RemovingTheHighlightGivesTheFindsTheirOwnColours) {
   const int a = open("one x", "a");
   const int b = open("y one", "b");
+  doc(a).setSelStart(0);
+  doc(a).setSelLength(3);
+  doc(a).setForeColor(0x008000);  // a find with a colour of its own
+  doc(a).setSelStart(0);
   search.options.SearchAllTexts = 1;
   search.options.CollectAllFinds = 1;
   search.options.HighlightFinds = true;
   search.RunLocateSearch("one");
   ASSERT_EQ(search.finds.size(), 2);
-  doc(b).setSelStart(2);
-  doc(b).setSelLength(3);
-  EXPECT_EQ(doc(b).textBkColor(), search.options.LocateHighlightBack);
+  const auto coloursAt = [this](int slot, int start, int length) {
+    doc(slot).setSelStart(start);
+    doc(slot).setSelLength(length);
+    return std::pair{doc(slot).foreColor(), doc(slot).textBkColor()};
+  };
+  EXPECT_EQ(coloursAt(b, 2, 3), std::pair(search.options.LocateHighlightFore, search.options.LocateHighlightBack));
+  const long plain = coloursAt(b, 0, 1).first;
   search.quickRemoveColours();
-  for (int slot : {a, b}) {
-    const LocateFind &f = search.finds[slot];
-    doc(slot).setSelStart(f.position);
-    doc(slot).setSelLength(f.length);
-    EXPECT_EQ(doc(slot).foreColor(), 0);
-    EXPECT_EQ(doc(slot).textBkColor(), 0xFFFFFF);
-  }
+  EXPECT_EQ(coloursAt(a, 0, 3), std::pair(0x008000L, -1L));
+  EXPECT_EQ(coloursAt(b, 2, 3), std::pair(plain, -1L));
+
+  // Across sessions the own colours are not known: the document's own.
+  search.finds.clear();
+  doc(a).setSelStart(0);
+  search.RunLocateSearch("one");
+  doc(b).setSelStart(1);
+  EXPECT_TRUE(search.removeHighlightColours(doc(b), 1));
+  EXPECT_EQ(doc(b).selStart(), 1);  // the caret goes back
+  EXPECT_EQ(coloursAt(b, 2, 3), std::pair(plain, -1L));
+  EXPECT_EQ(coloursAt(a, 0, 3).first, search.options.LocateHighlightFore);  // another document: untouched
+}
+
+TEST_F(LocateSearchTest, BreakKeyStopsAndIsResetAfterwards) {
+  const int slot = open("ab ab ab ab", "a");
+  search.options.CollectAllFinds = 1;
+  Host::current().setValue("BreakKey", 27);  // left from before: not a stop request
+  search.yield = [this] {
+    if (search.finds.size() == 2) Host::current().setValue("BreakKey", 27);
+  };
+  EXPECT_EQ(search.RunLocateSearch("ab"), LocateSearch::Outcome::Stopped);
+  EXPECT_EQ(search.finds.size(), 2);
+  EXPECT_EQ(Host::current().value("BreakKey").toInt(), -1);
+
+  search.options.HighlightFinds = true;
+  search.finds.clear();
+  search.yield = [] {};
+  search.RunLocateSearch("ab");
+  int seen = 0;
+  search.yield = [&] {
+    if (++seen == 4) search.requestStop();
+  };
+  EXPECT_FALSE(search.removeHighlightColours(doc(slot), 0));
+  doc(slot).setSelStart(0);
+  doc(slot).setSelLength(2);
+  EXPECT_EQ(doc(slot).textBkColor(), -1);
+  doc(slot).setSelStart(9);
+  doc(slot).setSelLength(2);
+  EXPECT_EQ(doc(slot).textBkColor(), search.options.LocateHighlightBack);
 }
 
 }  // namespace

@@ -1,36 +1,107 @@
 #include "common/text_windows/locate_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QTableView>
 #include <cmath>
 
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/platform/grid.h"
 #include "common/platform/keys.h"
 #include "common/platform/message_box.h"
+#include "common/platform/units.h"
 #include "common/platform/vb_format.h"
 
 namespace vh {
+namespace {
+
+const QString kPlace = QStringLiteral("Locate");
+const QString kString = QStringLiteral("Locate.String");
+const QString kIgnoreCase = QStringLiteral("IgnoreCase");
+const QString kWholeWord = QStringLiteral("WholeWord");
+const QString kDelimiters = QStringLiteral("WordDelimiterChars");
+const QString kPunctuation = QStringLiteral("PunctuationChars");
+const QString kAllTexts = QStringLiteral("Locate.SearchAllTexts");
+const QString kCollect = QStringLiteral("Locate.CollectAllFinds");
+const QString kHighlight = QStringLiteral("Locate.HighlightFinds");
+const QString kFlanking = QStringLiteral("Locate.FlankingChars");
+const QString kFore = QStringLiteral("Locate.HighlightFore");
+const QString kBack = QStringLiteral("Locate.HighlightBack");
+const QString kFontName = QStringLiteral("Locate.FontName");
+const QString kFontSize = QStringLiteral("Locate.FontSize");
+
+const QString kRows = QStringLiteral("LocateFindRows");
+const QString kTexts = QStringLiteral("LocateFindTexts");
+const QString kPositions = QStringLiteral("LocateFindPositions");
+const QString kStrings = QStringLiteral("LocateFindStrings");
+const QString kHistory = QStringLiteral("LocateHistory");
+
+// Every entry followed by a carriage return.
+QString crList(const QStringList &entries) {
+  QString text;
+  for (const QString &e : entries) text += e + u'\r';
+  return text;
+}
+QStringList crEntries(const QString &text) {
+  QStringList entries = text.split(u'\r');
+  entries.removeLast();  // after the last carriage return
+  return entries;
+}
+
+int settingInt(const QString &role, int fallback) {
+  bool ok = false;
+  const int value = Host::current().setting(role, fallback).toInt(&ok);
+  return ok ? value : fallback;
+}
+
+long settingColour(const QString &role, long fallback) {
+  bool ok = false;
+  const long long value = Host::current().setting(role, qlonglong(fallback)).toLongLong(&ok);
+  return ok && value >= 0 ? long(value) : fallback;
+}
+
+}  // namespace
+
+std::pair<TwipsRect, TwipsRect> ArrangeBesideFrame(const TwipsRect &work, const TwipsRect &frameIn, int mode) {
+  TwipsRect frame = frameIn;
+  frame.top = work.top;
+  frame.height = work.height;
+  if (mode == 0 || mode == 1) frame.width = work.width - kLocateWindowWidth;
+  TwipsRect window{0, work.top, kLocateWindowWidth, work.height};
+  switch (mode) {
+    case 1:
+      frame.left = work.left;
+      window.left = work.left + work.width - kLocateWindowWidth;
+      break;
+    case 3: window.left = frame.left + frame.width; break;
+    case 0:
+      frame.left = work.left + kLocateWindowWidth;
+      window.left = work.left;
+      break;
+    default: window.left = frame.left - kLocateWindowWidth; break;
+  }
+  return {frame, window};
+}
 
 LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent)
     : QDialog(parent), docs_(documents), search_(documents) {
-  setWindowTitle(QStringLiteral("Locate string (Alt-N = Next when window is closed)"));
+  setWindowTitle(QStringLiteral("Locate string") + QStringLiteral(" (Alt-N = Next when window is closed)"));
   buildControls();
-  // The active document's selection is proposed when it is short enough.
-  if (TextControl *doc = docs_.document(docs_.activeSlot())) {
-    const QString selected = doc->selText();
-    if (!selected.isEmpty() && selected.size() <= 95) LocString->setText(selected);
-  }
-  LocString->selectAll();
-  cmdLocate->setEnabled(!LocString->text().isEmpty());
+  buildMenu();
+  ApplyUserFontToControls(this, 0);
+  setMinimumSize(twipsToPixels(kLocateWindowWidth), twipsToPixels(kLocateWindowHeight));
+  restoreWindowPlacement(this, kPlace, Host::current().mainWindow());
+  loadState();
 }
 
 LocateWindow::~LocateWindow() = default;
@@ -52,24 +123,33 @@ void LocateWindow::buildControls() {
     layout->addWidget(box, row++, 0, 1, 2);
   layout->addWidget(new QLabel(QStringLiteral("Punctuation        Flanking chars."), this), row++, 0, 1, 2);
   txtWordDelimiters = new QLineEdit(this);
-  txtFlankingChars = new QLineEdit(QString::number(search_.options.FlankingChars), this);
+  txtFlankingChars = new QLineEdit(this);
   layout->addWidget(txtWordDelimiters, row, 0);
   layout->addWidget(txtFlankingChars, row++, 1);
   UserHistory = new QListWidget(this);
-  UserHistory->setSortingEnabled(true);
+  UserHistory->setFixedHeight(twipsToPixels(2000));
   UserHistory->installEventFilter(this);
   layout->addWidget(UserHistory, row++, 0, 1, 2);
 
   cmdLocate = new QPushButton(QStringLiteral("Locate"), this);
   cmdStop = new QPushButton(QStringLiteral("--  STOP  --"), this);
   cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+  cmdTop = new QPushButton(QStringLiteral("&Top of text"), this);
+  cmdColour = new QPushButton(QStringLiteral("Hi&ghlight colour"), this);
+  cmdStatistics = new QPushButton(QStringLiteral("Statistics"), this);
+  cmdInfo = new QPushButton(QStringLiteral("Info"), this);
+  lblColour = new QLabel(QStringLiteral("Text"), this);
+  lblColour->setAutoFillBackground(true);
   cmdStop->hide();
-  layout->addWidget(cmdLocate, 1, 2);
-  layout->addWidget(cmdStop, 2, 2);
-  layout->addWidget(cmdExit, 3, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Finds"), this), 4, 2);
+  cmdLocate->installEventFilter(this);
+  cmdStop->installEventFilter(this);
+  int side = 1;
+  for (QWidget *w : std::initializer_list<QWidget *>{cmdLocate, cmdStop, cmdExit, cmdTop, cmdColour, lblColour,
+                                                     cmdStatistics, cmdInfo})
+    layout->addWidget(w, side++, 2);
+  layout->addWidget(new QLabel(QStringLiteral("Finds"), this), side++, 2);
   lblFinds = new QLabel(this);
-  layout->addWidget(lblFinds, 5, 2);
+  layout->addWidget(lblFinds, side++, 2);
 
   igFinds = new Grid(this);
   igFinds->AddCol(QStringLiteral("context"), QStringLiteral("Context"));
@@ -85,9 +165,9 @@ void LocateWindow::buildControls() {
   layout->addWidget(lblUniqueTxt, row, 0);
   layout->addWidget(lblUniqueItems, row++, 1);
   layout->addWidget(lstUnique, row++, 0, 1, 3);
-  for (QWidget *w : {static_cast<QWidget *>(lblUniqueTxt), static_cast<QWidget *>(lblUniqueItems),
-                     static_cast<QWidget *>(lstUnique)})
-    w->hide();
+  layout->setRowStretch(row - 3, 1);
+  layout->setRowStretch(row - 1, 1);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblUniqueTxt, lblUniqueItems, lstUnique}) w->hide();
 
   connect(LocString, &QLineEdit::textChanged, this, [this](const QString &t) { cmdLocate->setEnabled(!t.isEmpty()); });
   connect(cmdLocate, &QPushButton::clicked, this, [this] {
@@ -97,13 +177,26 @@ void LocateWindow::buildControls() {
       runLocate();
   });
   connect(cmdStop, &QPushButton::clicked, this, &LocateWindow::stop);
-  connect(cmdExit, &QPushButton::clicked, this, &LocateWindow::close);
-  connect(txtWordDelimiters, &QLineEdit::textChanged, this,
-          [this](const QString &t) { search_.options.WordDelimiterChars = t; });
+  connect(cmdExit, &QPushButton::clicked, this, &LocateWindow::exitWindow);
+  connect(cmdTop, &QPushButton::clicked, this, &LocateWindow::topOfText);
+  connect(cmdColour, &QPushButton::clicked, this, &LocateWindow::chooseHighlightColour);
+  connect(cmdStatistics, &QPushButton::clicked, this, [this] { docs_.showTextStatistics(); });
+  connect(cmdInfo, &QPushButton::clicked, this, [this] { docs_.showFileInformation(docs_.activeSlot()); });
+  // Each click sets its flag at once.
+  const std::pair<QCheckBox *, QString> flags[] = {{Check2, kAllTexts}, {Check3, kCollect}, {Check4, kWholeWord}};
+  for (const auto &[box, role] : flags)
+    connect(box, &QCheckBox::toggled, this, [role](bool on) { Host::current().setSetting(role, on ? 1 : 0); });
+  connect(Check1, &QCheckBox::toggled, this, [](bool on) { Host::current().setSetting(kIgnoreCase, on ? 0 : 1); });
+  connect(txtWordDelimiters, &QLineEdit::textChanged, this, [this](const QString &t) {
+    search_.options.WordDelimiterChars = t;
+    Host::current().setSetting(kDelimiters, t);
+  });
   connect(txtFlankingChars, &QLineEdit::textChanged, this, [this](const QString &t) {
     bool ok = false;
     const double value = t.toDouble(&ok);
-    if (ok && value >= 0 && value < 1e6) search_.options.FlankingChars = static_cast<int>(std::lround(value));
+    if (!ok || value < 0 || value >= 1e6) return;
+    search_.options.FlankingChars = static_cast<int>(std::lround(value));
+    Host::current().setSetting(kFlanking, search_.options.FlankingChars);
   });
   connect(UserHistory, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
     LocString->setText(item->text());
@@ -112,14 +205,146 @@ void LocateWindow::buildControls() {
   });
   connect(igFinds, &Grid::Click, this, [this](int, int) { gotoText(); });
   connect(igFinds, &Grid::KeyDown, this, [this](int &key, int &shift) {
-    if (key == vk::Delete && shift == 0) {
-      deleteCurrentRow();
-      key = 0;
-    } else if (key == vk::Enter) {
-      gotoText();
-      key = 0;
-    }
+    if (handleGridKey(key, shift)) key = 0;
   });
+}
+
+void LocateWindow::buildMenu() {
+  auto *bar = new QMenuBar(this);
+  static_cast<QGridLayout *>(layout())->setMenuBar(bar);
+  QMenu *menu = nullptr;
+  const auto item = [&](const char *caption, const QKeySequence &keys, auto command) {
+    QAction *a = menu->addAction(QString::fromUtf8(caption), keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, command);
+    menuActions.append(a);
+  };
+  menu = bar->addMenu(QStringLiteral("&File"));
+  item("&Info on current file", Qt::CTRL | Qt::Key_I, [this] { docs_.showFileInformation(docs_.activeSlot()); });
+  item("Te&xt statistics", Qt::SHIFT | Qt::Key_F3, [this] { docs_.showTextStatistics(); });
+  item("&Help", Qt::Key_F1, [this] { docs_.showHelp(); });
+  item("&Font", Qt::Key_F2, [this] { chooseFont(); });
+  item("E&xit", Qt::CTRL | Qt::Key_Q, [this] { exitWindow(); });
+  menu = bar->addMenu(QStringLiteral("&Edit"));
+  item("&Goto text", Qt::CTRL | Qt::Key_G, [this] { gotoText(); });
+  item("Toggle &unique items", Qt::CTRL | Qt::SHIFT | Qt::Key_F3, [this] { toggleUniqueItems(); });
+  item("Copy selected &rows", Qt::Key_F9, [this] { copySelectedRows(); });
+  item("Clear &list of finds", Qt::SHIFT | Qt::Key_F9, [this] { clearListOfFinds(); });
+  item("&Select &all", Qt::CTRL | Qt::Key_A, [this] { selectAllRows(); });
+  item("&Top of text", Qt::CTRL | Qt::Key_T, [this] { topOfText(); });
+  item("&Word list", Qt::CTRL | Qt::Key_K, [this] {
+    if (const auto word = docs_.pickFromWordList(LocString->text())) LocString->setText(*word);
+  });
+  item("&Ascii characters", Qt::SHIFT | Qt::Key_F6, [this] {
+    Host::current().setValue(QStringLiteral("SymbolTarget"), 64);
+    if (const auto c = docs_.pickCharacter()) LocString->insert(*c);
+  });
+  menu = bar->addMenu(QStringLiteral("&More"));
+  item("Resize to &right", Qt::CTRL | Qt::Key_R, [this] { arrangeBesideFrame(1); });
+  item("Resize to &left", Qt::CTRL | Qt::Key_L, [this] { arrangeBesideFrame(0); });
+  item("Max &height right", Qt::CTRL | Qt::Key_H, [this] { arrangeBesideFrame(3); });
+  item("Max height l&eft", Qt::CTRL | Qt::Key_E, [this] { arrangeBesideFrame(2); });
+  item("&Copy history item", Qt::Key_F4, [this] { copyHistoryItem(); });
+  item("Clear &history", Qt::SHIFT | Qt::Key_F4, [this] { clearHistory(); });
+  item("Hi&ghlight colour", Qt::CTRL | Qt::SHIFT | Qt::Key_F8, [this] { chooseHighlightColour(); });
+  item("&Remove colour", Qt::SHIFT | Qt::Key_F8, [this] { removeColour(); });
+  item("&Quick remove", Qt::CTRL | Qt::Key_F8, [this] { quickRemove(); });
+  QAction *locate = bar->addAction(QStringLiteral("&Locate ( F12 )"));
+  connect(locate, &QAction::triggered, this, &LocateWindow::runLocate);
+  menuActions.append(locate);
+}
+
+void LocateWindow::loadState() {
+  Host &host = Host::current();
+  LocateOptions &o = search_.options;
+  chkNoWildCards->setChecked(false);
+  Check1->setChecked(settingInt(kIgnoreCase, 1) != 1);
+  Check2->setChecked(settingInt(kAllTexts, 0) == 1);
+  Check3->setChecked(settingInt(kCollect, 0) == 1);
+  Check4->setChecked(settingInt(kWholeWord, 0) == 1);
+  chkHighlightFinds->setChecked(settingInt(kHighlight, 0) != 0);
+  o.LocateHighlightFore = settingColour(kFore, o.LocateHighlightFore);
+  o.LocateHighlightBack = settingColour(kBack, o.LocateHighlightBack);
+  o.PunctuationChars = host.setting(kPunctuation).toString();
+
+  // The grid and its companion lists as the window left them.
+  const QStringList rows = crEntries(host.value(kRows).toString());
+  const QStringList slots = crEntries(host.value(kTexts).toString());
+  const QStringList positions = crEntries(host.value(kPositions).toString());
+  const QStringList strings = crEntries(host.value(kStrings).toString());
+  search_.finds.clear();
+  for (qsizetype i = 0; i < rows.size() && i < slots.size() && i < positions.size() && i < strings.size(); ++i) {
+    LocateFind find{rows[i], slots[i].toInt(), positions[i].toInt(), static_cast<int>(strings[i].size()), strings[i]};
+    search_.finds.append(find);
+  }
+  search_.history = crEntries(host.value(kHistory).toString());
+  showFinds();
+  lblFinds->setText(formatNumber(static_cast<double>(search_.finds.size()), QStringLiteral("###,###")));
+  showHistory();
+
+  const int flanking = settingInt(kFlanking, 0);
+  txtFlankingChars->setText(QString::number(flanking == 0 ? 64 : flanking));
+  // The active document's selection is proposed when it is short enough.
+  QString proposal = host.setting(kString).toString();
+  if (TextControl *doc = docs_.document(docs_.activeSlot())) {
+    const QString selected = doc->selText();
+    if (!selected.isEmpty() && selected.size() <= 95) proposal = selected;
+  }
+  LocString->setText(proposal);
+  LocString->selectAll();
+  cmdLocate->setEnabled(!LocString->text().isEmpty());
+  fontName_ = host.setting(kFontName).toString();
+  fontSize_ = settingInt(kFontSize, 0);
+  applyLocateFont();
+  txtWordDelimiters->setText(host.setting(kDelimiters).toString());
+  o.WordDelimiterChars = txtWordDelimiters->text();
+  host.setValue(QStringLiteral("CallerCode"), 40);
+  showColourSample();
+}
+
+void LocateWindow::saveState() {
+  Host &host = Host::current();
+  host.setSetting(kString, LocString->text());
+  QStringList rows, slots, positions, strings;
+  for (const LocateFind &find : search_.finds) {
+    rows << find.row;
+    slots << QString::number(find.slot);
+    positions << QString::number(find.position);
+    strings << find.text;
+  }
+  host.setValue(kRows, crList(rows));
+  host.setValue(kTexts, crList(slots));
+  host.setValue(kPositions, crList(positions));
+  host.setValue(kStrings, crList(strings));
+  host.setSetting(kHighlight, chkHighlightFinds->isChecked() ? 1 : 0);
+  host.setSetting(kFore, qlonglong(search_.options.LocateHighlightFore));
+  host.setSetting(kBack, qlonglong(search_.options.LocateHighlightBack));
+  host.setSetting(kFontName, fontName_);
+  host.setSetting(kFontSize, fontSize_);
+  saveWindowPlacement(this, kPlace);
+  host.setValue(QStringLiteral("CallerCode"), 0);
+}
+
+void LocateWindow::done(int result) {
+  search_.requestStop();
+  saveState();
+  QDialog::done(result);
+}
+
+void LocateWindow::applyLocateFont() {
+  for (QWidget *w : std::initializer_list<QWidget *>{LocString, UserHistory, igFinds, txtWordDelimiters}) {
+    QFont f = w->font();
+    if (!fontName_.isEmpty()) f.setFamily(fontName_);
+    if (fontSize_ > 0) f.setPointSize(fontSize_);
+    f.setBold(false);
+    w->setFont(f);
+  }
+}
+
+void LocateWindow::showColourSample() {
+  lblColour->setStyleSheet(QStringLiteral("color: %1; background-color: %2")
+                               .arg(colourFromValue(search_.options.LocateHighlightFore).name(),
+                                    colourFromValue(search_.options.LocateHighlightBack).name()));
 }
 
 void LocateWindow::optionsFromControls() {
@@ -130,6 +355,7 @@ void LocateWindow::optionsFromControls() {
   o.WholeWord = Check4->isChecked() ? 1 : 0;
   o.NoWildcards = chkNoWildCards->isChecked();
   o.HighlightFinds = chkHighlightFinds->isChecked();
+  o.PunctuationChars = Host::current().setting(kPunctuation).toString();
 }
 
 void LocateWindow::runLocate() {
@@ -137,11 +363,13 @@ void LocateWindow::runLocate() {
   optionsFromControls();
   const bool collecting = search_.options.CollectAllFinds == 1;
   if (collecting) cmdStop->show();
+  Host::current().setValue(QStringLiteral("LocateString"), LocString->text());
   const auto outcome = search_.RunLocateSearch(LocString->text());
   cmdStop->hide();
   if (outcome == LocateSearch::Outcome::NotStarted || outcome == LocateSearch::Outcome::Cancelled) return;
   showFinds();
   showHistory();
+  KeepSearchHistory();
   if (collecting && igFinds->RowCount() > 0) {
     igFinds->setCurRow(1);
     igFinds->setFocus();
@@ -153,7 +381,11 @@ void LocateWindow::stop() { search_.requestStop(); }
 void LocateWindow::showFinds() {
   igFinds->BeginUpdate();
   igFinds->Clear();
-  for (const LocateFind &find : search_.finds) igFinds->setCellValue(igFinds->AddRow(), 1, find.row);
+  for (const LocateFind &find : search_.finds) {
+    const int row = igFinds->AddRow();
+    igFinds->setCellValue(row, 1, find.row);
+    igFinds->setCellAlignV(row, 1, grid::AlignVCenter);
+  }
   igFinds->EndUpdate();
   const auto count = search_.finds.size();
   lblFinds->setText(search_.options.CollectAllFinds == 1 && count > 0
@@ -166,9 +398,16 @@ void LocateWindow::showHistory() {
   UserHistory->addItems(search_.history);
 }
 
+void LocateWindow::KeepSearchHistory() { Host::current().setValue(kHistory, crList(search_.history)); }
+
+void LocateWindow::exitWindow() {
+  KeepSearchHistory();
+  close();
+}
+
 void LocateWindow::gotoText() {
   const int row = igFinds->CurRow();
-  if (!igFinds->isVisible() && !isHidden()) return;
+  if (!igFinds->isVisibleTo(this)) return;
   if (row >= 1 && search_.gotoFind(row - 1)) activateWindow();
 }
 
@@ -184,9 +423,7 @@ void LocateWindow::deleteCurrentRow() {
 void LocateWindow::toggleUniqueItems() {
   const bool toList = !lstUnique->isVisibleTo(this);
   igFinds->setVisible(!toList);
-  for (QWidget *w : {static_cast<QWidget *>(lstUnique), static_cast<QWidget *>(lblUniqueTxt),
-                     static_cast<QWidget *>(lblUniqueItems)})
-    w->setVisible(toList);
+  for (QWidget *w : std::initializer_list<QWidget *>{lstUnique, lblUniqueTxt, lblUniqueItems}) w->setVisible(toList);
   if (!toList) return;
   lstUnique->clear();
   lstUnique->addItems(search_.uniqueRows());
@@ -202,6 +439,8 @@ void LocateWindow::copySelectedRows() {
     for (int row = 1; row <= igFinds->RowCount(); ++row)
       if (igFinds->CellSelected(row, 1)) text += igFinds->CellText(row, 1) + QStringLiteral("\r\n");
   }
+  // Nothing chosen is no reason to throw away what the clipboard holds.
+  if (text.isEmpty()) return;
   QApplication::clipboard()->setText(text);
 }
 
@@ -212,11 +451,93 @@ void LocateWindow::clearListOfFinds() {
 }
 
 void LocateWindow::topOfText() {
-  if (TextControl *doc = docs_.document(docs_.activeSlot())) doc->setSelStart(0);
+  if (TextControl *doc = docs_.document(docs_.activeSlot())) {
+    doc->setSelStart(0);
+    doc->setSelLength(0);
+  }
 }
 
 void LocateWindow::selectAllRows() {
   for (int row = 1; row <= igFinds->RowCount(); ++row) igFinds->setCellSelected(row, 1, true);
+}
+
+void LocateWindow::chooseFont() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("QuickFontApplied"), 0);
+  host.setValue(QStringLiteral("QuickFontName"), fontName_.isEmpty() ? LocString->font().family() : fontName_);
+  host.setValue(QStringLiteral("QuickFontSize"), fontSize_ > 0 ? fontSize_ : LocString->font().pointSize());
+  docs_.showQuickFontDialog();
+  if (host.value(QStringLiteral("QuickFontApplied")).toInt() != 1) return;
+  fontName_ = host.value(QStringLiteral("QuickFontName")).toString();
+  fontSize_ = static_cast<int>(std::lround(host.value(QStringLiteral("QuickFontSize")).toDouble()));
+  applyLocateFont();
+}
+
+void LocateWindow::chooseHighlightColour() {
+  Host &host = Host::current();
+  host.DialogResult = -1;
+  docs_.showTextColoursDialog();
+  if (host.DialogResult < 0) return;
+  LocateOptions &o = search_.options;
+  const int target = host.value(QStringLiteral("ColourTarget"), 0).toInt();
+  if (target != 2) o.LocateHighlightFore = long(host.value(QStringLiteral("TextForeColour")).toLongLong());
+  if (target != 1) o.LocateHighlightBack = long(host.value(QStringLiteral("TextBackColour")).toLongLong());
+  host.setSetting(kFore, qlonglong(o.LocateHighlightFore));
+  host.setSetting(kBack, qlonglong(o.LocateHighlightBack));
+  showColourSample();
+}
+
+void LocateWindow::removeColour() {
+  if (msgBox(QStringLiteral("Remove colouring marking from finds ?\r\n(Works across sessions with word processor.)"),
+             mb::YesNo + mb::Question) != mb::Yes)
+    return;
+  TextControl *doc = docs_.document(docs_.activeSlot());
+  if (!doc) return;
+  cmdLocate->hide();
+  cmdStop->show();
+  cmdStop->setFocus();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool all = search_.removeHighlightColours(*doc, doc->selStart());
+  QApplication::restoreOverrideCursor();
+  cmdStop->hide();
+  cmdLocate->show();
+  msgBox(QStringLiteral("Colour marking removed.\r\n\r\n") +
+             (all ? QStringLiteral("[ all instances ]") : QStringLiteral("[ only some instances ]")),
+         mb::Information);
+}
+
+void LocateWindow::quickRemove() {
+  if (search_.finds.isEmpty()) return;
+  if (msgBox(QStringLiteral("Remove colour marking from finds?\r\n(Only works during current work session.)"),
+             mb::YesNo + mb::Question) != mb::Yes)
+    return;
+  const int row = std::clamp(igFinds->CurRow(), 1, static_cast<int>(search_.finds.size()));
+  docs_.activate(search_.finds[row - 1].slot);
+  search_.quickRemoveColours();
+}
+
+void LocateWindow::copyHistoryItem() {
+  if (QListWidgetItem *item = UserHistory->currentItem()) {
+    LocString->setText(item->text());
+    LocString->setFocus();
+  }
+}
+
+void LocateWindow::clearHistory() {
+  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes)
+    return;
+  search_.history.clear();
+  showHistory();
+}
+
+void LocateWindow::arrangeBesideFrame(int mode) {
+  QWidget *frame = Host::current().mainWindow();
+  if (!frame) return;
+  const std::optional<TwipsRect> work = workAreaOf(frame);
+  if (!work) return;
+  const auto [framePlace, windowPlace] = ArrangeBesideFrame(*work, placementOf(frame), mode);
+  applyPlacement(frame, framePlace);
+  applyPlacement(this, windowPlace);
 }
 
 bool LocateWindow::handleStringBoxKey(int key, int shift) {
@@ -231,16 +552,52 @@ bool LocateWindow::handleStringBoxKey(int key, int shift) {
     runLocate();
     return true;
   }
+  if (key == vk::F2 && shift == shift::Ctrl + shift::Shift) {
+    CentreFormOnMain(this, 0);
+    return true;
+  }
   return false;
+}
+
+bool LocateWindow::handleGridKey(int key, int shift) {
+  if (key == vk::Delete && shift == 0) {
+    deleteCurrentRow();
+    return true;
+  }
+  if (key == vk::Enter) {
+    gotoText();
+    return true;
+  }
+  if (key != 'L' && key != 'R') return false;
+  // Ctrl+L and Ctrl+R reach the menu first; these dock beside the frame.
+  int mode = -1;
+  if (shift == shift::Ctrl + shift::Alt || shift == shift::Ctrl) mode = 1;
+  if (shift == shift::Ctrl + shift::Shift) mode = 0;
+  QWidget *frame = Host::current().mainWindow();
+  if (mode < 0 || !frame) return false;
+  if (key == 'L')
+    DockFormLeftOfMain(frame, this, mode);
+  else
+    DockFormRightOfMain(frame, this, mode);
+  return true;
 }
 
 bool LocateWindow::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
     const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (watched == LocString && handleStringBoxKey(code.key, code.shift)) return true;
-    if (watched == UserHistory && UserHistory->currentItem() &&
-        (code.key == vk::Enter || code.key == vk::Subtract || code.key == vk::Minus)) {
-      LocString->setText(UserHistory->currentItem()->text());
+    if (watched == UserHistory) {
+      if (UserHistory->currentItem() && (code.key == vk::Enter || code.key == vk::Subtract || code.key == vk::Minus)) {
+        LocString->setText(UserHistory->currentItem()->text());
+        return true;
+      }
+      if (code.key == vk::Escape) {
+        KeepSearchHistory();
+        return true;
+      }
+    }
+    if ((watched == cmdLocate || watched == cmdStop) && code.key == vk::Escape) {
+      search_.requestStop();
       return true;
     }
   }
@@ -259,11 +616,6 @@ void LocateWindow::keyPressEvent(QKeyEvent *event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-void LocateWindow::closeEvent(QCloseEvent *event) {
-  search_.requestStop();
-  QDialog::closeEvent(event);
 }
 
 }  // namespace vh

@@ -3,11 +3,23 @@
 // active document or in all the host's documents, one find at a time or
 // collected with their context in a grid.  The search itself is
 // LocateSearch; this window only shows it and takes the user's commands.
+//
+// Settings roles: "Locate.Left", ".Top", ".Width", ".Height", "Locate.String",
+// "IgnoreCase", "WholeWord", "WordDelimiterChars", "PunctuationChars",
+// "Locate.SearchAllTexts", "Locate.CollectAllFinds", "Locate.HighlightFinds",
+// "Locate.FlankingChars", "Locate.HighlightFore", "Locate.HighlightBack",
+// "Locate.FontName", "Locate.FontSize".  Kept for the program's run as host
+// values: "LocateFindRows", "LocateFindTexts", "LocateFindPositions",
+// "LocateFindStrings" and "LocateHistory" (each entry followed by CR),
+// "LocateString"; "CallerCode" is 40 while the window is open.
 
 #include <QDialog>
+#include <utility>
 
+#include "common/core/window_placement.h"
 #include "common/text_windows/locate_search.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +29,14 @@ class QPushButton;
 namespace vh {
 
 class Grid;
+
+inline constexpr int kLocateWindowWidth = 7845;   // twips, in every arrangement
+inline constexpr int kLocateWindowHeight = 6000;  // smallest height, twips
+
+// The frame's and the locate window's places when the window is arranged
+// beside the frame: mode 1 right edge, 0 left edge (both narrow the frame
+// to make room), 3 right of the frame, 2 left of it (the frame stays).
+std::pair<TwipsRect, TwipsRect> ArrangeBesideFrame(const TwipsRect &workArea, const TwipsRect &frame, int mode);
 
 class LocateWindow : public QDialog {
  public:
@@ -35,6 +55,15 @@ class LocateWindow : public QDialog {
   void clearListOfFinds();
   void topOfText();
   void selectAllRows();
+  void chooseFont();
+  void chooseHighlightColour();
+  void removeColour();
+  void quickRemove();
+  void copyHistoryItem();
+  void clearHistory();
+  void KeepSearchHistory();
+  void exitWindow();
+  void arrangeBesideFrame(int mode);
 
   // Controls by their names.
   QLineEdit *LocString = nullptr;
@@ -49,27 +78,42 @@ class LocateWindow : public QDialog {
   QPushButton *cmdLocate = nullptr;
   QPushButton *cmdStop = nullptr;
   QPushButton *cmdExit = nullptr;
+  QPushButton *cmdTop = nullptr;
+  QPushButton *cmdColour = nullptr;
+  QPushButton *cmdStatistics = nullptr;
+  QPushButton *cmdInfo = nullptr;
+  QLabel *lblColour = nullptr;
   QListWidget *UserHistory = nullptr;
   QLabel *lblFinds = nullptr;
   Grid *igFinds = nullptr;
   QListWidget *lstUnique = nullptr;
   QLabel *lblUniqueTxt = nullptr;
   QLabel *lblUniqueItems = nullptr;
+  // Menu items by caption order; the menu's shortcuts are theirs.
+  QList<QAction *> menuActions;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
 
  private:
   void buildControls();
+  void buildMenu();
+  void loadState();
+  void saveState();
+  void applyLocateFont();
+  void showColourSample();
   void optionsFromControls();
   void showFinds();
   void showHistory();
   bool handleStringBoxKey(int key, int shift);
+  bool handleGridKey(int key, int shift);
 
   LocateDocuments &docs_;
   LocateSearch search_;
+  QString fontName_;
+  int fontSize_ = 0;
 };
 
 }  // namespace vh

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/host.h"
+#include "common/core/test_host_settings.h"
 #include "common/platform/grid.h"
 #include "common/testing/prompt_recorder.h"
 
@@ -18,7 +20,10 @@ namespace {
 
 class LocateWindowTest : public ::testing::Test {
  protected:
+  // Values one test leaves in the host never reach the next.
+  Host host_;
   void SetUp() override {
+    Host::install(&host_);
     first.setText("ab xab\r\nab");
     first.setSelStart(0);
     second.setText("ab");
@@ -27,6 +32,11 @@ class LocateWindowTest : public ::testing::Test {
     documents.add(&second, "/docs/second.rtf");
     window = std::make_unique<LocateWindow>(documents);
     window->search().yield = [] {};
+  }
+
+  void TearDown() override {
+    window.reset();
+    Host::install(nullptr);
   }
 
   TextControl first, second;
@@ -92,6 +102,189 @@ TEST_F(LocateWindowTest, StopButtonEndsACollectingSearch) {
   window->runLocate();
   EXPECT_EQ(window->igFinds->RowCount(), 1);
   EXPECT_FALSE(window->cmdStop->isVisibleTo(window.get()));
+}
+
+TEST_F(LocateWindowTest, CollectedRowsShowContextFindFileAndPosition) {
+  struct Case {
+    const char *text;
+    const char *pattern;
+    int flanking;
+    QStringList rows;
+  };
+  const QList<Case> cases = {
+      // Context is cut at the flanking count; a find near the start shows
+      // all that stands before it; line and page breaks read as blanks.
+      {"0123456789ab0123456789", "ab", 4, {"6789«ab»0123   (first.rtf : 10)"}},
+      {"xyab\r\n\fz", "ab", 4, {"xy«ab»   z   (first.rtf : 2)"}},
+      {"Ab ab", "AB", 64, {"«Ab» ab   (first.rtf : 0)", "Ab «ab»   (first.rtf : 3)"}},
+      // Flanking 0 shows no context.
+      {"go going gone", "go*", 0, {"«go»   (first.rtf : 0)", "«going»   (first.rtf : 3)", "«gone»   (first.rtf : 9)"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    first.setText(c.text);
+    first.setSelStart(0);
+    window->search().ClearFindsList();
+    window->Check3->setChecked(true);
+    window->txtFlankingChars->setText(QString::number(c.flanking));
+    window->LocString->setText(c.pattern);
+    window->runLocate();
+    QStringList rows;
+    for (int r = 1; r <= window->igFinds->RowCount(); ++r) rows << window->igFinds->CellText(r, 1);
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+TEST_F(LocateWindowTest, CopyWithNoRowSelectedLeavesTheClipboard) {
+  QApplication::clipboard()->setText("kept");
+  window->copySelectedRows();  // empty grid
+  window->Check3->setChecked(true);
+  window->LocString->setText("ab");
+  window->runLocate();
+  for (int r = 1; r <= window->igFinds->RowCount(); ++r) window->igFinds->setCellSelected(r, 1, false);
+  window->copySelectedRows();
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+  window->toggleUniqueItems();
+  window->copySelectedRows();
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+  window->lstUnique->item(1)->setSelected(true);
+  window->copySelectedRows();
+  EXPECT_EQ(QApplication::clipboard()->text(), window->lstUnique->item(1)->text() + "\r\n");
+}
+
+TEST_F(LocateWindowTest, OptionsStringFindsAndHistoryOutliveTheWindow) {
+  window.reset();
+  test::ScopedSettingsHost settings({"Locate.Left", "Locate.Top", "Locate.Width", "Locate.Height", "Locate.String",
+                                     "IgnoreCase", "WholeWord", "WordDelimiterChars", "Locate.SearchAllTexts",
+                                     "Locate.CollectAllFinds", "Locate.HighlightFinds", "Locate.FlankingChars",
+                                     "Locate.HighlightFore", "Locate.HighlightBack", "Locate.FontName",
+                                     "Locate.FontSize"});
+  Host &host = settings.host();
+  host.setSetting("Locate.FontName", "Liberation Mono");
+  host.setSetting("Locate.FontSize", 13);
+  first.setSelStart(0);
+  auto w = std::make_unique<LocateWindow>(documents);
+  w->search().yield = [] {};
+  EXPECT_EQ(host.value("CallerCode").toInt(), 40);
+  EXPECT_EQ(w->txtFlankingChars->text(), "64");  // 0 becomes 64
+  EXPECT_EQ(w->igFinds->font().family(), "Liberation Mono");
+  EXPECT_EQ(w->UserHistory->font().pointSize(), 13);
+  w->Check1->setChecked(true);
+  w->Check3->setChecked(true);
+  w->Check4->setChecked(true);
+  w->chkHighlightFinds->setChecked(true);
+  w->txtWordDelimiters->setText(".,");
+  w->LocString->setText("ab");
+  w->runLocate();
+  w->LocString->setText("zz");
+  w->show();
+  w->exitWindow();
+  EXPECT_EQ(host.value("CallerCode").toInt(), 0);
+  EXPECT_EQ(host.setting("IgnoreCase").toInt(), 0);
+  EXPECT_EQ(host.setting("WholeWord").toInt(), 1);
+  EXPECT_EQ(host.setting("Locate.String").toString(), "zz");
+  EXPECT_EQ(host.value("LocateHistory").toString(), "ab\r");
+  EXPECT_EQ(host.value("LocateFindPositions").toString(), "0\r8\r");  // whole words only
+  EXPECT_GT(host.setting("Locate.Width").toInt(), 0);
+
+  auto again = std::make_unique<LocateWindow>(documents);
+  EXPECT_TRUE(again->Check1->isChecked());
+  EXPECT_FALSE(again->Check2->isChecked());
+  EXPECT_TRUE(again->Check3->isChecked());
+  EXPECT_TRUE(again->Check4->isChecked());
+  EXPECT_TRUE(again->chkHighlightFinds->isChecked());
+  EXPECT_FALSE(again->chkNoWildCards->isChecked());
+  EXPECT_EQ(again->txtWordDelimiters->text(), ".,");
+  EXPECT_EQ(again->LocString->text(), "zz");
+  ASSERT_EQ(again->igFinds->RowCount(), 2);
+  EXPECT_EQ(again->igFinds->CellText(2, 1), "ab xab  «ab»   (first.rtf : 8)");
+  EXPECT_EQ(again->lblFinds->text(), "2");
+  ASSERT_EQ(again->UserHistory->count(), 1);
+  again->igFinds->setCurRow(2);
+  again->gotoText();
+  EXPECT_EQ(first.selStart(), 8);
+  EXPECT_EQ(first.selLength(), 2);
+}
+
+class DialogDocuments : public LocateDocumentList {
+ public:
+  void showQuickFontDialog() override {
+    Host::current().setValue("QuickFontApplied", 1);
+    Host::current().setValue("QuickFontName", "Liberation Serif");
+    Host::current().setValue("QuickFontSize", 15.4);
+  }
+  int colourTarget = 0;
+  void showTextColoursDialog() override {
+    if (colourTarget < 0) return;  // cancelled
+    Host &host = Host::current();
+    host.setValue("TextForeColour", 0x112233);
+    host.setValue("TextBackColour", 0x445566);
+    host.setValue("ColourTarget", colourTarget);
+    host.DialogResult = 1;
+  }
+};
+
+TEST_F(LocateWindowTest, FontAndHighlightColourDialogs) {
+  DialogDocuments docs;
+  docs.add(&first, "/docs/first.rtf");
+  LocateWindow w(docs);
+  w.chooseFont();
+  for (QWidget *c : std::initializer_list<QWidget *>{w.LocString, w.UserHistory, w.igFinds, w.txtWordDelimiters}) {
+    EXPECT_EQ(c->font().family(), "Liberation Serif");
+    EXPECT_EQ(c->font().pointSize(), 15);
+  }
+  struct Case {
+    int target;
+    long fore, back;
+  };
+  const long fore0 = w.search().options.LocateHighlightFore, back0 = w.search().options.LocateHighlightBack;
+  for (const Case &c : {Case{-1, fore0, back0}, Case{1, 0x112233, back0}, Case{2, 0x112233, 0x445566}}) {
+    docs.colourTarget = c.target;
+    w.chooseHighlightColour();
+    EXPECT_EQ(w.search().options.LocateHighlightFore, c.fore) << c.target;
+    EXPECT_EQ(w.search().options.LocateHighlightBack, c.back) << c.target;
+  }
+}
+
+TEST_F(LocateWindowTest, RemoveColourAsksThenTellsHowFarItCame) {
+  window->chkHighlightFinds->setChecked(true);
+  window->Check3->setChecked(true);
+  window->LocString->setText("ab");
+  window->runLocate();
+  auto &prompts = test::PromptRecorder::current();
+  prompts.clear();
+  prompts.queueAnswer(mb::No);
+  window->removeColour();
+  ASSERT_EQ(prompts.messages.size(), 1);
+  EXPECT_EQ(prompts.messages[0].text,
+            "Remove colouring marking from finds ?\r\n(Works across sessions with word processor.)");
+  prompts.queueAnswer(mb::Yes);
+  first.setSelStart(0);
+  window->removeColour();
+  EXPECT_EQ(prompts.messages.last().text, "Colour marking removed.\r\n\r\n[ all instances ]");
+  first.setSelStart(8);
+  first.setSelLength(2);
+  EXPECT_EQ(first.textBkColor(), -1);
+}
+
+TEST(ArrangeBesideFrameTest, EachModePlacesFrameAndWindow) {
+  const TwipsRect work{0, 0, 30000, 15000};
+  const TwipsRect frame{3000, 1000, 12000, 9000};
+  struct Case {
+    int mode;
+    TwipsRect frame, window;
+  };
+  const QList<Case> cases = {
+      {1, {0, 0, 22155, 15000}, {22155, 0, 7845, 15000}},
+      {0, {7845, 0, 22155, 15000}, {0, 0, 7845, 15000}},
+      {3, {3000, 0, 12000, 15000}, {15000, 0, 7845, 15000}},
+      {2, {3000, 0, 12000, 15000}, {-4845, 0, 7845, 15000}},
+  };
+  for (const Case &c : cases) {
+    const auto [f, w] = ArrangeBesideFrame(work, frame, c.mode);
+    EXPECT_EQ(f, c.frame) << c.mode;
+    EXPECT_EQ(w, c.window) << c.mode;
+  }
 }
 
 }  // namespace
