@@ -77,5 +77,31 @@ void Host::showClipboardViewer() { showOptionUnavailable(); }
 void Host::runSmallExplorer(const QString &) { showOptionUnavailable(); }
 void Host::showTextWindow() { showOptionUnavailable(); }
 void Host::showOpenWithDialog() { showOptionUnavailable(); }
+void Host::showFindString() { showOptionUnavailable(); }
+void Host::showStorageArea() { showOptionUnavailable(); }
+void Host::showWordList() { showOptionUnavailable(); }
+void Host::showAlignIndentDialog() { showOptionUnavailable(); }
+void Host::showSymbolsWindow() { showOptionUnavailable(); }
+void Host::showQuickFontDialog() { showOptionUnavailable(); }
+void Host::showCharacterTable() { showOptionUnavailable(); }
+void Host::showUnicodeTable() { showOptionUnavailable(); }
+void Host::showSmallStrings() { showOptionUnavailable(); }
+void Host::showTextColoursDialog() { showOptionUnavailable(); }
+void Host::showWallpaper() { showOptionUnavailable(); }
+void Host::showDateFormatChooser() { showOptionUnavailable(); }
+void Host::showClock() { showOptionUnavailable(); }
+void Host::showTopicalNotes() { showOptionUnavailable(); }
+void Host::showWebsiteList() { showOptionUnavailable(); }
+void Host::showCustomPrograms() { showOptionUnavailable(); }
+
+QVariant Host::keptValue(const QString &name, const QVariant &fallback) const {
+  const QVariant v = value(name);
+  return v.isValid() ? v : setting(name, fallback);
+}
+
+void Host::keepValue(const QString &name, const QVariant &v) {
+  setValue(name, v);
+  setSetting(name, v);
+}
 
 }  // namespace vh

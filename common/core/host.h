@@ -90,6 +90,28 @@ class Host {
   // The open-with choice for "OpenWithFile": DialogResult 1 and the
   // program in "OpenWithCommand" when one was chosen.
   virtual void showOpenWithDialog();
+  // Windows the secondary text window opens; each works on the host values
+  // its own window reads (CallerCode, SymbolInsertTarget, DateText, ...).
+  virtual void showFindString();       // "FindTargetIsTextWindow", "FindStartPosition"
+  virtual void showStorageArea();      // "ClipInsertTarget", "ClipDepositText"
+  virtual void showWordList();
+  virtual void showAlignIndentDialog();  // "IndentMode"
+  virtual void showSymbolsWindow();    // "SymbolInsertTarget"
+  virtual void showQuickFontDialog();  // "QuickFontApplied" and the quick font values
+  virtual void showCharacterTable();   // "SymbolTarget"
+  virtual void showUnicodeTable();     // "TargetFontSize"
+  virtual void showSmallStrings();
+  virtual void showTextColoursDialog();  // "ColourApplyMode", "ColourTarget"
+  virtual void showWallpaper();
+  virtual void showDateFormatChooser();  // DialogResult 1 and "DateText"
+  virtual void showClock();
+  virtual void showTopicalNotes();     // modally while "TopicalNotesModal" is 1
+  virtual void showWebsiteList();
+  virtual void showCustomPrograms();
+  // Host value when set, else the setting of that role: values a program
+  // keeps for its run and, where it binds a line, between runs.
+  QVariant keptValue(const QString &name, const QVariant &fallback = QVariant()) const;
+  void keepValue(const QString &name, const QVariant &value);
   // The folder of the active document window ("" when there is none).
   virtual QString activeDocumentFolder() const { return QString(); }
 

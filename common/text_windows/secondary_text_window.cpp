@@ -1,0 +1,472 @@
+#include "common/text_windows/secondary_text_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/message_box.h"
+#include "common/platform/text_control.h"
+#include "common/platform/units.h"
+#include "common/platform/vb_format.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/text_format_helpers.h"
+
+namespace vh {
+namespace {
+
+const QString kUntitled = QStringLiteral("Untitled.rtf");
+const QString kPlace = QStringLiteral("TextWindow");
+inline constexpr int kMinKeptSizeTwips = 2001, kSmallestSizeTwips = 2000;
+
+ClosingBoxRunner &closingBoxRunner() {
+  static ClosingBoxRunner runner;
+  return runner;
+}
+
+TextWindowPicker &picker() {
+  static TextWindowPicker p;
+  return p;
+}
+
+int &saveNoticePause() {
+  static int ms = 500;
+  return ms;
+}
+
+bool suiteFileDialogOpen() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [](QWidget *w) { return qobject_cast<frmMyGetFile *>(w) && w->isVisible(); });
+}
+
+// The suite's file dialog through its contract, or the system's dialog when
+// the suite's is already open (it cannot be shown twice).
+std::optional<QString> defaultPick(const TextWindowPick &pick) {
+  Host &host = Host::current();
+  if (suiteFileDialogOpen()) {
+    QString folder;
+    const CommonDialogResult r = ShowWindowsFileDialog(pick.pattern, pick.title, pick.proposed, folder, pick.save ? 1 : 0);
+    if (r.success == 0 || r.file.isEmpty()) return std::nullopt;
+    return r.file;
+  }
+  host.FileDialogMode = fdmode::Ordinary;
+  host.FileDialogSaveMode = pick.save ? fdsave::Save : fdsave::Load;
+  host.FileDialogPattern = pick.pattern;
+  host.setValue(QStringLiteral("FileDialogSaveName"), pick.proposed);
+  host.TargetFolder = QFileInfo(pick.proposed).isAbsolute() ? QFileInfo(pick.proposed).absolutePath() : QString();
+  host.DialogResult = 0;
+  {
+    frmMyGetFile dialog(host.mainWindow());
+    dialog.exec();
+  }
+  if (host.DialogResult != 1) return std::nullopt;
+  if (pick.save) return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
+  if (!host.ChosenFiles.isEmpty()) return QDir(host.ChosenFolder).filePath(host.ChosenFiles.first());
+  return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
+}
+
+// Asks for a file; the current folder is the same afterwards.
+std::optional<QString> pickFile(const TextWindowPick &pick) {
+  const QString before = QDir::currentPath();
+  std::optional<QString> chosen = picker() ? picker()(pick) : defaultPick(pick);
+  QDir::setCurrent(before);
+  if (chosen && chosen->isEmpty()) chosen.reset();
+  return chosen;
+}
+
+}  // namespace
+
+void setClosingBoxRunner(ClosingBoxRunner runner) { closingBoxRunner() = std::move(runner); }
+void setTextWindowPicker(TextWindowPicker p) { picker() = std::move(p); }
+void setSaveNoticePause(int milliseconds) { saveNoticePause() = std::max(0, milliseconds); }
+
+QString resolveTextWindowPath(const QString &path, const QString &currentFolder) {
+  if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
+  return QDir::cleanPath(QDir(currentFolder).filePath(path));
+}
+
+QString textControlErrorText(const QString &description) {
+  const QString head = description.contains(QLatin1String("1d09"))
+                           ? joinLines({QStringLiteral("Error saving file directly."), QString(),
+                                        QStringLiteral("Please use \"Save as\" function.")})
+                           : joinLines({QStringLiteral("Error executing command just now."), QString(),
+                                        QStringLiteral("Try again in a moment.")});
+  // The component's own words say what went wrong.
+  return description.isEmpty() ? head : joinLines({head, QString(), description});
+}
+
+frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
+  buildWindow();
+  buildMenus();
+  loadWindow();
+}
+
+frm_RTF_HTM::~frm_RTF_HTM() = default;
+
+void frm_RTF_HTM::showModal(QWidget *parent) {
+  frm_RTF_HTM window(parent ? parent : Host::current().mainWindow());
+  window.exec();
+}
+
+void frm_RTF_HTM::buildWindow() {
+  setSizeGripEnabled(true);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  // The kept size rules, not the toolbar's width.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+
+  picToolbar = new QWidget(this);
+  auto *bar = new QHBoxLayout(picToolbar);
+  bar->setContentsMargins(2, 2, 2, 2);
+  auto add = [&](QPushButton *&b, const QString &tip) {
+    b = new QPushButton(picToolbar);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    bar->addWidget(b);
+    commandButtons_ << b;
+  };
+  add(cmdOpen, QStringLiteral("&Open text file"));
+  add(cmdEditFile, QStringLiteral("&Edit file"));
+  add(cmdNew, QStringLiteral("&New text"));
+  add(cmdSave, QStringLiteral("&Save"));
+  add(cmdSaveAs, QStringLiteral("Sa&ve as... "));
+  add(cmdInfo, QStringLiteral("&Info on file"));
+  add(cmdFind, QStringLiteral("&Find string"));
+  add(cmdViewAndPaste, QStringLiteral("Copy-&Paste"));
+  add(cmdClipTmp, QStringLiteral("Cumulative &clipboard"));
+  add(cmdWordList, QStringLiteral("&Word list"));
+  add(cmdAlign, QStringLiteral("&Align and indent"));
+  add(cmdFonts, QStringLiteral("F&onts"));
+  add(cmdZoomIn, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"));
+  add(cmdZoomOut, QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"));
+  add(cmdViewMode, QStringLiteral("&View mode    ( Alt-F3 )"));
+  add(cmdFormatting, QStringLiteral("&Control characters"));
+  add(cmdCentreOnScreen, QStringLiteral("Centre on screen"));
+  add(cmdExit, QStringLiteral("E&xit    ( Alt--F4 )"));
+  const QStringList faces = {"O", "E", "N", "S", "A", "i", "F", "P", "C", "W", "I", "Fo", "+", "-", "V", "¶", "[ ]", "X"};
+  for (int i = 0; i < commandButtons_.size(); ++i) commandButtons_[i]->setText(faces.value(i));
+  bar->addStretch();
+  // The notice of a running save lies over the buttons.
+  lblFileName = new QLabel(picToolbar);
+  lblFileName->hide();
+  bar->addWidget(lblFileName);
+  picToolbar->setMinimumSize(1, 1);
+
+  ThisTextCtrl = new TextControl(this);
+  TXStatusBar1 = new QStatusBar(this);
+  TXStatusBar1->setSizeGripEnabled(false);
+  layout->addWidget(picToolbar);
+  layout->addWidget(ThisTextCtrl, 1);
+  layout->addWidget(TXStatusBar1);
+
+  connect(ThisTextCtrl, &TextControl::Change, this, [this] { TextAltered = true; });
+  connect(ThisTextCtrl, &TextControl::Error, this, &frm_RTF_HTM::textError);
+  connect(ThisTextCtrl, &TextControl::KeyDown, this, &frm_RTF_HTM::textKeyDown);
+  connect(ThisTextCtrl, &TextControl::KeyPress, this, &frm_RTF_HTM::textKeyPress);
+}
+
+void frm_RTF_HTM::loadWindow() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("EditFileRequest"), 0);
+  firstActivationPending_ = true;
+
+  const int mode = host.value(QStringLiteral("TextWindowMode"), 0).toInt();
+  FilePath = mode == 0 ? host.value(QStringLiteral("TextWindowFile")).toString() : kUntitled;
+  if (mode == 0) FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
+  setCaption();
+  clearAltered();
+
+  // A kept width or height that small would hide the window's controls.
+  auto kept = [&](const char *which) { return host.keptValue(kPlace + QLatin1String(which), 0).toInt(); };
+  TwipsRect place{kept(".Left"), kept(".Top"), kept(".Width"), kept(".Height")};
+  if (place.width < kMinKeptSizeTwips) place.width = kSmallestSizeTwips;
+  if (place.height < kMinKeptSizeTwips) place.height = kSmallestSizeTwips;
+  restoreWindowPlacement(this, place, host.mainWindow());
+
+  loadFile();
+
+  host.setValue(QStringLiteral("CallerCode"), 1);
+  ThisTextCtrl->setZoomFactor(host.keptValue(QStringLiteral("LastZoom"), 100).toInt());
+  applyTextColours();
+  clearAltered();
+}
+
+void frm_RTF_HTM::applyTextColours() {
+  const Host &host = Host::current();
+  const QVariant fore = host.keptValue(QStringLiteral("TextWindowForeColour"));
+  const QVariant back = host.keptValue(QStringLiteral("TextWindowBackColour"));
+  QPalette palette = ThisTextCtrl->editor()->palette();
+  if (fore.isValid() && !fore.toString().isEmpty()) palette.setColor(QPalette::Text, colourFromValue(fore.toLongLong()));
+  if (back.isValid() && !back.toString().isEmpty()) {
+    palette.setColor(QPalette::Base, colourFromValue(back.toLongLong()));
+    QPalette own = this->palette();
+    own.setColor(QPalette::Window, colourFromValue(back.toLongLong()));
+    setPalette(own);
+  }
+  ThisTextCtrl->editor()->setPalette(palette);
+}
+
+void frm_RTF_HTM::loadFile() {
+  loadFailed_ = false;
+  // A text without page values wraps at the window's edge.
+  ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
+  if (Host::current().value(QStringLiteral("TextWindowMode"), 0).toInt() != 0) return;
+
+  FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
+  if (FilePath.isEmpty() || !QFileInfo(FilePath).isFile()) {
+    // The window opens empty under the path, so that Save creates the file.
+    ShowCannotLocate(FilePath);
+  } else {
+    const int format = TextFormatFromExtension(FilePath, 0);
+    if (ThisTextCtrl->load(FilePath, format)) {
+      using A = TextControl::LoadSaveAttributeIndex;
+      const std::pair<A, void (TextControl::*)(int)> page[] = {
+          {A::PageWidthAttr, &TextControl::setPageWidth},     {A::PageHeightAttr, &TextControl::setPageHeight},
+          {A::PageMarginLAttr, &TextControl::setPageMarginL}, {A::PageMarginTAttr, &TextControl::setPageMarginT},
+          {A::PageMarginRAttr, &TextControl::setPageMarginR}, {A::PageMarginBAttr, &TextControl::setPageMarginB}};
+      for (const auto &[index, set] : page)
+        if (ThisTextCtrl->loadSaveAttribute(index) > 0) (ThisTextCtrl->*set)(ThisTextCtrl->loadSaveAttribute(index));
+    } else {
+      // Whatever is on disk was not shown here, so it must never be saved over.
+      loadFailed_ = true;
+    }
+  }
+  setCaption();
+}
+
+void frm_RTF_HTM::setCaption() { setWindowTitle(QStringLiteral("File :  ") + FilePath); }
+
+bool frm_RTF_HTM::isAltered() const { return TextAltered || ThisTextCtrl->dataChanged(); }
+
+void frm_RTF_HTM::clearAltered() {
+  TextAltered = false;
+  ThisTextCtrl->setDataChanged(false);
+}
+
+void frm_RTF_HTM::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (firstActivationPending_) firstActivation();
+  focusText();
+}
+
+void frm_RTF_HTM::firstActivation() {
+  Host &host = Host::current();
+  if (host.keptValue(QStringLiteral("TextWindowViewMode"), 0).toInt() == TextControl::PageView) {
+    ThisTextCtrl->setViewMode(TextControl::NormalView);
+    ToggleViewMode();
+  }
+  if (host.DialogResult == 99) TextAltered = false;
+  firstActivationPending_ = false;
+}
+
+void frm_RTF_HTM::focusText() { ThisTextCtrl->editor()->setFocus(); }
+
+void frm_RTF_HTM::textError(int, const QString &description) {
+  msgBox(textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
+}
+
+void frm_RTF_HTM::setCommandButtonsVisible(bool visible) {
+  for (QPushButton *b : commandButtons_) b->setVisible(visible);
+}
+
+bool frm_RTF_HTM::Save() {
+  // What is on disk was never shown here: writing this text would destroy it.
+  if (loadFailed_) return SaveAs();
+  QCoreApplication::processEvents();
+  const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
+  setCommandButtonsVisible(false);
+  lblFileName->setText(QStringLiteral(" Saving:  ") + FilePath);
+  lblFileName->show();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+
+  const int format = TextFormatFromExtension(path, 0);
+  // The page values go in as the page of the saved file; the switches the
+  // format needs are set apart from them and never touch the page.
+  TextControl &text = *ThisTextCtrl;
+  const int page[] = {text.pageWidth(),   text.pageHeight(),  text.pageMarginL(),
+                      text.pageMarginT(), text.pageMarginR(), text.pageMarginB()};
+  for (int i = 0; i < 6; ++i) text.setLoadSaveAttribute(i, page[i]);
+  PrepareTextControlSave(text, format);
+  const bool saved = text.save(path, format);
+  QApplication::restoreOverrideCursor();
+
+  if (saveNoticePause() > 0) {
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < saveNoticePause()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  setCommandButtonsVisible(true);
+  lblFileName->hide();
+  if (!saved) return false;  // the control has said why; the text stays altered
+  FilePath = path;
+  clearAltered();
+  return true;
+}
+
+bool frm_RTF_HTM::SaveAs() {
+  const std::optional<QString> chosen =
+      pickFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath});
+  if (!chosen) return false;
+  const QString before = FilePath;
+  const bool wasFailed = loadFailed_;
+  FilePath = resolveTextWindowPath(*chosen, QDir::currentPath());
+  loadFailed_ = false;
+  setCaption();
+  if (Save()) return true;
+  FilePath = before;
+  loadFailed_ = wasFailed;
+  setCaption();
+  return false;
+}
+
+int frm_RTF_HTM::askUnsavedChanges() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CloseFileDecision"), closedecision::Cancel);
+  // The box names the file itself, not the caption around it.
+  host.setValue(QStringLiteral("CloseFilePath"), FilePath);
+  QCoreApplication::processEvents();
+  activateWindow();
+  if (closingBoxRunner())
+    closingBoxRunner()(this);
+  else
+    frmMyMsgBox::showModal(this);
+  focusText();
+  return effectiveCloseDecision(host.value(QStringLiteral("CloseFileDecision"), closedecision::Cancel).toInt(),
+                                FilePath);
+}
+
+bool frm_RTF_HTM::actOnDecision(int decision) {
+  switch (decision) {
+    case closedecision::DirectSave:
+      return Save();
+    case closedecision::Save:
+      // No name given: the text is still unsaved, so nothing may go on.
+      return SaveAs();
+    case closedecision::Cancel:
+      return false;
+    default:  // no save, a draft saved
+      return true;
+  }
+}
+
+bool frm_RTF_HTM::mayClose() {
+  Host &host = Host::current();
+  bool closing = !isAltered() || actOnDecision(askUnsavedChanges());
+  if (host.HandOverFlag) closing = true;
+  const TwipsRect place = placementOf(this);
+  host.keepValue(kPlace + QStringLiteral(".Left"), place.left);
+  host.keepValue(kPlace + QStringLiteral(".Top"), place.top);
+  host.keepValue(kPlace + QStringLiteral(".Width"), place.width);
+  host.keepValue(kPlace + QStringLiteral(".Height"), place.height);
+  if (!closing) {
+    // The caller must not open a file whose window stayed open.
+    host.setValue(QStringLiteral("EditFileRequest"), 0);
+    focusText();
+    return false;
+  }
+  host.setValue(QStringLiteral("CallerCode"), 0);
+  return true;
+}
+
+void frm_RTF_HTM::closeEvent(QCloseEvent *event) {
+  if (closeDecided_ || mayClose()) {
+    closeDecided_ = false;
+    event->accept();
+    QDialog::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
+void frm_RTF_HTM::reject() {
+  if (!mayClose()) return;
+  closeDecided_ = true;
+  QDialog::reject();
+  closeDecided_ = false;
+}
+
+void frm_RTF_HTM::keyPressEvent(QKeyEvent *event) {
+  // Esc belongs to the text (it only focuses it); the window closes through
+  // its exit commands.
+  if (event->key() == Qt::Key_Escape) {
+    focusText();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frm_RTF_HTM::OpenTextFile() {
+  if (isAltered() && !actOnDecision(askUnsavedChanges())) return;
+  const std::optional<QString> chosen =
+      pickFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Load text file"),
+                FilePath});
+  if (!chosen) return;
+  FilePath = *chosen;
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  loadFile();
+  clearAltered();
+}
+
+void frm_RTF_HTM::NewText() {
+  if (isAltered() && !actOnDecision(askUnsavedChanges())) return;
+  ThisTextCtrl->setText(QString());
+  FilePath = kUntitled;
+  loadFailed_ = false;
+  setCaption();
+  clearAltered();
+}
+
+void frm_RTF_HTM::EditFile() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("EditFileRequest"),
+                host.value(QStringLiteral("FromUnicodeList"), 0).toInt() == 1 ? 2 : 1);
+  // The caller opens the file shown now, which Open or Save as (also the
+  // one of closing) may have changed.
+  if (close()) host.setValue(QStringLiteral("TextWindowFile"), FilePath);
+}
+
+void frm_RTF_HTM::InfoOnFile() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const ClosingFileFacts facts = closingFileFacts(FilePath, now);
+  Host::current().setValue(QStringLiteral("FileInfoTexts"),
+                           QStringList{facts.fileName, facts.dateText, facts.sizeText, facts.folder, facts.nowTime,
+                                       formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))});
+  Host::current().showFileInformation();
+  focusText();
+}
+
+void frm_RTF_HTM::RestoreThisWindowSize() {
+  Host &host = Host::current();
+  auto kept = [&](const char *which) { return host.keptValue(kPlace + QLatin1String(which), 0).toInt(); };
+  const TwipsRect place{kept(".Left"), kept(".Top"), kept(".Width"), kept(".Height")};
+  if (place.width > 0 && place.height > 0) applyPlacement(this, place);
+}
+
+void frm_RTF_HTM::CentreOnScreen() {
+  if (isMaximized()) showNormal();
+  CentreFormOnMain(this, 1);
+}
+
+}  // namespace vh

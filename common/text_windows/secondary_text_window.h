@@ -1,0 +1,172 @@
+#pragma once
+// frm_RTF_HTM: the secondary text window.  One file (rich text, HTML, XML,
+// office documents, plain text) is viewed, edited and saved beside the
+// program's own documents.  A caller sets the host values "TextWindowFile"
+// and "TextWindowMode" (0 open the file, 1 new text, -1 new text the
+// caller fills through ThisTextCtrl before showing), shows the window and
+// afterwards reads "EditFileRequest" (1: open "TextWindowFile" in the
+// caller's own editor, 2: the same for the Unicode file-names list).
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QWidget;
+
+namespace vh {
+
+class TextControl;
+
+// --- Rules of the window, kept apart so tests reach them without a screen ---
+
+// The zoom steps, in per cent.  A zoom not on the list, or a step past
+// either end, gives 100.
+int zoomStepIn(int zoom);
+int zoomStepOut(int zoom);
+
+// A typed double quote or apostrophe (Windows-1252 codes) as its curly form
+// by the character before the caret (nullopt at the text's start, where the
+// opening form is used).  Other codes come back unchanged.
+int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore);
+
+// Space, TAB, LF, FF, CR, or a character of the punctuation setting.
+bool IsDelimiterCode(QChar c, const QString &punctuation);
+
+// The replacement auto-correction makes when a word-ending character is
+// typed at `caret` of `text`: the first entry of `words` equal to the word
+// before the caret.  A word at the very start of the text is left alone.
+struct AutoCorrection {
+  int start = 0;
+  int length = 0;
+  QString replacement;
+};
+std::optional<AutoCorrection> findAutoCorrection(const QString &text, int caret, const QStringList &words,
+                                                 const QStringList &replacements, const QString &punctuation);
+
+// A file name without a folder is taken in the current folder.
+QString resolveTextWindowPath(const QString &path, const QString &currentFolder);
+
+// The warning shown for an error the text control reports.
+QString textControlErrorText(const QString &description);
+
+// --- What tests replace ---
+
+// The closing box, shown modally; its outcome is in "CloseFileDecision".
+using ClosingBoxRunner = std::function<void(QWidget *parent)>;
+void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBox
+
+struct TextWindowPick {
+  bool save = false;
+  QString pattern;
+  QString title;
+  QString proposed;  // the path proposed
+};
+// The chosen path, nullopt when nothing was chosen.  By default the suite's
+// file dialog, or the system's when the suite's is already open.
+using TextWindowPicker = std::function<std::optional<QString>(const TextWindowPick &)>;
+void setTextWindowPicker(TextWindowPicker picker);  // empty restores the default
+
+// How long the "Saving:" notice stays after a save, in milliseconds.
+void setSaveNoticePause(int milliseconds);
+
+class frm_RTF_HTM : public QDialog {
+  Q_OBJECT
+ public:
+  explicit frm_RTF_HTM(QWidget *parent = nullptr);
+  ~frm_RTF_HTM() override;
+
+  // Loads the window for the host's request and shows it modally.
+  static void showModal(QWidget *parent = nullptr);
+
+  // --- Files and state ---
+  QString FilePath;
+  bool TextAltered = false;
+  bool isAltered() const;
+  void clearAltered();
+
+  void OpenTextFile();
+  void NewText();
+  // False when nothing was written (the reason has been shown).
+  bool Save();
+  bool SaveAs();
+  void EditFile();
+  void InfoOnFile();
+  void RestoreThisWindowSize();
+  void CentreOnScreen();
+
+  // --- Editing commands ---
+  void DoThisZoomIn();
+  void DoThisZoomOut();
+  void DoSuperScript();
+  void DoSubScript();
+  void DoUppercase();
+  void DoLowercase();
+  void DoSmallCaps();
+  void AssignAltAKey();
+  void ToggleSmallCaps();
+  void PlainCharacterFormatting();
+  void ToggleViewMode();
+  void ShiftParagraphIndent(int shift);
+  void InsertReturnText(int which);  // 1, 2 or 3
+  void TransposeCharacters();
+  void FontsCommand();
+  void ColoursCommand();
+  void InsertDate();
+  void FindString();
+  void CopyPaste();
+  void CumulativeClipboard();
+
+  // The key handlers of the text, as the text control calls them.
+  void textKeyDown(int &vkCode, int &shift);
+  void textKeyPress(int &charCode);
+
+  // --- Controls ---
+  TextControl *ThisTextCtrl = nullptr;
+  QWidget *picToolbar = nullptr;
+  QLabel *lblFileName = nullptr;
+  QStatusBar *TXStatusBar1 = nullptr;
+  QPushButton *cmdOpen = nullptr, *cmdEditFile = nullptr, *cmdNew = nullptr, *cmdSave = nullptr,
+              *cmdSaveAs = nullptr, *cmdInfo = nullptr, *cmdExit = nullptr, *cmdFind = nullptr,
+              *cmdViewAndPaste = nullptr, *cmdClipTmp = nullptr, *cmdWordList = nullptr, *cmdAlign = nullptr,
+              *cmdFonts = nullptr, *cmdZoomIn = nullptr, *cmdZoomOut = nullptr, *cmdViewMode = nullptr,
+              *cmdFormatting = nullptr, *cmdCentreOnScreen = nullptr;
+  QAction *mnuOpen = nullptr, *mnuEditFile = nullptr, *mnuNew = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr,
+          *mnuInfo = nullptr, *mnuExit = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void reject() override;
+
+ private:
+  void buildWindow();
+  void buildMenus();
+  void loadWindow();
+  void loadFile();
+  void setCaption();
+  void firstActivation();
+  int askUnsavedChanges();
+  // "Save" and "Direct save" of the unsaved-changes question; false when
+  // the text is still unsaved and the caller must not go on.
+  bool actOnDecision(int decision);
+  bool mayClose();
+  void focusText();
+  void textError(int number, const QString &description);
+  void setCommandButtonsVisible(bool visible);
+  void applyTextColours();
+
+  QList<QPushButton *> commandButtons_;
+  bool firstActivationPending_ = true;
+  bool loadFailed_ = false;  // the file is there but could not be read
+  bool closeDecided_ = false;
+};
+
+}  // namespace vh

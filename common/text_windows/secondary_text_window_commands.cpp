@@ -1,0 +1,578 @@
+// The menus, toolbar, keys and editing commands of the secondary text window.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/platform/ansi.h"
+#include "common/platform/keys.h"
+#include "common/platform/text_control.h"
+#include "common/platform/units.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
+
+namespace vh {
+namespace {
+
+constexpr std::array<int, 20> kZoomSteps = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110,
+                                            115, 120, 125, 150, 175, 200, 250, 300, 400, 500};
+inline constexpr int kWhite = 0xFFFFFF, kBlack = 0, kYellow = 0x00FFFF;
+inline constexpr int kLeftSingle = 145, kRightSingle = 146, kLeftDouble = 147, kRightDouble = 148;
+
+QChar ansiChar(int code) { return QChar(ansiToUnicode(static_cast<unsigned char>(code))); }
+
+QVariant kept(const char *name, const QVariant &fallback = QVariant()) {
+  return Host::current().keptValue(QLatin1String(name), fallback);
+}
+
+bool opensQuote(QChar c, bool forDouble) {
+  switch (c.unicode()) {
+    case ' ': case '(': case '[': case '\t': case '\n': case '\f': case '\r':
+      return true;
+    default:
+      break;
+  }
+  if (forDouble) return c == QLatin1Char('\'') || c == ansiChar(kLeftSingle);
+  return c == QLatin1Char('"') || c == ansiChar(kLeftDouble);
+}
+
+// The folder of the window's file ("" for a name without one).
+QString folderOf(const QString &path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : path.left(std::max<qsizetype>(slash, 1));
+}
+
+}  // namespace
+
+int zoomStepIn(int zoom) {
+  const auto *it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
+  if (it == kZoomSteps.end() || it + 1 == kZoomSteps.end()) return 100;
+  return *(it + 1);
+}
+
+int zoomStepOut(int zoom) {
+  const auto *it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
+  if (it == kZoomSteps.end() || it == kZoomSteps.begin()) return 100;
+  return *(it - 1);
+}
+
+int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore) {
+  if (typedCode == '"') return !charBefore || opensQuote(*charBefore, true) ? kLeftDouble : kRightDouble;
+  if (typedCode == '\'') return !charBefore || opensQuote(*charBefore, false) ? kLeftSingle : kRightSingle;
+  return typedCode;
+}
+
+bool IsDelimiterCode(QChar c, const QString &punctuation) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\f') ||
+         c == QLatin1Char('\r') || punctuation.contains(c);
+}
+
+std::optional<AutoCorrection> findAutoCorrection(const QString &text, int caret, const QStringList &words,
+                                                 const QStringList &replacements, const QString &punctuation) {
+  if (text.size() < 2 || caret <= 0 || caret > text.size()) return std::nullopt;
+  // The character just before the caret belongs to the word whatever it is.
+  int i = caret - 2;
+  while (i >= 0 && !IsDelimiterCode(text.at(i), punctuation)) --i;
+  if (i < 0) return std::nullopt;  // a word at the text's start stays
+  const int start = i + 1;
+  const QString word = text.mid(start, caret - start) + QLatin1Char(' ');
+  if (word.trimmed().isEmpty()) return std::nullopt;
+  for (int n = 0; n < words.size() && n < replacements.size(); ++n)
+    if (words[n] + QLatin1Char(' ') == word) return AutoCorrection{start, int(words[n].size()), replacements[n]};
+  return std::nullopt;
+}
+
+void frm_RTF_HTM::buildMenus() {
+  auto *bar = new QMenuBar(this);
+  static_cast<QVBoxLayout *>(layout())->setMenuBar(bar);
+  auto item = [this](QMenu *menu, const QString &caption, const QKeySequence &key, auto &&run) {
+    QAction *a = menu->addAction(caption);
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(a, &QAction::triggered, this, run);
+    return a;
+  };
+  auto hostCall = [this](void (Host::*show)()) {
+    return [this, show] {
+      (Host::current().*show)();
+      focusText();
+    };
+  };
+
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  mnuOpen = item(file, QStringLiteral("&Open text file"), QKeySequence(QStringLiteral("Ctrl+O")), [this] { OpenTextFile(); });
+  mnuEditFile = item(file, QStringLiteral("&Edit file"), QKeySequence(QStringLiteral("Ctrl+E")), [this] { EditFile(); });
+  mnuNew = item(file, QStringLiteral("&New text"), QKeySequence(QStringLiteral("Ctrl+N")), [this] { NewText(); });
+  mnuSave = item(file, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")), [this] { Save(); });
+  mnuSaveAs = item(file, QStringLiteral("Sa&ve as... "), QKeySequence(QStringLiteral("Ctrl+F12")), [this] { SaveAs(); });
+  mnuInfo = item(file, QStringLiteral("&Info on file"), QKeySequence(QStringLiteral("Ctrl+I")), [this] { InfoOnFile(); });
+  mnuExit = item(file, QStringLiteral("E&xit    ( Alt--F4 )"), QKeySequence(), [this] { close(); });
+
+  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  QAction *find = item(edit, QStringLiteral("&Find string"), QKeySequence(QStringLiteral("Ctrl+F")), [this] { FindString(); });
+  item(edit, QStringLiteral("&Topical notes"), QKeySequence(QStringLiteral("F1")), hostCall(&Host::showTopicalNotes));
+  QAction *copyPaste = item(edit, QStringLiteral("Copy-&Paste"), QKeySequence(QStringLiteral("F12")), [this] { CopyPaste(); });
+  QAction *clip = item(edit, QStringLiteral("Cumulative &clipboard"), QKeySequence(QStringLiteral("Ctrl+Y")),
+                       [this] { CumulativeClipboard(); });
+  QAction *wordList = item(edit, QStringLiteral("&Word list"), QKeySequence(QStringLiteral("Ctrl+K")), hostCall(&Host::showWordList));
+  QAction *align = item(edit, QStringLiteral("&Align and indent"), QKeySequence(QStringLiteral("Ctrl+F2")), [this] {
+    Host::current().setValue(QStringLiteral("IndentMode"), 0);
+    Host::current().showAlignIndentDialog();
+    focusText();
+  });
+  item(edit, QStringLiteral("Sym&bols"), QKeySequence(QStringLiteral("F3")), [this] {
+    Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+    Host::current().showSymbolsWindow();
+    Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    focusText();
+  });
+  QAction *fonts = item(edit, QStringLiteral("F&onts"), QKeySequence(QStringLiteral("F4")), [this] { FontsCommand(); });
+  item(edit, QStringLiteral("C&haracters"), QKeySequence(QStringLiteral("Shift+F6")), [this] {
+    Host::current().setValue(QStringLiteral("SymbolTarget"), 3);
+    Host::current().showCharacterTable();
+    TextAltered = true;
+    focusText();
+  });
+  item(edit, QStringLiteral("&Unicode table"), QKeySequence(QStringLiteral("Ctrl+U")), [this] {
+    Host::current().setValue(QStringLiteral("TargetFontSize"), ThisTextCtrl->fontSize());
+    Host::current().setValue(QStringLiteral("CallerCode"), 1);
+    Host::current().showUnicodeTable();
+    focusText();
+  });
+  item(edit, QStringLiteral("S&mall strings    ( Ctrl-9 )"), QKeySequence(), [this] {
+    Host::current().setValue(QStringLiteral("TargetFontSize"), ThisTextCtrl->fontSize());
+    Host::current().setValue(QStringLiteral("CallerCode"), 1);
+    Host::current().showSmallStrings();
+    focusText();
+  });
+
+  QMenu *view = bar->addMenu(QStringLiteral("&View"));
+  QAction *zoomIn = item(view, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"), QKeySequence(), [this] { DoThisZoomIn(); });
+  QAction *zoomOut = item(view, QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"), QKeySequence(), [this] { DoThisZoomOut(); });
+  QAction *viewMode = item(view, QStringLiteral("&View mode    ( Alt-F3 )"), QKeySequence(), [this] { ToggleViewMode(); });
+  QAction *controlChars = item(view, QStringLiteral("&Control characters"), QKeySequence(QStringLiteral("Ctrl+F3")),
+                               [this] { ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars()); });
+  item(view, QStringLiteral("Set text  co&lours"), QKeySequence(QStringLiteral("Ctrl+L")), [this] { ColoursCommand(); });
+  item(view, QStringLiteral("&Wallpaper"), QKeySequence(QStringLiteral("F7")), hostCall(&Host::showWallpaper));
+
+  QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
+  item(misc, QStringLiteral("Insert &date"), QKeySequence(QStringLiteral("Ctrl+D")), [this] { InsertDate(); });
+  item(misc, QStringLiteral("Show time and date"), QKeySequence(QStringLiteral("F11")), hostCall(&Host::showClock));
+
+  const std::pair<QPushButton *, QAction *> buttons[] = {
+      {cmdOpen, mnuOpen},       {cmdEditFile, mnuEditFile}, {cmdNew, mnuNew},           {cmdSave, mnuSave},
+      {cmdSaveAs, mnuSaveAs},   {cmdInfo, mnuInfo},         {cmdExit, mnuExit},         {cmdFind, find},
+      {cmdViewAndPaste, copyPaste}, {cmdClipTmp, clip},     {cmdWordList, wordList},    {cmdAlign, align},
+      {cmdFonts, fonts},        {cmdZoomIn, zoomIn},        {cmdZoomOut, zoomOut},      {cmdViewMode, viewMode},
+      {cmdFormatting, controlChars}};
+  for (const auto &[button, action] : buttons) connect(button, &QPushButton::clicked, action, &QAction::trigger);
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
+}
+
+// --- Commands -------------------------------------------------------------
+
+void frm_RTF_HTM::DoThisZoomIn() {
+  const int zoom = zoomStepIn(ThisTextCtrl->zoomFactor());
+  ThisTextCtrl->setZoomFactor(zoom);
+  Host::current().keepValue(QStringLiteral("LastZoom"), zoom);
+  focusText();
+}
+
+void frm_RTF_HTM::DoThisZoomOut() {
+  const int zoom = zoomStepOut(ThisTextCtrl->zoomFactor());
+  ThisTextCtrl->setZoomFactor(zoom);
+  Host::current().keepValue(QStringLiteral("LastZoom"), zoom);
+  focusText();
+}
+
+void frm_RTF_HTM::DoSuperScript() { ThisTextCtrl->setBaseLine(kept("SubSuperOffset", 60).toInt()); }
+void frm_RTF_HTM::DoSubScript() { ThisTextCtrl->setBaseLine(-kept("SubSuperOffset", 60).toInt()); }
+void frm_RTF_HTM::DoUppercase() { ThisTextCtrl->setSelText(ThisTextCtrl->selText().toUpper()); }
+void frm_RTF_HTM::DoLowercase() { ThisTextCtrl->setSelText(ThisTextCtrl->selText().toLower()); }
+
+// Replacing the text would drop its formatting, so the selection is kept
+// and only the letters change, as the component's own case change does.
+void frm_RTF_HTM::DoSmallCaps() {
+  ThisTextCtrl->setSmallCaps(1);
+  const int start = ThisTextCtrl->selStart(), length = ThisTextCtrl->selLength();
+  DoLowercase();
+  ThisTextCtrl->setSelStart(start);
+  ThisTextCtrl->setSelLength(length);
+  ThisTextCtrl->setSmallCaps(1);
+}
+
+void frm_RTF_HTM::ToggleSmallCaps() {
+  if (ThisTextCtrl->smallCaps() == 1)
+    ThisTextCtrl->setSmallCaps(0);
+  else
+    DoSmallCaps();
+}
+
+void frm_RTF_HTM::PlainCharacterFormatting() {
+  TextControl &t = *ThisTextCtrl;
+  t.setFontItalic(0);
+  t.setFontUnderline(0);
+  t.setFontStrikethru(0);
+  t.setFontBold(0);
+  t.setBaseLine(0);
+  t.setSmallCaps(0);
+  t.setTextBkColor(kWhite);
+  t.setForeColor(kBlack);
+}
+
+void frm_RTF_HTM::AssignAltAKey() {
+  if (ThisTextCtrl->selLength() == 0) {
+    ThisTextCtrl->setFontItalic(0);
+    ThisTextCtrl->setFontUnderline(0);
+    ThisTextCtrl->setFontBold(0);
+    ThisTextCtrl->setSelText(QString(ansiChar(kLeftSingle)) + ansiChar(kRightSingle));
+    ThisTextCtrl->setSelStart(ThisTextCtrl->selStart() - 1);
+  }
+  focusText();
+}
+
+void frm_RTF_HTM::ToggleViewMode() {
+  Host &host = Host::current();
+  auto *box = static_cast<QVBoxLayout *>(layout());
+  if (ThisTextCtrl->viewMode() == TextControl::NormalView) {
+    ThisTextCtrl->setViewMode(TextControl::PageView);
+    host.keepValue(QStringLiteral("TextWindowViewMode"), int(TextControl::PageView));
+    box->setContentsMargins(0, 0, 0, 0);
+  } else {
+    ThisTextCtrl->setViewMode(TextControl::NormalView);
+    host.keepValue(QStringLiteral("TextWindowViewMode"), int(TextControl::NormalView));
+    box->setContentsMargins(twipsToPixels(320), 0, 0, 0);
+  }
+}
+
+void frm_RTF_HTM::ShiftParagraphIndent(int shift) {
+  const double tabPixels = ThisTextCtrl->document()->defaultTextOption().tabStopDistance();
+  int step = pixelsToTwips(int(tabPixels));
+  if (step <= 0) step = kept("TabWidth", 720).toInt();
+  if (shift == 0) {
+    ThisTextCtrl->setIndentL(ThisTextCtrl->indentL() + step);
+  } else if (shift == vh::shift::Shift) {
+    ThisTextCtrl->setIndentL(std::max(0, ThisTextCtrl->indentL() - step));
+  } else if (shift == (vh::shift::Ctrl | vh::shift::Alt)) {
+    ThisTextCtrl->setIndentL(0);
+    ThisTextCtrl->setIndentR(0);
+    ThisTextCtrl->setIndentFL(0);
+  }
+  TextAltered = true;
+}
+
+void frm_RTF_HTM::InsertReturnText(int which) {
+  TextControl &t = *ThisTextCtrl;
+  const long fore = t.foreColor(), back = t.textBkColor();
+  const QString font = t.fontName();
+  const double size = t.fontSize();
+  t.setSelText(kept(QString(QStringLiteral("ReturnText%1")).arg(which).toLatin1().constData()).toString());
+  // The line break carries the formatting in force before the return text.
+  if (fore >= 0) t.setForeColor(fore);
+  t.setTextBkColor(back);
+  if (!font.isEmpty()) t.setFontName(font);
+  if (size > 0) t.setFontSize(size);
+  t.setSelText(QStringLiteral("\r\n"));
+  TextAltered = true;
+}
+
+void frm_RTF_HTM::TransposeCharacters() {
+  TextControl &t = *ThisTextCtrl;
+  const int caret = t.selStart();
+  const QString text = t.text();
+  if (caret > 0 && caret < text.size()) {
+    t.setSelStart(caret - 1);
+    t.setSelLength(2);
+    const QString pair = t.selText();
+    if (pair.size() == 2) t.setSelText(QString(pair.at(1)) + pair.at(0));
+  }
+  focusText();
+}
+
+void frm_RTF_HTM::FontsCommand() {
+  Host &host = Host::current();
+  TextControl &t = *ThisTextCtrl;
+  const long fore = t.foreColor(), back = t.textBkColor();
+  host.setValue(QStringLiteral("QuickFontApplied"), 0);
+  host.setValue(QStringLiteral("ColourApplyMode"), 0);
+  const int base = t.baseLine();
+  host.setValue(QStringLiteral("FontStyleFlags"),
+                QVariantList{t.fontBold() == 1 ? 1 : 0, t.fontItalic() == 1 ? 1 : 0, t.fontUnderline() == 1 ? 1 : 0,
+                             t.fontStrikethru() == 1 ? 1 : 0, base > 0 ? 1 : 0, base < 0 ? 1 : 0});
+  host.setValue(QStringLiteral("CurrentFontInfo"), QStringList{t.fontName(), QString::number(t.fontSize())});
+  host.showQuickFontDialog();
+
+  if (host.value(QStringLiteral("QuickFontApplied")).toInt() == 1) {
+    focusText();
+    if (host.value(QStringLiteral("TextForeColour")).isValid()) t.setForeColor(host.value(QStringLiteral("TextForeColour")).toLongLong());
+    if (host.value(QStringLiteral("TextBackColour")).isValid()) t.setTextBkColor(host.value(QStringLiteral("TextBackColour")).toLongLong());
+    const QString name = host.value(QStringLiteral("QuickFontName")).toString();
+    if (!name.isEmpty()) t.setFontName(name);
+    const double size = host.value(QStringLiteral("QuickFontSize")).toDouble();
+    if (size > 0) t.setFontSize(size);
+    const int attr = host.value(QStringLiteral("QuickFontAttrIndex")).toInt();
+    if (attr == 1) {
+      PlainCharacterFormatting();
+    } else if (host.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
+      const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
+      auto flag = [&](int i) { return flags.value(i).toInt(); };
+      t.setFontBold(flag(0));
+      t.setFontItalic(flag(1));
+      t.setFontUnderline(flag(2));
+      t.setFontStrikethru(flag(3));
+      if (flag(4) == 1) DoSuperScript();
+      if (flag(5) == 1) DoSubScript();
+      if (attr == 2) DoUppercase();
+      if (attr == 3) DoLowercase();
+      if (attr == 4) {
+        const int start = t.selStart();
+        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+        t.setSelText(TitleCaseText(t.selText(), before));
+      }
+      if (attr == 5) DoSmallCaps();
+    }
+    TextAltered = true;
+  }
+  if (host.value(QStringLiteral("ColourApplyMode")).toInt() == 0) {
+    t.setForeColor(fore < 0 ? kBlack : fore);
+    t.setTextBkColor(back);
+  }
+  focusText();
+  ClearFontStyleFlags();
+}
+
+void frm_RTF_HTM::ColoursCommand() {
+  Host &host = Host::current();
+  host.DialogResult = -1;
+  host.showTextColoursDialog();
+  const int mode = host.value(QStringLiteral("ColourApplyMode")).toInt();
+  const int target = host.value(QStringLiteral("ColourTarget")).toInt();
+  if (host.DialogResult >= 0 && mode == 1) {
+    if (target == 0 || target == 1) ThisTextCtrl->setForeColor(host.value(QStringLiteral("LastForeColour")).toLongLong());
+    if (target == 0 || target == 2) ThisTextCtrl->setTextBkColor(host.value(QStringLiteral("LastBackColour")).toLongLong());
+  }
+  if (mode > 1) {
+    if (target == 0 || target == 2)
+      host.keepValue(QStringLiteral("TextWindowBackColour"), host.value(QStringLiteral("DefaultBackColour")));
+    if (mode == 3 && (target == 0 || target == 1))
+      host.keepValue(QStringLiteral("TextWindowForeColour"), host.value(QStringLiteral("DefaultForeColour")));
+    applyTextColours();
+  }
+  focusText();
+}
+
+void frm_RTF_HTM::InsertDate() {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.showDateFormatChooser();
+  if (host.DialogResult == 1) {
+    ThisTextCtrl->setSelText(host.value(QStringLiteral("DateText")).toString());
+    TextAltered = true;
+  }
+  focusText();
+}
+
+void frm_RTF_HTM::FindString() {
+  Host &host = Host::current();
+  ThisTextCtrl->setSelLength(0);
+  host.setValue(QStringLiteral("FindStartPosition"), ThisTextCtrl->selStart());
+  host.setValue(QStringLiteral("FindTargetIsTextWindow"), 1);
+  host.showFindString();
+  focusText();
+  host.setValue(QStringLiteral("FindTargetIsTextWindow"), 0);
+}
+
+void frm_RTF_HTM::CopyPaste() {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.showClipboardViewer();
+  focusText();
+  if (host.DialogResult != 0) TextAltered = true;
+}
+
+void frm_RTF_HTM::CumulativeClipboard() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ClipInsertTarget"), 1);
+  if (ThisTextCtrl->selLength() == 0) {
+    host.setValue(QStringLiteral("ClipDepositText"), QString());
+  } else {
+    host.setValue(QStringLiteral("ClipDepositKind"), 2);
+    host.setValue(QStringLiteral("ClipDepositText"), ThisTextCtrl->rtfSelText());
+  }
+  host.showStorageArea();
+  focusText();
+}
+
+// --- Keys -------------------------------------------------------------------
+
+void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
+  using namespace vh::shift;
+  const int key = vkCode, s = shiftSum;
+  auto is = [&](int k, int mods) { return key == k && s == mods; };
+  Host &host = Host::current();
+  bool swallow = true;
+  TextControl &t = *ThisTextCtrl;
+  auto toggle = [](int value) { return value == 1 ? 0 : 1; };
+
+  if (key == vk::Escape && s == 0) {
+    focusText();
+    swallow = false;
+  } else if (key == vk::Tab) {
+    if (t.selLength() >= 2)
+      ShiftParagraphIndent(s);
+    else if (s == 0)
+      t.setSelText(QStringLiteral("\t"));
+    else
+      swallow = false;
+  } else if (is(vk::Subtract, Ctrl)) {
+    DoThisZoomOut();
+  } else if (is(vk::Add, Ctrl)) {
+    DoThisZoomIn();
+  } else if (is('1', Ctrl | Shift)) {
+    ColoursCommand();
+  } else if (is('2', Ctrl | Shift)) {
+    host.setValue(QStringLiteral("IndentMode"), 0);
+    host.showAlignIndentDialog();
+    focusText();
+  } else if (is('A', Alt)) {
+    AssignAltAKey();
+  } else if (is('G', Shift | Alt)) {
+    RestoreThisWindowSize();
+  } else if (key == vk::Enter && (s == (Ctrl | Shift) || s == Alt || s == (Shift | Alt))) {
+    InsertReturnText(s == (Ctrl | Shift) ? 1 : s == Alt ? 2 : 3);
+  } else if (is('S', Alt)) {
+    TransposeCharacters();
+  } else if (is(vk::F3, Alt)) {
+    ToggleViewMode();
+  } else if (is('8', Ctrl)) {
+    if (t.tableAtInputPos() == 0)
+      WarnNotInTableCell();
+    else
+      host.showOptionUnavailable();
+  } else if (is('X', Ctrl) || is('V', Ctrl)) {
+    TextAltered = true;
+    swallow = false;
+  } else if (is('A', Ctrl)) {
+    t.selectAll();
+  } else if (is('O', Ctrl | Alt)) {
+    t.setFontName(kept("CustomFontName").toString());
+    if (kept("CustomFontSize").toDouble() > 0) t.setFontSize(kept("CustomFontSize").toDouble());
+    TextAltered = true;
+  } else if (is('Q', Alt)) {
+    t.setFontName(kept("DefaultFontName").toString());
+    if (kept("DefaultFontSize").toDouble() > 0) t.setFontSize(kept("DefaultFontSize").toDouble());
+    if (kept("DefaultFontResets", 0).toInt() == 1) {
+      t.setForeColor(kBlack);
+      t.setTextBkColor(kWhite);
+      t.setFontBold(0);
+      t.setFontItalic(0);
+      t.setFontStrikethru(0);
+      t.setFontUnderline(0);
+      t.setBaseLine(0);
+    }
+    TextAltered = true;
+  } else if (is('B', Ctrl | Shift)) {
+    t.setFontBold(toggle(t.fontBold()));
+  } else if (is('I', Ctrl | Shift)) {
+    t.setFontItalic(toggle(t.fontItalic()));
+  } else if (is('U', Ctrl | Shift)) {
+    t.setFontUnderline(toggle(t.fontUnderline()));
+  } else if (is('X', Ctrl | Shift)) {
+    t.setFontStrikethru(toggle(t.fontStrikethru()));
+  } else if (is('L', Ctrl | Shift)) {
+    ToggleSmallCaps();
+  } else if (is(vk::Home, Ctrl | Shift)) {
+    PlainCharacterFormatting();
+  } else if (is('V', Ctrl | Alt)) {
+    CopyPaste();
+  } else if (is('Y', Alt)) {
+    t.setForeColor(kBlack);
+    t.setTextBkColor(kYellow);
+  } else if (is('R', Ctrl | Shift) || is('R', Ctrl | Alt)) {
+    DockFormRightOfMain(host.mainWindow(), this, s == (Ctrl | Shift) ? 0 : 1);
+  } else if (is('L', Ctrl | Alt)) {
+    DockFormLeftOfMain(host.mainWindow(), this, 1);
+  } else if (is(vk::F2, Ctrl | Shift)) {
+    CentreFormOnMain(this, 1);
+  } else if (is('D', Ctrl | Alt)) {
+    ToggleDesktop();
+  } else if (is('X', Ctrl | Alt) || is(vk::F9, Ctrl | Shift)) {
+    OpenFolderInFileManager(folderOf(FilePath));
+  } else if (is('B', Alt)) {
+    RunSuiteProgram(kept("BrowserProgram").toString());
+  } else if (key == vk::F11 && s != 0) {
+    host.showClock();
+  } else if (is('W', Ctrl)) {
+    host.showWebsiteList();
+    swallow = false;
+  } else if (is(vk::F1, Alt)) {
+    host.setValue(QStringLiteral("TopicalNotesModal"), 1);
+    host.showTopicalNotes();
+    host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+    swallow = false;
+  } else if (is(vk::F10, Alt)) {
+    host.showCustomPrograms();
+  } else if (is('9', Ctrl)) {
+    host.setValue(QStringLiteral("TargetFontSize"), t.fontSize());
+    host.setValue(QStringLiteral("CallerCode"), 1);
+    host.showSmallStrings();
+    focusText();
+  } else if (is('1', Ctrl)) {
+    FontsCommand();
+  } else if (is('7', Ctrl) || is('T', Ctrl) || is('0', Ctrl) || is('Y', Ctrl | Alt) || is('2', Ctrl) ||
+             is('4', Ctrl)) {
+    // The component's own page, tab, font, symbol and paragraph dialogs.
+    host.showOptionUnavailable();
+  } else {
+    swallow = false;
+  }
+  if (swallow) vkCode = 0;
+}
+
+void frm_RTF_HTM::textKeyPress(int &charCode) {
+  TextControl &t = *ThisTextCtrl;
+  if (charCode == '\t' && t.selLength() > 0) {
+    charCode = 0;
+    return;
+  }
+  constexpr int kEsc = 27, kCtrlC = 3, kCtrlY = 25, kCtrlS = 19;
+  if (charCode != ' ' && charCode != kEsc && charCode != kCtrlC && charCode != kCtrlY && charCode != kCtrlS)
+    TextAltered = true;
+
+  const QString text = t.text();
+  const int caret = t.selStart();
+  if (kept("SmartQuotesWhenTyping", 0).toInt() == 1 && (charCode == '"' || charCode == '\'')) {
+    const std::optional<QChar> before = caret > 0 && caret <= text.size() ? std::optional<QChar>(text.at(caret - 1))
+                                                                           : std::nullopt;
+    charCode = ApplySmartQuote(charCode, before);
+  }
+
+  const QString punctuation = kept("PunctuationChars").toString();
+  const QChar typed = charCode <= 255 ? ansiChar(charCode) : QChar(charCode);
+  if (kept("AutoCorrectWhenTyping", 0).toInt() == 1 && text.size() >= 2 && caret > 0 &&
+      IsDelimiterCode(typed, punctuation)) {
+    const QStringList words = Host::current().value(QStringLiteral("AutoCorrectWords")).toStringList();
+    const QStringList replacements = Host::current().value(QStringLiteral("AutoCorrectReplacements")).toStringList();
+    if (const auto fix = findAutoCorrection(text, caret, words, replacements, punctuation)) {
+      Host::current().setValue(QStringLiteral("AutoCorrectWord"), text.mid(fix->start, caret - fix->start));
+      t.setSelStart(fix->start);
+      t.setSelLength(fix->length);
+      t.setSelText(fix->replacement);
+    }
+  }
+}
+
+}  // namespace vh

@@ -1,0 +1,390 @@
+#include "common/text_windows/secondary_text_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/platform/keys.h"
+#include "common/platform/text_control.h"
+#include "common/platform/text_document_io.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/hosted_test_fixture.h"
+
+namespace vh {
+namespace {
+
+// --- Rules -------------------------------------------------------------------
+
+TEST(TextWindowRules, ZoomSteps) {
+  struct Case {
+    int from, in, out;
+  };
+  const Case cases[] = {{100, 105, 95}, {500, 100, 400}, {30, 50, 100}, {62, 75, 50}, {64, 100, 100}, {0, 100, 100}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(zoomStepIn(c.from), c.in) << c.from;
+    EXPECT_EQ(zoomStepOut(c.from), c.out) << c.from;
+  }
+}
+
+TEST(TextWindowRules, SmartQuotesFollowTheCharacterBefore) {
+  struct Case {
+    int typed;
+    std::optional<QChar> before;
+    int expected;
+  };
+  const Case cases[] = {
+      {'"', QChar(' '), 147},  {'"', QChar('a'), 148},    {'"', std::nullopt, 147}, {'"', QChar('\n'), 147},
+      {'"', QChar(u'\u2018'), 147}, {'\'', QChar(u'\u201C'), 145}, {'\'', QChar('a'), 146}, {'\'', QChar('('), 145},
+      {'\'', QChar('"'), 145}, {'x', QChar(' '), 'x'},
+  };
+  for (const Case &c : cases) EXPECT_EQ(ApplySmartQuote(c.typed, c.before), c.expected) << c.typed;
+}
+
+TEST(TextWindowRules, AutoCorrectionTakesOnlyTheWordBeforeTheCaret) {
+  const QStringList words = {"teh", "a b", "adn"};
+  const QStringList repl = {"the", "x", "and"};
+  struct Case {
+    const char *text;
+    int caret;
+    std::optional<int> start;
+  };
+  const Case cases[] = {
+      {"so teh rest", 6, 3},     // middle of a text: only that word
+      {"teh", 3, std::nullopt},  // at the text's start: left alone
+      {"so tehx", 7, std::nullopt},
+      {"so a b", 6, std::nullopt},  // an entry holding a space never matches
+      {"x,adn", 5, 2},              // punctuation ends a word
+  };
+  for (const Case &c : cases) {
+    const auto fix = findAutoCorrection(QString::fromLatin1(c.text), c.caret, words, repl, QStringLiteral(",;"));
+    ASSERT_EQ(fix.has_value(), c.start.has_value()) << c.text;
+    if (fix) {
+      EXPECT_EQ(fix->start, *c.start) << c.text;
+      EXPECT_EQ(fix->length, 3);
+    }
+  }
+}
+
+TEST(TextWindowRules, NameWithoutFolderIsTakenInTheCurrentFolder) {
+  EXPECT_EQ(resolveTextWindowPath("a.rtf", "/data"), "/data/a.rtf");
+  EXPECT_EQ(resolveTextWindowPath("a.rtf", "/"), "/a.rtf");  // no doubled separator at a root
+  EXPECT_EQ(resolveTextWindowPath("/x/a.rtf", "/data"), "/x/a.rtf");
+}
+
+// --- The window ------------------------------------------------------------------
+
+class RecordingHost : public Host {
+ public:
+  int fileInfoShown = 0;
+  void showFileInformation() override { ++fileInfoShown; }
+};
+
+const QByteArray kRtfWithPage =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11906\\paperh16838\\margl1134\\margr1701\\margt1417\\margb850"
+    "\\pard Hello {\\b bold} world\\par}";
+
+class TextWindowTest : public test::HostedTest<RecordingHost> {
+ protected:
+  void SetUp() override {
+    HostedTest::SetUp();
+    QDir::setCurrent(folder());
+    setSaveNoticePause(0);
+    setTextWindowPicker([this](const TextWindowPick &pick) -> std::optional<QString> {
+      picks.append(pick);
+      return pickAnswer;
+    });
+    setClosingBoxRunner([this](QWidget *) {
+      ++boxesShown;
+      frmMyMsgBox box;
+      box.show();
+      QTest::mouseClick(boxButton(box), Qt::LeftButton);
+    });
+  }
+  void TearDown() override {
+    setTextWindowPicker({});
+    setClosingBoxRunner({});
+    setSaveNoticePause(500);
+    setOfficeProgramLookup(nullptr);
+    HostedTest::TearDown();
+  }
+
+  std::unique_ptr<frm_RTF_HTM> open(const QString &file, int mode = 0) {
+    host_.setValue("TextWindowFile", file);
+    host_.setValue("TextWindowMode", mode);
+    auto w = std::make_unique<frm_RTF_HTM>();
+    w->show();
+    return w;
+  }
+  void type(frm_RTF_HTM &w, const QString &text) { QTest::keyClicks(w.ThisTextCtrl->editor(), text); }
+
+  QList<TextWindowPick> picks;
+  std::optional<QString> pickAnswer;
+  int boxesShown = 0;
+  std::function<QPushButton *(frmMyMsgBox &)> boxButton = [](frmMyMsgBox &b) { return b.cmdCancel; };
+};
+
+TEST_F(TextWindowTest, OpensAFileByItsNameAndANewText) {
+  writeFile("notes.rtf", kRtfWithPage);
+  auto w = open("notes.rtf");  // no folder: the current one
+  EXPECT_EQ(w->windowTitle(), "File :  " + path("notes.rtf"));
+  EXPECT_EQ(w->ThisTextCtrl->text(), "Hello bold world");
+  EXPECT_FALSE(w->isAltered());
+  EXPECT_EQ(host_.value("CallerCode").toInt(), 1);
+  EXPECT_EQ(host_.value("EditFileRequest").toInt(), 0);
+
+  auto fresh = open(QString(), 1);
+  EXPECT_EQ(fresh->windowTitle(), "File :  Untitled.rtf");
+  EXPECT_TRUE(fresh->ThisTextCtrl->text().isEmpty());
+}
+
+TEST_F(TextWindowTest, MissingFileIsNamedAndSaveCreatesIt) {
+  auto w = open(path("new.txt"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("new.txt")));
+  type(*w, "abc");
+  EXPECT_TRUE(w->isAltered());
+  ASSERT_TRUE(w->Save());
+  EXPECT_EQ(readFile("new.txt"), "abc");
+  EXPECT_FALSE(w->isAltered());
+}
+
+TEST_F(TextWindowTest, SavesInTheFormatOfTheName) {
+  struct Case {
+    const char *name;
+    std::function<bool(const QByteArray &)> looksRight;
+  };
+  const Case cases[] = {
+      {"out.rtf", [](const QByteArray &b) { return b.startsWith("{\\rtf"); }},
+      {"out.htm", [](const QByteArray &b) { return b.toLower().contains("<html"); }},
+      {"out.txt", [](const QByteArray &b) { return b == "Typed text"; }},
+      {"out", [](const QByteArray &b) { return b == "Typed text"; }},
+  };
+  for (const Case &c : cases) {
+    auto w = open(QString(), 1);
+    type(*w, "Typed text");
+    pickAnswer = path(c.name);
+    ASSERT_TRUE(w->SaveAs()) << c.name;
+    EXPECT_TRUE(c.looksRight(readFile(c.name))) << c.name << readFile(c.name).constData();
+    EXPECT_EQ(w->windowTitle(), "File :  " + path(c.name));
+    EXPECT_FALSE(w->isAltered());
+    w->close();
+  }
+  EXPECT_EQ(picks.first().title, "Save text to disk");
+  EXPECT_TRUE(picks.first().save);
+}
+
+TEST_F(TextWindowTest, PageSizeAndMarginsSurviveASave) {
+  const QString file = writeFile("page.rtf", kRtfWithPage);
+  auto w = open(file);
+  type(*w, "x");
+  ASSERT_TRUE(w->Save());
+  QTextDocument doc;
+  const IoResult again = loadTextDocument(file, textformat::Rtf, &doc);
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(again.page.width, 11906);
+  EXPECT_EQ(again.page.height, 16838);
+  EXPECT_EQ(again.page.marginLeft, 1134);
+  EXPECT_EQ(again.page.marginTop, 1417);
+  EXPECT_EQ(again.page.marginRight, 1701);
+  EXPECT_EQ(again.page.marginBottom, 850);
+}
+
+TEST_F(TextWindowTest, FileThatCouldNotBeLoadedIsNeverSavedOver) {
+  setOfficeProgramLookup([] { return QString(); });  // no converter
+  const QByteArray original = "PK not really a document";
+  const QString file = writeFile("report.docx", original);
+  auto w = open(file);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  type(*w, "typed");
+  pickAnswer.reset();
+  EXPECT_FALSE(w->Save());
+  ASSERT_EQ(picks.size(), 1);  // Save asked for a name instead
+  EXPECT_EQ(readFile("report.docx"), original);
+  EXPECT_TRUE(w->isAltered());
+
+  pickAnswer = path("copy.rtf");
+  EXPECT_TRUE(w->Save());
+  EXPECT_EQ(readFile("report.docx"), original);
+  EXPECT_TRUE(readFile("copy.rtf").contains("typed"));
+}
+
+TEST_F(TextWindowTest, FailedSaveKeepsTheAlteredMarkAndSaysWhy) {
+  auto w = open(QString(), 1);
+  type(*w, "kept");
+  pickAnswer = path("no such folder/x.rtf");
+  prompts().clear();
+  EXPECT_FALSE(w->SaveAs());
+  EXPECT_TRUE(w->isAltered());
+  EXPECT_EQ(w->FilePath, "Untitled.rtf");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("Error saving file directly.\r\n\r\nPlease use \"Save as\" function.")) << text.toStdString();
+  EXPECT_GT(text.size(), 60);  // the reason follows
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+}
+
+TEST_F(TextWindowTest, ClosingDecisionsAsTheWindowActsOnThem) {
+  struct Case {
+    const char *name;
+    bool untitled;
+    std::function<QPushButton *(frmMyMsgBox &)> button;
+    std::optional<QString> saveAsAnswer;
+    bool staysOpen;
+    bool written;
+    int picks;
+  };
+  const Case cases[] = {
+      {"cancel", false, [](frmMyMsgBox &b) { return b.cmdCancel; }, std::nullopt, true, false, 0},
+      {"no save", false, [](frmMyMsgBox &b) { return b.cmdNo; }, std::nullopt, false, false, 0},
+      {"direct save", false, [](frmMyMsgBox &b) { return b.cmdAutosave; }, std::nullopt, false, true, 0},
+      {"save, name given", false, [](frmMyMsgBox &b) { return b.cmdYes; }, QString("chosen.rtf"), false, true, 1},
+      {"save, save-as cancelled", false, [](frmMyMsgBox &b) { return b.cmdYes; }, std::nullopt, true, false, 1},
+      {"direct save untitled, cancelled", true, [](frmMyMsgBox &b) { return b.cmdAutosave; }, std::nullopt, true,
+       false, 1},
+      {"direct save untitled, named", true, [](frmMyMsgBox &b) { return b.cmdAutosave; }, QString("chosen.rtf"), false,
+       true, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(path("doc.rtf"));
+    QFile::remove(path("chosen.rtf"));
+    if (!c.untitled) writeFile("doc.rtf", "{\\rtf1 old\\par}");
+    picks.clear();
+    boxButton = c.button;
+    pickAnswer = c.saveAsAnswer ? std::optional<QString>(path(*c.saveAsAnswer)) : std::nullopt;
+    auto w = c.untitled ? open(QString(), 1) : open(path("doc.rtf"));
+    type(*w, "new");
+    host_.setValue("CallerCode", 1);
+    QTest::mouseClick(w->cmdEditFile, Qt::LeftButton);
+    EXPECT_EQ(w->isVisible(), c.staysOpen);
+    EXPECT_EQ(picks.size(), c.picks);
+    const QString target = c.saveAsAnswer ? path(*c.saveAsAnswer) : path("doc.rtf");
+    QFile f(target);
+    const bool written = f.open(QIODevice::ReadOnly) && f.readAll().contains("new");
+    EXPECT_EQ(written, c.written);
+    // A window that stayed open hands nothing back.
+    EXPECT_EQ(host_.value("EditFileRequest").toInt(), c.staysOpen ? 0 : 1);
+    EXPECT_EQ(host_.value("CallerCode").toInt(), c.staysOpen ? 1 : 0);
+    if (!c.staysOpen && c.saveAsAnswer) {
+      EXPECT_EQ(host_.value("TextWindowFile").toString(), target);
+    }
+    if (c.staysOpen) {
+      boxButton = [](frmMyMsgBox &b) { return b.cmdNo; };
+      w->close();
+    }
+  }
+}
+
+TEST_F(TextWindowTest, EditFileHandsBackTheFileShownNow) {
+  writeFile("a.txt", "a");
+  writeFile("b.txt", "b");
+  auto w = open(path("a.txt"));
+  pickAnswer = path("b.txt");
+  w->mnuOpen->trigger();
+  EXPECT_EQ(w->ThisTextCtrl->text(), "b");
+  EXPECT_EQ(picks.last().title, "Load text file");
+  host_.setValue("FromUnicodeList", 1);
+  w->mnuEditFile->trigger();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(host_.value("EditFileRequest").toInt(), 2);
+  EXPECT_EQ(host_.value("TextWindowFile").toString(), path("b.txt"));
+}
+
+TEST_F(TextWindowTest, PlaceIsKeptAndSmallSizesOpenAsTheLeast) {
+  host_.setValue("TextWindow.Left", 1500);
+  host_.setValue("TextWindow.Top", 1500);
+  host_.setValue("TextWindow.Width", 900);
+  host_.setValue("TextWindow.Height", 9000);
+  auto w = open(QString(), 1);
+  EXPECT_EQ(w->width(), 2000 / 15);
+  EXPECT_EQ(w->height(), 9000 / 15);
+  w->resize(600, 400);
+  w->close();
+  EXPECT_EQ(host_.value("TextWindow.Width").toInt(), 600 * 15);
+  EXPECT_EQ(host_.value("TextWindow.Height").toInt(), 400 * 15);
+}
+
+TEST_F(TextWindowTest, InfoOnANewText) {
+  auto w = open(QString(), 1);
+  w->mnuInfo->trigger();
+  EXPECT_EQ(host_.fileInfoShown, 1);
+  const QStringList info = host_.value("FileInfoTexts").toStringList();
+  ASSERT_EQ(info.size(), 6);
+  EXPECT_EQ(info[0], "Untitled.rtf");
+  EXPECT_EQ(info[1], "(not yet saved!)");
+  EXPECT_EQ(info[2], "0");
+}
+
+TEST_F(TextWindowTest, ZoomStepsOnATableAreKept) {
+  const QString file = writeFile("t.rtf",
+                                 "{\\rtf1\\ansi\\trowd\\cellx2000\\cellx4000\\intbl a\\cell b\\cell\\row\\pard after\\par}");
+  host_.setValue("LastZoom", 62);
+  auto w = open(file);
+  EXPECT_EQ(w->ThisTextCtrl->zoomFactor(), 62);
+  w->ThisTextCtrl->setSelStart(int(w->ThisTextCtrl->text().indexOf('a')) + 1);
+  ASSERT_EQ(w->ThisTextCtrl->tableAtInputPos(), 1);
+  QTest::keyClick(w->ThisTextCtrl->editor(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(w->ThisTextCtrl->zoomFactor(), 50);
+  QTest::keyClick(w->ThisTextCtrl->editor(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  QTest::keyClick(w->ThisTextCtrl->editor(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(w->ThisTextCtrl->zoomFactor(), 75);
+  EXPECT_EQ(host_.value("LastZoom").toInt(), 75);
+  EXPECT_FALSE(w->isAltered());  // zooming changes no text
+  // Ctrl+8 inside the table reaches no "not in a table" warning.
+  prompts().clear();
+  QTest::keyClick(w->ThisTextCtrl->editor(), Qt::Key_8, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_FALSE(prompts().messages[0].text.startsWith("Cursor not within a table"));
+  w->ThisTextCtrl->setSelStart(w->ThisTextCtrl->textLength());
+  QTest::keyClick(w->ThisTextCtrl->editor(), Qt::Key_8, Qt::ControlModifier);
+  EXPECT_EQ(prompts().messages.last().text, "Cursor not within a table or more than one cell is selected.");
+}
+
+TEST_F(TextWindowTest, TypingAidsAndFormattingKeys) {
+  host_.setValue("SmartQuotesWhenTyping", 1);
+  host_.setValue("AutoCorrectWhenTyping", 1);
+  host_.setValue("AutoCorrectWords", QStringList{"teh"});
+  host_.setValue("AutoCorrectReplacements", QStringList{"the"});
+  auto w = open(QString(), 1);
+  TextControl &t = *w->ThisTextCtrl;
+  type(*w, "\"a\" so teh end");
+  EXPECT_EQ(t.text(), QString::fromUtf8("\u201Ca\u201D so the end"));
+  EXPECT_TRUE(w->isAltered());
+
+  t.setSelStart(0);
+  t.setSelLength(2);
+  QTest::keyClick(t.editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t.fontBold(), 1);
+  t.setSelLength(6);  // mixed boldness becomes bold
+  QTest::keyClick(t.editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t.fontBold(), 1);
+
+  QTest::keyClick(t.editor(), Qt::Key_Tab);  // several characters: indent, text unchanged
+  EXPECT_GT(t.indentL(), 0);
+  EXPECT_EQ(t.text(), QString::fromUtf8("\u201Ca\u201D so the end"));
+  t.setSelLength(1);
+  QTest::keyClick(t.editor(), Qt::Key_Tab);  // one character: a tab over it
+  EXPECT_TRUE(t.text().startsWith("\t"));
+
+  t.setSelStart(2);
+  QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);  // transpose around the caret
+  EXPECT_EQ(t.text(), QString::fromUtf8("\t\u201Da so the end"));
+}
+
+TEST_F(TextWindowTest, ReturnTextKeepsTheFormattingOfTheLineBreak) {
+  host_.setValue("ReturnText1", "-- end");
+  auto w = open(QString(), 1);
+  TextControl &t = *w->ThisTextCtrl;
+  type(*w, "x");
+  QTest::keyClick(t.editor(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t.text(), "x-- end\r\n");
+}
+
+}  // namespace
+}  // namespace vh
