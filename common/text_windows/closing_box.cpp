@@ -30,19 +30,6 @@ const QString kCloseFileDecision = QStringLiteral("CloseFileDecision");
 const QString kCloseBoxWidth = QStringLiteral("CloseBoxWidth");
 const QString kConfirmNoSave = QStringLiteral("ConfirmNoSave");
 
-// The width and the tick live for the program's run in host values and are
-// kept in the settings file where the program binds a line to them.
-QVariant keptValue(const QString &name, const QVariant &fallback) {
-  Host &host = Host::current();
-  const QVariant v = host.value(name);
-  return v.isValid() ? v : host.setting(name, fallback);
-}
-
-void keepValue(const QString &name, const QVariant &value) {
-  Host::current().setValue(name, value);
-  Host::current().setSetting(name, value);
-}
-
 QPushButton *button(const QString &caption, const QString &tip, QWidget *parent) {
   auto *b = new QPushButton(caption, parent);
   b->setToolTip(tip);
@@ -153,7 +140,7 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   connect(cmdAutosave, &QPushButton::clicked, this, [this] { decide(closedecision::DirectSave); });
   connect(mnuSave, &QAction::triggered, this, [this] { decide(closedecision::DirectSave); });
   connect(chkDecisionConfirmNoSave, &QCheckBox::toggled, this,
-          [](bool on) { keepValue(kConfirmNoSave, on ? 1 : 0); });
+          [](bool on) { Host::current().keepValue(kConfirmNoSave, on ? 1 : 0); });
   connect(mnuFileInfo, &QAction::triggered, this, [] { Host::current().showFileInformation(); });
   connect(cmdInfo, &QPushButton::clicked, mnuFileInfo, &QAction::trigger);
   connect(mnuClip, &QAction::triggered, this, [this] { clipInfo(); });
@@ -176,11 +163,11 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
 
   setFixedHeight(twipsToPixels(kClosingBoxHeightTwips));
   setMinimumWidth(twipsToPixels(kClosingBoxMinWidthTwips));
-  const int width = std::max(keptValue(kCloseBoxWidth, 0).toInt(), kClosingBoxMinWidthTwips);
+  const int width = std::max(Host::current().keptValue(kCloseBoxWidth, 0).toInt(), kClosingBoxMinWidthTwips);
   resize(twipsToPixels(width), twipsToPixels(kClosingBoxHeightTwips));
   {
     const QSignalBlocker quiet(chkDecisionConfirmNoSave);
-    chkDecisionConfirmNoSave->setChecked(keptValue(kConfirmNoSave, 0).toInt() == 1);
+    chkDecisionConfirmNoSave->setChecked(Host::current().keptValue(kConfirmNoSave, 0).toInt() == 1);
   }
 }
 
@@ -190,7 +177,7 @@ void frmMyMsgBox::showModal(QWidget *parent) {
 }
 
 void frmMyMsgBox::done(int r) {
-  keepValue(kCloseBoxWidth, pixelsToTwips(width()));
+  Host::current().keepValue(kCloseBoxWidth, pixelsToTwips(width()));
   QDialog::done(r);
 }
 
@@ -200,7 +187,7 @@ void frmMyMsgBox::decide(int decision) {
 }
 
 void frmMyMsgBox::noSave() {
-  if (keptValue(kConfirmNoSave, 0).toInt() == 1 &&
+  if (Host::current().keptValue(kConfirmNoSave, 0).toInt() == 1 &&
       msgBox(QStringLiteral("Unload file without saving?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;
   decide(closedecision::NoSave);
