@@ -504,6 +504,15 @@ void ReturnsGridPanel::TogglePanes() {
   }
 }
 
+int ReturnsGridPanel::ChooseExport() {
+  handOver_.ExportCaller = 1;
+  ExportRowAccess rows{[this] { return tickedCount(); }, [this] { MarkAll(); },
+                       [this] { return ReturnsGrid->RowCount(); }};
+  frmRetrieveExport dialog(handOver_, std::move(rows), this);
+  runDialog(dialog);
+  return handOver_.DialogAccepted;
+}
+
 void ReturnsGridPanel::toggleCurrentRowTick() {
   const int row = ReturnsGrid->CurRow();
   if (row >= 1) setTicked(row, !isTicked(row));

@@ -170,6 +170,9 @@ class ReturnsGridPanel : public QWidget {
   void CocoaSettings();
   void TogglePanes();
   void toggleCurrentRowTick();
+  // "E&xport results": the export choice over this grid; -1 or the chosen
+  // export 0 to 4 (also left in the hand-over's DialogAccepted).
+  int ChooseExport();
 
   Grid *ReturnsGrid = nullptr;
   QSlider *ZoomSlider = nullptr;

@@ -1,7 +1,9 @@
 #include "corpus/returns_grid.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
@@ -350,6 +352,24 @@ TEST_F(ReturnsGridTest, RestructuringOpensTheCollocatesOnlyWhenConfirmed) {
     p.RestructureGrid();
   }
   EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ReturnsGridTest, TheExportChoiceCountsAndTicksTheGridsRows) {
+  panel->fillReturnsGrid(fourReturns());
+  panel->setTicked(2, true);
+  answerDialog = [](QDialog &dialog) {
+    auto &choice = dynamic_cast<frmRetrieveExport &>(dialog);
+    EXPECT_EQ(choice.lblRowsSelected->text(), "1");
+    EXPECT_EQ(choice.List1->item(2)->text().trimmed(), "Save to RTF table");
+    choice.cmdCheckAll->click();
+    EXPECT_EQ(choice.lblRowsSelected->text(), "4");
+    choice.List1->setCurrentRow(4);
+    choice.cmdProceed->click();
+    return true;
+  };
+  values.ExportCaller = 0;
+  EXPECT_EQ(panel->ChooseExport(), 4);
+  EXPECT_EQ(panel->tickedCount(), 4);
 }
 
 TEST_F(ReturnsGridTest, ThePaneCommandsNeedText) {
