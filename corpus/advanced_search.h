@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QByteArray>
 #include <functional>
 
 #include "corpus/cocoa_filter.h"
@@ -63,16 +64,56 @@ struct SearchProgress {
   QString lookingFor;     // "\"s1\"" or "\"s1\"  +  \"s2\""
 };
 
+// ---- loading the texts of a run
+
+// A node's text as the byte buffer the matchers run over: the text pane's
+// plain text (CR LF paragraph ends) in Windows-1252, so byte i is pane
+// position i.
+struct LoadedText {
+  bool ok = false;
+  QString error;
+  QByteArray buffer;
+};
+
 // Loads a node's file as the text pane's plain text.  False when the file
 // cannot be read; the reason goes into error.
 using TextLoader = std::function<bool(const QString &path, QString &plainText, QString *error)>;
 
-// Everything besides the parameters that a run reads.
+// Reads a file by its format without a widget.  Plain text takes a direct
+// road that gives the same bytes as loading it into the pane.  Safe to call
+// from a worker thread for plain-text files only.
+LoadedText loadTextBuffer(const QString &path, int format);
+// The line ends of a plain text made the pane's: CR LF, a lone CR, a lone LF
+// and the line and paragraph separators each become CR LF.
+QString paneLineEnds(const QString &text);
+
+// Reads the texts of a run ahead of the matching on worker threads, in the
+// order given; take(i) waits for text i.  Files that are not plain text, and
+// every file when a loader is given, are read on the calling thread.
+class TextPrefetcher {
+ public:
+  struct Item {
+    QString path;
+    int format = 1;
+  };
+  TextPrefetcher(QList<Item> items, TextLoader loader = {});
+  ~TextPrefetcher();
+  TextPrefetcher(const TextPrefetcher &) = delete;
+  TextPrefetcher &operator=(const TextPrefetcher &) = delete;
+  // Each index at most once, in rising order.
+  LoadedText take(int index);
+
+ private:
+  struct State;
+  State *state_;
+};
+
+// Everything besides the parameters that a run reads.  The run always
+// matches bytes and collects its statistics (it sets both settings to 1 for
+// every run, so the caller saves them as 1).
 struct SearchOptions {
-  bool fastTextRetrieval = true;
-  bool collectSearchStatistics = true;
-  bool countWordsPerText = true;
   bool confirmComplexSearches = false;
+  int markupWarning = 0;  // 1: ask about the markup checks before the run
   bool selectFilesWithFinds = false;
   bool deselectFilesWithoutFinds = false;
   CommentSettings comments;
@@ -111,6 +152,8 @@ struct SearchOutcome {
   QList<bool> checked;          // the file list's ticks after the run
   SearchStatistics statistics;
   QStringList unreadableFiles;  // skipped: missing or not loadable
+  QString findsSoFarText;       // " Finds thus far:  n" for the interrupt window of a stopped run
+  int markupWarning = 0;        // the new markup-warning switch
   bool started = false;         // false when the run never began
   bool stopped = false;         // Stop, Esc or a declined question
   bool limitExceeded = false;   // more than kReturnsLimit returns: nothing for the grid
