@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -23,6 +22,8 @@
 #include "common/platform/vb_format.h"
 #include "corpus/ask_load_dialog.h"
 #include "corpus/corpus_messages.h"
+#include "corpus/main_window_commands.h"
+#include "corpus/view_helpers.h"
 
 namespace vh::corpus {
 
@@ -54,64 +55,63 @@ CorpusMainWindow::CorpusMainWindow(QWidget *parent) : QMainWindow(parent) {
   runSoundPlayer = [](const QString &file) { RunSuiteProgram(suiteProgramPath(QStringLiteral("ToneCue")), file); };
 }
 
-CorpusMainWindow::~CorpusMainWindow() = default;
+CorpusMainWindow::~CorpusMainWindow() {
+  qApp->removeEventFilter(this);
+  CorpusCommands::shared().clearFallbacks(this);
+}
 
 void CorpusMainWindow::buildWindow() {
-  splitter_ = new QSplitter(Qt::Horizontal, this);
-  auto *left = new QStackedWidget(splitter_);
-  svyTree_ = new QTreeWidget(left);
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client_);
+  svyTree_ = new QTreeWidget(client_);
   svyTree_->setObjectName(QStringLiteral("svyTree"));
   svyTree_->setHeaderHidden(true);
-  lstFileLabel_ = new QListWidget(left);
+  lstFileLabel_ = new QListWidget(client_);
   lstFileLabel_->setObjectName(QStringLiteral("lstFileLabel"));
-  left->addWidget(svyTree_);
-  left->addWidget(lstFileLabel_);
-  auto *right = new QStackedWidget(splitter_);
-  textPane_ = new TextControl(right);
+  textStack_ = new QStackedWidget(client_);
+  textPane_ = new TextControl(textStack_);
   textPane_->setObjectName(QStringLiteral("TX_TextCtrl"));
   // The pane's own load errors are shown only when the user asked for them.
-  connect(textPane_, &TextControl::Error, this, [this](int number, const QString &description) {
+  connect(textPane_, &TextControl::Error, this, [this](int, const QString &description) {
     if (settings.number(line::ShowErrorMessages) == 1) showCannotLoadFile(NodeFilePath, description);
   });
-  imageKit_ = new QLabel(right);
+  imageKit_ = new QLabel(textStack_);
   imageKit_->setObjectName(QStringLiteral("ImageKit1"));
   imageKit_->setAlignment(Qt::AlignCenter);
   imageKit_->setFrameShape(QFrame::Box);
-  right->addWidget(textPane_);
-  right->addWidget(imageKit_);
-  splitter_->setStretchFactor(0, 1);
-  splitter_->setStretchFactor(1, 3);
-  splitter_->setSizes({320, 780});
-  setCentralWidget(splitter_);
-
-  auto *file = menuBar()->addMenu(QStringLiteral("&File"));
-  auto *open = file->addAction(QStringLiteral("&Open a dataset"));
-  open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  connect(open, &QAction::triggered, this, &CorpusMainWindow::openDataset);
-  auto *save = file->addAction(QStringLiteral("&Save list of files to dataset"));
-  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(save, &QAction::triggered, this, &CorpusMainWindow::saveListToDisk);
-  auto *exit = file->addAction(QStringLiteral("E&xit"));
-  connect(exit, &QAction::triggered, this, &QWidget::close);
-
-  auto *view = menuBar()->addMenu(QStringLiteral("&View"));
-  const auto add = [&](const QString &text, QKeySequence key, void (CorpusMainWindow::*slot)()) {
-    QAction *a = view->addAction(text);
-    a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-  };
-  add(QStringLiteral("Tree or list di&splay"), QKeySequence(Qt::Key_F11), &CorpusMainWindow::toggleTreeListDisplay);
-  add(QStringLiteral("Expand tree to &right   ( Alt-Shift-R )"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_R),
-      &CorpusMainWindow::expandOneLevel);
-  add(QStringLiteral("Collapse tree to &left   ( Alt-Shift-L )"), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_L),
-      &CorpusMainWindow::collapseOneLevel);
-  add(QStringLiteral("Find string in &tree"), QKeySequence(Qt::CTRL | Qt::Key_T), &CorpusMainWindow::findStringInTree);
-  add(QStringLiteral("Size of tree &branch"), QKeySequence(), &CorpusMainWindow::showBranchSize);
+  textStack_->addWidget(textPane_);
+  textStack_->addWidget(imageKit_);
+  margin_ = new QLabel(client_);
+  margin_->setObjectName(QStringLiteral("lblTextLeftMargin"));
+  margin_->setAutoFillBackground(true);
+  splitV_ = new QFrame(client_);
+  splitV_->setObjectName(QStringLiteral("imgSplitV"));
+  splitV_->setCursor(Qt::SplitHCursor);
+  splitH_ = new QFrame(client_);
+  splitH_->setObjectName(QStringLiteral("imgSplitH"));
+  splitH_->setCursor(Qt::SplitVCursor);
+  for (QFrame *bar : {splitV_, splitH_}) {
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->installEventFilter(this);
+  }
+  buildToolbar();
+  buildSideBar();
+  buildMenus();
+  registerCommands();
+  qApp->installEventFilter(this);
 
   connect(svyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onTreeItemClicked(item); });
   connect(svyTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { showNodeFile(nodeOfItem(item)); });
   connect(lstFileLabel_, &QListWidget::currentRowChanged, this, [this](int row) { onListRowActivated(row); });
+  for (QWidget *w : {static_cast<QWidget *>(svyTree_), static_cast<QWidget *>(lstFileLabel_)}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this] { popupTreeMenu(); });
+  }
+  textPane_->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(textPane_->editor(), &QWidget::customContextMenuRequested, this, [this] { popupTextMenu(); });
   resize(1000, 700);
+  showDisplayMode();
 }
 
 int CorpusMainWindow::selectedNode() const {
@@ -180,6 +180,7 @@ void CorpusMainWindow::startUp(const QStringList &arguments) {
   applyColours();
   StartingUp = 0;
   applyWindowPlace();
+  arrangePanes();
 }
 
 void CorpusMainWindow::firstActivation() {
@@ -188,8 +189,10 @@ void CorpusMainWindow::firstActivation() {
   if (NothingLoaded) {
     NothingLoaded = false;
     askWhatToLoad();
-    // The recent corpora list is the one choice that loads by itself.
-    if (StartChoice >= 0) loadDataset(true, false);
+    if (StartChoice >= 0)
+      loadDataset(true, false);
+    else
+      openFromRecentList();
   }
   SampleChoice = 0;
 }
@@ -303,17 +306,19 @@ void CorpusMainWindow::openDataset() {
   StartChoice = 0;
   FileDisplayMode = 0;
   askWhatToLoad();
-  if (StartChoice == -1) return;
+  if (StartChoice == -1) return openFromRecentList();
   clearDataset();
   loadDataset(true, false);
+  showDisplayMode();
 }
 
 void CorpusMainWindow::openDatasetAnew() {
   StartChoice = 0;
   askWhatToLoad();
-  if (StartChoice == -1) return;
+  if (StartChoice == -1) return openFromRecentList();
   clearDataset();
   if (loadDataset(true, false)) recent.add(currentCorpus());
+  showDisplayMode();
 }
 
 bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
@@ -344,13 +349,15 @@ bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
   const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
   TextExtension = dot < 0 ? QString::fromLatin1(kNoEntry) : last.mid(dot + 1);
   FileDisplayMode = DirectLoadMode ? 1 : 0;
-  static_cast<QStackedWidget *>(svyTree_->parentWidget())->setCurrentIndex(FileDisplayMode == 0 ? 0 : 1);
+  showDisplayMode();
   if (lstFileLabel_->count() > 0) {
     const QSignalBlocker quiet(lstFileLabel_);
     lstFileLabel_->setCurrentRow(0);
   }
   showNodeFile(1);
   DatasetPath = files.value(0);
+  // The choice that led here is spent; the next load asks anew.
+  StartChoice = 0;
   return true;
 }
 
@@ -361,9 +368,9 @@ void CorpusMainWindow::toggleTreeListDisplay() {
     FileDisplayMode = FileDisplayMode == 1 ? 2 : 1;
   else
     FileDisplayMode = (FileDisplayMode + 1) % 3;
-  auto *left = static_cast<QStackedWidget *>(svyTree_->parentWidget());
-  left->setCurrentIndex(FileDisplayMode == 0 ? 0 : 1);
-  splitter_->setOrientation(FileDisplayMode == 2 ? Qt::Vertical : Qt::Horizontal);
+  // A mode switch leaves full screen.
+  FullScreenMode = 0;
+  showDisplayMode();
   const QSignalBlocker quiet(lstFileLabel_);
   if (FileDisplayMode == 0) {
     if (QTreeWidgetItem *item = treeItemOfNode(svyTree_, lstFileLabel_->currentRow() + 1)) svyTree_->setCurrentItem(item);
@@ -416,7 +423,7 @@ void CorpusMainWindow::findStringInTree() {
 
 void CorpusMainWindow::showBranchSize() {
   const int n = countBranchTexts(NodeTable_, selectedNode());
-  msgBox(QStringLiteral("No. of files in this branch:  ") + formatNumber(n, QStringLiteral("###,###")) +
+  msgBox(QStringLiteral("No. of files in this branch:  ") + countText(n) +
              QLatin1Char('\t'),
          mb::OkOnly);
 }
@@ -481,6 +488,10 @@ bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
     return false;
   }
   settings.set(line::CurrentCorpus, DatasetPath);
+  // A dataset is what is loaded now: the load choice that led here and any
+  // earlier direct load no longer decide what F4, F5 and F11 act on.
+  StartChoice = 0;
+  DirectLoadMode = 0;
   if (NodeTable_.valid(1)) {
     const QString first = resolveListedPath(BaseFolder, NodeTable_.at(1).FileName);
     if (isTextDocumentName(first, TextExtension)) showNodeFile(1);
@@ -556,7 +567,7 @@ void CorpusMainWindow::showNodeFile(int node) {
   const NodePlan plan = planNode(record, BaseFolder, TextExtension);
   if (plan.path.isEmpty()) return;
   NodeFilePath = plan.path;
-  auto *stack = static_cast<QStackedWidget *>(textPane_->parentWidget());
+  QStackedWidget *stack = textStack_;
   stack->setCurrentWidget(textPane_);
   imageKit_->clear();
   setWindowTitle(NodeFilePath + QStringLiteral(", ") + QString::number(node));

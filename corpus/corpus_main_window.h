@@ -4,6 +4,8 @@
 // datasets into the node table and its views, shows a node's file, and on
 // a confirmed close writes the recent corpora and the settings.
 
+#include <QHash>
+#include <QKeyCombination>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -12,13 +14,19 @@
 #include "common/platform/text_document_io.h"
 #include "corpus/corpus_file_dialog.h"
 #include "corpus/corpus_settings.h"
+#include "corpus/main_window_layout.h"
 #include "corpus/node_tree.h"
 #include "corpus/node_viewer.h"
 #include "corpus/recent_corpora.h"
 
+class QAction;
+class QFrame;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
-class QSplitter;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -72,6 +80,56 @@ class CorpusMainWindow : public QMainWindow {
   // "&Save list of files to dataset" (Ctrl+S).
   void saveListToDisk();
 
+  // --- Layout ---
+  // Form_Resize: places every pane for the client size and the layout state.
+  void arrangePanes();
+  PaneGeometry paneGeometry() const;
+  LayoutState layoutState() const;
+  // "&Toggle full/divided screen" (F12); nothing for sound, picture and
+  // table nodes.
+  void toggleFullScreen();
+  // Ctrl+Alt+F12 in the panes: maximised <-> normal.
+  void toggleScreenSize();
+  // "&Reset division of screen".
+  void resetDivision();
+  // A drag of a splitter bar to a client position; ignored outside bounds.
+  void dragVerticalSplitter(int x);
+  void dragHorizontalSplitter(int y);
+  // "Set screen si&ze" (Ctrl+Shift+F2).
+  void setScreenSize();
+  // "Dockst&rip": the side bar on or off.
+  void toggleSideBar();
+  int FullScreenMode = 0;
+  int WindowLayoutChoice = 0;
+
+  // --- Commands ---
+  // Runs a command of the menus, the toolbar, the keys and the side bar.
+  void runCommand(const QString &id);
+  // The enabling of a menu as it opens ("mnuFile", "mnuEdit", "mnuSearch").
+  void updateMenuStates(const QString &menuName);
+  QAction *menuAction(const QString &caption) const;
+  QMenu *menu(const QString &name) const;
+  QToolButton *toolButton(const QString &name) const;
+  // Switc&h tree <> text: text pane, tree or list, side bar in turn.
+  void cycleFocus();
+  int focusStep() const { return focusStep_; }
+  void copyInTextPane();
+  void pasteInTextPane();
+  void cutInTextPane();
+  void deleteInTextPane();
+  // The side bar's item of a row (1 to 16).
+  void runListBarEntry(int row);
+  // "Show &recent files" (F5): chooses from the recent corpora and loads.
+  void openFromRecentList();
+  // "&Load text file(s) directly" (Ctrl+L).
+  void startFromDirectoryLevel();
+  // The context menus of the tree and list and of the text pane.
+  void popupTreeMenu();
+  void popupTextMenu();
+  // The key used to send Ctrl+Insert and Shift+Insert to the pane when
+  // QuickDisplay is on; tests watch it.
+  std::function<void(QWidget *, int key, Qt::KeyboardModifiers)> sendKeystroke;
+
   // Asks before closing; tests and the exit window replace it.
   std::function<bool()> confirmExit;
   // Starting the image viewer and the sound player; replaceable by tests.
@@ -103,6 +161,12 @@ class CorpusMainWindow : public QMainWindow {
   QListWidget *fileList() const { return lstFileLabel_; }
   TextControl *textPane() const { return textPane_; }
   QLabel *pictureView() const { return imageKit_; }
+  QListWidget *sideBar() const { return sideBar_; }
+  QWidget *toolbar() const { return toolbar_; }
+  QWidget *client() const { return client_; }
+  QLabel *marginStrip() const { return margin_; }
+  QFrame *verticalSplitter() const { return splitV_; }
+  QFrame *horizontalSplitter() const { return splitH_; }
   int selectedNode() const;
   // Clicking a tree item, as the mouse does.
   void clickNode(int node);
@@ -110,15 +174,39 @@ class CorpusMainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent *event) override;
   bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  QSplitter *splitter_ = nullptr;
+  QWidget *client_ = nullptr;
+  QWidget *toolbar_ = nullptr;
+  QListWidget *sideBar_ = nullptr;
+  QLabel *sideBarTitle_ = nullptr;
+  QLabel *margin_ = nullptr;
+  QFrame *splitV_ = nullptr, *splitH_ = nullptr;
+  QStackedWidget *textStack_ = nullptr;
+  QHash<QString, QAction *> actions_;
+  QHash<QString, QMenu *> menus_;
+  QHash<QString, QToolButton *> buttons_;
+  QHash<int, QString> windowKeys_, paneKeys_;
+  int focusStep_ = 0;
+  bool arranging_ = false;
   QTreeWidget *svyTree_ = nullptr;
   QListWidget *lstFileLabel_ = nullptr;
   TextControl *textPane_ = nullptr;
   QLabel *imageKit_ = nullptr;
 
   void buildWindow();
+  void buildMenus();
+  void buildToolbar();
+  void buildSideBar();
+  void registerCommands();
+  void runSibling(const QString &title, const QString &argument, bool restoreFolder);
+  void explore(const QString &folder);
+  void showDisplayMode();
+  int currentNodeForFullScreen() const;
+  void enterFullScreen();
+  void leaveFullScreen();
+  bool routeKey(QWidget *receiver, QKeyEvent *event, bool overrideOnly);
   void applyHeader(const QStringList &header);
   void applyTextFont();
   void applyColours();

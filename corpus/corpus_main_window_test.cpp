@@ -11,6 +11,7 @@
 
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/ask_load_dialog.h"
+#include "corpus/recent_corpora_window.h"
 
 namespace vh::corpus {
 namespace {
@@ -36,8 +37,13 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
       asked << ask;
       return dialogAnswer;
     });
+    RecentCorporaWindow::setRunner([this](RecentCorporaWindow &window) {
+      ++recentShown;
+      if (recentAnswer) recentAnswer(window);
+    });
   }
   void TearDown() override {
+    RecentCorporaWindow::setRunner({});
     setFileDialogRunner({});
     AskLoadDialog::setRunner({});
     ProgramFolderTest::TearDown();
@@ -51,6 +57,8 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
   QStringList dialogAnswer, viewed, played;
   std::function<void(AskLoadDialog &)> askLoad;  // none: Esc
   int askLoadShown = 0;
+  std::function<void(RecentCorporaWindow &)> recentAnswer;  // none: Exit
+  int recentShown = 0;
 };
 
 TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
@@ -338,6 +346,7 @@ TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   EXPECT_EQ(asked.size(), 1);
   EXPECT_EQ(w.StartChoice, -1);
   EXPECT_EQ(w.currentCorpus(), "");
+  EXPECT_EQ(recentShown, 1);  // the recent corpora list came up and was left
 
   // A last corpus that is gone cannot be chosen.
   AskLoadDialog gone(path("gone.vhx"));
