@@ -68,9 +68,16 @@ case "$cmd" in
     ;;
   run)
     install_packages
-    build
     program="${1:-Varnholt}"
     shift || true
+    configure
+    # Build just the program (and the sample corpus it brings) when the
+    # build knows it; everything otherwise.
+    if ninja -C "$BUILD" -t query "$program" >/dev/null 2>&1; then
+      build --target "$program"
+    else
+      build
+    fi
     exe="$(find "$BUILD/suite" -type f -name "$program" -perm -u+x | head -n 1)"
     if [ -z "$exe" ]; then
       echo "vh: everything is built, but the program '$program' does not exist yet."
