@@ -1,6 +1,12 @@
 #include "corpus/corpus_main_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,7 +17,10 @@
 
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/ask_load_dialog.h"
+#include "corpus/main_window_commands.h"
 #include "corpus/recent_corpora_window.h"
+#include "corpus/window_keys.h"
+#include "corpus/window_size_dialog.h"
 
 namespace vh::corpus {
 namespace {
@@ -353,6 +362,345 @@ TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   EXPECT_EQ(gone.existsText(), "NO");
   EXPECT_FALSE(gone.lastSessionButton()->isEnabled());
   EXPECT_EQ(askLoadShown, 3);
+}
+
+// Every command the window can run, answered by a spy instead.
+struct CommandSpy {
+  QStringList ran;
+  QStringList ids;
+  CommandSpy() {
+    for (const MenuSpec &m : mainMenus()) {
+      if (!m.command.isEmpty()) ids << m.command;
+      for (const MenuItemSpec &i : m.items) ids << i.command;
+    }
+    for (const ToolButtonSpec &b : toolbarButtons()) ids << b.command;
+    for (const SideBarItem &i : sideBarItems()) ids << i.command;
+    for (const KeyCommand &k : mainWindowKeys()) ids << k.command;
+    for (const KeyCommand &k : paneKeys()) ids << k.command;
+    ids << "AdvancedSearch";
+    for (const QString &id : ids) CorpusCommands::shared().provide(id, [this, id] { ran << id; });
+  }
+  ~CommandSpy() { CorpusCommands::shared().clearProvided(); }
+};
+
+void showAndActivate(QWidget &w) {
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+}
+
+TEST_F(CorpusMainWindowTest, EveryMenuItemToolButtonAndSideBarRowReachesItsCommand) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  CommandSpy spy;
+  for (const MenuSpec &m : mainMenus()) {
+    if (m.items.isEmpty()) {
+      w.menuAction(m.caption)->trigger();
+      EXPECT_EQ(spy.ran.takeLast(), m.command);
+      continue;
+    }
+    QMenu *menu = w.menu(m.name);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), m.caption);
+    EXPECT_EQ(menu->actions().size(), m.items.size());
+    for (const MenuItemSpec &item : m.items) {
+      QAction *a = w.menuAction(item.caption);
+      ASSERT_TRUE(a) << item.caption.toStdString();
+      EXPECT_EQ(a->shortcut(), QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
+      a->setEnabled(true);
+      a->trigger();
+      ASSERT_FALSE(spy.ran.isEmpty()) << item.caption.toStdString();
+      EXPECT_EQ(spy.ran.takeLast(), item.command) << item.caption.toStdString();
+    }
+  }
+  for (const ToolButtonSpec &b : toolbarButtons()) {
+    QToolButton *button = w.toolButton(b.name);
+    ASSERT_TRUE(button) << b.name.toStdString();
+    EXPECT_EQ(button->toolTip(), b.toolTip);
+    button->click();
+    ASSERT_FALSE(spy.ran.isEmpty()) << b.name.toStdString();
+    EXPECT_EQ(spy.ran.takeLast(), b.command) << b.name.toStdString();
+  }
+  EXPECT_EQ(w.sideBar()->count(), 16);
+  for (int row = 1; row <= 16; ++row) {
+    w.sideBar()->setCurrentRow(5);
+    w.runListBarEntry(row);
+    EXPECT_EQ(spy.ran.takeLast(), sideBarItems().at(row - 1).command);
+    EXPECT_EQ(w.sideBar()->currentRow(), 5);  // the highlighted row comes back
+  }
+  EXPECT_TRUE(prompts().messages.size() <= 1);  // only the missing settings file
+}
+
+TEST_F(CorpusMainWindowTest, CommandsWithoutAWindowYetSayTheyAreNotAvailable) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  prompts().messages.clear();
+  w.menuAction("Make a &word list")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+}
+
+TEST_F(CorpusMainWindowTest, MenuKeysAreServedBeforeThePanesOwnKeys) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  CommandSpy spy;
+  QWidget *text = w.textPane()->editor();
+  struct Case {
+    QWidget *target;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    QString command;
+  };
+  const Case cases[] = {
+      {text, Qt::Key_C, Qt::ControlModifier, "Copy"},
+      {text, Qt::Key_A, Qt::ControlModifier, "AdvancedSearch"},
+      {text, Qt::Key_V, Qt::ControlModifier, "Paste"},
+      {text, Qt::Key_X, Qt::ControlModifier, "Cut"},
+      {text, Qt::Key_K, Qt::ControlModifier, "RunWordProcessor"},
+      {text, Qt::Key_F12, Qt::NoModifier, "ToggleFullScreen"},
+      {text, Qt::Key_Escape, Qt::NoModifier, "SetEscapePressed"},
+      {text, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier, "CycleFocus"},
+      {w.tree(), Qt::Key_X, Qt::AltModifier, "CycleFocus"},
+      {w.tree(), Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier, "ToggleScreenSize"},
+      {w.tree(), Qt::Key_Q, Qt::AltModifier, "Exit"},
+      {w.tree(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier, "ExploreCurrentFolder"},
+      {w.tree(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier, "SetScreenSize"},
+  };
+  for (const Case &c : cases) {
+    c.target->setFocus();
+    QTest::keyClick(c.target, c.key, c.mods);
+    ASSERT_FALSE(spy.ran.isEmpty()) << c.command.toStdString();
+    EXPECT_EQ(spy.ran.takeLast(), c.command);
+    EXPECT_TRUE(spy.ran.isEmpty()) << spy.ran.join(",").toStdString();
+  }
+  // Ctrl+Z is no menu key: the pane keeps it.
+  QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(spy.ran.isEmpty());
+}
+
+TEST_F(CorpusMainWindowTest, EditingCommandsNeedTheTextPane) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.clickNode(3);
+  prompts().messages.clear();
+  // The tree was clicked last: every editing item is off, selection or not.
+  w.ActivePane = 1;
+  w.textPane()->selectAll();
+  w.updateMenuStates("mnuEdit");
+  for (const char *item : {"&Undo", "&Redo", "Select &all", "&Copy", "&Paste", "Cu&t", "&Delete"})
+    EXPECT_FALSE(w.menuAction(item)->isEnabled()) << item;
+  w.copyInTextPane();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Only available when text window on main level is active."));
+
+  w.ActivePane = 2;
+  w.updateMenuStates("mnuEdit");
+  for (const char *item : {"Select &all", "&Copy", "&Paste", "Cu&t", "&Delete"})
+    EXPECT_TRUE(w.menuAction(item)->isEnabled()) << item;
+  EXPECT_FALSE(w.menuAction("&Undo")->isEnabled());
+  EXPECT_EQ(w.menuAction("&Undo")->text(), "Undo");
+
+  // QuickDisplay on: the copy goes to the pane as Ctrl+Insert.
+  QList<std::pair<int, Qt::KeyboardModifiers>> sent;
+  w.sendKeystroke = [&](QWidget *, int key, Qt::KeyboardModifiers m) { sent.append({key, m}); };
+  w.settings.set(line::QuickDisplay, 1);
+  w.copyInTextPane();
+  w.pasteInTextPane();
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_EQ(sent[0], std::make_pair(int(Qt::Key_Insert), Qt::KeyboardModifiers(Qt::ControlModifier)));
+  EXPECT_EQ(sent[1], std::make_pair(int(Qt::Key_Insert), Qt::KeyboardModifiers(Qt::ShiftModifier)));
+
+  // Find in tree and the node list are off while the text pane is active.
+  w.updateMenuStates("mnuFile");
+  w.updateMenuStates("mnuSearch");
+  EXPECT_FALSE(w.menuAction("Find string in &tree")->isEnabled());
+  EXPECT_FALSE(w.menuAction("&Nodes and associated files in set")->isEnabled());
+  EXPECT_FALSE(w.menuAction("&Save list of files to dataset")->isEnabled());  // a dataset is loaded
+}
+
+TEST_F(CorpusMainWindowTest, EachDisplayModeAndFullScreenLiesInsideTheWindow) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.resize(900, 640);
+  const auto inside = [&](const char *what) {
+    const QRect client = w.client()->rect();
+    for (QWidget *child : w.client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (child->isHidden()) continue;
+      EXPECT_TRUE(client.contains(child->geometry()))
+          << what << " " << child->objectName().toStdString() << " " << child->geometry().x() << ","
+          << child->geometry().y() << " " << child->geometry().width() << "x" << child->geometry().height();
+    }
+  };
+  for (int sideBar : {0, 1}) {
+    w.settings.set(line::ListBarShown, sideBar);
+    for (int mode = 0; mode < 3; ++mode) {
+      w.FileDisplayMode = mode;
+      w.FullScreenMode = 0;
+      w.arrangePanes();
+      inside("divided");
+      EXPECT_EQ(w.tree()->isVisible(), mode == 0);
+      EXPECT_EQ(w.fileList()->isVisible(), mode != 0);
+      EXPECT_EQ(w.sideBar()->isVisible(), sideBar == 1);
+      w.clickNode(3);
+      w.toggleFullScreen();
+      EXPECT_EQ(w.FullScreenMode, 1);
+      inside("full screen");
+      EXPECT_FALSE(w.tree()->isVisible());
+      EXPECT_FALSE(w.fileList()->isVisible());
+      EXPECT_GT(w.textPane()->parentWidget()->width(), w.client()->width() / 2);
+      w.toggleFullScreen();
+      EXPECT_EQ(w.FullScreenMode, 0);
+    }
+  }
+}
+
+TEST_F(CorpusMainWindowTest, SplittersResetDragAndRefuseInFullScreen) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::ListBarShown, 0);
+  w.resize(900, 640);
+  w.dragVerticalSplitter(300);
+  EXPECT_EQ(w.settings.number(line::MainSplitterX), 300);
+  EXPECT_EQ(w.verticalSplitter()->x(), 300);
+  w.dragVerticalSplitter(39);
+  EXPECT_EQ(w.settings.number(line::MainSplitterX), 300);
+  w.resetDivision();
+  EXPECT_EQ(w.settings.number(line::MainSplitterX), (w.client()->width() + 1) / 2);
+  w.FileDisplayMode = 2;
+  w.resetDivision();
+  EXPECT_EQ(w.settings.number(line::MainSplitterY), (w.client()->height() + 1) / 2);
+  EXPECT_TRUE(w.horizontalSplitter()->isVisible());
+  EXPECT_FALSE(w.verticalSplitter()->isVisible());
+
+  w.clickNode(3);
+  w.toggleFullScreen();
+  prompts().messages.clear();
+  w.resetDivision();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option not available in full-screen mode.");
+
+  // No full screen on a picture node.
+  w.toggleFullScreen();
+  w.FileDisplayMode = 0;
+  w.clickNode(17);
+  w.toggleFullScreen();
+  EXPECT_EQ(w.FullScreenMode, 0);
+}
+
+TEST_F(CorpusMainWindowTest, FocusCycleAndSideBarSwitch) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::ListBarShown, 0);
+  w.runCommand("ToggleSideBar");
+  EXPECT_EQ(w.settings.number(line::ListBarShown), 1);
+  EXPECT_TRUE(w.sideBar()->isVisible());
+  w.cycleFocus();
+  EXPECT_TRUE(w.textPane()->editor()->hasFocus());
+  w.cycleFocus();
+  EXPECT_TRUE(w.tree()->hasFocus());
+  w.cycleFocus();
+  EXPECT_TRUE(w.sideBar()->hasFocus());
+  EXPECT_EQ(w.focusStep(), 0);
+  w.runCommand("ToggleSideBar");
+  EXPECT_FALSE(w.sideBar()->isVisible());
+  w.cycleFocus();
+  w.cycleFocus();
+  w.cycleFocus();  // side bar hidden: the step goes back without moving
+  EXPECT_TRUE(w.tree()->hasFocus());
+  EXPECT_EQ(w.focusStep(), 0);
+}
+
+TEST_F(CorpusMainWindowTest, SetScreenSizeAppliesTheChosenEntry) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  int shownWith = -1;
+  WindowSizeDialog::setRunner([&](WindowSizeDialog &d) {
+    shownWith = d.List1->currentRow();
+    d.List1->setCurrentRow(9);
+    d.cmdOk->click();
+  });
+  const int width = w.width();
+  w.setScreenSize();
+  EXPECT_EQ(shownWith, 0);
+  EXPECT_EQ(w.WindowLayoutChoice, 9);
+  EXPECT_EQ(w.width(), width);
+  WindowSizeDialog::setRunner([&](WindowSizeDialog &d) {
+    shownWith = d.List1->currentRow();
+    d.cmdCancel->click();
+  });
+  w.setScreenSize();
+  EXPECT_EQ(shownWith, 9);
+  EXPECT_EQ(w.WindowLayoutChoice, 9);
+  WindowSizeDialog::setRunner({});
+}
+
+TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.recent.add(path("Sample/Sample.VHX"));
+  // Texts loaded straight from their folder through the load choice.
+  w.StartChoice = 1;
+  w.DirectLoadMode = 1;
+  w.fileDialog.ChosenFiles = {path("Sample/notes/travel_postcard.txt")};
+  w.loadDataset(false, false);
+  EXPECT_EQ(w.NodeCount, 1);
+  EXPECT_EQ(w.StartChoice, 0);
+
+  // The recent list loads the dataset, not the texts of the old choice.
+  recentAnswer = [](RecentCorporaWindow &r) {
+    EXPECT_EQ(r.Label2->text(), "Files:  1");
+    r.OpenSelected();
+  };
+  w.StartChoice = 1;  // as a load choice could have left it
+  w.runCommand("OpenFromRecentList");
+  EXPECT_EQ(recentShown, 1);
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.DirectLoadMode, 0);
+  EXPECT_EQ(w.StartChoice, 0);
+  // F11 now walks the three modes of a dataset.
+  QList<int> modes;
+  for (int i = 0; i < 3; ++i) {
+    w.toggleTreeListDisplay();
+    modes << w.FileDisplayMode;
+  }
+  std::sort(modes.begin(), modes.end());
+  EXPECT_EQ(modes, QList<int>({0, 1, 2}));
+
+  // "Close + Open corpus" runs the load choice.
+  recentAnswer = [](RecentCorporaWindow &r) { r.cmdLoadExtern->click(); };
+  const int asks = askLoadShown;
+  w.openFromRecentList();
+  EXPECT_EQ(askLoadShown, asks + 1);
+}
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of each display mode.
+TEST_F(CorpusMainWindowTest, PicturesOfTheDisplayModes) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.settings.set(line::ListBarShown, 1);
+  w.settings.set(line::MainSplitterX, 460);
+  w.settings.set(line::MainSplitterY, 300);
+  w.resize(1100, 700);
+  showAndActivate(w);
+  w.clickNode(3);
+  const std::pair<const char *, int> modes[] = {{"tree", 0}, {"list", 1}, {"list-above", 2}};
+  for (const auto &[name, mode] : modes) {
+    w.FileDisplayMode = mode;
+    w.arrangePanes();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(dir + "/corpus-" + name + ".png"));
+  }
+  w.FileDisplayMode = 0;
+  w.toggleFullScreen();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(dir + "/corpus-full-screen.png"));
 }
 
 }  // namespace
