@@ -1,0 +1,90 @@
+#pragma once
+// frmDelimiters: the characters that separate words and sentences, the
+// punctuation, what concordances and clusters turn into blanks or
+// underscores, and what the word list strips from every word.  Every box
+// writes its setting as it changes, so closing the window in any way keeps
+// what was typed.
+//
+// The key handling and the default file chooser that the corpus program's
+// small dialogs share live here too.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "common/platform/keys.h"
+
+class QCheckBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+namespace vh::corpus {
+
+class CorpusSettings;
+struct SearchParameters;
+
+// The program's common shortcuts (storage area, editor, sibling programs,
+// file manager, lister, desktop, website list); true when the key was one.
+using DialogKeyHandler = std::function<bool(const KeyCode &)>;
+
+// Esc closes the dialog; any other key goes to the common handler.  True
+// when the key was handled (it is then consumed).
+bool handleDialogKey(QDialog &dialog, QKeyEvent *event, const DialogKeyHandler &common);
+
+// Gives a control the name the program's code and tests know it by.
+template <class W>
+W *objectNamed(W *widget, const char *name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+// The file chooser a dialog falls back on when its caller gave none: the
+// standard dialog in the numbered mode.  The path, or empty when cancelled.
+QString chooseFileByDialog(int mode, const QString &proposal);
+
+// The settings lines this window edits.
+namespace delimiter_line {
+inline constexpr int SentenceDelimiters = 27, WordDelimiters = 28, Punctuation = 29;
+inline constexpr int PunctuationToSpaces = 299, PunctuationToUnderscores = 300;
+inline constexpr int RawStripCharacters = 363, RawStrip = 364;
+}  // namespace delimiter_line
+
+struct DelimitersWindowServices {
+  // Rebuilds the matcher's character tables from the store.
+  std::function<void(const SearchParameters &)> buildCharacterTables;
+  // Marks the conversion tables of an open concordance or cluster window.
+  std::function<void(const QString &toSpaces, const QString &toUnderscores)> buildPunctuationTables;
+  DialogKeyHandler commonKeys;
+};
+
+class frmDelimiters : public QDialog {
+  Q_OBJECT
+ public:
+  // The sentence and word delimiters and the punctuation belong to the
+  // search parameters; they are written to the store and to their lines.
+  frmDelimiters(SearchParameters &store, CorpusSettings &settings, DelimitersWindowServices services = {},
+                QWidget *parent = nullptr);
+
+  // "&Ok": rebuilds the tables from the settings and closes.
+  void ok();
+
+  QLineEdit *txtSentenceDelimiters, *txtWordDelimiters, *txtPunctuation;
+  QLineEdit *txtThisPunctuationToSpaces, *txtThisPunctuationToUnderScores;
+  QLineEdit *txtRawStripCharacters;
+  QCheckBox *chkYesRawStrip;
+  QPushButton *cmdOk;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+
+ private:
+  SearchParameters &store_;
+  CorpusSettings &settings_;
+  DelimitersWindowServices services_;
+
+  void buildControls();
+  void connectControls();
+};
+
+}  // namespace vh::corpus
