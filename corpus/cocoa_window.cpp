@@ -25,6 +25,7 @@ frmCocoa::frmCocoa(QStringList &values, SearchParameters &store, CocoaWindowServ
   for (int k = 0; k < kCocoaParameterCount; ++k)
     lstUserStr->addItem(k < values_.size() ? values_.at(k) : QString());
   selectRow(0);
+  previewDialogKeys(*this, services_.commonKeys);
 }
 
 void frmCocoa::buildControls() {
@@ -104,11 +105,6 @@ void frmCocoa::ok() {
   values_ = values;
   store_.useCocoa = 1;
   accept();
-}
-
-void frmCocoa::keyPressEvent(QKeyEvent *event) {
-  if (!handleDialogKey(*this, event, services_.commonKeys))
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vh::corpus

@@ -43,9 +43,6 @@ class frmCocoa : public QDialog {
   QPushButton *cmdAccept, *cmdDelete, *cmdOK, *cmdCancel;
   QToolButton *imgQuickHelp;
 
- protected:
-  void keyPressEvent(QKeyEvent *event) override;
-
  private:
   QStringList &values_;
   SearchParameters &store_;

@@ -1,6 +1,7 @@
 #include "corpus/delimiters_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +31,34 @@ bool handleDialogKey(QDialog &dialog, QKeyEvent *event, const DialogKeyHandler &
   return false;
 }
 
+namespace {
+
+class DialogKeyPreview : public QObject {
+ public:
+  DialogKeyPreview(QDialog &dialog, DialogKeyHandler common)
+      : QObject(&dialog), dialog_(dialog), common_(std::move(common)) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress)
+      return false;
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != &dialog_)
+      return false;
+    return handleDialogKey(dialog_, static_cast<QKeyEvent *>(event), common_);
+  }
+
+ private:
+  QDialog &dialog_;
+  DialogKeyHandler common_;
+};
+
+}  // namespace
+
+void previewDialogKeys(QDialog &dialog, DialogKeyHandler common) {
+  QCoreApplication::instance()->installEventFilter(new DialogKeyPreview(dialog, std::move(common)));
+}
+
 QString chooseFileByDialog(int mode, const QString &proposal) {
   FileDialogState state;
   state.FileDialogMode = mode;
@@ -52,6 +81,7 @@ frmDelimiters::frmDelimiters(SearchParameters &store, CorpusSettings &settings, 
   txtRawStripCharacters->setText(settings_.text(delimiter_line::RawStripCharacters));
   chkYesRawStrip->setChecked(settings_.number(delimiter_line::RawStrip) == 1);
   connectControls();
+  previewDialogKeys(*this, services_.commonKeys);
 }
 
 void frmDelimiters::buildControls() {
@@ -121,11 +151,6 @@ void frmDelimiters::ok() {
     services_.buildPunctuationTables(settings_.text(delimiter_line::PunctuationToSpaces),
                                      settings_.text(delimiter_line::PunctuationToUnderscores));
   accept();
-}
-
-void frmDelimiters::keyPressEvent(QKeyEvent *event) {
-  if (!handleDialogKey(*this, event, services_.commonKeys))
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vh::corpus

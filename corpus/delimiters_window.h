@@ -9,13 +9,13 @@
 // small dialogs share live here too.
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QString>
 #include <functional>
 
 #include "common/platform/keys.h"
 
 class QCheckBox;
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -31,6 +31,10 @@ using DialogKeyHandler = std::function<bool(const KeyCode &)>;
 // Esc closes the dialog; any other key goes to the common handler.  True
 // when the key was handled (it is then consumed).
 bool handleDialogKey(QDialog &dialog, QKeyEvent *event, const DialogKeyHandler &common);
+
+// Lets the dialog see every key before its controls do, so a text box
+// cannot swallow one of the common shortcuts.
+void previewDialogKeys(QDialog &dialog, DialogKeyHandler common);
 
 // Gives a control the name the program's code and tests know it by.
 template <class W>
@@ -74,9 +78,6 @@ class frmDelimiters : public QDialog {
   QLineEdit *txtRawStripCharacters;
   QCheckBox *chkYesRawStrip;
   QPushButton *cmdOk;
-
- protected:
-  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   SearchParameters &store_;

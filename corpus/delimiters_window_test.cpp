@@ -98,7 +98,7 @@ TEST_F(DelimitersWindow, CommonKeysGoToTheProgramAndAreConsumed) {
   DelimitersWindowServices services;
   services.commonKeys = [&](const KeyCode &k) {
     seen << k;
-    return k.key == 'X' && k.shift == shift::Alt;
+    return (k.key == 'X' && k.shift == shift::Alt) || (k.key == 'K' && k.shift == shift::Ctrl);
   };
   frmDelimiters w(store, settings, services);
   w.show();
@@ -107,6 +107,16 @@ TEST_F(DelimitersWindow, CommonKeysGoToTheProgramAndAreConsumed) {
   EXPECT_EQ(seen.last().key, 'X');
   EXPECT_EQ(seen.last().shift, shift::Alt);
   EXPECT_TRUE(w.isVisible());
+
+  // A text box sees a key only after the window has passed it over: Ctrl+K
+  // would otherwise cut the box's text.
+  w.txtWordDelimiters->setText(QStringLiteral(",;"));
+  w.txtWordDelimiters->setCursorPosition(0);
+  QTest::keyClick(w.txtWordDelimiters, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(w.txtWordDelimiters->text(), QStringLiteral(",;"));
+  QTest::keyClick(w.txtWordDelimiters, Qt::Key_Q);
+  EXPECT_EQ(w.txtWordDelimiters->text(), QStringLiteral("q,;"));
+  EXPECT_EQ(seen.last().key, 'Q');
 }
 
 }  // namespace

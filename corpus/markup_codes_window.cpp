@@ -66,6 +66,7 @@ frmCommentCodes::frmCommentCodes(CorpusSettings &settings, CommentSettings &comm
     place.moveCenter(s->availableGeometry().center());
     move(place.topLeft());
   }
+  previewDialogKeys(*this, services_.commonKeys);
 }
 
 void frmCommentCodes::buildControls() {
@@ -298,11 +299,6 @@ void frmCommentCodes::reject() {
   takeOverSwitches();
   if (!stay)
     QDialog::reject();
-}
-
-void frmCommentCodes::keyPressEvent(QKeyEvent *event) {
-  if (!handleDialogKey(*this, event, services_.commonKeys))
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vh::corpus

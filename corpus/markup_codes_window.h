@@ -74,9 +74,6 @@ class frmCommentCodes : public QDialog {
   // Closing by "E&xit", Esc or the frame: may keep the window open.
   void reject() override;
 
- protected:
-  void keyPressEvent(QKeyEvent *event) override;
-
  private:
   CorpusSettings &settings_;
   CommentSettings &comments_;

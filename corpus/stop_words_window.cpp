@@ -50,6 +50,7 @@ frmStopWords::frmStopWords(CorpusSettings &settings, corpus::StopWordList &stopW
   stopWords_.caseSensitive = chkStopWordsHeedCase->isChecked();
   if (chkUseStopWordList->isChecked())
     readAndShowList();
+  previewDialogKeys(*this, services_.commonKeys);
 }
 
 void frmStopWords::buildControls() {
@@ -118,11 +119,6 @@ void frmStopWords::getStopWordList() {
     readAndShowList();
   }
   QDir::setCurrent(current);
-}
-
-void frmStopWords::keyPressEvent(QKeyEvent *event) {
-  if (!handleDialogKey(*this, event, services_.commonKeys))
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vh::corpus

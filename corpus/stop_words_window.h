@@ -56,9 +56,6 @@ class frmStopWords : public QDialog {
   QListWidget *StopWordList;
   QPushButton *cmdHelp, *cmdGetStopWordList, *cmdClose;
 
- protected:
-  void keyPressEvent(QKeyEvent *event) override;
-
  private:
   CorpusSettings &settings_;
   corpus::StopWordList &stopWords_;
