@@ -8,6 +8,7 @@
 // The key handling and the default file chooser that the corpus program's
 // small dialogs share live here too.
 
+#include "common/platform/object_names.h"
 #include <QDialog>
 #include <QKeyEvent>
 #include <QString>
@@ -35,13 +36,6 @@ bool handleDialogKey(QDialog &dialog, QKeyEvent *event, const DialogKeyHandler &
 // Lets the dialog see every key before its controls do, so a text box
 // cannot swallow one of the common shortcuts.
 void previewDialogKeys(QDialog &dialog, DialogKeyHandler common);
-
-// Gives a control the name the program's code and tests know it by.
-template <class W>
-W *objectNamed(W *widget, const char *name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
 
 // The file chooser a dialog falls back on when its caller gave none: the
 // standard dialog in the numbered mode.  The path, or empty when cancelled.

@@ -1,5 +1,7 @@
 #include "corpus/returns_dialogs.h"
 
+#include "common/platform/object_names.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,15 +28,9 @@ namespace vh::corpus {
 
 namespace {
 
-template <class W>
-W *named(W *w, const char *name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
-
-QCheckBox *checkBox(const char *name, const QString &caption) { return named(new QCheckBox(caption), name); }
+QCheckBox *checkBox(const char *name, const QString &caption) { return objectNamed(new QCheckBox(caption), name); }
 QPushButton *button(const char *name, const QString &caption) {
-  auto *b = named(new QPushButton(caption), name);
+  auto *b = objectNamed(new QPushButton(caption), name);
   b->setAutoDefault(false);
   return b;
 }
@@ -48,7 +44,7 @@ void bindToLine(QCheckBox *box, CorpusSettings &settings, int line) {
 }
 
 QListWidget *columnList(const char *name) {
-  auto *list = named(new QListWidget, name);
+  auto *list = objectNamed(new QListWidget, name);
   list->setSelectionMode(QAbstractItemView::MultiSelection);
   list->addItems(returnsColumnTitles());
   for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(true);
@@ -124,8 +120,8 @@ frmRetrieveExport::frmRetrieveExport(ReturnsHandOver &values, ExportRowAccess ro
     : ReturnsDialog(parent), values_(values), rows_(std::move(rows)) {
   setObjectName(QStringLiteral("frmRetrieveExport"));
   setWindowTitle(QStringLiteral("Export results of search"));
-  List1 = named(new QListWidget, "List1");
-  lblRowsSelected = named(new QLabel, "lblRowsSelected");
+  List1 = objectNamed(new QListWidget, "List1");
+  lblRowsSelected = objectNamed(new QLabel, "lblRowsSelected");
   cmdCheckAll = button("cmdCheckAll", QStringLiteral("Chec&k all rows"));
   cmdProceed = button("cmdProceed", QStringLiteral("&Proceed"));
   cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
@@ -206,9 +202,9 @@ frmHTMLoutput::frmHTMLoutput(ReturnsHandOver &values, CorpusSettings &settings, 
   chkBorder = checkBox("chkBorder", QStringLiteral("Show table border"));
   chkRemoveDelimiters = checkBox("chkRemoveDelimiters", QStringLiteral("Remove delimiters from finds"));
   chkUseVHRoamer = checkBox("chkUseVHRoamer", QStringLiteral("View output with VH Roamer"));
-  optAllRows = named(new QRadioButton(QStringLiteral("Export all rows")), "optAllRows");
-  optSelectedRows = named(new QRadioButton(QStringLiteral("Only selected rows")), "optSelectedRows");
-  lblKeyWordColour = named(new QLabel, "lblKeyWordColour");
+  optAllRows = objectNamed(new QRadioButton(QStringLiteral("Export all rows")), "optAllRows");
+  optSelectedRows = objectNamed(new QRadioButton(QStringLiteral("Only selected rows")), "optSelectedRows");
+  lblKeyWordColour = objectNamed(new QLabel, "lblKeyWordColour");
   lblKeyWordColour->setMinimumSize(40, 16);
   lblKeyWordColour->setAutoFillBackground(true);
   cmdColour = button("cmdColour", QStringLiteral("Colour for &keyword"));
@@ -316,7 +312,7 @@ frmTransferReturns::frmTransferReturns(ReturnsHandOver &values, CorpusSettings &
   setObjectName(QStringLiteral("frmTransferReturns"));
   setWindowTitle(QStringLiteral("Transfer selected rows to advanced search level"));
   values_.DialogAccepted = 0;
-  lblRowCount = named(new QLabel(QString::number(values_.TransferRowCount)), "lblRowCount");
+  lblRowCount = objectNamed(new QLabel(QString::number(values_.TransferRowCount)), "lblRowCount");
   chkTransferWithDelimiters =
       checkBox("chkTransferWithDelimiters", QStringLiteral("Use delimiters with keywords on transfer"));
   chkOnlySelected = checkBox("chkOnlySelected", QStringLiteral("Only transfer selected lines of input ?"));
@@ -353,7 +349,7 @@ frmReturnsSearch::frmReturnsSearch(ReturnsHandOver &values, CorpusSettings &sett
     : ReturnsDialog(parent), values_(values), settings_(settings) {
   setObjectName(QStringLiteral("frmReturnsSearch"));
   values_.DialogAccepted = 0;
-  txtFindStringInReturns = named(new QLineEdit, "txtFindStringInReturns");
+  txtFindStringInReturns = objectNamed(new QLineEdit, "txtFindStringInReturns");
   chkCaseSensitiveSearchInReturns = checkBox("chkCaseSensitiveSearchInReturns", QStringLiteral("Case sensitive search"));
   chkAutoDepositReturnsInClipboard =
       checkBox("chkAutoDepositReturnsInClipboard", QStringLiteral("Deposit matches in storage area"));
@@ -411,9 +407,9 @@ frmViewCell::frmViewCell(ReturnsHandOver &values, CorpusSettings &settings, QWid
     : ReturnsDialog(parent), settings_(settings) {
   setObjectName(QStringLiteral("frmViewCell"));
   setWindowTitle(QStringLiteral("Contents of current cell"));
-  txtCurrentCell = named(new QPlainTextEdit(this), "txtCurrentCell");
-  cmdClose = named(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
-  cmdPutInClipboard = named(new QPushButton(QStringLiteral("&Put in clipboard"), this), "cmdPutInClipboard");
+  txtCurrentCell = objectNamed(new QPlainTextEdit(this), "txtCurrentCell");
+  cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+  cmdPutInClipboard = objectNamed(new QPushButton(QStringLiteral("&Put in clipboard"), this), "cmdPutInClipboard");
   cmdClose->setAutoDefault(false);
   cmdPutInClipboard->setAutoDefault(false);
   txtCurrentCell->setPlainText(values.CurrentCellText);
@@ -480,7 +476,7 @@ frmRestructure::frmRestructure(ReturnsHandOver &values, CorpusSettings &settings
     Option[i]->setChecked(kSpans[i] == span);
     spansLayout->addWidget(Option[i]);
   }
-  cboBothFlanks = named(new QComboBox, "cboBothFlanks");
+  cboBothFlanks = objectNamed(new QComboBox, "cboBothFlanks");
   cboBothFlanks->addItems({QStringLiteral("Both flanks"), QStringLiteral("Left flank"), QStringLiteral("Right flank")});
   const int flanks = int(settings_.number(returns_line::CollocateFlanks));
   cboBothFlanks->setCurrentIndex(flanks >= 0 && flanks < cboBothFlanks->count() ? flanks : -1);
@@ -516,7 +512,7 @@ void frmRestructure::ok() {
 
 frmHowManySelected::frmHowManySelected(ReturnsHandOver &values, QWidget *parent) : ReturnsDialog(parent) {
   setObjectName(QStringLiteral("frmHowManySelected"));
-  txtHowManySelected = named(new QLineEdit, "txtHowManySelected");
+  txtHowManySelected = objectNamed(new QLineEdit, "txtHowManySelected");
   txtHowManySelected->setText(values.HowManySelectedText);
   txtHowManySelected->setCursorPosition(int(values.HowManySelectedText.size()));
   txtHowManySelected->setMinimumWidth(420);

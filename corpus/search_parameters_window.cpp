@@ -1,5 +1,7 @@
 #include "corpus/search_parameters_window.h"
 
+#include "common/platform/object_names.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -28,14 +30,8 @@ constexpr int kFileModeOpenList = 6;
 constexpr int kInterveningMax = 255;
 constexpr int kFlankingMax = 64;
 
-template <class W>
-W *named(W *w, const char *name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
-
-QCheckBox *checkBox(const char *name, const QString &caption) { return named(new QCheckBox(caption), name); }
-QLineEdit *lineEdit(const char *name) { return named(new QLineEdit, name); }
+QCheckBox *checkBox(const char *name, const QString &caption) { return objectNamed(new QCheckBox(caption), name); }
+QLineEdit *lineEdit(const char *name) { return objectNamed(new QLineEdit, name); }
 
 void setChecked(QCheckBox *box, int value) { box->setChecked(value == 1); }
 int flagOf(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
@@ -92,10 +88,10 @@ void frmParams::buildControls() {
     return box;
   };
   addRow(QStringLiteral("String 1"), LocString1, symbolButtons(1));
-  cboSearchPos_1 = named(new QComboBox, "cboSearchPos_1");
+  cboSearchPos_1 = objectNamed(new QComboBox, "cboSearchPos_1");
   addRow(QStringLiteral("Position of String 1 in word"), cboSearchPos_1);
   addRow(QStringLiteral("String 2"), LocString2, symbolButtons(2));
-  cboSearchPos_2 = named(new QComboBox, "cboSearchPos_2");
+  cboSearchPos_2 = objectNamed(new QComboBox, "cboSearchPos_2");
   addRow(QStringLiteral("Position of String 2 in word"), cboSearchPos_2);
 
   chkFrameSearch = checkBox("chkFrameSearch", QStringLiteral("Double string search (syntactic frame/word parts)"));
@@ -108,7 +104,7 @@ void frmParams::buildControls() {
     auto *box = new QWidget;
     auto *h = new QHBoxLayout(box);
     h->setContentsMargins(0, 0, 0, 0);
-    auto *up = named(new QToolButton, name);
+    auto *up = objectNamed(new QToolButton, name);
     up->setArrowType(Qt::UpArrow);
     auto *down = new QToolButton;
     down->setObjectName(QLatin1String(name) + QStringLiteral("Down"));
@@ -122,7 +118,7 @@ void frmParams::buildControls() {
   txtInterveningItems = lineEdit("txtInterveningItems");
   addRow(QStringLiteral("Maximum of"), txtInterveningItems, spinPair("UpDown1", &frmParams::stepInterveningItems));
   grid->addWidget(new QLabel(QStringLiteral("intervening items")), row++, 1);
-  cboTypeOfItems = named(new QComboBox, "cboTypeOfItems");
+  cboTypeOfItems = objectNamed(new QComboBox, "cboTypeOfItems");
   addRow(QStringLiteral("Type"), cboTypeOfItems);
   chkSentenceBoundary = checkBox("chkSentenceBoundary", QStringLiteral("Finds across sentences"));
   grid->addWidget(chkSentenceBoundary, row++, 0, 1, 3);
@@ -190,7 +186,7 @@ void frmParams::buildControls() {
     lists->addLayout(box);
   }
 
-  auto *range = named(new QGroupBox(QStringLiteral("Search range")), "frameSearchRange");
+  auto *range = objectNamed(new QGroupBox(QStringLiteral("Search range")), "frameSearchRange");
   auto *rangeLayout = new QVBoxLayout(range);
   const std::array<std::pair<const char *, const char *>, 5> rangeNames{{
       {"optOnlyCurrentText", "Just current text"},
@@ -200,21 +196,21 @@ void frmParams::buildControls() {
       {"optCheckedFiles", "Checked files"},
   }};
   for (size_t i = 0; i < rangeNames.size(); ++i) {
-    rangeButtons[i] = named(new QRadioButton(QLatin1String(rangeNames[i].second)), rangeNames[i].first);
+    rangeButtons[i] = objectNamed(new QRadioButton(QLatin1String(rangeNames[i].second)), rangeNames[i].first);
     rangeLayout->addWidget(rangeButtons[i]);
   }
 
   auto *buttons = new QHBoxLayout;
-  cmdConclude = named(new QPushButton(QStringLiteral("&Conclude")), "cmdConclude");
+  cmdConclude = objectNamed(new QPushButton(QStringLiteral("&Conclude")), "cmdConclude");
   connect(cmdConclude, &QPushButton::clicked, this, &frmParams::conclude);
-  auto *markup = named(new QPushButton(QStringLiteral("&Markup codes")), "cmdCommentCodes");
+  auto *markup = objectNamed(new QPushButton(QStringLiteral("&Markup codes")), "cmdCommentCodes");
   connect(markup, &QPushButton::clicked, this, &frmParams::markupCodes);
-  auto *cocoa = named(new QPushButton(QStringLiteral("C&ocoa settings")), "cmdCocoa");
+  auto *cocoa = objectNamed(new QPushButton(QStringLiteral("C&ocoa settings")), "cmdCocoa");
   connect(cocoa, &QPushButton::clicked, this, [this] {
     if (services_.openCocoaWindow)
       services_.openCocoaWindow();
   });
-  auto *gridOptions = named(new QPushButton(QStringLiteral("Settings")), "cmdGridOptions");
+  auto *gridOptions = objectNamed(new QPushButton(QStringLiteral("Settings")), "cmdGridOptions");
   connect(gridOptions, &QPushButton::clicked, this, [this] {
     if (services_.openSettings)
       services_.openSettings();
@@ -222,13 +218,13 @@ void frmParams::buildControls() {
   for (QPushButton *b : {cmdConclude, markup, cocoa, gridOptions})
     buttons->addWidget(b);
 
-  frameHistory = named(new QGroupBox(this), "frameHistory");
+  frameHistory = objectNamed(new QGroupBox(this), "frameHistory");
   auto *historyLayout = new QVBoxLayout(frameHistory);
-  UserHistory = named(new QListWidget, "UserHistory");
+  UserHistory = objectNamed(new QListWidget, "UserHistory");
   historyLayout->addWidget(UserHistory);
   auto *historyButtons = new QHBoxLayout;
   auto addHistoryButton = [&](const char *name, const QString &caption, auto slot) {
-    auto *b = named(new QPushButton(caption), name);
+    auto *b = objectNamed(new QPushButton(caption), name);
     connect(b, &QPushButton::clicked, this, slot);
     historyButtons->addWidget(b);
   };
@@ -560,13 +556,13 @@ void frmParams::keyPressEvent(QKeyEvent *event) {
 frmOEME::frmOEME(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmOEME"));
   setModal(true);
-  lstSymbols = named(new QListWidget, "lstSymbols");
+  lstSymbols = objectNamed(new QListWidget, "lstSymbols");
   const QString pad(5, QLatin1Char(' '));
   for (const char16_t code : {u'\u00fe', u'\u00de', u'\u00f0', u'\u00d0', u'\u00e6', u'\u00c6'})
     lstSymbols->addItem(pad + QChar(code) + pad);
   lstSymbols->setCurrentRow(0);
-  auto *accept = named(new QPushButton(QStringLiteral("&Accept")), "cmdAccept");
-  auto *cancel = named(new QPushButton(QStringLiteral("&Cancel")), "cmdCancel");
+  auto *accept = objectNamed(new QPushButton(QStringLiteral("&Accept")), "cmdAccept");
+  auto *cancel = objectNamed(new QPushButton(QStringLiteral("&Cancel")), "cmdCancel");
   connect(accept, &QPushButton::clicked, this, &frmOEME::acceptSelection);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(lstSymbols, &QListWidget::itemDoubleClicked, this, &frmOEME::acceptSelection);

@@ -1,5 +1,7 @@
 #include "common/file_dialogs/file_dialog.h"
 
+#include "common/platform/object_names.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -139,11 +141,6 @@ frmMyGetFile::frmMyGetFile(QWidget *parent) : QDialog(parent) {
 frmMyGetFile::~frmMyGetFile() = default;
 
 void frmMyGetFile::buildWindow() {
-  auto named = [](auto *w, const char *name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-  };
-
   // Menus.
   menuBar = new QMenuBar(this);
   auto item = [this](QMenu *menu, const char *name, const char *caption, const QKeySequence &keys,
@@ -178,7 +175,7 @@ void frmMyGetFile::buildWindow() {
 
   // Tool buttons, in their order from the left; the last is the proceed
   // button, which the layout makes wider.
-  Picture1 = named(new QWidget(this), "Picture1");
+  Picture1 = objectNamed(new QWidget(this), "Picture1");
   struct Tool {
     const char *name, *tip;
     QStyle::StandardPixmap picture;
@@ -248,8 +245,8 @@ void frmMyGetFile::buildWindow() {
 
   // Filter bar: its controls stand left to right at their natural widths;
   // only the progress bar follows the window.
-  Picture2 = named(new QWidget(this), "Picture2");
-  auto *showOnly = named(new QLabel(QStringLiteral("Show only"), Picture2), "lblShowOnly");
+  Picture2 = objectNamed(new QWidget(this), "Picture2");
+  auto *showOnly = objectNamed(new QLabel(QStringLiteral("Show only"), Picture2), "lblShowOnly");
   auto check = [&](QCheckBox *&box, const char *name, const char *text) {
     box = new QCheckBox(QString::fromLatin1(text), Picture2);
     box->setObjectName(QString::fromLatin1(name));
@@ -287,15 +284,15 @@ void frmMyGetFile::buildWindow() {
   connect(cmdEscape, &QPushButton::clicked, this, &frmMyGetFile::requestStop);
 
   // The command bar stays empty and hidden until its commands exist.
-  lblListBar = named(new QLabel(this), "lblListBar");
-  iGridListBar = named(new QListWidget(this), "iGridListBar");
+  lblListBar = objectNamed(new QLabel(this), "lblListBar");
+  iGridListBar = objectNamed(new QListWidget(this), "iGridListBar");
   lblListBar->hide();
   iGridListBar->hide();
 
   dirTree = new FolderTree(this);
   dirTree->setObjectName(QStringLiteral("dirTree"));
   dirTree->installEventFilter(this);
-  imgSplitV = named(new QFrame(this), "imgSplitV");
+  imgSplitV = objectNamed(new QFrame(this), "imgSplitV");
   imgSplitV->setCursor(Qt::SplitHCursor);
   imgSplitV->setFrameShape(QFrame::VLine);
   imgSplitV->installEventFilter(this);
@@ -316,7 +313,7 @@ void frmMyGetFile::buildWindow() {
   ListView1->header()->setSectionsClickable(true);
   ListView1->header()->setSortIndicatorShown(true);
   ListView1->installEventFilter(this);
-  QuickViewFrame = named(new QFrame(this), "QuickViewFrame");
+  QuickViewFrame = objectNamed(new QFrame(this), "QuickViewFrame");
   QuickViewFrame->setFrameShape(QFrame::StyledPanel);
   QuickViewFrame->hide();
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmMyGetFile::ColumnClick);
@@ -329,12 +326,12 @@ void frmMyGetFile::buildWindow() {
   connect(dirTree, &FolderTree::folderShown, this, [this](const QString &p) { txtFullPath->setText(p); });
 
   // Name line.
-  lblNoOfChars = named(new QLabel(QStringLiteral("0 chars."), this), "lblNoOfChars");
+  lblNoOfChars = objectNamed(new QLabel(QStringLiteral("0 chars."), this), "lblNoOfChars");
   cmdFileNames = new QPushButton(QStringLiteral("F1"), this);
   cmdFileNames->setObjectName(QStringLiteral("cmdFileNames"));
   cmdRetrieve = new QPushButton(QStringLiteral("&Load file(s)"), this);
   cmdRetrieve->setObjectName(QStringLiteral("cmdRetrieve"));
-  lblleftMargin = named(new QLabel(this), "lblleftMargin");
+  lblleftMargin = objectNamed(new QLabel(this), "lblleftMargin");
   lblleftMargin->setAutoFillBackground(true);
   txtFileName = new QLineEdit(this);
   txtFileName->setObjectName(QStringLiteral("txtFileName"));
