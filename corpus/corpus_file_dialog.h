@@ -18,6 +18,11 @@ struct FileDialogState {
   int ChosenFileCount = 0;
   int DialogResult = 0;
   int DirectLoadMode = 0;
+  // Used by the program's own file interface only.
+  int FileDialogCancelled = 0;
+  QString FileDialogStartFolder;  // the caller's wish; emptied when the window closes
+  QString FileDialogFolder;       // the folder shown at the first activation
+  int QuickMakeHint = 0;
 };
 
 // The filter of a mode; empty for a mode that keeps the previous filter.
