@@ -1,5 +1,6 @@
 #include "corpus/ask_load_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,7 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/platform/suite_paths.h"
 #include "common/platform/units.h"
+#include "corpus/corpus_messages.h"
+#include "corpus/window_keys.h"
 
 namespace vh::corpus {
 
@@ -48,12 +52,20 @@ AskLoadDialog::AskLoadDialog(const QString &currentCorpus, QWidget *parent)
   recent_ = new QPushButton(QStringLiteral("&Show recent corpora list"), this);
   select_ = new QPushButton(QStringLiteral("&Select an existing dataset file (extension: .vhx ) for a corpus"), this);
   direct_ = new QPushButton(QStringLiteral("&Load text file(s) directly"), this);
+  testDataset_ = new QPushButton(QStringLiteral("Load the &test dataset"), this);
+  sampleCorpus_ = new QPushButton(QStringLiteral("Load the sample corpus &ZRN"), this);
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(useLast_);
   layout->addWidget(frame);
   layout->addWidget(recent_);
   layout->addWidget(select_);
   layout->addWidget(direct_);
+  auto *builtIn = new QHBoxLayout;
+  builtIn->addWidget(testDataset_);
+  builtIn->addWidget(sampleCorpus_);
+  layout->addLayout(builtIn);
+
+  SharedWindowKeys::install(this);
 
   connect(useLast_, &QPushButton::clicked, this, [this] {
     choose(1, !currentCorpus_.endsWith(QLatin1String(".VHX"), Qt::CaseInsensitive), true);
@@ -61,6 +73,14 @@ AskLoadDialog::AskLoadDialog(const QString &currentCorpus, QWidget *parent)
   connect(recent_, &QPushButton::clicked, this, [this] { choose(-1, false, false); });
   connect(select_, &QPushButton::clicked, this, [this] { choose(0, false, false); });
   connect(direct_, &QPushButton::clicked, this, [this] { choose(0, true, false); });
+  connect(testDataset_, &QPushButton::clicked, this, [this] {
+    sampleChoice_ = kTestDataset;
+    accept();
+  });
+  connect(sampleCorpus_, &QPushButton::clicked, this, [this] {
+    sampleChoice_ = kSampleCorpus;
+    accept();
+  });
 }
 
 QString AskLoadDialog::existsText() const { return exists_->text(); }
@@ -80,6 +100,25 @@ void AskLoadDialog::run() {
     runner()(*this);
   else
     exec();
+}
+
+QString builtInDatasetPath(int sampleChoice) {
+  const QDir folder(programFolder());
+  if (sampleChoice == kTestDataset) return folder.filePath(QStringLiteral("Test_VH.VHX"));
+  if (sampleChoice == kSampleCorpus) return folder.filePath(QStringLiteral("Sample/ZRN.VHX"));
+  return QString();
+}
+
+QString prepareBuiltInDataset(int sampleChoice) {
+  const QString path = builtInDatasetPath(sampleChoice);
+  if (path.isEmpty()) return QString();
+  const QFileInfo info(path);
+  if (!info.isFile()) {
+    showCannotLocate(path);
+    return QString();
+  }
+  QDir::setCurrent(info.absolutePath());
+  return path;
 }
 
 }  // namespace vh::corpus

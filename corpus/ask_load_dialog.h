@@ -1,7 +1,7 @@
 #pragma once
 // frmAskLoad: the start dialog that asks what to load - the corpus of the
-// last work session, the recent corpora, a dataset from a folder, or texts
-// straight from their folder.
+// last work session, the recent corpora, a dataset from a folder, texts
+// straight from their folder, or one of the built-in datasets.
 
 #include <QDialog>
 #include <functional>
@@ -24,6 +24,9 @@ class AskLoadDialog : public QDialog {
   bool chosen() const { return chosen_; }
   int startChoice() const { return startChoice_; }
   bool directLoad() const { return directLoad_; }
+  // 1 the test dataset, 9 the sample corpus ZRN, 0 neither.  Choosing one
+  // leaves the start choice alone.
+  int sampleChoice() const { return sampleChoice_; }
   // The last corpus, or empty when a choice dropped it.
   QString currentCorpus() const { return currentCorpus_; }
 
@@ -31,6 +34,8 @@ class AskLoadDialog : public QDialog {
   QPushButton *recentButton() const { return recent_; }
   QPushButton *selectButton() const { return select_; }
   QPushButton *directButton() const { return direct_; }
+  QPushButton *testDatasetButton() const { return testDataset_; }
+  QPushButton *sampleCorpusButton() const { return sampleCorpus_; }
   QString existsText() const;
 
   // Tests answer the dialog instead of showing it; empty shows it.
@@ -42,9 +47,24 @@ class AskLoadDialog : public QDialog {
   void choose(int startChoice, bool directLoad, bool keepCorpus);
   QString currentCorpus_;
   bool chosen_ = false, directLoad_ = false;
-  int startChoice_ = 0;
+  int startChoice_ = 0, sampleChoice_ = 0;
   QLabel *exists_ = nullptr;
   QPushButton *useLast_ = nullptr, *recent_ = nullptr, *select_ = nullptr, *direct_ = nullptr;
+  QPushButton *testDataset_ = nullptr, *sampleCorpus_ = nullptr;
 };
+
+// Values of SampleChoice.
+inline constexpr int kTestDataset = 1, kSampleCorpus = 9;
+
+// Where the built-in datasets lie: the test dataset "Test_VH.VHX" in the
+// program folder, the sample corpus "ZRN.VHX" in its folder "Sample" there.
+// Empty for any other choice.
+QString builtInDatasetPath(int sampleChoice);
+
+// Makes ready to load a built-in dataset: when its file is missing, the
+// cannot-locate message and an empty answer; otherwise the current folder
+// moves to the dataset's folder and its path comes back (the caller's
+// ChosenFile, its folder the BaseFolder).
+QString prepareBuiltInDataset(int sampleChoice);
 
 }  // namespace vh::corpus

@@ -7,7 +7,11 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 namespace vh::corpus {
+
+class CorpusSettings;
 
 struct FileDialogState {
   int FileDialogMode = 0;
@@ -25,6 +29,11 @@ struct FileDialogState {
   int QuickMakeHint = 0;
 };
 
+// "List files (*.lst)|*.lst|All files (*.*)|*.*"
+QString listFileFilter();
+// Rich-text, text and list files, then all files.
+QString textFileFilter();
+
 // The filter of a mode; empty for a mode that keeps the previous filter.
 QString fileDialogFilter(int mode);
 QString fileDialogTitle(int mode, bool saving);
@@ -35,11 +44,30 @@ struct FileDialogAsk {
   bool saving = false, multiple = false;
 };
 using FileDialogRunner = std::function<QStringList(const FileDialogAsk &)>;
-// Tests replace the real dialog; an empty runner restores it.
+// Tests replace the real dialog; an empty runner restores it.  Without a
+// runner the suite's system dialog answers (vh::RunFileDialog, whose hook
+// tests may set instead).
 void setFileDialogRunner(FileDialogRunner runner);
 
-// Shows the dialog for the state's request and fills its results; resets
-// FileDialogSaving.
+// The paths of a choice of several files: either one full path, or a
+// folder followed by the file names, all NUL-separated.
+QStringList splitMultipleChoice(const QString &answer);
+
+// Shows the standard dialog for the state's request and fills its results;
+// resets FileDialogSaving.
 void showWindowsFileDialog(FileDialogState &state);
+
+// The program's own file interface, run modally on the same state.  Until
+// one is installed the standard dialog stands in for it.
+using OwnFileInterface = std::function<void(FileDialogState &, CorpusSettings &, QWidget *owner)>;
+void setOwnFileInterface(OwnFileInterface ownInterface);
+
+// The one way the program asks for a file: the standard dialog when the
+// setting "Don't use program's own file/folder interface ?" is on, else the
+// own file interface.  The current folder is the same afterwards.
+void runFileDialogRequest(FileDialogState &state, CorpusSettings &settings, QWidget *owner = nullptr);
+
+// The directory lister (mode 99) through the same switch.
+void showDirectoryLister(FileDialogState &state, CorpusSettings &settings, QWidget *owner = nullptr);
 
 }  // namespace vh::corpus

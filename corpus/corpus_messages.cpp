@@ -28,6 +28,16 @@ static void folderMessage(const QString &head, const QString &what, const QStrin
   info(text);
 }
 
+QString showCannotLocate(const QString &path) {
+  restorePointer();
+  const QString shown = path.isEmpty() ? QStringLiteral("( Filename empty! )") : path;
+  msgBox(QStringLiteral("Cannot locate the following program/file:") + kPara + shown + kPara +
+             QStringLiteral("Check the path before the name and see whether") + kCrLf +
+             QStringLiteral("the program/file exists on your hard disk."),
+         mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
+  return shown;
+}
+
 void showCannotChangeFolder(const QString &folder, const QString &detail) {
   folderMessage(QStringLiteral("Cannot change to the following directory:"), folder, detail);
 }

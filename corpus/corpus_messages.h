@@ -7,6 +7,9 @@
 
 namespace vh::corpus {
 
+// "Cannot locate the following program/file:" ... titled with the current
+// folder.  Returns the path as shown: "( Filename empty! )" for an empty one.
+QString showCannotLocate(const QString &path);
 // "Cannot change to the following directory:" ...
 void showCannotChangeFolder(const QString &folder, const QString &detail = QString());
 // "Cannot load the following file:" ...

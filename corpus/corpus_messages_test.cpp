@@ -86,6 +86,23 @@ TEST_F(CorpusMessagesTest, ExactTexts) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(CorpusMessagesTest, ProgramsOwnCannotLocate) {
+  QDir::setCurrent(folder());
+  const struct {
+    QString path, shown;
+  } cases[] = {{"/c/Test_VH.VHX", "/c/Test_VH.VHX"}, {"", "( Filename empty! )"}};
+  for (const auto &c : cases) {
+    prompts().clear();
+    EXPECT_EQ(showCannotLocate(c.path), c.shown);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Cannot locate the following program/file:\r\n\r\n" + c.shown +
+                                              "\r\n\r\nCheck the path before the name and see whether\r\n"
+                                              "the program/file exists on your hard disk.");
+    EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+    EXPECT_EQ(prompts().messages[0].title, QDir::toNativeSeparators(QDir::currentPath()));
+  }
+}
+
 TEST_F(CorpusMessagesTest, CannotLocateLeavesTheCallersPathAlone) {
   QString empty;
   ShowCannotLocate(empty);

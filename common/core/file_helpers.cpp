@@ -50,8 +50,18 @@ std::optional<QString> runDialog(const FileDialogRequest &r) {
                               ? r.fileName
                               : joinDrivePath(r.initialFolder, QFileInfo(r.fileName).fileName());
     const QString filter = r.filters.join(QStringLiteral(";;"));
-    chosen = r.kind == FileDialogRequest::Save ? QFileDialog::getSaveFileName(owner, r.title, start, filter)
-                                                : QFileDialog::getOpenFileName(owner, r.title, start, filter);
+    if (r.kind == FileDialogRequest::OpenMany) {
+      const QStringList files = QFileDialog::getOpenFileNames(owner, r.title, start, filter);
+      if (files.size() == 1) chosen = files.first();
+      if (files.size() > 1) {
+        QStringList parts{QFileInfo(files.first()).absolutePath()};
+        for (const QString &f : files) parts << QFileInfo(f).fileName();
+        chosen = parts.join(QChar(0));
+      }
+    } else {
+      chosen = r.kind == FileDialogRequest::Save ? QFileDialog::getSaveFileName(owner, r.title, start, filter)
+                                                  : QFileDialog::getOpenFileName(owner, r.title, start, filter);
+    }
   }
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
@@ -153,6 +163,8 @@ DriveTypeAndLabel GetDriveTypeAndLabel(const QString &drive) {
 }
 
 void setFileDialogHook(FileDialogHook hook) { dialogHook() = std::move(hook); }
+
+std::optional<QString> RunFileDialog(const FileDialogRequest &request) { return runDialog(request); }
 
 QString BrowseForFolderPath(const QString &title) {
   FileDialogRequest r;

@@ -55,7 +55,9 @@ DriveTypeAndLabel GetDriveTypeAndLabel(const QString &drive);
 
 // --- System dialogs, through one hook so tests never block ---
 struct FileDialogRequest {
-  enum Kind { Open, Save, Folder };
+  // OpenMany answers like the Windows dialog with several files allowed:
+  // one full path, or the folder and then each name, NUL-separated.
+  enum Kind { Open, Save, Folder, OpenMany };
   Kind kind = Open;
   QString title;
   QString fileName;
@@ -65,6 +67,8 @@ struct FileDialogRequest {
 // The chosen path, or nullopt on cancel.
 using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest &)>;
 void setFileDialogHook(FileDialogHook hook);  // empty restores the real dialogs
+// The hook when one is set, else the real dialog.
+std::optional<QString> RunFileDialog(const FileDialogRequest &request);
 
 // The folder chosen in the system's folder browser, "" on cancel.
 QString BrowseForFolderPath(const QString &title);
