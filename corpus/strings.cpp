@@ -1,78 +1,22 @@
 #include "corpus/strings.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "common/platform/ansi.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "common/platform/byte_matcher.h"
 
 namespace vh::corpus {
 
 namespace {
 
 using uchar = unsigned char;
+using bytematch::ByteProbe;
+using bytematch::Fold;
 
-constexpr bool isAsciiLetter(uchar b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
-
-// Letter folding as one lookup: ASCII letters to small, every other byte
-// to itself.  Two bytes are equal under letter folding exactly when their
-// entries are equal.
-constexpr std::array<uchar, 256> makeLetterFold() {
-  std::array<uchar, 256> t{};
-  for (int b = 0; b < 256; ++b)
-    t[b] = isAsciiLetter(uchar(b)) ? uchar(b | 0x20) : uchar(b);
-  return t;
-}
-constexpr std::array<uchar, 256> kLetterFold = makeLetterFold();
-
-inline bool isLineBreakOrTab(uchar b) { return b == '\t' || b == '\n' || b == '\f' || b == '\r'; }
-
-// The first i in [from, lastStart] where byte i and byte i + offset both
-// equal their targets after OR-ing their masks in.  With the mask 0x20 a
-// letter target finds both cases; with 0 the byte must be identical.
-// Testing two bytes of the pattern at once keeps the candidates that need a
-// full comparison rare, which is what makes the scan run near memory speed.
-qsizetype nextCandidate(const uchar *t, qsizetype from, qsizetype lastStart, uchar mask0, uchar target0,
-                        qsizetype offset, uchar mask1, uchar target1) {
-  qsizetype i = from;
-#if defined(__SSE2__)
-  const __m128i m0 = _mm_set1_epi8(char(mask0));
-  const __m128i v0 = _mm_set1_epi8(char(target0));
-  const __m128i m1 = _mm_set1_epi8(char(mask1));
-  const __m128i v1 = _mm_set1_epi8(char(target1));
-  for (; i + 15 <= lastStart; i += 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + i + offset));
-    const __m128i eq = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, m0), v0),
-                                     _mm_cmpeq_epi8(_mm_or_si128(b, m1), v1));
-    const int bits = _mm_movemask_epi8(eq);
-    if (bits != 0)
-      return i + __builtin_ctz(unsigned(bits));
-  }
-#endif
-  for (; i <= lastStart; ++i) {
-    if (uchar(t[i] | mask0) == target0 && uchar(t[i + offset] | mask1) == target1)
-      return i;
-  }
-  return -1;
-}
-
-bool equalAt(const uchar *t, const uchar *p, qsizetype len, bool letterFolding) {
-  if (!letterFolding)
-    return std::memcmp(t, p, size_t(len)) == 0;
-  for (qsizetype k = 0; k < len; ++k) {
-    if (kLetterFold[t[k]] != kLetterFold[p[k]])
-      return false;
-  }
-  return true;
-}
-
-inline uchar foldMaskFor(uchar b, bool letterFolding) {
-  return (letterFolding && isAsciiLetter(b)) ? uchar(0x20) : uchar(0);
-}
+// The plain search folds the pattern's letters only; the wildcard searches
+// fold every byte by its 0x20 bit.
+constexpr Fold plainFold(bool ignoreCase) { return ignoreCase ? Fold::Letters : Fold::Exact; }
+constexpr Fold wildcardFold(bool ignoreCase) { return ignoreCase ? Fold::EveryByte : Fold::Exact; }
 
 void appendRange(QByteArray &out, const QByteArray &buffer, qsizetype from, qsizetype to) {
   if (to > from)
@@ -109,36 +53,11 @@ void CharacterTables::build(const DelimiterSettings &settings) {
 
 qsizetype findBytes(const char *data, qsizetype size, qsizetype start, QByteArrayView pattern,
                     bool ignoreCase, bool anchored) {
-  const qsizetype len = pattern.size();
-  if (len == 0 || size <= 0)
-    return -1;
   if (start < 0)
     start = 0;
-  if (start > size - 1)
-    return -1;
-  const auto *t = reinterpret_cast<const uchar *>(data);
-  const auto *p = reinterpret_cast<const uchar *>(pattern.data());
-  const qsizetype lastStart = size - len;
   if (anchored)
-    return (start <= lastStart && equalAt(t + start, p, len, ignoreCase)) ? start : -1;
-  if (start > lastStart)
-    return -1;
-
-  const qsizetype last = len - 1;
-  const uchar mask0 = foldMaskFor(p[0], ignoreCase);
-  const uchar mask1 = foldMaskFor(p[last], ignoreCase);
-  const uchar target0 = uchar(p[0] | mask0);
-  const uchar target1 = uchar(p[last] | mask1);
-  qsizetype i = start;
-  while (i <= lastStart) {
-    i = nextCandidate(t, i, lastStart, mask0, target0, last, mask1, target1);
-    if (i < 0)
-      return -1;
-    if (len <= 2 || equalAt(t + i + 1, p + 1, len - 2, ignoreCase))
-      return i;
-    ++i;
-  }
-  return -1;
+    return bytematch::matchesAt(data, size, start, pattern, plainFold(ignoreCase)) ? start : -1;
+  return bytematch::find(data, size, start, pattern, plainFold(ignoreCase));
 }
 
 void Strings::setText(const QString &plainText) {
@@ -160,11 +79,11 @@ qsizetype Strings::findInByteBuffer(qsizetype start, QByteArrayView pattern, boo
 }
 
 bool Strings::wildcardStepMatches(uchar p, uchar t, bool ignoreCase) const {
-  if (isLineBreakOrTab(t))
+  if (bytematch::isLineControl(t))
     return false;
   if (p == '?')
     return t != ' ' || spacesMatchWildcards;
-  return ignoreCase ? uchar(p | 0x20) == uchar(t | 0x20) : p == t;
+  return bytematch::sameByte(p, t, wildcardFold(ignoreCase));
 }
 
 qsizetype Strings::findWildcardInByteBuffer(qsizetype start, QByteArrayView pattern, bool ignoreCase) {
@@ -183,12 +102,11 @@ qsizetype Strings::findWildcardInByteBuffer(qsizetype start, QByteArrayView patt
   qsizetype literal = 0;
   while (literal < len && p[literal] == '?')
     ++literal;
-  const uchar mask = ignoreCase ? 0x20 : 0;
-  const uchar target = literal < len ? uchar(p[literal] | mask) : 0;
+  const ByteProbe probe = ByteProbe::forPattern(literal < len ? p[literal] : 0, wildcardFold(ignoreCase));
 
   for (qsizetype at = start; at <= lastStart; ++at) {
     if (literal < len) {
-      const qsizetype q = nextCandidate(t, at + literal, lastStart + literal, mask, target, 0, mask, target);
+      const qsizetype q = bytematch::nextCandidate(t, at + literal, lastStart + literal, probe, 0, probe);
       if (q < 0)
         return -1;
       at = q - literal;
@@ -241,14 +159,14 @@ qsizetype Strings::findStarPatternInByteBuffer(qsizetype &start, QByteArrayView 
   }
   const auto *t = reinterpret_cast<const uchar *>(textBuffer_.constData());
   const auto *p = reinterpret_cast<const uchar *>(pattern.data());
-  const uchar mask = ignoreCase ? 0x20 : 0;
+  const Fold how = wildcardFold(ignoreCase);
+  const ByteProbe head = ByteProbe::forPattern(p[0], how);
   const bool anyFirst = p[0] == '*' || p[0] == '?';
   const bool blanksStopWildcards = wildcardWholeWord || !spacesMatchWildcards;
 
   qsizetype from = std::max<qsizetype>(start, 0);
   while (from <= n - 1) {
-    const qsizetype c =
-        anyFirst ? from : nextCandidate(t, from, n - 1, mask, uchar(p[0] | mask), 0, mask, uchar(p[0] | mask));
+    const qsizetype c = anyFirst ? from : bytematch::nextCandidate(t, from, n - 1, head, 0, head);
     if (c < 0)
       break;
     start = c;
@@ -285,7 +203,7 @@ qsizetype Strings::findStarPatternInByteBuffer(qsizetype &start, QByteArrayView 
       }
       const uchar b = t[d];
       const bool match = pk == '?' ? !(blanksStopWildcards && isBlankByte(b))
-                                   : uchar(pk | mask) == uchar(b | mask);
+                                   : bytematch::sameByte(pk, b, how);
       if (!match) {
         ok = false;
         break;
@@ -328,7 +246,7 @@ qsizetype Strings::findWordEndingWith(qsizetype &start, bool ignoreCase) {
     const qsizetype len = wordBytes_.size();
     if (len >= tailLen) {
       const auto *word = reinterpret_cast<const uchar *>(wordBytes_.constData());
-      if (equalAt(word + len - tailLen, tail, tailLen, ignoreCase)) {
+      if (bytematch::equalBytes(word + len - tailLen, tail, tailLen, plainFold(ignoreCase))) {
         for (qsizetype k = 0; k < len && k < kMatchedTextLimit; ++k)
           matchedText_[size_t(k)] = char(word[k]);
         matchedWordStart_ = w;
@@ -462,11 +380,8 @@ bool Strings::noBlankInText(qsizetype from, qsizetype to) const {
 // ---------------------------------------------------- scanning helpers
 
 qsizetype Strings::skipBlanks(qsizetype &index) const {
-  qsizetype i = std::max<qsizetype>(index, 0);
-  while (i < textBuffer_.size() && textBuffer_[i] == ' ')
-    ++i;
-  index = i;
-  return i;
+  index = bytematch::skipBlanks(textBuffer_.constData(), textBuffer_.size(), index);
+  return index;
 }
 
 qsizetype Strings::findEndOfNthWord(int n, qsizetype &start) const {

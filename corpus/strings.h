@@ -16,6 +16,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/platform/byte_matcher.h"
+
 namespace vh::corpus {
 
 // The byte value of each character of a text, in the system code page.
@@ -23,7 +25,7 @@ QByteArray ansiBytes(const QString &text);
 
 // Space, TAB, FF, LF, CR.
 QString blankCharacters();
-inline bool isBlankByte(unsigned char b) { return b == ' ' || b == '\t' || b == '\n' || b == '\f' || b == '\r'; }
+inline bool isBlankByte(unsigned char b) { return bytematch::isWhitespace(b); }
 
 // What the character tables are built from (the search parameters).
 struct DelimiterSettings {

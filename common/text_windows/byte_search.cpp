@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 #include "common/platform/ansi.h"
 
 namespace vh {
 
-using bytesearch::fold;
 using bytesearch::isAsciiLetter;
 using bytesearch::isLineControl;
 using bytesearch::isWhitespace;
@@ -19,56 +17,18 @@ unsigned char byteAt(QByteArrayView bytes, qsizetype i) { return static_cast<uns
 
 bool ledByZero(QByteArrayView pattern) { return !pattern.isEmpty() && pattern[0] == '\0'; }
 
-// A pattern byte against a text byte, folding only where the pattern holds
-// an ASCII letter.
-bool sameUnderLetterFold(unsigned char p, unsigned char t, int ignoreCase) {
-  return p == t || (ignoreCase == 1 && isAsciiLetter(p) && fold(p) == fold(t));
-}
+using bytematch::Fold;
 
-bool sameUnderFold(unsigned char p, unsigned char t, bool folding) {
-  return folding ? fold(p) == fold(t) : p == t;
-}
+// The tail of a star pattern folds the letters of the pattern only; the
+// other routines fold every byte by its 0x20 bit.
+Fold letterFold(int ignoreCase) { return ignoreCase == 1 ? Fold::Letters : Fold::Exact; }
+Fold byteFold(bool folding) { return folding ? Fold::EveryByte : Fold::Exact; }
 
-// The next index at or after `from` that holds one of two bytes, by memchr;
-// each byte's last hit is kept, so a long scan reads the text once per byte
-// value.
-class TwoByteScanner {
- public:
-  TwoByteScanner(const char *data, int size, unsigned char a, unsigned char b)
-      : data_(data), size_(size), a_(a), b_(b) {}
-
-  int next(int from) {
-    if (from >= size_) return -1;
-    if (nextA_ != kNone && nextA_ < from) nextA_ = find(a_, from);
-    if (nextA_ == kUnknown) nextA_ = find(a_, from);
-    if (a_ == b_) return nextA_ == kNone ? -1 : nextA_;
-    if (nextB_ != kNone && nextB_ < from) nextB_ = find(b_, from);
-    if (nextB_ == kUnknown) nextB_ = find(b_, from);
-    if (nextA_ == kNone) return nextB_ == kNone ? -1 : nextB_;
-    if (nextB_ == kNone) return nextA_;
-    return std::min(nextA_, nextB_);
-  }
-
- private:
-  static constexpr int kUnknown = -2;
-  static constexpr int kNone = std::numeric_limits<int>::max();
-
-  int find(unsigned char c, int from) const {
-    const void *hit = std::memchr(data_ + from, c, static_cast<size_t>(size_ - from));
-    return hit ? static_cast<int>(static_cast<const char *>(hit) - data_) : kNone;
-  }
-
-  const char *data_;
-  int size_;
-  unsigned char a_, b_;
-  int nextA_ = kUnknown, nextB_ = kUnknown;
-};
-
-// The two byte values that equal b under the fold (one when not folding).
-TwoByteScanner scannerFor(const QByteArray &text, unsigned char b, bool folding) {
-  const auto lower = folding ? fold(b) : b;
-  const auto upper = folding ? static_cast<unsigned char>(b & ~0x20) : b;
-  return TwoByteScanner(text.constData(), static_cast<int>(text.size()), lower, upper);
+// The next index in [from, last] whose byte equals b under the fold, or -1.
+int nextByte(const QByteArray &text, int from, int last, unsigned char b, Fold how) {
+  const auto probe = bytematch::ByteProbe::forPattern(b, how);
+  return static_cast<int>(
+      bytematch::nextCandidate(reinterpret_cast<const unsigned char *>(text.constData()), from, last, probe, 0, probe));
 }
 
 }  // namespace
@@ -108,25 +68,11 @@ int Strings::copyWord(int from) {
 }
 
 int Strings::FindInByteBuffer(int start, QByteArrayView pattern, int ignoreCase) const {
-  const int n = size();
-  const int m = static_cast<int>(pattern.size());
-  if (start < 0) start = 0;
-  if (m == 0 || ledByZero(pattern) || n == 0 || start >= n || m > n - start) return -1;
-  const int lastStart = n - m;
-  const char *text = TextBytes.constData();
-  const unsigned char first = byteAt(pattern, 0);
-  const bool folding = ignoreCase == 1 && isAsciiLetter(first);
-  TwoByteScanner candidates = scannerFor(TextBytes, first, folding);
-  for (int i = candidates.next(start); i >= 0 && i <= lastStart; i = candidates.next(i + 1)) {
-    if (!folding) {
-      if (std::memcmp(text + i + 1, pattern.data() + 1, static_cast<size_t>(m - 1)) == 0) return i;
-      continue;
-    }
-    int k = 1;
-    while (k < m && fold(at(i + k)) == fold(byteAt(pattern, k))) ++k;
-    if (k == m) return i;
-  }
-  return -1;
+  if (pattern.isEmpty() || ledByZero(pattern)) return -1;
+  // Only a pattern led by an ASCII letter folds at all; it then folds
+  // every byte.
+  const Fold how = byteFold(ignoreCase == 1 && isAsciiLetter(byteAt(pattern, 0)));
+  return static_cast<int>(bytematch::find(TextBytes.constData(), TextBytes.size(), start, pattern, how));
 }
 
 bool Strings::IsWholeWordMatch(int before, QByteArrayView pattern, int flag) const {
@@ -152,14 +98,15 @@ int Strings::FindWildcardInByteBuffer(int start, QByteArrayView pattern, int ign
   const bool folding = ignoreCase == 1;
   const unsigned char first = byteAt(pattern, 0);
   const bool anyFirst = first == '?';
-  TwoByteScanner candidates = scannerFor(TextBytes, first, folding);
-  int a = anyFirst ? start : candidates.next(start);
+  const int lastStart = n - m;
+  int a = anyFirst ? start : nextByte(TextBytes, start, lastStart, first, byteFold(folding));
   while (a >= 0 && a <= n - m) {
     int f = 0;
     for (; f < m; ++f) {
       const unsigned char p = byteAt(pattern, f);
       const unsigned char t = at(a + f);
-      const bool ok = p == '?' ? !isWhitespace(t) : !isLineControl(t) && sameUnderFold(p, t, folding);
+      const bool ok =
+          p == '?' ? !isWhitespace(t) : !isLineControl(t) && bytematch::sameByte(p, t, byteFold(folding));
       if (!ok) break;
       keepFindByte(f, t);
     }
@@ -174,7 +121,7 @@ int Strings::FindWildcardInByteBuffer(int start, QByteArrayView pattern, int ign
       return a;
     }
     std::fill_n(FindTextBytes.begin(), std::min(std::max(f, m), static_cast<int>(kFindTextLimit)), '\0');
-    a = anyFirst ? a + 1 : candidates.next(a + 1);
+    a = anyFirst ? a + 1 : nextByte(TextBytes, a + 1, lastStart, first, byteFold(folding));
   }
   return -1;
 }
@@ -186,11 +133,10 @@ int Strings::FindStarPatternInByteBuffer(int &start, QByteArrayView pattern, int
   const bool folding = ignoreCase == 1;
   const unsigned char first = byteAt(pattern, 0);
   const bool anyFirst = first == '?' || first == '*';
-  TwoByteScanner candidates = scannerFor(TextBytes, first, folding);
 
   int from = start;
   while (from < n) {
-    const int c = anyFirst ? from : candidates.next(from);
+    const int c = anyFirst ? from : nextByte(TextBytes, from, n - 1, first, byteFold(folding));
     if (c < 0) break;
     start = c;
     int p = 0;
@@ -225,7 +171,7 @@ int Strings::FindStarPatternInByteBuffer(int &start, QByteArrayView pattern, int
       }
       if (t >= n) break;
       const unsigned char tb = at(t);
-      const bool ok = pb == '?' ? !isWhitespace(tb) : sameUnderFold(pb, tb, folding);
+      const bool ok = pb == '?' ? !isWhitespace(tb) : bytematch::sameByte(pb, tb, byteFold(folding));
       if (!ok) break;
       keepFindByte(t - c, tb);
       ++p;
@@ -274,25 +220,14 @@ int Strings::FindWordEndingWith(int &start, QByteArrayView tail, int ignoreCase)
 int Strings::endsWith(QByteArrayView tail, int ignoreCase) const {
   const int k = static_cast<int>(tail.size());
   if (k == 0 || k > WordLength) return -1;
-  for (int j = 1; j <= k; ++j) {
-    const auto p = byteAt(tail, k - j);
-    const auto w = static_cast<unsigned char>(WordBytes[static_cast<size_t>(WordLength - j)]);
-    if (!sameUnderLetterFold(p, w, ignoreCase)) return -1;
-  }
-  return WordLength - k + 1;
+  const auto *word = reinterpret_cast<const unsigned char *>(WordBytes.data());
+  const auto *t = reinterpret_cast<const unsigned char *>(tail.data());
+  return bytematch::equalBytes(word + WordLength - k, t, k, letterFold(ignoreCase)) ? WordLength - k + 1 : -1;
 }
 
 int Strings::tailInWord(QByteArrayView tail, int ignoreCase) const {
-  const int k = static_cast<int>(tail.size());
-  if (k == 0) return -1;
-  for (int s = 0; s + k <= WordLength; ++s) {
-    int j = 0;
-    while (j < k && sameUnderLetterFold(byteAt(tail, j), static_cast<unsigned char>(WordBytes[static_cast<size_t>(s + j)]),
-                                        ignoreCase))
-      ++j;
-    if (j == k) return s + k - 1;
-  }
-  return -1;
+  const int at = static_cast<int>(bytematch::find(WordBytes.data(), WordLength, 0, tail, letterFold(ignoreCase)));
+  return at < 0 ? -1 : at + static_cast<int>(tail.size()) - 1;
 }
 
 int Strings::EndsWithTail(int ignoreCase) const { return endsWith(TailBytes, ignoreCase); }
@@ -300,8 +235,7 @@ int Strings::EndsWithTail(int ignoreCase) const { return endsWith(TailBytes, ign
 int Strings::FindTailInWord(int ignoreCase) const { return tailInWord(TailBytes, ignoreCase); }
 
 int Strings::SkipBlanks(int &index) const {
-  if (index < 0) index = 0;
-  while (index < size() && at(index) == ' ') ++index;
+  index = static_cast<int>(bytematch::skipBlanks(TextBytes.constData(), size(), index));
   return index;
 }
 

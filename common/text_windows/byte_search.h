@@ -14,24 +14,20 @@
 #include <QString>
 #include <array>
 
+#include "common/platform/byte_matcher.h"
+
 namespace vh {
 
 namespace bytesearch {
 
-// The one letter fold of every routine: bit 0x20 set.  It pairs the ASCII
-// letters, and in Windows-1252 also the accented capitals with their small
-// letters -- together with a few pairs that are not letters at all
-// (0x40/0x60, 0x5B-0x5F/0x7B-0x7F, 0x00/blank, 0x80-0x9F/0xA0-0xBF), which
-// the rules accept as the price of one instruction a byte.
-constexpr unsigned char fold(unsigned char b) { return static_cast<unsigned char>(b | 0x20); }
-
-constexpr bool isAsciiLetter(unsigned char b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
-
-// Blank, TAB, CR, FF, LF.
-constexpr bool isWhitespace(unsigned char b) { return b == ' ' || b == '\t' || b == '\r' || b == '\f' || b == '\n'; }
-
-// Whitespace less the blank.
-constexpr bool isLineControl(unsigned char b) { return b == '\t' || b == '\r' || b == '\f' || b == '\n'; }
+// The one letter fold of every routine (bit 0x20 set) and the byte classes,
+// shared with every other byte matcher of the suite; the fold's pairs that
+// are not letters at all are the price of one instruction a byte, which
+// the rules accept.
+using bytematch::fold;
+using bytematch::isAsciiLetter;
+using bytematch::isLineControl;
+using bytematch::isWhitespace;
 
 }  // namespace bytesearch
 
