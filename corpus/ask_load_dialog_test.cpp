@@ -1,6 +1,8 @@
 #include "corpus/ask_load_dialog.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "common/testing/program_folder_fixture.h"
@@ -41,6 +43,18 @@ TEST_F(AskLoadDialogTest, EachButtonGivesItsChoice) {
     EXPECT_EQ(d.sampleChoice(), c.sampleChoice) << c.what;
     EXPECT_EQ(d.currentCorpus(), c.keepsCorpus ? corpus : QString()) << c.what;
   }
+}
+
+TEST_F(AskLoadDialogTest, EscChoosesNothing) {
+  AskLoadDialog d(writeFile("last.vhx", "x"));
+  d.show();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(d.recentButton(), &esc);
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_FALSE(d.chosen());
+  EXPECT_EQ(d.sampleChoice(), 0);
+  EXPECT_EQ(d.currentCorpus(), path("last.vhx"));
 }
 
 TEST_F(AskLoadDialogTest, BuiltInDatasets) {
