@@ -6,6 +6,7 @@
 #include "common/platform/suite_paths.h"
 #include "common/text_windows/input_box.h"
 #include "corpus/corpus_main_window.h"
+#include "corpus/search_wiring.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
@@ -22,6 +23,7 @@ int main(int argc, char *argv[]) {
   host.setMainWindow(&window);
   host.setSettingsStore(&window.settings.lines());
 
+  vh::corpus::installSearchWiring(window);
   window.startUp(app.arguments().mid(1));
   window.show();
   const int rc = app.exec();

@@ -209,6 +209,9 @@ void frmParams::buildControls() {
   connect(cocoa, &QPushButton::clicked, this, [this] {
     if (services_.openCocoaWindow)
       services_.openCocoaWindow();
+    // The COCOA window's "&Ok" switches the filter on in the store; the
+    // box must follow, or concluding would switch it off again.
+    chkCocoa->setChecked(store_.useCocoa == 1);
   });
   auto *gridOptions = objectNamed(new QPushButton(QStringLiteral("Settings")), "cmdGridOptions");
   connect(gridOptions, &QPushButton::clicked, this, [this] {
