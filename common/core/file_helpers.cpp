@@ -264,7 +264,7 @@ void ShowHelpTree() {
   if (helpTreeHandler())
     helpTreeHandler()(path);
   else
-    msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
+    Host::current().showOptionUnavailable();
 }
 
 }  // namespace vh
