@@ -16,6 +16,7 @@
 #include "common/platform/ansi.h"
 #include "common/platform/message_box.h"
 #include "common/platform/text_document_io.h"
+#include "corpus/flank_scan.h"
 #include "corpus/markup_codes.h"
 #include "corpus/node_viewer.h"
 #include "corpus/search_helpers.h"
@@ -235,22 +236,38 @@ QString describedString(const InputList &list, bool used, const QString &string)
   return u'"' + string + u'"';
 }
 
-// The matching state of one text.
+// The matching state of one text.  The returns are cut from the byte
+// buffer and only their pieces are decoded: a text's finds are few beside
+// its bytes, so decoding the whole text for them cost more than the match.
 class TextRun {
  public:
-  TextRun(Strings &strings, const SearchParameters &p, const SearchOptions &o) : s_(strings), p_(p), o_(o) {}
+  TextRun(Strings &strings, const SearchParameters &p, const SearchOptions &o)
+      : s_(strings),
+        p_(p),
+        o_(o),
+        classes_(strings.delimiters()),
+        sentences_(p.returnSentences == 1),
+        before_(sentences_ ? classes_.sentences() : classes_.words(),
+                sentences_ ? 1 : qsizetype(std::max(p.flankingWords, 0)) + 1),
+        runsAfter_(classes_.words(), qsizetype(std::max(p.flankingWords, 0)) + 1),
+        sentenceEnd_(classes_.sentences()) {}
 
   const QByteArray &buffer() const { return s_.textBuffer(); }
 
-  // The text string, made once per text and only when a find needs it.
-  const QString &text() {
-    if (!textReady_) {
-      s_.setTextString(fromAnsi(s_.textBuffer()));
-      textReady_ = true;
-    }
-    return s_.textString();
+  void newText() {
+    const QByteArrayView view(buffer());
+    before_.setText(view);
+    runsAfter_.setText(view);
+    sentenceEnd_.setText(view);
   }
-  void newText() { textReady_ = false; }
+
+  // The characters of the buffer from `from`, at most `count` of them.
+  QString piece(qsizetype from, qsizetype count) const {
+    const qsizetype size = buffer().size();
+    from = std::clamp<qsizetype>(from, 0, size);
+    count = std::clamp<qsizetype>(count, 0, size - from);
+    return fromAnsi(buffer().constData() + from, count);
+  }
 
   // "At end" look-ahead: where the word holding the occurrence ends, the
   // pattern must stand exactly.  A word running to the text's end ends there.
@@ -276,16 +293,11 @@ class TextRun {
     return out;
   }
 
+  // What comes before index `anchor`: the flanking words, or the sentence
+  // so far; the whole text start when it comes first.
   QString leftFlank(qsizetype anchor) {
-    const QString &t = text();
-    const qsizetype length = p_.returnSentences == 1 ? s_.distanceBackToSentenceStart(anchor, t)
-                                                     : s_.spanOfWordsBefore(p_.flankingWords, anchor, t);
-    QString piece;
-    if (length < 0)
-      piece = t.left(anchor);
-    else
-      piece = t.mid(std::max<qsizetype>(anchor - length, 0), length);
-    QString out = cleaned(piece);
+    const qsizetype from = before_.start(anchor);
+    QString out = cleaned(piece(from, anchor - from));
     qsizetype lead = 0;
     while (lead < out.size() && blankCharacters().contains(out.at(lead)))
       ++lead;
@@ -296,30 +308,31 @@ class TextRun {
   // words, or the rest of the sentence.  The span is measured from the
   // find's first character so that N words follow it.
   QString following(qsizetype at, qsizetype length) {
-    const QString &t = text();
-    const qsizetype size = t.size();
-    qsizetype position = at + 1;
+    const qsizetype size = buffer().size();
     const qsizetype after = at + length;  // index of the first character after the find
-    if (p_.returnSentences == 1) {
-      const qsizetype span = s_.distanceToSentenceEnd(position, t);
-      if (span < 0)
-        return t.mid(after);
-      const qsizetype delimiterIndex = position + span - 1;
-      return delimiterIndex > after ? t.mid(after, delimiterIndex - after) : QString();
+    if (sentences_) {
+      const qsizetype delimiterIndex = sentenceEnd_.next(at);
+      if (delimiterIndex < 0)
+        return piece(after, size - after);
+      return delimiterIndex > after ? piece(after, delimiterIndex - after) : QString();
     }
-    const qsizetype span = s_.spanOfWordsAfter(p_.flankingWords, position, t);
-    const qsizetype nextWord = position + span;  // 1-based start of the word after the flank
-    if (nextWord > size)
-      return t.mid(after);
-    const qsizetype count = nextWord - 1 - 1 - after;  // up to the blank before that word
-    return count > 0 ? t.mid(after, count) : QString();
+    // The flank stops before the last delimiter of the run that ends it.
+    const qsizetype nextWord = runsAfter_.end(at);
+    if (nextWord >= size)
+      return piece(after, size - after);
+    const qsizetype count = nextWord - 1 - after;
+    return count > 0 ? piece(after, count) : QString();
   }
 
  private:
   Strings &s_;
   const SearchParameters &p_;
   const SearchOptions &o_;
-  bool textReady_ = false;
+  FlankClasses classes_;
+  bool sentences_;
+  BackwardFlankScanner before_;
+  RunFlankScanner runsAfter_;
+  NextDelimiterScanner sentenceEnd_;
 };
 
 }  // namespace
@@ -520,7 +533,6 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
 
     strings.setBuffer(loaded.buffer);
     loaded.buffer = QByteArray();
-    textRun.newText();
     if (o.comments.checkCommentCodes || o.comments.checkCommentLines) {
       if (hasCommentCode(fromAnsi(strings.textBuffer()), o.comments)) {
         strings.removeCommentedText();
@@ -528,6 +540,7 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     }
     if (stopRequested_)
       break;
+    textRun.newText();
 
     qint64 findsInText = 0;
     const QByteArray &buf = strings.textBuffer();
@@ -631,7 +644,6 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
           out.limitExceeded = true;
           break;
         }
-        const QString &t = textRun.text();
         Return r;
         r.node = j;
         r.position = p1;
@@ -641,11 +653,11 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
         r.findInText = findsInText;
         r.leftFlank = textRun.leftFlank(p1);
         r.location = QString::number(p1 - 1) + QStringLiteral(" : ") + QString::number(findsInText);
-        r.find = leftDelimiter + t.mid(p1, len1) + rightDelimiter;
+        r.find = leftDelimiter + textRun.piece(p1, len1) + rightDelimiter;
         if (doubleSearch) {
           const qsizetype gapStart = p1 + len1;
-          const QString between = at2 > gapStart ? t.mid(gapStart, at2 - gapStart) : QString();
-          r.rightFlank = textRun.cleaned(between + leftDelimiter + t.mid(at2, len2) + rightDelimiter +
+          const QString between = at2 > gapStart ? textRun.piece(gapStart, at2 - gapStart) : QString();
+          r.rightFlank = textRun.cleaned(between + leftDelimiter + textRun.piece(at2, len2) + rightDelimiter +
                                          textRun.following(at2, len2));
         } else {
           r.rightFlank = textRun.cleaned(textRun.following(p1, len1));

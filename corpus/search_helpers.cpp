@@ -1,46 +1,70 @@
 #include "corpus/search_helpers.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include "common/platform/message_box.h"
 #include "corpus/word_delimiters.h"
 
 namespace vh::corpus {
 
+namespace {
+
+// Each byte's part in the count, one lookup a byte.
+enum : uint8_t { kSeparator = 1, kSentenceEnd = 2 };
+
+std::array<uint8_t, 256> countClasses(const CharacterTables &tables) {
+  std::array<uint8_t, 256> classes{};
+  for (int i = 0; i < 256; ++i) {
+    const auto b = static_cast<unsigned char>(i);
+    const bool sentence = tables.isSentenceDelimiter(b);
+    const bool separator = isBlankByte(b) || tables.isPunctuation(b) || tables.isWordDelimiter(b) || sentence;
+    classes[size_t(i)] = uint8_t((separator ? kSeparator : 0) | (sentence ? kSentenceEnd : 0));
+  }
+  return classes;
+}
+
+}  // namespace
+
 bool countWordsAndSentences(QByteArrayView buffer, const CharacterTables &tables, WordSentenceCounts &counts,
                             const std::function<bool(qint64)> &progress) {
-  counts.textWords = 0;
-  counts.textSentences = 0;
-  bool inWord = false;
-  bool wordSinceSentence = false;
+  const std::array<uint8_t, 256> classes = countClasses(tables);
+  const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.data());
+  const qsizetype size = buffer.size();
+  // A word ends where a separator follows a word byte; a sentence delimiter
+  // that follows none counts when a word has ended since the last sentence
+  // counted.  Keeping indexes instead of flags leaves the loop one rarely
+  // taken branch.
+  qint64 words = 0;
+  qint64 sentences = 0;
+  qsizetype lastWordEnd = -1;
+  qsizetype lastSentence = -1;
+  unsigned previous = kSeparator;  // the text's start is no word and ends no sentence
   bool stopped = false;
-  unsigned char previous = 0;
-  const auto endWord = [&] {
-    if (inWord) {
-      ++counts.textWords;
-      wordSinceSentence = true;
-      inWord = false;
-    }
-  };
-  for (qsizetype i = 0; i < buffer.size(); ++i) {
-    if (progress && i % 1000 == 0 && !progress(counts.textWords)) {
+  constexpr qsizetype kProgressStep = 1000;
+  for (qsizetype block = 0; block < size; block += kProgressStep) {
+    if (progress && !progress(words)) {
       stopped = true;
       break;
     }
-    const auto b = static_cast<unsigned char>(buffer[i]);
-    const bool separator = isBlankByte(b) || tables.isPunctuation(b) || tables.isWordDelimiter(b) ||
-                           tables.isSentenceDelimiter(b);
-    if (!separator) {
-      inWord = true;
-    } else {
-      endWord();
-      if (tables.isSentenceDelimiter(b) && wordSinceSentence && !(i > 0 && tables.isSentenceDelimiter(previous))) {
-        ++counts.textSentences;
-        wordSinceSentence = false;
+    const qsizetype blockEnd = std::min(size, block + kProgressStep);
+    for (qsizetype i = block; i < blockEnd; ++i) {
+      const unsigned c = classes[bytes[i]];
+      const bool wordEnds = (c & ~previous & kSeparator) != 0;
+      words += wordEnds;
+      lastWordEnd = wordEnds ? i : lastWordEnd;
+      if ((c & ~previous & kSentenceEnd) != 0 && lastWordEnd > lastSentence) {
+        ++sentences;
+        lastSentence = i;
       }
+      previous = c;
     }
-    previous = b;
   }
-  if (!stopped)
-    endWord();
+  if (!stopped && (previous & kSeparator) == 0)
+    ++words;
+  counts.textWords = words;
+  counts.textSentences = sentences;
   counts.totalWords += counts.textWords;
   counts.totalSentences += counts.textSentences;
   return !stopped;
