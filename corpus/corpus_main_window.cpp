@@ -16,11 +16,13 @@
 #include "common/core/window_placement.h"
 #include "common/platform/drives.h"
 #include "common/platform/message_box.h"
+#include "common/platform/positional_settings.h"
 #include "common/platform/suite_paths.h"
 #include "common/platform/text_control.h"
 #include "common/platform/units.h"
 #include "common/platform/vb_format.h"
 #include "corpus/ask_load_dialog.h"
+#include "corpus/copy_tree_window.h"
 #include "corpus/corpus_messages.h"
 #include "corpus/main_window_commands.h"
 #include "corpus/view_helpers.h"
@@ -31,6 +33,22 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
+
+// Stores an accepted font choice in the settings named prefix + "Name",
+// "Size" and "Bold" and returns the pane font that follows from them: an
+// empty name or a size of 0 keeps what was there.
+QFont storeChosenFont(PositionalSettings &lines, const QString &prefix, const FontDialogState &chosen, QFont font) {
+  if (!chosen.ChosenFontName.isEmpty()) lines.setValue(prefix + QStringLiteral("Name"), chosen.ChosenFontName);
+  if (chosen.ChosenFontSize > 0) lines.setValue(prefix + QStringLiteral("Size"), chosen.ChosenFontSize);
+  lines.setValue(prefix + QStringLiteral("Bold"), chosen.ChosenFontStyle == 1 ? 1 : 0);
+  if (const QString name = lines.value(prefix + QStringLiteral("Name")).toString(); !name.isEmpty())
+    font.setFamily(name);
+  if (const int size = lines.value(prefix + QStringLiteral("Size")).toInt(); size > 0) font.setPointSize(size);
+  font.setBold(lines.value(prefix + QStringLiteral("Bold")).toInt() == 1);
+  return font;
+}
+
+bool isBuiltInChoice(int sampleChoice) { return sampleChoice == kTestDataset || sampleChoice == kSampleCorpus; }
 
 bool sameFolder(const QString &a, const QString &b) {
   return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
@@ -189,10 +207,12 @@ void CorpusMainWindow::firstActivation() {
   if (NothingLoaded) {
     NothingLoaded = false;
     askWhatToLoad();
-    if (StartChoice >= 0)
-      loadDataset(true, false);
-    else
+    if (StartChoice < 0)
       openFromRecentList();
+    else if (isBuiltInChoice(SampleChoice))
+      loadBuiltInDataset(SampleChoice);
+    else
+      loadDataset(true, false);
   }
   SampleChoice = 0;
 }
@@ -282,6 +302,7 @@ void CorpusMainWindow::askWhatToLoad() {
   AskLoadDialog dialog(currentCorpus(), this);
   SampleChoice = 0;
   dialog.run();
+  SampleChoice = dialog.sampleChoice();
   if (dialog.chosen()) {
     StartChoice = dialog.startChoice();
     DirectLoadMode = dialog.directLoad() ? 1 : 0;
@@ -308,7 +329,12 @@ void CorpusMainWindow::openDataset() {
   askWhatToLoad();
   if (StartChoice == -1) return openFromRecentList();
   clearDataset();
-  loadDataset(true, false);
+  // A built-in dataset chosen here is loaded as at start-up rather than
+  // answered with a file dialog the user did not ask for.
+  if (isBuiltInChoice(SampleChoice))
+    loadBuiltInDataset(SampleChoice);
+  else
+    loadDataset(true, false);
   showDisplayMode();
 }
 
@@ -317,8 +343,21 @@ void CorpusMainWindow::openDatasetAnew() {
   askWhatToLoad();
   if (StartChoice == -1) return openFromRecentList();
   clearDataset();
-  if (loadDataset(true, false)) recent.add(currentCorpus());
+  if (isBuiltInChoice(SampleChoice) ? loadBuiltInDataset(SampleChoice) : loadDataset(true, false)) recent.add(currentCorpus());
   showDisplayMode();
+}
+
+bool CorpusMainWindow::loadBuiltInDataset(int sampleChoice) {
+  if (!isBuiltInChoice(sampleChoice)) return false;
+  // The choice is spent whatever happens: a later load must not repeat it.
+  SampleChoice = 0;
+  const QString path = prepareBuiltInDataset(sampleChoice);
+  if (path.isEmpty()) return false;
+  ChosenFile = path;
+  BaseFolder = folderOf(path);
+  // Loaded by its own path, not as the last session's corpus.
+  StartChoice = 0;
+  return loadDataset(false, false);
 }
 
 bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
@@ -435,8 +474,10 @@ void CorpusMainWindow::saveListToDisk() {
     fileDialog.FileDialogMode = 0;
     fileDialog.FileDialogSaving = 1;
     fileDialog.FileDialogFileName = QDir(DirectLoadFolder).filePath(LastDatasetName);
-    showWindowsFileDialog(fileDialog);
-    const QString chosen = fileDialog.ChosenFile;
+    runFileDialogRequest(fileDialog, settings, this);
+    // Both dialogs leave a save's path in FileDialogFileName; the own file
+    // interface leaves ChosenFile empty for a save.
+    const QString chosen = fileDialog.DialogResult == 1 ? fileDialog.FileDialogFileName : QString();
     if (chosen.isEmpty()) return;
     if (!sameFolder(folderOf(chosen), DirectLoadFolder)) {
       msgBox(QStringLiteral("You must save the file list to the folder containing the text files.") + kCrLf + kCrLf +
@@ -461,16 +502,35 @@ void CorpusMainWindow::saveListToDisk() {
   }
 }
 
+void CorpusMainWindow::showDirectoryLister() { corpus::showDirectoryLister(fileDialog, settings, this); }
+
+void CorpusMainWindow::copyTreeToBuffer() { showCopyTree(NodeTable_, FileDisplayMode, ActivePane, this); }
+
+void CorpusMainWindow::chooseTreeFont() {
+  if (FileDisplayMode != 0) return;
+  fontDialog.FontDialogAccepted = 0;
+  if (!chooseFontWithDialog(fontDialog, settings, fontarea::Tree, this)) return;
+  svyTree_->setFont(storeChosenFont(settings.lines(), QStringLiteral("TreeFont"), fontDialog, svyTree_->font()));
+}
+
+void CorpusMainWindow::chooseFileListFont() {
+  if (FileDisplayMode == 0) return;
+  fontDialog.FontDialogAccepted = 0;
+  if (!chooseFontWithDialog(fontDialog, settings, fontarea::FileList, this)) return;
+  lstFileLabel_->setFont(
+      storeChosenFont(settings.lines(), QStringLiteral("FileListFont"), fontDialog, lstFileLabel_->font()));
+}
+
 bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
   if (StartChoice == 1 && DirectLoadMode == 1) {
     if (loadTextsDirectly(fileDialog.ChosenFiles)) return false;
   }
   if (askForFile && StartChoice != 1) {
-    const QString before = QDir::currentPath();
     fileDialog.FileDialogMode = DirectLoadMode ? 8 : 0;
     fileDialog.FileDialogFileName.clear();
-    showWindowsFileDialog(fileDialog);
-    QDir::setCurrent(before);
+    // The own file interface starts a direct load from the caller's mode.
+    fileDialog.DirectLoadMode = DirectLoadMode;
+    runFileDialogRequest(fileDialog, settings, this);
     ChosenFile = fileDialog.ChosenFile;
     if (ChosenFile.isEmpty()) return false;
     DirectLoadMode = fileDialog.DirectLoadMode;

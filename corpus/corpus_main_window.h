@@ -13,6 +13,7 @@
 
 #include "common/platform/text_document_io.h"
 #include "corpus/corpus_file_dialog.h"
+#include "corpus/corpus_font_dialog.h"
 #include "corpus/corpus_settings.h"
 #include "corpus/main_window_layout.h"
 #include "corpus/node_tree.h"
@@ -63,6 +64,9 @@ class CorpusMainWindow : public QMainWindow {
   void openDatasetAnew();
   // Empties the table and both views.
   void clearDataset();
+  // The test dataset (kTestDataset) or the sample corpus (kSampleCorpus)
+  // of the load choice; true when it was read.
+  bool loadBuiltInDataset(int sampleChoice);
 
   // Texts loaded straight from their folder, without a dataset file; false
   // when the one chosen file is a dataset after all.
@@ -79,6 +83,15 @@ class CorpusMainWindow : public QMainWindow {
   void showBranchSize();
   // "&Save list of files to dataset" (Ctrl+S).
   void saveListToDisk();
+  // "&Directory lister" (F2, Alt+L).
+  void showDirectoryLister();
+  // "Copy tree to text &buffer".
+  void copyTreeToBuffer();
+  // The tree font (only in tree display) and the file-list font (only in
+  // list display) through the program's font dialog; stored and applied
+  // when a font was chosen.
+  void chooseTreeFont();
+  void chooseFileListFont();
 
   // --- Layout ---
   // Form_Resize: places every pane for the client size and the layout state.
@@ -141,6 +154,7 @@ class CorpusMainWindow : public QMainWindow {
   RecentCorpora recent;
   NodeTable NodeTable_;
   FileDialogState fileDialog;
+  FontDialogState fontDialog;
   QString DatasetPath, BaseFolder, ChosenFile, NodeFilePath, PlaceholderPath, ImageFileToShow;
   QString DirectLoadFolder, LastDatasetName = QStringLiteral("New_data_set.vhx"), LastTreeFind;
   QString TextExtension = QStringLiteral("***");

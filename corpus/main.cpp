@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "common/core/host.h"
 #include "common/platform/message_box.h"
 #include "common/platform/program_start.h"
 #include "common/platform/suite_paths.h"
 #include "common/text_windows/input_box.h"
+#include "corpus/corpus_host.h"
 #include "corpus/corpus_main_window.h"
 #include "corpus/search_wiring.h"
 
@@ -17,11 +17,10 @@ int main(int argc, char *argv[]) {
   vh::setProgramIdentity(QStringLiteral("Varnholt"), QString());
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
 
-  vh::Host host;
-  vh::Host::install(&host);
+  vh::corpus::installOwnFileInterface();
   vh::corpus::CorpusMainWindow window;
-  host.setMainWindow(&window);
-  host.setSettingsStore(&window.settings.lines());
+  vh::corpus::CorpusHost host(window);
+  vh::Host::install(&host);
 
   vh::corpus::installSearchWiring(window);
   window.startUp(app.arguments().mid(1));

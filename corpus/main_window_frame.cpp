@@ -209,6 +209,8 @@ void CorpusMainWindow::registerCommands() {
   own("OpenFromRecentList", [this] { openFromRecentList(); });
   own("StartFromDirectoryLevel", [this] { startFromDirectoryLevel(); });
   own("SaveListToDataset", [this] { saveListToDisk(); });
+  own("DirectoryLister", [this] { showDirectoryLister(); });
+  own("CopyTreeToBuffer", [this] { copyTreeToBuffer(); });
   own("ToggleDesktop", [] { ToggleDesktop(); });
   own("Exit", [this] { close(); });
   own("Undo", [this] { if (ActivePane == 2) textPane_->undo(); });
