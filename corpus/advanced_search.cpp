@@ -7,9 +7,12 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,6 +30,26 @@ namespace vh::corpus {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The blanks of blankCharacters() (isBlankByte), one lookup a character
+// below 256.
+constexpr std::array<bool, 256> kBlank = [] {
+  std::array<bool, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    table[size_t(b)] = bytematch::isWhitespace(static_cast<unsigned char>(b));
+  return table;
+}();
+
+// "<offset> : <find in text>" written at once instead of from three pieces.
+QString locationText(qint64 offset, qint64 findInText) {
+  char text[48];
+  char *end = std::to_chars(text, text + 21, offset).ptr;
+  *end++ = ' ';
+  *end++ = ':';
+  *end++ = ' ';
+  end = std::to_chars(end, text + sizeof text, findInText).ptr;
+  return QString::fromLatin1(text, end - text);
+}
 
 bool isAsciiWithoutBom(const QByteArray &bytes) {
   const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
@@ -133,6 +156,7 @@ struct TextPrefetcher::State {
   int taken = 0;  // every index below has been handed out
   bool quit = false;
   std::vector<std::thread> workers;
+  std::optional<CharacterTables> countTables;
   static constexpr int kWindow = 32;  // texts read ahead at most
 
   bool loadsOnWorker(int i) const { return !loader && items.at(i).format == textformat::Plain; }
@@ -148,8 +172,16 @@ struct TextPrefetcher::State {
         i = nextToLoad++;
       }
       LoadedText text;
-      if (loadsOnWorker(i))
+      if (loadsOnWorker(i)) {
         text = loadTextBuffer(items.at(i).path, items.at(i).format);
+        if (text.ok && countTables) {
+          WordSentenceCounts counts;
+          countWordsAndSentences(text.buffer, *countTables, counts);
+          text.counted = true;
+          text.words = counts.textWords;
+          text.sentences = counts.textSentences;
+        }
+      }
       {
         std::lock_guard lock(mutex);
         slots[size_t(i)] = std::move(text);
@@ -160,9 +192,12 @@ struct TextPrefetcher::State {
   }
 };
 
-TextPrefetcher::TextPrefetcher(QList<Item> items, TextLoader loader) : state_(new State) {
+TextPrefetcher::TextPrefetcher(QList<Item> items, TextLoader loader, const CharacterTables *countTables)
+    : state_(new State) {
   state_->items = std::move(items);
   state_->loader = std::move(loader);
+  if (countTables)
+    state_->countTables = *countTables;
   state_->slots.resize(size_t(state_->items.size()));
   state_->ready.assign(size_t(state_->items.size()), 0);
   if (!state_->loader && state_->items.size() > 1) {
@@ -284,8 +319,8 @@ class TextRun {
     return place;
   }
 
-  QString cleaned(const QString &piece) {
-    QString out = piece;
+  // Taken by value so that a fresh piece is changed where it lies.
+  QString cleaned(QString out) {
     if (o_.stopWords)
       out = restoreShiftedStopWords(out, *o_.stopWords, o_.useStopWordList, s_);
     if (p_.keepLineBreaks != 1)
@@ -298,10 +333,14 @@ class TextRun {
   QString leftFlank(qsizetype anchor) {
     const qsizetype from = before_.start(anchor);
     QString out = cleaned(piece(from, anchor - from));
+    const QChar *chars = out.constData();
+    const qsizetype n = out.size();
     qsizetype lead = 0;
-    while (lead < out.size() && blankCharacters().contains(out.at(lead)))
+    while (lead < n && chars[lead].unicode() < 256 && kBlank[chars[lead].unicode()])
       ++lead;
-    return out.mid(lead);
+    if (lead > 0)
+      out.remove(0, lead);
+    return out;
   }
 
   // What follows the find at index `at` of length `length`: the flanking
@@ -490,7 +529,10 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
   loads.reserve(plan.size());
   for (const Planned &pl : plan)
     loads.append({pl.path, textControlFormatOfFile(pl.path)});
-  TextPrefetcher prefetch(loads, o.loadText);
+  // Comment stripping may still change a buffer after loading; only a
+  // buffer that stays as loaded can be counted while it is read ahead.
+  const bool buffersFinalWhenLoaded = !o.comments.checkCommentCodes && !o.comments.checkCommentLines;
+  TextPrefetcher prefetch(loads, o.loadText, buffersFinalWhenLoaded ? &strings.tables() : nullptr);
 
   for (int k = 0; k < plan.size() && !out.limitExceeded; ++k) {
     const int j = plan.at(k).node;
@@ -652,7 +694,7 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
         r.length2 = doubleSearch ? int(len2) : 0;
         r.findInText = findsInText;
         r.leftFlank = textRun.leftFlank(p1);
-        r.location = QString::number(p1 - 1) + QStringLiteral(" : ") + QString::number(findsInText);
+        r.location = locationText(p1 - 1, findsInText);
         r.find = leftDelimiter + textRun.piece(p1, len1) + rightDelimiter;
         if (doubleSearch) {
           const qsizetype gapStart = p1 + len1;
@@ -669,13 +711,29 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
       }
     }
     ++out.textsSearched;
+    // The returns so far projected over the texts still to come, with room
+    // to spare, so a long run grows its list a few times, not at every
+    // doubling of a large one.
+    if (findsInText > 0 && k + 1 < plan.size()) {
+      const qint64 projected =
+          std::min<qint64>(kReturnsLimit, qint64(out.returns.size()) * plan.size() / (k + 1));
+      if (projected > out.returns.capacity())
+        out.returns.reserve(std::min<qint64>(kReturnsLimit, projected + projected / 4));
+    }
 
     if (out.limitExceeded)
       break;
     // Per-text statistics.
     if (findsInText > 0) {
       ++out.textsWithFinds;
-      countWordsAndSentences(buf, strings.tables(), counts);
+      if (loaded.counted) {
+        counts.textWords = loaded.words;
+        counts.textSentences = loaded.sentences;
+        counts.totalWords += loaded.words;
+        counts.totalSentences += loaded.sentences;
+      } else {
+        countWordsAndSentences(buf, strings.tables(), counts);
+      }
       stats.wordTotals << QString::number(counts.textWords);
       stats.sentenceTotals << QString::number(counts.textSentences);
       stats.sentencePercents << share(double(findsInText), double(counts.textSentences));

@@ -73,6 +73,11 @@ struct LoadedText {
   bool ok = false;
   QString error;
   QByteArray buffer;
+  // Set when the prefetcher counted the buffer's words and sentences on its
+  // thread (see TextPrefetcher); words and sentences are then the text's.
+  bool counted = false;
+  qint64 words = 0;
+  qint64 sentences = 0;
 };
 
 // Loads a node's file as the text pane's plain text.  False when the file
@@ -89,14 +94,16 @@ QString paneLineEnds(const QString &text);
 
 // Reads the texts of a run ahead of the matching on worker threads, in the
 // order given; take(i) waits for text i.  Files that are not plain text, and
-// every file when a loader is given, are read on the calling thread.
+// every file when a loader is given, are read on the calling thread.  Given
+// count tables, a text read on a worker thread comes with its words and
+// sentences counted by them, so the caller need not walk the buffer again.
 class TextPrefetcher {
  public:
   struct Item {
     QString path;
     int format = 1;
   };
-  TextPrefetcher(QList<Item> items, TextLoader loader = {});
+  TextPrefetcher(QList<Item> items, TextLoader loader = {}, const CharacterTables *countTables = nullptr);
   ~TextPrefetcher();
   TextPrefetcher(const TextPrefetcher &) = delete;
   TextPrefetcher &operator=(const TextPrefetcher &) = delete;

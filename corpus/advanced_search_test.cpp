@@ -10,6 +10,7 @@
 #include "common/platform/text_document_io.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/dataset.h"
+#include "corpus/search_helpers.h"
 
 namespace vh::corpus {
 namespace {
@@ -338,6 +339,71 @@ TEST(LoadTextBuffer, PlainTextMatchesThePane) {
     EXPECT_EQ(loaded.buffer, ansiBytes(documentPlainText(doc))) << bytes.toHex().constData();
   }
   EXPECT_FALSE(loadTextBuffer(dir.filePath(QStringLiteral("none.txt")), textformat::Plain).ok);
+}
+
+// Texts read ahead come with the counts the run would make of them; texts
+// read on the calling thread, or without count tables, come uncounted.
+TEST(TextPrefetcher, CountsWhatItReadsAheadAsTheRunWould) {
+  const QByteArray samples[] = {"",        "one",           "Two words.",   "a. b! c? d",   "...!?",
+                                "x\r\ny\rz\n", "end. ", "tail word", "\xe9t\xe9 \x80 m\xeame.", "semi;colon, \"q\" #h"};
+  QTemporaryDir dir;
+  QList<TextPrefetcher::Item> items;
+  for (qsizetype i = 0; i < qsizetype(std::size(samples)); ++i) {
+    const QString path = dir.filePath(QStringLiteral("t%1.txt").arg(i));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(samples[i]);
+    items.append({path, textformat::Plain});
+  }
+  DelimiterSettings settings;
+  settings.sentenceDelimiters = QStringLiteral(".!?;");
+  CharacterTables tables;
+  tables.build(settings);
+
+  TextPrefetcher counting(items, {}, &tables);
+  TextPrefetcher plain(items);
+  TextPrefetcher loading(items, [](const QString &path, QString &text, QString *) {
+    QFile f(path);
+    text = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    return true;
+  }, &tables);
+  for (int i = 0; i < items.size(); ++i) {
+    const LoadedText text = counting.take(i);
+    ASSERT_TRUE(text.ok);
+    WordSentenceCounts expected;
+    countWordsAndSentences(text.buffer, tables, expected);
+    EXPECT_TRUE(text.counted) << i;
+    EXPECT_EQ(text.words, expected.textWords) << i;
+    EXPECT_EQ(text.sentences, expected.textSentences) << i;
+    EXPECT_FALSE(plain.take(i).counted) << i;
+    EXPECT_FALSE(loading.take(i).counted) << i;
+  }
+}
+
+// Comment checks count on the matching thread after stripping, the plain
+// run counts while reading ahead: on texts without comments both agree.
+TEST(AdvancedSearch, StatisticsAgreeWhereverTheTextsAreCounted) {
+  Corpus c({{QStringLiteral("a"), QStringLiteral("a.txt"), "The cat sat. The dog ran! Did the cat?"},
+            {QStringLiteral("b"), QStringLiteral("b.txt"), "no find here at all."},
+            {QStringLiteral("c"), QStringLiteral("c.txt"), "the end the"},
+            {QStringLiteral("d"), QStringLiteral("d.txt"), "A the. B the. C the."},
+            {QStringLiteral("e"), QStringLiteral("e.txt"), ""}});
+  SearchOptions withChecks;
+  withChecks.comments.checkCommentLines = true;
+  withChecks.comments.commentIndicator = QStringLiteral("%%");
+  for (const QString &word : {QStringLiteral("the"), QStringLiteral("cat"), QStringLiteral("end")}) {
+    const SearchParameters p = single(word);
+    AdvancedSearch first;
+    AdvancedSearch second;
+    const SearchOutcome ahead = first.run(c.corpus, p, {});
+    const SearchOutcome after = second.run(c.corpus, p, withChecks);
+    EXPECT_EQ(ahead.statistics.wordTotals, after.statistics.wordTotals) << word.toStdString();
+    EXPECT_EQ(ahead.statistics.sentenceTotals, after.statistics.sentenceTotals) << word.toStdString();
+    EXPECT_EQ(ahead.statistics.wordsSentences, after.statistics.wordsSentences) << word.toStdString();
+    EXPECT_EQ(ahead.statistics.totalWords, after.statistics.totalWords) << word.toStdString();
+    EXPECT_EQ(ahead.statistics.totalSentences, after.statistics.totalSentences) << word.toStdString();
+    EXPECT_GT(ahead.statistics.totalWords, 0) << word.toStdString();
+  }
 }
 
 }  // namespace

@@ -69,6 +69,27 @@ void Strings::buildCharacterTables(const DelimiterSettings &settings) {
   delimiters_ = settings;
   allWordDelimiters_ = settings.allWordDelimiters();
   tables_.build(settings);
+  const QString lineCharacters = settings.lineCharacters();
+  lineTable_ = lineCharacterTable(lineCharacters);
+  wideLineChars_ = wideLineCharacters(lineCharacters);
+}
+
+std::array<bool, 256> Strings::lineCharacterTable(const QString &lineCharacters) {
+  std::array<bool, 256> table{};
+  for (const QChar c : lineCharacters) {
+    if (c.unicode() < 256)
+      table[c.unicode()] = true;
+  }
+  return table;
+}
+
+QString Strings::wideLineCharacters(const QString &lineCharacters) {
+  QString wide;
+  for (const QChar c : lineCharacters) {
+    if (c.unicode() >= 256)
+      wide += c;
+  }
+  return wide;
 }
 
 // ---------------------------------------------------------------- matchers
@@ -483,17 +504,39 @@ qsizetype Strings::spanOfWordsBefore(int n, qsizetype start, const QString &text
 }
 
 QString Strings::normaliseWhitespace(QString &text) const {
-  const QString lineChars = delimiters_.lineCharacters();
-  for (QChar &c : text) {
-    if (lineChars.contains(c))
-      c = u' ';
-  }
+  // One pass writes the collapsed copy; the caller's text is only touched
+  // (and so only detached) when it holds a line character.
+  const qsizetype n = text.size();
   QString reduced;
-  reduced.reserve(text.size());
-  for (const QChar c : std::as_const(text)) {
-    if (c == u' ' && !reduced.isEmpty() && reduced.back() == u' ')
+  reduced.reserve(n);
+  if (n == 0)
+    return reduced;
+  reduced.resize(n);
+  const QChar *in = text.constData();
+  QChar *out = reduced.data();
+  qsizetype kept = 0;
+  qsizetype firstLine = -1;
+  bool lastWasSpace = false;
+  for (qsizetype i = 0; i < n; ++i) {
+    QChar c = in[i];
+    if (isLineCharacter(c)) {
+      if (firstLine < 0)
+        firstLine = i;
+      c = u' ';
+    }
+    const bool space = c == u' ';
+    if (space && lastWasSpace)
       continue;
-    reduced.append(c);
+    out[kept++] = c;
+    lastWasSpace = space;
+  }
+  reduced.resize(kept);
+  if (firstLine >= 0) {
+    QChar *t = text.data();
+    for (qsizetype i = firstLine; i < n; ++i) {
+      if (isLineCharacter(t[i]))
+        t[i] = u' ';
+    }
   }
   return reduced;
 }

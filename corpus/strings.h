@@ -178,6 +178,12 @@ class Strings {
   void removeCommentPassages();
   void removeCommentLines();
   void trimLeadingLineBreaks();
+  // The line characters below 256 as a table; those above, rare, apart.
+  static std::array<bool, 256> lineCharacterTable(const QString &lineCharacters);
+  static QString wideLineCharacters(const QString &lineCharacters);
+  bool isLineCharacter(QChar c) const {
+    return c.unicode() < 256 ? lineTable_[c.unicode()] : !wideLineChars_.isEmpty() && wideLineChars_.contains(c);
+  }
 
   QByteArray textBuffer_;
   QString textString_;
@@ -185,6 +191,8 @@ class Strings {
   DelimiterSettings delimiters_;
   QString allWordDelimiters_ = DelimiterSettings().allWordDelimiters();
   CommentSettings comments_;
+  std::array<bool, 256> lineTable_ = lineCharacterTable(DelimiterSettings().lineCharacters());
+  QString wideLineChars_ = wideLineCharacters(DelimiterSettings().lineCharacters());
 
   std::array<char, kMatchedTextSize> matchedText_{};
   QByteArray patternTail_;

@@ -335,6 +335,42 @@ TEST_F(StringsTest, NormaliseWhitespace) {
   EXPECT_EQ(t, "a    b  c  d");
 }
 
+// Line characters below and above 256, runs at either end, characters that
+// only look like blanks; the caller's text gets its line characters made
+// spaces and nothing else.
+TEST_F(StringsTest, NormaliseWhitespaceCases) {
+  struct Case {
+    QString endOfLine;
+    QString text;
+    QString reduced;
+    QString changed;
+  };
+  const Case cases[] = {
+      {"", "", "", ""},
+      {"", "plain", "plain", "plain"},
+      {"", "  lead and trail  ", " lead and trail ", "  lead and trail  "},
+      {"", "\r\n", " ", "  "},
+      {"", "a\u00a0\u00a0b\vc", "a\u00a0\u00a0b\vc", "a\u00a0\u00a0b\vc"},
+      {"", "x|y", "x|y", "x|y"},
+      {"\u2028", "p\u2028\u2028q \u2029r", "p q \u2029r", "p  q \u2029r"},
+      {"\u00b6", "s\u00b6 \tt", "s t", "s   t"},
+      {"ab", "cabbage", "c ge", "c    ge"},
+  };
+  for (const Case &c : cases) {
+    DelimiterSettings d;
+    d.endOfLineCharacter = c.endOfLine;
+    Strings fresh;
+    fresh.buildCharacterTables(d);
+    QString t = c.text;
+    EXPECT_EQ(fresh.normaliseWhitespace(t), c.reduced) << c.text.toStdString();
+    EXPECT_EQ(t, c.changed) << c.text.toStdString();
+  }
+  Strings untouched;  // no tables built: the default line characters
+  QString t = "a\r\n\f b";
+  EXPECT_EQ(untouched.normaliseWhitespace(t), "a b");
+  EXPECT_EQ(t, "a    b");
+}
+
 TEST_F(StringsTest, CharacterTableEntriesAreOnlySet) {
   DelimiterSettings d;
   d.wordDelimiters = "%";
