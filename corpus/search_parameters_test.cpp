@@ -509,6 +509,18 @@ TEST_F(SearchParametersTest, WindowHistoryAndSpecialCharacters) {
   EXPECT_EQ(w.LocString2->text(), QStringLiteral("talk"));
   EXPECT_TRUE(w.frameHistory->isHidden());
 
+  // "Special" puts the chosen character into its string at the caret.
+  ParamsWindowServices services;
+  services.driveSpecialCharacters = [](frmOEME &p) {
+    p.lstSymbols->setCurrentRow(2);
+    p.acceptSelection();
+  };
+  frmParams withSpecial(store, settings, services);
+  withSpecial.LocString1->setText(QStringLiteral("ab"));
+  withSpecial.LocString1->setCursorPosition(1);
+  withSpecial.insertSymbol(1, true);
+  EXPECT_EQ(withSpecial.LocString1->text(), QStringLiteral("a") + QChar(0x00f0) + QStringLiteral("b"));
+
   frmOEME picker;
   picker.lstSymbols->setCurrentRow(2);
   picker.acceptSelection();

@@ -463,7 +463,10 @@ void frmParams::insertSymbol(int n, bool special) {
   QString chosen;
   if (special) {
     frmOEME picker(this);
-    picker.exec();
+    if (services_.driveSpecialCharacters)
+      services_.driveSpecialCharacters(picker);
+    else
+      picker.exec();
     chosen = picker.result();
   } else if (services_.pickSymbol) {
     chosen = services_.pickSymbol();

@@ -26,6 +26,8 @@ namespace vh::corpus {
 
 class CorpusSettings;
 
+class frmOEME;
+
 struct ParamsWindowServices {
   // The confirmation window; true when the user accepts.
   std::function<bool()> confirmParameters;
@@ -37,6 +39,9 @@ struct ParamsWindowServices {
   std::function<std::optional<QString>(const QString &path)> editListFile;
   // The character table; the chosen characters, empty for none.
   std::function<QString()> pickSymbol;
+  // Drives the special-characters window instead of showing it modally
+  // (tests); unset, the window runs as usual.
+  std::function<void(frmOEME &)> driveSpecialCharacters;
   std::function<void()> openCocoaWindow;
   std::function<void()> openMarkupCodes;
   std::function<void()> openSettings;
