@@ -17,10 +17,6 @@
 namespace vh::corpus {
 
 namespace {
-AskLoadDialog::Runner &runner() {
-  static AskLoadDialog::Runner r;
-  return r;
-}
 }  // namespace
 
 AskLoadDialog::AskLoadDialog(const QString &currentCorpus, QWidget *parent)
@@ -93,13 +89,8 @@ void AskLoadDialog::choose(int startChoice, bool directLoad, bool keepCorpus) {
   accept();
 }
 
-void AskLoadDialog::setRunner(Runner r) { runner() = std::move(r); }
-
 void AskLoadDialog::run() {
-  if (runner())
-    runner()(*this);
-  else
-    exec();
+  runModal(*this);
 }
 
 QString builtInDatasetPath(int sampleChoice) {

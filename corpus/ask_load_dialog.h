@@ -6,13 +6,15 @@
 #include <QDialog>
 #include <functional>
 
+#include "common/platform/modal_driver.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace vh::corpus {
 
-class AskLoadDialog : public QDialog {
+class AskLoadDialog : public QDialog, public ModalDriver<AskLoadDialog> {
   Q_OBJECT
  public:
   // currentCorpus: the dataset (or single text) of the last work session.
@@ -39,8 +41,6 @@ class AskLoadDialog : public QDialog {
   QString existsText() const;
 
   // Tests answer the dialog instead of showing it; empty shows it.
-  using Runner = std::function<void(AskLoadDialog &)>;
-  static void setRunner(Runner runner);
   void run();
 
  private:

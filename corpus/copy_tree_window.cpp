@@ -13,10 +13,6 @@
 namespace vh::corpus {
 
 namespace {
-frmCopyTree::Runner &runner() {
-  static frmCopyTree::Runner r;
-  return r;
-}
 constexpr int kMargin = 120;  // twips
 }  // namespace
 
@@ -55,13 +51,8 @@ void frmCopyTree::CopyToClipboard() {
   accept();
 }
 
-void frmCopyTree::setRunner(Runner r) { runner() = std::move(r); }
-
 void frmCopyTree::run() {
-  if (runner())
-    runner()(*this);
-  else
-    exec();
+  runModal(*this);
 }
 
 bool showCopyTree(const NodeTable &table, int fileDisplayMode, int activePane, QWidget *owner) {

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "common/platform/modal_driver.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -12,7 +14,7 @@ namespace vh::corpus {
 
 class NodeTable;
 
-class frmCopyTree : public QDialog {
+class frmCopyTree : public QDialog, public ModalDriver<frmCopyTree> {
   Q_OBJECT
  public:
   explicit frmCopyTree(const QString &treeText, QWidget *parent = nullptr);
@@ -23,9 +25,7 @@ class frmCopyTree : public QDialog {
   QPlainTextEdit *Text1 = nullptr;
   QPushButton *cmdCopy = nullptr, *cmdExit = nullptr;
 
-  // Tests drive the window instead of showing it; empty shows it.
-  using Runner = std::function<void(frmCopyTree &)>;
-  static void setRunner(Runner runner);
+  // Shows the window modally, or hands it to a test's driver.
   void run();
 
  protected:

@@ -14,13 +14,7 @@
 namespace vh::corpus {
 
 namespace {
-RecentCorporaWindow::Runner &runner() {
-  static RecentCorporaWindow::Runner r;
-  return r;
-}
 }  // namespace
-
-void RecentCorporaWindow::setRunner(Runner r) { runner() = std::move(r); }
 
 RecentCorporaWindow::RecentCorporaWindow(RecentCorpora &recent, QWidget *parent) : QDialog(parent), recent_(recent) {
   setObjectName(QStringLiteral("frmRecentFiles"));
@@ -99,11 +93,7 @@ bool RecentCorporaWindow::eventFilter(QObject *watched, QEvent *event) {
 
 void RecentCorporaWindow::run() {
   dialogResult_ = 0;
-  if (runner()) {
-    runner()(*this);
-    return;
-  }
-  exec();
+  runModal(*this);
 }
 
 }  // namespace vh::corpus

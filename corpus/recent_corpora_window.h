@@ -9,13 +9,15 @@
 
 #include "corpus/recent_corpora.h"
 
+#include "common/platform/modal_driver.h"
+
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
 namespace vh::corpus {
 
-class RecentCorporaWindow : public QDialog {
+class RecentCorporaWindow : public QDialog, public ModalDriver<RecentCorporaWindow> {
  public:
   explicit RecentCorporaWindow(RecentCorpora &recent, QWidget *parent = nullptr);
 
@@ -32,8 +34,6 @@ class RecentCorporaWindow : public QDialog {
   QString recentChoice() const { return recentChoice_; }
 
   // Tests answer the window instead of showing it; empty shows it.
-  using Runner = std::function<void(RecentCorporaWindow &)>;
-  static void setRunner(Runner runner);
   void run();
 
  protected:

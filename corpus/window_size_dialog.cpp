@@ -12,13 +12,7 @@
 namespace vh::corpus {
 
 namespace {
-WindowSizeDialog::Runner &runner() {
-  static WindowSizeDialog::Runner r;
-  return r;
-}
 }  // namespace
-
-void WindowSizeDialog::setRunner(Runner r) { runner() = std::move(r); }
 
 WindowSizeDialog::WindowSizeDialog(int chosen, QWidget *parent) : QDialog(parent), chosen_(chosen) {
   setObjectName(QStringLiteral("frmWindowSize"));
@@ -66,11 +60,7 @@ bool WindowSizeDialog::eventFilter(QObject *watched, QEvent *event) {
 
 void WindowSizeDialog::run() {
   dialogResult_ = 0;
-  if (runner()) {
-    runner()(*this);
-    return;
-  }
-  exec();
+  runModal(*this);
 }
 
 }  // namespace vh::corpus

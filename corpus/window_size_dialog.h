@@ -6,12 +6,14 @@
 #include <QDialog>
 #include <functional>
 
+#include "common/platform/modal_driver.h"
+
 class QListWidget;
 class QPushButton;
 
 namespace vh::corpus {
 
-class WindowSizeDialog : public QDialog {
+class WindowSizeDialog : public QDialog, public ModalDriver<WindowSizeDialog> {
  public:
   explicit WindowSizeDialog(int chosen, QWidget *parent = nullptr);
 
@@ -22,8 +24,6 @@ class WindowSizeDialog : public QDialog {
   int dialogResult() const { return dialogResult_; }
   int chosen() const { return chosen_; }
 
-  using Runner = std::function<void(WindowSizeDialog &)>;
-  static void setRunner(Runner runner);
   void run();
 
  protected:
