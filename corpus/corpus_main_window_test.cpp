@@ -35,14 +35,7 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    const QString from = QStringLiteral(VH_SOURCE_DIR "/sample");
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString f = it.next();
-      const QString to = path("Sample/" + QDir(from).relativeFilePath(f));
-      QDir().mkpath(QFileInfo(to).path());
-      QFile::copy(f, to);
-    }
+    copyFolder(QStringLiteral(VH_SOURCE_DIR "/sample"), QStringLiteral("Sample"));
     QFile::copy(QStringLiteral(VH_SOURCE_DIR "/DUMMY.RTF"), path("DUMMY.RTF"));
     AskLoadDialog::setRunner([this](AskLoadDialog &d) {
       ++askLoadShown;

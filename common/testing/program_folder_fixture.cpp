@@ -1,5 +1,6 @@
 #include "common/testing/program_folder_fixture.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,6 +35,16 @@ QByteArray ProgramFolderTest::readFile(const QString &name) const {
   QFile f(QFileInfo(name).isAbsolute() ? name : path(name));
   if (!f.open(QIODevice::ReadOnly)) return QByteArray();
   return f.readAll();
+}
+
+void ProgramFolderTest::copyFolder(const QString &from, const QString &name) const {
+  QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString f = it.next();
+    const QString to = path(name + QLatin1Char('/') + QDir(from).relativeFilePath(f));
+    QDir().mkpath(QFileInfo(to).path());
+    QFile::copy(f, to);
+  }
 }
 
 }  // namespace vh::test

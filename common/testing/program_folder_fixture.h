@@ -22,6 +22,9 @@ class ProgramFolderTest : public ::testing::Test {
   // Writes bytes to a file in the program folder and returns its path.
   QString writeFile(const QString &name, const QByteArray &bytes) const;
   QByteArray readFile(const QString &name) const;
+  // Copies a folder tree (a bundled sample, say) into the program folder
+  // under the given name.
+  void copyFolder(const QString &from, const QString &name) const;
   PromptRecorder &prompts() const { return PromptRecorder::current(); }
 
  private:
