@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QListWidget>
 #include <QLineEdit>
