@@ -17,17 +17,10 @@ class FileHelpersTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
     test::ProgramFolderTest::SetUp();
-    QList<Drive> drives;
-    const char *names[] = {"c", "d", "g"};
-    const QChar letters[] = {'C', 'D', 'G'};
+    QList<Drive> drives = fakeDrives("CDG");
     for (int i = 0; i < 3; ++i) {
-      Drive d;
-      d.letter = letters[i];
-      d.root = path(names[i]);
-      d.totalBytes = 1000 * (i + 1);
-      d.freeBytes = 100 * (i + 1);
-      drives.append(d);
-      QDir().mkpath(d.root);
+      drives[i].totalBytes = 1000 * (i + 1);
+      drives[i].freeBytes = 100 * (i + 1);
     }
     drives[1].type = DriveType::CdRom;
     drives[1].label = "not ready";

@@ -22,15 +22,8 @@ class LauncherTest : public test::ProgramFolderTest {
     test::ProgramFolderTest::SetUp();
     const DriveType types[] = {DriveType::Fixed, DriveType::Removable, DriveType::Fixed, DriveType::Network,
                                DriveType::Fixed};
-    QList<Drive> drives;
-    for (int i = 0; i < 5; ++i) {
-      Drive d;
-      d.letter = QChar(u'C' + i);
-      d.root = path(QString(QChar(u'c' + i)));
-      d.type = types[i];
-      QDir().mkpath(d.root);
-      drives.append(d);
-    }
+    QList<Drive> drives = fakeDrives("CDEFG");
+    for (int i = 0; i < 5; ++i) drives[i].type = types[i];
     setDriveTableOverride(drives);
     setSuiteRootOverride(path("c/Varnholt"));
     setProgramFolderOverride(path("c/Varnholt/VH_Scribe"));

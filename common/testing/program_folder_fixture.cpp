@@ -17,6 +17,7 @@ void ProgramFolderTest::SetUp() {
 }
 
 void ProgramFolderTest::TearDown() {
+  clearDriveTableOverride();
   QDir::setCurrent(savedCurrent_);
   setProgramFolderOverride(QString());
   setSuiteRootOverride(QString());
@@ -45,6 +46,18 @@ void ProgramFolderTest::copyFolder(const QString &from, const QString &name) con
     QDir().mkpath(QFileInfo(to).path());
     QFile::copy(f, to);
   }
+}
+
+QList<Drive> ProgramFolderTest::fakeDrives(const QString &letters, const QString &rootPrefix) const {
+  QList<Drive> drives;
+  for (QChar letter : letters) {
+    Drive d;
+    d.letter = letter;
+    d.root = path(rootPrefix.isEmpty() ? QString(letter.toLower()) : rootPrefix + letter);
+    QDir().mkpath(d.root);
+    drives.append(d);
+  }
+  return drives;
 }
 
 }  // namespace vh::test

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/platform/drives.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh::test {
@@ -25,6 +26,11 @@ class ProgramFolderTest : public ::testing::Test {
   // Copies a folder tree (a bundled sample, say) into the program folder
   // under the given name.
   void copyFolder(const QString &from, const QString &name) const;
+  // Fixed drives lettered as given, each root a folder in the program
+  // folder named rootPrefix + letter ("driveC"), or the small letter alone
+  // when rootPrefix is empty ("c").  The test adjusts them and installs
+  // them with setDriveTableOverride; TearDown removes the override.
+  QList<Drive> fakeDrives(const QString &letters, const QString &rootPrefix = QString()) const;
   PromptRecorder &prompts() const { return PromptRecorder::current(); }
 
  private:

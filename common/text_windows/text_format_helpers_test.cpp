@@ -38,16 +38,7 @@ class HelpersTest : public test::ProgramFolderTest {
   void SetUp() override {
     test::ProgramFolderTest::SetUp();
     Host::install(&host_);
-    QList<Drive> drives;
-    const QChar letters[] = {'C', 'E', 'F'};
-    for (QChar l : letters) {
-      Drive d;
-      d.letter = l;
-      d.root = path(QString("drive") + l);
-      QDir().mkpath(d.root);
-      drives.append(d);
-    }
-    setDriveTableOverride(drives);
+    setDriveTableOverride(fakeDrives("CEF", "drive"));
   }
   void TearDown() override {
     clearDriveTableOverride();

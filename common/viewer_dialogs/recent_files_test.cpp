@@ -166,15 +166,7 @@ class RecentRowsTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
     test::ProgramFolderTest::SetUp();
-    QList<Drive> drives;
-    for (QChar l : {QChar('C'), QChar('E')}) {
-      Drive d;
-      d.letter = l;
-      d.root = path(QString("drive") + l);
-      QDir().mkpath(d.root);
-      drives.append(d);
-    }
-    setDriveTableOverride(drives);
+    setDriveTableOverride(fakeDrives("CE", "drive"));
   }
   void TearDown() override {
     clearDriveTableOverride();
