@@ -436,8 +436,8 @@ void frmRetrieve::buildToolbar() {
 // ---------------------------------------------------------------- place and layout
 
 void frmRetrieve::applyPlace() {
-  const TwipsRect saved{int(settings_.number(retrieve_line::Left)), int(settings_.number(retrieve_line::Top)),
-                        int(settings_.number(retrieve_line::Width)), int(settings_.number(retrieve_line::Height))};
+  const TwipsRect saved{int(settings_.number(line::RetrieveLeft)), int(settings_.number(line::RetrieveTop)),
+                        int(settings_.number(line::RetrieveWidth)), int(settings_.number(line::RetrieveHeight))};
   if (saved.width > 0 && saved.height > 0)
     restoreWindowPlacement(this, saved, services_.mainWindow);
   else
@@ -446,10 +446,10 @@ void frmRetrieve::applyPlace() {
 
 void frmRetrieve::keepPlace() {
   const TwipsRect place = placementOf(this);
-  settings_.set(retrieve_line::Left, place.left);
-  settings_.set(retrieve_line::Top, place.top);
-  settings_.set(retrieve_line::Width, place.width);
-  settings_.set(retrieve_line::Height, place.height);
+  settings_.set(line::RetrieveLeft, place.left);
+  settings_.set(line::RetrieveTop, place.top);
+  settings_.set(line::RetrieveWidth, place.width);
+  settings_.set(line::RetrieveHeight, place.height);
 }
 
 void frmRetrieve::arrangePanes() {
@@ -655,14 +655,14 @@ void frmRetrieve::StartAdvancedSearch() {
     search_.run({}, store_, {});
     return;
   }
-  if (settings_.number(retrieve_line::CheckParametersBeforeSearch) == 1) openParameters();
+  if (settings_.number(line::CheckParametersBeforeSearch) == 1) openParameters();
   if (!services_.corpus) return;
   const SearchCorpus corpus = services_.corpus();
   SearchOptions options = services_.searchOptions ? services_.searchOptions() : SearchOptions{};
-  options.confirmComplexSearches = settings_.number(retrieve_line::ConfirmComplexSearches) == 1;
-  options.markupWarning = int(settings_.number(retrieve_line::MarkupWarning));
-  options.selectFilesWithFinds = settings_.number(retrieve_line::SelectFilesWithFinds) == 1;
-  options.deselectFilesWithoutFinds = settings_.number(retrieve_line::DeselectFilesWithoutFinds) == 1;
+  options.confirmComplexSearches = settings_.number(line::ConfirmComplexSearches) == 1;
+  options.markupWarning = int(settings_.number(line::MarkupWarning));
+  options.selectFilesWithFinds = settings_.number(line::SelectFilesWithFinds) == 1;
+  options.deselectFilesWithoutFinds = settings_.number(line::DeselectFilesWithoutFinds) == 1;
   options.progress = [this](const SearchProgress &p) { showProgress(p); };
 
   showSearchBusy(true);
@@ -672,14 +672,14 @@ void frmRetrieve::StartAdvancedSearch() {
   cmdStop->setFocus();
   clearStopRequest();
   SearchOutcome outcome = search_.run(corpus, store_, options);
-  settings_.set(retrieve_line::CollectSearchStatistics, 1);
-  settings_.set(retrieve_line::CountWordsPerText, 1);
+  settings_.set(line::CollectSearchStatistics, 1);
+  settings_.set(line::CountWordsPerText, 1);
   if (!outcome.started) {
     showSearchBusy(false);
     ResetReturnsFocus();
     return;
   }
-  settings_.set(retrieve_line::MarkupWarning, outcome.markupWarning);
+  settings_.set(line::MarkupWarning, outcome.markupWarning);
   outcome_ = std::move(outcome);
   if (outcome_.stopped) reportStoppedSearch(outcome_.totalFinds);
   showSearchBusy(false);

@@ -15,6 +15,7 @@
 #include "common/platform/keys.h"
 #include "corpus/advanced_search.h"
 #include "corpus/returns_grid.h"
+#include "corpus/corpus_settings.h"
 
 class QAction;
 class QFrame;
@@ -34,16 +35,6 @@ namespace vh::corpus {
 
 class CorpusSettings;
 struct ReturnsHandOver;
-
-// Settings lines of the window.
-namespace retrieve_line {
-inline constexpr int CheckParametersBeforeSearch = 181;
-inline constexpr int CollectSearchStatistics = 182, CountWordsPerText = 183;
-inline constexpr int ConfirmComplexSearches = 138;
-inline constexpr int MarkupWarning = 339;
-inline constexpr int Left = 373, Top = 374, Width = 375, Height = 376;
-inline constexpr int SelectFilesWithFinds = 382, DeselectFilesWithoutFinds = 420;
-}  // namespace retrieve_line
 
 // The smallest window, in twips.
 inline constexpr int kRetrieveMinWidthTwips = 12280, kRetrieveMinHeightTwips = 6000;

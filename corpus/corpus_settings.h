@@ -34,6 +34,30 @@ inline constexpr int RWorkspaceFile = 403;
 inline constexpr int TextViewMode = 434;
 inline constexpr int ReturnPassword = 440;
 inline constexpr int NoHelpTips = 493;
+// The search parameters.
+inline constexpr int SearchString1 = 20, SearchString2 = 21, ListNoFinds = 24, SearchRange = 25;
+inline constexpr int SentenceDelimiters = 27, WordDelimiters = 28, Punctuation = 29;
+inline constexpr int InterveningItems = 30, InterveningItemType = 31, AllowIntervening = 32, IgnoreCase = 33;
+inline constexpr int FlankingWords = 35, FindDelimiterLeft = 36, FindDelimiterRight = 37;
+inline constexpr int SearchPosition1 = 38, SearchPosition2 = 39, FrameSearch = 42, SentenceBoundary = 43;
+inline constexpr int UseInputList1 = 46, UseInputList2 = 47, UseCocoa = 48;
+inline constexpr int ClearPrevious = 77, ParametersFileName = 78, UseDelimiters = 89;
+inline constexpr int InputListFile1 = 130, InputListFile2 = 131;
+inline constexpr int KeepLineBreaks = 132, ReturnSentences = 133, EndOfLineCharacter = 134, ShowStatistics = 135;
+inline constexpr int FastTextRetrieval = 137, ConfirmParameters = 141;
+inline constexpr int FileNameSection = 188, CheckFileNameSection = 189;
+// The advanced search window.
+inline constexpr int ConfirmComplexSearches = 138, CheckParametersBeforeSearch = 181;
+inline constexpr int CollectSearchStatistics = 182, CountWordsPerText = 183;
+inline constexpr int RetrieveLeft = 373, RetrieveTop = 374, RetrieveWidth = 375, RetrieveHeight = 376;
+inline constexpr int SelectFilesWithFinds = 382, DeselectFilesWithoutFinds = 420;
+// The delimiters.
+inline constexpr int PunctuationToSpaces = 299, PunctuationToUnderscores = 300;
+inline constexpr int RawStripCharacters = 363, RawStrip = 364;
+// The comment and markup codes.
+inline constexpr int CheckCommentCodes = 184, CheckCommentLines = 185, CommentCodeList = 226, MarkupWarning = 339;
+// The stop words.
+inline constexpr int StopWordListPath = 64, UseStopWordList = 65, StopWordCaseSensitive = 180;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 512;

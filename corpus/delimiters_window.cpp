@@ -76,10 +76,10 @@ frmDelimiters::frmDelimiters(SearchParameters &store, CorpusSettings &settings, 
   txtSentenceDelimiters->setText(store_.sentenceDelimiters);
   txtWordDelimiters->setText(store_.wordDelimiters);
   txtPunctuation->setText(store_.punctuation);
-  txtThisPunctuationToSpaces->setText(settings_.text(delimiter_line::PunctuationToSpaces));
-  txtThisPunctuationToUnderScores->setText(settings_.text(delimiter_line::PunctuationToUnderscores));
-  txtRawStripCharacters->setText(settings_.text(delimiter_line::RawStripCharacters));
-  chkYesRawStrip->setChecked(settings_.number(delimiter_line::RawStrip) == 1);
+  txtThisPunctuationToSpaces->setText(settings_.text(line::PunctuationToSpaces));
+  txtThisPunctuationToUnderScores->setText(settings_.text(line::PunctuationToUnderscores));
+  txtRawStripCharacters->setText(settings_.text(line::RawStripCharacters));
+  chkYesRawStrip->setChecked(settings_.number(line::RawStrip) == 1);
   connectControls();
   previewDialogKeys(*this, services_.commonKeys);
 }
@@ -130,17 +130,17 @@ void frmDelimiters::connectControls() {
       settings_.set(line, text);
     });
   };
-  toStore(txtSentenceDelimiters, &SearchParameters::sentenceDelimiters, delimiter_line::SentenceDelimiters);
-  toStore(txtWordDelimiters, &SearchParameters::wordDelimiters, delimiter_line::WordDelimiters);
-  toStore(txtPunctuation, &SearchParameters::punctuation, delimiter_line::Punctuation);
+  toStore(txtSentenceDelimiters, &SearchParameters::sentenceDelimiters, line::SentenceDelimiters);
+  toStore(txtWordDelimiters, &SearchParameters::wordDelimiters, line::WordDelimiters);
+  toStore(txtPunctuation, &SearchParameters::punctuation, line::Punctuation);
   const auto toSetting = [this](QLineEdit *box, int line) {
     connect(box, &QLineEdit::textChanged, this, [this, line](const QString &text) { settings_.set(line, text); });
   };
-  toSetting(txtThisPunctuationToSpaces, delimiter_line::PunctuationToSpaces);
-  toSetting(txtThisPunctuationToUnderScores, delimiter_line::PunctuationToUnderscores);
-  toSetting(txtRawStripCharacters, delimiter_line::RawStripCharacters);
+  toSetting(txtThisPunctuationToSpaces, line::PunctuationToSpaces);
+  toSetting(txtThisPunctuationToUnderScores, line::PunctuationToUnderscores);
+  toSetting(txtRawStripCharacters, line::RawStripCharacters);
   connect(chkYesRawStrip, &QCheckBox::clicked, this,
-          [this](bool on) { settings_.set(delimiter_line::RawStrip, on ? 1 : 0); });
+          [this](bool on) { settings_.set(line::RawStrip, on ? 1 : 0); });
   connect(cmdOk, &QPushButton::clicked, this, &frmDelimiters::ok);
 }
 
@@ -148,8 +148,8 @@ void frmDelimiters::ok() {
   if (services_.buildCharacterTables)
     services_.buildCharacterTables(store_);
   if (services_.buildPunctuationTables)
-    services_.buildPunctuationTables(settings_.text(delimiter_line::PunctuationToSpaces),
-                                     settings_.text(delimiter_line::PunctuationToUnderscores));
+    services_.buildPunctuationTables(settings_.text(line::PunctuationToSpaces),
+                                     settings_.text(line::PunctuationToUnderscores));
   accept();
 }
 

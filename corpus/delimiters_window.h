@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "common/platform/keys.h"
+#include "corpus/corpus_settings.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -40,13 +41,6 @@ void previewDialogKeys(QDialog &dialog, DialogKeyHandler common);
 // The file chooser a dialog falls back on when its caller gave none: the
 // standard dialog in the numbered mode.  The path, or empty when cancelled.
 QString chooseFileByDialog(int mode, const QString &proposal);
-
-// The settings lines this window edits.
-namespace delimiter_line {
-inline constexpr int SentenceDelimiters = 27, WordDelimiters = 28, Punctuation = 29;
-inline constexpr int PunctuationToSpaces = 299, PunctuationToUnderscores = 300;
-inline constexpr int RawStripCharacters = 363, RawStrip = 364;
-}  // namespace delimiter_line
 
 struct DelimitersWindowServices {
   // Rebuilds the matcher's character tables from the store.

@@ -41,12 +41,12 @@ TEST_F(DelimitersWindow, EveryBoxWritesItsSettingAsItIsTypedAndEscKeepsIt) {
     QString SearchParameters::*member;
   };
   const Case cases[] = {
-      {w.txtSentenceDelimiters, delimiter_line::SentenceDelimiters, &SearchParameters::sentenceDelimiters},
-      {w.txtWordDelimiters, delimiter_line::WordDelimiters, &SearchParameters::wordDelimiters},
-      {w.txtPunctuation, delimiter_line::Punctuation, &SearchParameters::punctuation},
-      {w.txtThisPunctuationToSpaces, delimiter_line::PunctuationToSpaces, nullptr},
-      {w.txtThisPunctuationToUnderScores, delimiter_line::PunctuationToUnderscores, nullptr},
-      {w.txtRawStripCharacters, delimiter_line::RawStripCharacters, nullptr},
+      {w.txtSentenceDelimiters, line::SentenceDelimiters, &SearchParameters::sentenceDelimiters},
+      {w.txtWordDelimiters, line::WordDelimiters, &SearchParameters::wordDelimiters},
+      {w.txtPunctuation, line::Punctuation, &SearchParameters::punctuation},
+      {w.txtThisPunctuationToSpaces, line::PunctuationToSpaces, nullptr},
+      {w.txtThisPunctuationToUnderScores, line::PunctuationToUnderscores, nullptr},
+      {w.txtRawStripCharacters, line::RawStripCharacters, nullptr},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.box->objectName().toStdString());
@@ -58,9 +58,9 @@ TEST_F(DelimitersWindow, EveryBoxWritesItsSettingAsItIsTypedAndEscKeepsIt) {
     }
   }
   w.chkYesRawStrip->click();
-  EXPECT_EQ(settings.number(delimiter_line::RawStrip), 1);
+  EXPECT_EQ(settings.number(line::RawStrip), 1);
   w.chkYesRawStrip->click();
-  EXPECT_EQ(settings.number(delimiter_line::RawStrip), 0);
+  EXPECT_EQ(settings.number(line::RawStrip), 0);
 
   QTest::keyClick(w.txtPunctuation, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());

@@ -55,9 +55,9 @@ frmCommentCodes::frmCommentCodes(CorpusSettings &settings, CommentSettings &comm
   table_.load(comments_.pairs);
   showRows();
   showFlags();
-  chkCheckForCommentCodes->setChecked(settings_.number(markup_line::CheckCommentCodes) == 1);
-  chkCheckForCommentLines->setChecked(settings_.number(markup_line::CheckCommentLines) == 1);
-  txtCommentLine->setText(settings_.text(markup_line::CommentIndicator));
+  chkCheckForCommentCodes->setChecked(settings_.number(line::CheckCommentCodes) == 1);
+  chkCheckForCommentLines->setChecked(settings_.number(line::CheckCommentLines) == 1);
+  txtCommentLine->setText(settings_.text(line::CommentIndicator));
   updateCaption();
   lvwCodes->setCurrentCell(0, 0);
   adjustSize();
@@ -187,7 +187,7 @@ void frmCommentCodes::showFlags() {
 }
 
 void frmCommentCodes::updateCaption() {
-  setWindowTitle(QStringLiteral("File :  ") + settings_.text(markup_line::CommentCodeList));
+  setWindowTitle(QStringLiteral("File :  ") + settings_.text(line::CommentCodeList));
 }
 
 void frmCommentCodes::setOpeningCode() {
@@ -223,7 +223,7 @@ void frmCommentCodes::reloadList(const QString &path) {
     return;
   }
   QList<CommentCodePair> pairs;
-  if (!loadCommentCodeList(path, settings_.text(markup_line::CommentIndicator), pairs)) {
+  if (!loadCommentCodeList(path, settings_.text(line::CommentIndicator), pairs)) {
     showCannotLoadFile(path);
     return;
   }
@@ -238,7 +238,7 @@ void frmCommentCodes::load() {
                                             : chooseFileByDialog(kFileModeOpenList, QString());
   if (path.isEmpty())
     return;
-  settings_.set(markup_line::CommentCodeList, path);
+  settings_.set(line::CommentCodeList, path);
   updateCaption();
   reloadList(path);
 }
@@ -247,7 +247,7 @@ bool frmCommentCodes::save() {
   FileDialogAsk ask;
   ask.title = QStringLiteral("Save list of markup codes to disk");
   ask.filter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
-  ask.proposedName = settings_.text(markup_line::CommentCodeList);
+  ask.proposedName = settings_.text(line::CommentCodeList);
   ask.saving = true;
   const QString path = services_.chooseSaveFile ? services_.chooseSaveFile(ask) : saveByDialog(ask);
   if (path.isEmpty())
@@ -259,7 +259,7 @@ bool frmCommentCodes::save() {
     reportSaveDeleteFailure(path, false, error);
     return false;
   }
-  settings_.set(markup_line::CommentCodeList, path);
+  settings_.set(line::CommentCodeList, path);
   table_.markSaved();
   showFlags();
   reloadList(path);
@@ -271,7 +271,7 @@ void frmCommentCodes::openExplanation() {
   if (!services_.openEditor)
     return;
   const QString current = QDir::currentPath();
-  services_.openEditor(markupExplanationPath(settings_.text(markup_line::CommentCodeList)));
+  services_.openEditor(markupExplanationPath(settings_.text(line::CommentCodeList)));
   QDir::setCurrent(current);
 }
 
@@ -279,12 +279,12 @@ void frmCommentCodes::takeOverSwitches() {
   comments_.checkCommentCodes = chkCheckForCommentCodes->isChecked();
   comments_.checkCommentLines = chkCheckForCommentLines->isChecked();
   comments_.commentIndicator = txtCommentLine->text();
-  settings_.set(markup_line::CheckCommentCodes, comments_.checkCommentCodes ? 1 : 0);
-  settings_.set(markup_line::CheckCommentLines, comments_.checkCommentLines ? 1 : 0);
-  settings_.set(markup_line::CommentIndicator, comments_.commentIndicator);
-  settings_.set(markup_line::MarkupWarning,
+  settings_.set(line::CheckCommentCodes, comments_.checkCommentCodes ? 1 : 0);
+  settings_.set(line::CheckCommentLines, comments_.checkCommentLines ? 1 : 0);
+  settings_.set(line::CommentIndicator, comments_.commentIndicator);
+  settings_.set(line::MarkupWarning,
                 confirmMarkupChecks(comments_.checkCommentCodes, comments_.checkCommentLines,
-                                    int(settings_.number(markup_line::MarkupWarning))));
+                                    int(settings_.number(line::MarkupWarning))));
 }
 
 void frmCommentCodes::reject() {

@@ -10,6 +10,7 @@
 #include "corpus/corpus_file_dialog.h"
 #include "corpus/delimiters_window.h"
 #include "corpus/markup_codes.h"
+#include "corpus/corpus_settings.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,11 +22,6 @@ class QToolButton;
 namespace vh::corpus {
 
 class CorpusSettings;
-
-namespace markup_line {
-inline constexpr int CommentIndicator = 34, CheckCommentCodes = 184, CheckCommentLines = 185;
-inline constexpr int CommentCodeList = 226, MarkupWarning = 339;
-}  // namespace markup_line
 
 inline constexpr int kMarkupHelpTopic = 11;
 

@@ -21,7 +21,7 @@ class MarkupCodesWindow : public vh::test::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     listPath = writeFile("codes.lst", "<\r\n>\r\nyes\r\n[\r\n]\r\nno\r\n");
-    settings.set(markup_line::CommentCodeList, listPath);
+    settings.set(line::CommentCodeList, listPath);
     comments.pairs = {{"<", ">", "yes"}, {"[", "]", "no"}};
     services.chooseSaveFile = [this](const FileDialogAsk &ask) {
       asks << ask;
@@ -51,8 +51,8 @@ class MarkupCodesWindow : public vh::test::ProgramFolderTest {
 };
 
 TEST_F(MarkupCodesWindow, OpensWithTheLoadedPairsAndTheSettings) {
-  settings.set(markup_line::CheckCommentCodes, 1);
-  settings.set(markup_line::CommentIndicator, QStringLiteral("#"));
+  settings.set(line::CheckCommentCodes, 1);
+  settings.set(line::CommentIndicator, QStringLiteral("#"));
   frmCommentCodes w(settings, comments, services);
   w.show();
   EXPECT_EQ(w.windowTitle(), QStringLiteral("File :  ") + listPath);
@@ -104,7 +104,7 @@ TEST_F(MarkupCodesWindow, SaveWritesTheRowsWithOpeningCodesAndReloadsThem) {
   EXPECT_EQ(asks[0].proposedName, listPath);
   EXPECT_TRUE(asks[0].saving);
   EXPECT_EQ(readFile("saved.lst"), QByteArray("<\r\n>\r\nyes\r\n{\r\n]\r\nno\r\n"));
-  EXPECT_EQ(settings.text(markup_line::CommentCodeList), saveAnswer);
+  EXPECT_EQ(settings.text(line::CommentCodeList), saveAnswer);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("File :  ") + saveAnswer);
   EXPECT_EQ(flags(w), QStringLiteral("No/Yes"));
   ASSERT_EQ(comments.pairs.size(), 2);
@@ -126,7 +126,7 @@ TEST_F(MarkupCodesWindow, ACancelledOrFailedSaveKeepsFileRowsAndFlags) {
   EXPECT_FALSE(w.save());
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
-  EXPECT_EQ(settings.text(markup_line::CommentCodeList), listPath);
+  EXPECT_EQ(settings.text(line::CommentCodeList), listPath);
   EXPECT_EQ(readFile("codes.lst"), before);
   EXPECT_EQ(rowTexts(w, 0)[0], QStringLiteral("<<"));
   EXPECT_EQ(flags(w), QStringLiteral("Yes/No"));
@@ -144,7 +144,7 @@ TEST_F(MarkupCodesWindow, LoadShowsAtMostSixteenPairsAndASaveWritesOnlyThose) {
   frmCommentCodes w(settings, comments, services);
   w.show();
   QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
-  EXPECT_EQ(settings.text(markup_line::CommentCodeList), many);
+  EXPECT_EQ(settings.text(line::CommentCodeList), many);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("File :  ") + many);
   EXPECT_EQ(comments.pairs.size(), 17);
   EXPECT_EQ(rowTexts(w, 15)[0], QStringLiteral("<16"));
@@ -189,8 +189,8 @@ TEST_F(MarkupCodesWindow, ClosingAnAlteredListAsksAndTakesTheSwitchesOverInEvery
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     prompts().clear();
-    settings.set(markup_line::MarkupWarning, 1);
-    settings.set(markup_line::CheckCommentCodes, 0);
+    settings.set(line::MarkupWarning, 1);
+    settings.set(line::CheckCommentCodes, 0);
     frmCommentCodes w(settings, comments, services);
     w.show();
     selectRow(w, 0);
@@ -212,11 +212,11 @@ TEST_F(MarkupCodesWindow, ClosingAnAlteredListAsksAndTakesTheSwitchesOverInEvery
                              "Please ensure that the texts you search through have these\r\n"
                              "encoded correctly otherwise the results are unpredictable.\r\n\r\n"
                              "Always show this warning before searches ?"));
-    EXPECT_EQ(settings.number(markup_line::CheckCommentCodes), 1);
-    EXPECT_EQ(settings.text(markup_line::CommentIndicator), QStringLiteral("%"));
+    EXPECT_EQ(settings.number(line::CheckCommentCodes), 1);
+    EXPECT_EQ(settings.text(line::CommentIndicator), QStringLiteral("%"));
     EXPECT_TRUE(comments.checkCommentCodes);
     EXPECT_EQ(comments.commentIndicator, QStringLiteral("%"));
-    EXPECT_EQ(settings.number(markup_line::MarkupWarning), c.answers[1] == mb::Yes ? 1 : 0);
+    EXPECT_EQ(settings.number(line::MarkupWarning), c.answers[1] == mb::Yes ? 1 : 0);
   }
 }
 

@@ -15,21 +15,6 @@ namespace vh::corpus {
 
 namespace {
 
-// Settings lines of the parameters.
-namespace pl {
-constexpr int SearchString1 = 20, SearchString2 = 21, ListNoFinds = 24, SearchRange = 25;
-constexpr int SentenceDelimiters = 27, WordDelimiters = 28, Punctuation = 29;
-constexpr int InterveningItems = 30, InterveningItemType = 31, AllowIntervening = 32, IgnoreCase = 33;
-constexpr int FlankingWords = 35, FindDelimiterLeft = 36, FindDelimiterRight = 37;
-constexpr int SearchPosition1 = 38, SearchPosition2 = 39, FrameSearch = 42, SentenceBoundary = 43;
-constexpr int UseInputList1 = 46, UseInputList2 = 47, UseCocoa = 48;
-constexpr int ClearPrevious = 77, ParametersFileName = 78, UseDelimiters = 89;
-constexpr int InputListFile1 = 130, InputListFile2 = 131;
-constexpr int KeepLineBreaks = 132, ReturnSentences = 133, EndOfLineCharacter = 134, ShowStatistics = 135;
-constexpr int FastTextRetrieval = 137, ConfirmParameters = 141;
-constexpr int FileNameSection = 188, CheckFileNameSection = 189, SelectFilesWithFinds = 382;
-}  // namespace pl
-
 constexpr int kHistoryLimit = kSearchHistoryLines;
 
 int flag(qint64 v) { return v != 0 ? 1 : 0; }
@@ -50,83 +35,83 @@ const QStringList &interveningItemTypeNames() {
 }
 
 void SearchParameters::load(const CorpusSettings &s) {
-  searchString1 = s.text(pl::SearchString1);
-  searchString2 = s.text(pl::SearchString2);
-  listNoFinds = flag(s.number(pl::ListNoFinds));
-  searchRange = clampInt(s.number(pl::SearchRange), JustCurrentText, CheckedFiles);
-  sentenceDelimiters = s.text(pl::SentenceDelimiters);
-  wordDelimiters = s.text(pl::WordDelimiters);
-  punctuation = s.text(pl::Punctuation);
-  interveningItems = int(s.number(pl::InterveningItems));
-  interveningItemType = clampInt(s.number(pl::InterveningItemType), 0, 1);
-  allowIntervening = flag(s.number(pl::AllowIntervening));
-  ignoreCase = flag(s.number(pl::IgnoreCase));
-  flankingWords = clampInt(s.number(pl::FlankingWords), 1, 64);
-  findDelimiterLeft = s.text(pl::FindDelimiterLeft);
-  findDelimiterRight = s.text(pl::FindDelimiterRight);
-  searchPosition1 = clampInt(s.number(pl::SearchPosition1), 0, 3);
-  searchPosition2 = clampInt(s.number(pl::SearchPosition2), 0, 3);
-  frameSearch = flag(s.number(pl::FrameSearch));
-  sentenceBoundary = flag(s.number(pl::SentenceBoundary));
-  inputLists[0].use = s.number(pl::UseInputList1) == 1;
-  inputLists[1].use = s.number(pl::UseInputList2) == 1;
-  useCocoa = int(s.number(pl::UseCocoa));
-  clearPrevious = flag(s.number(pl::ClearPrevious));
-  parametersFileName = s.text(pl::ParametersFileName);
-  useDelimiters = flag(s.number(pl::UseDelimiters));
+  searchString1 = s.text(line::SearchString1);
+  searchString2 = s.text(line::SearchString2);
+  listNoFinds = flag(s.number(line::ListNoFinds));
+  searchRange = clampInt(s.number(line::SearchRange), JustCurrentText, CheckedFiles);
+  sentenceDelimiters = s.text(line::SentenceDelimiters);
+  wordDelimiters = s.text(line::WordDelimiters);
+  punctuation = s.text(line::Punctuation);
+  interveningItems = int(s.number(line::InterveningItems));
+  interveningItemType = clampInt(s.number(line::InterveningItemType), 0, 1);
+  allowIntervening = flag(s.number(line::AllowIntervening));
+  ignoreCase = flag(s.number(line::IgnoreCase));
+  flankingWords = clampInt(s.number(line::FlankingWords), 1, 64);
+  findDelimiterLeft = s.text(line::FindDelimiterLeft);
+  findDelimiterRight = s.text(line::FindDelimiterRight);
+  searchPosition1 = clampInt(s.number(line::SearchPosition1), 0, 3);
+  searchPosition2 = clampInt(s.number(line::SearchPosition2), 0, 3);
+  frameSearch = flag(s.number(line::FrameSearch));
+  sentenceBoundary = flag(s.number(line::SentenceBoundary));
+  inputLists[0].use = s.number(line::UseInputList1) == 1;
+  inputLists[1].use = s.number(line::UseInputList2) == 1;
+  useCocoa = int(s.number(line::UseCocoa));
+  clearPrevious = flag(s.number(line::ClearPrevious));
+  parametersFileName = s.text(line::ParametersFileName);
+  useDelimiters = flag(s.number(line::UseDelimiters));
   for (int n = 0; n < 2; ++n) {
-    const QString file = s.text(n == 0 ? pl::InputListFile1 : pl::InputListFile2);
+    const QString file = s.text(n == 0 ? line::InputListFile1 : line::InputListFile2);
     if (file != inputLists[size_t(n)].file)
       inputLists[size_t(n)].fromClipboard = false;
     inputLists[size_t(n)].file = file;
   }
-  keepLineBreaks = flag(s.number(pl::KeepLineBreaks));
-  returnSentences = flag(s.number(pl::ReturnSentences));
-  endOfLineCharacter = s.text(pl::EndOfLineCharacter);
-  showStatistics = flag(s.number(pl::ShowStatistics));
-  fastTextRetrieval = int(s.number(pl::FastTextRetrieval));
-  confirmParameters = flag(s.number(pl::ConfirmParameters));
-  fileNameSection = s.text(pl::FileNameSection);
-  checkFileNameSection = flag(s.number(pl::CheckFileNameSection));
-  selectFilesWithFinds = flag(s.number(pl::SelectFilesWithFinds));
+  keepLineBreaks = flag(s.number(line::KeepLineBreaks));
+  returnSentences = flag(s.number(line::ReturnSentences));
+  endOfLineCharacter = s.text(line::EndOfLineCharacter);
+  showStatistics = flag(s.number(line::ShowStatistics));
+  fastTextRetrieval = int(s.number(line::FastTextRetrieval));
+  confirmParameters = flag(s.number(line::ConfirmParameters));
+  fileNameSection = s.text(line::FileNameSection);
+  checkFileNameSection = flag(s.number(line::CheckFileNameSection));
+  selectFilesWithFinds = flag(s.number(line::SelectFilesWithFinds));
 }
 
 void SearchParameters::save(CorpusSettings &s) const {
-  s.set(pl::SearchString1, searchString1);
-  s.set(pl::SearchString2, searchString2);
-  s.set(pl::ListNoFinds, listNoFinds);
-  s.set(pl::SearchRange, searchRange);
-  s.set(pl::SentenceDelimiters, sentenceDelimiters);
-  s.set(pl::WordDelimiters, wordDelimiters);
-  s.set(pl::Punctuation, punctuation);
-  s.set(pl::InterveningItems, std::clamp(interveningItems, -32768, 32767));
-  s.set(pl::InterveningItemType, interveningItemType);
-  s.set(pl::AllowIntervening, allowIntervening);
-  s.set(pl::IgnoreCase, ignoreCase);
-  s.set(pl::FlankingWords, std::clamp(flankingWords, 1, 64));
-  s.set(pl::FindDelimiterLeft, findDelimiterLeft);
-  s.set(pl::FindDelimiterRight, findDelimiterRight);
-  s.set(pl::SearchPosition1, searchPosition1);
-  s.set(pl::SearchPosition2, searchPosition2);
-  s.set(pl::FrameSearch, frameSearch);
-  s.set(pl::SentenceBoundary, sentenceBoundary);
-  s.set(pl::UseInputList1, inputLists[0].use ? 1 : 0);
-  s.set(pl::UseInputList2, inputLists[1].use ? 1 : 0);
-  s.set(pl::UseCocoa, useCocoa);
-  s.set(pl::ClearPrevious, clearPrevious);
-  s.set(pl::ParametersFileName, parametersFileName);
-  s.set(pl::UseDelimiters, useDelimiters);
-  s.set(pl::InputListFile1, inputLists[0].file);
-  s.set(pl::InputListFile2, inputLists[1].file);
-  s.set(pl::KeepLineBreaks, keepLineBreaks);
-  s.set(pl::ReturnSentences, returnSentences);
-  s.set(pl::EndOfLineCharacter, endOfLineCharacter);
-  s.set(pl::ShowStatistics, showStatistics);
-  s.set(pl::FastTextRetrieval, fastTextRetrieval);
-  s.set(pl::ConfirmParameters, confirmParameters);
-  s.set(pl::FileNameSection, fileNameSection);
-  s.set(pl::CheckFileNameSection, checkFileNameSection);
-  s.set(pl::SelectFilesWithFinds, selectFilesWithFinds);
+  s.set(line::SearchString1, searchString1);
+  s.set(line::SearchString2, searchString2);
+  s.set(line::ListNoFinds, listNoFinds);
+  s.set(line::SearchRange, searchRange);
+  s.set(line::SentenceDelimiters, sentenceDelimiters);
+  s.set(line::WordDelimiters, wordDelimiters);
+  s.set(line::Punctuation, punctuation);
+  s.set(line::InterveningItems, std::clamp(interveningItems, -32768, 32767));
+  s.set(line::InterveningItemType, interveningItemType);
+  s.set(line::AllowIntervening, allowIntervening);
+  s.set(line::IgnoreCase, ignoreCase);
+  s.set(line::FlankingWords, std::clamp(flankingWords, 1, 64));
+  s.set(line::FindDelimiterLeft, findDelimiterLeft);
+  s.set(line::FindDelimiterRight, findDelimiterRight);
+  s.set(line::SearchPosition1, searchPosition1);
+  s.set(line::SearchPosition2, searchPosition2);
+  s.set(line::FrameSearch, frameSearch);
+  s.set(line::SentenceBoundary, sentenceBoundary);
+  s.set(line::UseInputList1, inputLists[0].use ? 1 : 0);
+  s.set(line::UseInputList2, inputLists[1].use ? 1 : 0);
+  s.set(line::UseCocoa, useCocoa);
+  s.set(line::ClearPrevious, clearPrevious);
+  s.set(line::ParametersFileName, parametersFileName);
+  s.set(line::UseDelimiters, useDelimiters);
+  s.set(line::InputListFile1, inputLists[0].file);
+  s.set(line::InputListFile2, inputLists[1].file);
+  s.set(line::KeepLineBreaks, keepLineBreaks);
+  s.set(line::ReturnSentences, returnSentences);
+  s.set(line::EndOfLineCharacter, endOfLineCharacter);
+  s.set(line::ShowStatistics, showStatistics);
+  s.set(line::FastTextRetrieval, fastTextRetrieval);
+  s.set(line::ConfirmParameters, confirmParameters);
+  s.set(line::FileNameSection, fileNameSection);
+  s.set(line::CheckFileNameSection, checkFileNameSection);
+  s.set(line::SelectFilesWithFinds, selectFilesWithFinds);
 }
 
 DelimiterSettings SearchParameters::delimiterSettings() const {

@@ -76,13 +76,13 @@ void loadState(CorpusMainWindow &window, SearchState &state) {
   state.loaded = true;
   const CorpusSettings &s = window.settings;
   state.parameters.load(s);
-  state.comments.commentIndicator = s.text(markup_line::CommentIndicator);
+  state.comments.commentIndicator = s.text(line::CommentIndicator);
   if (state.comments.commentIndicator.isEmpty()) state.comments.commentIndicator = QStringLiteral(";");
-  state.comments.checkCommentCodes = s.number(markup_line::CheckCommentCodes) == 1;
-  state.comments.checkCommentLines = s.number(markup_line::CheckCommentLines) == 1;
-  if (const QString list = s.text(markup_line::CommentCodeList).trimmed(); !list.isEmpty())
+  state.comments.checkCommentCodes = s.number(line::CheckCommentCodes) == 1;
+  state.comments.checkCommentLines = s.number(line::CheckCommentLines) == 1;
+  if (const QString list = s.text(line::CommentCodeList).trimmed(); !list.isEmpty())
     loadCommentCodeList(list, state.comments.commentIndicator, state.comments.pairs);
-  if (s.number(stop_word_line::UseStopWordList) == 1) loadStopWordList(s, state.stopWords);
+  if (s.number(line::UseStopWordList) == 1) loadStopWordList(s, state.stopWords);
 }
 
 SearchState &stateOf(CorpusMainWindow &window) {
@@ -246,7 +246,7 @@ void openAdvancedSearch(CorpusMainWindow &window) {
     const QStringList &values = window.settings.cocoaHeaders;
     for (int i = 0; i < kCocoaParameterCount && i < values.size(); ++i) options.cocoaValues[size_t(i)] = values[i];
     options.stopWords = &state.stopWords;
-    options.useStopWordList = window.settings.number(stop_word_line::UseStopWordList) == 1;
+    options.useStopWordList = window.settings.number(line::UseStopWordList) == 1;
     return options;
   };
   services.runFinished = [&window](const SearchOutcome &outcome) { giveBackAfterRun(window, outcome); };

@@ -24,7 +24,7 @@ constexpr int kFileModeOpenList = 6;
 }  // namespace
 
 bool loadStopWordList(const CorpusSettings &settings, corpus::StopWordList &stopWords) {
-  const QString path = settings.text(stop_word_line::StopWordListPath);
+  const QString path = settings.text(line::StopWordListPath);
   if (path.isEmpty() || !QFileInfo::exists(path))
     return false;
   const auto drive = driveOfPath(path);
@@ -32,7 +32,7 @@ bool loadStopWordList(const CorpusSettings &settings, corpus::StopWordList &stop
     warnFileOnCdRom(path);
     return false;
   }
-  if (!stopWords.load(path, settings.text(stop_word_line::CommentIndicator))) {
+  if (!stopWords.load(path, settings.text(line::CommentIndicator))) {
     showCannotLoadFile(path);
     return false;
   }
@@ -45,8 +45,8 @@ frmStopWords::frmStopWords(CorpusSettings &settings, corpus::StopWordList &stopW
   setObjectName(QStringLiteral("frmStopWords"));
   setModal(true);
   buildControls();
-  chkUseStopWordList->setChecked(settings_.number(stop_word_line::UseStopWordList) == 1);
-  chkStopWordsHeedCase->setChecked(settings_.number(stop_word_line::StopWordCaseSensitive) == 1);
+  chkUseStopWordList->setChecked(settings_.number(line::UseStopWordList) == 1);
+  chkStopWordsHeedCase->setChecked(settings_.number(line::StopWordCaseSensitive) == 1);
   stopWords_.caseSensitive = chkStopWordsHeedCase->isChecked();
   if (chkUseStopWordList->isChecked())
     readAndShowList();
@@ -92,13 +92,13 @@ void frmStopWords::readAndShowList() {
 
 void frmStopWords::useStopWordListClicked() {
   const bool fast = services_.fastRetrievalMode ? services_.fastRetrievalMode()
-                                                : settings_.number(stop_word_line::FastTextRetrieval) == 1;
+                                                : settings_.number(line::FastTextRetrieval) == 1;
   if (fast) {
-    settings_.set(stop_word_line::UseStopWordList, chkUseStopWordList->isChecked() ? 1 : 0);
+    settings_.set(line::UseStopWordList, chkUseStopWordList->isChecked() ? 1 : 0);
     return;
   }
   // The setting stays, and so must the box that shows it.
-  chkUseStopWordList->setChecked(settings_.number(stop_word_line::UseStopWordList) == 1);
+  chkUseStopWordList->setChecked(settings_.number(line::UseStopWordList) == 1);
   warnFastRetrievalOnly();
   if (services_.openSettings)
     services_.openSettings();
@@ -106,7 +106,7 @@ void frmStopWords::useStopWordListClicked() {
 
 void frmStopWords::heedCaseClicked() {
   const bool on = chkStopWordsHeedCase->isChecked();
-  settings_.set(stop_word_line::StopWordCaseSensitive, on ? 1 : 0);
+  settings_.set(line::StopWordCaseSensitive, on ? 1 : 0);
   stopWords_.caseSensitive = on;
 }
 
@@ -115,7 +115,7 @@ void frmStopWords::getStopWordList() {
   const QString path = services_.chooseFile ? services_.chooseFile(kFileModeOpenList, QString())
                                             : chooseFileByDialog(kFileModeOpenList, QString());
   if (!path.isEmpty()) {
-    settings_.set(stop_word_line::StopWordListPath, path);
+    settings_.set(line::StopWordListPath, path);
     readAndShowList();
   }
   QDir::setCurrent(current);

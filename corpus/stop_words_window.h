@@ -8,6 +8,7 @@
 
 #include "corpus/delimiters_window.h"
 #include "corpus/word_delimiters.h"
+#include "corpus/corpus_settings.h"
 
 class QCheckBox;
 class QListWidget;
@@ -16,11 +17,6 @@ class QPushButton;
 namespace vh::corpus {
 
 class CorpusSettings;
-
-namespace stop_word_line {
-inline constexpr int CommentIndicator = 34, StopWordListPath = 64, UseStopWordList = 65;
-inline constexpr int FastTextRetrieval = 137, StopWordCaseSensitive = 180;
-}  // namespace stop_word_line
 
 inline constexpr int kStopWordsHelpTopic = 14;
 

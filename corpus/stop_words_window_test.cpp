@@ -27,8 +27,8 @@ class StopWordsWindow : public vh::test::ProgramFolderTest {
 };
 
 TEST_F(StopWordsWindow, OpeningReadsAndListsTheWordsOnlyWhenTheListIsInUse) {
-  settings.set(stop_word_line::StopWordListPath, writeFile("stop.lst", ";common\r\nthe\r\n\r\nand\r\n"));
-  settings.set(stop_word_line::StopWordCaseSensitive, 1);
+  settings.set(line::StopWordListPath, writeFile("stop.lst", ";common\r\nthe\r\n\r\nand\r\n"));
+  settings.set(line::StopWordCaseSensitive, 1);
   {
     frmStopWords w(settings, stopWords, services);
     EXPECT_FALSE(w.chkUseStopWordList->isChecked());
@@ -36,7 +36,7 @@ TEST_F(StopWordsWindow, OpeningReadsAndListsTheWordsOnlyWhenTheListIsInUse) {
     EXPECT_TRUE(shown(w).isEmpty());
     EXPECT_EQ(stopWords.count(), 0);
   }
-  settings.set(stop_word_line::UseStopWordList, 1);
+  settings.set(line::UseStopWordList, 1);
   frmStopWords w(settings, stopWords, services);
   EXPECT_TRUE(w.chkUseStopWordList->isChecked());
   EXPECT_EQ(shown(w), (QStringList{"the", "and"}));
@@ -50,14 +50,14 @@ TEST_F(StopWordsWindow, UseIsOnlyAllowedInTheFastRetrievalMode) {
   for (const bool fast : {false, true}) {
     SCOPED_TRACE(fast ? "fast" : "not fast");
     prompts().clear();
-    settings.set(stop_word_line::UseStopWordList, 0);
+    settings.set(line::UseStopWordList, 0);
     int settingsOpened = 0;
     services.fastRetrievalMode = [&] { return fast; };
     services.openSettings = [&] { ++settingsOpened; };
     frmStopWords w(settings, stopWords, services);
     w.show();
     w.chkUseStopWordList->click();
-    EXPECT_EQ(settings.number(stop_word_line::UseStopWordList), fast ? 1 : 0);
+    EXPECT_EQ(settings.number(line::UseStopWordList), fast ? 1 : 0);
     EXPECT_EQ(w.chkUseStopWordList->isChecked(), fast);
     EXPECT_EQ(settingsOpened, fast ? 0 : 1);
     if (fast) {
@@ -74,10 +74,10 @@ TEST_F(StopWordsWindow, CaseSensitiveFollowsTheBox) {
   frmStopWords w(settings, stopWords, services);
   w.show();
   w.chkStopWordsHeedCase->click();
-  EXPECT_EQ(settings.number(stop_word_line::StopWordCaseSensitive), 1);
+  EXPECT_EQ(settings.number(line::StopWordCaseSensitive), 1);
   EXPECT_TRUE(stopWords.passes("THE"));
   w.chkStopWordsHeedCase->click();
-  EXPECT_EQ(settings.number(stop_word_line::StopWordCaseSensitive), 0);
+  EXPECT_EQ(settings.number(line::StopWordCaseSensitive), 0);
   EXPECT_FALSE(stopWords.passes("THE"));
 }
 
@@ -93,14 +93,14 @@ TEST_F(StopWordsWindow, GetStopWordListReadsTheChosenFileAndRestoresTheFolder) {
   frmStopWords w(settings, stopWords, services);
   w.show();
   QTest::mouseClick(w.cmdGetStopWordList, Qt::LeftButton);
-  EXPECT_EQ(settings.text(stop_word_line::StopWordListPath), chosen);
+  EXPECT_EQ(settings.text(line::StopWordListPath), chosen);
   EXPECT_EQ(shown(w), (QStringList{"of", "to"}));
   EXPECT_EQ(stopWords.count(), 2);
   EXPECT_EQ(QDir::currentPath(), current);
 
   answer.clear();
   QTest::mouseClick(w.cmdGetStopWordList, Qt::LeftButton);
-  EXPECT_EQ(settings.text(stop_word_line::StopWordListPath), chosen);
+  EXPECT_EQ(settings.text(line::StopWordListPath), chosen);
   EXPECT_EQ(stopWords.count(), 2);
   EXPECT_EQ(QDir::currentPath(), current);
 }
