@@ -10,6 +10,10 @@
 #   ./vh bench TARGET     build and run one benchmark
 #   ./vh fuzz TARGET [SECONDS]
 #                         build a fuzz target with clang's libFuzzer and run it
+#   ./vh buildcost [CORES]
+#                         build a clean tree with no compiler cache on CORES cores
+#                         (default 2) and print CPU-seconds, wall time and
+#                         CPU-seconds per 1,000 lines of C++
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -113,7 +117,29 @@ case "$cmd" in
     mkdir -p "$BUILD-fuzz/corpus-$target"
     "$BUILD-fuzz/bin/$target" -max_total_time="$seconds" "$BUILD-fuzz/corpus-$target"
     ;;
+  buildcost)
+    install_packages
+    cores="${1:-2}"
+    scratch="$(mktemp -d "${TMPDIR:-/tmp}/vh-buildcost.XXXXXX")"
+    trap 'rm -rf "$scratch"' EXIT
+    lines="$(cd "$ROOT" && git ls-files -- '*.cpp' '*.h' | xargs cat | wc -l)"
+    CCACHE_DISABLE=1 cmake -S "$ROOT" -B "$scratch" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CXX_COMPILER_LAUNCHER= >/dev/null
+    # Only the compiler's and linker's time counts, so configuring is left out.
+    /usr/bin/time -f '%e %U %S' -o "$scratch/time" \
+      env CCACHE_DISABLE=1 taskset -c "0-$((cores - 1))" \
+      cmake --build "$scratch" -j "$cores" >/dev/null
+    read -r wall user sys < "$scratch/time"
+    awk -v w="$wall" -v u="$user" -v s="$sys" -v l="$lines" -v c="$cores" 'BEGIN {
+      cpu = u + s
+      printf "cores             %d\n", c
+      printf "lines of C++      %d\n", l
+      printf "CPU-seconds       %.0f\n", cpu
+      printf "wall time         %.0f s\n", w
+      printf "CPU-s per 1,000   %.2f\n", cpu * 1000 / l
+    }'
+    ;;
   *)
-    sed -n '2,13p' "$0"
+    sed -n '2,17p' "$0"
     ;;
 esac

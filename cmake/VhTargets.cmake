@@ -94,6 +94,7 @@ function(vh_library name)
     target_link_libraries(${name}_tests PRIVATE ${name} vh_testing ${A_TEST_DEPS})
     target_compile_definitions(${name}_tests PRIVATE
       VH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+      VH_PROJECT_DIR="${PROJECT_SOURCE_DIR}"
       VH_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
       VH_SUITE_DIR="${VH_SUITE_DIR}")
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

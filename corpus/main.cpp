@@ -1,12 +1,13 @@
 #include <QApplication>
 
-#include "common/platform/message_box.h"
-#include "common/platform/program_start.h"
-#include "common/platform/suite_paths.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/program_start.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/text_windows/input_box.h"
-#include "corpus/corpus_host.h"
-#include "corpus/corpus_main_window.h"
-#include "corpus/search_wiring.h"
+#include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/corpus_host.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/search/search_wiring.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();

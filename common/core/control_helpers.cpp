@@ -1,6 +1,6 @@
 #include "common/core/control_helpers.h"
 
-#include "common/platform/text_control.h"
+#include "common/platform/widgets/text_control.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -19,8 +19,8 @@
 #include <thread>
 
 #include "common/core/host.h"
-#include "common/platform/message_box.h"
-#include "common/platform/units.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 
 namespace vh {
 namespace {

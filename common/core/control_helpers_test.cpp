@@ -1,5 +1,5 @@
 #include "common/core/control_helpers.h"
-#include "common/platform/text_control.h"
+#include "common/platform/widgets/text_control.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
-#include "common/platform/positional_settings.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {

@@ -7,8 +7,8 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/platform/message_box.h"
-#include "common/platform/suite_paths.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 
 namespace vh {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/platform/ansi.h"
-#include "common/platform/drives.h"
-#include "common/platform/message_box.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
 
 namespace vh {
 namespace {

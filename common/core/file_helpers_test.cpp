@@ -6,8 +6,8 @@
 
 #include "common/core/host.h"
 #include "common/core/test_host_settings.h"
-#include "common/platform/ansi.h"
-#include "common/platform/drives.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {

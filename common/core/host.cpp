@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "common/platform/message_box.h"
-#include "common/platform/positional_settings.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 
 namespace vh {
 namespace {

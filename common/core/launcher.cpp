@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "common/core/single_instance.h"
-#include "common/platform/drives.h"
-#include "common/platform/message_box.h"
-#include "common/platform/suite_paths.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 
 namespace vh {
 namespace {

@@ -6,8 +6,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include "common/platform/drives.h"
-#include "common/platform/suite_paths.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {

@@ -14,8 +14,8 @@
 #include <QtEndian>
 
 #include "common/core/host.h"
-#include "common/platform/message_box.h"
-#include "common/platform/suite_paths.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 
 #ifdef Q_OS_LINUX
 #include <sys/socket.h>

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "common/core/host.h"
-#include "common/platform/positional_settings.h"
+#include "common/platform/system/positional_settings.h"
 
 namespace vh::test {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "common/core/host.h"
-#include "common/platform/message_box.h"
+#include "common/platform/system/message_box.h"
 
 namespace vh {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
-#include "common/platform/ansi.h"
+#include "common/platform/system/ansi.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {

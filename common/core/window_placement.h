@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "common/platform/units.h"
+#include "common/platform/system/units.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
-#include "common/platform/positional_settings.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {

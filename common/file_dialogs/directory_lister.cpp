@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "common/core/dispatcher.h"
-#include "common/platform/ansi.h"
-#include "common/platform/vb_format.h"
-#include "common/platform/wildcard.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/system/wildcard.h"
 
 namespace vh {
 

@@ -13,7 +13,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/directory_lister.h"
 #include "common/file_dialogs/file_dialog.h"
-#include "common/platform/drives.h"
+#include "common/platform/system/drives.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "common/file_dialogs/file_dialog.h"
 
-#include "common/platform/object_names.h"
+#include "common/platform/system/object_names.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,9 +32,9 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog_layout.h"
 #include "common/file_dialogs/folder_tree.h"
-#include "common/platform/message_box.h"
-#include "common/platform/units.h"
-#include "common/platform/vb_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh {
 

@@ -6,8 +6,8 @@
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/text_helpers.h"
-#include "common/platform/message_box.h"
-#include "common/platform/vb_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh {
 

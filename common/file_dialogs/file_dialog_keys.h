@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-#include "common/platform/keys.h"
+#include "common/platform/system/keys.h"
 
 namespace vh {
 

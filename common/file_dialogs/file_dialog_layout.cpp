@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "common/platform/units.h"
+#include "common/platform/system/units.h"
 
 namespace vh {
 

@@ -14,11 +14,11 @@
 #include <QtTest/QTest>
 
 #include "common/core/control_helpers.h"
-#include "common/platform/units.h"
+#include "common/platform/system/units.h"
 
 #include "common/core/test_host_settings.h"
 #include "common/file_dialogs/folder_tree.h"
-#include "common/platform/drives.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {

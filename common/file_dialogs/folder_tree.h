@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
-#include "common/platform/drives.h"
+#include "common/platform/system/drives.h"
 
 namespace vh {
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "common/platform/suite_paths.h"
+#include "common/platform/system/suite_paths.h"
 
 namespace vh::test {
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "common/platform/drives.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh::test {

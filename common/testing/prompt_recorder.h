@@ -7,7 +7,7 @@
 #include <deque>
 #include <optional>
 
-#include "common/platform/message_box.h"
+#include "common/platform/system/message_box.h"
 
 namespace vh::test {
 

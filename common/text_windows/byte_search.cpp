@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/platform/ansi.h"
+#include "common/platform/system/ansi.h"
 
 namespace vh {
 

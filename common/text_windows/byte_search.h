@@ -14,7 +14,7 @@
 #include <QString>
 #include <array>
 
-#include "common/platform/byte_matcher.h"
+#include "common/platform/system/byte_matcher.h"
 
 namespace vh {
 

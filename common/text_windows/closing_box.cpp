@@ -17,9 +17,9 @@
 #include <algorithm>
 
 #include "common/core/host.h"
-#include "common/platform/message_box.h"
-#include "common/platform/units.h"
-#include "common/platform/vb_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {

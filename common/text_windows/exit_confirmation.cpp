@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
-#include "common/platform/units.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {

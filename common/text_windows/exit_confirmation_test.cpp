@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
-#include "common/platform/units.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/hosted_test_fixture.h"
 
 namespace vh {

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "common/platform/message_box.h"
+#include "common/platform/system/message_box.h"
 
 class QLabel;
 class QLineEdit;

@@ -6,8 +6,8 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
-#include "common/platform/ansi.h"
-#include "common/platform/message_box.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
 
 namespace vh {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "common/platform/text_control.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/byte_search.h"
 
 namespace vh {

@@ -16,11 +16,11 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
-#include "common/platform/grid.h"
-#include "common/platform/keys.h"
-#include "common/platform/message_box.h"
-#include "common/platform/units.h"
-#include "common/platform/vb_format.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh {
 namespace {

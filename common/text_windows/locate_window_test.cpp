@@ -12,7 +12,7 @@
 
 #include "common/core/host.h"
 #include "common/core/test_host_settings.h"
-#include "common/platform/grid.h"
+#include "common/platform/widgets/grid.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {

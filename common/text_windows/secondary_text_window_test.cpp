@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
-#include "common/platform/keys.h"
-#include "common/platform/text_control.h"
-#include "common/platform/text_document_io.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/hosted_test_fixture.h"
 

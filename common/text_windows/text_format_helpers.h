@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "common/platform/text_document_io.h"  // the format codes
+#include "common/platform/documents/text_document_io.h"  // the format codes
 
 class QLineEdit;
 

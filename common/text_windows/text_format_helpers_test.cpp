@@ -7,7 +7,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/platform/drives.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {

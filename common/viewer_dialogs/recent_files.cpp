@@ -8,10 +8,10 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/platform/drives.h"
-#include "common/platform/list_file.h"
-#include "common/platform/message_box.h"
-#include "common/platform/vb_format.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh {
 namespace {

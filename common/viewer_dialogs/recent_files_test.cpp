@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
-#include "common/platform/drives.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {

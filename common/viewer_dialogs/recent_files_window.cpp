@@ -22,9 +22,9 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
-#include "common/platform/keys.h"
-#include "common/platform/message_box.h"
-#include "common/platform/units.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 
 namespace vh {
 namespace {

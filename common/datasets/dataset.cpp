@@ -1,0 +1,174 @@
+#include "common/datasets/dataset.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
+
+namespace vh {
+
+namespace {
+
+bool endsWithPlaceholder(const QString &name) {
+  return name.right(9).compare(QLatin1String(kPlaceholderName), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+int levelOfLabel(const QString &labelLine) {
+  int blanks = 0;
+  while (blanks < labelLine.size() && labelLine[blanks] == QLatin1Char(' ')) ++blanks;
+  return qMin(kMaxLevel, blanks / 4 + 1);
+}
+
+DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndicator,
+                            const QString &placeholderPath) {
+  DatasetContent out;
+  const QStringList lines = splitListLines(bytes);
+  const auto isComment = [&](const QString &l) {
+    return !commentIndicator.isEmpty() && l.startsWith(commentIndicator);
+  };
+  qsizetype i = 0;
+  for (; i < lines.size() && out.header.size() < kHeaderLines; ++i)
+    if (!isComment(lines[i])) out.header << lines[i];
+
+  QStringList fields;
+  for (; i < lines.size(); ++i) {
+    if (lines[i].isEmpty() || isComment(lines[i])) continue;
+    fields << lines[i];
+    if (fields.size() < 3) continue;
+    NodeRecord r;
+    const QString &label = fields[0];
+    r.Level = levelOfLabel(label);
+    r.TreeText = label.mid(4 * (r.Level - 1));
+    qsizetype lead = 0;
+    while (lead < label.size() && label[lead] == QLatin1Char(' ')) ++lead;
+    r.Label = label.mid(lead);
+    r.LabelLine = label + QStringLiteral("\r\n");
+    // The icon test is case-sensitive, the placeholder test is not.
+    r.Heading = out.nodes.isEmpty() || fields[1].contains(QLatin1String(kPlaceholderName)) ||
+                fields[1].contains(QLatin1String(kNoEntry));
+    r.FileName = endsWithPlaceholder(fields[1]) ? placeholderPath : fields[1];
+    r.Extra = fields[2];
+    out.nodes << r;
+    fields.clear();
+  }
+  return out;
+}
+
+int headerNumber(const QString &line) {
+  const double v = roundHalfEven(leadingNumber(line));
+  return int(qBound(-32768.0, v, 32767.0));
+}
+
+HeaderValues interpretHeader(const QStringList &header) {
+  HeaderValues h;
+  for (qsizetype i = 0; i < header.size() && i < kHeaderLines; ++i) h.has[i] = true;
+  const auto at = [&](int i) { return i < header.size() ? header[i] : QString(); };
+  h.homeLine = at(0);
+  h.splash = at(1);
+  h.manual = at(2);
+  h.faq = at(3);
+  h.factSheet = at(4);
+  h.fontName = at(5);
+  h.fontSize = headerNumber(at(6));
+  h.zoom = leadingNumber(at(7));
+  h.textExtension = at(8) == QLatin1String(kAltNoEntry) ? QString::fromLatin1(kNoEntry) : at(8);
+  h.levelsVisible = headerNumber(at(9));
+  h.nodeIcons = headerNumber(at(10));
+  return h;
+}
+
+QString homeFolderOfLine(const QString &line, const QString &programFolder, bool honourHomeDirectory) {
+  if (line.startsWith(QLatin1Char('$')) || !honourHomeDirectory) return QString();
+  const qsizetype at = line.indexOf(QLatin1String("App.path+"));
+  if (at >= 0) {
+    QString rest = line.mid(9);
+    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (rest.startsWith(QLatin1Char('/'))) rest.remove(0, 1);
+    return resolvePathCase(QDir(programFolder).filePath(rest));
+  }
+  return nativeListPath(line);
+}
+
+QString resolveListedPath(const QString &baseFolder, const QString &name) {
+  if (name.isEmpty()) return QString();
+  // A leading "\" means the home folder here, not the drive's root.
+  if (!name.startsWith(QLatin1Char('\\')) && isAbsoluteListPath(name)) return nativeListPath(name);
+  QString rel = name;
+  rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  while (rel.startsWith(QLatin1Char('/'))) rel.remove(0, 1);
+  if (baseFolder.isEmpty()) return resolvePathCase(rel);
+  return resolvePathCase(QDir::cleanPath(baseFolder + QLatin1Char('/') + rel));
+}
+
+QByteArray serializeDataset(const DatasetDocument &doc) {
+  QStringList lines = doc.opening + doc.header + doc.afterHeader;
+  for (const DatasetWriteNode &n : doc.nodes) lines << n.commentsBefore << n.labelLine << n.fileName << n.extra;
+  lines << doc.trailer;
+  return joinListLines(lines);
+}
+
+QStringList defaultHeader(const QString &fontName, const QString &fontSize) {
+  const QString e = QString::fromLatin1(kEmptyFile);
+  return {QStringLiteral("$"), e, e, e, e, fontName, fontSize, QStringLiteral("90"),
+          QString::fromLatin1(kNoEntry), QStringLiteral("3"), QStringLiteral("1")};
+}
+
+QStringList headerParameterComments(const QString &c) { return {c, c + QStringLiteral(" Header parameters"), c}; }
+
+QStringList endOfFileTrailer(const QString &c) { return {c, c, c + QStringLiteral(" End of File"), c}; }
+
+QString datasetBaseName(const QString &path) {
+  QString name = path;
+  name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+  const qsizetype dot = name.indexOf(QLatin1Char('.'));
+  return dot < 0 ? name : name.left(dot);
+}
+
+DatasetDocument listDataset(const QString &datasetName, const QStringList &fileNames, const QString &c) {
+  DatasetDocument d;
+  d.opening = headerParameterComments(c);
+  d.header = defaultHeader();
+  d.afterHeader = {c, c};
+  d.nodes << DatasetWriteNode{{}, datasetName, QString::fromLatin1(kPlaceholderName), QString::fromLatin1(kNoEntry)};
+  for (const QString &f : fileNames)
+    d.nodes << DatasetWriteNode{{c}, QStringLiteral("    ") + f, f, QString::fromLatin1(kNoEntry)};
+  d.trailer = endOfFileTrailer(c);
+  return d;
+}
+
+DatasetDocument makerDataset(const QStringList &comment, const QStringList &header,
+                             const QList<DatasetWriteNode> &nodes, const QString &ownPath) {
+  DatasetDocument d;
+  for (const QString &l : comment) d.opening << QStringLiteral("; ") + l;
+  d.header = header;
+  int number = 0;
+  for (DatasetWriteNode n : nodes) {
+    n.commentsBefore = {QStringLiteral("; "), QStringLiteral("; File No.: ") + QString::number(++number),
+                        QStringLiteral("; ")};
+    d.nodes << n;
+  }
+  d.trailer = {QStringLiteral(";"), QStringLiteral(";"), QStringLiteral("; ") + ownPath, QStringLiteral(";")};
+  return d;
+}
+
+bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error) {
+  QSaveFile f(path);
+  if (path.isEmpty() || !f.open(QIODevice::WriteOnly)) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  f.write(bytes);
+  if (!f.commit()) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vh

@@ -1,0 +1,123 @@
+#pragma once
+// The corpus dataset file (.VHX): a small ANSI text file that names the
+// texts of a corpus and arranges them as a tree of labelled nodes, after an
+// 11-line header of display settings.  One reader and the writers of every
+// program that makes datasets live here.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vh {
+
+inline constexpr int kHeaderLines = 11;
+inline constexpr int kMaxLevel = 6;
+inline constexpr char kPlaceholderName[] = "DUMMY.RTF";
+inline constexpr char kNoEntry[] = "***";
+inline constexpr char kAltNoEntry[] = "---";
+inline constexpr char kEmptyFile[] = "Empty.fil";
+
+// One node of the loaded corpus.
+struct NodeRecord {
+  QString Label;      // the label without leading blanks
+  QString FileName;   // as given; the placeholder path for "DUMMY.RTF"
+  QString Extra;      // third line, "***" for none
+  int Level = 1;      // 1 to 6
+  QString LabelLine;  // the label line as read, with CR LF
+  QString TreeText;   // the label less 4 blanks per level below the first
+  bool Heading = false;  // shown with the folder icon
+};
+
+// What the reader takes from a file, before the header is interpreted.
+struct DatasetContent {
+  QStringList header;  // at most kHeaderLines; fewer when the file ends early
+  QList<NodeRecord> nodes;
+};
+
+// Level of a label line by its leading blanks: fewer than 4 give 1, every
+// further 4 one more, 20 or more 6.
+int levelOfLabel(const QString &labelLine);
+
+// Reads a dataset's bytes.  Lines beginning with the comment indicator are
+// skipped everywhere; in the header an empty line counts, among the nodes
+// it is skipped; a node needs all three of its lines.  A file name ending
+// in "DUMMY.RTF" (any case) becomes placeholderPath.
+DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndicator,
+                            const QString &placeholderPath);
+
+// The header's values as the corpus program uses them.  A line the file
+// does not have leaves has[i] false, so the caller keeps its old value.
+struct HeaderValues {
+  bool has[kHeaderLines] = {};
+  QString homeLine, splash, manual, faq, factSheet, fontName;
+  int fontSize = 0;
+  double zoom = 0;
+  QString textExtension;  // "---" is stored as "***"
+  int levelsVisible = 0;
+  int nodeIcons = 0;
+};
+HeaderValues interpretHeader(const QStringList &header);
+
+// The numeric-prefix rule of the header's number lines, rounded to 16 bits.
+int headerNumber(const QString &line);
+
+// The home folder of header line 1: empty when the line keeps the dataset's
+// own folder ("$", or while the home line is not honoured); the program
+// folder joined with the text after "App.path+"; else the line as a path.
+QString homeFolderOfLine(const QString &line, const QString &programFolder, bool honourHomeDirectory);
+
+// A path read from a dataset or list file as a native path: absolute when
+// it begins with "/" or has the form X:\, else joined to the base folder
+// (a leading "\" dropped); backslashes become "/", and a name missing in
+// its exact case is found ignoring case.
+QString resolveListedPath(const QString &baseFolder, const QString &name);
+
+// --- Writing ---
+struct DatasetWriteNode {
+  QStringList commentsBefore;  // written as they stand
+  QString labelLine;           // with its indentation
+  QString fileName;
+  QString extra = QString::fromLatin1(kNoEntry);
+};
+
+struct DatasetDocument {
+  QStringList opening;  // lines before the header
+  QStringList header;   // kHeaderLines lines
+  QStringList afterHeader;
+  QList<DatasetWriteNode> nodes;
+  QStringList trailer;
+};
+
+// CR LF after every line; each line in Windows-1252, or UTF-8 when it holds
+// a character Windows-1252 cannot (which the reader recognises).
+QByteArray serializeDataset(const DatasetDocument &doc);
+
+// The default header of the corpus program's writers.
+QStringList defaultHeader(const QString &fontName = QStringLiteral("Courier New"),
+                          const QString &fontSize = QStringLiteral("9"));
+// C; C + " Header parameters"; C.
+QStringList headerParameterComments(const QString &c);
+// C; C; C + " End of File"; C.
+QStringList endOfFileTrailer(const QString &c);
+
+// The name of a dataset as its root label: the file name without its
+// folder, cut before its first ".".
+QString datasetBaseName(const QString &path);
+
+// The list of loaded texts saved as a dataset: the root node named after
+// the dataset, then every text as a level-2 node labelled with its own name.
+// The file interface's writer from chosen files gives the same layout with
+// bare file names.
+DatasetDocument listDataset(const QString &datasetName, const QStringList &fileNames, const QString &c);
+
+// The dataset maker's layout: its free comment as "; " lines, the header,
+// each node after "; ", "; File No.: n", "; ", and a trailer naming the
+// dataset's own path.
+DatasetDocument makerDataset(const QStringList &comment, const QStringList &header,
+                             const QList<DatasetWriteNode> &nodes, const QString &ownPath);
+
+// Whole or not at all; false with the reason when it cannot be written.
+bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+}  // namespace vh

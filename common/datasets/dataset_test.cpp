@@ -1,0 +1,174 @@
+#include "common/datasets/dataset.h"
+
+#include <QDir>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class DatasetTest : public vh::test::ProgramFolderTest {};
+
+TEST(DatasetLevels, LeadingBlanksGiveTheLevelAndTheTreeText) {
+  struct Case {
+    QString label;
+    int level;
+    QString treeText;
+    QString label_;
+  };
+  const Case cases[] = {
+      {"Root", 1, "Root", "Root"},       {"   Three", 1, "   Three", "Three"},
+      {"    Four", 2, "Four", "Four"},   {"     Five", 2, " Five", "Five"},
+      {"        Eight", 3, "Eight", "Eight"}, {QString(20, ' ') + "T", 6, "T", "T"},
+      {QString(24, ' ') + "T", 6, "    T", "T"},
+  };
+  for (const Case &c : cases) {
+    const QByteArray bytes = QByteArray("h\r\n").repeated(11) + c.label.toLatin1() + "\r\nf.txt\r\n***\r\n";
+    const DatasetContent d = parseDataset(bytes, ";", "/p/DUMMY.RTF");
+    ASSERT_EQ(d.nodes.size(), 1) << c.label.toStdString();
+    EXPECT_EQ(d.nodes[0].Level, c.level) << c.label.toStdString();
+    EXPECT_EQ(d.nodes[0].TreeText, c.treeText);
+    EXPECT_EQ(d.nodes[0].Label, c.label_);
+    EXPECT_EQ(d.nodes[0].LabelLine, c.label + "\r\n");
+  }
+}
+
+// Comments anywhere, an empty header line that counts, empty node lines
+// that do not, the placeholder in any case, and a last node without its
+// third line.
+const QByteArray kFixture =
+    "; made by hand\r\n"
+    "$\r\n"
+    "; between header lines\r\n"
+    "\r\n"  // header line 2 is empty and still counts
+    "Empty.fil\r\nEmpty.fil\r\nEmpty.fil\r\n"
+    "Arial\r\n  11.6pt\r\n90\r\n---\r\n2\r\n1\r\n"
+    ";\r\n"
+    "Corpus\r\nDUMMY.RTF\r\n***\r\n"
+    "\r\n"
+    "    Part A\r\nsub\\dummy.rtf\r\n***\r\n"
+    "        Text one\r\na\\one.txt\r\n***\r\n"
+    "; a comment inside the nodes\r\n"
+    "            Deep\r\n***\r\n***\r\n"
+    "Second top\r\nC:\\texts\\two.txt\r\nextra\r\n"
+    "    Cut off\r\nlast.txt\r\n";
+
+TEST(DatasetReader, ReadsHeaderAndNodesOfAFixture) {
+  const DatasetContent d = parseDataset(kFixture, ";", "/prog/DUMMY.RTF");
+  EXPECT_EQ(d.header, QStringList({"$", "", "Empty.fil", "Empty.fil", "Empty.fil", "Arial", "  11.6pt", "90", "---", "2", "1"}));
+  ASSERT_EQ(d.nodes.size(), 5);
+  struct Expect {
+    QString label;
+    int level;
+    QString file;
+    QString extra;
+    bool heading;
+  };
+  const Expect e[] = {
+      {"Corpus", 1, "/prog/DUMMY.RTF", "***", true},
+      {"Part A", 2, "/prog/DUMMY.RTF", "***", false},  // icon test is case-sensitive
+      {"Text one", 3, "a\\one.txt", "***", false},
+      {"Deep", 4, "***", "***", true},
+      {"Second top", 1, "C:\\texts\\two.txt", "extra", false},
+  };
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(d.nodes[i].Label, e[i].label);
+    EXPECT_EQ(d.nodes[i].Level, e[i].level);
+    EXPECT_EQ(d.nodes[i].FileName, e[i].file);
+    EXPECT_EQ(d.nodes[i].Extra, e[i].extra);
+    EXPECT_EQ(d.nodes[i].Heading, e[i].heading);
+  }
+
+  const HeaderValues h = interpretHeader(d.header);
+  EXPECT_EQ(h.fontName, "Arial");
+  EXPECT_EQ(h.fontSize, 12);
+  EXPECT_EQ(h.textExtension, "***");
+  EXPECT_EQ(h.levelsVisible, 2);
+  EXPECT_TRUE(h.has[10]);
+
+  // Another comment indicator makes ";" lines ordinary lines.
+  const DatasetContent hash = parseDataset("# c\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n;11\r\n", "#", "");
+  EXPECT_EQ(hash.header.size(), 11);
+  EXPECT_EQ(hash.header.last(), ";11");
+}
+
+TEST(DatasetReader, ShortFilesAndEmptyInputs) {
+  EXPECT_TRUE(parseDataset("", ";", "").header.isEmpty());
+  const DatasetContent h = parseDataset("$\r\nx\r\n", ";", "");
+  EXPECT_EQ(h.header.size(), 2);
+  EXPECT_FALSE(interpretHeader(h.header).has[2]);
+  EXPECT_TRUE(parseDataset(QByteArray("h\r\n").repeated(11), ";", "").nodes.isEmpty());
+}
+
+TEST_F(DatasetTest, HomeFolderOfHeaderLineOne) {
+  QDir().mkpath(path("Texts"));
+  EXPECT_EQ(homeFolderOfLine("$", folder(), true), "");
+  EXPECT_EQ(homeFolderOfLine("$anything", folder(), true), "");
+  EXPECT_EQ(homeFolderOfLine("/data/x", folder(), false), "");
+  EXPECT_EQ(homeFolderOfLine("App.path+texts", folder(), true), path("Texts"));
+  EXPECT_EQ(homeFolderOfLine("App.path+\\Texts", folder(), true), path("Texts"));
+  EXPECT_EQ(homeFolderOfLine(folder() + "/texts", folder(), true), path("Texts"));
+}
+
+TEST_F(DatasetTest, ListedNamesResolveLikeWindowsNames) {
+  QDir().mkpath(path("Sub"));
+  writeFile("Sub/Text.TXT", "x");
+  EXPECT_EQ(resolveListedPath(folder(), "sub\\text.txt"), path("Sub/Text.TXT"));
+  EXPECT_EQ(resolveListedPath(folder(), "\\Sub\\Text.TXT"), path("Sub/Text.TXT"));
+  EXPECT_EQ(resolveListedPath("/elsewhere", path("sub/text.txt")), path("Sub/Text.TXT"));
+  EXPECT_EQ(resolveListedPath(folder(), ""), "");
+  EXPECT_EQ(resolveListedPath(folder(), "missing.txt"), path("missing.txt"));
+}
+
+TEST(DatasetWriter, ListWriterLayoutByteForByte) {
+  EXPECT_EQ(datasetBaseName("/x/my.set.vhx"), "my");
+  EXPECT_EQ(datasetBaseName("C:\\x\\plain"), "plain");
+  const QByteArray bytes = serializeDataset(listDataset("mine", {"a.txt", "b.rtf"}, ";"));
+  EXPECT_EQ(bytes,
+            ";\r\n; Header parameters\r\n;\r\n"
+            "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCourier New\r\n9\r\n90\r\n***\r\n3\r\n1\r\n"
+            ";\r\n;\r\n"
+            "mine\r\nDUMMY.RTF\r\n***\r\n"
+            ";\r\n    a.txt\r\na.txt\r\n***\r\n"
+            ";\r\n    b.rtf\r\nb.rtf\r\n***\r\n"
+            ";\r\n;\r\n; End of File\r\n;\r\n");
+  // What the writer writes, the reader reads back.
+  const DatasetContent d = parseDataset(bytes, ";", "P");
+  ASSERT_EQ(d.nodes.size(), 3);
+  EXPECT_EQ(d.nodes[2].Level, 2);
+  EXPECT_EQ(d.nodes[2].FileName, "b.rtf");
+
+  const QByteArray hash = serializeDataset(listDataset("m", {}, "#"));
+  EXPECT_TRUE(hash.startsWith("#\r\n# Header parameters\r\n#\r\n$\r\n"));
+  EXPECT_TRUE(hash.endsWith("#\r\n#\r\n# End of File\r\n#\r\n"));
+}
+
+TEST(DatasetWriter, MakerLayoutAndCharactersOutsideTheCodePage) {
+  QList<DatasetWriteNode> nodes;
+  nodes << DatasetWriteNode{{}, "Top", "DUMMY.RTF", "***"};
+  nodes << DatasetWriteNode{{}, QString::fromUtf8("    \u0416 text"), QString::fromUtf8("\u00e9t\u00e9.txt"), "***"};
+  const QByteArray bytes = serializeDataset(makerDataset({"My corpus"}, defaultHeader("Calibri", "11"), nodes, "/c/my.vhx"));
+  EXPECT_EQ(bytes,
+            "; My corpus\r\n"
+            "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCalibri\r\n11\r\n90\r\n***\r\n3\r\n1\r\n"
+            "; \r\n; File No.: 1\r\n; \r\nTop\r\nDUMMY.RTF\r\n***\r\n"
+            "; \r\n; File No.: 2\r\n; \r\n    \xd0\x96 text\r\n\xe9t\xe9.txt\r\n***\r\n"
+            ";\r\n;\r\n; /c/my.vhx\r\n;\r\n");
+  const DatasetContent d = parseDataset(bytes, ";", "P");
+  ASSERT_EQ(d.nodes.size(), 2);
+  EXPECT_EQ(d.nodes[1].Label, QString::fromUtf8("\u0416 text"));
+  EXPECT_EQ(d.nodes[1].FileName, QString::fromUtf8("\u00e9t\u00e9.txt"));
+}
+
+TEST_F(DatasetTest, FilesAreWrittenWhole) {
+  const QString p = writeFile("set.vhx", "old");
+  EXPECT_TRUE(writeDatasetFile(p, "new"));
+  EXPECT_EQ(readFile("set.vhx"), "new");
+  QString error;
+  EXPECT_FALSE(writeDatasetFile(path("no/such/folder/set.vhx"), "x", &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh

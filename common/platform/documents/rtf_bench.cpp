@@ -1,0 +1,104 @@
+// Loads one large document twice, as RTF through our reader and as HTML
+// through QTextDocument::setHtml, and prints both times and their ratio.
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+#include <cstdio>
+
+#include "common/platform/documents/rtf_codec.h"
+
+namespace {
+
+void buildDocument(QTextDocument &doc, int paragraphs)
+{
+    const QStringList fonts = {"Liberation Serif", "Liberation Sans", "Liberation Mono"};
+    const QList<QColor> colours = {Qt::black, QColor(180, 20, 20), QColor(20, 90, 180), QColor(30, 140, 60)};
+    const QString words = QStringLiteral(
+        "The corpus holds texts of many kinds, and each of them is read, counted and compared "
+        "with the others; Größe, façade and naïve stand beside plain words. ");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 220, 240));
+    doc.addResource(QTextDocument::ImageResource, QUrl("bench:picture"), picture);
+
+    QTextCursor c(&doc);
+    for (int p = 0; p < paragraphs; ++p) {
+        QTextBlockFormat block;
+        block.setLeftMargin((p % 4) * 24);
+        block.setTextIndent(p % 3 == 0 ? 16 : 0);
+        block.setBottomMargin(6);
+        block.setAlignment(p % 5 == 0 ? Qt::AlignJustify : Qt::AlignLeft);
+        if (p > 0)
+            c.insertBlock(block);
+        else
+            c.setBlockFormat(block);
+        for (int run = 0; run < 6; ++run) {
+            QTextCharFormat f;
+            f.setFontFamilies({fonts[(p + run) % fonts.size()]});
+            f.setFontPointSize(9 + (run + p) % 6);
+            f.setFontWeight(run == 1 ? QFont::Bold : QFont::Normal);
+            f.setFontItalic(run == 3);
+            f.setFontUnderline(run == 4 && p % 2 == 0);
+            f.setForeground(colours[(p + run) % colours.size()]);
+            c.insertText(words.mid(run * 20, 60), f);
+        }
+        if (p % 2000 == 1000) {
+            QTextImageFormat image;
+            image.setName("bench:picture");
+            c.insertImage(image);
+        }
+        if (p % 3000 == 1500) {
+            QTextTable *t = c.insertTable(20, 4);
+            for (int r = 0; r < 20; ++r)
+                for (int col = 0; col < 4; ++col)
+                    t->cellAt(r, col).firstCursorPosition().insertText(QStringLiteral("cell %1/%2").arg(r).arg(col));
+            c = t->lastCursorPosition();
+            c.movePosition(QTextCursor::NextBlock);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QTextDocument source;
+    buildDocument(source, 16000);
+    const QByteArray rtf = vh::rtf::write(source);
+    const QString html = source.toHtml();
+    std::printf("RTF %.1f MB, HTML %.1f MB, %d paragraphs\n", rtf.size() / 1e6, html.toUtf8().size() / 1e6,
+                source.blockCount());
+
+    double best[2] = {1e18, 1e18};
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        {
+            QTextDocument doc;
+            timer.start();
+            const vh::rtf::ReadResult r = vh::rtf::read(rtf, &doc);
+            best[0] = std::min(best[0], timer.nsecsElapsed() / 1e6);
+            if (!r.ok || doc.blockCount() != source.blockCount()) {
+                std::printf("reader failed: %s (%d blocks)\n", qPrintable(r.error), doc.blockCount());
+                return 1;
+            }
+        }
+        {
+            QTextDocument doc;
+            timer.start();
+            doc.setHtml(html);
+            best[1] = std::min(best[1], timer.nsecsElapsed() / 1e6);
+        }
+    }
+    std::printf("rtf::read        %8.1f ms\n", best[0]);
+    std::printf("QTextDocument::setHtml %8.1f ms\n", best[1]);
+    std::printf("ratio read/setHtml %.2f (limit 1.50)\n", best[0] / best[1]);
+    return best[0] <= 1.5 * best[1] ? 0 : 2;
+}

@@ -1,0 +1,575 @@
+#include "common/platform/documents/rtf_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+#include <QUrl>
+
+#include <functional>
+
+#include "common/platform/documents/rtf_formats.h"
+
+namespace vh::rtf {
+namespace {
+
+constexpr QTextDocument::FindFlags kExact = QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords;
+
+QByteArray fixture(const char *name)
+{
+    QFile f(QStringLiteral(VH_SOURCE_DIR "/testdata/rtf/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+// The character format of the first character of the first occurrence of
+// a word.
+QTextCharFormat formatOf(const QTextDocument &doc, const QString &word)
+{
+    QTextCursor c = doc.find(word, 0, kExact);
+    EXPECT_FALSE(c.isNull()) << word.toStdString();
+    c.setPosition(c.selectionStart() + 1);
+    return c.charFormat();
+}
+
+QTextBlockFormat blockOf(const QTextDocument &doc, const QString &word)
+{
+    const QTextCursor c = doc.find(word, 0, kExact);
+    EXPECT_FALSE(c.isNull()) << word.toStdString();
+    return c.block().blockFormat();
+}
+
+ReadResult readInto(QTextDocument &doc, const QByteArray &rtf)
+{
+    const ReadResult r = read(rtf, &doc);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    return r;
+}
+
+QStringList blockTexts(const QTextDocument &doc)
+{
+    QStringList texts;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        texts << b.text();
+    return texts;
+}
+
+QString familyOf(const QTextCharFormat &f)
+{
+    return f.property(QTextFormat::FontFamilies).toStringList().value(0);
+}
+
+TEST(RtfRead, CharacterFormats)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("char_formats.rtf"));
+    using Check = std::function<bool(const QTextCharFormat &)>;
+    const struct {
+        const char *word;
+        Check check;
+    } cases[] = {
+        {"Plain", [](auto &f) { return f.fontWeight() <= QFont::Normal && !f.fontItalic() && !f.fontUnderline() && familyOf(f) == "Times New Roman" && f.fontPointSize() == 12; }},
+        {"Bold", [](auto &f) { return f.fontWeight() == QFont::Bold && !f.fontItalic(); }},
+        {"Italic", [](auto &f) { return f.fontItalic() && f.fontWeight() <= QFont::Normal; }},
+        {"Under", [](auto &f) { return f.underlineStyle() == QTextCharFormat::SingleUnderline && !f.hasProperty(kUnderlineKindProperty); }},
+        {"Dotted", [](auto &f) { return f.underlineStyle() == QTextCharFormat::DotLine; }},
+        {"Double", [](auto &f) { return f.fontUnderline() && f.intProperty(kUnderlineKindProperty) == int(UnderlineKind::Double); }},
+        {"Words", [](auto &f) { return f.fontUnderline() && f.intProperty(kUnderlineKindProperty) == int(UnderlineKind::Words); }},
+        {"Ulnone", [](auto &f) { return f.underlineStyle() == QTextCharFormat::NoUnderline; }},
+        {"Struck", [](auto &f) { return f.fontStrikeOut(); }},
+        {"Smallcaps", [](auto &f) { return f.fontCapitalization() == QFont::SmallCaps; }},
+        {"Allcaps", [](auto &f) { return f.fontCapitalization() == QFont::AllUppercase; }},
+        {"Arialword", [](auto &f) { return familyOf(f) == "Arial"; }},
+        {"Eighteen", [](auto &f) { return f.fontPointSize() == 18; }},
+        {"Redword", [](auto &f) { return f.foreground().color() == QColor(255, 0, 0); }},
+        {"Yellowback", [](auto &f) { return f.background().color() == QColor(255, 255, 0); }},
+        {"Bluehigh", [](auto &f) { return f.background().color() == QColor(0, 0, 255); }},
+        {"Superword", [](auto &f) { return f.verticalAlignment() == QTextCharFormat::AlignSuperScript; }},
+        {"Subword", [](auto &f) { return f.verticalAlignment() == QTextCharFormat::AlignSubScript; }},
+        {"Upword", [](auto &f) { return f.verticalAlignment() == QTextCharFormat::AlignSuperScript && f.intProperty(kBaselineOffsetProperty) == 6; }},
+        {"Downword", [](auto &f) { return f.verticalAlignment() == QTextCharFormat::AlignSubScript && f.intProperty(kBaselineOffsetProperty) == -4; }},
+        {"Nosuper", [](auto &f) { return f.verticalAlignment() == QTextCharFormat::AlignNormal; }},
+        {"Boldcourier", [](auto &f) { return f.fontWeight() == QFont::Bold && f.fontItalic() && familyOf(f) == "Courier New"; }},
+        {"Plainagain", [](auto &f) { return f.fontWeight() <= QFont::Normal && !f.fontItalic() && familyOf(f) == "Times New Roman"; }},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(c.check(formatOf(doc, QString::fromLatin1(c.word)))) << c.word;
+    // Formats end with their group: the spaces between words are plain.
+    EXPECT_TRUE(doc.toPlainText().startsWith("Plain Bold Italic Under Dotted Double Words Ulnone Struck"));
+}
+
+TEST(RtfRead, ParagraphFormats)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("paragraph_formats.rtf"));
+    using Check = std::function<bool(const QTextBlockFormat &)>;
+    const struct {
+        const char *word;
+        Check check;
+    } cases[] = {
+        {"Centred", [](auto &f) { return f.alignment() == Qt::AlignHCenter; }},
+        {"Right", [](auto &f) { return f.alignment() == Qt::AlignRight; }},
+        {"Justified", [](auto &f) { return f.alignment() == Qt::AlignJustify; }},
+        // twips / 15: 1440 -> 96, 720 -> 48, -360 -> -24
+        {"Indented", [](auto &f) { return f.leftMargin() == 96 && f.rightMargin() == 48 && f.textIndent() == -24 && f.alignment() == Qt::AlignLeft; }},
+        {"Spaced", [](auto &f) { return f.topMargin() == 16 && f.bottomMargin() == 8 && f.leftMargin() == 0; }},
+        {"Onehalf", [](auto &f) { return f.lineHeightType() == QTextBlockFormat::ProportionalHeight && f.lineHeight() == 150; }},
+        {"Exactly", [](auto &f) { return f.lineHeightType() == QTextBlockFormat::FixedHeight && f.lineHeight() == 20; }},
+        {"Tabbed", [](auto &f) {
+             const auto tabs = f.tabPositions();
+             return tabs.size() == 2 && tabs[0].position == 96 && tabs[0].type == QTextOption::LeftTab &&
+                    tabs[1].position == 384 && tabs[1].type == QTextOption::RightTab;
+         }},
+        {"Beforebreak", [](auto &f) { return !(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore); }},
+        {"Afterbreak", [](auto &f) { return bool(f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore); }},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(c.check(blockOf(doc, QString::fromLatin1(c.word)))) << c.word;
+    const QStringList expected = {"Centred", "Right", "Justified", "Indented", "Spaced", "Onehalf", "Exactly",
+                                  "Tabbed\ta\tb", QStringLiteral("First\u2028second"), "Beforebreak",
+                                  "Afterbreak", "Sectionone", "Sectiontwo"};
+    EXPECT_EQ(blockTexts(doc).join('|').toStdString(), expected.join('|').toStdString());
+}
+
+TEST(RtfRead, CodePagesAndUnicode)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("code_pages.rtf"));
+    const QStringList expected = {
+        QStringLiteral("Cyrillic: Привет"),
+        QStringLiteral("Greek: αβγ"),
+        QStringLiteral("Western: café €"),
+        QStringLiteral("Unicode: € \uF0B7 中end日zero"),
+        QStringLiteral("Surrogate: \U0001F60A done"),
+        QStringLiteral("Symbols: —–•‘’“”\u00A0\u2011{}\\"),
+    };
+    EXPECT_EQ(blockTexts(doc).join('|').toStdString(), expected.join('|').toStdString());
+}
+
+TEST(RtfRead, Table)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("table.rtf"));
+    QTextTable *table = nullptr;
+    for (QTextFrame *f : doc.rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable *>(f);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 2);
+    ASSERT_EQ(table->columns(), 3);
+    const char *cells[2][3] = {{"A1", "A2", "A3"}, {"B1", "B2 line one\nB2 line two", "B3"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            QTextCursor cur = table->cellAt(r, c).firstCursorPosition();
+            cur.setPosition(table->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(cur.selection().toPlainText(), QString::fromLatin1(cells[r][c])) << r << "," << c;
+        }
+    EXPECT_EQ(formatOf(doc, "A3").fontWeight(), QFont::Bold);
+    const auto widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_EQ(widths[0].rawValue(), 96);
+    EXPECT_EQ(widths[1].rawValue(), 192);
+    EXPECT_EQ(doc.firstBlock().text(), "Before table");
+    EXPECT_EQ(doc.lastBlock().text(), "After table");
+    EXPECT_EQ(doc.find("After table").block().previous().text(), "B3") << "nothing between the table and the text after it";
+}
+
+TEST(RtfRead, Pictures)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("picture.rtf"));
+    QList<QTextImageFormat> images;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                images << it.fragment().charFormat().toImageFormat();
+    ASSERT_EQ(images.size(), 2) << "the metafile alternative and the broken picture are left out";
+    EXPECT_EQ(images[0].width(), 60);  // \picwgoal900 twips
+    EXPECT_EQ(images[0].height(), 40);
+    EXPECT_EQ(images[1].width(), 6);  // 3 pixels at 200 %
+    EXPECT_EQ(images[1].height(), 1);
+    const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(images[0].name())).value<QImage>();
+    ASSERT_EQ(img.size(), QSize(3, 2));
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(2, 1), QColor(128, 128, 128));
+    EXPECT_EQ(images[0].name(), images[1].name()) << "the same picture data is one resource";
+    EXPECT_TRUE(doc.toPlainText().endsWith("Broken picture: end"));
+}
+
+TEST(RtfRead, Fields)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("fields.rtf"));
+    const struct {
+        const char *word;
+        const char *href;
+    } cases[] = {{"the site", "https://example.org/a?b=1"}, {"chapter two", "#chapter2"}, {"7", ""}, {"now", ""}};
+    for (const auto &c : cases) {
+        const QTextCharFormat f = formatOf(doc, QString::fromLatin1(c.word));
+        EXPECT_EQ(f.isAnchor(), *c.href != 0) << c.word;
+        EXPECT_EQ(f.anchorHref(), QString::fromLatin1(c.href)) << c.word;
+    }
+    EXPECT_TRUE(formatOf(doc, "the site").fontUnderline());
+    EXPECT_EQ(doc.toPlainText(), "Visit the site now.\nSee chapter two.\nPage 7 of.");
+}
+
+TEST(RtfRead, SkippedDestinations)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("skipped.rtf"));
+    EXPECT_EQ(doc.toPlainText(), "Visible text");
+}
+
+TEST(RtfRead, PageSetup)
+{
+    QTextDocument doc;
+    const ReadResult none = readInto(doc, "{\\rtf1 text}");
+    EXPECT_FALSE(none.page.present);
+    const ReadResult r = readInto(doc, "{\\rtf1\\paperw11906\\paperh16838\\margl1134\\margr567\\margt850\\margb851 text}");
+    EXPECT_TRUE(r.page.present);
+    EXPECT_EQ(r.page.paperWidth, 11906);
+    EXPECT_EQ(r.page.paperHeight, 16838);
+    EXPECT_EQ(r.page.marginLeft, 1134);
+    EXPECT_EQ(r.page.marginRight, 567);
+    EXPECT_EQ(r.page.marginTop, 850);
+    EXPECT_EQ(r.page.marginBottom, 851);
+}
+
+TEST(RtfRead, ReplacesTheDocumentAndInsertReplacesTheSelection)
+{
+    QTextDocument doc;
+    doc.setPlainText("old content");
+    readInto(doc, "{\\rtf1 new}");
+    EXPECT_EQ(doc.toPlainText(), "new");
+
+    doc.setPlainText("Hello cruel world");
+    QTextCursor c = doc.find("cruel");
+    const ReadResult r = insert("{\\rtf1 {\\b kind}}", c);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(doc.toPlainText(), "Hello kind world");
+    EXPECT_EQ(formatOf(doc, "kind").fontWeight(), QFont::Bold);
+    EXPECT_NE(formatOf(doc, "world").fontWeight(), QFont::Bold);
+
+    doc.setPlainText("ab");
+    c = QTextCursor(&doc);
+    c.setPosition(1);
+    insert("{\\rtf1 one\\par two}", c);
+    EXPECT_EQ(doc.toPlainText(), "aone\ntwob");
+    EXPECT_EQ(c.position(), 8) << "the cursor ends after the inserted text";
+}
+
+TEST(RtfRead, LooksLikeRtf)
+{
+    const struct {
+        QByteArray bytes;
+        bool rtf;
+    } cases[] = {{"{\\rtf1 x}", true}, {" \r\n\t{\\rtf", true}, {"{\\rtf", true}, {"{\\rt", false},
+                 {"", false}, {"x{\\rtf1}", false}, {"<html>", false}, {"\xEF\xBB\xBF{\\rtf1}", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(looksLikeRtf(c.bytes), c.rtf) << c.bytes.constData();
+}
+
+TEST(RtfRead, BadInputGivesAnErrorAndNoCrash)
+{
+    QByteArray garbage(4096, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919 + 13) & 0xFF);
+    garbage.prepend("{\\rtf1 ");
+    const struct {
+        const char *name;
+        QByteArray rtf;
+        const char *error;  // part of the message
+        const char *keptText;
+    } cases[] = {
+        {"not rtf", "Just text", "not rich text", ""},
+        {"truncated", "{\\rtf1 {\\b Bold} and more", "incomplete", "Bold and more"},
+        {"truncated inside a control word", "{\\rtf1 text\\pa", "incomplete", "text"},
+        {"truncated inside a skipped group", "{\\rtf1 text{\\*\\unknown abc", "incomplete", "text"},
+        {"unbalanced", "{\\rtf1 {{{a}", "incomplete", "a"},
+        {"binary garbage", garbage, "binary", ""},
+        {"huge \\bin", "{\\rtf1 a{\\pict\\pngblip\\bin999999999 xyz}}", "\\bin", "a"},
+        {"negative \\bin", "{\\rtf1 a\\bin-5 xyz}", "\\bin", "a"},
+        {"huge \\bin in a skipped group", "{\\rtf1 a{\\*\\x\\bin2147483647 }}", "\\bin", "a"},
+        {"too deep", "{\\rtf1 a" + QByteArray(100000, '{') + QByteArray(100000, '}') + "}", "deep", "a"},
+    };
+    for (const auto &c : cases) {
+        QTextDocument doc;
+        const ReadResult r = read(c.rtf, &doc);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.error))) << c.name << ": " << r.error.toStdString();
+        EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(c.keptText)) << c.name;
+    }
+}
+
+TEST(RtfRead, OddButValidInputIsRead)
+{
+    const struct {
+        const char *name;
+        QByteArray rtf;
+        QString text;
+    } cases[] = {
+        {"text after the root group", "{\\rtf1 a}trailing {b}", "a"},
+        {"extra closing brace", "{\\rtf1 a}}", "a"},
+        {"unknown control words", "{\\rtf1 \\foo12\\bar a\\baz-3 b}", "ab"},
+        {"overlong numbers", "{\\rtf1 \\fs99999999999999999999 \\li-99999999999 a}", "a"},
+        {"frame characters", "{\\rtf1 a\\u-560?\\u-559?\\u-4?\\u8233?\\u0?b}", "ab"},
+        {"\\u fallback broken by a group", "{\\rtf1\\uc3 \\u20013{}xyz}", QStringLiteral("中xyz")},
+        {"row end without a table", "{\\rtf1 a\\row b}", "ab"},
+        {"cell without \\intbl", "{\\rtf1 \\trowd\\cellx100 a\\cell b\\cell\\row\\pard c}", QString()},
+        {"many cells", "{\\rtf1\\intbl " + QByteArray("x\\cell ").repeated(200) + "\\row}", QString()},
+        {"picture with odd hex", "{\\rtf1 {\\pict\\pngblip 0g1}a}", "a"},
+        {"\\par inside the font table", "{\\rtf1{\\fonttbl\\par{\\f0 A;}}a}", "a"},
+    };
+    for (const auto &c : cases) {
+        QTextDocument doc;
+        const ReadResult r = read(c.rtf, &doc);
+        EXPECT_TRUE(r.ok) << c.name << ": " << r.error.toStdString();
+        if (!c.text.isNull()) {
+            EXPECT_EQ(doc.toPlainText(), c.text) << c.name;
+        }
+    }
+}
+
+// -- writing
+
+QImage testImage()
+{
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.setPixelColor(0, 0, Qt::red);
+    img.setPixelColor(3, 2, Qt::blue);
+    return img;
+}
+
+// A document with every format the writer keeps.
+void buildRichDocument(QTextDocument &doc)
+{
+    QTextCursor c(&doc);
+    QTextBlockFormat b;
+    b.setAlignment(Qt::AlignHCenter);
+    b.setTopMargin(16);
+    b.setBottomMargin(8);
+    c.setBlockFormat(b);
+    QTextCharFormat f;
+    f.setFontFamilies({"Liberation Serif"});
+    f.setFontPointSize(14);
+    f.setFontWeight(QFont::Bold);
+    c.insertText("Title ", f);
+    f = QTextCharFormat();
+    f.setFontItalic(true);
+    f.setForeground(QColor(200, 10, 20));
+    f.setBackground(QColor(250, 250, 100));
+    c.insertText("with € and \u0416 and \U0001F600 {braces} \\ back", f);
+
+    b = QTextBlockFormat();
+    b.setLeftMargin(48);
+    b.setRightMargin(24);
+    b.setTextIndent(-16);
+    b.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    b.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab), QTextOption::Tab(200, QTextOption::RightTab)});
+    c.insertBlock(b);
+    f = QTextCharFormat();
+    f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    f.setProperty(kUnderlineKindProperty, int(UnderlineKind::Double));
+    c.insertText("double", f);
+    f = QTextCharFormat();
+    f.setFontStrikeOut(true);
+    f.setFontCapitalization(QFont::SmallCaps);
+    c.insertText("\tstruck", f);
+    f = QTextCharFormat();
+    f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    c.insertText("sup", f);
+    f = QTextCharFormat();
+    f.setAnchor(true);
+    f.setAnchorHref(QStringLiteral("https://example.org/x?q={1}&\u00E4"));
+    f.setFontUnderline(true);
+    c.insertText("link", f);
+    c.insertText(QStringLiteral("\u2028after break"), QTextCharFormat());
+
+    b = QTextBlockFormat();
+    b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    b.setAlignment(Qt::AlignRight);
+    c.insertBlock(b, QTextCharFormat());
+    c.insertText("New page ");
+    doc.addResource(QTextDocument::ImageResource, QUrl("mem:pic"), testImage());
+    QTextImageFormat img;
+    img.setName("mem:pic");
+    img.setWidth(40);
+    img.setHeight(30);
+    c.insertImage(img);
+
+    c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    QTextTableFormat tf;
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 60)});
+    QTextTable *t = c.insertTable(2, 2, tf);
+    t->cellAt(0, 0).firstCursorPosition().insertText("r0c0");
+    QTextCursor cell = t->cellAt(0, 1).firstCursorPosition();
+    cell.insertText("r0c1", QTextCharFormat());
+    cell.insertBlock();
+    cell.insertText("second para");
+    f = QTextCharFormat();
+    f.setFontWeight(QFont::Bold);
+    t->cellAt(1, 0).firstCursorPosition().insertText("r1c0", f);
+    t->cellAt(1, 1).firstCursorPosition().insertText("r1c1");
+    c = t->lastCursorPosition();
+    c.movePosition(QTextCursor::NextBlock);
+    c.insertText("End.");
+}
+
+void expectSameFormats(const QTextCharFormat &a, const QTextCharFormat &b, const QString &where)
+{
+    const std::string w = where.toStdString();
+    EXPECT_EQ(a.fontWeight() >= QFont::DemiBold, b.fontWeight() >= QFont::DemiBold) << w;
+    EXPECT_EQ(a.fontItalic(), b.fontItalic()) << w;
+    EXPECT_EQ(a.underlineStyle(), b.underlineStyle()) << w;
+    EXPECT_EQ(a.intProperty(kUnderlineKindProperty), b.intProperty(kUnderlineKindProperty)) << w;
+    EXPECT_EQ(a.fontStrikeOut(), b.fontStrikeOut()) << w;
+    EXPECT_EQ(a.fontCapitalization(), b.fontCapitalization()) << w;
+    EXPECT_EQ(a.verticalAlignment(), b.verticalAlignment()) << w;
+    EXPECT_EQ(a.anchorHref(), b.anchorHref()) << w;
+    if (a.hasProperty(QTextFormat::ForegroundBrush)) {
+        EXPECT_EQ(a.foreground().color(), b.foreground().color()) << w;
+    }
+    if (a.hasProperty(QTextFormat::BackgroundBrush)) {
+        EXPECT_EQ(a.background().color(), b.background().color()) << w;
+    }
+    if (a.hasProperty(QTextFormat::FontPointSize)) {
+        EXPECT_EQ(a.fontPointSize(), b.fontPointSize()) << w;
+    }
+    if (a.hasProperty(QTextFormat::FontFamilies)) {
+        EXPECT_EQ(familyOf(a), familyOf(b)) << w;
+    }
+    if (a.isImageFormat()) {
+        ASSERT_TRUE(b.isImageFormat()) << w;
+        EXPECT_EQ(a.toImageFormat().width(), b.toImageFormat().width()) << w;
+        EXPECT_EQ(a.toImageFormat().height(), b.toImageFormat().height()) << w;
+    }
+}
+
+TEST(RtfWrite, RoundTripKeepsTextFormatsTablesAndPictures)
+{
+    QTextDocument original;
+    buildRichDocument(original);
+    const QByteArray rtf = write(original);
+    QTextDocument back;
+    readInto(back, rtf);
+
+    EXPECT_EQ(back.toPlainText().toStdString(), original.toPlainText().toStdString());
+    ASSERT_EQ(back.characterCount(), original.characterCount());
+    // Every fragment of the original against the same place read back.
+    for (QTextBlock x = original.begin(); x.isValid(); x = x.next()) {
+        for (auto it = x.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            QTextCursor there(&back);
+            there.setPosition(fr.position() + 1);
+            expectSameFormats(fr.charFormat(), there.charFormat(), fr.text());
+        }
+    }
+
+    for (QTextBlock x = original.begin(), y = back.begin(); x.isValid() && y.isValid(); x = x.next(), y = y.next()) {
+        const QTextBlockFormat f = x.blockFormat(), g = y.blockFormat();
+        const std::string w = x.text().toStdString();
+        EXPECT_EQ(f.alignment() & Qt::AlignHorizontal_Mask, g.alignment() & Qt::AlignHorizontal_Mask) << w;
+        EXPECT_EQ(f.leftMargin(), g.leftMargin()) << w;
+        EXPECT_EQ(f.rightMargin(), g.rightMargin()) << w;
+        EXPECT_EQ(f.textIndent(), g.textIndent()) << w;
+        EXPECT_EQ(f.topMargin(), g.topMargin()) << w;
+        EXPECT_EQ(f.bottomMargin(), g.bottomMargin()) << w;
+        EXPECT_EQ(f.lineHeightType(), g.lineHeightType()) << w;
+        EXPECT_EQ(f.lineHeight(), g.lineHeight()) << w;
+        EXPECT_EQ(f.tabPositions(), g.tabPositions()) << w;
+        EXPECT_EQ(f.pageBreakPolicy(), g.pageBreakPolicy()) << w;
+    }
+
+    QTextTable *table = nullptr;
+    for (QTextFrame *f : back.rootFrame()->childFrames())
+        table = qobject_cast<QTextTable *>(f);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    const auto widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 2);
+    EXPECT_EQ(widths[0].rawValue(), 100);
+    EXPECT_EQ(widths[1].rawValue(), 60);
+
+    QTextCursor pic = back.find("New page ");
+    pic.movePosition(QTextCursor::NextCharacter);
+    pic.movePosition(QTextCursor::Right);
+    const QTextImageFormat img = pic.charFormat().toImageFormat();
+    const QImage data = back.resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>();
+    ASSERT_FALSE(data.isNull());
+    EXPECT_EQ(data.size(), QSize(4, 3));
+    EXPECT_EQ(data.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(data.pixelColor(3, 2), QColor(Qt::blue));
+}
+
+TEST(RtfWrite, HeaderEncodingAndPage)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("a€\u0416\U0001F600"));
+    PageSetup page;
+    page.paperWidth = 11906;
+    page.marginLeft = 1134;
+    const QByteArray rtf = write(doc, page);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\uc1"));
+    EXPECT_TRUE(rtf.contains("a\\'80\\u1046?\\u-10179?\\u-8704?"));
+    for (char ch : rtf)
+        ASSERT_TRUE(ch > 0) << "the output is 7-bit";
+    QTextDocument back;
+    const ReadResult r = readInto(back, rtf);
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+    EXPECT_TRUE(r.page.present);
+    EXPECT_EQ(r.page.paperWidth, 11906);
+    EXPECT_EQ(r.page.marginLeft, 1134);
+    EXPECT_EQ(r.page.paperHeight, 15840);
+}
+
+TEST(RtfWrite, QuoteInALinkTargetIsPercentEncoded)
+{
+    QTextDocument doc;
+    QTextCharFormat f;
+    f.setAnchor(true);
+    f.setAnchorHref("https://example.org/?q=\"x\"");
+    QTextCursor(&doc).insertText("link", f);
+    QTextDocument back;
+    readInto(back, write(doc));
+    EXPECT_EQ(formatOf(back, "link").anchorHref().toStdString(), "https://example.org/?q=%22x%22");
+}
+
+TEST(RtfWrite, EmptyDocumentAndEmptyParagraphsRoundTrip)
+{
+    for (const QString &text : {QString(), QStringLiteral("\n"), QStringLiteral("a\n\nb\n")}) {
+        QTextDocument doc;
+        doc.setPlainText(text);
+        QTextDocument back;
+        readInto(back, write(doc));
+        EXPECT_EQ(back.toPlainText().toStdString(), text.toStdString());
+    }
+}
+
+TEST(RtfWrite, FragmentKeepsFormats)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText("one ");
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText("two", bold);
+    c.insertText(" three");
+    QTextCursor sel = doc.find("e two t");
+    const QByteArray rtf = writeFragment(sel.selection());
+    EXPECT_FALSE(rtf.contains("\\paperw"));
+    QTextDocument back;
+    readInto(back, rtf);
+    EXPECT_EQ(back.toPlainText(), "e two t");
+    EXPECT_EQ(formatOf(back, "two").fontWeight(), QFont::Bold);
+    EXPECT_NE(formatOf(back, "e").fontWeight(), QFont::Bold);
+}
+
+}  // namespace
+}  // namespace vh::rtf

@@ -1,0 +1,43 @@
+// Feeds arbitrary bytes to the RTF reader, both as a whole document and as
+// an insertion into existing text; the writer then runs over the result.
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/platform/documents/rtf_codec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // Fonts and images need a GUI application; one for the whole run.
+    static QGuiApplication *app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "rtf_fuzz";
+        static char *argv[] = {name, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QTextDocument doc;
+    vh::rtf::read(bytes, &doc);
+    const QByteArray written = vh::rtf::write(doc);
+
+    // What the writer gives must always read back without complaint.
+    QTextDocument again;
+    if (!vh::rtf::read(written, &again).ok)
+        abort();
+
+    QTextDocument target;
+    target.setPlainText(QStringLiteral("before after"));
+    QTextCursor at(&target);
+    at.setPosition(3);
+    at.setPosition(8, QTextCursor::KeepAnchor);
+    vh::rtf::insert(bytes, at);
+    return 0;
+}

@@ -1,0 +1,362 @@
+#include "common/platform/documents/text_document_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "common/platform/system/ansi.h"
+
+namespace vh {
+
+namespace {
+
+struct Bom {
+  QByteArray bytes;
+  TextEncoding encoding;
+  QStringConverter::Encoding converter;
+};
+
+// Longest first: the UTF-32 LE mark begins with the UTF-16 LE one.
+const Bom kBoms[] = {
+    {QByteArray("\xFF\xFE\x00\x00", 4), TextEncoding::Utf32LE, QStringConverter::Utf32LE},
+    {QByteArray("\x00\x00\xFE\xFF", 4), TextEncoding::Utf32BE, QStringConverter::Utf32BE},
+    {QByteArray("\xEF\xBB\xBF", 3), TextEncoding::Utf8Bom, QStringConverter::Utf8},
+    {QByteArray("\xFF\xFE", 2), TextEncoding::Utf16LE, QStringConverter::Utf16LE},
+    {QByteArray("\xFE\xFF", 2), TextEncoding::Utf16BE, QStringConverter::Utf16BE},
+};
+
+const Bom *bomOf(TextEncoding encoding) {
+  for (const Bom &bom : kBoms)
+    if (bom.encoding == encoding) return &bom;
+  return nullptr;
+}
+
+std::optional<QString> decodeUtf8Strictly(const QByteArray &bytes) {
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = decoder(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  return text;
+}
+
+bool isAscii(const QByteArray &bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+QString describe(const QString &text, int number) {
+  return text + QStringLiteral(" (error %1)").arg(number, 0, 16);
+}
+
+IoResult failure(int number, const QString &text) {
+  IoResult result;
+  result.ok = false;
+  result.errorNumber = number;
+  result.error = describe(text, number);
+  return result;
+}
+
+IoResult readFile(const QString &path, QByteArray &bytes) {
+  QFile file(path);
+  if (!file.exists())
+    return failure(textioerror::CannotRead, QStringLiteral("The file \"%1\" does not exist.").arg(path));
+  if (!file.open(QIODevice::ReadOnly))
+    return failure(textioerror::CannotRead,
+                   QStringLiteral("The file \"%1\" could not be read: %2").arg(path, file.errorString()));
+  bytes = file.readAll();
+  return {};
+}
+
+IoResult writeFileWhole(const QString &path, const QByteArray &bytes) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {};
+  return failure(textioerror::CannotWrite,
+                 QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+}
+
+rtf::PageSetup pageSetupOf(const PageAttributes &page) {
+  rtf::PageSetup setup;
+  auto take = [](int value, int &into) {
+    if (value > 0) into = value;
+  };
+  take(page.width, setup.paperWidth);
+  take(page.height, setup.paperHeight);
+  take(page.marginLeft, setup.marginLeft);
+  take(page.marginTop, setup.marginTop);
+  take(page.marginRight, setup.marginRight);
+  take(page.marginBottom, setup.marginBottom);
+  setup.present = true;
+  return setup;
+}
+
+PageAttributes pageAttributesOf(const rtf::PageSetup &setup) {
+  if (!setup.present) return {};
+  return {setup.paperWidth, setup.paperHeight, setup.marginLeft, setup.marginTop, setup.marginRight,
+          setup.marginBottom};
+}
+
+// An HTML file's own charset where it names one we know, else by content.
+QString decodeHtml(const QByteArray &bytes) {
+  for (const Bom &bom : kBoms)
+    if (bytes.startsWith(bom.bytes)) return QStringDecoder(bom.converter)(bytes.mid(bom.bytes.size()));
+  const QByteArray head = bytes.left(2048).toLower();
+  const qsizetype at = head.indexOf("charset=");
+  if (at >= 0) {
+    const QByteArray name = head.mid(at + 8, 16);
+    if (name.contains("1252") || name.contains("8859-1") || name.contains("latin1") ||
+        name.contains("latin-1"))
+      return fromAnsi(bytes);
+  }
+  if (auto text = decodeUtf8Strictly(bytes)) return *text;
+  return fromAnsi(bytes);
+}
+
+IoResult loadPlain(const QByteArray &bytes, QTextDocument *into) {
+  const DecodedText decoded = decodePlainText(bytes);
+  setDocumentPlainText(into, decoded.text);
+  IoResult result;
+  result.encoding = decoded.encoding;
+  return result;
+}
+
+IoResult loadRtf(const QByteArray &bytes, QTextDocument *into, const QString &path) {
+  // A file named .rtf that holds plain text is shown as that text rather
+  // than refused, so nothing in it is hidden from the user.
+  if (!rtf::looksLikeRtf(bytes)) return loadPlain(bytes, into);
+  const rtf::ReadResult read = rtf::read(bytes, into);
+  if (!read.ok)
+    return failure(textioerror::BadContent,
+                   QStringLiteral("The rich text of \"%1\" could not be read: %2").arg(path, read.error));
+  IoResult result;
+  result.page = pageAttributesOf(read.page);
+  return result;
+}
+
+// LibreOffice converts in a profile of its own, so that a running copy of
+// the user's office suite neither takes the job nor is disturbed by it.
+IoResult runOffice(const QTemporaryDir &work, const QStringList &conversion, const QString &input,
+                   const QString &expectedOutput) {
+  const QString program = officeProgram();
+  if (program.isEmpty())
+    return failure(textioerror::ConverterMissing,
+                   QStringLiteral("LibreOffice (the program soffice) was not found. It is needed to open and "
+                                  "save DOC, DOCX and XLSX files; please install it."));
+  QStringList args{QStringLiteral("-env:UserInstallation=") +
+                       QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                   QStringLiteral("--headless"), QStringLiteral("--norestore")};
+  args << conversion << QStringLiteral("--outdir") << work.filePath(QStringLiteral("out")) << input;
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, args);
+  const bool finished = process.waitForStarted(30000) && process.waitForFinished(300000);
+  if (!finished) process.kill();
+  if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+      !QFileInfo::exists(expectedOutput)) {
+    QString detail = QString::fromLocal8Bit(process.readAll()).trimmed();
+    if (detail.isEmpty()) detail = process.errorString();
+    return failure(textioerror::ConversionFailed,
+                   QStringLiteral("LibreOffice could not convert the file: %1").arg(detail));
+  }
+  return {};
+}
+
+IoResult loadConverted(const QString &path, int format, QTextDocument *into) {
+  QTemporaryDir work;
+  if (!work.isValid())
+    return failure(textioerror::ConversionFailed,
+                   QStringLiteral("No temporary folder for the conversion: %1").arg(work.errorString()));
+  // A plain copy of the file spares LibreOffice unusual characters in names.
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  const QString input = work.filePath(QStringLiteral("input.") + suffix);
+  if (!QFile::copy(path, input))
+    return failure(textioerror::CannotRead, QStringLiteral("The file \"%1\" could not be read.").arg(path));
+  const bool sheet = format == textformat::Xlsx;
+  const QString target = sheet ? QStringLiteral("html") : QStringLiteral("rtf");
+  const QString output = work.filePath(QStringLiteral("out/input.") + target);
+  IoResult converted = runOffice(work, {QStringLiteral("--convert-to"), target}, input, output);
+  if (!converted.ok) return converted;
+  QByteArray bytes;
+  IoResult read = readFile(output, bytes);
+  if (!read.ok) return read;
+  if (sheet) {
+    into->setHtml(decodeHtml(bytes));
+    return {};
+  }
+  return loadRtf(bytes, into, path);
+}
+
+IoResult saveConverted(const QString &path, int format, const QTextDocument &document,
+                       const rtf::PageSetup &page) {
+  QTemporaryDir work;
+  if (!work.isValid())
+    return failure(textioerror::ConversionFailed,
+                   QStringLiteral("No temporary folder for the conversion: %1").arg(work.errorString()));
+  QStringList conversion;
+  QString input;
+  QString output;
+  if (format == textformat::Xlsx) {
+    input = work.filePath(QStringLiteral("output.html"));
+    IoResult written = writeFileWhole(input, document.toHtml().toUtf8());
+    if (!written.ok) return written;
+    conversion = {QStringLiteral("--infilter=HTML (StarCalc)"), QStringLiteral("--convert-to"),
+                  QStringLiteral("xlsx:Calc MS Excel 2007 XML")};
+    output = work.filePath(QStringLiteral("out/output.xlsx"));
+  } else {
+    input = work.filePath(QStringLiteral("output.rtf"));
+    IoResult written = writeFileWhole(input, rtf::write(document, page));
+    if (!written.ok) return written;
+    const bool doc = format == textformat::Doc;
+    conversion = {QStringLiteral("--convert-to"),
+                  doc ? QStringLiteral("doc:MS Word 97") : QStringLiteral("docx:MS Word 2007 XML")};
+    output = work.filePath(doc ? QStringLiteral("out/output.doc") : QStringLiteral("out/output.docx"));
+  }
+  IoResult converted = runOffice(work, conversion, input, output);
+  if (!converted.ok) return converted;
+  QByteArray bytes;
+  IoResult read = readFile(output, bytes);
+  if (!read.ok) return read;
+  return writeFileWhole(path, bytes);
+}
+
+IoResult savePdf(const QString &path, const QTextDocument &document, const rtf::PageSetup &page) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return failure(textioerror::CannotWrite,
+                   QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+  {
+    QPdfWriter writer(&file);
+    writer.setTitle(QFileInfo(path).completeBaseName());
+    const QPageSize size(QSizeF(page.paperWidth / 20.0, page.paperHeight / 20.0), QPageSize::Point,
+                         QString(), QPageSize::ExactMatch);
+    const QMarginsF margins(page.marginLeft / 20.0, page.marginTop / 20.0, page.marginRight / 20.0,
+                            page.marginBottom / 20.0);
+    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Point));
+    document.print(&writer);
+  }
+  if (!file.commit())
+    return failure(textioerror::CannotWrite,
+                   QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+  return {};
+}
+
+OfficeProgramLookup &officeLookup() {
+  static OfficeProgramLookup lookup;
+  return lookup;
+}
+
+}  // namespace
+
+DecodedText decodePlainText(const QByteArray &bytes) {
+  for (const Bom &bom : kBoms)
+    if (bytes.startsWith(bom.bytes))
+      return {QStringDecoder(bom.converter)(bytes.mid(bom.bytes.size())), bom.encoding};
+  if (!isAscii(bytes))
+    if (auto text = decodeUtf8Strictly(bytes)) return {*text, TextEncoding::Utf8};
+  return {fromAnsi(bytes), TextEncoding::Ansi};
+}
+
+QByteArray encodePlainText(const QString &text, TextEncoding &encoding) {
+  if (encoding == TextEncoding::Ansi) {
+    if (ansiCanHold(text)) return toAnsi(text);
+    encoding = TextEncoding::Utf8;  // nothing typed may be lost
+  }
+  if (encoding == TextEncoding::Utf8) return text.toUtf8();
+  const Bom *bom = bomOf(encoding);
+  return bom->bytes + QByteArray(QStringEncoder(bom->converter)(text));
+}
+
+void setDocumentPlainText(QTextDocument *document, const QString &text) {
+  QString lines = text;
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lines.replace(u'\r', u'\n');
+  document->setPlainText(lines);
+}
+
+QString documentPlainText(const QTextDocument &document) {
+  QString out;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block != document.begin()) out += QStringLiteral("\r\n");
+    QString line = block.text();
+    line.replace(QChar(0x2028), QStringLiteral("\r\n"));
+    out += line;
+  }
+  return out;
+}
+
+IoResult loadTextDocument(const QString &path, int format, QTextDocument *into) {
+  switch (format) {
+    case textformat::Doc:
+    case textformat::Docx:
+    case textformat::Xlsx:
+      if (!QFileInfo::exists(path))
+        return failure(textioerror::CannotRead, QStringLiteral("The file \"%1\" does not exist.").arg(path));
+      return loadConverted(path, format, into);
+    case textformat::Plain:
+    case textformat::Html:
+    case textformat::Rtf:
+    case textformat::Xml:
+    case textformat::Css:
+      break;
+    case textformat::Pdf:
+      return failure(textioerror::UnknownFormat,
+                     QStringLiteral("PDF files can be saved but not opened here: \"%1\"").arg(path));
+    default:
+      return failure(textioerror::UnknownFormat, QStringLiteral("Unknown text format %1.").arg(format));
+  }
+  QByteArray bytes;
+  IoResult read = readFile(path, bytes);
+  if (!read.ok) return read;
+  if (format == textformat::Html) {
+    into->setHtml(decodeHtml(bytes));
+    return {};
+  }
+  if (format == textformat::Rtf) return loadRtf(bytes, into, path);
+  return loadPlain(bytes, into);
+}
+
+IoResult saveTextDocument(const QString &path, int format, const QTextDocument &document,
+                          const PageAttributes &page, TextEncoding encoding) {
+  const rtf::PageSetup setup = pageSetupOf(page);
+  switch (format) {
+    case textformat::Plain:
+    case textformat::Xml:
+    case textformat::Css: {
+      IoResult result = writeFileWhole(path, encodePlainText(documentPlainText(document), encoding));
+      result.encoding = encoding;
+      return result;
+    }
+    case textformat::Html:
+      return writeFileWhole(path, document.toHtml().toUtf8());
+    case textformat::Rtf:
+      return writeFileWhole(path, rtf::write(document, setup));
+    case textformat::Pdf:
+      return savePdf(path, document, setup);
+    case textformat::Doc:
+    case textformat::Docx:
+    case textformat::Xlsx:
+      return saveConverted(path, format, document, setup);
+    default:
+      return failure(textioerror::UnknownFormat, QStringLiteral("Unknown text format %1.").arg(format));
+  }
+}
+
+void setOfficeProgramLookup(OfficeProgramLookup lookup) { officeLookup() = std::move(lookup); }
+
+QString officeProgram() {
+  if (officeLookup()) return officeLookup()();
+  return QStandardPaths::findExecutable(QStringLiteral("soffice"));
+}
+
+}  // namespace vh

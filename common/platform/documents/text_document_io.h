@@ -1,0 +1,87 @@
+#pragma once
+// Loading and saving a QTextDocument by the suite's text format codes,
+// without a widget: plain-text encodings, HTML, RTF, PDF output, and the
+// word-processor and spreadsheet formats through LibreOffice.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "common/platform/documents/rtf_codec.h"
+
+class QTextDocument;
+
+namespace vh {
+
+// Text format codes, as the programs choose them from a file's extension;
+// stored by callers, so the numbers are fixed.  NotText answers a strict
+// question for a name that is no text.
+namespace textformat {
+inline constexpr int NotText = -1, Plain = 1, Html = 4, Rtf = 5, Doc = 9, Xml = 10, Css = 11, Pdf = 12, Docx = 13, Xlsx = 15;
+}
+
+// Error numbers of loads and saves; each description ends with the number
+// in hexadecimal, e.g. "(error 1d09)".
+namespace textioerror {
+inline constexpr int CannotRead = 0x1d08;        // missing or unreadable file
+inline constexpr int CannotWrite = 0x1d09;       // the file could not be written
+inline constexpr int UnknownFormat = 0x1d0a;     // no such format code, or not for this direction
+inline constexpr int BadContent = 0x1d0b;        // the file is not what its format says
+inline constexpr int ConverterMissing = 0x1d0c;  // LibreOffice is not installed
+inline constexpr int ConversionFailed = 0x1d0d;  // LibreOffice gave no result
+}
+
+// How a plain text came in, so that it is saved the same way.
+enum class TextEncoding { Ansi, Utf8, Utf8Bom, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
+
+struct DecodedText {
+  QString text;
+  TextEncoding encoding = TextEncoding::Ansi;
+};
+
+// By byte-order mark; else UTF-8 when the bytes are valid UTF-8 and not
+// plain ASCII; else Windows-1252 (plain ASCII counts as Windows-1252, the
+// code page of a new text).
+DecodedText decodePlainText(const QByteArray &bytes);
+
+// The text in the given encoding, byte-order mark included.  When the
+// encoding is Windows-1252 and the text holds a character it cannot, the
+// text is written as UTF-8 instead and `encoding` says so.
+QByteArray encodePlainText(const QString &text, TextEncoding &encoding);
+
+// Line ends: CR LF, a lone CR and a lone LF each end a paragraph.
+void setDocumentPlainText(QTextDocument *document, const QString &text);
+// Paragraphs joined by CR LF; a soft line break becomes CR LF as well.
+QString documentPlainText(const QTextDocument &document);
+
+// The page attributes of a load or save (twips); 0 for a value that the
+// file does not carry.
+struct PageAttributes {
+  int width = 0, height = 0, marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
+};
+
+struct IoResult {
+  bool ok = true;
+  int errorNumber = 0;
+  QString error;
+  PageAttributes page;                            // of a load
+  TextEncoding encoding = TextEncoding::Ansi;     // of a plain-text load or save
+};
+
+// Fills `into` (which should be empty and not shown) from the file.  On
+// failure `into` may hold anything; the caller keeps its own document.
+IoResult loadTextDocument(const QString &path, int format, QTextDocument *into);
+
+// Writes the whole document or nothing.  `page` values of 0 take the
+// defaults (US Letter, RTF's default margins); `encoding` applies to
+// plain text.
+IoResult saveTextDocument(const QString &path, int format, const QTextDocument &document,
+                          const PageAttributes &page, TextEncoding encoding = TextEncoding::Ansi);
+
+// The LibreOffice program: soffice on PATH.  Tests replace the lookup;
+// an empty result means LibreOffice is not installed.
+using OfficeProgramLookup = std::function<QString()>;
+void setOfficeProgramLookup(OfficeProgramLookup lookup);  // nullptr restores PATH
+QString officeProgram();
+
+}  // namespace vh

@@ -1,0 +1,195 @@
+#include "common/platform/documents/text_document_io.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace vh {
+namespace {
+
+QByteArray readAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+class OfficeLookupGuard {
+ public:
+  explicit OfficeLookupGuard(QString program) {
+    setOfficeProgramLookup([program] { return program; });
+  }
+  ~OfficeLookupGuard() { setOfficeProgramLookup(nullptr); }
+};
+
+struct EncodingCase {
+  const char *name;
+  QByteArray bytes;
+  QString text;
+  TextEncoding encoding;
+};
+
+const EncodingCase kEncodings[] = {
+    {"UTF-8 without mark", QByteArray("caf\xC3\xA9 \xE2\x82\xAC\r\nz\r\n"), QStringLiteral("caf\u00e9 \u20ac\r\nz\r\n"),
+     TextEncoding::Utf8},
+    {"UTF-8 with mark", QByteArray("\xEF\xBB\xBFq\xC3\xA9\r\n"), QStringLiteral("q\u00e9\r\n"), TextEncoding::Utf8Bom},
+    {"UTF-16 LE", QByteArray("\xFF\xFE" "a\x00\x00\x01\r\x00\n\x00", 10), QStringLiteral("a\u0100\r\n"),
+     TextEncoding::Utf16LE},
+    {"UTF-16 BE", QByteArray("\xFE\xFF\x00" "a\xD8\x3D\xDE\x00", 8), QStringLiteral("a") + QString::fromUcs4(U"\U0001F600"),
+     TextEncoding::Utf16BE},
+    {"Windows-1252", QByteArray("caf\xE9 \x80\x93\r\n"), QStringLiteral("caf\u00e9 \u20ac\u201c\r\n"),
+     TextEncoding::Ansi},
+    {"plain ASCII counts as Windows-1252", QByteArray("abc\r\n"), QStringLiteral("abc\r\n"), TextEncoding::Ansi},
+    {"empty", QByteArray(), QString(), TextEncoding::Ansi},
+};
+
+TEST(TextDocumentIo, PlainTextDecodesAndEncodesBackByteForByte) {
+  for (const EncodingCase &c : kEncodings) {
+    SCOPED_TRACE(c.name);
+    const DecodedText decoded = decodePlainText(c.bytes);
+    EXPECT_EQ(decoded.text, c.text);
+    EXPECT_EQ(decoded.encoding, c.encoding);
+    TextEncoding encoding = decoded.encoding;
+    EXPECT_EQ(encodePlainText(decoded.text, encoding), c.bytes);
+    EXPECT_EQ(encoding, c.encoding);
+  }
+}
+
+TEST(TextDocumentIo, PlainFilesLoadAndSaveBackIdentical) {
+  QTemporaryDir dir;
+  for (const EncodingCase &c : kEncodings) {
+    SCOPED_TRACE(c.name);
+    const QString in = dir.filePath(QStringLiteral("in.txt")), out = dir.filePath(QStringLiteral("out.txt"));
+    writeAll(in, c.bytes);
+    QTextDocument doc;
+    const IoResult loaded = loadTextDocument(in, textformat::Plain, &doc);
+    ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    ASSERT_TRUE(saveTextDocument(out, textformat::Plain, doc, {}, loaded.encoding).ok);
+    EXPECT_EQ(readAll(out), c.bytes);
+  }
+}
+
+// A character the code page cannot hold moves the text to UTF-8 rather
+// than becoming "?".
+TEST(TextDocumentIo, AnsiTextWithAForeignCharacterIsSavedAsUtf8) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.txt"));
+  QTextDocument doc;
+  setDocumentPlainText(&doc, QStringLiteral("caf\u00e9 \u4e2d"));
+  const IoResult saved = saveTextDocument(path, textformat::Plain, doc, {}, TextEncoding::Ansi);
+  ASSERT_TRUE(saved.ok);
+  EXPECT_EQ(saved.encoding, TextEncoding::Utf8);
+  EXPECT_EQ(decodePlainText(readAll(path)).text, QStringLiteral("caf\u00e9 \u4e2d"));
+}
+
+TEST(TextDocumentIo, LineEndsOfEveryKindStartParagraphsAndAreWrittenAsCrLf) {
+  QTextDocument doc;
+  setDocumentPlainText(&doc, QStringLiteral("a\nb\rc\r\nd"));
+  EXPECT_EQ(doc.blockCount(), 4);
+  QTextCursor(&doc).insertText(QStringLiteral("x\u2028"));
+  EXPECT_EQ(documentPlainText(doc), QStringLiteral("x\r\na\r\nb\r\nc\r\nd"));
+}
+
+TEST(TextDocumentIo, HtmlKeepsTextAndFormat) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.htm"));
+  QTextDocument doc;
+  QTextCursor cursor(&doc);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.insertText(QStringLiteral("plain "));
+  cursor.insertText(QStringLiteral("f\u00e9t \u4e2d"), bold);
+  ASSERT_TRUE(saveTextDocument(path, textformat::Html, doc, {}).ok);
+  QTextDocument back;
+  ASSERT_TRUE(loadTextDocument(path, textformat::Html, &back).ok);
+  EXPECT_EQ(back.toPlainText(), QStringLiteral("plain f\u00e9t \u4e2d"));
+  QTextCursor at(&back);
+  at.setPosition(8);
+  EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST(TextDocumentIo, PdfIsWrittenWithThePageSizeAndCannotBeLoaded) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.pdf"));
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("page text"));
+  const PageAttributes a4{11906, 16838, 1134, 1134, 1134, 1134};
+  ASSERT_TRUE(saveTextDocument(path, textformat::Pdf, doc, a4).ok);
+  const QByteArray pdf = readAll(path);
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595.000000 842.000000]")) << "A4 in whole points";
+  QTextDocument back;
+  const IoResult loaded = loadTextDocument(path, textformat::Pdf, &back);
+  EXPECT_FALSE(loaded.ok);
+  EXPECT_EQ(loaded.errorNumber, textioerror::UnknownFormat);
+}
+
+TEST(TextDocumentIo, FailuresAreNumberedAndLeaveFilesAlone) {
+  QTemporaryDir dir;
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("x"));
+  const struct {
+    const char *name;
+    std::function<IoResult()> run;
+    int number;
+  } cases[] = {
+      {"missing file", [&] { return loadTextDocument(dir.filePath(QStringLiteral("none.txt")), textformat::Plain, &doc); },
+       textioerror::CannotRead},
+      {"folder missing", [&] { return saveTextDocument(dir.filePath(QStringLiteral("no/t.txt")), textformat::Plain, doc, {}); },
+       textioerror::CannotWrite},
+      {"unknown code", [&] { return saveTextDocument(dir.filePath(QStringLiteral("t.x")), 7, doc, {}); },
+       textioerror::UnknownFormat},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const IoResult result = c.run();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorNumber, c.number);
+    EXPECT_TRUE(result.error.contains(QString::number(c.number, 16))) << result.error.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("t.x"))));
+}
+
+TEST(TextDocumentIo, WithoutLibreOfficeOfficeFormatsFailAndWriteNothing) {
+  OfficeLookupGuard none{QString()};
+  QTemporaryDir dir;
+  const QString existing = dir.filePath(QStringLiteral("old.docx"));
+  writeAll(existing, "old bytes");
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("new"));
+  for (int format : {textformat::Doc, textformat::Docx, textformat::Xlsx}) {
+    SCOPED_TRACE(format);
+    const IoResult saved = saveTextDocument(existing, format, doc, {});
+    EXPECT_EQ(saved.errorNumber, textioerror::ConverterMissing);
+    EXPECT_TRUE(saved.error.contains(QStringLiteral("LibreOffice")));
+    EXPECT_EQ(readAll(existing), QByteArray("old bytes"));
+    EXPECT_EQ(loadTextDocument(existing, format, &doc).errorNumber, textioerror::ConverterMissing);
+  }
+}
+
+TEST(TextDocumentIo, SpreadsheetRoundTripThroughLibreOffice) {
+  if (officeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.xlsx"));
+  QTextDocument doc;
+  doc.setHtml(QStringLiteral("<table><tr><td>alpha</td><td>42</td></tr><tr><td>b\u00e9ta</td><td>7</td></tr></table>"));
+  const IoResult saved = saveTextDocument(path, textformat::Xlsx, doc, {});
+  ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+  EXPECT_TRUE(readAll(path).startsWith("PK"));
+  QTextDocument back;
+  const IoResult loaded = loadTextDocument(path, textformat::Xlsx, &back);
+  ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+  EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("b\u00e9ta"))) << back.toPlainText().toStdString();
+  EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("42")));
+}
+
+}  // namespace
+}  // namespace vh

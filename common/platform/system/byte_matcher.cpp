@@ -1,0 +1,113 @@
+#include "common/platform/system/byte_matcher.h"
+
+#include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vh::bytematch {
+
+namespace {
+
+using uchar = unsigned char;
+
+// ASCII letters to small, every other byte to itself: under the letter
+// rule two bytes are equal exactly when their entries are, one lookup each.
+constexpr std::array<uchar, 256> makeLetterFold() {
+  std::array<uchar, 256> t{};
+  for (int b = 0; b < 256; ++b)
+    t[size_t(b)] = isAsciiLetter(uchar(b)) ? fold(uchar(b)) : uchar(b);
+  return t;
+}
+constexpr std::array<uchar, 256> kLetterFold = makeLetterFold();
+
+}  // namespace
+
+// Testing two bytes of the pattern at once keeps the candidates that need
+// a full comparison rare, which is what makes the scan run near memory
+// speed; a byte that does not occur costs one pass, not one per call, as a
+// memchr-per-byte scan would when called again from each find.
+qsizetype nextCandidate(const uchar *text, qsizetype from, qsizetype lastStart, ByteProbe first,
+                        qsizetype offset, ByteProbe second) {
+  qsizetype i = from;
+#if defined(__SSE2__)
+  const __m128i m0 = _mm_set1_epi8(char(first.mask));
+  const __m128i v0 = _mm_set1_epi8(char(first.target));
+  const __m128i m1 = _mm_set1_epi8(char(second.mask));
+  const __m128i v1 = _mm_set1_epi8(char(second.target));
+  for (; i + 15 <= lastStart; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i + offset));
+    const __m128i eq = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, m0), v0),
+                                     _mm_cmpeq_epi8(_mm_or_si128(b, m1), v1));
+    const int bits = _mm_movemask_epi8(eq);
+    if (bits != 0)
+      return i + __builtin_ctz(unsigned(bits));
+  }
+#endif
+  for (; i <= lastStart; ++i) {
+    if (first.accepts(text[i]) && second.accepts(text[i + offset]))
+      return i;
+  }
+  return -1;
+}
+
+bool equalBytes(const uchar *text, const uchar *pattern, qsizetype len, Fold how) {
+  switch (how) {
+    case Fold::Exact:
+      return len <= 0 || std::memcmp(text, pattern, size_t(len)) == 0;
+    case Fold::Letters:
+      for (qsizetype k = 0; k < len; ++k) {
+        if (kLetterFold[text[k]] != kLetterFold[pattern[k]])
+          return false;
+      }
+      return true;
+    case Fold::EveryByte:
+      for (qsizetype k = 0; k < len; ++k) {
+        if (fold(text[k]) != fold(pattern[k]))
+          return false;
+      }
+      return true;
+  }
+  return false;
+}
+
+bool matchesAt(const char *data, qsizetype size, qsizetype at, QByteArrayView pattern, Fold how) {
+  const qsizetype len = pattern.size();
+  return len > 0 && at >= 0 && at <= size - len &&
+         equalBytes(reinterpret_cast<const uchar *>(data) + at, reinterpret_cast<const uchar *>(pattern.data()),
+                    len, how);
+}
+
+qsizetype find(const char *data, qsizetype size, qsizetype start, QByteArrayView pattern, Fold how) {
+  const qsizetype len = pattern.size();
+  if (start < 0)
+    start = 0;
+  const qsizetype lastStart = size - len;
+  if (len == 0 || start > lastStart)
+    return -1;
+  const auto *t = reinterpret_cast<const uchar *>(data);
+  const auto *p = reinterpret_cast<const uchar *>(pattern.data());
+  const qsizetype last = len - 1;
+  const ByteProbe head = ByteProbe::forPattern(p[0], how);
+  const ByteProbe tail = ByteProbe::forPattern(p[last], how);
+  for (qsizetype i = start; i <= lastStart; ++i) {
+    i = nextCandidate(t, i, lastStart, head, last, tail);
+    if (i < 0)
+      return -1;
+    if (len <= 2 || equalBytes(t + i + 1, p + 1, len - 2, how))
+      return i;
+  }
+  return -1;
+}
+
+qsizetype skipBlanks(const char *data, qsizetype size, qsizetype index) {
+  qsizetype i = index < 0 ? 0 : index;
+  while (i < size && data[i] == ' ')
+    ++i;
+  return i;
+}
+
+}  // namespace vh::bytematch

@@ -1,0 +1,133 @@
+#include "common/platform/system/byte_matcher.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+namespace vh::bytematch {
+namespace {
+
+QByteArrayView view(const std::string &s) { return QByteArrayView(s.data(), qsizetype(s.size())); }
+
+// What each fold is meant to pair, byte by byte, without the scan.
+TEST(ByteMatcherTest, WhichBytesEachFoldPairs) {
+  struct Case {
+    unsigned char pattern, text;
+    bool exact, letters, everyByte;
+  };
+  const Case cases[] = {
+      {'a', 'a', true, true, true},
+      {'a', 'A', false, true, true},
+      {'A', 'a', false, true, true},
+      {'z', 'Z', false, true, true},
+      {'[', '{', false, false, true},     // not letters: only the byte-wide fold pairs them
+      {'@', '`', false, false, true},
+      {0xC9, 0xE9, false, false, true},   // accented capital and small letter
+      {' ', '\0', false, false, true},
+      {'1', '1', true, true, true},
+      {'1', '2', false, false, false},
+      {'a', 'b', false, false, false},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(sameByte(c.pattern, c.text, Fold::Exact), c.exact) << int(c.pattern) << "/" << int(c.text);
+    EXPECT_EQ(sameByte(c.pattern, c.text, Fold::Letters), c.letters) << int(c.pattern) << "/" << int(c.text);
+    EXPECT_EQ(sameByte(c.pattern, c.text, Fold::EveryByte), c.everyByte) << int(c.pattern) << "/" << int(c.text);
+  }
+}
+
+qsizetype naiveFind(const std::string &text, qsizetype start, const std::string &pattern, Fold how) {
+  const auto len = qsizetype(pattern.size());
+  if (len == 0)
+    return -1;
+  for (qsizetype i = std::max<qsizetype>(start, 0); i + len <= qsizetype(text.size()); ++i) {
+    qsizetype k = 0;
+    while (k < len && sameByte(uchar(pattern[size_t(k)]), uchar(text[size_t(i + k)]), how))
+      ++k;
+    if (k == len)
+      return i;
+  }
+  return -1;
+}
+
+// The scan takes 16 bytes a step and compares a second byte at a distance:
+// every match position and text length around those steps, every fold,
+// from every start, must agree with the plain byte-by-byte search.
+TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchAroundScanSteps) {
+  const std::string patterns[] = {"a", "[b", "AbC", "a@c{e", "x", "\xC9t\xC9"};
+  for (const std::string &pattern : patterns) {
+    for (int length = 0; length < 40; ++length) {
+      for (int at = 0; at + int(pattern.size()) <= length; at += 3) {
+        std::string text(size_t(length), 'x');
+        std::string placed = pattern;
+        for (char &c : placed)  // the other case, or the fold's partner, of every byte
+          c = char(uchar(c) ^ 0x20);
+        text.replace(size_t(at), placed.size(), placed);
+        for (const Fold how : {Fold::Exact, Fold::Letters, Fold::EveryByte}) {
+          for (qsizetype start = -1; start <= length; start += 5) {
+            EXPECT_EQ(find(text.data(), qsizetype(text.size()), start, view(pattern), how),
+                      naiveFind(text, start, pattern, how))
+                << pattern << " at " << at << " in " << length << " from " << start << " fold " << int(how);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchOnRandomText) {
+  std::mt19937 rng(7);
+  const std::string alphabet = "aAbB[{ \t";
+  for (int round = 0; round < 300; ++round) {
+    std::string text(size_t(rng() % 70), ' ');
+    for (char &c : text)
+      c = alphabet[rng() % alphabet.size()];
+    std::string pattern(size_t(1 + rng() % 4), ' ');
+    for (char &c : pattern)
+      c = alphabet[rng() % alphabet.size()];
+    for (const Fold how : {Fold::Exact, Fold::Letters, Fold::EveryByte}) {
+      qsizetype start = 0;
+      for (;;) {
+        const qsizetype found = find(text.data(), qsizetype(text.size()), start, view(pattern), how);
+        ASSERT_EQ(found, naiveFind(text, start, pattern, how)) << pattern << " in " << text;
+        if (found < 0)
+          break;
+        start = found + 1;
+      }
+    }
+  }
+}
+
+TEST(ByteMatcherTest, MatchesAtOnlyWhollyInside) {
+  struct Case {
+    const char *text;
+    const char *pattern;
+    qsizetype at;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"xAbc", "abc", 1, true},  {"xAbc", "abc", 0, false}, {"xAb", "abc", 1, false},
+      {"abc", "abc", -1, false}, {"abc", "", 0, false},     {"", "a", 0, false},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(matchesAt(c.text, qsizetype(qstrlen(c.text)), c.at, c.pattern, Fold::Letters), c.expected)
+        << c.pattern << " at " << c.at << " in " << c.text;
+  }
+}
+
+TEST(ByteMatcherTest, SkipBlanksStopsAtTheFirstOtherByte) {
+  struct Case {
+    const char *text;
+    qsizetype index, expected;
+  };
+  const Case cases[] = {
+      {"  ab", 0, 2}, {"  ab", -3, 2}, {"a   ", 1, 4}, {" \tb", 0, 1},  // only the blank is skipped
+      {"ab", 5, 5},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(skipBlanks(c.text, qsizetype(qstrlen(c.text)), c.index), c.expected) << c.text << " " << c.index;
+}
+
+}  // namespace
+}  // namespace vh::bytematch

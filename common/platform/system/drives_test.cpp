@@ -1,0 +1,159 @@
+#include "common/platform/system/drives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vh {
+namespace {
+
+MountInfo mount(const char *root, const char *type, const char *device = "/dev/sda1", bool removable = false) {
+  MountInfo m;
+  m.root = QString::fromLatin1(root);
+  m.fileSystemType = type;
+  m.device = device;
+  m.removableDevice = removable;
+  return m;
+}
+
+TEST(DriveTableTest, RootFirstThenByMountPathWithoutPseudoMounts) {
+  const QList<Drive> drives = buildDriveTable({
+      mount("/media/stick", "vfat", "/dev/sdb1", true),
+      mount("/proc", "proc", "proc"),
+      mount("/run/user/1000", "tmpfs", "tmpfs"),
+      mount("/snap/core/1", "squashfs", "/dev/loop3"),
+      mount("/dev/shm", "tmpfs", "tmpfs"),
+      mount("/mnt/iso", "iso9660", "/dev/loop0"),
+      mount("/", "ext4"),
+      mount("/home", "ext4", "/dev/sda2"),
+      mount("/sys/fs/cgroup", "cgroup2", "cgroup2"),
+  });
+  ASSERT_EQ(drives.size(), 3);
+  EXPECT_EQ(drives[0].root, "/");
+  EXPECT_EQ(drives[0].letter, QChar('C'));
+  EXPECT_EQ(drives[1].root, "/home");
+  EXPECT_EQ(drives[1].letter, QChar('D'));
+  EXPECT_EQ(drives[2].root, "/media/stick");
+  EXPECT_EQ(drives[2].letter, QChar('E'));
+  EXPECT_EQ(drives[2].letterRoot(), "E:\\");
+}
+
+TEST(DriveTableTest, TypesAndLabels) {
+  struct Case {
+    MountInfo m;
+    DriveType type;
+    const char *text;
+  };
+  MountInfo named = mount("/", "ext4");
+  named.name = QStringLiteral("System");
+  MountInfo emptyCd = mount("/media/cd", "udf", "/dev/sr0");
+  emptyCd.ready = false;
+  const QList<Case> cases = {
+      {mount("/media/cd", "iso9660", "/dev/sr0"), DriveType::CdRom, "CD-ROM"},
+      {mount("/net", "nfs4", "srv:/x"), DriveType::Network, "Network"},
+      {mount("/net", "cifs", "//srv/x"), DriveType::Network, "Network"},
+      {mount("/net", "fuse.sshfs", "u@h:"), DriveType::Network, "Network"},
+      {mount("/scratch", "tmpfs", "tmpfs"), DriveType::RamDisk, "RAM disk"},
+      {mount("/media/stick", "vfat", "/dev/sdb1", true), DriveType::Removable, "Removable"},
+      {named, DriveType::Fixed, "Fixed"},
+      {emptyCd, DriveType::CdRom, "CD-ROM"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(classifyMount(c.m), c.type) << c.m.fileSystemType.constData();
+    EXPECT_EQ(driveTypeText(c.type), QString::fromLatin1(c.text));
+  }
+  const QList<Drive> drives = buildDriveTable({named, emptyCd, mount("/data", "xfs", "/dev/sdc1")});
+  ASSERT_EQ(drives.size(), 3);
+  EXPECT_EQ(drives[0].label, "System");
+  EXPECT_EQ(drives[1].label, "no label");
+  EXPECT_EQ(drives[2].label, "not ready");
+}
+
+TEST(DriveTableTest, RealTableHasRootFirst) {
+  const QList<Drive> drives = driveTable();
+  ASSERT_FALSE(drives.isEmpty());
+  EXPECT_EQ(drives[0].letter, QChar('C'));
+  for (const Drive &d : drives) {
+    EXPECT_FALSE(d.root.startsWith("/proc")) << d.root.toStdString();
+    EXPECT_FALSE(d.root.startsWith("/sys")) << d.root.toStdString();
+  }
+}
+
+class DrivePathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp.isValid());
+    for (const char *d : {"c", "d", "e"}) QDir(tmp.path()).mkpath(QString::fromLatin1(d));
+    QList<Drive> drives;
+    for (int i = 0; i < 3; ++i) {
+      Drive d;
+      d.letter = QChar(u'C' + i);
+      d.root = tmp.filePath(QString(QChar(u'c' + i)));
+      drives.append(d);
+    }
+    setDriveTableOverride(drives);
+  }
+  void TearDown() override { clearDriveTableOverride(); }
+  QString at(const QString &rel) const { return tmp.filePath(rel); }
+  void touch(const QString &rel) const {
+    QDir().mkpath(QFileInfo(at(rel)).path());
+    QFile f(at(rel));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QTemporaryDir tmp;
+};
+
+TEST_F(DrivePathTest, WindowsFormsMapThroughTheTable) {
+  struct Case {
+    QString in, out;
+  };
+  const QList<Case> cases = {
+      {"D:\\texts\\a.txt", at("d/texts/a.txt")},
+      {"e:\\Drive_G\\x\\y.rtf", at("e/Drive_G/x/y.rtf")},
+      {"C:\\", at("c")},
+      {"D:/mixed\\seps", at("d/mixed/seps")},
+      {"Q:\\nowhere\\a", "Q:/nowhere/a"},  // no such drive: names nothing
+      {"sub\\a.txt", "sub/a.txt"},
+      {"/already/native", "/already/native"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(mapWindowsPath(c.in), c.out) << c.in.toStdString();
+}
+
+TEST_F(DrivePathTest, AbsoluteFormsAndDriveRoots) {
+  EXPECT_TRUE(isAbsoluteListPath("/a"));
+  EXPECT_TRUE(isAbsoluteListPath("C:\\a"));
+  EXPECT_TRUE(isAbsoluteListPath("c:/a"));
+  EXPECT_FALSE(isAbsoluteListPath("a\\b"));
+  EXPECT_FALSE(isAbsoluteListPath("C:a"));
+  EXPECT_FALSE(isAbsoluteListPath("-x"));
+  EXPECT_TRUE(isDriveRoot(at("d")));
+  EXPECT_TRUE(isDriveRoot(at("d") + "/"));
+  EXPECT_FALSE(isDriveRoot(at("d/texts")));
+  EXPECT_FALSE(isDriveRoot(QString()));
+}
+
+TEST_F(DrivePathTest, PathBelowItsDrive) {
+  Drive d;
+  EXPECT_EQ(pathBelowDrive(at("e/Drive_G/x"), &d).value_or("?"), "Drive_G/x");
+  EXPECT_EQ(d.letter, QChar('E'));
+  EXPECT_EQ(pathBelowDrive(at("c")).value_or("?"), "");
+  // A sibling folder whose name merely begins like a root is not on it.
+  EXPECT_FALSE(pathBelowDrive(at("cc/x")).has_value());
+}
+
+TEST_F(DrivePathTest, NamesResolveIgnoringCaseFolderByFolder) {
+  touch("d/Texts/Old Letters/Mail.TXT");
+  EXPECT_EQ(resolvePathCase(at("d/texts/old letters/mail.txt")), at("d/Texts/Old Letters/Mail.TXT"));
+  EXPECT_EQ(nativeListPath("D:\\TEXTS\\OLD LETTERS\\mail.txt"), at("d/Texts/Old Letters/Mail.TXT"));
+  // Exact case is kept when it exists; a missing name leaves the path alone.
+  EXPECT_EQ(resolvePathCase(at("d/Texts")), at("d/Texts"));
+  EXPECT_EQ(resolvePathCase(at("d/texts/none.txt")), at("d/texts/none.txt"));
+  // Two names differing only in case: no single name to take.
+  touch("d/Twin/a.txt");
+  touch("d/Twin/A.TXT");
+  EXPECT_EQ(resolvePathCase(at("d/twin/a.Txt")), at("d/twin/a.Txt"));
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,83 @@
+#include "common/platform/system/list_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/platform/system/positional_settings.h"
+
+namespace vh {
+
+namespace {
+
+// Applies the options to one line; false when the line is left out.
+bool keepLine(const QString &line, const ListFileOptions &options) {
+  if (options.dropEmptyLines && line.isEmpty()) return false;
+  if (options.skipComments && !options.commentIndicator.isEmpty() && line.startsWith(options.commentIndicator))
+    return false;
+  return true;
+}
+
+}  // namespace
+
+QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &options) {
+  QStringList lines;
+  const qsizetype size = bytes.size();
+  qsizetype start = 0;
+  while (start < size) {
+    if (options.maxLines > 0 && lines.size() >= options.maxLines) break;
+    qsizetype end = start;
+    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    const QString line = decodeFileLine(bytes.mid(start, end - start));
+    if (keepLine(line, options)) lines.append(line);
+    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}
+
+ListFileContents readListFile(const QString &path, const ListFileOptions &options) {
+  ListFileContents result;
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) return result;
+  QFile f(path);
+  if (info.isDir()) {
+    result.status = ListFileStatus::ReadError;
+    result.error = QStringLiteral("It is a folder.");
+    return result;
+  }
+  if (!f.open(QIODevice::ReadOnly)) {
+    result.status = ListFileStatus::ReadError;
+    result.error = f.errorString();
+    return result;
+  }
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    result.status = ListFileStatus::ReadError;
+    result.error = f.errorString();
+    return result;
+  }
+  result.status = ListFileStatus::Ok;
+  result.lines = splitListLines(bytes, options);
+  return result;
+}
+
+QByteArray joinListLines(const QStringList &lines) {
+  QByteArray out;
+  for (const QString &line : lines) {
+    out.append(encodeFileLine(line));
+    out.append("\r\n");
+  }
+  return out;
+}
+
+bool writeListFile(const QString &path, const QStringList &lines, QString *error) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].contains(QLatin1Char('\r')) || lines[i].contains(QLatin1Char('\n'))) {
+      if (error) *error = QStringLiteral("Line %1 holds a line break.").arg(i + 1);
+      return false;
+    }
+  }
+  return writeWholeFile(path, joinListLines(lines), error);
+}
+
+}  // namespace vh

@@ -1,0 +1,127 @@
+#include "common/platform/system/list_file.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/program_folder_fixture.h"
+#include "common/platform/system/test_write_limit.h"
+
+namespace vh {
+namespace {
+
+TEST(ListFile, SplitsAtEveryKindOfLineEnd) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"lone CR", "a\rb\r", {"a", "b"}},
+      {"lone LF", "a\nb\n", {"a", "b"}},
+      {"mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+      {"last line without end", "a\r\nb", {"a", "b"}},
+      {"empty lines kept", "\r\na\r\n\r\n", {"", "a", ""}},
+      {"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
+      {"empty file", "", {}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(splitListLines(c.bytes), c.lines) << c.name;
+}
+
+TEST(ListFile, OptionsLeaveOutCommentsAndEmptyLinesAndStopAtTheLimit) {
+  const QByteArray bytes = "; head\r\none\r\n\r\n  ; not a comment\r\n#two\r\nthree\r\n";
+  struct Case {
+    const char *name;
+    ListFileOptions options;
+    QStringList lines;
+  };
+  ListFileOptions comments;
+  comments.skipComments = true;
+  ListFileOptions hash = comments;
+  hash.commentIndicator = QStringLiteral("#");
+  ListFileOptions both = comments;
+  both.dropEmptyLines = true;
+  ListFileOptions limited = both;
+  limited.maxLines = 2;
+  ListFileOptions limitOnly;
+  limitOnly.maxLines = 3;
+  const Case cases[] = {
+      {"none", {}, {"; head", "one", "", "  ; not a comment", "#two", "three"}},
+      {"comments", comments, {"one", "", "  ; not a comment", "#two", "three"}},
+      {"other indicator", hash, {"; head", "one", "", "  ; not a comment", "three"}},
+      {"comments and empty", both, {"one", "  ; not a comment", "#two", "three"}},
+      {"limit counts lines taken", limited, {"one", "  ; not a comment"}},
+      {"limit alone", limitOnly, {"; head", "one", ""}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(splitListLines(bytes, c.options), c.lines) << c.name;
+}
+
+TEST(ListFile, LinesAreWindows1252UnlessTheyAreUtf8) {
+  // "caf\xe9 \x80" is Windows-1252 (not valid UTF-8); the second line is UTF-8.
+  const QByteArray bytes = "caf\xe9 \x80\r\n\xce\xa9 \xc4\x89\r\n";
+  EXPECT_EQ(splitListLines(bytes), QStringList({QStringLiteral("caf\u00e9 \u20ac"), QStringLiteral("\u03a9 \u0109")}));
+}
+
+class ListFileOnDisk : public test::ProgramFolderTest {};
+
+TEST_F(ListFileOnDisk, WritesCrLfAfterEveryLineAndReadsItBack) {
+  const QStringList lines = {QStringLiteral("C:\\Texts\\caf\u00e9.txt"), QString(), QStringLiteral("/home/\u0416\u0443\u043a/list.lst"),
+                             QStringLiteral("; comment")};
+  const QString p = path(QStringLiteral("Favourites.lst"));
+  QString error;
+  ASSERT_TRUE(writeListFile(p, lines, &error)) << error.toStdString();
+  const QByteArray bytes = readFile(p);
+  EXPECT_TRUE(bytes.startsWith("C:\\Texts\\caf\xe9.txt\r\n\r\n/home/"));
+  EXPECT_TRUE(bytes.endsWith("list.lst\r\n; comment\r\n"));
+  const ListFileContents back = readListFile(p);
+  EXPECT_EQ(back.status, ListFileStatus::Ok);
+  EXPECT_EQ(back.lines, lines);
+}
+
+TEST_F(ListFileOnDisk, AnEmptyListIsAnEmptyFile) {
+  const QString p = path(QStringLiteral("empty.lst"));
+  ASSERT_TRUE(writeListFile(p, {}));
+  EXPECT_TRUE(QFileInfo::exists(p));
+  EXPECT_EQ(readFile(p), QByteArray());
+  const ListFileContents back = readListFile(p);
+  EXPECT_TRUE(back.ok());
+  EXPECT_TRUE(back.lines.isEmpty());
+}
+
+TEST_F(ListFileOnDisk, MissingIsToldApartFromUnreadable) {
+  EXPECT_EQ(readListFile(path(QStringLiteral("none.lst"))).status, ListFileStatus::Missing);
+  EXPECT_EQ(readListFile(QString()).status, ListFileStatus::Missing);
+  QDir(folder()).mkdir(QStringLiteral("folder.lst"));
+  const ListFileContents dir = readListFile(path(QStringLiteral("folder.lst")));
+  EXPECT_EQ(dir.status, ListFileStatus::ReadError);
+  EXPECT_FALSE(dir.error.isEmpty());
+  EXPECT_TRUE(dir.lines.isEmpty());
+}
+
+TEST_F(ListFileOnDisk, ALineBreakInsideAnItemIsRefusedAndTheOldFileStays) {
+  const QString p = writeFile(QStringLiteral("list.lst"), "old\r\n");
+  QString error;
+  EXPECT_FALSE(writeListFile(p, {QStringLiteral("a"), QStringLiteral("b\r\nc")}, &error));
+  EXPECT_EQ(error, QStringLiteral("Line 2 holds a line break."));
+  EXPECT_EQ(readFile(p), QByteArray("old\r\n"));
+}
+
+TEST_F(ListFileOnDisk, AFailedWriteLeavesTheOldFile) {
+  const QString p = writeFile(QStringLiteral("list.lst"), "old one\r\nold two\r\n");
+  EXPECT_FALSE(writeListFile(path(QStringLiteral("no such folder/list.lst")), {QStringLiteral("x")}));
+#if defined(Q_OS_UNIX)
+  QStringList many;
+  for (int i = 0; i < 1000; ++i) many.append(QStringLiteral("a longer line of the new list %1").arg(i));
+  QString error;
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(writeListFile(p, many, &error));
+  }
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(readFile(p), QByteArray("old one\r\nold two\r\n"));
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({QStringLiteral("list.lst")}));
+#endif
+}
+
+}  // namespace
+}  // namespace vh

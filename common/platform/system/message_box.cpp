@@ -1,0 +1,115 @@
+#include "common/platform/system/message_box.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vh {
+namespace {
+
+PromptInterceptor *g_interceptor = nullptr;
+
+InputPresenter &inputPresenter() {
+  static InputPresenter presenter;
+  return presenter;
+}
+
+QString buttonCaption(int code) {
+  switch (code) {
+    case mb::Ok: return QStringLiteral("OK");
+    case mb::Cancel: return QStringLiteral("Cancel");
+    case mb::Abort: return QStringLiteral("&Abort");
+    case mb::Retry: return QStringLiteral("&Retry");
+    case mb::Ignore: return QStringLiteral("&Ignore");
+    case mb::Yes: return QStringLiteral("&Yes");
+    case mb::No: return QStringLiteral("&No");
+  }
+  return QString();
+}
+
+QMessageBox::Icon qtIcon(int icon) {
+  switch (icon) {
+    case mb::Critical: return QMessageBox::Critical;
+    case mb::Question: return QMessageBox::Question;
+    case mb::Exclamation: return QMessageBox::Warning;
+    case mb::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QList<int> MessageRequest::buttonCodes() const {
+  switch (buttons) {
+    case mb::OkCancel: return {mb::Ok, mb::Cancel};
+    case mb::AbortRetryIgnore: return {mb::Abort, mb::Retry, mb::Ignore};
+    case mb::YesNoCancel: return {mb::Yes, mb::No, mb::Cancel};
+    case mb::YesNo: return {mb::Yes, mb::No};
+    case mb::RetryCancel: return {mb::Retry, mb::Cancel};
+  }
+  return {mb::Ok};
+}
+
+int MessageRequest::defaultCode() const {
+  const QList<int> codes = buttonCodes();
+  const int i = defaultButton - 1;
+  return (i >= 0 && i < codes.size()) ? codes[i] : codes.front();
+}
+
+int MessageRequest::escapeCode() const {
+  const QList<int> codes = buttonCodes();
+  if (codes.contains(mb::Cancel)) return mb::Cancel;
+  return codes.back();
+}
+
+void setPromptInterceptor(PromptInterceptor *interceptor) { g_interceptor = interceptor; }
+void setInputPresenter(InputPresenter presenter) { inputPresenter() = std::move(presenter); }
+PromptInterceptor *promptInterceptor() { return g_interceptor; }
+
+int msgBox(const QString &text, int style, const QString &title, QWidget *parent) {
+  MessageRequest r;
+  r.text = text;
+  r.title = title;
+  r.buttons = style & 0x0F;
+  r.icon = style & 0x70;
+  r.defaultButton = ((style & 0x300) >> 8) + 1;
+  return showMessage(r, parent);
+}
+
+int showMessage(const MessageRequest &request, QWidget *parent) {
+  if (g_interceptor) return g_interceptor->message(request);
+  QMessageBox box(parent ? parent : QApplication::activeWindow());
+  box.setIcon(qtIcon(request.icon));
+  box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
+  box.setText(QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  const QList<int> codes = request.buttonCodes();
+  QList<QPushButton *> pushes;
+  for (int code : codes) {
+    QPushButton *b = box.addButton(buttonCaption(code), QMessageBox::ActionRole);
+    pushes.append(b);
+  }
+  const int def = codes.indexOf(request.defaultCode());
+  box.setDefaultButton(pushes.value(def));
+  box.setEscapeButton(pushes.value(codes.indexOf(request.escapeCode())));
+  box.exec();
+  const int idx = pushes.indexOf(static_cast<QPushButton *>(box.clickedButton()));
+  return idx >= 0 ? codes[idx] : request.escapeCode();
+}
+
+std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText,
+                                QWidget *parent) {
+  InputRequest r{prompt, title, defaultText};
+  if (g_interceptor) return g_interceptor->input(r);
+  if (inputPresenter()) return inputPresenter()(r, parent);
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent ? parent : QApplication::activeWindow(),
+                                             title.isEmpty() ? QApplication::applicationName() : title,
+                                             prompt, QLineEdit::Normal, defaultText, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+QString joinLines(const QStringList &lines) { return lines.join(QLatin1String("\r\n")); }
+
+}  // namespace vh

@@ -1,0 +1,46 @@
+#include "common/platform/system/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/prompt_recorder.h"
+
+namespace vh {
+namespace {
+
+using test::PromptRecorder;
+
+TEST(MessageBox, StyleSplitsIntoButtonsIconAndDefault) {
+  struct Case { int style; int buttons; int icon; int enter; int esc; };
+  const Case cases[] = {
+      {mb::OkOnly, mb::OkOnly, mb::NoIcon, mb::Ok, mb::Ok},
+      {mb::YesNo + mb::Question, mb::YesNo, mb::Question, mb::Yes, mb::No},
+      {mb::YesNo + mb::Question + mb::DefaultButton2, mb::YesNo, mb::Question, mb::No, mb::No},
+      {mb::YesNoCancel + mb::Exclamation + mb::DefaultButton3, mb::YesNoCancel, mb::Exclamation, mb::Cancel,
+       mb::Cancel},
+      {mb::OkCancel + mb::Critical, mb::OkCancel, mb::Critical, mb::Ok, mb::Cancel},
+      {mb::RetryCancel + mb::Information, mb::RetryCancel, mb::Information, mb::Retry, mb::Cancel},
+  };
+  for (const Case &c : cases) {
+    PromptRecorder::current().clear();
+    const int answer = msgBox(QStringLiteral("text"), c.style, QStringLiteral("title"));
+    ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+    const MessageRequest &r = PromptRecorder::current().messages.front();
+    EXPECT_EQ(r.buttons, c.buttons) << c.style;
+    EXPECT_EQ(r.icon, c.icon) << c.style;
+    EXPECT_EQ(answer, c.enter) << c.style;
+    EXPECT_EQ(r.escapeCode(), c.esc) << c.style;
+    EXPECT_EQ(r.title, QStringLiteral("title"));
+  }
+}
+
+TEST(MessageBox, QueuedAnswersAreGivenInOrder) {
+  PromptRecorder::current().queueAnswer(mb::No);
+  PromptRecorder::current().queueInput(std::nullopt);
+  EXPECT_EQ(msgBox(QStringLiteral("Save?"), mb::YesNo), mb::No);
+  EXPECT_EQ(inputBox(QStringLiteral("Name?")), std::nullopt);
+  EXPECT_EQ(inputBox(QStringLiteral("Name?"), QString(), QStringLiteral("x")), QStringLiteral("x"));
+  EXPECT_EQ(PromptRecorder::current().inputs.size(), 2);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,258 @@
+#include "common/platform/system/positional_settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "common/platform/system/ansi.h"
+
+namespace vh {
+
+double leadingNumber(const QString &text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+  QByteArray num;
+  if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) num.append(char(text[i++].unicode()));
+  bool digits = false;
+  while (i < n && text[i].isDigit() && text[i].unicode() < 128) { num.append(char(text[i++].unicode())); digits = true; }
+  if (i < n && text[i] == QLatin1Char('.')) {
+    num.append('.');
+    ++i;
+    while (i < n && text[i].unicode() < 128 && text[i].isDigit()) { num.append(char(text[i++].unicode())); digits = true; }
+  }
+  if (!digits) return 0.0;
+  if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    qsizetype j = i + 1;
+    QByteArray exp("e");
+    if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+'))) exp.append(char(text[j++].unicode()));
+    bool expDigits = false;
+    while (j < n && text[j].unicode() < 128 && text[j].isDigit()) { exp.append(char(text[j++].unicode())); expDigits = true; }
+    if (expDigits) num.append(exp);
+  }
+  const bool negative = num.startsWith('-');
+  if (num.startsWith('-') || num.startsWith('+')) num.remove(0, 1);
+  double v = 0.0;
+  const auto [end, ec] = std::from_chars(num.constData(), num.constData() + num.size(), v);
+  if (ec == std::errc::result_out_of_range) {
+    // Too large for a double: infinite, so that every range check refuses
+    // it rather than taking it as 0; too small: 0.
+    v = num.contains("e-") ? 0.0 : std::numeric_limits<double>::infinity();
+  } else if (ec != std::errc()) {
+    v = 0.0;
+  }
+  return negative ? -v : v;
+}
+
+double roundHalfEven(double v) { return std::nearbyint(v); }  // default rounding mode: to even
+
+QString singleToText(float v) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return QString::fromLatin1(buf, res.ptr - buf);
+}
+
+QString decodeFileLine(const QByteArray &bytes) {
+  bool high = false;
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) { high = true; break; }
+  if (high) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8.decode(bytes);
+    if (!utf8.hasError()) return s;
+  }
+  return fromAnsi(bytes);
+}
+
+QByteArray encodeFileLine(const QString &text) {
+  if (ansiCanHold(text)) {
+    // A rare Windows-1252 text ("\u00c3\u00a9") is also valid UTF-8 and
+    // would read back as another text; UTF-8 always reads back as written.
+    QByteArray ansi = toAnsi(text);
+    if (decodeFileLine(ansi) == text) return ansi;
+  }
+  return text.toUtf8();
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error) {
+  QSaveFile f(path);
+  // Unbuffered, so that the write below meets a full disk itself: Qt takes
+  // a short write for success, and committing would then replace the old
+  // file by a cut one.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  if (f.write(bytes) != bytes.size()) {
+    if (error)
+      *error = f.error() != QFileDevice::NoError
+                   ? f.errorString()
+                   : QStringLiteral("Not all of the file could be written; the disk may be full.");
+    f.cancelWriting();
+    return false;
+  }
+  if (!f.commit()) {
+    if (error) *error = f.errorString();
+    return false;
+  }
+  return true;
+}
+
+PositionalSettings::PositionalSettings(int lineCount) : lines_(lineCount) {
+  for (Line &l : lines_) l.value = l.defaultValue = QString();
+}
+
+void PositionalSettings::declare(int line, SettingType type, const QVariant &defaultValue, const QString &name) {
+  if (!valid(line)) return;
+  Line &l = lines_[line - 1];
+  l.type = type;
+  QVariant def = defaultValue;
+  if (!def.isValid()) def = (type == SettingType::Text || type == SettingType::NumText) ? QVariant(QString()) : QVariant(0);
+  l.defaultValue = def;
+  l.value = def;
+  l.name = name;
+}
+
+void PositionalSettings::declareRange(int first, int last, SettingType type, const QVariant &defaultValue) {
+  for (int i = first; i <= last; ++i) declare(i, type, defaultValue);
+}
+
+void PositionalSettings::declareTwin(int line, int twinLine) {
+  if (!valid(line) || !valid(twinLine)) return;
+  lines_[line - 1].twin = twinLine;
+  lines_[twinLine - 1].twin = line;
+}
+
+SettingType PositionalSettings::type(int line) const {
+  return valid(line) ? lines_[line - 1].type : SettingType::Text;
+}
+
+int PositionalSettings::lineOf(const QString &name) const {
+  for (size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].name == name) return int(i) + 1;
+  return 0;
+}
+
+QVariant PositionalSettings::value(int line) const { return valid(line) ? lines_[line - 1].value : QVariant(); }
+
+void PositionalSettings::setValue(int line, const QVariant &v) {
+  if (!valid(line)) return;
+  lines_[line - 1].value = v;
+  if (int t = lines_[line - 1].twin) lines_[t - 1].value = v;
+}
+
+bool PositionalSettings::assign(int line, const QString &text) {
+  if (!valid(line)) return false;
+  if (!assignOne(line, text)) return false;
+  if (const int t = lines_[line - 1].twin) lines_[t - 1].value = lines_[line - 1].value;
+  return true;
+}
+
+bool PositionalSettings::assignOne(int line, const QString &text) {
+  Line &l = lines_[line - 1];
+  auto inRange = [&](double lo, double hi) -> bool {
+    const double r = roundHalfEven(leadingNumber(text));
+    if (r < lo || r > hi) return false;
+    l.value = qint64(r);
+    return true;
+  };
+  switch (l.type) {
+    case SettingType::Text: l.value = text; return true;
+    case SettingType::Int16: return inRange(-32768, 32767);
+    case SettingType::Int32: return inRange(-2147483648.0, 2147483647.0);
+    case SettingType::Byte: return inRange(0, 255);
+    case SettingType::Single: {
+      const double v = leadingNumber(text);
+      if (std::fabs(v) > std::numeric_limits<float>::max()) return false;
+      l.value = float(v);
+      return true;
+    }
+    case SettingType::NumText: {
+      const double v = leadingNumber(text);
+      l.value = (v == std::floor(v) && std::fabs(v) < 1e15) ? QString::number(qint64(v)) : QString::number(v);
+      return true;
+    }
+  }
+  return false;
+}
+
+QString PositionalSettings::lineText(int line) const {
+  if (!valid(line)) return QString();
+  const Line &l = lines_[line - 1];
+  switch (l.type) {
+    case SettingType::Text:
+    case SettingType::NumText: return l.value.toString();
+    case SettingType::Single: return singleToText(l.value.toFloat());
+    default: return QString::number(l.value.toLongLong());
+  }
+}
+
+PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path, int maxBytes, int lineBuffer) {
+  ReadReport report;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return report;
+  report.found = true;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return report;
+  const QByteArray bytes = f.readAll();
+  ReadReport parsed = parse(bytes, maxBytes, lineBuffer);
+  parsed.found = true;
+  return parsed;
+}
+
+PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all, int maxBytes, int lineBuffer) {
+  ReadReport report;
+  report.found = true;
+  report.opened = true;
+  QByteArray bytes = all;
+  if (bytes.size() > maxBytes) {
+    report.tooLarge = true;
+    bytes.truncate(maxBytes);
+  }
+  QByteArray line;
+  int n = 1;
+  bool overlong = false;
+  const qsizetype size = bytes.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char b = bytes[i];
+    if (b == '\r') {
+      if (n <= lineCount()) {
+        if (overlong) {
+          report.overlongLines.append(n);
+        } else {
+          if (assign(n, decodeFileLine(line))) ++report.linesAssigned;
+        }
+      }
+      ++n;
+      line.clear();
+      overlong = false;
+      ++i;  // the byte after CR is taken as its LF, whatever it is
+    } else if (b == '\0') {
+      continue;
+    } else if (line.size() < lineBuffer) {
+      line.append(b);
+    } else {
+      overlong = true;
+    }
+  }
+  return report;
+}
+
+QByteArray PositionalSettings::serialize() const {
+  QByteArray out;
+  out.reserve(lineCount() * 8);
+  for (int i = 1; i <= lineCount(); ++i) {
+    out.append(encodeFileLine(lineText(i)));
+    out.append("\r\n");
+  }
+  return out;
+}
+
+bool PositionalSettings::writeFile(const QString &path, QString *error) const {
+  return writeWholeFile(path, serialize(), error);
+}
+
+}  // namespace vh

@@ -1,0 +1,315 @@
+#include "common/platform/system/positional_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/platform/system/test_write_limit.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+// Three text lines with defaults, so a test sees which lines a file set.
+PositionalSettings threeTextLines() {
+  PositionalSettings s(3);
+  s.declare(1, SettingType::Text, QStringLiteral("d1"));
+  s.declare(2, SettingType::Text, QStringLiteral("d2"));
+  s.declare(3, SettingType::Text, QStringLiteral("d3"));
+  return s;
+}
+
+QStringList texts(const PositionalSettings &s) {
+  QStringList out;
+  for (int i = 1; i <= s.lineCount(); ++i) out.append(s.text(i));
+  return out;
+}
+
+TEST(PositionalSettings, ByteRulesOfTheReader) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QStringList values;
+    int assigned;
+  };
+  const Case cases[] = {
+      {"CR LF", "a\r\nb\r\nc\r\n", {"a", "b", "c"}, 3},
+      {"lone CR drops the next byte", "a\rxb\ryc\r", {"a", "b", "c"}, 3},
+      {"zero bytes dropped", QByteArray("a\0b\r\n\0\r\n", 8), {"ab", "", "d3"}, 2},
+      {"last line without CR not assigned", "a\r\nb\r\nc", {"a", "b", "d3"}, 2},
+      {"no CR at all", "abc\ndef\n", {"d1", "d2", "d3"}, 0},
+      {"empty file", "", {"d1", "d2", "d3"}, 0},
+      {"empty lines", "\r\n\r\n", {"", "", "d3"}, 2},
+      {"lines past the last ignored", "a\r\nb\r\nc\r\nd\r\ne\r\n", {"a", "b", "c"}, 3},
+      {"LF after a CR pair is kept", "a\r\n\nb\r\n", {"a", "\nb", "d3"}, 2},
+  };
+  for (const Case &c : cases) {
+    PositionalSettings s = threeTextLines();
+    const PositionalSettings::ReadReport r = s.parse(c.bytes);
+    EXPECT_EQ(texts(s), c.values) << c.name;
+    EXPECT_EQ(r.linesAssigned, c.assigned) << c.name;
+    EXPECT_FALSE(r.tooLarge) << c.name;
+    EXPECT_TRUE(r.overlongLines.isEmpty()) << c.name;
+  }
+}
+
+TEST(PositionalSettings, SixHundredLinesFillTheFirst512) {
+  PositionalSettings s;
+  s.declareRange(1, 512, SettingType::Int32, 7);
+  QByteArray bytes;
+  for (int i = 1; i <= 600; ++i) bytes += QByteArray::number(i) + "\r\n";
+  const auto r = s.parse(bytes);
+  EXPECT_EQ(r.linesAssigned, 512);
+  EXPECT_EQ(s.number(1), 1);
+  EXPECT_EQ(s.number(512), 512);
+
+  PositionalSettings shortFile;
+  shortFile.declareRange(1, 512, SettingType::Int32, 7);
+  shortFile.parse(bytes.left(bytes.indexOf("101\r\n")));
+  EXPECT_EQ(shortFile.number(100), 100);
+  EXPECT_EQ(shortFile.number(101), 7);
+  EXPECT_EQ(shortFile.number(512), 7);
+}
+
+TEST(PositionalSettings, AnOverlongLineKeepsItsDefaultAndIsReported) {
+  for (const int length : {257, 258, 600}) {
+    PositionalSettings s = threeTextLines();
+    const QByteArray line(length, 'x');
+    const auto r = s.parse("a\r\n" + line + "\r\nc\r\n");
+    EXPECT_EQ(s.text(1), QStringLiteral("a")) << length;
+    EXPECT_EQ(s.text(3), QStringLiteral("c")) << length;
+    if (length <= PositionalSettings::kLineBufferBytes) {
+      EXPECT_EQ(s.text(2), QString::fromLatin1(line)) << length;
+      EXPECT_TRUE(r.overlongLines.isEmpty()) << length;
+    } else {
+      EXPECT_EQ(s.text(2), QStringLiteral("d2")) << length;
+      EXPECT_EQ(r.overlongLines, QList<int>({2})) << length;
+    }
+  }
+}
+
+TEST(PositionalSettings, AFileOverTheLimitIsReportedAndItsTailNotTaken) {
+  // 102-byte lines: 321 of them fit in 32,767 bytes, the 322nd crosses.
+  const QByteArray line = QByteArray(100, 'x') + "\r\n";
+  QByteArray bytes;
+  while (bytes.size() < 40000) bytes += line;
+  PositionalSettings s;
+  s.declareRange(1, 512, SettingType::Text, QStringLiteral("default"));
+  const auto r = s.parse(bytes);
+  EXPECT_TRUE(r.tooLarge);
+  EXPECT_EQ(r.linesAssigned, 321);
+  EXPECT_EQ(s.text(321), QString(100, QLatin1Char('x')));
+  EXPECT_EQ(s.text(322), QStringLiteral("default"));
+
+  // Exactly at the limit the file is taken whole.
+  QByteArray exact = bytes.left(PositionalSettings::kMaxFileBytes - 2);
+  exact.append("\r\n");
+  PositionalSettings t;
+  t.declareRange(1, 512, SettingType::Text);
+  EXPECT_FALSE(t.parse(exact).tooLarge);
+}
+
+TEST(PositionalSettings, NumbersByType) {
+  struct Case {
+    SettingType type;
+    const char *text;
+    QVariant expected;  // invalid: the default (7) stays
+  };
+  const QVariant keeps;
+  const Case cases[] = {
+      {SettingType::Int16, "2.5", 2},
+      {SettingType::Int16, "3.5", 4},
+      {SettingType::Int16, "-2.5", -2},
+      {SettingType::Int16, "-3.5", -4},
+      {SettingType::Int16, "12abc", 12},
+      {SettingType::Int16, "abc", 0},
+      {SettingType::Int16, "", 0},
+      {SettingType::Int16, " \t42", 42},
+      {SettingType::Int16, "+5", 5},
+      {SettingType::Int16, "-17", -17},
+      {SettingType::Int16, "1e3", 1000},
+      {SettingType::Int16, "1.5E1x", 15},
+      {SettingType::Int16, "2e", 2},
+      {SettingType::Int16, ".5", 0},
+      {SettingType::Int16, "32767", 32767},
+      {SettingType::Int16, "-32768", -32768},
+      {SettingType::Int16, "40000", keeps},
+      {SettingType::Int16, "-32769", keeps},
+      {SettingType::Int16, "1e999", keeps},
+      {SettingType::Int16, "-1e999", keeps},
+      {SettingType::Int32, "2147483647", 2147483647LL},
+      {SettingType::Int32, "-2147483648", -2147483648LL},
+      {SettingType::Int32, "2147483648", keeps},
+      {SettingType::Int32, "1e9", 1000000000LL},
+      {SettingType::Byte, "255", 255},
+      {SettingType::Byte, "256", keeps},
+      {SettingType::Byte, "-1", keeps},
+      {SettingType::Byte, "-0.4", 0},
+      {SettingType::Single, "9.75", 9.75f},
+      {SettingType::Single, "abc", 0.0f},
+      {SettingType::Single, "-2.5e-3", -2.5e-3f},
+      {SettingType::Single, "1e39", keeps},
+      {SettingType::NumText, "1", QStringLiteral("1")},
+      {SettingType::NumText, "1abc", QStringLiteral("1")},
+      {SettingType::NumText, "abc", QStringLiteral("0")},
+      {SettingType::NumText, "2.5", QStringLiteral("2.5")},
+      {SettingType::NumText, "-0", QStringLiteral("0")},
+  };
+  for (const Case &c : cases) {
+    PositionalSettings s(1);
+    s.declare(1, c.type, c.type == SettingType::NumText ? QVariant(QStringLiteral("7")) : QVariant(7));
+    const bool taken = s.assign(1, QString::fromLatin1(c.text));
+    const std::string what = std::string(1, char(c.type)) + " \"" + c.text + "\"";
+    EXPECT_EQ(taken, c.expected.isValid()) << what;
+    if (!c.expected.isValid()) {
+      EXPECT_EQ(s.lineText(1), QStringLiteral("7")) << what;
+    } else if (c.type == SettingType::Single) {
+      EXPECT_EQ(s.single(1), c.expected.toFloat()) << what;
+    } else if (c.type == SettingType::NumText) {
+      EXPECT_EQ(s.text(1), c.expected.toString()) << what;
+    } else {
+      EXPECT_EQ(s.number(1), c.expected.toLongLong()) << what;
+    }
+  }
+}
+
+TEST(PositionalSettings, ANumberOutOfRangeIsNotCountedAsAssigned) {
+  PositionalSettings s(2);
+  s.declare(1, SettingType::Int16, 7);
+  s.declare(2, SettingType::Int16, 7);
+  EXPECT_EQ(s.parse("40000\r\n5\r\n").linesAssigned, 1);
+  EXPECT_EQ(s.number(1), 7);
+  EXPECT_EQ(s.number(2), 5);
+}
+
+TEST(PositionalSettings, TwinLinesTakeTheLaterLine) {
+  PositionalSettings s(4);
+  s.declare(1, SettingType::Int32, 0, QStringLiteral("StatsSplitter"));
+  s.declare(4, SettingType::Int32, 0);
+  s.declareTwin(1, 4);
+  s.parse("100\r\nx\r\ny\r\n200\r\n");
+  EXPECT_EQ(s.number(1), 200);
+  EXPECT_EQ(s.number(4), 200);
+
+  s.setValue(QStringLiteral("StatsSplitter"), 300);
+  EXPECT_EQ(s.serialize(), QByteArray("300\r\nx\r\ny\r\n300\r\n"));
+}
+
+// Every type with a value off its default, and the bytes each is written as.
+PositionalSettings everyType() {
+  PositionalSettings s(9);
+  s.declare(1, SettingType::Text);
+  s.declare(2, SettingType::Int16);
+  s.declare(3, SettingType::Int32);
+  s.declare(4, SettingType::Single);
+  s.declare(5, SettingType::Single);
+  s.declare(6, SettingType::Byte);
+  s.declare(7, SettingType::NumText);
+  s.declare(8, SettingType::Text);
+  s.declare(9, SettingType::Text);
+  return s;
+}
+
+TEST(PositionalSettings, WriteThenReadGivesEveryValueBack) {
+  PositionalSettings out = everyType();
+  out.setValue(1, QStringLiteral("C:\\Corpora\\caf\u00e9 \u20ac"));
+  out.setValue(2, -32768);
+  out.setValue(3, 2147483647LL);
+  out.setValue(4, 9.75f);
+  out.setValue(5, 10.0f);
+  out.setValue(6, 255);
+  out.setValue(7, QStringLiteral("1"));
+  out.setValue(8, QString());
+  out.setValue(9, QStringLiteral("/home/\u0416\u0443\u043a/\u4e2d\u6587 Texts"));
+  const QByteArray bytes = out.serialize();
+  EXPECT_TRUE(bytes.startsWith("C:\\Corpora\\caf\xe9 \x80\r\n-32768\r\n2147483647\r\n9.75\r\n10\r\n255\r\n1\r\n\r\n"));
+  EXPECT_TRUE(bytes.endsWith("Texts\r\n"));
+
+  PositionalSettings in = everyType();
+  EXPECT_EQ(in.parse(bytes).linesAssigned, 9);
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(in.lineText(i), out.lineText(i)) << i;
+  EXPECT_EQ(in.text(9), QStringLiteral("/home/\u0416\u0443\u043a/\u4e2d\u6587 Texts"));
+  EXPECT_EQ(in.single(4), 9.75f);
+}
+
+TEST(PositionalSettings, EveryTextReadsBackAsWritten) {
+  struct Case {
+    const char *name;
+    QString text;
+    QByteArray bytes;  // empty: not checked
+  };
+  const Case cases[] = {
+      {"ASCII", QStringLiteral("C:\\Texts\\a.txt"), "C:\\Texts\\a.txt"},
+      {"Windows-1252", QStringLiteral("caf\u00e9 \u20ac \u2019"), "caf\xe9 \x80 \x92"},
+      {"outside Windows-1252", QStringLiteral("\u0416 \u4e2d"), "\xd0\x96 \xe4\xb8\xad"},
+      {"Windows-1252 that looks like UTF-8", QStringLiteral("\u00c3\u00a9"), ""},
+      {"emoji", QString::fromUcs4(U"\U0001F600"), "\xf0\x9f\x98\x80"},
+  };
+  for (const Case &c : cases) {
+    const QByteArray bytes = encodeFileLine(c.text);
+    if (!c.bytes.isEmpty()) {
+      EXPECT_EQ(bytes, c.bytes) << c.name;
+    }
+    EXPECT_EQ(decodeFileLine(bytes), c.text) << c.name;
+  }
+}
+
+TEST(PositionalSettings, SinglesAreWrittenShortest) {
+  struct Case {
+    float value;
+    const char *text;
+  };
+  const Case cases[] = {{9.75f, "9.75"}, {10.0f, "10"}, {0.1f, "0.1"}, {-2.5f, "-2.5"}, {0.0f, "0"}, {1234.5f, "1234.5"}};
+  for (const Case &c : cases) EXPECT_EQ(singleToText(c.value), QString::fromLatin1(c.text)) << c.text;
+}
+
+class PositionalSettingsFile : public test::ProgramFolderTest {};
+
+TEST_F(PositionalSettingsFile, ReadsWhatItWrote) {
+  PositionalSettings out = everyType();
+  out.setValue(1, QStringLiteral("\u03a9 path"));
+  out.setValue(4, 9.75f);
+  const QString p = path(QStringLiteral("Varnholt.INI"));
+  QString error;
+  ASSERT_TRUE(out.writeFile(p, &error)) << error.toStdString();
+  PositionalSettings in = everyType();
+  const auto r = in.readFile(p);
+  EXPECT_TRUE(r.found);
+  EXPECT_TRUE(r.opened);
+  EXPECT_EQ(r.linesAssigned, 9);
+  EXPECT_EQ(in.text(1), QStringLiteral("\u03a9 path"));
+  EXPECT_EQ(in.single(4), 9.75f);
+}
+
+TEST_F(PositionalSettingsFile, AMissingFileKeepsTheDefaults) {
+  PositionalSettings s = threeTextLines();
+  for (const QString &p : {path(QStringLiteral("none.ini")), QString(), folder()}) {
+    const auto r = s.readFile(p);
+    EXPECT_FALSE(r.found) << p.toStdString();
+    EXPECT_EQ(texts(s), QStringList({"d1", "d2", "d3"}));
+  }
+}
+
+TEST_F(PositionalSettingsFile, AFailedWriteLeavesTheOldFile) {
+  const QByteArray old = "old\r\n1\r\n";
+  const QString p = writeFile(QStringLiteral("Varnholt.INI"), old);
+  PositionalSettings s;
+  s.declareRange(1, 512, SettingType::Text, QStringLiteral("a new value on every line"));
+  QString error;
+  EXPECT_FALSE(s.writeFile(path(QStringLiteral("no such folder/Varnholt.INI")), &error));
+  EXPECT_FALSE(error.isEmpty());
+#if defined(Q_OS_UNIX)
+  error.clear();
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(s.writeFile(p, &error));
+  }
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(readFile(p), old);
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({QStringLiteral("Varnholt.INI")}));
+#endif
+}
+
+}  // namespace
+}  // namespace vh

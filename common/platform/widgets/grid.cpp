@@ -1,0 +1,517 @@
+#include "common/platform/widgets/grid.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/platform/widgets/grid_model.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+
+int buttonMask(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? grid::LeftButton : 0) | (b & Qt::RightButton ? grid::RightButton : 0) |
+         (b & Qt::MiddleButton ? grid::MiddleButton : 0);
+}
+
+}  // namespace
+
+struct Grid::Private {
+  GridModel *model = nullptr;
+  QTableView *view = nullptr;
+  QList<QIcon> images;
+  int gridLines = grid::LinesBoth;
+  long gridLineColor = colourValue(0xD0, 0xD0, 0xD0);
+  bool allowSorting = false;
+  int sortedCol = -1;
+  bool sortedAscending = true;
+  int headerHeight = -1;  // -1: as tall as its font needs
+  int hoverRow = -1, hoverCol = -1;
+  int keptRow = -1, keptCol = -1;  // the current cell across a reset
+  // Set while the header's sections are rebuilt, so their passing default
+  // widths are not taken for the user's.
+  bool layingOut = false;
+
+  // A pending change inside an update is published before anything that
+  // needs indices the view knows.
+  void sync() const { model->publish(); }
+  QModelIndex cell(int row, int col) const {
+    sync();
+    return model->index(row - 1, col - 1);
+  }
+};
+
+namespace {
+
+class GridDelegate : public QStyledItemDelegate {
+ public:
+  GridDelegate(const QList<QIcon> *images, const int *lines, const long *lineColour, QObject *parent)
+      : QStyledItemDelegate(parent), images_(images), lines_(lines), lineColour_(lineColour) {}
+
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (*lines_ == grid::LinesNone) return;
+    painter->save();
+    painter->setPen(colourFromValue(*lineColour_));
+    const QRect r = option.rect;
+    if (*lines_ & grid::LinesHorizontal) painter->drawLine(r.bottomLeft(), r.bottomRight());
+    if (*lines_ & grid::LinesVertical) painter->drawLine(r.topRight(), r.bottomRight());
+    painter->restore();
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const auto *model = static_cast<const GridModel *>(index.model());
+    const int image = model->style(index.row(), index.column()).icon;
+    if (image < 1 || image > images_->size()) return;
+    option->icon = images_->at(image - 1);
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    const QList<QSize> sizes = option->icon.availableSizes();
+    if (!sizes.isEmpty()) option->decorationSize = sizes.first();
+  }
+
+ private:
+  const QList<QIcon> *images_;
+  const int *lines_;
+  const long *lineColour_;
+};
+
+}  // namespace
+
+bool GridHeader::Visible() const { return !grid_->d->view->horizontalHeader()->isHidden(); }
+void GridHeader::setVisible(bool visible) { grid_->d->view->horizontalHeader()->setVisible(visible); }
+
+int GridHeader::Height() const {
+  QHeaderView *h = grid_->d->view->horizontalHeader();
+  return grid_->d->headerHeight >= 0 ? grid_->d->headerHeight : h->sizeHint().height();
+}
+
+void GridHeader::setHeight(int pixels) {
+  if (pixels < 0) return;
+  grid_->d->headerHeight = pixels;
+  grid_->d->view->horizontalHeader()->setFixedHeight(pixels);
+}
+
+Grid::Grid(QWidget *parent) : QWidget(parent), d(new Private) {
+  d->model = new GridModel(this);
+  d->view = new QTableView(this);
+  d->view->setModel(d->model);
+  d->view->setItemDelegate(new GridDelegate(&d->images, &d->gridLines, &d->gridLineColor, d->view));
+  d->view->setShowGrid(false);  // the delegate draws lines, so one direction alone works too
+  d->view->setWordWrap(false);
+  d->view->setSelectionMode(QAbstractItemView::SingleSelection);
+  d->view->setSelectionBehavior(QAbstractItemView::SelectItems);
+  d->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  d->view->setMouseTracking(true);
+  d->view->viewport()->setMouseTracking(true);
+
+  QHeaderView *rows = d->view->verticalHeader();
+  rows->hide();
+  rows->setMinimumSectionSize(1);
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  const int natural = QFontMetrics(font()).height() + 6;
+  d->model->setDefaultRowHeight(natural);
+  rows->setDefaultSectionSize(natural);
+
+  QHeaderView *cols = d->view->horizontalHeader();
+  cols->setMinimumSectionSize(1);
+  cols->setSectionsClickable(true);
+  cols->setHighlightSections(false);
+  cols->setStretchLastSection(false);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(d->view);
+  setFocusProxy(d->view);
+
+  d->view->installEventFilter(this);
+  d->view->viewport()->installEventFilter(this);
+
+  // Views learn of a reset or new columns only after their sections are
+  // rebuilt at default sizes; the stored sizes are put back then.
+  auto layingOut = [this] { d->layingOut = true; };
+  connect(d->model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    d->layingOut = true;
+    const QModelIndex current = d->view->currentIndex();
+    d->keptRow = current.row();
+    d->keptCol = current.column();
+  });
+  connect(d->model, &QAbstractItemModel::columnsAboutToBeInserted, this, layingOut);
+  connect(d->model, &QAbstractItemModel::columnsAboutToBeRemoved, this, layingOut);
+  connect(d->model, &QAbstractItemModel::modelReset, this, [this] {
+    applyColumnWidths();
+    applyRowLayout();
+    d->hoverRow = d->hoverCol = -1;
+    // A batch that added or removed rows keeps the current cell where it
+    // was when that cell still exists.
+    const QModelIndex kept = d->model->index(d->keptRow, d->keptCol);
+    if (kept.isValid()) d->view->selectionModel()->setCurrentIndex(kept, QItemSelectionModel::NoUpdate);
+  });
+  connect(d->model, &GridModel::rowLayoutChanged, this, &Grid::applyRowLayout);
+  connect(d->model, &QAbstractItemModel::columnsInserted, this, &Grid::applyColumnWidths);
+  connect(d->model, &QAbstractItemModel::columnsRemoved, this, &Grid::applyColumnWidths);
+  connect(d->model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+    QHeaderView *h = d->view->verticalHeader();
+    for (int r = first; r <= last; ++r) {
+      if (h->sectionSize(r) != d->model->rowHeight(r)) h->resizeSection(r, d->model->rowHeight(r));
+    }
+  });
+  connect(d->model, &QAbstractItemModel::rowsRemoved, this, [this] { d->hoverRow = d->hoverCol = -1; });
+  connect(d->model, &QAbstractItemModel::layoutChanged, this, &Grid::applyRowLayout);
+  connect(d->model, &GridModel::rowHeightChanged, this, [this](int row) {
+    if (d->model->rowVisible(row)) d->view->verticalHeader()->resizeSection(row, d->model->rowHeight(row));
+  });
+  connect(d->model, &GridModel::rowVisibilityChanged, this, [this](int row) {
+    const bool visible = d->model->rowVisible(row);
+    d->view->setRowHidden(row, !visible);
+    if (visible) d->view->verticalHeader()->resizeSection(row, d->model->rowHeight(row));
+  });
+  connect(d->model, &GridModel::committed, this, [this](int row, int col) { Q_EMIT AfterCommitEdit(row + 1, col + 1); });
+
+  connect(cols, &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+    if (!d->layingOut) d->model->setColumnWidth(col, width);
+  });
+  connect(cols, &QHeaderView::sectionClicked, this, &Grid::headerClicked);
+  connect(d->view, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex &i) { Q_EMIT Click(i.row() + 1, i.column() + 1); });
+  connect(d->view, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex &i) { Q_EMIT DblClick(i.row() + 1, i.column() + 1); });
+}
+
+Grid::~Grid() { delete d; }
+
+QTableView *Grid::view() const { return d->view; }
+
+void Grid::applyColumnWidths() {
+  d->layingOut = true;
+  QHeaderView *h = d->view->horizontalHeader();
+  const int n = std::min(h->count(), d->model->cols());
+  for (int c = 0; c < n; ++c) {
+    if (h->sectionSize(c) != d->model->columnWidth(c)) h->resizeSection(c, d->model->columnWidth(c));
+  }
+  d->layingOut = false;
+}
+
+void Grid::applyRowLayout() {
+  QHeaderView *h = d->view->verticalHeader();
+  const int uniform = d->model->uniformRowHeight();
+  // Equal heights are the header's default size, which costs nothing per
+  // row; sections resized one by one each cost a pass over the header.
+  const int base = uniform > 0 ? uniform : d->model->defaultRowHeight();
+  if (h->defaultSectionSize() != base) h->setDefaultSectionSize(base);
+  const int n = std::min(h->count(), d->model->rows());
+  for (int r = 0; r < n; ++r) {
+    const bool visible = d->model->rowVisible(r);
+    if (h->isSectionHidden(r) == visible) h->setSectionHidden(r, !visible);
+    if (visible && h->sectionSize(r) != d->model->rowHeight(r)) h->resizeSection(r, d->model->rowHeight(r));
+  }
+}
+
+// --- Structure ---
+
+void Grid::Clear(bool removeColumns) {
+  d->model->clear(removeColumns);
+  d->sortedCol = -1;
+  d->view->horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void Grid::BeginUpdate() {
+  if (!d->model->updating()) d->view->setUpdatesEnabled(false);
+  d->model->beginUpdate();
+}
+
+void Grid::EndUpdate() {
+  if (!d->model->updating()) return;
+  d->model->endUpdate();
+  if (!d->model->updating()) {
+    d->view->setUpdatesEnabled(true);
+    d->view->viewport()->update();
+  }
+}
+
+void Grid::Refresh() {
+  d->view->viewport()->update();
+  d->view->horizontalHeader()->viewport()->update();
+}
+
+int Grid::AddCol(const QString &key, const QString &headerText, int width) {
+  return d->model->addColumn(key, headerText, width) + 1;
+}
+
+void Grid::RemoveCol(int col) { d->model->removeColumn(col - 1); }
+int Grid::AddRow() { return d->model->addRow() + 1; }
+void Grid::RemoveRow(int row) { d->model->removeRow(row - 1); }
+int Grid::RowCount() const { return d->model->rows(); }
+void Grid::setRowCount(int count) { d->model->setRowCount(count); }
+int Grid::ColCount() const { return d->model->cols(); }
+void Grid::setColCount(int count) { d->model->setColCount(count); }
+
+QString Grid::ColKey(int col) const { return d->model->columnKey(col - 1); }
+int Grid::ColWidth(int col) const { return d->model->columnWidth(col - 1); }
+
+void Grid::setColWidth(int col, int pixels) {
+  if (!d->model->validCol(col - 1) || pixels < 0) return;
+  d->model->setColumnWidth(col - 1, pixels);
+  applyColumnWidths();
+}
+
+QString Grid::ColHeaderText(int col) const { return d->model->headerText(col - 1); }
+void Grid::setColHeaderText(int col, const QString &text) { d->model->setHeaderText(col - 1, text); }
+
+int Grid::RowHeight(int row) const { return d->model->rowHeight(row - 1); }
+void Grid::setRowHeight(int row, int pixels) { d->model->setRowHeight(row - 1, pixels); }
+int Grid::DefaultRowHeight() const { return d->model->defaultRowHeight(); }
+
+void Grid::setDefaultRowHeight(int pixels) {
+  if (pixels >= 0) d->model->setDefaultRowHeight(pixels);
+}
+
+bool Grid::RowVisible(int row) const { return d->model->rowVisible(row - 1); }
+void Grid::setRowVisible(int row, bool visible) { d->model->setRowVisible(row - 1, visible); }
+
+// --- Current cell and selection ---
+
+int Grid::CurRow() const {
+  d->sync();
+  const QModelIndex i = d->view->currentIndex();
+  return i.isValid() ? i.row() + 1 : 0;
+}
+
+int Grid::CurCol() const {
+  d->sync();
+  const QModelIndex i = d->view->currentIndex();
+  return i.isValid() ? i.column() + 1 : 0;
+}
+
+void Grid::setCurRow(int row) {
+  const QModelIndex i = d->cell(row, std::max(1, CurCol()));
+  if (i.isValid()) d->view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+}
+
+void Grid::setCurCol(int col) {
+  const QModelIndex i = d->cell(std::max(1, CurRow()), col);
+  if (i.isValid()) d->view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+}
+
+bool Grid::CellSelected(int row, int col) const {
+  const QModelIndex i = d->cell(row, col);
+  return i.isValid() && d->view->selectionModel()->isSelected(i);
+}
+
+void Grid::setCellSelected(int row, int col, bool selected) {
+  const QModelIndex i = d->cell(row, col);
+  if (!i.isValid()) return;
+  QItemSelectionModel::SelectionFlags how = selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
+  if (selected && !MultiSelect()) how = QItemSelectionModel::ClearAndSelect;
+  if (RowMode()) how |= QItemSelectionModel::Rows;
+  d->view->selectionModel()->select(i, how);
+}
+
+void Grid::EnsureVisibleRow(int row) {
+  const QModelIndex i = d->cell(row, std::max(1, CurCol()));
+  if (i.isValid()) d->view->scrollTo(i, QAbstractItemView::EnsureVisible);
+}
+
+// --- Cells ---
+
+QVariant Grid::CellValue(int row, int col) const { return d->model->value(row - 1, col - 1); }
+void Grid::setCellValue(int row, int col, const QVariant &value) { d->model->setValue(row - 1, col - 1, value); }
+QString Grid::CellText(int row, int col) const { return d->model->text(row - 1, col - 1); }
+
+int Grid::CellIcon(int row, int col) const { return d->model->style(row - 1, col - 1).icon; }
+void Grid::setCellIcon(int row, int col, int image) {
+  d->model->changeStyle(row - 1, col - 1, [image](GridCellStyle &s) { s.icon = std::max(0, image); });
+}
+
+int Grid::CellCheckState(int row, int col) const { return d->model->style(row - 1, col - 1).checkState; }
+void Grid::setCellCheckState(int row, int col, int state) {
+  if (state < 0 || state > 2) return;
+  d->model->changeStyle(row - 1, col - 1, [state](GridCellStyle &s) { s.checkState = state; });
+}
+
+bool Grid::CellCheckVisible(int row, int col) const { return d->model->style(row - 1, col - 1).checkVisible; }
+void Grid::setCellCheckVisible(int row, int col, bool visible) {
+  d->model->changeStyle(row - 1, col - 1, [visible](GridCellStyle &s) { s.checkVisible = visible; });
+}
+
+int Grid::CellAlignH(int row, int col) const {
+  const int a = d->model->style(row - 1, col - 1).alignH;
+  return a < 0 ? grid::AlignLeft : a;
+}
+void Grid::setCellAlignH(int row, int col, int align) {
+  if (align < grid::AlignLeft || align > grid::AlignRight) return;
+  d->model->changeStyle(row - 1, col - 1, [align](GridCellStyle &s) { s.alignH = align; });
+}
+
+int Grid::CellAlignV(int row, int col) const {
+  const int a = d->model->style(row - 1, col - 1).alignV;
+  return a < 0 ? grid::AlignVCenter : a;
+}
+void Grid::setCellAlignV(int row, int col, int align) {
+  if (align < grid::AlignTop || align > grid::AlignBottom) return;
+  d->model->changeStyle(row - 1, col - 1, [align](GridCellStyle &s) { s.alignV = align; });
+}
+
+long Grid::CellBackColor(int row, int col) const {
+  const auto &c = d->model->style(row - 1, col - 1).backColor;
+  return c ? *c : BackColor();
+}
+void Grid::setCellBackColor(int row, int col, long colour) {
+  d->model->changeStyle(row - 1, col - 1, [colour](GridCellStyle &s) { s.backColor = colour; });
+}
+
+long Grid::CellForeColor(int row, int col) const {
+  const auto &c = d->model->style(row - 1, col - 1).foreColor;
+  return c ? *c : colourValue(d->view->palette().color(QPalette::Text));
+}
+void Grid::setCellForeColor(int row, int col, long colour) {
+  d->model->changeStyle(row - 1, col - 1, [colour](GridCellStyle &s) { s.foreColor = colour; });
+}
+
+QFont Grid::CellFont(int row, int col) const {
+  const auto &f = d->model->style(row - 1, col - 1).font;
+  return f ? *f : Font();
+}
+void Grid::setCellFont(int row, int col, const QFont &font) {
+  d->model->changeStyle(row - 1, col - 1, [&font](GridCellStyle &s) { s.font = font; });
+}
+
+// --- The whole grid ---
+
+long Grid::BackColor() const { return colourValue(d->view->palette().color(QPalette::Base)); }
+
+void Grid::setBackColor(long colour) {
+  QPalette p = d->view->palette();
+  p.setColor(QPalette::Base, colourFromValue(colour));
+  d->view->setPalette(p);
+}
+
+bool Grid::Editable() const { return d->model->editable(); }
+
+void Grid::setEditable(bool editable) {
+  d->model->setEditable(editable);
+  d->view->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                          QAbstractItemView::AnyKeyPressed
+                                    : QAbstractItemView::NoEditTriggers);
+}
+
+bool Grid::MultiSelect() const { return d->view->selectionMode() == QAbstractItemView::ExtendedSelection; }
+
+void Grid::setMultiSelect(bool multi) {
+  d->view->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool Grid::RowMode() const { return d->view->selectionBehavior() == QAbstractItemView::SelectRows; }
+
+void Grid::setRowMode(bool wholeRows) {
+  d->view->setSelectionBehavior(wholeRows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+int Grid::GridLines() const { return d->gridLines; }
+
+void Grid::setGridLines(int lines) {
+  if (lines < grid::LinesNone || lines > grid::LinesBoth) return;
+  d->gridLines = lines;
+  Refresh();
+}
+
+long Grid::GridLineColor() const { return d->gridLineColor; }
+
+void Grid::setGridLineColor(long colour) {
+  d->gridLineColor = colour;
+  Refresh();
+}
+
+bool Grid::AllowSorting() const { return d->allowSorting; }
+void Grid::setAllowSorting(bool allow) { d->allowSorting = allow; }
+
+void Grid::SetImageList(const QList<QIcon> &images) {
+  d->images = images;
+  for (const QIcon &icon : images) {
+    const QList<QSize> sizes = icon.availableSizes();
+    if (!sizes.isEmpty()) {
+      d->view->setIconSize(sizes.first());
+      break;
+    }
+  }
+  Refresh();
+}
+
+QIcon Grid::image(int number) const {
+  return number >= 1 && number <= d->images.size() ? d->images.at(number - 1) : QIcon();
+}
+
+// --- Events ---
+
+void Grid::headerClicked(int section) {
+  Q_EMIT ColHeaderClick(section + 1);
+  if (!d->allowSorting || !d->model->validCol(section)) return;
+  // A second click on the same column turns the order round.
+  const bool ascending = section == d->sortedCol ? !d->sortedAscending : true;
+  d->model->sortByColumn(section, ascending);
+  d->sortedCol = section;
+  d->sortedAscending = ascending;
+  QHeaderView *h = d->view->horizontalHeader();
+  h->setSortIndicator(section, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  h->setSortIndicatorShown(true);
+}
+
+bool Grid::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == d->view && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    auto [vk, shift] = keyCodeOf(*key);
+    if (vk == 0) return false;
+    Q_EMIT KeyDown(vk, shift);
+    if (vk == 0) {
+      key->accept();
+      return true;
+    }
+    return false;
+  }
+  if (watched != d->view->viewport()) return QWidget::eventFilter(watched, event);
+
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+      auto *mouse = static_cast<QMouseEvent *>(event);
+      const QModelIndex i = d->view->indexAt(mouse->position().toPoint());
+      const int row = i.isValid() ? i.row() + 1 : 0, col = i.isValid() ? i.column() + 1 : 0;
+      const int button = buttonMask(mouse->button()), shift = shiftState(mouse->modifiers());
+      if (event->type() == QEvent::MouseButtonPress) Q_EMIT MouseDown(button, shift, row, col);
+      else Q_EMIT MouseUp(button, shift, row, col);
+      break;
+    }
+    case QEvent::MouseMove: {
+      const QModelIndex i = d->view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+      const int row = i.isValid() ? i.row() : -1, col = i.isValid() ? i.column() : -1;
+      if (row == d->hoverRow && col == d->hoverCol) break;
+      if (d->hoverRow >= 0) Q_EMIT MouseLeave(d->hoverRow + 1, d->hoverCol + 1);
+      d->hoverRow = row;
+      d->hoverCol = col;
+      if (row >= 0) Q_EMIT MouseEnter(row + 1, col + 1);
+      break;
+    }
+    case QEvent::Leave:
+      if (d->hoverRow >= 0) {
+        const int row = d->hoverRow, col = d->hoverCol;
+        d->hoverRow = d->hoverCol = -1;
+        Q_EMIT MouseLeave(row + 1, col + 1);
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vh

@@ -1,0 +1,446 @@
+#include "common/platform/widgets/grid_model.h"
+
+#include <QBrush>
+#include <QIcon>
+#include <algorithm>
+#include <numeric>
+
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+
+const GridCellStyle kPlainStyle;
+
+Qt::Alignment alignmentOf(const GridCellStyle &s) {
+  Qt::Alignment a;
+  switch (s.alignH) {
+    case 1: a |= Qt::AlignHCenter; break;
+    case 2: a |= Qt::AlignRight; break;
+    default: a |= Qt::AlignLeft; break;
+  }
+  switch (s.alignV) {
+    case 0: a |= Qt::AlignTop; break;
+    case 2: a |= Qt::AlignBottom; break;
+    default: a |= Qt::AlignVCenter; break;
+  }
+  return a;
+}
+
+// An edited text replaces a number with a number when it reads as one, so
+// a numeric column keeps sorting by value after the user has typed in it.
+QVariant editedValue(const QVariant &old, const QString &text) {
+  if (!GridModel::isNumber(old)) return text;
+  bool ok = false;
+  const QString t = text.trimmed();
+  if (const qlonglong whole = t.toLongLong(&ok); ok) return whole;
+  if (const double real = t.toDouble(&ok); ok) return real;
+  return text;
+}
+
+}  // namespace
+
+GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent) {}
+GridModel::~GridModel() = default;
+
+int GridModel::rowCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : publishedRows_;
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : publishedCols_;
+}
+
+QString GridModel::textOf(const QVariant &value) {
+  if (!value.isValid()) return QString();
+  return value.toString();
+}
+
+bool GridModel::isNumber(const QVariant &value) {
+  switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+    case QMetaType::ULongLong: case QMetaType::Double: case QMetaType::Float:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
+    case QMetaType::ULong:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const {
+  const int r = index.row(), c = index.column();
+  if (!validCell(r, c)) return QVariant();
+  const GridCellStyle &s = style(r, c);
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return text(r, c);
+    case Qt::CheckStateRole:
+      if (!s.checkVisible) return QVariant();
+      return s.checkState == 1 ? Qt::Checked : s.checkState == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+    case Qt::TextAlignmentRole:
+      return int(alignmentOf(s));
+    case Qt::BackgroundRole:
+      return s.backColor ? QVariant(QBrush(colourFromValue(*s.backColor))) : QVariant();
+    case Qt::ForegroundRole:
+      return s.foreColor ? QVariant(QBrush(colourFromValue(*s.foreColor))) : QVariant();
+    case Qt::FontRole:
+      return s.font ? QVariant(*s.font) : QVariant();
+    default:
+      return QVariant();
+  }
+}
+
+bool GridModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+  const int r = index.row(), c = index.column();
+  if (!validCell(r, c)) return false;
+  if (role == Qt::CheckStateRole) {
+    if (!style(r, c).checkVisible) return false;
+    const int state = value.toInt() == Qt::Checked ? 1 : value.toInt() == Qt::PartiallyChecked ? 2 : 0;
+    changeStyle(r, c, [state](GridCellStyle &s) { s.checkState = state; });
+    return true;
+  }
+  if (role != Qt::EditRole || !editable_) return false;
+  auto &slot = columns_[size_t(c)].values[size_t(r)];
+  slot = editedValue(slot, value.toString());
+  cellChanged(r, c);
+  Q_EMIT committed(r, c);
+  return true;
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex &index) const {
+  if (!validCell(index.row(), index.column())) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (editable_) f |= Qt::ItemIsEditable;
+  if (style(index.row(), index.column()).checkVisible) f |= Qt::ItemIsUserCheckable;
+  return f;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Vertical) {
+    return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+  }
+  if (!validCol(section)) return QVariant();
+  return role == Qt::DisplayRole ? QVariant(columns_[size_t(section)].header) : QVariant();
+}
+
+bool GridModel::validRow(int row) const {
+  if (row < 0 || row >= rows_) return false;
+  if (!pendingRemovals_.empty() && row >= pendingRemovals_.back()) compact();
+  return true;
+}
+
+void GridModel::compact() const {
+  if (pendingRemovals_.empty()) return;
+  // Settling changes where rows are stored, never what any row holds.
+  auto *self = const_cast<GridModel *>(this);
+  const size_t stored = size_t(rows_) + pendingRemovals_.size();
+  std::vector<char> gone(stored, 0);
+  for (int r : pendingRemovals_) gone[size_t(r)] = 1;
+  auto squeeze = [&gone](auto &v) {
+    size_t to = 0;
+    for (size_t from = 0; from < v.size(); ++from)
+      if (!gone[from]) v[to++] = std::move(v[from]);
+    v.resize(to);
+  };
+  for (Column &c : self->columns_) {
+    squeeze(c.values);
+    squeeze(c.styles);
+  }
+  squeeze(self->heights_);
+  squeeze(self->visible_);
+  self->pendingRemovals_.clear();
+}
+
+void GridModel::beginUpdate() { ++updateDepth_; }
+
+bool GridModel::endUpdate() {
+  if (updateDepth_ == 0) return false;
+  if (--updateDepth_ > 0) return false;
+  return publish();
+}
+
+bool GridModel::publish() {
+  compact();
+  if (structureDirty_) {
+    beginResetModel();
+    publishedRows_ = rows_;
+    publishedCols_ = cols();
+    structureDirty_ = dataDirty_ = rowLayoutDirty_ = false;
+    endResetModel();
+    return true;
+  }
+  if (rowLayoutDirty_) {
+    rowLayoutDirty_ = false;
+    Q_EMIT rowLayoutChanged();
+  }
+  if (dataDirty_) {
+    dataDirty_ = false;
+    if (rows_ > 0 && cols() > 0) Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols() - 1));
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, std::max(0, cols() - 1));
+  }
+  return false;
+}
+
+void GridModel::structureChanging() { structureDirty_ = true; }
+
+void GridModel::resizeColumnStorage(Column &column) const {
+  column.values.resize(size_t(rows_));
+  column.styles.resize(size_t(rows_));
+}
+
+void GridModel::clear(bool removeColumns) {
+  const bool quiet = updating();
+  if (!quiet) beginResetModel();
+  rows_ = 0;
+  pendingRemovals_.clear();
+  heights_.clear();
+  visible_.clear();
+  if (removeColumns) {
+    columns_.clear();
+  } else {
+    for (Column &c : columns_) {
+      c.values.clear();
+      c.styles.clear();
+    }
+  }
+  if (quiet) {
+    structureChanging();
+  } else {
+    publishedRows_ = rows_;
+    publishedCols_ = cols();
+    endResetModel();
+  }
+}
+
+void GridModel::setRowCount(int count) {
+  count = std::max(0, count);
+  if (count == rows_) return;
+  compact();
+  const bool quiet = updating();
+  const int old = rows_;
+  if (!quiet) {
+    if (count > old) beginInsertRows(QModelIndex(), old, count - 1);
+    else beginRemoveRows(QModelIndex(), count, old - 1);
+  }
+  rows_ = count;
+  for (Column &c : columns_) resizeColumnStorage(c);
+  heights_.resize(size_t(count), defaultRowHeight_);
+  visible_.resize(size_t(count), 1);
+  if (quiet) {
+    structureChanging();
+    return;
+  }
+  publishedRows_ = rows_;
+  if (count > old) endInsertRows();
+  else endRemoveRows();
+}
+
+void GridModel::setColCount(int count) {
+  count = std::max(0, count);
+  while (cols() < count) addColumn(QString(), QString(), defaultColumnWidth_);
+  while (cols() > count) removeColumn(cols() - 1);
+}
+
+int GridModel::addColumn(const QString &key, const QString &headerText, int width) {
+  compact();
+  const bool quiet = updating();
+  const int col = cols();
+  if (!quiet) beginInsertColumns(QModelIndex(), col, col);
+  Column c;
+  c.key = key;
+  c.header = headerText;
+  c.width = width >= 0 ? width : defaultColumnWidth_;
+  resizeColumnStorage(c);
+  columns_.push_back(std::move(c));
+  if (quiet) {
+    structureChanging();
+  } else {
+    publishedCols_ = cols();
+    endInsertColumns();
+  }
+  return col;
+}
+
+void GridModel::removeColumn(int col) {
+  if (!validCol(col)) return;
+  const bool quiet = updating();
+  if (!quiet) beginRemoveColumns(QModelIndex(), col, col);
+  columns_.erase(columns_.begin() + col);
+  if (quiet) {
+    structureChanging();
+  } else {
+    publishedCols_ = cols();
+    endRemoveColumns();
+  }
+}
+
+int GridModel::addRow() {
+  setRowCount(rows_ + 1);
+  return rows_ - 1;
+}
+
+void GridModel::removeRow(int row) {
+  if (!validRow(row)) return;  // also settles pending removals at or above it
+  const bool quiet = updating();
+  if (quiet) {
+    pendingRemovals_.push_back(row);
+    --rows_;
+    structureChanging();
+    return;
+  }
+  beginRemoveRows(QModelIndex(), row, row);
+  for (Column &c : columns_) {
+    c.values.erase(c.values.begin() + row);
+    c.styles.erase(c.styles.begin() + row);
+  }
+  heights_.erase(heights_.begin() + row);
+  visible_.erase(visible_.begin() + row);
+  --rows_;
+  publishedRows_ = rows_;
+  endRemoveRows();
+}
+
+QString GridModel::columnKey(int col) const { return validCol(col) ? columns_[size_t(col)].key : QString(); }
+QString GridModel::headerText(int col) const { return validCol(col) ? columns_[size_t(col)].header : QString(); }
+
+void GridModel::setHeaderText(int col, const QString &text) {
+  if (!validCol(col)) return;
+  columns_[size_t(col)].header = text;
+  if (updating()) dataDirty_ = true;
+  else Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+}
+
+int GridModel::columnWidth(int col) const { return validCol(col) ? columns_[size_t(col)].width : 0; }
+
+void GridModel::setColumnWidth(int col, int width) {
+  if (validCol(col)) columns_[size_t(col)].width = std::max(0, width);
+}
+
+int GridModel::rowHeight(int row) const { return validRow(row) ? heights_[size_t(row)] : 0; }
+
+void GridModel::setRowHeight(int row, int height) {
+  if (!validRow(row) || height < 0 || heights_[size_t(row)] == height) return;
+  heights_[size_t(row)] = height;
+  if (updating()) rowLayoutDirty_ = true;
+  else Q_EMIT rowHeightChanged(row);
+}
+
+bool GridModel::rowVisible(int row) const { return validRow(row) && visible_[size_t(row)]; }
+
+void GridModel::setRowVisible(int row, bool visible) {
+  if (!validRow(row) || bool(visible_[size_t(row)]) == visible) return;
+  visible_[size_t(row)] = visible ? 1 : 0;
+  if (updating()) rowLayoutDirty_ = true;
+  else Q_EMIT rowVisibilityChanged(row);
+}
+
+int GridModel::uniformRowHeight() const {
+  compact();
+  if (heights_.empty()) return defaultRowHeight_;
+  const int first = heights_.front();
+  return std::all_of(heights_.begin(), heights_.end(), [first](int h) { return h == first; }) ? first : 0;
+}
+
+QVariant GridModel::value(int row, int col) const {
+  return validCell(row, col) ? columns_[size_t(col)].values[size_t(row)] : QVariant();
+}
+
+void GridModel::setValue(int row, int col, const QVariant &value) {
+  if (!validCell(row, col)) return;
+  columns_[size_t(col)].values[size_t(row)] = value;
+  cellChanged(row, col);
+}
+
+QString GridModel::text(int row, int col) const { return textOf(value(row, col)); }
+
+const GridCellStyle &GridModel::style(int row, int col) const {
+  if (!validCell(row, col)) return kPlainStyle;
+  const auto &slot = columns_[size_t(col)].styles[size_t(row)];
+  return slot ? *slot : kPlainStyle;
+}
+
+void GridModel::cellChanged(int row, int col) {
+  if (updating() || row >= publishedRows_ || col >= publishedCols_) {
+    dataDirty_ = true;
+    return;
+  }
+  const QModelIndex i = index(row, col);
+  Q_EMIT dataChanged(i, i);
+}
+
+void GridModel::setEditable(bool editable) { editable_ = editable; }
+
+void GridModel::sortByColumn(int col, bool ascending) {
+  if (!validCol(col) || rows_ < 2) return;
+  compact();
+  const Column &key = columns_[size_t(col)];
+
+  // Keys are taken out once: comparing variants 256,000 times log n times
+  // costs far more than the copies.
+  enum Kind : char { Empty, Number, Text };
+  const size_t n = size_t(rows_);
+  std::vector<Kind> kinds(n);
+  std::vector<double> numbers(n);
+  std::vector<QString> texts(n), folded(n);
+  for (size_t r = 0; r < n; ++r) {
+    const QVariant &v = key.values[r];
+    if (isNumber(v)) {
+      kinds[r] = Number;
+      numbers[r] = v.toDouble();
+    } else {
+      texts[r] = textOf(v);
+      folded[r] = texts[r].toCaseFolded();
+      kinds[r] = texts[r].isEmpty() ? Empty : Text;
+    }
+  }
+  // Texts that differ only in case keep a fixed order between them, so a
+  // second click gives exactly the reverse.
+  auto less = [&](int a, int b) {
+    const auto ka = kinds[size_t(a)], kb = kinds[size_t(b)];
+    if (ka != kb) return ka < kb;
+    if (ka == Number) return numbers[size_t(a)] < numbers[size_t(b)];
+    if (ka == Text) {
+      const int byFold = QString::compare(folded[size_t(a)], folded[size_t(b)]);
+      return byFold != 0 ? byFold < 0 : texts[size_t(a)] < texts[size_t(b)];
+    }
+    return false;
+  };
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  if (ascending) std::stable_sort(order.begin(), order.end(), less);
+  else std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(b, a); });
+
+  const bool quiet = updating();
+  if (!quiet) Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+
+  auto permute = [&order](auto &v) {
+    std::remove_reference_t<decltype(v)> out;
+    out.reserve(v.size());
+    for (int from : order) out.push_back(std::move(v[size_t(from)]));
+    v = std::move(out);
+  };
+  for (Column &c : columns_) {
+    permute(c.values);
+    permute(c.styles);
+  }
+  permute(heights_);
+  permute(visible_);
+
+  if (quiet) {
+    structureChanging();
+    return;
+  }
+  std::vector<int> newRowOf(n);
+  for (int to = 0; to < rows_; ++to) newRowOf[size_t(order[size_t(to)])] = to;
+  const QModelIndexList before = persistentIndexList();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (const QModelIndex &i : before) after.push_back(index(newRowOf[size_t(i.row())], i.column()));
+  changePersistentIndexList(before, after);
+  Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+}  // namespace vh

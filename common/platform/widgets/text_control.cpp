@@ -1,0 +1,415 @@
+#include "common/platform/widgets/text_control.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control_internal.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+
+// A typed character as KeyPress hands it on: its Windows-1252 byte where
+// the code page has one, else its Unicode value.
+int charCodeOf(const QString &typed) {
+  const char32_t ch = typed.toUcs4().value(0);
+  if (ch < 0x10000) {
+    const int ansi = unicodeToAnsi(char16_t(ch));
+    if (ansi >= 0) return ansi;
+  }
+  return int(ch);
+}
+
+QString charOfCode(int code) {
+  if (code >= 0 && code <= 0xFF) return QString(QChar(ansiToUnicode(static_cast<unsigned char>(code))));
+  const char32_t ch = char32_t(code);
+  return QString::fromUcs4(&ch, 1);
+}
+
+bool isWordChar(QChar ch) { return ch.isLetterOrNumber() || ch == u'_' || ch.isSurrogate(); }
+
+void collectTables(QTextFrame *frame, QList<QTextFrame *> &tables) {
+  for (QTextFrame *child : frame->childFrames()) {
+    if (qobject_cast<QTextTable *>(child)) tables.append(child);
+    collectTables(child, tables);
+  }
+}
+
+}  // namespace
+
+int ZoomDevice::metric(PaintDeviceMetric metric) const {
+  switch (metric) {
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+      return 96 * zoom / 100;
+    case PdmWidth:
+    case PdmHeight:
+      return 100000;
+    case PdmWidthMM:
+    case PdmHeightMM:
+      return 100000 * 254 / 960;
+    case PdmNumColors:
+      return INT_MAX;
+    case PdmDepth:
+      return 32;
+    case PdmDevicePixelRatio:
+      return 1;
+    case PdmDevicePixelRatioScaled:
+      return int(devicePixelRatioFScale());
+    default:
+      return 0;
+  }
+}
+
+TextControl::Editor::Editor(TextControl *owner) : QTextEdit(owner), owner_(owner) {}
+
+void TextControl::Editor::keyPressEvent(QKeyEvent *event) {
+  if (!owner_->handleKey(event)) QTextEdit::keyPressEvent(event);
+}
+
+void TextControl::Editor::mousePressEvent(QMouseEvent *event) {
+  const QPoint at = event->position().toPoint();
+  Q_EMIT owner_->MouseDown(int(event->button()), shiftState(event->modifiers()), pixelsToTwips(at.x()),
+                           pixelsToTwips(at.y()));
+  QTextEdit::mousePressEvent(event);
+}
+
+void TextControl::Editor::mouseReleaseEvent(QMouseEvent *event) {
+  const QPoint at = event->position().toPoint();
+  Q_EMIT owner_->MouseUp(int(event->button()), shiftState(event->modifiers()), pixelsToTwips(at.x()),
+                         pixelsToTwips(at.y()));
+  QTextEdit::mouseReleaseEvent(event);
+}
+
+void TextControl::Editor::focusInEvent(QFocusEvent *event) {
+  QTextEdit::focusInEvent(event);
+  owner_->applySelectionColours();
+}
+
+void TextControl::Editor::focusOutEvent(QFocusEvent *event) {
+  QTextEdit::focusOutEvent(event);
+  owner_->applySelectionColours();
+}
+
+bool TextControl::Editor::canInsertFromMimeData(const QMimeData *source) const {
+  return source->hasFormat(kRtfMime) || source->hasFormat(kRtfMimeAlt) || QTextEdit::canInsertFromMimeData(source);
+}
+
+void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
+  const QString type = source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt;
+  const QByteArray rtfData = source->data(type);
+  if (rtf::looksLikeRtf(rtfData)) {
+    QTextCursor cursor = textCursor();
+    if (rtf::insert(rtfData, cursor).ok) {
+      setTextCursor(cursor);
+      ensureCursorVisible();
+      return;
+    }
+  }
+  QTextEdit::insertFromMimeData(source);
+}
+
+QMimeData *TextControl::Editor::createMimeDataFromSelection() const {
+  QMimeData *data = QTextEdit::createMimeDataFromSelection();
+  data->setData(kRtfMime, rtf::writeFragment(textCursor().selection()));
+  return data;
+}
+
+TextControl::TextControl(QWidget *parent) : QWidget(parent) {
+  auto *initial = new QTextDocument(this);
+  d = std::make_unique<State>(initial);
+  d->editor = new Editor(this);
+  d->editor->setAcceptRichText(true);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(d->editor);
+  setFocusProxy(d->editor);
+  adoptDocument(initial);
+}
+
+TextControl::~TextControl() = default;
+
+QTextDocument *TextControl::document() const { return d->editor->document(); }
+QTextEdit *TextControl::editor() const { return d->editor; }
+
+void TextControl::adoptDocument(QTextDocument *document) {
+  // The editor deletes a document of its own when it takes another.
+  QPointer<QTextDocument> old = d->editor->document();
+  if (d->changeConnection) disconnect(d->changeConnection);
+  if (old != document) {
+    document->setDefaultFont(old->defaultFont());
+    document->setDefaultTextOption(old->defaultTextOption());
+    d->editor->setDocument(document);
+    if (old && old->parent() == this) delete old;
+  }
+  document->documentLayout()->setPaintDevice(&d->zoomDevice);
+  d->positions.setDocument(document);
+  d->changeConnection = connect(document, &QTextDocument::contentsChanged, this, &TextControl::Change);
+  document->setModified(false);
+  applyView();
+}
+
+// ---- Text and selection -------------------------------------------------
+
+QString TextControl::text() const { return d->positions.text(); }
+
+void TextControl::setText(const QString &text) {
+  QString paragraphs = controlTextToQt(text);
+  paragraphs.replace(QChar(0x2029), u'\n');
+  document()->setPlainText(paragraphs);
+}
+
+int TextControl::textLength() const { return d->positions.length(); }
+
+int TextControl::selStart() const { return d->positions.toControl(d->editor->textCursor().selectionStart()); }
+
+void TextControl::setSelStart(int position) {
+  QTextCursor cursor = d->editor->textCursor();
+  cursor.setPosition(d->positions.toQt(position));
+  d->editor->setTextCursor(cursor);
+}
+
+int TextControl::selLength() const {
+  const QTextCursor cursor = d->editor->textCursor();
+  return d->positions.toControl(cursor.selectionEnd()) - d->positions.toControl(cursor.selectionStart());
+}
+
+// A selection end in the middle of a CR LF takes in the whole paragraph end.
+void TextControl::setSelLength(int length) {
+  const int start = selStart();
+  QTextCursor cursor = d->editor->textCursor();
+  cursor.setPosition(d->positions.toQt(start));
+  cursor.setPosition(d->positions.toQt(start + std::max(0, length), TextPositions::Round::Up),
+                     QTextCursor::KeepAnchor);
+  d->editor->setTextCursor(cursor);
+}
+
+QString TextControl::selText() const {
+  const QTextCursor cursor = d->editor->textCursor();
+  return d->positions.text(cursor.selectionStart(), cursor.selectionEnd());
+}
+
+void TextControl::setSelText(const QString &text) {
+  QTextCursor cursor = d->editor->textCursor();
+  cursor.insertText(controlTextToQt(text));
+  d->editor->setTextCursor(cursor);
+}
+
+QByteArray TextControl::rtfSelText() const {
+  const QTextCursor cursor = d->editor->textCursor();
+  if (cursor.hasSelection()) return rtf::writeFragment(cursor.selection());
+  return rtf::write(*document(), d->page);
+}
+
+void TextControl::setRtfSelText(const QByteArray &rtfData) {
+  QTextCursor cursor = d->editor->textCursor();
+  if (!rtf::looksLikeRtf(rtfData)) {
+    // Not rich text: taken as the plain text it is rather than dropped.
+    cursor.insertText(controlTextToQt(decodePlainText(rtfData).text));
+  } else {
+    const rtf::ReadResult result = rtf::insert(rtfData, cursor);
+    if (!result.ok) report(textioerror::BadContent, QStringLiteral("The rich text could not be read: ") + result.error);
+  }
+  d->editor->setTextCursor(cursor);
+}
+
+void TextControl::selectAll() { d->editor->selectAll(); }
+
+// ---- State and editing --------------------------------------------------
+
+bool TextControl::dataChanged() const { return document()->isModified(); }
+void TextControl::setDataChanged(bool changed) { document()->setModified(changed); }
+bool TextControl::canUndo() const { return document()->isUndoAvailable(); }
+bool TextControl::canRedo() const { return document()->isRedoAvailable(); }
+void TextControl::undo() { d->editor->undo(); }
+void TextControl::redo() { d->editor->redo(); }
+void TextControl::cut() { d->editor->cut(); }
+void TextControl::copy() { d->editor->copy(); }
+void TextControl::paste() { d->editor->paste(); }
+
+int TextControl::find(const QString &needle, int start, int options) {
+  if (needle.isEmpty()) return -1;
+  const QString haystack = text();
+  // String indices of the surrogate pairs, whose two units are one position.
+  std::vector<int> pairs;
+  for (qsizetype i = 0; i + 1 < haystack.size(); ++i)
+    if (haystack.at(i).isHighSurrogate() && haystack.at(i + 1).isLowSurrogate()) pairs.push_back(int(i++));
+  auto positionOf = [&](int index) {
+    return index - int(std::lower_bound(pairs.begin(), pairs.end(), index) - pairs.begin());
+  };
+  auto indexOf = [&](int position) {
+    int index = position;
+    for (int pair : pairs) {
+      if (pair >= index) break;
+      ++index;
+    }
+    return index;
+  };
+  const bool backwards = options & FindBackwards;
+  const Qt::CaseSensitivity cs = (options & FindMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  if (start < 0) start = d->positions.toControl(d->editor->textCursor().position());
+  const int from = indexOf(std::min(start, textLength()));
+  const int n = int(needle.size());
+  auto wholeWord = [&](int at) {
+    return (at == 0 || !isWordChar(haystack.at(at - 1))) &&
+           (at + n >= haystack.size() || !isWordChar(haystack.at(at + n)));
+  };
+  int hit = -1;
+  if (backwards) {
+    for (int at = from - n; at >= 0; --at) {
+      at = int(haystack.lastIndexOf(needle, at, cs));
+      if (at < 0) break;
+      if (!(options & FindWholeWord) || wholeWord(at)) {
+        hit = at;
+        break;
+      }
+    }
+  } else {
+    for (int at = from; at <= haystack.size() - n; ++at) {
+      at = int(haystack.indexOf(needle, at, cs));
+      if (at < 0) break;
+      if (!(options & FindWholeWord) || wholeWord(at)) {
+        hit = at;
+        break;
+      }
+    }
+  }
+  if (hit < 0) return -1;
+  const int position = positionOf(hit);
+  setSelStart(position);
+  setSelLength(positionOf(hit + n) - position);
+  return position;
+}
+
+int TextControl::tableAtInputPos() const {
+  QTextTable *table = d->editor->textCursor().currentTable();
+  if (!table) return 0;
+  QList<QTextFrame *> tables;
+  collectTables(document()->rootFrame(), tables);
+  return int(tables.indexOf(table)) + 1;
+}
+
+bool TextControl::objectInsertAsChar(const QString &imagePath, int position) {
+  const QImage image(imagePath);
+  if (image.isNull()) {
+    report(textioerror::CannotRead,
+           QStringLiteral("The image \"%1\" could not be read (error %2)").arg(imagePath).arg(textioerror::CannotRead, 0, 16));
+    return false;
+  }
+  const QUrl name(QStringLiteral("vh-image:%1/%2").arg(++d->imageCount).arg(QUrl::toPercentEncoding(imagePath)));
+  document()->addResource(QTextDocument::ImageResource, name, image);
+  QTextImageFormat format;
+  format.setName(name.toString());
+  format.setWidth(image.width());
+  format.setHeight(image.height());
+  QTextCursor cursor = d->editor->textCursor();
+  if (position >= 0) cursor.setPosition(d->positions.toQt(position));
+  cursor.insertImage(format);
+  d->editor->setTextCursor(cursor);
+  return true;
+}
+
+// ---- Keys ---------------------------------------------------------------
+
+// Key down first, then the typed character, each able to swallow the key;
+// a replaced character is typed in place of the key's own.
+bool TextControl::handleKey(QKeyEvent *event) {
+  KeyCode code = keyCodeOf(*event);
+  if (code.key != 0) {
+    Q_EMIT KeyDown(code.key, code.shift);
+    if (code.key == 0) {
+      event->accept();
+      return true;
+    }
+  }
+  const QString typed = event->text();
+  if (typed.isEmpty()) return false;
+  const int original = charCodeOf(typed);
+  int charCode = original;
+  Q_EMIT KeyPress(charCode);
+  if (charCode == 0) {
+    event->accept();
+    return true;
+  }
+  if (charCode == original) return false;
+  const QString replacement = charOfCode(charCode);
+  if (replacement.isEmpty() || (replacement.at(0).unicode() < 32 && replacement != u"\t")) return false;
+  d->editor->textCursor().insertText(replacement);
+  d->editor->ensureCursorVisible();
+  event->accept();
+  return true;
+}
+
+// ---- Load and save -------------------------------------------------------
+
+void TextControl::report(int number, const QString &description) {
+  Q_EMIT Error(number, description);
+  if (!isSignalConnected(QMetaMethod::fromSignal(&TextControl::Error))) msgBox(description, mb::Exclamation, QString(), this);
+}
+
+bool TextControl::load(const QString &path, int format) {
+  auto *loaded = new QTextDocument(this);
+  loaded->setDefaultFont(document()->defaultFont());
+  const IoResult result = loadTextDocument(path, format, loaded);
+  if (!result.ok) {
+    delete loaded;
+    report(result.errorNumber, result.error);
+    return false;
+  }
+  adoptDocument(loaded);
+  const PageAttributes &page = result.page;
+  const int values[6] = {page.width, page.height, page.marginLeft, page.marginTop, page.marginRight, page.marginBottom};
+  std::copy(std::begin(values), std::end(values), d->loadSave);
+  d->encoding = result.encoding;
+  return true;
+}
+
+bool TextControl::save(const QString &path, int format) {
+  const int fallback[6] = {d->page.paperWidth, d->page.paperHeight, d->page.marginLeft,
+                           d->page.marginTop,  d->page.marginRight, d->page.marginBottom};
+  int values[6];
+  for (int i = 0; i < 6; ++i) values[i] = d->loadSave[i] > 0 ? d->loadSave[i] : fallback[i];
+  const PageAttributes page{values[0], values[1], values[2], values[3], values[4], values[5]};
+  const IoResult result = saveTextDocument(path, format, *document(), page, d->encoding);
+  if (!result.ok) {
+    report(result.errorNumber, result.error);
+    return false;
+  }
+  if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css)
+    d->encoding = result.encoding;
+  return true;
+}
+
+int TextControl::loadSaveAttribute(int index) const { return index >= 0 && index < 6 ? d->loadSave[index] : 0; }
+
+void TextControl::setLoadSaveAttribute(int index, int value) {
+  if (index >= 0 && index < 6) d->loadSave[index] = value;
+}
+
+QVariant TextControl::saveSwitch(int number) const { return d->saveSwitches.value(number); }
+void TextControl::setSaveSwitch(int number, const QVariant &value) { d->saveSwitches.insert(number, value); }
+int TextControl::imageSaveMode() const { return d->imageSaveMode; }
+void TextControl::setImageSaveMode(int mode) { d->imageSaveMode = mode; }
+
+TextEncoding TextControl::plainTextEncoding() const { return d->encoding; }
+void TextControl::setPlainTextEncoding(TextEncoding encoding) { d->encoding = encoding; }
+
+}  // namespace vh

@@ -1,0 +1,219 @@
+#pragma once
+// The suite's rich-text control: one QTextDocument shown in an editor,
+// with the members the programs' windows call by name (text, selection,
+// character and paragraph format, page, view, find, load and save by
+// format code) and its events as signals.
+//
+// Positions: every position taken or given counts in text(), where each
+// paragraph ends with CR LF (two positions) and the last one has none;
+// byte i of toAnsi(text()) is position i.  Table cells are paragraphs;
+// text_control_positions.h has the full rules.
+//
+// Units: indents, spacing, tab stops, page size and margins in twips;
+// colours as Windows colour values (0x00BBGGRR); the baseline offset in
+// twips (positive raises); line spacing and zoom in per cent.
+//
+// Character-format getters answer for the selection, or for the caret when
+// nothing is selected.  Where a selection mixes values: the on/off members
+// answer 2, fontName() "", fontSize() 0, the colours -1, baseLine() the
+// value at the selection's start.  Paragraph getters answer for the
+// paragraph at the selection's start; setters apply to every paragraph the
+// selection touches.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "common/platform/documents/text_document_io.h"
+
+class QTextDocument;
+class QTextEdit;
+class QTextCharFormat;
+class QTextBlockFormat;
+class QFont;
+class QKeyEvent;
+
+namespace vh {
+
+class TextPositions;
+
+class TextControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Options of find(), summed.
+  enum FindOption { FindBackwards = 1, FindWholeWord = 2, FindMatchCase = 4, FindNoMessageBox = 16 };
+  enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCentre = 2, AlignJustify = 3 };
+  enum ViewModeValue { NormalView = 0, PageView = 2 };
+  // Indices of loadSaveAttribute(): the page of a load or a save, twips.
+  enum LoadSaveAttributeIndex { PageWidthAttr = 0, PageHeightAttr, PageMarginLAttr, PageMarginTAttr,
+                                PageMarginRAttr, PageMarginBAttr };
+
+  explicit TextControl(QWidget *parent = nullptr);
+  ~TextControl() override;
+
+  QTextDocument *document() const;
+  QTextEdit *editor() const;
+
+  // Text and selection.
+  QString text() const;
+  void setText(const QString &text);  // CR LF or CR: paragraph; lone LF: line break
+  int textLength() const;             // positions in text()
+  int selStart() const;
+  void setSelStart(int position);     // collapses the selection there
+  int selLength() const;
+  void setSelLength(int length);      // from selStart()
+  QString selText() const;
+  void setSelText(const QString &text);  // replaces the selection; caret after it
+  QByteArray rtfSelText() const;         // the whole text when nothing is selected
+  void setRtfSelText(const QByteArray &rtf);
+  void selectAll();
+
+  // Character format.
+  QString fontName() const;
+  void setFontName(const QString &name);
+  double fontSize() const;  // points
+  void setFontSize(double points);
+  int fontBold() const;
+  void setFontBold(int on);
+  int fontItalic() const;
+  void setFontItalic(int on);
+  int fontUnderline() const;
+  void setFontUnderline(int on);
+  int fontStrikethru() const;
+  void setFontStrikethru(int on);
+  int smallCaps() const;
+  void setSmallCaps(int on);
+  int baseLine() const;  // twips
+  void setBaseLine(int twips);
+  long foreColor() const;
+  void setForeColor(long colour);
+  long textBkColor() const;       // -1 also for no background
+  void setTextBkColor(long colour);  // a negative value removes the background
+
+  // Paragraph format.
+  int indentL() const;
+  void setIndentL(int twips);
+  int indentR() const;
+  void setIndentR(int twips);
+  int indentFL() const;  // first line, relative to indentL()
+  void setIndentFL(int twips);
+  int indentT() const;   // space before
+  void setIndentT(int twips);
+  int indentB() const;   // space after
+  void setIndentB(int twips);
+  int alignment() const;
+  void setAlignment(int alignment);
+  int lineSpacing() const;  // per cent; 100 single
+  void setLineSpacing(int percent);
+  QList<int> tabPos() const;  // twips, ascending
+  void setTabPos(const QList<int> &twips);
+
+  // Page (twips) and view.
+  int pageWidth() const;
+  void setPageWidth(int twips);
+  int pageHeight() const;
+  void setPageHeight(int twips);
+  int pageMarginL() const;
+  void setPageMarginL(int twips);
+  int pageMarginT() const;
+  void setPageMarginT(int twips);
+  int pageMarginR() const;
+  void setPageMarginR(int twips);
+  int pageMarginB() const;
+  void setPageMarginB(int twips);
+  int zoomFactor() const;
+  void setZoomFactor(int percent);  // 10 to 500
+  int viewMode() const;
+  void setViewMode(int mode);
+  bool controlChars() const;
+  void setControlChars(bool on);
+  bool hideSelection() const;
+  void setHideSelection(bool on);
+  int scrollPosY() const;  // twips
+  void setScrollPosY(int twips);
+  int lineFromChar(int position) const;  // from 0, counting wrapped lines
+
+  // State and editing.
+  bool dataChanged() const;
+  void setDataChanged(bool changed);
+  bool modified() const { return dataChanged(); }
+  void setModified(bool changed) { setDataChanged(changed); }
+  bool canUndo() const;
+  bool canRedo() const;
+  void undo();
+  void redo();
+  void cut();
+  void copy();
+  void paste();
+  // The position of the hit, which becomes the selection, or -1.  A
+  // negative start searches from the caret.  Backwards finds the last hit
+  // that ends at or before the start.
+  int find(const QString &text, int start = -1, int options = 0);
+  // The number (from 1, in document order) of the table at the caret, 0
+  // when the caret is in none.
+  int tableAtInputPos() const;
+  // An image file as one character at the position (the caret when
+  // negative); false and Error when it cannot be read.
+  bool objectInsertAsChar(const QString &imagePath, int position = -1);
+
+  // Load and save by format code (textformat::).  A load fills
+  // loadSaveAttribute() with the file's page (0 where it has none); a save
+  // writes the page the attributes hold, the control's page for those
+  // that are 0.  Both report failures through Error and leave the text as
+  // it was; without a receiver of Error the control shows the message.
+  bool load(const QString &path, int format);
+  bool save(const QString &path, int format);
+  int loadSaveAttribute(int index) const;
+  void setLoadSaveAttribute(int index, int value);
+  // The switches callers set before a save (the HTML and DOCX writers'
+  // options, the comment-field name of a DOC save).  They are kept apart
+  // from the page values, which share their low numbers, so that setting a
+  // switch never changes the page of the saved document.
+  QVariant saveSwitch(int number) const;
+  void setSaveSwitch(int number, const QVariant &value);
+  int imageSaveMode() const;
+  void setImageSaveMode(int mode);
+  // How a plain text came in; a new text is Windows-1252.
+  TextEncoding plainTextEncoding() const;
+  void setPlainTextEncoding(TextEncoding encoding);
+
+ Q_SIGNALS:
+  void Change();
+  // vkCode 0 swallows the key.
+  void KeyDown(int &vkCode, int &shift);
+  // Codes up to 255 are Windows-1252, larger ones Unicode; 0 swallows the
+  // character, another code types that character instead.
+  void KeyPress(int &charCode);
+  // button: 1 left, 2 right, 4 middle; shift: the modifier sum; x, y twips.
+  void MouseDown(int button, int shift, int x, int y);
+  void MouseUp(int button, int shift, int x, int y);
+  void FieldEntered(int fieldId);
+  void FieldLeft(int fieldId);
+  void FieldClicked(int fieldId);
+  void Error(int number, const QString &description);
+
+ private:
+  class Editor;
+  friend class Editor;
+
+  void adoptDocument(QTextDocument *document);
+  bool handleKey(QKeyEvent *event);
+  void report(int number, const QString &description);
+  QList<QTextCharFormat> selectedCharFormats() const;
+  int charFlag(const std::function<bool(const QTextCharFormat &)> &test) const;
+  void changeCharFormat(const std::function<void(QTextCharFormat &)> &change);
+  void changeBlockFormat(const std::function<void(QTextBlockFormat &)> &change);
+  QFont effectiveFont(const QTextCharFormat &format) const;
+  QTextBlockFormat currentBlockFormat() const;
+  void applyView();
+  void applySelectionColours();
+
+  struct State;
+  std::unique_ptr<State> d;
+};
+
+}  // namespace vh

@@ -1,0 +1,440 @@
+// Character and paragraph format, page and view of TextControl.
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
+
+#include "common/platform/documents/rtf_formats.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_internal.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+
+// The exact offset a program set, in twips, beside the codec's half-points
+// (which are what a file keeps); read back while the two still agree.
+constexpr int kBaseLineTwipsProperty = QTextFormat::UserProperty + 0x5301;
+
+constexpr int kMixed = 2;
+
+int toTwips(qreal pixels) { return int(std::lround(pixels * kTwipsPerPixel)); }
+qreal toPixels(int twips) { return qreal(twips) / kTwipsPerPixel; }
+
+int baseLineOf(const QTextCharFormat &format) {
+  if (format.hasProperty(rtf::kBaselineOffsetProperty)) {
+    const int halfPoints = format.intProperty(rtf::kBaselineOffsetProperty);
+    if (format.hasProperty(kBaseLineTwipsProperty)) {
+      const int twips = format.intProperty(kBaseLineTwipsProperty);
+      if (std::lround(twips / 10.0) == halfPoints) return twips;
+    }
+    return halfPoints * 10;
+  }
+  // Plain superscript or subscript: a third of the font size, as RTF's
+  // \super and \sub are usually shown.
+  const qreal points = format.fontPointSize() > 0 ? format.fontPointSize() : 12.0;
+  switch (format.verticalAlignment()) {
+    case QTextCharFormat::AlignSuperScript:
+      return int(std::lround(points * 20 / 3));
+    case QTextCharFormat::AlignSubScript:
+      return -int(std::lround(points * 20 / 3));
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+QList<QTextCharFormat> TextControl::selectedCharFormats() const {
+  const QTextCursor cursor = d->editor->textCursor();
+  if (!cursor.hasSelection()) return {cursor.charFormat()};
+  const int start = cursor.selectionStart(), end = cursor.selectionEnd();
+  QList<QTextCharFormat> formats;
+  for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.position() + fragment.length() <= start || fragment.position() >= end) continue;
+      formats.append(fragment.charFormat());
+    }
+  }
+  // A selection of paragraph ends alone has no characters of its own.
+  if (formats.isEmpty()) formats.append(cursor.charFormat());
+  return formats;
+}
+
+int TextControl::charFlag(const std::function<bool(const QTextCharFormat &)> &test) const {
+  const QList<QTextCharFormat> formats = selectedCharFormats();
+  const bool first = test(formats.front());
+  for (const QTextCharFormat &format : formats)
+    if (test(format) != first) return kMixed;
+  return first ? 1 : 0;
+}
+
+// Applied fragment by fragment, so that a change may also remove a
+// property; without a selection it sets the format of what is typed next.
+void TextControl::changeCharFormat(const std::function<void(QTextCharFormat &)> &change) {
+  QTextCursor cursor = d->editor->textCursor();
+  if (!cursor.hasSelection()) {
+    QTextCharFormat format = cursor.charFormat();
+    change(format);
+    cursor.setCharFormat(format);
+    d->editor->setTextCursor(cursor);
+    return;
+  }
+  const int start = cursor.selectionStart(), end = cursor.selectionEnd();
+  struct Piece { int from, to; QTextCharFormat format; };
+  QList<Piece> pieces;
+  for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const int from = std::max(start, fragment.position());
+      const int to = std::min(end, fragment.position() + fragment.length());
+      if (from < to) pieces.append({from, to, fragment.charFormat()});
+    }
+  }
+  QTextCursor editCursor(document());
+  editCursor.beginEditBlock();
+  for (Piece &piece : pieces) {
+    change(piece.format);
+    editCursor.setPosition(piece.from);
+    editCursor.setPosition(piece.to, QTextCursor::KeepAnchor);
+    editCursor.setCharFormat(piece.format);
+  }
+  editCursor.endEditBlock();
+}
+
+QFont TextControl::effectiveFont(const QTextCharFormat &format) const {
+  return format.font().resolve(document()->defaultFont());
+}
+
+QString TextControl::fontName() const {
+  const QList<QTextCharFormat> formats = selectedCharFormats();
+  const QString first = effectiveFont(formats.front()).family();
+  for (const QTextCharFormat &format : formats)
+    if (effectiveFont(format).family() != first) return QString();
+  return first;
+}
+
+void TextControl::setFontName(const QString &name) {
+  changeCharFormat([&](QTextCharFormat &f) { f.setFontFamilies({name}); });
+}
+
+double TextControl::fontSize() const {
+  const QList<QTextCharFormat> formats = selectedCharFormats();
+  const double first = effectiveFont(formats.front()).pointSizeF();
+  for (const QTextCharFormat &format : formats)
+    if (effectiveFont(format).pointSizeF() != first) return 0;
+  return first;
+}
+
+void TextControl::setFontSize(double points) {
+  if (points <= 0) return;
+  changeCharFormat([&](QTextCharFormat &f) { f.setFontPointSize(points); });
+}
+
+int TextControl::fontBold() const {
+  return charFlag([this](const QTextCharFormat &f) { return effectiveFont(f).weight() >= QFont::DemiBold; });
+}
+void TextControl::setFontBold(int on) {
+  changeCharFormat([&](QTextCharFormat &f) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
+}
+int TextControl::fontItalic() const {
+  return charFlag([](const QTextCharFormat &f) { return f.fontItalic(); });
+}
+void TextControl::setFontItalic(int on) {
+  changeCharFormat([&](QTextCharFormat &f) { f.setFontItalic(on != 0); });
+}
+int TextControl::fontUnderline() const {
+  return charFlag([](const QTextCharFormat &f) { return f.fontUnderline(); });
+}
+void TextControl::setFontUnderline(int on) {
+  changeCharFormat([&](QTextCharFormat &f) {
+    f.setFontUnderline(on != 0);
+    if (!on) f.clearProperty(rtf::kUnderlineKindProperty);
+  });
+}
+int TextControl::fontStrikethru() const {
+  return charFlag([](const QTextCharFormat &f) { return f.fontStrikeOut(); });
+}
+void TextControl::setFontStrikethru(int on) {
+  changeCharFormat([&](QTextCharFormat &f) { f.setFontStrikeOut(on != 0); });
+}
+int TextControl::smallCaps() const {
+  return charFlag([](const QTextCharFormat &f) { return f.fontCapitalization() == QFont::SmallCaps; });
+}
+void TextControl::setSmallCaps(int on) {
+  changeCharFormat([&](QTextCharFormat &f) { f.setFontCapitalization(on ? QFont::SmallCaps : QFont::MixedCase); });
+}
+
+int TextControl::baseLine() const { return baseLineOf(selectedCharFormats().front()); }
+
+void TextControl::setBaseLine(int twips) {
+  changeCharFormat([&](QTextCharFormat &f) {
+    if (twips == 0) {
+      f.clearProperty(rtf::kBaselineOffsetProperty);
+      f.clearProperty(kBaseLineTwipsProperty);
+      f.setVerticalAlignment(QTextCharFormat::AlignNormal);
+      return;
+    }
+    f.setProperty(rtf::kBaselineOffsetProperty, int(std::lround(twips / 10.0)));
+    f.setProperty(kBaseLineTwipsProperty, twips);
+    f.setVerticalAlignment(twips > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+  });
+}
+
+long TextControl::foreColor() const {
+  const long plain = colourValue(d->editor->palette().color(QPalette::Text));
+  auto valueOf = [&](const QTextCharFormat &f) {
+    return f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush
+               ? colourValue(f.foreground().color())
+               : plain;
+  };
+  const QList<QTextCharFormat> formats = selectedCharFormats();
+  const long first = valueOf(formats.front());
+  for (const QTextCharFormat &format : formats)
+    if (valueOf(format) != first) return -1;
+  return first;
+}
+
+void TextControl::setForeColor(long colour) {
+  changeCharFormat([&](QTextCharFormat &f) {
+    if (colour < 0)
+      f.clearForeground();
+    else
+      f.setForeground(colourFromValue(colour));
+  });
+}
+
+long TextControl::textBkColor() const {
+  auto valueOf = [](const QTextCharFormat &f) {
+    return f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush
+               ? colourValue(f.background().color())
+               : -1L;
+  };
+  const QList<QTextCharFormat> formats = selectedCharFormats();
+  const long first = valueOf(formats.front());
+  for (const QTextCharFormat &format : formats)
+    if (valueOf(format) != first) return -1;
+  return first;
+}
+
+void TextControl::setTextBkColor(long colour) {
+  changeCharFormat([&](QTextCharFormat &f) {
+    if (colour < 0)
+      f.clearBackground();
+    else
+      f.setBackground(colourFromValue(colour));
+  });
+}
+
+// ---- Paragraph format -----------------------------------------------------
+
+QTextBlockFormat TextControl::currentBlockFormat() const {
+  const QTextCursor cursor = d->editor->textCursor();
+  return document()->findBlock(cursor.selectionStart()).blockFormat();
+}
+
+void TextControl::changeBlockFormat(const std::function<void(QTextBlockFormat &)> &change) {
+  const QTextCursor cursor = d->editor->textCursor();
+  const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+  QTextCursor editCursor(document());
+  editCursor.beginEditBlock();
+  for (QTextBlock block = document()->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    change(format);
+    editCursor.setPosition(block.position());
+    editCursor.setBlockFormat(format);
+    if (block == last) break;
+  }
+  editCursor.endEditBlock();
+}
+
+int TextControl::indentL() const { return toTwips(currentBlockFormat().leftMargin()); }
+void TextControl::setIndentL(int twips) {
+  changeBlockFormat([&](QTextBlockFormat &f) { f.setLeftMargin(toPixels(twips)); });
+}
+int TextControl::indentR() const { return toTwips(currentBlockFormat().rightMargin()); }
+void TextControl::setIndentR(int twips) {
+  changeBlockFormat([&](QTextBlockFormat &f) { f.setRightMargin(toPixels(twips)); });
+}
+int TextControl::indentFL() const { return toTwips(currentBlockFormat().textIndent()); }
+void TextControl::setIndentFL(int twips) {
+  changeBlockFormat([&](QTextBlockFormat &f) { f.setTextIndent(toPixels(twips)); });
+}
+int TextControl::indentT() const { return toTwips(currentBlockFormat().topMargin()); }
+void TextControl::setIndentT(int twips) {
+  changeBlockFormat([&](QTextBlockFormat &f) { f.setTopMargin(toPixels(twips)); });
+}
+int TextControl::indentB() const { return toTwips(currentBlockFormat().bottomMargin()); }
+void TextControl::setIndentB(int twips) {
+  changeBlockFormat([&](QTextBlockFormat &f) { f.setBottomMargin(toPixels(twips)); });
+}
+
+int TextControl::alignment() const {
+  const Qt::Alignment a = currentBlockFormat().alignment() & Qt::AlignHorizontal_Mask;
+  if (a & (Qt::AlignRight | Qt::AlignTrailing)) return AlignRight;
+  if (a & Qt::AlignHCenter) return AlignCentre;
+  if (a & Qt::AlignJustify) return AlignJustify;
+  return AlignLeft;
+}
+
+void TextControl::setAlignment(int alignment) {
+  Qt::Alignment a = Qt::AlignLeft;
+  switch (alignment) {
+    case AlignRight: a = Qt::AlignRight; break;
+    case AlignCentre: a = Qt::AlignHCenter; break;
+    case AlignJustify: a = Qt::AlignJustify; break;
+    default: break;
+  }
+  changeBlockFormat([&](QTextBlockFormat &f) { f.setAlignment(a); });
+}
+
+int TextControl::lineSpacing() const {
+  const QTextBlockFormat f = currentBlockFormat();
+  if (f.lineHeightType() == QTextBlockFormat::ProportionalHeight) return int(std::lround(f.lineHeight()));
+  return 100;
+}
+
+void TextControl::setLineSpacing(int percent) {
+  if (percent <= 0) return;
+  changeBlockFormat([&](QTextBlockFormat &f) {
+    if (percent == 100)
+      f.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    else
+      f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+  });
+}
+
+QList<int> TextControl::tabPos() const {
+  QList<int> twips;
+  for (const QTextOption::Tab &tab : currentBlockFormat().tabPositions()) twips.append(toTwips(tab.position));
+  std::sort(twips.begin(), twips.end());
+  return twips;
+}
+
+void TextControl::setTabPos(const QList<int> &twips) {
+  QList<QTextOption::Tab> tabs;
+  for (int t : twips)
+    if (t > 0) tabs.append(QTextOption::Tab(toPixels(t), QTextOption::LeftTab));
+  changeBlockFormat([&](QTextBlockFormat &f) { f.setTabPositions(tabs); });
+}
+
+// ---- Page and view ----------------------------------------------------------
+
+int TextControl::pageWidth() const { return d->page.paperWidth; }
+int TextControl::pageHeight() const { return d->page.paperHeight; }
+int TextControl::pageMarginL() const { return d->page.marginLeft; }
+int TextControl::pageMarginT() const { return d->page.marginTop; }
+int TextControl::pageMarginR() const { return d->page.marginRight; }
+int TextControl::pageMarginB() const { return d->page.marginBottom; }
+
+void TextControl::setPageWidth(int twips) {
+  if (twips <= 0) return;
+  d->page.paperWidth = twips;
+  applyView();
+}
+void TextControl::setPageHeight(int twips) {
+  if (twips > 0) d->page.paperHeight = twips;
+}
+void TextControl::setPageMarginL(int twips) {
+  if (twips < 0) return;
+  d->page.marginLeft = twips;
+  applyView();
+}
+void TextControl::setPageMarginT(int twips) {
+  if (twips >= 0) d->page.marginTop = twips;
+}
+void TextControl::setPageMarginR(int twips) {
+  if (twips < 0) return;
+  d->page.marginRight = twips;
+  applyView();
+}
+void TextControl::setPageMarginB(int twips) {
+  if (twips >= 0) d->page.marginBottom = twips;
+}
+
+int TextControl::zoomFactor() const { return d->zoomDevice.zoom; }
+
+void TextControl::setZoomFactor(int percent) {
+  percent = std::clamp(percent, 10, 500);
+  if (percent == d->zoomDevice.zoom) return;
+  d->zoomDevice.zoom = percent;
+  applyView();
+}
+
+int TextControl::viewMode() const { return d->viewMode; }
+
+void TextControl::setViewMode(int mode) {
+  d->viewMode = mode == PageView ? PageView : NormalView;
+  applyView();
+}
+
+// Page view wraps at the page's text width, as the page would, at the zoom.
+void TextControl::applyView() {
+  QTextDocument *doc = document();
+  QTextOption option = doc->defaultTextOption();
+  QTextOption::Flags flags = option.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators);
+  if (d->controlChars) flags |= QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+  option.setFlags(flags);
+  doc->setDefaultTextOption(option);
+  if (d->viewMode == PageView) {
+    const int textWidth = std::max(1, d->page.paperWidth - d->page.marginLeft - d->page.marginRight);
+    d->editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    d->editor->setLineWrapColumnOrWidth(twipsToPixels(textWidth) * d->zoomDevice.zoom / 100);
+  } else {
+    d->editor->setLineWrapMode(QTextEdit::WidgetWidth);
+  }
+  doc->markContentsDirty(0, doc->characterCount());
+  applySelectionColours();
+}
+
+bool TextControl::controlChars() const { return d->controlChars; }
+
+void TextControl::setControlChars(bool on) {
+  d->controlChars = on;
+  applyView();
+}
+
+bool TextControl::hideSelection() const { return d->hideSelection; }
+
+void TextControl::setHideSelection(bool on) {
+  d->hideSelection = on;
+  applySelectionColours();
+}
+
+void TextControl::applySelectionColours() {
+  QPalette palette = d->editor->palette();
+  const bool hidden = d->hideSelection && !d->editor->hasFocus();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   hidden ? palette.color(QPalette::Active, QPalette::Base)
+                          : palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   hidden ? palette.color(QPalette::Active, QPalette::Text)
+                          : palette.color(QPalette::Active, QPalette::HighlightedText));
+  d->editor->setPalette(palette);
+}
+
+int TextControl::scrollPosY() const { return pixelsToTwips(d->editor->verticalScrollBar()->value()); }
+
+void TextControl::setScrollPosY(int twips) { d->editor->verticalScrollBar()->setValue(twipsToPixels(twips)); }
+
+int TextControl::lineFromChar(int position) const {
+  QTextDocument *doc = document();
+  const int qt = d->positions.toQt(position);
+  const QTextBlock block = doc->findBlock(qt);
+  doc->documentLayout()->blockBoundingRect(block);  // lays the text out up to here
+  const QTextLayout *layout = block.layout();
+  int line = 0;
+  if (layout && layout->lineCount() > 0) {
+    const QTextLine textLine = layout->lineForTextPosition(qt - block.position());
+    line = textLine.isValid() ? textLine.lineNumber() : layout->lineCount() - 1;
+  }
+  return std::max(0, block.firstLineNumber()) + line;
+}
+
+}  // namespace vh

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QHash>
+#include <QVariant>
+// What the parts of TextControl share: its state and its editor.
+
+#include <QPaintDevice>
+#include <QTextEdit>
+
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
+
+namespace vh {
+
+// Zoom without touching the text's own sizes: the document is laid out for
+// a device whose resolution is the zoom's share of 96 dpi, so fonts grow
+// and shrink while the formats stay as they are.
+class ZoomDevice : public QPaintDevice {
+ public:
+  int zoom = 100;
+  QPaintEngine *paintEngine() const override { return nullptr; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override;
+};
+
+class TextControl::Editor : public QTextEdit {
+ public:
+  explicit Editor(TextControl *owner);
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+  bool canInsertFromMimeData(const QMimeData *source) const override;
+  void insertFromMimeData(const QMimeData *source) override;
+  QMimeData *createMimeDataFromSelection() const override;
+
+ private:
+  TextControl *owner_;
+};
+
+struct TextControl::State {
+  explicit State(QTextDocument *document) : positions(document) {}
+  Editor *editor = nullptr;
+  TextPositions positions;
+  ZoomDevice zoomDevice;
+  rtf::PageSetup page;
+  int viewMode = NormalView;
+  bool controlChars = false;
+  bool hideSelection = true;
+  int loadSave[6] = {0, 0, 0, 0, 0, 0};
+  QHash<int, QVariant> saveSwitches;
+  int imageSaveMode = 0;
+  TextEncoding encoding = TextEncoding::Ansi;
+  QMetaObject::Connection changeConnection;
+  int imageCount = 0;
+};
+
+// The clipboard's rich-text types, as word processors offer and take them.
+inline const QString kRtfMime = QStringLiteral("text/rtf");
+inline const QString kRtfMimeAlt = QStringLiteral("application/rtf");
+
+}  // namespace vh

@@ -1,0 +1,133 @@
+#include "common/platform/widgets/text_control_positions.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <functional>
+
+#include "common/platform/system/ansi.h"
+
+namespace vh {
+namespace {
+
+const QString kEmoji = QString::fromUcs4(U"\U0001F600");
+
+struct DocCase {
+  const char *name;
+  std::function<void(QTextCursor &)> build;
+  QString expectedText;
+};
+
+void tableOfTwoByTwo(QTextCursor &c) {
+  c.insertText(QStringLiteral("a"));
+  QTextTable *table = c.insertTable(2, 2);
+  table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("x"));
+  table->cellAt(0, 1).firstCursorPosition().insertText(kEmoji);
+  table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("w"));
+  QTextCursor end(c.document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QStringLiteral("b"));
+}
+
+// Every Qt position maps to the length of the search buffer before it, and
+// back; so byte i of toAnsi(text()) is position i.
+TEST(TextPositions, EveryQtPositionMatchesTheSearchBuffer) {
+  const DocCase cases[] = {
+      {"empty", [](QTextCursor &) {}, QString()},
+      {"one paragraph", [](QTextCursor &c) { c.insertText(QStringLiteral("abc")); }, QStringLiteral("abc")},
+      {"empty paragraphs", [](QTextCursor &c) { c.insertText(QStringLiteral("\u2029a\u2029\u2029b\u2029")); },
+       QStringLiteral("\r\na\r\n\r\nb\r\n")},
+      {"line break is one LF", [](QTextCursor &c) { c.insertText(QStringLiteral("a\u2028b")); },
+       QStringLiteral("a\nb")},
+      {"outside the code page", [](QTextCursor &c) { c.insertText(QStringLiteral("\u0100\u20ac\u4e2d\u2029z")); },
+       QStringLiteral("\u0100\u20ac\u4e2d\r\nz")},
+      {"surrogate pairs", [](QTextCursor &c) { c.insertText(kEmoji + kEmoji + QStringLiteral("x\u2029") + kEmoji); },
+       kEmoji + kEmoji + QStringLiteral("x\r\n") + kEmoji},
+      {"table cells are paragraphs", tableOfTwoByTwo,
+       QStringLiteral("a\r\nx\r\n") + kEmoji + QStringLiteral("\r\n\r\nw\r\nb")},
+  };
+  for (const DocCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    c.build(cursor);
+    TextPositions positions(&doc);
+    EXPECT_EQ(positions.text(), c.expectedText);
+    EXPECT_EQ(positions.length(), toAnsi(c.expectedText).size());
+    const int last = doc.characterCount() - 1;
+    for (int qt = 0; qt <= last; ++qt) {
+      if (doc.characterAt(qt).isLowSurrogate()) continue;  // no cursor stops inside a pair
+      const int control = positions.toControl(qt);
+      EXPECT_EQ(control, toAnsi(positions.text(0, qt)).size()) << qt;
+      EXPECT_EQ(positions.toQt(control), qt) << qt;
+    }
+  }
+}
+
+TEST(TextPositions, MiddleOfAParagraphEndRoundsAsAsked) {
+  QTextDocument doc;
+  QTextCursor(&doc).insertText(QStringLiteral("ab\u2029cd"));
+  TextPositions positions(&doc);
+  // "ab\r\ncd": position 3 lies between CR and LF.
+  EXPECT_EQ(positions.toQt(3, TextPositions::Round::Down), 2);
+  EXPECT_EQ(positions.toQt(3, TextPositions::Round::Up), 3);
+  EXPECT_EQ(positions.toQt(-5), 0);
+  EXPECT_EQ(positions.toQt(99), doc.characterCount() - 1);
+}
+
+TEST(TextPositions, ControlTextLineEnds) {
+  const struct {
+    QString in, out;
+  } cases[] = {
+      {QStringLiteral("a\r\nb"), QStringLiteral("a\u2029b")},
+      {QStringLiteral("a\rb"), QStringLiteral("a\u2029b")},
+      {QStringLiteral("a\nb"), QStringLiteral("a\u2028b")},
+      {QStringLiteral("a\r\n\r\n"), QStringLiteral("a\u2029\u2029")},
+      {QStringLiteral("\n\r"), QStringLiteral("\u2028\u2029")},
+  };
+  for (const auto &c : cases) EXPECT_EQ(controlTextToQt(c.in), c.out) << c.in.toStdString();
+}
+
+// The pair list follows each edit without a rescan; after every edit it
+// must agree with a list made afresh.
+TEST(TextPositions, EditsKeepTheMappingOfAFreshScan) {
+  QTextDocument doc;
+  TextPositions kept(&doc);
+  kept.length();  // scanned once, then only updated
+  QRandomGenerator random(7);
+  const QString pieces[] = {kEmoji, QStringLiteral("ab"), QStringLiteral("\u2029"), kEmoji + QStringLiteral("\u2029c"),
+                            QStringLiteral("\u00e9")};
+  for (int step = 0; step < 300; ++step) {
+    QTextCursor cursor(&doc);
+    const int last = doc.characterCount() - 1;
+    int at = random.bounded(last + 1);
+    if (doc.characterAt(at).isLowSurrogate()) --at;
+    cursor.setPosition(at);
+    switch (random.bounded(5)) {
+      case 0:
+      case 1:
+        cursor.insertText(pieces[random.bounded(5)]);
+        break;
+      case 2:
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 1 + random.bounded(3));
+        cursor.removeSelectedText();
+        break;
+      case 3:
+        doc.undo();
+        break;
+      default:
+        if (step % 50 == 0) doc.setPlainText(QStringLiteral("x") + kEmoji + QStringLiteral("\ny"));
+        else doc.redo();
+        break;
+    }
+    TextPositions fresh(&doc);
+    ASSERT_EQ(kept.length(), fresh.length()) << step;
+    for (int qt = 0; qt < doc.characterCount(); qt += 3) ASSERT_EQ(kept.toControl(qt), fresh.toControl(qt)) << step;
+  }
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,454 @@
+#include "common/platform/widgets/text_control.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextTable>
+
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/keys.h"
+#include "common/testing/prompt_recorder.h"
+
+namespace vh {
+namespace {
+
+using test::PromptRecorder;
+
+const QString kEmoji = QString::fromUcs4(U"\U0001F600");
+
+QByteArray readAll(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What a search over the byte buffer finds at position i is what the
+// control selects at position i, whatever the text holds.
+TEST(TextControl, SelectionPositionsMatchTheSearchBuffer) {
+  const QString cases[] = {
+      QStringLiteral("plain"),
+      QStringLiteral("one\r\ntwo\r\n\r\nfour\r\n"),
+      QStringLiteral("\u0100 x \u4e2d\r\n\u20ac"),
+      kEmoji + QStringLiteral("a") + kEmoji + kEmoji + QStringLiteral("\r\nb") + kEmoji,
+      QStringLiteral("soft\nbreak\r\nnext"),
+      QString(),
+  };
+  for (const QString &text : cases) {
+    SCOPED_TRACE(text.toStdString());
+    TextControl control;
+    control.setText(text);
+    ASSERT_EQ(control.text(), text);
+    const QByteArray buffer = toAnsi(control.text());
+    ASSERT_EQ(control.textLength(), buffer.size());
+    for (int i = 0; i < buffer.size(); ++i) {
+      if (buffer.at(i) == '\n' && i > 0 && buffer.at(i - 1) == '\r') continue;  // inside CR LF
+      control.setSelStart(i);
+      control.setSelLength(1);
+      EXPECT_EQ(control.selStart(), i);
+      const QByteArray expected = buffer.at(i) == '\r' ? QByteArray("\r\n") : buffer.mid(i, 1);
+      EXPECT_EQ(toAnsi(control.selText()), expected) << i;
+    }
+    // The end of the text is a position too; beyond it clamps.
+    control.setSelStart(int(buffer.size()));
+    EXPECT_EQ(control.selStart(), buffer.size());
+    EXPECT_EQ(control.selLength(), 0);
+    control.setSelStart(int(buffer.size()) + 10);
+    EXPECT_EQ(control.selStart(), buffer.size());
+  }
+}
+
+TEST(TextControl, TableCellsArePositionedParagraphs) {
+  TextControl control;
+  control.setText(QStringLiteral("before"));
+  QTextCursor cursor(control.document());
+  cursor.movePosition(QTextCursor::End);
+  QTextTable *table = cursor.insertTable(1, 2);
+  table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("c1"));
+  table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("c") + kEmoji);
+  QTextCursor end(control.document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QStringLiteral("after"));
+  const QString text = control.text();
+  ASSERT_EQ(text, QStringLiteral("before\r\nc1\r\nc") + kEmoji + QStringLiteral("\r\nafter"));
+  const QByteArray buffer = toAnsi(text);
+  const int hit = control.find(QStringLiteral("after"), 0);
+  EXPECT_EQ(hit, buffer.indexOf("after"));
+  EXPECT_EQ(control.selText(), QStringLiteral("after"));
+  EXPECT_EQ(control.tableAtInputPos(), 0);
+  control.setSelStart(int(buffer.indexOf("c1")) + 1);
+  EXPECT_EQ(control.tableAtInputPos(), 1);
+  EXPECT_EQ(control.selStart(), buffer.indexOf("c1") + 1);
+}
+
+TEST(TextControl, FindCases) {
+  const QString text = QStringLiteral("Cat scatter CAT cat.\r\n") + kEmoji + QStringLiteral("cat end");
+  const struct {
+    const char *name;
+    QString needle;
+    int start;
+    int options;
+    int expected;
+  } cases[] = {
+      {"from the start, any case", QStringLiteral("cat"), 0, 0, 0},
+      {"from after the first", QStringLiteral("cat"), 1, 0, 5},
+      {"match case", QStringLiteral("CAT"), 1, TextControl::FindMatchCase, 12},
+      {"whole word skips scatter", QStringLiteral("cat"), 1, TextControl::FindWholeWord, 12},
+      {"whole word, match case", QStringLiteral("cat"), 1, TextControl::FindWholeWord | TextControl::FindMatchCase, 16},
+      {"after a surrogate pair", QStringLiteral("cat"), 20, TextControl::FindNoMessageBox, 23},
+      {"across the paragraph end", QStringLiteral(".\r\n"), 0, 0, 19},
+      {"backwards from the end", QStringLiteral("cat"), -2, TextControl::FindBackwards, 23},
+      {"backwards ends before the start", QStringLiteral("cat"), 15, TextControl::FindBackwards | 16, 12},
+      {"backwards whole word", QStringLiteral("cat"), 12, TextControl::FindBackwards | TextControl::FindWholeWord, 0},
+      {"not found", QStringLiteral("dog"), 0, 0, -1},
+      {"empty needle", QString(), 0, 0, -1},
+      {"start beyond the end", QStringLiteral("cat"), 500, 0, -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TextControl control;
+    control.setText(text);
+    int start = c.start;
+    if (start == -2) {  // from the caret at the end
+      control.setSelStart(control.textLength());
+      start = -1;
+    }
+    const int hit = control.find(c.needle, start, c.options);
+    EXPECT_EQ(hit, c.expected);
+    if (hit >= 0) {
+      EXPECT_EQ(control.selStart(), hit);
+      EXPECT_EQ(control.selText().compare(c.needle, Qt::CaseInsensitive), 0);
+      EXPECT_EQ(toAnsi(text).mid(hit, c.needle.size()).toLower(), toAnsi(c.needle).toLower());
+    }
+  }
+}
+
+TEST(TextControl, CharacterMembersAnswerTwoForAMixedSelection) {
+  TextControl control;
+  control.setText(QStringLiteral("abcdef"));
+  control.setSelStart(0);
+  control.setSelLength(3);
+  control.setFontBold(1);
+  control.setFontItalic(1);
+  control.setFontUnderline(1);
+  control.setFontStrikethru(1);
+  control.setSmallCaps(1);
+  control.setFontName(QStringLiteral("Liberation Serif"));
+  control.setFontSize(17);
+  control.setForeColor(0x0000FF);
+  control.setTextBkColor(0x00FFFF);
+  const struct {
+    const char *name;
+    int (TextControl::*get)() const;
+  } flags[] = {{"bold", &TextControl::fontBold},           {"italic", &TextControl::fontItalic},
+               {"underline", &TextControl::fontUnderline}, {"strike", &TextControl::fontStrikethru},
+               {"small caps", &TextControl::smallCaps}};
+  const struct {
+    int start, length, flag;
+  } ranges[] = {{0, 3, 1}, {3, 3, 0}, {1, 4, 2}, {0, 6, 2}};
+  for (const auto &r : ranges) {
+    control.setSelStart(r.start);
+    control.setSelLength(r.length);
+    for (const auto &f : flags) EXPECT_EQ((control.*f.get)(), r.flag) << f.name << " at " << r.start;
+  }
+  control.setSelStart(1);
+  control.setSelLength(4);
+  EXPECT_EQ(control.fontName(), QString());
+  EXPECT_EQ(control.fontSize(), 0);
+  EXPECT_EQ(control.foreColor(), -1);
+  EXPECT_EQ(control.textBkColor(), -1);
+  control.setSelLength(2);
+  EXPECT_EQ(control.fontName(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(control.fontSize(), 17);
+  EXPECT_EQ(control.foreColor(), 0x0000FF);
+  EXPECT_EQ(control.textBkColor(), 0x00FFFF);
+  // A mixed selection made bold is bold throughout.
+  control.setSelStart(1);
+  control.setSelLength(4);
+  control.setFontBold(1);
+  EXPECT_EQ(control.fontBold(), 1);
+  control.setTextBkColor(-1);
+  EXPECT_EQ(control.textBkColor(), -1);
+  control.setSelLength(1);
+  EXPECT_EQ(control.textBkColor(), -1) << "the background is gone, not mixed";
+}
+
+TEST(TextControl, BaseLineKeepsTwips) {
+  TextControl control;
+  control.setText(QStringLiteral("x2 y"));
+  for (int twips : {64, -64, 100, 0}) {
+    control.setSelStart(1);
+    control.setSelLength(1);
+    control.setBaseLine(twips);
+    EXPECT_EQ(control.baseLine(), twips);
+    control.setSelLength(0);
+    control.setSelStart(0);
+    control.setSelLength(1);
+    EXPECT_EQ(control.baseLine(), 0);
+  }
+}
+
+TEST(TextControl, ParagraphMembersInTwips) {
+  const struct {
+    const char *name;
+    void (TextControl::*set)(int);
+    int (TextControl::*get)() const;
+    int value;
+  } cases[] = {
+      {"IndentL", &TextControl::setIndentL, &TextControl::indentL, 720},
+      {"IndentR", &TextControl::setIndentR, &TextControl::indentR, 360},
+      {"IndentFL", &TextControl::setIndentFL, &TextControl::indentFL, -285},
+      {"IndentT", &TextControl::setIndentT, &TextControl::indentT, 120},
+      {"IndentB", &TextControl::setIndentB, &TextControl::indentB, 240},
+      {"Alignment", &TextControl::setAlignment, &TextControl::alignment, TextControl::AlignJustify},
+      {"Alignment right", &TextControl::setAlignment, &TextControl::alignment, TextControl::AlignRight},
+      {"Alignment centre", &TextControl::setAlignment, &TextControl::alignment, TextControl::AlignCentre},
+      {"LineSpacing", &TextControl::setLineSpacing, &TextControl::lineSpacing, 150},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    TextControl control;
+    control.setText(QStringLiteral("one\r\ntwo\r\nthree"));
+    control.setSelStart(1);
+    control.setSelLength(6);  // into "two"
+    (control.*c.set)(c.value);
+    EXPECT_EQ((control.*c.get)(), c.value);
+    control.setSelStart(6);
+    EXPECT_EQ((control.*c.get)(), c.value) << "second paragraph";
+    control.setSelStart(12);
+    EXPECT_NE((control.*c.get)(), c.value) << "third paragraph untouched";
+  }
+  TextControl control;
+  control.setTabPos({1440, 720, 2880});
+  EXPECT_EQ(control.tabPos(), (QList<int>{720, 1440, 2880}));
+}
+
+TEST(TextControl, KeyDownAndKeyPressCanSwallowOrReplace) {
+  TextControl control;
+  QObject::connect(&control, &TextControl::KeyDown, [](int &key, int &shift) {
+    if (key == 'X' && shift == 0) key = 0;
+  });
+  QObject::connect(&control, &TextControl::KeyPress, [](int &code) {
+    if (code == 34) code = 147;  // a curly opening quote
+    if (code == 'q') code = 0;
+  });
+  QTextEdit *editor = control.editor();
+  QTest::keyClicks(editor, QStringLiteral("ax\"qb"));
+  EXPECT_EQ(control.text(), QStringLiteral("a\u201cb"));
+  EXPECT_TRUE(control.dataChanged());
+}
+
+TEST(TextControl, MouseEventsGiveButtonShiftAndTwips) {
+  TextControl control;
+  control.resize(300, 200);
+  QList<QList<int>> seen;
+  QObject::connect(&control, &TextControl::MouseDown,
+                   [&](int b, int s, int x, int y) { seen.append({0, b, s, x, y}); });
+  QObject::connect(&control, &TextControl::MouseUp, [&](int b, int s, int x, int y) { seen.append({1, b, s, x, y}); });
+  QTest::mouseClick(control.editor()->viewport(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(10, 20));
+  EXPECT_EQ(seen, (QList<QList<int>>{{0, 2, 3, 150, 300}, {1, 2, 3, 150, 300}}));
+}
+
+TEST(TextControl, LineFromCharCountsParagraphs) {
+  TextControl control;
+  control.resize(400, 300);
+  control.setText(QStringLiteral("first\r\nsecond\r\n\r\nfourth"));
+  const struct {
+    int position, line;
+  } cases[] = {{0, 0}, {5, 0}, {7, 1}, {13, 1}, {15, 2}, {17, 3}, {23, 3}};
+  for (const auto &c : cases) EXPECT_EQ(control.lineFromChar(c.position), c.line) << c.position;
+}
+
+TEST(TextControl, InlineImageIsOneCharacter) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("p.png"));
+  QImage image(8, 6, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(png));
+  TextControl control;
+  control.setText(QStringLiteral("ab"));
+  ASSERT_TRUE(control.objectInsertAsChar(png, 1));
+  EXPECT_EQ(control.textLength(), 3);
+  EXPECT_EQ(toAnsi(control.text()), QByteArray("a?b"));
+  EXPECT_EQ(control.find(QStringLiteral("b"), 0), 2);
+  EXPECT_FALSE(control.objectInsertAsChar(dir.filePath(QStringLiteral("none.png"))));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(PromptRecorder::current().messages.front().text.contains(QStringLiteral("none.png")));
+}
+
+TEST(TextControl, PlainTextComesBackInTheEncodingItCameIn) {
+  QTemporaryDir dir;
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-16 LE", QByteArray("\xFF\xFE" "a\x00\r\x00\n\x00", 8)},
+      {"UTF-8", QByteArray("\xC3\xA9t\xC3\xA9\r\n")},
+      {"Windows-1252", QByteArray("\xE9t\xE9\r\n\x80")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString in = dir.filePath(QStringLiteral("in.txt")), out = dir.filePath(QStringLiteral("out.txt"));
+    ASSERT_TRUE(writeAll(in, c.bytes));
+    TextControl control;
+    ASSERT_TRUE(control.load(in, textformat::Plain));
+    EXPECT_FALSE(control.dataChanged());
+    ASSERT_TRUE(control.save(out, textformat::Plain));
+    EXPECT_EQ(readAll(out), c.bytes);
+  }
+}
+
+TEST(TextControl, HtmlRoundTripThroughTheControl) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.htm"));
+  TextControl control;
+  control.setText(QStringLiteral("one\r\ntwo \u4e2d"));
+  control.setSelStart(5);
+  control.setSelLength(3);
+  control.setFontItalic(1);
+  ASSERT_TRUE(control.save(path, textformat::Html));
+  TextControl back;
+  ASSERT_TRUE(back.load(path, textformat::Html));
+  EXPECT_EQ(back.text(), control.text());
+  back.setSelStart(5);
+  back.setSelLength(3);
+  EXPECT_EQ(back.fontItalic(), 1);
+}
+
+TEST(TextControl, MissingLibreOfficeLeavesTheTextAsItWas) {
+  setOfficeProgramLookup([] { return QString(); });
+  struct Restore {
+    ~Restore() { setOfficeProgramLookup(nullptr); }
+  } restore;
+  QTemporaryDir dir;
+  const QString docx = dir.filePath(QStringLiteral("x.docx"));
+  ASSERT_TRUE(writeAll(docx, "PK"));
+  TextControl control;
+  control.setText(QStringLiteral("kept"));
+  control.setDataChanged(true);
+  EXPECT_FALSE(control.load(docx, textformat::Docx));
+  EXPECT_EQ(control.text(), QStringLiteral("kept"));
+  EXPECT_TRUE(control.dataChanged());
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(PromptRecorder::current().messages.front().text.contains(QStringLiteral("LibreOffice")));
+  EXPECT_EQ(PromptRecorder::current().messages.front().icon, mb::Exclamation);
+
+  // A window that takes the errors itself gets them instead of the box.
+  PromptRecorder::current().clear();
+  QList<int> numbers;
+  QObject::connect(&control, &TextControl::Error, [&](int number, const QString &) { numbers.append(number); });
+  EXPECT_FALSE(control.save(docx, textformat::Docx));
+  EXPECT_EQ(numbers, QList<int>{textioerror::ConverterMissing});
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+  EXPECT_EQ(readAll(docx), QByteArray("PK"));
+}
+
+TEST(TextControl, SaveTakesThePageFromTheAttributesElseTheControl) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("t.pdf"));
+  TextControl control;
+  control.setText(QStringLiteral("x"));
+  control.setPageWidth(11906);
+  control.setPageHeight(16838);
+  ASSERT_TRUE(control.save(path, textformat::Pdf));
+  EXPECT_TRUE(readAll(path).contains("/MediaBox [0 0 595.000000 842.000000]"));
+  control.setLoadSaveAttribute(TextControl::PageWidthAttr, 12240);
+  control.setLoadSaveAttribute(TextControl::PageHeightAttr, 15840);
+  ASSERT_TRUE(control.save(path, textformat::Pdf));
+  EXPECT_TRUE(readAll(path).contains("/MediaBox [0 0 612.000000 792.000000]"));
+}
+
+TEST(TextControl, ZoomScalesTheLayout) {
+  TextControl control;
+  control.resize(500, 400);
+  control.setText(QStringLiteral("one\r\ntwo\r\nthree"));
+  const qreal normal = control.document()->documentLayout()->documentSize().height();
+  control.setZoomFactor(200);
+  const qreal zoomed = control.document()->documentLayout()->documentSize().height();
+  EXPECT_GT(zoomed, normal * 1.6);
+  EXPECT_EQ(control.zoomFactor(), 200);
+  control.setZoomFactor(1000);
+  EXPECT_EQ(control.zoomFactor(), 500);
+}
+
+
+// Rich text by format code: the text, its format and the page survive, and
+// the office formats go the same way through LibreOffice when it is there.
+TEST(TextControl, RichTextRoundTripsKeepTextFormatAndPage) {
+  const struct {
+    const char *name;
+    int format;
+    const char *file;
+    bool needsOffice;
+  } cases[] = {{"RTF", textformat::Rtf, "t.rtf", false},
+               {"DOCX", textformat::Docx, "t.docx", true},
+               {"DOC", textformat::Doc, "t.doc", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsOffice && officeProgram().isEmpty()) continue;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(c.file));
+    TextControl control;
+    control.setText(QStringLiteral("one b\u00e9ld\r\ntwo"));
+    control.setSelStart(4);
+    control.setSelLength(4);
+    control.setFontBold(1);
+    control.setPageWidth(11906);
+    control.setPageHeight(16838);
+    control.setPageMarginL(1134);
+    ASSERT_TRUE(control.save(path, c.format));
+    TextControl back;
+    ASSERT_TRUE(back.load(path, c.format));
+    EXPECT_EQ(back.text(), control.text());
+    back.setSelStart(4);
+    back.setSelLength(4);
+    EXPECT_EQ(back.fontBold(), 1);
+    back.setSelStart(0);
+    back.setSelLength(3);
+    EXPECT_EQ(back.fontBold(), 0);
+    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageWidthAttr), 11906);
+    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageHeightAttr), 16838);
+    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageMarginLAttr), 1134);
+  }
+}
+
+TEST(TextControl, RtfSelTextCarriesTheSelectionOrTheWholeText) {
+  TextControl source;
+  source.setText(QStringLiteral("alpha beta"));
+  source.setSelStart(6);
+  source.setSelLength(4);
+  source.setFontItalic(1);
+  const QByteArray selected = source.rtfSelText();
+  source.setSelLength(0);
+  const QByteArray whole = source.rtfSelText();
+
+  TextControl target;
+  target.setText(QStringLiteral("[]"));
+  target.setSelStart(1);
+  target.setRtfSelText(selected);
+  EXPECT_EQ(target.text(), QStringLiteral("[beta]"));
+  target.setSelStart(1);
+  target.setSelLength(4);
+  EXPECT_EQ(target.fontItalic(), 1);
+  target.setSelStart(0);
+  target.setSelLength(target.textLength());
+  target.setRtfSelText(whole);
+  EXPECT_EQ(target.text(), QStringLiteral("alpha beta"));
+  // Bytes that are not rich text go in as the plain text they are.
+  target.setSelStart(0);
+  target.setRtfSelText("plain ");
+  EXPECT_EQ(target.text(), QStringLiteral("plain alpha beta"));
+}
+
+}  // namespace
+}  // namespace vh

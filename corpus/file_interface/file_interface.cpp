@@ -1,0 +1,816 @@
+#include "corpus/file_interface/file_interface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/directory_lister.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/file_dialogs/folder_tree.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh::corpus {
+
+namespace {
+constexpr int kSplitterMargin = 40;
+constexpr int kQuickListOffer = 5000;
+
+FileInterfaceDriver &driver() {
+  static FileInterfaceDriver d;
+  return d;
+}
+
+QString dateFormatFor(int dateStyle, int timeStyle) {
+  QString f = dateStyle == 0 ? QStringLiteral("mm/dd/yyyy  hh:mm") : QStringLiteral("dd.mm.yyyy  hh:mm");
+  if (timeStyle == 0) f += QStringLiteral(" AM/PM");
+  return f;
+}
+}  // namespace
+
+void setFileInterfaceDriver(FileInterfaceDriver d) { driver() = std::move(d); }
+
+frmMyGetFile::frmMyGetFile(FileDialogState &state, CorpusSettings &settings, QWidget *mainWindow)
+    : QDialog(mainWindow), state_(state), settings_(settings), main_(mainWindow) {
+  setObjectName(QStringLiteral("frmMyGetFile"));
+  setSizeGripEnabled(true);
+  buildWindow();
+  loadWindow();
+}
+
+frmMyGetFile::~frmMyGetFile() = default;
+
+void frmMyGetFile::buildWindow() {
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(4, 0, 4, 4);
+
+  menuBar = new QMenuBar(this);
+  outer->setMenuBar(menuBar);
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  mnuLoadSelectedItem = file->addAction(QStringLiteral("&Load selected item"));
+  mnuLoadSelectedItem->setShortcut(Qt::Key_F12);
+  mnuDirectLoad = file->addAction(QStringLiteral("&Direct load, no dataset"));
+  mnuDirectLoad->setShortcut(Qt::SHIFT | Qt::Key_F12);
+  file->addSeparator();
+  mnuExit = file->addAction(QStringLiteral("E&xit"));
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  mnuToggleQuick = view->addAction(QStringLiteral("Toggle &quick file display mode"));
+  mnuRereadDirectory = view->addAction(QStringLiteral("Reread dire&ctory"));
+  mnuRereadDrives = view->addAction(QStringLiteral("&Reread drives"));
+  view->addSeparator();
+  mnuResetSplitter = view->addAction(QStringLiteral("&Reset division of screen"));
+  mnuCentreScreen = view->addAction(QStringLiteral("&Centre screen"));
+  connect(mnuLoadSelectedItem, &QAction::triggered, this, &frmMyGetFile::MenuFile_Retrieve_Click);
+  connect(mnuDirectLoad, &QAction::triggered, this, &frmMyGetFile::DirectLoad);
+  connect(mnuExit, &QAction::triggered, this, &frmMyGetFile::Exit);
+  connect(mnuToggleQuick, &QAction::triggered, this, &frmMyGetFile::ToggleQuickDisplay);
+  connect(mnuRereadDirectory, &QAction::triggered, this, &frmMyGetFile::RefreshFileList);
+  connect(mnuRereadDrives, &QAction::triggered, this, [this] { dirTree->FillDriveTree(); });
+  connect(mnuResetSplitter, &QAction::triggered, this, &frmMyGetFile::ResetSplitter);
+  connect(mnuCentreScreen, &QAction::triggered, this, &frmMyGetFile::CentreOnScreen);
+
+  // Toolbar strip: picture buttons, the pattern box, Stop and progress.
+  filToolbar = new QToolBar(this);
+  QStyle *st = style();
+  auto tool = [&](QAction *&action, QStyle::StandardPixmap pixmap, const char *tip) {
+    action = filToolbar->addAction(st->standardIcon(pixmap), QString::fromLatin1(tip));
+  };
+  tool(cmdResetSplitter, QStyle::SP_ToolBarHorizontalExtensionButton, "Reset division of screen");
+  tool(btnOpenWith, QStyle::SP_DialogOpenButton, "Open with");
+  tool(cmdMakeDataSet, QStyle::SP_FileDialogNewFolder, "Make dataset");
+  tool(cmdCentreOnScreen, QStyle::SP_TitleBarNormalButton, "Centre screen");
+  tool(btnExitProg, QStyle::SP_DialogCloseButton, "Exit");
+  tool(btnLoad, QStyle::SP_DialogOkButton, "Load");
+  tool(btnDirectLoad, QStyle::SP_ArrowRight, "Direct load, no dataset");
+  tool(btnDirInfo, QStyle::SP_FileDialogInfoView, "Directory information");
+  tool(btnToggleMode, QStyle::SP_FileDialogListView, "Toggle quick file display mode");
+  tool(btnFindFile, QStyle::SP_FileDialogContentsView, "Find file");
+  tool(btnViewFile, QStyle::SP_FileIcon, "View file");
+  tool(btnNewView, QStyle::SP_FileDialogDetailedView, "New view");
+  tool(btnDateTime, QStyle::SP_BrowserReload, "Date and time");
+  tool(btnHelp, QStyle::SP_DialogHelpButton, "Help");
+  txtSearchSpec = new QComboBox(this);
+  txtSearchSpec->setEditable(true);
+  txtSearchSpec->setInsertPolicy(QComboBox::NoInsert);
+  txtSearchSpec->setMinimumContentsLength(20);
+  filToolbar->addWidget(txtSearchSpec);
+  cmdEscape = new QPushButton(QStringLiteral("Stop"), this);
+  cmdEscape->setAutoDefault(false);
+  ProgressBar1 = new QProgressBar(this);
+  filToolbar->addWidget(cmdEscape);
+  filToolbar->addWidget(ProgressBar1);
+  cmdEscape->hide();
+  ProgressBar1->hide();
+  outer->addWidget(filToolbar);
+  connect(cmdResetSplitter, &QAction::triggered, this, &frmMyGetFile::ResetSplitter);
+  connect(cmdCentreOnScreen, &QAction::triggered, this, &frmMyGetFile::CentreOnScreen);
+  connect(btnExitProg, &QAction::triggered, this, &frmMyGetFile::Cancel);
+  connect(btnLoad, &QAction::triggered, this, &frmMyGetFile::MenuFile_Retrieve_Click);
+  connect(btnDirectLoad, &QAction::triggered, this, &frmMyGetFile::DirectLoad);
+  connect(btnToggleMode, &QAction::triggered, this, &frmMyGetFile::ToggleQuickDisplay);
+  connect(cmdEscape, &QPushButton::clicked, this, [this] { StopListing = true; });
+  connect(txtSearchSpec, &QComboBox::activated, this, [this] {
+    patternChosen();
+    txtSearchSpec->setFocus();
+  });
+  connect(txtSearchSpec->lineEdit(), &QLineEdit::returnPressed, this, &frmMyGetFile::patternChosen);
+
+  imgSplitV = new QSplitter(Qt::Horizontal, this);
+  imgSplitV->setChildrenCollapsible(false);
+  imgSplitV->setHandleWidth(6);
+
+  // Left column: side bar and tree side by side, the input line under them.
+  auto *left = new QWidget(imgSplitV);
+  auto *leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  auto *bars = new QHBoxLayout;
+  auto *barColumn = new QVBoxLayout;
+  lblListBar = new QLabel(QStringLiteral("Shortcuts"), left);
+  iGridListBar = new QListWidget(left);
+  iGridListBar->setFixedWidth(146);
+  barColumn->addWidget(lblListBar);
+  barColumn->addWidget(iGridListBar, 1);
+  dirTree = new FolderTree(left);
+  dirTree->setMinimumWidth(kSplitterMargin);
+  bars->addLayout(barColumn);
+  bars->addWidget(dirTree, 1);
+  leftLayout->addLayout(bars, 1);
+  auto *inputRow = new QHBoxLayout;
+  txtInputLine = new QLineEdit(left);
+  cmdEnterFileName = new QPushButton(QStringLiteral("F1"), left);
+  cmdEnterFileName->setAutoDefault(false);
+  lblCheckingDirectory = new QLabel(left);
+  lblCheckingDirectory->hide();
+  inputRow->addWidget(txtInputLine, 1);
+  inputRow->addWidget(lblCheckingDirectory, 1);
+  inputRow->addWidget(cmdEnterFileName);
+  leftLayout->addLayout(inputRow);
+
+  // Right column: the path box over whichever list is in use.
+  auto *right = new QWidget(imgSplitV);
+  auto *rightLayout = new QVBoxLayout(right);
+  rightLayout->setContentsMargins(3, 0, 0, 0);
+  txtFullPath = new QLineEdit(right);
+  txtFullPath->setReadOnly(true);
+  ListView1 = new QTreeView(right);
+  listModel = new FileListModel(ListView1);
+  listModel->setCheckable(true);
+  ListView1->setModel(listModel);
+  ListView1->setRootIsDecorated(false);
+  ListView1->setUniformRowHeights(true);
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->header()->setSectionsClickable(true);
+  ListView1->header()->setSortIndicatorShown(true);
+  filList = new QListWidget(right);
+  filList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  filList->hide();
+  rightLayout->addWidget(txtFullPath);
+  rightLayout->addWidget(ListView1, 1);
+  rightLayout->addWidget(filList, 1);
+  imgSplitV->addWidget(left);
+  imgSplitV->addWidget(right);
+  imgSplitV->setStretchFactor(1, 1);
+  outer->addWidget(imgSplitV, 1);
+
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList, dirTree, txtInputLine})
+    w->installEventFilter(this);
+  connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmMyGetFile::ColumnClick);
+  connect(ListView1, &QTreeView::clicked, this, &frmMyGetFile::fullListClicked);
+  connect(ListView1, &QTreeView::doubleClicked, this, &frmMyGetFile::listActivated);
+  connect(filList, &QListWidget::itemDoubleClicked, this, &frmMyGetFile::listActivated);
+  connect(dirTree, &FolderTree::folderChosen, this, &frmMyGetFile::goToFolder);
+  connect(dirTree, &FolderTree::folderShown, this, [this](const QString &p) { txtFullPath->setText(p); });
+  connect(txtInputLine, &QLineEdit::returnPressed, this, [this] {
+    if (state_.FileDialogSaving == 1) MenuFile_Retrieve_Click();
+  });
+  connect(imgSplitV, &QSplitter::splitterMoved, this, &frmMyGetFile::ArrangePanes);
+
+  // Bottom row.
+  auto *bottom = new QHBoxLayout;
+  auto button = [&](QPushButton *&b, const char *caption) {
+    b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setAutoDefault(false);
+    bottom->addWidget(b);
+  };
+  button(cmdQuickMake, "&Quick make");
+  button(cmdSettings, "Settin&gs");
+  button(cmdWordList, "&Word list");
+  button(cmdCompositeFile, "Compos&ite file");
+  button(cmdHTMLConvert, "Co&nvert files");
+  button(cmdMkDataset, "&Make dataset");
+  button(cmdView, "Vie&w");
+  button(cmdCancel, "&Cancel");
+  button(cmdOk, "&Load");
+  outer->addLayout(bottom);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmMyGetFile::Cancel);
+  connect(cmdOk, &QPushButton::clicked, this, &frmMyGetFile::MenuFile_Retrieve_Click);
+}
+
+void frmMyGetFile::loadWindow() {
+  ListingSuppressed = true;
+  ListedPath.clear();
+  LoadComplete = false;
+  if (!settings_.text(fiu::MenuFontName).isEmpty()) {
+    QFont f(settings_.text(fiu::MenuFontName));
+    if (intLine(fiu::MenuFontSize) > 0) f.setPointSize(intLine(fiu::MenuFontSize));
+    f.setBold(intLine(fiu::MenuFontBold) != 0);
+    menuBar->setFont(f);
+  }
+
+  resize(900, 600);
+  restoreWindowPlacement(this,
+                         TwipsRect{intLine(fiu::Left), intLine(fiu::Top), intLine(fiu::Width), intLine(fiu::Height)},
+                         main_);
+
+  const int mode = state_.FileDialogMode;
+  if (mode != fimode::DirectLoad) state_.DirectLoadMode = 0;
+  // Results of an earlier use must never pass for this one's.
+  state_.ChosenFile.clear();
+  state_.ChosenFiles.clear();
+  state_.ChosenFileCount = 0;
+  const bool saving = state_.FileDialogSaving == 1;
+  const FileInterfaceMode spec = fileInterfaceMode(mode);
+  txtSearchSpec->addItems(spec.patterns);
+  txtSearchSpec->setCurrentIndex(spec.patterns.isEmpty() ? -1 : 0);
+  mnuLoadSelectedItem->setEnabled(spec.loadSelectedItem);
+  if (mode == fimode::OutputFolder) cmdOk->setText(QStringLiteral("&Select"));
+  state_.FileDialogFolder = fileInterfaceStartFolder(mode, saving, state_.FileDialogStartFolder,
+                                                     settings_.text(fiu::OutputFolder), QDir::currentPath());
+  state_.FileDialogCancelled = 0;
+  if (saving) {
+    cmdOk->setText(QStringLiteral("&Save"));
+    txtInputLine->setText(saveNameFromInput(state_.FileDialogFileName));
+    setTabOrder(txtInputLine, dirTree);
+  }
+  applyFonts();
+
+  state_.DialogResult = 1;
+  if (intLine(fiu::Maximised) == 1 || intLine(fiu::MaximiseAtStartup) != 0) setWindowState(Qt::WindowMaximized);
+  listModel->setDateFormat(dateFormatFor(intLine(fiu::DateStyle), intLine(fiu::TimeStyle)));
+  listModel->setIndividualIcons(intLine(fiu::IndividualFileIcons) == 1);
+  listModel->sortBy({qBound(0, intLine(fiu::SortColumn), 3), intLine(fiu::SortDescending) != 0});
+  ListView1->header()->setSortIndicator(listModel->sortState().column, listModel->sortState().descending
+                                                                           ? Qt::DescendingOrder
+                                                                           : Qt::AscendingOrder);
+  ApplyDisplayMode();
+  BuildListBar();
+  LoadComplete = true;
+}
+
+void frmMyGetFile::applyFonts() {
+  const QString name = settings_.text(fiu::FontName);
+  const double size = settings_.lines().value(fiu::FontSize).toDouble();
+  if (name.isEmpty() && size <= 0) return;
+  QFont f = ListView1->font();
+  if (!name.isEmpty()) f.setFamily(name);
+  if (size > 0) f.setPointSizeF(size);
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList, dirTree, txtSearchSpec, txtFullPath,
+                                                    txtInputLine})
+    w->setFont(f);
+}
+
+void frmMyGetFile::BuildListBar() {
+  static const char *const captions[] = {"File Manager", "Text Editor",   "Word Processor",   "Grower",
+                                         "Quick Make",   "Clipboard Viewer", "Find Text",      "Find Files",
+                                         "My Documents", "Windows Explorer", "Your Browser",   "Show Desktop",
+                                         "Exit this level"};
+  static const QStyle::StandardPixmap icons[] = {
+      QStyle::SP_DirIcon,          QStyle::SP_FileIcon,       QStyle::SP_FileDialogDetailedView,
+      QStyle::SP_FileDialogNewFolder, QStyle::SP_FileDialogStart, QStyle::SP_DialogSaveButton,
+      QStyle::SP_FileDialogContentsView, QStyle::SP_FileDialogInfoView, QStyle::SP_DirHomeIcon,
+      QStyle::SP_DirOpenIcon,      QStyle::SP_DriveNetIcon,   QStyle::SP_DesktopIcon,
+      QStyle::SP_DialogCloseButton};
+  lblListBar->setFixedWidth(iGridListBar->width());
+  iGridListBar->setUpdatesEnabled(false);
+  iGridListBar->clear();
+  for (int i = 0; i < 13; ++i) {
+    auto *item = new QListWidgetItem(style()->standardIcon(icons[i]), QString::fromLatin1(captions[i]));
+    item->setSizeHint(QSize(146, 64));
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    iGridListBar->addItem(item);
+  }
+  iGridListBar->setCurrentRow(0);
+  iGridListBar->setUpdatesEnabled(true);
+}
+
+void frmMyGetFile::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (ListingSuppressed) firstActivation();
+}
+
+void frmMyGetFile::firstActivation() {
+  ListingSuppressed = false;
+  const int saved = intLine(fiu::Splitter);
+  const int inner = qMax(width(), 2 * kSplitterMargin + 1);
+  const int s = qBound(kSplitterMargin, saved > 0 ? saved : inner / 3, inner - kSplitterMargin);
+  imgSplitV->setSizes({s, qMax(inner - s, kSplitterMargin)});
+  listedFolder_ = state_.FileDialogFolder;
+  dirTree->FillDriveTree();
+  SetTreePath(listedFolder_);
+  txtFullPath->setText(listedFolder_);
+  ListFolder();
+  ListedPath.clear();
+  setColumnWidths();
+  if (state_.QuickMakeHint == 1)
+    msgBox(QStringLiteral("You may now use the Quick Make function (see button at bottom of screen or press Ctrl-Q) "
+                          "to create your own corpus from existing files either (i) as a \"flat\" corpus of files "
+                          "from a single directory or (ii) as a corpus consisting of files in a branch of your disk "
+                          "tree."),
+           mb::OkOnly | mb::Information, QString(), this);
+  if (state_.FileDialogSaving == 1)
+    txtInputLine->setFocus();
+  else
+    dirTree->setFocus();
+}
+
+void frmMyGetFile::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (LoadComplete) setColumnWidths();
+}
+
+void frmMyGetFile::setColumnWidths() {
+  const double w = ListView1->viewport()->width();
+  ListView1->setColumnWidth(ColName, int(w / 36 * 13));
+  ListView1->setColumnWidth(ColSize, int(w / 10));
+  ListView1->setColumnWidth(ColType, int(w / 5));
+  ListView1->setColumnWidth(ColModified, int(w / 26 * 4));
+}
+
+void frmMyGetFile::ArrangePanes() {
+  // The splitter keeps 40 pixels clear of either edge.
+  const QList<int> sizes = imgSplitV->sizes();
+  if (sizes.size() != 2) return;
+  const int total = sizes[0] + sizes[1];
+  if (total > 2 * kSplitterMargin) {
+    const int s = qBound(kSplitterMargin, sizes[0], total - kSplitterMargin);
+    if (s != sizes[0]) imgSplitV->setSizes({s, total - s});
+  }
+  if (LoadComplete) setColumnWidths();
+}
+
+void frmMyGetFile::ResetSplitter() {
+  const int total = imgSplitV->sizes().value(0) + imgSplitV->sizes().value(1);
+  imgSplitV->setSizes({total / 2, total - total / 2});
+  ArrangePanes();
+}
+
+void frmMyGetFile::CentreOnScreen() {
+  if (!main_) return;
+  if (isMaximized()) setWindowState(windowState() & ~Qt::WindowMaximized);
+  const TwipsRect m = placementOf(main_);
+  TwipsRect r;
+  r.width = int(std::lround(m.width * 0.95));
+  r.height = int(std::lround(m.height * 0.95));
+  r.top = m.top + (m.height - r.height) / 2;
+  r.left = m.left + (m.width - r.width) / 2;
+  applyPlacement(this, r);
+}
+
+void frmMyGetFile::ApplyDisplayMode() {
+  const bool quick = intLine(fiu::QuickFileDisplay) == 1;
+  ListView1->setVisible(!quick);
+  filList->setVisible(quick);
+  if (quick) {
+    if (filList->count() > 0) filList->setCurrentRow(0);
+  } else if (listModel->rowCount() > 0) {
+    ListView1->setCurrentIndex(listModel->index(0, 0));
+  }
+}
+
+bool frmMyGetFile::quickListShown() const { return intLine(fiu::QuickFileDisplay) == 1; }
+
+void frmMyGetFile::ToggleQuickDisplay() {
+  if (listing_) return;
+  settings_.set(fiu::QuickFileDisplay, quickListShown() ? 0 : 1);
+  ApplyDisplayMode();
+  ListedPath.clear();
+  ListFolder();
+}
+
+// --- Navigation ---
+
+void frmMyGetFile::SetTreePath(const QString &path) {
+  dirTree->SetTreePath(path);
+  if (QFileInfo(path).isDir()) QDir::setCurrent(path);
+}
+
+void frmMyGetFile::goToFolder(const QString &folder) {
+  if (listing_) return;
+  listedFolder_ = QDir::cleanPath(folder);
+  txtFullPath->setText(listedFolder_);
+  ListFolder();
+}
+
+void frmMyGetFile::GotoParentFolder() {
+  if (listing_) return;
+  QDir dir(listedFolder_);
+  if (!dir.cdUp()) return;
+  const QString parent = dir.path();
+  SetTreePath(parent);
+  goToFolder(parent);
+}
+
+void frmMyGetFile::RefreshFileList() {
+  if (listing_) return;
+  ListedPath.clear();
+  ListFolder();
+  const int count = quickListShown() ? filList->count() : listModel->rowCount();
+  if (RememberedIndex >= 1 && RememberedIndex <= count) {
+    if (quickListShown()) {
+      filList->clearSelection();
+      filList->setCurrentRow(RememberedIndex - 1);
+      filList->setFocus();
+    } else {
+      const QModelIndex i = listModel->index(RememberedIndex - 1, 0);
+      ListView1->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      ListView1->setCurrentIndex(i);
+      ListView1->scrollTo(i);
+      ListView1->setFocus();
+    }
+  }
+}
+
+void frmMyGetFile::patternChosen() {
+  if (listing_ || ListingSuppressed) return;
+  ListedPath.clear();
+  ListFolder();
+  ListedPath = txtFullPath->text();
+}
+
+void frmMyGetFile::ColumnClick(int column) {
+  if (listing_ || listModel->rowCount() < 2) return;
+  settings_.set(fiu::SortColumn, column);
+  settings_.set(fiu::SortDescending, intLine(fiu::SortDescending) != 0 ? 0 : 1);
+  listModel->sortBy({column, intLine(fiu::SortDescending) != 0});
+  ListView1->header()->setSortIndicator(column,
+                                        intLine(fiu::SortDescending) != 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+  ListedPath.clear();
+  ListFolder();
+  ListedPath = txtFullPath->text();
+}
+
+// --- Listing ---
+
+void frmMyGetFile::ListFolder() {
+  if (ListingSuppressed || listing_) return;
+  if (!ListedPath.isEmpty() && ListedPath == txtFullPath->text()) return;
+  const bool exists = QFileInfo(listedFolder_).isDir();
+  if (exists) QDir::setCurrent(listedFolder_);
+  const QString pattern = txtSearchSpec->currentText().trimmed();
+  ListingRequest request{listedFolder_, pattern.isEmpty() ? QStringLiteral("*.*") : pattern,
+                         intLine(fiu::IndividualFileIcons) == 1};
+
+  if (!quickListShown() && exists) {
+    const int files = int(QDir(listedFolder_).entryList(QDir::Files | QDir::NoDotAndDotDot).size());
+    if (files > kQuickListOffer &&
+        msgBox(QStringLiteral("The following folder contains more than 5,000 files.\t\r\n\r\n") +
+                   QDir::toNativeSeparators(listedFolder_) +
+                   QStringLiteral("\r\n\r\nDo you wish to use fast file display here?\r\n\r\n"
+                                  "(to revert to full display, press F3 on desktop for\r\n"
+                                  " Settings and untick option \"Quick display of files\")"),
+               mb::YesNo | mb::Question, QString(), this) == mb::Yes) {
+      settings_.set(fiu::QuickFileDisplay, 1);
+      ApplyDisplayMode();
+    }
+  }
+
+  listing_ = true;
+  StopListing = false;
+  ListedTotalBytes = 0;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool yielding = false;
+  QElapsedTimer sinceYield;
+  auto tick = [&](int i, int count) {
+    if (!yielding) {
+      yielding = true;
+      ProgressBar1->setRange(0, count - 1);
+      ProgressBar1->setValue(0);
+      ProgressBar1->show();
+      cmdEscape->show();
+      cmdEscape->setFocus();
+      sinceYield.start();
+      QCoreApplication::processEvents();
+    } else if (sinceYield.elapsed() >= 15) {
+      // Yielding for every file would cost more than the listing itself.
+      ProgressBar1->setValue(i);
+      QCoreApplication::processEvents();
+      sinceYield.restart();
+    }
+    return !StopListing;
+  };
+  ListingResult result = listFolder(request, tick);
+  ListedTotalBytes = result.totalBytes;
+  const int rows = int(result.rows.size());
+  const bool saving = state_.FileDialogSaving == 1;
+
+  if (quickListShown()) {
+    filList->clear();
+    for (const FileRow &r : result.rows) {
+      auto *item = new QListWidgetItem(r.shownName, filList);
+      item->setData(Qt::UserRole, r.name);
+    }
+    if (filList->count() > 0) {
+      filList->setCurrentRow(0);
+      filList->setFocus();
+      if (!saving) txtInputLine->setText(result.rows.first().name);
+    }
+  } else {
+    ListView1->hide();
+    listModel->setFolder(listedFolder_);
+    listModel->setRows(std::move(result.rows));
+    ListView1->show();
+    if (listModel->rowCount() > 0) {
+      ListView1->selectionModel()->clearSelection();
+      const QModelIndex first = listModel->index(0, 0);
+      ListView1->setCurrentIndex(first);
+      ListView1->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      if (!saving) txtInputLine->setText(listModel->row(0).name);
+    }
+    ListView1->setFocus();
+  }
+  setWindowTitle(fileInterfaceCaption(state_.FileDialogMode, saving, result.entryCount, ListedTotalBytes));
+  if (yielding) {
+    ProgressBar1->hide();
+    cmdEscape->hide();
+  }
+  ListedPath = txtFullPath->text();
+  QApplication::restoreOverrideCursor();
+  listing_ = false;
+  if (rows < result.entryCount)
+    msgBox(QStringLiteral("Only ") + formatNumber(rows, QStringLiteral("###,###")) + QStringLiteral(" of the ") +
+               formatNumber(result.entryCount, QStringLiteral("###,###")) +
+               QStringLiteral(" files in this directory were read."),
+           mb::OkOnly | mb::Information, QString(), this);
+}
+
+QStringList frmMyGetFile::listedNames() const {
+  QStringList names;
+  if (quickListShown()) {
+    for (int i = 0; i < filList->count(); ++i) names.append(filList->item(i)->data(Qt::UserRole).toString());
+  } else {
+    for (const FileRow &r : listModel->rows()) names.append(r.name);
+  }
+  return names;
+}
+
+QStringList frmMyGetFile::selectedNames() const {
+  QStringList names;
+  if (quickListShown()) {
+    for (int i = 0; i < filList->count(); ++i)
+      if (filList->item(i)->isSelected()) names.append(filList->item(i)->data(Qt::UserRole).toString());
+    return names;
+  }
+  QList<int> rows;
+  for (const QModelIndex &i : ListView1->selectionModel()->selectedRows()) rows.append(i.row());
+  std::sort(rows.begin(), rows.end());
+  for (int r : rows) names.append(listModel->row(r).name);
+  return names;
+}
+
+void frmMyGetFile::selectNames(const QStringList &names) {
+  if (quickListShown()) {
+    for (int i = 0; i < filList->count(); ++i)
+      filList->item(i)->setSelected(names.contains(filList->item(i)->data(Qt::UserRole).toString()));
+    return;
+  }
+  QItemSelection selection;
+  for (int i = 0; i < listModel->rowCount(); ++i)
+    if (names.contains(listModel->row(i).name)) selection.select(listModel->index(i, 0), listModel->index(i, 3));
+  ListView1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void frmMyGetFile::fullListClicked() {
+  if (state_.FileDialogSaving == 1) return;
+  const QModelIndex current = ListView1->currentIndex();
+  if (current.isValid()) txtInputLine->setText(listModel->row(current.row()).name);
+}
+
+void frmMyGetFile::listActivated() {
+  if (listing_) return;
+  if (state_.FileDialogSaving == 1) {
+    // While saving, a double-click only proposes the entry's name.
+    QString name;
+    if (quickListShown()) {
+      if (filList->currentItem()) name = filList->currentItem()->data(Qt::UserRole).toString();
+    } else if (ListView1->currentIndex().isValid()) {
+      name = listModel->row(ListView1->currentIndex().row()).name;
+    }
+    if (!name.isEmpty()) txtInputLine->setText(name);
+    return;
+  }
+  AcceptChosenFiles();
+}
+
+bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool inList = watched == ListView1 || watched == filList;
+    const bool inListOrTree = inList || watched == dirTree;
+    if (key->key() == Qt::Key_Escape && (inListOrTree || watched == txtInputLine)) {
+      Cancel();
+      return true;
+    }
+    if (inListOrTree && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      if (state_.FileDialogSaving == 1)
+        MenuFile_Retrieve_Click();
+      else
+        AcceptChosenFiles();
+      return true;
+    }
+    if (inList && key->key() == Qt::Key_Backspace) {
+      GotoParentFolder();
+      return true;
+    }
+    if (inList && key->key() == Qt::Key_Insert) {
+      RefreshFileList();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::KeyRelease && watched == ListView1) {
+    // Walking the list with the arrows keeps the input line on the entry.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down))
+      fullListClicked();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// --- Accepting and closing ---
+
+QString frmMyGetFile::chosenPath(const QString &name) const { return joinFolderName(listedFolder_, name); }
+
+void frmMyGetFile::MenuFile_Retrieve_Click() {
+  if (listing_ || finished_) return;
+  const int mode = state_.FileDialogMode;
+  if (mode == fimode::OutputFolder || mode == fimode::ConfigFolder) {
+    settings_.set(mode == fimode::OutputFolder ? fiu::OutputFolder : fiu::ConfigFolder, listedFolder_);
+    acceptAndClose();
+    return;
+  }
+  if (state_.FileDialogSaving == 1) {
+    const QString name = saveNameFromInput(txtInputLine->text()).trimmed();
+    txtInputLine->setText(name);
+    // An empty name would save under the folder's own path.
+    if (!checkSaveName(name)) return;
+    // The file is saved in the listed folder, so that is where it may exist.
+    const QFileInfo existing(chosenPath(name));
+    if (existing.exists()) {
+      const int answer = msgBox(overwriteQuestion(name, existing.size(), existing.lastModified(), listedFolder_),
+                                mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
+      if (answer == mb::No) return;
+      if (answer != mb::Yes) {
+        Cancel();
+        return;
+      }
+    }
+    state_.FileDialogFileName = chosenPath(name);
+    acceptAndClose();
+    return;
+  }
+  if (mode == fimode::Lister) return;
+  AcceptChosenFiles();
+}
+
+void frmMyGetFile::AcceptChosenFiles() {
+  if (listing_ || finished_) return;
+  if (QFileInfo(listedFolder_).isDir()) QDir::setCurrent(listedFolder_);
+  if (listedNames().isEmpty()) {
+    state_.FileDialogCancelled = 1;
+    finishWindow(false);
+    return;
+  }
+  QStringList chosen;
+  for (const QString &name : selectedNames()) {
+    if (name.trimmed().isEmpty()) continue;
+    const QString path = chosenPath(name);
+    if (name.toUpper().contains(QLatin1String(".LST")) && QFileInfo(path).size() >= kLargeListBytes &&
+        msgBox(largeListQuestion(name), mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString(), this) != mb::Yes)
+      return;
+    chosen.append(path);
+  }
+  // With nothing selected there is nothing to hand back; the window stays.
+  if (chosen.isEmpty()) return;
+  state_.ChosenFiles = chosen;
+  state_.ChosenFileCount = int(chosen.size());
+  state_.ChosenFile = chosen.first();
+  if (state_.FileDialogMode != fimode::Dataset || state_.DirectLoadMode != 0 ||
+      state_.ChosenFile.toUpper().endsWith(QLatin1String(".VHX"))) {
+    state_.FileDialogFileName = state_.ChosenFile;
+    acceptAndClose();
+    return;
+  }
+  msgBox(notADatasetMessage(QDir::toNativeSeparators(state_.ChosenFile)), mb::OkOnly | mb::Information, QString(),
+         this);
+  txtSearchSpec->addItem(QStringLiteral("*.vhx"));
+}
+
+void frmMyGetFile::DirectLoad() {
+  if (state_.FileDialogSaving == 1) return;
+  state_.DirectLoadMode = 1;
+  AcceptChosenFiles();
+}
+
+void frmMyGetFile::Exit() {
+  if (listing_) return;
+  if (state_.FileDialogMode != fimode::Lister) {
+    state_.FileDialogCancelled = 1;
+    state_.ChosenFile.clear();
+  }
+  finishWindow(false);
+}
+
+void frmMyGetFile::Cancel() {
+  if (listing_) return;
+  finishWindow(false);
+}
+
+void frmMyGetFile::reject() {
+  if (listing_) {
+    // Esc and the close box while a long listing runs stop it.
+    StopListing = true;
+    return;
+  }
+  finishWindow(false);
+}
+
+void frmMyGetFile::acceptAndClose() { finishWindow(true); }
+
+void frmMyGetFile::finishWindow(bool accepted) {
+  if (finished_) return;
+  finished_ = true;
+  if (accepted) {
+    state_.DialogResult = 1;
+  } else {
+    // Whatever way the window is left without a choice, no caller may take
+    // the earlier DialogResult 1 or a half-made choice for an answer.
+    state_.DialogResult = 0;
+    state_.ChosenFile.clear();
+    state_.ChosenFiles.clear();
+    state_.ChosenFileCount = 0;
+    if (state_.FileDialogMode != fimode::Lister) state_.FileDialogCancelled = 1;
+  }
+  writeBack();
+  QDialog::done(accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void frmMyGetFile::writeBack() {
+  const TwipsRect place = placementOf(this);
+  settings_.set(fiu::Width, place.width);
+  settings_.set(fiu::Height, place.height);
+  settings_.set(fiu::Top, place.top);
+  settings_.set(fiu::Left, place.left);
+  settings_.set(fiu::Maximised, isMaximized() ? 1 : 0);
+  const int s = imgSplitV->sizes().value(0);
+  if (s > 0) settings_.set(fiu::Splitter, qMax(s, kSplitterMargin));
+  state_.FileDialogSaving = 0;
+  state_.FileDialogStartFolder.clear();
+}
+
+int runFileInterface(FileDialogState &state, CorpusSettings &settings, QWidget *mainWindow) {
+  const QString current = QDir::currentPath();
+  {
+    frmMyGetFile window(state, settings, mainWindow);
+    window.setModal(true);
+    if (driver()) {
+      window.show();
+      driver()(window);
+      // A driver that forgot to close still leaves a cancelled window.
+      if (window.isVisible()) window.reject();
+    } else {
+      window.exec();
+    }
+  }
+  QDir::setCurrent(current);
+  return state.DialogResult;
+}
+
+void installOwnFileInterface() {
+  setOwnFileInterface([](FileDialogState &s, CorpusSettings &c, QWidget *o) { runFileInterface(s, c, o); });
+}
+
+}  // namespace vh::corpus

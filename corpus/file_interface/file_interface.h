@@ -1,0 +1,199 @@
+#pragma once
+// frmMyGetFile: the corpus program's own file dialog and directory lister.
+// A caller fills the request part of FileDialogState, runs the window and
+// reads the results from the same state once it has closed.  The rules of
+// each purpose (patterns, start folder, captions, questions) are free
+// functions so that they are checked without a screen.
+
+#include <QDateTime>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_settings.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QToolBar;
+class QTreeView;
+
+namespace vh {
+class FolderTree;
+class FileListModel;
+}  // namespace vh
+
+namespace vh::corpus {
+
+// FileDialogMode values with a behaviour of their own.
+namespace fimode {
+inline constexpr int Dataset = 0, DirectLoad = 8, Lister = 99, OutputFolder = 100, ConfigFolder = 101;
+}
+
+// Lines of the settings file this window reads or writes.
+namespace fiu {
+inline constexpr int SortColumn = 16, SortDescending = 17, DateStyle = 18, TimeStyle = 19;
+inline constexpr int QuickFileDisplay = 154, Maximised = 162, FontSize = 212, FontName = 213, Splitter = 217;
+inline constexpr int MaximiseAtStartup = 253, OutputFolder = 343;
+inline constexpr int MenuFontName = 379, MenuFontSize = 380, MenuFontBold = 381;
+inline constexpr int Width = 383, Height = 384, Top = 385, Left = 386;
+inline constexpr int IndividualFileIcons = 424, ConfigFolder = 478;
+}  // namespace fiu
+
+struct FileInterfaceMode {
+  QStringList patterns;           // the first one is applied on opening
+  bool startsAtOutputFolder = false;
+  bool loadSelectedItem = true;   // "&Load selected item" (F12)
+};
+FileInterfaceMode fileInterfaceMode(int mode);
+
+// The window caption after a listing of fileCount files.
+QString fileInterfaceCaption(int mode, bool saving, int fileCount, double totalBytes);
+
+// The folder the window opens at: the mode's start folder (the caller's
+// start folder or the output folder) when it is set and exists, the output
+// folder in every save, else the current folder.
+QString fileInterfaceStartFolder(int mode, bool saving, const QString &startFolder, const QString &outputFolder,
+                                 const QString &currentFolder);
+
+// The bare name typed or proposed for a save: whatever follows the last
+// separator of either kind, so a name never points outside the listed folder.
+QString saveNameFromInput(const QString &input);
+
+QString overwriteQuestion(const QString &name, qint64 size, const QDateTime &modified, const QString &folder);
+QString notADatasetMessage(const QString &file);
+// List files this long or longer are only loaded after a question.
+inline constexpr qint64 kLargeListBytes = 100001;
+QString largeListQuestion(const QString &name);
+// Files longer than this are only viewed after a question.
+inline constexpr qint64 kBigFileBytes = 1000000;
+QString bigFileQuestion(const QString &path, qint64 size);
+// True when the file may be viewed: small enough, or the user said Yes.
+bool LoadBigFile(const QString &path);
+
+class frmMyGetFile : public QDialog {
+  Q_OBJECT
+ public:
+  frmMyGetFile(FileDialogState &state, CorpusSettings &settings, QWidget *mainWindow = nullptr);
+  ~frmMyGetFile() override;
+
+  // --- Navigation and listing ---
+  void SetTreePath(const QString &path);
+  // Lists the path box's folder unless it is listed already.
+  void ListFolder();
+  void ApplyDisplayMode();
+  void ArrangePanes();
+  void BuildListBar();
+  // The tree, the folder commands: lists another folder.
+  void goToFolder(const QString &folder);
+  void GotoParentFolder();
+  void RefreshFileList();
+  void ToggleQuickDisplay();
+  void ColumnClick(int column);
+  void ResetSplitter();
+  void CentreOnScreen();
+
+  // --- Accepting and closing ---
+  void MenuFile_Retrieve_Click();
+  void AcceptChosenFiles();
+  void DirectLoad();
+  void Exit();
+  void Cancel();
+  bool LoadBigFile(const QString &path) { return corpus::LoadBigFile(path); }
+
+  // Selects the entries with these names in the visible list (and no others).
+  void selectNames(const QStringList &names);
+  QStringList listedNames() const;
+  QString listedFolder() const { return listedFolder_; }
+  bool quickListShown() const;
+
+  // --- Window state ---
+  QString ListedPath;
+  bool ListingSuppressed = true;
+  bool LoadComplete = false;
+  bool StopListing = false;
+  double ListedTotalBytes = 0;
+  int RememberedIndex = 0;
+
+  // --- Controls ---
+  QMenuBar *menuBar = nullptr;
+  QAction *mnuLoadSelectedItem = nullptr, *mnuDirectLoad = nullptr, *mnuExit = nullptr;
+  QAction *mnuResetSplitter = nullptr, *mnuCentreScreen = nullptr, *mnuToggleQuick = nullptr;
+  QAction *mnuRereadDirectory = nullptr, *mnuRereadDrives = nullptr;
+  QToolBar *filToolbar = nullptr;
+  QAction *cmdResetSplitter = nullptr, *btnOpenWith = nullptr, *cmdMakeDataSet = nullptr, *cmdCentreOnScreen = nullptr,
+          *btnExitProg = nullptr, *btnLoad = nullptr, *btnDirectLoad = nullptr, *btnDirInfo = nullptr,
+          *btnToggleMode = nullptr, *btnFindFile = nullptr, *btnViewFile = nullptr, *btnNewView = nullptr,
+          *btnDateTime = nullptr, *btnHelp = nullptr;
+  QComboBox *txtSearchSpec = nullptr;
+  QPushButton *cmdEscape = nullptr;
+  QProgressBar *ProgressBar1 = nullptr;
+  QLabel *lblListBar = nullptr;
+  QListWidget *iGridListBar = nullptr;
+  FolderTree *dirTree = nullptr;
+  QLineEdit *txtInputLine = nullptr;
+  QPushButton *cmdEnterFileName = nullptr;
+  QLabel *lblCheckingDirectory = nullptr;
+  QLineEdit *txtFullPath = nullptr;
+  QTreeView *ListView1 = nullptr;
+  FileListModel *listModel = nullptr;
+  QListWidget *filList = nullptr;
+  QSplitter *imgSplitV = nullptr;
+  QPushButton *cmdQuickMake = nullptr, *cmdSettings = nullptr, *cmdWordList = nullptr, *cmdCompositeFile = nullptr,
+              *cmdHTMLConvert = nullptr, *cmdMkDataset = nullptr, *cmdView = nullptr, *cmdCancel = nullptr,
+              *cmdOk = nullptr;
+
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildWindow();
+  void loadWindow();
+  void firstActivation();
+  void applyFonts();
+  void setColumnWidths();
+  void patternChosen();
+  void fullListClicked();
+  void listActivated();
+  QStringList selectedNames() const;
+  QString chosenPath(const QString &name) const;
+  void acceptAndClose();
+  void finishWindow(bool accepted);
+  void writeBack();
+  int intLine(int line) const { return int(settings_.number(line)); }
+
+  FileDialogState &state_;
+  CorpusSettings &settings_;
+  QWidget *main_ = nullptr;
+  QString listedFolder_;  // the folder the lists show (the hidden folder box's path)
+  bool listing_ = false;
+  bool finished_ = false;
+};
+
+// Runs the window modally for the request in state and leaves the results
+// there; returns DialogResult.  The current folder is the same afterwards.
+int runFileInterface(FileDialogState &state, CorpusSettings &settings, QWidget *mainWindow = nullptr);
+
+// Tests drive the window instead of the modal loop: the driver gets the
+// shown window and must close it.  An empty driver restores the loop.
+using FileInterfaceDriver = std::function<void(frmMyGetFile &)>;
+void setFileInterfaceDriver(FileInterfaceDriver driver);
+
+// Puts the program's own file interface behind every file request; the
+// standard dialog still answers while "Don't use program's own file/folder
+// interface ?" is on.  Once at start-up.
+void installOwnFileInterface();
+
+}  // namespace vh::corpus

@@ -1,0 +1,267 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "common/platform/widgets/text_control.h"
+#include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/copy_tree_window.h"
+#include "corpus/frame/corpus_font_dialog.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+// The pieces the main window reaches: the own file interface behind every
+// file request, the tree copy, the font dialog and the built-in datasets.
+class MainWindowWiringTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    installOwnFileInterface();
+    setFileInterfaceDriver([this](frmMyGetFile &window) {
+      ++ownShown;
+      if (drive) drive(window);
+    });
+  }
+  void TearDown() override {
+    setFileInterfaceDriver({});
+    setOwnFileInterface({});
+    frmCopyTree::setRunner({});
+    setFontDialogRunner({});
+    CorpusMainWindowTest::TearDown();
+  }
+  std::function<void(frmMyGetFile &)> drive;  // none: closed without a choice
+  int ownShown = 0;
+};
+
+TEST_F(MainWindowWiringTest, DirectoryListerGoesThroughTheFileSwitchAndKeepsTheFolder) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  const QString before = QDir::currentPath();
+  int listerMode = -1;
+  drive = [&](frmMyGetFile &) {
+    listerMode = w.fileDialog.FileDialogMode;
+    QDir::setCurrent(folder());  // wandering off inside the lister
+  };
+  struct Case {
+    const char *how;
+    int noOwnInterface;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"menu", 0, [&] { w.menuAction("&Directory lister")->trigger(); }},
+      {"toolbar", 0, [&] { w.toolButton("btnDirList")->click(); }},
+      {"Alt+L", 0, [&] { QTest::keyClick(w.tree(), Qt::Key_L, Qt::AltModifier); }},
+      {"standard dialog", 1, [&] { w.menuAction("&Directory lister")->trigger(); }},
+  };
+  for (const Case &c : cases) {
+    w.settings.set(line::NoOwnFileInterface, c.noOwnInterface);
+    const int own = ownShown;
+    const qsizetype standard = asked.size();
+    listerMode = -1;
+    c.run();
+    EXPECT_EQ(ownShown - own, c.noOwnInterface ? 0 : 1) << c.how;
+    EXPECT_EQ(asked.size() - standard, c.noOwnInterface ? 1 : 0) << c.how;
+    EXPECT_EQ(w.fileDialog.FileDialogMode, 99) << c.how;
+    if (!c.noOwnInterface) {
+      EXPECT_EQ(listerMode, 99) << c.how;
+    }
+    EXPECT_EQ(QDir::currentPath(), before) << c.how;
+  }
+}
+
+TEST_F(MainWindowWiringTest, DatasetsAreLoadedAndListsSavedThroughTheOwnFileInterface) {
+  CorpusMainWindow w;
+  w.startUp({});
+  askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(path("Sample"));
+    f.selectNames({"Sample.VHX"});
+    f.cmdOk->click();
+  };
+  w.firstActivation();
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+
+  // Texts straight from their folder, then their list saved beside them.
+  const QString letters = path("Sample/letters");
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(letters);
+    f.selectNames({"harbour_letter.txt", "garden_note.txt"});
+    f.cmdOk->click();
+  };
+  w.startFromDirectoryLevel();
+  EXPECT_EQ(ownShown, 2);
+  EXPECT_EQ(w.NodeCount, 2);
+  EXPECT_EQ(w.FileDisplayMode, 1);
+  EXPECT_EQ(w.DirectLoadFolder, letters);
+
+  prompts().clear();
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(letters);
+    f.txtInputLine->setText("pair.vhx");
+    f.cmdOk->click();
+  };
+  w.saveListToDisk();
+  EXPECT_EQ(ownShown, 3);
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(readFile(letters + "/pair.vhx").contains("garden_note.txt"));
+  EXPECT_EQ(w.LastDatasetName, "pair");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("\tpair.vhx"));
+
+  // Switched off, the standard dialog answers and the own interface stays shut.
+  w.settings.set(line::NoOwnFileInterface, 1);
+  dialogAnswer = {path("Sample/Sample.VHX")};
+  askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+  w.openDataset();
+  EXPECT_EQ(ownShown, 3);
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(w.NodeCount, 18);
+}
+
+TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  QStringList shown;
+  frmCopyTree::setRunner([&](frmCopyTree &window) { shown << window.Text1->toPlainText(); });
+  w.ActivePane = 1;
+  w.menuAction("Copy tree to text &buffer")->trigger();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains("A letter from the harbour (1901)"));
+
+  struct Case {
+    int displayMode, activePane;
+    bool shown;
+  };
+  const Case cases[] = {{0, 1, true}, {0, 2, false}, {1, 1, false}, {2, 1, false}};
+  for (const Case &c : cases) {
+    shown.clear();
+    w.FileDisplayMode = c.displayMode;
+    w.ActivePane = c.activePane;
+    w.runCommand("CopyTreeToBuffer");
+    EXPECT_EQ(shown.size(), c.shown ? 1 : 0) << c.displayMode << " " << c.activePane;
+  }
+  EXPECT_LE(prompts().messages.size(), 1);  // only the missing settings file
+}
+
+TEST_F(MainWindowWiringTest, TreeAndFileListFontsAreChosenEachInItsOwnDisplay) {
+  struct Case {
+    const char *what;
+    int displayMode;
+    bool tree;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"tree in tree display", 0, true, true},
+      {"tree in list display", 1, true, false},
+      {"list in list display", 1, false, true},
+      {"list in list and text display", 2, false, true},
+      {"list in tree display", 0, false, false},
+  };
+  for (const Case &c : cases) {
+    CorpusMainWindow w;
+    startOnSample(w);
+    w.FileDisplayMode = c.displayMode;
+    const QString prefix = c.tree ? "TreeFont" : "FileListFont";
+    QWidget *pane = c.tree ? static_cast<QWidget *>(w.tree()) : w.fileList();
+    const QVariant nameBefore = w.settings.lines().value(prefix + "Name");
+    QList<QFont> initial;
+    QFont answer(QStringLiteral("DejaVu Serif"));
+    answer.setPointSize(15);
+    answer.setBold(true);
+    setFontDialogRunner([&](const QFont &f, QWidget *) -> std::optional<QFont> {
+      initial << f;
+      return answer;
+    });
+    c.tree ? w.chooseTreeFont() : w.chooseFileListFont();
+    ASSERT_EQ(initial.size(), c.asked ? 1 : 0) << c.what;
+    if (!c.asked) {
+      EXPECT_EQ(w.settings.lines().value(prefix + "Name"), nameBefore) << c.what;
+      continue;
+    }
+    EXPECT_EQ(w.settings.lines().value(prefix + "Name").toString(), "DejaVu Serif") << c.what;
+    EXPECT_EQ(w.settings.lines().value(prefix + "Size").toInt(), 15) << c.what;
+    EXPECT_EQ(w.settings.lines().value(prefix + "Bold").toInt(), 1) << c.what;
+    EXPECT_EQ(pane->font().family(), "DejaVu Serif") << c.what;
+    EXPECT_EQ(pane->font().pointSize(), 15) << c.what;
+    EXPECT_TRUE(pane->font().bold()) << c.what;
+
+    // Asked again, the dialog opens on that font; a cancel changes nothing.
+    setFontDialogRunner([&](const QFont &f, QWidget *) -> std::optional<QFont> {
+      initial << f;
+      return std::nullopt;
+    });
+    c.tree ? w.chooseTreeFont() : w.chooseFileListFont();
+    ASSERT_EQ(initial.size(), 2) << c.what;
+    EXPECT_EQ(initial[1].family(), "DejaVu Serif") << c.what;
+    EXPECT_EQ(initial[1].pointSize(), 15) << c.what;
+    EXPECT_TRUE(initial[1].bold()) << c.what;
+    EXPECT_EQ(w.settings.lines().value(prefix + "Name").toString(), "DejaVu Serif") << c.what;
+    EXPECT_EQ(w.fontDialog.FontDialogAccepted, 0) << c.what;
+  }
+}
+
+TEST_F(MainWindowWiringTest, BuiltInDatasetsOfTheLoadChoiceLoadWithoutAFileDialog) {
+  QFile::copy(path("Sample/Sample.VHX"), path("Sample/ZRN.VHX"));
+  QFile::copy(path("Sample/Sample.VHX"), path("Test_VH.VHX"));
+  struct Case {
+    const char *entry;
+    bool sample;  // else the test dataset
+    bool present;
+  };
+  const Case cases[] = {
+      {"first activation", false, true}, {"first activation", true, true}, {"Open", true, true},
+      {"Open anew", false, true},        {"Open anew", true, true},        {"first activation", true, false},
+      {"Open", false, false},            {"Open anew", true, false},
+  };
+  for (const Case &c : cases) {
+    const QString file = c.sample ? path("Sample/ZRN.VHX") : path("Test_VH.VHX");
+    const QString hidden = file + ".away";
+    if (!c.present) QFile::rename(file, hidden);
+    const QString entry = QString::fromLatin1(c.entry);
+    asked.clear();
+    CorpusMainWindow w;
+    w.startUp({});
+    prompts().clear();
+    askLoad = [&](AskLoadDialog &d) { (c.sample ? d.sampleCorpusButton() : d.testDatasetButton())->click(); };
+    if (entry == "first activation")
+      w.firstActivation();
+    else if (entry == "Open")
+      w.openDataset();
+    else
+      w.openDatasetAnew();
+    const std::string what = entry.toStdString() + (c.sample ? " sample" : " test") + (c.present ? "" : " missing");
+    EXPECT_TRUE(asked.isEmpty()) << what;
+    EXPECT_EQ(ownShown, 0) << what;
+    EXPECT_EQ(w.SampleChoice, 0) << what;
+    if (c.present) {
+      EXPECT_EQ(w.NodeCount, 18) << what;
+      EXPECT_EQ(w.currentCorpus(), file) << what;
+      EXPECT_TRUE(prompts().messages.isEmpty()) << what;
+      EXPECT_EQ(w.recent.entries().size(), entry == "Open anew" ? 1 : 0) << what;
+    } else {
+      EXPECT_EQ(w.NodeCount, 0) << what;
+      ASSERT_EQ(prompts().messages.size(), 1) << what;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:")) << what;
+      EXPECT_TRUE(prompts().messages[0].text.contains(file)) << what;
+      EXPECT_TRUE(w.recent.entries().isEmpty()) << what;
+      QFile::rename(hidden, file);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,18 @@
+#include "corpus/frame/corpus_host.h"
+
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/main_window_commands.h"
+
+namespace vh::corpus {
+
+// None of the shared windows the program opens reads a setting by role, so
+// no role is bound; an unbound role reads as its fallback.
+CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
+  setSettingsStore(&window.settings.lines());
+}
+
+QWidget *CorpusHost::mainWindow() const { return &window_; }
+
+void CorpusHost::showOptionUnavailable() { showOptionNotAvailable(); }
+
+}  // namespace vh::corpus

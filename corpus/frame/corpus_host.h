@@ -1,0 +1,24 @@
+#pragma once
+// The corpus program's side of the host contract: its main window, its own
+// words for an option it lacks, and its settings store behind the roles.
+
+#include "common/core/host.h"
+
+namespace vh::corpus {
+
+class CorpusMainWindow;
+
+class CorpusHost : public vh::Host {
+ public:
+  // Serves the window's settings; the window must outlive the host.
+  explicit CorpusHost(CorpusMainWindow &window);
+
+  QWidget *mainWindow() const override;
+  // "This option is not available in the Varnholt suite."
+  void showOptionUnavailable() override;
+
+ private:
+  CorpusMainWindow &window_;
+};
+
+}  // namespace vh::corpus

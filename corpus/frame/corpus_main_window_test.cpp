@@ -1,0 +1,661 @@
+#include "corpus/frame/corpus_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include "common/platform/widgets/text_control.h"
+#include <QTreeWidget>
+
+#include "common/testing/program_folder_fixture.h"
+#include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/frame/ask_load_dialog.h"
+#include "corpus/frame/copy_tree_window.h"
+#include "corpus/frame/corpus_font_dialog.h"
+#include "corpus/frame/corpus_host.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/recent_corpora_window.h"
+#include "corpus/frame/window_keys.h"
+#include "corpus/frame/window_size_dialog.h"
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(w.tree()->topLevelItem(0)->childCount(), 4);
+  EXPECT_EQ(w.fileList()->count(), 18);
+  EXPECT_EQ(w.fileList()->item(2)->text(), "        A letter from the harbour (1901)");
+  EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_EQ(w.HonourHomeDirectory, 0);
+  // Node 1 is a heading: its placeholder is shown.
+  EXPECT_EQ(w.selectedNode(), 1);
+  EXPECT_EQ(w.NodeFilePath, path("DUMMY.RTF"));
+  EXPECT_TRUE(w.textPane()->text().contains("This node is a heading"));
+  EXPECT_EQ(w.windowTitle(), path("Sample/Sample.VHX"));
+  // Settings file missing on a first run: said once, nothing else.
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+
+  struct Case {
+    int node;
+    QString expect;
+  };
+  const Case texts[] = {
+      {3, "<T A letter from the harbour>"},
+      {4, "<T A reply from town>"},  // listed in another letter case, RTF
+      {4, "a blue one"},
+      {9, "The village printing press"},
+      {15, "<A Ilse Brandt>"},
+  };
+  for (const Case &c : texts) {
+    w.clickNode(c.node);
+    EXPECT_TRUE(w.textPane()->text().contains(c.expect)) << c.node << " " << c.expect.toStdString();
+    EXPECT_EQ(w.Shown, ShownKind::Text);
+    EXPECT_EQ(w.ActivePane, 2);
+  }
+  EXPECT_EQ(w.NodeFilePath, path("Sample/notes/travel_postcard.txt"));
+
+  w.clickNode(17);
+  EXPECT_EQ(w.Shown, ShownKind::Picture);
+  EXPECT_EQ(viewed, QStringList({path("Sample/media/harbour.png")}));
+  w.clickNode(18);
+  EXPECT_EQ(w.Shown, ShownKind::Sound);
+  EXPECT_EQ(played, QStringList({path("Sample/media/ferry_horn.wav")}));
+  EXPECT_FALSE(w.pictureView()->pixmap().isNull());
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(CorpusMainWindowTest, ConfirmedExitWritesSettingsAndRecentList) {
+  {
+    CorpusMainWindow w;
+    startOnSample(w);
+    w.recent.add(w.currentCorpus());
+    int asks = 0;
+    w.confirmExit = [&] { return ++asks == 2; };
+    EXPECT_FALSE(w.close());  // declined: nothing written
+    EXPECT_FALSE(QFile::exists(path("Varnholt.INI")));
+    EXPECT_FALSE(QFile::exists(path("Varnholt.rec")));
+    EXPECT_TRUE(w.close());
+  }
+  const QByteArray ini = readFile("Varnholt.INI");
+  EXPECT_EQ(ini.count("\r\n"), 512);
+  EXPECT_EQ(ini.count('\n'), 512);
+  const QList<QByteArray> lines = ini.split('\n');
+  EXPECT_EQ(lines[108], path("Sample/Sample.VHX").toUtf8() + "\r");
+  EXPECT_EQ(lines[54], "Times New Roman\r");  // the dataset's font
+  EXPECT_TRUE(readFile("Varnholt.rec").startsWith(QByteArray(path("Sample/Sample.VHX").toUtf8() + " | ")));
+
+  // The next start reads them back.
+  prompts().clear();
+  CorpusMainWindow again;
+  again.startUp({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(again.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_EQ(again.recent.entries().size(), 1);
+  EXPECT_TRUE(again.NothingLoaded);
+}
+
+TEST_F(CorpusMainWindowTest, CommandLinePaths) {
+  QDir::setCurrent(path("Sample"));
+  {
+    CorpusMainWindow w;
+    w.startUp({"Sample.VHX"});  // relative to the folder the program started in
+    EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+    EXPECT_EQ(w.NodeCount, 18);
+  }
+  QDir().mkpath(path("With Blank"));
+  QFile::copy(path("Sample/Sample.VHX"), path("With Blank/Set.vhx"));
+  {
+    CorpusMainWindow w;
+    w.startUp({"\"" + path("With Blank/Set.vhx") + "\""});
+    EXPECT_EQ(w.currentCorpus(), path("With Blank/Set.vhx"));
+  }
+  prompts().clear();
+  CorpusMainWindow missing;
+  missing.startUp({path("nothing.vhx")});
+  EXPECT_TRUE(missing.NothingLoaded);
+  EXPECT_EQ(missing.NodeCount, 0);
+  EXPECT_EQ(prompts().messages.last().text, "Cannot find this file: \r\n\r\n" + path("nothing.vhx"));
+}
+
+TEST_F(CorpusMainWindowTest, FailedLoadChangesNeitherCaptionNorCurrentCorpusNorRecentList) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.clickNode(3);
+  const QString caption = w.windowTitle();
+  prompts().clear();
+  dialogAnswer = {path("gone.vhx")};
+  w.openDatasetAnew();
+  EXPECT_EQ(w.windowTitle(), caption);
+  EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX"));
+  EXPECT_TRUE(w.recent.entries().isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("gone.vhx")));
+
+  dialogAnswer = {path("Sample/Sample.VHX")};
+  w.openDatasetAnew();
+  ASSERT_EQ(w.recent.entries().size(), 1);
+  EXPECT_EQ(asked.last().title, "Select a file to load");
+  EXPECT_EQ(asked.last().filter, "Dataset files (*.vhx)|*.vhx|All files (*.*)|*.*");
+}
+
+TEST_F(CorpusMainWindowTest, EmptyNodeTablesNeverBreakAnything) {
+  CorpusMainWindow w;
+  w.startUp({});
+  w.firstActivation();  // the file dialog is cancelled
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(w.NodeCount, 0);
+  w.openDataset();  // Ctrl+O, then Cancel
+  EXPECT_EQ(w.NodeCount, 0);
+  w.showNodeFile(1);
+  w.clickNode(1);
+  EXPECT_EQ(w.selectedNode(), 0);
+
+  writeFile("Empty.vhx", QByteArray("$\r\n").repeated(11));
+  dialogAnswer = {path("Empty.vhx")};
+  EXPECT_TRUE(w.loadDataset(true, false));
+  EXPECT_EQ(w.NodeCount, 0);
+  EXPECT_EQ(w.tree()->topLevelItemCount(), 0);
+  EXPECT_EQ(w.windowTitle(), path("Empty.vhx"));
+}
+
+TEST_F(CorpusMainWindowTest, MissingNodeFileAsksWhetherToGoOn) {
+  writeFile("Odd.vhx", QByteArray("$\r\n").repeated(11) + "Root\r\nmissing.txt\r\n***\r\n");
+  CorpusMainWindow w;
+  w.startUp({path("Odd.vhx")});
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages.last().text,
+            "No file to match: \r\n\r\n" + path("missing.txt") + "\r\n\r\nCurrent directory: \r\n\r\n" + folder() +
+                "\r\n\r\nContinue with search ?\r\n\r\n");
+  EXPECT_EQ(w.ContinueSearch, 1);
+  EXPECT_TRUE(w.textPane()->text().contains("No file is associated with this node."));
+  prompts().queueAnswer(mb::No);
+  w.showNodeFile(1);
+  EXPECT_EQ(w.ContinueSearch, 0);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(CorpusMainWindowTest, TreeCommandsOnTheSample) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  EXPECT_EQ(w.ExpansionLevel, 3);
+  w.expandOneLevel();
+  EXPECT_EQ(w.ExpansionLevel, 3);
+  w.collapseOneLevel();
+  EXPECT_EQ(w.ExpansionLevel, 2);
+  EXPECT_TRUE(w.tree()->topLevelItem(0)->isExpanded());
+  EXPECT_FALSE(w.tree()->topLevelItem(0)->child(0)->isExpanded());
+
+  w.ActivePane = 1;
+  prompts().queueInput(QString("printing"));
+  w.findStringInTree();
+  EXPECT_EQ(w.selectedNode(), 9);
+  EXPECT_TRUE(w.textPane()->text().contains("village printing press"));
+  w.ActivePane = 1;
+  prompts().queueInput(QString("printing"));
+  w.findStringInTree();
+  EXPECT_EQ(prompts().messages.last().text, "No (further) find for:\r\n\r\n\"printing\"\r\n");
+  EXPECT_EQ(prompts().inputs.last().prompt, "Enter string to find in tree.");
+
+  w.clickNode(6);  // Essays: four texts
+  w.showBranchSize();
+  EXPECT_EQ(prompts().messages.last().text, "No. of files in this branch:  4\t");
+
+  w.toggleTreeListDisplay();
+  EXPECT_EQ(w.FileDisplayMode, 1);
+  EXPECT_EQ(w.fileList()->currentRow(), 5);
+  w.fileList()->setCurrentRow(2);
+  EXPECT_TRUE(w.textPane()->text().contains("A letter from the harbour"));
+  w.toggleTreeListDisplay();
+  w.toggleTreeListDisplay();
+  EXPECT_EQ(w.FileDisplayMode, 0);
+  EXPECT_EQ(w.selectedNode(), 3);
+}
+
+TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
+  CorpusMainWindow w;
+  w.startUp({});
+  const QString letters = path("Sample/letters");
+  dialogAnswer = {letters + "/harbour_letter.txt", letters + "/garden_note.txt"};
+  w.DirectLoadMode = 1;
+  EXPECT_FALSE(w.loadDataset(true, false));
+  EXPECT_EQ(asked.last().title, "Select file(s) to load");
+  EXPECT_EQ(w.NodeCount, 2);
+  EXPECT_EQ(w.FileDisplayMode, 1);
+  EXPECT_EQ(w.fileList()->item(1)->text(), "garden_note.txt");
+  EXPECT_TRUE(w.textPane()->text().contains("A letter from the harbour"));
+
+  prompts().clear();
+  dialogAnswer = {path("elsewhere.vhx")};
+  int tries = 0;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked << ask;
+    return ++tries == 1 ? QStringList{path("elsewhere.vhx")} : QStringList{letters + "/two.words.vhx"};
+  });
+  w.saveListToDisk();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            "You must save the file list to the folder containing the text files.\r\n\r\nText file folder:   " + letters + "\r\n");
+  EXPECT_EQ(asked.last().title, "Specify a name for the file to be saved");
+  EXPECT_EQ(prompts().messages[1].text,
+            "The names of the current set of texts has been saved as the following dataset file:\t\r\n\r\n\ttwo.vhx\r\n\r\n"
+            "This can be used in future to load your set of texts again.");
+  const QByteArray written = readFile(letters + "/two.words.vhx");
+  EXPECT_TRUE(written.contains(QByteArray(QByteArray("two\r\nDUMMY.RTF\r\n***\r\n;\r\n    ") + (letters + "/harbour_letter.txt").toUtf8())));
+  EXPECT_EQ(w.LastDatasetName, "two");
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT=<file.png> keeps a picture of the window on the sample.
+TEST_F(CorpusMainWindowTest, PictureOfTheWindowOnTheSample) {
+  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.resize(1100, 680);
+  w.show();
+  w.clickNode(4);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.grab().save(out));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
+  CorpusMainWindow w;
+  w.settings.set(line::CurrentCorpus, path("Sample/Sample.VHX"));
+  w.startUp({});
+  QString shownExists;
+  askLoad = [&](AskLoadDialog &d) {
+    shownExists = d.existsText();
+    d.lastSessionButton()->click();
+  };
+  w.firstActivation();
+  EXPECT_EQ(shownExists, "YES");
+  EXPECT_TRUE(asked.isEmpty());  // no file dialog for the last session's corpus
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.BaseFolder, path("Sample"));
+
+  // Esc: the previous choice stands and the file dialog follows.
+  askLoad = nullptr;
+  w.openDataset();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(w.NodeCount, 0);
+
+  // The recent list: no file dialog here.
+  askLoad = [](AskLoadDialog &d) { d.recentButton()->click(); };
+  w.openDatasetAnew();
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(w.StartChoice, -1);
+  EXPECT_EQ(w.currentCorpus(), "");
+  EXPECT_EQ(recentShown, 1);  // the recent corpora list came up and was left
+
+  // A last corpus that is gone cannot be chosen.
+  AskLoadDialog gone(path("gone.vhx"));
+  EXPECT_EQ(gone.existsText(), "NO");
+  EXPECT_FALSE(gone.lastSessionButton()->isEnabled());
+  EXPECT_EQ(askLoadShown, 3);
+}
+
+// Every command the window can run, answered by a spy instead.
+struct CommandSpy {
+  QStringList ran;
+  QStringList ids;
+  CommandSpy() {
+    for (const MenuSpec &m : mainMenus()) {
+      if (!m.command.isEmpty()) ids << m.command;
+      for (const MenuItemSpec &i : m.items) ids << i.command;
+    }
+    for (const ToolButtonSpec &b : toolbarButtons()) ids << b.command;
+    for (const SideBarItem &i : sideBarItems()) ids << i.command;
+    for (const KeyCommand &k : mainWindowKeys()) ids << k.command;
+    for (const KeyCommand &k : paneKeys()) ids << k.command;
+    ids << "AdvancedSearch";
+    for (const QString &id : ids) CorpusCommands::shared().provide(id, [this, id] { ran << id; });
+  }
+  ~CommandSpy() { CorpusCommands::shared().clearProvided(); }
+};
+
+TEST_F(CorpusMainWindowTest, EveryMenuItemToolButtonAndSideBarRowReachesItsCommand) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  CommandSpy spy;
+  for (const MenuSpec &m : mainMenus()) {
+    if (m.items.isEmpty()) {
+      w.menuAction(m.caption)->trigger();
+      EXPECT_EQ(spy.ran.takeLast(), m.command);
+      continue;
+    }
+    QMenu *menu = w.menu(m.name);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), m.caption);
+    EXPECT_EQ(menu->actions().size(), m.items.size());
+    for (const MenuItemSpec &item : m.items) {
+      QAction *a = w.menuAction(item.caption);
+      ASSERT_TRUE(a) << item.caption.toStdString();
+      EXPECT_EQ(a->shortcut(), QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
+      a->setEnabled(true);
+      a->trigger();
+      ASSERT_FALSE(spy.ran.isEmpty()) << item.caption.toStdString();
+      EXPECT_EQ(spy.ran.takeLast(), item.command) << item.caption.toStdString();
+    }
+  }
+  for (const ToolButtonSpec &b : toolbarButtons()) {
+    QToolButton *button = w.toolButton(b.name);
+    ASSERT_TRUE(button) << b.name.toStdString();
+    EXPECT_EQ(button->toolTip(), b.toolTip);
+    button->click();
+    ASSERT_FALSE(spy.ran.isEmpty()) << b.name.toStdString();
+    EXPECT_EQ(spy.ran.takeLast(), b.command) << b.name.toStdString();
+  }
+  EXPECT_EQ(w.sideBar()->count(), 16);
+  for (int row = 1; row <= 16; ++row) {
+    w.sideBar()->setCurrentRow(5);
+    w.runListBarEntry(row);
+    EXPECT_EQ(spy.ran.takeLast(), sideBarItems().at(row - 1).command);
+    EXPECT_EQ(w.sideBar()->currentRow(), 5);  // the highlighted row comes back
+  }
+  EXPECT_TRUE(prompts().messages.size() <= 1);  // only the missing settings file
+}
+
+TEST_F(CorpusMainWindowTest, CommandsWithoutAWindowYetSayTheyAreNotAvailable) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  prompts().messages.clear();
+  w.menuAction("Make a &word list")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+}
+
+TEST_F(CorpusMainWindowTest, MenuKeysAreServedBeforeThePanesOwnKeys) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  CommandSpy spy;
+  QWidget *text = w.textPane()->editor();
+  struct Case {
+    QWidget *target;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    QString command;
+  };
+  const Case cases[] = {
+      {text, Qt::Key_C, Qt::ControlModifier, "Copy"},
+      {text, Qt::Key_A, Qt::ControlModifier, "AdvancedSearch"},
+      {text, Qt::Key_V, Qt::ControlModifier, "Paste"},
+      {text, Qt::Key_X, Qt::ControlModifier, "Cut"},
+      {text, Qt::Key_K, Qt::ControlModifier, "RunWordProcessor"},
+      {text, Qt::Key_F12, Qt::NoModifier, "ToggleFullScreen"},
+      {text, Qt::Key_Escape, Qt::NoModifier, "SetEscapePressed"},
+      {text, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier, "CycleFocus"},
+      {w.tree(), Qt::Key_X, Qt::AltModifier, "CycleFocus"},
+      {w.tree(), Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier, "ToggleScreenSize"},
+      {w.tree(), Qt::Key_Q, Qt::AltModifier, "Exit"},
+      {w.tree(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier, "ExploreCurrentFolder"},
+      {w.tree(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier, "SetScreenSize"},
+  };
+  for (const Case &c : cases) {
+    c.target->setFocus();
+    QTest::keyClick(c.target, c.key, c.mods);
+    ASSERT_FALSE(spy.ran.isEmpty()) << c.command.toStdString();
+    EXPECT_EQ(spy.ran.takeLast(), c.command);
+    EXPECT_TRUE(spy.ran.isEmpty()) << spy.ran.join(",").toStdString();
+  }
+  // Ctrl+Z is no menu key: the pane keeps it.
+  QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(spy.ran.isEmpty());
+}
+
+TEST_F(CorpusMainWindowTest, EditingCommandsNeedTheTextPane) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.clickNode(3);
+  prompts().messages.clear();
+  // The tree was clicked last: every editing item is off, selection or not.
+  w.ActivePane = 1;
+  w.textPane()->selectAll();
+  w.updateMenuStates("mnuEdit");
+  for (const char *item : {"&Undo", "&Redo", "Select &all", "&Copy", "&Paste", "Cu&t", "&Delete"})
+    EXPECT_FALSE(w.menuAction(item)->isEnabled()) << item;
+  w.copyInTextPane();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Only available when text window on main level is active."));
+
+  w.ActivePane = 2;
+  w.updateMenuStates("mnuEdit");
+  for (const char *item : {"Select &all", "&Copy", "&Paste", "Cu&t", "&Delete"})
+    EXPECT_TRUE(w.menuAction(item)->isEnabled()) << item;
+  EXPECT_FALSE(w.menuAction("&Undo")->isEnabled());
+  EXPECT_EQ(w.menuAction("&Undo")->text(), "Undo");
+
+  // QuickDisplay on: the copy goes to the pane as Ctrl+Insert.
+  QList<std::pair<int, Qt::KeyboardModifiers>> sent;
+  w.sendKeystroke = [&](QWidget *, int key, Qt::KeyboardModifiers m) { sent.append({key, m}); };
+  w.settings.set(line::QuickDisplay, 1);
+  w.copyInTextPane();
+  w.pasteInTextPane();
+  ASSERT_EQ(sent.size(), 2);
+  EXPECT_EQ(sent[0], std::make_pair(int(Qt::Key_Insert), Qt::KeyboardModifiers(Qt::ControlModifier)));
+  EXPECT_EQ(sent[1], std::make_pair(int(Qt::Key_Insert), Qt::KeyboardModifiers(Qt::ShiftModifier)));
+
+  // Find in tree and the node list are off while the text pane is active.
+  w.updateMenuStates("mnuFile");
+  w.updateMenuStates("mnuSearch");
+  EXPECT_FALSE(w.menuAction("Find string in &tree")->isEnabled());
+  EXPECT_FALSE(w.menuAction("&Nodes and associated files in set")->isEnabled());
+  EXPECT_FALSE(w.menuAction("&Save list of files to dataset")->isEnabled());  // a dataset is loaded
+}
+
+TEST_F(CorpusMainWindowTest, EachDisplayModeAndFullScreenLiesInsideTheWindow) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.resize(900, 640);
+  const auto inside = [&](const char *what) {
+    const QRect client = w.client()->rect();
+    for (QWidget *child : w.client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (child->isHidden()) continue;
+      EXPECT_TRUE(client.contains(child->geometry()))
+          << what << " " << child->objectName().toStdString() << " " << child->geometry().x() << ","
+          << child->geometry().y() << " " << child->geometry().width() << "x" << child->geometry().height();
+    }
+  };
+  for (int sideBar : {0, 1}) {
+    w.settings.set(line::ListBarShown, sideBar);
+    for (int mode = 0; mode < 3; ++mode) {
+      w.FileDisplayMode = mode;
+      w.FullScreenMode = 0;
+      w.arrangePanes();
+      inside("divided");
+      EXPECT_EQ(w.tree()->isVisible(), mode == 0);
+      EXPECT_EQ(w.fileList()->isVisible(), mode != 0);
+      EXPECT_EQ(w.sideBar()->isVisible(), sideBar == 1);
+      w.clickNode(3);
+      w.toggleFullScreen();
+      EXPECT_EQ(w.FullScreenMode, 1);
+      inside("full screen");
+      EXPECT_FALSE(w.tree()->isVisible());
+      EXPECT_FALSE(w.fileList()->isVisible());
+      EXPECT_GT(w.textPane()->parentWidget()->width(), w.client()->width() / 2);
+      w.toggleFullScreen();
+      EXPECT_EQ(w.FullScreenMode, 0);
+    }
+  }
+}
+
+TEST_F(CorpusMainWindowTest, SplittersResetDragAndRefuseInFullScreen) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::ListBarShown, 0);
+  w.resize(900, 640);
+  w.dragVerticalSplitter(300);
+  EXPECT_EQ(w.settings.number(line::MainSplitterX), 300);
+  EXPECT_EQ(w.verticalSplitter()->x(), 300);
+  w.dragVerticalSplitter(39);
+  EXPECT_EQ(w.settings.number(line::MainSplitterX), 300);
+  w.resetDivision();
+  EXPECT_EQ(w.settings.number(line::MainSplitterX), (w.client()->width() + 1) / 2);
+  w.FileDisplayMode = 2;
+  w.resetDivision();
+  EXPECT_EQ(w.settings.number(line::MainSplitterY), (w.client()->height() + 1) / 2);
+  EXPECT_TRUE(w.horizontalSplitter()->isVisible());
+  EXPECT_FALSE(w.verticalSplitter()->isVisible());
+
+  w.clickNode(3);
+  w.toggleFullScreen();
+  prompts().messages.clear();
+  w.resetDivision();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option not available in full-screen mode.");
+
+  // No full screen on a picture node.
+  w.toggleFullScreen();
+  w.FileDisplayMode = 0;
+  w.clickNode(17);
+  w.toggleFullScreen();
+  EXPECT_EQ(w.FullScreenMode, 0);
+}
+
+TEST_F(CorpusMainWindowTest, FocusCycleAndSideBarSwitch) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::ListBarShown, 0);
+  w.runCommand("ToggleSideBar");
+  EXPECT_EQ(w.settings.number(line::ListBarShown), 1);
+  EXPECT_TRUE(w.sideBar()->isVisible());
+  w.cycleFocus();
+  EXPECT_TRUE(w.textPane()->editor()->hasFocus());
+  w.cycleFocus();
+  EXPECT_TRUE(w.tree()->hasFocus());
+  w.cycleFocus();
+  EXPECT_TRUE(w.sideBar()->hasFocus());
+  EXPECT_EQ(w.focusStep(), 0);
+  w.runCommand("ToggleSideBar");
+  EXPECT_FALSE(w.sideBar()->isVisible());
+  w.cycleFocus();
+  w.cycleFocus();
+  w.cycleFocus();  // side bar hidden: the step goes back without moving
+  EXPECT_TRUE(w.tree()->hasFocus());
+  EXPECT_EQ(w.focusStep(), 0);
+}
+
+TEST_F(CorpusMainWindowTest, SetScreenSizeAppliesTheChosenEntry) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  int shownWith = -1;
+  WindowSizeDialog::setRunner([&](WindowSizeDialog &d) {
+    shownWith = d.List1->currentRow();
+    d.List1->setCurrentRow(9);
+    d.cmdOk->click();
+  });
+  const int width = w.width();
+  w.setScreenSize();
+  EXPECT_EQ(shownWith, 0);
+  EXPECT_EQ(w.WindowLayoutChoice, 9);
+  EXPECT_EQ(w.width(), width);
+  WindowSizeDialog::setRunner([&](WindowSizeDialog &d) {
+    shownWith = d.List1->currentRow();
+    d.cmdCancel->click();
+  });
+  w.setScreenSize();
+  EXPECT_EQ(shownWith, 9);
+  EXPECT_EQ(w.WindowLayoutChoice, 9);
+  WindowSizeDialog::setRunner({});
+}
+
+TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.recent.add(path("Sample/Sample.VHX"));
+  // Texts loaded straight from their folder through the load choice.
+  w.StartChoice = 1;
+  w.DirectLoadMode = 1;
+  w.fileDialog.ChosenFiles = {path("Sample/notes/travel_postcard.txt")};
+  w.loadDataset(false, false);
+  EXPECT_EQ(w.NodeCount, 1);
+  EXPECT_EQ(w.StartChoice, 0);
+
+  // The recent list loads the dataset, not the texts of the old choice.
+  recentAnswer = [](RecentCorporaWindow &r) {
+    EXPECT_EQ(r.Label2->text(), "Files:  1");
+    r.OpenSelected();
+  };
+  w.StartChoice = 1;  // as a load choice could have left it
+  w.runCommand("OpenFromRecentList");
+  EXPECT_EQ(recentShown, 1);
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.DirectLoadMode, 0);
+  EXPECT_EQ(w.StartChoice, 0);
+  // F11 now walks the three modes of a dataset.
+  QList<int> modes;
+  for (int i = 0; i < 3; ++i) {
+    w.toggleTreeListDisplay();
+    modes << w.FileDisplayMode;
+  }
+  std::sort(modes.begin(), modes.end());
+  EXPECT_EQ(modes, QList<int>({0, 1, 2}));
+
+  // "Close + Open corpus" runs the load choice.
+  recentAnswer = [](RecentCorporaWindow &r) { r.cmdLoadExtern->click(); };
+  const int asks = askLoadShown;
+  w.openFromRecentList();
+  EXPECT_EQ(askLoadShown, asks + 1);
+}
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of each display mode.
+TEST_F(CorpusMainWindowTest, PicturesOfTheDisplayModes) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.settings.set(line::ListBarShown, 1);
+  w.settings.set(line::MainSplitterX, 460);
+  w.settings.set(line::MainSplitterY, 300);
+  w.resize(1100, 700);
+  showAndActivate(w);
+  w.clickNode(3);
+  const std::pair<const char *, int> modes[] = {{"tree", 0}, {"list", 1}, {"list-above", 2}};
+  for (const auto &[name, mode] : modes) {
+    w.FileDisplayMode = mode;
+    w.arrangePanes();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(dir + "/corpus-" + name + ".png"));
+  }
+  w.FileDisplayMode = 0;
+  w.toggleFullScreen();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(dir + "/corpus-full-screen.png"));
+}
+
+}  // namespace
+}  // namespace vh::corpus

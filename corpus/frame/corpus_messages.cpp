@@ -1,0 +1,158 @@
+#include "corpus/frame/corpus_messages.h"
+
+#include <QDir>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
+
+namespace vh::corpus {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kPara = QStringLiteral("\r\n\r\n");
+
+void restorePointer() {
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+void info(const QString &text) { msgBox(text, mb::Information); }
+}  // namespace
+
+static void folderMessage(const QString &head, const QString &what, const QString &detail) {
+  restorePointer();
+  QString text = head + kPara + what;
+  if (!detail.isEmpty()) text += kPara + detail;
+  text += kPara + QStringLiteral("Current dir.: ") + QDir::toNativeSeparators(QDir::currentPath());
+  info(text);
+}
+
+QString showCannotLocate(const QString &path) {
+  restorePointer();
+  const QString shown = path.isEmpty() ? QStringLiteral("( Filename empty! )") : path;
+  msgBox(QStringLiteral("Cannot locate the following program/file:") + kPara + shown + kPara +
+             QStringLiteral("Check the path before the name and see whether") + kCrLf +
+             QStringLiteral("the program/file exists on your hard disk."),
+         mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
+  return shown;
+}
+
+void showCannotChangeFolder(const QString &folder, const QString &detail) {
+  folderMessage(QStringLiteral("Cannot change to the following directory:"), folder, detail);
+}
+
+void showCannotLoadFile(const QString &path, const QString &detail) {
+  folderMessage(QStringLiteral("Cannot load the following file:"), path, detail);
+}
+
+void showCannotOpenFile(const QString &path, int errorCode, const QString &description) {
+  msgBox(QStringLiteral("Can't open file : ") + path + kPara + QStringLiteral("Error code   \t") +
+             QString::number(errorCode) + kCrLf + QStringLiteral("Description  \t") + description,
+         mb::OkOnly);
+}
+
+void showDriveNotAvailable(const QString &drive) {
+  info(drive + QStringLiteral(" is not available.") + kPara +
+       QStringLiteral("On a network, check that you have the right to log onto") + kCrLf +
+       QStringLiteral("this drive (applies especially to Windows NT users).") + kCrLf);
+}
+
+void showNoItemsSelected() { info(QStringLiteral("No items selected.")); }
+
+void showQuickDisplayOnly() {
+  info(QStringLiteral("This option is only available when NOT using the Quick Display mode.") + kCrLf);
+}
+
+void showDirectoryListingOnly() { info(QStringLiteral("Option only available with directory listing.")); }
+
+void showCursorNotInTable() {
+  info(QStringLiteral("Cursor not within a table or more than one cell is selected."));
+}
+
+void tellHowToPasteStoredText() {
+  info(QStringLiteral("To retrieve contents, press Ctrl-V or use \"Paste\" option in either "
+                      "(i) the Storage window, (ii) the internal text editor, "
+                      "(iii) the external text tool or any other program, such as Microsoft Word."));
+}
+
+void warnFastRetrievalOnly() { info(QStringLiteral("Option only allowed in the Fast Retrieval Mode.")); }
+
+void warnNoMarkupCodes() {
+  info(QStringLiteral("No markup codes were found in this text.") + kPara +
+       QStringLiteral("Please check the items in the following table") + kPara +
+       QStringLiteral("and try turning off markup checking."));
+}
+
+int askSaveAlteredText(const QString &fileName) {
+  return msgBox(fileName + kPara + QStringLiteral("This text has been altered. Save it to disk?") + kCrLf,
+                mb::YesNoCancel + mb::Question);
+}
+
+void warnFileOnCdRom(const QString &path) {
+  const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  const auto drive = driveOfPath(path);
+  const QString driveText = drive ? QString(drive->letter) + QLatin1Char(':') : path.left(2);
+  msgBox(QStringLiteral("This file appears to be on a CD-ROM ( Drive: ") + driveText + QStringLiteral(" )") +
+             kPara + name + kPara + QStringLiteral("Copy to hard disk to use it or select another file."),
+         mb::Critical);
+}
+
+void showPlaceholderMessage() {
+  info(QStringLiteral("The file of the current node is DUMMY.RTF") + kPara +
+       QStringLiteral("This is merely a placeholder."));
+}
+
+void showTextPaneOnlyMessage(bool startingUp) {
+  if (startingUp) return;
+  info(QStringLiteral("Only available when text window on main level is active.") + kPara +
+       QStringLiteral("Click on the text window if visible.") + kCrLf);
+}
+
+void reportSaveDeleteFailure(const QString &path, bool deleting, const QString &reason) {
+  QApplication::beep();
+  const QString shown =
+      path.trimmed().isEmpty() ? QStringLiteral("( no name specified or name is empty ! )") : path;
+  msgBox(QStringLiteral("Cannot ") + (deleting ? QStringLiteral("delete") : QStringLiteral("save")) +
+             QStringLiteral(" this file :") + kPara + shown + kPara +
+             QStringLiteral("The error was probably triggered for the following reason : ") + kPara +
+             (reason.isEmpty() ? QStringLiteral("(unknown)") : QLatin1Char('"') + reason + QLatin1Char('"')) +
+             kCrLf,
+         mb::Critical);
+}
+
+void showErrorReadingSettings() { msgBox(QStringLiteral("Error reading initialisation file !"), mb::Critical); }
+
+void showSettingsPartlyRead(const QString &path, const QList<int> &overlongLines, bool tooLarge) {
+  QString text = QStringLiteral("The initialisation file could not be read completely:") + kPara + path;
+  if (!overlongLines.isEmpty()) {
+    QStringList numbers;
+    for (int n : overlongLines) numbers << QString::number(n);
+    text += kPara + QStringLiteral("These lines are too long and keep their default values: ") +
+            numbers.join(QStringLiteral(", "));
+  }
+  if (tooLarge)
+    text += kPara + QStringLiteral("The file is larger than 32,767 bytes; the settings after that point "
+                                   "keep their default values.");
+  text += kPara + QStringLiteral("The file is written anew when you leave the program.");
+  info(text);
+}
+
+void showErrorReadingControlFile(const QString &path, const QString &currentFolder) {
+  msgBox(QStringLiteral("Error reading control file: ") + kPara + path + kPara +
+             QStringLiteral("Current directory: ") + kPara + currentFolder + kPara +
+             QStringLiteral("Click box or press <Return> to continue..."),
+         mb::Exclamation);
+}
+
+void showCannotFindFile(const QString &path) {
+  msgBox(QStringLiteral("Cannot find this file: ") + kPara + path, mb::Critical);
+}
+
+void showMissingLastCorpus(const QString &path) {
+  info(QStringLiteral("Cannot find this dataset file (extension = \".vhx\") from last work session:") + kPara +
+       QLatin1Char('"') + path + QLatin1Char('"') + kPara +
+       QStringLiteral("You may now select another dataset from a directory listing."));
+}
+
+}  // namespace vh::corpus

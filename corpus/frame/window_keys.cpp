@@ -1,0 +1,156 @@
+#include "corpus/frame/window_keys.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "corpus/frame/main_window_commands.h"
+
+namespace vh::corpus {
+
+namespace {
+bool &stopFlag() {
+  static bool flag = false;
+  return flag;
+}
+}  // namespace
+
+bool stopRequested() { return stopFlag(); }
+void SetEscapePressed() { stopFlag() = true; }
+void clearStopRequest() { stopFlag() = false; }
+
+SharedWindowKey sharedWindowKeyOf(const KeyCode &k, bool withInternalEditor) {
+  if (k.key == vk::Escape && k.shift == 0) return SharedWindowKey::Close;
+  if (k.shift == shift::Ctrl) {
+    switch (k.key) {
+      case 'G': return SharedWindowKey::StorageArea;
+      case 'E': return withInternalEditor ? SharedWindowKey::InternalEditor : SharedWindowKey::None;
+      case 'J': return SharedWindowKey::TextTool;
+      case 'K': return SharedWindowKey::WordProcessor;
+      case 'M': return SharedWindowKey::FileManager;
+      default: return SharedWindowKey::None;
+    }
+  }
+  if (k.shift == shift::Alt) {
+    switch (k.key) {
+      case 'X': return SharedWindowKey::ExploreFolder;
+      case 'L': return SharedWindowKey::DirectoryLister;
+      case 'D': return SharedWindowKey::Desktop;
+      case 'W': return SharedWindowKey::WebsiteList;
+      default: return SharedWindowKey::None;
+    }
+  }
+  return SharedWindowKey::None;
+}
+
+QString sharedWindowKeyCommand(SharedWindowKey key) {
+  switch (key) {
+    case SharedWindowKey::StorageArea: return QStringLiteral("StorageArea");
+    case SharedWindowKey::InternalEditor: return QStringLiteral("InternalEditor");
+    case SharedWindowKey::TextTool: return QStringLiteral("RunTextEditor");
+    case SharedWindowKey::WordProcessor: return QStringLiteral("RunWordProcessor");
+    case SharedWindowKey::FileManager: return QStringLiteral("RunFileManager");
+    case SharedWindowKey::ExploreFolder: return QStringLiteral("ExploreCurrentFolder");
+    case SharedWindowKey::DirectoryLister: return QStringLiteral("DirectoryLister");
+    case SharedWindowKey::Desktop: return QStringLiteral("ToggleDesktop");
+    case SharedWindowKey::WebsiteList: return QStringLiteral("WebsiteList");
+    case SharedWindowKey::None:
+    case SharedWindowKey::Close: break;
+  }
+  return QString();
+}
+
+bool handleSharedWindowKey(QWidget *window, const KeyCode &key, bool withInternalEditor) {
+  const SharedWindowKey action = sharedWindowKeyOf(key, withInternalEditor);
+  if (action == SharedWindowKey::None) return false;
+  if (action == SharedWindowKey::Close) {
+    if (window) window->close();
+    return false;
+  }
+  CorpusCommands::shared().run(sharedWindowKeyCommand(action));
+  return true;
+}
+
+SharedWindowKeys::SharedWindowKeys(QWidget *window, bool withInternalEditor)
+    : QObject(window), window_(window), withInternalEditor_(withInternalEditor) {
+  qApp->installEventFilter(this);
+}
+
+SharedWindowKeys *SharedWindowKeys::install(QWidget *window, bool withInternalEditor) {
+  return new SharedWindowKeys(window, withInternalEditor);
+}
+
+bool SharedWindowKeys::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  auto *w = qobject_cast<QWidget *>(watched);
+  if (!w || !window_ || (w != window_ && !window_->isAncestorOf(w))) return false;
+  auto *key = static_cast<QKeyEvent *>(event);
+  const KeyCode code = keyCodeOf(*key);
+  const SharedWindowKey action = sharedWindowKeyOf(code, withInternalEditor_);
+  if (action == SharedWindowKey::None) return false;
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Claim the key so that it comes here as a key press before any
+    // control's own shortcut takes it.
+    if (action == SharedWindowKey::Close) return false;
+    event->accept();
+    return true;
+  }
+  return handleSharedWindowKey(window_, code, withInternalEditor_);
+}
+
+// --- frmInterrupt -----------------------------------------------------------------
+
+int &InterruptKind() {
+  static int kind = 0;
+  return kind;
+}
+
+QString &InterruptFindsText() {
+  static QString text;
+  return text;
+}
+
+QString interruptText(int kind) {
+  switch (kind) {
+    case 1: return QStringLiteral("Word list cancelled by user !");
+    case 2: return QStringLiteral("Lexical clustering cancelled !");
+    case 3: return QStringLiteral("Concordance cancelled !");
+    default: return QStringLiteral("Search cancelled by user !");
+  }
+}
+
+bool interruptShowsFinds(int kind) { return kind < 1 || kind > 3; }
+
+InterruptNotice::InterruptNotice(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmInterrupt"));
+  setWindowTitle(QStringLiteral("Notification"));
+  setModal(true);
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  lblFinds = new QLabel(this);
+  lblFinds->setObjectName(QStringLiteral("lblFinds"));
+  cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+  cmdOk->setDefault(true);
+  connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(Label1);
+  layout->addWidget(lblFinds);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOk);
+  layout->addLayout(buttons);
+
+  QApplication::restoreOverrideCursor();
+  lblFinds->setText(InterruptFindsText());
+  SetEscapePressed();
+  const int kind = InterruptKind();
+  Label1->setText(interruptText(kind));
+  lblFinds->setVisible(interruptShowsFinds(kind));
+  InterruptKind() = 0;
+  SharedWindowKeys::install(this);
+}
+
+}  // namespace vh::corpus

@@ -1,0 +1,84 @@
+#pragma once
+// The keys every secondary window of the corpus program answers (Esc
+// closes; Ctrl+G storage area, Ctrl+E internal editor, Ctrl+J text tool,
+// Ctrl+K word processor, Ctrl+M file manager, Alt+X explorer on the current
+// folder, Alt+L directory lister, Alt+D desktop, Alt+W website list), the
+// shared stop request of long loops, and the interrupt notice.
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "common/platform/system/keys.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vh::corpus {
+
+// --- The stop request of long operations ---
+bool stopRequested();
+void SetEscapePressed();  // Esc: StopRequested = True
+void clearStopRequest();
+
+enum class SharedWindowKey {
+  None,
+  Close,
+  StorageArea,
+  InternalEditor,
+  TextTool,
+  WordProcessor,
+  FileManager,
+  ExploreFolder,
+  DirectoryLister,
+  Desktop,
+  WebsiteList
+};
+
+// The key's action; the modifiers must match exactly (Ctrl alone, Alt
+// alone).  The date chooser and the window-size dialog have no Ctrl+E.
+SharedWindowKey sharedWindowKeyOf(const KeyCode &key, bool withInternalEditor = true);
+// The command a key runs through CorpusCommands ("" for None and Close).
+QString sharedWindowKeyCommand(SharedWindowKey key);
+
+// Runs the key in window; true when the key is consumed (every handled key
+// but Esc, which closes the window and goes on).
+bool handleSharedWindowKey(QWidget *window, const KeyCode &key, bool withInternalEditor = true);
+
+// A window-level key preview: the window answers the shared keys whichever
+// of its controls has the focus.  Owned by the window.
+class SharedWindowKeys : public QObject {
+ public:
+  static SharedWindowKeys *install(QWidget *window, bool withInternalEditor = true);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  SharedWindowKeys(QWidget *window, bool withInternalEditor);
+  QPointer<QWidget> window_;
+  bool withInternalEditor_ = true;
+};
+
+// --- frmInterrupt ---
+
+// Set by a long operation before it shows the notice: 1 word list,
+// 2 lexical clustering, 3 concordance, anything else a search.
+int &InterruptKind();
+QString &InterruptFindsText();
+
+// The notice's text for a kind, and whether the finds are shown.
+QString interruptText(int kind);
+bool interruptShowsFinds(int kind);
+
+class InterruptNotice : public QDialog {
+ public:
+  // Form_Load: sets StopRequested, chooses the text, resets InterruptKind.
+  explicit InterruptNotice(QWidget *parent = nullptr);
+  QLabel *Label1 = nullptr;
+  QLabel *lblFinds = nullptr;
+  QPushButton *cmdOk = nullptr;
+};
+
+}  // namespace vh::corpus

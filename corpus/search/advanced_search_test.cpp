@@ -1,0 +1,410 @@
+#include "corpus/search/advanced_search.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include "common/platform/documents/text_document_io.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/datasets/dataset.h"
+#include "corpus/search/search_helpers.h"
+
+namespace vh::corpus {
+namespace {
+
+struct Text {
+  QString label;  // its leading blanks give the level
+  QString file;   // "DUMMY.RTF" for a heading
+  QByteArray bytes;
+};
+
+// A corpus folder with its texts and a dataset written by our own writer
+// and read back by our own reader.
+class Corpus {
+ public:
+  explicit Corpus(const QList<Text> &texts) {
+    DatasetDocument doc;
+    doc.header = defaultHeader();
+    for (const Text &t : texts) {
+      doc.nodes.append({{}, t.label, t.file, QString::fromLatin1(kNoEntry)});
+      if (t.file != QLatin1String(kPlaceholderName)) {
+        QFile f(dir.filePath(t.file));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(t.bytes);
+      }
+    }
+    const QByteArray bytes = serializeDataset(doc);
+    EXPECT_TRUE(writeDatasetFile(dir.filePath(QStringLiteral("test.vhx")), bytes));
+    const DatasetContent content = parseDataset(bytes, QStringLiteral(";"), dir.filePath(QStringLiteral("DUMMY.RTF")));
+    for (const NodeRecord &r : content.nodes)
+      corpus.nodes.append(r);
+    corpus.datasetFolder = dir.path();
+    corpus.textExtension = QString::fromLatin1(kNoEntry);
+    corpus.checked = QList<bool>(corpus.nodes.count(), false);
+  }
+  QTemporaryDir dir;
+  SearchCorpus corpus;
+};
+
+SearchParameters single(const QString &s1, int flanking = 4) {
+  SearchParameters p;
+  p.searchString1 = s1;
+  p.flankingWords = flanking;
+  p.searchRange = FromFirstFile;
+  return p;
+}
+
+SearchOutcome runOn(const QByteArray &text, const SearchParameters &p, SearchOptions o = {}) {
+  Corpus c({{QStringLiteral("t"), QStringLiteral("t.txt"), text}});
+  AdvancedSearch search;
+  return search.run(c.corpus, p, o);
+}
+
+QStringList row(const Return &r) { return {r.leftFlank, r.find, r.rightFlank, r.location, r.fileName, r.nodeLabel}; }
+
+TEST(AdvancedSearch, SingleStringReturns) {
+  struct Case {
+    const char *name;
+    QByteArray text;
+    SearchParameters p;
+    QList<QStringList> expected;  // left, find, right, location
+  };
+  SearchParameters twoWords = single(QStringLiteral("three"), 2);
+  SearchParameters atEnd = single(QStringLiteral("ing"));
+  atEnd.searchPosition1 = 2;
+  SearchParameters whole = single(QStringLiteral("cat"));
+  whole.searchPosition1 = 3;
+  SearchParameters heedCase = single(QStringLiteral("the"));
+  heedCase.ignoreCase = 0;
+  heedCase.useDelimiters = 1;
+  SearchParameters sentences = single(QStringLiteral("dog"));
+  sentences.returnSentences = 1;
+  const Case cases[] = {
+      {"one-character find at the last byte", "aa", single(QStringLiteral("a")),
+       {{"", "a", "a", "-1 : 1"}, {"a", "a", "", "0 : 2"}}},
+      {"N words each side", "one two three four five six seven", twoWords,
+       {{"one two ", "three", " four five", "7 : 1"}}},
+      {"N words up to the text's last word", "a b three c d", twoWords, {{"a b ", "three", " c d", "3 : 1"}}},
+      {"find at the very end", "x y three", twoWords, {{"x y ", "three", "", "3 : 1"}}},
+      {"at end: the second ing", "singing away", atEnd, {{"sing", "ing", " away", "3 : 1"}}},
+      {"at end, word running to the text end", "singing", atEnd, {{"sing", "ing", "", "3 : 1"}}},
+      {"entire word", "cat catalog cat", whole, {{"", "cat", " catalog cat", "-1 : 1"}, {"cat catalog ", "cat", "", "11 : 2"}}},
+      {"heed case with delimiters", "The the", heedCase, {{"The ", "[the]", "", "3 : 1"}}},
+      {"whole sentences", "One cat sat. The dog ran far. End", sentences, {{"The ", "dog", " ran far", "16 : 1"}}},
+      {"line breaks become blanks", "a\r\nb dog\r\nc", single(QStringLiteral("dog")), {{"a b ", "dog", " c", "4 : 1"}}},
+  };
+  for (const Case &c : cases) {
+    const SearchOutcome out = runOn(c.text, c.p);
+    ASSERT_EQ(out.returns.size(), c.expected.size()) << c.name;
+    for (qsizetype i = 0; i < c.expected.size(); ++i)
+      EXPECT_EQ(row(out.returns.at(i)).mid(0, 4), c.expected.at(i)) << c.name << " #" << i;
+    EXPECT_EQ(out.totalFinds, c.expected.size()) << c.name;
+  }
+}
+
+TEST(AdvancedSearch, DoubleSearch) {
+  struct Case {
+    const char *name;
+    QByteArray text;
+    const char *s1, *s2;
+    int allowIntervening, maxItems, itemType, acrossSentences;
+    QList<QStringList> expected;  // left, find, right
+  };
+  const Case cases[] = {
+      {"adjacent without spaces", "go into town", "in", "to", 0, 4, 0, 0, {{"go ", "in", "[to] town"}}},
+      {"a space refused", "go in to town", "in", "to", 0, 4, 0, 0, {}},
+      {"two words between allowed", "he went very quickly to a big town now", "went", "to", 1, 2, 1, 0,
+       {{"he ", "went", " very quickly [to] a big"}}},
+      {"only one word between allowed", "he went very quickly to town", "went", "to", 1, 1, 1, 0, {}},
+      {"characters between", "abXYcd", "ab", "cd", 1, 2, 0, 0, {{"", "ab", "XY[cd]"}}},
+      {"not across a sentence", "went home. to bed", "went", "to", 1, 8, 1, 0, {}},
+      {"across sentences", "went home. to bed", "went", "to", 1, 8, 1, 1, {{"", "went", " home. [to] bed"}}},
+  };
+  for (const Case &c : cases) {
+    SearchParameters p = single(QString::fromLatin1(c.s1), 2);
+    p.searchString2 = QString::fromLatin1(c.s2);
+    p.frameSearch = 1;
+    p.allowIntervening = c.allowIntervening;
+    p.interveningItems = c.maxItems;
+    p.interveningItemType = c.itemType;
+    p.sentenceBoundary = c.acrossSentences;
+    p.useDelimiters = 1;
+    p.findDelimiterLeft = QStringLiteral("[");
+    p.findDelimiterRight = QStringLiteral("]");
+    const SearchOutcome out = runOn(c.text, p);
+    ASSERT_EQ(out.returns.size(), c.expected.size()) << c.name;
+    for (qsizetype i = 0; i < c.expected.size(); ++i) {
+      const Return &r = out.returns.at(i);
+      EXPECT_EQ((QStringList{r.leftFlank, r.find.mid(1, r.find.size() - 2), r.rightFlank}), c.expected.at(i)) << c.name;
+    }
+  }
+}
+
+// Texts of one root heading, two branches and their texts; "word" stands
+// in each text as many times as its number.
+QList<Text> branchedTexts() {
+  return {{QStringLiteral("Root"), QStringLiteral("DUMMY.RTF"), {}},
+          {QStringLiteral("    A"), QStringLiteral("DUMMY.RTF"), {}},
+          {QStringLiteral("        a1"), QStringLiteral("a1.txt"), "word."},
+          {QStringLiteral("        a2"), QStringLiteral("a2.txt"), "word word."},
+          {QStringLiteral("    B"), QStringLiteral("DUMMY.RTF"), {}},
+          {QStringLiteral("        b3"), QStringLiteral("b3.txt"), "word word word."}};
+}
+
+TEST(AdvancedSearch, RangesWalkTheirTexts) {
+  struct Case {
+    int range;
+    int selected;
+    QList<int> checked;
+    QStringList files;
+  };
+  const Case cases[] = {
+      {JustCurrentText, 4, {}, {"a2.txt"}},
+      {BranchOnly, 2, {}, {"a1.txt", "a2.txt"}},
+      {FromFirstFile, 4, {}, {"a1.txt", "a2.txt", "b3.txt"}},
+      {FromHereToEnd, 4, {}, {"a2.txt", "b3.txt"}},
+      {CheckedFiles, 1, {3, 6}, {"a1.txt", "b3.txt"}},
+  };
+  for (const Case &c : cases) {
+    Corpus corpus(branchedTexts());
+    corpus.corpus.selectedNode = c.selected;
+    for (int n : c.checked)
+      corpus.corpus.checked[n - 1] = true;
+    SearchParameters p = single(QStringLiteral("word"));
+    p.searchRange = c.range;
+    AdvancedSearch search;
+    const SearchOutcome out = search.run(corpus.corpus, p, {});
+    QStringList files;
+    for (const Return &r : out.returns)
+      if (!files.contains(r.fileName))
+        files << r.fileName;
+    EXPECT_EQ(files, c.files) << "range " << c.range;
+    EXPECT_EQ(out.textsSearched, c.files.size()) << "range " << c.range;
+  }
+}
+
+TEST(AdvancedSearch, StatisticsOfTexts) {
+  Corpus corpus({{QStringLiteral("t1"), QStringLiteral("t1.txt"), "a cat. a cat. dog"},
+                 {QStringLiteral("t2"), QStringLiteral("t2.txt"), "cat"},
+                 {QStringLiteral("t3"), QStringLiteral("t3.txt"), "nothing here"}});
+  AdvancedSearch search;
+  const SearchOutcome out = search.run(corpus.corpus, single(QStringLiteral("cat")), {});
+  EXPECT_EQ(out.totalFinds, 3);
+  EXPECT_EQ(out.textsSearched, 3);
+  EXPECT_EQ(out.textsWithFinds, 2);
+  const SearchStatistics &s = out.statistics;
+  EXPECT_EQ(s.wordTotals, (QStringList{"5", "1"}));
+  EXPECT_EQ(s.sentenceTotals, (QStringList{"2", "0"}));
+  // A text without a sentence end has no share of sentences to give.
+  EXPECT_EQ(s.sentencePercents, (QStringList{"100.0000", "0.0000"}));
+  EXPECT_TRUE(s.wordsSentences.contains(QStringLiteral("\r\nFile : t1.txt\r\nWords : 5; Sentences : 2\r\n2 finds represent 40.0000% of words\r\n\r\n")));
+  EXPECT_TRUE(s.wordsSentences.contains(QStringLiteral("1 finds represent 100.0000% of words")));
+  EXPECT_TRUE(s.wordsSentences.endsWith(QStringLiteral("\r\nWord total  :  6\r\nSentences  :  2\r\n")));
+  EXPECT_EQ(s.findsPerFile, QStringLiteral("\r\nt1.txt\t\t2\r\nt2.txt\t\t1"));
+  EXPECT_EQ(out.returns.at(2).location, QStringLiteral("-1 : 1"));
+  EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty());
+}
+
+TEST(AdvancedSearch, NoFindAndEmptyRangeShowTheNoMatchMessage) {
+  Corpus corpus({{QStringLiteral("Root"), QStringLiteral("DUMMY.RTF"), {}}});
+  SearchParameters p = single(QStringLiteral("cat"));
+  p.searchRange = JustCurrentText;
+  AdvancedSearch search;
+  const SearchOutcome out = search.run(corpus.corpus, p, {});
+  EXPECT_EQ(out.textsSearched, 0);
+  const auto &m = test::PromptRecorder::current().messages;
+  ASSERT_EQ(m.size(), 1);
+  EXPECT_EQ(m.at(0).text, QStringLiteral("No match for these input string(s) :\r\n\r\n1)  \"cat\"\t\r\n\r\n2)   ----- \t\r\n\r\nTexts searched :  0\t"));
+  EXPECT_EQ(m.at(0).icon, mb::Information);
+}
+
+TEST(AdvancedSearch, InputListsMakeTheirCycles) {
+  SearchParameters p = single(QString());
+  p.inputList(1) = {true, QStringLiteral("l1.txt"), {"cat", "dog"}, false};
+  p.inputList(2) = {true, QStringLiteral("l2.txt"), {"x", "y", "z"}, false};
+  // List 2 without a double search adds nothing: each find once.
+  SearchOutcome out = runOn("cat dog cat", p);
+  EXPECT_EQ(out.totalFinds, 3);
+  EXPECT_EQ(out.inputItems, 3);
+
+  p.frameSearch = 1;
+  p.inputList(2).items = {"sat", "ran"};
+  p.allowIntervening = 1;
+  out = runOn("cat sat. dog ran. cat ran.", p);
+  QStringList pairs;
+  for (const Return &r : out.returns)
+    pairs << r.find + r.rightFlank.left(5);
+    // Cycle by cycle, list 1 running fastest: cat+sat, dog+sat, cat+ran, dog+ran.
+  EXPECT_EQ(pairs, (QStringList{"cat sat.", "cat ran.", "dog ran."}));
+  EXPECT_EQ(out.inputItems, 4);
+}
+
+TEST(AdvancedSearch, CocoaFilterAndCommentsDecideWhatIsSearched) {
+  Corpus corpus({{QStringLiteral("t1"), QStringLiteral("t1.txt"), "<B = one>\r\ncat {cat} cat"},
+                 {QStringLiteral("t2"), QStringLiteral("t2.txt"), "<B = two>\r\ncat"}});
+  SearchParameters p = single(QStringLiteral("cat"));
+  p.useCocoa = 1;
+  SearchOptions o;
+  o.cocoaValues[0] = QStringLiteral("<b = one>  ");
+  o.comments.checkCommentCodes = true;
+  o.comments.pairs = {{QStringLiteral("{"), QStringLiteral("}"), QStringLiteral("yes")}};
+  AdvancedSearch search;
+  const SearchOutcome out = search.run(corpus.corpus, p, o);
+  ASSERT_EQ(out.returns.size(), 2);
+  EXPECT_EQ(out.returns.at(0).fileName, QStringLiteral("t1.txt"));
+  EXPECT_EQ(out.returns.at(1).rightFlank, QString());
+  EXPECT_EQ(out.textsLoaded, 1);
+}
+
+TEST(AdvancedSearch, UnloadableAndMissingFilesAreSkippedAndTold) {
+  Corpus corpus({{QStringLiteral("t1"), QStringLiteral("t1.txt"), "cat cat"},
+                 {QStringLiteral("t2"), QStringLiteral("t2.txt"), "cat"},
+                 {QStringLiteral("t3"), QStringLiteral("t3.txt"), "one cat"}});
+  QFile::remove(corpus.dir.filePath(QStringLiteral("t3.txt")));
+  SearchOptions o;
+  o.loadText = [](const QString &path, QString &text, QString *error) {
+    if (path.endsWith(QLatin1String("t2.txt"))) {
+      *error = QStringLiteral("broken");
+      return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+      return false;
+    text = QString::fromLatin1(f.readAll());
+    return true;
+  };
+  AdvancedSearch search;
+  const SearchOutcome out = search.run(corpus.corpus, single(QStringLiteral("cat")), o);
+  EXPECT_EQ(out.totalFinds, 2);
+  EXPECT_EQ(out.textsSearched, 1);
+  EXPECT_EQ(out.unreadableFiles.size(), 2);
+  EXPECT_EQ(out.statistics.wordTotals, QStringList{"2"});
+  const auto &m = test::PromptRecorder::current().messages;
+  ASSERT_EQ(m.size(), 1);
+  EXPECT_TRUE(m.at(0).text.startsWith(QStringLiteral("Cannot load the following file\r\n\r\n")));
+}
+
+TEST(AdvancedSearch, StopKeepsTheFindsSoFarAndASecondStartOnlyAsks) {
+  Corpus corpus({{QStringLiteral("t1"), QStringLiteral("t1.txt"), "cat cat cat cat"},
+                 {QStringLiteral("t2"), QStringLiteral("t2.txt"), "cat"}});
+  AdvancedSearch search;
+  SearchOptions o;
+  o.yieldIntervalMs = 0;
+  int calls = 0;
+  o.progress = [&](const SearchProgress &pr) {
+    if (++calls == 1) {
+      EXPECT_EQ(pr.textsToSearch, 2);
+      EXPECT_EQ(pr.numberText, QStringLiteral("1 of 2 (from first file)"));
+      test::PromptRecorder::current().queueAnswer(mb::Yes);
+      const SearchOutcome nested = search.run(corpus.corpus, single(QStringLiteral("cat")), {});
+      EXPECT_FALSE(nested.started);
+    }
+  };
+  const SearchOutcome out = search.run(corpus.corpus, single(QStringLiteral("cat")), o);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_LT(out.totalFinds, 4);
+  EXPECT_EQ(out.returns.size(), out.totalFinds);
+  EXPECT_EQ(out.findsSoFarText, QStringLiteral(" Finds thus far:  ") + (out.totalFinds ? QString::number(out.totalFinds) : QString()));
+  EXPECT_EQ(test::PromptRecorder::current().messages.at(0).text, QStringLiteral("Retrieval is still in progress. Terminate now ?"));
+  EXPECT_FALSE(search.isRunning());
+}
+
+TEST(AdvancedSearch, ReturnsLimitEndsTheRunWithoutReturns) {
+  const SearchOutcome out = runOn(QByteArray("a ").repeated(kReturnsLimit + 1), single(QStringLiteral("a")));
+  EXPECT_TRUE(out.limitExceeded);
+  EXPECT_TRUE(out.returns.isEmpty());
+  EXPECT_GT(out.totalFinds, 32767);
+  EXPECT_EQ(test::PromptRecorder::current().messages.at(0).text,
+            QStringLiteral("The number of returns has exceeded the limit of 256000 and the search will be aborted."));
+}
+
+// The direct road for plain text gives the bytes the text pane would give.
+TEST(LoadTextBuffer, PlainTextMatchesThePane) {
+  const QByteArray samples[] = {"a\r\nb\rc\nd\n", "\r\r\n\n", "tab\there\fff", "caf\xc3\xa9 \xe2\x80\xa8 x\xe2\x80\xa9y",
+                                "\xe9t\xe9 \x80", "\xef\xbb\xbfwith bom\n", "end\r"};
+  QTemporaryDir dir;
+  for (const QByteArray &bytes : samples) {
+    const QString path = dir.filePath(QStringLiteral("s.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QTextDocument doc;
+    ASSERT_TRUE(loadTextDocument(path, textformat::Plain, &doc).ok);
+    const LoadedText loaded = loadTextBuffer(path, textformat::Plain);
+    EXPECT_TRUE(loaded.ok);
+    EXPECT_EQ(loaded.buffer, ansiBytes(documentPlainText(doc))) << bytes.toHex().constData();
+  }
+  EXPECT_FALSE(loadTextBuffer(dir.filePath(QStringLiteral("none.txt")), textformat::Plain).ok);
+}
+
+// Texts read ahead come with the counts the run would make of them; texts
+// read on the calling thread, or without count tables, come uncounted.
+TEST(TextPrefetcher, CountsWhatItReadsAheadAsTheRunWould) {
+  const QByteArray samples[] = {"",        "one",           "Two words.",   "a. b! c? d",   "...!?",
+                                "x\r\ny\rz\n", "end. ", "tail word", "\xe9t\xe9 \x80 m\xeame.", "semi;colon, \"q\" #h"};
+  QTemporaryDir dir;
+  QList<TextPrefetcher::Item> items;
+  for (qsizetype i = 0; i < qsizetype(std::size(samples)); ++i) {
+    const QString path = dir.filePath(QStringLiteral("t%1.txt").arg(i));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(samples[i]);
+    items.append({path, textformat::Plain});
+  }
+  DelimiterSettings settings;
+  settings.sentenceDelimiters = QStringLiteral(".!?;");
+  CharacterTables tables;
+  tables.build(settings);
+
+  TextPrefetcher counting(items, {}, &tables);
+  TextPrefetcher plain(items);
+  TextPrefetcher loading(items, [](const QString &path, QString &text, QString *) {
+    QFile f(path);
+    text = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    return true;
+  }, &tables);
+  for (int i = 0; i < items.size(); ++i) {
+    const LoadedText text = counting.take(i);
+    ASSERT_TRUE(text.ok);
+    WordSentenceCounts expected;
+    countWordsAndSentences(text.buffer, tables, expected);
+    EXPECT_TRUE(text.counted) << i;
+    EXPECT_EQ(text.words, expected.textWords) << i;
+    EXPECT_EQ(text.sentences, expected.textSentences) << i;
+    EXPECT_FALSE(plain.take(i).counted) << i;
+    EXPECT_FALSE(loading.take(i).counted) << i;
+  }
+}
+
+// Comment checks count on the matching thread after stripping, the plain
+// run counts while reading ahead: on texts without comments both agree.
+TEST(AdvancedSearch, StatisticsAgreeWhereverTheTextsAreCounted) {
+  Corpus c({{QStringLiteral("a"), QStringLiteral("a.txt"), "The cat sat. The dog ran! Did the cat?"},
+            {QStringLiteral("b"), QStringLiteral("b.txt"), "no find here at all."},
+            {QStringLiteral("c"), QStringLiteral("c.txt"), "the end the"},
+            {QStringLiteral("d"), QStringLiteral("d.txt"), "A the. B the. C the."},
+            {QStringLiteral("e"), QStringLiteral("e.txt"), ""}});
+  SearchOptions withChecks;
+  withChecks.comments.checkCommentLines = true;
+  withChecks.comments.commentIndicator = QStringLiteral("%%");
+  for (const QString &word : {QStringLiteral("the"), QStringLiteral("cat"), QStringLiteral("end")}) {
+    const SearchParameters p = single(word);
+    AdvancedSearch first;
+    AdvancedSearch second;
+    const SearchOutcome ahead = first.run(c.corpus, p, {});
+    const SearchOutcome after = second.run(c.corpus, p, withChecks);
+    EXPECT_EQ(ahead.statistics.wordTotals, after.statistics.wordTotals) << word.toStdString();
+    EXPECT_EQ(ahead.statistics.sentenceTotals, after.statistics.sentenceTotals) << word.toStdString();
+    EXPECT_EQ(ahead.statistics.wordsSentences, after.statistics.wordsSentences) << word.toStdString();
+    EXPECT_EQ(ahead.statistics.totalWords, after.statistics.totalWords) << word.toStdString();
+    EXPECT_EQ(ahead.statistics.totalSentences, after.statistics.totalSentences) << word.toStdString();
+    EXPECT_GT(ahead.statistics.totalWords, 0) << word.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,156 @@
+#pragma once
+// frmRetrieve: the advanced search window.  Above, the strings, counters
+// and buttons of a run; in the middle the returns grid; below, a text pane
+// that shows the text of the last find, with a splitter between the two.
+// The window starts the run, follows it in its progress frame and hands the
+// returns to the grid; everything that belongs to the main window (its
+// corpus, its text pane, the parameters window) it reaches through its
+// services.
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+#include <functional>
+
+#include "common/platform/system/keys.h"
+#include "corpus/search/advanced_search.h"
+#include "corpus/search/returns_grid.h"
+#include "corpus/frame/corpus_settings.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::corpus {
+
+class CorpusSettings;
+struct ReturnsHandOver;
+
+// The smallest window, in twips.
+inline constexpr int kRetrieveMinWidthTwips = 12280, kRetrieveMinHeightTwips = 6000;
+// The splitter stays this far from the top and bottom of the client area.
+inline constexpr int kRetrieveSplitterMargin = 40;
+
+struct RetrieveWindowServices {
+  // The corpus as the main window holds it at the start of a run.
+  std::function<SearchCorpus()> corpus;
+  // The lists and switches a run reads besides the parameters.
+  std::function<SearchOptions()> searchOptions;
+  // After a run: the file list's ticks and the selection given back.
+  std::function<void(const SearchOutcome &)> runFinished;
+  // The parameters window, modally.
+  std::function<void()> openParameters;
+  // Loads a find's text in the main window and selects the find there;
+  // false when it could not be shown.
+  std::function<bool(const ShownFind &)> showFind;
+  // The main window's text pane: its plain text, the current node's file.
+  std::function<QString()> mainPaneText;
+  std::function<QString()> currentFileName;
+  // The markup-codes window (returns the comment-code option after it) and
+  // the COCOA values window.
+  std::function<bool()> openMarkupCodes;
+  std::function<void()> openCocoaSettings;
+  // The directory lister.
+  std::function<void()> showDirectoryLister;
+  // The main window, for docking and centring.
+  QWidget *mainWindow = nullptr;
+};
+
+class frmRetrieve : public QDialog {
+  Q_OBJECT
+ public:
+  frmRetrieve(SearchParameters &store, CorpusSettings &settings, ReturnsHandOver &handOver,
+              RetrieveWindowServices services = {}, QWidget *parent = nullptr);
+  ~frmRetrieve() override;
+
+  // How the window is shown modally; tests drive it instead of blocking.
+  using Runner = std::function<void(frmRetrieve &)>;
+  static void setRunner(Runner runner);
+  // Shows the window modally (or hands it to the test runner).
+  void runModal();
+  // The modal windows this window opens (the interrupt notice); tests
+  // answer them instead.
+  using DialogRunner = std::function<int(QDialog &)>;
+  static void setDialogRunner(DialogRunner runner);
+
+  // ---- the run
+  void StartAdvancedSearch();
+  // cmdStop and Esc during a run.
+  void stopSearch();
+  bool searchRunning() const { return search_.isRunning(); }
+  const SearchOutcome &lastOutcome() const { return outcome_; }
+  // The line under the counters that sums up the last run.
+  QString statisticsLine() const;
+  void ShowRangeText();
+  void ResetReturnsFocus();
+
+  // ---- layout
+  void arrangePanes();
+  int splitterTop() const { return splitterTop_; }
+  // A drag of the splitter to a client position; ignored too near an edge.
+  void dragSplitter(int y);
+  void resetSplitter();
+  void centreOnMain();
+
+  // ---- parts, by the names the tests use
+  ReturnsGridPanel *returns() const { return returns_; }
+  QLineEdit *txtStr1, *txtStr2, *txtFiles, *txtFinds, *txtRange, *txtCurrentFile;
+  QLabel *lblCycles, *lblStatistics, *lblLeftMargin;
+  QPushButton *cmdBegin, *cmdStop, *cmdParameters, *cmdResultsSave, *cmdShowStats, *cmdRecalcStats;
+  QPushButton *cmdDirLister, *cmdSearchInReturns, *cmdGotoString, *cmdTextInWindow, *btnQuickHelp;
+  QFrame *Frame1, *Frame2, *Frame3, *imgSplitH, *frameProgress;
+  QLabel *lblLookingFor, *lblCurrentFileInSearch, *lblNoOfFinds, *lblNumberOfFile;
+  QProgressBar *ProgressBar1;
+  TextControl *TxtCtrlBox;
+  QMenuBar *menuBar() const { return menuBar_; }
+  QAction *menuAction(const QString &name) const { return actions_.value(name); }
+  QToolButton *toolButton(const QString &name) const { return tools_.value(name); }
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  SearchParameters &store_;
+  CorpusSettings &settings_;
+  ReturnsHandOver &handOver_;
+  RetrieveWindowServices services_;
+  AdvancedSearch search_;
+  SearchOutcome outcome_;
+  ReturnsGridPanel *returns_ = nullptr;
+  QWidget *body_ = nullptr;
+  QWidget *toolbar_ = nullptr;
+  QMenuBar *menuBar_ = nullptr;
+  QHash<QString, QAction *> actions_;
+  QHash<QString, QToolButton *> tools_;
+  int splitterTop_ = -1;
+  bool firstActivation_ = true;
+  bool draggingSplitter_ = false;
+
+  void buildControls();
+  void buildMenus();
+  void buildToolbar();
+  void applyPlace();
+  void keepPlace();
+  void showSearchBusy(bool busy);
+  void showProgress(const SearchProgress &progress);
+  void reportStoppedSearch(qint64 totalFinds);
+  bool showFindInPanes(const ShownFind &find);
+  void openParameters();
+  bool handleKey(const KeyCode &key);
+  static void unavailable();
+};
+
+}  // namespace vh::corpus

@@ -1,0 +1,535 @@
+#include "corpus/search/returns_dialogs.h"
+
+#include "common/platform/system/object_names.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/units.h"
+#include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/corpus_settings.h"
+
+namespace vh::corpus {
+
+namespace {
+
+QCheckBox *checkBox(const char *name, const QString &caption) { return objectNamed(new QCheckBox(caption), name); }
+QPushButton *button(const char *name, const QString &caption) {
+  auto *b = objectNamed(new QPushButton(caption), name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+int flagOf(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
+
+// A box that stores its setting at every click.
+void bindToLine(QCheckBox *box, CorpusSettings &settings, int line) {
+  box->setChecked(settings.number(line) == 1);
+  QObject::connect(box, &QCheckBox::clicked, box, [box, &settings, line] { settings.set(line, flagOf(box)); });
+}
+
+QListWidget *columnList(const char *name) {
+  auto *list = objectNamed(new QListWidget, name);
+  list->setSelectionMode(QAbstractItemView::MultiSelection);
+  list->addItems(returnsColumnTitles());
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(true);
+  return list;
+}
+
+std::array<bool, kReturnsColumns> selectedEntries(const QListWidget *list) {
+  std::array<bool, kReturnsColumns> selected{};
+  for (int i = 0; i < kReturnsColumns && i < list->count(); ++i) selected[size_t(i)] = list->item(i)->isSelected();
+  return selected;
+}
+
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons) {
+  auto *row = new QHBoxLayout;
+  for (QPushButton *b : buttons) row->addWidget(b);
+  return row;
+}
+
+ReturnsWindowKeyHandler &windowKeyHandler() {
+  static ReturnsWindowKeyHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+const QStringList &returnsColumnTitles() {
+  static const QStringList titles{QStringLiteral("Left flank"), QStringLiteral("Find"),
+                                  QStringLiteral("Right flank"), QStringLiteral("Location"),
+                                  QStringLiteral("File name"), QStringLiteral("Node label")};
+  return titles;
+}
+
+ReturnsHandOver &returnsHandOver() {
+  static ReturnsHandOver values;
+  return values;
+}
+
+void setExportColumns(ReturnsHandOver &values, const std::array<bool, kReturnsColumns> &selected,
+                      bool onlySelectedColumns) {
+  values.ExportColumns.fill(0);
+  values.ExportColumnCount = 0;
+  for (int i = 0; i < kReturnsColumns; ++i) {
+    const bool take = !onlySelectedColumns || selected[size_t(i)];
+    values.ExportColumns[size_t(i)] = take ? 1 : 0;
+    if (take) ++values.ExportColumnCount;
+  }
+}
+
+void setReturnsWindowKeyHandler(ReturnsWindowKeyHandler handler) { windowKeyHandler() = std::move(handler); }
+
+// ---------------------------------------------------------------- base
+
+ReturnsDialog::ReturnsDialog(QWidget *parent) : QDialog(parent) { setModal(true); }
+
+void ReturnsDialog::keyPressEvent(QKeyEvent *event) {
+  const KeyCode code = keyCodeOf(*event);
+  if (code.key == vk::Escape && code.shift == 0) {
+    escapePressed();
+    return;
+  }
+  if (code.key == 'D' && code.shift == shift::Alt) {
+    ToggleDesktop();
+    return;
+  }
+  const bool modifierAlone = code.key == vk::Shift || code.key == vk::Ctrl || code.key == vk::Alt;
+  if (code.shift != 0 && !modifierAlone && windowKeyHandler() && windowKeyHandler()(code.key, code.shift)) return;
+  QDialog::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- frmRetrieveExport
+
+frmRetrieveExport::frmRetrieveExport(ReturnsHandOver &values, ExportRowAccess rows, QWidget *parent)
+    : ReturnsDialog(parent), values_(values), rows_(std::move(rows)) {
+  setObjectName(QStringLiteral("frmRetrieveExport"));
+  setWindowTitle(QStringLiteral("Export results of search"));
+  List1 = objectNamed(new QListWidget, "List1");
+  lblRowsSelected = objectNamed(new QLabel, "lblRowsSelected");
+  cmdCheckAll = button("cmdCheckAll", QStringLiteral("Chec&k all rows"));
+  cmdProceed = button("cmdProceed", QStringLiteral("&Proceed"));
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+
+  const QString pad(10, QLatin1Char(' '));
+  const QString third = values_.ExportCaller == 1 ? QStringLiteral("Save to RTF table")
+                                                  : QStringLiteral("Copy to advanced search");
+  for (const QString &entry : {QStringLiteral("Save to text file"), QStringLiteral("Save to clipboard"), third,
+                               QStringLiteral("Save to HTML file"), QStringLiteral("Save to Excel file")})
+    List1->addItem(pad + entry);
+  List1->setCurrentRow(0);
+  List1->installEventFilter(this);
+  lblRowsSelected->setText(QString::number(rows_.tickedCount ? rows_.tickedCount() : 0));
+  values_.DialogAccepted = -1;
+
+  auto *frame = new QGroupBox;
+  auto *frameLayout = new QVBoxLayout(frame);
+  frameLayout->addWidget(List1);
+  auto *count = new QHBoxLayout;
+  count->addWidget(new QLabel(QStringLiteral("Rows checked:")));
+  count->addWidget(lblRowsSelected);
+  count->addStretch();
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+  layout->addLayout(count);
+  layout->addLayout(buttonRow({cmdCheckAll, cmdProceed, cmdCancel}));
+
+  connect(cmdProceed, &QPushButton::clicked, this, &frmRetrieveExport::proceed);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmRetrieveExport::cancel);
+  connect(cmdCheckAll, &QPushButton::clicked, this, &frmRetrieveExport::checkAllRows);
+  connect(List1, &QListWidget::itemDoubleClicked, this, &frmRetrieveExport::proceed);
+}
+
+void frmRetrieveExport::proceed() {
+  values_.DialogAccepted = List1->currentRow();
+  accept();
+}
+
+void frmRetrieveExport::cancel() {
+  values_.DialogAccepted = -1;
+  reject();
+}
+
+void frmRetrieveExport::checkAllRows() {
+  if (rows_.tickAll) rows_.tickAll();
+  const int shown = rows_.rowCount ? rows_.rowCount() : (rows_.tickedCount ? rows_.tickedCount() : 0);
+  lblRowsSelected->setText(QString::number(shown));
+}
+
+void frmRetrieveExport::showEvent(QShowEvent *event) {
+  ReturnsDialog::showEvent(event);
+  List1->setFocus();
+}
+
+bool frmRetrieveExport::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == List1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      proceed();
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      cancel();
+      return true;
+    }
+  }
+  return ReturnsDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- frmHTMLoutput
+
+frmHTMLoutput::frmHTMLoutput(ReturnsHandOver &values, CorpusSettings &settings, QWidget *parent)
+    : ReturnsDialog(parent), values_(values), settings_(settings) {
+  setObjectName(QStringLiteral("frmHTMLoutput"));
+  setWindowTitle(QStringLiteral("Export to HTML file"));
+  values_.DialogAccepted = 0;
+  lstColumns = columnList("lstColumns");
+  chkBorder = checkBox("chkBorder", QStringLiteral("Show table border"));
+  chkRemoveDelimiters = checkBox("chkRemoveDelimiters", QStringLiteral("Remove delimiters from finds"));
+  chkUseVHRoamer = checkBox("chkUseVHRoamer", QStringLiteral("View output with VH Roamer"));
+  optAllRows = objectNamed(new QRadioButton(QStringLiteral("Export all rows")), "optAllRows");
+  optSelectedRows = objectNamed(new QRadioButton(QStringLiteral("Only selected rows")), "optSelectedRows");
+  lblKeyWordColour = objectNamed(new QLabel, "lblKeyWordColour");
+  lblKeyWordColour->setMinimumSize(40, 16);
+  lblKeyWordColour->setAutoFillBackground(true);
+  cmdColour = button("cmdColour", QStringLiteral("Colour for &keyword"));
+  cmdProceed = button("cmdProceed", QStringLiteral("&Proceed"));
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+
+  bindToLine(chkBorder, settings_, returns_line::HtmlBorder);
+  bindToLine(chkRemoveDelimiters, settings_, returns_line::RemoveFindDelimiters);
+  bindToLine(chkUseVHRoamer, settings_, returns_line::UseSuiteBrowser);
+  (settings_.number(returns_line::HtmlAllRows) == 1 ? optAllRows : optSelectedRows)->setChecked(true);
+  paintColourLabel();
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstColumns);
+  layout->addWidget(chkBorder);
+  layout->addWidget(chkRemoveDelimiters);
+  auto *roamer = new QHBoxLayout;
+  roamer->addWidget(chkUseVHRoamer);
+  roamer->addWidget(new QLabel(QStringLiteral("(allows multiple files for viewing)")));
+  layout->addLayout(roamer);
+  layout->addWidget(optAllRows);
+  layout->addWidget(optSelectedRows);
+  auto *colour = new QHBoxLayout;
+  colour->addWidget(cmdColour);
+  colour->addWidget(lblKeyWordColour);
+  layout->addLayout(colour);
+  layout->addLayout(buttonRow({cmdProceed, cmdCancel}));
+
+  connect(cmdProceed, &QPushButton::clicked, this, &frmHTMLoutput::proceed);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdColour, &QPushButton::clicked, this, &frmHTMLoutput::chooseColour);
+}
+
+void frmHTMLoutput::proceed() {
+  setExportColumns(values_, selectedEntries(lstColumns), settings_.number(returns_line::OnlySelectedColumns) == 1);
+  values_.DialogAccepted = 1;
+  accept();
+}
+
+void frmHTMLoutput::chooseColour() {
+  const long chosen = PickColour(this, true, long(settings_.number(returns_line::HtmlFindColour)));
+  if (chosen < 0) return;
+  settings_.set(returns_line::HtmlFindColour, qint64(chosen));
+  paintColourLabel();
+}
+
+void frmHTMLoutput::paintColourLabel() {
+  QPalette palette = lblKeyWordColour->palette();
+  palette.setColor(QPalette::Window, colourFromValue(long(settings_.number(returns_line::HtmlFindColour))));
+  lblKeyWordColour->setPalette(palette);
+}
+
+void frmHTMLoutput::done(int result) {
+  settings_.set(returns_line::HtmlAllRows, optAllRows->isChecked() ? 1 : 0);
+  ReturnsDialog::done(result);
+}
+
+// ---------------------------------------------------------------- frmRTFexport
+
+frmRTFexport::frmRTFexport(ReturnsHandOver &values, CorpusSettings &settings, QWidget *parent)
+    : ReturnsDialog(parent), values_(values), settings_(settings) {
+  setObjectName(QStringLiteral("frmRTFexport"));
+  setWindowTitle(QStringLiteral("Specify amount of grid to export"));
+  lstColumns = columnList("lstColumns");
+  chkOnlyTextOfReturns = checkBox("chkOnlyTextOfReturns", QStringLiteral("Only export text of returns"));
+  chkSelectedRows = checkBox("chkSelectedRows", QStringLiteral("Only export checked rows of grid"));
+  chkSelectedCols = checkBox("chkSelectedCols", QStringLiteral("Only export checked columns"));
+  chkRemoveDelimiters = checkBox("chkRemoveDelimiters", QStringLiteral("Remove delimiters from finds"));
+  cmdProceed = button("cmdProceed", QStringLiteral("&Proceed"));
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+
+  chkOnlyTextOfReturns->setChecked(settings_.number(returns_line::OnlyTextOfReturns) == 1);
+  chkSelectedRows->setChecked(settings_.number(returns_line::RtfOnlySelectedRows) == 1);
+  chkSelectedCols->setChecked(settings_.number(returns_line::OnlySelectedColumns) == 1);
+  bindToLine(chkRemoveDelimiters, settings_, returns_line::RemoveFindDelimiters);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstColumns);
+  for (QCheckBox *box : {chkOnlyTextOfReturns, chkSelectedRows, chkSelectedCols, chkRemoveDelimiters})
+    layout->addWidget(box);
+  layout->addLayout(buttonRow({cmdProceed, cmdCancel}));
+
+  connect(cmdProceed, &QPushButton::clicked, this, &frmRTFexport::proceed);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmRTFexport::cancel);
+}
+
+void frmRTFexport::proceed() {
+  settings_.set(returns_line::OnlyTextOfReturns, flagOf(chkOnlyTextOfReturns));
+  settings_.set(returns_line::RtfOnlySelectedRows, flagOf(chkSelectedRows));
+  settings_.set(returns_line::OnlySelectedColumns, flagOf(chkSelectedCols));
+  setExportColumns(values_, selectedEntries(lstColumns), chkSelectedCols->isChecked());
+  values_.DialogAccepted = 1;
+  accept();
+}
+
+void frmRTFexport::cancel() {
+  values_.DialogAccepted = 0;
+  reject();
+}
+
+// ---------------------------------------------------------------- frmTransferReturns
+
+frmTransferReturns::frmTransferReturns(ReturnsHandOver &values, CorpusSettings &settings, QWidget *parent)
+    : ReturnsDialog(parent), values_(values), settings_(settings) {
+  setObjectName(QStringLiteral("frmTransferReturns"));
+  setWindowTitle(QStringLiteral("Transfer selected rows to advanced search level"));
+  values_.DialogAccepted = 0;
+  lblRowCount = objectNamed(new QLabel(QString::number(values_.TransferRowCount)), "lblRowCount");
+  chkTransferWithDelimiters =
+      checkBox("chkTransferWithDelimiters", QStringLiteral("Use delimiters with keywords on transfer"));
+  chkOnlySelected = checkBox("chkOnlySelected", QStringLiteral("Only transfer selected lines of input ?"));
+  cmdProceed = button("cmdProceed", QStringLiteral("&Proceed"));
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+
+  chkTransferWithDelimiters->setChecked(values_.TransferWithDelimiters == 1);
+  connect(chkTransferWithDelimiters, &QCheckBox::clicked, this,
+          [this] { values_.TransferWithDelimiters = flagOf(chkTransferWithDelimiters); });
+  bindToLine(chkOnlySelected, settings_, returns_line::RestructureOnlySelected);
+
+  auto *layout = new QVBoxLayout(this);
+  auto *count = new QHBoxLayout;
+  count->addWidget(new QLabel(QStringLiteral("Rows selected")));
+  count->addWidget(lblRowCount);
+  count->addStretch();
+  layout->addLayout(count);
+  layout->addWidget(chkTransferWithDelimiters);
+  layout->addWidget(chkOnlySelected);
+  layout->addLayout(buttonRow({cmdProceed, cmdCancel}));
+
+  connect(cmdProceed, &QPushButton::clicked, this, &frmTransferReturns::proceed);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmTransferReturns::proceed() {
+  values_.DialogAccepted = 1;
+  accept();
+}
+
+// ---------------------------------------------------------------- frmReturnsSearch
+
+frmReturnsSearch::frmReturnsSearch(ReturnsHandOver &values, CorpusSettings &settings, QWidget *parent)
+    : ReturnsDialog(parent), values_(values), settings_(settings) {
+  setObjectName(QStringLiteral("frmReturnsSearch"));
+  values_.DialogAccepted = 0;
+  txtFindStringInReturns = objectNamed(new QLineEdit, "txtFindStringInReturns");
+  chkCaseSensitiveSearchInReturns = checkBox("chkCaseSensitiveSearchInReturns", QStringLiteral("Case sensitive search"));
+  chkAutoDepositReturnsInClipboard =
+      checkBox("chkAutoDepositReturnsInClipboard", QStringLiteral("Deposit matches in storage area"));
+  chkAutoSearchInReturns = checkBox("chkAutoSearchInReturns", QStringLiteral("Search through returns automatically"));
+  chkRemoveReturnMarking = checkBox("chkRemoveReturnMarking", QStringLiteral("Remove any selection before search"));
+  chkAndTickCheckBoxes = checkBox("chkAndTickCheckBoxes", QStringLiteral("Tick check boxes with finds"));
+  cmdOk = button("cmdOk", QStringLiteral("&Ok"));
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+
+  txtFindStringInReturns->setText(settings_.text(returns_line::ReturnsSearchString));
+  chkCaseSensitiveSearchInReturns->setChecked(values_.ReturnsSearchCaseSensitive == 1);
+  chkAutoDepositReturnsInClipboard->setChecked(values_.ReturnsSearchDeposit == 1);
+  chkAutoSearchInReturns->setChecked(values_.ReturnsSearchAll == 1);
+  chkRemoveReturnMarking->setChecked(values_.ReturnsSearchClearTicks == 1);
+  chkAndTickCheckBoxes->setChecked(settings_.number(returns_line::ReturnsSearchTickFinds) == 1);
+
+  // Depositing needs the whole walk and the whole walk deposits; unticking
+  // one leaves the other as it is.
+  connect(chkAutoDepositReturnsInClipboard, &QCheckBox::clicked, this, [this](bool on) {
+    if (on) chkAutoSearchInReturns->setChecked(true);
+  });
+  connect(chkAutoSearchInReturns, &QCheckBox::clicked, this, [this](bool on) {
+    if (on) chkAutoDepositReturnsInClipboard->setChecked(true);
+  });
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Enter string to find in returns")));
+  layout->addWidget(txtFindStringInReturns);
+  for (QCheckBox *box : {chkCaseSensitiveSearchInReturns, chkAutoDepositReturnsInClipboard, chkAutoSearchInReturns,
+                         chkRemoveReturnMarking, chkAndTickCheckBoxes})
+    layout->addWidget(box);
+  layout->addLayout(buttonRow({cmdOk, cmdCancel}));
+
+  connect(cmdOk, &QPushButton::clicked, this, &frmReturnsSearch::ok);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(txtFindStringInReturns, &QLineEdit::returnPressed, this, &frmReturnsSearch::ok);
+}
+
+void frmReturnsSearch::ok() {
+  const QString text = txtFindStringInReturns->text();
+  if (text.trimmed().isEmpty()) return;
+  settings_.set(returns_line::ReturnsSearchString, text);
+  values_.ReturnsSearchCaseSensitive = flagOf(chkCaseSensitiveSearchInReturns);
+  values_.ReturnsSearchDeposit = flagOf(chkAutoDepositReturnsInClipboard);
+  values_.ReturnsSearchAll = flagOf(chkAutoSearchInReturns);
+  values_.ReturnsSearchClearTicks = flagOf(chkRemoveReturnMarking);
+  settings_.set(returns_line::ReturnsSearchTickFinds, flagOf(chkAndTickCheckBoxes));
+  values_.DialogAccepted = 1;
+  accept();
+}
+
+// ---------------------------------------------------------------- frmViewCell
+
+frmViewCell::frmViewCell(ReturnsHandOver &values, CorpusSettings &settings, QWidget *mainWindow, QWidget *parent)
+    : ReturnsDialog(parent), settings_(settings) {
+  setObjectName(QStringLiteral("frmViewCell"));
+  setWindowTitle(QStringLiteral("Contents of current cell"));
+  txtCurrentCell = objectNamed(new QPlainTextEdit(this), "txtCurrentCell");
+  cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+  cmdPutInClipboard = objectNamed(new QPushButton(QStringLiteral("&Put in clipboard"), this), "cmdPutInClipboard");
+  cmdClose->setAutoDefault(false);
+  cmdPutInClipboard->setAutoDefault(false);
+  txtCurrentCell->setPlainText(values.CurrentCellText);
+  setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
+
+  TwipsRect saved;
+  saved.left = int(settings_.number(returns_line::CellWindowLeft));
+  saved.top = int(settings_.number(returns_line::CellWindowTop));
+  saved.width = std::max(int(settings_.number(returns_line::CellWindowWidth)), 0);
+  saved.height = std::max(int(settings_.number(returns_line::CellWindowHeight)), 0);
+  restoreWindowPlacement(this, saved, mainWindow);
+  layOut();
+
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdPutInClipboard, &QPushButton::clicked, this, &frmViewCell::putInClipboard);
+}
+
+void frmViewCell::putInClipboard() {
+  QClipboard *clipboard = QApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(txtCurrentCell->toPlainText());
+}
+
+void frmViewCell::layOut() {
+  const int innerWidth = width();
+  const int innerHeight = height();
+  const int margin = twipsToPixels(120);
+  txtCurrentCell->setGeometry(margin, margin, std::max(innerWidth - twipsToPixels(240), 0),
+                              std::max(innerHeight - twipsToPixels(720), 0));
+  const int buttonTop = innerHeight - twipsToPixels(480);
+  const int buttonHeight = twipsToPixels(360);
+  cmdClose->setGeometry(margin, buttonTop, cmdClose->sizeHint().width(), buttonHeight);
+  cmdPutInClipboard->setGeometry(innerWidth - margin - cmdPutInClipboard->sizeHint().width(), buttonTop,
+                                 cmdPutInClipboard->sizeHint().width(), buttonHeight);
+}
+
+void frmViewCell::resizeEvent(QResizeEvent *event) {
+  ReturnsDialog::resizeEvent(event);
+  layOut();
+}
+
+void frmViewCell::done(int result) {
+  const TwipsRect place = placementOf(this);
+  settings_.set(returns_line::CellWindowLeft, place.left);
+  settings_.set(returns_line::CellWindowTop, place.top);
+  settings_.set(returns_line::CellWindowWidth, place.width);
+  settings_.set(returns_line::CellWindowHeight, place.height);
+  ReturnsDialog::done(result);
+}
+
+// ---------------------------------------------------------------- frmRestructure
+
+frmRestructure::frmRestructure(ReturnsHandOver &values, CorpusSettings &settings, QWidget *parent)
+    : ReturnsDialog(parent), values_(values), settings_(settings) {
+  setObjectName(QStringLiteral("frmRestructure"));
+  setWindowTitle(QStringLiteral("Restructuring of line returns"));
+  auto *spans = new QGroupBox(QStringLiteral("Choose required number"));
+  auto *spansLayout = new QVBoxLayout(spans);
+  const int span = int(settings_.number(returns_line::CollocateSpan));
+  for (size_t i = 0; i < kSpans.size(); ++i) {
+    const QString caption = kSpans[i] == 1 ? QStringLiteral("1 field") : QStringLiteral("%1 fields").arg(kSpans[i]);
+    Option[i] = new QRadioButton(caption, spans);
+    Option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    Option[i]->setChecked(kSpans[i] == span);
+    spansLayout->addWidget(Option[i]);
+  }
+  cboBothFlanks = objectNamed(new QComboBox, "cboBothFlanks");
+  cboBothFlanks->addItems({QStringLiteral("Both flanks"), QStringLiteral("Left flank"), QStringLiteral("Right flank")});
+  const int flanks = int(settings_.number(returns_line::CollocateFlanks));
+  cboBothFlanks->setCurrentIndex(flanks >= 0 && flanks < cboBothFlanks->count() ? flanks : -1);
+  chkOnlySelected = checkBox("chkOnlySelected", QStringLiteral("&Just restructure selected lines of input ?"));
+  chkAddFileToCollocates = checkBox("chkAddFileToCollocates", QStringLiteral("&Add file name at end of each row ?"));
+  chkAddCollocatesPercent = checkBox("chkAddCollocatesPercent", QStringLiteral("&Show numbers and percentages"));
+  bindToLine(chkOnlySelected, settings_, returns_line::RestructureOnlySelected);
+  bindToLine(chkAddFileToCollocates, settings_, returns_line::CollocateFileColumn);
+  bindToLine(chkAddCollocatesPercent, settings_, returns_line::CollocatePercentages);
+  cmdOk = button("cmdOk", QStringLiteral("&Ok"));
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(spans);
+  layout->addWidget(new QLabel(QStringLiteral("Flanks to restructure")));
+  layout->addWidget(cboBothFlanks);
+  for (QCheckBox *box : {chkOnlySelected, chkAddFileToCollocates, chkAddCollocatesPercent}) layout->addWidget(box);
+  layout->addLayout(buttonRow({cmdOk, cmdCancel}));
+
+  connect(cmdOk, &QPushButton::clicked, this, &frmRestructure::ok);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmRestructure::ok() {
+  values_.DialogAccepted = 1;
+  for (size_t i = 0; i < kSpans.size(); ++i)
+    if (Option[i]->isChecked()) settings_.set(returns_line::CollocateSpan, kSpans[i]);
+  if (cboBothFlanks->currentIndex() >= 0) settings_.set(returns_line::CollocateFlanks, cboBothFlanks->currentIndex());
+  accept();
+}
+
+// ---------------------------------------------------------------- frmHowManySelected
+
+frmHowManySelected::frmHowManySelected(ReturnsHandOver &values, QWidget *parent) : ReturnsDialog(parent) {
+  setObjectName(QStringLiteral("frmHowManySelected"));
+  txtHowManySelected = objectNamed(new QLineEdit, "txtHowManySelected");
+  txtHowManySelected->setText(values.HowManySelectedText);
+  txtHowManySelected->setCursorPosition(int(values.HowManySelectedText.size()));
+  txtHowManySelected->setMinimumWidth(420);
+  cmdConclude = button("cmdConclude", QStringLiteral("&Conclude"));
+  cmdDepositInClipboard = button("cmdDepositInClipboard", QStringLiteral("&Deposit in clipboard"));
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(txtHowManySelected);
+  layout->addLayout(buttonRow({cmdConclude, cmdDepositInClipboard}));
+  connect(cmdConclude, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdDepositInClipboard, &QPushButton::clicked, this, &frmHowManySelected::depositInClipboard);
+}
+
+void frmHowManySelected::depositInClipboard() {
+  QClipboard *clipboard = QApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(txtHowManySelected->text());
+  tellHowToPasteStoredText();
+}
+
+}  // namespace vh::corpus

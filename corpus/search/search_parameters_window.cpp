@@ -1,0 +1,605 @@
+#include "corpus/search/search_parameters_window.h"
+
+#include "common/platform/system/object_names.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/corpus_settings.h"
+
+namespace vh::corpus {
+
+namespace {
+
+constexpr int kFileModeSaveHistory = 4;
+constexpr int kFileModeOpenList = 6;
+constexpr int kInterveningMax = 255;
+constexpr int kFlankingMax = 64;
+
+QCheckBox *checkBox(const char *name, const QString &caption) { return objectNamed(new QCheckBox(caption), name); }
+QLineEdit *lineEdit(const char *name) { return objectNamed(new QLineEdit, name); }
+
+void setChecked(QCheckBox *box, int value) { box->setChecked(value == 1); }
+int flagOf(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
+
+QString fileNameOnly(const QString &path) { return QFileInfo(path).fileName(); }
+
+}  // namespace
+
+frmParams::frmParams(SearchParameters &store, CorpusSettings &settings, ParamsWindowServices services,
+                     QWidget *parent)
+    : QDialog(parent), store_(store), settings_(settings), services_(std::move(services)) {
+  setObjectName(QStringLiteral("frmParams"));
+  setModal(true);
+  buildControls();
+  loading_ = true;
+  frameHistory->hide();
+  fillParametersWindow();
+  fillHistoryList();
+  setWindowTitle(parametersCaption(store_.fastTextRetrieval, store_.parametersFileName));
+  updateHistoryCaption(false);
+  loading_ = false;
+  connectControls();
+}
+
+void frmParams::buildControls() {
+  auto *menu = new QMenuBar(this);
+  menu->addAction(QStringLiteral("&History"), this, &frmParams::showHistory);
+  menu->addAction(QStringLiteral("&Exit"), this, &QDialog::reject);
+
+  auto *grid = new QGridLayout;
+  int row = 0;
+  auto addRow = [&](const QString &caption, QWidget *w, QWidget *extra = nullptr) {
+    grid->addWidget(new QLabel(caption), row, 0);
+    grid->addWidget(w, row, 1);
+    if (extra)
+      grid->addWidget(extra, row, 2);
+    ++row;
+  };
+
+  LocString1 = lineEdit("LocString1");
+  LocString2 = lineEdit("LocString2");
+  auto symbolButtons = [&](int n) {
+    auto *box = new QWidget;
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto *symbols = new QPushButton(QStringLiteral("Symbols %1").arg(n));
+    symbols->setObjectName(QStringLiteral("cmdFont%1").arg(n));
+    auto *special = new QPushButton(QStringLiteral("Special %1").arg(n));
+    special->setObjectName(QStringLiteral("cmdQFont%1").arg(n));
+    connect(symbols, &QPushButton::clicked, this, [this, n] { insertSymbol(n, false); });
+    connect(special, &QPushButton::clicked, this, [this, n] { insertSymbol(n, true); });
+    h->addWidget(symbols);
+    h->addWidget(special);
+    return box;
+  };
+  addRow(QStringLiteral("String 1"), LocString1, symbolButtons(1));
+  cboSearchPos_1 = objectNamed(new QComboBox, "cboSearchPos_1");
+  addRow(QStringLiteral("Position of String 1 in word"), cboSearchPos_1);
+  addRow(QStringLiteral("String 2"), LocString2, symbolButtons(2));
+  cboSearchPos_2 = objectNamed(new QComboBox, "cboSearchPos_2");
+  addRow(QStringLiteral("Position of String 2 in word"), cboSearchPos_2);
+
+  chkFrameSearch = checkBox("chkFrameSearch", QStringLiteral("Double string search (syntactic frame/word parts)"));
+  grid->addWidget(chkFrameSearch, row++, 0, 1, 3);
+  chkInterveningSpaces = checkBox("chkInterveningSpaces", QStringLiteral("Allow spaces/words between strings 1 and 2 ?"));
+  grid->addWidget(chkInterveningSpaces, row, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("\"Yes\" = Syntactic frame; \"No\" = Parts of a word")), row++, 2);
+
+  auto spinPair = [this](const char *name, void (frmParams::*step)(int)) {
+    auto *box = new QWidget;
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto *up = objectNamed(new QToolButton, name);
+    up->setArrowType(Qt::UpArrow);
+    auto *down = new QToolButton;
+    down->setObjectName(QLatin1String(name) + QStringLiteral("Down"));
+    down->setArrowType(Qt::DownArrow);
+    connect(up, &QToolButton::clicked, this, [this, step] { (this->*step)(1); });
+    connect(down, &QToolButton::clicked, this, [this, step] { (this->*step)(-1); });
+    h->addWidget(up);
+    h->addWidget(down);
+    return box;
+  };
+  txtInterveningItems = lineEdit("txtInterveningItems");
+  addRow(QStringLiteral("Maximum of"), txtInterveningItems, spinPair("UpDown1", &frmParams::stepInterveningItems));
+  grid->addWidget(new QLabel(QStringLiteral("intervening items")), row++, 1);
+  cboTypeOfItems = objectNamed(new QComboBox, "cboTypeOfItems");
+  addRow(QStringLiteral("Type"), cboTypeOfItems);
+  chkSentenceBoundary = checkBox("chkSentenceBoundary", QStringLiteral("Finds across sentences"));
+  grid->addWidget(chkSentenceBoundary, row++, 0, 1, 3);
+  txtFlankingWords = lineEdit("txtFlankingWords");
+  addRow(QStringLiteral("Number of words flanking finds"), txtFlankingWords,
+         spinPair("UpDown2", &frmParams::stepFlankingWords));
+  chkReturnSentences = checkBox("chkReturnSentences", QStringLiteral("Return whole sentences"));
+  grid->addWidget(chkReturnSentences, row++, 0, 1, 3);
+
+  txtWordDelimiters = lineEdit("txtWordDelimiters");
+  addRow(QStringLiteral("Word delimiters"), txtWordDelimiters);
+  txtSentenceDelimiters = lineEdit("txtSentenceDelimiters");
+  addRow(QStringLiteral("Sentence delimiters"), txtSentenceDelimiters);
+  txtPunctuation = lineEdit("txtPunctuation");
+  addRow(QStringLiteral("Punctuation"), txtPunctuation);
+  txtLineDelimiter = lineEdit("txtLineDelimiter");
+  addRow(QStringLiteral("End-of-line character"), txtLineDelimiter);
+  txtFindDelimiterLeft = lineEdit("txtFindDelimiterLeft");
+  txtFindDelimiterRight = lineEdit("txtFindDelimiterRight");
+  addRow(QStringLiteral("Find delimiters, left && right"), txtFindDelimiterLeft, txtFindDelimiterRight);
+
+  auto *checks = new QGridLayout;
+  chkUseDelimiters = checkBox("chkUseDelimiters", QStringLiteral("Use delimiters"));
+  chkCaseSensitive = checkBox("chkCaseSensitive", QStringLiteral("Heed case during search"));
+  chkKeepLineBreaks = checkBox("chkKeepLineBreaks", QStringLiteral("Keep line breaks in text(s)"));
+  chkListNoFinds = checkBox("chkListNoFinds", QStringLiteral("List texts with no finds"));
+  chkClearPrevious = checkBox("chkClearPrevious", QStringLiteral("Delete previous returns"));
+  chkShowStatistics = checkBox("chkShowStatistics", QStringLiteral("Show statistics at end"));
+  chkCocoa = checkBox("chkCocoa", QStringLiteral("Consult Cocoa settings during searches"));
+  chkConfirmParameters = checkBox("chkConfirmParameters", QStringLiteral("Confirm parameters"));
+  chkCheckFilesWithFinds = checkBox("chkCheckFilesWithFinds", QStringLiteral("Select desktop files with finds"));
+  chkUseFileNameSection = checkBox("chkUseFileNameSection", QStringLiteral("Check file name section"));
+  txtFileNameSection = lineEdit("txtFileNameSection");
+  int c = 0;
+  for (QWidget *w : std::initializer_list<QWidget *>{chkUseDelimiters, chkCaseSensitive, chkKeepLineBreaks,
+                                                     chkListNoFinds, chkClearPrevious, chkShowStatistics,
+                                                     chkCocoa, chkConfirmParameters, chkCheckFilesWithFinds,
+                                                     chkUseFileNameSection, txtFileNameSection}) {
+    checks->addWidget(w, c / 2, c % 2);
+    ++c;
+  }
+
+  auto *lists = new QHBoxLayout;
+  for (int i = 0; i < 2; ++i) {
+    const int n = i + 1;
+    auto *box = new QVBoxLayout;
+    chkUseInputList[size_t(i)] = new QCheckBox(QStringLiteral("Use input list %1").arg(n));
+    chkUseInputList[size_t(i)]->setObjectName(QStringLiteral("chkUseInputList%1").arg(n));
+    filWordList[size_t(i)] = new QLineEdit;
+    filWordList[size_t(i)]->setObjectName(QStringLiteral("filWordList%1").arg(n));
+    InputWordList[size_t(i)] = new QListWidget;
+    InputWordList[size_t(i)]->setObjectName(QStringLiteral("InputWordList%1").arg(n));
+    auto *get = new QPushButton(QStringLiteral("Get input list &%1").arg(n));
+    get->setObjectName(QStringLiteral("cmdGetWordList%1").arg(n));
+    auto *edit = new QPushButton(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("cmdEditList%1").arg(n));
+    auto *clip = new QPushButton(n == 1 ? QStringLiteral("&Fill from clipboard") : QStringLiteral("Fill from clipboard"));
+    clip->setObjectName(QStringLiteral("cmdFillFromClipboard%1").arg(n));
+    connect(get, &QPushButton::clicked, this, [this, n] { getInputList(n); });
+    connect(edit, &QPushButton::clicked, this, [this, n] { editInputList(n); });
+    connect(clip, &QPushButton::clicked, this, [this, n] { fillFromClipboard(n); });
+    for (QWidget *w : std::initializer_list<QWidget *>{chkUseInputList[size_t(i)], filWordList[size_t(i)],
+                                                       InputWordList[size_t(i)], get, edit, clip})
+      box->addWidget(w);
+    lists->addLayout(box);
+  }
+
+  auto *range = objectNamed(new QGroupBox(QStringLiteral("Search range")), "frameSearchRange");
+  auto *rangeLayout = new QVBoxLayout(range);
+  const std::array<std::pair<const char *, const char *>, 5> rangeNames{{
+      {"optOnlyCurrentText", "Just current text"},
+      {"optOnlyBranch", "Branch only"},
+      {"optFromFirst", "From first file"},
+      {"optFromHereToEnd", "From here to end"},
+      {"optCheckedFiles", "Checked files"},
+  }};
+  for (size_t i = 0; i < rangeNames.size(); ++i) {
+    rangeButtons[i] = objectNamed(new QRadioButton(QLatin1String(rangeNames[i].second)), rangeNames[i].first);
+    rangeLayout->addWidget(rangeButtons[i]);
+  }
+
+  auto *buttons = new QHBoxLayout;
+  cmdConclude = objectNamed(new QPushButton(QStringLiteral("&Conclude")), "cmdConclude");
+  connect(cmdConclude, &QPushButton::clicked, this, &frmParams::conclude);
+  auto *markup = objectNamed(new QPushButton(QStringLiteral("&Markup codes")), "cmdCommentCodes");
+  connect(markup, &QPushButton::clicked, this, &frmParams::markupCodes);
+  auto *cocoa = objectNamed(new QPushButton(QStringLiteral("C&ocoa settings")), "cmdCocoa");
+  connect(cocoa, &QPushButton::clicked, this, [this] {
+    if (services_.openCocoaWindow)
+      services_.openCocoaWindow();
+    // The COCOA window's "&Ok" switches the filter on in the store; the
+    // box must follow, or concluding would switch it off again.
+    chkCocoa->setChecked(store_.useCocoa == 1);
+  });
+  auto *gridOptions = objectNamed(new QPushButton(QStringLiteral("Settings")), "cmdGridOptions");
+  connect(gridOptions, &QPushButton::clicked, this, [this] {
+    if (services_.openSettings)
+      services_.openSettings();
+  });
+  for (QPushButton *b : {cmdConclude, markup, cocoa, gridOptions})
+    buttons->addWidget(b);
+
+  frameHistory = objectNamed(new QGroupBox(this), "frameHistory");
+  auto *historyLayout = new QVBoxLayout(frameHistory);
+  UserHistory = objectNamed(new QListWidget, "UserHistory");
+  historyLayout->addWidget(UserHistory);
+  auto *historyButtons = new QHBoxLayout;
+  auto addHistoryButton = [&](const char *name, const QString &caption, auto slot) {
+    auto *b = objectNamed(new QPushButton(caption), name);
+    connect(b, &QPushButton::clicked, this, slot);
+    historyButtons->addWidget(b);
+  };
+  addHistoryButton("cmdCopyTo1", QStringLiteral("Copy to String 1"), [this] { copyHistoryTo(1); });
+  addHistoryButton("cmdCopyTo2", QStringLiteral("Copy to String 2"), [this] { copyHistoryTo(2); });
+  addHistoryButton("cmdSaveHistory", QStringLiteral("Save list"), [this] { saveHistoryList(); });
+  addHistoryButton("cmdLoadHistory", QStringLiteral("Load list"), [this] { loadHistoryList(); });
+  addHistoryButton("cmdHistoryCancel", QStringLiteral("Cancel"), [this] { frameHistory->hide(); });
+  historyLayout->addLayout(historyButtons);
+
+  auto *main = new QVBoxLayout(this);
+  main->setMenuBar(menu);
+  auto *top = new QHBoxLayout;
+  top->addLayout(grid);
+  auto *side = new QVBoxLayout;
+  side->addWidget(range);
+  side->addLayout(checks);
+  top->addLayout(side);
+  main->addLayout(top);
+  main->addLayout(lists);
+  main->addLayout(buttons);
+  main->addWidget(frameHistory);
+}
+
+void frmParams::connectControls() {
+  // These keep their value in the store at once, so closing the window by
+  // its frame keeps them too.
+  connect(LocString1, &QLineEdit::textChanged, this, [this](const QString &t) { store_.searchString1 = t; });
+  connect(LocString2, &QLineEdit::textChanged, this, [this](const QString &t) { store_.searchString2 = t; });
+  connect(txtFindDelimiterLeft, &QLineEdit::textChanged, this,
+          [this](const QString &t) { store_.findDelimiterLeft = t; });
+  connect(txtFindDelimiterRight, &QLineEdit::textChanged, this,
+          [this](const QString &t) { store_.findDelimiterRight = t; });
+  connect(txtFileNameSection, &QLineEdit::textChanged, this, [this](const QString &t) { store_.fileNameSection = t; });
+  const std::pair<QCheckBox *, int SearchParameters::*> atOnce[] = {
+      {chkKeepLineBreaks, &SearchParameters::keepLineBreaks},
+      {chkFrameSearch, &SearchParameters::frameSearch},
+      {chkSentenceBoundary, &SearchParameters::sentenceBoundary},
+      {chkListNoFinds, &SearchParameters::listNoFinds},
+      {chkReturnSentences, &SearchParameters::returnSentences},
+      {chkConfirmParameters, &SearchParameters::confirmParameters},
+      {chkUseFileNameSection, &SearchParameters::checkFileNameSection},
+      {chkCocoa, &SearchParameters::useCocoa},
+  };
+  for (const auto &[box, member] : atOnce)
+    connect(box, &QCheckBox::clicked, this, [this, box = box, member = member] { store_.*member = flagOf(box); });
+  connect(chkCaseSensitive, &QCheckBox::clicked, this,
+          [this] { store_.ignoreCase = chkCaseSensitive->isChecked() ? 0 : 1; });
+  connect(chkCheckFilesWithFinds, &QCheckBox::clicked, this, [this] {
+    if (loading_)
+      return;
+    store_.selectFilesWithFinds = selectFilesWithFindsQuestion(store_.selectFilesWithFinds);
+    setChecked(chkCheckFilesWithFinds, store_.selectFilesWithFinds);
+  });
+  for (int n = 1; n <= 2; ++n)
+    connect(chkUseInputList[size_t(n - 1)], &QCheckBox::clicked, this, [this, n] { useInputListClicked(n); });
+}
+
+QString frmParams::commentIndicator() const { return settings_.text(line::CommentIndicator); }
+
+void frmParams::fillParametersWindow() {
+  const bool wasLoading = loading_;
+  loading_ = true;
+  LocString1->setText(store_.searchString1);
+  LocString2->setText(store_.searchString2);
+  for (QComboBox *box : {cboSearchPos_1, cboSearchPos_2}) {
+    box->clear();
+    box->addItems(searchPositionNames());
+  }
+  cboTypeOfItems->clear();
+  cboTypeOfItems->addItems(interveningItemTypeNames());
+  cboSearchPos_1->setCurrentIndex(store_.searchPosition1);
+  cboSearchPos_2->setCurrentIndex(store_.searchPosition2);
+  cboTypeOfItems->setCurrentIndex(store_.interveningItemType);
+  setChecked(chkFrameSearch, store_.frameSearch);
+  setChecked(chkInterveningSpaces, store_.allowIntervening);
+  setChecked(chkSentenceBoundary, store_.sentenceBoundary);
+  setChecked(chkReturnSentences, store_.returnSentences);
+  interveningCounter_ = std::clamp(store_.interveningItems, 0, kInterveningMax);
+  flankingCounter_ = std::clamp(store_.flankingWords, 1, kFlankingMax);
+  txtInterveningItems->setText(QString::number(store_.interveningItems));
+  txtFlankingWords->setText(QString::number(store_.flankingWords));
+  txtWordDelimiters->setText(store_.wordDelimiters);
+  txtSentenceDelimiters->setText(store_.sentenceDelimiters);
+  txtPunctuation->setText(store_.punctuation);
+  txtLineDelimiter->setText(store_.endOfLineCharacter);
+  txtFindDelimiterLeft->setText(store_.findDelimiterLeft);
+  txtFindDelimiterRight->setText(store_.findDelimiterRight);
+  setChecked(chkUseDelimiters, store_.useDelimiters);
+  chkCaseSensitive->setChecked(store_.ignoreCase != 1);
+  setChecked(chkKeepLineBreaks, store_.keepLineBreaks);
+  setChecked(chkListNoFinds, store_.listNoFinds);
+  setChecked(chkClearPrevious, store_.clearPrevious);
+  setChecked(chkShowStatistics, store_.showStatistics);
+  setChecked(chkCocoa, store_.useCocoa);
+  setChecked(chkConfirmParameters, store_.confirmParameters);
+  setChecked(chkCheckFilesWithFinds, store_.selectFilesWithFinds);
+  setChecked(chkUseFileNameSection, store_.checkFileNameSection);
+  txtFileNameSection->setText(store_.fileNameSection);
+  for (QRadioButton *b : rangeButtons) b->setAutoExclusive(false), b->setChecked(false), b->setAutoExclusive(true);
+  rangeButtons[size_t(std::clamp(store_.searchRange, 0, 4))]->setChecked(true);
+  for (int n = 1; n <= 2; ++n) {
+    InputList &list = store_.inputList(n);
+    chkUseInputList[size_t(n - 1)]->setChecked(list.use);
+    filWordList[size_t(n - 1)]->setText(list.file);
+    filWordList[size_t(n - 1)]->setToolTip(list.file);
+    if (list.use && !list.fromClipboard)
+      loadInputList(list, commentIndicator());
+    showInputList(n);
+  }
+  if (settings_.number(65) == 1 && services_.reloadStopWords)  // UseStopWordList
+    services_.reloadStopWords();
+  loading_ = wasLoading;
+}
+
+void frmParams::showInputList(int n) {
+  QListWidget *box = InputWordList[size_t(n - 1)];
+  box->clear();
+  box->addItems(store_.inputList(n).items);
+}
+
+void frmParams::storeParameters() {
+  store_.searchString1 = LocString1->text().trimmed();
+  store_.searchString2 = LocString2->text().trimmed();
+  store_.searchPosition1 = std::max(0, cboSearchPos_1->currentIndex());
+  store_.searchPosition2 = std::max(0, cboSearchPos_2->currentIndex());
+  store_.interveningItemType = std::max(0, cboTypeOfItems->currentIndex());
+  store_.frameSearch = flagOf(chkFrameSearch);
+  store_.allowIntervening = flagOf(chkInterveningSpaces);
+  store_.sentenceBoundary = flagOf(chkSentenceBoundary);
+  store_.returnSentences = flagOf(chkReturnSentences);
+  store_.interveningItems = storedInterveningItems(txtInterveningItems->text());
+  store_.flankingWords = storedFlankingWords(txtFlankingWords->text());
+  store_.wordDelimiters = txtWordDelimiters->text().trimmed();
+  store_.sentenceDelimiters = txtSentenceDelimiters->text().trimmed();
+  store_.punctuation = txtPunctuation->text().trimmed();
+  store_.endOfLineCharacter = txtLineDelimiter->text().trimmed();
+  store_.findDelimiterLeft = txtFindDelimiterLeft->text().trimmed();
+  store_.findDelimiterRight = txtFindDelimiterRight->text().trimmed();
+  store_.useDelimiters = flagOf(chkUseDelimiters);
+  store_.ignoreCase = chkCaseSensitive->isChecked() ? 0 : 1;
+  store_.keepLineBreaks = flagOf(chkKeepLineBreaks);
+  store_.listNoFinds = flagOf(chkListNoFinds);
+  store_.clearPrevious = flagOf(chkClearPrevious);
+  store_.showStatistics = flagOf(chkShowStatistics);
+  store_.useCocoa = flagOf(chkCocoa);
+  store_.confirmParameters = flagOf(chkConfirmParameters);
+  store_.selectFilesWithFinds = flagOf(chkCheckFilesWithFinds);
+  store_.checkFileNameSection = flagOf(chkUseFileNameSection);
+  store_.fileNameSection = txtFileNameSection->text().trimmed();
+  for (int n = 1; n <= 2; ++n) {
+    // The items stay those of the store: the list box only shows them.
+    store_.inputList(n).use = chkUseInputList[size_t(n - 1)]->isChecked();
+    store_.inputList(n).file = filWordList[size_t(n - 1)]->text().trimmed();
+  }
+  std::array<bool, 5> ticked{};
+  for (size_t i = 0; i < ticked.size(); ++i) ticked[i] = rangeButtons[i]->isChecked();
+  store_.searchRange = searchRangeFromButtons(ticked);
+  if (services_.buildCharacterTables)
+    services_.buildCharacterTables(store_);
+}
+
+bool frmParams::conclude() {
+  if (store_.confirmParameters == 1 && services_.confirmParameters && !services_.confirmParameters())
+    return false;
+  if (!concludeParameters(store_, settings_.searchHistory))
+    return false;
+  storeParameters();
+  fillHistoryList();
+  accept();
+  return true;
+}
+
+void frmParams::getInputList(int n) {
+  if (!services_.chooseFile)
+    return;
+  const QString path = services_.chooseFile(kFileModeOpenList, QString());
+  if (path.isEmpty())
+    return;
+  InputList &list = store_.inputList(n);
+  list.file = path;
+  QLineEdit *box = filWordList[size_t(n - 1)];
+  box->setText(path);
+  box->setCursorPosition(int(path.size()));
+  box->setToolTip(path);
+  loadInputList(list, commentIndicator());
+  showInputList(n);
+}
+
+void frmParams::editInputList(int n) {
+  if (!services_.editListFile)
+    return;
+  InputList &list = store_.inputList(n);
+  const auto saved = services_.editListFile(list.file);
+  if (!saved)
+    return;
+  list.file = *saved;
+  filWordList[size_t(n - 1)]->setText(list.file);
+  filWordList[size_t(n - 1)]->setToolTip(list.file);
+  loadInputList(list, commentIndicator());
+  showInputList(n);
+}
+
+void frmParams::fillFromClipboard(int n) {
+  if (!services_.showClipboard)
+    return;
+  const auto text = services_.showClipboard();
+  if (!text)
+    return;
+  fillInputListFromClipboard(store_.inputList(n), *text);
+  showInputList(n);
+  chkUseInputList[size_t(n - 1)]->setChecked(true);
+}
+
+void frmParams::useInputListClicked(int n) {
+  QCheckBox *box = chkUseInputList[size_t(n - 1)];
+  if (box->isChecked() && !checkInputListUsable(store_, n))
+    box->setChecked(false);
+  store_.inputList(n).use = box->isChecked();
+}
+
+void frmParams::stepInterveningItems(int delta) {
+  interveningCounter_ = std::clamp(interveningCounter_ + delta, 0, kInterveningMax);
+  txtInterveningItems->setText(QString::number(interveningCounter_));
+}
+
+void frmParams::stepFlankingWords(int delta) {
+  flankingCounter_ = std::clamp(flankingCounter_ + delta, 1, kFlankingMax);
+  txtFlankingWords->setText(QString::number(flankingCounter_));
+}
+
+void frmParams::insertSymbol(int n, bool special) {
+  QString chosen;
+  if (special) {
+    frmOEME picker(this);
+    if (services_.driveSpecialCharacters)
+      services_.driveSpecialCharacters(picker);
+    else
+      picker.exec();
+    chosen = picker.result();
+  } else if (services_.pickSymbol) {
+    chosen = services_.pickSymbol();
+  }
+  if (chosen.isEmpty())
+    return;
+  QLineEdit *box = n == 1 ? LocString1 : LocString2;
+  box->insert(chosen);
+  box->setFocus();
+}
+
+void frmParams::fillHistoryList() {
+  UserHistory->clear();
+  UserHistory->addItems(historyItems(settings_.searchHistory));
+}
+
+void frmParams::updateHistoryCaption(bool wholePath) {
+  const QString file = settings_.text(line::SearchHistoryFile);
+  frameHistory->setTitle(wholePath ? file : fileNameOnly(file));
+}
+
+void frmParams::showHistory() {
+  frameHistory->raise();
+  frameHistory->show();
+  UserHistory->setFocus();
+  if (UserHistory->count() > 0)
+    UserHistory->setCurrentRow(0);
+}
+
+void frmParams::copyHistoryTo(int n) {
+  QListWidgetItem *item = UserHistory->currentItem();
+  if (item) {
+    QLineEdit *box = n == 1 ? LocString1 : LocString2;
+    box->setText(item->text());
+    box->setToolTip(item->text());
+  }
+  frameHistory->hide();
+}
+
+void frmParams::saveHistoryList() {
+  if (!services_.chooseFile)
+    return;
+  const QString path =
+      services_.chooseFile(kFileModeSaveHistory, fileNameOnly(settings_.text(line::SearchHistoryFile)));
+  if (path.isEmpty())
+    return;
+  settings_.set(line::SearchHistoryFile, path);
+  updateHistoryCaption(false);
+  // Written whole, so the old file stays should the write fail.
+  if (!settings_.saveSearchHistory())
+    reportSaveDeleteFailure(path, false, QString());
+}
+
+void frmParams::loadHistoryList() {
+  if (!services_.chooseFile)
+    return;
+  const QString path = services_.chooseFile(kFileModeOpenList, QString());
+  if (path.isEmpty())
+    return;
+  settings_.set(line::SearchHistoryFile, path);
+  updateHistoryCaption(true);
+  settings_.loadSearchHistory();
+  fillHistoryList();
+}
+
+void frmParams::markupCodes() {
+  if (store_.fastTextRetrieval == 1) {
+    if (services_.openMarkupCodes)
+      services_.openMarkupCodes();
+  } else {
+    warnFastRetrievalOnly();
+    if (services_.openSettings)
+      services_.openSettings();
+  }
+  for (auto [box, text] : {std::pair{txtWordDelimiters, store_.wordDelimiters},
+                           std::pair{txtSentenceDelimiters, store_.sentenceDelimiters},
+                           std::pair{txtPunctuation, store_.punctuation}}) {
+    box->setText(text);
+    box->setToolTip(text);
+  }
+}
+
+void frmParams::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    reject();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------- frmOEME
+
+frmOEME::frmOEME(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmOEME"));
+  setModal(true);
+  lstSymbols = objectNamed(new QListWidget, "lstSymbols");
+  const QString pad(5, QLatin1Char(' '));
+  for (const char16_t code : {u'\u00fe', u'\u00de', u'\u00f0', u'\u00d0', u'\u00e6', u'\u00c6'})
+    lstSymbols->addItem(pad + QChar(code) + pad);
+  lstSymbols->setCurrentRow(0);
+  auto *accept = objectNamed(new QPushButton(QStringLiteral("&Accept")), "cmdAccept");
+  auto *cancel = objectNamed(new QPushButton(QStringLiteral("&Cancel")), "cmdCancel");
+  connect(accept, &QPushButton::clicked, this, &frmOEME::acceptSelection);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(lstSymbols, &QListWidget::itemDoubleClicked, this, &frmOEME::acceptSelection);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstSymbols);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(accept);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+}
+
+void frmOEME::acceptSelection() {
+  const QListWidgetItem *item = lstSymbols->currentItem();
+  result_ = item ? item->text().mid(5, 1) : QString();
+  accept();
+}
+
+void frmOEME::keyPressEvent(QKeyEvent *event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Minus:
+      acceptSelection();
+      return;
+    case Qt::Key_Escape:
+      result_.clear();
+      reject();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace vh::corpus

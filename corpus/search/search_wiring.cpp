@@ -1,0 +1,266 @@
+#include "corpus/search/search_wiring.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
+#include "corpus/search/cocoa_filter.h"
+#include "corpus/search/cocoa_window.h"
+#include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/search/delimiters_window.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/search/markup_codes.h"
+#include "corpus/search/markup_codes_window.h"
+#include "corpus/frame/node_viewer.h"
+#include "corpus/search/returns_dialogs.h"
+#include "corpus/search/stop_words_window.h"
+#include "corpus/frame/window_keys.h"
+
+namespace vh::corpus {
+
+namespace {
+
+// Settings lines read here.
+constexpr int kFastTextRetrieval = 137;
+constexpr int kFileModeSaveHistory = 4;
+
+SearchDialogRunner &dialogRunner() {
+  static SearchDialogRunner runner;
+  return runner;
+}
+
+int runDialog(QDialog &dialog) { return dialogRunner() ? dialogRunner()(dialog) : dialog.exec(); }
+
+// The search values and the commands' lifetime: a child of the main
+// window, so the commands go when the window goes.
+class SearchWiring : public QObject {
+ public:
+  explicit SearchWiring(CorpusMainWindow &window) : QObject(&window) { setObjectName(QStringLiteral("searchWiring")); }
+  ~SearchWiring() override {
+    // A later main window may have taken the commands over.
+    if (owner() == this)
+      for (const char *id : kCommands) CorpusCommands::shared().provide(QString::fromLatin1(id), {});
+    if (owner() == this) owner() = nullptr;
+  }
+  static SearchWiring *&owner() {
+    static SearchWiring *current = nullptr;
+    return current;
+  }
+  static constexpr const char *kCommands[] = {"AdvancedSearch"};
+  SearchState state;
+};
+
+bool commonKey(const KeyCode &key) {
+  const SharedWindowKey action = sharedWindowKeyOf(key);
+  if (action == SharedWindowKey::None || action == SharedWindowKey::Close) return false;
+  CorpusCommands::shared().run(sharedWindowKeyCommand(action));
+  return true;
+}
+
+QString chooseFile(CorpusMainWindow &window, int mode, const QString &proposal) {
+  FileDialogState &state = window.fileDialog;
+  state.FileDialogMode = mode;
+  state.FileDialogFileName = proposal;
+  state.FileDialogSaving = mode == kFileModeSaveHistory ? 1 : 0;
+  runFileDialogRequest(state, window.settings, &window);
+  return state.DialogResult == 1 ? state.ChosenFile : QString();
+}
+
+void loadState(CorpusMainWindow &window, SearchState &state) {
+  if (state.loaded) return;
+  state.loaded = true;
+  const CorpusSettings &s = window.settings;
+  state.parameters.load(s);
+  state.comments.commentIndicator = s.text(line::CommentIndicator);
+  if (state.comments.commentIndicator.isEmpty()) state.comments.commentIndicator = QStringLiteral(";");
+  state.comments.checkCommentCodes = s.number(line::CheckCommentCodes) == 1;
+  state.comments.checkCommentLines = s.number(line::CheckCommentLines) == 1;
+  if (const QString list = s.text(line::CommentCodeList).trimmed(); !list.isEmpty())
+    loadCommentCodeList(list, state.comments.commentIndicator, state.comments.pairs);
+  if (s.number(line::UseStopWordList) == 1) loadStopWordList(s, state.stopWords);
+}
+
+SearchState &stateOf(CorpusMainWindow &window) {
+  auto *wiring = window.findChild<SearchWiring *>(QStringLiteral("searchWiring"), Qt::FindDirectChildrenOnly);
+  Q_ASSERT(wiring);
+  loadState(window, wiring->state);
+  return wiring->state;
+}
+
+void buildCharacterTables(const SearchParameters &) {
+  // The run builds its tables from the parameters at every start.
+}
+
+}  // namespace
+
+void setSearchDialogRunner(SearchDialogRunner runner) { dialogRunner() = std::move(runner); }
+
+SearchState *searchState(CorpusMainWindow &window) {
+  if (!window.findChild<SearchWiring *>(QStringLiteral("searchWiring"), Qt::FindDirectChildrenOnly)) return nullptr;
+  return &stateOf(window);
+}
+
+void installSearchWiring(CorpusMainWindow &window) {
+  auto *wiring = window.findChild<SearchWiring *>(QStringLiteral("searchWiring"), Qt::FindDirectChildrenOnly);
+  if (!wiring) wiring = new SearchWiring(window);
+  SearchWiring::owner() = wiring;
+  QPointer<CorpusMainWindow> guard(&window);
+  CorpusCommands::shared().provide(QStringLiteral("AdvancedSearch"), [guard] {
+    if (guard) openAdvancedSearch(*guard);
+  });
+}
+
+// ---------------------------------------------------------------- the windows
+
+void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
+  SearchState &state = stateOf(window);
+  state.parameters.fastTextRetrieval = int(window.settings.number(kFastTextRetrieval));
+  ParamsWindowServices services;
+  services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
+  services.openCocoaWindow = [&window, owner] { openCocoaSettings(window, owner); };
+  services.openMarkupCodes = [&window, owner] { openMarkupCodes(window, owner); };
+  services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
+  services.reloadStopWords = [&window, &state] { loadStopWordList(window.settings, state.stopWords); };
+  services.showContextHelp = [](int) { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
+  services.buildCharacterTables = buildCharacterTables;
+  frmParams params(state.parameters, window.settings, std::move(services), owner);
+  params.fillParametersWindow();
+  runDialog(params);
+  state.parameters.save(window.settings);
+}
+
+void openCocoaSettings(CorpusMainWindow &window, QWidget *owner) {
+  SearchState &state = stateOf(window);
+  CocoaWindowServices services;
+  services.commonKeys = commonKey;
+  frmCocoa cocoa(window.settings.cocoaHeaders, state.parameters, std::move(services), owner);
+  runDialog(cocoa);
+}
+
+bool openMarkupCodes(CorpusMainWindow &window, QWidget *owner) {
+  SearchState &state = stateOf(window);
+  MarkupCodesWindowServices services;
+  services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
+  services.openDelimiters = [&window, owner] { openDelimiters(window, owner); };
+  services.commonKeys = commonKey;
+  frmCommentCodes codes(window.settings, state.comments, std::move(services), owner);
+  runDialog(codes);
+  return state.comments.checkCommentCodes;
+}
+
+void openDelimiters(CorpusMainWindow &window, QWidget *owner) {
+  SearchState &state = stateOf(window);
+  DelimitersWindowServices services;
+  services.buildCharacterTables = buildCharacterTables;
+  services.commonKeys = commonKey;
+  frmDelimiters delimiters(state.parameters, window.settings, std::move(services), owner);
+  runDialog(delimiters);
+}
+
+void openStopWords(CorpusMainWindow &window, QWidget *owner) {
+  SearchState &state = stateOf(window);
+  StopWordsWindowServices services;
+  services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
+  services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
+  services.commonKeys = commonKey;
+  frmStopWords stopWords(window.settings, state.stopWords, std::move(services), owner);
+  runDialog(stopWords);
+}
+
+// ---------------------------------------------------------------- the main window's side
+
+SearchCorpus searchCorpusOf(const CorpusMainWindow &window) {
+  SearchCorpus corpus;
+  corpus.nodes = window.NodeTable_;
+  corpus.datasetFolder = window.BaseFolder;
+  corpus.textExtension = window.TextExtension;
+  corpus.selectedNode = qMax(1, window.selectedNode());
+  corpus.listDisplay = window.FileDisplayMode != 0;
+  corpus.checked = QList<bool>(window.NodeTable_.count(), false);
+  const QListWidget *list = window.fileList();
+  for (int i = 0; i < list->count() && i < corpus.checked.size(); ++i)
+    corpus.checked[i] = list->item(i)->checkState() == Qt::Checked;
+  return corpus;
+}
+
+namespace {
+
+int nodeOfPath(const CorpusMainWindow &window, const QString &path) {
+  const QString wanted = QFileInfo(path).absoluteFilePath();
+  for (int node = 1; node <= window.NodeTable_.count(); ++node) {
+    const NodePlan plan = planNode(window.NodeTable_.at(node), window.BaseFolder, window.TextExtension);
+    if (!plan.path.isEmpty() && QFileInfo(plan.path).absoluteFilePath() == wanted) return node;
+  }
+  return 0;
+}
+
+void giveBackAfterRun(CorpusMainWindow &window, const SearchOutcome &outcome) {
+  QListWidget *list = window.fileList();
+  for (int i = 0; i < list->count() && i < outcome.checked.size(); ++i)
+    if (list->item(i)->flags() & Qt::ItemIsUserCheckable)
+      list->item(i)->setCheckState(outcome.checked[i] ? Qt::Checked : Qt::Unchecked);
+  if (outcome.firstNode < 1) return;
+  if (window.FileDisplayMode == 0) {
+    if (QTreeWidgetItem *item = treeItemOfNode(window.tree(), outcome.firstNode)) window.tree()->setCurrentItem(item);
+  } else {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(outcome.firstNode - 1);
+  }
+}
+
+}  // namespace
+
+bool showFindInMainWindow(CorpusMainWindow &window, const ShownFind &find) {
+  const int node = find.node > 0 ? find.node : nodeOfPath(window, find.path);
+  if (!window.NodeTable_.valid(node)) return false;
+  if (window.FileDisplayMode == 0) {
+    if (QTreeWidgetItem *item = treeItemOfNode(window.tree(), node)) window.tree()->setCurrentItem(item);
+  } else {
+    const QSignalBlocker quiet(window.fileList());
+    window.fileList()->setCurrentRow(node - 1);
+  }
+  window.showNodeFile(node);
+  TextControl *pane = window.textPane();
+  pane->setSelStart(int(find.position));
+  pane->setSelLength(find.length);
+  if (find.position2 >= 0) {
+    pane->setSelStart(int(find.position2));
+    pane->setSelLength(find.length2);
+  }
+  return true;
+}
+
+void openAdvancedSearch(CorpusMainWindow &window) {
+  SearchState &state = stateOf(window);
+  RetrieveWindowServices services;
+  services.mainWindow = &window;
+  services.corpus = [&window] { return searchCorpusOf(window); };
+  services.searchOptions = [&window, &state] {
+    SearchOptions options;
+    options.comments = state.comments;
+    const QStringList &values = window.settings.cocoaHeaders;
+    for (int i = 0; i < kCocoaParameterCount && i < values.size(); ++i) options.cocoaValues[size_t(i)] = values[i];
+    options.stopWords = &state.stopWords;
+    options.useStopWordList = window.settings.number(line::UseStopWordList) == 1;
+    return options;
+  };
+  services.runFinished = [&window](const SearchOutcome &outcome) { giveBackAfterRun(window, outcome); };
+  services.showFind = [&window](const ShownFind &find) { return showFindInMainWindow(window, find); };
+  services.mainPaneText = [&window] { return window.textPane()->text(); };
+  services.currentFileName = [&window] { return QFileInfo(window.NodeFilePath).fileName(); };
+  frmRetrieve *retrieve = nullptr;
+  services.openParameters = [&window, &retrieve] { openSearchParameters(window, retrieve); };
+  services.openMarkupCodes = [&window, &retrieve] { return openMarkupCodes(window, retrieve); };
+  services.openCocoaSettings = [&window, &retrieve] { openCocoaSettings(window, retrieve); };
+  services.showDirectoryLister = [&window] { showDirectoryLister(window.fileDialog, window.settings, &window); };
+  frmRetrieve dialog(state.parameters, window.settings, returnsHandOver(), std::move(services), &window);
+  retrieve = &dialog;
+  dialog.runModal();
+}
+
+}  // namespace vh::corpus

@@ -1,0 +1,308 @@
+#include "corpus/search/search_wiring.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+#include "corpus/frame/ask_load_dialog.h"
+#include "corpus/search/cocoa_window.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/search/returns_dialogs.h"
+
+namespace vh::corpus {
+namespace {
+
+class SearchWiringTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    copyFolder(QStringLiteral(VH_PROJECT_DIR "/corpus/sample"), QStringLiteral("Sample"));
+    QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/DUMMY.RTF"), path("DUMMY.RTF"));
+    AskLoadDialog::setRunner([](AskLoadDialog &) {});
+    window = std::make_unique<CorpusMainWindow>();
+    window->runImageViewer = [](const QString &) {};
+    window->runSoundPlayer = [](const QString &) {};
+    window->startUp({path("Sample/Sample.VHX")});
+    installSearchWiring(*window);
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmRetrieve::setRunner({});
+    frmRetrieve::setDialogRunner({});
+    setSearchDialogRunner({});
+    window.reset();
+    AskLoadDialog::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+
+  // Occurrences of a word, in any case, in the plain-text files of the
+  // sample: what a search from the first file must return.
+  int occurrencesInSample(const QString &word) {
+    int n = 0;
+    QDirIterator it(path("Sample"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    const QRegularExpression re(QRegularExpression::escape(word), QRegularExpression::CaseInsensitiveOption);
+    while (it.hasNext()) {
+      QFile f(it.next());
+      EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+      n += int(QString::fromLatin1(f.readAll()).count(re));
+    }
+    return n;
+  }
+
+  // Opens the advanced search through the main window's command and runs
+  // `drive` on the window while it is shown.
+  void withAdvancedSearch(const std::function<void(frmRetrieve &)> &drive) {
+    int opened = 0;
+    frmRetrieve::setRunner([&](frmRetrieve &w) {
+      ++opened;
+      w.show();
+      drive(w);
+      w.close();
+    });
+    window->menuAction(QStringLiteral("&Advanced search"))->trigger();
+    EXPECT_EQ(opened, 1);
+  }
+
+  void search(frmRetrieve &w, const QString &word) {
+    SearchState *state = searchState(*window);
+    ASSERT_TRUE(state);
+    state->parameters.searchRange = FromFirstFile;
+    w.txtStr1->clear();
+    QTest::keyClicks(w.txtStr1, word);
+    w.cmdBegin->click();
+  }
+
+  void clickRow(frmRetrieve &w, int row) {
+    QTableView *view = w.returns()->ReturnsGrid->view();
+    const QRect cell = view->visualRect(view->model()->index(row - 1, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+
+  std::unique_ptr<CorpusMainWindow> window;
+};
+
+TEST_F(SearchWiringTest, TheAdvancedSearchCommandOpensTheWindowFromMenuToolbarAndSideBar) {
+  QStringList seen;
+  frmRetrieve::setRunner([&](frmRetrieve &w) { seen << w.objectName() + "|" + w.windowTitle(); });
+  window->menuAction(QStringLiteral("&Advanced search"))->trigger();
+  window->toolButton(QStringLiteral("btnLocate"))->click();
+  window->runListBarEntry(5);
+  EXPECT_EQ(seen, QStringList(3, QStringLiteral("frmRetrieve|Advanced search")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(SearchWiringTest, ASearchFillsTheGridWithEveryOccurrenceInTheTexts) {
+  for (const QString &word : {QStringLiteral("rain"), QStringLiteral("clock"), QStringLiteral("garden")}) {
+    const int expected = occurrencesInSample(word);
+    ASSERT_GT(expected, 0) << word.toStdString();
+    withAdvancedSearch([&](frmRetrieve &w) {
+      search(w, word);
+      EXPECT_EQ(w.returns()->ReturnsGrid->RowCount(), expected) << word.toStdString();
+      EXPECT_EQ(w.returns()->ReturnCount(), expected);
+      EXPECT_EQ(w.txtFinds->text(), QString::number(expected));
+      EXPECT_TRUE(w.lblStatistics->text().startsWith("Finds: " + QString::number(expected) + "   Texts searched: "))
+          << w.lblStatistics->text().toStdString();
+      EXPECT_TRUE(w.cmdBegin->isEnabled());
+      EXPECT_FALSE(w.cmdStop->isEnabled());
+      EXPECT_FALSE(w.frameProgress->isVisible());
+      for (int row = 1; row <= expected; ++row)
+        EXPECT_EQ(w.returns()->ReturnsGrid->CellText(row, 2).toLower(), word) << row;
+    });
+  }
+}
+
+TEST_F(SearchWiringTest, ClickingAReturnSelectsTheFindInTheMainWindowsTextPane) {
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    const QList<Return> &returns = w.lastOutcome().returns;
+    ASSERT_GE(returns.size(), 2);
+    // The last return first, so the pane must change to another place.
+    for (int row : {int(returns.size()), 1}) {
+      const Return &r = returns[row - 1];
+      clickRow(w, row);
+      TextControl *pane = window->textPane();
+      EXPECT_EQ(pane->selStart(), r.position) << row;
+      EXPECT_EQ(pane->selLength(), r.length) << row;
+      EXPECT_EQ(pane->selText().toLower(), "rain") << row;
+      EXPECT_EQ(window->selectedNode(), r.node) << row;
+      EXPECT_EQ(window->NodeFilePath, QDir(path("Sample")).filePath(QString(r.fileName).replace('\\', '/')));
+      // The window's own pane shows the same text with the same selection.
+      EXPECT_EQ(w.TxtCtrlBox->selStart(), r.position);
+      EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), "rain");
+    }
+  });
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+TEST_F(SearchWiringTest, APairLeavesStringTwoSelected) {
+  window->clickNode(3);  // harbour_letter.txt
+  const QString text = window->textPane()->text();
+  ShownFind find;
+  find.node = 3;
+  find.position = text.indexOf("the");
+  find.length = 3;
+  find.position2 = text.indexOf("the", find.position + 3);
+  find.length2 = 3;
+  ASSERT_GE(find.position2, 0);
+  window->clickNode(2);
+  ASSERT_TRUE(showFindInMainWindow(*window, find));
+  EXPECT_EQ(window->textPane()->selStart(), find.position2);
+  EXPECT_EQ(window->textPane()->selLength(), 3);
+
+  ShownFind byPath;
+  byPath.path = path("Sample/letters/harbour_letter.txt");
+  byPath.position = 4;
+  byPath.length = 2;
+  window->clickNode(2);
+  ASSERT_TRUE(showFindInMainWindow(*window, byPath));
+  EXPECT_EQ(window->selectedNode(), 3);
+  EXPECT_EQ(window->textPane()->selStart(), 4);
+
+  byPath.path = path("Sample/elsewhere.txt");
+  EXPECT_FALSE(showFindInMainWindow(*window, byPath));
+}
+
+TEST_F(SearchWiringTest, EscapeDuringARunStopsItAndClosingIsRefusedUntilItEnds) {
+  SearchParameters store;
+  store.searchString1 = QStringLiteral("e");
+  store.searchRange = FromFirstFile;
+  CorpusSettings settings;
+  ReturnsHandOver values;
+  RetrieveWindowServices services;
+  services.corpus = [this] { return searchCorpusOf(*window); };
+  frmRetrieve *shown = nullptr;
+  bool refused = false;
+  services.searchOptions = [&] {
+    SearchOptions o;
+    o.loadText = [&](const QString &file, QString &plain, QString *) {
+      if (shown && !refused) {
+        shown->close();
+        refused = shown->isVisible();
+        QTest::keyClick(shown->txtStr1, Qt::Key_Escape);
+      }
+      QFile f(file);
+      if (!f.open(QIODevice::ReadOnly)) return false;
+      plain = QString::fromLatin1(f.readAll());
+      return true;
+    };
+    return o;
+  };
+  int interrupts = 0;
+  frmRetrieve::setDialogRunner([&](QDialog &) { return ++interrupts, 0; });
+  frmRetrieve w(store, settings, values, services);
+  shown = &w;
+  w.show();
+  w.StartAdvancedSearch();
+  EXPECT_TRUE(refused);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, "Search is still in progress.\r\n\r\nWait until completed or cancel.\r\n"
+                                        "by clicking on Stop button.\t");
+  EXPECT_TRUE(w.lastOutcome().stopped);
+  EXPECT_EQ(interrupts, 1);  // the interrupt notice
+  EXPECT_TRUE(w.isVisible());  // Esc stopped the run, it did not close the window
+  EXPECT_EQ(w.returns()->ReturnsGrid->RowCount(), int(w.lastOutcome().returns.size()));
+  QTest::keyClick(w.txtStr1, Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());  // idle, Esc closes
+}
+
+TEST_F(SearchWiringTest, RangeTextFollowsTheParameters) {
+  const struct {
+    int range;
+    const char *text;
+  } cases[] = {{CheckedFiles, " checked files"},
+               {FromFirstFile, " from first file"},
+               {FromHereToEnd, " from here to end"},
+               {BranchOnly, " only current branch"},
+               {JustCurrentText, " current text"}};
+  for (const auto &c : cases) {
+    searchState(*window)->parameters.searchRange = c.range;
+    withAdvancedSearch([&](frmRetrieve &w) { EXPECT_EQ(w.txtRange->text(), c.text); });
+  }
+}
+
+TEST_F(SearchWiringTest, WindowSizeAndSplitterStayWithinTheirLimits) {
+  withAdvancedSearch([&](frmRetrieve &w) {
+    w.resize(300, 200);
+    EXPECT_EQ(w.width(), 12280 / 15 + 1);  // 818.67 pixels, rounded up
+    EXPECT_GE(w.height(), 400);
+    const int before = w.splitterTop();
+    w.dragSplitter(10);
+    EXPECT_EQ(w.splitterTop(), before);
+    w.dragSplitter(w.imgSplitH->parentWidget()->height() - 10);
+    EXPECT_EQ(w.splitterTop(), before);
+    w.dragSplitter(200);
+    EXPECT_EQ(w.splitterTop(), 200);
+    EXPECT_EQ(w.Frame2->geometry().bottom() + 1, 200 - 4);
+    EXPECT_EQ(w.Frame3->y(), 200 + 5 + 2);
+  });
+}
+
+TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
+  withAdvancedSearch([&](frmRetrieve &w) {
+    for (const char *name : {"MnuReturns_ExcelExport", "MnuReturns_SaveToDisk", "MnuSearch_Statistics"}) {
+      prompts().messages.clear();
+      w.menuAction(QLatin1String(name))->trigger();
+      ASSERT_EQ(prompts().messages.size(), 1) << name;
+      EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.") << name;
+    }
+    prompts().messages.clear();
+    w.toolButton("cmdCopyToClip")->click();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  });
+}
+
+TEST_F(SearchWiringTest, TheParametersWindowKeepsTheCocoaFilterSwitchedOnByTheCocoaWindow) {
+  int cocoaShown = 0;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *params = qobject_cast<frmParams *>(&d)) {
+      params->LocString1->setText("rain");
+      EXPECT_FALSE(params->chkCocoa->isChecked());
+      params->findChild<QPushButton *>("cmdCocoa")->click();
+      EXPECT_TRUE(params->chkCocoa->isChecked());
+      params->cmdConclude->click();
+      return params->result();
+    }
+    if (auto *cocoa = qobject_cast<frmCocoa *>(&d)) {
+      ++cocoaShown;
+      cocoa->cmdOK->click();
+      return cocoa->result();
+    }
+    ADD_FAILURE() << d.objectName().toStdString();
+    return 0;
+  });
+  SearchState *state = searchState(*window);
+  state->parameters.useCocoa = 0;
+  openSearchParameters(*window, nullptr);
+  EXPECT_EQ(cocoaShown, 1);
+  EXPECT_EQ(state->parameters.useCocoa, 1);
+}
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of the window with returns.
+TEST_F(SearchWiringTest, PictureOfTheAdvancedSearchWithReturns) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  withAdvancedSearch([&](frmRetrieve &w) {
+    w.resize(1100, 720);
+    w.resetSplitter();
+    search(w, QStringLiteral("the"));
+    clickRow(w, 3);
+    w.TxtCtrlBox->editor()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-advanced-search.png")));
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,113 @@
+#pragma once
+// The word-list build: walks a range of the corpus's texts, cuts each text
+// into tokens (or finds the input forms anywhere in it), counts the forms
+// without regard to letter case and gives the rows of the list in order of
+// first occurrence, with the figures of the statistics report.  No window:
+// the word-list window fills its grid or plain list from the rows.
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "corpus/search/advanced_search.h"
+#include "corpus/search/strings.h"
+
+namespace vh::corpus {
+
+class StopWordList;
+
+inline constexpr int kWordListRowLimit = 256000;
+inline constexpr int kTokenBytes = 65;
+
+struct WordListOptions {
+  int scope = 3;  // 0 just current text ... 4 checked files
+  bool useInputWordList = false;
+  bool rawSearch = false;
+  bool keepPunctuation = false;
+  bool combineFinds = true;
+  bool plainList = false;
+  bool fieldFrequency = true;
+  bool fieldRelativeFrequency = false;
+  bool fieldPercentage = true;
+  bool fieldFiles = false;
+  bool fieldNodeLabel = false;
+  bool fieldLocation = false;
+  bool fieldReverse = false;
+  int wordDivider = 1000;
+  bool useStopWordList = false;
+  const StopWordList *stopWords = nullptr;
+  DelimiterSettings delimiters;
+  bool rawStrip = false;
+  QString rawStripCharacters;
+  CommentSettings comments;
+  QStringList inputForms;  // at most 63 characters each
+  // Set while the file interface opened the window for its chosen files.
+  bool fileWordListMode = false;
+  QStringList chosenFiles;
+  TextLoader loadText;
+  int yieldIntervalMs = 30;
+  std::function<void(const QString &figure)> progress;  // the scan or row figure
+  // A text with none of the comment codes while they are to be removed; the
+  // window warns and offers the markup codes.  The text is used as it is.
+  std::function<void()> noMarkupCodes;
+};
+
+// One row of the list; the columns the field options ask for are filled.
+struct WordListRow {
+  QString word;
+  qint64 frequency = 0;
+  QString relativeFrequency;  // four decimals
+  QString percentage;         // "00.0000"
+  QString files;
+  QString labels;
+  QString locations;  // "n:position, ..." without the final ","
+  QString reverse;
+  qint64 wordTotal = 0;
+  QString plainLine;  // the line of the plain list
+};
+
+struct WordListOutcome {
+  QList<WordListRow> rows;
+  qint64 tokenTotal = 0;
+  qint64 runningWordCount = 0;
+  qint64 combinedWordTotal = 0;
+  qint64 typeCount = 0;
+  int textsExamined = 0;
+  int maxWordLength = 0;
+  int minWordLength = 128;
+  qint64 sumWordLength = 0;
+  double elapsedSeconds = 0;
+  QString textSummary;
+  QString statisticsNote;
+  QString scopeText;
+  QStringList unreadableFiles;
+  bool started = false;
+  bool stopped = false;       // Stop, or the row limit
+  bool limitReached = false;
+};
+
+class WordListBuild {
+ public:
+  // A call while a build runs, or still unwinds after Stop, only asks the
+  // running build to stop.
+  WordListOutcome run(const SearchCorpus &corpus, const WordListOptions &options);
+  void requestStop() { stopRequested_ = true; }
+  bool isRunning() const { return running_; }
+
+  // The statistics report of a finished build.
+  static QString statisticsText(const WordListOutcome &outcome);
+  static QString timeText(double seconds);
+
+ private:
+  bool running_ = false;
+  bool stopRequested_ = false;
+};
+
+// "*" any run (no backtracking), "?" any one byte, other bytes exact.
+bool matchInputForm(QByteArrayView token, const QList<QByteArray> &forms);
+// Runs of bytes that are no blanks, punctuation or word delimiters.
+qint64 quickCountWordsInBuffer(QByteArrayView buffer, const CharacterTables &tables);
+
+}  // namespace vh::corpus
