@@ -5,8 +5,10 @@
 # program, _probe.cpp are helper executables that tests start.
 
 set(VH_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
-set(VH_PCH_HEADERS <QtCore> <QtGui> <QtWidgets>)
 set(VH_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
+# Sources compiled together in one translation unit: the headers every file
+# of a folder includes are read once a batch instead of once a file.
+set(VH_UNITY_BATCH 16 CACHE STRING "Sources per unity translation unit (0: no unity build)")
 
 function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
   file(GLOB all CONFIGURE_DEPENDS
@@ -56,10 +58,45 @@ function(vh_setup_target t)
   target_compile_options(${t} PRIVATE ${VH_WARNINGS})
   target_include_directories(${t} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${t} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+  if(VH_UNITY_BATCH GREATER 0)
+    set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VH_UNITY_BATCH})
+  endif()
+  # Each source of a Q_OBJECT class includes its own moc file at its end
+  # (#include "moc_<name>.cpp"), so the moc code joins the source's unity
+  # batch and the collected file stays empty; loading the precompiled
+  # header would cost seconds for nothing.  A forgotten include still
+  # builds, only slower.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${t}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# Two precompiled headers serve the whole build, one for the libraries and
+# programs and one for the tests (GoogleTest on top; QtTest varies by folder), instead of
+# one per target: each costs as much to make as a dozen ordinary files.
+# Every target that reuses one compiles with the same flags.
+add_library(vh_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+vh_setup_target(vh_pch)
+set_target_properties(vh_pch PROPERTIES AUTOMOC OFF)
+target_link_libraries(vh_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+target_precompile_headers(vh_pch PRIVATE <QtCore> <QtGui> <QtWidgets>)
+
+# Test sources are compiled without optimisation: it halves their compile
+# time, and the code they test is built as shipped, in the libraries.
+set(VH_TEST_OPTIONS -O0)
+
+add_library(vh_pch_tests OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+vh_setup_target(vh_pch_tests)
+set_target_properties(vh_pch_tests PROPERTIES AUTOMOC OFF)
+target_compile_options(vh_pch_tests PRIVATE ${VH_TEST_OPTIONS})
+target_link_libraries(vh_pch_tests PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
+target_precompile_headers(vh_pch_tests PRIVATE <QtCore> <QtGui> <QtWidgets> <gtest/gtest.h>)
+
 function(vh_pch t)
-  target_precompile_headers(${t} PRIVATE ${VH_PCH_HEADERS})
+  target_precompile_headers(${t} REUSE_FROM vh_pch)
+endfunction()
+
+function(vh_pch_for_tests t)
+  target_precompile_headers(${t} REUSE_FROM vh_pch_tests)
 endfunction()
 
 # vh_library(<name> DEPS <targets...>)
@@ -90,7 +127,8 @@ function(vh_library name)
   if(tests)
     add_executable(${name}_tests ${tests})
     vh_setup_target(${name}_tests)
-    vh_pch(${name}_tests)
+    target_compile_options(${name}_tests PRIVATE ${VH_TEST_OPTIONS})
+    vh_pch_for_tests(${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${name} vh_testing ${A_TEST_DEPS})
     target_compile_definitions(${name}_tests PRIVATE
       VH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 
 namespace vh {
@@ -252,5 +254,11 @@ void PrepareTextControlSave(TextControl &textControl, int format) {
     textControl.setSaveSwitch(17, QStringLiteral("COMMENT"));
   }
 }
+
+QCheckBox *newCheckBox(const char *name, const QString &caption) {
+  return objectNamed(new QCheckBox(caption), name);
+}
+
+int checkFlag(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
 
 }  // namespace vh

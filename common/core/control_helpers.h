@@ -13,6 +13,8 @@ class QAbstractItemView;
 class QComboBox;
 class QWidget;
 
+class QCheckBox;
+
 namespace vh {
 
 class TextControl;
@@ -66,6 +68,11 @@ QString TrimTrailingBlanks(const QString &text);
 // the comment-field name of the DOC and DOCX writers.  The page values of
 // the control are left alone.
 void PrepareTextControlSave(TextControl &textControl, int format);
+
+// A check box with the name the program's code and tests know it by, and
+// its state as the settings files keep it (1 ticked, 0 not).
+QCheckBox *newCheckBox(const char *name, const QString &caption);
+int checkFlag(const QCheckBox *box);
 
 void WarnNoItemsSelected();
 void WarnNotInTableCell();

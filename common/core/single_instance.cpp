@@ -341,3 +341,5 @@ bool ActivatePreviousInstance() {
 SingleInstanceServer *singleInstanceServer() { return g_server; }
 
 }  // namespace vh
+
+#include "moc_single_instance.cpp"

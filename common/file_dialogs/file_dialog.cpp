@@ -1119,3 +1119,5 @@ void frmMyGetFile::writeSettings() {
 }
 
 }  // namespace vh
+
+#include "moc_file_dialog.cpp"

@@ -160,3 +160,5 @@ void FolderTree::keyReleaseEvent(QKeyEvent *event) {
 }
 
 }  // namespace vh
+
+#include "moc_folder_tree.cpp"

@@ -25,7 +25,7 @@
 namespace vh {
 namespace {
 
-const QString kPlace = QStringLiteral("Locate");
+const QString kLocatePlace = QStringLiteral("Locate");
 const QString kString = QStringLiteral("Locate.String");
 const QString kIgnoreCase = QStringLiteral("IgnoreCase");
 const QString kWholeWord = QStringLiteral("WholeWord");
@@ -100,7 +100,7 @@ LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent)
   buildMenu();
   ApplyUserFontToControls(this, 0);
   setMinimumSize(twipsToPixels(kLocateWindowWidth), twipsToPixels(kLocateWindowHeight));
-  restoreWindowPlacement(this, kPlace, Host::current().mainWindow());
+  restoreWindowPlacement(this, kLocatePlace, Host::current().mainWindow());
   loadState();
 }
 
@@ -321,7 +321,7 @@ void LocateWindow::saveState() {
   host.setSetting(kBack, qlonglong(search_.options.LocateHighlightBack));
   host.setSetting(kFontName, fontName_);
   host.setSetting(kFontSize, fontSize_);
-  saveWindowPlacement(this, kPlace);
+  saveWindowPlacement(this, kLocatePlace);
   host.setValue(QStringLiteral("CallerCode"), 0);
 }
 

@@ -34,7 +34,7 @@ namespace vh {
 namespace {
 
 const QString kUntitled = QStringLiteral("Untitled.rtf");
-const QString kPlace = QStringLiteral("TextWindow");
+const QString kTextWindowPlace = QStringLiteral("TextWindow");
 inline constexpr int kMinKeptSizeTwips = 2001, kSmallestSizeTwips = 2000;
 
 ClosingBoxRunner &closingBoxRunner() {
@@ -198,7 +198,7 @@ void frm_RTF_HTM::loadWindow() {
   clearAltered();
 
   // A kept width or height that small would hide the window's controls.
-  auto kept = [&](const char *which) { return host.keptValue(kPlace + QLatin1String(which), 0).toInt(); };
+  auto kept = [&](const char *which) { return host.keptValue(kTextWindowPlace + QLatin1String(which), 0).toInt(); };
   TwipsRect place{kept(".Left"), kept(".Top"), kept(".Width"), kept(".Height")};
   if (place.width < kMinKeptSizeTwips) place.width = kSmallestSizeTwips;
   if (place.height < kMinKeptSizeTwips) place.height = kSmallestSizeTwips;
@@ -375,10 +375,10 @@ bool frm_RTF_HTM::mayClose() {
   bool closing = !isAltered() || actOnDecision(askUnsavedChanges());
   if (host.HandOverFlag) closing = true;
   const TwipsRect place = placementOf(this);
-  host.keepValue(kPlace + QStringLiteral(".Left"), place.left);
-  host.keepValue(kPlace + QStringLiteral(".Top"), place.top);
-  host.keepValue(kPlace + QStringLiteral(".Width"), place.width);
-  host.keepValue(kPlace + QStringLiteral(".Height"), place.height);
+  host.keepValue(kTextWindowPlace + QStringLiteral(".Left"), place.left);
+  host.keepValue(kTextWindowPlace + QStringLiteral(".Top"), place.top);
+  host.keepValue(kTextWindowPlace + QStringLiteral(".Width"), place.width);
+  host.keepValue(kTextWindowPlace + QStringLiteral(".Height"), place.height);
   if (!closing) {
     // The caller must not open a file whose window stayed open.
     host.setValue(QStringLiteral("EditFileRequest"), 0);
@@ -459,7 +459,7 @@ void frm_RTF_HTM::InfoOnFile() {
 
 void frm_RTF_HTM::RestoreThisWindowSize() {
   Host &host = Host::current();
-  auto kept = [&](const char *which) { return host.keptValue(kPlace + QLatin1String(which), 0).toInt(); };
+  auto kept = [&](const char *which) { return host.keptValue(kTextWindowPlace + QLatin1String(which), 0).toInt(); };
   const TwipsRect place{kept(".Left"), kept(".Top"), kept(".Width"), kept(".Height")};
   if (place.width > 0 && place.height > 0) applyPlacement(this, place);
 }
@@ -470,3 +470,5 @@ void frm_RTF_HTM::CentreOnScreen() {
 }
 
 }  // namespace vh
+
+#include "moc_secondary_text_window.cpp"

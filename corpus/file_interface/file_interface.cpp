@@ -814,3 +814,5 @@ void installOwnFileInterface() {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_file_interface.cpp"

@@ -113,3 +113,5 @@ QString prepareBuiltInDataset(int sampleChoice) {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_ask_load_dialog.cpp"

@@ -63,3 +63,5 @@ bool showCopyTree(const NodeTable &table, int fileDisplayMode, int activePane, Q
 }
 
 }  // namespace vh::corpus
+
+#include "moc_copy_tree_window.cpp"

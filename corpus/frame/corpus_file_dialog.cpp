@@ -8,7 +8,7 @@
 namespace vh::corpus {
 
 namespace {
-FileDialogRunner &runner() {
+FileDialogRunner &fileDialogRunner() {
   static FileDialogRunner r;
   return r;
 }
@@ -46,7 +46,7 @@ QStringList systemDialog(const FileDialogAsk &ask) {
 }
 }  // namespace
 
-void setFileDialogRunner(FileDialogRunner r) { runner() = std::move(r); }
+void setFileDialogRunner(FileDialogRunner r) { fileDialogRunner() = std::move(r); }
 
 QString listFileFilter() { return QStringLiteral("List files (*.lst)|*.lst|") + kAllFiles; }
 
@@ -93,7 +93,7 @@ void showWindowsFileDialog(FileDialogState &s) {
   ask.multiple = !ask.saving && s.FileDialogMode == 8;
   ask.title = fileDialogTitle(s.FileDialogMode, ask.saving);
   ask.proposedName = s.FileDialogFileName;
-  const QStringList chosen = runner() ? runner()(ask) : systemDialog(ask);
+  const QStringList chosen = fileDialogRunner() ? fileDialogRunner()(ask) : systemDialog(ask);
   s.FileDialogSaving = 0;
   if (chosen.isEmpty()) {
     s.DialogResult = 0;

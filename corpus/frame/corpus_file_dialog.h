@@ -13,6 +13,10 @@ namespace vh::corpus {
 
 class CorpusSettings;
 
+// The modes the search windows ask for.
+inline constexpr int kFileModeSaveHistory = 4;
+inline constexpr int kFileModeOpenList = 6;
+
 struct FileDialogState {
   int FileDialogMode = 0;
   int FileDialogSaving = 0;

@@ -8,7 +8,7 @@
 namespace vh::corpus {
 
 namespace {
-FontDialogRunner &runner() {
+FontDialogRunner &fontDialogRunner() {
   static FontDialogRunner r;
   return r;
 }
@@ -25,7 +25,7 @@ struct AreaNames {
 };
 }  // namespace
 
-void setFontDialogRunner(FontDialogRunner r) { runner() = std::move(r); }
+void setFontDialogRunner(FontDialogRunner r) { fontDialogRunner() = std::move(r); }
 
 std::optional<QFont> fontOfArea(const CorpusSettings &settings, int area) {
   static const AreaNames names[] = {
@@ -49,7 +49,7 @@ std::optional<QFont> fontOfArea(const CorpusSettings &settings, int area) {
 
 bool chooseFontWithDialog(FontDialogState &state, const CorpusSettings &settings, int area, QWidget *owner) {
   const QFont initial = fontOfArea(settings, area).value_or(QFont());
-  const std::optional<QFont> chosen = runner() ? runner()(initial, owner) : realDialog(initial, owner);
+  const std::optional<QFont> chosen = fontDialogRunner() ? fontDialogRunner()(initial, owner) : realDialog(initial, owner);
   if (!chosen || chosen->family().isEmpty()) return false;
   state.ChosenFontName = chosen->family();
   state.ChosenFontSize = qRound(chosen->pointSizeF());

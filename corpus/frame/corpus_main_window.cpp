@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include "common/platform/system/ansi.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/drives.h"
@@ -30,7 +31,6 @@
 namespace vh::corpus {
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
 
@@ -682,3 +682,5 @@ void CorpusMainWindow::showNodeFile(int node) {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_corpus_main_window.cpp"

@@ -5,13 +5,13 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh::corpus {
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kPara = QStringLiteral("\r\n\r\n");
 
 void restorePointer() {

@@ -59,3 +59,5 @@ long frmDialog::ChooseColour(long initialColour, bool fullOpen) {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_dialog_holder.cpp"

@@ -29,8 +29,6 @@ namespace vh::corpus {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 // The blanks of blankCharacters() (isBlankByte), one lookup a character
 // below 256.
 constexpr std::array<bool, 256> kBlank = [] {

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/platform/system/ansi.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/widgets/grid.h"
@@ -35,8 +36,6 @@ namespace vh::corpus {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 // The splitter's place lives for the program's run.
 int &keptSplitterTop() {
   static int top = 0;
@@ -48,12 +47,12 @@ frmRetrieve::Runner &windowRunner() {
   return runner;
 }
 
-frmRetrieve::DialogRunner &dialogRunner() {
+frmRetrieve::DialogRunner &retrieveDialogRunner() {
   static frmRetrieve::DialogRunner runner;
   return runner;
 }
 
-int runDialog(QDialog &dialog) { return dialogRunner() ? dialogRunner()(dialog) : dialog.exec(); }
+int runRetrieveDialog(QDialog &dialog) { return retrieveDialogRunner() ? retrieveDialogRunner()(dialog) : dialog.exec(); }
 
 // The command of the main window that a menu item of this window shares.
 void runMainCommand(const char *id) { CorpusCommands::shared().run(QString::fromLatin1(id)); }
@@ -81,7 +80,7 @@ constexpr int kGapAboveSplitter = 4, kGapBelowSplitter = 2, kBottomMargin = 12, 
 }  // namespace
 
 void frmRetrieve::setRunner(Runner runner) { windowRunner() = std::move(runner); }
-void frmRetrieve::setDialogRunner(DialogRunner runner) { dialogRunner() = std::move(runner); }
+void frmRetrieve::setDialogRunner(DialogRunner runner) { retrieveDialogRunner() = std::move(runner); }
 
 void frmRetrieve::unavailable() { Host::current().showOptionUnavailable(); }
 
@@ -638,7 +637,7 @@ void frmRetrieve::reportStoppedSearch(qint64 totalFinds) {
                              : outcome_.findsSoFarText;
   QApplication::processEvents();
   InterruptNotice notice(this);
-  runDialog(notice);
+  runRetrieveDialog(notice);
 }
 
 QString frmRetrieve::statisticsLine() const {
@@ -718,3 +717,5 @@ bool frmRetrieve::showFindInPanes(const ShownFind &find) {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_advanced_search_window.cpp"

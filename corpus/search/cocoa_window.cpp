@@ -108,3 +108,5 @@ void frmCocoa::ok() {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_cocoa_window.cpp"

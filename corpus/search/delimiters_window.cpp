@@ -154,3 +154,5 @@ void frmDelimiters::ok() {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_delimiters_window.cpp"

@@ -17,6 +17,7 @@
 
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
+#include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 
@@ -24,7 +25,6 @@ namespace vh::corpus {
 
 namespace {
 
-constexpr int kFileModeOpenList = 6;
 constexpr int kListWidth = 640;
 
 
@@ -302,3 +302,5 @@ void frmCommentCodes::reject() {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_markup_codes_window.cpp"

@@ -28,19 +28,17 @@ namespace vh::corpus {
 
 namespace {
 
-QCheckBox *checkBox(const char *name, const QString &caption) { return objectNamed(new QCheckBox(caption), name); }
 QPushButton *button(const char *name, const QString &caption) {
   auto *b = objectNamed(new QPushButton(caption), name);
   b->setAutoDefault(false);
   return b;
 }
 
-int flagOf(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
 
 // A box that stores its setting at every click.
 void bindToLine(QCheckBox *box, CorpusSettings &settings, int line) {
   box->setChecked(settings.number(line) == 1);
-  QObject::connect(box, &QCheckBox::clicked, box, [box, &settings, line] { settings.set(line, flagOf(box)); });
+  QObject::connect(box, &QCheckBox::clicked, box, [box, &settings, line] { settings.set(line, checkFlag(box)); });
 }
 
 QListWidget *columnList(const char *name) {
@@ -199,9 +197,9 @@ frmHTMLoutput::frmHTMLoutput(ReturnsHandOver &values, CorpusSettings &settings, 
   setWindowTitle(QStringLiteral("Export to HTML file"));
   values_.DialogAccepted = 0;
   lstColumns = columnList("lstColumns");
-  chkBorder = checkBox("chkBorder", QStringLiteral("Show table border"));
-  chkRemoveDelimiters = checkBox("chkRemoveDelimiters", QStringLiteral("Remove delimiters from finds"));
-  chkUseVHRoamer = checkBox("chkUseVHRoamer", QStringLiteral("View output with VH Roamer"));
+  chkBorder = newCheckBox("chkBorder", QStringLiteral("Show table border"));
+  chkRemoveDelimiters = newCheckBox("chkRemoveDelimiters", QStringLiteral("Remove delimiters from finds"));
+  chkUseVHRoamer = newCheckBox("chkUseVHRoamer", QStringLiteral("View output with VH Roamer"));
   optAllRows = objectNamed(new QRadioButton(QStringLiteral("Export all rows")), "optAllRows");
   optSelectedRows = objectNamed(new QRadioButton(QStringLiteral("Only selected rows")), "optSelectedRows");
   lblKeyWordColour = objectNamed(new QLabel, "lblKeyWordColour");
@@ -269,10 +267,10 @@ frmRTFexport::frmRTFexport(ReturnsHandOver &values, CorpusSettings &settings, QW
   setObjectName(QStringLiteral("frmRTFexport"));
   setWindowTitle(QStringLiteral("Specify amount of grid to export"));
   lstColumns = columnList("lstColumns");
-  chkOnlyTextOfReturns = checkBox("chkOnlyTextOfReturns", QStringLiteral("Only export text of returns"));
-  chkSelectedRows = checkBox("chkSelectedRows", QStringLiteral("Only export checked rows of grid"));
-  chkSelectedCols = checkBox("chkSelectedCols", QStringLiteral("Only export checked columns"));
-  chkRemoveDelimiters = checkBox("chkRemoveDelimiters", QStringLiteral("Remove delimiters from finds"));
+  chkOnlyTextOfReturns = newCheckBox("chkOnlyTextOfReturns", QStringLiteral("Only export text of returns"));
+  chkSelectedRows = newCheckBox("chkSelectedRows", QStringLiteral("Only export checked rows of grid"));
+  chkSelectedCols = newCheckBox("chkSelectedCols", QStringLiteral("Only export checked columns"));
+  chkRemoveDelimiters = newCheckBox("chkRemoveDelimiters", QStringLiteral("Remove delimiters from finds"));
   cmdProceed = button("cmdProceed", QStringLiteral("&Proceed"));
   cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
 
@@ -292,9 +290,9 @@ frmRTFexport::frmRTFexport(ReturnsHandOver &values, CorpusSettings &settings, QW
 }
 
 void frmRTFexport::proceed() {
-  settings_.set(returns_line::OnlyTextOfReturns, flagOf(chkOnlyTextOfReturns));
-  settings_.set(returns_line::RtfOnlySelectedRows, flagOf(chkSelectedRows));
-  settings_.set(returns_line::OnlySelectedColumns, flagOf(chkSelectedCols));
+  settings_.set(returns_line::OnlyTextOfReturns, checkFlag(chkOnlyTextOfReturns));
+  settings_.set(returns_line::RtfOnlySelectedRows, checkFlag(chkSelectedRows));
+  settings_.set(returns_line::OnlySelectedColumns, checkFlag(chkSelectedCols));
   setExportColumns(values_, selectedEntries(lstColumns), chkSelectedCols->isChecked());
   values_.DialogAccepted = 1;
   accept();
@@ -314,14 +312,14 @@ frmTransferReturns::frmTransferReturns(ReturnsHandOver &values, CorpusSettings &
   values_.DialogAccepted = 0;
   lblRowCount = objectNamed(new QLabel(QString::number(values_.TransferRowCount)), "lblRowCount");
   chkTransferWithDelimiters =
-      checkBox("chkTransferWithDelimiters", QStringLiteral("Use delimiters with keywords on transfer"));
-  chkOnlySelected = checkBox("chkOnlySelected", QStringLiteral("Only transfer selected lines of input ?"));
+      newCheckBox("chkTransferWithDelimiters", QStringLiteral("Use delimiters with keywords on transfer"));
+  chkOnlySelected = newCheckBox("chkOnlySelected", QStringLiteral("Only transfer selected lines of input ?"));
   cmdProceed = button("cmdProceed", QStringLiteral("&Proceed"));
   cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
 
   chkTransferWithDelimiters->setChecked(values_.TransferWithDelimiters == 1);
   connect(chkTransferWithDelimiters, &QCheckBox::clicked, this,
-          [this] { values_.TransferWithDelimiters = flagOf(chkTransferWithDelimiters); });
+          [this] { values_.TransferWithDelimiters = checkFlag(chkTransferWithDelimiters); });
   bindToLine(chkOnlySelected, settings_, returns_line::RestructureOnlySelected);
 
   auto *layout = new QVBoxLayout(this);
@@ -350,12 +348,12 @@ frmReturnsSearch::frmReturnsSearch(ReturnsHandOver &values, CorpusSettings &sett
   setObjectName(QStringLiteral("frmReturnsSearch"));
   values_.DialogAccepted = 0;
   txtFindStringInReturns = objectNamed(new QLineEdit, "txtFindStringInReturns");
-  chkCaseSensitiveSearchInReturns = checkBox("chkCaseSensitiveSearchInReturns", QStringLiteral("Case sensitive search"));
+  chkCaseSensitiveSearchInReturns = newCheckBox("chkCaseSensitiveSearchInReturns", QStringLiteral("Case sensitive search"));
   chkAutoDepositReturnsInClipboard =
-      checkBox("chkAutoDepositReturnsInClipboard", QStringLiteral("Deposit matches in storage area"));
-  chkAutoSearchInReturns = checkBox("chkAutoSearchInReturns", QStringLiteral("Search through returns automatically"));
-  chkRemoveReturnMarking = checkBox("chkRemoveReturnMarking", QStringLiteral("Remove any selection before search"));
-  chkAndTickCheckBoxes = checkBox("chkAndTickCheckBoxes", QStringLiteral("Tick check boxes with finds"));
+      newCheckBox("chkAutoDepositReturnsInClipboard", QStringLiteral("Deposit matches in storage area"));
+  chkAutoSearchInReturns = newCheckBox("chkAutoSearchInReturns", QStringLiteral("Search through returns automatically"));
+  chkRemoveReturnMarking = newCheckBox("chkRemoveReturnMarking", QStringLiteral("Remove any selection before search"));
+  chkAndTickCheckBoxes = newCheckBox("chkAndTickCheckBoxes", QStringLiteral("Tick check boxes with finds"));
   cmdOk = button("cmdOk", QStringLiteral("&Ok"));
   cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
 
@@ -392,11 +390,11 @@ void frmReturnsSearch::ok() {
   const QString text = txtFindStringInReturns->text();
   if (text.trimmed().isEmpty()) return;
   settings_.set(returns_line::ReturnsSearchString, text);
-  values_.ReturnsSearchCaseSensitive = flagOf(chkCaseSensitiveSearchInReturns);
-  values_.ReturnsSearchDeposit = flagOf(chkAutoDepositReturnsInClipboard);
-  values_.ReturnsSearchAll = flagOf(chkAutoSearchInReturns);
-  values_.ReturnsSearchClearTicks = flagOf(chkRemoveReturnMarking);
-  settings_.set(returns_line::ReturnsSearchTickFinds, flagOf(chkAndTickCheckBoxes));
+  values_.ReturnsSearchCaseSensitive = checkFlag(chkCaseSensitiveSearchInReturns);
+  values_.ReturnsSearchDeposit = checkFlag(chkAutoDepositReturnsInClipboard);
+  values_.ReturnsSearchAll = checkFlag(chkAutoSearchInReturns);
+  values_.ReturnsSearchClearTicks = checkFlag(chkRemoveReturnMarking);
+  settings_.set(returns_line::ReturnsSearchTickFinds, checkFlag(chkAndTickCheckBoxes));
   values_.DialogAccepted = 1;
   accept();
 }
@@ -480,9 +478,9 @@ frmRestructure::frmRestructure(ReturnsHandOver &values, CorpusSettings &settings
   cboBothFlanks->addItems({QStringLiteral("Both flanks"), QStringLiteral("Left flank"), QStringLiteral("Right flank")});
   const int flanks = int(settings_.number(returns_line::CollocateFlanks));
   cboBothFlanks->setCurrentIndex(flanks >= 0 && flanks < cboBothFlanks->count() ? flanks : -1);
-  chkOnlySelected = checkBox("chkOnlySelected", QStringLiteral("&Just restructure selected lines of input ?"));
-  chkAddFileToCollocates = checkBox("chkAddFileToCollocates", QStringLiteral("&Add file name at end of each row ?"));
-  chkAddCollocatesPercent = checkBox("chkAddCollocatesPercent", QStringLiteral("&Show numbers and percentages"));
+  chkOnlySelected = newCheckBox("chkOnlySelected", QStringLiteral("&Just restructure selected lines of input ?"));
+  chkAddFileToCollocates = newCheckBox("chkAddFileToCollocates", QStringLiteral("&Add file name at end of each row ?"));
+  chkAddCollocatesPercent = newCheckBox("chkAddCollocatesPercent", QStringLiteral("&Show numbers and percentages"));
   bindToLine(chkOnlySelected, settings_, returns_line::RestructureOnlySelected);
   bindToLine(chkAddFileToCollocates, settings_, returns_line::CollocateFileColumn);
   bindToLine(chkAddCollocatesPercent, settings_, returns_line::CollocatePercentages);
@@ -533,3 +531,5 @@ void frmHowManySelected::depositInClipboard() {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_returns_dialogs.cpp"

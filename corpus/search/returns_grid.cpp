@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <array>
 
+#include "common/platform/system/ansi.h"
 #include "common/core/control_helpers.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/system/keys.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr std::array<int, kReturnsColumns> kDefaultWidths{280, 110, 280, 90, 160, 160};
 constexpr long kGridLineColour = 0xC00000;
 constexpr int kLocationColumn = 4, kFileColumn = 5, kLabelColumn = 6;
-const QString kCrLf = QStringLiteral("\r\n");
 
 // The hourglass for the span of one command.
 class BusyPointer {
@@ -541,3 +541,5 @@ void ReturnsGridPanel::onKeyDown(int &vkCode, int &shift) {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_returns_grid.cpp"

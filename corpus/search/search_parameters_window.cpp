@@ -1,5 +1,6 @@
 #include "corpus/search/search_parameters_window.h"
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/object_names.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 
@@ -25,16 +27,12 @@ namespace vh::corpus {
 
 namespace {
 
-constexpr int kFileModeSaveHistory = 4;
-constexpr int kFileModeOpenList = 6;
 constexpr int kInterveningMax = 255;
 constexpr int kFlankingMax = 64;
 
-QCheckBox *checkBox(const char *name, const QString &caption) { return objectNamed(new QCheckBox(caption), name); }
 QLineEdit *lineEdit(const char *name) { return objectNamed(new QLineEdit, name); }
 
 void setChecked(QCheckBox *box, int value) { box->setChecked(value == 1); }
-int flagOf(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
 
 QString fileNameOnly(const QString &path) { return QFileInfo(path).fileName(); }
 
@@ -94,9 +92,9 @@ void frmParams::buildControls() {
   cboSearchPos_2 = objectNamed(new QComboBox, "cboSearchPos_2");
   addRow(QStringLiteral("Position of String 2 in word"), cboSearchPos_2);
 
-  chkFrameSearch = checkBox("chkFrameSearch", QStringLiteral("Double string search (syntactic frame/word parts)"));
+  chkFrameSearch = newCheckBox("chkFrameSearch", QStringLiteral("Double string search (syntactic frame/word parts)"));
   grid->addWidget(chkFrameSearch, row++, 0, 1, 3);
-  chkInterveningSpaces = checkBox("chkInterveningSpaces", QStringLiteral("Allow spaces/words between strings 1 and 2 ?"));
+  chkInterveningSpaces = newCheckBox("chkInterveningSpaces", QStringLiteral("Allow spaces/words between strings 1 and 2 ?"));
   grid->addWidget(chkInterveningSpaces, row, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("\"Yes\" = Syntactic frame; \"No\" = Parts of a word")), row++, 2);
 
@@ -120,12 +118,12 @@ void frmParams::buildControls() {
   grid->addWidget(new QLabel(QStringLiteral("intervening items")), row++, 1);
   cboTypeOfItems = objectNamed(new QComboBox, "cboTypeOfItems");
   addRow(QStringLiteral("Type"), cboTypeOfItems);
-  chkSentenceBoundary = checkBox("chkSentenceBoundary", QStringLiteral("Finds across sentences"));
+  chkSentenceBoundary = newCheckBox("chkSentenceBoundary", QStringLiteral("Finds across sentences"));
   grid->addWidget(chkSentenceBoundary, row++, 0, 1, 3);
   txtFlankingWords = lineEdit("txtFlankingWords");
   addRow(QStringLiteral("Number of words flanking finds"), txtFlankingWords,
          spinPair("UpDown2", &frmParams::stepFlankingWords));
-  chkReturnSentences = checkBox("chkReturnSentences", QStringLiteral("Return whole sentences"));
+  chkReturnSentences = newCheckBox("chkReturnSentences", QStringLiteral("Return whole sentences"));
   grid->addWidget(chkReturnSentences, row++, 0, 1, 3);
 
   txtWordDelimiters = lineEdit("txtWordDelimiters");
@@ -141,16 +139,16 @@ void frmParams::buildControls() {
   addRow(QStringLiteral("Find delimiters, left && right"), txtFindDelimiterLeft, txtFindDelimiterRight);
 
   auto *checks = new QGridLayout;
-  chkUseDelimiters = checkBox("chkUseDelimiters", QStringLiteral("Use delimiters"));
-  chkCaseSensitive = checkBox("chkCaseSensitive", QStringLiteral("Heed case during search"));
-  chkKeepLineBreaks = checkBox("chkKeepLineBreaks", QStringLiteral("Keep line breaks in text(s)"));
-  chkListNoFinds = checkBox("chkListNoFinds", QStringLiteral("List texts with no finds"));
-  chkClearPrevious = checkBox("chkClearPrevious", QStringLiteral("Delete previous returns"));
-  chkShowStatistics = checkBox("chkShowStatistics", QStringLiteral("Show statistics at end"));
-  chkCocoa = checkBox("chkCocoa", QStringLiteral("Consult Cocoa settings during searches"));
-  chkConfirmParameters = checkBox("chkConfirmParameters", QStringLiteral("Confirm parameters"));
-  chkCheckFilesWithFinds = checkBox("chkCheckFilesWithFinds", QStringLiteral("Select desktop files with finds"));
-  chkUseFileNameSection = checkBox("chkUseFileNameSection", QStringLiteral("Check file name section"));
+  chkUseDelimiters = newCheckBox("chkUseDelimiters", QStringLiteral("Use delimiters"));
+  chkCaseSensitive = newCheckBox("chkCaseSensitive", QStringLiteral("Heed case during search"));
+  chkKeepLineBreaks = newCheckBox("chkKeepLineBreaks", QStringLiteral("Keep line breaks in text(s)"));
+  chkListNoFinds = newCheckBox("chkListNoFinds", QStringLiteral("List texts with no finds"));
+  chkClearPrevious = newCheckBox("chkClearPrevious", QStringLiteral("Delete previous returns"));
+  chkShowStatistics = newCheckBox("chkShowStatistics", QStringLiteral("Show statistics at end"));
+  chkCocoa = newCheckBox("chkCocoa", QStringLiteral("Consult Cocoa settings during searches"));
+  chkConfirmParameters = newCheckBox("chkConfirmParameters", QStringLiteral("Confirm parameters"));
+  chkCheckFilesWithFinds = newCheckBox("chkCheckFilesWithFinds", QStringLiteral("Select desktop files with finds"));
+  chkUseFileNameSection = newCheckBox("chkUseFileNameSection", QStringLiteral("Check file name section"));
   txtFileNameSection = lineEdit("txtFileNameSection");
   int c = 0;
   for (QWidget *w : std::initializer_list<QWidget *>{chkUseDelimiters, chkCaseSensitive, chkKeepLineBreaks,
@@ -273,7 +271,7 @@ void frmParams::connectControls() {
       {chkCocoa, &SearchParameters::useCocoa},
   };
   for (const auto &[box, member] : atOnce)
-    connect(box, &QCheckBox::clicked, this, [this, box = box, member = member] { store_.*member = flagOf(box); });
+    connect(box, &QCheckBox::clicked, this, [this, box = box, member = member] { store_.*member = checkFlag(box); });
   connect(chkCaseSensitive, &QCheckBox::clicked, this,
           [this] { store_.ignoreCase = chkCaseSensitive->isChecked() ? 0 : 1; });
   connect(chkCheckFilesWithFinds, &QCheckBox::clicked, this, [this] {
@@ -355,10 +353,10 @@ void frmParams::storeParameters() {
   store_.searchPosition1 = std::max(0, cboSearchPos_1->currentIndex());
   store_.searchPosition2 = std::max(0, cboSearchPos_2->currentIndex());
   store_.interveningItemType = std::max(0, cboTypeOfItems->currentIndex());
-  store_.frameSearch = flagOf(chkFrameSearch);
-  store_.allowIntervening = flagOf(chkInterveningSpaces);
-  store_.sentenceBoundary = flagOf(chkSentenceBoundary);
-  store_.returnSentences = flagOf(chkReturnSentences);
+  store_.frameSearch = checkFlag(chkFrameSearch);
+  store_.allowIntervening = checkFlag(chkInterveningSpaces);
+  store_.sentenceBoundary = checkFlag(chkSentenceBoundary);
+  store_.returnSentences = checkFlag(chkReturnSentences);
   store_.interveningItems = storedInterveningItems(txtInterveningItems->text());
   store_.flankingWords = storedFlankingWords(txtFlankingWords->text());
   store_.wordDelimiters = txtWordDelimiters->text().trimmed();
@@ -367,16 +365,16 @@ void frmParams::storeParameters() {
   store_.endOfLineCharacter = txtLineDelimiter->text().trimmed();
   store_.findDelimiterLeft = txtFindDelimiterLeft->text().trimmed();
   store_.findDelimiterRight = txtFindDelimiterRight->text().trimmed();
-  store_.useDelimiters = flagOf(chkUseDelimiters);
+  store_.useDelimiters = checkFlag(chkUseDelimiters);
   store_.ignoreCase = chkCaseSensitive->isChecked() ? 0 : 1;
-  store_.keepLineBreaks = flagOf(chkKeepLineBreaks);
-  store_.listNoFinds = flagOf(chkListNoFinds);
-  store_.clearPrevious = flagOf(chkClearPrevious);
-  store_.showStatistics = flagOf(chkShowStatistics);
-  store_.useCocoa = flagOf(chkCocoa);
-  store_.confirmParameters = flagOf(chkConfirmParameters);
-  store_.selectFilesWithFinds = flagOf(chkCheckFilesWithFinds);
-  store_.checkFileNameSection = flagOf(chkUseFileNameSection);
+  store_.keepLineBreaks = checkFlag(chkKeepLineBreaks);
+  store_.listNoFinds = checkFlag(chkListNoFinds);
+  store_.clearPrevious = checkFlag(chkClearPrevious);
+  store_.showStatistics = checkFlag(chkShowStatistics);
+  store_.useCocoa = checkFlag(chkCocoa);
+  store_.confirmParameters = checkFlag(chkConfirmParameters);
+  store_.selectFilesWithFinds = checkFlag(chkCheckFilesWithFinds);
+  store_.checkFileNameSection = checkFlag(chkUseFileNameSection);
   store_.fileNameSection = txtFileNameSection->text().trimmed();
   for (int n = 1; n <= 2; ++n) {
     // The items stay those of the store: the list box only shows them.
@@ -603,3 +601,5 @@ void frmOEME::keyPressEvent(QKeyEvent *event) {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_search_parameters_window.cpp"

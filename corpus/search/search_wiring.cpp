@@ -27,14 +27,13 @@ namespace {
 
 // Settings lines read here.
 constexpr int kFastTextRetrieval = 137;
-constexpr int kFileModeSaveHistory = 4;
 
-SearchDialogRunner &dialogRunner() {
+SearchDialogRunner &wiringDialogRunner() {
   static SearchDialogRunner runner;
   return runner;
 }
 
-int runDialog(QDialog &dialog) { return dialogRunner() ? dialogRunner()(dialog) : dialog.exec(); }
+int runWiringDialog(QDialog &dialog) { return wiringDialogRunner() ? wiringDialogRunner()(dialog) : dialog.exec(); }
 
 // The search values and the commands' lifetime: a child of the main
 // window, so the commands go when the window goes.
@@ -98,7 +97,7 @@ void buildCharacterTables(const SearchParameters &) {
 
 }  // namespace
 
-void setSearchDialogRunner(SearchDialogRunner runner) { dialogRunner() = std::move(runner); }
+void setSearchDialogRunner(SearchDialogRunner runner) { wiringDialogRunner() = std::move(runner); }
 
 SearchState *searchState(CorpusMainWindow &window) {
   if (!window.findChild<SearchWiring *>(QStringLiteral("searchWiring"), Qt::FindDirectChildrenOnly)) return nullptr;
@@ -130,7 +129,7 @@ void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
   services.buildCharacterTables = buildCharacterTables;
   frmParams params(state.parameters, window.settings, std::move(services), owner);
   params.fillParametersWindow();
-  runDialog(params);
+  runWiringDialog(params);
   state.parameters.save(window.settings);
 }
 
@@ -139,7 +138,7 @@ void openCocoaSettings(CorpusMainWindow &window, QWidget *owner) {
   CocoaWindowServices services;
   services.commonKeys = commonKey;
   frmCocoa cocoa(window.settings.cocoaHeaders, state.parameters, std::move(services), owner);
-  runDialog(cocoa);
+  runWiringDialog(cocoa);
 }
 
 bool openMarkupCodes(CorpusMainWindow &window, QWidget *owner) {
@@ -149,7 +148,7 @@ bool openMarkupCodes(CorpusMainWindow &window, QWidget *owner) {
   services.openDelimiters = [&window, owner] { openDelimiters(window, owner); };
   services.commonKeys = commonKey;
   frmCommentCodes codes(window.settings, state.comments, std::move(services), owner);
-  runDialog(codes);
+  runWiringDialog(codes);
   return state.comments.checkCommentCodes;
 }
 
@@ -159,7 +158,7 @@ void openDelimiters(CorpusMainWindow &window, QWidget *owner) {
   services.buildCharacterTables = buildCharacterTables;
   services.commonKeys = commonKey;
   frmDelimiters delimiters(state.parameters, window.settings, std::move(services), owner);
-  runDialog(delimiters);
+  runWiringDialog(delimiters);
 }
 
 void openStopWords(CorpusMainWindow &window, QWidget *owner) {
@@ -169,7 +168,7 @@ void openStopWords(CorpusMainWindow &window, QWidget *owner) {
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
   services.commonKeys = commonKey;
   frmStopWords stopWords(window.settings, state.stopWords, std::move(services), owner);
-  runDialog(stopWords);
+  runWiringDialog(stopWords);
 }
 
 // ---------------------------------------------------------------- the main window's side

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/platform/system/drives.h"
+#include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 
@@ -18,7 +19,6 @@ namespace vh::corpus {
 
 namespace {
 
-constexpr int kFileModeOpenList = 6;
 
 
 }  // namespace
@@ -122,3 +122,5 @@ void frmStopWords::getStopWordList() {
 }
 
 }  // namespace vh::corpus
+
+#include "moc_stop_words_window.cpp"

@@ -21,8 +21,6 @@ namespace vh::corpus {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 // The key of a word: Windows-1252 capitals made small, so that an accented
 // capital and its small letter share one entry.
 struct KeyFold {

@@ -8,6 +8,9 @@
 
 namespace vh {
 
+// The line end of every file and message text the suite writes.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 // The byte that stands for a character that Windows-1252 cannot hold.
 inline constexpr char kAnsiReplacement = '?';
 

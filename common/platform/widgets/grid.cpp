@@ -515,3 +515,5 @@ bool Grid::eventFilter(QObject *watched, QEvent *event) {
 }
 
 }  // namespace vh
+
+#include "moc_grid.cpp"

@@ -444,3 +444,5 @@ void GridModel::sortByColumn(int col, bool ascending) {
 }
 
 }  // namespace vh
+
+#include "moc_grid_model.cpp"

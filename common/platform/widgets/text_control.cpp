@@ -413,3 +413,5 @@ TextEncoding TextControl::plainTextEncoding() const { return d->encoding; }
 void TextControl::setPlainTextEncoding(TextEncoding encoding) { d->encoding = encoding; }
 
 }  // namespace vh
+
+#include "moc_text_control.cpp"

@@ -13,7 +13,7 @@
 namespace vh {
 namespace {
 
-const QString kEmoji = QString::fromUcs4(U"\U0001F600");
+const QString kSurrogatePair = QString::fromUcs4(U"\U0001F600");
 
 struct DocCase {
   const char *name;
@@ -25,7 +25,7 @@ void tableOfTwoByTwo(QTextCursor &c) {
   c.insertText(QStringLiteral("a"));
   QTextTable *table = c.insertTable(2, 2);
   table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("x"));
-  table->cellAt(0, 1).firstCursorPosition().insertText(kEmoji);
+  table->cellAt(0, 1).firstCursorPosition().insertText(kSurrogatePair);
   table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("w"));
   QTextCursor end(c.document());
   end.movePosition(QTextCursor::End);
@@ -44,10 +44,10 @@ TEST(TextPositions, EveryQtPositionMatchesTheSearchBuffer) {
        QStringLiteral("a\nb")},
       {"outside the code page", [](QTextCursor &c) { c.insertText(QStringLiteral("\u0100\u20ac\u4e2d\u2029z")); },
        QStringLiteral("\u0100\u20ac\u4e2d\r\nz")},
-      {"surrogate pairs", [](QTextCursor &c) { c.insertText(kEmoji + kEmoji + QStringLiteral("x\u2029") + kEmoji); },
-       kEmoji + kEmoji + QStringLiteral("x\r\n") + kEmoji},
+      {"surrogate pairs", [](QTextCursor &c) { c.insertText(kSurrogatePair + kSurrogatePair + QStringLiteral("x\u2029") + kSurrogatePair); },
+       kSurrogatePair + kSurrogatePair + QStringLiteral("x\r\n") + kSurrogatePair},
       {"table cells are paragraphs", tableOfTwoByTwo,
-       QStringLiteral("a\r\nx\r\n") + kEmoji + QStringLiteral("\r\n\r\nw\r\nb")},
+       QStringLiteral("a\r\nx\r\n") + kSurrogatePair + QStringLiteral("\r\n\r\nw\r\nb")},
   };
   for (const DocCase &c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,7 +98,7 @@ TEST(TextPositions, EditsKeepTheMappingOfAFreshScan) {
   TextPositions kept(&doc);
   kept.length();  // scanned once, then only updated
   QRandomGenerator random(7);
-  const QString pieces[] = {kEmoji, QStringLiteral("ab"), QStringLiteral("\u2029"), kEmoji + QStringLiteral("\u2029c"),
+  const QString pieces[] = {kSurrogatePair, QStringLiteral("ab"), QStringLiteral("\u2029"), kSurrogatePair + QStringLiteral("\u2029c"),
                             QStringLiteral("\u00e9")};
   for (int step = 0; step < 300; ++step) {
     QTextCursor cursor(&doc);
@@ -119,7 +119,7 @@ TEST(TextPositions, EditsKeepTheMappingOfAFreshScan) {
         doc.undo();
         break;
       default:
-        if (step % 50 == 0) doc.setPlainText(QStringLiteral("x") + kEmoji + QStringLiteral("\ny"));
+        if (step % 50 == 0) doc.setPlainText(QStringLiteral("x") + kSurrogatePair + QStringLiteral("\ny"));
         else doc.redo();
         break;
     }
