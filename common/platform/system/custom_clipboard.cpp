@@ -47,13 +47,14 @@ const char *const kStandardNames[] = {
 bool isTextFormat(int id) { return id == cf::Text || id == cf::OemText || id == cf::UnicodeText; }
 bool isImageFormat(int id) { return id == cf::Bitmap || id == cf::Dib || id == cf::DibV5; }
 
-// Registered formats live for the run, as the system keeps them.
+// Registered formats live for the run, as the system keeps them.  MIME
+// types do not depend on case, so neither does a registration.
 struct Registered {
   QString name;
   QString mime;
 };
 struct Registry {
-  QHash<QString, int> byName;  // folded name -> number
+  QHash<QString, int> byMime;  // folded MIME type -> number
   QList<Registered> entries;   // number kFirstRegisteredFormat + 1 + index
 };
 Registry &registry() {
@@ -72,12 +73,12 @@ QString mimeOfName(const QString &name) {
 int registerFormat(const QString &name, const QString &mime) {
   if (name.isEmpty()) return 0;
   Registry &r = registry();
-  const QString key = name.toCaseFolded();
-  if (const auto it = r.byName.constFind(key); it != r.byName.cend()) return it.value();
+  const QString key = mime.toCaseFolded();
+  if (const auto it = r.byMime.constFind(key); it != r.byMime.cend()) return it.value();
   const int id = kFirstRegisteredFormat + 1 + int(r.entries.size());
   if (id > kLastRegisteredFormat) return 0;
   r.entries.append({name, mime});
-  r.byName.insert(key, id);
+  r.byMime.insert(key, id);
   return id;
 }
 
@@ -86,6 +87,14 @@ const Registered *registeredEntry(int id) {
   const qsizetype index = qsizetype(id) - kFirstRegisteredFormat - 1;
   if (index < 0 || index >= r.entries.size()) return nullptr;
   return &r.entries[index];
+}
+
+// The data's own spelling of a MIME type, "" when it does not hold it.
+QString presentFormat(const QMimeData &data, const QString &mime) {
+  if (data.hasFormat(mime)) return mime;
+  for (const QString &f : data.formats())
+    if (f.compare(mime, Qt::CaseInsensitive) == 0) return f;
+  return QString();
 }
 
 bool hasPlainText(const QMimeData &data) { return data.hasFormat(kTextPlain) || data.hasFormat(kTextPlainUtf8); }
@@ -173,7 +182,7 @@ ClipboardError subscriptError() {
 // --- The mapping ---
 
 int registeredFormatId(const QString &name) {
-  return registry().byName.value(name.toCaseFolded(), 0);
+  return registry().byMime.value(mimeOfName(name).toCaseFolded(), 0);
 }
 
 QString mimeTypeOfFormat(int id) {
@@ -194,7 +203,7 @@ QList<int> formatsOf(const QMimeData &data) {
       add(cf::Text);
       add(cf::OemText);
       add(cf::UnicodeText);
-    } else if (f == kRtf || f == kRtfAlt) {
+    } else if (f.compare(kRtf, Qt::CaseInsensitive) == 0 || f.compare(kRtfAlt, Qt::CaseInsensitive) == 0) {
       add(registerFormat(kRtfFormatName, kRtf));
     } else if (f == kUriList && !fileListOf(data).isEmpty()) {
       add(cf::HDrop);
@@ -218,8 +227,8 @@ bool holdsFormat(const QMimeData &data, int id) {
   if (id == cf::HDrop) return !fileListOf(data).isEmpty();
   const Registered *r = registeredEntry(id);
   if (!r) return false;
-  if (r->mime == kRtf) return data.hasFormat(kRtf) || data.hasFormat(kRtfAlt);
-  return data.hasFormat(r->mime);
+  if (r->mime == kRtf) return !presentFormat(data, kRtf).isEmpty() || !presentFormat(data, kRtfAlt).isEmpty();
+  return !presentFormat(data, r->mime).isEmpty();
 }
 
 std::optional<QByteArray> formatBytes(const QMimeData &data, int id) {
@@ -230,7 +239,7 @@ std::optional<QByteArray> formatBytes(const QMimeData &data, int id) {
   if (id == cf::HDrop) return data.data(kUriList);
   const Registered *r = registeredEntry(id);
   if (r->mime == kRtf) return rtfOf(data);
-  return data.data(r->mime);
+  return data.data(presentFormat(data, r->mime));
 }
 
 QStringList fileListOf(const QMimeData &data) {
@@ -240,12 +249,15 @@ QStringList fileListOf(const QMimeData &data) {
   return files;
 }
 
-QByteArray rtfOf(const QMimeData &data) { return data.hasFormat(kRtf) ? data.data(kRtf) : data.data(kRtfAlt); }
+QByteArray rtfOf(const QMimeData &data) {
+  const QString rtf = presentFormat(data, kRtf);
+  return data.data(rtf.isEmpty() ? presentFormat(data, kRtfAlt) : rtf);
+}
 
 ClipboardKinds clipboardKinds(const QMimeData *data) {
   ClipboardKinds k;
   if (!data) return k;
-  k.rtf = data->hasFormat(kRtf) || data->hasFormat(kRtfAlt);
+  k.rtf = !presentFormat(*data, kRtf).isEmpty() || !presentFormat(*data, kRtfAlt).isEmpty();
   const QList<QUrl> urls = urlsOf(*data);
   for (const QUrl &url : urls)
     if (url.isLocalFile() && !url.toLocalFile().isEmpty()) k.fileList = true;
@@ -297,7 +309,9 @@ bool cCustomClipboard::stage(int id, const QByteArray &bytes) {
     data.setData(kTextPlain, end < 0 ? bytes : bytes.left(end));
     return true;
   }
-  if (mime == kRtf) data.removeFormat(kRtfAlt);
+  for (const QString &f : data.formats())
+    if (f.compare(mime, Qt::CaseInsensitive) == 0 || (mime == kRtf && f.compare(kRtfAlt, Qt::CaseInsensitive) == 0))
+      data.removeFormat(f);
   data.setData(mime, bytes);
   return true;
 }
