@@ -84,6 +84,20 @@ TEST_F(CaptureTest, WhatTheClipboardHoldsAtTheStartIsTheFirstClip) {
   EXPECT_EQ(w.LastClipSlot, 1);
 }
 
+TEST_F(CaptureTest, AWindowLeftInTheBackgroundStillWatchesTheClipboard) {
+  copyText("there before");
+  window = std::make_unique<frmSnipwatch>();
+  host = std::make_unique<SnipwatchHost>(*window);
+  Host::install(host.get());
+  window->startUp();
+  window->show();  // never activated
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window->FirstActivation, 0);
+  EXPECT_EQ(window->rtfBox(1)->text(), "there before");
+  copyText("later");
+  EXPECT_EQ(window->rtfBox(2)->text(), "later");
+}
+
 TEST_F(CaptureTest, UnreadableRichTextFallsBackToThePlainTextAndNeverBringsBackTheLastClip) {
   frmSnipwatch &w = start();
   copyText("earlier clip");
@@ -148,9 +162,14 @@ TEST_F(CaptureTest, TheLargeBoxEditorStopsCapturesUnlessTheCumulativeBoxIsTheSta
 
 TEST_F(CaptureTest, OnlyTheClipboardCountsNotTheMouseSelection) {
   frmSnipwatch &w = start();
-  if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no selection on this platform";
-  QGuiApplication::clipboard()->setText("selected", QClipboard::Selection);
-  EXPECT_EQ(w.LastClipSlot, 0);
+  copyText("copied");
+  ASSERT_EQ(w.LastClipSlot, 1);
+  // On X11 selecting text with the mouse changes the selection, not the
+  // clipboard: that is no copy.
+  Q_EMIT QGuiApplication::clipboard()->changed(QClipboard::Selection);
+  EXPECT_EQ(w.LastClipSlot, 1);
+  Q_EMIT QGuiApplication::clipboard()->changed(QClipboard::Clipboard);
+  EXPECT_EQ(w.LastClipSlot, 2);
 }
 
 }  // namespace

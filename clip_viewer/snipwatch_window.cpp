@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "clip_viewer/settings_window.h"
@@ -273,6 +274,13 @@ void frmSnipwatch::placeWindow() {
 bool frmSnipwatch::event(QEvent *e) {
   const bool handled = QMainWindow::event(e);
   if (e->type() == QEvent::WindowActivate) activate();
+  // The first activation belongs to the first showing, as it does where a
+  // window is active as soon as it shows; a window manager that keeps the
+  // new window in the background must not keep the clipboard unwatched.
+  if (e->type() == QEvent::Show && FirstActivation == 1)
+    QTimer::singleShot(0, this, [this] {
+      if (FirstActivation == 1) activate();
+    });
   return handled;
 }
 
