@@ -133,49 +133,52 @@ void frmSettings::cmdButtonColour_Click() {
   main_.ApplyButtonColour();
 }
 
-void frmSettings::cmdControlFont_Click() {
+// The font dialog on a font kept in three lines; true when one was chosen.
+bool frmSettings::chooseFont(int nameLine, int sizeLine, int boldLine) {
   SnipwatchSettings &s = main_.settings;
-  const std::optional<FontSetting> font = ChooseFontSetting(
-      this, {s.text(line::ControlFontName), int(s.number(line::ControlFontSize)), s.number(line::ControlFontBold) != 0});
-  if (!font) return;
-  s.set(line::ControlFontName, font->name);
-  s.set(line::ControlFontSize, font->size);
-  s.set(line::ControlFontBold, boldValue(font->bold));
-  ApplyUserFontToControls(this, 0);
+  const std::optional<FontSetting> font =
+      ChooseFontSetting(this, {s.text(nameLine), int(s.number(sizeLine)), s.number(boldLine) != 0});
+  if (!font) return false;
+  s.set(nameLine, font->name);
+  s.set(sizeLine, font->size);
+  s.set(boldLine, boldValue(font->bold));
+  return true;
 }
 
+void frmSettings::cmdControlFont_Click() {
+  if (chooseFont(line::ControlFontName, line::ControlFontSize, line::ControlFontBold))
+    ApplyUserFontToControls(this, 0);
+}
+
+// The side bar would take the font at once; this installation has none.
 void frmSettings::cmdDockstripFont_Click() {
-  SnipwatchSettings &s = main_.settings;
-  const std::optional<FontSetting> font = ChooseFontSetting(
-      this, {s.text(line::ListBarFontName), int(s.number(line::ListBarFontSize)), s.number(line::ListBarFontBold) != 0});
-  if (!font) return;
-  s.set(line::ListBarFontName, font->name);
-  s.set(line::ListBarFontSize, font->size);
-  s.set(line::ListBarFontBold, boldValue(font->bold));
+  chooseFont(line::ListBarFontName, line::ListBarFontSize, line::ListBarFontBold);
+}
+
+// A path kept in a settings line and shown in its box; typing in the box
+// changes nothing, only a path chosen here does.
+void frmSettings::choosePath(int settingsLine, QLineEdit *shown, FileDialogRequest request) {
+  request.fileName = main_.settings.text(settingsLine);
+  if (const std::optional<QString> chosen = ChooseSettingsPath(request)) {
+    main_.settings.set(settingsLine, *chosen);
+    shown->setText(*chosen);
+  }
 }
 
 void frmSettings::cmdCustomBrowser_Click() {
   FileDialogRequest request;
   request.title = QStringLiteral("Get viewer for internet files (.HTM(L), etc.)");
-  request.fileName = main_.settings.text(line::YourBrowser);
   // Programs here have no extension of their own.
   request.filters = {QStringLiteral("Programs (*)")};
-  if (const std::optional<QString> chosen = ChooseSettingsPath(request)) {
-    main_.settings.set(line::YourBrowser, *chosen);
-    txtCustomBrowser->setText(*chosen);
-  }
+  choosePath(line::YourBrowser, txtCustomBrowser, request);
 }
 
 void frmSettings::cmdTopicalNotes_Click() {
   FileDialogRequest request;
   request.title = QStringLiteral("Get \"Topical Notes\" file");
-  request.fileName = main_.settings.text(line::TopicalNotesFile);
   request.filters = {QStringLiteral("RTF files (*.rtf)"), QStringLiteral("Text files (*.txt)"),
                      QStringLiteral("All files (*)")};
-  if (const std::optional<QString> chosen = ChooseSettingsPath(request)) {
-    main_.settings.set(line::TopicalNotesFile, *chosen);
-    txtTopicalNotesFile->setText(*chosen);
-  }
+  choosePath(line::TopicalNotesFile, txtTopicalNotesFile, request);
 }
 
 void frmSettings::cmdClose_Click() { close(); }

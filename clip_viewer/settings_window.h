@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "common/core/file_helpers.h"
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
@@ -46,6 +47,8 @@ class frmSettings : public QDialog, public ModalDriver<frmSettings> {
  private:
   void buildWindow();
   void load();
+  bool chooseFont(int nameLine, int sizeLine, int boldLine);
+  void choosePath(int settingsLine, QLineEdit *shown, FileDialogRequest request);
   frmSnipwatch &main_;
 };
 

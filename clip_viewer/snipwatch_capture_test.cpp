@@ -166,9 +166,9 @@ TEST_F(CaptureTest, OnlyTheClipboardCountsNotTheMouseSelection) {
   ASSERT_EQ(w.LastClipSlot, 1);
   // On X11 selecting text with the mouse changes the selection, not the
   // clipboard: that is no copy.
-  Q_EMIT QGuiApplication::clipboard()->changed(QClipboard::Selection);
+  Q_EMIT QGuiApplication::clipboard()->selectionChanged();
   EXPECT_EQ(w.LastClipSlot, 1);
-  Q_EMIT QGuiApplication::clipboard()->changed(QClipboard::Clipboard);
+  Q_EMIT QGuiApplication::clipboard()->dataChanged();
   EXPECT_EQ(w.LastClipSlot, 2);
 }
 

@@ -302,9 +302,7 @@ void frmSnipwatch::activate() {
 void frmSnipwatch::startWatching() {
   if (watching_) return;
   // Only the clipboard: on X11 a selection made with the mouse is no copy.
-  watching_ = connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-    if (mode == QClipboard::Clipboard) CaptureClipboard();
-  });
+  watching_ = connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { CaptureClipboard(); });
 }
 
 void frmSnipwatch::stopWatching() {
