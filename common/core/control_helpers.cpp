@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,18 @@ std::optional<QColor> realColourDialog(QWidget *owner, const QColor &initial, bo
 
 ColourDialog &colourDialog() {
   static ColourDialog dialog = realColourDialog;
+  return dialog;
+}
+
+std::optional<QFont> realFontDialog(QWidget *owner, const QFont &initial) {
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, initial, owner);
+  if (!ok) return std::nullopt;
+  return chosen;
+}
+
+FontDialog &fontDialog() {
+  static FontDialog dialog = realFontDialog;
   return dialog;
 }
 
@@ -125,6 +138,25 @@ long PickColour(QWidget *owner, bool fullOpen, long initialColour) {
   const std::optional<QColor> chosen = colourDialog()(owner, initial, fullOpen);
   if (!chosen || !chosen->isValid()) return -1;
   return colourValue(*chosen);
+}
+
+bool ChooseColourSetting(QWidget *owner, bool fullOpen, long &colour) {
+  const long chosen = PickColour(owner, fullOpen, colour);
+  if (chosen == -1) return false;
+  colour = chosen;
+  return true;
+}
+
+void setFontDialog(FontDialog dialog) { fontDialog() = dialog ? std::move(dialog) : realFontDialog; }
+
+std::optional<FontSetting> ChooseFontSetting(QWidget *owner, const FontSetting &current) {
+  QFont initial = owner ? owner->font() : QApplication::font();
+  if (!current.name.isEmpty()) initial.setFamily(current.name);
+  if (current.size > 0) initial.setPointSize(current.size);
+  initial.setBold(current.bold);
+  const std::optional<QFont> chosen = fontDialog()(owner, initial);
+  if (!chosen) return std::nullopt;
+  return FontSetting{chosen->family(), qRound(chosen->pointSizeF()), chosen->bold()};
 }
 
 void ApplyUserFontToControls(QWidget *form, int mode) {
@@ -232,6 +264,16 @@ QString TrimTrailingBlanks(const QString &text) {
   qsizetype end = text.size();
   while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
   return text.left(end);
+}
+
+void TellPasteFromClipboard() {
+  if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+  msgBox(QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."),
+         mb::OkOnly | mb::Information);
+}
+
+void ShowOptionNotAvailable() {
+  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
 }
 
 void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }

@@ -5,6 +5,7 @@
 // three one-line messages.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -28,6 +29,10 @@ long PickColour(QWidget *owner, bool fullOpen, long initialColour);
 using ColourDialog = std::function<std::optional<QColor>(QWidget *owner, const QColor &initial, bool fullOpen)>;
 void setColourDialog(ColourDialog dialog);
 
+// The colour dialog on a colour kept in a setting: the colour changes only
+// when one is chosen; a cancel leaves it as it was.  True when chosen.
+bool ChooseColourSetting(QWidget *owner, bool fullOpen, long &colour);
+
 // A colour value as a colour: system colours (0x80000000 + index) are
 // resolved through the application's palette; nullopt for one unknown.
 std::optional<QColor> resolveColourValue(long value);
@@ -38,6 +43,24 @@ std::optional<QColor> resolveColourValue(long value);
 // those that carry the smallest font of the form's buttons and labels
 // (every one takes the bold setting).
 void ApplyUserFontToControls(QWidget *form, int mode);
+
+// The font dialog: the chosen font, nullopt for Cancel.  Tests install
+// their own; nullptr restores the real one.
+using FontDialog = std::function<std::optional<QFont>(QWidget *owner, const QFont &initial)>;
+void setFontDialog(FontDialog dialog);
+
+// A font kept in three settings: its name, its size in whole points and
+// whether it is bold.
+struct FontSetting {
+  QString name;
+  int size = 0;
+  bool bold = false;
+  friend bool operator==(const FontSetting &, const FontSetting &) = default;
+};
+// The font dialog opened on the setting (an empty name or a size of 0
+// keeps the dialog's own); the choice with its size rounded, nullopt when
+// cancelled.
+std::optional<FontSetting> ChooseFontSetting(QWidget *owner, const FontSetting &current);
 
 // The six font-style flags (host value "FontStyleFlags": bold, italic,
 // underline, strike-through, superscript, subscript) back to 0.
@@ -73,6 +96,11 @@ void PrepareTextControlSave(TextControl &textControl, int format);
 // its state as the settings files keep it (1 ticked, 0 not).
 QCheckBox *newCheckBox(const char *name, const QString &caption);
 int checkFlag(const QCheckBox *box);
+
+// A beep and the hint that follows a copy to the clipboard.
+void TellPasteFromClipboard();
+// The box a command shows whose window this installation does not have.
+void ShowOptionNotAvailable();
 
 void WarnNoItemsSelected();
 void WarnNotInTableCell();

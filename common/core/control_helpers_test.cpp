@@ -53,6 +53,59 @@ TEST(PickColour, WindowsColourValuesInAndOutAndMinusOneOnCancel) {
   }
 }
 
+TEST(ChooseColourSetting, ACancelLeavesTheColourAsItWas) {
+  long colour = 0x00FF8040;
+  {
+    FakeColourDialog dialog(std::nullopt);
+    EXPECT_FALSE(ChooseColourSetting(nullptr, true, colour));
+    EXPECT_EQ(colour, 0x00FF8040);
+  }
+  {
+    FakeColourDialog dialog(QColor(1, 2, 3));
+    EXPECT_TRUE(ChooseColourSetting(nullptr, true, colour));
+    EXPECT_EQ(colour, 0x030201);
+  }
+  colour = -1;  // no colour yet: the dialog opens on black
+  FakeColourDialog dialog(QColor(Qt::white));
+  EXPECT_TRUE(ChooseColourSetting(nullptr, false, colour));
+  EXPECT_EQ(dialog.shownWith, QColor(Qt::black));
+  EXPECT_EQ(colour, 0xFFFFFF);
+}
+
+TEST(ChooseFontSetting, PresetFromTheSettingAndSizeRounded) {
+  QFont shown;
+  std::optional<QFont> answer;
+  setFontDialog([&](QWidget *, const QFont &initial) {
+    shown = initial;
+    return answer;
+  });
+  EXPECT_EQ(ChooseFontSetting(nullptr, {"Liberation Serif", 14, true}), std::nullopt);
+  EXPECT_EQ(shown.family(), "Liberation Serif");
+  EXPECT_EQ(shown.pointSize(), 14);
+  EXPECT_TRUE(shown.bold());
+  QFont chosen("Liberation Sans");
+  chosen.setPointSizeF(10.5);
+  answer = chosen;
+  const std::optional<FontSetting> got = ChooseFontSetting(nullptr, {"", 0, false});
+  setFontDialog(nullptr);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->name, "Liberation Sans");
+  EXPECT_EQ(got->size, 11);
+  EXPECT_FALSE(got->bold);
+  EXPECT_GT(shown.pointSizeF(), 0);  // an empty setting opens on the usual font
+}
+
+TEST(Messages, PasteHintAndOptionNotAvailable) {
+  auto &prompts = test::PromptRecorder::current();
+  TellPasteFromClipboard();
+  ShowOptionNotAvailable();
+  ASSERT_EQ(prompts.messages.size(), 2);
+  EXPECT_EQ(prompts.messages[0].text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  EXPECT_EQ(prompts.messages[0].icon, mb::Information);
+  EXPECT_EQ(prompts.messages[1].text, "This option is not available in the Varnholt suite.");
+  EXPECT_EQ(prompts.messages[1].icon, mb::Information);
+}
+
 class ControlFontTest : public ::testing::Test {
  protected:
   void SetUp() override {

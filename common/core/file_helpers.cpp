@@ -86,10 +86,15 @@ QString saveDeleteFailureText(const QString &path, bool deleting, const QString 
       path.trimmed().isEmpty() ? QStringLiteral("( no name specified or name is empty ! )") : path;
   const QString description =
       errorDescription.isEmpty() ? QStringLiteral("(unknown)") : QLatin1Char('"') + errorDescription + QLatin1Char('"');
-  return joinLines({QStringLiteral("Cannot ") + (deleting ? QStringLiteral("delete") : QStringLiteral("save")) +
+  QStringList lines{QStringLiteral("Cannot ") + (deleting ? QStringLiteral("delete") : QStringLiteral("save")) +
                         QStringLiteral(" this file :"),
-                    QString(), shown, QString(), QStringLiteral("Error: ") + description}) +
-         QStringLiteral("\r\n");
+                    QString(), shown, QString()};
+  const QString reasonLine = Host::current().value(QStringLiteral("SaveFailureReasonLine")).toString();
+  if (reasonLine.isEmpty())
+    lines << QStringLiteral("Error: ") + description;
+  else
+    lines << reasonLine << QString() << description;
+  return joinLines(lines) + QStringLiteral("\r\n");
 }
 
 void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription) {
@@ -165,6 +170,23 @@ DriveTypeAndLabel GetDriveTypeAndLabel(const QString &drive) {
 void setFileDialogHook(FileDialogHook hook) { dialogHook() = std::move(hook); }
 
 std::optional<QString> RunFileDialog(const FileDialogRequest &request) { return runDialog(request); }
+
+QString lineBreakInPathText(const QString &path) {
+  QString shown = path;
+  shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return joinLines({QStringLiteral("This path holds a line break and cannot be kept in the settings file:"),
+                    QString(), shown});
+}
+
+std::optional<QString> ChooseSettingsPath(const FileDialogRequest &request) {
+  const std::optional<QString> chosen = runDialog(request);
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
+  if (chosen->contains(QLatin1Char('\r')) || chosen->contains(QLatin1Char('\n'))) {
+    msgBox(lineBreakInPathText(*chosen), mb::OkOnly | mb::Exclamation);
+    return std::nullopt;
+  }
+  return chosen;
+}
 
 QString BrowseForFolderPath(const QString &title) {
   FileDialogRequest r;

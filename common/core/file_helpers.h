@@ -18,7 +18,9 @@ bool KillFileIfPresent(const QString &path, int mode = 0);
 
 // Beep and the error box of a failed save (deleting false) or delete.  The
 // caller's path is not changed; an empty one is shown as
-// "( no name specified or name is empty ! )".
+// "( no name specified or name is empty ! )".  The reason ends the box as
+// "Error: <reason>", or, when the program keeps the host value
+// "SaveFailureReasonLine", as that line, an empty line and the reason.
 void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription);
 QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription);
 
@@ -69,6 +71,12 @@ using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequ
 void setFileDialogHook(FileDialogHook hook);  // empty restores the real dialogs
 // The hook when one is set, else the real dialog.
 std::optional<QString> RunFileDialog(const FileDialogRequest &request);
+
+// A path for a settings line, chosen in the system's dialog: nullopt on
+// cancel, and for a path that holds a line break, which would move every
+// later line of the settings file (refused with a message).
+std::optional<QString> ChooseSettingsPath(const FileDialogRequest &request);
+QString lineBreakInPathText(const QString &path);
 
 // The folder chosen in the system's folder browser, "" on cancel.
 QString BrowseForFolderPath(const QString &title);

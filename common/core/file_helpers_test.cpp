@@ -58,6 +58,50 @@ TEST_F(FileHelpersTest, SaveAndDeleteFailureTexts) {
   }
 }
 
+TEST_F(FileHelpersTest, AProgramGivesTheReasonItsOwnLine) {
+  Host::current().setValue("SaveFailureReasonLine", "The error was probably triggered for the following reason : ");
+  ReportSaveDeleteFailure("/t/VH_Snipwatch.ini", false, "Permission denied");
+  ReportSaveDeleteFailure("/t/x", true, "");
+  Host::current().setValue("SaveFailureReasonLine", QVariant());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Cannot save this file :\r\n\r\n/t/VH_Snipwatch.ini\r\n\r\n"
+            "The error was probably triggered for the following reason : \r\n\r\n\"Permission denied\"\r\n");
+  EXPECT_TRUE(prompts().messages[1].text.endsWith("reason : \r\n\r\n(unknown)\r\n"));
+}
+
+TEST_F(FileHelpersTest, APathWithALineBreakIsRefusedForTheSettings) {
+  struct Case {
+    std::optional<QString> chosen;
+    std::optional<QString> kept;
+    bool told;
+  };
+  const Case cases[] = {
+      {QString("/usr/bin/firefox"), QString("/usr/bin/firefox"), false},
+      {std::nullopt, std::nullopt, false},
+      {QString(""), std::nullopt, false},
+      {QString("/tmp/two\nlines"), std::nullopt, true},
+      {QString("/tmp/cr\rhere"), std::nullopt, true},
+  };
+  for (const Case &c : cases) {
+    prompts().clear();
+    FileDialogRequest seen;
+    setFileDialogHook([&](const FileDialogRequest &r) {
+      seen = r;
+      return c.chosen;
+    });
+    FileDialogRequest request;
+    request.title = "Get viewer";
+    EXPECT_EQ(ChooseSettingsPath(request), c.kept);
+    EXPECT_EQ(seen.title, "Get viewer");
+    ASSERT_EQ(prompts().messages.size(), c.told ? 1 : 0);
+    if (c.told) {
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("This path holds a line break"));
+      EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+    }
+  }
+}
+
 TEST_F(FileHelpersTest, KillFileIfPresent) {
   const QString file = writeFile("c/old.txt", "x");
   EXPECT_TRUE(KillFileIfPresent(file));

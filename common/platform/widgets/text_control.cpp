@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
@@ -127,10 +128,35 @@ void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
   QTextEdit::insertFromMimeData(source);
 }
 
+namespace {
+
+// Qt's copy of a selection makes its types only when a program asks for
+// them, and lists only its own until then: the rich text set beside them
+// would stay unseen by every other program.  This lists both.
+class RichTextMimeData : public QMimeData {
+ public:
+  RichTextMimeData(QMimeData *qtTypes, QByteArray rtf) : qtTypes_(qtTypes), rtf_(std::move(rtf)) {}
+  QStringList formats() const override { return qtTypes_->formats() << kRtfMime; }
+  bool hasFormat(const QString &type) const override { return type == kRtfMime || qtTypes_->hasFormat(type); }
+
+ protected:
+  QVariant retrieveData(const QString &type, QMetaType preferred) const override {
+    if (type == kRtfMime) return rtf_;
+    if (!qtTypes_->hasFormat(type)) return QVariant();
+    if (type == QLatin1String("text/plain") && preferred.id() == QMetaType::QString) return qtTypes_->text();
+    if (type == QLatin1String("text/html") && preferred.id() == QMetaType::QString) return qtTypes_->html();
+    return qtTypes_->data(type);
+  }
+
+ private:
+  std::unique_ptr<QMimeData> qtTypes_;
+  QByteArray rtf_;
+};
+
+}  // namespace
+
 QMimeData *TextControl::Editor::createMimeDataFromSelection() const {
-  QMimeData *data = QTextEdit::createMimeDataFromSelection();
-  data->setData(kRtfMime, rtf::writeFragment(textCursor().selection()));
-  return data;
+  return new RichTextMimeData(QTextEdit::createMimeDataFromSelection(), rtf::writeFragment(textCursor().selection()));
 }
 
 TextControl::TextControl(QWidget *parent) : QWidget(parent) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -66,6 +69,29 @@ TEST(TextControl, SelectionPositionsMatchTheSearchBuffer) {
     control.setSelStart(int(buffer.size()) + 10);
     EXPECT_EQ(control.selStart(), buffer.size());
   }
+}
+
+TEST(TextControl, ACopyOffersItsRichTextToOtherPrograms) {
+  TextControl t;
+  t.setText(QStringLiteral("plain\r\nbold"));
+  t.setSelStart(7);
+  t.setSelLength(4);
+  t.setFontBold(1);
+  t.selectAll();
+  t.copy();
+  // What another program sees before anything was read.
+  const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->formats().contains("text/rtf"));
+  EXPECT_TRUE(data->formats().contains("text/plain"));
+  EXPECT_TRUE(data->hasFormat("text/html"));
+  EXPECT_EQ(data->text(), "plain\nbold");
+  TextControl pasted;
+  pasted.setRtfSelText(data->data("text/rtf"));
+  EXPECT_EQ(pasted.text(), "plain\r\nbold");
+  pasted.setSelStart(8);
+  EXPECT_EQ(pasted.fontBold(), 1);
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST(TextControl, TableCellsArePositionedParagraphs) {

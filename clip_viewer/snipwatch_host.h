@@ -1,0 +1,22 @@
+#pragma once
+// The clipboard viewer's side of the host contract: its main window, its
+// settings behind the roles the shared routines read, and its own wording
+// of a failed save.
+
+#include "common/core/host.h"
+
+namespace vh::snipwatch {
+
+class frmSnipwatch;
+
+class SnipwatchHost : public vh::Host {
+ public:
+  // The window must outlive the host.
+  explicit SnipwatchHost(frmSnipwatch &window);
+  QWidget *mainWindow() const override;
+
+ private:
+  frmSnipwatch &window_;
+};
+
+}  // namespace vh::snipwatch

@@ -1,0 +1,107 @@
+#include "clip_viewer/snipwatch_settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "common/core/file_helpers.h"
+
+namespace vh::snipwatch {
+namespace {
+
+// Cuts bytes into lines that end at CR or CR LF, fed in pieces.  Zero
+// bytes are dropped; a line longer than the limit keeps its beginning.
+class LineSplitter {
+ public:
+  // onLine returns false when no further line is wanted.
+  explicit LineSplitter(std::function<bool(const QByteArray &)> onLine) : onLine_(std::move(onLine)) {}
+
+  bool feed(const char *bytes, qsizetype size) {
+    for (qsizetype i = 0; i < size; ++i) {
+      const char b = bytes[i];
+      if (afterCr_) {
+        afterCr_ = false;
+        if (b == '\n') continue;
+      }
+      if (b == '\r') {
+        afterCr_ = true;
+        const bool more = onLine_(line_);
+        line_.clear();
+        if (!more) return false;
+      } else if (b != '\0' && line_.size() < kLongestSettingsLine) {
+        line_.append(b);
+      }
+    }
+    return true;
+  }
+  // The bytes after the last line end form the last line.
+  void finish() {
+    if (!line_.isEmpty()) onLine_(line_);
+    line_.clear();
+  }
+
+ private:
+  std::function<bool(const QByteArray &)> onLine_;
+  QByteArray line_;
+  bool afterCr_ = false;
+};
+
+// The splitter that assigns line N to setting N and stops after the last.
+LineSplitter settingsAssigner(PositionalSettings &lines, int &n) {
+  return LineSplitter([&lines, &n](const QByteArray &text) {
+    lines.assign(++n, decodeFileLine(text));
+    return n < kSettingsLines;
+  });
+}
+
+}  // namespace
+
+SnipwatchSettings::SnipwatchSettings() : lines_(kSettingsLines) {
+  using T = SettingType;
+  lines_.declareRange(1, kSettingsLines, T::Int32, 0);
+  for (int l : {5, line::WindowPlacementChoice, line::WindowPercentChoice, line::ControlFontSize,
+                line::ControlFontBold, line::UseControlFont, line::EditorZoom, line::ListBarWidthState,
+                line::ShowListBar, line::ConfirmNoSave, line::ListBarFontSize, line::ListBarFontBold,
+                line::StartWithCumulativeBox, line::AutoLoadLastFile})
+    lines_.declare(l, T::Int16, 0);
+  for (int l : {line::StorageFolder, line::ControlFontName, line::YourBrowser, line::TopicalNotesFile,
+                line::ListBarFontName})
+    lines_.declare(l, T::Text, QString());
+  lines_.declare(line::CumulativeTextFile, T::Text, kDefaultCumulativeTextFile);
+  // Without a settings file the window keeps the system's colours.
+  lines_.declare(line::ButtonColour, T::Int32, qint64(kNoButtonColour));
+}
+
+void SnipwatchSettings::parse(const QByteArray &bytes) {
+  int n = 0;
+  LineSplitter splitter = settingsAssigner(lines_, n);
+  if (splitter.feed(bytes.constData(), bytes.size())) splitter.finish();
+}
+
+void SnipwatchSettings::read(const QString &path) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  // Read in pieces up to the last line wanted, so that a huge file of junk
+  // costs no more than its first 42 lines.
+  int n = 0;
+  LineSplitter splitter = settingsAssigner(lines_, n);
+  QByteArray chunk(1 << 16, Qt::Uninitialized);
+  for (;;) {
+    const qint64 got = file.read(chunk.data(), chunk.size());
+    if (got <= 0) {
+      splitter.finish();
+      return;
+    }
+    if (!splitter.feed(chunk.constData(), got)) return;
+  }
+}
+
+bool SnipwatchSettings::write(const QString &path) const {
+  QString error;
+  if (writeWholeFile(path, lines_.serialize(), &error)) return true;
+  ReportSaveDeleteFailure(path, false, error);
+  return false;
+}
+
+}  // namespace vh::snipwatch

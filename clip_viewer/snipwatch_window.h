@@ -1,0 +1,165 @@
+#pragma once
+// frmSnipwatch: the clipboard viewer's main window and, with its state, the
+// program.  Every text copied anywhere lands in the next of twelve clip
+// boxes (the newest light yellow) and at the end of the cumulative
+// clipboard text; a label names what the clipboard holds.  The window reads
+// its settings when it loads, starts watching the clipboard when it is first
+// activated and, on a confirmed close, writes its settings.
+
+#include <QByteArray>
+#include <QHash>
+#include <QKeyCombination>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "clip_viewer/snipwatch_layout.h"
+#include "clip_viewer/snipwatch_settings.h"
+
+class QAction;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QToolButton;
+
+namespace vh {
+class TextControl;
+class cCustomClipboard;
+}  // namespace vh
+
+namespace vh::snipwatch {
+
+// Back colours of the clip boxes: the box filled last, and the others.
+inline constexpr long kNewestBoxColour = 0xF7FFFF;
+inline constexpr long kBoxColour = 0xFFFFFF;
+
+// The clipboard label's texts, by what the clipboard holds.
+inline const QString kLabelRtf = QStringLiteral("RTF text");
+inline const QString kLabelText = QStringLiteral("plain text");
+inline const QString kLabelImage = QStringLiteral("image");
+inline const QString kLabelFiles = QStringLiteral("file/folder names");
+
+inline const QString kCumulativeCaption = QStringLiteral(" Cumulative clipboard text box ");
+
+class frmSnipwatch : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit frmSnipwatch(QWidget *parent = nullptr);
+  ~frmSnipwatch() override;
+
+  // The load handler: settings, window place, storage folder, caption.
+  void startUp();
+  // The activation handler; the first one also starts watching the
+  // clipboard, sets the start view and captures what the clipboard holds.
+  void activate();
+
+  // Takes what the clipboard holds now into the next box and the
+  // cumulative text (the change handler).
+  void CaptureClipboard();
+
+  // Runs a command of the menus and the tool bar by name.
+  void runCommand(const QString &name);
+
+  // --- Commands and routines ---
+  void mnuCumulative_Click();   // "&View cumulative clipboard"
+  void mnuCopyOneBox_Click();   // "&Copy one box contents"
+  void mnuHelp_Click() { ShowBriefHelp(); }
+  void mnuSettings_Click();     // the settings window
+  void ShowBriefHelp();
+  void ShowStorageFolderCaption();
+  void ToggleListBarFocus();
+  void ShowAllBoxes();
+  void HideAllBoxes();
+  // Paints the window and its buttons (all but the exit button) with the
+  // button colour; -1 leaves them as they are.
+  void ApplyButtonColour();
+  // Shows the cumulative clipboard text box in place of the boxes, under
+  // the given caption.
+  void showCumulativeBox(const QString &caption);
+  void hideCumulativeBox();
+  // Routines whose work belongs to windows this installation lacks: they
+  // do nothing yet, and saving all boxes shows the not-available box and
+  // answers false (nothing was saved).
+  void RefillBoxesFromSlots();
+  void LoadCumulativeTextFile(int mode);
+  void BuildListBar();
+  bool mnuSaveTextBoxes_Click();
+
+  // --- Program state ---
+  SnipwatchSettings settings;
+  QString SettingsFilePath;
+  QString CumulativeSaveName;
+  // Entry N (1 to 12): the rich text last captured into slot N.
+  std::array<QByteArray, kBoxCount + 1> ClipHistory;
+  int LastClipSlot = 0;
+  int BoxesAltered = 0;
+  int FirstActivation = 1;
+  int CurrentBox = 0;
+  int ListBarHasFocus = 0;
+
+  // --- Controls ---
+  TextControl *rtfBox(int n) const { return boxes_[n - 1]; }  // 1 to 12
+  TextControl *txtView = nullptr;
+  TextControl *TXTextControl1 = nullptr;  // the large box editor
+  TextControl *TXTextControl2 = nullptr;  // the cumulative clipboard text box
+  QFrame *LargeEditorFrame = nullptr;
+  QFrame *CumulativeBoxFrame = nullptr;
+  QLabel *lblFormat = nullptr;
+  QLabel *lblFormats = nullptr;
+  QAction *menuAction(const QString &name) const { return actions_.value(name); }
+  QMenu *menu(const QString &name) const { return menus_.value(name); }
+  QToolButton *toolButton(const QString &name) const { return buttons_.value(name); }
+  QWidget *client() const { return client_; }
+  QString frameCaption(const QFrame *frame) const;
+  bool largeEditorShown() const;
+  bool cumulativeBoxShown() const;
+  // The back colour of a box, as a Windows colour value.
+  long boxColour(int n) const;
+  // Where the panes go for the present size.
+  MainWindowLayout currentLayout() const;
+
+ protected:
+  bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void buildWindow();
+  void buildMenus();
+  void buildToolBar();
+  QFrame *buildFrame(const char *name, TextControl *&editor, const char *editorName, const char *marginName,
+                     const char *statusName);
+  void arrange();
+  void placeWindow();
+  void keepWindowPlace();
+  bool confirmExit();
+  void setFrameCaption(QFrame *frame, const QString &caption);
+  void setBoxColour(int n, long colour);
+  QAction *actionForKey(const QKeyEvent &key) const;
+  void startWatching();
+  void stopWatching();
+  // Staging: the clip in txtView; false when nothing could be read.
+  bool stageRichText(const QByteArray &rtf);
+  void stagePlainText(const QString &text);
+  void stageFileList();
+
+  QWidget *client_ = nullptr;
+  std::array<TextControl *, kBoxCount> boxes_{};
+  QHash<QString, QAction *> actions_;
+  QHash<QString, QMenu *> menus_;
+  QHash<QString, QToolButton *> buttons_;
+  // The menu items by their keys: served before the focused editor's own
+  // use of the same key.
+  QHash<QKeyCombination, QAction *> keys_;
+  QHash<const QFrame *, QLabel *> frameCaptions_;
+  std::unique_ptr<cCustomClipboard> clipboard_;
+  QMetaObject::Connection watching_;
+  // Set while the window itself puts the cumulative text on the clipboard
+  // as it closes: that copy is not a clip.
+  bool ownExitCopy_ = false;
+};
+
+}  // namespace vh::snipwatch

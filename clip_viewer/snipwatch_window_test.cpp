@@ -1,0 +1,317 @@
+// The main window through its own entries: start-up, layout, the menus,
+// keys and tool bar, and the exit with its two questions.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include "clip_viewer/test_snipwatch_window.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh::snipwatch {
+namespace {
+
+using WindowTest = SnipwatchWindowTest;
+
+const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
+
+// The commands this installation carries out itself.
+const QStringList kBuilt = {"mnuExit", "cmdDesktop", "mnuCumulative", "mnuCopyOneBox", "mnuHelp", "mnuSettings"};
+
+QByteArray settingsWithStartView(int startWithCumulativeBox) {
+  SnipwatchSettings s;
+  s.set(line::MainWindowTop, 900);
+  s.set(line::MainWindowLeft, 1200);
+  s.set(line::MainWindowWidth, 12000);
+  s.set(line::MainWindowHeight, 11000);
+  s.set(line::StartWithCumulativeBox, startWithCumulativeBox);
+  return s.lines().serialize();
+}
+
+TEST_F(WindowTest, AFirstStartWithoutSettingsOpensAUsableWindowOnTheProgramFolder) {
+  frmSnipwatch &w = start();
+  EXPECT_EQ(w.windowTitle(), "Storage folder: " + programFolder());
+  EXPECT_EQ(w.settings.text(line::StorageFolder), programFolder());
+  EXPECT_EQ(w.SettingsFilePath, path("VH_Snipwatch.ini"));
+  EXPECT_EQ(w.CumulativeSaveName, "Snipwatch_CumulativeContents.rtf");
+  EXPECT_TRUE(prompts().messages.isEmpty());  // no settings file: nothing said
+  const QRect area = w.screen()->availableGeometry();
+  EXPECT_GE(w.width(), twipsToPixels(kMinWindowWidth));
+  EXPECT_GE(w.height(), twipsToPixels(kMinWindowHeight));
+  EXPECT_NEAR(w.width(), std::max(area.width() * 3 / 4, twipsToPixels(kMinWindowWidth)), 2);
+  EXPECT_TRUE(area.contains(w.geometry()));
+  // No colour chosen: the buttons keep the system's colour, never black.
+  EXPECT_NE(w.toolButton("cmdSettings")->palette().color(QPalette::Button), QColor(Qt::black));
+  EXPECT_TRUE(w.rtfBox(1)->isVisible());
+  EXPECT_FALSE(w.CumulativeBoxFrame->isVisible());
+  EXPECT_EQ(w.lblFormats->text(), "Format");
+}
+
+TEST_F(WindowTest, SavedPlaceAndAMissingStorageFolder) {
+  SnipwatchSettings s;
+  s.set(line::MainWindowTop, 900);
+  s.set(line::MainWindowLeft, 1200);
+  s.set(line::MainWindowWidth, 9000);
+  s.set(line::MainWindowHeight, 10500);
+  s.set(line::StorageFolder, path("gone"));
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  EXPECT_EQ(w.geometry(), twipsToPixels(QRect(1200, 900, 9000, 10500)));
+  EXPECT_EQ(w.settings.text(line::StorageFolder), programFolder());
+
+  QDir().mkpath(path("clips"));
+  s.set(line::StorageFolder, path("clips"));
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch other;
+  other.startUp();
+  EXPECT_EQ(other.windowTitle(), "Storage folder: " + path("clips"));
+}
+
+TEST_F(WindowTest, AVerySmallWindowSnapsBackAndTheBoxesFollowTheSize) {
+  frmSnipwatch &w = start();
+  w.resize(100, 100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.width(), twipsToPixels(kMinWindowWidth));
+  EXPECT_EQ(w.height(), twipsToPixels(kMinWindowHeight));
+  w.resize(1000, 800);
+  QCoreApplication::processEvents();
+  const MainWindowLayout l = w.currentLayout();
+  for (int n = 1; n <= kBoxCount; ++n)
+    EXPECT_EQ(w.rtfBox(n)->geometry(), twipsToPixels(QRect(l.boxes[n - 1].left, l.boxes[n - 1].top,
+                                                           l.boxes[n - 1].width, l.boxes[n - 1].height)));
+  EXPECT_NEAR(w.rtfBox(12)->geometry().right(), w.client()->width() - 1, 1);
+}
+
+TEST_F(WindowTest, EveryItemOfLaterWindowsSaysItIsNotAvailable) {
+  frmSnipwatch &w = start();
+  int items = 0;
+  for (QAction *a : w.findChildren<QAction *>()) {
+    if (a->objectName().isEmpty() || kBuilt.contains(a->objectName()) || a->isSeparator()) continue;
+    prompts().clear();
+    a->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << a->objectName().toStdString();
+    EXPECT_EQ(prompts().messages[0].text, kNotAvailable) << a->objectName().toStdString();
+    ++items;
+  }
+  EXPECT_EQ(items, 22);  // 27 menu items less the five of this window
+  int buttons = 0;
+  for (QToolButton *b : w.client()->findChildren<QToolButton *>()) {
+    if (b->objectName() == "cmdExit" || b->objectName() == "cmdDesktop" || b->objectName() == "cmdSettings" ||
+        b->objectName() == "cmdCopyOneBox")
+      continue;
+    prompts().clear();
+    b->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << b->objectName().toStdString();
+    EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+    ++buttons;
+  }
+  EXPECT_EQ(buttons, 14);
+  // The hidden item of the file menu stays hidden.
+  EXPECT_FALSE(w.menuAction("mnuIntoClipboard")->isVisible());
+}
+
+TEST_F(WindowTest, MenuKeysReachTheirCommands) {
+  frmSnipwatch &w = start();
+  w.rtfBox(1)->setFocus();
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Ctrl-Left Mouse Button expands a box to a full window.\r\n"
+            "Ctrl-Left Mouse Button closes the full window again,\r\n"
+            "writing back any changes made to text.\r\n\r\n"
+            "Storage folder:  " + programFolder());
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(w.CumulativeBoxFrame->isVisible());
+  QTest::keyClick(w.TXTextControl2->editor(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_FALSE(w.CumulativeBoxFrame->isVisible());
+
+  int settingsShown = 0;
+  frmSettings::setRunner([&](frmSettings &) { ++settingsShown; });
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F3);
+  EXPECT_EQ(settingsShown, 1);
+  w.toolButton("cmdSettings")->click();
+  EXPECT_EQ(settingsShown, 2);
+
+  prompts().clear();
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F12, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option only with all boxes in one (display: F12)");
+  prompts().clear();
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F12);  // all boxes in one: not here
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+}
+
+TEST_F(WindowTest, TheCumulativeClipboardViewTakesThePlaceOfTheBoxes) {
+  frmSnipwatch &w = start();
+  w.menuAction("mnuCumulative")->trigger();
+  EXPECT_TRUE(w.CumulativeBoxFrame->isVisible());
+  EXPECT_EQ(w.frameCaption(w.CumulativeBoxFrame), " Cumulative clipboard text box ");
+  for (int n = 1; n <= kBoxCount; ++n) EXPECT_FALSE(w.rtfBox(n)->isVisible()) << n;
+  EXPECT_TRUE(w.TXTextControl2->editor()->hasFocus());
+  copyText("seen at once");
+  EXPECT_EQ(w.TXTextControl2->text(), "seen at once\n");
+  w.menuAction("mnuCumulative")->trigger();
+  EXPECT_FALSE(w.CumulativeBoxFrame->isVisible());
+  for (int n = 1; n <= kBoxCount; ++n) EXPECT_TRUE(w.rtfBox(n)->isVisible()) << n;
+}
+
+TEST_F(WindowTest, CopyOneBoxCopiesTheLargeEditorAndTellsHowToPaste) {
+  frmSnipwatch &w = start();
+  w.toolButton("cmdCopyOneBox")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option only with all boxes in one (display: F12)");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+
+  // With the large box editor shown (the full-screen box view).
+  w.HideAllBoxes();
+  w.LargeEditorFrame->show();
+  w.TXTextControl1->setText("box text\r\nsecond paragraph");
+  prompts().clear();
+  w.toolButton("cmdCopyOneBox")->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "box text\nsecond paragraph");
+  EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat("text/rtf"));
+  EXPECT_EQ(w.TXTextControl1->selLength(), 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  EXPECT_EQ(w.LastClipSlot, 0);  // the large editor is shown: no capture
+}
+
+TEST_F(WindowTest, TheFocusToggleGoesToTheTextInView) {
+  frmSnipwatch &w = start();
+  w.CurrentBox = 5;
+  w.ToggleListBarFocus();
+  EXPECT_TRUE(w.rtfBox(5)->editor()->hasFocus());
+  EXPECT_EQ(w.ListBarHasFocus, 1);
+  w.ToggleListBarFocus();
+  EXPECT_EQ(w.ListBarHasFocus, 0);
+  w.menuAction("mnuCumulative")->trigger();
+  w.rtfBox(1)->setFocus();
+  w.ToggleListBarFocus();
+  EXPECT_TRUE(w.TXTextControl2->editor()->hasFocus());
+}
+
+// --- Exit -------------------------------------------------------------------
+
+TEST_F(WindowTest, ClosingWithUnalteredBoxesAsksNothingAndWritesThe42Lines) {
+  frmSnipwatch &w = start();
+  w.resize(900, 760);
+  w.TXTextControl1->setZoomFactor(150);
+  w.menuAction("mnuExit")->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  SnipwatchSettings back;
+  back.read(path("VH_Snipwatch.ini"));
+  EXPECT_EQ(readFile("VH_Snipwatch.ini").count("\r\n"), 42);
+  const QRect place = pixelsToTwips(w.geometry());
+  EXPECT_EQ(back.number(line::MainWindowTop), place.top());
+  EXPECT_EQ(back.number(line::MainWindowLeft), place.left());
+  EXPECT_EQ(back.number(line::MainWindowWidth), 900 * 15);
+  EXPECT_EQ(back.number(line::MainWindowHeight), 760 * 15);
+  EXPECT_EQ(back.number(line::EditorZoom), 150);
+  EXPECT_EQ(back.text(line::StorageFolder), programFolder());
+  EXPECT_EQ(back.number(line::ButtonColour), -1);
+  // Watching has ended.
+  copyText("after the exit");
+  EXPECT_EQ(w.LastClipSlot, 0);
+}
+
+TEST_F(WindowTest, AlteredBoxesAreAskedAboutAndCancelKeepsTheProgramRunning) {
+  const QByteArray original = settingsWithStartView(0);
+  writeFile("VH_Snipwatch.ini", original);
+  frmSnipwatch &w = start();
+  w.BoxesAltered = 1;
+
+  prompts().queueAnswer(mb::Cancel);
+  w.toolButton("cmdExit")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Text boxes have been altered by user.\t\r\n\r\nSave before exiting VH Snipwatch ?\r\n");
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(readFile("VH_Snipwatch.ini"), original);
+
+  // Yes: the boxes cannot be saved in this installation, so nothing is lost.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.close();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, kNotAvailable);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(readFile("VH_Snipwatch.ini"), original);
+
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_NE(readFile("VH_Snipwatch.ini"), original);
+}
+
+TEST_F(WindowTest, StartingWithTheCumulativeBoxAsksAboutTheClipboardAndThenTheBoxes) {
+  writeFile("VH_Snipwatch.ini", settingsWithStartView(1));
+  copyText("first clip");
+  frmSnipwatch &w = start();
+  // The start view.
+  EXPECT_TRUE(w.CumulativeBoxFrame->isVisible());
+  EXPECT_EQ(w.frameCaption(w.CumulativeBoxFrame), " Cumulative clipboard text box ");
+  EXPECT_FALSE(w.rtfBox(1)->isVisible());
+  EXPECT_EQ(w.TXTextControl2->text(), "first clip\n");
+  w.BoxesAltered = 1;
+
+  prompts().queueAnswer(mb::Cancel);
+  w.close();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Save cumulative clipboard text box to\r\n\r\nWindows clipboard before exiting VH Snipwatch ?\r\n");
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
+  EXPECT_TRUE(w.isVisible());
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);     // to the clipboard
+  prompts().queueAnswer(mb::Cancel);  // the altered boxes are asked about too
+  w.close();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Text boxes have been altered by user."));
+  EXPECT_TRUE(w.isVisible());
+  const QMimeData *left = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(left);
+  EXPECT_TRUE(left->hasFormat("text/rtf")) << left->formats().join(",").toStdString();
+  EXPECT_EQ(left->text(), "first clip\n");
+  // The program's own copy is no clip: the cumulative text did not grow.
+  EXPECT_EQ(w.TXTextControl2->text(), "first clip\n");
+  EXPECT_EQ(w.LastClipSlot, 1);
+
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  SnipwatchSettings back;
+  back.read(path("VH_Snipwatch.ini"));
+  EXPECT_EQ(back.number(line::StartWithCumulativeBox), 1);
+}
+
+TEST_F(WindowTest, AMinimisedWindowIsMaximisedBeforeItsPlaceIsKept) {
+  frmSnipwatch &w = start();
+  w.showMinimized();
+  QCoreApplication::processEvents();
+  const QSize normal = w.normalGeometry().size();
+  w.close();
+  EXPECT_TRUE(w.isMaximized());
+  SnipwatchSettings back;
+  back.read(path("VH_Snipwatch.ini"));
+  EXPECT_EQ(back.number(line::MainWindowWidth), pixelsToTwips(w.geometry().width()));
+  EXPECT_EQ(back.number(line::MainWindowHeight), pixelsToTwips(w.geometry().height()));
+  EXPECT_NE(w.geometry().size(), normal);
+}
+
+}  // namespace
+}  // namespace vh::snipwatch
