@@ -1,6 +1,5 @@
 #include "common/platform/system/udisks.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -8,14 +7,12 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusReply>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include "common/platform/system/drives.h"
+#include "common/platform/system/event_wait.h"
 
 namespace vh {
 namespace {
@@ -84,12 +81,6 @@ QDBusMessage callUDisks(const QString &path, const QString &interface, const QSt
     if (!pending.isFinished()) loop.exec();
   }
   return pending.reply();
-}
-
-void pauseProcessing(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
 }
 
 QVariantList noOptions() { return {QVariant::fromValue(QVariantMap())}; }
@@ -207,7 +198,7 @@ UDisksOutcome releaseDriveAt(const QString &mountPath, int attempts, int pauseMs
   // began; once an attempt unmounted some of it, by its object path.
   QString drivePath;
   for (int attempt = 0; attempt < attempts; ++attempt) {
-    if (attempt > 0) pauseProcessing(pauseMs);
+    if (attempt > 0) waitProcessingEvents(pauseMs);
     const UDisksState state = readUDisksState();
     if (state.serviceMissing) {
       last = {false, true, state.error};
