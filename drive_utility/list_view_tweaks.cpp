@@ -10,7 +10,9 @@ QHeaderView *cLV::GetHeaderHandle(QTreeWidget *CListView) const { return CListVi
 int cLV::FlatListView(QTreeWidget *CListView, QWidget *) const {
   QHeaderView *header = GetHeaderHandle(CListView);
   if (!header) return 0;
-  header->setSectionsClickable(!header->sectionsClickable());
+  // Qt's headers are drawn as buttons only while their sections take
+  // clicks: flat is not clickable.
+  header->setSectionsClickable(false);
   header->viewport()->update();
   return 0;
 }

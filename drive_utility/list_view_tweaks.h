@@ -10,8 +10,7 @@ namespace vh::drive_utility {
 class cLV {
  public:
   QHeaderView *GetHeaderHandle(QTreeWidget *CListView) const;
-  // Switches the header's button look over (flat when it had buttons) and
-  // has it drawn anew; returns 0.
+  // Gives the header the flat look and has it drawn anew; returns 0.
   int FlatListView(QTreeWidget *CListView, QWidget *COwner) const;
   // The columns after the first take the width of their contents.
   void OptimalHeaderWidth(QTreeWidget *CListView) const;
