@@ -40,8 +40,12 @@ QString settingsFilePath() {
 }
 
 DiskProbeSettings readDiskProbeSettings(IniLists &lists, const QString &path) {
+  return diskProbeSettingsFrom(lists, readIniFile(path));
+}
+
+DiskProbeSettings diskProbeSettingsFrom(IniLists &lists, const QByteArray &text) {
   lists.ClearIniLists();
-  lists.ReadIniSection(path, kSettingsSection);
+  lists.readIniSectionText(text, kSettingsSection);
   DiskProbeSettings s;
   bool seenUnit = false, seenLeft = false, seenTop = false;
   for (int i = 0; i < lists.IniKeyCount(); ++i) {

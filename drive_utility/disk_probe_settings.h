@@ -24,6 +24,7 @@ struct DiskProbeSettings {
 // Reads through the INI lists (emptied first).  The first occurrence of a
 // key counts; a value that is not a whole number is left out.
 DiskProbeSettings readDiskProbeSettings(IniLists &lists, const QString &path);
+DiskProbeSettings diskProbeSettingsFrom(IniLists &lists, const QByteArray &text);
 
 QByteArray diskProbeSettingsText(int unitIndex, int left, int top);
 bool writeDiskProbeSettings(const QString &path, int unitIndex, int left, int top, QString *error = nullptr);
