@@ -45,6 +45,7 @@ TEST_F(SettingsFileTest, KeysAreReadByNameWhateverTheirOrder) {
       {"huge number", "[Disk Probe]\nDT_LEFT=99999999999999\n", {}, {}, {}},
       {"keys missing", "[Disk Probe]\n", {}, {}, {}},
       {"no section", "cmbSize=1\nDT_LEFT=300\n", {}, {}, {}},
+      {"huge", "[Disk Probe]\nDT_LEFT=300\n" + QByteArray(70000, ';'), {}, {}, {}},
       {"binary", QByteArray("\x01\xff[Disk Probe]\n\xfe\x80=\x90\n", 21), {}, {}, {}},
   };
   for (const Case &c : cases) {
