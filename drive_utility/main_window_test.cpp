@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/system/udisks.h"
 #include "common/platform/system/units.h"
 #include "drive_utility/test_disk_probe.h"
@@ -358,6 +359,20 @@ TEST_F(MainWindowTest, EscapeQuitsAndSavesTheSettingsByteForByte) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(settingsBytes(),
             "[Disk Probe]\r\nchkAuto=1\r\nchkTray=0\r\nchkAutostart=0\r\ncmbSize=1\r\nDT_LEFT=300\r\nDT_TOP=450\r\n");
+}
+
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenWholeLeaveTheOldFile) {
+  const QByteArray old = "[Disk Probe]\r\ncmbSize=1\r\nDT_LEFT=300\r\nDT_TOP=450\r\n";
+  writeFile("Disk_Probe.ini", old);
+  frmMain &w = startWindow();
+  {
+    vh::test::WriteLimit limit(20);
+    ASSERT_TRUE(limit.active());
+    w.close();
+  }
+  EXPECT_EQ(readFile("Disk_Probe.ini"), old);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The settings could not be saved:\r\n" + path("Disk_Probe.ini")));
 }
 
 TEST_F(MainWindowTest, QuitCommandsCloseTheWindow) {
