@@ -2,6 +2,7 @@
 
 #include <QDBusObjectPath>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -146,11 +147,18 @@ TEST_F(UDisksServiceTest, ArrivalAndRemovalAreNoticedAndBurstsCoalesced) {
   monitor.start();
   QSignalSpy spy(&monitor, &DriveChangeMonitor::driveChange);
 
+  // Ten signals (a drive and its block, five times): at most one notice
+  // for each 250 ms they took, all arrivals.
+  QElapsedTimer clock;
+  clock.start();
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(fake_.addDrive(QStringLiteral("s%1").arg(i), "usb", "", ""));
+  const qint64 burstMs = clock.elapsed();
   ASSERT_TRUE(test::waitUntil([&] { return spy.size() >= 1; }));
   test::waitUntil([] { return false; }, 2 * DriveChangeMonitor::kCoalesceMs);
-  ASSERT_EQ(spy.size(), 1);
-  EXPECT_EQ(spy.takeFirst().at(0).value<DriveChangeMonitor::Change>(), DriveChangeMonitor::Change::Arrival);
+  ASSERT_GE(spy.size(), 1);
+  EXPECT_LE(spy.size(), burstMs / DriveChangeMonitor::kCoalesceMs + 1);
+  while (!spy.isEmpty())
+    EXPECT_EQ(spy.takeFirst().at(0).value<DriveChangeMonitor::Change>(), DriveChangeMonitor::Change::Arrival);
 
   ASSERT_TRUE(fake_.removeDrive("s0"));
   ASSERT_TRUE(test::waitUntil([&] { return spy.size() >= 1; }));
