@@ -23,7 +23,7 @@ JOBS="${VH_JOBS:-$(nproc)}"
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxkbcommon-dev
-  libgtest-dev libssl-dev
+  libgtest-dev libssl-dev libinih-dev dbus-daemon
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
 )

@@ -103,6 +103,7 @@ QList<Drive> buildDriveTable(QList<MountInfo> mounts) {
     d.totalBytes = m.totalBytes;
     d.freeBytes = m.freeBytes;
     d.name = m.name;
+    d.fileSystem = QString::fromLatin1(m.fileSystemType);
     d.label = m.name;
     if (d.label.isEmpty())
       d.label = (d.type == DriveType::CdRom && !m.ready) ? QStringLiteral("not ready") : QStringLiteral("no label");

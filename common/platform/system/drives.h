@@ -21,6 +21,7 @@ struct Drive {
   DriveType type = DriveType::Fixed;
   QString name;           // the volume's own name, may be empty
   QString label;          // name, else "no label" (or "not ready")
+  QString fileSystem;     // the mount's file-system type: "ext4", "vfat", ...
   qint64 totalBytes = 0;
   qint64 freeBytes = 0;   // free for the user
   bool ready = true;

@@ -1,0 +1,179 @@
+#include "common/platform/system/udisks.h"
+
+#include <QDBusObjectPath>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/platform/system/drives.h"
+#include "common/testing/fake_udisks.h"
+
+namespace vh {
+namespace {
+
+UDisksObjects objectsWithOneStick() {
+  registerUDisksTypes();
+  UDisksObjects objects;
+  objects.insert(QDBusObjectPath("/org/freedesktop/UDisks2/drives/stick"),
+                 {{kUDisksDriveInterface, {{"ConnectionBus", "usb"}, {"CanPowerOff", true}}}});
+  objects.insert(QDBusObjectPath("/org/freedesktop/UDisks2/block_devices/sdb1"),
+                 {{kUDisksBlockInterface,
+                   {{"Drive", QVariant::fromValue(QDBusObjectPath("/org/freedesktop/UDisks2/drives/stick"))},
+                    {"IdLabel", "STICK"},
+                    {"IdType", "vfat"}}},
+                  {kUDisksFilesystemInterface,
+                   {{"MountPoints", QVariant::fromValue(QByteArrayList{QByteArray("/media/u/STICK/\0", 15)})}}}});
+  // A partition table without a file system, and a loop device with no drive.
+  const QVariant stickPath = QVariant::fromValue(QDBusObjectPath("/org/freedesktop/UDisks2/drives/stick"));
+  objects.insert(QDBusObjectPath("/org/freedesktop/UDisks2/block_devices/sdb"),
+                 {{kUDisksBlockInterface, {{"Drive", stickPath}}}});
+  objects.insert(QDBusObjectPath("/org/freedesktop/UDisks2/block_devices/loop0"),
+                 {{kUDisksBlockInterface, {{"Drive", QVariant::fromValue(QDBusObjectPath("/"))}}},
+                  {kUDisksFilesystemInterface, QVariantMap()}});
+  return objects;
+}
+
+TEST(UDisksStateTest, MountsMatchTheirDriveAndLackingPropertiesKeepDefaults) {
+  const UDisksState state = udisksStateFrom(objectsWithOneStick());
+  ASSERT_EQ(state.blocks.size(), 3);
+  const UDisksBlock *stick = state.blockMountedAt("/media/u/STICK");
+  ASSERT_NE(stick, nullptr);
+  EXPECT_EQ(stick->label, "STICK");
+  EXPECT_EQ(stick->fileSystem, "vfat");
+  EXPECT_EQ(busTypeOfMount(state, "/media/u/STICK/"), "Usb");
+  EXPECT_EQ(state.blockMountedAt(""), nullptr);
+  EXPECT_EQ(state.driveMountedAt("/media/u"), nullptr);
+  EXPECT_EQ(busTypeOfMount(state, "/"), "");
+}
+
+TEST(UDisksStateTest, BusNames) {
+  EXPECT_EQ(busTypeText("usb"), "Usb");
+  EXPECT_EQ(busTypeText("ieee1394"), "1394");
+  EXPECT_EQ(busTypeText("sdio"), "");
+  EXPECT_EQ(busTypeText(""), "");
+}
+
+TEST(LeaveDriveTest, MovesTheCurrentFolderOffTheDriveOnly) {
+  QTemporaryDir stick;
+  const QString saved = QDir::currentPath();
+  QDir().mkpath(stick.filePath("docs"));
+  QDir::setCurrent(stick.filePath("docs"));
+  EXPECT_TRUE(leaveDrive(stick.path()));
+  EXPECT_FALSE(QDir::currentPath().startsWith(QDir(stick.path()).canonicalPath()));
+  QDir::setCurrent(saved);
+  EXPECT_TRUE(leaveDrive(stick.path()));
+  EXPECT_EQ(QDir::currentPath(), saved);
+}
+
+class UDisksServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    ASSERT_TRUE(fake_.start(&error)) << error.toStdString();
+  }
+  test::FakeUDisks fake_;
+};
+
+TEST_F(UDisksServiceTest, ReadsDrivesAndTheirBuses) {
+  ASSERT_TRUE(fake_.addDrive("stick", "usb", "/media/u/STICK", "STICK"));
+  ASSERT_TRUE(fake_.addDrive("disk", "", "/data", "DATA"));
+  ASSERT_TRUE(fake_.addIncomplete("odd", "/media/odd"));
+  const UDisksState state = readUDisksState();
+  ASSERT_TRUE(state.ok()) << state.error.toStdString();
+  EXPECT_EQ(busTypeOfMount(state, "/media/u/STICK"), "Usb");
+  EXPECT_EQ(busTypeOfMount(state, "/data"), "");
+  EXPECT_EQ(busTypeOfMount(state, "/media/odd"), "");
+  EXPECT_EQ(state.blockMountedAt("/data")->label, "DATA");
+}
+
+TEST_F(UDisksServiceTest, ReleaseUnmountsThenPowersOffOrEjects) {
+  ASSERT_TRUE(fake_.addDrive("stick", "usb", "/media/u/STICK", "STICK", true));
+  ASSERT_TRUE(fake_.addDrive("card", "usb", "/media/u/CARD", "CARD", false));
+  UDisksOutcome out = releaseDriveAt("/media/u/STICK");
+  EXPECT_TRUE(out.ok) << out.reason.toStdString();
+  out = releaseDriveAt("/media/u/CARD");
+  EXPECT_TRUE(out.ok) << out.reason.toStdString();
+  EXPECT_EQ(fake_.calls(), QStringList({"Unmount stick", "PowerOff stick", "Unmount card", "Eject card"}));
+}
+
+TEST_F(UDisksServiceTest, BusyDriveIsTriedFourTimesAndGivesUDisksReason) {
+  ASSERT_TRUE(fake_.addDrive("stick", "usb", "/media/u/STICK", "STICK"));
+  ASSERT_TRUE(fake_.setBusy("stick", "Error unmounting /dev/sdb1: target is busy"));
+  const UDisksOutcome out = releaseDriveAt("/media/u/STICK", 4, 10);
+  EXPECT_FALSE(out.ok);
+  EXPECT_FALSE(out.serviceMissing);
+  EXPECT_EQ(out.reason, "Error unmounting /dev/sdb1: target is busy");
+  EXPECT_EQ(fake_.calls(), QStringList(4, "Unmount refused stick"));
+}
+
+TEST_F(UDisksServiceTest, UnknownMountIsRefusedWithoutCalls) {
+  const UDisksOutcome out = releaseDriveAt("/nowhere");
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.reason, "No drive is mounted at /nowhere.");
+  EXPECT_TRUE(fake_.calls().isEmpty());
+}
+
+TEST_F(UDisksServiceTest, LabelIsSetOrRefusedWithReason) {
+  ASSERT_TRUE(fake_.addDrive("stick", "usb", "/media/u/STICK", "STICK"));
+  EXPECT_TRUE(setFilesystemLabel("/media/u/STICK", "NEWNAME").ok);
+  EXPECT_EQ(readUDisksState().blockMountedAt("/media/u/STICK")->label, "NEWNAME");
+  ASSERT_TRUE(fake_.refuseLabel("stick", "Not authorized to perform operation"));
+  const UDisksOutcome out = setFilesystemLabel("/media/u/STICK", "OTHER");
+  EXPECT_FALSE(out.ok);
+  EXPECT_EQ(out.reason, "Not authorized to perform operation");
+}
+
+TEST_F(UDisksServiceTest, MissingServiceIsToldApart) {
+  ASSERT_TRUE(fake_.addDrive("stick", "usb", "/media/u/STICK", "STICK"));
+  fake_.stop();
+  EXPECT_TRUE(readUDisksState().serviceMissing);
+  const UDisksOutcome release = releaseDriveAt("/media/u/STICK");
+  EXPECT_TRUE(release.serviceMissing);
+  EXPECT_EQ(release.reason, udisksMissingText());
+  EXPECT_TRUE(setFilesystemLabel("/media/u/STICK", "X").serviceMissing);
+}
+
+TEST_F(UDisksServiceTest, ArrivalAndRemovalAreNoticedAndBurstsCoalesced) {
+  QTemporaryDir dir;
+  const QString root = QDir(dir.path()).filePath("c");
+  QDir().mkpath(root);
+  Drive c;
+  c.letter = 'C';
+  c.root = root;
+  setDriveTableOverride({c});
+  DriveChangeMonitor monitor;
+  monitor.start();
+  QSignalSpy spy(&monitor, &DriveChangeMonitor::driveChange);
+
+  // Ten signals (a drive and its block, five times): at most one notice
+  // for each 250 ms they took, all arrivals.
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(fake_.addDrive(QStringLiteral("s%1").arg(i), "usb", "", ""));
+  const qint64 burstMs = clock.elapsed();
+  ASSERT_TRUE(test::waitUntil([&] { return spy.size() >= 1; }));
+  test::waitUntil([] { return false; }, 2 * DriveChangeMonitor::kCoalesceMs);
+  ASSERT_GE(spy.size(), 1);
+  EXPECT_LE(spy.size(), burstMs / DriveChangeMonitor::kCoalesceMs + 1);
+  while (!spy.isEmpty())
+    EXPECT_EQ(spy.takeFirst().at(0).value<DriveChangeMonitor::Change>(), DriveChangeMonitor::Change::Arrival);
+
+  ASSERT_TRUE(fake_.removeDrive("s0"));
+  ASSERT_TRUE(test::waitUntil([&] { return spy.size() >= 1; }));
+  EXPECT_EQ(spy.takeFirst().at(0).value<DriveChangeMonitor::Change>(), DriveChangeMonitor::Change::Removal);
+
+  // A mount is told by the drive table: a new root is an arrival.
+  Drive f = c;
+  f.letter = 'F';
+  f.root = QDir(dir.path()).filePath("f");
+  setDriveTableOverride({c, f});
+  ASSERT_TRUE(fake_.setMountPoint("s1", f.root));
+  ASSERT_TRUE(test::waitUntil([&] { return spy.size() >= 1; }));
+  EXPECT_EQ(spy.takeFirst().at(0).value<DriveChangeMonitor::Change>(), DriveChangeMonitor::Change::Arrival);
+  clearDriveTableOverride();
+}
+
+}  // namespace
+}  // namespace vh

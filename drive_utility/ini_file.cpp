@@ -1,0 +1,139 @@
+#include "drive_utility/ini_file.h"
+
+#include <QFile>
+#include <ini.h>
+
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::drive_utility {
+namespace {
+
+// The dialect of the profile functions: ";" begins a comment line, a value
+// runs to the end of its line (no inline comments, no continuation
+// lines), a line without "=" is handed over, and no line is cut short.
+void useProfileDialect() {
+  static const bool done = [] {
+    static char commentPrefixes[] = ";";
+    ini_start_comment_prefixes = commentPrefixes;
+    ini_allow_inline_comments = false;
+    ini_allow_multiline = false;
+    ini_allow_no_value = true;
+    ini_stop_on_first_error = false;
+    ini_use_stack = false;
+    ini_allow_realloc = true;
+    ini_max_line = int(kMaxIniBytes) + 3;
+    return true;
+  }();
+  Q_UNUSED(done);
+}
+
+// libinih takes a text that ends at its first zero byte; bytes past it are
+// not a profile file's text anyway.
+QByteArray parseable(const QByteArray &text) {
+  const int zero = text.indexOf('\0');
+  return zero < 0 ? text : text.left(zero);
+}
+
+QString decode(const char *text) { return text ? decodeFileLine(QByteArray(text)).trimmed() : QString(); }
+
+struct SectionReader {
+  QString wanted;
+  QStringList *keys;
+  QStringList *values;
+  bool ended = false;
+};
+
+int takeSectionLine(void *user, const char *section, const char *name, const char *value) {
+  auto *r = static_cast<SectionReader *>(user);
+  if (r->ended || decode(section).compare(r->wanted, Qt::CaseInsensitive) != 0) return 1;
+  r->keys->append(decode(name));
+  if (!value) {
+    r->ended = true;
+    return 1;
+  }
+  r->values->append(decode(value));
+  return 1;
+}
+
+int takeSectionName(void *user, const char *section, const char *, const char *) {
+  auto *names = static_cast<QStringList *>(user);
+  const QString name = decode(section);
+  if (!name.isEmpty() && !names->contains(name, Qt::CaseInsensitive)) names->append(name);
+  return 1;
+}
+
+QString atIndex(const QStringList &list, const QString &index) {
+  bool ok = false;
+  const int i = index.toInt(&ok);
+  if (!ok || i < 0 || i >= list.size()) return QString();
+  return list[i];
+}
+
+}  // namespace
+
+void IniLists::ClearIniLists() {
+  keys_.clear();
+  values_.clear();
+}
+
+void IniLists::ReadIniSection(const QString &file, const QString &section) {
+  readIniSectionText(readIniFile(file), section);
+}
+
+void IniLists::readIniSectionText(const QByteArray &text, const QString &section) {
+  if (text.isEmpty()) return;
+  useProfileDialect();
+  SectionReader reader{section, &keys_, &values_};
+  ini_parse_string(parseable(text).constData(), takeSectionLine, &reader);
+}
+
+QString IniLists::IniKeyAt(const QString &index) const { return atIndex(keys_, index); }
+QString IniLists::IniValueAt(const QString &index) const { return atIndex(values_, index); }
+
+IniLists &iniLists() {
+  static IniLists lists;
+  return lists;
+}
+
+QStringList iniSectionNames(const QByteArray &text) {
+  useProfileDialect();
+  QStringList names;
+  ini_parse_string(parseable(text).constData(), takeSectionName, &names);
+  names.append(QString());
+  return names;
+}
+
+QStringList ReadIniSectionNames(const QString &file) {
+  bool tooLarge = false;
+  const QByteArray text = readIniFile(file, &tooLarge);
+  if (text.isEmpty() && (tooLarge || !QFile::exists(file))) return {};
+  return iniSectionNames(text);
+}
+
+QByteArray readIniFile(const QString &file, bool *tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  // A device or a growing file may report no size: read one byte past the
+  // limit to tell.
+  const QByteArray bytes = f.read(kMaxIniBytes + 1);
+  if (bytes.size() > kMaxIniBytes) {
+    if (tooLarge) *tooLarge = true;
+    return {};
+  }
+  return bytes;
+}
+
+QByteArray iniSectionText(const QString &section, const QList<IniEntry> &entries) {
+  QByteArray out = encodeFileLine(QLatin1Char('[') + section + QLatin1Char(']')) + "\r\n";
+  for (const IniEntry &e : entries)
+    out += encodeFileLine(e.key + QLatin1Char('=') + (e.value.isEmpty() ? QStringLiteral(" ") : e.value)) + "\r\n";
+  return out;
+}
+
+bool writeIniSection(const QString &file, const QString &section, const QList<IniEntry> &entries,
+                     QString *error) {
+  return writeWholeFile(file, iniSectionText(section, entries), error);
+}
+
+}  // namespace vh::drive_utility

@@ -1,0 +1,110 @@
+#include "drive_utility/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::drive_utility {
+namespace {
+
+struct SectionRead {
+  QStringList keys;
+  QStringList values;
+};
+
+SectionRead readSection(const QByteArray &text, const QString &section) {
+  IniLists lists;
+  lists.ClearIniLists();
+  lists.readIniSectionText(text, section);
+  SectionRead r;
+  for (int i = 0; i < lists.IniKeyCount(); ++i) r.keys.append(lists.IniKeyAt(QString::number(i)));
+  for (int i = 0; i < lists.valueCount(); ++i) r.values.append(lists.IniValueAt(QString::number(i)));
+  return r;
+}
+
+TEST(IniSectionTest, ReadsOneSectionByNameIgnoringCase) {
+  struct Case {
+    const char *name;
+    QByteArray text;
+    QStringList keys;
+    QStringList values;
+  };
+  const QList<Case> cases = {
+      {"plain", "[Disk Probe]\r\ncmbSize=1\r\nDT_LEFT = 300 \r\n", {"cmbSize", "DT_LEFT"}, {"1", "300"}},
+      {"other sections left out", "[A]\nx=1\n[disk probe]\ny=2\n[B]\nz=3\n", {"y"}, {"2"}},
+      {"repeated keys kept in order", "[Disk Probe]\nk=1\nk=2\n", {"k", "k"}, {"1", "2"}},
+      {"comment lines skipped", "[Disk Probe]\n;k=1\nk=2\n", {"k"}, {"2"}},
+      {"no inline comments", "[Disk Probe]\nk=a;b\n", {"k"}, {"a;b"}},
+      {"line without = ends the section", "[Disk Probe]\na=1\njunk\nb=2\n", {"a", "junk"}, {"1"}},
+      {"keys before any section belong to none", "k=1\n[Disk Probe]\nj=2\n", {"j"}, {"2"}},
+      {"no section", "cmbSize=1\nDT_LEFT=5\n", {}, {}},
+      {"empty file", "", {}, {}},
+      {"zero byte ends the text", QByteArray("[Disk Probe]\na=1\n\0b=2\n", 23), {"a"}, {"1"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const SectionRead r = readSection(c.text, "Disk Probe");
+    EXPECT_EQ(r.keys, c.keys);
+    EXPECT_EQ(r.values, c.values);
+  }
+}
+
+TEST(IniSectionTest, LongLinesAreNotCutShort) {
+  const QByteArray longValue(20000, 'v');
+  const SectionRead r = readSection("[USB]\nkey=" + longValue + "\nnext=1\n", "USB");
+  ASSERT_EQ(r.keys, QStringList({"key", "next"}));
+  EXPECT_EQ(r.values.front().size(), longValue.size());
+}
+
+TEST(IniSectionTest, VeryLongSectionNamesAreFoundByTheNamesTheFileGives) {
+  const QByteArray text = "[" + QByteArray(3000, 's') + "]\nkey=1\n[" + QByteArray(3000, 't') + "]\nkey=2\n";
+  const QStringList names = iniSectionNames(text);
+  ASSERT_EQ(names.size(), 3);
+  EXPECT_EQ(readSection(text, names[0]).values, QStringList({"1"}));
+  EXPECT_EQ(readSection(text, names[1]).values, QStringList({"2"}));
+}
+
+TEST(IniSectionTest, ListsAppendUntilClearedAndAnswerEmptyBeyondTheirEnd) {
+  IniLists lists;
+  EXPECT_EQ(lists.IniKeyCount(), 0);
+  EXPECT_EQ(lists.IniKeyAt("0"), "");
+  lists.ClearIniLists();
+  lists.readIniSectionText("[a]\nx=1\n", "a");
+  lists.readIniSectionText("[b]\ny=2\n", "b");
+  EXPECT_EQ(lists.IniKeyCount(), 2);
+  EXPECT_EQ(lists.IniValueAt("1"), "2");
+  for (const char *bad : {"2", "-1", "x", ""}) EXPECT_EQ(lists.IniValueAt(bad), "") << bad;
+  lists.ClearIniLists();
+  EXPECT_EQ(lists.IniKeyCount(), 0);
+}
+
+TEST(IniSectionTest, SectionNamesInFileOrderThenOneEmpty) {
+  EXPECT_EQ(iniSectionNames("[Stick]\na=1\n[Owner]\nb=2\n[stick]\nc=3\n"), QStringList({"Stick", "Owner", ""}));
+  EXPECT_EQ(iniSectionNames("no sections\n"), QStringList({""}));
+}
+
+class IniFileTest : public vh::test::ProgramFolderTest {};
+
+TEST_F(IniFileTest, FilesOverTheLimitAreNotRead) {
+  QByteArray big = "[USB]\nPath=\\docs\n";
+  big += QByteArray(kMaxIniBytes, ';');
+  const QString file = writeFile("USB.ini", big);
+  bool tooLarge = false;
+  EXPECT_TRUE(readIniFile(file, &tooLarge).isEmpty());
+  EXPECT_TRUE(tooLarge);
+  EXPECT_TRUE(ReadIniSectionNames(file).isEmpty());
+  IniLists lists;
+  lists.ReadIniSection(file, "USB");
+  EXPECT_EQ(lists.IniKeyCount(), 0);
+  EXPECT_TRUE(ReadIniSectionNames(path("missing.ini")).isEmpty());
+}
+
+TEST_F(IniFileTest, SectionIsWrittenWholeWithCrLf) {
+  const QString file = path("out.ini");
+  writeFile("out.ini", "[Old]\nkept=no\n");
+  ASSERT_TRUE(writeIniSection(file, "Disk Probe", {{"a", "1"}, {"empty", ""}}));
+  EXPECT_EQ(readFile("out.ini"), QByteArray("[Disk Probe]\r\na=1\r\nempty= \r\n"));
+}
+
+}  // namespace
+}  // namespace vh::drive_utility

@@ -1,0 +1,406 @@
+#include "drive_utility/main_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/test_write_limit.h"
+#include "common/platform/system/udisks.h"
+#include "common/platform/system/units.h"
+#include "drive_utility/test_disk_probe.h"
+#include "drive_utility/usage_bar.h"
+
+namespace vh::drive_utility {
+namespace {
+
+using vh::test::waitUntil;
+
+class MainWindowTest : public test::DiskProbeTest {
+ protected:
+  QTreeWidgetItem *row(const QString &text) {
+    for (int i = 0; i < window->ListView1->topLevelItemCount(); ++i)
+      if (window->ListView1->topLevelItem(i)->text(0) == text) return window->ListView1->topLevelItem(i);
+    return nullptr;
+  }
+  QStringList rowCells(const QString &text) {
+    QTreeWidgetItem *r = row(text);
+    return r ? QStringList({r->text(0), r->text(1), r->text(2)}) : QStringList();
+  }
+  void clickRow(const QString &text) {
+    QTreeWidgetItem *r = row(text);
+    ASSERT_NE(r, nullptr) << text.toStdString();
+    QTest::mouseClick(window->ListView1->viewport(), Qt::LeftButton, {},
+                      window->ListView1->visualItemRect(r).center());
+  }
+  // Only these rows selected, as the user leaves them.
+  void selectRows(const QStringList &texts) {
+    window->ListView1->clearSelection();
+    for (const QString &t : texts) row(t)->setSelected(true);
+  }
+  void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window->ListView1, Qt::Key(qtKey), modifiers);
+  }
+  QStringList messageTexts() const {
+    QStringList texts;
+    for (const MessageRequest &m : prompts().messages) texts.append(m.text);
+    return texts;
+  }
+  QString settingsBytes() { return QString::fromLatin1(readFile("Disk_Probe.ini")); }
+};
+
+TEST_F(MainWindowTest, ListsDrivesWithTypesAndLabelsAndTellsOfUsbInTheCaption) {
+  frmMain &w = startWindow();
+  EXPECT_EQ(w.rowTexts(), QStringList({"C:\\", "D:\\", "E:\\", "F:\\"}));
+  EXPECT_EQ(rowCells("C:\\"), QStringList({"C:\\", "no label", "Fixed"}));
+  EXPECT_EQ(rowCells("D:\\"), QStringList({"D:\\", "DATA", "Fixed"}));
+  EXPECT_EQ(rowCells("E:\\"), QStringList({"E:\\", "STICK", "Removable"}));
+  EXPECT_EQ(rowCells("F:\\"), QStringList({"F:\\", "no label", "Removable"}));
+  EXPECT_EQ(row("E:\\")->toolTip(0), drives[2].root);
+  EXPECT_EQ(w.windowTitle(), "Disk Probe  [ USB device(s) found on this computer ]");
+  EXPECT_EQ(w.lstDrives().at(2), "E:\\STICK (USB)");
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"C:\\"}));
+  // The panel shows the first fixed drive; the units box starts on GB.
+  EXPECT_EQ(w.txtFAT->text(), "ext4");
+  EXPECT_EQ(w.lblHDSize->text(), "100.00");
+  EXPECT_EQ(w.lblSize[2]->text(), "GB");
+  EXPECT_FALSE(w.cmdSetLabel->isEnabled());
+  EXPECT_EQ(w.txtNotify->text(), " Drive: C:\\   Label: no label");
+  EXPECT_FALSE(w.ListView1->header()->sectionsClickable());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, StartDrivePreselectsOnlyAnExactRoot) {
+  struct Case {
+    QString commandLine;
+    QString selected;
+    QString label;
+  };
+  const QList<Case> cases = {
+      {"E:\\", "E:\\", "STICK"}, {"e:\\", "C:\\", ""},       {"E:", "C:\\", ""},
+      {"E:\\Docs", "C:\\", ""},  {"junk", "C:\\", ""},       {drives[2].root, "E:\\", "STICK"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.commandLine.toStdString());
+    frmMain &w = startWindow(c.commandLine);
+    EXPECT_EQ(w.selectedRowTexts(), QStringList({c.selected}));
+    EXPECT_EQ(w.txtDT_Cap->text(), c.label);
+    EXPECT_TRUE(w.txtNotify->text().startsWith(" Drive: " + c.selected));
+  }
+}
+
+TEST_F(MainWindowTest, ClickingARowChoosesItAndTheUnitsRescale) {
+  frmMain &w = startWindow();
+  clickRow("E:\\");
+  EXPECT_EQ(w.chosenDrive(), "E:\\");
+  EXPECT_EQ(w.txtDT_Cap->text(), "STICK");
+  EXPECT_EQ(w.txtFAT->text(), "vfat");
+  EXPECT_EQ(w.lblHDUsed->text(), "37.00");
+  EXPECT_EQ(w.txtNotify->text(), " Drive: E:\\   Label: STICK");
+  EXPECT_TRUE(w.cmdSetLabel->isEnabled());
+  const QImage bar = w.Picture1->picture();
+  EXPECT_EQ(bar.pixelColor(0, bar.height() - 1), kUsedColour);
+  w.cmbSize->setCurrentIndex(1);
+  EXPECT_EQ(w.lblHDUsed->text(), "37888.00");
+  for (QLabel *unit : w.lblSize) EXPECT_EQ(unit->text(), "MB");
+  EXPECT_EQ(w.Picture1->picture(), bar);
+}
+
+TEST_F(MainWindowTest, ReleasingOneUsbDriveUnmountsAndPowersItOff) {
+  frmMain &w = startWindow("E:\\");
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick"}));
+  EXPECT_EQ(w.lblUSBMessage->text(), "USB device at [ E:\\ ]  has been released.");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_FALSE(w.releasing());
+  EXPECT_TRUE(w.cmdRemoveUSB->isEnabled());
+  EXPECT_TRUE(w.cmdClose->isEnabled());
+}
+
+TEST_F(MainWindowTest, ReleasingTwoDrivesCountsThem) {
+  frmMain &w = startWindow();
+  selectRows({"E:\\", "F:\\"});
+  w.mnuRemoveUSB->trigger();
+  EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick", "Unmount card", "PowerOff card"}));
+  EXPECT_EQ(w.lblUSBMessage->text(), "2 USB drives released.");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(MainWindowTest, SataDriveIsNotReleased) {
+  frmMain &w = startWindow();
+  selectRows({"D:\\", "E:\\"});
+  w.popupItems[0]->trigger();
+  EXPECT_EQ(messageTexts(), QStringList({"Not a USB device!"}));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_TRUE(fake.calls().isEmpty());
+  EXPECT_TRUE(w.Frame1->isVisible());
+  EXPECT_FALSE(w.frameNotify->isVisible());
+}
+
+TEST_F(MainWindowTest, BusyDriveShowsUDisksReasonThenUnableToRelease) {
+  ASSERT_TRUE(fake.setBusy("stick", "Error unmounting /dev/sdb1: target is busy"));
+  frmMain &w = startWindow("E:\\");
+  key(Qt::Key_Delete);
+  EXPECT_EQ(messageTexts(),
+            QStringList({"Error unmounting /dev/sdb1: target is busy", "Unable to release  E:\\"}));
+  EXPECT_EQ(fake.calls().count("Unmount refused stick"), 4);
+  EXPECT_FALSE(w.releasing());
+}
+
+TEST_F(MainWindowTest, OnlyTheSystemDriveOrNothingSelectedReleasesNothing) {
+  frmMain &w = startWindow();
+  key(Qt::Key_Return);
+  selectRows({});
+  key(Qt::Key_Enter);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(fake.calls().isEmpty());
+  EXPECT_TRUE(w.cmdRemoveUSB->isEnabled());
+}
+
+TEST_F(MainWindowTest, WithoutUDisksTheReleaseSaysTheServiceIsMissing) {
+  fake.stop();
+  frmMain &w = startWindow("E:\\");
+  EXPECT_EQ(w.windowTitle(), "Disk Probe  [ no USB device found on this computer ]");
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  EXPECT_EQ(messageTexts(), QStringList({joinLines({"Unable to release  E:\\", udisksMissingText()})}));
+}
+
+TEST_F(MainWindowTest, RepliesLackingPropertiesCountAsNoUsb) {
+  Drive g = drives[3];
+  g.letter = 'G';
+  g.root = path("driveG");
+  QDir().mkpath(g.root);
+  drives.append(g);
+  setTable(drives);
+  ASSERT_TRUE(fake.addIncomplete("odd", g.root));
+  frmMain &w = startWindow("G:\\");
+  EXPECT_EQ(w.lstDrives().at(4), "G:\\");
+  w.cmdRemoveUSB_Click();
+  EXPECT_EQ(messageTexts(), QStringList({"Not a USB device!"}));
+}
+
+TEST_F(MainWindowTest, ClosingIsRefusedWhileReleasing) {
+  ASSERT_TRUE(fake.setBusy("stick", "busy"));
+  frmMain &w = startWindow("E:\\");
+  QTimer::singleShot(100, &w, [&w] { w.close(); });
+  w.cmdRemoveUSB_Click();
+  EXPECT_TRUE(messageTexts().contains("Cannot close program while USB drive(s) are being released."));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(QFile::exists(path("Disk_Probe.ini")));
+}
+
+TEST_F(MainWindowTest, ArrivalRebuildsTheListAndSelectsTheNewDrive) {
+  frmMain &w = startWindow();
+  const QList<Drive> before = drives;
+  QList<Drive> grown = drives;
+  Drive g = drives[2];
+  g.letter = 'G';
+  g.name = "NEWSTICK";
+  g.root = path("driveG");
+  QDir().mkpath(g.root);
+  grown.append(g);
+  setTable(grown);
+  ASSERT_TRUE(fake.addDrive("new", "usb", g.root, "NEWSTICK"));
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().contains("G:\\"); }));
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"C:\\", "G:\\"}));
+  EXPECT_EQ(w.changedRoot(), "G:\\");
+  EXPECT_EQ(rowCells("G:\\"), QStringList({"G:\\", "NEWSTICK", "Removable"}));
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(w.isVisible());
+  // The panel shows the first fixed or removable drive.
+  EXPECT_EQ(w.driveObject()->p_GetDriveLetters("0"), "C:\\");
+
+  setTable(before);
+  ASSERT_TRUE(fake.removeDrive("new"));
+  ASSERT_TRUE(waitUntil([&] { return !w.rowTexts().contains("G:\\"); }));
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"C:\\"}));
+  EXPECT_EQ(w.lblHDSize->text(), "");
+  EXPECT_EQ(w.txtDT_Cap->text(), "");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, ReleasedDriveLeavesTheListWhenItsMountGoes) {
+  frmMain &w = startWindow("F:\\");
+  QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
+  setTable(drives.mid(0, 3));
+  ASSERT_TRUE(fake.setMountPoint("system", drives[0].root));  // any change makes the monitor look
+  ASSERT_TRUE(waitUntil([&] { return !w.rowTexts().contains("F:\\"); }));
+  EXPECT_EQ(w.rowTexts(), QStringList({"C:\\", "D:\\", "E:\\"}));
+}
+
+TEST_F(MainWindowTest, SettingTheLabelAsksAndRefreshesTheRow) {
+  frmMain &w = startWindow("E:\\");
+  w.txtDT_Cap->setText("NEWNAME");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Set the label for this drive ?\r\n");
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNo);
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
+  EXPECT_EQ(rowCells("E:\\"), QStringList({"E:\\", "NEWNAME", "Removable"}));
+  EXPECT_EQ(w.txtNotify->text(), " Drive: E:\\   Label: NEWNAME");
+}
+
+TEST_F(MainWindowTest, LabelLongerThanElevenIsRefusedAndNoKeepsIt) {
+  frmMain &w = startWindow("E:\\");
+  w.txtDT_Cap->setText("TWELVECHARSX");
+  prompts().queueAnswer(mb::Yes);
+  w.cmdSetLabel_Click();
+  EXPECT_EQ(messageTexts().last(), "Max. length of label is 11 characters !");
+  EXPECT_EQ(prompts().messages.last().icon, mb::Information);
+  EXPECT_EQ(prompts().messages.last().title, w.windowTitle());
+  EXPECT_EQ(w.txtDT_Cap->selectionStart(), 11);
+  EXPECT_EQ(w.txtDT_Cap->selectedText(), "X");
+  w.txtDT_Cap->setText("ELEVENCHARS");
+  prompts().queueAnswer(mb::No);
+  w.cmdSetLabel_Click();
+  EXPECT_TRUE(fake.calls().isEmpty());
+  prompts().queueAnswer(mb::Yes);
+  w.cmdSetLabel_Click();
+  EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick ELEVENCHARS"}));
+}
+
+TEST_F(MainWindowTest, RefusedLabelIsReportedWithItsReason) {
+  ASSERT_TRUE(fake.refuseLabel("stick", "Not authorized to perform operation"));
+  frmMain &w = startWindow("E:\\");
+  w.txtDT_Cap->setText("NEW");
+  prompts().queueAnswer(mb::Yes);
+  w.cmdSetLabel_Click();
+  EXPECT_EQ(messageTexts().last(),
+            joinLines({"The label of E:\\ could not be set.", "Not authorized to perform operation"}));
+  EXPECT_EQ(rowCells("E:\\").at(1), "STICK");
+}
+
+TEST_F(MainWindowTest, SiblingProgramsAreLookedForAndStartedWithTheRow) {
+  frmMain &w = startWindow("E:\\");
+  w.mnuScanFiles->trigger();
+  QTest::mouseClick(w.cmdSmallExplorer, Qt::LeftButton);
+  w.popupItems[5]->trigger();
+  w.popupItems[6]->trigger();
+  EXPECT_EQ(messageTexts(), QStringList({"Cannot find the File Scanner.", "Cannot find the Small Explorer.",
+                                         "Cannot find the File Scanner.", "Cannot find the Small Explorer."}));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_TRUE(started.isEmpty());
+  writeFile("FileScanner", "#!/bin/sh\n");
+  QTest::mouseClick(w.cmdSelectUtility, Qt::LeftButton);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("FileScanner"));
+  EXPECT_EQ(started[0].arguments, QStringList({"E:\\"}));
+  // The install folder on another drive is found by its drive-less path.
+  writeFile("driveD/Drive_G/Pellbrook/SmallExplorer/SmallExplorer", "#!/bin/sh\n");
+  w.mnuQuickLaunch->trigger();
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[1].program, path("driveD/Drive_G/Pellbrook/SmallExplorer/SmallExplorer"));
+}
+
+TEST_F(MainWindowTest, ExplorerAndRecycleBinOpenThroughTheDesktop) {
+  qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
+  frmMain &w = startWindow("E:\\");
+  w.mnuExplore->trigger();
+  QTest::mouseClick(w.cmdExplore, Qt::LeftButton);
+  w.popupItems[2]->trigger();
+  w.mnuRecycleBin->trigger();
+  w.popupItems[3]->trigger();
+  qunsetenv("XDG_DATA_HOME");
+  ASSERT_EQ(opened.size(), 5);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(opened[i], QUrl::fromLocalFile(drives[2].root));
+  EXPECT_EQ(opened[3], QUrl::fromLocalFile(path("data/Trash/files")));
+  EXPECT_EQ(opened[4], opened[3]);
+}
+
+TEST_F(MainWindowTest, AboutTellsWhatTheUtilityDoes) {
+  frmMain &w = startWindow();
+  QTest::mouseClick(w.cmdAbout, Qt::LeftButton);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(
+      "With the present utility you can monitor the drives on your computer. It will\r\n"));
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("the system\t\r\ntray and specify that it should start "
+                                                  "automatically with Windows if you wish.\r\n"));
+}
+
+TEST_F(MainWindowTest, RightButtonOpensThePopupWithReleaseAsDefault) {
+  frmMain &w = startWindow();
+  QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+  EXPECT_TRUE(w.mnuPopup->isVisible());
+  EXPECT_EQ(w.mnuPopup->defaultAction(), w.popupItems[0]);
+  EXPECT_EQ(w.popupItems[8]->text(), "Quit program");
+  w.mnuPopup->hide();
+}
+
+TEST_F(MainWindowTest, ShiftCtrlF2CentresAndTheSizeStays) {
+  frmMain &w = startWindow();
+  const QSize size = w.size();
+  w.move(0, 0);
+  key(Qt::Key_F2, Qt::ShiftModifier | Qt::ControlModifier);
+  const QRect area = w.screen()->availableGeometry();
+  EXPECT_EQ(w.frameGeometry().left(), area.left() + (area.width() - w.frameGeometry().width()) / 2);
+  EXPECT_EQ(w.frameGeometry().top(), area.top() + (area.height() - w.frameGeometry().height()) / 2);
+  w.resize(200, 100);
+  EXPECT_EQ(w.size(), size);
+  EXPECT_EQ(w.minimumSize(), w.maximumSize());
+}
+
+TEST_F(MainWindowTest, EscapeQuitsAndSavesTheSettingsByteForByte) {
+  frmMain &w = startWindow();
+  w.cmbSize->setCurrentIndex(1);
+  w.move(20, 30);
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(settingsBytes(),
+            "[Disk Probe]\r\nchkAuto=1\r\nchkTray=0\r\nchkAutostart=0\r\ncmbSize=1\r\nDT_LEFT=300\r\nDT_TOP=450\r\n");
+}
+
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenWholeLeaveTheOldFile) {
+  const QByteArray old = "[Disk Probe]\r\ncmbSize=1\r\nDT_LEFT=300\r\nDT_TOP=450\r\n";
+  writeFile("Disk_Probe.ini", old);
+  frmMain &w = startWindow();
+  {
+    vh::test::WriteLimit limit(20);
+    ASSERT_TRUE(limit.active());
+    w.close();
+  }
+  EXPECT_EQ(readFile("Disk_Probe.ini"), old);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The settings could not be saved:\r\n" + path("Disk_Probe.ini")));
+}
+
+TEST_F(MainWindowTest, QuitCommandsCloseTheWindow) {
+  for (int way = 0; way < 3; ++way) {
+    SCOPED_TRACE(way);
+    frmMain &w = startWindow();
+    if (way == 0) w.mnuQuit->trigger();
+    if (way == 1) w.popupItems[8]->trigger();
+    if (way == 2) QTest::mouseClick(w.cmdClose, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(QFile::exists(path("Disk_Probe.ini")));
+    QFile::remove(path("Disk_Probe.ini"));
+  }
+}
+
+TEST_F(MainWindowTest, SavedPlaceAndUnitAreRestoredAndAPlaceOffTheScreenComesBack) {
+  writeFile("Disk_Probe.ini", "[Disk Probe]\r\nDT_TOP=450\r\ncmbSize=1\r\nDT_LEFT=300\r\n");
+  frmMain &w = startWindow();
+  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(20, 30));
+  EXPECT_EQ(w.cmbSize->currentText(), "MB");
+  EXPECT_EQ(w.lblSize[0]->text(), "MB");
+  EXPECT_EQ(w.lblHDSize->text(), "102400.00");
+
+  writeFile("Disk_Probe.ini", "[Disk Probe]\r\ncmbSize=5\r\nDT_LEFT=-900000\r\nDT_TOP=900000\r\n");
+  frmMain &off = startWindow();
+  EXPECT_EQ(off.cmbSize->currentText(), "GB");
+  EXPECT_TRUE(off.screen()->availableGeometry().contains(off.frameGeometry()));
+}
+
+}  // namespace
+}  // namespace vh::drive_utility

@@ -1,0 +1,36 @@
+#pragma once
+// The device side of releasing a USB drive (modules modGetDriveType,
+// modLockFileInfo and modRemoveUsbDrive): the bus test, leaving the drive,
+// and the request that unmounts and powers it off.  Drives are named as
+// the list names them ("E:"); UDisks2 knows them by their mount path.
+
+#include <QString>
+
+namespace vh {
+struct UDisksState;
+}
+
+namespace vh::drive_utility {
+
+inline constexpr int kEjectAttempts = 4;
+inline constexpr int kEjectPauseMs = 300;
+
+// "Usb", "1394" or "" (another bus, or a drive UDisks2 does not know).
+QString GetBusType(const QString &drive, const UDisksState &state);
+QString GetBusType(const QString &drive);
+
+// What holds a drive of this program's own: its current folder.  True when
+// nothing of the program is left on the drive.
+bool CloseOwnFileHandlesOnDrive(const QString &drive);
+
+// devicePath is "\\.\E:".  With quiet, a refusal's reason is shown as the
+// system would show it.  True when the drive was released.
+bool EjectDrive(const QString &devicePath, bool quiet);
+
+// The texts of the run.
+QString releasingText(const QString &root);
+QString releasedText(const QString &root);
+QString releasedCountText(int count);
+QString unableToReleaseText(const QString &root);
+
+}  // namespace vh::drive_utility
