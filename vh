@@ -24,6 +24,8 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxkbcommon-dev
   libgtest-dev libssl-dev
+  libxlsxwriter-dev unzip  # spreadsheet exports; tests read the workbooks back
+  mawk                     # the list processor benchmark's peer
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
 )

@@ -178,6 +178,17 @@ DriveTypeAndLabel GetDriveTypeAndLabel(const QString &drive) {
 
 void setFileDialogHook(FileDialogHook hook) { dialogHook() = std::move(hook); }
 
+QStringList dialogFilters(const QString &filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString name = parts[i];
+    name.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
+    out << name;
+  }
+  return out;
+}
+
 std::optional<QString> RunFileDialog(const FileDialogRequest &request) { return runDialog(request); }
 
 QString BrowseForFolderPath(const QString &title) {

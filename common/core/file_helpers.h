@@ -71,6 +71,9 @@ struct FileDialogRequest {
   // before the dialog asks whether to replace an existing file.
   QString defaultSuffix;
 };
+// A filter as the programs give it, "Name (*.x)|*.x|All files (*.*)|*.*",
+// in the form of the requests: {"Name (*.x)", "All files (*)"}.
+QStringList dialogFilters(const QString &filter);
 // The chosen path, or nullopt on cancel.
 using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest &)>;
 void setFileDialogHook(FileDialogHook hook);  // empty restores the real dialogs
