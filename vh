@@ -106,7 +106,8 @@ case "$cmd" in
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
     ;;
   bench)
-    build "$1"
+    install_packages
+    build --target "$1"
     "$BUILD/bin/$1" "${@:2}"
     ;;
   fuzz)
