@@ -119,8 +119,8 @@ void frmRoster::buildCommandStrip() {
     const char *fieldName;
     int top;
   } paths[] = {{&Label4, "Label4", "Input 1", &lblInput1, "lblInput1", 180},
-               {&Label7, "Label7", "Input 2", &lblInput2, "lblInput2", 600},
-               {&Label8, "Label8", "Output", &lblOutput, "lblOutput", 1020}};
+               {&Label7, "Label7", "Input 2", &lblInput2, "lblInput2", 570},
+               {&Label8, "Label8", "Output", &lblOutput, "lblOutput", 960}};
   for (const auto &p : paths) {
     *p.caption = objectNamed(new QLabel(QString::fromLatin1(p.text), Frame1), p.captionName);
     (*p.caption)->setGeometry(twipsGeometry(120, p.top + 40, 780, 330));
@@ -128,9 +128,9 @@ void frmRoster::buildCommandStrip() {
     (*p.field)->setGeometry(twipsGeometry(900, p.top, 4140, 360));
   }
   Label2 = objectNamed(new QLabel(QStringLiteral("Currently selected action"), Frame1), "Label2");
-  Label2->setGeometry(twipsGeometry(120, 1560, 1980, 330));
+  Label2->setGeometry(twipsGeometry(120, 1380, 3000, 300));
   lblWhatAction = makeField(Frame1, "lblWhatAction", 9.75);
-  lblWhatAction->setGeometry(twipsGeometry(2100, 1500, 2940, 360));
+  lblWhatAction->setGeometry(twipsGeometry(120, 1680, 4920, 360));
 
   auto button = [this](const char *name, const char *caption, const char *tip, int left, int top) {
     auto *b = objectNamed(new QPushButton(QString::fromLatin1(caption), Frame1), name);
@@ -158,7 +158,7 @@ void frmRoster::buildCommandStrip() {
     return b;
   };
   imgQuickHelp = picture("imgQuickHelp", QStyle::SP_DialogHelpButton, "Show help text", 180);
-  cmdCentreScreen = picture("cmdCentreScreen", QStyle::SP_TitleBarNormalButton, "Centre window on screen", 600);
+  cmdCentreScreen = picture("cmdCentreScreen", QStyle::SP_DesktopIcon, "Centre window on screen", 600);
   InfoAboutLists = picture("InfoAboutLists", QStyle::SP_MessageBoxInformation, "", 1020);
 
   connect(cmdProceed, &QPushButton::clicked, this, [this] { cmdProceed_Click(); });
