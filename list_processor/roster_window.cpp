@@ -296,6 +296,7 @@ void frmRoster::startUp() {
   chkAddOutputSource->setChecked(settings.number(line::GiveInputSource) == 1);
   chkOutputToLowercase->setChecked(settings.number(line::OutputToLowercase) == 1);
   placeAtStart();
+  ArrangeLists();  // also when the saved place left the size as it was
   ShowCurrentAction();
   MakeListHeaders();
 }
@@ -574,52 +575,59 @@ void frmRoster::ToClip_Click(int index) {
   TellPasteFromClipboard();
 }
 
-void frmRoster::cmdSaveOutput_Click() {
-  const qsizetype selected = lstOutput->selectedCount();
-  const int answer = msgBox(saveSelectedQuestion(true, lstOutput->listModel()->count(), selected),
+std::optional<bool> frmRoster::askSelectedOnly(bool toDisk) {
+  const int answer = msgBox(saveSelectedQuestion(toDisk, lstOutput->listModel()->count(), lstOutput->selectedCount()),
                             mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
-  if (answer != mb::Yes && answer != mb::No) return;
+  if (answer != mb::Yes && answer != mb::No) return std::nullopt;
+  return answer == mb::Yes;
+}
+
+std::optional<QString> frmRoster::chooseOutputFile(const QString &title, const char *filter, const QString &suffix) {
   FileDialogRequest request;
   request.kind = FileDialogRequest::Save;
-  request.title = QStringLiteral("Save output file");
+  request.title = title;
   request.fileName = OutputFilePath;
-  request.filters = dialogFilters(QString::fromLatin1(kListFileFilter));
-  request.defaultSuffix = QStringLiteral("lst");
+  request.filters = dialogFilters(QString::fromLatin1(filter));
+  request.defaultSuffix = suffix;
   const std::optional<QString> chosen = RunFileDialog(request);
-  if (!chosen || chosen->isEmpty()) return;
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+QStringList frmRoster::outputRows(bool selectedOnly) const {
+  return rowsToSave(lstOutput->listModel()->items(), lstOutput->selectedRows(), selectedOnly);
+}
+
+void frmRoster::cmdSaveOutput_Click() {
+  const std::optional<bool> selectedOnly = askSelectedOnly(true);
+  if (!selectedOnly) return;
+  const std::optional<QString> chosen =
+      chooseOutputFile(QStringLiteral("Save output file"), kListFileFilter, QStringLiteral("lst"));
+  if (!chosen) return;
   OutputFilePath = *chosen;
   lblOutput->setText(OutputFilePath);
   lblOutput->setToolTip(folderTip(OutputFilePath));
-  const QStringList rows = rowsToSave(lstOutput->listModel()->items(), lstOutput->selectedRows(), answer == mb::Yes);
   QString error;
-  if (!saveListFile(OutputFilePath, rows, &error)) ReportFileSaveError(OutputFilePath, error);
+  if (!saveListFile(OutputFilePath, outputRows(*selectedOnly), &error)) ReportFileSaveError(OutputFilePath, error);
 }
 
 void frmRoster::cmdMkExcelTable_Click() {
-  const qsizetype selected = lstOutput->selectedCount();
-  const int answer = msgBox(saveSelectedQuestion(false, lstOutput->listModel()->count(), selected),
-                            mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
-  if (answer != mb::Yes && answer != mb::No) return;
-  const qsizetype rowCount = answer == mb::Yes ? selected : lstOutput->listModel()->count();
+  const std::optional<bool> selectedOnly = askSelectedOnly(false);
+  if (!selectedOnly) return;
+  const qsizetype rowCount = *selectedOnly ? lstOutput->selectedCount() : lstOutput->listModel()->count();
   if (rowCount > exportRowLimit()) {
     msgBox(tooManyRowsText(rowCount), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  FileDialogRequest request;
-  request.kind = FileDialogRequest::Save;
-  request.title = QStringLiteral("Save list as Excel table");
-  request.fileName = OutputFilePath;
-  request.filters = dialogFilters(QString::fromLatin1(kExcelFilter));
-  request.defaultSuffix = QStringLiteral("xlsx");
-  const std::optional<QString> chosen = RunFileDialog(request);
-  if (!chosen || chosen->isEmpty()) return;
+  const std::optional<QString> chosen =
+      chooseOutputFile(QStringLiteral("Save list as Excel table"), kExcelFilter, QStringLiteral("xlsx"));
+  if (!chosen) return;
   OutputFilePath = xlsxFileName(*chosen);
   lblOutput->setText(fileNamePart(OutputFilePath));
   lblOutput->setToolTip(folderTip(OutputFilePath));
 
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const ExportResult result = exportRowsToXlsx(
-      OutputFilePath, rowsToSave(lstOutput->listModel()->items(), lstOutput->selectedRows(), answer == mb::Yes));
+  const ExportResult result = exportRowsToXlsx(OutputFilePath, outputRows(*selectedOnly));
   QGuiApplication::restoreOverrideCursor();
   if (!result.ok) {
     ReportFileSaveError(result.path, result.error);

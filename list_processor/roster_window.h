@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "list_processor/roster_settings.h"
 
@@ -107,6 +108,10 @@ class frmRoster : public QWidget {
   void placeAtStart();
   void setListCommandsEnabled(bool on);
   bool reportProgress(qsizetype position);
+  // The save question: true for the selected rows only, nullopt on Cancel.
+  std::optional<bool> askSelectedOnly(bool toDisk);
+  std::optional<QString> chooseOutputFile(const QString &title, const char *filter, const QString &suffix);
+  QStringList outputRows(bool selectedOnly) const;
   int selectedAction() const;
 
   QList<QWidget *> listCommands_;
