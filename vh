@@ -24,6 +24,8 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxkbcommon-dev
   libgtest-dev libssl-dev libinih-dev dbus-daemon
+  libxlsxwriter-dev unzip  # spreadsheet exports; tests read the workbooks back
+  mawk                     # the list processor benchmark's peer
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
 )
@@ -104,7 +106,8 @@ case "$cmd" in
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
     ;;
   bench)
-    build "$1"
+    install_packages
+    build --target "$1"
     "$BUILD/bin/$1" "${@:2}"
     ;;
   fuzz)

@@ -10,8 +10,6 @@ SnipwatchHost::SnipwatchHost(frmSnipwatch &window) : window_(window) {
   bindSetting(QStringLiteral("ControlFont.Name"), line::ControlFontName);
   bindSetting(QStringLiteral("ControlFont.Size"), line::ControlFontSize);
   bindSetting(QStringLiteral("ControlFont.Bold"), line::ControlFontBold);
-  setValue(QStringLiteral("SaveFailureReasonLine"),
-           QStringLiteral("The error was probably triggered for the following reason : "));
 }
 
 QWidget *SnipwatchHost::mainWindow() const { return &window_; }

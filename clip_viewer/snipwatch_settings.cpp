@@ -100,7 +100,7 @@ void SnipwatchSettings::read(const QString &path) {
 bool SnipwatchSettings::write(const QString &path) const {
   QString error;
   if (writeWholeFile(path, lines_.serialize(), &error)) return true;
-  ReportSaveDeleteFailure(path, false, error);
+  ReportSaveDeleteFailure(path, false, error, FailureWording::ReasonSentence);
   return false;
 }
 

@@ -109,7 +109,6 @@ TEST_F(SnipwatchSettingsTest, AHugeLineIsCutAndTheRestStillRead) {
 }
 
 TEST_F(SnipwatchSettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
-  Host::current().setValue("SaveFailureReasonLine", "The error was probably triggered for the following reason : ");
   const QString file = writeFile("VH_Snipwatch.ini", "old\r\n");
   SnipwatchSettings s;
   bool written = true;
@@ -119,7 +118,6 @@ TEST_F(SnipwatchSettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     written = s.write(file);
   }
   EXPECT_FALSE(s.write(path("no such folder/VH_Snipwatch.ini")));
-  Host::current().setValue("SaveFailureReasonLine", QVariant());
   EXPECT_FALSE(written);
   EXPECT_EQ(readFile("VH_Snipwatch.ini"), "old\r\n");
   ASSERT_EQ(prompts().messages.size(), 2);

@@ -7,8 +7,10 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh {
 namespace {
@@ -82,6 +84,29 @@ OfficeProgram LocateOfficeProgram(const QString &exeName) {
     return {QStringLiteral("soffice"), {QString::fromLatin1(e.switchText)}, false};
   }
   return {exeName, {}, false};
+}
+
+QString spreadsheetRowLimitText(const QString &path, int rowsWritten) {
+  return joinLines({QStringLiteral("A spreadsheet holds at most ") + formatNumber(kXlsxMaxRows, QStringLiteral("#,##0")) +
+                        QStringLiteral(" rows."),
+                    QString(),
+                    QStringLiteral("Only the first ") + formatNumber(rowsWritten, QStringLiteral("#,##0")) +
+                        QStringLiteral(" rows were written to:"),
+                    QString(), QDir::toNativeSeparators(path)});
+}
+
+QString spreadsheetWithoutProgramText(const QString &path) {
+  return joinLines({QStringLiteral("No spreadsheet program was found to show the table."), QString(),
+                    QStringLiteral("The table was written to:"), QString(), QDir::toNativeSeparators(path)});
+}
+
+bool ShowExportedSpreadsheet(const QString &path, int rowsWritten, bool cutAtRowLimit) {
+  if (cutAtRowLimit) msgBox(spreadsheetRowLimitText(path, rowsWritten), mb::OkOnly | mb::Exclamation);
+  const OfficeProgram office = LocateOfficeProgram(QStringLiteral("EXCEL.EXE"));
+  if (office.found && startProgram(office.program, office.arguments + QStringList{QFileInfo(path).absoluteFilePath()}))
+    return true;
+  msgBox(spreadsheetWithoutProgramText(path), mb::OkOnly | mb::Information);
+  return false;
 }
 
 bool RunWordProcessor(const QString &path) { return RunSuiteProgram(kWordProcessor, path); }

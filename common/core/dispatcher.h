@@ -31,6 +31,13 @@ struct OfficeProgram {
   bool found = false;
 };
 OfficeProgram LocateOfficeProgram(const QString &exeName);
+// After a spreadsheet export: says first when the sheet's row limit cut
+// the table short, then opens the file in the spreadsheet program; without
+// one the file stays written and a message says where.  True when the
+// program was started.
+bool ShowExportedSpreadsheet(const QString &path, int rowsWritten = 0, bool cutAtRowLimit = false);
+QString spreadsheetRowLimitText(const QString &path, int rowsWritten);
+QString spreadsheetWithoutProgramText(const QString &path);
 // Where LibreOffice lies ("" when it is not installed); tests replace it.
 void setOfficeSuiteLookup(std::function<QString()> lookup);  // empty: PATH
 

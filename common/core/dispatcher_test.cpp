@@ -157,6 +157,42 @@ TEST_F(DispatcherTest, OfficeProgramLocations) {
   EXPECT_EQ(prompts().messages[0].text, cannotLocateText("soffice"));
 }
 
+TEST_F(DispatcherTest, ExportedSpreadsheetOpensOrIsNamed) {
+  const QString sheet = writeFile("out/list.xlsx", "x");
+  struct Case {
+    const char *name;
+    bool withOffice;
+    bool cut;
+    bool started;
+    QStringList texts;
+  };
+  const QList<Case> cases = {
+      {"opens in the spreadsheet program", true, false, true, {}},
+      {"cut at the row limit, then opens", true, true, true, {spreadsheetRowLimitText(sheet, 1048576)}},
+      {"no program: the path is said", false, false, false, {spreadsheetWithoutProgramText(sheet)}},
+      {"both", false, true, false, {spreadsheetRowLimitText(sheet, 1048576), spreadsheetWithoutProgramText(sheet)}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    started.clear();
+    prompts().clear();
+    officeSuite = c.withOffice ? path("office/soffice") : QString();
+    EXPECT_EQ(ShowExportedSpreadsheet(sheet, 1048576, c.cut), c.started);
+    if (c.started) {
+      ASSERT_EQ(started.size(), 1);
+      EXPECT_EQ(started[0].program, path("office/soffice"));
+      EXPECT_EQ(started[0].arguments, (QStringList{"--calc", sheet}));
+    } else {
+      EXPECT_TRUE(started.isEmpty());
+    }
+    QStringList shown;
+    for (const MessageRequest &m : prompts().messages) shown << m.text;
+    EXPECT_EQ(shown, c.texts);
+  }
+  EXPECT_TRUE(spreadsheetRowLimitText(sheet, 1048576).contains("Only the first 1,048,576 rows were written to:"));
+  EXPECT_TRUE(spreadsheetWithoutProgramText(sheet).endsWith(sheet));
+}
+
 TEST_F(DispatcherTest, MissingUserProgramIsReported) {
   settings.host().setSetting("PdfProgram", QString());
   EXPECT_EQ(OpenByExtension(path("a.pdf")), 1);

@@ -58,6 +58,13 @@ std::optional<QString> runDialog(const FileDialogRequest &r) {
         for (const QString &f : files) parts << QFileInfo(f).fileName();
         chosen = parts.join(QChar(0));
       }
+    } else if (r.kind == FileDialogRequest::Save && !r.defaultSuffix.isEmpty()) {
+      // Only a dialog object adds the suffix before it asks about replacing.
+      QFileDialog dialog(owner, r.title, start, filter);
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setDefaultSuffix(r.defaultSuffix);
+      if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        chosen = dialog.selectedFiles().first();
     } else {
       chosen = r.kind == FileDialogRequest::Save ? QFileDialog::getSaveFileName(owner, r.title, start, filter)
                                                   : QFileDialog::getOpenFileName(owner, r.title, start, filter);
@@ -81,25 +88,27 @@ QString decodeUserText(const QByteArray &bytes) {
 
 }  // namespace
 
-QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription) {
+QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription,
+                              FailureWording wording) {
   const QString shown =
       path.trimmed().isEmpty() ? QStringLiteral("( no name specified or name is empty ! )") : path;
   const QString description =
       errorDescription.isEmpty() ? QStringLiteral("(unknown)") : QLatin1Char('"') + errorDescription + QLatin1Char('"');
-  QStringList lines{QStringLiteral("Cannot ") + (deleting ? QStringLiteral("delete") : QStringLiteral("save")) +
+  const QString reason =
+      wording == FailureWording::Short
+          ? QString(QStringLiteral("Error: ") + description)
+          : QString(QStringLiteral("The error was probably triggered for the following reason : \r\n\r\n") +
+                    description);
+  return joinLines({QStringLiteral("Cannot ") + (deleting ? QStringLiteral("delete") : QStringLiteral("save")) +
                         QStringLiteral(" this file :"),
-                    QString(), shown, QString()};
-  const QString reasonLine = Host::current().value(QStringLiteral("SaveFailureReasonLine")).toString();
-  if (reasonLine.isEmpty())
-    lines << QStringLiteral("Error: ") + description;
-  else
-    lines << reasonLine << QString() << description;
-  return joinLines(lines) + QStringLiteral("\r\n");
+                    QString(), shown, QString(), reason}) +
+         QStringLiteral("\r\n");
 }
 
-void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription) {
+void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription,
+                             FailureWording wording) {
   beep();
-  msgBox(saveDeleteFailureText(path, deleting, errorDescription), mb::OkOnly | mb::Critical);
+  msgBox(saveDeleteFailureText(path, deleting, errorDescription, wording), mb::OkOnly | mb::Critical);
 }
 
 bool KillFileIfPresent(const QString &path, int mode) {
@@ -168,6 +177,17 @@ DriveTypeAndLabel GetDriveTypeAndLabel(const QString &drive) {
 }
 
 void setFileDialogHook(FileDialogHook hook) { dialogHook() = std::move(hook); }
+
+QStringList dialogFilters(const QString &filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString name = parts[i];
+    name.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
+    out << name;
+  }
+  return out;
+}
 
 std::optional<QString> RunFileDialog(const FileDialogRequest &request) { return runDialog(request); }
 

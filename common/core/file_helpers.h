@@ -18,11 +18,13 @@ bool KillFileIfPresent(const QString &path, int mode = 0);
 
 // Beep and the error box of a failed save (deleting false) or delete.  The
 // caller's path is not changed; an empty one is shown as
-// "( no name specified or name is empty ! )".  The reason ends the box as
-// "Error: <reason>", or, when the program keeps the host value
-// "SaveFailureReasonLine", as that line, an empty line and the reason.
-void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription);
-QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription);
+// "( no name specified or name is empty ! )".  Some programs word the
+// reason's line as a sentence.
+enum class FailureWording { Short, ReasonSentence };
+void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &errorDescription,
+                             FailureWording wording = FailureWording::Short);
+QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription,
+                              FailureWording wording = FailureWording::Short);
 
 // The volume name of the drive that holds the path ("" when it has none).
 QString GetVolumeLabel(const QString &path);
@@ -65,7 +67,13 @@ struct FileDialogRequest {
   QString fileName;
   QString initialFolder;
   QStringList filters;  // Qt form: "Template: *.txt (*.txt)"
+  // Save: added to a name typed without an extension ("lst", no dot),
+  // before the dialog asks whether to replace an existing file.
+  QString defaultSuffix;
 };
+// A filter as the programs give it, "Name (*.x)|*.x|All files (*.*)|*.*",
+// in the form of the requests: {"Name (*.x)", "All files (*)"}.
+QStringList dialogFilters(const QString &filter);
 // The chosen path, or nullopt on cancel.
 using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest &)>;
 void setFileDialogHook(FileDialogHook hook);  // empty restores the real dialogs

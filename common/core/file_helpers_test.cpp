@@ -40,17 +40,25 @@ TEST_F(FileHelpersTest, SaveAndDeleteFailureTexts) {
     QString path;
     bool deleting;
     QString description, text;
+    FailureWording wording = FailureWording::Short;
   };
   const QList<Case> cases = {
       {"/t/a.rtf", false, "Permission denied",
        "Cannot save this file :\r\n\r\n/t/a.rtf\r\n\r\nError: \"Permission denied\"\r\n"},
       {"  ", true, "", "Cannot delete this file :\r\n\r\n( no name specified or name is empty ! )\r\n\r\n"
                         "Error: (unknown)\r\n"},
+      {"/t/b.ini", false, "No space left on device",
+       "Cannot save this file :\r\n\r\n/t/b.ini\r\n\r\nThe error was probably triggered for the following "
+       "reason : \r\n\r\n\"No space left on device\"\r\n",
+       FailureWording::ReasonSentence},
+      {"", false, "", "Cannot save this file :\r\n\r\n( no name specified or name is empty ! )\r\n\r\n"
+                      "The error was probably triggered for the following reason : \r\n\r\n(unknown)\r\n",
+       FailureWording::ReasonSentence},
   };
   for (const Case &c : cases) {
     prompts().clear();
     QString caller = c.path;
-    ReportSaveDeleteFailure(caller, c.deleting, c.description);
+    ReportSaveDeleteFailure(caller, c.deleting, c.description, c.wording);
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_EQ(prompts().messages[0].text, c.text);
     EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
@@ -59,10 +67,8 @@ TEST_F(FileHelpersTest, SaveAndDeleteFailureTexts) {
 }
 
 TEST_F(FileHelpersTest, AProgramGivesTheReasonItsOwnLine) {
-  Host::current().setValue("SaveFailureReasonLine", "The error was probably triggered for the following reason : ");
-  ReportSaveDeleteFailure("/t/VH_Snipwatch.ini", false, "Permission denied");
-  ReportSaveDeleteFailure("/t/x", true, "");
-  Host::current().setValue("SaveFailureReasonLine", QVariant());
+  ReportSaveDeleteFailure("/t/VH_Snipwatch.ini", false, "Permission denied", FailureWording::ReasonSentence);
+  ReportSaveDeleteFailure("/t/x", true, "", FailureWording::ReasonSentence);
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text,
             "Cannot save this file :\r\n\r\n/t/VH_Snipwatch.ini\r\n\r\n"

@@ -1,5 +1,6 @@
 #include "common/core/launcher.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -101,11 +102,25 @@ QString cannotLocateText(const QString &path) {
                     QStringLiteral("minor option of the Varnholt suite)")});
 }
 
-void ShowCannotLocate(const QString &path) {
-  msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
-  if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+QString cannotLocateText(const QString &path, CannotLocateForm form) {
+  if (form == CannotLocateForm::WithAdvice) return cannotLocateText(path);
+  return QStringLiteral("Cannot locate the following program/file:\r\n\r\n") +
+         (path.isEmpty() ? QStringLiteral("( Filename empty! )") : path) + QStringLiteral("\r\n");
+}
+
+void ShowCannotLocate(const QString &path, CannotLocateForm form) {
+  const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+  if (form == CannotLocateForm::WithAdvice) {
+    msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
+  } else {
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+    msgBox(cannotLocateText(path, form), mb::OkOnly | mb::Exclamation);
+  }
+  if (gui)
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
+
+void ShowCannotLocate(const QString &path) { ShowCannotLocate(path, CannotLocateForm::WithAdvice); }
 
 ProgramLocation locateSuiteProgram(const QString &command) {
   const QString p = programCommandToNative(command);

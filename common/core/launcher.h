@@ -42,6 +42,11 @@ void setRunningCopyActivator(RunningCopyActivator activator);  // empty restores
 // "( Filename empty! )".
 void ShowCannotLocate(const QString &path);
 QString cannotLocateText(const QString &path);
+// The brief form some programs show: a beep and a warning box titled with
+// the program's name, holding the path without the advice.
+enum class CannotLocateForm { WithAdvice, Brief };
+void ShowCannotLocate(const QString &path, CannotLocateForm form);
+QString cannotLocateText(const QString &path, CannotLocateForm form);
 
 // Starts a program by its default path ("C:\Drive_G\Varnholt\X\Y.exe" or
 // a native path) with its fall-backs, handing it fileArg; flag "IsDir"

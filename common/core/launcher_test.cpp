@@ -186,6 +186,17 @@ TEST_F(LauncherTest, CannotLocateBoxText) {
   EXPECT_EQ(prompts().messages[1].icon, mb::Critical);
   EXPECT_EQ(prompts().messages[1].buttons, mb::OkOnly);
   EXPECT_EQ(prompts().messages[1].title, QDir::currentPath());
+
+  // The brief form: a warning titled with the program's name, no advice.
+  prompts().clear();
+  ShowCannotLocate(QString(), CannotLocateForm::Brief);
+  ShowCannotLocate(QStringLiteral("/x/help.txt"), CannotLocateForm::Brief);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot locate the following program/file:\r\n\r\n( Filename empty! )\r\n");
+  EXPECT_EQ(prompts().messages[1].text, "Cannot locate the following program/file:\r\n\r\n/x/help.txt\r\n");
+  EXPECT_EQ(prompts().messages[1].icon, mb::Exclamation);
+  EXPECT_EQ(prompts().messages[1].buttons, mb::OkOnly);
+  EXPECT_TRUE(prompts().messages[1].title.isEmpty());  // the message service puts the program's name there
 }
 
 TEST_F(LauncherTest, AddressBeginningWithHyphenIsRefused) {

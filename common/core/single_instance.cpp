@@ -306,7 +306,7 @@ StartOutcome startSingleInstance(const QString &programTitle, const QStringList 
     Host::current().HandOverFlag = 1;
     const QFileInfo file(argument);
     if (argument.isEmpty() || !file.isFile()) {
-      activateRunningCopy(programTitle);
+      if (options.activatesRunningCopy) activateRunningCopy(programTitle);
       return StartOutcome::ActivatedRunningCopy;
     }
     // The running copy has another current folder.

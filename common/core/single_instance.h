@@ -89,6 +89,9 @@ struct SingleInstanceOptions {
   bool handsOverFiles = false;
   bool trimReceivedPath = false;
   int handOverWaitMs = kHandOverWaitMs;
+  // A program that only tells the user a copy runs leaves that copy as it
+  // is instead of bringing it to the front.
+  bool activatesRunningCopy = true;
 };
 
 enum class StartOutcome {

@@ -124,6 +124,18 @@ TEST_F(SingleInstanceTest, FirstCopyRunsAndASecondWithoutArgumentBringsItToTheFr
   EXPECT_TRUE(host.opened.isEmpty());
 }
 
+TEST_F(SingleInstanceTest, ASecondCopyMayLeaveTheRunningOneAsItIs) {
+  const QString title = uniqueTitle("untouched");
+  SingleInstanceServer first(title);
+  ASSERT_TRUE(first.listen());
+  SingleInstanceOptions options;
+  options.activatesRunningCopy = false;
+  EXPECT_EQ(startSingleInstance(title, {}, options), StartOutcome::ActivatedRunningCopy);
+  settle();
+  EXPECT_EQ(host.broughtToFront, 0);
+  EXPECT_EQ(host.HandOverFlag, 1);
+}
+
 TEST_F(SingleInstanceTest, AnotherProgramsCopyDoesNotCountThoughItsTitleHoldsOurs) {
   const QString mine = uniqueTitle("mine");
   SingleInstanceServer other(mine + "_Old");

@@ -22,24 +22,12 @@ QString &lastFilter() {
 }
 const QString kAllFiles = QStringLiteral("All files (*.*)|*.*");
 
-// "Name (*.x)|*.x|All files (*.*)|*.*" -> {"Name (*.x)", "All files (*)"}.
-QStringList qtFilters(const QString &filter) {
-  const QStringList parts = filter.split(QLatin1Char('|'));
-  QStringList out;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString name = parts[i];
-    name.replace(QLatin1String("(*.*)"), QLatin1String("(*)"));
-    out << name;
-  }
-  return out;
-}
-
 QStringList systemDialog(const FileDialogAsk &ask) {
   FileDialogRequest r;
   r.kind = ask.saving ? FileDialogRequest::Save : ask.multiple ? FileDialogRequest::OpenMany : FileDialogRequest::Open;
   r.title = ask.title;
   r.fileName = ask.proposedName;
-  r.filters = qtFilters(ask.filter);
+  r.filters = dialogFilters(ask.filter);
   const std::optional<QString> chosen = RunFileDialog(r);
   if (!chosen || chosen->isEmpty()) return {};
   return ask.multiple ? splitMultipleChoice(*chosen) : QStringList{*chosen};

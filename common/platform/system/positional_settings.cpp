@@ -229,7 +229,8 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all, 
       ++n;
       line.clear();
       overlong = false;
-      ++i;  // the byte after CR is taken as its LF, whatever it is
+      if (!loneCrKeepsNextByte_ || (i + 1 < size && bytes[i + 1] == '\n'))
+        ++i;  // the byte after CR is taken as its LF, whatever it is
     } else if (b == '\0') {
       continue;
     } else if (line.size() < lineBuffer) {
@@ -237,6 +238,12 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all, 
     } else {
       overlong = true;
     }
+  }
+  if (loneCrKeepsNextByte_ && (!line.isEmpty() || overlong) && n <= lineCount()) {
+    if (overlong)
+      report.overlongLines.append(n);
+    else if (assign(n, decodeFileLine(line)))
+      ++report.linesAssigned;
   }
   return report;
 }

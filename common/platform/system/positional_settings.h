@@ -74,6 +74,9 @@ class PositionalSettings {
   // the last CR form no line; lines past the last declared one are ignored.
   ReadReport readFile(const QString &path, int maxBytes = kMaxFileBytes,
                       int lineBuffer = kLineBufferBytes);
+  // A reader that goes line by line instead: a lone CR ends a line and
+  // keeps the byte after it, and a last line without an end is read too.
+  void setLoneCrKeepsNextByte(bool on) { loneCrKeepsNextByte_ = on; }
   ReadReport parse(const QByteArray &bytes, int maxBytes = kMaxFileBytes, int lineBuffer = kLineBufferBytes);
 
   // Every line followed by CR LF.  A line that Windows-1252 can hold is
@@ -92,6 +95,7 @@ class PositionalSettings {
     int twin = 0;
   };
   std::vector<Line> lines_;
+  bool loneCrKeepsNextByte_ = false;
   bool assignOne(int line, const QString &text);
   bool valid(int line) const { return line >= 1 && line <= int(lines_.size()); }
 };

@@ -53,6 +53,38 @@ TEST(PositionalSettings, ByteRulesOfTheReader) {
   }
 }
 
+TEST(PositionalSettings, LoneCrKeepingTheNextByte) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QStringList values;
+    int assigned;
+  };
+  const Case cases[] = {
+      {"CR LF", "a\r\nb\r\nc\r\n", {"a", "b", "c"}, 3},
+      {"lone CR keeps the next byte", "a\rxb\ryc\r", {"a", "xb", "yc"}, 3},
+      {"CR CR is an empty line", "a\r\rc\r\n", {"a", "", "c"}, 3},
+      {"last line without an end is read", "a\r\nb\r\nc", {"a", "b", "c"}, 3},
+      {"LF alone stays in the line", "abc\ndef\n", {"abc\ndef\n", "d2", "d3"}, 1},
+      {"zero bytes dropped", QByteArray("a\0b\r\n\0", 6), {"ab", "d2", "d3"}, 1},
+      {"empty file", "", {"d1", "d2", "d3"}, 0},
+      {"a final lone CR ends the last line", "a\rb\r", {"a", "b", "d3"}, 2},
+  };
+  for (const Case &c : cases) {
+    PositionalSettings s = threeTextLines();
+    s.setLoneCrKeepsNextByte(true);
+    const PositionalSettings::ReadReport r = s.parse(c.bytes);
+    EXPECT_EQ(texts(s), c.values) << c.name;
+    EXPECT_EQ(r.linesAssigned, c.assigned) << c.name;
+  }
+  // A last line without an end that is longer than the buffer is reported.
+  PositionalSettings s = threeTextLines();
+  s.setLoneCrKeepsNextByte(true);
+  const auto r = s.parse("a\r\n" + QByteArray(300, 'x'));
+  EXPECT_EQ(r.overlongLines, QList<int>{2});
+  EXPECT_EQ(s.text(2), QStringLiteral("d2"));
+}
+
 TEST(PositionalSettings, SixHundredLinesFillTheFirst512) {
   PositionalSettings s;
   s.declareRange(1, 512, SettingType::Int32, 7);

@@ -1,0 +1,128 @@
+#include "list_processor/list_io.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "common/platform/documents/xlsx_writer.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/xlsx_reader.h"
+
+namespace vh::roster {
+namespace {
+
+class ListIoTest : public test::ProgramFolderTest {};
+
+TEST_F(ListIoTest, ListFileLineEnds) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QStringList items;
+  } cases[] = {
+      {"an empty line is an empty item", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"LF alone ends a line", "a\nb\nc\n", {"a", "b", "c"}},
+      {"lone CR ends a line", "a\rb\r", {"a", "b"}},
+      {"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+      {"last line without an end", "a\r\nb", {"a", "b"}},
+      {"CR CR LF: an empty item between", "a\r\r\nb", {"a", "", "b"}},
+      {"semicolon is an item", ";comment\r\n;\r\n", {";comment", ";"}},
+      {"nothing trimmed", "  a \t\r\n", {"  a \t"}},
+      {"empty file", "", {}},
+      {"Windows-1252", "caf\xe9\r\n", {"caf\u00e9"}},
+      {"UTF-8", "caf\xc3\xa9\r\n", {"caf\u00e9"}},
+  };
+  for (const auto &c : cases) {
+    const ListFileContents read = loadListFile(writeFile("list.lst", c.bytes));
+    EXPECT_TRUE(read.ok()) << c.name;
+    EXPECT_EQ(read.lines, c.items) << c.name;
+  }
+  EXPECT_EQ(loadListFile(path("missing.lst")).status, ListFileStatus::Missing);
+  QDir().mkpath(path("a folder.lst"));
+  EXPECT_EQ(loadListFile(path("a folder.lst")).status, ListFileStatus::ReadError);
+}
+
+TEST_F(ListIoTest, BinaryAndEndlessFilesLoad) {
+  QByteArray binary;
+  for (int i = 0; i < 1 << 20; ++i) binary.append(char((i * 2654435761u) >> 24));
+  const ListFileContents read = loadListFile(writeFile("binary.lst", binary));
+  EXPECT_TRUE(read.ok());
+  EXPECT_GT(read.lines.size(), 1000);
+  const ListFileContents endless = loadListFile(writeFile("endless.lst", QByteArray(16 << 20, 'z')));
+  ASSERT_EQ(endless.lines.size(), 1);
+  EXPECT_EQ(endless.lines[0].size(), 16 << 20);
+}
+
+TEST(ListIo, ClipboardText) {
+  const struct {
+    const char *name;
+    QString text;
+    QStringList items;
+  } cases[] = {
+      {"CR LF pairs, no final break", "a\r\n\r\nb", {"a", "b"}},
+      {"every kind of break", "a\rb\nc\r\nd\n", {"a", "b", "c", "d"}},
+      {"empty lines dropped", "\r\n\n\r", {}},
+      {"tabs and blanks kept", " a\t \n\tb ", {" a\t ", "\tb "}},
+      {"empty", "", {}},
+  };
+  for (const auto &c : cases) EXPECT_EQ(clipboardItems(c.text), c.items) << c.name;
+  // Far beyond a 16-bit count.
+  QString big;
+  for (int i = 0; i < 100000; ++i) big += QStringLiteral("item %1\r\n").arg(i);
+  const QStringList items = clipboardItems(big);
+  ASSERT_EQ(items.size(), 100000);
+  EXPECT_EQ(items.last(), "item 99999");
+}
+
+TEST(ListIo, RowsForClipboardAndSave) {
+  const QStringList items{"1:  a (1)", "", "c"};
+  EXPECT_EQ(rowsAsText(items, {0, 2}), "1:  a (1)\r\nc\r\n");
+  EXPECT_EQ(rowsAsText(items, {1}), "\r\n");
+  EXPECT_EQ(rowsAsText(items, {}), "");
+  EXPECT_EQ(rowsToSave(items, {2}, true), QStringList{"c"});
+  EXPECT_EQ(rowsToSave(items, {2}, false), items);
+  EXPECT_TRUE(rowsToSave(items, {}, true).isEmpty());
+}
+
+TEST(ListIo, TrimBlanks) {
+  EXPECT_EQ(trimBlanks("  a b  "), "a b");
+  EXPECT_EQ(trimBlanks("\ta\t"), "\ta\t");
+  EXPECT_EQ(trimBlanks("   "), "");
+  EXPECT_EQ(trimBlanks("x"), "x");
+}
+
+TEST_F(ListIoTest, SaveWritesCrLfAndKeepsTheOldFileOnFailure) {
+  ASSERT_TRUE(saveListFile(path("out.lst"), {"1:  a (1)", "", "\u00e9"}));
+  EXPECT_EQ(readFile("out.lst"), QByteArray("1:  a (1)\r\n\r\n\xe9\r\n"));
+  ASSERT_TRUE(saveListFile(path("empty.lst"), {}));
+  EXPECT_EQ(readFile("empty.lst"), QByteArray());
+  QString error;
+  EXPECT_FALSE(saveListFile(path("no folder/out.lst"), {"x"}, &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ListIoTest, ExportCells) {
+  const ExportResult r = exportRowsToXlsx(path("table.xls"), {"  1:  a (1) ", "=1+1", "", "b"});
+  ASSERT_TRUE(r.ok) << r.error.toStdString();
+  EXPECT_EQ(r.path, path("table.xlsx"));
+  const test::XlsxSheet sheet = test::readXlsx(r.path);
+  ASSERT_TRUE(sheet.ok);
+  const test::XlsxCell head = sheet.cells.value("A1");
+  EXPECT_EQ(head.text, "Item");
+  EXPECT_EQ(head.fontName, "Arial");
+  EXPECT_EQ(head.fontSize, 10);
+  EXPECT_TRUE(head.bold);
+  EXPECT_EQ(head.fontRgb, "FF0000FF");  // palette index 5
+  EXPECT_EQ(head.fillRgb, "FFCCFFCC");  // palette index 35
+  EXPECT_NEAR(sheet.columnWidths.value(1), 20.71, 0.01);
+  EXPECT_EQ(sheet.columnA(2), (QStringList{"1:  a (1)", "=1+1", "", "b"}));
+  EXPECT_FALSE(sheet.cells.value("A3").isFormula);
+}
+
+TEST(ListIo, PathParts) {
+  EXPECT_EQ(folderTip("/home/u/lists/a.lst"), "Folder: /home/u/lists");
+  EXPECT_EQ(folderTip("a.lst"), "Folder: ");
+  EXPECT_EQ(fileNamePart("/home/u/lists/a.xlsx"), "a.xlsx");
+}
+
+}  // namespace
+}  // namespace vh::roster

@@ -1,0 +1,136 @@
+#include "list_processor/roster_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace vh::roster {
+namespace {
+
+QStringList rows(const RosterListModel &m) {
+  QStringList out;
+  for (int r = 0; r < m.rowCount(); ++r) out << m.data(m.index(r), Qt::DisplayRole).toString();
+  return out;
+}
+
+TEST(RosterListModel, HeaderClicksSortOneWayThenTheOther) {
+  RosterListModel m(QStringLiteral("Input 1"));
+  EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Input 1");
+  m.setItems({"pear", "Apple", "banana", "apple"});
+  EXPECT_EQ(rows(m), (QStringList{"pear", "Apple", "banana", "apple"}));  // as given
+  EXPECT_FALSE(m.sortingOn());
+  m.sortByHeaderClick();
+  EXPECT_EQ(m.order(), SortOrder::Ascending);
+  EXPECT_EQ(rows(m), (QStringList{"Apple", "apple", "banana", "pear"}));  // letter case ignored, ties kept
+  m.sortByHeaderClick();
+  EXPECT_EQ(m.order(), SortOrder::Descending);
+  EXPECT_EQ(rows(m), (QStringList{"pear", "banana", "Apple", "apple"}));
+  // While sorting is on, new rows are sorted too; switched off they keep
+  // their order.
+  m.setItems({"b", "c", "a"});
+  EXPECT_EQ(rows(m), (QStringList{"c", "b", "a"}));
+  m.setSortingOn(false);
+  m.setItems({"b", "c", "a"});
+  EXPECT_EQ(rows(m), (QStringList{"b", "c", "a"}));
+  // Switched on again: the direction the clicks left.
+  m.setSortingOn(true);
+  EXPECT_EQ(rows(m), (QStringList{"c", "b", "a"}));
+}
+
+TEST(RosterListModel, SortingOnBeforeAnyClickIsAscending) {
+  RosterListModel m(QStringLiteral("Output"));
+  m.setSortingOn(true);
+  m.setItems({"b", "a", "C"});
+  EXPECT_EQ(rows(m), (QStringList{"a", "b", "C"}));
+}
+
+TEST(RosterListModel, ALongItemIsShownInPartAndKeptWhole) {
+  RosterListModel m(QStringLiteral("Input 1"));
+  const QString longItem(kShownItemChars * 10, QLatin1Char('x'));
+  m.setItems({longItem});
+  EXPECT_EQ(m.data(m.index(0), Qt::DisplayRole).toString().size(), kShownItemChars);
+  EXPECT_EQ(m.items()[0], longItem);
+}
+
+class RosterListViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view.listModel()->setItems({"a", "b", "c", "d", "e"});
+    view.resize(300, 200);
+    view.show();
+    QObject::connect(&view, &RosterListView::selectAllKey, [this] {
+      ++selectAllKeys;
+      view.selectAllRows();
+    });
+  }
+  RosterListView view{QStringLiteral("Input 1")};
+  int selectAllKeys = 0;
+};
+
+TEST_F(RosterListViewTest, SelectedRowsInListOrder) {
+  auto *sel = view.selectionModel();
+  sel->select(view.listModel()->index(3), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  sel->select(view.listModel()->index(1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  sel->select(view.listModel()->index(2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  EXPECT_EQ(view.selectedRows(), (QList<qsizetype>{1, 2, 3}));
+  EXPECT_EQ(view.selectedCount(), 3);
+  view.selectAllRows();
+  EXPECT_EQ(view.selectedCount(), 5);
+  EXPECT_EQ(view.selectedRows(), (QList<qsizetype>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(RosterListViewTest, OnlyCtrlASelectsAll) {
+  const struct {
+    const char *name;
+    Qt::KeyboardModifiers modifiers;
+    int keys;
+  } cases[] = {
+      {"Ctrl+A", Qt::ControlModifier, 1},
+      {"Ctrl+Shift+A", Qt::ControlModifier | Qt::ShiftModifier, 0},
+      {"Alt+A", Qt::AltModifier, 0},
+      {"A", Qt::NoModifier, 0},
+  };
+  for (const auto &c : cases) {
+    view.clearSelection();
+    selectAllKeys = 0;
+    QTest::keyClick(&view, Qt::Key_A, c.modifiers);
+    EXPECT_EQ(selectAllKeys, c.keys) << c.name;
+    EXPECT_EQ(view.selectedCount() == 5, c.keys == 1) << c.name;
+  }
+}
+
+TEST(RosterListView, AMillionItemsLoadSortAndSelect) {
+  RosterListView view(QStringLiteral("Input 1"));
+  QStringList items;
+  items.reserve(1000000);
+  for (int i = 0; i < 1000000; ++i) items << QStringLiteral("item %1").arg((qint64(i) * 7919) % 1000000);
+  view.listModel()->setItems(items);
+  view.listModel()->sortByHeaderClick();
+  EXPECT_EQ(view.listModel()->items().first(), "item 0");
+  view.selectAllRows();
+  EXPECT_EQ(view.selectedCount(), 1000000);
+}
+
+TEST(ListDisplay, FontAndColourOntoAWidget) {
+  QPlainTextEdit box;
+  box.setFont(QFont(QStringLiteral("Carlito"), 9));
+  applyListDisplay(&box, {QStringLiteral("Liberation Serif"), 14, -1, 0, 0x0000FF});
+  EXPECT_EQ(box.font().family(), "Liberation Serif");
+  EXPECT_EQ(box.font().pointSize(), 14);
+  EXPECT_TRUE(box.font().bold());
+  EXPECT_FALSE(box.font().italic());
+  EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));  // red in the low byte
+  // An empty name, a size of 0 and no colour value leave those as they were;
+  // any non-zero bold counts.
+  applyListDisplay(&box, {QString(), 0, 1, 5, -2147483643});
+  EXPECT_EQ(box.font().family(), "Liberation Serif");
+  EXPECT_EQ(box.font().pointSize(), 14);
+  EXPECT_TRUE(box.font().bold());
+  EXPECT_TRUE(box.font().italic());
+  EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace vh::roster

@@ -1,0 +1,616 @@
+#include "list_processor/roster_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <deque>
+#include <functional>
+
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/single_instance.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/xlsx_reader.h"
+#include "list_processor/help_window.h"
+#include "list_processor/parameters_dialog.h"
+#include "list_processor/roster_layout.h"
+#include "list_processor/roster_list.h"
+#include "list_processor/roster_messages.h"
+
+namespace vh::roster {
+namespace {
+
+class RosterWindowTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      requests << r;
+      if (answers.empty()) return std::nullopt;
+      const QString a = answers.front();
+      answers.pop_front();
+      if (a.isEmpty()) return std::nullopt;
+      return a;
+    });
+    setOfficeSuiteLookup([this] { return office; });
+    setProgramStarter([this](const ProgramStart &s) {
+      started << s;
+      return true;
+    });
+    QGuiApplication::clipboard()->clear();
+  }
+  void TearDown() override {
+    setFileDialogHook({});
+    setOfficeSuiteLookup({});
+    setProgramStarter({});
+    setFontChooser({});
+    setColourChooser({});
+    frmParameters::setRunner({});
+    frmShowHelp::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+
+  // Settings: every line as given, the rest as a first start writes them.
+  void writeSettings(const QMap<int, QByteArray> &lines) {
+    RosterSettings defaults;
+    QList<QByteArray> all = defaults.serialize().split('\n');
+    QByteArray bytes;
+    for (int i = 1; i <= kSettingsLines; ++i) {
+      QByteArray l = lines.contains(i) ? lines[i] : all[i - 1].chopped(1);
+      bytes += l + "\r\n";
+    }
+    writeFile("VH_Roster.ini", bytes);
+  }
+  void start(frmRoster &w) {
+    w.startUp();
+    w.show();
+  }
+  void load(frmRoster &w, QToolButton *getFile, const char *name, const QByteArray &bytes) {
+    answers.push_back(writeFile(QString::fromLatin1(name), bytes));
+    getFile->click();
+  }
+  void proceed(frmRoster &w, QRadioButton *option, bool number, bool source, bool lower) {
+    w.cmdAction->click();
+    option->setChecked(true);
+    w.chkNumberList->setChecked(number);
+    w.chkAddOutputSource->setChecked(source);
+    w.chkOutputToLowercase->setChecked(lower);
+    w.cmdHide->click();
+    w.cmdProceed->click();
+  }
+  static QStringList shown(const RosterListView *view) { return view->listModel()->items(); }
+  QStringList messageTexts() const {
+    QStringList t;
+    for (const MessageRequest &m : prompts().messages) t << m.text;
+    return t;
+  }
+
+  QList<FileDialogRequest> requests;
+  std::deque<QString> answers;  // "" cancels
+  QString office;
+  QList<ProgramStart> started;
+};
+
+TEST_F(RosterWindowTest, LoadsTwoListsRunsEachActionAndSavesTheOutput) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  ASSERT_TRUE(prompts().messages.isEmpty());
+
+  load(w, w.GetFile_1, "one.lst", "apple\r\nPear\r\n\r\nplum\r\napple\r\ncherry\r\n");
+  load(w, w.GetFile_2, "two.lst", "PEAR\nkiwi\nkiwi\ncherry \n");  // LF alone ends a line
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(requests[0].title, "Get input file 1");
+  EXPECT_EQ(requests[1].title, "Get input file 2");
+  EXPECT_EQ(requests[0].filters, (QStringList{"List files (*.lst)", "All files (*)"}));
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"apple", "Pear", "", "plum", "apple", "cherry"}));
+  EXPECT_EQ(shown(w.lstInput2), (QStringList{"PEAR", "kiwi", "kiwi", "cherry "}));
+  EXPECT_EQ(w.lblInput1->text(), path("one.lst"));
+  EXPECT_EQ(w.lblInput1->toolTip(), "Folder: " + QDir::toNativeSeparators(folder()));
+
+  struct Run {
+    const char *name;
+    QRadioButton *option;
+    bool number, source, lower;
+    QStringList output;
+    const char *caption;
+  };
+  const QList<Run> runs = {
+      {"unique, numbered", w.optUniqueList, true, false, false, {"1:  apple", "2:  Pear", "3:  plum", "4:  cherry"},
+       "Unique list (types) from input 1"},
+      {"unique, sorted", w.optUniqueList, false, false, true, {"apple", "cherry", "pear", "plum"},
+       "Unique list (types) from input 1"},
+      {"difference", w.optListDIfference, true, true, false,
+       {"1:  apple (1)", "2:  plum (1)", "3:  apple (1)", "4:  cherry (1)", "5:  kiwi (2)", "6:  kiwi (2)",
+        "7:  cherry  (2)"},
+       "Differences between inputs 1 & 2"},
+      {"merge", w.optMergeLists, true, true, false,
+       {"1:  apple (1)", "2:  plum (1)", "3:  apple (1)", "4:  cherry (1)", "5:  PEAR (2)", "6:  kiwi (2)",
+        "7:  cherry  (2)"},
+       "Merge inputs 1 & 2 to output list"},
+  };
+  for (const Run &r : runs) {
+    proceed(w, r.option, r.number, r.source, r.lower);
+    EXPECT_EQ(shown(w.lstOutput), r.output) << r.name;
+    EXPECT_EQ(w.lblWhatAction->text(), r.caption) << r.name;
+    EXPECT_EQ(w.lblTotal->text(), "6") << r.name;
+    EXPECT_FALSE(w.frameProgress->isVisible()) << r.name;
+    EXPECT_TRUE(w.lstOutput->isVisible()) << r.name;
+    EXPECT_TRUE(w.cmdProceed->isEnabled()) << r.name;
+  }
+
+  // Save the output as a list file: all rows.
+  prompts().queueAnswer(mb::No);
+  answers.push_back(path("out.lst"));
+  w.cmdSaveOutput->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, saveSelectedQuestion(true, 7, 0));
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_EQ(requests.last().title, "Save output file");
+  EXPECT_EQ(requests.last().defaultSuffix, "lst");
+  EXPECT_EQ(readFile("out.lst"), "1:  apple (1)\r\n2:  plum (1)\r\n3:  apple (1)\r\n4:  cherry (1)\r\n5:  PEAR (2)\r\n"
+                                 "6:  kiwi (2)\r\n7:  cherry  (2)\r\n");
+  EXPECT_EQ(w.lblOutput->text(), path("out.lst"));
+
+  // Only the selected rows, as a workbook; the dialog proposes the list's name.
+  prompts().clear();
+  w.lstOutput->selectionModel()->select(w.lstOutput->listModel()->index(4),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  w.lstOutput->selectionModel()->select(w.lstOutput->listModel()->index(6),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  prompts().queueAnswer(mb::Yes);
+  answers.push_back(path("table.xls"));
+  office = path("office/soffice");
+  w.cmdMkExcelTable->click();
+  EXPECT_EQ(prompts().messages[0].text, saveSelectedQuestion(false, 7, 2));
+  EXPECT_EQ(requests.last().title, "Save list as Excel table");
+  EXPECT_EQ(requests.last().fileName, path("out.lst"));
+  EXPECT_EQ(requests.last().filters, QStringList{"Excel tables (*.xlsx)"});
+  EXPECT_EQ(w.lblOutput->text(), "table.xlsx");
+  EXPECT_EQ(w.OutputFilePath, path("table.xlsx"));
+  const test::XlsxSheet sheet = test::readXlsx(path("table.xlsx"));
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.cells.value("A1").text, "Item");
+  EXPECT_TRUE(sheet.cells.value("A1").bold);
+  EXPECT_EQ(sheet.cells.value("A1").fillRgb, "FFCCFFCC");
+  EXPECT_EQ(sheet.columnA(2), (QStringList{"5:  PEAR (2)", "7:  cherry  (2)"}));
+  ASSERT_EQ(started.size(), 1);  // opened in the spreadsheet program
+  EXPECT_EQ(started[0].arguments, (QStringList{"--calc", path("table.xlsx")}));
+
+  // Without a spreadsheet program the file is written and its path said;
+  // the list save now proposes the workbook's name.
+  prompts().clear();
+  office.clear();
+  prompts().queueAnswer(mb::No);
+  answers.push_back(path("all.xlsx"));
+  w.cmdMkExcelTable->click();
+  EXPECT_EQ(messageTexts().last(), spreadsheetWithoutProgramText(path("all.xlsx")));
+  EXPECT_EQ(test::readXlsx(path("all.xlsx")).columnA(2).size(), 7);
+  prompts().queueAnswer(mb::Cancel);
+  w.cmdSaveOutput->click();
+  prompts().queueAnswer(mb::Yes);
+  answers.push_back(QString());
+  w.cmdSaveOutput->click();
+  EXPECT_EQ(requests.last().fileName, path("all.xlsx"));
+}
+
+TEST_F(RosterWindowTest, FirstStartSaysTheSettingsAreMissingAndOpensAtAUsableSize) {
+  frmRoster w;
+  start(w);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocateText(path("VH_Roster.ini"), CannotLocateForm::Brief));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(w.lstInput1->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(w.lstOutput->font().family(), "Calibri");
+  EXPECT_TRUE(w.optUniqueList->isChecked());
+  EXPECT_EQ(w.lblWhatAction->text(), "Unique list (types) from input 1");
+  const TwipsRect area = *workAreaOf(&w);
+  const TwipsRect place = firstStartPlace(area);
+  EXPECT_EQ(w.geometry(), twipsToPixels(QRect(place.left, place.top, place.width, place.height)));
+}
+
+TEST_F(RosterWindowTest, StartUpTakesTheSettings) {
+  writeSettings({{line::SelectedAction, "2"},
+                 {line::NumberOutput, "1"},
+                 {line::GiveInputSource, "1"},
+                 {line::Input2FontName, "Liberation Mono"},
+                 {line::Input2FontName + 1, "14"},
+                 {line::Input2FontName + 2, "-1"},
+                 {line::Input2FontName + 4, "255"},
+                 {line::OutputToLowercase, "1"},
+                 {line::WindowLeft, "900"},
+                 {line::WindowTop, "750"},
+                 {line::WindowWidth, "10500"},
+                 {line::WindowHeight, "6000"},
+                 {line::ListsStacked, "1"}});
+  frmRoster w;
+  start(w);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w.optMergeLists->isChecked());
+  EXPECT_TRUE(w.chkNumberList->isChecked());
+  EXPECT_TRUE(w.chkAddOutputSource->isChecked());
+  EXPECT_TRUE(w.chkOutputToLowercase->isChecked());
+  EXPECT_EQ(w.lblWhatAction->text(), "Merge inputs 1 & 2 to output list");
+  EXPECT_EQ(w.lstInput2->font().family(), "Liberation Mono");
+  EXPECT_EQ(w.lstInput2->font().pointSize(), 14);
+  EXPECT_TRUE(w.lstInput2->font().bold());
+  EXPECT_EQ(w.lstInput2->palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(placementOf(&w), (TwipsRect{900, 750, 10500, 6000}));
+  EXPECT_GT(w.lstInput2->y(), w.lstInput1->y());  // stacked
+
+  // A selected action of 3 selects none and leaves the caption empty.
+  writeSettings({{line::SelectedAction, "3"}, {line::WindowWidth, "100"}, {line::WindowHeight, "100"}});
+  frmRoster other;
+  start(other);
+  EXPECT_FALSE(other.optUniqueList->isChecked() || other.optListDIfference->isChecked() ||
+               other.optMergeLists->isChecked());
+  EXPECT_TRUE(other.lblWhatAction->text().isEmpty());
+  // Too small a saved size is raised to the minimum.
+  EXPECT_GE(pixelsToTwips(other.width()), kMinimumWidth - 15);
+  EXPECT_GE(pixelsToTwips(other.height()), kMinimumHeight - 15);
+}
+
+TEST_F(RosterWindowTest, ExitAsksThenWritesTheSettings) {
+  writeSettings({{line::CaseSensitive, "7"}, {line::SpareValue1 + 2, "-9"}});
+  frmRoster w;
+  start(w);
+  w.optListDIfference->setChecked(true);
+  w.chkAddOutputSource->setChecked(true);
+  w.cmdListSizes->click();
+  prompts().queueAnswer(mb::No);
+  w.cmdExit->click();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Exit List Processor ?");
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNo);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+  EXPECT_EQ(prompts().messages[0].defaultButton, 1);
+
+  prompts().queueAnswer(mb::Yes);
+  w.cmdExit->click();
+  EXPECT_FALSE(w.isVisible());
+  RosterSettings saved;
+  ASSERT_TRUE(saved.read(path("VH_Roster.ini")));
+  EXPECT_EQ(saved.number(line::SelectedAction), 1);
+  EXPECT_EQ(saved.number(line::GiveInputSource), 1);
+  EXPECT_EQ(saved.number(line::ListsStacked), 1);
+  EXPECT_EQ(saved.number(line::CaseSensitive), 7);  // read and written back
+  EXPECT_EQ(saved.number(line::SpareValue1 + 2), -9);
+  const TwipsRect place = placementOf(&w);
+  EXPECT_EQ(saved.number(line::WindowWidth), place.width);
+  EXPECT_EQ(readFile("VH_Roster.ini").count("\r\n"), kSettingsLines);
+}
+
+TEST_F(RosterWindowTest, AFailedSettingsSaveKeepsTheOldFileAndSaysWhy) {
+  writeSettings({});
+  const QByteArray before = readFile("VH_Roster.ini");
+  frmRoster w;
+  start(w);
+  // The settings path is now a folder: nothing can be written there.
+  QFile::remove(path("VH_Roster.ini"));
+  QDir().mkpath(path("VH_Roster.ini"));
+  prompts().queueAnswer(mb::Yes);
+  w.close();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :\r\n\r\n" + path("VH_Roster.ini")));
+  EXPECT_TRUE(prompts().messages[1].text.contains("The error was probably triggered for the following reason : "));
+  EXPECT_EQ(prompts().messages[1].icon, mb::Critical);
+}
+
+TEST_F(RosterWindowTest, ClosingAMinimisedWindowMaximisesItFirst) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  w.showMinimized();
+  prompts().queueAnswer(mb::No);
+  w.close();
+  EXPECT_TRUE(w.isMaximized());
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(RosterWindowTest, ASecondCopyIsRefusedWithTheWarning) {
+  const QString title = programTitle(), relative = programRelativeFolder();
+  setProgramIdentity(QStringLiteral("VH_Roster_test_%1").arg(QCoreApplication::applicationPid()), QString());
+  SingleInstanceServer running(programTitle());
+  ASSERT_TRUE(running.listen());
+  EXPECT_FALSE(startAsOnlyCopy());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Varnholt List Processor is already running.\r\n\r\nUse Alt-Tab to switch to the loaded version.\r\n"
+            "If this does not work, press Ctrl-Alt-Delete\r\nand close the program with \"End Task\".\r\n");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  Host::current().HandOverFlag = 0;
+  setProgramIdentity(title, relative);
+}
+
+TEST_F(RosterWindowTest, CountsEmptyingAndSelectingAll) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  w.InfoAboutLists->click();
+  EXPECT_EQ(messageTexts().last(),
+            "Items in Input List 1 :   \r\n\r\nItems in Input List 2 :   \r\n\r\nItems in Output List 3 :   \t\r\n");
+  QStringList many;
+  for (int i = 0; i < 40000; ++i) many << QString::number(i);
+  w.lstInput1->listModel()->setItems(many);
+  w.lstOutput->listModel()->setItems({"x", "y"});
+  w.InfoAboutLists->click();
+  EXPECT_EQ(messageTexts().last(),
+            "Items in Input List 1 :   40,000\r\n\r\nItems in Input List 2 :   \r\n\r\nItems in Output List 3 :   2\t\r\n");
+
+  // Select all beyond a 16-bit count, by button and by Ctrl+A in that list only.
+  w.MarkAll_1->click();
+  EXPECT_EQ(w.lstInput1->selectedCount(), 40000);
+  w.lstOutput->setFocus();
+  QTest::keyClick(w.lstOutput, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(w.lstOutput->selectedCount(), 2);
+  EXPECT_EQ(w.lstInput2->selectedCount(), 0);
+
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  w.Empty_Output->click();
+  EXPECT_EQ(prompts().messages[0].text, "Empty output list ?\r\n\r\nItems in list: 2");
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_EQ(w.lstOutput->listModel()->count(), 2);
+  w.lblOutput->setText("kept.lst");
+  prompts().queueAnswer(mb::Yes);
+  w.Empty_Output->click();
+  EXPECT_EQ(w.lstOutput->listModel()->count(), 0);
+  EXPECT_EQ(w.lblOutput->text(), "kept.lst");
+  prompts().queueAnswer(mb::Yes);
+  w.Empty_Output->click();  // an empty list still asks
+  EXPECT_EQ(prompts().messages.last().text, "Empty output list ?\r\n\r\nItems in list: ");
+}
+
+TEST_F(RosterWindowTest, ClipboardInAndOut) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  QGuiApplication::clipboard()->setText("a\r\n\r\nb");
+  prompts().queueAnswer(mb::Yes);
+  w.cmdFromCLipboard->click();
+  EXPECT_EQ(prompts().messages[0].text, clipboardQuestion());
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
+  QGuiApplication::clipboard()->setText(" c\rd\n");
+  prompts().queueAnswer(mb::No);
+  w.cmdFromCLipboard->click();
+  EXPECT_EQ(shown(w.lstInput2), (QStringList{" c", "d"}));
+  prompts().queueAnswer(mb::Cancel);
+  QGuiApplication::clipboard()->setText("changed");
+  w.cmdFromCLipboard->click();
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
+  EXPECT_EQ(shown(w.lstInput2), (QStringList{" c", "d"}));
+
+  // Out: the selected rows, each with CR LF; nothing selected is said.
+  prompts().clear();
+  w.ToClip_2->click();
+  EXPECT_EQ(prompts().messages[0].text, "No items selected in list 2 !");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "changed");
+  w.MarkAll_2->click();
+  w.ToClip_2->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), " c\r\nd\r\n");
+  EXPECT_EQ(prompts().messages.last().text, pasteHintText());
+  EXPECT_EQ(prompts().messages.last().icon, mb::Information);
+  w.ToClip_3->click();
+  EXPECT_EQ(prompts().messages.last().text, "No items selected in output list !");
+}
+
+TEST_F(RosterWindowTest, AnUnreadableListFileChangesNothingAndIsReported) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  load(w, w.GetFile_1, "one.lst", "a\r\nb\r\n");
+  QDir().mkpath(path("folder.lst"));
+  answers.push_back(path("folder.lst"));
+  w.GetFile_1->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this file :"));
+  EXPECT_EQ(w.lblInput1->text(), path("one.lst"));
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
+  answers.push_back(QString());  // cancelled: nothing at all
+  w.GetFile_1->click();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
+}
+
+TEST_F(RosterWindowTest, LoadingTurnsSortingOffAndHeadersSortByClicks) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  load(w, w.GetFile_3, "out.lst", "b\r\nc\r\na\r\n");
+  EXPECT_EQ(w.OutputFilePath, QString());  // loading the output does not change the name proposed
+  QTest::mouseClick(w.lstOutput->header()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+  EXPECT_EQ(shown(w.lstOutput), (QStringList{"a", "b", "c"}));
+  QTest::mouseClick(w.lstOutput->header()->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+  EXPECT_EQ(shown(w.lstOutput), (QStringList{"c", "b", "a"}));
+  load(w, w.GetFile_3, "out.lst", "b\r\nc\r\na\r\n");
+  EXPECT_EQ(shown(w.lstOutput), (QStringList{"b", "c", "a"}));
+}
+
+TEST_F(RosterWindowTest, TooManyRowsForASheetAreRefused) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  QStringList rows;
+  rows.reserve(1048576);
+  for (int i = 0; i < 1048576; ++i) rows << QStringLiteral("r");
+  w.lstOutput->listModel()->setItems(rows);
+  prompts().queueAnswer(mb::No);
+  w.cmdMkExcelTable->click();
+  EXPECT_EQ(messageTexts().last(), tooManyRowsText(1048576));
+  EXPECT_TRUE(requests.isEmpty());
+}
+
+TEST_F(RosterWindowTest, ARunLocksTheListCommandsAndEscStopsIt) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  QStringList many;
+  for (int i = 0; i < 5000; ++i) many << QStringLiteral("item %1").arg(i);
+  w.lstInput1->listModel()->setItems(many);
+  w.lstOutput->listModel()->setItems({"before"});
+  w.optUniqueList->setChecked(true);
+  bool proceedEnabled = true, getFileEnabled = true, progressShown = false, outputShown = true;
+  // Looks at the window at the run's first progress report.
+  std::function<void()> look = [&] {
+    if (!w.frameProgress->isVisible()) {
+      QTimer::singleShot(0, &w, look);
+      return;
+    }
+    proceedEnabled = w.cmdProceed->isEnabled();
+    getFileEnabled = w.GetFile_1->isEnabled();
+    progressShown = w.frameProgress->isVisible();
+    outputShown = w.lstOutput->isVisible();
+    QTest::keyClick(w.lstInput1, Qt::Key_Escape);
+  };
+  QTimer::singleShot(0, &w, look);
+  w.cmdProceed->click();
+  EXPECT_FALSE(proceedEnabled);
+  EXPECT_FALSE(getFileEnabled);
+  EXPECT_TRUE(progressShown);
+  EXPECT_FALSE(outputShown);
+  EXPECT_EQ(shown(w.lstOutput), QStringList{"before"});  // stopped: the output as it was
+  EXPECT_TRUE(w.cmdProceed->isEnabled());
+  EXPECT_FALSE(w.running());
+
+  w.cmdProceed->click();  // uninterrupted
+  EXPECT_EQ(w.lstOutput->listModel()->count(), 5000);
+  EXPECT_EQ(w.lblTotal->text(), "5,000");
+  EXPECT_EQ(w.lblProgress->text(), "5,000");  // the last position reported
+}
+
+TEST_F(RosterWindowTest, WithNoActionTheOutputStays) {
+  writeSettings({{line::SelectedAction, "9"}});
+  frmRoster w;
+  start(w);
+  w.lstInput1->listModel()->setItems({"a"});
+  w.lstOutput->listModel()->setItems({"kept"});
+  w.cmdProceed->click();
+  EXPECT_EQ(shown(w.lstOutput), QStringList{"kept"});
+  EXPECT_TRUE(w.lblTotal->text() == "1");
+}
+
+TEST_F(RosterWindowTest, ArrangementFrameAndCentring) {
+  writeSettings({{line::WindowLeft, "600"}, {line::WindowTop, "600"}, {line::WindowWidth, "10500"},
+                 {line::WindowHeight, "6000"}});
+  frmRoster w;
+  start(w);
+  EXPECT_EQ(w.lstInput1->y(), w.lstInput2->y());  // side by side
+  w.cmdListSizes->click();
+  EXPECT_GT(w.lstInput2->y(), w.lstInput1->y());
+  EXPECT_GT(w.lstOutput->y(), w.lstInput2->y());
+  EXPECT_EQ(w.settings.number(line::ListsStacked), 1);
+  // The tool buttons of the three lists stay apart.
+  EXPECT_NE(w.MarkAll_1->x(), w.MarkAll_2->x());
+  EXPECT_NE(w.GetFile_2->x(), w.GetFile_3->x());
+  w.cmdListSizes->click();
+  EXPECT_EQ(w.lstInput1->y(), w.lstInput2->y());
+
+  w.cmdAction->click();
+  EXPECT_TRUE(w.frameAction->isVisible());
+  EXPECT_EQ(w.frameAction->x(), (w.width() - w.frameAction->width()) / 2);
+  EXPECT_EQ(w.lblWhatAction->text(), "Unique list (types) from input 1");
+  w.optListDIfference->setChecked(true);
+  EXPECT_EQ(w.lblWhatAction->text(), "Unique list (types) from input 1");  // the caption follows on Hide
+  w.cmdHide->click();
+  EXPECT_FALSE(w.frameAction->isVisible());
+  EXPECT_EQ(w.lblWhatAction->text(), "Differences between inputs 1 & 2");
+
+  w.cmdCentreScreen->click();
+  const TwipsRect area = *workAreaOf(&w);
+  const TwipsRect place = placementOf(&w), centred = centredInWorkArea(place, area);
+  EXPECT_NEAR(place.left, centred.left, 15);
+  EXPECT_NEAR(place.top, centred.top, 15);
+}
+
+TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  std::deque<std::optional<QFont>> fonts;
+  std::deque<std::optional<QColor>> colours;
+  QList<QColor> presets;
+  setFontChooser([&](QWidget *) {
+    auto f = fonts.front();
+    fonts.pop_front();
+    return f;
+  });
+  setColourChooser([&](QWidget *, const QColor &initial) {
+    presets << initial;
+    auto c = colours.front();
+    colours.pop_front();
+    return c;
+  });
+  QFont chosen(QStringLiteral("Liberation Serif"));
+  chosen.setPointSizeF(10.5);
+  chosen.setItalic(true);
+  fonts = {chosen, std::nullopt};
+  colours = {QColor(Qt::black), std::nullopt};
+  frmParameters::setRunner([](frmParameters &d) {
+    EXPECT_EQ(d.windowTitle(), "Display parameters");
+    EXPECT_EQ(d.txtOutput->toPlainText(), "Output list");
+    d.cmdInput1Font->click();
+    EXPECT_EQ(d.txtInput1->font().family(), "Liberation Serif");
+    d.cmdInput1Font->click();  // cancelled: nothing changes
+    d.cmdOutputColour->click();
+    d.cmdOutputColour->click();  // cancelled
+    d.cmdOK->click();
+  });
+  w.cmdColours->click();
+  const ListDisplay in1 = w.settings.display(ListId::Input1);
+  EXPECT_EQ(in1.fontName, "Liberation Serif");
+  EXPECT_EQ(in1.fontSize, 10);  // halves to even
+  EXPECT_EQ(in1.italic, -1);
+  EXPECT_EQ(in1.bold, 0);
+  EXPECT_EQ(w.lstInput1->font().family(), "Liberation Serif");
+  EXPECT_EQ(w.lstInput1->font().pointSize(), 10);
+  EXPECT_EQ(presets[0], QColor(Qt::white));
+  EXPECT_EQ(w.settings.display(ListId::Output).backColour, 0);  // black can be chosen
+  EXPECT_EQ(w.lstOutput->palette().color(QPalette::Base), QColor(Qt::black));
+}
+
+TEST_F(RosterWindowTest, HelpWindow) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  QString text;
+  bool readOnly = false;
+  frmShowHelp::setRunner([&](frmShowHelp &h) {
+    EXPECT_EQ(h.windowTitle(), "Help text");
+    text = h.hlpRTF_Text->toPlainText();
+    readOnly = h.hlpRTF_Text->isReadOnly();
+    h.cmdOK->click();
+  });
+  w.imgQuickHelp->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocateText(path("VH_Roster_Help.txt"), CannotLocateForm::Brief));
+  EXPECT_TRUE(text.isEmpty());
+  writeFile("VH_Roster_Help.txt", "How to\r\nuse it\r\n");
+  w.imgQuickHelp->click();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(text, "How to\nuse it\n");
+  EXPECT_TRUE(readOnly);
+}
+
+}  // namespace
+}  // namespace vh::roster
