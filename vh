@@ -26,6 +26,7 @@ PACKAGES=(
   libgtest-dev libssl-dev
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
+  python3-dbf python3-dbfread pgdbf
 )
 
 as_root() {
