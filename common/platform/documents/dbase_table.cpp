@@ -333,10 +333,18 @@ QString Table::value(quint32 record, int field) const {
     case 'F':
       return fromAnsi(p, f.length).trimmed();
     case 'D': {
-      const QString s = fromAnsi(p, 8);
-      if (s.trimmed().isEmpty()) return QString();
-      const QDate d = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
-      return d.isValid() ? d.toString(Qt::ISODate) : s.trimmed();
+      // yyyymmdd as yyyy-mm-dd; anything else as it stands.
+      bool digits = true;
+      for (int i = 0; i < 8; ++i) digits = digits && p[i] >= '0' && p[i] <= '9';
+      if (digits) {
+        const int year = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+        const int month = (p[4] - '0') * 10 + (p[5] - '0'), day = (p[6] - '0') * 10 + (p[7] - '0');
+        if (QDate::isValid(year, month, day)) {
+          const char iso[10] = {p[0], p[1], p[2], p[3], '-', p[4], p[5], '-', p[6], p[7]};
+          return QString::fromLatin1(iso, 10);
+        }
+      }
+      return fromAnsi(p, 8).trimmed();
     }
     case 'L': {
       const char c = p[0];
@@ -350,10 +358,11 @@ QString Table::value(quint32 record, int field) const {
   }
 }
 
-QByteArray Table::memoBytes(quint32 record, int field, bool *ok) const {
-  if (ok) *ok = true;
+bool Table::memoSpan(quint32 record, int field, const unsigned char **text, qint64 *length) const {
+  *text = nullptr;
+  *length = 0;
   const unsigned char *r = recordBase(record);
-  if (!r || field < 0 || field >= fields_.size() || fields_[field].type != 'M') return QByteArray();
+  if (!r || field < 0 || field >= fields_.size() || fields_[field].type != 'M') return true;
   const char *p = reinterpret_cast<const char *>(r + fields_[field].offset);
   quint64 block = 0;
   bool any = false;
@@ -363,38 +372,45 @@ QByteArray Table::memoBytes(quint32 record, int field, bool *ok) const {
       block = block * 10 + quint64(c - '0');
       any = true;
     } else if (c != ' ' && c != '\0') {
-      if (ok) *ok = false;
-      return QByteArray();
+      return false;
     }
   }
-  if (!any || block == 0) return QByteArray();
+  if (!any || block == 0) return true;
   const quint64 start = block * quint64(memoBlockSize_);
-  if (!memoBase_ || start >= quint64(memoSize_)) {
-    if (ok) *ok = false;
-    return QByteArray();
-  }
+  if (!memoBase_ || start >= quint64(memoSize_)) return false;
   const unsigned char *m = memoBase_ + start;
   const qint64 left = memoSize_ - qint64(start);
   if (version_ == kVersionDbase4Memo) {
-    if (left < kMemo4HeaderSize) {
-      if (ok) *ok = false;
-      return QByteArray();
-    }
-    const qint64 length = qint64(le32(m + 4)) - kMemo4HeaderSize;
-    if (length < 0 || length > left - kMemo4HeaderSize || length > kMaxMemoBytes) {
-      if (ok) *ok = false;
-      return QByteArray();
-    }
-    return QByteArray(reinterpret_cast<const char *>(m + kMemo4HeaderSize), length);
+    if (left < kMemo4HeaderSize) return false;
+    const qint64 n = qint64(le32(m + 4)) - kMemo4HeaderSize;
+    if (n < 0 || n > left - kMemo4HeaderSize || n > kMaxMemoBytes) return false;
+    *text = m + kMemo4HeaderSize;
+    *length = n;
+    return true;
   }
   // dBASE III: the text runs to its end mark (written twice), or to the
   // end of the file.
   const void *end = memchr(m, kFileEnd, size_t(left));
-  const qint64 length = end ? static_cast<const unsigned char *>(end) - m : left;
-  return QByteArray(reinterpret_cast<const char *>(m), length);
+  *text = m;
+  *length = end ? static_cast<const unsigned char *>(end) - m : left;
+  return true;
 }
 
-QString Table::memo(quint32 record, int field, bool *ok) const { return fromAnsi(memoBytes(record, field, ok)); }
+QByteArray Table::memoBytes(quint32 record, int field, bool *ok) const {
+  const unsigned char *text = nullptr;
+  qint64 length = 0;
+  const bool fine = memoSpan(record, field, &text, &length);
+  if (ok) *ok = fine;
+  return text ? QByteArray(reinterpret_cast<const char *>(text), length) : QByteArray();
+}
+
+QString Table::memo(quint32 record, int field, bool *ok) const {
+  const unsigned char *text = nullptr;
+  qint64 length = 0;
+  const bool fine = memoSpan(record, field, &text, &length);
+  if (ok) *ok = fine;
+  return text ? fromAnsi(reinterpret_cast<const char *>(text), length) : QString();
+}
 
 ValueCheck Table::check(int field, const QString &text) const {
   ValueCheck c;

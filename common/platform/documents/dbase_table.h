@@ -136,6 +136,9 @@ class Table {
   std::optional<QByteArray> appendMemo(const QByteArray &text, Problem *problem);
   bool touchHeader(Problem *problem);
   const unsigned char *recordBase(quint32 record) const;
+  // Where a memo's text lies in the memo file; false when the pointer or
+  // the length is damaged (the text is then empty).
+  bool memoSpan(quint32 record, int field, const unsigned char **text, qint64 *length) const;
 
   QString path_, memoPath_;
   // The file's bytes: mapped from the file, or the caller's buffer.
