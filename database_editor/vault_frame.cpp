@@ -496,6 +496,7 @@ void VaultFrame::buildLoadedFilesPanel() {
 }
 
 bool VaultFrame::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lvLoadedFiles && event->type() == QEvent::Resize) SizeLoadedFilesList();
   if (watched == lvLoadedFiles && event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (k.key == vk::Enter && k.shift == 0) {
@@ -540,6 +541,10 @@ void VaultFrame::ArrangeLoadedFilesPanel() {
   const bool across = side >= 2;
   const int size = int((across ? height() : width()) * part);
   resizeDocks({picLoadedFiles}, {std::max(size, 60)}, across ? Qt::Vertical : Qt::Horizontal);
+  SizeLoadedFilesList();
+}
+
+void VaultFrame::SizeLoadedFilesList() {
   // Column widths from the settings, else from the list's width.
   const int w = lvLoadedFiles->width();
   const int no = int(settings.number(line::PanelColumnNo)), file = int(settings.number(line::PanelColumnFile)),
@@ -606,11 +611,13 @@ void VaultFrame::layOutFrame() {
 // --- Start-up --------------------------------------------------------------
 
 void VaultFrame::placeWindow() {
+  const auto area = workAreaOf(this);
   if (settings.number(line::StartMaximised) == 1) {
+    // Without a window manager the state alone leaves the default size.
+    if (area) applyPlacement(this, *area);
     setWindowState(Qt::WindowMaximized);
     return;
   }
-  const auto area = workAreaOf(this);
   if (!area) return;
   TwipsRect r{int(settings.number(line::FrameLeft)), int(settings.number(line::FrameTop)),
               int(settings.number(line::FrameWidth)), int(settings.number(line::FrameHeight))};

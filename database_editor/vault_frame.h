@@ -96,6 +96,7 @@ class VaultFrame : public QMainWindow {
   void SetDockstripWidth(int step);
   void ArrangeLoadedFilesPanel();
   void ApplyLoadedFilesFont();
+  void SizeLoadedFilesList();
   void switchFocus();
   void ApplyButtonColour();
   void layOutFrame();
