@@ -12,12 +12,6 @@ void ShowOptionNotAvailable() {
   msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly + mb::Information);
 }
 
-void ShowPasteHint() {
-  QApplication::beep();
-  msgBox(QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."),
-         mb::OkOnly | mb::Information);
-}
-
 void ShowNoSpaceToMove() {
   msgBox(joinLines({QStringLiteral("Not enough space to move window as requested."), QString(),
                     QStringLiteral("Minimum required: 5,000 pixels.")}),

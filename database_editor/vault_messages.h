@@ -9,8 +9,6 @@ namespace vh::vault {
 
 // "This option is not available in the Varnholt suite."
 void ShowOptionNotAvailable();
-// After text went to the clipboard.
-void ShowPasteHint();
 void ShowNoSpaceToMove();
 void ShowCannotChangeDir(const QString &folder, const QString &note);
 QString cannotChangeDirText(const QString &folder, const QString &note);

@@ -234,6 +234,12 @@ QString TrimTrailingBlanks(const QString &text) {
   return text.left(end);
 }
 
+void ShowPasteHint() {
+  QApplication::beep();
+  msgBox(QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."),
+         mb::OkOnly | mb::Information);
+}
+
 void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
 
 void WarnNotInTableCell() {

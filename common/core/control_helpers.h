@@ -75,6 +75,8 @@ QCheckBox *newCheckBox(const char *name, const QString &caption);
 int checkFlag(const QCheckBox *box);
 
 void WarnNoItemsSelected();
+// After text went to the clipboard: a beep and how to paste it.
+void ShowPasteHint();
 void WarnNotInTableCell();
 void ShowMinorOptionUnavailable();
 

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -174,9 +175,7 @@ void frmLoadList::ListToClipboard() {
   QString text;
   for (const LoadListEntry &e : entries_) text += QDir::toNativeSeparators(e.path) + QStringLiteral("\r\n");
   QApplication::clipboard()->setText(text);
-  QApplication::beep();
-  msgBox(QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."),
-         mb::OkOnly | mb::Information);
+  ShowPasteHint();
 }
 
 void frmLoadList::ToggleLongShort() {
