@@ -4,7 +4,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_dialogs.h"
@@ -328,6 +330,32 @@ TEST_F(VaultTest, QuestionsOfTheFileInterfaceAndTheColumnWidthsFile) {
   ASSERT_TRUE(trigger("mnuDisplay_UseWidths"));
   EXPECT_EQ(prompts().messages[1].text, "Use column widths file with databases?\r\nCurrent value: NO");
   EXPECT_EQ(frame->settings.number(line::UseColumnWidthsFile), 1);
+}
+
+TEST_F(VaultTest, CellSizeFontAndColourFromTheSettingsAndTheColourDialog) {
+  startWith({{line::CellHeightStep, "3"}, {line::CellWidthStep, "2"}, {line::GridFontStyle, "2"}}, {sample()});
+  Grid *g = active()->grdDataGrid;
+  EXPECT_EQ(g->RowHeightAll(), twipsToPixels(500));
+  EXPECT_EQ(g->ColumnWidth(0), twipsToPixels(2000));
+  EXPECT_EQ(g->ColumnWidth(5), twipsToPixels(2000));
+  EXPECT_TRUE(g->font().bold());
+
+  frame->settings.set(line::CellWidthStep, 9);
+  frame->settings.set(line::GridFontStyle, 7);
+  const QString other = copyOfSample("Other");
+  ASSERT_TRUE(frame->OpenTable(other));
+  EXPECT_NE(active()->grdDataGrid->ColumnWidth(0), twipsToPixels(2000));  // the grid's own
+  EXPECT_EQ(active()->grdDataGrid->font().bold(), QFont().bold());
+
+  // Black stands for "never chosen" and is not taken from the dialog.
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(255, 0, 0); });
+  ASSERT_TRUE(trigger("mnuDisplay_BackColor"));
+  EXPECT_EQ(frame->settings.number(line::GridBackColour), 255);
+  EXPECT_EQ(active()->grdDataGrid->BackColor(), 255);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0, 0); });
+  ASSERT_TRUE(trigger("mnuDisplay_BackColor"));
+  EXPECT_EQ(frame->settings.number(line::GridBackColour), 255);
+  setColourDialog(nullptr);
 }
 
 TEST_F(VaultTest, PictureOfTheWindowOnTheSample) {

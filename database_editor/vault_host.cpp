@@ -45,6 +45,8 @@ bool VaultHost::openFile(const QString &path) {
 
 void VaultHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
+void VaultHost::showNotEnoughSpace() { ShowNoSpaceToMove(); }
+
 void VaultHost::showWallpaper() { frame_.ShowWallpaper(); }
 
 QString VaultHost::activeDocumentFolder() const {

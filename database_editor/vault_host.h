@@ -15,6 +15,7 @@ class VaultHost : public vh::Host {
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
+  void showNotEnoughSpace() override;
   void showWallpaper() override;
   QString activeDocumentFolder() const override;
 
