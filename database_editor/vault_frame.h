@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "common/core/window_placement.h"
 #include "database_editor/vault_settings.h"
 
 class QAction;
@@ -38,6 +39,10 @@ struct TableSlot {
 };
 
 inline constexpr char kProgramTitle[] = "VH_Vault";
+
+// The frame's place after the program-window-size dialog: result 1 a
+// position preset, 2 a size step; all in twips.
+TwipsRect programWindowPlace(int result, int presetOrStep, const TwipsRect &workArea, const TwipsRect &current);
 inline constexpr int kSideBarRows = 13;
 
 class VaultFrame : public QMainWindow {
@@ -76,6 +81,7 @@ class VaultFrame : public QMainWindow {
   void AskUseColumnWidthsFile();
   void ShowAbout();
   void ShowWallpaper();
+  void ProgramWindowSize();
   void ExploreFolder(const QString &folder);
   void releaseSlot(int slot);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -356,6 +357,35 @@ TEST_F(VaultTest, CellSizeFontAndColourFromTheSettingsAndTheColourDialog) {
   ASSERT_TRUE(trigger("mnuDisplay_BackColor"));
   EXPECT_EQ(frame->settings.number(line::GridBackColour), 255);
   setColourDialog(nullptr);
+}
+
+TEST(ProgramWindowPlace, PresetsAndSizeSteps) {
+  const TwipsRect area{0, 300, 19200, 11700};
+  const TwipsRect now{1000, 1000, 6000, 4000};
+  EXPECT_EQ(programWindowPlace(2, 0, area, now), (TwipsRect{6720, 4395, 5760, 3510}));  // 30 %
+  EXPECT_EQ(programWindowPlace(2, 7, area, now), (TwipsRect{480, 592, 18240, 11115}));  // 95 %
+  EXPECT_EQ(programWindowPlace(1, 0, area, now), area);
+  EXPECT_EQ(programWindowPlace(1, 1, area, now), (TwipsRect{0, 300, 9600, 11700}));
+  EXPECT_EQ(programWindowPlace(1, 2, area, now), (TwipsRect{0, 300, 19200, 6000}));
+  EXPECT_EQ(programWindowPlace(1, 3, area, now), (TwipsRect{9600, 300, 9600, 11700}));
+  EXPECT_EQ(programWindowPlace(1, 4, area, now), (TwipsRect{0, 6000, 19200, 6000}));
+  EXPECT_EQ(programWindowPlace(1, 5, area, now), (TwipsRect{6600, 4150, 6000, 4000}));
+  EXPECT_EQ(programWindowPlace(1, 6, area, now), (TwipsRect{6600, 300, 6000, 11700}));
+}
+
+TEST_F(VaultTest, ProgramWindowSizeFromItsMenu) {
+  start();
+  frame->show();
+  frmWindowSize::setRunner([](frmWindowSize &w) {
+    w.lstSize->setCurrentRow(4);
+    w.cmdSize->click();
+  });
+  ASSERT_TRUE(trigger("mnuWindow_ProgramSize"));
+  frmWindowSize::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.number(line::WindowSizeStep), 4);
+  const auto area = workAreaOf(frame.get());
+  ASSERT_TRUE(area);
+  EXPECT_NEAR(placementOf(frame.get()).width, area->width * 70 / 100, 30);
 }
 
 TEST_F(VaultTest, PictureOfTheWindowOnTheSample) {
