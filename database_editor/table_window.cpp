@@ -17,6 +17,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/host.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -29,6 +30,30 @@
 #include "database_editor/vault_messages.h"
 
 namespace vh::vault {
+
+namespace {
+
+// Windows one above the other (Qt::Vertical, "tile horizontal") or side by
+// side (Qt::Horizontal, "tile vertical"), each as large as its share.
+void tileWindows(QMdiArea *area, Qt::Orientation stacking) {
+  const QList<QMdiSubWindow *> windows = area->subWindowList();
+  if (windows.isEmpty()) return;
+  const QRect room = area->viewport()->rect();
+  const int n = int(windows.size());
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow *w = windows[i];
+    w->showNormal();
+    if (stacking == Qt::Vertical) {
+      const int h = room.height() / n;
+      w->setGeometry(0, i * h, room.width(), h);
+    } else {
+      const int wd = room.width() / n;
+      w->setGeometry(i * wd, 0, wd, room.height());
+    }
+  }
+}
+
+}  // namespace
 
 TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget(parent), frame_(frame), slot_(slot) {
   setObjectName(QStringLiteral("frmDBchild"));
@@ -238,7 +263,7 @@ bool TableWindow::run(const QString &command) {
       "mnuWindow_FieldsToView_Clack", "mnuDisplay_RecInfo_Clack", "mnuCopy_Shell_Clack", "mnuCopy_Clone_Clack",
       "mnuCopy_ShowClone_Clack", "mnuCopy_Transfer_Clack", "mnuCopy_Storage_Clack", "mnuSearch_Locate_Clack",
       "mnuSearch_Next_Clack", "mnuSearch_Replace_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
-      "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack", "mnuMisc_Clock_Clack"};
+      "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack"};
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
     return true;
@@ -267,8 +292,8 @@ bool TableWindow::run(const QString &command) {
        }},
       {"mnuWindow_Size_Clack", [this] { ToggleMaximized(); }},
       {"mnuWindow_Cascade_Clack", [area] { area->cascadeSubWindows(); }},
-      {"mnuWindow_TileHorizontal_Clack", [area] { area->tileSubWindows(); }},
-      {"mnuWindow_TileVertical_Clack", [area] { area->tileSubWindows(); }},
+      {"mnuWindow_TileHorizontal_Clack", [area] { tileWindows(area, Qt::Vertical); }},
+      {"mnuWindow_TileVertical_Clack", [area] { tileWindows(area, Qt::Horizontal); }},
       {"mnuWindow_ArrangeIcons_Clack", [area] { area->tileSubWindows(); }},
       {"mnuWindow_NextWindow_Clack", [area] { area->activateNextSubWindow(); }},
       {"mnuWindow_PrevWindow_Clack", [area] { area->activatePreviousSubWindow(); }},
@@ -286,6 +311,7 @@ bool TableWindow::run(const QString &command) {
          grdDataGrid->setFocus();
        }},
       {"mnuMisc_About_Clack", [this] { frame_.ShowAbout(); }},
+      {"mnuMisc_Clock_Clack", [] { Host::current().showClock(); }},
       {"AssignTheseDatabaseAttributes", [this] { AssignTheseDatabaseAttributes(); }},
   };
   const auto it = commands.constFind(command);

@@ -309,7 +309,7 @@ void VaultFrame::buildToolBar() {
       {"btnReplace", QStyle::SP_BrowserReload, "Find and replace strings", [] {}},
       {"btnLoadEditor", QStyle::SP_FileIcon, "Open text window", menuItem("mnuMisc_Editor")},
       {"btnYourProg", QStyle::SP_ComputerIcon, "Load your program", menuItem("mnuMisc_MyProg")},
-      {"btnDateTime", QStyle::SP_BrowserStop, "Show time and date", [] { ShowOptionNotAvailable(); }},
+      {"btnDateTime", QStyle::SP_BrowserStop, "Show time and date", [] { Host::current().showClock(); }},
       {"cmdDesktop", QStyle::SP_DesktopIcon, "Show desktop", [] { ToggleDesktop(); }},
   };
   for (const Button &b : buttons) {

@@ -8,6 +8,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_dialogs.h"
@@ -239,6 +240,12 @@ TEST_F(VaultTest, InformationStructureAboutAndWallpaperFromTheirCommands) {
   ASSERT_TRUE(trigger("mnuMisc_About"));
   frmAboutDlg::setRunner(nullptr);
   EXPECT_TRUE(caption.startsWith("Running under "));
+
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  ASSERT_TRUE(trigger("mnuMisc_Clock"));
+  frmShowTimer::setRunner(nullptr);
+  EXPECT_EQ(clocks, 1);
 
   int wallpapers = 0;
   frmWallpaper::setRunner([&](frmWallpaper &) { ++wallpapers; });

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_frame.h"
@@ -49,6 +50,8 @@ void VaultHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 void VaultHost::showNotEnoughSpace() { ShowNoSpaceToMove(); }
 
 void VaultHost::showWallpaper() { frame_.ShowWallpaper(); }
+
+void VaultHost::showClock() { frmShowTimer::showModal(&frame_); }
 
 QString VaultHost::activeDocumentFolder() const {
   const TableWindow *t = frame_.activeTable();

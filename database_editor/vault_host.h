@@ -17,6 +17,7 @@ class VaultHost : public vh::Host {
   void showOptionUnavailable() override;
   void showNotEnoughSpace() override;
   void showWallpaper() override;
+  void showClock() override;
   QString activeDocumentFolder() const override;
 
  private:
