@@ -93,6 +93,9 @@ TEST_F(VaultTest, AWindowThatCannotOpenItsTableSaysWhyAndCloses) {
   copyOfSample("NoMemo");
   QFile::remove(path("Sample/NoMemo.dbt"));
   const QString held = copyOfSample("Held");
+  const QString cut = copyOfSample("Cut");
+  QFile f(cut);
+  ASSERT_TRUE(f.resize(f.size() - 100));  // records missing at its end
   auto holder = dbase::Table::open(held, dbase::Table::Mode::Exclusive);
   start();
   struct Case {
@@ -103,6 +106,7 @@ TEST_F(VaultTest, AWindowThatCannotOpenItsTableSaysWhyAndCloses) {
       {"old.mdb", "This file is an Access database, not a dBASE table:"},
       {"NoMemo.dbf", "Error opening database: its memo file is missing."},
       {"Held.dbf", "Error opening database: the table is in use by another program."},
+      {"Cut.dbf", "Error reading structure of: Cut.dbf"},
   };
   for (const Case &c : cases) {
     prompts().clear();
