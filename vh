@@ -108,6 +108,8 @@ case "$cmd" in
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
     ;;
   bench)
+    # The benchmarks' peers (pgdbf, ...) are Debian packages of PACKAGES.
+    install_packages
     build "$1"
     "$BUILD/bin/$1" "${@:2}"
     ;;
