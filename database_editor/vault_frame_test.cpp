@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
@@ -250,6 +251,15 @@ TEST_F(VaultTest, InformationStructureAboutAndWallpaperFromTheirCommands) {
   ASSERT_TRUE(trigger("mnuMisc_Clock"));
   frmShowTimer::setRunner(nullptr);
   EXPECT_EQ(clocks, 1);
+
+  int calendars = 0;
+  frmDateType::setRunner([&](frmDateType &w) {
+    ++calendars;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_Calendar"));
+  frmDateType::setRunner(nullptr);
+  EXPECT_EQ(calendars, 1);
 
   int wallpapers = 0;
   frmWallpaper::setRunner([&](frmWallpaper &) { ++wallpapers; });
