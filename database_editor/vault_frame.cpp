@@ -29,6 +29,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/loaded_files_size_window.h"
 #include "common/core/load_list_window.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
@@ -469,7 +470,7 @@ void VaultFrame::buildLoadedFilesPanel() {
     ArrangeLoadedFilesPanel();
   };
   auto resizePanel = [this] {
-    settings.set(line::PanelSizeStep, (settings.number(line::PanelSizeStep) + 1) % 8);
+    frmLoadedFilesWinPosition::showModal(this);
     ArrangeLoadedFilesPanel();
   };
   auto toClipboard = [this] {
@@ -572,9 +573,9 @@ void VaultFrame::SizeLoadedFilesList() {
   const int w = lvLoadedFiles->width();
   const int no = int(settings.number(line::PanelColumnNo)), file = int(settings.number(line::PanelColumnFile)),
             path = int(settings.number(line::PanelColumnPath));
-  lvLoadedFiles->setColumnWidth(0, no > 0 ? twipsToPixels(no) : w / 8);
-  lvLoadedFiles->setColumnWidth(1, file > 0 ? twipsToPixels(file) : w * 3 / 8);
-  lvLoadedFiles->setColumnWidth(2, path > 0 ? twipsToPixels(path) : w / 2);
+  lvLoadedFiles->setColumnWidth(0, no > 0 ? twipsToPixels(no) : std::max(w / 28, 30));
+  lvLoadedFiles->setColumnWidth(1, file > 0 ? twipsToPixels(file) : w * 23 / 48);
+  lvLoadedFiles->setColumnWidth(2, path > 0 ? twipsToPixels(path) : w * 11 / 24);
 }
 
 void VaultFrame::FillLoadedFilesList() {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/loaded_files_size_window.h"
+#include <QListWidget>
+#include <QPushButton>
 #include "common/core/date_stamp_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/keys.h"
@@ -276,6 +279,15 @@ TEST_F(VaultTest, LoadedFilesPanelAndLoadedList) {
   ASSERT_EQ(frame->lvLoadedFiles->topLevelItemCount(), 2);
   EXPECT_EQ(frame->lvLoadedFiles->topLevelItem(0)->text(0), "[1]");
   EXPECT_EQ(frame->lvLoadedFiles->topLevelItem(1)->text(1), "Two.dbf");
+
+  // "Set size of window": the size chooser, then the panel is arranged again.
+  frmLoadedFilesWinPosition::setRunner([](frmLoadedFilesWinPosition &w) {
+    w.lstValues->setCurrentRow(5);
+    w.PresetSize();
+  });
+  frame->findChild<QPushButton *>("cmdLFSize")->click();
+  frmLoadedFilesWinPosition::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.number(line::PanelSizeStep), 5);
 
   // F11: the list of loaded tables; the first chosen and closed (999).
   loadListAction = [](frmLoadList &w) {

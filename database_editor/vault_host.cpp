@@ -22,6 +22,7 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowSizeStep);
+  bindSetting(QStringLiteral("LoadedFiles.SizeStep"), line::PanelSizeStep);
   bindSetting(QStringLiteral("FileDialogLastFolder"), line::FileDialogFolder);
   bindSetting(QStringLiteral("FileDialog.Top"), line::FileDialogTop);
   bindSetting(QStringLiteral("FileDialog.Left"), line::FileDialogLeft);
