@@ -566,6 +566,13 @@ void VaultFrame::ArrangeLoadedFilesPanel() {
   const int size = int((across ? height() : width()) * part);
   resizeDocks({picLoadedFiles}, {std::max(size, 60)}, across ? Qt::Vertical : Qt::Horizontal);
   SizeLoadedFilesList();
+  // 0 is never a chosen colour: the list keeps its own.
+  if (const qint64 colour = settings.number(line::PanelBackColour); colour != 0) {
+    QPalette p = lvLoadedFiles->palette();
+    p.setColor(QPalette::Base, colourFromValue(long(colour)));
+    lvLoadedFiles->setPalette(p);
+  }
+  ApplyLoadedFilesFont();
 }
 
 void VaultFrame::SizeLoadedFilesList() {
