@@ -28,6 +28,7 @@ PACKAGES=(
   mawk                     # the list processor benchmark's peer
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
+  python3-dbf python3-dbfread pgdbf
 )
 
 as_root() {
@@ -93,6 +94,9 @@ case "$cmd" in
     if [ "$program" = "Varnholt" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/Sample/Sample.VHX" ]; then
       args=("$BUILD/suite/Sample/Sample.VHX")
     fi
+    if [ "$program" = "VH_Vault" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/VH_Vault/Sample/Birds.dbf" ]; then
+      args=("$BUILD/suite/VH_Vault/Sample/Birds.dbf")
+    fi
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "vh: no display; starting under Xvfb"
       exec xvfb-run -a "$exe" "${args[@]}"
@@ -106,6 +110,7 @@ case "$cmd" in
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
     ;;
   bench)
+    # The benchmarks' peers (pgdbf, mawk, ...) are Debian packages of PACKAGES.
     install_packages
     build --target "$1"
     "$BUILD/bin/$1" "${@:2}"

@@ -117,6 +117,12 @@ bool isForeignType(const QString &path) {
   QString p = path;
   p.remove(QLatin1Char('"'));
   p = p.toUpper();
+  // The calling program's own types (the database editor's tables) are
+  // handed back to it, not sent to another program.
+  const QStringList native = Host::current().value(QStringLiteral("NativeExtensions")).toString().toUpper().split(
+      QLatin1Char(';'), Qt::SkipEmptyParts);
+  for (const QString &ext : native)
+    if (p.endsWith(QLatin1Char('.') + ext.trimmed())) return false;
   static const char *const endings[] = {".ASP", ".CGI", ".PHP", ".DBF", ".MDB", ".ACCDB", ".DOX",
                                         ".XLS", ".PPT", ".PPTX", ".PUB", ".JPG", ".BMP", ".GIF",
                                         ".TIF", ".PNG", ".ICO", ".WAV", ".MP3", ".PDF"};

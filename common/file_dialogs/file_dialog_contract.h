@@ -53,7 +53,8 @@ bool checkSaveName(const QString &name);
 QString joinFolderName(const QString &folder, const QString &name);
 
 // The ending of a file that another program opens rather than the caller
-// (the user's own extension, setting "OwnExtension", counts too).
+// (the user's own extension, setting "OwnExtension", counts too; endings
+// in the host value "NativeExtensions", ";"-separated, never do).
 bool isForeignType(const QString &path);
 
 // How foreign files are opened; tests replace it.  An empty function

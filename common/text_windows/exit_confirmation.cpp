@@ -101,7 +101,7 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent) : QDialog(parent) 
 
 void frmDoExit::showModal(const QString &program, QWidget *parent) {
   frmDoExit box(program, parent);
-  box.exec();
+  runModal(box);
 }
 
 }  // namespace vh

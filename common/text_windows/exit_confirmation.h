@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "common/platform/system/modal_driver.h"
+
 class QLabel;
 class QPushButton;
 
@@ -22,7 +24,7 @@ ExitQuestion exitQuestionFor(const QString &program);
 inline constexpr int kExitBoxHeightTwips = 3450;
 inline constexpr int kExitBoxMinWidthTwips = 8900;
 
-class frmDoExit : public QDialog {
+class frmDoExit : public QDialog, public ModalDriver<frmDoExit> {
  public:
   explicit frmDoExit(const QString &program, QWidget *parent = nullptr);
   static void showModal(const QString &program, QWidget *parent = nullptr);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/platform/system/password_hash.h"
 #include "common/platform/system/positional_settings.h"
 
 namespace vh::corpus {
@@ -112,11 +113,5 @@ class CorpusSettings {
   PositionalSettings lines_;
   void hashPlainPassword();
 };
-
-// "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>"; empty for a blank
-// password (trimmed of blanks first, as the screen lock compares it).
-QString hashPassword(const QString &plain);
-bool isPasswordHash(const QString &stored);
-bool verifyPassword(const QString &typed, const QString &stored);
 
 }  // namespace vh::corpus

@@ -26,10 +26,16 @@ int unicodeToAnsi(char16_t ch) {
 }
 
 QString fromAnsi(const char *data, qsizetype size) {
-  QString out(size, Qt::Uninitialized);
-  QChar *dst = out.data();
-  for (qsizetype i = 0; i < size; ++i)
-    dst[i] = QChar(ansiToUnicode(static_cast<unsigned char>(data[i])));
+  // Windows-1252 is Latin-1 but for 0x80-0x9F: Qt's fast Latin-1 decoder
+  // does the rest, and only those bytes are looked up.
+  QString out = QString::fromLatin1(data, size);
+  const auto *bytes = reinterpret_cast<const unsigned char *>(data);
+  QChar *dst = nullptr;
+  for (qsizetype i = 0; i < size; ++i) {
+    if ((bytes[i] & 0xE0) != 0x80) continue;
+    if (!dst) dst = out.data();
+    dst[i] = QChar(ansiToUnicode(bytes[i]));
+  }
   return out;
 }
 

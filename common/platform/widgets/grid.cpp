@@ -5,18 +5,38 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/platform/widgets/grid_bound_model.h"
 #include "common/platform/widgets/grid_model.h"
+#include "common/platform/widgets/grid_record_source.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
 
 namespace vh {
 
 namespace {
+
+// The view, with what the grid needs of its editing state.
+class GridTableView : public QTableView {
+ public:
+  using QTableView::QTableView;
+  bool editing() const { return state() == EditingState; }
+  // Hands the text of an open cell editor to the model and closes it.
+  void finishEditing() {
+    if (!editing()) return;
+    const auto editors = viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *editor : editors) {
+      commitData(editor);
+      closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+  }
+};
 
 int buttonMask(Qt::MouseButtons b) {
   return (b & Qt::LeftButton ? grid::LeftButton : 0) | (b & Qt::RightButton ? grid::RightButton : 0) |
@@ -40,13 +60,16 @@ struct Grid::Private {
   // Set while the header's sections are rebuilt, so their passing default
   // widths are not taken for the user's.
   bool layingOut = false;
+  GridBoundModel *bound = nullptr;
+  bool returningToEdit = false;
+  QList<qint64> selBookmarks;
 
   // A pending change inside an update is published before anything that
   // needs indices the view knows.
   void sync() const { model->publish(); }
   QModelIndex cell(int row, int col) const {
     sync();
-    return model->index(row - 1, col - 1);
+    return view->model()->index(row - 1, col - 1);
   }
 };
 
@@ -68,10 +91,41 @@ class GridDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
+ public:
+  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    if (const auto *bound = qobject_cast<const GridBoundModel *>(index.model());
+        bound && bound->source()->multiLine(index.column())) {
+      auto *box = new QPlainTextEdit(parent);
+      box->setTabChangesFocus(true);
+      return box;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  }
+  void setEditorData(QWidget *editor, const QModelIndex &index) const override {
+    if (auto *box = qobject_cast<QPlainTextEdit *>(editor)) {
+      box->setPlainText(index.data(Qt::EditRole).toString());
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+  void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
+    if (auto *box = qobject_cast<QPlainTextEdit *>(editor)) {
+      model->setData(index, box->toPlainText(), Qt::EditRole);
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+  void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    // A box of several lines gets room below its cell.
+    if (qobject_cast<QPlainTextEdit *>(editor)) editor->resize(std::max(option.rect.width(), 240), option.rect.height() * 6);
+  }
+
  protected:
   void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
-    const auto *model = static_cast<const GridModel *>(index.model());
+    const auto *model = qobject_cast<const GridModel *>(index.model());
+    if (!model) return;
     const int image = model->style(index.row(), index.column()).icon;
     if (image < 1 || image > images_->size()) return;
     option->icon = images_->at(image - 1);
@@ -104,7 +158,7 @@ void GridHeader::setHeight(int pixels) {
 
 Grid::Grid(QWidget *parent) : QWidget(parent), d(new Private) {
   d->model = new GridModel(this);
-  d->view = new QTableView(this);
+  d->view = new GridTableView(this);
   d->view->setModel(d->model);
   d->view->setItemDelegate(new GridDelegate(&d->images, &d->gridLines, &d->gridLineColor, d->view));
   d->view->setShowGrid(false);  // the delegate draws lines, so one direction alone works too
@@ -451,6 +505,219 @@ QIcon Grid::image(int number) const {
   return number >= 1 && number <= d->images.size() ? d->images.at(number - 1) : QIcon();
 }
 
+
+// --- Bound mode ---
+
+void Grid::SetRecordSource(GridRecordSource *source) {
+  if (d->bound) {
+    d->view->setModel(d->model);
+    delete d->bound;
+    d->bound = nullptr;
+  }
+  d->selBookmarks.clear();
+  if (!source) {
+    d->view->verticalHeader()->hide();
+    applyColumnWidths();
+    applyRowLayout();
+    return;
+  }
+  d->bound = new GridBoundModel(source, this);
+  d->view->setModel(d->bound);
+  d->view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+  d->view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // The record selectors: a click selects the whole row, the row in edit
+  // carries its mark.
+  QHeaderView *rows = d->view->verticalHeader();
+  rows->show();
+  rows->setDefaultSectionSize(d->model->defaultRowHeight());
+  rows->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 4);
+  connect(d->bound, &GridBoundModel::afterColUpdate, this, [this](int, int field) { Q_EMIT AfterColUpdate(field); });
+  connect(d->view->selectionModel(), &QItemSelectionModel::currentChanged, this, &Grid::boundCurrentChanged);
+  connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    // Keep the order in which rows were selected, as the list of
+    // bookmarks of a data-bound grid does.
+    QList<qint64> now;
+    for (const QModelIndex &i : d->view->selectionModel()->selectedRows()) now.push_back(d->bound->source()->bookmark(i.row()));
+    QList<qint64> kept;
+    for (qint64 b : std::as_const(d->selBookmarks))
+      if (now.contains(b)) kept.push_back(b);
+    for (qint64 b : std::as_const(now))
+      if (!kept.contains(b)) kept.push_back(b);
+    d->selBookmarks = kept;
+  });
+  if (source->rowCount() > 0 && source->fieldCount() > 0)
+    d->view->selectionModel()->setCurrentIndex(d->bound->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
+GridRecordSource *Grid::RecordSource() const { return d->bound ? d->bound->source() : nullptr; }
+
+void Grid::Rebind() {
+  if (!d->bound) return;
+  const qint64 keep = Bookmark();
+  const int col = std::max(0, Col());
+  d->bound->reload();
+  d->selBookmarks.clear();
+  const QModelIndex i = boundIndex(keep, col);
+  const QModelIndex target = i.isValid() ? i : d->bound->index(0, col);
+  if (target.isValid()) d->view->selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+}
+
+QModelIndex Grid::boundIndex(qint64 bookmark, int col) const {
+  if (!d->bound) return QModelIndex();
+  const int row = d->bound->source()->rowOfBookmark(bookmark);
+  return row < 0 ? QModelIndex() : d->bound->index(row, col);
+}
+
+void Grid::boundCurrentChanged(const QModelIndex &current, const QModelIndex &previous) {
+  if (!d->bound || d->returningToEdit) return;
+  const int editRow = d->bound->editRow();
+  if (editRow < 0 || current.row() == editRow) return;
+  if (d->bound->commitRow()) return;
+  // The row could not be written: back into it, at the refused field when
+  // there is one, with the typed text still in the buffer.
+  d->returningToEdit = true;
+  const int field = d->bound->firstRefusedField();
+  const QModelIndex back = d->bound->index(editRow, field >= 0 ? field : std::max(0, previous.column()));
+  d->view->selectionModel()->setCurrentIndex(back, QItemSelectionModel::ClearAndSelect);
+  d->returningToEdit = false;
+  if (field >= 0) d->view->edit(back);
+}
+
+int Grid::Col() const {
+  const QModelIndex i = d->view->currentIndex();
+  return i.isValid() ? i.column() : -1;
+}
+
+void Grid::setCol(int col) {
+  const QModelIndex cur = d->view->currentIndex();
+  const QModelIndex i = d->view->model()->index(cur.isValid() ? cur.row() : 0, col);
+  if (i.isValid()) d->view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+}
+
+int Grid::LeftCol() const {
+  const int c = d->view->columnAt(0);
+  return c < 0 ? 0 : c;
+}
+
+void Grid::setLeftCol(int col) {
+  QHeaderView *h = d->view->horizontalHeader();
+  if (col < 0 || col >= h->count()) return;
+  d->view->horizontalScrollBar()->setValue(h->sectionPosition(col));
+}
+
+int Grid::VisibleCols() const {
+  QHeaderView *h = d->view->horizontalHeader();
+  const int width = d->view->viewport()->width();
+  int n = 0;
+  for (int c = LeftCol(); c < h->count(); ++c) {
+    if (h->isSectionHidden(c)) continue;
+    if (h->sectionViewportPosition(c) >= width) break;
+    ++n;
+  }
+  return n;
+}
+
+qint64 Grid::Bookmark() const {
+  const QModelIndex i = d->view->currentIndex();
+  return d->bound && i.isValid() ? d->bound->source()->bookmark(i.row()) : -1;
+}
+
+void Grid::setBookmark(qint64 bookmark) {
+  const QModelIndex i = boundIndex(bookmark, std::max(0, Col()));
+  if (!i.isValid()) return;
+  d->view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+  d->view->scrollTo(i);
+}
+
+int Grid::ColumnWidth(int col) const { return d->view->horizontalHeader()->sectionSize(col); }
+
+void Grid::setColumnWidth(int col, int pixels) {
+  if (col < 0 || col >= d->view->horizontalHeader()->count() || pixels < 0) return;
+  d->view->horizontalHeader()->resizeSection(col, pixels);
+}
+
+bool Grid::ColumnVisible(int col) const {
+  QHeaderView *h = d->view->horizontalHeader();
+  return col >= 0 && col < h->count() && !h->isSectionHidden(col);
+}
+
+void Grid::setColumnVisible(int col, bool visible) {
+  if (col >= 0 && col < d->view->horizontalHeader()->count()) d->view->setColumnHidden(col, !visible);
+}
+
+QString Grid::ColumnValue(int col) const {
+  const QModelIndex cur = d->view->currentIndex();
+  if (!d->bound || !cur.isValid()) return QString();
+  return d->bound->index(cur.row(), col).data(Qt::EditRole).toString();
+}
+
+QString Grid::ColumnCellValue(int col, qint64 bookmark) const {
+  const QModelIndex i = boundIndex(bookmark, col);
+  return i.isValid() ? i.data(Qt::EditRole).toString() : QString();
+}
+
+QList<qint64> Grid::SelBookmarks() const { return d->selBookmarks; }
+
+void Grid::SelBookmarksAdd(qint64 bookmark) {
+  const QModelIndex i = boundIndex(bookmark, 0);
+  if (i.isValid())
+    d->view->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void Grid::SelBookmarksRemove(int index) {
+  if (index < 0 || index >= d->selBookmarks.size()) return;
+  const QModelIndex i = boundIndex(d->selBookmarks[index], 0);
+  if (i.isValid())
+    d->view->selectionModel()->select(i, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+}
+
+int Grid::SelStartCol() const {
+  const QModelIndexList cols = d->view->selectionModel()->selectedColumns();
+  int first = -1;
+  for (const QModelIndex &i : cols) first = first < 0 ? i.column() : std::min(first, i.column());
+  return first;
+}
+
+int Grid::SelEndCol() const {
+  const QModelIndexList cols = d->view->selectionModel()->selectedColumns();
+  int last = -1;
+  for (const QModelIndex &i : cols) last = std::max(last, i.column());
+  return last;
+}
+
+int Grid::RowHeightAll() const { return d->view->verticalHeader()->defaultSectionSize(); }
+
+void Grid::setRowHeightAll(int pixels) {
+  if (pixels > 0) d->view->verticalHeader()->setDefaultSectionSize(pixels);
+}
+
+bool Grid::AllowUpdate() const { return d->bound ? d->bound->editable() : Editable(); }
+
+void Grid::setAllowUpdate(bool allow) {
+  if (!d->bound) {
+    setEditable(allow);
+    return;
+  }
+  d->bound->setEditable(allow);
+  d->view->setEditTriggers(allow ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                       QAbstractItemView::AnyKeyPressed
+                                 : QAbstractItemView::NoEditTriggers);
+}
+
+bool Grid::EditPending() const { return d->bound && d->bound->editRow() >= 0; }
+
+bool Grid::CommitRow() {
+  if (!d->bound) return true;
+  // An editor still open hands its text over first.
+  static_cast<GridTableView *>(d->view)->finishEditing();
+  return d->bound->commitRow();
+}
+
+void Grid::CancelRow() {
+  if (d->bound) d->bound->cancelRow();
+}
+
 // --- Events ---
 
 void Grid::headerClicked(int section) {
@@ -473,6 +740,13 @@ bool Grid::eventFilter(QObject *watched, QEvent *event) {
     if (vk == 0) return false;
     Q_EMIT KeyDown(vk, shift);
     if (vk == 0) {
+      key->accept();
+      return true;
+    }
+    // Esc outside a cell's editor drops the row's edits.
+    if (vk == vk::Escape && d->bound && d->bound->editRow() >= 0 &&
+        !static_cast<GridTableView *>(d->view)->editing()) {
+      d->bound->cancelRow();
       key->accept();
       return true;
     }

@@ -24,6 +24,7 @@ class QTableView;
 namespace vh {
 
 class GridModel;
+class GridRecordSource;
 
 // Horizontal and vertical alignment codes of CellAlignH / CellAlignV.
 namespace grid {
@@ -140,6 +141,45 @@ class Grid : public QWidget {
   // The view inside, for focus, layout and tests.
   QTableView *view() const;
 
+  // --- Bound mode ---
+  // The grid shows the records of a source, read as rows come into view;
+  // the members above that store cells do not apply.  Columns here are
+  // 0-based and rows are named by their bookmarks, as a data-bound grid
+  // names them.  The source must outlive the binding; nullptr unbinds.
+  void SetRecordSource(GridRecordSource *source);
+  GridRecordSource *RecordSource() const;
+  // Reads everything anew after the source changed; an edit in progress
+  // is dropped.
+  void Rebind();
+  int Col() const;  // current column, -1 none
+  void setCol(int col);
+  int LeftCol() const;  // first column in view
+  void setLeftCol(int col);
+  int VisibleCols() const;  // columns at least partly in view
+  qint64 Bookmark() const;  // of the current row, -1 none
+  void setBookmark(qint64 bookmark);
+  int ColumnWidth(int col) const;  // pixels
+  void setColumnWidth(int col, int pixels);
+  bool ColumnVisible(int col) const;
+  void setColumnVisible(int col, bool visible);
+  QString ColumnValue(int col) const;  // in the current row, the row buffer's when edited
+  QString ColumnCellValue(int col, qint64 bookmark) const;
+  // The rows selected by their record selectors, in the order selected.
+  QList<qint64> SelBookmarks() const;
+  void SelBookmarksAdd(qint64 bookmark);
+  void SelBookmarksRemove(int index);
+  int SelStartCol() const;  // -1 when no column is selected
+  int SelEndCol() const;
+  int RowHeightAll() const;
+  void setRowHeightAll(int pixels);
+  bool AllowUpdate() const;
+  void setAllowUpdate(bool allow);
+  // The row buffer: whether a row is in edit; writing it (false when the
+  // source refused, and the row stays in edit); dropping it.
+  bool EditPending() const;
+  bool CommitRow();
+  void CancelRow();
+
  Q_SIGNALS:
   void Click(int row, int col);
   void DblClick(int row, int col);
@@ -153,6 +193,8 @@ class Grid : public QWidget {
   // Sent before the grid sorts, so a receiver may still switch AllowSorting.
   void ColHeaderClick(int col);
   void AfterCommitEdit(int row, int col);
+  // Bound mode: a typed value went into the row buffer (column 0-based).
+  void AfterColUpdate(int col);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -163,6 +205,8 @@ class Grid : public QWidget {
   void applyRowLayout();
   void applyColumnWidths();
   void headerClicked(int section);
+  void boundCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
+  QModelIndex boundIndex(qint64 bookmark, int col) const;
   Private *d;
   GridHeader header_{this};
 };

@@ -1,0 +1,238 @@
+#include "common/core/load_list_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+namespace {
+
+LoadListPreview &previewFunction() {
+  static LoadListPreview f;
+  return f;
+}
+
+QString fileNameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+}  // namespace
+
+void setLoadListPreview(LoadListPreview preview) { previewFunction() = std::move(preview); }
+
+QString loadListInfoText(const QString &path) {
+  const QFileInfo info(path);
+  const QString size = info.exists() ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString();
+  const QString date = info.exists() ? formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy, hh:mm")) : QString();
+  return QStringLiteral("  [ disk size: ") + size + QStringLiteral("; modified: ") + date + QStringLiteral(" ]");
+}
+
+QString loadListLongLine(const LoadListEntry &e) {
+  return e.path + (e.altered ? QStringLiteral("  * * * ") : QString()) + loadListInfoText(e.path);
+}
+
+QString loadListShortLine(const LoadListEntry &e) {
+  return fileNameOf(e.path) + (e.altered ? QStringLiteral("  * * * ") : QString()) + loadListInfoText(e.path);
+}
+
+frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent)
+    : QDialog(parent), entries_(entries) {
+  setObjectName(QStringLiteral("frmLoadList"));
+  setWindowTitle(QStringLiteral("Following asterisks mean text has been altered"));
+  Host &h = Host::current();
+
+  Label1 = objectNamed(new QLabel(this), "Label1");
+  Label1->setText(QStringLiteral(" Date/time:  ") +
+                  formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy")) +
+                  QStringLiteral(", ") + QTime::currentTime().toString(QStringLiteral("hh:mm")));
+  auto button = [this](const char *name, const QString &caption, const QString &tip) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdExit = button("cmdExit", QStringLiteral("&Close"), QStringLiteral("Close window"));
+  cmdToClip = button("cmdToClip", QStringLiteral("List to clip&board"), QStringLiteral("List to clipboard"));
+  cmdToggleForm = button("cmdToggleForm", QStringLiteral("Long/short &display"), QStringLiteral("Toggle long / short display"));
+  cmdExplorer = button("cmdExplorer", QStringLiteral("E&xplorer"), QStringLiteral("Windows Explorer"));
+  cmdDirLister = button("cmdDirLister", QStringLiteral("Directory &lister"), QStringLiteral("Directory lister"));
+  cmdSwitch = button("cmdSwitch", QStringLiteral("&Switch to text"), QStringLiteral("Switch to selected text"));
+  cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre"), QStringLiteral("Centre window on screen"));
+  auto *bar = new QHBoxLayout;
+  for (QPushButton *b : {cmdExit, cmdToClip, cmdToggleForm, cmdExplorer, cmdDirLister, cmdSwitch, cmdCentreOnScreen})
+    bar->addWidget(b);
+  if (h.value(QStringLiteral("LoadList.OpenAndClose")).toInt() == 1) {
+    cmdOpen = button("cmdOpen", QStringLiteral("&Open another"), QStringLiteral("Open another file"));
+    cmdCloseText = button("cmdCloseText", QStringLiteral("Close &file"), QStringLiteral("Close the selected file"));
+    bar->addWidget(cmdOpen);
+    bar->addWidget(cmdCloseText);
+  }
+  bar->addStretch();
+
+  FileTree = objectNamed(new QTreeWidget(this), "FileTree");
+  FileTree->setHeaderHidden(true);
+  RichTextBox1 = objectNamed(new QTextEdit(this), "RichTextBox1");
+  RichTextBox1->setReadOnly(true);
+  auto *split = new QSplitter(this);
+  split->addWidget(FileTree);
+  split->addWidget(RichTextBox1);
+  split->setStretchFactor(0, 2);
+  split->setStretchFactor(1, 1);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(bar);
+  layout->addWidget(Label1);
+  layout->addWidget(split, 1);
+
+  const bool longLines = h.setting(QStringLiteral("LoadList.Long")).toInt() == 1;
+  auto *root = new QTreeWidgetItem(FileTree, QStringList{QStringLiteral(" Open files")});
+  root->setData(0, Qt::UserRole, -1);
+  QTreeWidgetItem *active = nullptr;
+  for (const LoadListEntry &e : entries_) {
+    auto *item = new QTreeWidgetItem(root, QStringList{longLines ? loadListLongLine(e) : loadListShortLine(e)});
+    item->setData(0, Qt::UserRole, e.slot);
+    // Without an active window the last listed one is taken.
+    if (e.slot == activeSlot || !active || activeSlot < 0) active = item;
+  }
+  FileTree->expandAll();
+  if (active) {
+    FileTree->setCurrentItem(active);
+    preview(active);
+  }
+  FileTree->installEventFilter(this);
+
+  connect(FileTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { preview(item); });
+  connect(FileTree, &QTreeWidget::itemDoubleClicked, this, [this] { SwitchToSelected(); });
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::close);
+  connect(cmdToClip, &QPushButton::clicked, this, &frmLoadList::ListToClipboard);
+  connect(cmdToggleForm, &QPushButton::clicked, this, &frmLoadList::ToggleLongShort);
+  connect(cmdSwitch, &QPushButton::clicked, this, &frmLoadList::SwitchToSelected);
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] {
+    if (!selectedFolder().isEmpty()) openWithDesktop(QUrl::fromLocalFile(selectedFolder()));
+  });
+  connect(cmdDirLister, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 1); });
+  if (cmdOpen) {
+    connect(cmdOpen, &QPushButton::clicked, this, [this] {
+      Host::current().DialogResult = 888;
+      close();
+    });
+    connect(cmdCloseText, &QPushButton::clicked, this, [this] {
+      if (selectedSlot() < 0) return;
+      Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), selectedSlot());
+      Host::current().DialogResult = 999;
+      close();
+    });
+  }
+  restoreWindowPlacement(this, QStringLiteral("LoadList"), Host::current().mainWindow());
+}
+
+void frmLoadList::showModal(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent) {
+  frmLoadList window(entries, activeSlot, parent);
+  runModal(window);
+}
+
+int frmLoadList::selectedSlot() const {
+  const QTreeWidgetItem *item = FileTree->currentItem();
+  return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void frmLoadList::preview(QTreeWidgetItem *item) {
+  RichTextBox1->clear();
+  const int slot = item ? item->data(0, Qt::UserRole).toInt() : -1;
+  if (slot < 0 || !previewFunction()) return;
+  RichTextBox1->setText(previewFunction()(slot));
+}
+
+void frmLoadList::SwitchToSelected() {
+  const int slot = selectedSlot();
+  if (slot < 0) return;  // the root names no file
+  Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), slot);
+  close();
+}
+
+void frmLoadList::ListToClipboard() {
+  QString text;
+  for (const LoadListEntry &e : entries_) text += QDir::toNativeSeparators(e.path) + QStringLiteral("\r\n");
+  QApplication::clipboard()->setText(text);
+  TellPasteFromClipboard();
+}
+
+void frmLoadList::ToggleLongShort() {
+  Host &h = Host::current();
+  const bool toLong = h.setting(QStringLiteral("LoadList.Long")).toInt() != 1;
+  QTreeWidgetItem *root = FileTree->topLevelItem(0);
+  for (int i = 0; root && i < root->childCount() && i < entries_.size(); ++i)
+    root->child(i)->setText(0, toLong ? loadListLongLine(entries_[i]) : loadListShortLine(entries_[i]));
+  h.setSetting(QStringLiteral("LoadList.Long"), toLong ? 1 : 0);
+  FileTree->setFocus();
+}
+
+QString frmLoadList::selectedFolder() const {
+  const int slot = selectedSlot();
+  for (const LoadListEntry &e : entries_)
+    if (e.slot == slot) return e.path.left(e.path.lastIndexOf(QLatin1Char('/')) + 1).trimmed();
+  return QString();
+}
+
+bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == FileTree && event->type() == QEvent::KeyPress) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == vk::Escape || k.key == vk::Clear) {
+      close();
+      return true;
+    }
+    if (k.key == vk::Enter || k.key == vk::Subtract || k.key == vk::Minus) {
+      SwitchToSelected();
+      return true;
+    }
+    if (k.key == 'C' && k.shift > 1) {
+      ListToClipboard();
+      return true;
+    }
+    if (k.key == 'D' && k.shift > 1) {
+      ToggleLongShort();
+      return true;
+    }
+    if (k.key == vk::F9 && k.shift > 1) {
+      cmdExplorer->click();
+      return true;
+    }
+    QWidget *main = Host::current().mainWindow();
+    if (main && (k.key == 'L' || k.key == 'R') && (k.shift == shift::Ctrl || k.shift == (shift::Ctrl | shift::Alt) ||
+                                                   k.shift == (shift::Ctrl | shift::Shift))) {
+      const int mode = k.shift == (shift::Ctrl | shift::Shift) ? 0 : 1;
+      if (k.key == 'L') DockFormLeftOfMain(main, this, mode);
+      else DockFormRightOfMain(main, this, mode);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmLoadList::closeEvent(QCloseEvent *event) {
+  saveWindowPlacement(this, QStringLiteral("LoadList"));
+  QDialog::closeEvent(event);
+}
+
+}  // namespace vh

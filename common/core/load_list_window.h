@@ -1,0 +1,73 @@
+#pragma once
+// frmLoadList, "Following asterisks mean text has been altered": the files
+// a multi-document program has open, as a small tree under " Open files",
+// each line with the file's size and date on disk.  From it the user
+// switches to a file, copies the list, opens the file's folder, and (in
+// the database editor) opens another table or closes the chosen one.
+//
+// The caller sets the host value "ChosenDocumentSlot" to -1 and DialogResult
+// to 0, shows the window and reads both afterwards: the slot to switch to,
+// and DialogResult 888 (open another file) or 999 (close the chosen one)
+// when the host offers those buttons (host value "LoadList.OpenAndClose" 1).
+// Settings by role: "LoadList.Height", ".Width", ".Top", ".Left" (twips)
+// and "LoadList.Long" (1: whole paths).
+
+#include <QDate>
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vh {
+
+struct LoadListEntry {
+  int slot = 0;
+  QString path;
+  bool altered = false;
+};
+
+// The two lines of an entry: "  [ disk size: 1,234; modified: dd.mm.yyyy, hh:mm ]".
+QString loadListInfoText(const QString &path);
+QString loadListLongLine(const LoadListEntry &entry);
+QString loadListShortLine(const LoadListEntry &entry);
+
+// What the preview pane shows of a slot (rich text or plain); the host sets
+// it, and without one the pane stays empty.
+using LoadListPreview = std::function<QString(int slot)>;
+void setLoadListPreview(LoadListPreview preview);
+
+class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
+ public:
+  frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent = nullptr);
+  static void showModal(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent = nullptr);
+
+  QTreeWidget *FileTree;
+  QTextEdit *RichTextBox1;
+  QLabel *Label1;
+  QPushButton *cmdExit, *cmdToClip, *cmdToggleForm, *cmdExplorer, *cmdDirLister, *cmdSwitch, *cmdCentreOnScreen;
+  QPushButton *cmdOpen = nullptr, *cmdCloseText = nullptr;
+
+  void SwitchToSelected();
+  void ListToClipboard();
+  void ToggleLongShort();
+  QString selectedFolder() const;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void preview(QTreeWidgetItem *item);
+  int selectedSlot() const;
+  QList<LoadListEntry> entries_;
+};
+
+}  // namespace vh

@@ -1,0 +1,83 @@
+#include "common/core/load_list_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/test_host_settings.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class LoadListTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    settings = std::make_unique<test::ScopedSettingsHost>(QStringList{"LoadList.Long"});
+    a = writeFile("one.dbf", QByteArray(1234, 'x'));
+    b = writeFile("two.dbf", "y");
+  }
+  void TearDown() override {
+    settings.reset();
+    ProgramFolderTest::TearDown();
+  }
+  QList<LoadListEntry> entries() const { return {{1, a, false}, {3, b, true}}; }
+  std::unique_ptr<test::ScopedSettingsHost> settings;
+  QString a, b;
+};
+
+TEST_F(LoadListTest, LinesShowNameSizeDateAndTheAlteredMark) {
+  EXPECT_TRUE(loadListShortLine({1, a, false}).startsWith("one.dbf  [ disk size: 1,234; modified: "));
+  EXPECT_TRUE(loadListLongLine({3, b, true}).startsWith(b + "  * * *   [ disk size: 1; modified: "));
+  EXPECT_EQ(loadListInfoText(path("gone.dbf")), "  [ disk size: ; modified:  ]");
+
+  frmLoadList w(entries(), 3);
+  EXPECT_EQ(w.windowTitle(), "Following asterisks mean text has been altered");
+  QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+  EXPECT_EQ(root->text(0), " Open files");
+  ASSERT_EQ(root->childCount(), 2);
+  EXPECT_TRUE(root->child(0)->text(0).startsWith("one.dbf"));
+  EXPECT_EQ(w.FileTree->currentItem(), root->child(1));  // the active one
+  w.ToggleLongShort();
+  EXPECT_TRUE(root->child(0)->text(0).startsWith(a));
+  EXPECT_EQ(Host::current().setting("LoadList.Long").toInt(), 1);
+  EXPECT_EQ(w.selectedFolder(), folder() + "/");
+}
+
+TEST_F(LoadListTest, SwitchingNamesTheSlotAndTheRootNamesNone) {
+  Host &h = Host::current();
+  h.setValue("ChosenDocumentSlot", -1);
+  frmLoadList w(entries(), 1);
+  w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0));
+  w.SwitchToSelected();
+  EXPECT_EQ(h.value("ChosenDocumentSlot").toInt(), -1);
+  w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(1));
+  QTest::keyClick(w.FileTree, Qt::Key_Return);
+  EXPECT_EQ(h.value("ChosenDocumentSlot").toInt(), 3);
+  EXPECT_EQ(w.cmdOpen, nullptr);  // only for a host that opens and closes files here
+}
+
+TEST_F(LoadListTest, TheListGoesToTheClipboardAndOpenAndCloseGiveTheirCodes) {
+  Host &h = Host::current();
+  h.setValue("LoadList.OpenAndClose", 1);
+  frmLoadList w(entries(), 1);
+  w.ListToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), a + "\r\n" + b + "\r\n");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  ASSERT_TRUE(w.cmdOpen && w.cmdCloseText);
+  w.cmdOpen->click();
+  EXPECT_EQ(h.DialogResult, 888);
+  w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));
+  w.cmdCloseText->click();
+  EXPECT_EQ(h.DialogResult, 999);
+  EXPECT_EQ(h.value("ChosenDocumentSlot").toInt(), 1);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,31 @@
+#pragma once
+// frmWindowSize: where and how large the program's main window is to be.
+// "&Position" leaves DialogResult 1 and the chosen preset in the host value
+// "WindowPositionPreset" (0 the whole work area, 1 left half, 2 top half,
+// 3 right half, 4 bottom half, 5 centred at its size, 6 full height
+// centred); "&Size" leaves DialogResult 2 and the size step 0..7 (30 % to
+// 95 % of the work area) in the setting of role "WindowSize.Step";
+// "&Cancel" and Esc leave 0.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace vh {
+
+class frmWindowSize : public QDialog, public ModalDriver<frmWindowSize> {
+ public:
+  explicit frmWindowSize(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QListWidget *lstPosition, *lstSize;
+  QPushButton *cmdPosition, *cmdSize, *cmdCancel;
+};
+
+// The size steps in percent of the work area.
+inline constexpr int kWindowSizePercent[8] = {30, 40, 50, 60, 70, 80, 90, 95};
+
+}  // namespace vh

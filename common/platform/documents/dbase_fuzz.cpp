@@ -1,0 +1,45 @@
+// Feeds arbitrary bytes to the dBASE reader as a table and its memo file:
+// the first two bytes say where the table ends and the memo file begins.
+// Every record, field and memo chain of a table that opens is read, and
+// every field is asked whether a value taken from the input fits.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "common/platform/documents/dbase_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  if (size < 2) return 0;
+  const size_t split = std::min(size - 2, size_t(data[0]) | size_t(data[1]) << 8);
+  const QByteArray all(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+  const QByteArray dbf = all.left(qsizetype(split));
+  const QByteArray dbt = all.mid(qsizetype(split));
+  vh::dbase::Problem problem;
+  auto table = vh::dbase::Table::fromBytes(dbf, dbt, &problem);
+  if (!table) {
+    if (!problem) abort();  // a refusal always says why
+    return 0;
+  }
+  const QString probe = QString::fromLatin1(dbt.left(40));
+  quint32 records = std::min<quint32>(table->recordCount(), 2000);
+  for (quint32 r = 0; r < records; ++r) {
+    (void)table->isDeleted(r);
+    for (int f = 0; f < table->fieldCount(); ++f) {
+      const QString v = table->value(r, f);
+      if (table->rawValue(r, f).size() != table->fields()[f].length) abort();
+      bool ok = true;
+      (void)table->memo(r, f, &ok);
+      (void)v;
+    }
+  }
+  for (int f = 0; f < table->fieldCount(); ++f) {
+    const auto check = table->check(f, probe);
+    const auto encoded = table->encode(f, probe);
+    if (encoded && encoded->size() != table->fields()[f].length) abort();
+    if (encoded && !check.fits()) abort();
+  }
+  return 0;
+}

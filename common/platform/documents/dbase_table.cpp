@@ -1,0 +1,696 @@
+#include "common/platform/documents/dbase_table.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::dbase {
+
+namespace {
+
+constexpr int kDescriptorSize = 32;
+constexpr unsigned char kHeaderEnd = 0x0D;
+constexpr unsigned char kFileEnd = 0x1A;
+constexpr int kMemoPointerLength = 10;
+// dBASE IV memo blocks start with this mark and the block's length.
+constexpr int kMemo4HeaderSize = 8;
+// A memo of more than this is taken for a damaged length, not read.
+constexpr qint64 kMaxMemoBytes = qint64(1) << 30;
+
+quint32 le32(const unsigned char *p) { return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24; }
+int le16(const unsigned char *p) { return int(p[0]) | int(p[1]) << 8; }
+
+void putLe32(QByteArray &b, int at, quint32 v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+void putLe16(QByteArray &b, int at, int v) {
+  b[at] = char(v & 0xFF);
+  b[at + 1] = char((v >> 8) & 0xFF);
+}
+
+Problem problemOf(Error e, const QString &detail = QString()) { return Problem{e, detail}; }
+
+void setProblem(Problem *out, Error e, const QString &detail = QString()) {
+  if (out) *out = problemOf(e, detail);
+}
+
+bool knownOtherVersion(unsigned char v) {
+  switch (v) {
+    case 0x02: case 0x04: case 0x05: case 0x07: case 0x30: case 0x31: case 0x32: case 0x43: case 0x63:
+    case 0x7B: case 0x87: case 0x8C: case 0x8E: case 0xB3: case 0xCB: case 0xE5: case 0xF5: case 0xFB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool validFieldShape(char type, int length, int decimals) {
+  switch (type) {
+    case 'C': return length >= 1 && length <= 254;
+    case 'N':
+    case 'F': return length >= 1 && length <= 20 && decimals >= 0 && (decimals == 0 || decimals < length - 1);
+    case 'D': return length == 8;
+    case 'L': return length == 1;
+    case 'M': return length == kMemoPointerLength;
+    default: return false;
+  }
+}
+
+// The memo file beside a table: its name with ".dbt" in either case.
+QString companionMemoPath(const QString &path) {
+  const QFileInfo info(path);
+  const QString base = info.completeBaseName();
+  const QDir dir = info.absoluteDir();
+  for (const QString &ext : {QStringLiteral(".dbt"), QStringLiteral(".DBT"), QStringLiteral(".Dbt")}) {
+    const QString candidate = dir.filePath(base + ext);
+    if (QFileInfo::exists(candidate)) return candidate;
+  }
+  const QStringList all = dir.entryList(QDir::Files);
+  for (const QString &name : all)
+    if (name.compare(base + QStringLiteral(".dbt"), Qt::CaseInsensitive) == 0) return dir.filePath(name);
+  return dir.filePath(base + QStringLiteral(".dbt"));
+}
+
+QString numberText(const QString &text, int decimals) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return QString();
+  return QString::number(v, 'f', decimals);
+}
+
+}  // namespace
+
+QDate parseDate(const QString &typed) {
+  const QString t = typed.trimmed();
+  QDate d;
+  if (t.size() == 8 && t.toLongLong() > 0 && !t.contains(QLatin1Char('-'))) d = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+  if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+  if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+  if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("M/d/yyyy"));
+  if (d.isValid() && (d.year() < 1 || d.year() > 9999)) return QDate();
+  return d;
+}
+
+Table::Table() = default;
+
+Table::~Table() {
+  if (map_) munmap(map_, size_t(size_));
+  if (memoMap_) munmap(memoMap_, size_t(memoSize_));
+  for (int fd : {fd_, memoFd_, readFd_, memoReadFd_})
+    if (fd >= 0) ::close(fd);
+}
+
+std::unique_ptr<Table> Table::fromBytes(const QByteArray &dbf, const QByteArray &dbt, Problem *problem) {
+  std::unique_ptr<Table> t(new Table);
+  t->ownDbf_ = dbf;
+  t->ownDbt_ = dbt;
+  t->base_ = reinterpret_cast<const unsigned char *>(t->ownDbf_.constData());
+  t->size_ = t->ownDbf_.size();
+  if (!dbt.isNull()) {
+    t->memoBase_ = reinterpret_cast<const unsigned char *>(t->ownDbt_.constData());
+    t->memoSize_ = t->ownDbt_.size();
+  }
+  Problem p;
+  if (!t->parse(&p) || !t->parseMemoHeader(&p)) {
+    if (problem) *problem = p;
+    return nullptr;
+  }
+  if (problem) *problem = Problem{};
+  return t;
+}
+
+std::unique_ptr<Table> Table::open(const QString &path, Mode mode, Problem *problem) {
+  std::unique_ptr<Table> t(new Table);
+  t->path_ = QFileInfo(path).absoluteFilePath();
+  const QByteArray native = QFile::encodeName(t->path_);
+  if (!QFileInfo(t->path_).isFile()) {
+    setProblem(problem, Error::NotFound);
+    return nullptr;
+  }
+  const bool exclusive = mode == Mode::Exclusive;
+  const int fd = ::open(native.constData(), (exclusive ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) {
+    setProblem(problem, Error::NoAccess, QString::fromLocal8Bit(strerror(errno)));
+    return nullptr;
+  }
+  (exclusive ? t->fd_ : t->readFd_) = fd;
+  if (flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+    setProblem(problem, errno == EWOULDBLOCK ? Error::InUse : Error::NoAccess, QString::fromLocal8Bit(strerror(errno)));
+    return nullptr;
+  }
+  Problem p;
+  if (!t->mapFiles(&p) || !t->parse(&p)) {
+    if (problem) *problem = p;
+    return nullptr;
+  }
+  // The memo file is looked for only once the table says it needs one.
+  if (t->memoRequired_ || t->version_ == kVersionDbase3Memo || t->version_ == kVersionDbase4Memo) {
+    t->memoPath_ = companionMemoPath(t->path_);
+    if (!QFileInfo(t->memoPath_).isFile()) {
+      if (t->memoRequired_) {
+        setProblem(problem, Error::MissingMemoFile, t->memoPath_);
+        return nullptr;
+      }
+      t->memoPath_.clear();
+    } else {
+      const QByteArray memoNative = QFile::encodeName(t->memoPath_);
+      const int mfd = ::open(memoNative.constData(), (exclusive ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+      if (mfd < 0) {
+        setProblem(problem, Error::NoAccess, t->memoPath_ + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)));
+        return nullptr;
+      }
+      (exclusive ? t->memoFd_ : t->memoReadFd_) = mfd;
+      if (!t->mapFiles(&p) || !t->parseMemoHeader(&p)) {
+        if (problem) *problem = p;
+        return nullptr;
+      }
+    }
+  }
+  if (problem) *problem = Problem{};
+  return t;
+}
+
+// Maps (or maps again, after the files grew) the table and memo file.
+bool Table::mapFiles(Problem *problem) {
+  auto mapOne = [problem](int fd, void *&map, const unsigned char *&base, qint64 &size) {
+    if (fd < 0) return true;
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+      setProblem(problem, Error::NoAccess, QString::fromLocal8Bit(strerror(errno)));
+      return false;
+    }
+    if (map) munmap(map, size_t(size));
+    map = nullptr;
+    base = nullptr;
+    size = st.st_size;
+    if (size == 0) return true;
+    void *m = mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, 0);
+    if (m == MAP_FAILED) {
+      setProblem(problem, Error::NoAccess, QString::fromLocal8Bit(strerror(errno)));
+      size = 0;
+      return false;
+    }
+    map = m;
+    base = static_cast<const unsigned char *>(m);
+    return true;
+  };
+  return mapOne(fd_ >= 0 ? fd_ : readFd_, map_, base_, size_) &&
+         mapOne(memoFd_ >= 0 ? memoFd_ : memoReadFd_, memoMap_, memoBase_, memoSize_);
+}
+
+bool Table::parse(Problem *problem) {
+  if (size_ < kDescriptorSize + 1 || !base_) {
+    setProblem(problem, Error::NotDbase);
+    return false;
+  }
+  version_ = base_[0];
+  if (version_ != kVersionDbase3 && version_ != kVersionDbase3Memo && version_ != kVersionDbase4Memo) {
+    setProblem(problem, knownOtherVersion(version_) ? Error::UnsupportedVersion : Error::NotDbase,
+               QStringLiteral("0x") + QString::number(version_, 16).rightJustified(2, QLatin1Char('0')).toUpper());
+    return false;
+  }
+  recordCount_ = le32(base_ + 4);
+  headerLength_ = le16(base_ + 8);
+  recordLength_ = le16(base_ + 10);
+  if (headerLength_ > size_ || headerLength_ < 2 * kDescriptorSize + 1) {
+    setProblem(problem, Error::BadStructure);
+    return false;
+  }
+  fields_.clear();
+  int offset = 1;
+  int at = kDescriptorSize;
+  for (;; at += kDescriptorSize) {
+    if (at >= headerLength_) {  // no end mark inside the header
+      setProblem(problem, Error::BadStructure);
+      return false;
+    }
+    if (base_[at] == kHeaderEnd) break;
+    if (at + kDescriptorSize > headerLength_ || int(fields_.size()) >= kMaxFields) {
+      setProblem(problem, Error::BadStructure);
+      return false;
+    }
+    const unsigned char *d = base_ + at;
+    Field f;
+    const void *nul = memchr(d, 0, 11);
+    const int nameLength = nul ? int(static_cast<const unsigned char *>(nul) - d) : 11;
+    f.name = fromAnsi(reinterpret_cast<const char *>(d), nameLength).trimmed();
+    f.type = char(d[11]);
+    f.length = d[16];
+    f.decimals = d[17];
+    f.offset = offset;
+    if (f.type != 'C' && f.type != 'N' && f.type != 'F' && f.type != 'D' && f.type != 'L' && f.type != 'M') {
+      setProblem(problem, Error::UnknownFieldType, QString(QChar(ansiToUnicode(d[11]))));
+      return false;
+    }
+    if (!validFieldShape(f.type, f.length, f.decimals)) {
+      setProblem(problem, Error::BadStructure);
+      return false;
+    }
+    if (f.type == 'M') memoRequired_ = true;
+    offset += f.length;
+    fields_.push_back(f);
+  }
+  if (fields_.isEmpty() || offset != recordLength_ ||
+      qint64(headerLength_) + qint64(recordCount_) * recordLength_ > size_) {
+    setProblem(problem, Error::BadStructure);
+    return false;
+  }
+  if (memoRequired_ && version_ == kVersionDbase3) version_ = kVersionDbase3Memo;
+  return true;
+}
+
+bool Table::parseMemoHeader(Problem *problem) {
+  if (!memoBase_) {
+    if (memoRequired_ && path_.isEmpty() && ownDbt_.isNull()) {
+      setProblem(problem, Error::MissingMemoFile);
+      return false;
+    }
+    return true;
+  }
+  if (memoSize_ < 4) {
+    setProblem(problem, Error::BadMemoFile, memoPath_);
+    return false;
+  }
+  nextMemoBlock_ = le32(memoBase_);
+  memoBlockSize_ = kMemoBlockSize;
+  if (version_ == kVersionDbase4Memo && memoSize_ >= 22) {
+    const int size = le16(memoBase_ + 20);
+    if (size >= 64 && size % 64 == 0) memoBlockSize_ = size;
+  }
+  return true;
+}
+
+int Table::fieldIndex(const QString &name) const {
+  for (int i = 0; i < fields_.size(); ++i)
+    if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QDate Table::lastUpdate() const {
+  if (!base_) return QDate();
+  return QDate(1900 + base_[1], base_[2], base_[3]);
+}
+
+const unsigned char *Table::recordBase(quint32 record) const {
+  if (record >= recordCount_) return nullptr;
+  return base_ + headerLength_ + qint64(record) * recordLength_;
+}
+
+bool Table::isDeleted(quint32 record) const {
+  const unsigned char *r = recordBase(record);
+  return r && r[0] == '*';
+}
+
+QByteArray Table::rawValue(quint32 record, int field) const {
+  const unsigned char *r = recordBase(record);
+  if (!r || field < 0 || field >= fields_.size()) return QByteArray();
+  const Field &f = fields_[field];
+  return QByteArray(reinterpret_cast<const char *>(r + f.offset), f.length);
+}
+
+QString Table::value(quint32 record, int field) const {
+  const unsigned char *r = recordBase(record);
+  if (!r || field < 0 || field >= fields_.size()) return QString();
+  const Field &f = fields_[field];
+  const char *p = reinterpret_cast<const char *>(r + f.offset);
+  switch (f.type) {
+    case 'C': {
+      int n = f.length;
+      while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
+      return fromAnsi(p, n);
+    }
+    case 'N':
+    case 'F':
+      return fromAnsi(p, f.length).trimmed();
+    case 'D': {
+      // yyyymmdd as yyyy-mm-dd; anything else as it stands.
+      bool digits = true;
+      for (int i = 0; i < 8; ++i) digits = digits && p[i] >= '0' && p[i] <= '9';
+      if (digits) {
+        const int year = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+        const int month = (p[4] - '0') * 10 + (p[5] - '0'), day = (p[6] - '0') * 10 + (p[7] - '0');
+        if (QDate::isValid(year, month, day)) {
+          const char iso[10] = {p[0], p[1], p[2], p[3], '-', p[4], p[5], '-', p[6], p[7]};
+          return QString::fromLatin1(iso, 10);
+        }
+      }
+      return fromAnsi(p, 8).trimmed();
+    }
+    case 'L': {
+      const char c = p[0];
+      if (c == '?' || c == ' ' || c == '\0') return QString();
+      return QString(QChar(ansiToUnicode(static_cast<unsigned char>(c)))).toUpper();
+    }
+    case 'M':
+      return memo(record, field);
+    default:
+      return QString();
+  }
+}
+
+bool Table::memoSpan(quint32 record, int field, const unsigned char **text, qint64 *length) const {
+  *text = nullptr;
+  *length = 0;
+  const unsigned char *r = recordBase(record);
+  if (!r || field < 0 || field >= fields_.size() || fields_[field].type != 'M') return true;
+  const char *p = reinterpret_cast<const char *>(r + fields_[field].offset);
+  quint64 block = 0;
+  bool any = false;
+  for (int i = 0; i < kMemoPointerLength; ++i) {
+    const char c = p[i];
+    if (c >= '0' && c <= '9') {
+      block = block * 10 + quint64(c - '0');
+      any = true;
+    } else if (c != ' ' && c != '\0') {
+      return false;
+    }
+  }
+  if (!any || block == 0) return true;
+  const quint64 start = block * quint64(memoBlockSize_);
+  if (!memoBase_ || start >= quint64(memoSize_)) return false;
+  const unsigned char *m = memoBase_ + start;
+  const qint64 left = memoSize_ - qint64(start);
+  if (version_ == kVersionDbase4Memo) {
+    if (left < kMemo4HeaderSize) return false;
+    const qint64 n = qint64(le32(m + 4)) - kMemo4HeaderSize;
+    if (n < 0 || n > left - kMemo4HeaderSize || n > kMaxMemoBytes) return false;
+    *text = m + kMemo4HeaderSize;
+    *length = n;
+    return true;
+  }
+  // dBASE III: the text runs to its end mark (written twice), or to the
+  // end of the file.
+  const void *end = memchr(m, kFileEnd, size_t(left));
+  *text = m;
+  *length = end ? static_cast<const unsigned char *>(end) - m : left;
+  return true;
+}
+
+QByteArray Table::memoBytes(quint32 record, int field, bool *ok) const {
+  const unsigned char *text = nullptr;
+  qint64 length = 0;
+  const bool fine = memoSpan(record, field, &text, &length);
+  if (ok) *ok = fine;
+  return text ? QByteArray(reinterpret_cast<const char *>(text), length) : QByteArray();
+}
+
+QString Table::memo(quint32 record, int field, bool *ok) const {
+  const unsigned char *text = nullptr;
+  qint64 length = 0;
+  const bool fine = memoSpan(record, field, &text, &length);
+  if (ok) *ok = fine;
+  return text ? fromAnsi(reinterpret_cast<const char *>(text), length) : QString();
+}
+
+ValueCheck Table::check(int field, const QString &text) const {
+  ValueCheck c;
+  if (field < 0 || field >= fields_.size()) return c;
+  const Field &f = fields_[field];
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (unicodeToAnsi(text[i].unicode()) < 0) {
+      c.kind = ValueCheck::Unencodable;
+      c.character = text[i].isHighSurrogate() && i + 1 < text.size() ? text.mid(i, 2) : QString(text[i]);
+      return c;
+    }
+  }
+  switch (f.type) {
+    case 'C':
+      if (text.size() > f.length) {
+        c.kind = ValueCheck::TooLong;
+        c.length = int(text.size());
+      }
+      break;
+    case 'N':
+    case 'F': {
+      if (text.trimmed().isEmpty()) break;
+      const QString n = numberText(text, f.decimals);
+      if (n.isEmpty()) {
+        c.kind = ValueCheck::NotNumber;
+      } else if (n.size() > f.length) {
+        c.kind = ValueCheck::TooLong;
+        c.length = int(n.size());
+      }
+      break;
+    }
+    case 'D':
+      if (!text.trimmed().isEmpty() && !parseDate(text).isValid()) c.kind = ValueCheck::BadDate;
+      break;
+    case 'L': {
+      const QString t = text.trimmed().toUpper();
+      if (!t.isEmpty() && t != QLatin1String("T") && t != QLatin1String("F") && t != QLatin1String("Y") &&
+          t != QLatin1String("N") && t != QLatin1String("?"))
+        c.kind = ValueCheck::BadLogical;
+      break;
+    }
+    default:
+      break;
+  }
+  return c;
+}
+
+std::optional<QByteArray> Table::encode(int field, const QString &text) const {
+  if (field < 0 || field >= fields_.size() || !check(field, text).fits()) return std::nullopt;
+  const Field &f = fields_[field];
+  QByteArray out(f.length, ' ');
+  switch (f.type) {
+    case 'C': {
+      const QByteArray b = toAnsi(text);
+      std::memcpy(out.data(), b.constData(), size_t(b.size()));
+      break;
+    }
+    case 'N':
+    case 'F': {
+      if (text.trimmed().isEmpty()) break;
+      const QByteArray b = numberText(text, f.decimals).toLatin1();
+      std::memcpy(out.data() + (f.length - b.size()), b.constData(), size_t(b.size()));
+      break;
+    }
+    case 'D':
+      if (!text.trimmed().isEmpty()) out = parseDate(text).toString(QStringLiteral("yyyyMMdd")).toLatin1();
+      break;
+    case 'L': {
+      const QString t = text.trimmed().toUpper();
+      out[0] = t.isEmpty() ? '?' : char(t[0].unicode());
+      break;
+    }
+    case 'M':
+      return std::nullopt;  // a memo is written by its pointer
+  }
+  return out;
+}
+
+bool Table::writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *problem) {
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      setProblem(problem, Error::WriteFailed, QString::fromLocal8Bit(strerror(errno)));
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+std::optional<QByteArray> Table::appendMemo(const QByteArray &text, Problem *problem) {
+  if (memoFd_ < 0) {
+    setProblem(problem, Error::MissingMemoFile, memoPath_);
+    return std::nullopt;
+  }
+  if (text.isEmpty()) return QByteArray(kMemoPointerLength, ' ');
+  // Never below the file's end: a header that lags behind must not make a
+  // new memo overwrite older ones.
+  const quint64 endBlock = (quint64(memoSize_) + quint64(memoBlockSize_) - 1) / quint64(memoBlockSize_);
+  const quint64 block = std::max<quint64>({quint64(nextMemoBlock_), endBlock, 1});
+  QByteArray data;
+  if (version_ == kVersionDbase4Memo) {
+    data = QByteArray(kMemo4HeaderSize, '\0');
+    data[0] = char(0xFF);
+    data[1] = char(0xFF);
+    data[2] = char(0x08);
+    putLe32(data, 4, quint32(text.size() + kMemo4HeaderSize));
+    data += text;
+    data += char(0x1F);  // readers that look for an end mark stop here
+  } else {
+    data = text;
+    data += char(kFileEnd);
+    data += char(kFileEnd);
+  }
+  const qint64 blocks = (data.size() + memoBlockSize_ - 1) / memoBlockSize_;
+  data.append(QByteArray(int(blocks * memoBlockSize_ - data.size()), '\0'));
+  const quint64 next = block + quint64(blocks);
+  if (next > 0xFFFFFFFFull || block > 9999999999ull) {
+    setProblem(problem, Error::WriteFailed, QStringLiteral("memo file full"));
+    return std::nullopt;
+  }
+  if (!writeAt(memoFd_, qint64(block) * memoBlockSize_, data, problem)) return std::nullopt;
+  QByteArray head(4, '\0');
+  putLe32(head, 0, quint32(next));
+  if (!writeAt(memoFd_, 0, head, problem)) return std::nullopt;
+  nextMemoBlock_ = quint32(next);
+  if (!mapFiles(problem)) return std::nullopt;
+  return QByteArray::number(block).rightJustified(kMemoPointerLength, ' ');
+}
+
+bool Table::touchHeader(Problem *problem) {
+  const QDate today = QDate::currentDate();
+  QByteArray b(7, '\0');
+  b[0] = char(std::clamp(today.year() - 1900, 0, 255));
+  b[1] = char(today.month());
+  b[2] = char(today.day());
+  putLe32(b, 3, recordCount_);
+  return writeAt(fd_, 1, b, problem);
+}
+
+bool Table::writeRecord(quint32 record, const QHash<int, QString> &values, Problem *problem) {
+  if (fd_ < 0 || record >= recordCount_) {
+    setProblem(problem, Error::WriteFailed);
+    return false;
+  }
+  QByteArray bytes(reinterpret_cast<const char *>(recordBase(record)), recordLength_);
+  // Every value is checked before anything is written.
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    if (it.key() < 0 || it.key() >= fields_.size() || !check(it.key(), it.value()).fits()) {
+      setProblem(problem, Error::BadValue, it.key() >= 0 && it.key() < fields_.size() ? fields_[it.key()].name : QString());
+      return false;
+    }
+  }
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    const Field &f = fields_[it.key()];
+    QByteArray stored;
+    if (f.type == 'M') {
+      if (toAnsi(it.value()) == memoBytes(record, it.key())) continue;
+      const auto pointer = appendMemo(toAnsi(it.value()), problem);
+      if (!pointer) return false;
+      stored = *pointer;
+    } else {
+      stored = *encode(it.key(), it.value());
+    }
+    bytes.replace(f.offset, f.length, stored);
+  }
+  if (!writeAt(fd_, headerLength_ + qint64(record) * recordLength_, bytes, problem)) return false;
+  return touchHeader(problem);
+}
+
+bool Table::appendRecord(const QStringList &values, quint32 *record, Problem *problem) {
+  if (fd_ < 0) {
+    setProblem(problem, Error::WriteFailed);
+    return false;
+  }
+  for (int i = 0; i < values.size() && i < fields_.size(); ++i) {
+    if (!check(i, values[i]).fits()) {
+      setProblem(problem, Error::BadValue, fields_[i].name);
+      return false;
+    }
+  }
+  QByteArray bytes(recordLength_, ' ');
+  for (int i = 0; i < fields_.size(); ++i) {
+    const Field &f = fields_[i];
+    const QString v = i < values.size() ? values[i] : QString();
+    QByteArray stored;
+    if (f.type == 'M') {
+      const auto pointer = appendMemo(toAnsi(v), problem);
+      if (!pointer) return false;
+      stored = *pointer;
+    } else {
+      stored = *encode(i, v);
+    }
+    bytes.replace(f.offset, f.length, stored);
+  }
+  bytes += char(kFileEnd);
+  const quint32 at = recordCount_;
+  if (!writeAt(fd_, headerLength_ + qint64(at) * recordLength_, bytes, problem)) return false;
+  ++recordCount_;
+  if (!touchHeader(problem) || !mapFiles(problem)) return false;
+  if (record) *record = at;
+  return true;
+}
+
+bool Table::setDeleted(quint32 record, bool deleted, Problem *problem) {
+  if (fd_ < 0 || record >= recordCount_) {
+    setProblem(problem, Error::WriteFailed);
+    return false;
+  }
+  if (!writeAt(fd_, headerLength_ + qint64(record) * recordLength_, QByteArray(1, deleted ? '*' : ' '), problem))
+    return false;
+  return touchHeader(problem);
+}
+
+bool Table::create(const QString &path, const QList<Field> &fields, unsigned char version, Problem *problem) {
+  bool memo = false;
+  int recordLength = 1;
+  if (fields.isEmpty() || fields.size() > kMaxFields) {
+    setProblem(problem, Error::BadStructure);
+    return false;
+  }
+  for (const Field &f : fields) {
+    if (!validFieldShape(f.type, f.length, f.decimals) || f.name.isEmpty() || toAnsi(f.name).size() > 10) {
+      setProblem(problem, Error::BadStructure, f.name);
+      return false;
+    }
+    memo = memo || f.type == 'M';
+    recordLength += f.length;
+  }
+  if (recordLength > 65535) {
+    setProblem(problem, Error::BadStructure);
+    return false;
+  }
+  if (version == 0) version = memo ? kVersionDbase3Memo : kVersionDbase3;
+  if (memo && version == kVersionDbase3) version = kVersionDbase3Memo;
+  const int headerLength = kDescriptorSize * (int(fields.size()) + 1) + 1;
+  QByteArray h(headerLength, '\0');
+  h[0] = char(version);
+  const QDate today = QDate::currentDate();
+  h[1] = char(std::clamp(today.year() - 1900, 0, 255));
+  h[2] = char(today.month());
+  h[3] = char(today.day());
+  putLe16(h, 8, headerLength);
+  putLe16(h, 10, recordLength);
+  h[29] = 0x03;  // Windows ANSI
+  for (int i = 0; i < fields.size(); ++i) {
+    const Field &f = fields[i];
+    const int at = kDescriptorSize * (i + 1);
+    const QByteArray name = toAnsi(f.name.toUpper());
+    std::memcpy(h.data() + at, name.constData(), size_t(name.size()));
+    h[at + 11] = f.type;
+    h[at + 16] = char(f.length);
+    h[at + 17] = char(f.type == 'N' || f.type == 'F' ? f.decimals : 0);
+  }
+  h[headerLength - 1] = char(kHeaderEnd);
+  h += char(kFileEnd);
+  QString error;
+  if (memo) {
+    QByteArray m(kMemoBlockSize, '\0');
+    putLe32(m, 0, 1);
+    if (version == kVersionDbase4Memo) {
+      const QByteArray base = toAnsi(QFileInfo(path).completeBaseName().toUpper()).left(8);
+      std::memcpy(m.data() + 8, base.constData(), size_t(base.size()));
+      putLe16(m, 20, kMemoBlockSize);
+    }
+    const QFileInfo info(path);
+    const QString memoPath = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".dbt"));
+    if (!writeWholeFile(memoPath, m, &error)) {
+      setProblem(problem, Error::WriteFailed, error);
+      return false;
+    }
+  }
+  if (!writeWholeFile(path, h, &error)) {
+    setProblem(problem, Error::WriteFailed, error);
+    return false;
+  }
+  if (problem) *problem = Problem{};
+  return true;
+}
+
+}  // namespace vh::dbase

@@ -1,0 +1,168 @@
+#pragma once
+// dBASE III and IV tables (.dbf) with their memo files (.dbt), read and
+// written in place, the way the suite's database programs use them:
+// records are read on demand, an edited record is written back where it
+// stands, a changed memo is appended to the memo file, and records marked
+// deleted ("*") stay in the file.  Text is Windows-1252.
+//
+// Versions: 0x03 (no memo), 0x83 (dBASE III with .dbt), 0x8B (dBASE IV
+// with .dbt, memo blocks with a length header).  Field types C, N, F, D, L
+// and M.  Anything else is refused when the table opens, as is a header
+// whose lengths do not agree with each other or with the file's size, so a
+// damaged file is never written to.
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace vh::dbase {
+
+inline constexpr unsigned char kVersionDbase3 = 0x03;
+inline constexpr unsigned char kVersionDbase3Memo = 0x83;
+inline constexpr unsigned char kVersionDbase4Memo = 0x8B;
+inline constexpr int kMemoBlockSize = 512;
+inline constexpr int kMaxFields = 255;
+
+struct Field {
+  QString name;
+  char type = 'C';  // C, N, F, D, L or M
+  int length = 0;
+  int decimals = 0;
+  int offset = 0;  // of the field's first byte within a record (the deletion flag is byte 0)
+};
+
+// Why a table could not be opened, created or written.
+enum class Error {
+  None,
+  NotFound,
+  NoAccess,          // the system refused to open or lock the file
+  InUse,             // another program holds the table
+  NotDbase,          // too short, or a version byte of no dBASE table
+  UnsupportedVersion,
+  BadStructure,      // header length, field count, record length and file size disagree
+  UnknownFieldType,
+  MissingMemoFile,
+  BadMemoFile,
+  WriteFailed,
+  BadValue,          // a value the field cannot hold
+};
+
+struct Problem {
+  Error error = Error::None;
+  QString detail;  // the system's reason, the unknown type, the memo file's path ...
+  explicit operator bool() const { return error != Error::None; }
+};
+
+// What is wrong with a value typed for a field.
+struct ValueCheck {
+  enum Kind { Fits, TooLong, NotNumber, BadDate, BadLogical, Unencodable };
+  Kind kind = Fits;
+  int length = 0;      // the encoded length, for TooLong
+  QString character;   // the first character the code page cannot hold
+  bool fits() const { return kind == Fits; }
+};
+
+class Table {
+ public:
+  enum class Mode { ReadOnly, Exclusive };
+
+  ~Table();
+  Table(const Table &) = delete;
+  Table &operator=(const Table &) = delete;
+
+  // Opens a table and its memo file.  Exclusive opens for writing and holds
+  // an advisory lock on the table while the object lives; another holder
+  // of the lock gives Error::InUse.
+  static std::unique_ptr<Table> open(const QString &path, Mode mode, Problem *problem = nullptr);
+  // A read-only table over bytes in memory (tests and fuzzing).
+  static std::unique_ptr<Table> fromBytes(const QByteArray &dbf, const QByteArray &dbt,
+                                          Problem *problem = nullptr);
+  // Writes an empty table (and an empty memo file when a field is M) whole
+  // or not at all.  version 0 picks 0x83 with a memo field, else 0x03.
+  static bool create(const QString &path, const QList<Field> &fields, unsigned char version = 0,
+                     Problem *problem = nullptr);
+
+  QString path() const { return path_; }
+  QString memoPath() const { return memoPath_; }
+  unsigned char version() const { return version_; }
+  bool hasMemo() const { return memoBase_ != nullptr || memoRequired_; }
+  bool writable() const { return fd_ >= 0; }
+  const QList<Field> &fields() const { return fields_; }
+  int fieldCount() const { return int(fields_.size()); }
+  int fieldIndex(const QString &name) const;  // -1 when none; ignores case
+  int headerLength() const { return headerLength_; }
+  int recordLength() const { return recordLength_; }
+  // Every record in the file, the deleted ones included.
+  quint32 recordCount() const { return recordCount_; }
+  QDate lastUpdate() const;
+
+  bool isDeleted(quint32 record) const;
+  // The field's bytes as stored.
+  QByteArray rawValue(quint32 record, int field) const;
+  // The value as shown: C without trailing blanks, N and F trimmed, D as
+  // yyyy-mm-dd (empty when blank), L as its letter (empty for "?" or
+  // blank), M the memo's text.
+  QString value(quint32 record, int field) const;
+  // A memo's text; ok false when its pointer leads past the memo file or
+  // its length does not fit (the text is then empty).
+  QString memo(quint32 record, int field, bool *ok = nullptr) const;
+  QByteArray memoBytes(quint32 record, int field, bool *ok = nullptr) const;
+
+  // Whether a value can be stored in the field as typed.
+  ValueCheck check(int field, const QString &text) const;
+  // The bytes a value is stored as (the memo pointer excepted); nullopt
+  // when it does not fit.
+  std::optional<QByteArray> encode(int field, const QString &text) const;
+
+  // Writes the changed fields of one record in place; memos are appended
+  // to the memo file.  Nothing is written unless every value fits.  The
+  // header's date becomes today's.
+  bool writeRecord(quint32 record, const QHash<int, QString> &values, Problem *problem = nullptr);
+  // Appends a record (fields by position; missing ones blank).
+  bool appendRecord(const QStringList &values, quint32 *record = nullptr, Problem *problem = nullptr);
+  bool setDeleted(quint32 record, bool deleted, Problem *problem = nullptr);
+
+ private:
+  Table();
+  bool parse(Problem *problem);
+  bool parseMemoHeader(Problem *problem);
+  bool mapFiles(Problem *problem);
+  bool writeAt(int fd, qint64 offset, const QByteArray &bytes, Problem *problem);
+  std::optional<QByteArray> appendMemo(const QByteArray &text, Problem *problem);
+  bool touchHeader(Problem *problem);
+  const unsigned char *recordBase(quint32 record) const;
+  // Where a memo's text lies in the memo file; false when the pointer or
+  // the length is damaged (the text is then empty).
+  bool memoSpan(quint32 record, int field, const unsigned char **text, qint64 *length) const;
+
+  QString path_, memoPath_;
+  // The file's bytes: mapped from the file, or the caller's buffer.
+  const unsigned char *base_ = nullptr;
+  qint64 size_ = 0;
+  const unsigned char *memoBase_ = nullptr;
+  qint64 memoSize_ = 0;
+  QByteArray ownDbf_, ownDbt_;
+  void *map_ = nullptr, *memoMap_ = nullptr;
+  int fd_ = -1, memoFd_ = -1;
+  int readFd_ = -1, memoReadFd_ = -1;
+
+  unsigned char version_ = 0;
+  bool memoRequired_ = false;
+  QList<Field> fields_;
+  int headerLength_ = 0;
+  int recordLength_ = 0;
+  quint32 recordCount_ = 0;
+  int memoBlockSize_ = kMemoBlockSize;
+  quint32 nextMemoBlock_ = 1;
+};
+
+// Parses the date forms a user may type: yyyy-mm-dd, yyyymmdd, dd.mm.yyyy
+// and mm/dd/yyyy.  An invalid date gives a null QDate.
+QDate parseDate(const QString &text);
+
+}  // namespace vh::dbase

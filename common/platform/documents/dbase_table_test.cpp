@@ -1,0 +1,422 @@
+#include "common/platform/documents/dbase_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vh::dbase {
+namespace {
+
+QList<Field> sampleFields() {
+  return {{"NAME", 'C', 30, 0, 0}, {"AMOUNT", 'N', 9, 2, 0}, {"BORN", 'D', 8, 0, 0},
+          {"ACTIVE", 'L', 1, 0, 0}, {"NOTES", 'M', 10, 0, 0}};
+}
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// A header of n fields as a writer would make it, without records.
+QByteArray header(unsigned char version, const QList<Field> &fields, quint32 records = 0, int recordLength = -1) {
+  int length = 1;
+  for (const Field &f : fields) length += f.length;
+  if (recordLength < 0) recordLength = length;
+  const int h = 32 * (int(fields.size()) + 1) + 1;
+  QByteArray b(h, '\0');
+  b[0] = char(version);
+  b[1] = char(124);
+  b[2] = 1;
+  b[3] = 2;
+  for (int i = 0; i < 4; ++i) b[4 + i] = char((records >> (8 * i)) & 0xFF);
+  b[8] = char(h & 0xFF);
+  b[9] = char(h >> 8);
+  b[10] = char(recordLength & 0xFF);
+  b[11] = char(recordLength >> 8);
+  for (int i = 0; i < fields.size(); ++i) {
+    const QByteArray name = fields[i].name.toLatin1();
+    b.replace(32 * (i + 1), name.size(), name);
+    b[32 * (i + 1) + 11] = fields[i].type;
+    b[32 * (i + 1) + 16] = char(fields[i].length);
+    b[32 * (i + 1) + 17] = char(fields[i].decimals);
+  }
+  b[h - 1] = 0x0D;
+  return b;
+}
+
+class DbaseTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  QString path(const QString &name) const { return dir.filePath(name); }
+  QTemporaryDir dir;
+};
+
+TEST_F(DbaseTableTest, CreatedTableTakesRecordsAndReadsThemBack) {
+  Problem p;
+  ASSERT_TRUE(Table::create(path("people.dbf"), sampleFields(), 0, &p));
+  EXPECT_TRUE(QFile::exists(path("people.dbt")));
+  {
+    auto t = Table::open(path("people.dbf"), Table::Mode::Exclusive, &p);
+    ASSERT_TRUE(t) << int(p.error);
+    EXPECT_EQ(t->version(), kVersionDbase3Memo);
+    EXPECT_EQ(t->recordLength(), 1 + 30 + 9 + 8 + 1 + 10);
+    ASSERT_TRUE(t->appendRecord({"Ada Lovelace", "12.5", "1815-12-10", "t", "First\r\nprogrammer"}));
+    ASSERT_TRUE(t->appendRecord({"Ørsted ÿ €", "-3", "", "", ""}));
+    EXPECT_EQ(t->recordCount(), 2u);
+  }
+  auto t = Table::open(path("people.dbf"), Table::Mode::ReadOnly, &p);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->recordCount(), 2u);
+  EXPECT_EQ(t->value(0, 0), "Ada Lovelace");
+  EXPECT_EQ(t->rawValue(0, 1), "    12.50");
+  EXPECT_EQ(t->value(0, 1), "12.50");
+  EXPECT_EQ(t->value(0, 2), "1815-12-10");
+  EXPECT_EQ(t->rawValue(0, 2), "18151210");
+  EXPECT_EQ(t->value(0, 3), "T");
+  EXPECT_EQ(t->value(0, 4), "First\r\nprogrammer");
+  EXPECT_EQ(t->value(1, 0), "Ørsted ÿ €");
+  EXPECT_EQ(t->rawValue(1, 0).left(10), QByteArray("\xD8rsted \xFF \x80"));
+  EXPECT_EQ(t->value(1, 1), "-3.00");
+  EXPECT_EQ(t->value(1, 2), "");
+  EXPECT_EQ(t->rawValue(1, 3), "?");
+  EXPECT_EQ(t->rawValue(1, 4), "          ");
+  EXPECT_EQ(t->lastUpdate(), QDate::currentDate());
+  // The end-of-file mark follows the last record.
+  const QByteArray bytes = readAll(path("people.dbf"));
+  EXPECT_EQ(bytes.size(), t->headerLength() + 2 * t->recordLength() + 1);
+  EXPECT_EQ(bytes.back(), '\x1A');
+}
+
+TEST_F(DbaseTableTest, EditingWritesInPlaceAppendsMemosAndKeepsDeletedRecords) {
+  ASSERT_TRUE(Table::create(path("t.dbf"), sampleFields()));
+  auto t = Table::open(path("t.dbf"), Table::Mode::Exclusive);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->appendRecord({"one", "1", "", "", "short memo"}));
+  ASSERT_TRUE(t->appendRecord({"two", "2", "", "", QString(700, 'x')}));
+  const qint64 memoSizeBefore = QFileInfo(path("t.dbt")).size();
+  const QByteArray memoPointerBefore = t->rawValue(0, 4);
+
+  ASSERT_TRUE(t->writeRecord(0, {{0, "uno"}, {4, "a longer memo than before"}}));
+  EXPECT_EQ(t->value(0, 0), "uno");
+  EXPECT_EQ(t->value(0, 1), "1.00");
+  EXPECT_EQ(t->value(0, 4), "a longer memo than before");
+  EXPECT_NE(t->rawValue(0, 4), memoPointerBefore);
+  EXPECT_GT(QFileInfo(path("t.dbt")).size(), memoSizeBefore);
+  EXPECT_EQ(t->value(1, 4), QString(700, 'x'));  // the other memo untouched
+
+  // An unchanged memo is not appended again.
+  const qint64 memoSize = QFileInfo(path("t.dbt")).size();
+  ASSERT_TRUE(t->writeRecord(0, {{4, "a longer memo than before"}, {1, "7"}}));
+  EXPECT_EQ(QFileInfo(path("t.dbt")).size(), memoSize);
+
+  ASSERT_TRUE(t->setDeleted(1, true));
+  EXPECT_TRUE(t->isDeleted(1));
+  t.reset();
+  auto again = Table::open(path("t.dbf"), Table::Mode::ReadOnly);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->recordCount(), 2u);
+  EXPECT_TRUE(again->isDeleted(1));
+  EXPECT_EQ(again->value(1, 0), "two");
+  EXPECT_EQ(again->value(0, 1), "7.00");
+}
+
+TEST_F(DbaseTableTest, NothingIsWrittenWhenOneValueDoesNotFit) {
+  ASSERT_TRUE(Table::create(path("t.dbf"), sampleFields()));
+  auto t = Table::open(path("t.dbf"), Table::Mode::Exclusive);
+  ASSERT_TRUE(t->appendRecord({"keep", "1"}));
+  const QByteArray before = readAll(path("t.dbf"));
+  const QByteArray memoBefore = readAll(path("t.dbt"));
+  Problem p;
+  EXPECT_FALSE(t->writeRecord(0, {{0, "changed"}, {4, "new memo"}, {2, "31.02.2020"}}, &p));
+  EXPECT_EQ(p.error, Error::BadValue);
+  EXPECT_EQ(p.detail, "BORN");
+  EXPECT_EQ(readAll(path("t.dbf")), before);
+  EXPECT_EQ(readAll(path("t.dbt")), memoBefore);
+}
+
+TEST_F(DbaseTableTest, ValueChecks) {
+  ASSERT_TRUE(Table::create(path("t.dbf"), sampleFields()));
+  auto t = Table::open(path("t.dbf"), Table::Mode::ReadOnly);
+  struct Case {
+    int field;
+    QString text;
+    ValueCheck::Kind kind;
+    int length;
+  };
+  const Case cases[] = {
+      {0, QString(30, 'a'), ValueCheck::Fits, 0},
+      {0, QString(31, 'a'), ValueCheck::TooLong, 31},
+      {0, "price €5", ValueCheck::Fits, 0},
+      {0, "Ω", ValueCheck::Unencodable, 0},
+      {1, "123456.78", ValueCheck::Fits, 0},
+      {1, "1234567.8", ValueCheck::TooLong, 10},
+      {1, "12a", ValueCheck::NotNumber, 0},
+      {1, "", ValueCheck::Fits, 0},
+      {2, "2024-02-29", ValueCheck::Fits, 0},
+      {2, "2023-02-29", ValueCheck::BadDate, 0},
+      {2, "29.02.2024", ValueCheck::Fits, 0},
+      {2, "02/29/2024", ValueCheck::Fits, 0},
+      {2, "20240229", ValueCheck::Fits, 0},
+      {2, "tomorrow", ValueCheck::BadDate, 0},
+      {3, "y", ValueCheck::Fits, 0},
+      {3, "?", ValueCheck::Fits, 0},
+      {3, "yes", ValueCheck::BadLogical, 0},
+      {3, "X", ValueCheck::BadLogical, 0},
+      {4, QString(5000, 'm'), ValueCheck::Fits, 0},
+      {4, "日本", ValueCheck::Unencodable, 0},
+  };
+  for (const Case &c : cases) {
+    const ValueCheck v = t->check(c.field, c.text);
+    EXPECT_EQ(v.kind, c.kind) << c.field << " " << c.text.left(20).toStdString();
+    if (c.kind == ValueCheck::TooLong) {
+      EXPECT_EQ(v.length, c.length);
+    }
+  }
+  EXPECT_EQ(t->check(0, "aΩb").character, "Ω");
+}
+
+TEST_F(DbaseTableTest, DamagedHeadersAreRefusedWithTheirReason) {
+  const QList<Field> two = {{"A", 'C', 5, 0, 0}, {"B", 'N', 4, 0, 0}};
+  const QByteArray good = header(0x03, two, 1) + QByteArray(" abcde  12") + '\x1A';
+  ASSERT_TRUE(Table::fromBytes(good, QByteArray()));
+
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    Error error;
+  };
+  QByteArray lyingHeaderLength = good;
+  lyingHeaderLength[8] = char(200);
+  QByteArray lyingRecordLength = header(0x03, two, 1, 11) + QByteArray(" abcde  12") + '\x1A';
+  QByteArray noEndMark = good;
+  noEndMark[32 * 3] = 'x';
+  QByteArray tooManyRecords = header(0x03, two, 5) + QByteArray(" abcde  12") + '\x1A';
+  QByteArray hugeCount = header(0x03, two, 0xFFFFFFFFu) + QByteArray(" abcde  12");
+  QByteArray noFields = header(0x03, {}, 0);
+  QByteArray badNumericLength = header(0x03, {{"N", 'N', 30, 0, 0}}, 0);
+  QByteArray badDateLength = header(0x03, {{"D", 'D', 6, 0, 0}}, 0);
+  QList<Field> many;
+  for (int i = 0; i < 256; ++i) many.push_back({QStringLiteral("F%1").arg(i), 'C', 1, 0, 0});
+  const Case cases[] = {
+      {"empty", QByteArray(), Error::NotDbase},
+      {"short", good.left(20), Error::NotDbase},
+      {"text file", QByteArray("Name,Amount\r\nAda,12\r\n").repeated(5), Error::NotDbase},
+      {"foxpro", QByteArray(1, char(0x30)) + good.mid(1), Error::UnsupportedVersion},
+      {"dbase 7", QByteArray(1, char(0x04)) + good.mid(1), Error::UnsupportedVersion},
+      {"lying header length", lyingHeaderLength, Error::BadStructure},
+      {"lying record length", lyingRecordLength, Error::BadStructure},
+      {"no end mark", noEndMark, Error::BadStructure},
+      {"truncated records", tooManyRecords, Error::BadStructure},
+      {"huge record count", hugeCount, Error::BadStructure},
+      {"no fields", noFields, Error::BadStructure},
+      {"256 fields", header(0x03, many, 0), Error::BadStructure},
+      {"numeric of 30", badNumericLength, Error::BadStructure},
+      {"date of 6", badDateLength, Error::BadStructure},
+      {"unknown type", header(0x03, {{"G", 'G', 10, 0, 0}}, 0), Error::UnknownFieldType},
+      {"memo without memo file", header(0x83, {{"M", 'M', 10, 0, 0}}, 0), Error::MissingMemoFile},
+  };
+  for (const Case &c : cases) {
+    Problem p;
+    EXPECT_FALSE(Table::fromBytes(c.bytes, QByteArray(), &p)) << c.what;
+    EXPECT_EQ(p.error, c.error) << c.what;
+  }
+  Problem p;
+  Table::fromBytes(header(0x03, {{"G", 'G', 10, 0, 0}}, 0), QByteArray(), &p);
+  EXPECT_EQ(p.detail, "G");
+  // 255 fields are the most a table holds.
+  EXPECT_TRUE(Table::fromBytes(header(0x03, many.mid(0, 255), 0), QByteArray()));
+}
+
+TEST_F(DbaseTableTest, MemoPointersPastTheEndAndLyingLengthsReadAsDamaged) {
+  const QList<Field> f = {{"M", 'M', 10, 0, 0}};
+  QByteArray memo3(512, '\0');
+  memo3[0] = 2;
+  memo3 += QByteArray("hello") + "\x1A\x1A" + QByteArray(505, '\0');
+  const QByteArray dbf = header(0x83, f, 3) + " " + QByteArray("         1") + " " +
+                         QByteArray("        99") + " " + QByteArray("   12x    ") + '\x1A';
+  auto t = Table::fromBytes(dbf, memo3);
+  ASSERT_TRUE(t);
+  bool ok = false;
+  EXPECT_EQ(t->memo(0, 0, &ok), "hello");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(t->memo(1, 0, &ok), "");
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(t->memo(2, 0, &ok), "");
+  EXPECT_FALSE(ok);
+
+  // dBASE IV: a length header; one that runs past the file is damage.
+  QByteArray memo4(512, '\0');
+  memo4[0] = 3;
+  memo4[20] = 0;
+  memo4[21] = 2;
+  QByteArray block(512, '\0');
+  block[0] = char(0xFF);
+  block[1] = char(0xFF);
+  block[2] = 8;
+  block[4] = 8 + 4;
+  block.replace(8, 4, "four");
+  QByteArray lying = block;
+  lying[4] = 0;
+  lying[5] = 0;
+  lying[6] = 0x10;  // a megabyte
+  const QByteArray dbf4 = header(0x8B, f, 2) + " " + QByteArray("         1") + " " + QByteArray("         2") + '\x1A';
+  auto t4 = Table::fromBytes(dbf4, memo4 + block + lying);
+  ASSERT_TRUE(t4);
+  EXPECT_EQ(t4->memo(0, 0, &ok), "four");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(t4->memo(1, 0, &ok), "");
+  EXPECT_FALSE(ok);
+}
+
+TEST_F(DbaseTableTest, ANewMemoNeverOverwritesOnesBehindALaggingHeader) {
+  ASSERT_TRUE(Table::create(path("t.dbf"), sampleFields()));
+  {
+    auto t = Table::open(path("t.dbf"), Table::Mode::Exclusive);
+    ASSERT_TRUE(t->appendRecord({"a", "", "", "", "first memo"}));
+  }
+  // Another program left the next-free-block number at 1.
+  QByteArray dbt = readAll(path("t.dbt"));
+  dbt[0] = 1;
+  writeAll(path("t.dbt"), dbt);
+  auto t = Table::open(path("t.dbf"), Table::Mode::Exclusive);
+  ASSERT_TRUE(t->appendRecord({"b", "", "", "", "second memo"}));
+  EXPECT_EQ(t->value(0, 4), "first memo");
+  EXPECT_EQ(t->value(1, 4), "second memo");
+}
+
+TEST_F(DbaseTableTest, ATableIsHeldByOneWriterAtATime) {
+  ASSERT_TRUE(Table::create(path("t.dbf"), sampleFields()));
+  auto first = Table::open(path("t.dbf"), Table::Mode::Exclusive);
+  ASSERT_TRUE(first);
+  Problem p;
+  EXPECT_FALSE(Table::open(path("t.dbf"), Table::Mode::Exclusive, &p));
+  EXPECT_EQ(p.error, Error::InUse);
+  EXPECT_FALSE(Table::open(path("t.dbf"), Table::Mode::ReadOnly, &p));
+  EXPECT_EQ(p.error, Error::InUse);
+  first.reset();
+  EXPECT_TRUE(Table::open(path("t.dbf"), Table::Mode::Exclusive, &p));
+
+  Table::open(path("none.dbf"), Table::Mode::Exclusive, &p);
+  EXPECT_EQ(p.error, Error::NotFound);
+  QFile::remove(path("t.dbt"));
+  Table::open(path("t.dbf"), Table::Mode::Exclusive, &p);
+  EXPECT_EQ(p.error, Error::MissingMemoFile);
+  EXPECT_TRUE(p.detail.endsWith("t.dbt"));
+}
+
+TEST_F(DbaseTableTest, MemoFileIsFoundWhateverTheCaseOfItsEnding) {
+  ASSERT_TRUE(Table::create(path("Upper.dbf"), sampleFields()));
+  ASSERT_TRUE(QFile::rename(path("Upper.dbt"), path("Upper.DBT")));
+  auto t = Table::open(path("Upper.dbf"), Table::Mode::Exclusive);
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(t->appendRecord({"x", "", "", "", "memo"}));
+  EXPECT_EQ(t->value(0, 4), "memo");
+}
+
+TEST_F(DbaseTableTest, DbaseFourMemosRoundTrip) {
+  ASSERT_TRUE(Table::create(path("four.dbf"), sampleFields(), kVersionDbase4Memo));
+  {
+    auto t = Table::open(path("four.dbf"), Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->version(), kVersionDbase4Memo);
+    ASSERT_TRUE(t->appendRecord({"a", "", "", "", QString(1000, 'q')}));
+    ASSERT_TRUE(t->appendRecord({"b", "", "", "", "tiny"}));
+  }
+  auto t = Table::open(path("four.dbf"), Table::Mode::ReadOnly);
+  EXPECT_EQ(t->value(0, 4), QString(1000, 'q'));
+  EXPECT_EQ(t->value(1, 4), "tiny");
+  const QByteArray dbt = readAll(path("four.dbt"));
+  EXPECT_EQ(dbt.mid(512, 4), QByteArray("\xFF\xFF\x08\x00", 4));
+}
+
+// --- Interop with the Python dBASE libraries ---
+
+QString python() { return QStringLiteral("/usr/bin/python3"); }
+
+QString runPython(const QString &script, const QStringList &args) {
+  QProcess p;
+  p.start(python(), QStringList{QStringLiteral("-c"), script} + args);
+  if (!p.waitForFinished(60000)) return QStringLiteral("TIMEOUT");
+  return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
+
+TEST_F(DbaseTableTest, ReadsWhatPythonDbfWrites) {
+  const QString script = QStringLiteral(R"(
+import sys, dbf, datetime
+t = dbf.Table(sys.argv[1], 'NAME C(30); AMOUNT N(9,2); BORN D; ACTIVE L; NOTES M', codepage='cp1252', dbf_type='db3')
+t.open(dbf.READ_WRITE)
+t.append(('Grace Hopper', 1.5, datetime.date(1906, 12, 9), True, 'Compiler\r\npioneer ' + 'z' * 600))
+t.append(('Café', -42, None, False, ''))
+t.append(('gone', 0, None, None, 'deleted memo'))
+dbf.delete(t[2])
+t.close()
+print('ok')
+)");
+  ASSERT_EQ(runPython(script, {path("py.dbf")}).trimmed(), "ok");
+  Problem p;
+  auto t = Table::open(path("py.dbf"), Table::Mode::ReadOnly, &p);
+  ASSERT_TRUE(t) << int(p.error);
+  ASSERT_EQ(t->recordCount(), 3u);
+  EXPECT_EQ(t->value(0, 0), "Grace Hopper");
+  EXPECT_EQ(t->value(0, 1), "1.50");
+  EXPECT_EQ(t->value(0, 2), "1906-12-09");
+  EXPECT_EQ(t->value(0, 3), "T");
+  EXPECT_EQ(t->value(0, 4), "Compiler\r\npioneer " + QString(600, 'z'));
+  EXPECT_EQ(t->value(1, 0), "Café");
+  EXPECT_EQ(t->value(1, 1), "-42.00");
+  EXPECT_EQ(t->value(1, 3), "F");
+  EXPECT_EQ(t->value(1, 4), "");
+  EXPECT_TRUE(t->isDeleted(2));
+  EXPECT_FALSE(t->isDeleted(0));
+}
+
+TEST_F(DbaseTableTest, PythonReadsWhatWeWriteAndEdit) {
+  for (unsigned char version : {kVersionDbase3Memo, kVersionDbase4Memo}) {
+    const QString file = path(QStringLiteral("ours%1.dbf").arg(version));
+    ASSERT_TRUE(Table::create(file, sampleFields(), version));
+    {
+      auto t = Table::open(file, Table::Mode::Exclusive);
+      ASSERT_TRUE(t->appendRecord({"Ada", "12.5", "1815-12-10", "T", "first memo"}));
+      ASSERT_TRUE(t->appendRecord({"Œuvre", "3", "", "N", QString(900, 'w')}));
+      ASSERT_TRUE(t->appendRecord({"gone", "", "", "", ""}));
+      ASSERT_TRUE(t->writeRecord(0, {{4, "edited memo"}, {1, "99.99"}}));
+      ASSERT_TRUE(t->setDeleted(2, true));
+    }
+    const QString dbfread = QStringLiteral(R"(
+import sys, dbfread
+t = dbfread.DBF(sys.argv[1], encoding='cp1252', char_decode_errors='strict')
+for r in t:
+    print('|'.join('' if v is None else str(v) for v in r.values()).replace('\r\n', '\\n'))
+print('deleted', len(list(t.deleted)))
+)");
+    const QString out = runPython(dbfread, {file});
+    EXPECT_EQ(out, "Ada|99.99|1815-12-10|True|edited memo\n"
+                   "Œuvre|3.0|" "|False|" + QString(900, 'w') + "\n"
+                   "deleted 1\n")
+        << version;
+  }
+  // python-dbf itself knows dBASE III only.
+  const QString pydbf = QStringLiteral(R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1], codepage='cp1252')
+t.open(dbf.READ_ONLY)
+for r in t:
+    print(r.name.strip(), r.amount, r.born, r.active, r.notes.strip(), dbf.is_deleted(r))
+t.close()
+)");
+  EXPECT_EQ(runPython(pydbf, {path(QStringLiteral("ours%1.dbf").arg(kVersionDbase3Memo))}),
+            "Ada 99.99 1815-12-10 True edited memo False\n"
+            "Œuvre 3.0 None False " + QString(900, 'w') + " False\n"
+            "gone None None None  True\n");
+}
+
+}  // namespace
+}  // namespace vh::dbase

@@ -1,0 +1,52 @@
+#pragma once
+// The model of a vh::Grid in bound mode: rows read from a GridRecordSource
+// when the view asks for them, and one row buffer for the row being edited.
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QSet>
+
+namespace vh {
+
+class GridRecordSource;
+
+class GridBoundModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit GridBoundModel(GridRecordSource *source, QObject *parent = nullptr);
+
+  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  GridRecordSource *source() const { return source_; }
+  void setEditable(bool editable) { editable_ = editable; }
+  bool editable() const { return editable_; }
+
+  // The row being edited, -1 when none.
+  int editRow() const { return editRow_; }
+  bool hasRefusedValue() const { return !refused_.isEmpty(); }
+  int firstRefusedField() const;
+  // Hands the row buffer to the source; true when nothing was pending or
+  // it was written.
+  bool commitRow();
+  void cancelRow();
+  // The source changed under the view: everything is read anew.
+  void reload();
+
+ Q_SIGNALS:
+  // A typed value went into the row buffer (field 0-based).
+  void afterColUpdate(int row, int field);
+
+ private:
+  GridRecordSource *source_;
+  bool editable_ = true;
+  int editRow_ = -1;
+  QHash<int, QString> buffer_;
+  QSet<int> refused_;
+};
+
+}  // namespace vh

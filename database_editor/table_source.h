@@ -1,0 +1,39 @@
+#pragma once
+// The records of an open dBASE table as the table window's grid shows
+// them: every record not marked deleted, in file order, named by its
+// record number.
+
+#include <memory>
+#include <vector>
+
+#include "common/platform/documents/dbase_table.h"
+#include "common/platform/widgets/grid_record_source.h"
+
+namespace vh::vault {
+
+class TableSource : public GridRecordSource {
+ public:
+  explicit TableSource(std::unique_ptr<dbase::Table> table);
+
+  dbase::Table &table() { return *table_; }
+  const dbase::Table &table() const { return *table_; }
+  // Re-reads which records are shown (after records came or went).
+  void refresh();
+
+  int fieldCount() const override;
+  QString fieldName(int field) const override;
+  int rowCount() const override;
+  qint64 bookmark(int row) const override;
+  int rowOfBookmark(qint64 bookmark) const override;
+  QString text(int row, int field) const override;
+  bool multiLine(int field) const override;
+  // Refusals are told with the table window's messages.
+  bool acceptValue(int row, int field, const QString &text) override;
+  bool writeRow(int row, const QHash<int, QString> &values) override;
+
+ private:
+  std::unique_ptr<dbase::Table> table_;
+  std::vector<quint32> shown_;
+};
+
+}  // namespace vh::vault

@@ -1,0 +1,384 @@
+#include "database_editor/table_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/grid.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "database_editor/column_widths.h"
+#include "database_editor/table_source.h"
+#include "database_editor/vault_frame.h"
+#include "database_editor/vault_messages.h"
+
+namespace vh::vault {
+
+namespace {
+
+// Windows one above the other (Qt::Vertical, "tile horizontal") or side by
+// side (Qt::Horizontal, "tile vertical"), each as large as its share.
+void tileWindows(QMdiArea *area, Qt::Orientation stacking) {
+  const QList<QMdiSubWindow *> windows = area->subWindowList();
+  if (windows.isEmpty()) return;
+  const QRect room = area->viewport()->rect();
+  const int n = int(windows.size());
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow *w = windows[i];
+    w->showNormal();
+    if (stacking == Qt::Vertical) {
+      const int h = room.height() / n;
+      w->setGeometry(0, i * h, room.width(), h);
+    } else {
+      const int wd = room.width() / n;
+      w->setGeometry(i * wd, 0, wd, room.height());
+    }
+  }
+}
+
+}  // namespace
+
+TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget(parent), frame_(frame), slot_(slot) {
+  setObjectName(QStringLiteral("frmDBchild"));
+  setProperty("Tag", QString::number(slot));
+  grdDataGrid = objectNamed(new Grid(this), "grdDataGrid");
+
+  FrameStructure = objectNamed(new QFrame(this), "FrameStructure");
+  FrameStructure->setFrameShape(QFrame::Panel);
+  FrameStructure->setAutoFillBackground(true);
+  ListView1 = objectNamed(new QTreeWidget(FrameStructure), "ListView1");
+  ListView1->setRootIsDecorated(false);
+  ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Length"),
+                              QStringLiteral("Decimals")});
+  cmdSaveToDisk = objectNamed(new QPushButton(QStringLiteral("Save to disk"), FrameStructure), "cmdSaveToDisk");
+  cmdHideStructure = objectNamed(new QPushButton(QStringLiteral("&Accept"), FrameStructure), "cmdHideStructure");
+  cmdCancelSelect = objectNamed(new QPushButton(QStringLiteral("&Cancel"), FrameStructure), "cmdCancelSelect");
+  auto *structure = new QVBoxLayout(FrameStructure);
+  structure->addWidget(new QLabel(QStringLiteral(" Press Ctrl-key and click on field to select "), FrameStructure));
+  structure->addWidget(ListView1, 1);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdSaveToDisk);
+  buttons->addStretch();
+  buttons->addWidget(cmdHideStructure);
+  buttons->addWidget(cmdCancelSelect);
+  structure->addLayout(buttons);
+  FrameStructure->resize(twipsToPixels(4935), twipsToPixels(6975));
+  FrameStructure->hide();
+  connect(cmdHideStructure, &QPushButton::clicked, FrameStructure, &QWidget::hide);
+  connect(cmdCancelSelect, &QPushButton::clicked, FrameStructure, &QWidget::hide);
+  connect(cmdSaveToDisk, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(grdDataGrid);
+
+  connect(grdDataGrid, &Grid::KeyDown, this, &TableWindow::onGridKeyDown, Qt::DirectConnection);
+  connect(grdDataGrid, &Grid::DblClick, this, [this] {
+    const qint64 action = frame_.settings.number(line::DoubleClickAction);
+    if (action == 1 || action == 2) ShowOptionNotAvailable();
+  });
+  connect(grdDataGrid, &Grid::MouseUp, this, [](int button) {
+    if (button == grid::RightButton) ShowOptionNotAvailable();
+  });
+}
+
+TableWindow::~TableWindow() {
+  // The grid lets go of the table before the table goes.
+  grdDataGrid->SetRecordSource(nullptr);
+}
+
+QString TableWindow::tablePath() const { return QDir(TableFolder).filePath(TableFileName); }
+
+bool TableWindow::OpenThisTable(const QString &path) {
+  const QFileInfo info(path);
+  TableFolder = info.absolutePath();
+  TableFileName = info.fileName();
+  if (QDir::currentPath() != TableFolder) QDir::setCurrent(TableFolder);
+  dbase::Problem problem;
+  auto table = dbase::Table::open(info.absoluteFilePath(), dbase::Table::Mode::Exclusive, &problem);
+  if (!table) {
+    QApplication::beep();
+    msgBox(openFailureText(info.absoluteFilePath(), problem),
+           mb::OkOnly | (problem.error == dbase::Error::BadStructure ? mb::Exclamation : mb::Critical));
+    return false;
+  }
+  source_ = std::make_unique<TableSource>(std::move(table));
+  FieldCount = source_->fieldCount();
+  RecordCountAtOpen = quint32(source_->rowCount());
+  ReadFieldDescriptors();
+  grdDataGrid->SetRecordSource(source_.get());
+  setWindowTitle(QDir(TableFolder).filePath(TableFileName));
+  if (slot_ >= 1 && slot_ <= frame_.TableSlots.size()) {
+    TableSlot &s = frame_.TableSlots[slot_ - 1];
+    s.TableName = TableFolder;
+    s.TablePath = TableFileName;
+    s.RecordCount = RecordCountAtOpen;
+    s.FieldCount = FieldCount;
+  }
+  // Load steps after the opening.
+  const long colour = long(frame_.settings.number(line::GridBackColour));
+  if (colour != 0) grdDataGrid->setBackColor(colour);
+  ApplyInitialCellSize();
+  AssignTheseDatabaseAttributes();
+  return true;
+}
+
+void TableWindow::ReadFieldDescriptors() {
+  ListView1->clear();
+  const int width = ListView1->width();
+  ListView1->setColumnWidth(0, width * 8 / 24);
+  ListView1->setColumnWidth(1, width / 8);
+  ListView1->setColumnWidth(2, width / 8);
+  ListView1->setColumnWidth(3, width * 2 / 15);
+  for (const dbase::Field &f : source_->table().fields()) {
+    new QTreeWidgetItem(ListView1, QStringList{f.name, QString(QLatin1Char(f.type)), QString::number(f.length),
+                                              QString::number(f.decimals > 0 ? f.decimals : 0)});
+  }
+}
+
+void TableWindow::ApplyInitialCellSize() {
+  static const int heights[] = {200, 300, 400, 500};
+  static const int widths[] = {1040, 1544, 2000, 3000, 4000, 5000};
+  const qint64 h = frame_.settings.number(line::CellHeightStep);
+  grdDataGrid->setRowHeightAll(twipsToPixels(h >= 0 && h <= 3 ? heights[h] : 200));
+  const qint64 w = frame_.settings.number(line::CellWidthStep);
+  if (w >= 0 && w <= 5)
+    for (int c = 0; c < FieldCount; ++c) grdDataGrid->setColumnWidth(c, twipsToPixels(widths[w]));
+}
+
+void TableWindow::AssignTheseDatabaseAttributes() {
+  QFont font = grdDataGrid->font();
+  const QString name = frame_.settings.text(line::GridFontName);
+  if (!name.isEmpty()) {
+    font.setFamily(name);
+    const qint64 size = frame_.settings.number(line::GridFontSize);
+    if (size > 0) font.setPointSize(int(size));
+  }
+  switch (frame_.settings.number(line::GridFontStyle)) {
+    case 1: font.setBold(false); font.setItalic(false); break;
+    case 2: font.setBold(true); font.setItalic(false); break;
+    case 3: font.setBold(false); font.setItalic(true); break;
+    case 4: font.setBold(true); font.setItalic(true); break;
+    default: break;
+  }
+  grdDataGrid->setFont(font);
+}
+
+void TableWindow::MoveToFirstRecord() {
+  if (source_ && source_->rowCount() > 0) grdDataGrid->setBookmark(source_->bookmark(0));
+}
+
+void TableWindow::MoveToLastRecord() {
+  if (source_ && source_->rowCount() > 0) grdDataGrid->setBookmark(source_->bookmark(source_->rowCount() - 1));
+}
+
+void TableWindow::MoveToFirstColumn() {
+  grdDataGrid->setCol(0);
+  grdDataGrid->setLeftCol(0);
+}
+
+void TableWindow::MoveToLastColumn() {
+  if (FieldCount <= 0) return;
+  grdDataGrid->setCol(FieldCount - 1);
+  grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
+}
+
+void TableWindow::ToggleMaximized() {
+  QWidget *w = parentWidget() ? parentWidget() : this;
+  if (w->isMaximized()) w->showNormal();
+  else w->showMaximized();
+}
+
+void TableWindow::ChooseGridColour() {
+  const long chosen = PickColour(this, true, long(frame_.settings.number(line::GridBackColour)));
+  // Black cannot be chosen: 0 stands for "never chosen".
+  if (chosen <= 0) return;
+  frame_.settings.set(line::GridBackColour, qint64(chosen));
+  grdDataGrid->setBackColor(chosen);
+}
+
+void TableWindow::StoreColumnWidths() {
+  FileDialogRequest ask;
+  ask.kind = FileDialogRequest::Save;
+  ask.title = QStringLiteral("Save columns widths to file");
+  ask.fileName = frame_.settings.text(line::ColumnWidthsFile);
+  ask.filters = {QStringLiteral("Column width files (*.clw)"), QStringLiteral("All files (*)")};
+  auto chosen = RunFileDialog(ask);
+  if (!chosen || chosen->isEmpty()) return;
+  QString path = *chosen;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".clw");
+  frame_.settings.set(line::ColumnWidthsFile, path);
+  QList<double> widths;
+  for (int c = 0; c < FieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
+  QString error;
+  if (!writeColumnWidthsFile(path, widths, &error)) {
+    ReportSaveDeleteFailure(path, false, error);
+    return;
+  }
+  const int answer = msgBox(
+      joinLines({QStringLiteral("Column widths for this database stored to disk."), QString(),
+                 QStringLiteral("To retrieve choose \"Get column widths\""), QString(),
+                 QStringLiteral("Do you wish to use these widths automatically"), QString(),
+                 QStringLiteral("in future when a database is loaded ?")}),
+      mb::YesNo | mb::Question);
+  frame_.settings.set(line::UseColumnWidthsFile, answer == mb::Yes ? 1 : 0);
+}
+
+void TableWindow::ShowStructure() {
+  FrameStructure->move(std::max(0, (width() - FrameStructure->width()) / 2),
+                       std::max(0, (height() - FrameStructure->height()) / 2 - twipsToPixels(360)));
+  FrameStructure->show();
+  FrameStructure->raise();
+  ListView1->setFocus();
+}
+
+bool TableWindow::CommitEdits() { return grdDataGrid->CommitRow(); }
+
+bool TableWindow::run(const QString &command) {
+  static const QStringList laterParts = {
+      "mnuEdit_SelectAllRecords_Clack", "MnuEdit_EmptyRow_Clack", "MnuEdit_CopyRow_Clack",
+      "MnuEdit_PasteRow_Clack", "MnuEdit_DuplicateCurrentRow_Clack", "mnuCopy_DuplicateRecord_Clack",
+      "MnuEdit_DelSelRecords_Clack", "mnuEdit_Options_Clack", "mnuEdit_Macros_Clack", "mnuEdit_AsCard_Clack",
+      "mnuInsert_Symbol_Clack", "mnuEdit_ClipList_Clack", "MnuEdit_OpenClip_Clack", "mnuDisplay_View_Clack",
+      "MnuDisplay_Select_Clack", "mnuEdit_Export_Clack", "mnuEdit_ExportOneRecord_Clack",
+      "mnuCopy_ClipSelRows_Clack", "MnuCopy_Column_Clack", "MnuCopy_FromDelimitedText_Clack",
+      "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuCopy_Filter_Clack",
+      "mnuWindow_FieldsToView_Clack", "mnuDisplay_RecInfo_Clack", "mnuCopy_Shell_Clack", "mnuCopy_Clone_Clack",
+      "mnuCopy_ShowClone_Clack", "mnuCopy_Transfer_Clack", "mnuCopy_Storage_Clack", "mnuSearch_Locate_Clack",
+      "mnuSearch_Next_Clack", "mnuSearch_Replace_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
+      "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack"};
+  if (laterParts.contains(command)) {
+    ShowOptionNotAvailable();
+    return true;
+  }
+  QMdiArea *area = frame_.mdiArea;
+  const QHash<QString, std::function<void()>> commands = {
+      {"MnuFile_New_Clack", [this] { frame_.OpenDatabases(); }},
+      {"MnuFile_Info_Clack", [this] { frame_.ShowDatabaseInfo(); }},
+      {"mnuFile_ShowStructure_Clack", [this] { ShowStructure(); }},
+      {"mnuFile_AreLoaded_Clack", [this] { frame_.ShowLoadedDatabases(); }},
+      {"MnuFile_DirList_Clack", [this] { frame_.ShowDirectoryLister(); }},
+      {"MnuFile_Shell_Clack", [this] { OpenCommandPrompt(TableFolder); }},
+      {"mnuFile_End_Clack", [this] { (parentWidget() ? parentWidget() : this)->close(); }},
+      {"mnuNavigate_TopOfDb_Clack", [this] { MoveToFirstRecord(); }},
+      {"mnuNavigate_Beginning_Clack", [this] { MoveToFirstRecord(); }},
+      {"mnuNavigate_EndOfDb_Clack", [this] { MoveToLastRecord(); }},
+      {"mnuNavigate_End_Clack", [this] { MoveToLastRecord(); }},
+      {"mnuNavigate_FirstCol_Clack", [this] { MoveToFirstColumn(); }},
+      {"mnuNavigate_LastCol_Clack", [this] { MoveToLastColumn(); }},
+      {"mnuDisplay_BackColor_Clack", [this] { ChooseGridColour(); }},
+      {"mnuDisplay_StoreWidths_Clack", [this] { StoreColumnWidths(); }},
+      {"mnuDisplay_GetWidths_Clack",
+       [this] {
+         frame_.ColumnWidthsState = 99;
+         frame_.ApplyColumnWidthsFile();
+       }},
+      {"mnuWindow_Size_Clack", [this] { ToggleMaximized(); }},
+      {"mnuWindow_Cascade_Clack", [area] { area->cascadeSubWindows(); }},
+      {"mnuWindow_TileHorizontal_Clack", [area] { tileWindows(area, Qt::Vertical); }},
+      {"mnuWindow_TileVertical_Clack", [area] { tileWindows(area, Qt::Horizontal); }},
+      {"mnuWindow_ArrangeIcons_Clack", [area] { area->tileSubWindows(); }},
+      {"mnuWindow_NextWindow_Clack", [area] { area->activateNextSubWindow(); }},
+      {"mnuWindow_PrevWindow_Clack", [area] { area->activatePreviousSubWindow(); }},
+      {"mnuDockstrip_Clack",
+       [this] {
+         frame_.settings.set(line::SideBarShown, frame_.settings.number(line::SideBarShown) == 1 ? 0 : 1);
+         frame_.SetDockstripWidth(0);
+         frame_.layOutFrame();
+         grdDataGrid->setFocus();
+       }},
+      {"mnuDockstripWidth_Clack",
+       [this] {
+         frame_.SetDockstripWidth(1);
+         frame_.layOutFrame();
+         grdDataGrid->setFocus();
+       }},
+      {"mnuMisc_About_Clack", [this] { frame_.ShowAbout(); }},
+      {"mnuMisc_Clock_Clack", [] { Host::current().showClock(); }},
+      {"AssignTheseDatabaseAttributes", [this] { AssignTheseDatabaseAttributes(); }},
+  };
+  const auto it = commands.constFind(command);
+  if (it == commands.constEnd()) return false;
+  (*it)();
+  return true;
+}
+
+void TableWindow::onGridKeyDown(int &key, int &shift) {
+  const bool ctrl = shift == vh::shift::Ctrl, alt = shift == vh::shift::Alt;
+  const bool ctrlAlt = shift == (vh::shift::Ctrl | vh::shift::Alt);
+  const bool ctrlShift = shift == (vh::shift::Ctrl | vh::shift::Shift);
+  auto consume = [&key] { key = 0; };
+  if ((ctrlAlt && key == 'S') || (alt && key == 'X')) {
+    frame_.switchFocus();
+    consume();
+  } else if (ctrlShift && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
+    ShowOptionNotAvailable();  // cell macros; the grid still gets the key
+  } else if (ctrl && key == vk::Backspace) {
+    run(QStringLiteral("MnuEdit_OpenClip_Clack"));
+    consume();
+  } else if (key == vk::Clear) {
+    frame_.ShowLoadedDatabases();
+  } else if (ctrl && key == vk::Home) {
+    MoveToFirstRecord();
+    consume();
+  } else if (ctrl && key == vk::End) {
+    MoveToLastRecord();
+    consume();
+  } else if (ctrl && key == '3') {
+    ShowOptionNotAvailable();
+    consume();
+  } else if (ctrl && key == vk::F1) {
+    OpenCommandPrompt(TableFolder);
+    consume();
+  } else if (shift == 0 && key == vk::F6) {
+    run(QStringLiteral("mnuEdit_Export_Clack"));
+    consume();
+  } else if ((alt && key == 'I') || (shift == 0 && key == vk::F8)) {
+    ShowOptionNotAvailable();
+    consume();
+  } else if (ctrl && key == '1') {
+    run(QStringLiteral("mnuDisplay_Font_Clack"));
+    consume();
+  } else if (alt && (key == 'C' || key == 'V' || key == 'S' || key == 'Q')) {
+    ShowOptionNotAvailable();
+    consume();
+  } else if (ctrlAlt && key == 'D') {
+    ToggleDesktop();
+    consume();
+  } else if (ctrlAlt && key == 'X') {
+    frame_.ExploreFolder(TableFolder);
+    consume();
+  }
+}
+
+void TableWindow::closeEvent(QCloseEvent *event) {
+  // An edited row is written as the window goes; one that cannot be keeps
+  // the window open so nothing typed is lost.
+  if (!CommitEdits()) {
+    event->ignore();
+    return;
+  }
+  frame_.releaseSlot(slot_);
+  event->accept();
+}
+
+}  // namespace vh::vault
+
+#include "moc_table_window.cpp"

@@ -1,0 +1,76 @@
+#pragma once
+// frmDBchild: one open dBASE table in the frame's work area.  It opens its
+// table (exclusively), shows the records in a bound grid, reads the field
+// descriptors into its structure list, and carries the table commands the
+// frame forwards to the active window by name.
+
+#include <QWidget>
+#include <memory>
+
+class QFrame;
+class QPushButton;
+class QTreeWidget;
+
+namespace vh {
+class Grid;
+}
+
+namespace vh::vault {
+
+class TableSource;
+class VaultFrame;
+
+class TableWindow : public QWidget {
+  Q_OBJECT
+ public:
+  TableWindow(VaultFrame &frame, int slot, QWidget *parent = nullptr);
+  ~TableWindow() override;
+
+  // Opens the table at the path; false after the message that says why.
+  bool OpenThisTable(const QString &path);
+
+  int Slot() const { return slot_; }
+  QString TableFolder;
+  QString TableFileName;
+  quint32 RecordCountAtOpen = 0;
+  int FieldCount = 0;
+
+  vh::Grid *grdDataGrid;
+  QFrame *FrameStructure;
+  QTreeWidget *ListView1;
+  QPushButton *cmdSaveToDisk, *cmdHideStructure, *cmdCancelSelect;
+
+  TableSource *source() const { return source_.get(); }
+  QString tablePath() const;
+
+  // Runs a forwarded command ("mnuDisplay_StoreWidths_Clack", ...); false
+  // when the window has no such command.
+  bool run(const QString &command);
+
+  void MoveToFirstRecord();
+  void MoveToLastRecord();
+  void MoveToFirstColumn();
+  void MoveToLastColumn();
+  void ToggleMaximized();
+  void ChooseGridColour();
+  void StoreColumnWidths();
+  void ApplyInitialCellSize();
+  void AssignTheseDatabaseAttributes();
+  void ShowStructure();
+  // Writes the row in edit; false when it was refused and stays in edit.
+  bool CommitEdits();
+
+  // The grid's key-down handler, with the key table of the window.
+  void onGridKeyDown(int &vk, int &shift);
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void ReadFieldDescriptors();
+  VaultFrame &frame_;
+  int slot_;
+  std::unique_ptr<TableSource> source_;
+};
+
+}  // namespace vh::vault

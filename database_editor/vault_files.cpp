@@ -1,0 +1,125 @@
+#include "database_editor/vault_files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/core/file_helpers.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+
+namespace vh::vault {
+
+namespace {
+
+std::function<void()> &ownDialogRunner() {
+  static std::function<void()> runner;
+  return runner;
+}
+
+}  // namespace
+
+QStringList standardDialogFilters(int mode) {
+  const QString all = QStringLiteral("All files (*)");
+  switch (mode) {
+    case 1: return {QStringLiteral("Databases (*.dbf)"), all};
+    case 3: return {QStringLiteral("List file (*.lst)"), all};
+    case 4: return {QStringLiteral("Delimited text files (*.dtx)"), all};
+    case 5: return {QStringLiteral("Programs (*)"), all};
+    case 6: return {QStringLiteral("Index card files (*.ixc)"), all};
+    case 7: return {QStringLiteral("Databases (*.dbf)")};
+    default: return {all};
+  }
+}
+
+QString standardDialogTitle(int mode) {
+  return mode == 0 || mode == 2 ? QStringLiteral("Directory lister") : QStringLiteral("Select file(s) to load");
+}
+
+QStringList splitDialogAnswer(const QString &answer) {
+  if (answer.isEmpty()) return {};
+  if (!answer.contains(QChar(0))) return {answer};
+  const QStringList parts = answer.split(QChar(0), Qt::SkipEmptyParts);
+  if (parts.size() < 2) return parts;
+  const QString folder = parts.front();
+  QStringList paths;
+  for (qsizetype i = 1; i < parts.size(); ++i) paths.push_back(QDir(folder).filePath(parts[i]));
+  return paths;
+}
+
+QStringList ChooseFilesWithWindowsDialog(int mode) {
+  FileDialogRequest ask;
+  ask.kind = mode == 0 || mode == 2 ? FileDialogRequest::Open : FileDialogRequest::OpenMany;
+  ask.title = standardDialogTitle(mode);
+  ask.filters = standardDialogFilters(mode);
+  ask.initialFolder = QDir::currentPath();
+  const auto answer = RunFileDialog(ask);
+  if (!answer) return {};
+  const QStringList paths = splitDialogAnswer(*answer);
+  if (!paths.isEmpty()) QDir::setCurrent(QFileInfo(paths.front()).absolutePath());
+  return paths;
+}
+
+void setOwnFileDialogRunner(std::function<void()> runner) { ownDialogRunner() = std::move(runner); }
+
+void runOwnFileDialog(QWidget *parent) {
+  if (ownDialogRunner()) {
+    ownDialogRunner()();
+    return;
+  }
+  frmMyGetFile dialog(parent);
+  dialog.exec();
+}
+
+QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp) {
+  QStringList macros = current;
+  macros.resize(kMacroEntries);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (!atStartUp) ShowCannotLocate(path);
+    return macros;
+  }
+  ListFileOptions options;
+  options.maxLines = kMacroEntries;
+  const ListFileContents file = readListFile(path, options);
+  for (qsizetype i = 0; i < file.lines.size(); ++i) macros[i] = file.lines[i];
+  return macros;
+}
+
+QStringList ReadShortcutList(const QString &path) {
+  if (path.isEmpty() || !QFileInfo(path).exists()) return {};
+  const ListFileContents file = readListFile(path);
+  if (!file.ok()) ShowCannotLocate(path);
+  return file.lines;
+}
+
+bool ReadReportFormForExport(const QString &path, QList<ReportField> &fields) {
+  QString error;
+  switch (ReadReportForm(path, fields, &error)) {
+    case ReportFormRead::Ok:
+      return true;
+    case ReportFormRead::Missing:
+      ShowCannotLoadFile(path, QStringLiteral("The report form was not found; nothing is exported."));
+      return false;
+    case ReportFormRead::Unreadable:
+      ShowCannotLoadFile(path, QStringLiteral("The report form cannot be read (") + error +
+                                   QStringLiteral("); nothing is exported."));
+      return false;
+  }
+  return false;
+}
+
+QString cannotLoadFileText(const QString &path, const QString &secondLine) {
+  QStringList lines{QStringLiteral("Cannot load the following file:"), QString(), path};
+  if (!secondLine.isEmpty()) lines << QString() << secondLine;
+  lines << QString() << QStringLiteral("Current dir.: ") + QDir::toNativeSeparators(QDir::currentPath());
+  return joinLines(lines);
+}
+
+void ShowCannotLoadFile(const QString &path, const QString &secondLine) {
+  QApplication::beep();
+  msgBox(cannotLoadFileText(path, secondLine), mb::OkOnly | mb::Exclamation);
+}
+
+}  // namespace vh::vault

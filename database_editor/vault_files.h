@@ -1,0 +1,48 @@
+#pragma once
+// File choosing and the small files VH_Vault reads: the standard file
+// dialog in place of the program's own, the cell-macro file, the
+// cell-editing shortcut list and the report form of the record export.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "common/report_forms/report_form.h"
+
+class QWidget;
+
+namespace vh::vault {
+
+inline constexpr int kMacroEntries = 256;
+
+// The filter and title of the standard dialog for a file-dialog mode.
+QStringList standardDialogFilters(int mode);
+QString standardDialogTitle(int mode);
+// The standard open dialog: the chosen paths in the dialog's order, empty
+// when cancelled.  Several names come back as the folder and the names.
+QStringList ChooseFilesWithWindowsDialog(int mode);
+// The paths of a multiple-choice answer: one path, or the folder followed
+// by NUL and each name.
+QStringList splitDialogAnswer(const QString &answer);
+
+// The program's own file dialog, modal; tests run it through a driver.
+void runOwnFileDialog(QWidget *parent);
+void setOwnFileDialogRunner(std::function<void()> runner);
+
+// The macro table: entries 1 to 256 from the file's lines (entry i at
+// index i - 1); entries after the last line keep their texts.  A missing
+// file is reported except at start-up.
+QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp);
+// The shortcut list's lines; an empty or missing path gives none.
+QStringList ReadShortcutList(const QString &path);
+// The report form of the export; a form that cannot be read is said so
+// and the caller stops its export.
+bool ReadReportFormForExport(const QString &path, QList<ReportField> &fields);
+
+// "Cannot load the following file:" with the path and, when given, a
+// second line.
+void ShowCannotLoadFile(const QString &path, const QString &secondLine = QString());
+QString cannotLoadFileText(const QString &path, const QString &secondLine = QString());
+
+}  // namespace vh::vault

@@ -1,0 +1,969 @@
+#include "database_editor/vault_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/loaded_files_size_window.h"
+#include "common/core/load_list_window.h"
+#include "common/core/single_instance.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/grid.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "database_editor/column_widths.h"
+#include "database_editor/table_source.h"
+#include "database_editor/table_window.h"
+#include "database_editor/vault_dialogs.h"
+#include "database_editor/vault_files.h"
+#include "database_editor/vault_messages.h"
+
+namespace vh::vault {
+
+namespace {
+
+// The side bar's rows: caption, and the icon the style gives for it.
+struct SideBarRow {
+  const char *caption;
+  QStyle::StandardPixmap icon;
+};
+const SideBarRow kSideBar[kSideBarRows] = {
+    {"Load db.", QStyle::SP_DialogOpenButton},   {"File info", QStyle::SP_MessageBoxInformation},
+    {"Db. structure", QStyle::SP_FileDialogDetailedView}, {"Loaded dbs.", QStyle::SP_FileDialogListView},
+    {"Dir. lister", QStyle::SP_DirIcon},         {"Find string", QStyle::SP_FileDialogContentsView},
+    {"Full screen", QStyle::SP_TitleBarMaxButton}, {"Text window", QStyle::SP_FileIcon},
+    {"Find files", QStyle::SP_FileDialogStart},  {"Explorer", QStyle::SP_DirOpenIcon},
+    {"Browser", QStyle::SP_DriveNetIcon},        {"Settings", QStyle::SP_FileDialogInfoView},
+    {"Desktop", QStyle::SP_DesktopIcon}};
+
+constexpr long kSideBarColour = 10327187;  // red 147, green 148, blue 157
+constexpr long kSideBarHover = 16252927;   // red 255, green 255, blue 247
+constexpr long kWhite = 16777215;
+
+}  // namespace
+
+TwipsRect programWindowPlace(int result, int value, const TwipsRect &a, const TwipsRect &current) {
+  if (result == 2) {
+    const int percent = kWindowSizePercent[std::clamp(value, 0, 7)];
+    TwipsRect r{0, 0, a.width * percent / 100, a.height * percent / 100};
+    r.top = a.top + (a.height - r.height) / 2;
+    r.left = a.left + (a.width - r.width) / 2;
+    return r;
+  }
+  const int halfWidth = (a.width - a.left) / 2, halfHeight = (a.height - a.top) / 2;
+  switch (value) {
+    case 1: return {a.left, a.top, a.left + halfWidth, a.height};
+    case 2: return {a.left, a.top, a.width, a.top + halfHeight};
+    case 3: return {a.left + halfWidth, a.top, a.left + halfWidth, a.height};
+    case 4: return {a.left, a.top + halfHeight, a.width, a.top + halfHeight};
+    case 5: return {a.left + (a.width - current.width) / 2, a.top + (a.height - current.height) / 2, current.width, current.height};
+    case 6: return {a.left + (a.width - current.width) / 2, a.top, current.width, a.height};
+    default: return a;
+  }
+}
+
+VaultFrame::VaultFrame() {
+  setObjectName(QStringLiteral("frmMDIParent"));
+  setWindowTitle(QString::fromLatin1(kProgramTitle));
+  mdiArea = objectNamed(new QMdiArea(this), "mdiArea");
+  mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea);
+  connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+    if (!w) return;
+    FillLoadedFilesList();
+    if (auto *t = qobject_cast<TableWindow *>(w->widget())) t->grdDataGrid->setFocus();
+  });
+  buildMenus();
+  buildToolBar();
+  buildSideBar();
+  buildLoadedFilesPanel();
+}
+
+VaultFrame::~VaultFrame() {
+  // Table windows close their tables before the frame's members go.
+  for (QMdiSubWindow *w : mdiArea->subWindowList()) delete w;
+}
+
+// --- Menus ---------------------------------------------------------------
+
+QAction *VaultFrame::addCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                                std::function<void()> handler) {
+  QAction *a = menu->addAction(caption);
+  a->setObjectName(QLatin1String(name));
+  if (!shortcut.isEmpty()) {
+    a->setShortcut(QKeySequence(shortcut));
+    a->setShortcutContext(Qt::ApplicationShortcut);
+  }
+  connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  commands_.push_back(a);
+  return a;
+}
+
+void VaultFrame::buildMenus() {
+  QMenuBar *bar = menuBar();
+  auto fw = [this](const char *command) { return [this, command] { forward(QLatin1String(command)); }; };
+  auto na = [] { return [] { ShowOptionNotAvailable(); }; };
+
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  addCommand(file, "mnuFile_Open", QStringLiteral("&Open database"), QStringLiteral("Ctrl+O"), [this] { OpenDatabases(); });
+  addCommand(file, "MnuFile_Info", QStringLiteral("&Info on database"), QStringLiteral("Ctrl+I"), fw("MnuFile_Info_Clack"));
+  addCommand(file, "mnuFile_ShowStructure", QStringLiteral("Data&base structure"), QString(), fw("mnuFile_ShowStructure_Clack"));
+  addCommand(file, "mnuFile_AreLoaded", QStringLiteral("&Show loaded databases"), QStringLiteral("F11"), fw("mnuFile_AreLoaded_Clack"));
+  addCommand(file, "MnuFile_DirList", QStringLiteral("&Directory lister"), QStringLiteral("Ctrl+F2"), fw("MnuFile_DirList_Clack"));
+  file->addSeparator();
+  addCommand(file, "mnuFile_Quit", QStringLiteral("&Quit program"), QStringLiteral("Ctrl+Q"), [this] { close(); });
+
+  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  addCommand(edit, "mnuEdit_SortDelete", QStringLiteral("&Sort / delete records"), QStringLiteral("F12"), na());
+  addCommand(edit, "mnuEdit_SelectAllRecords", QStringLiteral("Select &all records"), QStringLiteral("Shift+Ins"), fw("mnuEdit_SelectAllRecords_Clack"));
+  addCommand(edit, "MnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(), fw("MnuEdit_EmptyRow_Clack"));
+  addCommand(edit, "MnuEdit_CopyRow", QStringLiteral("&Copy to row buffer  ( Alt-C )"), QString(), fw("MnuEdit_CopyRow_Clack"));
+  addCommand(edit, "MnuEdit_PasteRow", QStringLiteral("Retrie&ve row buffer  ( Alt-V )"), QString(), fw("MnuEdit_PasteRow_Clack"));
+  addCommand(edit, "MnuEdit_DuplicateCurrentRow", QStringLiteral("Duplicate current &row  ( Alt-Q )"), QString(), fw("MnuEdit_DuplicateCurrentRow_Clack"));
+  addCommand(edit, "MnuEdit_DelSelRecords", QStringLiteral("De&lete selected records"), QStringLiteral("Shift+Del"), fw("MnuEdit_DelSelRecords_Clack"));
+  addCommand(edit, "mnuEdit_Options", QStringLiteral("&Options for cell editing"), QStringLiteral("Shift+F7"), fw("mnuEdit_Options_Clack"));
+  addCommand(edit, "mnuEdit_Macros", QStringLiteral("&Macros for cell entries"), QStringLiteral("Ctrl+F7"), fw("mnuEdit_Macros_Clack"));
+  addCommand(edit, "mnuEdit_AsCard", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"), fw("mnuEdit_AsCard_Clack"));
+  addCommand(edit, "mnuEdit_Export", QStringLiteral("E&xport record data"), QStringLiteral("Ctrl+F3"), fw("mnuEdit_Export_Clack"));
+  addCommand(edit, "mnuEdit_ExportOneRecord", QStringLiteral("Current record to &clipboard"), QStringLiteral("Shift+F3"), fw("mnuEdit_ExportOneRecord_Clack"));
+  addCommand(edit, "mnuEdit_ClipList", QStringLiteral("Copy to &word list"), QStringLiteral("Ctrl+K"), fw("mnuEdit_ClipList_Clack"));
+  addCommand(edit, "MnuEdit_OpenClip", QStringLiteral("Open word l&ist"), QStringLiteral("Ctrl+F12"), fw("MnuEdit_OpenClip_Clack"));
+  addCommand(edit, "mnuInsert_Symbol", QStringLiteral("Insert s&ymbol into field"), QStringLiteral("Shift+F6"), fw("mnuInsert_Symbol_Clack"));
+
+  QMenu *nav = bar->addMenu(QStringLiteral("&Navigate"));
+  addCommand(nav, "mnuNavigate_TopOfDb", QStringLiteral("&Top of database    ( Ctrl-Home )"), QString(), fw("mnuNavigate_TopOfDb_Clack"));
+  addCommand(nav, "mnuNavigate_EndOfDb", QStringLiteral("&End of database    ( Ctrl-End )"), QString(), fw("mnuNavigate_EndOfDb_Clack"));
+  addCommand(nav, "mnuNavigate_Beginning", QStringLiteral("Move &up 20 rows"), QString(), fw("mnuNavigate_Beginning_Clack"));
+  addCommand(nav, "mnuNavigate_End", QStringLiteral("Move &down 20 rows"), QString(), fw("mnuNavigate_End_Clack"));
+  addCommand(nav, "mnuNavigate_FirstCol", QStringLiteral("&First column"), QString(), fw("mnuNavigate_FirstCol_Clack"));
+  addCommand(nav, "mnuNavigate_LastCol", QStringLiteral("&Last column"), QString(), fw("mnuNavigate_LastCol_Clack"));
+
+  QMenu *display = bar->addMenu(QStringLiteral("&Display"));
+  addCommand(display, "mnuDisplay_BackColor", QStringLiteral("&Background colour..."), QStringLiteral("Ctrl+B"), fw("mnuDisplay_BackColor_Clack"));
+  addCommand(display, "mnuDisplay_Cell", QStringLiteral("Si&ze of cell"), QString(), fw("mnuDisplay_Cell_Clack"));
+  addCommand(display, "mnuDisplay_Font", QStringLiteral("&Font for cell"), QString(), fw("mnuDisplay_Font_Clack"));
+  addCommand(display, "mnuDisplay_RecInfo", QStringLiteral("&Record as index card"), QStringLiteral("Ctrl+D"), fw("mnuDisplay_RecInfo_Clack"));
+  addCommand(display, "mnuDisplay_View", QStringLiteral("Full-screen &view of database"), QStringLiteral("Ctrl+Shift+F11"), fw("mnuDisplay_View_Clack"));
+  addCommand(display, "MnuDisplay_Select", QStringLiteral("Select records using &list"), QStringLiteral("Ctrl+Shift+F12"), fw("MnuDisplay_Select_Clack"));
+  addCommand(display, "mnuDisplay_StoreWidths", QStringLiteral("St&ore widths of columns"), QString(), fw("mnuDisplay_StoreWidths_Clack"));
+  addCommand(display, "mnuDisplay_GetWidths", QStringLiteral("Get colu&mn widths from file"), QString(), fw("mnuDisplay_GetWidths_Clack"));
+  addCommand(display, "mnuDisplay_UseWidths", QStringLiteral("&Use column withs file"), QString(), [this] { AskUseColumnWidthsFile(); });
+  addCommand(display, "mnuWindow_FieldsToView", QStringLiteral("Fields to vie&w"), QStringLiteral("Ctrl+W"), fw("mnuWindow_FieldsToView_Clack"));
+  addCommand(display, "mnuDockstripWidth", QStringLiteral("&Dockstrip width    ( Alt-Shift-F7 )"), QString(), fw("mnuDockstripWidth_Clack"));
+  addCommand(display, "mnuDisplay_Wallpaper", QStringLiteral("Wallpaper"), QStringLiteral("F7"), [this] { ShowWallpaper(); });
+
+  QMenu *search = bar->addMenu(QStringLiteral("&Search"));
+  addCommand(search, "mnuSearch_Locate", QStringLiteral("&Locate string"), QStringLiteral("Ctrl+L"), fw("mnuSearch_Locate_Clack"));
+  addCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), fw("mnuSearch_Next_Clack"));
+  addCommand(search, "mnuSearch_Replace", QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"), fw("mnuSearch_Replace_Clack"));
+
+  QMenu *copy = bar->addMenu(QStringLiteral("&Copy"));
+  addCommand(copy, "mnuCopy_Shell", QStringLiteral("Make s&hell database"), QStringLiteral("Ctrl+Shift+F5"), fw("mnuCopy_Shell_Clack"));
+  addCommand(copy, "mnuCopy_Filter", QStringLiteral("Se&lect filtered records"), QStringLiteral("F5"), fw("mnuCopy_Filter_Clack"));
+  addCommand(copy, "MnuCopy_Column", QStringLiteral("Copy selected colu&mn(s)"), QStringLiteral("Ctrl+Shift+F7"), fw("MnuCopy_Column_Clack"));
+  addCommand(copy, "mnuCopy_ClipSelRows", QStringLiteral("Copy selected ro&ws to clipboard"), QStringLiteral("Ctrl+Shift+F2"), fw("mnuCopy_ClipSelRows_Clack"));
+  addCommand(copy, "mnuCopy_DuplicateRecord", QStringLiteral("D&uplicate current record"), QStringLiteral("Ctrl+Shift+F1"), fw("mnuCopy_DuplicateRecord_Clack"));
+  addCommand(copy, "mnuCopy_DelimitedText", QStringLiteral("Make delimited te&xt"), QStringLiteral("Ctrl+Shift+F4"), na());
+  addCommand(copy, "MnuCopy_FromDelimitedText", QStringLiteral("&Import from delimited text"), QStringLiteral("Ctrl+Y"), fw("MnuCopy_FromDelimitedText_Clack"));
+  addCommand(copy, "MnuCopy_FromDatabase", QStringLiteral("Import from data&base"), QStringLiteral("Ctrl+Ins"), fw("MnuCopy_FromDatabase_Clack"));
+  addCommand(copy, "MnuCopy_IndexCard", QStringLiteral("Import from index car&d text"), QString(), fw("MnuCopy_IndexCard_Clack"));
+  addCommand(copy, "mnuCopy_Transfer", QStringLiteral("&Put in temporary storage"), QStringLiteral("Shift+F8"), fw("mnuCopy_Transfer_Clack"));
+  addCommand(copy, "mnuCopy_Storage", QStringLiteral("&Goto temporary storage"), QStringLiteral("Ctrl+F8"), fw("mnuCopy_Storage_Clack"));
+  addCommand(copy, "mnuCopy_Clone", QStringLiteral("&Selected records to second db."), QStringLiteral("Ctrl+Shift+F8"), fw("mnuCopy_Clone_Clack"));
+  addCommand(copy, "mnuCopy_ShowClone", QStringLiteral("&View second database"), QStringLiteral("Ctrl+Shift+F3"), fw("mnuCopy_ShowClone_Clack"));
+
+  windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
+  connect(windowMenu_, &QMenu::aboutToShow, this, [this] {
+    // The open table windows follow the fixed commands.
+    const QList<QAction *> all = windowMenu_->actions();
+    for (QAction *a : all)
+      if (a->property("tableWindow").toBool()) delete a;
+    for (QMdiSubWindow *w : mdiArea->subWindowList()) {
+      QAction *a = windowMenu_->addAction(w->windowTitle(), this, [this, w] { mdiArea->setActiveSubWindow(w); });
+      a->setProperty("tableWindow", true);
+      a->setCheckable(true);
+      a->setChecked(w == mdiArea->activeSubWindow());
+    }
+  });
+  addCommand(windowMenu_, "mnuWindow_ProgramSize", QStringLiteral("Program window si&ze"), QString(), [this] { ProgramWindowSize(); });
+  addCommand(windowMenu_, "mnuWindow_Size", QStringLiteral("Current &window size"), QStringLiteral("Shift+F4"), fw("mnuWindow_Size_Clack"));
+  addCommand(windowMenu_, "mnuWindow_ShowLoaded", QStringLiteral("Show loaded data&bases"), QStringLiteral("Ctrl+F9"), [this] {
+    settings.set(line::PanelShown, settings.number(line::PanelShown) == 1 ? 0 : 1);
+    ArrangeLoadedFilesPanel();
+  });
+  addCommand(windowMenu_, "mnuWindow_Cascade", QStringLiteral("&Cascade"), QStringLiteral("Shift+F12"), fw("mnuWindow_Cascade_Clack"));
+  addCommand(windowMenu_, "mnuWindow_TileHorizontal", QStringLiteral("Tile &horizontal"), QString(), fw("mnuWindow_TileHorizontal_Clack"));
+  addCommand(windowMenu_, "mnuWindow_TileVertical", QStringLiteral("Tile &vertical"), QString(), fw("mnuWindow_TileVertical_Clack"));
+  addCommand(windowMenu_, "mnuWindow_ArrangeIcons", QStringLiteral("&Arrange Icons"), QString(), fw("mnuWindow_ArrangeIcons_Clack"));
+  addCommand(windowMenu_, "mnuWindow_NextWindow", QStringLiteral("&Next window"), QStringLiteral("Ctrl+F6"), fw("mnuWindow_NextWindow_Clack"));
+  addCommand(windowMenu_, "mnuWindow_PrevWindow", QStringLiteral("&Previous window"), QStringLiteral("Ctrl+Shift+F6"), fw("mnuWindow_PrevWindow_Clack"));
+  addCommand(windowMenu_, "mnuWindow_Wallpaper", QStringLiteral("&Wallpaper"), QString(), [this] { ShowWallpaper(); });
+  windowMenu_->addSeparator();
+
+  QMenu *util = bar->addMenu(QStringLiteral("&Utilities"));
+  addCommand(util, "mnuUtil_Foundry", QStringLiteral("&VH Foundry"), QString(), na());
+  addCommand(util, "mnuUtil_Tabulist", QStringLiteral("&VH Tabulist"), QString(), na());
+
+  QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
+  addCommand(misc, "mnuMisc_Editor", QStringLiteral("Load text &editor"), QStringLiteral("Ctrl+E"), na());
+  addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] { ExploreFolder(QDir::currentPath()); });
+  addCommand(misc, "mnuMisc_MyProg", QStringLiteral("&Your program"), QStringLiteral("F9"), fw("mnuMisc_MyProg_Clack"));
+  addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [this] { AskFileInterface(); });
+  addCommand(misc, "mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), na());
+  addCommand(misc, "mnuMisc_Calendar", QStringLiteral("S&how calendar"), QStringLiteral("Ctrl+H"),
+             [this] { frmDateType::showModal(this); });
+  addCommand(misc, "mnuMisc_Clock", QStringLiteral("Date and &time"), QStringLiteral("Shift+F11"), fw("mnuMisc_Clock_Clack"));
+  addCommand(misc, "mnuMisc_Help", QStringLiteral("&Help text"), QStringLiteral("F1"), na());
+  addCommand(misc, "mnuMisc_About", QStringLiteral("&About this program"), QString(), fw("mnuMisc_About_Clack"));
+
+  QAction *dock = bar->addAction(QStringLiteral("&Dockstrip"));
+  dock->setObjectName(QStringLiteral("mnuDockstrip"));
+  connect(dock, &QAction::triggered, this, fw("mnuDockstrip_Clack"));
+  commands_.push_back(dock);
+}
+
+QAction *VaultFrame::action(const QString &name) const {
+  for (QAction *a : commands_)
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+bool VaultFrame::runCommand(const QString &name) {
+  QAction *a = action(name);
+  if (!a) return false;
+  a->trigger();
+  return true;
+}
+
+void VaultFrame::forward(const QString &command) {
+  TableWindow *t = activeTable();
+  if (!t) return;  // a command with no table window does nothing
+  if (!t->run(command)) ShowOptionNotAvailable();
+}
+
+// --- Tool bar, side bar, loaded-files panel --------------------------------
+
+void VaultFrame::buildToolBar() {
+  Picture1 = addToolBar(QStringLiteral("Tools"));
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setMovable(false);
+  QStyle *st = style();
+  struct Button {
+    const char *name;
+    QStyle::StandardPixmap icon;
+    const char *tip;
+    std::function<void()> run;
+  };
+  auto menuItem = [this](const char *name) { return [this, name] { runCommand(QLatin1String(name)); }; };
+  const Button buttons[] = {
+      {"btnExitProg", QStyle::SP_DialogCloseButton, "Exit program", [this] { close(); }},
+      {"cmdCentreOnScreen", QStyle::SP_TitleBarNormalButton, "Centre on screen", menuItem("mnuWindow_ProgramSize")},
+      {"btnDirList", QStyle::SP_DirIcon, "Directory lister", [this] { ShowDirectoryLister(); }},
+      {"btnFileOpen", QStyle::SP_DialogOpenButton, "Open a database", [this] { OpenDatabases(); }},
+      {"btnFileInfo", QStyle::SP_MessageBoxInformation, "Info on current database", [this] { ShowDatabaseInfo(); }},
+      {"btnDbStructure", QStyle::SP_FileDialogDetailedView, "Database structure", menuItem("mnuFile_ShowStructure")},
+      {"btnOpenDbs", QStyle::SP_FileDialogListView, "Show loaded databases", menuItem("mnuFile_AreLoaded")},
+      {"btnFullScreen", QStyle::SP_TitleBarMaxButton, "Full-screen view of database", menuItem("mnuDisplay_View")},
+      {"btnCardEdit", QStyle::SP_FileDialogContentsView, "Edit record as card", menuItem("mnuEdit_AsCard")},
+      {"btnIndexCard", QStyle::SP_FileIcon, "Record as index card", menuItem("mnuDisplay_RecInfo")},
+      {"btnSortDel", QStyle::SP_ArrowDown, "Sort / delete records", menuItem("mnuEdit_SortDelete")},
+      {"btnFieldsToView", QStyle::SP_FileDialogInfoView, "Fields to view", menuItem("mnuWindow_FieldsToView")},
+      {"btnFilterRecs", QStyle::SP_FileDialogStart, "Select filtered records", menuItem("mnuCopy_Filter")},
+      {"btnExport", QStyle::SP_DialogSaveButton, "Export record data", menuItem("mnuEdit_Export")},
+      {"btnDelimitedText", QStyle::SP_FileDialogNewFolder, "Make delimited text", menuItem("mnuCopy_DelimitedText")},
+      {"btnTempDb", QStyle::SP_DriveHDIcon, "Goto temporary storage", menuItem("mnuCopy_Storage")},
+      {"btnSecondDb", QStyle::SP_DriveFDIcon, "View second database", menuItem("mnuCopy_ShowClone")},
+      {"btnLocate", QStyle::SP_FileDialogContentsView, "Locate string", menuItem("mnuSearch_Locate")},
+      {"btnLocateNext", QStyle::SP_ArrowForward, "Next find", menuItem("mnuSearch_Next")},
+      {"btnReplace", QStyle::SP_BrowserReload, "Find and replace strings", [] {}},
+      {"btnLoadEditor", QStyle::SP_FileIcon, "Open text window", menuItem("mnuMisc_Editor")},
+      {"btnYourProg", QStyle::SP_ComputerIcon, "Load your program", menuItem("mnuMisc_MyProg")},
+      {"btnDateTime", QStyle::SP_BrowserStop, "Show time and date", [] { Host::current().showClock(); }},
+      {"cmdDesktop", QStyle::SP_DesktopIcon, "Show desktop", [] { ToggleDesktop(); }},
+  };
+  for (const Button &b : buttons) {
+    QAction *a = Picture1->addAction(st->standardIcon(b.icon), QLatin1String(b.tip));
+    a->setObjectName(QLatin1String(b.name));
+    a->setToolTip(QLatin1String(b.tip));
+    connect(a, &QAction::triggered, this, b.run);
+  }
+}
+
+void VaultFrame::buildSideBar() {
+  Picture2 = new QDockWidget(this);
+  Picture2->setObjectName(QStringLiteral("Picture2"));
+  Picture2->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  Picture2->setTitleBarWidget(new QWidget(Picture2));
+  auto *inner = new QWidget(Picture2);
+  auto *layout = new QVBoxLayout(inner);
+  layout->setContentsMargins(0, 0, 0, 0);
+  lblListBar = objectNamed(new QLabel(QStringLiteral(" Commands"), inner), "lblListBar");
+  iGridListBar = objectNamed(new Grid(inner), "iGridListBar");
+  layout->addWidget(lblListBar);
+  layout->addWidget(iGridListBar, 1);
+  Picture2->setWidget(inner);
+  addDockWidget(Qt::LeftDockWidgetArea, Picture2);
+
+  Grid *g = iGridListBar;
+  g->Header().setVisible(false);
+  g->setGridLines(grid::LinesNone);
+  g->setRowMode(true);
+  g->setBackColor(kSideBarColour);
+  QFont font(QStringLiteral("Calibri"), 12);
+  g->setFont(font);
+  QList<QIcon> icons;
+  for (const SideBarRow &r : kSideBar) icons.push_back(style()->standardIcon(r.icon));
+  g->SetImageList(icons);
+  g->AddCol(QStringLiteral("cmd"), QString(), 146);
+  g->setDefaultRowHeight(64);
+  for (int row = 1; row <= kSideBarRows; ++row) {
+    g->AddRow();
+    g->setCellValue(row, 1, QLatin1String(kSideBar[row - 1].caption));
+    g->setCellIcon(row, 1, row);
+    g->setCellForeColor(row, 1, kWhite);
+  }
+  g->setCurRow(1);
+  g->setCellSelected(1, 1, true);
+  connect(g, &Grid::Click, this, [this](int row) { RunDockstripCommand(row); });
+  connect(
+      g, &Grid::KeyDown, this,
+      [this](int &key, int &shift) {
+        if (shift == 0 && (key == vk::Space || key == vk::Enter)) {
+          RunDockstripCommand(iGridListBar->CurRow());
+          key = 0;
+        } else if ((shift == (vh::shift::Ctrl | vh::shift::Alt) && key == 'S') || (shift == vh::shift::Alt && key == 'X')) {
+          switchFocus();
+          key = 0;
+        }
+      },
+      Qt::DirectConnection);
+  connect(g, &Grid::MouseEnter, this, [this](int row, int col) {
+    const QString hand = vaultFile(QStringLiteral("HandOpen.ico"));
+    iGridListBar->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::OpenHandCursor));
+    iGridListBar->setCellBackColor(row, col, kSideBarHover);
+    iGridListBar->setCellForeColor(row, col, 0);
+  });
+  connect(g, &Grid::MouseLeave, this, [this](int row, int col) {
+    iGridListBar->unsetCursor();
+    iGridListBar->setCellBackColor(row, col, kSideBarColour);
+    iGridListBar->setCellForeColor(row, col, kWhite);
+  });
+}
+
+void VaultFrame::RunDockstripCommand(int row) {
+  const int before = iGridListBar->CurRow();
+  switch (row) {
+    case 1: OpenDatabases(); break;
+    case 2: ShowDatabaseInfo(); break;
+    case 3: forward(QStringLiteral("mnuFile_ShowStructure_Clack")); break;
+    case 4: forward(QStringLiteral("mnuFile_AreLoaded_Clack")); break;
+    case 5: forward(QStringLiteral("MnuFile_DirList_Clack")); break;
+    case 6: forward(QStringLiteral("mnuSearch_Locate_Clack")); break;
+    case 7: forward(QStringLiteral("mnuDisplay_View_Clack")); break;
+    case 10:
+      if (TableWindow *t = activeTable()) ExploreFolder(t->TableFolder);
+      break;
+    case 13: ToggleDesktop(); break;
+    case 8: case 9: case 11: case 12: ShowOptionNotAvailable(); break;
+    default: break;
+  }
+  if (before >= 1) {
+    iGridListBar->setCurRow(before);
+    iGridListBar->setCellSelected(before, 1, true);
+  }
+}
+
+void VaultFrame::SetDockstripWidth(int step) {
+  if (step == 1) settings.set(line::SideBarWidthStep, (settings.number(line::SideBarWidthStep) + 1) % 8);
+  const qint64 s = settings.number(line::SideBarWidthStep);
+  const int width = s >= 1 && s <= 7 ? twipsToPixels(2000 + 150 * int(s - 1)) : iGridListBar->ColWidth(1);
+  iGridListBar->setFixedWidth(width);
+  lblListBar->setFixedWidth(width);
+  Picture2->widget()->setFixedWidth(width + twipsToPixels(80));
+  if (step == 1) layOutFrame();
+}
+
+void VaultFrame::buildLoadedFilesPanel() {
+  picLoadedFiles = new QDockWidget(QStringLiteral("Loaded Files"), this);
+  picLoadedFiles->setObjectName(QStringLiteral("picLoadedFiles"));
+  picLoadedFiles->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  auto *inner = new QWidget(picLoadedFiles);
+  auto *layout = new QVBoxLayout(inner);
+  layout->setContentsMargins(2, 2, 2, 2);
+  auto *buttons = new QHBoxLayout;
+  auto button = [inner, buttons](const char *name, const QString &tip, QStyle::StandardPixmap icon) {
+    auto *b = objectNamed(new QPushButton(inner->style()->standardIcon(icon), QString(), inner), name);
+    b->setToolTip(tip);
+    buttons->addWidget(b);
+    return b;
+  };
+  QPushButton *update = button("cmdLFUpdate", QStringLiteral("Refresh file list"), QStyle::SP_BrowserReload);
+  QPushButton *hide = button("cmdLFExit", QStringLiteral("Hide file list window"), QStyle::SP_DialogCloseButton);
+  QPushButton *list = button("cmdLFMakeList", QStringLiteral("Put list of files in Windows clipboard"), QStyle::SP_FileDialogListView);
+  QPushButton *sw = button("cmdLFSwitchToText", QStringLiteral("Switch to currently selected text "), QStyle::SP_ArrowRight);
+  QPushButton *pos = button("cmdLFPosition", QStringLiteral("Reposition window"), QStyle::SP_ArrowUp);
+  QPushButton *size = button("cmdLFSize", QStringLiteral("Set size of window"), QStyle::SP_TitleBarMaxButton);
+  QPushButton *cols = button("cmdLF_HoldCols", QStringLiteral("Hold widths of columns"), QStyle::SP_DialogSaveButton);
+  QPushButton *info = button("cmdLFInfo", QStringLiteral("Show info on selected file"), QStyle::SP_MessageBoxInformation);
+  buttons->addStretch();
+  lvLoadedFiles = objectNamed(new QTreeWidget(inner), "lvLoadedFiles");
+  lvLoadedFiles->setRootIsDecorated(false);
+  lvLoadedFiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("File"), QStringLiteral("Path")});
+  lvLoadedFiles->setContextMenuPolicy(Qt::CustomContextMenu);
+  lvLoadedFiles->installEventFilter(this);
+  layout->addLayout(buttons);
+  layout->addWidget(lvLoadedFiles, 1);
+  picLoadedFiles->setWidget(inner);
+  addDockWidget(Qt::LeftDockWidgetArea, picLoadedFiles);
+  picLoadedFiles->hide();
+
+  auto switchTo = [this] {
+    const QTreeWidgetItem *item = lvLoadedFiles->currentItem();
+    if (!item) return;
+    const int slot = item->text(0).mid(1).chopped(1).toInt();
+    if (TableWindow *t = tableInSlot(slot)) {
+      auto *sub = qobject_cast<QMdiSubWindow *>(t->parentWidget());
+      if (sub) mdiArea->setActiveSubWindow(sub);
+      t->grdDataGrid->setFocus();
+    }
+  };
+  auto hidePanel = [this] {
+    settings.set(line::PanelShown, 0);
+    ArrangeLoadedFilesPanel();
+  };
+  auto reposition = [this] {
+    settings.set(line::PanelDockSide, (settings.number(line::PanelDockSide) + 1) % 4);
+    ArrangeLoadedFilesPanel();
+  };
+  auto resizePanel = [this] {
+    frmLoadedFilesWinPosition::showModal(this);
+    ArrangeLoadedFilesPanel();
+  };
+  auto toClipboard = [this] {
+    QString text;
+    for (const TableSlot &s : TableSlots)
+      if (!s.Free && s.window) text += QDir::toNativeSeparators(s.window->tablePath()) + QStringLiteral("\r\n");
+    QApplication::clipboard()->setText(text);
+    TellPasteFromClipboard();
+  };
+  auto holdColumns = [this] {
+    settings.set(line::PanelColumnNo, pixelsToTwips(lvLoadedFiles->columnWidth(0)));
+    settings.set(line::PanelColumnFile, pixelsToTwips(lvLoadedFiles->columnWidth(1)));
+    settings.set(line::PanelColumnPath, pixelsToTwips(lvLoadedFiles->columnWidth(2)));
+    msgBox(QStringLiteral("Colums widths stored for future use."), mb::OkOnly | mb::Information);
+  };
+  auto fileInfo = [this, switchTo] {
+    switchTo();
+    ShowDatabaseInfo();
+  };
+  connect(update, &QPushButton::clicked, this, &VaultFrame::FillLoadedFilesList);
+  connect(hide, &QPushButton::clicked, this, hidePanel);
+  connect(list, &QPushButton::clicked, this, toClipboard);
+  connect(sw, &QPushButton::clicked, this, switchTo);
+  connect(pos, &QPushButton::clicked, this, reposition);
+  connect(size, &QPushButton::clicked, this, resizePanel);
+  connect(cols, &QPushButton::clicked, this, holdColumns);
+  connect(info, &QPushButton::clicked, this, fileInfo);
+  connect(lvLoadedFiles, &QTreeWidget::itemDoubleClicked, this, switchTo);
+  auto *popup = new QMenu(this);
+  popup->setObjectName(QStringLiteral("mnuPopup"));
+  popup->addAction(QStringLiteral("Switch to text"), this, switchTo);
+  popup->addAction(QStringLiteral("Update file list"), this, &VaultFrame::FillLoadedFilesList);
+  popup->addSeparator();
+  popup->addAction(QStringLiteral("List position"), this, reposition);
+  popup->addAction(QStringLiteral("Window size"), this, resizePanel);
+  popup->addSeparator();
+  popup->addAction(QStringLiteral("File information"), this, fileInfo);
+  popup->addAction(QStringLiteral("List to clipboard"), this, toClipboard);
+  popup->addAction(QStringLiteral("Column widths"), this, holdColumns);
+  popup->addSeparator();
+  popup->addAction(QStringLiteral("Close window"), this, hidePanel);
+  connect(lvLoadedFiles, &QWidget::customContextMenuRequested, this,
+          [this, popup](const QPoint &at) { popup->popup(lvLoadedFiles->viewport()->mapToGlobal(at)); });
+  // Enter and Esc in the list.
+  loadedFilesSwitch_ = switchTo;
+  loadedFilesHide_ = hidePanel;
+}
+
+bool VaultFrame::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lvLoadedFiles && event->type() == QEvent::Resize) SizeLoadedFilesList();
+  if (watched == lvLoadedFiles && event->type() == QEvent::KeyPress) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == vk::Enter && k.shift == 0) {
+      loadedFilesSwitch_();
+      return true;
+    }
+    if (k.key == vk::Escape) {
+      loadedFilesHide_();
+      return true;
+    }
+    if ((k.shift == (vh::shift::Ctrl | vh::shift::Alt) && k.key == 'S') || (k.shift == vh::shift::Alt && k.key == 'X')) {
+      switchFocus();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void VaultFrame::ApplyLoadedFilesFont() {
+  QFont f = lvLoadedFiles->font();
+  const QString name = settings.text(line::PanelFontName);
+  if (!name.isEmpty()) f.setFamily(name);
+  if (settings.number(line::PanelFontSize) > 0) f.setPointSize(int(settings.number(line::PanelFontSize)));
+  f.setBold(settings.number(line::PanelFontStyle) == 1);
+  f.setItalic(settings.number(line::PanelFontStyle) == 2);
+  lvLoadedFiles->setFont(f);
+}
+
+void VaultFrame::ArrangeLoadedFilesPanel() {
+  if (settings.number(line::PanelShown) != 1) {
+    picLoadedFiles->hide();
+    return;
+  }
+  static const Qt::DockWidgetArea sides[] = {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
+                                              Qt::BottomDockWidgetArea, Qt::TopDockWidgetArea};
+  const qint64 side = std::clamp<qint64>(settings.number(line::PanelDockSide), 0, 3);
+  removeDockWidget(picLoadedFiles);
+  addDockWidget(sides[side], picLoadedFiles);
+  picLoadedFiles->show();
+  static const double tenths[] = {1, 1.5, 2, 2.5, 3, 3.5, 4, 5};
+  const double part = tenths[std::clamp<qint64>(settings.number(line::PanelSizeStep), 0, 7)] / 10.0;
+  const bool across = side >= 2;
+  const int size = int((across ? height() : width()) * part);
+  resizeDocks({picLoadedFiles}, {std::max(size, 60)}, across ? Qt::Vertical : Qt::Horizontal);
+  SizeLoadedFilesList();
+  // 0 is never a chosen colour: the list keeps its own.
+  if (const qint64 colour = settings.number(line::PanelBackColour); colour != 0) {
+    QPalette p = lvLoadedFiles->palette();
+    p.setColor(QPalette::Base, colourFromValue(long(colour)));
+    lvLoadedFiles->setPalette(p);
+  }
+  ApplyLoadedFilesFont();
+}
+
+void VaultFrame::SizeLoadedFilesList() {
+  // Column widths from the settings, else from the list's width.
+  const int w = lvLoadedFiles->width();
+  const int no = int(settings.number(line::PanelColumnNo)), file = int(settings.number(line::PanelColumnFile)),
+            path = int(settings.number(line::PanelColumnPath));
+  lvLoadedFiles->setColumnWidth(0, no > 0 ? twipsToPixels(no) : std::max(w / 28, 30));
+  lvLoadedFiles->setColumnWidth(1, file > 0 ? twipsToPixels(file) : w * 23 / 48);
+  lvLoadedFiles->setColumnWidth(2, path > 0 ? twipsToPixels(path) : w * 11 / 24);
+}
+
+void VaultFrame::FillLoadedFilesList() {
+  lvLoadedFiles->clear();
+  TableWindow *active = activeTable();
+  QTreeWidgetItem *select = nullptr;
+  for (int i = 0; i < TableSlots.size(); ++i) {
+    const TableSlot &s = TableSlots[i];
+    if (s.Free || !s.window) continue;
+    const QString caption = s.window->windowTitle();
+    const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
+    auto *item = new QTreeWidgetItem(lvLoadedFiles, {QStringLiteral("[%1]").arg(i + 1), caption.mid(slash + 1),
+                                                     QDir::toNativeSeparators(caption.left(slash))});
+    if (s.window == active || !active) select = item;
+  }
+  if (select) lvLoadedFiles->setCurrentItem(select);
+}
+
+void VaultFrame::switchFocus() {
+  TableWindow *t = activeTable();
+  if (FocusOnGrid == 1) {
+    if (!Picture2->isVisible()) return;
+    iGridListBar->setFocus();
+    const int row = std::max(1, iGridListBar->CurRow());
+    iGridListBar->setCellSelected(row, 1, true);
+    FocusOnGrid = 0;
+  } else {
+    if (t) t->grdDataGrid->setFocus();
+    FocusOnGrid = 1;
+  }
+}
+
+void VaultFrame::ApplyButtonColour() {
+  const qint64 colour = settings.number(line::ButtonColour);
+  if (colour == -1) return;
+  const QColor c = colourFromValue(long(colour));
+  for (QWidget *w : {static_cast<QWidget *>(Picture1), static_cast<QWidget *>(this), picLoadedFiles->widget()}) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  }
+  for (QPushButton *b : picLoadedFiles->findChildren<QPushButton *>()) {
+    if (b->objectName().contains(QLatin1String("btnExit"))) continue;
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, c);
+    b->setPalette(p);
+  }
+}
+
+void VaultFrame::layOutFrame() {
+  Picture2->setVisible(settings.number(line::SideBarShown) == 1);
+  if (Picture2->isVisible()) SetDockstripWidth(0);
+  ArrangeLoadedFilesPanel();
+}
+
+// --- Start-up --------------------------------------------------------------
+
+void VaultFrame::placeWindow() {
+  const auto area = workAreaOf(this);
+  if (settings.number(line::StartMaximised) == 1) {
+    // Without a window manager the state alone leaves the default size.
+    if (area) applyPlacement(this, *area);
+    setWindowState(Qt::WindowMaximized);
+    return;
+  }
+  if (!area) return;
+  TwipsRect r{int(settings.number(line::FrameLeft)), int(settings.number(line::FrameTop)),
+              int(settings.number(line::FrameWidth)), int(settings.number(line::FrameHeight))};
+  // A frame never placed yet takes three quarters of the work area.
+  if (r.width <= 0 || r.height <= 0) {
+    r = {area->left + area->width / 8, area->top + area->height / 8, area->width * 3 / 4, area->height * 3 / 4};
+  }
+  r = FitFormIntoWorkArea(r, *area, true);
+  if (r.left < 1 || r.left >= area->width - 360) r.left = area->left + 360;
+  if (r.top < 1 || r.top >= area->height - 360) r.top = area->top + 360;
+  if (r.width < 1 || r.left + r.width >= area->left + area->width) {
+    r.width = area->width - 720;
+    r.left = area->left + 360;
+  }
+  if (r.height < 1 || r.top + r.height >= area->top + area->height) {
+    r.height = area->height - 720;
+    r.top = area->top + 360;
+  }
+  applyPlacement(this, r);
+}
+
+void VaultFrame::startUp(const QStringList &arguments) {
+  ClosingWithoutQuestion = false;
+  FocusOnGrid = 1;
+  const QString argument = startupArgument(arguments);
+  if (!argument.isEmpty()) ClosingWithoutQuestion = true;
+  settingsPath = VaultSettings::defaultPath();
+  settings.read(settingsPath);
+  ColumnWidthsState = 0;
+  QFont menuFont = menuBar()->font();
+  if (!settings.text(line::MenuFontName).isEmpty()) menuFont.setFamily(settings.text(line::MenuFontName));
+  if (settings.number(line::MenuFontSize) > 0) menuFont.setPointSize(int(settings.number(line::MenuFontSize)));
+  menuFont.setBold(settings.number(line::MenuFontBold) != 0);
+  menuBar()->setFont(menuFont);
+  macros = ReadMacroFile(settings.text(line::MacroFile), macros, true);
+  placeWindow();
+  ApplyLoadedFilesFont();
+  ArrangeLoadedFilesPanel();
+  ApplyButtonColour();
+  const QFont barFont(settings.text(line::SideBarFontName).isEmpty() ? QStringLiteral("Calibri")
+                                                                     : settings.text(line::SideBarFontName),
+                      settings.number(line::SideBarFontSize) > 0 ? int(settings.number(line::SideBarFontSize)) : 12,
+                      settings.number(line::SideBarFontBold) != 0 ? QFont::Bold : QFont::Normal);
+  iGridListBar->setFont(barFont);
+  layOutFrame();
+  if (!argument.isEmpty() && QFileInfo(argument).isFile()) {
+    if (OpenTable(QFileInfo(argument).absoluteFilePath()) && settings.number(line::UseColumnWidthsFile) == 1) {
+      ColumnWidthsState = 0;
+      ApplyColumnWidthsFile();
+    }
+  }
+}
+
+// --- The registry -----------------------------------------------------------
+
+int VaultFrame::AllocateTableSlot() {
+  for (int i = 0; i < TableSlots.size(); ++i) {
+    if (TableSlots[i].Free) {
+      TableSlots[i] = TableSlot{};
+      return i + 1;
+    }
+  }
+  TableSlots.push_back(TableSlot{});
+  return int(TableSlots.size());
+}
+
+bool VaultFrame::AnyTableOpen() const {
+  for (const TableSlot &s : TableSlots)
+    if (!s.Free) return true;
+  return false;
+}
+
+TableWindow *VaultFrame::activeTable() const {
+  QMdiSubWindow *w = mdiArea->activeSubWindow();
+  if (!w) w = mdiArea->currentSubWindow();
+  return w ? qobject_cast<TableWindow *>(w->widget()) : nullptr;
+}
+
+TableWindow *VaultFrame::tableInSlot(int slot) const {
+  if (slot < 1 || slot > TableSlots.size() || TableSlots[slot - 1].Free) return nullptr;
+  return TableSlots[slot - 1].window;
+}
+
+void VaultFrame::releaseSlot(int slot) {
+  if (slot < 1 || slot > TableSlots.size()) return;
+  TableSlots[slot - 1].Free = true;
+  TableSlots[slot - 1].window = nullptr;
+  // Refilled once the window has gone.
+  QMetaObject::invokeMethod(this, &VaultFrame::FillLoadedFilesList, Qt::QueuedConnection);
+}
+
+TableWindow *VaultFrame::OpenTable(const QString &path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  for (const TableSlot &s : TableSlots) {
+    if (!s.Free && s.window && s.window->windowTitle() == absolute) {
+      QApplication::beep();
+      msgBox(joinLines({absolute, QString(), QStringLiteral("This database is already open !")}),
+             mb::OkOnly | mb::Exclamation);
+      ShowLoadedDatabases();
+      return nullptr;
+    }
+  }
+  const int slot = AllocateTableSlot();
+  auto *window = new TableWindow(*this, slot);
+  TableSlots[slot - 1].window = window;
+  if (!window->OpenThisTable(absolute)) {
+    // A window that holds no table is closed, its slot free again.
+    delete window;
+    TableSlots[slot - 1].Free = true;
+    return nullptr;
+  }
+  QMdiSubWindow *sub = mdiArea->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  sub->showMaximized();
+  mdiArea->setActiveSubWindow(sub);
+  window->grdDataGrid->setFocus();
+  FillLoadedFilesList();
+  return window;
+}
+
+void VaultFrame::OpenDatabases() {
+  Host &h = Host::current();
+  QStringList chosen;
+  if (settings.number(line::StandardFileDialog) == 1) {
+    chosen = ChooseFilesWithWindowsDialog(1);
+  } else {
+    h.FileDialogMode = fdmode::CustomPattern;
+    h.FileDialogSaveMode = fdsave::Load;
+    h.FileDialogPattern = QStringLiteral("*.dbf;*.mdb;*.accdb");
+    h.setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
+    h.DialogResult = 0;
+    h.ChosenFiles.clear();
+    runOwnFileDialog(this);
+    if (h.DialogResult == 1) chosen = h.ChosenFiles;
+  }
+  if (chosen.isEmpty()) return;
+  if (chosen.size() > 1 &&
+      msgBox(QStringLiteral("Load  >   %1   <  databases ?").arg(chosen.size()), mb::YesNo | mb::Exclamation) != mb::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (const QString &path : chosen) {
+    QApplication::restoreOverrideCursor();
+    TableWindow *t = OpenTable(path);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (t && settings.number(line::UseColumnWidthsFile) == 1) {
+      ColumnWidthsState = 0;
+      ApplyColumnWidthsFile();
+    }
+  }
+  QApplication::restoreOverrideCursor();
+  if (chosen.size() > 1)
+    msgBox(QStringLiteral(">   %1   <  databases loaded").arg(chosen.size()), mb::OkOnly | mb::Information);
+  if (TableWindow *t = activeTable()) t->grdDataGrid->setFocus();
+}
+
+void VaultFrame::ShowLoadedDatabases() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
+  h.setValue(QStringLiteral("LoadList.OpenAndClose"), 1);
+  h.DialogResult = 0;
+  QList<LoadListEntry> entries;
+  for (int i = 0; i < TableSlots.size(); ++i)
+    if (!TableSlots[i].Free && TableSlots[i].window) entries.push_back({i + 1, TableSlots[i].window->tablePath(), false});
+  TableWindow *active = activeTable();
+  frmLoadList::showModal(entries, active ? active->Slot() : -1, this);
+  if (h.DialogResult == 888) {
+    OpenDatabases();
+    return;
+  }
+  const int slot = h.value(QStringLiteral("ChosenDocumentSlot")).toInt();
+  TableWindow *t = tableInSlot(slot);
+  if (!t) return;
+  auto *sub = qobject_cast<QMdiSubWindow *>(t->parentWidget());
+  if (sub) mdiArea->setActiveSubWindow(sub);
+  t->grdDataGrid->setFocus();
+  if (h.DialogResult == 999 && sub) sub->close();
+}
+
+void VaultFrame::ShowDatabaseInfo() {
+  TableWindow *t = activeTable();
+  if (!AnyTableOpen() || !t) return;
+  frmDBInfo::showModal(databaseInfoLines(t->tablePath(), quint32(t->source()->rowCount()), t->FieldCount), this);
+}
+
+void VaultFrame::ApplyColumnWidthsFile() {
+  if (ColumnWidthsState == 99) {
+    FileDialogRequest ask;
+    ask.kind = FileDialogRequest::Open;
+    ask.title = QStringLiteral("Load column width file");
+    ask.fileName = settings.text(line::ColumnWidthsFile);
+    ask.filters = {QStringLiteral("Column width files (*.clw)"), QStringLiteral("All files (*)")};
+    const auto chosen = RunFileDialog(ask);
+    if (!chosen || chosen->isEmpty()) return;
+    ColumnWidthsState = 0;
+    settings.set(line::ColumnWidthsFile, *chosen);
+  }
+  if (ColumnWidthsState != 0) return;
+  const QString path = settings.text(line::ColumnWidthsFile);
+  QFile f(path);
+  if (path.isEmpty() || !QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    ShowCannotLoadFile(path);
+    return;
+  }
+  const QList<int> widths = parseColumnWidths(f.readAll());
+  if (TableWindow *t = activeTable()) {
+    for (int c = 0; c < t->FieldCount && c < widths.size(); ++c)
+      if (widths[c] > 0) t->grdDataGrid->setColumnWidth(c, twipsToPixels(widths[c]));
+  }
+  ColumnWidthsState = 1;
+}
+
+void VaultFrame::ShowDirectoryLister() {
+  if (settings.number(line::StandardFileDialog) == 1) {
+    ChooseFilesWithWindowsDialog(8);
+    return;
+  }
+  Host &h = Host::current();
+  h.FileDialogMode = fdmode::ViewOnly;
+  h.FileDialogSaveMode = fdsave::Load;
+  h.FileDialogPattern = QStringLiteral("*.*");
+  runOwnFileDialog(this);
+}
+
+void VaultFrame::AskFileInterface() {
+  QApplication::beep();
+  const int answer = msgBox(
+      joinLines({QStringLiteral("Use the extended file interface (with many file options and a tree displaying folders) ?"),
+                 QStringLiteral("Present setting   ") +
+                     (settings.number(line::StandardFileDialog) != 0 ? QStringLiteral("NO") : QStringLiteral("YES")),
+                 QString(), QStringLiteral("\"No\" = Use the standard Windows interface.")}),
+      mb::YesNo | mb::Question);
+  settings.set(line::StandardFileDialog, answer == mb::Yes ? 0 : 1);
+}
+
+void VaultFrame::AskUseColumnWidthsFile() {
+  const int answer = msgBox(
+      QStringLiteral("Use column widths file with databases?") + QStringLiteral("\r\n") + QStringLiteral("Current value: ") +
+          (settings.number(line::UseColumnWidthsFile) == 1 ? QStringLiteral("YES") : QStringLiteral("NO")),
+      mb::YesNo | mb::Question);
+  settings.set(line::UseColumnWidthsFile, answer == mb::Yes ? 1 : 0);
+}
+
+void VaultFrame::ShowAbout() { frmAboutDlg::showModal(this); }
+
+void VaultFrame::ShowWallpaper() { frmWallpaper::showModal(this); }
+
+void VaultFrame::ProgramWindowSize() {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  frmWindowSize::showModal(this);
+  const int result = h.DialogResult;
+  if (result != 1 && result != 2) return;
+  const auto area = workAreaOf(this);
+  if (!area) return;
+  setWindowState(Qt::WindowNoState);
+  const int value = result == 1 ? h.value(QStringLiteral("WindowPositionPreset")).toInt()
+                                : int(settings.number(line::WindowSizeStep));
+  applyPlacement(this, programWindowPlace(result, value, *area, placementOf(this)));
+  layOutFrame();
+}
+
+void VaultFrame::ExploreFolder(const QString &folder) {
+  if (!folder.isEmpty()) openWithDesktop(QUrl::fromLocalFile(folder));
+}
+
+// --- Exit ------------------------------------------------------------------
+
+void VaultFrame::closeEvent(QCloseEvent *event) {
+  Host &h = Host::current();
+  if (!ClosingWithoutQuestion && h.HandOverFlag == 0) {
+    h.DialogResult = 0;
+    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), this);
+    if (h.DialogResult != 1) {
+      event->ignore();
+      return;
+    }
+  }
+  // A row still in edit is written; one that cannot be keeps the program
+  // open on it.
+  for (QMdiSubWindow *w : mdiArea->subWindowList()) {
+    auto *t = qobject_cast<TableWindow *>(w->widget());
+    if (t && !t->CommitEdits()) {
+      mdiArea->setActiveSubWindow(w);
+      event->ignore();
+      return;
+    }
+  }
+  if (isMinimized()) showMaximized();
+  if (h.HandOverFlag == 0) {
+    const TwipsRect place = placementOf(this);
+    settings.set(line::FrameLeft, place.left);
+    settings.set(line::FrameTop, place.top);
+    settings.set(line::FrameWidth, place.width);
+    settings.set(line::FrameHeight, place.height);
+    settings.write(settingsPath);
+  }
+  const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+  // Unloaded now, from the last to the first, so every table is closed and
+  // unlocked when the program ends.
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    (*it)->close();
+    delete *it;
+  }
+  event->accept();
+}
+
+void VaultFrame::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    ClosingWithoutQuestion = false;
+  }
+  QMainWindow::changeEvent(event);
+}
+
+}  // namespace vh::vault
+
+#include "moc_vault_frame.cpp"

@@ -1,0 +1,128 @@
+#pragma once
+// frmMDIParent: VH_Vault's frame.  It starts the program (settings, window
+// place, the table named on the command line), keeps the registry of open
+// tables, carries the menus, tool bar, side bar and loaded-files panel,
+// receives tables handed over by a second copy, and runs the exit.  Almost
+// every menu command goes to the active table window by name.
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+#include "common/core/window_placement.h"
+#include "database_editor/vault_settings.h"
+
+class QAction;
+class QDockWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QTreeWidget;
+class QLabel;
+class QToolBar;
+
+namespace vh {
+class Grid;
+}
+
+namespace vh::vault {
+
+class TableWindow;
+
+struct TableSlot {
+  bool Free = false;
+  QString TableName;  // the table's folder
+  QString TablePath;  // the table's file name
+  quint32 RecordCount = 0;
+  int FieldCount = 0;
+  QPointer<TableWindow> window;
+};
+
+inline constexpr char kProgramTitle[] = "VH_Vault";
+
+// The frame's place after the program-window-size dialog: result 1 a
+// position preset, 2 a size step; all in twips.
+TwipsRect programWindowPlace(int result, int presetOrStep, const TwipsRect &workArea, const TwipsRect &current);
+inline constexpr int kSideBarRows = 13;
+
+class VaultFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  VaultFrame();
+  ~VaultFrame() override;
+
+  VaultSettings settings;
+  QStringList macros = QStringList(256);
+  QString settingsPath;
+  bool ClosingWithoutQuestion = false;
+  int FocusOnGrid = 1;
+
+  // Start-up with the command line after the program's name.
+  void startUp(const QStringList &arguments);
+
+  // --- The registry of open tables ---
+  QList<TableSlot> TableSlots;  // index 0 is slot 1
+  int AllocateTableSlot();
+  bool AnyTableOpen() const;
+  TableWindow *activeTable() const;
+  TableWindow *tableInSlot(int slot) const;
+  // Opens one table in a new window (start-up, hand-over, the open
+  // command); the window when it opened.
+  TableWindow *OpenTable(const QString &path);
+  void OpenDatabases();
+  void ShowLoadedDatabases();
+  void FillLoadedFilesList();
+  void ShowDatabaseInfo();
+  // 0 apply, 1 applied, 99 ask for the file first.
+  int ColumnWidthsState = 0;
+  void ApplyColumnWidthsFile();
+  void ShowDirectoryLister();
+  void AskFileInterface();
+  void AskUseColumnWidthsFile();
+  void ShowAbout();
+  void ShowWallpaper();
+  void ProgramWindowSize();
+  void ExploreFolder(const QString &folder);
+  void releaseSlot(int slot);
+
+  // Runs a menu command by its action's name; false when there is none.
+  bool runCommand(const QString &name);
+  QAction *action(const QString &name) const;
+  // The active window's command, or nothing without a table.
+  void forward(const QString &command);
+
+  // --- The side bar and the loaded-files panel ---
+  vh::Grid *iGridListBar = nullptr;
+  QLabel *lblListBar = nullptr;
+  QTreeWidget *lvLoadedFiles = nullptr;
+  QDockWidget *Picture2 = nullptr, *picLoadedFiles = nullptr;
+  QToolBar *Picture1 = nullptr;
+  QMdiArea *mdiArea = nullptr;
+  void RunDockstripCommand(int row);
+  void SetDockstripWidth(int step);
+  void ArrangeLoadedFilesPanel();
+  void ApplyLoadedFilesFont();
+  void SizeLoadedFilesList();
+  void switchFocus();
+  void ApplyButtonColour();
+  void layOutFrame();
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildMenus();
+  void buildToolBar();
+  void buildSideBar();
+  void buildLoadedFilesPanel();
+  void placeWindow();
+  QAction *addCommand(class QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                      std::function<void()> handler);
+  QList<QAction *> commands_;
+  std::function<void()> loadedFilesSwitch_, loadedFilesHide_;
+  QMenu *windowMenu_ = nullptr;
+};
+
+}  // namespace vh::vault

@@ -1,0 +1,439 @@
+#include <QApplication>
+#include <QDockWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/core/loaded_files_size_window.h"
+#include <QListWidget>
+#include <QPushButton>
+#include "common/core/date_stamp_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/units.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "database_editor/test_vault.h"
+#include "database_editor/vault_dialogs.h"
+#include "database_editor/vault_files.h"
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, TwoTablesOpenFromTheMenuAndEditsReachTheFile) {
+  startWith({{line::StandardFileDialog, "1"}});
+  const QString second = copyOfSample("Second");
+  answers.push_back(path("Sample") + QChar(0) + "Birds.dbf" + QChar(0) + "Second.dbf");
+  prompts().queueAnswer(mb::Yes);  // load 2 databases?
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_EQ(dialogs.size(), 1);
+  EXPECT_EQ(dialogs[0].title, "Select file(s) to load");
+  EXPECT_EQ(dialogs[0].kind, FileDialogRequest::OpenMany);
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(messageTexts(), (QStringList{"Load  >   2   <  databases ?", ">   2   <  databases loaded"}));
+  EXPECT_EQ(active()->windowTitle(), second);
+  EXPECT_EQ(frame->TableSlots.size(), 2);
+
+  // A name and a memo of the second record, in the grid, then the row is left.
+  TableWindow *t = active();
+  moveTo(t, 1, 0);
+  edit(t, 1, 0, "Sooty Tern");
+  edit(t, 1, 5, "Line one\nline two");
+  moveTo(t, 2, 0);
+  EXPECT_TRUE(prompts().messages.size() == 2);  // nothing refused
+
+  exitAnswer = true;
+  frame->close();
+  EXPECT_EQ(exitQuestions, 1);
+  auto table = dbase::Table::open(second, dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->value(1, 0), "Sooty Tern");
+  EXPECT_EQ(table->value(1, 5), "Line one\r\nline two");
+  EXPECT_EQ(table->value(0, 0), "Common Eider");
+  auto untouched = dbase::Table::open(sample(), dbase::Table::Mode::ReadOnly);
+  EXPECT_EQ(untouched->value(1, 0), "Arctic Tern");
+}
+
+TEST_F(VaultTest, RefusedValuesKeepTheRowInEditAndTheFileUnchanged) {
+  start({sample()});
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  const QByteArray before = readFile(sample());
+  moveTo(t, 0, 0);
+  edit(t, 0, 2, "wide");  // WINGSPAN N(6,1)
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This field takes a number only !\r\n\r\nField  WINGSPAN");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  moveTo(t, 3, 0);
+  EXPECT_EQ(t->grdDataGrid->view()->currentIndex().row(), 0);  // back in the row
+  EXPECT_EQ(readFile(sample()), before);
+
+  edit(t, 0, 2, "12");
+  edit(t, 0, 0, QString(31, 'x'));  // NAME C(30)
+  EXPECT_EQ(prompts().messages.back().text,
+            "Too much data for this field !\r\n\r\nData items    31\r\n\r\nField size      30");
+  edit(t, 0, 3, "31.02.2024");
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("This is no valid date !"));
+  edit(t, 0, 4, "maybe");
+  EXPECT_EQ(prompts().messages.back().text, "This field takes T, F, Y, N or ? only !\r\n\r\nField  RESIDENT");
+  EXPECT_FALSE(t->CommitEdits());
+  EXPECT_EQ(readFile(sample()), before);
+  // Mended, the whole row goes out.
+  edit(t, 0, 0, "Eider");
+  edit(t, 0, 3, "2024-02-29");
+  edit(t, 0, 4, "n");
+  EXPECT_TRUE(t->CommitEdits());
+  const auto table = dbase::Table::fromBytes(readFile(sample()), readFile(sample("Birds.dbt")));
+  EXPECT_EQ(table->value(0, 0), "Eider");
+  EXPECT_EQ(table->value(0, 2), "12.0");
+  EXPECT_EQ(table->value(0, 3), "2024-02-29");
+  EXPECT_EQ(table->value(0, 4), "N");
+}
+
+TEST_F(VaultTest, AWindowThatCannotOpenItsTableSaysWhyAndCloses) {
+  writeFile("Sample/notes.dbf", "Just some text, not a table at all.\r\n");
+  writeFile("Sample/old.mdb", QByteArray(300, 'x'));
+  copyOfSample("NoMemo");
+  QFile::remove(path("Sample/NoMemo.dbt"));
+  const QString held = copyOfSample("Held");
+  const QString cut = copyOfSample("Cut");
+  QFile f(cut);
+  ASSERT_TRUE(f.resize(f.size() - 100));  // records missing at its end
+  auto holder = dbase::Table::open(held, dbase::Table::Mode::Exclusive);
+  start();
+  struct Case {
+    QString file;
+    QString firstLine;
+  } const cases[] = {
+      {"notes.dbf", "Error opening database: this file is not a dBASE table."},
+      {"old.mdb", "This file is an Access database, not a dBASE table:"},
+      {"NoMemo.dbf", "Error opening database: its memo file is missing."},
+      {"Held.dbf", "Error opening database: the table is in use by another program."},
+      {"Cut.dbf", "Error reading structure of: Cut.dbf"},
+  };
+  for (const Case &c : cases) {
+    prompts().clear();
+    EXPECT_EQ(frame->OpenTable(path("Sample/" + c.file)), nullptr);
+    ASSERT_EQ(prompts().messages.size(), 1) << c.file.toStdString();
+    EXPECT_EQ(prompts().messages[0].text.split("\r\n").front(), c.firstLine);
+    EXPECT_EQ(openWindows(), 0);
+  }
+  EXPECT_FALSE(frame->AnyTableOpen());
+  // The freed slot is taken by the next table.
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  EXPECT_EQ(frame->TableSlots.size(), 1);
+  EXPECT_EQ(active()->Slot(), 1);
+}
+
+TEST_F(VaultTest, TheSameTableTwiceShowsTheLoadedList) {
+  start({sample()});
+  EXPECT_EQ(frame->OpenTable(sample()), nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, sample() + "\r\n\r\nThis database is already open !");
+  EXPECT_EQ(loadLists, 1);
+  EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(VaultTest, ClosingAWindowFreesItsSlotForTheNext) {
+  start();
+  const QString a = copyOfSample("A"), b = copyOfSample("B"), c = copyOfSample("C");
+  ASSERT_TRUE(frame->OpenTable(a));
+  ASSERT_TRUE(frame->OpenTable(b));
+  ASSERT_TRUE(frame->OpenTable(c));
+  frame->mdiArea->subWindowList().front()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(frame->lvLoadedFiles->topLevelItemCount(), 2);
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  EXPECT_EQ(active()->Slot(), 1);
+  EXPECT_EQ(frame->TableSlots.size(), 3);
+}
+
+TEST_F(VaultTest, ColumnWidthsAreStoredAndAppliedToTablesThatOpen) {
+  start({sample()});
+  TableWindow *t = active();
+  t->grdDataGrid->setColumnWidth(0, 150);
+  t->grdDataGrid->setColumnWidth(2, 40);
+  answers.push_back(path("Birds.clw"));
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
+  EXPECT_EQ(dialogs.back().title, "Save columns widths to file");
+  const QList<QByteArray> lines = readFile("Birds.clw").split('\n');
+  ASSERT_EQ(lines.size(), 7);  // six fields, then the end
+  EXPECT_EQ(lines[0], "2250\r");
+  EXPECT_EQ(lines[2], "600\r");
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("Column widths for this database stored to disk."));
+  EXPECT_EQ(frame->settings.number(line::UseColumnWidthsFile), 1);
+  EXPECT_EQ(frame->settings.text(line::ColumnWidthsFile), path("Birds.clw"));
+
+  const QString other = copyOfSample("Other");
+  ASSERT_TRUE(frame->OpenTable(other));
+  // The frame applies the file as the table opens from the menu; here
+  // through the menu's own path.
+  frame->ColumnWidthsState = 0;
+  frame->ApplyColumnWidthsFile();
+  EXPECT_EQ(active()->grdDataGrid->ColumnWidth(0), 150);
+  EXPECT_EQ(active()->grdDataGrid->ColumnWidth(2), 40);
+
+  // "Get column widths" asks for the file; a file with text and zero lines
+  // leaves those columns alone.
+  writeFile("odd.clw", "3000\r\nwide\r\n0\r\n");
+  active()->grdDataGrid->setColumnWidth(1, 33);
+  answers.push_back(path("odd.clw"));
+  ASSERT_TRUE(trigger("mnuDisplay_GetWidths"));
+  EXPECT_EQ(dialogs.back().title, "Load column width file");
+  EXPECT_EQ(active()->grdDataGrid->ColumnWidth(0), 200);
+  EXPECT_EQ(active()->grdDataGrid->ColumnWidth(1), 33);
+  EXPECT_EQ(active()->grdDataGrid->ColumnWidth(2), 40);
+}
+
+TEST_F(VaultTest, TheOwnFileDialogServesWhenTheStandardOneIsNotChosen) {
+  start();
+  const QString second = copyOfSample("Own");
+  setOwnFileDialogRunner([&] {
+    Host &h = Host::current();
+    EXPECT_EQ(h.FileDialogPattern, "*.dbf;*.mdb;*.accdb");
+    h.ChosenFiles = {second};
+    h.DialogResult = 1;
+  });
+  frame->RunDockstripCommand(1);  // "Load db."
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->windowTitle(), second);
+  EXPECT_TRUE(dialogs.isEmpty());
+}
+
+TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  TableWindow *t = active();
+  QTableView *view = t->grdDataGrid->view();
+  QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 8);
+  QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
+  trigger("mnuNavigate_LastCol");
+  EXPECT_EQ(t->grdDataGrid->Col(), 5);
+  int before = frame->FocusOnGrid;
+  QTest::keyClick(view, Qt::Key_X, Qt::AltModifier);
+  EXPECT_NE(frame->FocusOnGrid, before);
+  // A key of a later window says so.
+  prompts().clear();
+  QTest::keyClick(view, Qt::Key_C, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+}
+
+TEST_F(VaultTest, InformationStructureAboutAndWallpaperFromTheirCommands) {
+  start({sample()});
+  QStringList info;
+  frmDBInfo::setRunner([&](frmDBInfo &w) { info = w.lblInfo->text().split('\n'); });
+  ASSERT_TRUE(trigger("MnuFile_Info"));
+  frmDBInfo::setRunner(nullptr);
+  ASSERT_GE(info.size(), 8);
+  EXPECT_EQ(info[0], "Database  Birds.dbf");
+  EXPECT_EQ(info[1], "Records   9");
+  EXPECT_EQ(info[2], "Fields   6");
+  EXPECT_EQ(info[5], "Documentation   -----   -----");
+
+  ASSERT_TRUE(trigger("mnuFile_ShowStructure"));
+  EXPECT_FALSE(active()->FrameStructure->isHidden());
+  ASSERT_EQ(active()->ListView1->topLevelItemCount(), 6);
+  EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(0), "WINGSPAN");
+  EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(1), "N");
+  EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(2), "6");
+  EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(3), "1");
+
+  QString caption;
+  frmAboutDlg::setRunner([&](frmAboutDlg &w) { caption = w.windowTitle(); });
+  ASSERT_TRUE(trigger("mnuMisc_About"));
+  frmAboutDlg::setRunner(nullptr);
+  EXPECT_TRUE(caption.startsWith("Running under "));
+
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  ASSERT_TRUE(trigger("mnuMisc_Clock"));
+  frmShowTimer::setRunner(nullptr);
+  EXPECT_EQ(clocks, 1);
+
+  int calendars = 0;
+  frmDateType::setRunner([&](frmDateType &w) {
+    ++calendars;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuMisc_Calendar"));
+  frmDateType::setRunner(nullptr);
+  EXPECT_EQ(calendars, 1);
+
+  int wallpapers = 0;
+  frmWallpaper::setRunner([&](frmWallpaper &) { ++wallpapers; });
+  ASSERT_TRUE(trigger("mnuDisplay_Wallpaper"));
+  frmWallpaper::setRunner(nullptr);
+  EXPECT_EQ(wallpapers, 1);
+}
+
+TEST_F(VaultTest, LoadedFilesPanelAndLoadedList) {
+  start({sample()});
+  ASSERT_TRUE(frame->OpenTable(copyOfSample("Two")));
+  ASSERT_TRUE(trigger("mnuWindow_ShowLoaded"));
+  EXPECT_EQ(frame->settings.number(line::PanelShown), 1);
+  ASSERT_EQ(frame->lvLoadedFiles->topLevelItemCount(), 2);
+  EXPECT_EQ(frame->lvLoadedFiles->topLevelItem(0)->text(0), "[1]");
+  EXPECT_EQ(frame->lvLoadedFiles->topLevelItem(1)->text(1), "Two.dbf");
+
+  // "Set size of window": the size chooser, then the panel is arranged again.
+  frmLoadedFilesWinPosition::setRunner([](frmLoadedFilesWinPosition &w) {
+    w.lstValues->setCurrentRow(5);
+    w.PresetSize();
+  });
+  frame->findChild<QPushButton *>("cmdLFSize")->click();
+  frmLoadedFilesWinPosition::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.number(line::PanelSizeStep), 5);
+
+  // F11: the list of loaded tables; the first chosen and closed (999).
+  loadListAction = [](frmLoadList &w) {
+    w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));
+    ASSERT_TRUE(w.cmdCloseText);
+    w.cmdCloseText->click();
+  };
+  ASSERT_TRUE(trigger("mnuFile_AreLoaded"));
+  QApplication::processEvents();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->windowTitle(), path("Sample/Two.dbf"));
+}
+
+TEST_F(VaultTest, ExitAsksAndAMinimisedFrameSavesItsMaximisedPlace) {
+  start();
+  exitAnswer = false;
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(exitQuestions, 1);
+  EXPECT_EQ(readFile("VH_Vault.ini"), settingsFile({}));  // nothing written yet
+  exitAnswer = true;
+  frame->show();
+  frame->showMinimized();
+  EXPECT_TRUE(frame->close());
+  const QList<QByteArray> lines = readFile("VH_Vault.ini").split('\n');
+  EXPECT_EQ(lines.size(), 125);
+  EXPECT_NE(lines[54], "0\r");  // width
+}
+
+TEST_F(VaultTest, ACopyThatHandedOverAsksNothingAndWritesNothing) {
+  start();
+  Host::current().HandOverFlag = 1;
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(exitQuestions, 0);
+  EXPECT_EQ(readFile("VH_Vault.ini"), settingsFile({}));
+  Host::current().HandOverFlag = 0;
+}
+
+TEST_F(VaultTest, StartUpArgumentsAndAHandedOverTable) {
+  // Quotes around the path are not part of it.
+  start({"\"" + sample() + "\""});
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->windowTitle(), sample());
+  EXPECT_TRUE(frame->ClosingWithoutQuestion);
+  // The hand-over receiver opens what a second copy sends.
+  const QString other = copyOfSample("Handed");
+  EXPECT_TRUE(host->openFile(other));
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_FALSE(host->openFile(path("Sample/none.dbf")));
+}
+
+TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
+  start();
+  // Without a table a forwarded command does nothing.
+  ASSERT_TRUE(trigger("mnuSearch_Locate"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  for (const char *name : {"mnuSearch_Locate", "mnuEdit_SortDelete", "mnuUtil_Foundry", "mnuMisc_Help"}) {
+    prompts().clear();
+    ASSERT_TRUE(trigger(name)) << name;
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  }
+}
+
+TEST_F(VaultTest, QuestionsOfTheFileInterfaceAndTheColumnWidthsFile) {
+  start();
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuMisc_FileInterface"));
+  EXPECT_EQ(prompts().messages[0].text,
+            "Use the extended file interface (with many file options and a tree displaying folders) ?\r\n"
+            "Present setting   YES\r\n\r\n\"No\" = Use the standard Windows interface.");
+  EXPECT_EQ(frame->settings.number(line::StandardFileDialog), 1);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuDisplay_UseWidths"));
+  EXPECT_EQ(prompts().messages[1].text, "Use column widths file with databases?\r\nCurrent value: NO");
+  EXPECT_EQ(frame->settings.number(line::UseColumnWidthsFile), 1);
+}
+
+TEST_F(VaultTest, CellSizeFontAndColourFromTheSettingsAndTheColourDialog) {
+  startWith({{line::CellHeightStep, "3"}, {line::CellWidthStep, "2"}, {line::GridFontStyle, "2"}}, {sample()});
+  Grid *g = active()->grdDataGrid;
+  EXPECT_EQ(g->RowHeightAll(), twipsToPixels(500));
+  EXPECT_EQ(g->ColumnWidth(0), twipsToPixels(2000));
+  EXPECT_EQ(g->ColumnWidth(5), twipsToPixels(2000));
+  EXPECT_TRUE(g->font().bold());
+
+  frame->settings.set(line::CellWidthStep, 9);
+  frame->settings.set(line::GridFontStyle, 7);
+  const QString other = copyOfSample("Other");
+  ASSERT_TRUE(frame->OpenTable(other));
+  EXPECT_NE(active()->grdDataGrid->ColumnWidth(0), twipsToPixels(2000));  // the grid's own
+  EXPECT_EQ(active()->grdDataGrid->font().bold(), QFont().bold());
+
+  // Black stands for "never chosen" and is not taken from the dialog.
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(255, 0, 0); });
+  ASSERT_TRUE(trigger("mnuDisplay_BackColor"));
+  EXPECT_EQ(frame->settings.number(line::GridBackColour), 255);
+  EXPECT_EQ(active()->grdDataGrid->BackColor(), 255);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0, 0); });
+  ASSERT_TRUE(trigger("mnuDisplay_BackColor"));
+  EXPECT_EQ(frame->settings.number(line::GridBackColour), 255);
+  setColourDialog(nullptr);
+}
+
+TEST(ProgramWindowPlace, PresetsAndSizeSteps) {
+  const TwipsRect area{0, 300, 19200, 11700};
+  const TwipsRect now{1000, 1000, 6000, 4000};
+  EXPECT_EQ(programWindowPlace(2, 0, area, now), (TwipsRect{6720, 4395, 5760, 3510}));  // 30 %
+  EXPECT_EQ(programWindowPlace(2, 7, area, now), (TwipsRect{480, 592, 18240, 11115}));  // 95 %
+  EXPECT_EQ(programWindowPlace(1, 0, area, now), area);
+  EXPECT_EQ(programWindowPlace(1, 1, area, now), (TwipsRect{0, 300, 9600, 11700}));
+  EXPECT_EQ(programWindowPlace(1, 2, area, now), (TwipsRect{0, 300, 19200, 6000}));
+  EXPECT_EQ(programWindowPlace(1, 3, area, now), (TwipsRect{9600, 300, 9600, 11700}));
+  EXPECT_EQ(programWindowPlace(1, 4, area, now), (TwipsRect{0, 6000, 19200, 6000}));
+  EXPECT_EQ(programWindowPlace(1, 5, area, now), (TwipsRect{6600, 4150, 6000, 4000}));
+  EXPECT_EQ(programWindowPlace(1, 6, area, now), (TwipsRect{6600, 300, 6000, 11700}));
+}
+
+TEST_F(VaultTest, ProgramWindowSizeFromItsMenu) {
+  start();
+  frame->show();
+  frmWindowSize::setRunner([](frmWindowSize &w) {
+    w.lstSize->setCurrentRow(4);
+    w.cmdSize->click();
+  });
+  ASSERT_TRUE(trigger("mnuWindow_ProgramSize"));
+  frmWindowSize::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.number(line::WindowSizeStep), 4);
+  const auto area = workAreaOf(frame.get());
+  ASSERT_TRUE(area);
+  EXPECT_NEAR(placementOf(frame.get()).width, area->width * 70 / 100, 30);
+}
+
+TEST_F(VaultTest, PictureOfTheWindowOnTheSample) {
+  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  startWith({{line::SideBarShown, "1"}, {line::PanelShown, "1"}, {line::PanelDockSide, "2"}, {line::CellWidthStep, "2"},
+             {line::GridBackColour, "15794175"}},
+            {sample()});
+  frame->resize(1200, 720);
+  frame->show();
+  frame->ArrangeLoadedFilesPanel();
+  moveTo(active(), 1, 5);
+  QApplication::processEvents();
+  ASSERT_TRUE(frame->grab().save(out));
+}
+
+}  // namespace
+}  // namespace vh::vault::test

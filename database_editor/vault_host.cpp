@@ -1,0 +1,62 @@
+#include "database_editor/vault_host.h"
+
+#include <QFileInfo>
+
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "database_editor/table_window.h"
+#include "database_editor/vault_frame.h"
+#include "database_editor/vault_messages.h"
+
+namespace vh::vault {
+
+VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
+  setSettingsStore(&frame.settings.lines());
+  setMainWindow(&frame);
+  bindSetting(wallpaperrole::File, line::WallpaperFile);
+  bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
+  bindSetting(wallpaperrole::Password, line::ReturnPassword);
+  bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
+  bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
+  bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
+  bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
+  bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
+  bindSetting(QStringLiteral("WindowSize.Step"), line::WindowSizeStep);
+  bindSetting(QStringLiteral("LoadedFiles.SizeStep"), line::PanelSizeStep);
+  bindSetting(QStringLiteral("FileDialogLastFolder"), line::FileDialogFolder);
+  bindSetting(QStringLiteral("FileDialog.Top"), line::FileDialogTop);
+  bindSetting(QStringLiteral("FileDialog.Left"), line::FileDialogLeft);
+  bindSetting(QStringLiteral("FileDialog.Height"), line::FileDialogHeight);
+  bindSetting(QStringLiteral("FileDialog.Width"), line::FileDialogWidth);
+  bindSetting(QStringLiteral("FileListFontName"), line::FileDialogFontName);
+  bindSetting(QStringLiteral("FileListFontSize"), line::FileDialogFontSize);
+  bindSetting(QStringLiteral("FileDialogSplitterLeft"), line::FileDialogSplitter);
+  setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
+}
+
+QWidget *VaultHost::mainWindow() const { return &frame_; }
+
+bool VaultHost::openFile(const QString &path) {
+  if (!QFileInfo(path).isFile()) return false;
+  TableWindow *t = frame_.OpenTable(path);
+  if (t && frame_.settings.number(line::UseColumnWidthsFile) == 1) {
+    frame_.ColumnWidthsState = 0;
+    frame_.ApplyColumnWidthsFile();
+  }
+  return t != nullptr;
+}
+
+void VaultHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
+
+void VaultHost::showNotEnoughSpace() { ShowNoSpaceToMove(); }
+
+void VaultHost::showWallpaper() { frame_.ShowWallpaper(); }
+
+void VaultHost::showClock() { frmShowTimer::showModal(&frame_); }
+
+QString VaultHost::activeDocumentFolder() const {
+  const TableWindow *t = frame_.activeTable();
+  return t ? t->TableFolder : QString();
+}
+
+}  // namespace vh::vault

@@ -1,0 +1,86 @@
+#include "database_editor/vault_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "common/platform/system/password_hash.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::vault {
+namespace {
+
+class VaultSettingsTest : public vh::test::ProgramFolderTest {};
+
+TEST_F(VaultSettingsTest, MissingFileKeepsTheDefaultsAndSaysSo) {
+  VaultSettings s;
+  EXPECT_FALSE(s.read(path("VH_Vault.ini")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:\r\n\r\n" +
+                                                    path("VH_Vault.ini")));
+  EXPECT_EQ(s.number(line::LocateIgnoreCase), 1);
+  EXPECT_EQ(s.text(line::MacroFile), path("VH_Vault.mac"));
+  EXPECT_EQ(s.text(line::ColumnWidthsFile), path("VH_Vault.clw"));
+  EXPECT_EQ(s.text(line::Delimiter), "|");
+  EXPECT_EQ(s.text(line::LeftMarker), "» ");
+  EXPECT_EQ(s.number(line::ButtonColour), -1);
+}
+
+TEST_F(VaultSettingsTest, ReaderKeepsWholeLinesTheLastLineAndDefaultsForBadNumbers) {
+  QByteArray bytes;
+  for (int n = 1; n <= 59; ++n) {
+    if (n == 12) bytes += "/opt/" + QByteArray(400, 'p') + "/prog\r\n";  // longer than an old line buffer
+    else if (n == 15) bytes += "99999999999999\r\n";                   // out of range
+    else if (n == 33) bytes += "1\r\n";
+    else if (n == 51) bytes += "/somewhere/else\r\n";
+    else if (n == 53) bytes += QByteArray("12\0" "34\r\n", 7);
+    else bytes += "\r\n";
+  }
+  bytes += "777";  // line 60 without its line end
+  VaultSettings s;
+  ASSERT_TRUE(s.read(writeFile("VH_Vault.ini", bytes)));
+  EXPECT_EQ(s.text(line::YourProgram), "/opt/" + QString(400, 'p') + "/prog");
+  EXPECT_EQ(s.number(line::GridBackColour), 0);
+  EXPECT_EQ(s.number(line::UseColumnWidthsFile), 1);
+  EXPECT_EQ(s.number(line::FrameLeft), 1234);  // zero bytes dropped
+  EXPECT_EQ(s.number(line::FileDialogLeft), 777);
+  EXPECT_EQ(s.text(line::ProgramFolder), folder());  // never taken from the file
+  EXPECT_EQ(s.text(line::ColumnWidthsFile), path("VH_Vault.clw"));  // line 72 missing
+  EXPECT_EQ(s.number(line::LocateIgnoreCase), 0);  // line 14 was there, empty
+  EXPECT_EQ(s.number(line::ButtonColour), -1);      // line 112 was not
+
+  // Written whole: 124 lines, the current folder in lines 9 to 11.
+  QDir::setCurrent(folder());
+  ASSERT_TRUE(s.write(path("out.ini")));
+  const QList<QByteArray> lines = readFile("out.ini").split('\n');
+  ASSERT_EQ(lines.size(), 125);
+  EXPECT_EQ(lines.back(), "");
+  EXPECT_EQ(lines[9], folder().toUtf8() + "\r");
+  EXPECT_EQ(lines[10], "*.*\r");
+  EXPECT_EQ(lines[50], folder().toUtf8() + "\r");
+  EXPECT_EQ(lines[59], "777\r");
+}
+
+TEST_F(VaultSettingsTest, APlainPasswordIsProtectedAtOnce) {
+  QByteArray bytes;
+  for (int n = 1; n <= 124; ++n) bytes += (n == 124 ? QByteArray("harbour") : QByteArray()) + "\r\n";
+  VaultSettings s;
+  ASSERT_TRUE(s.read(writeFile("VH_Vault.ini", bytes)));
+  EXPECT_TRUE(isPasswordHash(s.text(line::ReturnPassword)));
+  EXPECT_TRUE(verifyPassword("harbour", s.text(line::ReturnPassword)));
+  ASSERT_TRUE(s.write(path("VH_Vault.ini")));
+  EXPECT_FALSE(readFile("VH_Vault.ini").contains("harbour"));
+}
+
+TEST_F(VaultSettingsTest, AFailedWriteKeepsTheOldFileAndIsReportedOnlyWhenAsked) {
+  writeFile("blocked", "x");
+  VaultSettings s;
+  EXPECT_FALSE(s.write(path("blocked/VH_Vault.ini")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  s.set(line::ShowFileErrors, 1);
+  EXPECT_FALSE(s.write(path("blocked/VH_Vault.ini")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_EQ(readFile("blocked"), "x");
+}
+
+}  // namespace
+}  // namespace vh::vault
