@@ -251,6 +251,50 @@ TEST_F(MainWindowTest, SettingTheLabelAsksAndRefreshesTheRow) {
   EXPECT_EQ(w.txtNotify->text(), " Drive: E:\\   Label: NEWNAME");
 }
 
+TEST_F(MainWindowTest, ANewLabelIsNoDriveArrival) {
+  frmMain &w = startWindow("E:\\");
+  // The mounts show the new label once UDisks2 has set it.
+  drives[2].name = drives[2].label = "NEWNAME";
+  setTable(drives);
+  w.txtDT_Cap->setText("NEWNAME");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  ASSERT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
+  // The change notice refreshes the hidden USB list and the caption only.
+  ASSERT_TRUE(waitUntil([&] { return w.lstDrives().value(2) == "E:\\NEWNAME (USB)"; }));
+  waitUntil([] { return false; }, 3 * DriveChangeMonitor::kCoalesceMs);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(w.driveObject()->p_GetDriveLetters("0"), "E:\\");
+  EXPECT_EQ(w.txtDT_Cap->text(), "NEWNAME");
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"E:\\"}));
+  EXPECT_EQ(w.windowTitle(), "Disk Probe  [ USB device(s) found on this computer ]");
+
+  // The next drive that comes finds the renamed one changed first.
+  Drive g = drives[3];
+  g.letter = 'G';
+  g.root = path("driveG");
+  QDir().mkpath(g.root);
+  drives.append(g);
+  setTable(drives);
+  ASSERT_TRUE(fake.addDrive("new", "usb", g.root, ""));
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().contains("G:\\"); }));
+  EXPECT_EQ(w.changedRoot(), "E:\\");
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"C:\\", "E:\\"}));
+}
+
+TEST_F(MainWindowTest, SwitchingUnitsKeepsALabelBeingTyped) {
+  frmMain &w = startWindow("E:\\");
+  w.txtDT_Cap->selectAll();
+  QTest::keyClicks(w.txtDT_Cap, "TYPING");
+  w.cmbSize->setCurrentIndex(1);
+  EXPECT_EQ(w.lblHDUsed->text(), "37888.00");
+  EXPECT_EQ(w.txtDT_Cap->text(), "TYPING");
+  EXPECT_EQ(w.txtFAT->text(), "vfat");
+  // Choosing a drive shows its own label again.
+  clickRow("E:\\");
+  EXPECT_EQ(w.txtDT_Cap->text(), "STICK");
+}
+
 TEST_F(MainWindowTest, LabelLongerThanElevenIsRefusedAndNoKeepsIt) {
   frmMain &w = startWindow("E:\\");
   w.txtDT_Cap->setText("TWELVECHARSX");
