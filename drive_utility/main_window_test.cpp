@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,16 @@ class MainWindowTest : public test::DiskProbeTest {
     return texts;
   }
   QString settingsBytes() { return QString::fromLatin1(readFile("Disk_Probe.ini")); }
+  // A removable drive mounted in the test folder, not yet in the table.
+  Drive newStick(QChar letter, const QString &name) {
+    Drive d = drives[2];
+    d.letter = letter;
+    d.name = name;
+    d.label = name.isEmpty() ? QStringLiteral("no label") : name;
+    d.root = path(QStringLiteral("drive") + letter);
+    QDir().mkpath(d.root);
+    return d;
+  }
 };
 
 TEST_F(MainWindowTest, ListsDrivesWithTypesAndLabelsAndTellsOfUsbInTheCaption) {
@@ -175,12 +186,8 @@ TEST_F(MainWindowTest, WithoutUDisksTheReleaseSaysTheServiceIsMissing) {
 }
 
 TEST_F(MainWindowTest, RepliesLackingPropertiesCountAsNoUsb) {
-  Drive g = drives[3];
-  g.letter = 'G';
-  g.root = path("driveG");
-  QDir().mkpath(g.root);
-  drives.append(g);
-  setTable(drives);
+  const Drive g = newStick('G', "");
+  setTable(drives + QList<Drive>{g});
   ASSERT_TRUE(fake.addIncomplete("odd", g.root));
   frmMain &w = startWindow("G:\\");
   EXPECT_EQ(w.lstDrives().at(4), "G:\\");
@@ -201,14 +208,8 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileReleasing) {
 TEST_F(MainWindowTest, ArrivalRebuildsTheListAndSelectsTheNewDrive) {
   frmMain &w = startWindow();
   const QList<Drive> before = drives;
-  QList<Drive> grown = drives;
-  Drive g = drives[2];
-  g.letter = 'G';
-  g.name = "NEWSTICK";
-  g.root = path("driveG");
-  QDir().mkpath(g.root);
-  grown.append(g);
-  setTable(grown);
+  const Drive g = newStick('G', "NEWSTICK");
+  setTable(before + QList<Drive>{g});
   ASSERT_TRUE(fake.addDrive("new", "usb", g.root, "NEWSTICK"));
   ASSERT_TRUE(waitUntil([&] { return w.rowTexts().contains("G:\\"); }));
   EXPECT_EQ(w.selectedRowTexts(), QStringList({"C:\\", "G:\\"}));
@@ -270,12 +271,8 @@ TEST_F(MainWindowTest, ANewLabelIsNoDriveArrival) {
   EXPECT_EQ(w.windowTitle(), "Disk Probe  [ USB device(s) found on this computer ]");
 
   // The next drive that comes finds the renamed one changed first.
-  Drive g = drives[3];
-  g.letter = 'G';
-  g.root = path("driveG");
-  QDir().mkpath(g.root);
-  drives.append(g);
-  setTable(drives);
+  const Drive g = newStick('G', "");
+  setTable(drives + QList<Drive>{g});
   ASSERT_TRUE(fake.addDrive("new", "usb", g.root, ""));
   ASSERT_TRUE(waitUntil([&] { return w.rowTexts().contains("G:\\"); }));
   EXPECT_EQ(w.changedRoot(), "E:\\");
