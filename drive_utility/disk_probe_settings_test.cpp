@@ -46,6 +46,8 @@ TEST_F(SettingsFileTest, KeysAreReadByNameWhateverTheirOrder) {
       {"keys missing", "[Disk Probe]\n", {}, {}, {}},
       {"no section", "cmbSize=1\nDT_LEFT=300\n", {}, {}, {}},
       {"huge", "[Disk Probe]\nDT_LEFT=300\n" + QByteArray(70000, ';'), {}, {}, {}},
+      {"a colon is no =", "[Disk Probe]\ncmbSize:1\nDT_LEFT=300\n", {}, {}, {}},
+      {"a second = ends the value", "[Disk Probe]\nDT_LEFT=300=7\nDT_TOP=20 = x\n", {}, 300, 20},
       {"binary", QByteArray("\x01\xff[Disk Probe]\n\xfe\x80=\x90\n", 21), {}, {}, {}},
   };
   for (const Case &c : cases) {

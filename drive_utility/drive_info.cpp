@@ -139,7 +139,7 @@ void cDrive::GetDriveCapacity() {
   const double d = std::pow(1024.0, n);
   const double p = t > 0 ? (u / d) / (t / d) * 100 : 0;
   panel_.usedPercent = int(roundHalfEven(p));
-  publish();
+  publish(PanelPart::Values);
 }
 
 void cDrive::SetUSB_Info() {
@@ -159,8 +159,11 @@ void cDrive::SetUSB_Info() {
   }
 }
 
-void cDrive::publish() {
-  if (showPanel) showPanel(panel_);
+void cDrive::publish(PanelPart part) {
+  if (!showPanel) return;
+  DrivePanel shown = panel_;
+  shown.part = part;
+  showPanel(shown);
 }
 
 int cDrive::p_GetDT_Count() const { return types_ ? int(types_->size()) : 0; }

@@ -16,6 +16,10 @@ namespace vh::drive_utility {
 class cTray;
 class IniLists;
 
+// Which part of the panel a showing brings: the units handler renews the
+// values and the bar only, so a label being typed stays in its box.
+enum class PanelPart { All, Values };
+
 // What the information panel shows.
 struct DrivePanel {
   QString label;       // txtDT_Cap
@@ -24,6 +28,7 @@ struct DrivePanel {
   QString used;        // lblHDUsed
   QString free;        // lblHDFree
   int usedPercent = 0;  // the usage bar's value; 0 leaves the bar empty
+  PanelPart part = PanelPart::All;
 };
 
 inline constexpr int kUnitGB = 3, kUnitMB = 2;  // powers of 1024, the units box's item data
@@ -72,7 +77,7 @@ class cDrive {
 
  private:
   void ReadUsbInfo();
-  void publish();
+  void publish(PanelPart part = PanelPart::All);
   // The root's "USB.ini" when one is there.
   std::optional<QString> usbIniOf(const QString &root) const;
 

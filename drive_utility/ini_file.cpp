@@ -10,7 +10,8 @@ namespace {
 
 // The dialect of the profile functions: ";" begins a comment line, a value
 // runs to the end of its line (no inline comments, no continuation
-// lines), a line without "=" is handed over, and no line is cut short.
+// lines), a line without "=" is handed over, and no line is cut short
+// (an escaped line is at most twice as long as the file's text).
 void useProfileDialect() {
   static const bool done = [] {
     static char commentPrefixes[] = ";";
@@ -21,20 +22,46 @@ void useProfileDialect() {
     ini_stop_on_first_error = false;
     ini_use_stack = false;
     ini_allow_realloc = true;
-    ini_max_line = int(kMaxIniBytes) + 3;
+    ini_max_line = 2 * int(kMaxIniBytes) + 3;
     return true;
   }();
   Q_UNUSED(done);
 }
 
 // libinih takes a text that ends at its first zero byte; bytes past it are
-// not a profile file's text anyway.
+// not a profile file's text anyway.  libinih also splits a line at ":",
+// which the profile functions keep as part of the key ("C:\x=1" is the key
+// "C:\x"): each ":" goes to libinih as \x01\x03 and each \x01 as \x01\x02,
+// and decode() turns them back.
+constexpr char kEscape = '\x01';
+
 QByteArray parseable(const QByteArray &text) {
   const int zero = text.indexOf('\0');
-  return zero < 0 ? text : text.left(zero);
+  const QByteArray plain = zero < 0 ? text : text.left(zero);
+  QByteArray out;
+  out.reserve(plain.size());
+  for (const char c : plain) {
+    if (c == kEscape) out.append(kEscape).append('\x02');
+    else if (c == ':') out.append(kEscape).append('\x03');
+    else out.append(c);
+  }
+  return out;
 }
 
-QString decode(const char *text) { return text ? decodeFileLine(QByteArray(text)).trimmed() : QString(); }
+QByteArray unescaped(const char *text) {
+  QByteArray out;
+  for (const char *p = text; *p; ++p) {
+    if (*p == kEscape && (p[1] == '\x02' || p[1] == '\x03')) {
+      out.append(p[1] == '\x02' ? kEscape : ':');
+      ++p;
+    } else {
+      out.append(*p);
+    }
+  }
+  return out;
+}
+
+QString decode(const char *text) { return text ? decodeFileLine(unescaped(text)).trimmed() : QString(); }
 
 struct SectionReader {
   QString wanted;
@@ -51,7 +78,8 @@ int takeSectionLine(void *user, const char *section, const char *name, const cha
     r->ended = true;
     return 1;
   }
-  r->values->append(decode(value));
+  // The value ends at a second "=", as the profile lines are split.
+  r->values->append(decode(value).section(QLatin1Char('='), 0, 0).trimmed());
   return 1;
 }
 

@@ -20,9 +20,10 @@ class IniLists {
   // before gives "" and a count of 0.
   void ClearIniLists();
   // Appends the keys and values of every occurrence of the section (its
-  // name compared ignoring case).  A line without "=" ends the section:
-  // its key is listed without a value.  A file over kMaxIniBytes, or one
-  // that cannot be read, adds nothing.
+  // name compared ignoring case).  A line is split at its first "=" only
+  // (a ":" belongs to the key) and its value ends at a second "=".  A line
+  // without "=" ends the section: its key is listed without a value.  A
+  // file over kMaxIniBytes, or one that cannot be read, adds nothing.
   void ReadIniSection(const QString &file, const QString &section);
   void readIniSectionText(const QByteArray &text, const QString &section);
 

@@ -40,6 +40,11 @@ TEST(IniSectionTest, ReadsOneSectionByNameIgnoringCase) {
       {"no section", "cmbSize=1\nDT_LEFT=5\n", {}, {}},
       {"empty file", "", {}, {}},
       {"zero byte ends the text", QByteArray("[Disk Probe]\na=1\n\0b=2\n", 23), {"a"}, {"1"}},
+      {"a colon is part of the key", "[Disk Probe]\nC:\\x = 1\nk=E:\\docs\n", {"C:\\x", "k"}, {"1", "E:\\docs"}},
+      {"a colon is no = either", "[Disk Probe]\nDT_LEFT:300\nb=2\n", {"DT_LEFT:300"}, {}},
+      {"text after a second = is lost", "[Disk Probe]\nk=a=b\nj = 1 = 2\n", {"k", "j"}, {"a", "1"}},
+      {"control bytes come back as they were", "[Disk Probe]\nk=\x01\x02:\x01\x03\x01\n", {"k"},
+       {"\x01\x02:\x01\x03\x01"}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,6 +86,8 @@ TEST(IniSectionTest, ListsAppendUntilClearedAndAnswerEmptyBeyondTheirEnd) {
 TEST(IniSectionTest, SectionNamesInFileOrderThenOneEmpty) {
   EXPECT_EQ(iniSectionNames("[Stick]\na=1\n[Owner]\nb=2\n[stick]\nc=3\n"), QStringList({"Stick", "Owner", ""}));
   EXPECT_EQ(iniSectionNames("no sections\n"), QStringList({""}));
+  EXPECT_EQ(iniSectionNames("[E:\\Stick]\na=1\n"), QStringList({"E:\\Stick", ""}));
+  EXPECT_EQ(readSection("[E:\\Stick]\na=1\n", "e:\\stick").values, QStringList({"1"}));
 }
 
 class IniFileTest : public vh::test::ProgramFolderTest {};

@@ -308,6 +308,7 @@ void frmMain::startUp(const QString &commandLine) {
 
   monitor_ = new DriveChangeMonitor(this);
   connect(monitor_, &DriveChangeMonitor::driveChange, this, &frmMain::deviceChange);
+  connect(monitor_, &DriveChangeMonitor::otherChange, this, &frmMain::HandleShellNotify);
   monitor_->start();
 
   labelChanged_ = false;
@@ -391,8 +392,10 @@ void frmMain::ChooseSelectedDrive() {
 }
 
 void frmMain::showPanel(const DrivePanel &p) {
-  txtDT_Cap->setText(p.label);
-  txtFAT->setText(p.fileSystem);
+  if (p.part == PanelPart::All) {
+    txtDT_Cap->setText(p.label);
+    txtFAT->setText(p.fileSystem);
+  }
   lblHDSize->setText(p.size);
   lblHDUsed->setText(p.used);
   lblHDFree->setText(p.free);

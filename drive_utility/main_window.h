@@ -61,6 +61,9 @@ class frmMain : public QMainWindow {
   void ReadDrivesInfo();
   void FillDriveList(bool detect);
   void deviceChange(DriveChangeMonitor::Change change);
+  // Any other change of the drives (a label, say): the caption is renewed,
+  // the list is left as it is.
+  void HandleShellNotify();
 
   // Controls, by the names the program knows them by.
   QFrame *Frame1, *Frame2, *Frame3, *Frame4, *frameNotify, *frmeReleased, *frameUnloading;

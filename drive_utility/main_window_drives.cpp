@@ -160,4 +160,9 @@ void frmMain::deviceChange(DriveChangeMonitor::Change change) {
   ReadDrivesInfo();
 }
 
+void frmMain::HandleShellNotify() {
+  if (!drive_ || unloaded_) return;
+  ReadDrivesInfo();
+}
+
 }  // namespace vh::drive_utility

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,16 @@ class MainWindowTest : public test::DiskProbeTest {
     return texts;
   }
   QString settingsBytes() { return QString::fromLatin1(readFile("Disk_Probe.ini")); }
+  // A removable drive mounted in the test folder, not yet in the table.
+  Drive newStick(QChar letter, const QString &name) {
+    Drive d = drives[2];
+    d.letter = letter;
+    d.name = name;
+    d.label = name.isEmpty() ? QStringLiteral("no label") : name;
+    d.root = path(QStringLiteral("drive") + letter);
+    QDir().mkpath(d.root);
+    return d;
+  }
 };
 
 TEST_F(MainWindowTest, ListsDrivesWithTypesAndLabelsAndTellsOfUsbInTheCaption) {
@@ -175,12 +186,8 @@ TEST_F(MainWindowTest, WithoutUDisksTheReleaseSaysTheServiceIsMissing) {
 }
 
 TEST_F(MainWindowTest, RepliesLackingPropertiesCountAsNoUsb) {
-  Drive g = drives[3];
-  g.letter = 'G';
-  g.root = path("driveG");
-  QDir().mkpath(g.root);
-  drives.append(g);
-  setTable(drives);
+  const Drive g = newStick('G', "");
+  setTable(drives + QList<Drive>{g});
   ASSERT_TRUE(fake.addIncomplete("odd", g.root));
   frmMain &w = startWindow("G:\\");
   EXPECT_EQ(w.lstDrives().at(4), "G:\\");
@@ -201,14 +208,8 @@ TEST_F(MainWindowTest, ClosingIsRefusedWhileReleasing) {
 TEST_F(MainWindowTest, ArrivalRebuildsTheListAndSelectsTheNewDrive) {
   frmMain &w = startWindow();
   const QList<Drive> before = drives;
-  QList<Drive> grown = drives;
-  Drive g = drives[2];
-  g.letter = 'G';
-  g.name = "NEWSTICK";
-  g.root = path("driveG");
-  QDir().mkpath(g.root);
-  grown.append(g);
-  setTable(grown);
+  const Drive g = newStick('G', "NEWSTICK");
+  setTable(before + QList<Drive>{g});
   ASSERT_TRUE(fake.addDrive("new", "usb", g.root, "NEWSTICK"));
   ASSERT_TRUE(waitUntil([&] { return w.rowTexts().contains("G:\\"); }));
   EXPECT_EQ(w.selectedRowTexts(), QStringList({"C:\\", "G:\\"}));
@@ -249,6 +250,46 @@ TEST_F(MainWindowTest, SettingTheLabelAsksAndRefreshesTheRow) {
   EXPECT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
   EXPECT_EQ(rowCells("E:\\"), QStringList({"E:\\", "NEWNAME", "Removable"}));
   EXPECT_EQ(w.txtNotify->text(), " Drive: E:\\   Label: NEWNAME");
+}
+
+TEST_F(MainWindowTest, ANewLabelIsNoDriveArrival) {
+  frmMain &w = startWindow("E:\\");
+  // The mounts show the new label once UDisks2 has set it.
+  drives[2].name = drives[2].label = "NEWNAME";
+  setTable(drives);
+  w.txtDT_Cap->setText("NEWNAME");
+  prompts().queueAnswer(mb::Yes);
+  QTest::mouseClick(w.cmdSetLabel, Qt::LeftButton);
+  ASSERT_EQ(fake.calls(), QStringList({"SetLabel stick NEWNAME"}));
+  // The change notice refreshes the hidden USB list and the caption only.
+  ASSERT_TRUE(waitUntil([&] { return w.lstDrives().value(2) == "E:\\NEWNAME (USB)"; }));
+  waitUntil([] { return false; }, 3 * DriveChangeMonitor::kCoalesceMs);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(w.driveObject()->p_GetDriveLetters("0"), "E:\\");
+  EXPECT_EQ(w.txtDT_Cap->text(), "NEWNAME");
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"E:\\"}));
+  EXPECT_EQ(w.windowTitle(), "Disk Probe  [ USB device(s) found on this computer ]");
+
+  // The next drive that comes finds the renamed one changed first.
+  const Drive g = newStick('G', "");
+  setTable(drives + QList<Drive>{g});
+  ASSERT_TRUE(fake.addDrive("new", "usb", g.root, ""));
+  ASSERT_TRUE(waitUntil([&] { return w.rowTexts().contains("G:\\"); }));
+  EXPECT_EQ(w.changedRoot(), "E:\\");
+  EXPECT_EQ(w.selectedRowTexts(), QStringList({"C:\\", "E:\\"}));
+}
+
+TEST_F(MainWindowTest, SwitchingUnitsKeepsALabelBeingTyped) {
+  frmMain &w = startWindow("E:\\");
+  w.txtDT_Cap->selectAll();
+  QTest::keyClicks(w.txtDT_Cap, "TYPING");
+  w.cmbSize->setCurrentIndex(1);
+  EXPECT_EQ(w.lblHDUsed->text(), "37888.00");
+  EXPECT_EQ(w.txtDT_Cap->text(), "TYPING");
+  EXPECT_EQ(w.txtFAT->text(), "vfat");
+  // Choosing a drive shows its own label again.
+  clickRow("E:\\");
+  EXPECT_EQ(w.txtDT_Cap->text(), "STICK");
 }
 
 TEST_F(MainWindowTest, LabelLongerThanElevenIsRefusedAndNoKeepsIt) {

@@ -344,20 +344,29 @@ void DriveChangeMonitor::poll() {
 }
 
 void DriveChangeMonitor::deliver() {
-  const QSet<QString> now = tableEntries();
-  const bool grew = !(now - lastTable_).isEmpty();
-  const bool shrank = !(lastTable_ - now).isEmpty();
+  const QMap<QString, QString> now = tableEntries();
+  auto anyMissing = [](const QMap<QString, QString> &from, const QMap<QString, QString> &in) {
+    for (auto it = from.constBegin(); it != from.constEnd(); ++it)
+      if (!in.contains(it.key())) return true;
+    return false;
+  };
+  const bool grew = anyMissing(now, lastTable_);
+  const bool shrank = anyMissing(lastTable_, now);
   const bool arrival = arrivalSeen_, removal = removalSeen_;
   arrivalSeen_ = removalSeen_ = false;
   lastTable_ = now;
-  if (!grew && !shrank && !arrival && !removal) return;
+  // A label set, a file system checked: the drives stay as they were.
+  if (!grew && !shrank && !arrival && !removal) {
+    Q_EMIT otherChange();
+    return;
+  }
   const Change change = (grew || (!shrank && arrival)) ? Change::Arrival : Change::Removal;
   Q_EMIT driveChange(change);
 }
 
-QSet<QString> DriveChangeMonitor::tableEntries() {
-  QSet<QString> entries;
-  for (const Drive &d : driveTable()) entries.insert(d.root + QLatin1Char('\n') + d.label);
+QMap<QString, QString> DriveChangeMonitor::tableEntries() {
+  QMap<QString, QString> entries;
+  for (const Drive &d : driveTable()) entries.insert(d.root, d.label);
   return entries;
 }
 

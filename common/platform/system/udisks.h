@@ -10,7 +10,6 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -98,10 +97,12 @@ UDisksOutcome setFilesystemLabel(const QString &mountPath, const QString &label)
 bool leaveDrive(const QString &mountPath);
 
 // Notices of drives coming and going.  UDisks2's drive objects added and
-// removed are arrivals and removals; a mount or unmount, or a label change,
-// is told by comparing the drive table before and after.  Without UDisks2
-// the drive table is compared every few seconds.  Bursts are coalesced:
-// at most one notice per kCoalesceMs.
+// removed are arrivals and removals; a mount or unmount is told by
+// comparing the drive table's mount paths before and after.  Any other
+// change UDisks2 tells of, or the table shows (a new label), is an
+// otherChange: no drive came or went.  Without UDisks2 the drive table is
+// compared every few seconds.  Bursts are coalesced: at most one notice
+// per kCoalesceMs.
 class DriveChangeMonitor : public QObject {
   Q_OBJECT
  public:
@@ -116,6 +117,7 @@ class DriveChangeMonitor : public QObject {
 
  Q_SIGNALS:
   void driveChange(vh::DriveChangeMonitor::Change change);
+  void otherChange();
 
  private Q_SLOTS:
   void interfacesAdded(const QDBusMessage &message);
@@ -126,11 +128,12 @@ class DriveChangeMonitor : public QObject {
   void schedule();
   void poll();
   void deliver();
-  static QSet<QString> tableEntries();
+  // The drive table as mount path -> label.
+  static QMap<QString, QString> tableEntries();
 
   QTimer *coalesce_;
   QTimer *poll_;
-  QSet<QString> lastTable_;
+  QMap<QString, QString> lastTable_;
   bool arrivalSeen_ = false;
   bool removalSeen_ = false;
   bool started_ = false;

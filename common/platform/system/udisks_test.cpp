@@ -175,5 +175,36 @@ TEST_F(UDisksServiceTest, ArrivalAndRemovalAreNoticedAndBurstsCoalesced) {
   clearDriveTableOverride();
 }
 
+TEST_F(UDisksServiceTest, ANewLabelIsAnotherChangeNotAnArrival) {
+  QTemporaryDir dir;
+  Drive stick;
+  stick.letter = 'E';
+  stick.root = QDir(dir.path()).filePath("e");
+  stick.label = "STICK";
+  QDir().mkpath(stick.root);
+  setDriveTableOverride({stick});
+  ASSERT_TRUE(fake_.addDrive("stick", "usb", stick.root, "STICK"));
+  DriveChangeMonitor monitor;
+  monitor.start();
+  QSignalSpy drives(&monitor, &DriveChangeMonitor::driveChange);
+  QSignalSpy others(&monitor, &DriveChangeMonitor::otherChange);
+
+  stick.label = "NEW";
+  setDriveTableOverride({stick});
+  ASSERT_TRUE(setFilesystemLabel(stick.root, "NEW").ok);
+  ASSERT_TRUE(test::waitUntil([&] { return others.size() >= 1; }));
+  test::waitUntil([] { return false; }, 2 * DriveChangeMonitor::kCoalesceMs);
+  EXPECT_TRUE(drives.isEmpty());
+
+  // An unmount is still a removal.
+  others.clear();
+  setDriveTableOverride({});
+  ASSERT_TRUE(fake_.setMountPoint("stick", ""));
+  ASSERT_TRUE(test::waitUntil([&] { return drives.size() >= 1; }));
+  EXPECT_EQ(drives.takeFirst().at(0).value<DriveChangeMonitor::Change>(), DriveChangeMonitor::Change::Removal);
+  EXPECT_TRUE(others.isEmpty());
+  clearDriveTableOverride();
+}
+
 }  // namespace
 }  // namespace vh
