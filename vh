@@ -28,6 +28,9 @@ PACKAGES=(
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
 )
 
+# Programs the benchmarks compare against (./vh bench installs them).
+BENCH_PACKAGES=(grep ripgrep)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -104,6 +107,17 @@ case "$cmd" in
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
     ;;
   bench)
+    # The peers the benchmarks measure against.
+    bench_missing=()
+    for p in "${BENCH_PACKAGES[@]}"; do
+      if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        bench_missing+=("$p")
+      fi
+    done
+    if [ ${#bench_missing[@]} -gt 0 ]; then
+      as_root apt-get update -qq
+      as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${bench_missing[@]}"
+    fi
     build "$1"
     "$BUILD/bin/$1" "${@:2}"
     ;;

@@ -13,6 +13,7 @@
 #include "common/core/folder_walk.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
+#include "find_text/file_kinds.h"
 #include "find_text/search_text.h"
 #include "find_text/section_replacement.h"
 #include "find_text/word_text.h"
@@ -20,14 +21,6 @@
 namespace vh::seeker {
 
 namespace {
-
-bool endsWithAny(const QString &name, std::initializer_list<const char *> endings) {
-  for (const char *e : endings)
-    if (name.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
-  return false;
-}
-
-bool isHtmlName(const QString &name) { return endsWithAny(name, {".htm", ".html", ".xhtml"}); }
 
 QString folderPrefix(const QString &folder) {
   return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -50,7 +43,7 @@ QString listedPath(const QString &entry, const QString &prefix) {
 }  // namespace
 
 bool isNeverSearched(const QString &fileName) {
-  return endsWithAny(fileName, {".exe", ".com", ".ppt", ".pptx", ".jpg", ".bmp", ".ico", ".gif", ".xls", ".xlsx",
+  return endsWithAnyOf(fileName, {".exe", ".com", ".ppt", ".pptx", ".jpg", ".bmp", ".ico", ".gif", ".xls", ".xlsx",
                                 ".ocx", ".dll", ".sys", ".bin", ".zip", ".rar", ".wav", ".mp3", ".mpg", ".mpeg",
                                 ".avi", ".wmv", ".tif", ".wmf"});
 }
