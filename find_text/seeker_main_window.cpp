@@ -801,6 +801,7 @@ void frmSeeker::StartSearch() {
   lastCollectOnly_ = settings_.number(line::JustCollectFileNames) == 1;
 
   if (leaveConfirmed_) {
+    txtTreeDirectory->setText(searchRoot_);
     close();  // the window was asked to close while the search ran
     return;
   }

@@ -186,6 +186,15 @@ void ApplyButtonColour(QWidget *mainWindow, qint64 colour) {
     w->setPalette(p);
     w->setAutoFillBackground(true);
   };
+  // The kept ones hold on to their present colours, which they would
+  // otherwise take over from the window.
+  for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
+    if (!kept.contains(w->objectName())) continue;
+    QPalette own = w->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+      own.setColor(role, own.color(role));
+    w->setPalette(own);
+  }
   paint(mainWindow);
   if (QWidget *bar = mainWindow->findChild<QWidget *>(QStringLiteral("filToolbar"))) paint(bar);
   for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
