@@ -103,8 +103,9 @@ void frmShowFinds::showFinds(const FindsWindowInput &input, SeekerSettings &sett
 }
 
 void frmShowFinds::buildWindow() {
+  QWidget *owner = this;
   auto button = [&](const char *name, const QString &face, const QString &tip) {
-    auto *b = objectNamed(new QPushButton(face, this), name);
+    auto *b = objectNamed(new QPushButton(face, owner), name);
     b->setToolTip(tip);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
@@ -148,19 +149,13 @@ void frmShowFinds::buildWindow() {
 
   framePeekText =
       objectNamed(new QGroupBox(QStringLiteral(" Enter string in input line to auto-find in text "), this), "framePeekText");
-  auto paneButton = [&](const char *name, const QString &face, const QString &tip) {
-    auto *b = objectNamed(new QPushButton(face, framePeekText), name);
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-  };
-  cmdSave = paneButton("cmdSave", QStringLiteral("S"), QStringLiteral("Save text to disk [Ctrl-S]"));
-  cmdSaveAs = paneButton("cmdSaveAs", QStringLiteral("SA"), QStringLiteral("Save text to disk, specify name"));
-  cmdTxtInfo = paneButton("cmdTxtInfo", QStringLiteral("i"), QStringLiteral("File info"));
-  cmdCopyText = paneButton("cmdCopyText", QStringLiteral("C"), QStringLiteral("Copy selection [Ctrl-C]"));
-  cmdReplace = paneButton("cmdReplace", QStringLiteral("R"), QStringLiteral("Replace string(s) in text [Ctrl-R]"));
-  cmdFind = paneButton("cmdFind", QStringLiteral("F"), QStringLiteral("Find string in text [Ctrl-F]"));
+  owner = framePeekText;
+  cmdSave = button("cmdSave", QStringLiteral("S"), QStringLiteral("Save text to disk [Ctrl-S]"));
+  cmdSaveAs = button("cmdSaveAs", QStringLiteral("SA"), QStringLiteral("Save text to disk, specify name"));
+  cmdTxtInfo = button("cmdTxtInfo", QStringLiteral("i"), QStringLiteral("File info"));
+  cmdCopyText = button("cmdCopyText", QStringLiteral("C"), QStringLiteral("Copy selection [Ctrl-C]"));
+  cmdReplace = button("cmdReplace", QStringLiteral("R"), QStringLiteral("Replace string(s) in text [Ctrl-R]"));
+  cmdFind = button("cmdFind", QStringLiteral("F"), QStringLiteral("Find string in text [Ctrl-F]"));
   txtAutoFindInPeekFile = objectNamed(new QLineEdit(framePeekText), "txtAutoFindInPeekFile");
   txtAutoFindInPeekFile->setText(settings_.text(line::PeekFindString));
   lblSavingText = objectNamed(new QLabel(QStringLiteral("Saving file to disk..."), framePeekText), "lblSavingText");
@@ -800,13 +795,9 @@ void frmShowFinds::mnuAutoSave_Click() {
 }
 
 void frmShowFinds::mnuSaveToDisk_Click() {
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Save;
-  ask.title = QStringLiteral("Save checked items in list to disk");
-  ask.fileName = settings_.text(line::FindsListFile);
-  ask.filters = {QStringLiteral("List files (*.lst)"), QStringLiteral("All files (*.*)")};
-  const std::optional<QString> chosen = RunFileDialog(ask);
-  if (!chosen || chosen->isEmpty()) return;
+  const std::optional<QString> chosen =
+      askListFile(true, QStringLiteral("Save checked items in list to disk"), settings_.text(line::FindsListFile));
+  if (!chosen) return;
   settings_.set(line::FindsListFile, *chosen);
   const int answer = msgBox(QStringLiteral("Save all rows to disk?\r\n\r\n\"NO\" = only checked rows are saved."),
                             mb::YesNoCancel | mb::Question);
@@ -848,13 +839,10 @@ void frmShowFinds::mnuReloadList_Click() {
       peekRow_ = -1;
     }
   }
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Open;
-  ask.title = QStringLiteral("Get list of files from disk");
-  ask.fileName = settings_.text(line::FindsListFile);
-  ask.filters = {QStringLiteral("Lists of files (*.lst)"), QStringLiteral("All files (*.*)")};
-  const std::optional<QString> chosen = RunFileDialog(ask);
-  if (!chosen || chosen->isEmpty()) return;
+  const std::optional<QString> chosen = askListFile(false, QStringLiteral("Get list of files from disk"),
+                                                    settings_.text(line::FindsListFile),
+                                                    QStringLiteral("Lists of files (*.lst)"));
+  if (!chosen) return;
   settings_.set(line::FindsListFile, *chosen);
   ListFileOptions options;
   options.dropEmptyLines = true;

@@ -97,7 +97,14 @@ class frmSeeker::Interaction : public SearchInteraction {
     bool go = true;
     onWindowThread(&w_, [&] {
       QApplication::restoreOverrideCursor();
-      ShowFileInTextWindow(path, position, w_.findString_.size());
+      const QString lower = path.toLower();
+      // HTML shown as its source needs the plain-text window, which is not
+      // part of this program yet.
+      if (w_.settings_.number(line::HtmlAsHtml) == 0 &&
+          (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm"))))
+        ShowOptionUnavailable();
+      else
+        ShowFileInTextWindow(path, position, w_.findString_.size());
       go = w_.engine_ && !w_.engine_->stopRequested();
     });
     return go;
@@ -113,10 +120,7 @@ class frmSeeker::Interaction : public SearchInteraction {
     onWindowThread(&w_, [&] { msgBox(missingListedFileText(path, folder), mb::OkOnly | mb::Critical, QString(), &w_); });
   }
   void openInWordProcessor(const QString &path) override {
-    onWindowThread(&w_, [&] {
-      const OfficeProgram word = LocateOfficeProgram(QStringLiteral("WINWORD.EXE"));
-      if (!word.found || !startProgram(word.program, word.arguments + QStringList{path})) ShowCannotLocate(word.program);
-    });
+    onWindowThread(&w_, [&] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path); });
   }
   int confirmSection(const QString &, const QString &, qint64, qint64) override {
     // The confirmation window is not part of this program yet: nothing is
@@ -182,6 +186,8 @@ void frmSeeker::buildWindow() {
   WholeFrame->setFrameShape(QFrame::StyledPanel);
   cmdBranch = objectNamed(new QPushButton(QStringLiteral("Info on &branch of tree"), WholeFrame), "cmdBranch");
   TreeView1 = objectNamed(new FolderTree(WholeFrame), "TreeView1");
+  TreeView1->setIndentation(24);
+  TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Label3 = objectNamed(new QLabel(QStringLiteral("Folder"), WholeFrame), "Label3");
   txtTreeDirectory = objectNamed(new QLineEdit(WholeFrame), "txtTreeDirectory");
   filList = objectNamed(new QListWidget(WholeFrame), "filList");
@@ -571,25 +577,17 @@ void frmSeeker::cmdClear_Click() {
 }
 
 void frmSeeker::cmdLoad_Click() {
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Open;
-  ask.title = QStringLiteral("Load list of file names");
-  ask.fileName = settings_.text(line::ListOfFilesPath);
-  ask.filters = {QStringLiteral("List files (*.lst)"), QStringLiteral("All files (*.*)")};
-  const std::optional<QString> chosen = RunFileDialog(ask);
-  if (!chosen || chosen->isEmpty()) return;
+  const std::optional<QString> chosen =
+      askListFile(false, QStringLiteral("Load list of file names"), settings_.text(line::ListOfFilesPath));
+  if (!chosen) return;
   settings_.set(line::ListOfFilesPath, *chosen);
   LoadListOfFiles();
 }
 
 void frmSeeker::cmdSave_Click() {
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Save;
-  ask.title = QStringLiteral("Save list of file names to disk");
-  ask.fileName = settings_.text(line::ListOfFilesPath);
-  ask.filters = {QStringLiteral("List files (*.lst)"), QStringLiteral("All files (*.*)")};
-  const std::optional<QString> chosen = RunFileDialog(ask);
-  if (!chosen || chosen->isEmpty()) return;
+  const std::optional<QString> chosen =
+      askListFile(true, QStringLiteral("Save list of file names to disk"), settings_.text(line::ListOfFilesPath));
+  if (!chosen) return;
   settings_.set(line::ListOfFilesPath, *chosen);
   QStringList lines;
   for (int i = 0; i < lstFilesForSearch->count(); ++i) lines << lstFilesForSearch->item(i)->text();

@@ -303,6 +303,39 @@ TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
 }
 
+TEST_F(SeekerMainWindowTest, SectionModeAsksBeforeReplacingWithoutConfirmation) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  // As the sections window leaves it after "Proceed".
+  w.sectionsMode = true;
+  w.sectionToFind = "harbour";
+  w.sectionToReplace = "port";
+  w.cmdStart->click();  // No is the default answer
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "You are about to replace sections of text\t\r\nwithout confirmation.\r\n\r\nDo you wish to proceed ?");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+  prompts().queueAnswer(mb::Yes);
+  w.cmdStart->click();
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a port town.");
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the HARBOUR at dawn.") << "sections compare exactly";
+  EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 2");
+  EXPECT_EQ(findsCaption, "(file section replacement)");
+  EXPECT_EQ(rows, QStringList({"1901.txt@", "readme.txt@"}));
+}
+
+TEST_F(SeekerMainWindowTest, ReplacingNeedsAStringToFind) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::DoReplace, " 1"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->clear();
+  w.cmdStart->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "The string to find is empty: there is nothing to replace.");
+  EXPECT_EQ(findsShown, 0);
+}
+
 TEST_F(SeekerMainWindowTest, OptionBoxesAreCoupled) {
   frmSeeker w;
   start(w, {root});

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
@@ -34,15 +35,6 @@ TextWindowRunner &textWindowRunner() {
   return runner;
 }
 
-// Starts an office program of the suite's lookup with the file.
-void runOfficeProgram(const QString &exeName, const QString &file) {
-  const OfficeProgram office = LocateOfficeProgram(exeName);
-  if (!office.found) {
-    ShowCannotLocate(office.program);
-    return;
-  }
-  if (!startProgram(office.program, office.arguments + QStringList{file})) ShowCannotLocate(office.program);
-}
 
 }  // namespace
 
@@ -106,14 +98,14 @@ void ViewFileByType(const QString &path, qint64 position, const QString &findStr
     QDir::setCurrent(current);
     return;
   }
-  if (endsWithAnyOf(path, {".DOC", ".DOCX"})) return runOfficeProgram(QStringLiteral("WINWORD.EXE"), path);
-  if (endsWithAnyOf(path, {".PPT", ".PPTX"})) return runOfficeProgram(QStringLiteral("POWERPNT.EXE"), path);
-  if (upper.endsWith(QLatin1String(".PUB"))) return runOfficeProgram(QStringLiteral("MSPUB.EXE"), path);
+  if (endsWithAnyOf(path, {".DOC", ".DOCX"})) return StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);
+  if (endsWithAnyOf(path, {".PPT", ".PPTX"})) return StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), path);
+  if (upper.endsWith(QLatin1String(".PUB"))) return StartOfficeProgram(QStringLiteral("MSPUB.EXE"), path);
   if (endsWithAnyOf(path, {".MDB", ".ACCDB"})) {
-    if (AskOpenWithAccess()) runOfficeProgram(QStringLiteral("MSACCESS.EXE"), path);
+    if (AskOpenWithAccess()) StartOfficeProgram(QStringLiteral("MSACCESS.EXE"), path);
     return;
   }
-  if (endsWithAnyOf(path, {".XLS", ".XLSX", ".DBF"})) return runOfficeProgram(QStringLiteral("EXCEL.EXE"), path);
+  if (endsWithAnyOf(path, {".XLS", ".XLSX", ".DBF"})) return StartOfficeProgram(QStringLiteral("EXCEL.EXE"), path);
   if (endsWithAnyOf(path, {".WAV", ".MP3"})) {
     RunMediaPlayer(path);
     return;
@@ -141,6 +133,17 @@ void EditWithUserEditor(const QString &path, const SeekerSettings &settings) {
     return;
   }
   RunSuiteProgram(kTextTool);
+}
+
+std::optional<QString> askListFile(bool save, const QString &title, const QString &fileName, const QString &listFilter) {
+  FileDialogRequest ask;
+  ask.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+  ask.title = title;
+  ask.fileName = fileName;
+  ask.filters = {listFilter, QStringLiteral("All files (*.*)")};
+  const std::optional<QString> chosen = RunFileDialog(ask);
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
+  return chosen;
 }
 
 // --- Search summary ---

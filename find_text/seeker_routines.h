@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -39,6 +40,11 @@ void ViewFileByType(const QString &path, qint64 position, const QString &findStr
 
 // The user's text editor on the file, else the text tool without it.
 void EditWithUserEditor(const QString &path, const SeekerSettings &settings);
+
+// The open or save dialog for a list file: the chosen path, nullopt when
+// nothing was chosen.
+std::optional<QString> askListFile(bool save, const QString &title, const QString &fileName,
+                                   const QString &listFilter = QStringLiteral("List files (*.lst)"));
 
 // --- Search summary ---
 

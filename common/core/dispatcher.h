@@ -31,6 +31,9 @@ struct OfficeProgram {
   bool found = false;
 };
 OfficeProgram LocateOfficeProgram(const QString &exeName);
+// Starts that office program with a file; the cannot-locate box when there
+// is none or it does not start.
+void StartOfficeProgram(const QString &exeName, const QString &path);
 // Where LibreOffice lies ("" when it is not installed); tests replace it.
 void setOfficeSuiteLookup(std::function<QString()> lookup);  // empty: PATH
 
