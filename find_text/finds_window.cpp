@@ -49,6 +49,7 @@ const QString kKeepAlteredQuestion = QStringLiteral("Stop to save altered text b
 // The sort of the list lasts until the program ends.
 int g_sortColumn = 0;
 bool g_sortDescending = false;
+bool g_sorted = false;  // the user has sorted a list in this run
 
 QString unavailableFileNote(const QString &reason) {
   return QStringLiteral("( This file cannot be shown here: ") + reason + QStringLiteral(" )");
@@ -90,6 +91,8 @@ frmShowFinds::frmShowFinds(const FindsWindowInput &input, SeekerSettings &settin
     resize(screen->availableGeometry().size() * 3 / 4);
   }
   for (const FindsRow &row : input_.rows) addRow(row);
+  // A new list comes in the order last chosen.
+  if (g_sorted) ListView1->sortItems(g_sortColumn, g_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
   if (rowCount() > 0) ListView1->setCurrentItem(item(0));
 }
 
@@ -304,6 +307,12 @@ int frmShowFinds::tickedCount() const {
 }
 
 int frmShowFinds::sortColumn() const { return g_sortColumn; }
+
+void frmShowFinds::resetSort() {
+  g_sortColumn = 0;
+  g_sortDescending = false;
+  g_sorted = false;
+}
 bool frmShowFinds::sortDescending() const { return g_sortDescending; }
 
 // --- Activation and layout ---
@@ -672,6 +681,7 @@ void frmShowFinds::columnClicked(int column) {
   if (rowCount() >= 2) {
     g_sortColumn = column;
     g_sortDescending = !g_sortDescending;
+    g_sorted = true;
     ListView1->sortItems(g_sortColumn, g_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
   }
   ListView1->viewport()->update();

@@ -81,6 +81,9 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
   bool peekAltered() const;
   int sortColumn() const;
   bool sortDescending() const;
+  // The sort a run of the program starts with: unsorted, then ascending on
+  // the first column.
+  static void resetSort();
   // Saves the peek text (Ctrl+S, "Save text to disk").
   void SavePeekText();
 

@@ -38,6 +38,7 @@ class FindsWindowTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
+    frmShowFinds::resetSort();
     Host::install(&host);
     QDir().mkpath(path("data"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
@@ -153,6 +154,10 @@ TEST_F(FindsWindowTest, SortingByTheFirstTwoColumnsOnly) {
   EXPECT_EQ(w.row(0).name, "c.txt");
   Q_EMIT w.ListView1->header()->sectionClicked(0);
   EXPECT_EQ(w.row(0).name, "a.txt");
+  // The next list comes in that order.
+  frmShowFinds next(input({c, b, a}), settings);
+  EXPECT_EQ(next.row(0).name, "a.txt");
+  EXPECT_EQ(next.sortColumn(), 0);
 }
 
 TEST_F(FindsWindowTest, SavingAndReloadingTheList) {

@@ -29,6 +29,7 @@ class SeekerMainWindowTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
+    frmShowFinds::resetSort();
     root = path("corpus");
     writeFile("corpus/letters/1901.txt", "Dear Ada, the harbour is full.");
     writeFile("corpus/letters/1902.txt", "Nothing new.");
