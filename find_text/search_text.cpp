@@ -210,6 +210,8 @@ QString controlTextOfPlain(const QString &decoded) {
 void ControlPositionCounter::add(QStringView text) {
   for (const QChar c : text) {
     const char16_t u = c.unicode();
+    const bool secondHalf = c.isLowSurrogate() && afterHigh_;
+    afterHigh_ = c.isHighSurrogate();
     if (u == u'\r') {
       count_ += 2;
       afterCr_ = true;
@@ -217,18 +219,20 @@ void ControlPositionCounter::add(QStringView text) {
     }
     if (u == u'\n') count_ += afterCr_ ? 0 : 2;
     else if (endsParagraph(u)) count_ += 2;
-    else if (c.isLowSurrogate()) count_ += 0;
-    else count_ += 1;
+    else if (!secondHalf) count_ += 1;  // a pair is one position, a lone half one too
     afterCr_ = false;
   }
 }
 
 qint64 controlPositionOfIndex(const QString &controlText, qsizetype index) {
-  qint64 lows = 0;
+  qint64 secondHalves = 0;
   const qsizetype end = std::min(index, controlText.size());
-  for (qsizetype i = 0; i < end; ++i)
-    if (controlText[i].isLowSurrogate()) ++lows;
-  return qint64(index) - lows;
+  for (qsizetype i = 1; i < end; ++i)
+    if (controlText[i].isLowSurrogate() && controlText[i - 1].isHighSurrogate()) {
+      ++secondHalves;
+      ++i;
+    }
+  return qint64(index) - secondHalves;
 }
 
 // --- The pattern ---

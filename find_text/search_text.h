@@ -43,6 +43,7 @@ class ControlPositionCounter {
  private:
   qint64 count_ = 0;
   bool afterCr_ = false;
+  bool afterHigh_ = false;
 };
 
 // Control positions of a QString index in a control text (the characters

@@ -53,6 +53,8 @@ TEST_F(SearchTextTest, PositionsCountAsTheTextWindowCountsThem) {
       {"UTF-8 mark", "\xEF\xBB\xBFhead target", "target", false, 6},
       {"marked UTF-8 with a broken byte", "\xEF\xBB\xBF\xFF\xFEx target", "target", false, 5},
       {"UTF-16 with its mark", QByteArray("\xFF\xFE" "a\0\n\0t\0", 8), "t", false, 4},
+      // A half of a surrogate pair alone is one position, as the window counts it.
+      {"lone surrogate halves", QByteArray("\xFE\xFF\xDC\x00\xD8\x00\x00\x41", 8), "A", true, 3},
       {"outside the Basic Plane counts one", QStringLiteral("\U0001F600 target").toUtf8(), "target", false, 3},
       {"paragraph separator", QStringLiteral("a\u2029target").toUtf8(), "target", false, 4},
       {"line separator", QStringLiteral("a\u2028target").toUtf8(), "target", false, 3},
