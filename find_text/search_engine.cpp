@@ -74,14 +74,18 @@ struct SearchEngine::Job {
   TextFind result;
 };
 
+// Jobs go to the matching threads in small batches and come back to the
+// search's thread in batches, so that a file costs no lock of its own.
 struct SearchEngine::Shared {
   std::mutex mutex;
   std::condition_variable jobsReady, resultsReady, spaceFree;
-  std::deque<Job> jobs;
+  std::deque<std::vector<Job>> batches;
+  size_t queued = 0;  // jobs in the batches
   std::map<qint64, Job> done;
   qint64 produced = 0;
   bool producerDone = false;
   static constexpr size_t kCapacity = 4096;
+  static constexpr size_t kBatch = 16;
 };
 
 SearchEngine::SearchEngine(SearchRequest request, SearchInteraction &interaction)
@@ -120,25 +124,33 @@ SearchOutcome SearchEngine::run() {
   // Every file the walk or the list offers, with the checks that decide
   // whether and how it is searched.
   auto makeJobs = [&](const QString &folder, const QList<WalkedFile> &files, bool fromList,
-                      const std::function<bool(Job &&)> &sink) -> bool {
+                      const std::function<bool(std::vector<Job> &&)> &sink) -> bool {
     const QString prefix = folderPrefix(folder);
-    QList<Job> jobs;
+    const bool folderHoldable = ansiCanHold(prefix);
+    std::vector<Job> jobs;
+    jobs.reserve(size_t(files.size()));
     QStringList documents;
     for (const WalkedFile &file : files) {
       Job job;
-      job.path = fromList ? listedPath(file.name, prefix) : prefix + file.name;
-      job.name = QFileInfo(job.path).fileName();
-      job.prefix = folderPrefix(QFileInfo(job.path).path());
+      if (fromList) {
+        job.path = listedPath(file.name, prefix);
+        job.name = QFileInfo(job.path).fileName();
+        job.prefix = folderPrefix(QFileInfo(job.path).path());
+      } else {
+        job.path = prefix + file.name;
+        job.name = file.name;
+        job.prefix = prefix;
+      }
       job.modified = file.modified;
-      if (!ansiCanHold(job.path)) {
+      if (!(fromList ? ansiCanHold(job.path) : folderHoldable && ansiCanHold(job.name))) {
         job.kind = Job::UnicodeName;
-        jobs << job;
+        jobs.push_back(std::move(job));
         continue;
       }
       if (fromList && !QFileInfo(job.path).isFile()) {
         job.kind = Job::Missing;
         job.reason = folder;
-        jobs << job;
+        jobs.push_back(std::move(job));
         break;  // the rest of the list is left
       }
       if (request_.date.on) {
@@ -164,7 +176,7 @@ SearchOutcome SearchEngine::run() {
         job.kind = Job::Document;
         job.html = true;
       }
-      jobs << job;
+      jobs.push_back(std::move(job));
     }
     // The Word documents of the folder in one run of the converter.
     if (!documents.isEmpty() && !stop_) {
@@ -178,17 +190,17 @@ SearchOutcome SearchEngine::run() {
           job.kind = Job::Converted;
       }
     }
+    if (stop_) return false;
     for (Job &job : jobs) {
-      if (stop_) return false;
       job.seq = seq++;
       if (job.kind == Job::Missing) listEnded = true;
-      if (!sink(std::move(job))) return false;
     }
+    if (!jobs.empty() && !sink(std::move(jobs))) return false;
     return !listEnded;
   };
 
-  // The walk or the list, feeding `sink`.
-  auto produceAll = [&](const std::function<bool(Job &&)> &sink) {
+  // The walk or the list, feeding `sink` a folder's jobs at a time.
+  auto produceAll = [&](const std::function<bool(std::vector<Job> &&)> &sink) {
     const QString start = QDir::cleanPath(QDir::fromNativeSeparators(request_.startFolder));
     if (request_.useListOfFiles) {
       QList<WalkedFile> entries;
@@ -226,10 +238,13 @@ SearchOutcome SearchEngine::run() {
 
   if (threads <= 1) {
     PlainFileSearcher searcher;
-    produceAll([&](Job &&job) {
-      matchFile(job, searcher, pattern, stop_);
-      handle(job, out);
-      return !stop_.load();
+    produceAll([&](std::vector<Job> &&jobs) {
+      for (Job &job : jobs) {
+        matchFile(job, searcher, pattern, stop_);
+        handle(job, out);
+        if (stop_) return false;
+      }
+      return true;
     });
   } else {
     Shared shared;
@@ -238,35 +253,41 @@ SearchOutcome SearchEngine::run() {
       workers.emplace_back([&] {
         PlainFileSearcher searcher;
         for (;;) {
-          Job job;
+          std::vector<Job> batch;
           {
             std::unique_lock<std::mutex> lock(shared.mutex);
-            shared.jobsReady.wait(lock, [&] { return !shared.jobs.empty() || shared.producerDone || stop_; });
-            if (stop_ || shared.jobs.empty()) return;
-            job = std::move(shared.jobs.front());
-            shared.jobs.pop_front();
+            shared.jobsReady.wait(lock, [&] { return !shared.batches.empty() || shared.producerDone || stop_; });
+            if (stop_ || shared.batches.empty()) return;
+            batch = std::move(shared.batches.front());
+            shared.batches.pop_front();
+            shared.queued -= batch.size();
           }
-          matchFile(job, searcher, pattern, stop_);
+          for (Job &job : batch) matchFile(job, searcher, pattern, stop_);
           {
             std::lock_guard<std::mutex> lock(shared.mutex);
-            const qint64 key = job.seq;
-            shared.done.emplace(key, std::move(job));
+            for (Job &job : batch) {
+              const qint64 key = job.seq;
+              shared.done.emplace(key, std::move(job));
+            }
           }
-          shared.resultsReady.notify_all();
+          shared.resultsReady.notify_one();
         }
       });
     }
     std::thread producer([&] {
-      produceAll([&](Job &&job) {
+      produceAll([&](std::vector<Job> &&jobs) {
         std::unique_lock<std::mutex> lock(shared.mutex);
-        shared.spaceFree.wait(lock, [&] {
-          return shared.jobs.size() + shared.done.size() < Shared::kCapacity || stop_;
-        });
+        shared.spaceFree.wait(lock, [&] { return shared.queued + shared.done.size() < Shared::kCapacity || stop_; });
         if (stop_) return false;
-        shared.jobs.push_back(std::move(job));
-        ++shared.produced;
+        for (size_t from = 0; from < jobs.size(); from += Shared::kBatch) {
+          const size_t to = std::min(jobs.size(), from + Shared::kBatch);
+          shared.batches.emplace_back(std::make_move_iterator(jobs.begin() + qsizetype(from)),
+                                      std::make_move_iterator(jobs.begin() + qsizetype(to)));
+        }
+        shared.queued += jobs.size();
+        shared.produced += qint64(jobs.size());
         lock.unlock();
-        shared.jobsReady.notify_one();
+        shared.jobsReady.notify_all();
         return true;
       });
       {
@@ -277,21 +298,27 @@ SearchOutcome SearchEngine::run() {
       shared.resultsReady.notify_all();
     });
     // The finds in the walk's order, on this thread.
-    for (qint64 next = 0;; ++next) {
-      Job job;
+    qint64 next = 0;
+    for (bool more = true; more && !stop_;) {
+      std::vector<Job> ready;
       {
         std::unique_lock<std::mutex> lock(shared.mutex);
         shared.resultsReady.wait(lock, [&] {
           return shared.done.count(next) || (shared.producerDone && next >= shared.produced) || stop_;
         });
-        if (stop_ || !shared.done.count(next)) break;
-        auto it = shared.done.find(next);
-        job = std::move(it->second);
-        shared.done.erase(it);
+        if (stop_) break;
+        for (auto it = shared.done.find(next); it != shared.done.end() && it->first == next; it = shared.done.find(next)) {
+          ready.push_back(std::move(it->second));
+          shared.done.erase(it);
+          ++next;
+        }
+        more = !ready.empty();
       }
       shared.spaceFree.notify_one();
-      handle(job, out);
-      if (stop_) break;
+      for (const Job &job : ready) {
+        handle(job, out);
+        if (stop_) break;
+      }
     }
     {
       std::lock_guard<std::mutex> lock(shared.mutex);

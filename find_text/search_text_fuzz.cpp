@@ -19,6 +19,10 @@
 #include "common/platform/widgets/text_control_positions.h"
 #include "find_text/search_text.h"
 
+// The font configuration the application reads once at start-up stays in
+// memory until the process ends; that is no leak of the search.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static QGuiApplication *app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
