@@ -17,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/folder_tree.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "find_text/finds_window.h"
 #include "find_text/seeker_host.h"
@@ -150,6 +151,33 @@ TEST_F(SeekerMainWindowTest, ASearchFromTheMainWindowIntoTheFindsWindow) {
   // "Search results" shows the last finds again.
   w.cmdSearchResults->click();
   EXPECT_EQ(findsShown, 4);
+}
+
+TEST_F(SeekerMainWindowTest, TheFindsWindowWorksOnTheSearchsFinds) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::SearchString, "harbour"}, {line::PeekText, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  const QString list = path("finds.lst");
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(list); });
+  QString peeked;
+  onFinds = [&](frmShowFinds &f) {
+    f.clickRow(1);
+    peeked = f.txtPeekText->text();
+    auto action = [&](const char *name) {
+      for (QAction *a : f.menuActions)
+        if (a->objectName() == QLatin1String(name)) return a;
+      return static_cast<QAction *>(nullptr);
+    };
+    action("mnuSelectAll")->trigger();
+    prompts().queueAnswer(mb::No);  // only the ticked rows: all of them
+    action("mnuSaveToDisk")->trigger();
+  };
+  w.cmdStart->click();
+  EXPECT_EQ(peeked, "Dear Ada, the harbour is full.");
+  const QByteArray saved = readFile(list);
+  EXPECT_EQ(saved.count("\r\n"), 3);
+  EXPECT_TRUE(saved.startsWith("travel.txt\t"));
+  EXPECT_EQ(w.settings().text(line::FindsListFile), list);
 }
 
 TEST_F(SeekerMainWindowTest, AllFilesTemplateAndEnterAskWhatTheButtonAsks) {
