@@ -25,19 +25,22 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libegl-dev libxkbcommon-dev
   libgtest-dev libssl-dev libinih-dev dbus-daemon
   libxlsxwriter-dev unzip  # spreadsheet exports; tests read the workbooks back
-  mawk                     # the list processor benchmark's peer
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
-  python3-dbf python3-dbfread pgdbf
+  python3-dbf python3-dbfread  # the dBASE codec's interop tests
 )
+
+# Programs the benchmarks compare against (./vh bench installs them).
+BENCH_PACKAGES=(grep ripgrep mawk pgdbf)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-install_packages() {
+# Installs those of the named Debian packages that are missing.
+install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -48,6 +51,8 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
 }
+
+install_packages() { install_missing "${PACKAGES[@]}"; }
 
 configure() {
   if [ ! -f "$BUILD/build.ninja" ]; then
@@ -110,8 +115,8 @@ case "$cmd" in
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
     ;;
   bench)
-    # The benchmarks' peers (pgdbf, mawk, ...) are Debian packages of PACKAGES.
     install_packages
+    install_missing "${BENCH_PACKAGES[@]}"
     build --target "$1"
     "$BUILD/bin/$1" "${@:2}"
     ;;

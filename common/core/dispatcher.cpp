@@ -40,7 +40,20 @@ bool endsWithAny(const QString &upperPath, std::initializer_list<const char *> e
   return false;
 }
 
-void startOffice(const QString &exeName, const QString &path) {
+
+// Yes/No/Cancel before an office start: 1 after Yes (started) or No, -1
+// after Cancel.
+int askThenStartOffice(const QString &extensionLine, const QString &loadLine, const QString &exeName,
+                       const QString &path) {
+  const int answer = msgBox(joinLines({extensionLine, QString(), loadLine}), mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return -1;
+  if (answer == mb::Yes) StartOfficeProgram(exeName, path);
+  return 1;
+}
+
+}  // namespace
+
+void StartOfficeProgram(const QString &exeName, const QString &path) {
   const OfficeProgram office = LocateOfficeProgram(exeName);
   if (!office.found) {
     ShowCannotLocate(office.program);
@@ -51,18 +64,6 @@ void startOffice(const QString &exeName, const QString &path) {
   if (!startProgram(office.program, office.arguments + QStringList{QFileInfo(path).absoluteFilePath()}))
     ShowCannotLocate(office.program);
 }
-
-// Yes/No/Cancel before an office start: 1 after Yes (started) or No, -1
-// after Cancel.
-int askThenStartOffice(const QString &extensionLine, const QString &loadLine, const QString &exeName,
-                       const QString &path) {
-  const int answer = msgBox(joinLines({extensionLine, QString(), loadLine}), mb::YesNoCancel | mb::Question);
-  if (answer == mb::Cancel) return -1;
-  if (answer == mb::Yes) startOffice(exeName, path);
-  return 1;
-}
-
-}  // namespace
 
 void setOfficeSuiteLookup(std::function<QString()> lookup) { officeLookup() = std::move(lookup); }
 
@@ -139,7 +140,7 @@ int OpenByExtension(const QString &path) {
     return 1;
   }
   if (endsWithAny(p, {".DOC", ".DOCX"})) {
-    startOffice(QStringLiteral("WINWORD.EXE"), path);
+    StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);
     return 1;
   }
   if (endsWithAny(p, {".PPT", ".PPTX"}))

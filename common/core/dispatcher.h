@@ -38,6 +38,9 @@ OfficeProgram LocateOfficeProgram(const QString &exeName);
 bool ShowExportedSpreadsheet(const QString &path, int rowsWritten = 0, bool cutAtRowLimit = false);
 QString spreadsheetRowLimitText(const QString &path, int rowsWritten);
 QString spreadsheetWithoutProgramText(const QString &path);
+// Starts that office program with a file; the cannot-locate box when there
+// is none or it does not start.
+void StartOfficeProgram(const QString &exeName, const QString &path);
 // Where LibreOffice lies ("" when it is not installed); tests replace it.
 void setOfficeSuiteLookup(std::function<QString()> lookup);  // empty: PATH
 

@@ -23,6 +23,14 @@ constexpr std::array<uchar, 256> makeLetterFold() {
 }
 constexpr std::array<uchar, 256> kLetterFold = makeLetterFold();
 
+constexpr std::array<uchar, 256> makeTextFold() {
+  std::array<uchar, 256> t{};
+  for (int b = 0; b < 256; ++b)
+    t[size_t(b)] = textFold(uchar(b));
+  return t;
+}
+constexpr std::array<uchar, 256> kTextFold = makeTextFold();
+
 }  // namespace
 
 // Testing two bytes of the pattern at once keeps the candidates that need
@@ -70,6 +78,12 @@ bool equalBytes(const uchar *text, const uchar *pattern, qsizetype len, Fold how
           return false;
       }
       return true;
+    case Fold::Text:
+      for (qsizetype k = 0; k < len; ++k) {
+        if (kTextFold[text[k]] != kTextFold[pattern[k]])
+          return false;
+      }
+      return true;
   }
   return false;
 }
@@ -97,7 +111,10 @@ qsizetype find(const char *data, qsizetype size, qsizetype start, QByteArrayView
     i = nextCandidate(t, i, lastStart, head, last, tail);
     if (i < 0)
       return -1;
-    if (len <= 2 || equalBytes(t + i + 1, p + 1, len - 2, how))
+    // The text fold's probes may pass a byte the comparison refuses, so
+    // its first and last bytes are compared again.
+    if (how == Fold::Text ? equalBytes(t + i, p, len, how)
+                          : (len <= 2 || equalBytes(t + i + 1, p + 1, len - 2, how)))
       return i;
   }
   return -1;

@@ -24,11 +24,35 @@ constexpr bool isWhitespace(unsigned char b) { return b == ' ' || b == '\t' || b
 // Whitespace less the blank.
 constexpr bool isLineControl(unsigned char b) { return b == '\t' || b == '\r' || b == '\f' || b == '\n'; }
 
+// The small letter of a Windows-1252 capital (A-Z, the accented capitals
+// 0xC0-0xDE but the sign 0xD7, and the pairs 0x8A/0x9A, 0x8C/0x9C,
+// 0x8E/0x9E, 0x9F/0xFF); every other byte is itself.
+constexpr unsigned char textFold(unsigned char b) {
+  if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return static_cast<unsigned char>(b + 0x20);
+  switch (b) {
+    case 0x8A: return 0x9A;
+    case 0x8C: return 0x9C;
+    case 0x8E: return 0x9E;
+    case 0x9F: return 0xFF;
+    default: return b;
+  }
+}
+
+// The other case of a Windows-1252 letter, or the byte itself.
+constexpr unsigned char otherCase(unsigned char b) {
+  const unsigned char small = textFold(b);
+  if (small != b) return small;
+  for (int c = 0; c < 256; ++c)
+    if (c != b && textFold(static_cast<unsigned char>(c)) == b) return static_cast<unsigned char>(c);
+  return b;
+}
+
 // How a pattern byte is compared with a text byte.
 enum class Fold {
   Exact,     // the same byte
   Letters,   // an ASCII letter of the pattern in either case; every other byte the same
   EveryByte, // equal under fold(), whatever the bytes are
+  Text,      // Windows-1252 letters in either case, as a text comparison that ignores case
 };
 
 constexpr bool sameByte(unsigned char pattern, unsigned char text, Fold how) {
@@ -36,17 +60,23 @@ constexpr bool sameByte(unsigned char pattern, unsigned char text, Fold how) {
     case Fold::Exact: return pattern == text;
     case Fold::Letters: return pattern == text || (isAsciiLetter(pattern) && fold(pattern) == fold(text));
     case Fold::EveryByte: return fold(pattern) == fold(text);
+    case Fold::Text: return textFold(pattern) == textFold(text);
   }
   return false;
 }
 
 // What the scan looks for at one place: a text byte b qualifies when
-// (b | mask) == target.
+// (b | mask) == target.  Under Fold::Text a probe may let a few more bytes
+// through (0x9F/0xFF differ in two bits); the full comparison settles them.
 struct ByteProbe {
   unsigned char mask = 0;
   unsigned char target = 0;
 
   static constexpr ByteProbe forPattern(unsigned char p, Fold how) {
+    if (how == Fold::Text) {
+      const auto mask = static_cast<unsigned char>(p ^ otherCase(p));
+      return {mask, static_cast<unsigned char>(p | mask)};
+    }
     const bool folds = how == Fold::EveryByte || (how == Fold::Letters && isAsciiLetter(p));
     const auto mask = static_cast<unsigned char>(folds ? 0x20 : 0);
     return {mask, static_cast<unsigned char>(p | mask)};

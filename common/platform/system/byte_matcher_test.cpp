@@ -37,6 +37,31 @@ TEST(ByteMatcherTest, WhichBytesEachFoldPairs) {
   }
 }
 
+// The text fold pairs the capitals and small letters of Windows-1252 and
+// nothing else: no punctuation, no sign, no letter without a partner.
+TEST(ByteMatcherTest, TextFoldPairsOnlyTheLettersOfTheCodePage) {
+  struct Case {
+    unsigned char pattern, text;
+    bool same;
+  };
+  const Case cases[] = {
+      {'a', 'A', true},    {'Z', 'z', true},    {0xC9, 0xE9, true},  // E acute
+      {0xDE, 0xFE, true},  {0x8A, 0x9A, true},  {0x8C, 0x9C, true},  // thorn, S caron, OE
+      {0x8E, 0x9E, true},  {0x9F, 0xFF, true},                       // Z caron, Y diaeresis
+      {0xD7, 0xF7, false},                                           // multiplication and division signs
+      {'[', '{', false},   {'@', '`', false},   {' ', '\0', false},
+      {0xDF, 0xFF, false}, {0xBF, 0xFF, false}, {0x9F, 0xDF, false},  // sharp s, inverted question mark
+      {0xB5, 0xB5, true},  {'1', '1', true},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(sameByte(c.pattern, c.text, Fold::Text), c.same) << int(c.pattern) << "/" << int(c.text);
+    EXPECT_EQ(sameByte(c.text, c.pattern, Fold::Text), c.same) << int(c.text) << "/" << int(c.pattern);
+  }
+  // A one-byte pattern whose probe lets more bytes through finds only its pair.
+  const char text[] = "\xBF\xDF\x9F";
+  EXPECT_EQ(find(text, 3, 0, QByteArrayView("\xFF", 1), Fold::Text), 2);
+}
+
 qsizetype naiveFind(const std::string &text, qsizetype start, const std::string &pattern, Fold how) {
   const auto len = qsizetype(pattern.size());
   if (len == 0)
@@ -64,7 +89,7 @@ TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchAroundScanSteps) {
         for (char &c : placed)  // the other case, or the fold's partner, of every byte
           c = char(uchar(c) ^ 0x20);
         text.replace(size_t(at), placed.size(), placed);
-        for (const Fold how : {Fold::Exact, Fold::Letters, Fold::EveryByte}) {
+        for (const Fold how : {Fold::Exact, Fold::Letters, Fold::EveryByte, Fold::Text}) {
           for (qsizetype start = -1; start <= length; start += 5) {
             EXPECT_EQ(find(text.data(), qsizetype(text.size()), start, view(pattern), how),
                       naiveFind(text, start, pattern, how))
@@ -78,7 +103,7 @@ TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchAroundScanSteps) {
 
 TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchOnRandomText) {
   std::mt19937 rng(7);
-  const std::string alphabet = "aAbB[{ \t";
+  const std::string alphabet = "aAbB[{ \t\x9F\xFF\xDF\xBF\x8A\x9A\xC9\xE9";
   for (int round = 0; round < 300; ++round) {
     std::string text(size_t(rng() % 70), ' ');
     for (char &c : text)
@@ -86,7 +111,7 @@ TEST(ByteMatcherTest, FindAgreesWithByteByByteSearchOnRandomText) {
     std::string pattern(size_t(1 + rng() % 4), ' ');
     for (char &c : pattern)
       c = alphabet[rng() % alphabet.size()];
-    for (const Fold how : {Fold::Exact, Fold::Letters, Fold::EveryByte}) {
+    for (const Fold how : {Fold::Exact, Fold::Letters, Fold::EveryByte, Fold::Text}) {
       qsizetype start = 0;
       for (;;) {
         const qsizetype found = find(text.data(), qsizetype(text.size()), start, view(pattern), how);

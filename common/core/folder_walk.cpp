@@ -1,0 +1,241 @@
+#include "common/core/folder_walk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "common/platform/system/wildcard.h"
+
+#if defined(Q_OS_UNIX)
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vh {
+
+bool folderListLess(const QString &a, const QString &b) {
+  const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+  if (folded != 0) return folded < 0;
+  return QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+namespace {
+
+QString childPath(const QString &folder, const QString &name) {
+  if (folder.endsWith(QLatin1Char('/'))) return folder + name;
+  return folder + QLatin1Char('/') + name;
+}
+
+QString normalisedStart(const QString &path) {
+  QString p = QDir::cleanPath(QDir::fromNativeSeparators(path));
+  if (p.isEmpty()) return p;
+  return QDir(p).absolutePath();
+}
+
+struct Listing {
+  bool readable = false;
+  bool seenBefore = false;
+  QList<WalkedFile> files;
+  QStringList subfolders;
+};
+
+class Walker {
+ public:
+  Walker(const FolderWalkOptions &options, const std::function<bool(const WalkedFolder &)> &visit,
+         FolderWalkResult &result)
+      : options_(options), visit_(visit), result_(result), patterns_(splitPatterns(options.templates)) {
+    for (const QString &e : options.excludedEndings)
+      if (!e.trimmed().isEmpty()) exclusions_ << e.trimmed();
+  }
+
+  // False when the walk is to end.
+  bool walk(const QString &folder, int depth) {
+    if (stopRequested()) return false;
+    Listing listing = list(folder);
+    if (!listing.readable) {
+      result_.unreadableFolders << folder;
+      return true;
+    }
+    if (listing.seenBefore) return true;
+    ++result_.foldersVisited;
+
+    std::sort(listing.subfolders.begin(), listing.subfolders.end(), folderListLess);
+    if (options_.subfolderOrder == SubfolderOrder::NameDescending)
+      std::reverse(listing.subfolders.begin(), listing.subfolders.end());
+    std::sort(listing.files.begin(), listing.files.end(),
+              [](const WalkedFile &a, const WalkedFile &b) { return folderListLess(a.name, b.name); });
+
+    WalkedFolder visited;
+    visited.path = folder;
+    visited.depth = depth;
+    visited.files = std::move(listing.files);
+    visited.subfolderCount = options_.recurse ? int(listing.subfolders.size()) : 0;
+
+    if (options_.filesOrder == FilesOrder::BeforeSubfolders && !visitFolder(visited)) return false;
+    if (options_.recurse) {
+      for (const QString &name : std::as_const(listing.subfolders)) {
+        const QString child = childPath(folder, name);
+        if (options_.enterFolder && !options_.enterFolder(child)) continue;
+        if (!walk(child, depth + 1)) return false;
+      }
+    }
+    if (options_.filesOrder == FilesOrder::AfterSubfolders && !visitFolder(visited)) return false;
+    return true;
+  }
+
+ private:
+  bool stopRequested() {
+    if (options_.stop && options_.stop->load(std::memory_order_relaxed)) {
+      result_.stopped = true;
+      return true;
+    }
+    return false;
+  }
+
+  bool visitFolder(const WalkedFolder &folder) {
+    if (stopRequested()) return false;
+    result_.filesListed += folder.files.size();
+    if (!visit_(folder)) {
+      result_.stopped = true;
+      return false;
+    }
+    return true;
+  }
+
+  bool hidden(const QString &name) const { return !options_.includeHidden && name.startsWith(QLatin1Char('.')); }
+
+  bool takesFile(const QString &folder, const QString &name) const {
+    if (!patterns_.isEmpty() && !matchesPatterns(name, patterns_)) return false;
+    if (!exclusions_.isEmpty()) {
+      const QString full = childPath(folder, name);
+      for (const QString &ending : exclusions_)
+        if (full.endsWith(ending, Qt::CaseInsensitive)) return false;
+    }
+    return true;
+  }
+
+#if defined(Q_OS_UNIX)
+  Listing list(const QString &folder) {
+    Listing out;
+    const QByteArray encoded = QFile::encodeName(folder);
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return out;
+    struct stat self {};
+    if (::fstat(fd, &self) != 0) {
+      ::close(fd);
+      return out;
+    }
+    out.readable = true;
+    if (!seen_.insert({quint64(self.st_dev), quint64(self.st_ino)}).second) {
+      ::close(fd);
+      out.seenBefore = true;
+      return out;
+    }
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+      ::close(fd);
+      out.readable = false;
+      return out;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+      const char *raw = entry->d_name;
+      if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) continue;
+      const QByteArray bytes(raw);
+      const QString name = QFile::decodeName(bytes);
+      if (hidden(name)) continue;
+      unsigned char type = entry->d_type;
+      struct stat st {};
+      bool haveStat = false;
+      if (type == DT_UNKNOWN || type == DT_LNK) {
+        // A link counts as what it points to; a broken one is nothing.
+        if (::fstatat(::dirfd(dir), raw, &st, 0) != 0) continue;
+        haveStat = true;
+        type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+      }
+      if (type != DT_DIR && type != DT_REG) continue;  // devices, pipes and sockets are no files to read
+      if (QFile::encodeName(name) != bytes) {
+        result_.unreadableNames << childPath(folder, name);
+        continue;
+      }
+      if (type == DT_DIR) {
+        out.subfolders << name;
+        continue;
+      }
+      if (!takesFile(folder, name)) continue;
+      WalkedFile file;
+      file.name = name;
+      if (options_.fileDetails) {
+        if (haveStat || ::fstatat(::dirfd(dir), raw, &st, 0) == 0) {
+          file.size = qint64(st.st_size);
+          file.modified = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec)).addMSecs(st.st_mtim.tv_nsec / 1000000);
+        }
+      }
+      out.files << file;
+    }
+    ::closedir(dir);
+    return out;
+  }
+
+  std::set<std::pair<quint64, quint64>> seen_;
+#else
+  Listing list(const QString &folder) {
+    Listing out;
+    const QFileInfo info(folder);
+    QDir dir(folder);
+    if (!info.isDir() || !info.isReadable() || !dir.isReadable()) return out;
+    out.readable = true;
+    if (!seen_.insert(info.canonicalFilePath()).second) {
+      out.seenBefore = true;
+      return out;
+    }
+    QDir::Filters filters = QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot;
+    if (options_.includeHidden) filters |= QDir::Hidden;
+    for (const QFileInfo &fi : dir.entryInfoList(filters, QDir::NoSort)) {
+      const QString name = fi.fileName();
+      if (hidden(name)) continue;
+      if (fi.isDir()) {
+        out.subfolders << name;
+      } else if (fi.isFile() && takesFile(folder, name)) {
+        WalkedFile file;
+        file.name = name;
+        if (options_.fileDetails) {
+          file.size = fi.size();
+          file.modified = fi.lastModified();
+        }
+        out.files << file;
+      }
+    }
+    return out;
+  }
+
+  std::set<QString> seen_;
+#endif
+
+  const FolderWalkOptions &options_;
+  const std::function<bool(const WalkedFolder &)> &visit_;
+  FolderWalkResult &result_;
+  QStringList patterns_;
+  QStringList exclusions_;
+};
+
+}  // namespace
+
+FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOptions &options,
+                                const std::function<bool(const WalkedFolder &)> &visit) {
+  FolderWalkResult result;
+  const QString start = normalisedStart(startFolder);
+  if (start.isEmpty() || !QFileInfo(start).isDir()) {
+    result.unreadableFolders << startFolder;
+    return result;
+  }
+  Walker walker(options, visit, result);
+  walker.walk(start, 0);
+  return result;
+}
+
+}  // namespace vh

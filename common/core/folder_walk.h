@@ -1,0 +1,85 @@
+#pragma once
+// Walking every folder below a start folder: the text search, the file
+// search, the file manager's drive tree and its backup all take the files
+// of a tree this way.  The walk is plain code without widgets or events, so
+// a caller may run it on a worker thread and end it from any other thread
+// through the stop flag.
+//
+// A folder reached again through a folder link (or a link back to an
+// ancestor) is not entered twice; a folder that cannot be read is named in
+// the result and the walk goes on.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+
+namespace vh {
+
+struct WalkedFile {
+  QString name;  // without its folder
+  // Only with FolderWalkOptions::fileDetails; -1 and invalid otherwise.
+  qint64 size = -1;
+  QDateTime modified;
+};
+
+struct WalkedFolder {
+  QString path;  // native, without a closing "/" (but "/" itself)
+  int depth = 0;  // 0 for the start folder
+  QList<WalkedFile> files;  // the files that pass, in name order
+  int subfolderCount = 0;   // subfolders the walk will enter, or entered
+};
+
+enum class SubfolderOrder {
+  NameAscending,   // as a folder list shows them
+  NameDescending,  // from the last to the first
+};
+
+enum class FilesOrder {
+  BeforeSubfolders,  // a folder is visited before its subfolders
+  AfterSubfolders,   // all subfolders are walked before the folder's own files
+};
+
+struct FolderWalkOptions {
+  // File-name templates (";"-separated, case ignored, "*.*" every name);
+  // empty takes every file.
+  QString templates;
+  // A file whose full path ends in one of these (case ignored) is left out;
+  // blank entries are ignored.
+  QStringList excludedEndings;
+  // Asked before each subfolder is entered; false leaves it out.
+  std::function<bool(const QString &folder)> enterFolder;
+  bool recurse = true;
+  // Names beginning with "." are hidden, as the desktop shows them.
+  bool includeHidden = false;
+  // Size and date of each file (one look-up a file more).
+  bool fileDetails = false;
+  SubfolderOrder subfolderOrder = SubfolderOrder::NameAscending;
+  FilesOrder filesOrder = FilesOrder::BeforeSubfolders;
+  // Set from any thread to end the walk before its next folder.
+  const std::atomic<bool> *stop = nullptr;
+};
+
+struct FolderWalkResult {
+  qint64 foldersVisited = 0;  // every folder entered, the start folder included
+  qint64 filesListed = 0;     // files handed to the visitor
+  QStringList unreadableFolders;
+  // Entries whose names cannot be read back as text (not valid in the
+  // file system's encoding), with their folder.
+  QStringList unreadableNames;
+  bool stopped = false;  // by the stop flag or the visitor
+};
+
+// Visits the start folder and, with recurse, every folder below it; the
+// visitor gets each folder with its files and answers false to end the
+// walk.  A start folder that is no readable folder is named in
+// unreadableFolders and nothing is visited.
+FolderWalkResult walkFolderTree(const QString &startFolder, const FolderWalkOptions &options,
+                                const std::function<bool(const WalkedFolder &)> &visit);
+
+// Name order of folder and file lists: case ignored, then by case.
+bool folderListLess(const QString &a, const QString &b);
+
+}  // namespace vh

@@ -1,0 +1,168 @@
+#include "common/core/folder_walk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <atomic>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class FolderWalkTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    root = path(QStringLiteral("tree"));
+    for (const char *f : {"tree/a.txt", "tree/B.TXT", "tree/c.rtf", "tree/.hidden.txt", "tree/Alpha/x.txt",
+                          "tree/Alpha/deep/y.txt", "tree/beta/z.txt", "tree/beta/z.bak", "tree/.dot/w.txt"})
+      writeFile(QString::fromLatin1(f), "text");
+  }
+  // "folder:files" for each visit, folders relative to the tree.
+  QStringList visits(const FolderWalkOptions &options, FolderWalkResult *out = nullptr) {
+    QStringList seen;
+    const FolderWalkResult r = walkFolderTree(root, options, [&](const WalkedFolder &f) {
+      QStringList names;
+      for (const WalkedFile &file : f.files) names << file.name;
+      seen << QDir(root).relativeFilePath(f.path) + QLatin1Char(':') + names.join(QLatin1Char(','));
+      return true;
+    });
+    if (out) *out = r;
+    return seen;
+  }
+  QString root;
+};
+
+TEST_F(FolderWalkTest, OrdersFoldersAndFilesAsTheCallerAsks) {
+  FolderWalkOptions o;
+  FolderWalkResult r;
+  // A folder list's order: case ignored, the folder before what lies below.
+  EXPECT_EQ(visits(o, &r), QStringList({".:a.txt,B.TXT,c.rtf", "Alpha:x.txt", "Alpha/deep:y.txt",
+                                        "beta:z.bak,z.txt"}));
+  EXPECT_EQ(r.foldersVisited, 4);
+  EXPECT_EQ(r.filesListed, 7);
+  EXPECT_FALSE(r.stopped);
+
+  // The text search: subfolders from the last to the first, all of them
+  // before the folder's own files.
+  o.subfolderOrder = SubfolderOrder::NameDescending;
+  o.filesOrder = FilesOrder::AfterSubfolders;
+  EXPECT_EQ(visits(o), QStringList({"beta:z.bak,z.txt", "Alpha/deep:y.txt", "Alpha:x.txt", ".:a.txt,B.TXT,c.rtf"}));
+
+  o.recurse = false;
+  EXPECT_EQ(visits(o, &r), QStringList({".:a.txt,B.TXT,c.rtf"}));
+  EXPECT_EQ(r.foldersVisited, 1);
+}
+
+TEST_F(FolderWalkTest, TemplatesExclusionsAndHiddenNames) {
+  FolderWalkOptions o;
+  o.templates = QStringLiteral("*.TXT; *.bak");
+  o.excludedEndings = {QStringLiteral("  "), QStringLiteral("A/X.TXT"), QStringLiteral(".Bak")};
+  EXPECT_EQ(visits(o), QStringList({".:a.txt,B.TXT", "Alpha:", "Alpha/deep:y.txt", "beta:z.txt"}));
+
+  o = FolderWalkOptions();
+  o.includeHidden = true;
+  o.templates = QStringLiteral("*.txt");
+  EXPECT_EQ(visits(o), QStringList({".:.hidden.txt,a.txt,B.TXT", ".dot:w.txt", "Alpha:x.txt", "Alpha/deep:y.txt",
+                                    "beta:z.txt"}));
+
+  // A folder the caller leaves out is not entered.
+  o = FolderWalkOptions();
+  o.enterFolder = [](const QString &f) { return !f.endsWith(QLatin1String("/Alpha")); };
+  EXPECT_EQ(visits(o), QStringList({".:a.txt,B.TXT,c.rtf", "beta:z.bak,z.txt"}));
+}
+
+TEST_F(FolderWalkTest, FolderLinksNeverEnterAFolderTwice) {
+  // A link back to the tree's root and one to a sibling: each folder once.
+  ASSERT_EQ(::symlink(qPrintable(root), qPrintable(path("tree/beta/back"))), 0);
+  ASSERT_EQ(::symlink(qPrintable(path("tree/Alpha/deep")), qPrintable(path("tree/beta/deeplink"))), 0);
+  // A link to a file is a file; a broken link is nothing.
+  ASSERT_EQ(::symlink(qPrintable(path("tree/a.txt")), qPrintable(path("tree/beta/alias.txt"))), 0);
+  ASSERT_EQ(::symlink(qPrintable(path("tree/gone")), qPrintable(path("tree/beta/broken.txt"))), 0);
+  FolderWalkOptions o;
+  FolderWalkResult r;
+  EXPECT_EQ(visits(o, &r), QStringList({".:a.txt,B.TXT,c.rtf", "Alpha:x.txt", "Alpha/deep:y.txt",
+                                        "beta:alias.txt,z.bak,z.txt"}));
+  EXPECT_EQ(r.foldersVisited, 4);
+  EXPECT_TRUE(r.unreadableFolders.isEmpty());
+}
+
+TEST_F(FolderWalkTest, PipesAndDevicesAreNoFiles) {
+  ASSERT_EQ(::mkfifo(qPrintable(path("tree/pipe.txt")), 0600), 0);
+  FolderWalkOptions o;
+  o.recurse = false;
+  EXPECT_EQ(visits(o), QStringList({".:a.txt,B.TXT,c.rtf"}));
+}
+
+TEST_F(FolderWalkTest, UnreadableFoldersAreNamedAndTheWalkGoesOn) {
+  // The folder disappears between its listing and its reading, as a
+  // folder without access rights cannot be read either.
+  FolderWalkOptions o;
+  o.enterFolder = [&](const QString &f) {
+    if (f.endsWith(QLatin1String("/Alpha"))) QDir(f).removeRecursively();
+    return true;
+  };
+  FolderWalkResult r;
+  EXPECT_EQ(visits(o, &r), QStringList({".:a.txt,B.TXT,c.rtf", "beta:z.bak,z.txt"}));
+  EXPECT_EQ(r.unreadableFolders, QStringList({root + QStringLiteral("/Alpha")}));
+
+  const FolderWalkResult missing = walkFolderTree(path("nowhere"), {}, [](const WalkedFolder &) { return true; });
+  EXPECT_EQ(missing.unreadableFolders, QStringList({path("nowhere")}));
+  EXPECT_EQ(missing.foldersVisited, 0);
+}
+
+TEST_F(FolderWalkTest, StopFlagAndVisitorEndTheWalk) {
+  std::atomic<bool> stop{false};
+  FolderWalkOptions o;
+  o.stop = &stop;
+  int visited = 0;
+  FolderWalkResult r = walkFolderTree(root, o, [&](const WalkedFolder &) {
+    ++visited;
+    stop = true;  // as a stop command from another thread would
+    return true;
+  });
+  EXPECT_EQ(visited, 1);
+  EXPECT_TRUE(r.stopped);
+
+  visited = 0;
+  r = walkFolderTree(root, {}, [&](const WalkedFolder &) { return ++visited < 2; });
+  EXPECT_EQ(visited, 2);
+  EXPECT_TRUE(r.stopped);
+}
+
+TEST_F(FolderWalkTest, FileDetailsOnRequest) {
+  writeFile(QStringLiteral("tree/Alpha/deep/y.txt"), "twelve bytes");
+  const QDateTime when = QDateTime::fromSecsSinceEpoch(1700000000);
+  {
+    QFile f(path("tree/Alpha/deep/y.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+  }
+  FolderWalkOptions o;
+  o.fileDetails = true;
+  o.templates = QStringLiteral("y.txt");
+  QList<WalkedFile> found;
+  walkFolderTree(root, o, [&](const WalkedFolder &f) {
+    found += f.files;
+    return true;
+  });
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(found[0].size, 12);
+  EXPECT_EQ(found[0].modified, when);
+
+  found.clear();
+  o.fileDetails = false;
+  walkFolderTree(root, o, [&](const WalkedFolder &f) {
+    found += f.files;
+    return true;
+  });
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(found[0].size, -1);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,15 @@
+#pragma once
+// The file-error box of a failed save or delete, in the words of the
+// programs that keep a switch for it: "Cannot save this file :", the path
+// and the possible reason.  With the switch off (settings role
+// "ShowFileErrors" bound and 0) nothing is shown; a separator line is added
+// to the host value "FileErrorLog" instead.
+
+#include <QString>
+
+namespace vh {
+
+QString fileErrorText(const QString &path, bool deleting, const QString &reason);
+void ReportFileError(const QString &path, bool deleting = false, const QString &reason = QString());
+
+}  // namespace vh

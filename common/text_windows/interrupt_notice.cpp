@@ -1,0 +1,51 @@
+#include "common/text_windows/interrupt_notice.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "common/core/host.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+frmInterrupt::frmInterrupt(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmInterrupt"));
+  setWindowTitle(QStringLiteral("Notification"));
+  setFixedSize(twipsToPixels(kInterruptWidthTwips), twipsToPixels(kInterruptHeightTwips));
+  // The stopped work may have left the hourglass on.
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+
+  auto *icon = new QLabel(this);
+  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+  lblMessage = objectNamed(new QLabel(QStringLiteral("User pressed Escape! Process cancelled."), this), "lblMessage");
+  QFont font(QStringLiteral("Segoe UI"));
+  font.setPointSize(12);
+  lblMessage->setFont(font);
+  cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+  cmdOk->setDefault(true);
+
+  auto *row = new QHBoxLayout;
+  row->addWidget(icon);
+  row->addWidget(lblMessage, 1);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOk);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(row);
+  layout->addLayout(buttons);
+  connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmInterrupt::showNotice(QWidget *parent) {
+  frmInterrupt window(parent ? parent : Host::current().mainWindow());
+  runModal(window);
+}
+
+}  // namespace vh
+
+#include "moc_interrupt_notice.cpp"

@@ -1,0 +1,30 @@
+#include "common/text_windows/interrupt_notice.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace vh {
+namespace {
+
+TEST(InterruptNoticeTest, SaysTheStopAndClosesOnOk) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int shown = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), "Notification");
+    EXPECT_EQ(w.lblMessage->text(), "User pressed Escape! Process cancelled.");
+    EXPECT_TRUE(w.cmdOk->isDefault());
+    // The hourglass of the stopped work is gone while the notice shows.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w.cmdOk->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+  });
+  frmInterrupt::showNotice();
+  frmInterrupt::setRunner({});
+  EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+}  // namespace vh

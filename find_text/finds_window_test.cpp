@@ -1,0 +1,324 @@
+#include "find_text/finds_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+#include "find_text/seeker_settings.h"
+
+namespace vh::seeker {
+namespace {
+
+// The windows of other parts that the finds window opens.
+class FindsTestHost : public Host {
+ public:
+  void showOpenWithDialog() override {
+    asked = value("OpenWithFile").toString();
+    DialogResult = chosenProgram.isEmpty() ? 0 : 1;
+    setValue("OpenWithCommand", chosenProgram);
+  }
+  void showClock() override { ++clocks; }
+  QString chosenProgram, asked;
+  int clocks = 0;
+};
+
+class FindsWindowTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    frmShowFinds::resetSort();
+    Host::install(&host);
+    QDir().mkpath(path("data"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+    setProgramStarter([this](const ProgramStart &s) {
+      started << QStringList{s.program} + s.arguments;
+      return true;
+    });
+    setTextWindowRunner([this](const QString &p, qint64 position, qint64) {
+      viewed << p + QLatin1Char('@') + QString::number(position);
+    });
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      dialogs << r.title;
+      return dialogAnswer;
+    });
+    a = writeFile("texts/a.txt", "alpha needle");
+    b = writeFile("texts/b.txt", "beta\r\nneedle");
+    c = writeFile("texts/c.txt", "gamma");
+  }
+  void TearDown() override {
+    setProgramStarter({});
+    setTextWindowRunner({});
+    setFileDialogHook({});
+    Host::install(nullptr);
+    qunsetenv("XDG_DATA_HOME");
+    ProgramFolderTest::TearDown();
+  }
+  FindsWindowInput input(const QStringList &files) {
+    FindsWindowInput in;
+    for (const QString &f : files) in.rows << rowOfFind({f, QDateTime::currentDateTime(), 7});
+    in.caption = "Searched for :  \"needle\"";
+    in.findString = "needle";
+    return in;
+  }
+  FindsTestHost host;
+  SeekerSettings settings;
+  QString a, b, c;
+  QList<QStringList> started;
+  QStringList viewed, dialogs;
+  std::optional<QString> dialogAnswer;
+};
+
+TEST_F(FindsWindowTest, RowsKeepUniqueKeysAsTheyComeAndGo) {
+  frmShowFinds w(input({a, b, c}), settings);
+  EXPECT_EQ(w.windowTitle(), "Searched for :  \"needle\"");
+  ASSERT_EQ(w.rowCount(), 3);
+  EXPECT_EQ(w.row(0).folder, path("texts"));
+  EXPECT_EQ(w.row(0).location, "7");
+  EXPECT_EQ(w.rowKey(2), "K_3");
+  w.setTicked(1, true);
+  prompts().queueAnswer(mb::Yes);
+  w.mnuRemove_Click();
+  EXPECT_EQ(prompts().messages.last().text, "Remove  [ 1 ]  checked files from list?\t\r\n");
+  EXPECT_EQ(prompts().messages.last().defaultButton, 2);
+  ASSERT_EQ(w.rowCount(), 2);
+  EXPECT_TRUE(QFile::exists(b)) << "files on disk are not touched";
+
+  // Rows loaded back are appended under keys never used before.
+  const QString list = writeFile("saved.lst", "x.txt\t/x\t\t\r\ny.txt\t/y\t\t\r\n");
+  dialogAnswer = list;
+  prompts().queueAnswer(mb::No);  // keep the rows
+  w.mnuReloadList_Click();
+  QStringList keys;
+  for (int i = 0; i < w.rowCount(); ++i) keys << w.rowKey(i);
+  EXPECT_EQ(keys, QStringList({"K_1", "K_3", "K_4", "K_5"}));
+}
+
+TEST_F(FindsWindowTest, AnEmptyListHasNothingToWorkOn) {
+  frmShowFinds w(input({}), settings);
+  w.mnuViewFile_Click();
+  w.mnuEditFile_Click();
+  EXPECT_TRUE(viewed.isEmpty());
+  EXPECT_TRUE(started.isEmpty());
+  for (auto command : {&frmShowFinds::mnuCopyFiles_Click, &frmShowFinds::mnuRemove_Click, &frmShowFinds::mnuDelete_Click}) {
+    prompts().clear();
+    (w.*command)();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "No ticks in any check boxes.");
+  }
+  prompts().clear();
+  w.mnuDeselectAll_Click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Remove checks for [ 0 ] + files?");
+}
+
+TEST_F(FindsWindowTest, RecycleBinTakesTheFilesThatGoAndKeepsTheRowsOfTheRest) {
+  FindsWindowInput in = input({a, b});
+  in.rows << FindsRow{"gone.txt", path("texts"), "", ""} << FindsRow{"nofolder.txt", "", "", ""};
+  frmShowFinds w(in, settings);
+  for (int i = 0; i < w.rowCount(); ++i) w.setTicked(i, true);
+  w.setTicked(1, false);
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDelete_Click();
+  EXPECT_EQ(prompts().messages[0].text, "Send  [ 3 ]  checked files to the RecycleBin?\t\r\n");
+  EXPECT_FALSE(QFile::exists(a));
+  EXPECT_TRUE(QFile::exists(b));
+  ASSERT_EQ(w.rowCount(), 3);
+  EXPECT_EQ(w.row(0).name, "b.txt");
+  EXPECT_EQ(w.row(1).name, "gone.txt");
+  EXPECT_EQ(w.row(2).name, "nofolder.txt");
+  // The note counts the files that went.
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("The deleted files  [ 1 ]"));
+  EXPECT_TRUE(prompts().messages[2].text.contains("gone.txt"));
+}
+
+TEST_F(FindsWindowTest, SortingByTheFirstTwoColumnsOnly) {
+  frmShowFinds w(input({b, a, c}), settings);
+  Q_EMIT w.ListView1->header()->sectionClicked(3);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Only the first two fields can be used for sorting");
+  EXPECT_EQ(w.row(0).name, "b.txt");
+  // The order starts ascending, so the first click turns it descending.
+  Q_EMIT w.ListView1->header()->sectionClicked(0);
+  EXPECT_EQ(w.row(0).name, "c.txt");
+  Q_EMIT w.ListView1->header()->sectionClicked(0);
+  EXPECT_EQ(w.row(0).name, "a.txt");
+  // The next list comes in that order.
+  frmShowFinds next(input({c, b, a}), settings);
+  EXPECT_EQ(next.row(0).name, "a.txt");
+  EXPECT_EQ(next.sortColumn(), 0);
+}
+
+TEST_F(FindsWindowTest, SavingAndReloadingTheList) {
+  FindsWindowInput in = input({a, b});
+  in.rows << FindsRow{"tab\tname.txt", path("texts"), "", ""};
+  frmShowFinds w(in, settings);
+  w.setTicked(1, true);
+  const QString list = path("finds.lst");
+  dialogAnswer = list;
+  prompts().queueAnswer(mb::Yes);  // all rows
+  w.mnuSaveToDisk_Click();
+  EXPECT_EQ(dialogs.last(), "Save checked items in list to disk");
+  EXPECT_EQ(settings.text(line::FindsListFile), list);
+  EXPECT_EQ(w.windowTitle(), list);
+  QByteArray saved = readFile(list);
+  EXPECT_EQ(saved.count("\r\n"), 2);
+  const QByteArray firstRow = QByteArray("a.txt\t") + path("texts").toUtf8() + "\t";
+  EXPECT_TRUE(saved.startsWith(firstRow));
+  EXPECT_TRUE(prompts().messages.last().text.contains("tab\tname.txt"));
+
+  prompts().queueAnswer(mb::No);  // only the ticked row
+  w.mnuSaveToDisk_Click();
+  saved = readFile(list);
+  EXPECT_EQ(saved.count("\r\n"), 1);
+  EXPECT_TRUE(saved.startsWith("b.txt\t"));
+  // Cancel at the question leaves the file as it was.
+  prompts().queueAnswer(mb::Cancel);
+  w.mnuSaveToDisk_Click();
+  EXPECT_EQ(readFile(list), saved);
+
+  // Reloading: a line with fewer than three tabs has no folder, so no
+  // command builds a path for it.
+  const QByteArray lines = QByteArray("short\tline\r\n\r\nb.txt\t") + path("texts").toUtf8() + "\tdate\t3\r\n";
+  writeFile("finds.lst", lines);
+  prompts().queueAnswer(mb::Yes);  // clear the list first
+  w.mnuReloadList_Click();
+  ASSERT_EQ(w.rowCount(), 2);
+  EXPECT_EQ(w.row(0).name, "short");
+  EXPECT_TRUE(w.row(0).folder.isEmpty());
+  EXPECT_EQ(w.row(1).location, "3");
+  EXPECT_EQ(w.selectedRow(), 0);
+  w.mnuViewFile_Click();
+  w.mnuEditFile_Click();
+  EXPECT_TRUE(viewed.isEmpty());
+  EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(FindsWindowTest, PeekPaneNeverSavesOneFilesTextIntoAnother) {
+  settings.set(line::PeekText, 1);
+  const QString pdf = writeFile("texts/d.pdf", "%PDF-1.4 not really");
+  const QByteArray pdfBytes = readFile(pdf);
+  frmShowFinds w(input({a, pdf, b}), settings);
+  w.clickRow(0);
+  EXPECT_EQ(w.currentPeekFile(), a);
+  EXPECT_EQ(w.txtPeekText->text(), "alpha needle");
+  EXPECT_FALSE(w.peekReadOnly());
+  // A file the pane cannot load: nothing of a.txt stays under its row.
+  w.clickRow(1);
+  EXPECT_TRUE(w.currentPeekFile().isEmpty());
+  EXPECT_TRUE(w.peekReadOnly());
+  EXPECT_FALSE(w.txtPeekText->text().contains("alpha"));
+  w.SavePeekText();
+  EXPECT_EQ(readFile(pdf), pdfBytes);
+  EXPECT_EQ(readFile(a), "alpha needle");
+
+  // Altered text: the question before moving on; Yes keeps the file.
+  w.clickRow(0);
+  w.txtPeekText->setSelStart(0);
+  w.txtPeekText->setSelText("ALTERED ");
+  EXPECT_TRUE(w.peekAltered());
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.clickRow(2);
+  EXPECT_EQ(prompts().messages[0].text, "Stop to save altered text before moving to next one?");
+  EXPECT_EQ(w.currentPeekFile(), a);
+  EXPECT_EQ(w.selectedRow(), 0);
+  // Ctrl+S saves it.
+  int key = 'S', shift = 2;
+  Q_EMIT w.txtPeekText->KeyDown(key, shift);
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(readFile(a), "ALTERED alpha needle");
+  // With autosave on, moving on saves without a question.
+  settings.set(line::FindsAutoSave, 1);
+  w.txtPeekText->setSelText("AGAIN ");
+  prompts().clear();
+  w.clickRow(2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(readFile(a).startsWith("ALTERED AGAIN "));
+  EXPECT_EQ(w.currentPeekFile(), b);
+}
+
+TEST_F(FindsWindowTest, OpenWithHandsTheFileAsOneArgument) {
+  const QString odd = writeFile("texts/odd \"name\"; rm -rf.txt", "x");
+  frmShowFinds w(input({odd, path("texts/missing.txt")}), settings);
+  host.chosenProgram = "/usr/bin/someviewer";
+  w.clickRow(0);
+  w.mnuOpenWith_Click();
+  EXPECT_EQ(host.asked, odd);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0], QStringList({"/usr/bin/someviewer", odd}));
+  // A file that is gone: the cannot-locate box, no window.
+  host.asked.clear();
+  w.clickRow(1);
+  w.mnuOpenWith_Click();
+  EXPECT_TRUE(host.asked.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(FindsWindowTest, KeysAndMenusReachTheirCommands) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a, b}), settings);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.clickRow(1);
+  QTest::keyClick(w.ListView1, Qt::Key_Space);
+  EXPECT_EQ(viewed, QStringList({b + "@7"}));
+  QTest::keyClick(w.ListView1, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_TRUE(w.isTicked(1));
+  QTest::keyClick(w.ListView1, Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_FALSE(w.isTicked(1));
+  QTest::keyClick(w.ListView1, Qt::Key_F12);
+  EXPECT_EQ(host.clocks, 1);
+  // The menu's keys: Ctrl+T ticks all, Ctrl+M asks to remove them.
+  QTest::keyClick(w.ListView1, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(w.isTicked(0));
+  EXPECT_TRUE(w.isTicked(1));
+  prompts().clear();
+  QTest::keyClick(w.ListView1, Qt::Key_M, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Remove  [ 2 ]  checked files from list?\t\r\n");
+  // Ctrl+Up and Ctrl+Down in the text move between the files.
+  w.clickRow(0);
+  int key = 40, shift = 2;  // Ctrl+Down
+  Q_EMIT w.txtPeekText->KeyDown(key, shift);
+  EXPECT_EQ(w.currentPeekFile(), b);
+  key = 40;
+  Q_EMIT w.txtPeekText->KeyDown(key, shift);
+  EXPECT_EQ(w.currentPeekFile(), b) << "nothing moves at the last row";
+  // F8 switches the peek pane.
+  QTest::keyClick(w.ListView1, Qt::Key_F8);
+  EXPECT_FALSE(w.chkPeekText->isChecked());
+  EXPECT_EQ(settings.number(line::PeekText), 0);
+  w.close();
+  EXPECT_EQ(settings.number(line::FindsWidth), pixelsToTwips(w.width()));
+}
+
+TEST_F(FindsWindowTest, ClosingWithAlteredTextAsksFirst) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a}), settings);
+  w.show();
+  w.clickRow(0);
+  w.txtPeekText->setSelText("changed ");
+  prompts().queueAnswer(mb::Yes);  // stop to save: the window stays
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  prompts().queueAnswer(mb::No);
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(readFile(a), "alpha needle");
+}
+
+}  // namespace
+}  // namespace vh::seeker

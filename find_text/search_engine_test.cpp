@@ -1,0 +1,291 @@
+#include "find_text/search_engine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <thread>
+
+#include "common/platform/documents/text_document_io.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::seeker {
+namespace {
+
+// Records what the search asks and answers as the test says.
+class RecordingInteraction : public SearchInteraction {
+ public:
+  bool showFind(const QString &path, qint64 position) override {
+    shown << QFileInfo(path).fileName() + QLatin1Char('@') + QString::number(position);
+    return keepShowing;
+  }
+  bool askToContinue() override {
+    ++continueAsked;
+    return continueAnswer;
+  }
+  void missingListedFile(const QString &path, const QString &folder) override { missing << path; }
+  void openInWordProcessor(const QString &path) override { word << QFileInfo(path).fileName(); }
+  int confirmSection(const QString &, const QString &, qint64, qint64) override { return 0; }
+
+  QStringList shown, missing, word;
+  bool keepShowing = true;
+  bool continueAnswer = true;
+  int continueAsked = 0;
+};
+
+class SearchEngineTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    root = path("root");
+    writeFile("root/top.txt", "a needle at the top");
+    writeFile("root/plain.txt", "nothing");
+    writeFile("root/A/a1.txt", "\r\nneedle");
+    writeFile("root/A/deep/d.txt", "needle in the deep");
+    writeFile("root/b/b1.txt", "NEEDLE");
+    writeFile("root/b/b2.log", "needle");
+    writeFile("root/b/pack.zip", "needle");
+  }
+  SearchRequest request() const {
+    SearchRequest r;
+    r.startFolder = root;
+    r.templates = "*.*";
+    r.findString = "needle";
+    return r;
+  }
+  SearchOutcome run(const SearchRequest &r) {
+    SearchEngine engine(r, interaction);
+    return engine.run();
+  }
+  static QStringList names(const SearchOutcome &o) {
+    QStringList out;
+    for (const FindRecord &f : o.finds) out << QFileInfo(f.path).fileName() + QLatin1Char('@') + QString::number(f.position);
+    return out;
+  }
+  QString root;
+  RecordingInteraction interaction;
+};
+
+TEST_F(SearchEngineTest, WalksSubfoldersLastToFirstBeforeTheFoldersOwnFiles) {
+  for (const int threads : {1, 4}) {
+    SearchRequest r = request();
+    r.threads = threads;
+    const SearchOutcome o = run(r);
+    // b before A, A's subfolder before A's files, the start folder last;
+    // a ZIP file is never a find; case is ignored.
+    EXPECT_EQ(names(o), QStringList({"b1.txt@1", "b2.log@1", "d.txt@1", "a1.txt@3", "top.txt@3"})) << threads;
+    EXPECT_EQ(o.filesWithFinds, 5);
+    EXPECT_EQ(o.foldersSearched, 4);
+    EXPECT_EQ(o.foldersWithFiles, 4);
+    EXPECT_FALSE(o.stopped);
+    for (const FindRecord &f : o.finds) EXPECT_EQ(f.modified, QFileInfo(f.path).lastModified());
+  }
+}
+
+TEST_F(SearchEngineTest, CaseTemplatesExclusionsAndTheStartFolderAlone) {
+  SearchRequest r = request();
+  r.caseSensitive = true;
+  EXPECT_EQ(names(run(r)), QStringList({"b2.log@1", "d.txt@1", "a1.txt@3", "top.txt@3"}));
+
+  r = request();
+  r.templates = "*.txt";
+  r.exclusionsOn = true;
+  r.exclusions = {"", "  ", "DEEP/D.TXT", "b1.txt"};
+  EXPECT_EQ(names(run(r)), QStringList({"a1.txt@3", "top.txt@3"}));
+
+  r = request();
+  r.onlyStartFolder = true;
+  const SearchOutcome o = run(r);
+  EXPECT_EQ(names(o), QStringList({"top.txt@3"}));
+  EXPECT_EQ(o.foldersSearched, 4) << "every folder is still walked";
+}
+
+TEST_F(SearchEngineTest, DateFilterTakesFilesAtOrAfterOrBeforeTheDate) {
+  auto stamp = [&](const char *file, const QDateTime &when) {
+    QFile f(path(QString::fromLatin1(file)));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+  };
+  for (const char *f : {"root/top.txt", "root/A/a1.txt", "root/A/deep/d.txt", "root/b/b1.txt", "root/b/b2.log"})
+    stamp(f, QDateTime(QDate(2020, 1, 1), QTime(12, 0)));
+  stamp("root/A/a1.txt", QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+  stamp("root/top.txt", QDateTime(QDate(2024, 3, 4), QTime(23, 59)));
+  SearchRequest r = request();
+  r.date = {true, 2024, 3, 5, true};
+  EXPECT_EQ(names(run(r)), QStringList({"a1.txt@3"}));
+  r.date.after = false;
+  EXPECT_EQ(names(run(r)), QStringList({"b1.txt@1", "b2.log@1", "d.txt@1", "top.txt@3"}));
+}
+
+TEST_F(SearchEngineTest, CollectingNamesWithOrWithoutTheString) {
+  SearchRequest r = request();
+  r.justCollect = true;
+  r.templates = "*.txt;*.zip";
+  SearchOutcome o = run(r);
+  EXPECT_EQ(o.collected, QStringList({"b1.txt  |  " + root + "/b/", "d.txt  |  " + root + "/A/deep/",
+                                      "a1.txt  |  " + root + "/A/", "top.txt  |  " + root + "/"}));
+  EXPECT_EQ(names(o), QStringList({"b1.txt@1", "d.txt@1", "a1.txt@3", "top.txt@3"}));
+
+  // Only negative finds: the files without it, in the finds without a
+  // place; a ZIP file counts as one without.  Exclusions do not apply.
+  r.onlyNegative = true;
+  r.exclusionsOn = true;
+  r.exclusions = {"plain.txt"};
+  o = run(r);
+  EXPECT_EQ(o.collected, QStringList({"pack.zip  |  " + root + "/b/", "plain.txt  |  " + root + "/"}));
+  EXPECT_EQ(names(o), QStringList({"pack.zip@0", "plain.txt@0"}));
+  EXPECT_EQ(o.filesWithFinds, 4);
+
+  // Without collecting, only negative finds lists nothing.
+  r.justCollect = false;
+  EXPECT_TRUE(run(r).finds.isEmpty());
+
+  // An empty string finds every file that has any text.
+  writeFile("root/empty.txt", "");
+  r = request();
+  r.justCollect = true;
+  r.findString.clear();
+  r.templates = "*.txt";
+  o = run(r);
+  EXPECT_EQ(o.collected.size(), 5);
+  EXPECT_FALSE(o.collected.join('\n').contains("empty.txt"));
+}
+
+TEST_F(SearchEngineTest, ListOfFilesNamesFilesOfTheStartFolderOrTheirOwnFolder) {
+  SearchRequest r = request();
+  r.useListOfFiles = true;
+  // A plain name, a collected entry and a blank line.
+  r.listOfFiles = {"top.txt", "d.txt  |  " + root + "/A/deep/", "   ", "plain.txt"};
+  SearchOutcome o = run(r);
+  EXPECT_EQ(names(o), QStringList({"top.txt@3", "d.txt@1"}));
+  EXPECT_EQ(o.foldersSearched, 0);
+  EXPECT_EQ(o.foldersWithFiles, 1);
+
+  // A name that is not there: said once, the rest of the list left.
+  r.listOfFiles = {"top.txt", "gone.txt", "b/b1.txt"};
+  o = run(r);
+  EXPECT_EQ(names(o), QStringList({"top.txt@3"}));
+  EXPECT_EQ(interaction.missing, QStringList({root + "/gone.txt"}));
+}
+
+TEST_F(SearchEngineTest, UnusualNamesAndUnreadableFilesAreNamedNotHidden) {
+  writeFile(QStringLiteral("root/\u0416.txt"), "needle");
+  writeFile("root/what?.txt", "needle");
+  SearchRequest r = request();
+  r.templates = "*.txt";
+  SearchOutcome o = run(r);
+  // A real "?" is searched; a name Windows-1252 cannot hold is left out.
+  EXPECT_TRUE(names(o).contains("what?.txt@1"));
+  EXPECT_EQ(o.unicodeNames, QStringList({root + QStringLiteral("/\u0416.txt")}));
+
+  // A file that cannot be read is named; the files after it are searched.
+  r.useListOfFiles = true;
+  r.listOfFiles = {"/proc/self/mem", "top.txt"};
+  o = run(r);
+  ASSERT_EQ(o.unreadable.size(), 1);
+  EXPECT_TRUE(o.unreadable[0].startsWith("/proc/self/mem"));
+  EXPECT_EQ(names(o), QStringList({"top.txt@3"}));
+}
+
+TEST_F(SearchEngineTest, HaltingAtFindsAndAskingToGoOn) {
+  SearchRequest r = request();
+  r.haltAtFinds = true;
+  r.askToContinue = true;
+  r.threads = 8;  // a search that halts shows its files one by one all the same
+  interaction.continueAnswer = true;
+  SearchOutcome o = run(r);
+  EXPECT_EQ(interaction.shown, QStringList({"b1.txt@1", "b2.log@1", "d.txt@1", "a1.txt@3", "top.txt@3"}));
+  EXPECT_EQ(o.finds.size(), 5);
+
+  // No at the second question: that file is not listed and the search ends.
+  interaction.shown.clear();
+  interaction.continueAsked = 0;
+  int asked = 0;
+  struct StopSecond : RecordingInteraction {
+    int *asked;
+    bool askToContinue() override { return ++*asked < 2; }
+  } second;
+  second.asked = &asked;
+  SearchEngine engine(r, second);
+  o = engine.run();
+  EXPECT_EQ(second.shown, QStringList({"b1.txt@1", "b2.log@1"}));
+  EXPECT_EQ(names(o), QStringList({"b1.txt@1"}));
+  EXPECT_TRUE(o.stopped);
+}
+
+TEST_F(SearchEngineTest, StopFromAnotherThreadEndsTheSearch) {
+  for (int i = 0; i < 300; ++i) writeFile(QStringLiteral("root/many/f%1.txt").arg(i), QByteArray(20000, 'x') + "needle");
+  SearchRequest r = request();
+  r.threads = 4;
+  SearchEngine engine(r, interaction);
+  SearchOutcome o;
+  std::thread runner([&] { o = engine.run(); });
+  engine.stop();
+  runner.join();
+  EXPECT_TRUE(o.stopped);
+  EXPECT_LT(o.finds.size(), 305);
+}
+
+TEST_F(SearchEngineTest, RichTextHtmlAndWordDocuments) {
+  writeFile("root/r.rtf", "{\\rtf1 {\\b needle}}");
+  writeFile("root/h.htm", "<p>x <i>needle</i></p>");
+  writeFile("root/w.docx", "word text needle");
+  SearchRequest r = request();
+  r.templates = "*.rtf;*.htm;*.docx";
+  r.htmlAsHtml = true;
+  // The converter: a stand-in that copies each document as its text.
+  const QString fake = writeFile("soffice", "#!/bin/sh\nout=\nwhile [ $# -gt 0 ]; do\n"
+                                            "  case \"$1\" in --outdir) out=\"$2\"; shift;; -*|txt:*) ;;\n"
+                                            "  *) mkdir -p \"$out\"; b=$(basename \"$1\"); cp \"$1\" \"$out/${b%.*}.txt\";;\n"
+                                            "  esac; shift; done\n");
+  QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  setOfficeProgramLookup([&] { return fake; });
+  SearchOutcome o = run(r);
+  EXPECT_EQ(names(o), QStringList({"h.htm@3", "r.rtf@1", "w.docx@11"}));
+
+  // The source of HTML when it is taken as plain text.
+  r.htmlAsHtml = false;
+  r.findString = "<i>";
+  EXPECT_EQ(names(run(r)), QStringList({"h.htm@6"}));
+
+  // Without LibreOffice the documents are named as not searched.
+  setOfficeProgramLookup([] { return QString(); });
+  r.findString = "needle";
+  o = run(r);
+  EXPECT_FALSE(names(o).contains("w.docx@11"));
+  ASSERT_EQ(o.notSearched.size(), 1);
+  EXPECT_TRUE(o.notSearched[0].contains("w.docx"));
+  EXPECT_TRUE(o.notSearched[0].contains("LibreOffice"));
+
+  // "Load DOC files with MS Word": handed over, never a find.
+  r.docWithWord = true;
+  o = run(r);
+  EXPECT_EQ(interaction.word, QStringList({"w.docx"}));
+  EXPECT_FALSE(names(o).contains("w.docx@11"));
+  setOfficeProgramLookup(nullptr);
+}
+
+TEST_F(SearchEngineTest, SectionModeReplacesAndListsFilesWithoutAPlace) {
+  writeFile("root/s1.txt", "abcabc");
+  writeFile("root/s2.txt", "xyz");
+  SearchRequest r = request();
+  r.templates = "s*.txt";
+  r.sectionsMode = true;
+  r.sectionToFind = "abc";
+  r.sectionToReplace = "";
+  const SearchOutcome o = run(r);
+  EXPECT_EQ(o.replacementCount, 2);
+  EXPECT_EQ(names(o), QStringList({"s1.txt@0"}));
+  EXPECT_EQ(readFile("root/s1.txt"), "");
+  EXPECT_EQ(readFile("root/s2.txt"), "xyz");
+}
+
+TEST(DateFilterTest, ValueAndComparison) {
+  const DateFilter f{true, 2024, 3, 5, true};
+  EXPECT_EQ(f.value(), 202403050000LL);
+  EXPECT_TRUE(f.passes(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
+  EXPECT_FALSE(f.passes(QDateTime(QDate(2024, 3, 4), QTime(23, 59))));
+  EXPECT_TRUE(DateFilter{}.passes(QDateTime()));
+}
+
+}  // namespace
+}  // namespace vh::seeker

@@ -1,0 +1,108 @@
+#include "find_text/section_replacement.h"
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::seeker {
+namespace {
+
+class SectionReplacementTest : public test::ProgramFolderTest {};
+
+TEST_F(SectionReplacementTest, ReplacesOnlyTheSectionsAndKeepsTheFilesForm) {
+  struct Case {
+    const char *what;
+    QByteArray before;
+    QString section, replacement;
+    QByteArray after;
+    int count;
+  };
+  const Case cases[] = {
+      // A shorter replacement must not make the search look at the text
+      // it has just written: both occurrences go.
+      {"shorter replacement", "abcabc", "abc", "", "", 2},
+      {"replacement holding the section", "abc", "abc", "xabcx", "xabcx", 1},
+      {"over line ends, LF file", "one\ntwo\nthree\n", "one\ntwo", "1\n2\n3", "1\n2\n3\nthree\n", 1},
+      {"typed CR LF against a CR file", "a\rb\rc", "a\r\nb", "x\ny", "x\ry\rc", 1},
+      {"line ends kept around it", "x\r\ny x\ny", "y", "Z", "x\r\nZ x\nZ", 2},
+      {"Windows-1252 kept", "caf\xE9 caf\xE9", QStringLiteral("caf\u00E9"), QStringLiteral("th\u00E9"), "th\xE9 th\xE9", 2},
+      {"UTF-8 with its mark kept", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9", QStringLiteral("\u00E9t"), "E",
+       "\xEF\xBB\xBF" "E\xC3\xA9", 1},
+      {"UTF-16 kept", QByteArray("\xFF\xFE" "a\0b\0", 6), "b", "c", QByteArray("\xFF\xFE" "a\0c\0", 6), 1},
+      // A character Windows-1252 cannot hold is no "?".
+      {"question mark is real", QStringLiteral("\u0430 ?").toUtf8(), "?", "!", QStringLiteral("\u0430 !").toUtf8(), 1},
+      {"case matters", "ABC abc", "abc", "x", "ABC x", 1},
+      {"no occurrence, file untouched", "hello", "bye", "x", "hello", 0},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString file = writeFile(QStringLiteral("f%1.txt").arg(n++), c.before);
+    const SectionResult r = replaceSectionsInFile(file, c.section, c.replacement);
+    EXPECT_EQ(r.replacements, c.count) << c.what;
+    EXPECT_EQ(r.written, c.count > 0) << c.what;
+    EXPECT_EQ(readFile(file), c.after) << c.what;
+  }
+}
+
+TEST_F(SectionReplacementTest, RefusesWhatItCannotDoSafely) {
+  const QString empty = writeFile("e.txt", "abc");
+  EXPECT_FALSE(replaceSectionsInFile(empty, QString(), "x").problem.isEmpty());
+  EXPECT_EQ(readFile(empty), "abc");
+  // A binary file (a Word document, a picture) is never rewritten as text.
+  const QByteArray binary("PK\x03\x04\0\0abc\0", 11);
+  const QString zip = writeFile("doc.docx", binary);
+  const SectionResult r = replaceSectionsInFile(zip, "abc", "x");
+  EXPECT_EQ(r.replacements, 0);
+  EXPECT_FALSE(r.problem.isEmpty());
+  EXPECT_EQ(readFile(zip), binary);
+  // A replacement the file's code page cannot hold leaves the file alone.
+  const QString ansi = writeFile("a.txt", "caf\xE9 x");
+  EXPECT_FALSE(replaceSectionsInFile(ansi, "x", QStringLiteral("\u0416")).problem.isEmpty());
+  EXPECT_EQ(readFile(ansi), "caf\xE9 x");
+}
+
+TEST_F(SectionReplacementTest, ConfirmationSteersEachOccurrence) {
+  const QString file = writeFile("c.txt", "one two one two one");
+  QList<qint64> asked;
+  QStringList texts;
+  // Skip, replace, then move on: only the second one changes.
+  QList<int> answers = {sectionanswer::Skip, sectionanswer::Replace, sectionanswer::NextFile};
+  SectionResult r = replaceSectionsInFile(file, "one", "1", [&](const QString &text, qint64 at, qint64 length) {
+    asked << at;
+    texts << text;
+    EXPECT_EQ(length, 3);
+    return answers.takeFirst();
+  });
+  // Positions in the text as it stands: the replacement before moved the last.
+  EXPECT_EQ(asked, QList<qint64>({0, 8, 14}));
+  // The text shown holds the replacements made so far.
+  EXPECT_EQ(texts.last(), "one two 1 two one");
+  EXPECT_EQ(r.replacements, 1);
+  EXPECT_EQ(readFile(file), "one two 1 two one");
+
+  // Abort after confirmed replacements: the file stays as it was.
+  answers = {sectionanswer::Replace, sectionanswer::Replace, sectionanswer::Abort};
+  r = replaceSectionsInFile(file, "o", "0", [&](const QString &, qint64, qint64) { return answers.takeFirst(); });
+  EXPECT_TRUE(r.aborted);
+  EXPECT_FALSE(r.written);
+  EXPECT_EQ(readFile(file), "one two 1 two one");
+}
+
+TEST_F(SectionReplacementTest, RichTextStaysRichText) {
+  const QString file = writeFile("r.rtf", "{\\rtf1\\ansi {\\b old} text\\par second old}");
+  const SectionResult r = replaceSectionsInFile(file, "old", "new");
+  EXPECT_EQ(r.replacements, 2);
+  const QByteArray after = readFile(file);
+  EXPECT_TRUE(after.startsWith("{\\rtf1"));
+  EXPECT_TRUE(after.contains("new"));
+  EXPECT_FALSE(after.contains("old"));
+  EXPECT_TRUE(after.contains("\\b")) << "the bold run survives";
+}
+
+TEST(SectionLineEndsTest, ReplacementTakesTheTextsLineEnds) {
+  EXPECT_EQ(withLineEndsOf("a\r\nb\nc", "x\ny"), "a\nb\nc");
+  EXPECT_EQ(withLineEndsOf("a\nb", "x\r\ny"), "a\r\nb");
+  EXPECT_EQ(withLineEndsOf("a\nb", "x\ry"), "a\rb");
+  EXPECT_EQ(withLineEndsOf("a\nb", "no line end"), "a\r\nb");
+}
+
+}  // namespace
+}  // namespace vh::seeker

@@ -1,0 +1,26 @@
+#include "find_text/seeker_host.h"
+
+#include "find_text/seeker_main_window.h"
+
+namespace vh::seeker {
+
+SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
+  setSettingsStore(&window.settings().lines());
+  bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
+  bindSetting(QStringLiteral("PdfProgram"), line::PdfViewer);
+  bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
+  bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
+  bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
+  bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);
+  bindSetting(QStringLiteral("OfficeWordProcessor"), line::OfficeWord);
+  // The rich-text window keeps its place on lines 180 to 183.
+  bindSetting(QStringLiteral("TextWindow.Top"), 180);
+  bindSetting(QStringLiteral("TextWindow.Left"), 181);
+  bindSetting(QStringLiteral("TextWindow.Width"), 182);
+  bindSetting(QStringLiteral("TextWindow.Height"), 183);
+  setMainWindow(&window);
+}
+
+QWidget *SeekerHost::mainWindow() const { return &window_; }
+
+}  // namespace vh::seeker

@@ -1,0 +1,53 @@
+#include "find_text/seeker_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vh::seeker {
+
+SeekerLayout computeSeekerLayout(const SeekerLayoutInput &in) {
+  SeekerLayout out;
+  out.inputFrameWidth =
+      (in.inputFrameWidth > kInputFrameMax || in.inputFrameWidth < kInputFrameMin) ? kInputFrameMin : in.inputFrameWidth;
+  const int input = out.inputFrameWidth;
+
+  TwipsRect &whole = out.wholeFrame;
+  whole.left = in.sideBarWidth + 200;
+  whole.top = in.toolbarHeight;
+  whole.width = in.clientWidth - whole.left - 120;
+  whole.height = in.clientHeight - in.toolbarHeight - 80;
+  out.sideBar = {0, in.toolbarHeight + in.stripHeight, in.sideBarWidth, whole.height - in.stripHeight - 80};
+  out.desktopButtonRight = in.clientWidth - 120;
+
+  const int h = whole.height;
+  const int frameLeft = whole.width - input - 120;
+  out.frame1 = {frameLeft, 120, input, in.frame1Height};
+  const int frame2Top = out.frame1.top + out.frame1.height + 60;
+  out.frame2 = {frameLeft, frame2Top, input, h - frame2Top - 560};
+
+  const int w = int(std::lround((frameLeft - 360) / 2.0));
+  const int listLeft = frameLeft - w - 120;
+  out.fileList = {listLeft, 120, w, h - in.fileBoxHeight - 880};
+  out.branchButton = {120, 120, w, in.branchButtonHeight};
+  const int treeTop = out.branchButton.top + in.branchButtonHeight + 60;
+  out.tree = {120, treeTop, w, h - in.folderBoxHeight - in.branchButtonHeight - 580};
+
+  const int buttonTop = h - in.buttonHeight - 560;
+  out.findButton = {listLeft, buttonTop, in.findWidth, in.buttonHeight};
+  out.infoButton = {listLeft + in.findWidth + 90, buttonTop, in.infoWidth, in.buttonHeight};
+  out.copyButton = {listLeft + in.findWidth + in.infoWidth + 190, buttonTop, in.copyWidth, in.buttonHeight};
+  out.searchButton = {listLeft + in.findWidth + in.infoWidth + in.copyWidth + 270, buttonTop, in.searchWidth,
+                      in.buttonHeight};
+
+  const int bottom = h - 440;
+  out.folderLabel = {out.tree.left, bottom, in.label3Width, in.folderBoxHeight};
+  const int folderLeft = out.tree.left + in.label3Width;
+  const int folderRight = out.searchButton.left + out.searchButton.width - 40;
+  out.folderBox = {folderLeft, bottom, folderRight - folderLeft, in.folderBoxHeight};
+  out.fileLabel = {folderRight + 160, bottom, in.label4Width, in.fileBoxHeight};
+  const int fileLeft = out.fileLabel.left + in.label4Width + 80;
+  out.fileBox = {fileLeft, bottom, whole.width - 180 - fileLeft, in.fileBoxHeight};
+  return out;
+}
+
+}  // namespace vh::seeker

@@ -1,0 +1,36 @@
+#pragma once
+// Where the main window's parts stand for a given client size, in twips:
+// the frame that holds the folder tree, the file list and the input frames,
+// and the parts inside it.  Pure arithmetic, so it is tested without a
+// screen.
+
+#include "common/core/window_placement.h"
+
+namespace vh::seeker {
+
+struct SeekerLayoutInput {
+  int clientWidth = 0, clientHeight = 0;
+  int toolbarHeight = 500;
+  int sideBarWidth = 0;
+  int stripHeight = 0;
+  int inputFrameWidth = 0;  // settings line 186
+  int frame1Height = 5700;
+  int folderBoxHeight = 300, fileBoxHeight = 300, branchButtonHeight = 360, buttonHeight = 360;
+  int label3Width = 700, label4Width = 500;
+  int findWidth = 700, infoWidth = 700, copyWidth = 700, searchWidth = 800;
+};
+
+struct SeekerLayout {
+  int inputFrameWidth = 0;  // after the bounds
+  TwipsRect wholeFrame, sideBar;
+  // Inside the whole frame:
+  TwipsRect frame1, frame2, fileList, tree, branchButton, folderBox, folderLabel, fileLabel, fileBox;
+  TwipsRect findButton, infoButton, copyButton, searchButton;
+  int desktopButtonRight = 0;  // in the tool bar
+};
+
+inline constexpr int kInputFrameMin = 4212, kInputFrameMax = 12212;
+
+SeekerLayout computeSeekerLayout(const SeekerLayoutInput &in);
+
+}  // namespace vh::seeker

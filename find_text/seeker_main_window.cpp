@@ -1,0 +1,912 @@
+#include "find_text/seeker_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <thread>
+
+#include "common/core/ask_to_leave.h"
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/folder_walk.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/folder_tree.h"
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "find_text/finds_window.h"
+#include "find_text/section_replacement.h"
+#include "find_text/seeker_layout.h"
+#include "find_text/seeker_routines.h"
+
+namespace vh::seeker {
+
+namespace {
+
+const QColor kRunningBack = colourFromValue(0x00F4FDEF);
+const QColor kIdleBack = colourFromValue(0x00F7FFFF);
+const QColor kStripColour = colourFromValue(0x009D9493);
+constexpr int kProgressIntervalMs = 100;
+
+QString missingListedFileText(const QString &path, const QString &folder) {
+  return QStringLiteral("Cannot find the following file : \r\n\r\n") + path +
+         QStringLiteral("\r\n\r\nIf you are doing a search via a list of files\r\nthen these must be in the current diretory :\r\n\r\n") +
+         folder + QStringLiteral("\r\n\r\nCheck the directory with the files in the list and try again.\t\r\n");
+}
+
+// Runs fn on the window's thread and waits for it.
+template <class Fn>
+void onWindowThread(QObject *window, Fn fn) {
+  if (QThread::currentThread() == window->thread())
+    fn();
+  else
+    QMetaObject::invokeMethod(window, fn, Qt::BlockingQueuedConnection);
+}
+
+void setBack(QWidget *w, const QColor &c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, c);
+  p.setColor(QPalette::Window, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QRect px(const TwipsRect &r) {
+  return QRect(twipsToPixels(r.left), twipsToPixels(r.top), std::max(1, twipsToPixels(r.width)),
+               std::max(1, twipsToPixels(r.height)));
+}
+
+}  // namespace
+
+// The search's questions, answered by this window on its own thread while
+// the search waits.
+class frmSeeker::Interaction : public SearchInteraction {
+ public:
+  explicit Interaction(frmSeeker &window) : w_(window) {}
+
+  bool showFind(const QString &path, qint64 position) override {
+    bool go = true;
+    onWindowThread(&w_, [&] {
+      QApplication::restoreOverrideCursor();
+      const QString lower = path.toLower();
+      // HTML shown as its source needs the plain-text window, which is not
+      // part of this program yet.
+      if (w_.settings_.number(line::HtmlAsHtml) == 0 &&
+          (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm"))))
+        ShowOptionUnavailable();
+      else
+        ShowFileInTextWindow(path, position, w_.findString_.size());
+      go = w_.engine_ && !w_.engine_->stopRequested();
+    });
+    return go;
+  }
+  bool askToContinue() override {
+    bool go = true;
+    onWindowThread(&w_, [&] {
+      go = msgBox(QStringLiteral("Continue with search?"), mb::YesNo | mb::Question, QString(), &w_) == mb::Yes;
+    });
+    return go;
+  }
+  void missingListedFile(const QString &path, const QString &folder) override {
+    onWindowThread(&w_, [&] { msgBox(missingListedFileText(path, folder), mb::OkOnly | mb::Critical, QString(), &w_); });
+  }
+  void openInWordProcessor(const QString &path) override {
+    onWindowThread(&w_, [&] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path); });
+  }
+  int confirmSection(const QString &, const QString &, qint64, qint64) override {
+    // The confirmation window is not part of this program yet: nothing is
+    // written without it.
+    onWindowThread(&w_, [] { ShowOptionUnavailable(); });
+    return sectionanswer::Abort;
+  }
+
+ private:
+  frmSeeker &w_;
+};
+
+frmSeeker::frmSeeker(QWidget *parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmSeeker"));
+  setWindowTitle(QStringLiteral("VH_Seeker"));
+  buildWindow();
+  buildMenus();
+  wireControls();
+}
+
+frmSeeker::~frmSeeker() = default;
+
+// --- The window's parts ---
+
+void frmSeeker::buildWindow() {
+  auto *client = new QWidget(this);
+  setCentralWidget(client);
+  QFont font(QStringLiteral("Segoe UI"));
+  font.setPointSizeF(8.25);
+  client->setFont(font);
+
+  filToolbar = objectNamed(new QWidget(client), "filToolbar");
+  auto tool = [&](const char *name, const QString &face, const QString &tip) {
+    auto *b = objectNamed(new QToolButton(filToolbar), name);
+    b->setText(face);
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    return b;
+  };
+  cmdExit = tool("cmdExit", QStringLiteral("X"), QStringLiteral("Exit program"));
+  cmdCentreOnScreen = tool("cmdCentreOnScreen", QStringLiteral("[ ]"), QStringLiteral("Expand to 90% of screen size"));
+  cmdClock = tool("cmdClock", QStringLiteral("T"), QStringLiteral("Show time && date"));
+  cmdFindAFile = tool("cmdFindAFile", QStringLiteral("F?"), QStringLiteral("Find file(s) on disk"));
+  cmdHelp = tool("cmdHelp", QStringLiteral("?"), QStringLiteral("Show help text"));
+  cmdShowOptions = tool("cmdShowOptions", QStringLiteral("O"), QStringLiteral("Show options"));
+  cmdMyProg = tool("cmdMyProg", QStringLiteral("P"), QStringLiteral("Load custom program"));
+  cmdInputWindowLess = tool("cmdInputWindowLess", QStringLiteral("<"), QStringLiteral("Decrease size of input window"));
+  cmdInputWindowMore = tool("cmdInputWindowMore", QStringLiteral(">"), QStringLiteral("Increase size of input window"));
+  cmdViewCurrFile = tool("cmdViewCurrFile", QStringLiteral("V"), QStringLiteral("View current file"));
+  cmdYourEditor = tool("cmdYourEditor", QStringLiteral("E"), QStringLiteral("Load your editor"));
+  cmdSearchResults = tool("cmdSearchResults", QStringLiteral("R"), QStringLiteral("Search results"));
+  cmdScanInformation = tool("cmdScanInformation", QStringLiteral("i"), QStringLiteral("Show information on last search"));
+  cmdFindAndReplace = tool("cmdFindAndReplace", QStringLiteral("FR"), QStringLiteral("Find and replace strings"));
+  cmdDesktop = tool("cmdDesktop", QStringLiteral("D"), QStringLiteral("Show desktop"));
+
+  lblListBar = objectNamed(new QLabel(client), "lblListBar");
+  lblListBar->setAutoFillBackground(true);
+  QPalette strip = lblListBar->palette();
+  strip.setColor(QPalette::Window, kStripColour);
+  lblListBar->setPalette(strip);
+
+  WholeFrame = objectNamed(new QFrame(client), "WholeFrame");
+  WholeFrame->setFrameShape(QFrame::StyledPanel);
+  cmdBranch = objectNamed(new QPushButton(QStringLiteral("Info on &branch of tree"), WholeFrame), "cmdBranch");
+  TreeView1 = objectNamed(new FolderTree(WholeFrame), "TreeView1");
+  TreeView1->setIndentation(24);
+  TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Label3 = objectNamed(new QLabel(QStringLiteral("Folder"), WholeFrame), "Label3");
+  txtTreeDirectory = objectNamed(new QLineEdit(WholeFrame), "txtTreeDirectory");
+  filList = objectNamed(new QListWidget(WholeFrame), "filList");
+  filList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  cmdFindFile = objectNamed(new QPushButton(QStringLiteral("Fi&nd"), WholeFrame), "cmdFindFile");
+  cmdFileInfo = objectNamed(new QPushButton(QStringLiteral("&Info"), WholeFrame), "cmdFileInfo");
+  cmdCopyFiles = objectNamed(new QPushButton(QStringLiteral("Cop&y"), WholeFrame), "cmdCopyFiles");
+  cmdWindowsSearch = objectNamed(new QPushButton(QStringLiteral("Sea&rch"), WholeFrame), "cmdWindowsSearch");
+  Label4 = objectNamed(new QLabel(QStringLiteral("File"), WholeFrame), "Label4");
+  txtNamesOfFinds = objectNamed(new QLineEdit(WholeFrame), "txtNamesOfFinds");
+  txtNamesOfFinds->setReadOnly(true);
+
+  Frame1 = objectNamed(new QGroupBox(WholeFrame), "Frame1");
+  txtFileTemplates = objectNamed(new QLineEdit(Frame1), "txtFileTemplates");
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setPointSizeF(7.5);
+  txtFileTemplates->setFont(courier);
+  chkOnlySearchCurDir = objectNamed(new QCheckBox(QStringLiteral("Only search curent dir."), Frame1), "chkOnlySearchCurDir");
+  cmdFileTemplates = objectNamed(new QPushButton(QStringLiteral("Fi&le types"), Frame1), "cmdFileTemplates");
+  cmdHistory = objectNamed(new QPushButton(QStringLiteral("&History"), Frame1), "cmdHistory");
+  chkCaseSensitive = objectNamed(new QCheckBox(QStringLiteral("Case sensitive search"), Frame1), "chkCaseSensitive");
+  cmdSpecial = objectNamed(new QPushButton(QStringLiteral("Spe&cial"), Frame1), "cmdSpecial");
+  chkHaltAtFinds = objectNamed(new QCheckBox(QStringLiteral("Halt at finds and view"), Frame1), "chkHaltAtFinds");
+  chkJustCollectFileNames =
+      objectNamed(new QCheckBox(QStringLiteral("Just collect filenames"), Frame1), "chkJustCollectFileNames");
+  chkOnlyNegativeFinds = objectNamed(new QCheckBox(QStringLiteral("Only negative finds"), Frame1), "chkOnlyNegativeFinds");
+  QFont calibri(QStringLiteral("Calibri"));
+  calibri.setPointSizeF(9.75);
+  txtSearchString = objectNamed(new QLineEdit(Frame1), "txtSearchString");
+  txtReplaceString = objectNamed(new QLineEdit(Frame1), "txtReplaceString");
+  txtSearchString->setFont(calibri);
+  txtReplaceString->setFont(calibri);
+  chkDoReplace = objectNamed(new QCheckBox(QStringLiteral("Replace find string with above ?"), Frame1), "chkDoReplace");
+  chkAndConfirm = objectNamed(new QCheckBox(QStringLiteral("Confirm all replacements ?"), Frame1), "chkAndConfirm");
+  cmdStart = objectNamed(new QPushButton(QStringLiteral("&Start search (F12)"), Frame1), "cmdStart");
+  cmdStart->setDefault(true);
+  cmdEscape = objectNamed(new QPushButton(QStringLiteral("Escape = Stop"), Frame1), "cmdEscape");
+  txtFilesWithFinds = objectNamed(new QLineEdit(Frame1), "txtFilesWithFinds");
+  txtFilesWithFinds->setReadOnly(true);
+  cmdReplaceSections = objectNamed(new QPushButton(QStringLiteral("Replace sections"), Frame1), "cmdReplaceSections");
+  cmdWildCardSearch = objectNamed(new QPushButton(QStringLiteral("&Wild card search"), Frame1), "cmdWildCardSearch");
+  cmdExclusions = objectNamed(new QPushButton(QStringLiteral("Excl&usion list"), Frame1), "cmdExclusions");
+  cmdEnterFindReplace = objectNamed(new QPushButton(QStringLiteral("Enter strings (F5)"), Frame1), "cmdEnterFindReplace");
+  cmdEnterFindReplace->setToolTip(QStringLiteral("Enter find and replace strings"));
+  cmdSetOptions = objectNamed(new QPushButton(QStringLiteral("Options (F3)"), Frame1), "cmdSetOptions");
+  cmdSetOptions->setToolTip(QStringLiteral("Set options for searches"));
+
+  auto *grid = new QGridLayout(Frame1);
+  grid->setContentsMargins(8, 8, twipsToPixels(120), 8);
+  int r = 0;
+  auto both = [&](QWidget *w) { grid->addWidget(w, r++, 0, 1, 2); };
+  auto pair = [&](QWidget *left, QWidget *right) {
+    if (left) grid->addWidget(left, r, 0);
+    if (right) grid->addWidget(right, r, 1);
+    ++r;
+  };
+  both(txtFileTemplates);
+  both(chkOnlySearchCurDir);
+  pair(cmdFileTemplates, cmdHistory);
+  pair(chkCaseSensitive, cmdSpecial);
+  pair(chkHaltAtFinds, chkJustCollectFileNames);
+  pair(nullptr, chkOnlyNegativeFinds);
+  both(new QLabel(QStringLiteral("String to find :"), Frame1));
+  both(txtSearchString);
+  both(txtReplaceString);
+  both(chkDoReplace);
+  both(chkAndConfirm);
+  pair(cmdStart, cmdEscape);
+  auto *finds = new QHBoxLayout;
+  finds->addWidget(new QLabel(QStringLiteral("No. of finds"), Frame1));
+  finds->addWidget(txtFilesWithFinds, 1);
+  grid->addLayout(finds, r++, 0, 1, 2);
+  pair(cmdReplaceSections, cmdWildCardSearch);
+  pair(cmdExclusions, cmdEnterFindReplace);
+  pair(cmdSetOptions, nullptr);
+  grid->setRowStretch(r, 1);
+
+  Frame2 = objectNamed(new QGroupBox(WholeFrame), "Frame2");
+  chkUseListOfFilesForSearch =
+      objectNamed(new QCheckBox(QStringLiteral("Use list of files for search"), Frame2), "chkUseListOfFilesForSearch");
+  cmdSave = objectNamed(new QPushButton(QStringLiteral("Save"), Frame2), "cmdSave");
+  cmdAddFilesToList = objectNamed(new QPushButton(QStringLiteral("Add files from left"), Frame2), "cmdAddFilesToList");
+  cmdClear = objectNamed(new QPushButton(QStringLiteral("Clear"), Frame2), "cmdClear");
+  cmdLoad = objectNamed(new QPushButton(QStringLiteral("Load"), Frame2), "cmdLoad");
+  lstFilesForSearch = objectNamed(new QListWidget(Frame2), "lstFilesForSearch");
+  lstFilesForSearch->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lstFilesForSearch->setFont(calibri);
+  auto *box = new QVBoxLayout(Frame2);
+  box->setContentsMargins(8, 8, twipsToPixels(120), twipsToPixels(160));
+  box->addWidget(chkUseListOfFilesForSearch);
+  auto *row = new QHBoxLayout;
+  row->addWidget(cmdSave);
+  row->addWidget(cmdAddFilesToList);
+  row->addWidget(cmdClear);
+  row->addWidget(cmdLoad);
+  box->addLayout(row);
+  box->addWidget(lstFilesForSearch, 1);
+
+  for (QWidget *w : std::initializer_list<QWidget *>{txtTreeDirectory, txtNamesOfFinds, filList, lstFilesForSearch,
+                                                     txtFileTemplates, txtSearchString, txtReplaceString})
+    setBack(w, kIdleBack);
+  for (QPushButton *b : WholeFrame->findChildren<QPushButton *>())
+    if (b != cmdStart) b->setAutoDefault(false);
+}
+
+void frmSeeker::buildMenus() {
+  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+  auto add = [&](const char *name, const QString &caption, const QKeySequence &keys) {
+    QAction *a = file->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    a->setShortcut(keys);
+    return a;
+  };
+  mnuStartSearch = add("mnuStartSearch", QStringLiteral("&Start search"), QKeySequence(Qt::Key_F12));
+  mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
+  mnuFavouriteLocations =
+      add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+  mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
+  file->addSeparator();
+  mnuExitProgram = add("mnuExitProgram", QStringLiteral("E&xit program"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void frmSeeker::wireControls() {
+  // Commands whose windows are not part of this program yet.
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
+           cmdCentreOnScreen, cmdClock, cmdFindAFile, cmdHelp, cmdShowOptions, cmdMyProg, cmdInputWindowLess,
+           cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdFindAndReplace, cmdDesktop, cmdBranch, cmdFindFile,
+           cmdFileInfo, cmdCopyFiles, cmdWindowsSearch, cmdFileTemplates, cmdHistory, cmdSpecial, cmdWildCardSearch,
+           cmdExclusions, cmdSetOptions, cmdEnterFindReplace})
+    connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(mnuSetOptions, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+
+  connect(cmdExit, &QToolButton::clicked, this, &QWidget::close);
+  connect(mnuExitProgram, &QAction::triggered, this, &QWidget::close);
+  connect(cmdStart, &QPushButton::clicked, this, &frmSeeker::cmdStart_Click);
+  connect(mnuStartSearch, &QAction::triggered, this, [this] {
+    if (cmdStart->isEnabled()) cmdStart_Click();
+  });
+  connect(cmdEscape, &QPushButton::clicked, this, &frmSeeker::cmdEscape_Click);
+  connect(cmdSearchResults, &QToolButton::clicked, this, &frmSeeker::ShowFindsList);
+  connect(mnuResults, &QAction::triggered, this, &frmSeeker::ShowFindsList);
+  connect(cmdScanInformation, &QToolButton::clicked, this, &frmSeeker::showSearchInformation);
+  connect(cmdReplaceSections, &QPushButton::clicked, this, &frmSeeker::cmdReplaceSections_Click);
+  // Enter in a string box asks what the start button asks.
+  connect(txtSearchString, &QLineEdit::returnPressed, this, [this] {
+    if (cmdStart->isEnabled()) cmdStart_Click();
+  });
+  connect(txtReplaceString, &QLineEdit::returnPressed, this, [this] {
+    if (cmdStart->isEnabled()) cmdStart_Click();
+  });
+  auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, [this] {
+    if (searching()) cmdEscape_Click();
+  });
+
+  for (QCheckBox *box : {chkCaseSensitive, chkHaltAtFinds, chkJustCollectFileNames, chkDoReplace, chkAndConfirm,
+                         chkOnlyNegativeFinds, chkOnlySearchCurDir})
+    connect(box, &QCheckBox::toggled, this, [this, box] { optionChanged(box); });
+  connect(chkUseListOfFilesForSearch, &QCheckBox::toggled, this,
+          [this](bool on) { settings_.set(line::UseListOfFiles, on ? 1 : 0); });
+  connect(txtFileTemplates, &QLineEdit::textChanged, this, [this](const QString &text) {
+    settings_.set(line::FileTemplates, text);
+    refreshFileList();
+  });
+  connect(TreeView1, &FolderTree::folderChosen, this, &frmSeeker::nodeClicked);
+  connect(filList, &QListWidget::itemDoubleClicked, this, [this] { ViewListedFile(0); });
+  connect(lstFilesForSearch, &QListWidget::itemDoubleClicked, this, [this] { ViewListedFile(1); });
+  connect(cmdAddFilesToList, &QPushButton::clicked, this, &frmSeeker::cmdAddFilesToList_Click);
+  connect(cmdClear, &QPushButton::clicked, this, &frmSeeker::cmdClear_Click);
+  connect(cmdLoad, &QPushButton::clicked, this, &frmSeeker::cmdLoad_Click);
+  connect(cmdSave, &QPushButton::clicked, this, &frmSeeker::cmdSave_Click);
+  filList->installEventFilter(this);
+  lstFilesForSearch->installEventFilter(this);
+}
+
+// --- Start-up ---
+
+void frmSeeker::startUp(const QStringList &arguments) {
+  settings_.read(SeekerSettings::defaultPath());
+  settings_.applyDefaultsForEmptyValues();
+  ApplyButtonColour(this, settings_.number(line::ButtonColour));
+  QFont menuFont = menuBar()->font();
+  if (!settings_.text(line::MenuFontName).isEmpty()) menuFont.setFamily(settings_.text(line::MenuFontName));
+  if (settings_.number(line::MenuFontSize) > 0) menuFont.setPointSize(int(settings_.number(line::MenuFontSize)));
+  menuFont.setBold(settings_.number(line::MenuFontBold) == 1);
+  menuBar()->setFont(menuFont);
+
+  // Placement: a size never stored gives three quarters of the work area.
+  TwipsRect place{int(settings_.number(line::MainLeft)), int(settings_.number(line::MainTop)),
+                  int(settings_.number(line::MainWidth)), int(settings_.number(line::MainHeight))};
+  if (place.width <= 0 || place.height <= 0) {
+    if (const std::optional<TwipsRect> area = workAreaOf(this)) {
+      place.width = area->width * 3 / 4;
+      place.height = area->height * 3 / 4;
+      place.left = area->left + area->width / 8;
+      place.top = area->top + area->height / 8;
+    }
+  }
+  restoreWindowPlacement(this, place, this);
+  ReadSystemFolders();
+
+  updatingBoxes_ = true;
+  chkCaseSensitive->setChecked(settings_.number(line::CaseSensitive) == 1);
+  chkOnlySearchCurDir->setChecked(settings_.number(line::OnlySearchCurrentDir) != 0);
+  chkHaltAtFinds->setChecked(settings_.number(line::HaltAtFinds) == 1);
+  if (settings_.number(line::JustCollectFileNames) == 1) {
+    chkJustCollectFileNames->setChecked(true);
+    chkHaltAtFinds->setChecked(false);
+    settings_.set(line::HaltAtFinds, 0);
+  }
+  chkOnlyNegativeFinds->setChecked(settings_.number(line::OnlyNegativeFinds) == 1);
+  txtSearchString->setText(settings_.text(line::SearchString));
+  txtReplaceString->setText(settings_.text(line::ReplaceString));
+  txtFileTemplates->setText(settings_.text(line::FileTemplates));
+  cmdEscape->setEnabled(false);
+  chkDoReplace->setChecked(settings_.number(line::DoReplace) == 1);
+  chkAndConfirm->setChecked(settings_.number(line::ConfirmReplacements) == 1);
+  updatingBoxes_ = false;
+
+  // The start folder: the command line's, else the stored one, else the
+  // process's current folder.
+  const QString argument = arguments.join(QLatin1Char(' '));
+  QString start = argument;
+  if (start.size() >= 2 && start.startsWith(QLatin1Char('"')) && start.endsWith(QLatin1Char('"')))
+    start = start.mid(1, start.size() - 2);
+  if (!start.isEmpty()) start = QFileInfo(start).absoluteFilePath();
+  if (start.isEmpty() || !QFileInfo(start).isDir()) {
+    start = settings_.text(line::StartFolder);
+    if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::currentPath();
+  }
+  start = QDir::cleanPath(start);
+  settings_.set(line::StartFolder, start);
+  currentPath_ = start;
+  QCoreApplication::processEvents();
+  QDir::setCurrent(start);
+  TreeView1->FillDriveTree();
+  TreeView1->SetTreePath(start);
+  selectFolder(start);
+
+  setWindowTitle(QStringLiteral("VH_Seeker;   Date: ") +
+                 formatDate(QDate::currentDate(), QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral("   Time: ") +
+                 formatTime(QTime::currentTime(), QStringLiteral("hh:mm")));
+  if (!txtSearchString->text().isEmpty()) txtSearchString->selectAll();
+  chkUseListOfFilesForSearch->setChecked(settings_.number(line::UseListOfFiles) == 1);
+  if (settings_.number(line::UseListOfFiles) == 1) LoadListOfFiles();
+}
+
+void frmSeeker::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  QTimer::singleShot(0, this, &frmSeeker::firstActivation);
+}
+
+void frmSeeker::firstActivation() {
+  if (firstActivation_) {
+    firstActivation_ = false;
+    if (settings_.number(line::ShowStringsAtStart) == 1) {
+      ShowOptionUnavailable();  // the strings window is not part of this program yet
+      applyConfirmationCoupling();
+    }
+  }
+  if (modalAnswer != 99) txtSearchString->setFocus();
+  modalAnswer = 0;
+}
+
+// --- Layout ---
+
+void frmSeeker::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  Form_Resize();
+}
+
+void frmSeeker::Form_Resize() {
+  QWidget *client = centralWidget();
+  SeekerLayoutInput in;
+  in.clientWidth = pixelsToTwips(client->width());
+  in.clientHeight = pixelsToTwips(client->height());
+  in.toolbarHeight = 500;
+  in.sideBarWidth = 120;  // the strip; the side bar's rows are not built yet
+  // The input frame is never narrower than its controls need in the fonts
+  // at hand.
+  const int stored = int(settings_.number(line::InputFrameWidth));
+  const int needed = pixelsToTwips(std::max(Frame1->minimumSizeHint().width(), Frame2->minimumSizeHint().width()));
+  in.inputFrameWidth = std::max(stored < kInputFrameMin || stored > kInputFrameMax ? kInputFrameMin : stored, needed);
+  in.frame1Height = pixelsToTwips(Frame1->sizeHint().height());
+  in.folderBoxHeight = pixelsToTwips(txtTreeDirectory->sizeHint().height());
+  in.fileBoxHeight = in.folderBoxHeight;
+  in.branchButtonHeight = pixelsToTwips(cmdBranch->sizeHint().height());
+  in.buttonHeight = in.branchButtonHeight;
+  in.label3Width = pixelsToTwips(Label3->sizeHint().width() + 6);
+  in.label4Width = pixelsToTwips(Label4->sizeHint().width() + 6);
+  in.findWidth = pixelsToTwips(cmdFindFile->sizeHint().width());
+  in.infoWidth = pixelsToTwips(cmdFileInfo->sizeHint().width());
+  in.copyWidth = pixelsToTwips(cmdCopyFiles->sizeHint().width());
+  in.searchWidth = pixelsToTwips(cmdWindowsSearch->sizeHint().width());
+  const SeekerLayout l = computeSeekerLayout(in);
+
+  filToolbar->setGeometry(0, 0, client->width(), twipsToPixels(in.toolbarHeight));
+  const int size = twipsToPixels(in.toolbarHeight) - 4;
+  int x = 2;
+  for (QToolButton *b : {cmdExit, cmdCentreOnScreen, cmdClock, cmdFindAFile, cmdHelp, cmdShowOptions, cmdMyProg,
+                         cmdInputWindowLess, cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdSearchResults,
+                         cmdScanInformation, cmdFindAndReplace}) {
+    b->setGeometry(x, 2, size, size);
+    x += size + 2;
+  }
+  cmdDesktop->setGeometry(twipsToPixels(l.desktopButtonRight) - size, 2, size, size);
+  lblListBar->setGeometry(0, twipsToPixels(in.toolbarHeight), twipsToPixels(in.sideBarWidth),
+                          std::max(1, client->height() - twipsToPixels(in.toolbarHeight)));
+  WholeFrame->setGeometry(px(l.wholeFrame));
+  Frame1->setGeometry(px(l.frame1));
+  Frame2->setGeometry(px(l.frame2));
+  filList->setGeometry(px(l.fileList));
+  TreeView1->setGeometry(px(l.tree));
+  cmdBranch->setGeometry(px(l.branchButton));
+  Label3->setGeometry(px(l.folderLabel));
+  txtTreeDirectory->setGeometry(px(l.folderBox));
+  Label4->setGeometry(px(l.fileLabel));
+  txtNamesOfFinds->setGeometry(px(l.fileBox));
+  cmdFindFile->setGeometry(px(l.findButton));
+  cmdFileInfo->setGeometry(px(l.infoButton));
+  cmdCopyFiles->setGeometry(px(l.copyButton));
+  cmdWindowsSearch->setGeometry(px(l.searchButton));
+}
+
+// --- Folders and the file list ---
+
+void frmSeeker::selectFolder(const QString &folder) {
+  dir1_ = folder;
+  currentPath_ = folder;
+  txtTreeDirectory->setText(folder);
+  refreshFileList();
+}
+
+void frmSeeker::nodeClicked(const QString &key) {
+  if (key.endsWith(QLatin1String("RECYCLED"), Qt::CaseInsensitive)) return;
+  selectFolder(key);
+}
+
+void frmSeeker::refreshFileList() {
+  filList->clear();
+  if (dir1_.isEmpty()) return;
+  FolderWalkOptions options;
+  options.recurse = false;
+  options.templates = txtFileTemplates->text();
+  walkFolderTree(dir1_, options, [this](const WalkedFolder &folder) {
+    for (const WalkedFile &f : folder.files) filList->addItem(f.name);
+    return true;
+  });
+  if (filList->count() > 0) filList->setCurrentRow(0);
+}
+
+void frmSeeker::ViewListedFile(int which) {
+  QString path;
+  const QString prefix = dir1_.endsWith(QLatin1Char('/')) ? dir1_ : dir1_ + QLatin1Char('/');
+  if (which == 0) {
+    const QListWidgetItem *it = filList->currentItem();
+    if (!it) return;
+    path = prefix + it->text();
+  } else {
+    const QListWidgetItem *it = lstFilesForSearch->currentItem();
+    if (!it) return;
+    const QString entry = it->text();
+    const qsizetype bar = entry.indexOf(QStringLiteral("  |  "));
+    if (bar > 0) {
+      QString folder = entry.mid(bar + 5);
+      if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+      path = folder + entry.left(bar);
+    } else {
+      path = QDir::isAbsolutePath(entry) ? entry : prefix + entry;
+    }
+  }
+  ViewFileByType(path, 0, txtSearchString->text(), settings_);
+}
+
+// --- The list of files for search ---
+
+void frmSeeker::cmdAddFilesToList_Click() {
+  for (int i = 0; i < filList->count(); ++i)
+    if (filList->item(i)->isSelected()) lstFilesForSearch->addItem(filList->item(i)->text());
+}
+
+void frmSeeker::cmdClear_Click() {
+  if (msgBox(QStringLiteral("Empty list on right of files?"), mb::YesNo | mb::Exclamation | mb::DefaultButton2) ==
+      mb::Yes)
+    lstFilesForSearch->clear();
+}
+
+void frmSeeker::cmdLoad_Click() {
+  const std::optional<QString> chosen =
+      askListFile(false, QStringLiteral("Load list of file names"), settings_.text(line::ListOfFilesPath));
+  if (!chosen) return;
+  settings_.set(line::ListOfFilesPath, *chosen);
+  LoadListOfFiles();
+}
+
+void frmSeeker::cmdSave_Click() {
+  const std::optional<QString> chosen =
+      askListFile(true, QStringLiteral("Save list of file names to disk"), settings_.text(line::ListOfFilesPath));
+  if (!chosen) return;
+  settings_.set(line::ListOfFilesPath, *chosen);
+  QStringList lines;
+  for (int i = 0; i < lstFilesForSearch->count(); ++i) lines << lstFilesForSearch->item(i)->text();
+  QString error;
+  // Whole or not at all: the old list stays until the new one is written.
+  if (!writeListFile(*chosen, lines, &error)) ReportFileError(*chosen, false, error);
+}
+
+void frmSeeker::LoadListOfFiles() {
+  lstFilesForSearch->clear();
+  const ListFileContents read = readListFile(settings_.text(line::ListOfFilesPath));
+  for (const QString &entry : read.lines) lstFilesForSearch->addItem(entry);
+}
+
+// --- Keys of the lists ---
+
+bool frmSeeker::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && (watched == filList || watched == lstFilesForSearch)) {
+    const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (code.key == vk::Space && code.shift == 0) {
+      ViewListedFile(watched == filList ? 0 : 1);
+      return true;
+    }
+    if (watched == lstFilesForSearch && code.key == vk::Delete && code.shift == 0) {
+      delete lstFilesForSearch->takeItem(lstFilesForSearch->currentRow());
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Options ---
+
+void frmSeeker::optionChanged(QCheckBox *box) {
+  if (updatingBoxes_) return;
+  const int on = box->isChecked() ? 1 : 0;
+  updatingBoxes_ = true;
+  auto clear = [&](QCheckBox *other, int settingLine) {
+    other->setChecked(false);
+    settings_.set(settingLine, 0);
+  };
+  if (box == chkCaseSensitive) {
+    settings_.set(line::CaseSensitive, on);
+  } else if (box == chkHaltAtFinds) {
+    settings_.set(line::HaltAtFinds, on);
+    if (on) clear(chkJustCollectFileNames, line::JustCollectFileNames);
+  } else if (box == chkJustCollectFileNames) {
+    settings_.set(line::JustCollectFileNames, on);
+    if (on) {
+      clear(chkHaltAtFinds, line::HaltAtFinds);
+      clear(chkDoReplace, line::DoReplace);
+    }
+  } else if (box == chkDoReplace) {
+    settings_.set(line::DoReplace, on);
+    if (on) clear(chkJustCollectFileNames, line::JustCollectFileNames);
+  } else if (box == chkAndConfirm) {
+    settings_.set(line::ConfirmReplacements, on);
+    if (on) {
+      chkHaltAtFinds->setChecked(true);
+      settings_.set(line::HaltAtFinds, 1);
+      clear(chkJustCollectFileNames, line::JustCollectFileNames);
+    } else {
+      clear(chkDoReplace, line::DoReplace);
+    }
+  } else if (box == chkOnlyNegativeFinds) {
+    settings_.set(line::OnlyNegativeFinds, on);
+  } else if (box == chkOnlySearchCurDir) {
+    settings_.set(line::OnlySearchCurrentDir, on);
+  }
+  updatingBoxes_ = false;
+}
+
+void frmSeeker::applyConfirmationCoupling() {
+  updatingBoxes_ = true;
+  if (settings_.number(line::ConfirmReplacements) == 1) {
+    chkHaltAtFinds->setChecked(true);
+    settings_.set(line::HaltAtFinds, 1);
+  } else {
+    chkDoReplace->setChecked(false);
+    settings_.set(line::DoReplace, 0);
+  }
+  updatingBoxes_ = false;
+}
+
+// --- The search ---
+
+void frmSeeker::cmdReplaceSections_Click() {
+  // The sections window is not part of this program yet; without it the
+  // section mode is never switched on.
+  ShowOptionUnavailable();
+}
+
+void frmSeeker::cmdStart_Click() {
+  if (searching()) return;
+  if (chkAndConfirm->checkState() == Qt::Unchecked && sectionsMode) {
+    const QString text = QStringLiteral("You are about to replace sections of text\t\r\nwithout confirmation.\r\n\r\n"
+                                        "Do you wish to proceed ?");
+    if (msgBox(text, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+  }
+  if (ConfirmAllFilesTemplate(txtFileTemplates->text())) StartSearch();
+  cmdStart->setEnabled(true);
+}
+
+SearchRequest frmSeeker::searchRequest() const {
+  SearchRequest r;
+  r.startFolder = searchRoot_;
+  r.templates = txtFileTemplates->text();
+  r.findString = findString_;
+  r.caseSensitive = settings_.number(line::CaseSensitive) == 1;
+  r.haltAtFinds = settings_.number(line::HaltAtFinds) == 1;
+  r.askToContinue = settings_.number(line::AskContinueAfterHalt) == 1;
+  r.justCollect = settings_.number(line::JustCollectFileNames) == 1;
+  r.onlyNegative = settings_.number(line::OnlyNegativeFinds) == 1;
+  r.onlyStartFolder = settings_.number(line::OnlySearchCurrentDir) == 1;
+  r.useListOfFiles = settings_.number(line::UseListOfFiles) == 1;
+  for (int i = 0; i < lstFilesForSearch->count(); ++i) r.listOfFiles << lstFilesForSearch->item(i)->text();
+  r.date.on = settings_.number(line::DateFilterOn) == 1;
+  r.date.year = settings_.text(line::DateFilterYear).trimmed().toInt();
+  r.date.month = int(settings_.number(line::DateFilterMonth));
+  r.date.day = settings_.text(line::DateFilterDay).trimmed().toInt();
+  r.date.after = settings_.number(line::DateFilterAfter) == 1;
+  r.exclusionsOn = settings_.number(line::ExclusionsOn) == 1;
+  for (int n = line::FirstExclusion; n <= line::LastExclusion; ++n) r.exclusions << settings_.text(n);
+  r.htmlAsHtml = settings_.number(line::HtmlAsHtml) == 1;
+  r.docWithWord = settings_.number(line::LoadDocWithWord) == 1;
+  r.sectionsMode = sectionsMode;
+  r.confirmSections = settings_.number(line::ConfirmReplacements) == 1;
+  r.sectionToFind = sectionToFind;
+  r.sectionToReplace = sectionToReplace;
+  return r;
+}
+
+void frmSeeker::setRunningColours(bool running) {
+  for (QWidget *w : std::initializer_list<QWidget *>{txtTreeDirectory, txtNamesOfFinds, Label3, Label4})
+    setBack(w, running ? kRunningBack : kIdleBack);
+}
+
+void frmSeeker::showProgress() {
+  if (!engine_) return;
+  const SearchProgress p = engine_->progress();
+  if (!p.folder.isEmpty()) txtTreeDirectory->setText(p.folder);
+  txtNamesOfFinds->setText(p.file);
+  txtFilesWithFinds->setText(QString::number(sectionsMode ? p.replacementCount : p.filesWithFinds));
+}
+
+void frmSeeker::StartSearch() {
+  const bool replacing = settings_.number(line::DoReplace) == 1;
+  if (replacing && !sectionsMode) {
+    if (settings_.number(line::ConfirmReplacements) == 0) {
+      const QString text = QStringLiteral("Carry out this replacement without confirmation?\t\r\n\r\nFind:     \t") +
+                           txtSearchString->text() + QStringLiteral("\r\n\r\nReplace:\t") + txtReplaceString->text() +
+                           QStringLiteral("\r\n");
+      if (msgBox(text, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+    }
+    // An empty string would be "found" at the start of every file.
+    if (txtSearchString->text().isEmpty()) {
+      msgBox(QStringLiteral("The string to find is empty: there is nothing to replace."), mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    // The text windows that replace and save are not part of this program yet.
+    ShowOptionUnavailable();
+    return;
+  }
+  if (sectionsMode && sectionToFind.isEmpty()) {
+    msgBox(QStringLiteral("Text to find (in box on left above) is empty!"), mb::OkOnly | mb::Critical);
+    return;
+  }
+
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  cmdStart->setEnabled(false);
+  searchRoot_ = QDir::cleanPath(txtTreeDirectory->text());
+  dir1_ = searchRoot_;
+  QDir::setCurrent(searchRoot_);
+  finds_.clear();
+  findString_ = txtSearchString->text();
+  replaceString_ = txtReplaceString->text();
+  lastFindString_ = findString_;
+  cmdEscape->setEnabled(true);
+  cmdEscape->setFocus();
+  setRunningColours(true);
+  txtFilesWithFinds->setText(QStringLiteral("0"));
+
+  Interaction interaction(*this);
+  SearchEngine engine(searchRequest(), interaction);
+  engine_ = &engine;
+  SearchOutcome outcome;
+  QEventLoop loop;
+  QTimer progress;
+  connect(&progress, &QTimer::timeout, this, &frmSeeker::showProgress);
+  progress.start(kProgressIntervalMs);
+  // The walk and the matching run beside the window, which stays
+  // responsive: Stop ends them at their next file.
+  std::thread worker([&] {
+    outcome = engine.run();
+    QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+  });
+  loop.exec();
+  worker.join();
+  progress.stop();
+  showProgress();
+  engine_ = nullptr;
+  outcome_ = outcome;
+  finds_ = outcome.finds;
+  setRunningColours(false);
+  QApplication::restoreOverrideCursor();
+
+  // Collected names join the list of files for search.
+  for (const QString &entry : outcome.collected) lstFilesForSearch->addItem(entry);
+  lastCollectOnly_ = settings_.number(line::JustCollectFileNames) == 1;
+
+  if (leaveConfirmed_) {
+    txtTreeDirectory->setText(searchRoot_);
+    close();  // the window was asked to close while the search ran
+    return;
+  }
+  if (!outcome.unicodeNames.isEmpty()) {
+    QStringList shown;
+    for (const QString &p : outcome.unicodeNames) shown << QString::fromLatin1(toAnsi(p));
+    msgBox(QStringLiteral("The following filenames contain Unicode symbols and were ignored:\r\n"
+                          "(note the question marks standing for Unicode symbols)\r\n\r\n") +
+               shown.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Information);
+  }
+  reportSkippedFiles(outcome);
+  if (sectionsMode) {
+    msgBox(QStringLiteral("Replacements made:\r\n\r\n ") + QString::number(outcome.replacementCount),
+           mb::OkOnly | mb::Information);
+  } else if (outcome.filesWithFinds == 0) {
+    if (lastCollectOnly_)
+      msgBox(QStringLiteral("No files match this template\r\n\r\n\"") + txtFileTemplates->text() + QLatin1Char('"'),
+             mb::OkOnly | mb::Exclamation);
+    else
+      msgBox(QStringLiteral("No find for this search string\r\n\r\n\"") + findString_ + QLatin1Char('"'),
+             mb::OkOnly | mb::Exclamation);
+    unfoundStrings_ += findString_ + QLatin1Char('\r');
+  }
+  if (lastCollectOnly_)
+    findsCaption_ = QStringLiteral("(only file search)");
+  else if (sectionsMode)
+    findsCaption_ = QStringLiteral("(file section replacement)");
+  else
+    findsCaption_ = QStringLiteral("Searched for :  \"") + findString_ + QLatin1Char('"');
+  ShowFindsList();
+
+  selectFolder(searchRoot_);
+  QDir::setCurrent(searchRoot_);
+  cmdEscape->setEnabled(false);
+}
+
+void frmSeeker::reportSkippedFiles(const SearchOutcome &outcome) {
+  QStringList lines;
+  if (!outcome.unreadable.isEmpty())
+    lines << QStringLiteral("These files and folders could not be read and were skipped:") << outcome.unreadable
+          << QString();
+  if (!outcome.notSearched.isEmpty())
+    lines << QStringLiteral("These files were not searched:") << outcome.notSearched;
+  if (!lines.isEmpty()) msgBox(joinLines(lines), mb::OkOnly | mb::Information);
+}
+
+void frmSeeker::cmdEscape_Click() {
+  if (engine_) engine_->stop();
+  frmInterrupt::showNotice(this);
+}
+
+void frmSeeker::ShowFindsList() {
+  FindsWindowInput input;
+  for (const FindRecord &f : finds_) input.rows << rowOfFind(f);
+  input.caption = findsCaption_;
+  input.findString = findString_;
+  input.summary = {lastCollectOnly_, findString_, replaceString_, outcome_.filesWithFinds,
+                   outcome_.replacementCount, outcome_.foldersSearched, searchRoot_};
+  frmShowFinds::showFinds(input, settings_, this);
+}
+
+void frmSeeker::showSearchInformation() {
+  ShowSearchInfo({lastCollectOnly_, findString_, replaceString_, outcome_.filesWithFinds, outcome_.replacementCount,
+                  outcome_.foldersSearched, searchRoot_},
+                 this);
+}
+
+// --- Closing ---
+
+bool frmSeeker::saveAtExit() {
+  if (isMinimized()) showMaximized();
+  const TwipsRect place = placementOf(this);
+  settings_.set(line::MainTop, place.top);
+  settings_.set(line::MainLeft, place.left);
+  settings_.set(line::MainWidth, place.width);
+  settings_.set(line::MainHeight, place.height);
+  settings_.set(line::StartFolder, QDir::cleanPath(txtTreeDirectory->text()));
+  settings_.set(line::SearchString, txtSearchString->text());
+  settings_.set(line::ReplaceString, txtReplaceString->text());
+  settings_.set(line::InputFrameWidth, settings_.number(line::InputFrameWidth));
+  return settings_.write(SeekerSettings::defaultPath());
+}
+
+void frmSeeker::closeEvent(QCloseEvent *event) {
+  if (Host::current().HandOverFlag) {
+    event->accept();
+    return;
+  }
+  if (!leaveConfirmed_ && frmAskToLeave::ask(this) != 1) {
+    event->ignore();
+    return;
+  }
+  if (engine_) {
+    // The search ends first; the window closes when it has unwound.
+    leaveConfirmed_ = true;
+    engine_->stop();
+    event->ignore();
+    return;
+  }
+  saveAtExit();
+  // The other windows go before the main window.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
+  event->accept();
+}
+
+}  // namespace vh::seeker
+
+#include "moc_seeker_main_window.cpp"

@@ -1,0 +1,144 @@
+#pragma once
+// frmSeeker: the main window of VH_Seeker, open for as long as the program
+// runs.  It takes the input of a search (templates, options, search and
+// replace strings), shows the folder tree and the files from which a search
+// starts and the list of files for search, runs the search and shows its
+// finds.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+#include "find_text/search_engine.h"
+#include "find_text/seeker_settings.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace vh {
+class FolderTree;
+}
+
+namespace vh::seeker {
+
+class frmSeeker : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit frmSeeker(QWidget *parent = nullptr);
+  ~frmSeeker() override;
+
+  // Start-up: settings, placement, the start folder (the command line's
+  // folder, else the stored one, else the current folder) and the tree.
+  void startUp(const QStringList &arguments);
+  SeekerSettings &settings() { return settings_; }
+
+  // --- Commands ---
+  void cmdStart_Click();
+  void StartSearch();
+  void cmdEscape_Click();
+  void ShowFindsList();
+  void showSearchInformation();
+  void cmdReplaceSections_Click();
+  void cmdAddFilesToList_Click();
+  void cmdClear_Click();
+  void cmdLoad_Click();
+  void cmdSave_Click();
+  void LoadListOfFiles();
+  // Which list: 0 the file list, 1 the list of files for search.
+  void ViewListedFile(int which);
+  void selectFolder(const QString &folder);
+
+  // --- State of the last search (the program-wide values) ---
+  bool searching() const { return engine_ != nullptr; }
+  QString currentPath() const { return currentPath_; }
+  QString listedFolder() const { return dir1_; }
+  const QList<FindRecord> &finds() const { return finds_; }
+  const SearchOutcome &lastOutcome() const { return outcome_; }
+  QString findsCaption() const { return findsCaption_; }
+  QString unfoundStrings() const { return unfoundStrings_; }
+  QString lastFindString() const { return lastFindString_; }
+  // Section replacement: set by the sections window, on until the program ends.
+  bool sectionsMode = false;
+  QString sectionToFind, sectionToReplace;
+  int modalAnswer = 0;
+
+  // --- Controls ---
+  QWidget *filToolbar = nullptr;
+  QToolButton *cmdExit = nullptr, *cmdCentreOnScreen = nullptr, *cmdClock = nullptr, *cmdFindAFile = nullptr,
+              *cmdHelp = nullptr, *cmdShowOptions = nullptr, *cmdMyProg = nullptr, *cmdInputWindowLess = nullptr,
+              *cmdInputWindowMore = nullptr, *cmdViewCurrFile = nullptr, *cmdYourEditor = nullptr,
+              *cmdSearchResults = nullptr, *cmdScanInformation = nullptr, *cmdFindAndReplace = nullptr,
+              *cmdDesktop = nullptr;
+  QLabel *lblListBar = nullptr;
+  QFrame *WholeFrame = nullptr;
+  QPushButton *cmdBranch = nullptr;
+  FolderTree *TreeView1 = nullptr;
+  QLabel *Label3 = nullptr, *Label4 = nullptr;
+  QLineEdit *txtTreeDirectory = nullptr, *txtNamesOfFinds = nullptr;
+  QListWidget *filList = nullptr;
+  QPushButton *cmdFindFile = nullptr, *cmdFileInfo = nullptr, *cmdCopyFiles = nullptr, *cmdWindowsSearch = nullptr;
+  QGroupBox *Frame1 = nullptr;
+  QLineEdit *txtFileTemplates = nullptr;
+  QCheckBox *chkOnlySearchCurDir = nullptr, *chkCaseSensitive = nullptr, *chkHaltAtFinds = nullptr,
+            *chkJustCollectFileNames = nullptr, *chkOnlyNegativeFinds = nullptr, *chkDoReplace = nullptr,
+            *chkAndConfirm = nullptr;
+  QPushButton *cmdFileTemplates = nullptr, *cmdHistory = nullptr, *cmdSpecial = nullptr;
+  QLineEdit *txtSearchString = nullptr, *txtReplaceString = nullptr;
+  QPushButton *cmdStart = nullptr, *cmdEscape = nullptr;
+  QLineEdit *txtFilesWithFinds = nullptr;
+  QPushButton *cmdReplaceSections = nullptr, *cmdWildCardSearch = nullptr, *cmdExclusions = nullptr,
+              *cmdEnterFindReplace = nullptr, *cmdSetOptions = nullptr;
+  QGroupBox *Frame2 = nullptr;
+  QCheckBox *chkUseListOfFilesForSearch = nullptr;
+  QPushButton *cmdSave = nullptr, *cmdAddFilesToList = nullptr, *cmdClear = nullptr, *cmdLoad = nullptr;
+  QListWidget *lstFilesForSearch = nullptr;
+  QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr,
+          *mnuExitProgram = nullptr;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  class Interaction;
+  void buildWindow();
+  void buildMenus();
+  void wireControls();
+  void Form_Resize();
+  void firstActivation();
+  void refreshFileList();
+  void nodeClicked(const QString &key);
+  void optionChanged(QCheckBox *box);
+  void applyConfirmationCoupling();
+  SearchRequest searchRequest() const;
+  void setRunningColours(bool running);
+  void showProgress();
+  void reportSkippedFiles(const SearchOutcome &outcome);
+  bool saveAtExit();
+
+  SeekerSettings settings_;
+  QString currentPath_;
+  QString dir1_;
+  bool firstActivation_ = true;
+  bool updatingBoxes_ = false;
+  bool leaveConfirmed_ = false;
+  SearchEngine *engine_ = nullptr;
+  QList<FindRecord> finds_;
+  SearchOutcome outcome_;
+  QString searchRoot_;
+  QString findString_, replaceString_, lastFindString_;
+  QString findsCaption_;
+  QString unfoundStrings_;
+  bool lastCollectOnly_ = false;
+};
+
+}  // namespace vh::seeker

@@ -1,0 +1,402 @@
+#include "find_text/seeker_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "common/core/ask_to_leave.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/file_dialogs/folder_tree.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "find_text/finds_window.h"
+#include "find_text/seeker_host.h"
+#include "find_text/seeker_routines.h"
+
+namespace vh::seeker {
+namespace {
+
+class SeekerMainWindowTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    frmShowFinds::resetSort();
+    root = path("corpus");
+    writeFile("corpus/letters/1901.txt", "Dear Ada, the harbour is full.");
+    writeFile("corpus/letters/1902.txt", "Nothing new.");
+    writeFile("corpus/notes/travel.txt", "We saw the HARBOUR at dawn.");
+    writeFile("corpus/notes/old.log", "harbour log");
+    writeFile("corpus/readme.txt", "A corpus about a harbour town.");
+    frmShowFinds::setRunner([this](frmShowFinds &w) {
+      ++findsShown;
+      findsCaption = w.windowTitle();
+      rows.clear();
+      for (int i = 0; i < w.rowCount(); ++i) rows << w.row(i).name + QLatin1Char('@') + w.row(i).location;
+      if (onFinds) onFinds(w);
+    });
+    frmInterrupt::setRunner([this](frmInterrupt &) { ++interrupts; });
+    frmAskToLeave::setRunner([this](frmAskToLeave &w) {
+      ++leaveAsked;
+      (leaveAnswer ? w.cmdYes : w.cmdNo)->click();
+    });
+    setTextWindowRunner([this](const QString &p, qint64 position, qint64) {
+      halted << QFileInfo(p).fileName() + QLatin1Char('@') + QString::number(position);
+      if (onHalt) onHalt();
+    });
+  }
+  void TearDown() override {
+    frmShowFinds::setRunner({});
+    frmInterrupt::setRunner({});
+    frmAskToLeave::setRunner({});
+    setTextWindowRunner({});
+    setFileDialogHook({});
+    Host::install(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+  // A settings file of the given lines, the rest empty.
+  void writeSettings(const QMap<int, QString> &values) {
+    QByteArray bytes;
+    for (int n = 1; n <= kSettingsLines; ++n) bytes += values.value(n).toUtf8() + "\r\n";
+    writeFile("VH_Seeker.INI", bytes);
+  }
+  void start(frmSeeker &w, const QStringList &args) {
+    host = std::make_unique<SeekerHost>(w);
+    Host::install(host.get());
+    w.startUp(args);
+  }
+
+  QString root;
+  std::unique_ptr<SeekerHost> host;
+  int findsShown = 0, interrupts = 0, leaveAsked = 0;
+  bool leaveAnswer = true;
+  QString findsCaption;
+  QStringList rows, halted;
+  std::function<void(frmShowFinds &)> onFinds;
+  std::function<void()> onHalt;
+};
+
+TEST_F(SeekerMainWindowTest, StartsInTheFolderOfTheCommandLineEvenInQuotes) {
+  writeSettings({{line::StartFolder, path("corpus/notes")}, {line::FileTemplates, "*.txt"}, {line::SearchString, "harbour"}});
+  frmSeeker w;
+  start(w, {QLatin1Char('"') + root + QLatin1Char('"')});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.txtTreeDirectory->text(), root);
+  EXPECT_EQ(w.TreeView1->currentKey(), root);
+  EXPECT_EQ(w.filList->count(), 1);
+  EXPECT_EQ(w.filList->item(0)->text(), "readme.txt");
+  EXPECT_EQ(w.txtSearchString->text(), "harbour");
+  EXPECT_TRUE(w.windowTitle().startsWith("VH_Seeker;   Date: "));
+  EXPECT_FALSE(w.cmdEscape->isEnabled());
+
+  // A stored folder that is gone gives way to the current folder.
+  writeSettings({{line::StartFolder, path("gone")}});
+  QDir::setCurrent(path("corpus/letters"));
+  frmSeeker other;
+  start(other, {});
+  EXPECT_EQ(other.txtTreeDirectory->text(), path("corpus/letters"));
+  EXPECT_EQ(other.filList->count(), 2);
+}
+
+TEST_F(SeekerMainWindowTest, CollectingFilenamesClearsHaltingAtStartUp) {
+  writeSettings({{line::JustCollectFileNames, "1"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  EXPECT_TRUE(w.chkJustCollectFileNames->isChecked());
+  EXPECT_FALSE(w.chkHaltAtFinds->isChecked());
+  EXPECT_EQ(w.settings().number(line::HaltAtFinds), 0);
+}
+
+TEST_F(SeekerMainWindowTest, ASearchFromTheMainWindowIntoTheFindsWindow) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  w.mnuStartSearch->trigger();  // F12
+  EXPECT_EQ(findsShown, 1);
+  // Subfolders from the last to the first, before the start folder's files;
+  // case ignored.
+  EXPECT_EQ(rows, QStringList({"travel.txt@12", "1901.txt@15", "readme.txt@18"}));
+  EXPECT_EQ(findsCaption, "Searched for :  \"harbour\"");
+  EXPECT_EQ(w.txtFilesWithFinds->text(), "3");
+  EXPECT_EQ(w.lastOutcome().foldersSearched, 3);
+  EXPECT_EQ(w.txtTreeDirectory->text(), root);
+  EXPECT_TRUE(w.cmdStart->isEnabled());
+  EXPECT_FALSE(w.cmdEscape->isEnabled());
+
+  // Case kept.
+  w.chkCaseSensitive->setChecked(true);
+  EXPECT_EQ(w.settings().number(line::CaseSensitive), 1);
+  w.cmdStart->click();
+  EXPECT_EQ(rows, QStringList({"1901.txt@15", "readme.txt@18"}));
+
+  // Nothing found: said, remembered, and the empty list shown all the same.
+  w.txtSearchString->setText("lighthouse");
+  prompts().clear();
+  w.cmdStart->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No find for this search string\r\n\r\n\"lighthouse\"");
+  EXPECT_TRUE(rows.isEmpty());
+  EXPECT_EQ(w.unfoundStrings(), "lighthouse\r");
+
+  // "Search results" shows the last finds again.
+  w.cmdSearchResults->click();
+  EXPECT_EQ(findsShown, 4);
+}
+
+TEST_F(SeekerMainWindowTest, TheFindsWindowWorksOnTheSearchsFinds) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::SearchString, "harbour"}, {line::PeekText, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  const QString list = path("finds.lst");
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(list); });
+  QString peeked;
+  onFinds = [&](frmShowFinds &f) {
+    f.clickRow(1);
+    peeked = f.txtPeekText->text();
+    auto action = [&](const char *name) {
+      for (QAction *a : f.menuActions)
+        if (a->objectName() == QLatin1String(name)) return a;
+      return static_cast<QAction *>(nullptr);
+    };
+    action("mnuSelectAll")->trigger();
+    prompts().queueAnswer(mb::No);  // only the ticked rows: all of them
+    action("mnuSaveToDisk")->trigger();
+  };
+  w.cmdStart->click();
+  EXPECT_EQ(peeked, "Dear Ada, the harbour is full.");
+  const QByteArray saved = readFile(list);
+  EXPECT_EQ(saved.count("\r\n"), 3);
+  EXPECT_TRUE(saved.startsWith("travel.txt\t"));
+  EXPECT_EQ(w.settings().text(line::FindsListFile), list);
+}
+
+TEST_F(SeekerMainWindowTest, AllFilesTemplateAndEnterAskWhatTheButtonAsks) {
+  writeSettings({{line::FileTemplates, "*.*"}, {line::SearchString, "harbour"}});
+  frmSeeker w;
+  start(w, {root});
+  // Enter in the search box: the same question; No starts nothing.
+  QTest::keyClick(w.txtSearchString, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The file template is set to \"All Files\""));
+  EXPECT_EQ(findsShown, 0);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.txtReplaceString, Qt::Key_Return);
+  EXPECT_EQ(findsShown, 1);
+  EXPECT_EQ(rows.size(), 4) << "the log file too";
+}
+
+TEST_F(SeekerMainWindowTest, DateFilterAndExclusionsFromTheSettings) {
+  writeSettings({{line::FileTemplates, "*.txt;*.log"},
+                 {line::ExclusionsOn, " 1"},
+                 {line::FirstExclusion, "notes/old.log"},
+                 {line::FirstExclusion + 1, "README.TXT"},
+                 {line::DateFilterOn, " 1"},
+                 {line::DateFilterYear, "2020"},
+                 {line::DateFilterMonth, " 1"},
+                 {line::DateFilterDay, "1"},
+                 {line::DateFilterAfter, " 1"}});
+  QFile old(path("corpus/letters/1901.txt"));
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(old.setFileTime(QDateTime(QDate(2019, 5, 1), QTime(10, 0)), QFileDevice::FileModificationTime));
+  old.close();
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  w.cmdStart->click();
+  EXPECT_EQ(rows, QStringList({"travel.txt@12"}));
+}
+
+TEST_F(SeekerMainWindowTest, CollectingNamesIntoTheListOfFilesAndSearchingThem) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  w.chkJustCollectFileNames->setChecked(true);
+  w.chkOnlyNegativeFinds->setChecked(true);
+  w.txtSearchString->setText("harbour");
+  w.cmdStart->click();
+  EXPECT_EQ(findsCaption, "(only file search)");
+  EXPECT_EQ(rows, QStringList({"1902.txt@"}));
+  ASSERT_EQ(w.lstFilesForSearch->count(), 1);
+  EXPECT_EQ(w.lstFilesForSearch->item(0)->text(), "1902.txt  |  " + root + "/letters/");
+
+  // The collected entry and a file added from the list on the left are
+  // searched through the list of files.
+  w.chkJustCollectFileNames->setChecked(false);
+  w.chkOnlyNegativeFinds->setChecked(false);
+  w.filList->item(0)->setSelected(true);
+  w.cmdAddFilesToList->click();
+  ASSERT_EQ(w.lstFilesForSearch->count(), 2);
+  w.chkUseListOfFilesForSearch->setChecked(true);
+  EXPECT_EQ(w.settings().number(line::UseListOfFiles), 1);
+  w.txtSearchString->setText("n");
+  w.cmdStart->click();
+  EXPECT_EQ(rows, QStringList({"1902.txt@1", "readme.txt@29"}));
+
+  // The list saved and loaded back.
+  const QString list = path("files.lst");
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(list); });
+  w.cmdSave->click();
+  prompts().queueAnswer(mb::Yes);
+  w.cmdClear->click();
+  EXPECT_EQ(w.lstFilesForSearch->count(), 0);
+  w.cmdLoad->click();
+  ASSERT_EQ(w.lstFilesForSearch->count(), 2);
+  EXPECT_EQ(w.lstFilesForSearch->item(1)->text(), "readme.txt");
+  EXPECT_EQ(w.settings().text(line::ListOfFilesPath), list);
+}
+
+TEST_F(SeekerMainWindowTest, HaltingAtFindsAndStoppingWithEscape) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  // The user stops at the first find.
+  onHalt = [&] {
+    EXPECT_TRUE(w.searching());
+    EXPECT_TRUE(w.cmdEscape->isEnabled());
+    w.cmdEscape->click();
+  };
+  w.cmdStart->click();
+  EXPECT_EQ(halted, QStringList({"travel.txt@12"}));
+  EXPECT_EQ(interrupts, 1);
+  EXPECT_TRUE(w.lastOutcome().stopped);
+  EXPECT_EQ(findsShown, 1) << "the finds so far are shown after a stop";
+  EXPECT_FALSE(w.searching());
+}
+
+TEST_F(SeekerMainWindowTest, ClosingDuringASearchStopsItBeforeTheWindowGoes) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.txtSearchString->setText("harbour");
+  onHalt = [&] { w.close(); };
+  w.cmdStart->click();
+  EXPECT_EQ(halted.size(), 1);
+  EXPECT_EQ(leaveAsked, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(findsShown, 0);
+  // The settings were written on the way out.
+  SeekerSettings saved;
+  ASSERT_TRUE(saved.read(SeekerSettings::defaultPath()));
+  EXPECT_EQ(saved.text(line::StartFolder), root);
+  EXPECT_EQ(saved.text(line::SearchString), "harbour");
+}
+
+TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
+  frmSeeker w;
+  start(w, {root});
+  EXPECT_EQ(prompts().messages.size(), 1) << "the first run misses its settings file";
+  w.show();
+  leaveAnswer = false;
+  w.cmdExit->click();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(QFile::exists(path("VH_Seeker.INI")));
+  leaveAnswer = true;
+  w.mnuExitProgram->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(leaveAsked, 2);
+  const QByteArray ini = readFile("VH_Seeker.INI");
+  EXPECT_EQ(ini.count("\r\n"), kSettingsLines);
+}
+
+TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
+  frmSeeker w;
+  start(w, {root});
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdReplaceSections, w.cmdFileTemplates,
+                                                                     w.cmdExclusions, w.cmdHistory, w.cmdHelp}) {
+    prompts().clear();
+    b->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(b->objectName());
+    EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+  }
+  // Replacing needs the text windows that replace: said, nothing changed.
+  w.txtSearchString->setText("harbour");
+  w.txtFileTemplates->setText("*.txt");
+  w.chkAndConfirm->setChecked(true);
+  w.chkDoReplace->setChecked(true);
+  prompts().clear();
+  w.cmdStart->click();
+  EXPECT_EQ(findsShown, 0);
+  EXPECT_EQ(prompts().messages.last().text, "This minor option in not available in the Varnholt suite.");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+}
+
+TEST_F(SeekerMainWindowTest, SectionModeAsksBeforeReplacingWithoutConfirmation) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  // As the sections window leaves it after "Proceed".
+  w.sectionsMode = true;
+  w.sectionToFind = "harbour";
+  w.sectionToReplace = "port";
+  w.cmdStart->click();  // No is the default answer
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "You are about to replace sections of text\t\r\nwithout confirmation.\r\n\r\nDo you wish to proceed ?");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+  prompts().queueAnswer(mb::Yes);
+  w.cmdStart->click();
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a port town.");
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the HARBOUR at dawn.") << "sections compare exactly";
+  EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 2");
+  EXPECT_EQ(findsCaption, "(file section replacement)");
+  EXPECT_EQ(rows, QStringList({"1901.txt@", "readme.txt@"}));
+}
+
+TEST_F(SeekerMainWindowTest, ReplacingNeedsAStringToFind) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::DoReplace, " 1"}, {line::ConfirmReplacements, " 1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->clear();
+  w.cmdStart->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "The string to find is empty: there is nothing to replace.");
+  EXPECT_EQ(findsShown, 0);
+}
+
+TEST_F(SeekerMainWindowTest, OptionBoxesAreCoupled) {
+  frmSeeker w;
+  start(w, {root});
+  w.chkJustCollectFileNames->setChecked(true);
+  w.chkHaltAtFinds->setChecked(true);
+  EXPECT_FALSE(w.chkJustCollectFileNames->isChecked());
+  EXPECT_EQ(w.settings().number(line::JustCollectFileNames), 0);
+  w.chkDoReplace->setChecked(true);
+  w.chkJustCollectFileNames->setChecked(true);
+  EXPECT_FALSE(w.chkHaltAtFinds->isChecked());
+  EXPECT_FALSE(w.chkDoReplace->isChecked());
+  w.chkAndConfirm->setChecked(true);
+  EXPECT_TRUE(w.chkHaltAtFinds->isChecked());
+  EXPECT_EQ(w.settings().number(line::HaltAtFinds), 1);
+  w.chkDoReplace->setChecked(true);
+  w.chkAndConfirm->setChecked(false);
+  EXPECT_FALSE(w.chkDoReplace->isChecked());
+  EXPECT_EQ(w.settings().number(line::DoReplace), 0);
+}
+
+TEST_F(SeekerMainWindowTest, TheTreeChoosesTheFolder) {
+  writeSettings({{line::FileTemplates, "*.*"}});
+  frmSeeker w;
+  start(w, {root});
+  ASSERT_TRUE(w.TreeView1->SetTreePath(path("corpus/notes")));
+  Q_EMIT w.TreeView1->folderChosen(path("corpus/notes"));
+  EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
+  EXPECT_EQ(w.filList->count(), 2);
+  w.txtFileTemplates->setText("*.log");
+  EXPECT_EQ(w.filList->count(), 1);
+  EXPECT_EQ(w.settings().text(line::FileTemplates), "*.log");
+}
+
+}  // namespace
+}  // namespace vh::seeker

@@ -1,0 +1,211 @@
+#include "find_text/seeker_routines.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextEdit>
+
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "find_text/file_kinds.h"
+#include "find_text/seeker_settings.h"
+#include "find_text/show_text_window.h"
+
+namespace vh::seeker {
+
+namespace {
+
+const QString kTextTool = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe");
+
+TextWindowRunner &textWindowRunner() {
+  static TextWindowRunner runner;
+  return runner;
+}
+
+
+}  // namespace
+
+// --- Messages ---
+
+void ShowOptionUnavailable() { Host::current().showOptionUnavailable(); }
+
+void WarnNoTicks() { msgBox(QStringLiteral("No ticks in any check boxes."), mb::OkOnly | mb::Information); }
+
+QString recycleBinNoteText(qint64 count) {
+  return QStringLiteral("The deleted files  [ ") + QString::number(count) +
+         QStringLiteral(" ]  can be retrieved from the Windows Recycle Bin\r\nvia the Windows Explorer\r\n");
+}
+
+void ShowRecycleBinNote(qint64 count) {
+  QApplication::beep();
+  msgBox(recycleBinNoteText(count), mb::OkOnly | mb::Information);
+}
+
+bool AskOpenWithAccess() {
+  return msgBox(joinLines({QStringLiteral("File has the extension .MDB / .ACCDB."), QString(),
+                           QStringLiteral("Do you wish to load it with Microsoft Access ?"), QString(), QString()}),
+                mb::YesNo | mb::Question) == mb::Yes;
+}
+
+bool ConfirmAllFilesTemplate(const QString &templates) {
+  if (templates.trimmed() != QLatin1String("*.*")) return true;
+  const QString text = QStringLiteral("The file template is set to \"All Files\" ( *.* )\t\r\n\r\n") +
+                       QStringLiteral("Please confirm that this is what you intend.\r\n");
+  return msgBox(text, mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
+}
+
+// --- Opening files ---
+
+void setTextWindowRunner(TextWindowRunner runner) { textWindowRunner() = std::move(runner); }
+
+void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length) {
+  if (textWindowRunner()) {
+    textWindowRunner()(path, position, length);
+    return;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextWindowFile"), path);
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  frm_RTF_HTM window(host.mainWindow());
+  // The find is shown selected.
+  if (position > 0) {
+    window.ThisTextCtrl->setSelStart(int(position - 1));
+    window.ThisTextCtrl->setSelLength(int(std::max<qint64>(length, 0)));
+  }
+  window.exec();
+}
+
+void ViewFileByType(const QString &path, qint64 position, const QString &findString,
+                    const SeekerSettings &settings) {
+  const QString upper = path.toUpper();
+  if (upper.endsWith(QLatin1String(".PDF"))) {
+    const QString viewer = settings.text(line::PdfViewer);
+    const QString current = QDir::currentPath();
+    if (viewer.isEmpty() || !QFileInfo(viewer).isFile() || !startProgram(viewer, {path})) ShowCannotLocate(viewer);
+    QDir::setCurrent(current);
+    return;
+  }
+  if (endsWithAnyOf(path, {".DOC", ".DOCX"})) return StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);
+  if (endsWithAnyOf(path, {".PPT", ".PPTX"})) return StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), path);
+  if (upper.endsWith(QLatin1String(".PUB"))) return StartOfficeProgram(QStringLiteral("MSPUB.EXE"), path);
+  if (endsWithAnyOf(path, {".MDB", ".ACCDB"})) {
+    if (AskOpenWithAccess()) StartOfficeProgram(QStringLiteral("MSACCESS.EXE"), path);
+    return;
+  }
+  if (endsWithAnyOf(path, {".XLS", ".XLSX", ".DBF"})) return StartOfficeProgram(QStringLiteral("EXCEL.EXE"), path);
+  if (endsWithAnyOf(path, {".WAV", ".MP3"})) {
+    RunMediaPlayer(path);
+    return;
+  }
+  if (endsWithAnyOf(path, {".BMP", ".JPG", ".JPE", ".JPEG", ".ICO", ".GIF", ".WMF", ".PNG", ".TIF"})) {
+    ShowOptionUnavailable();  // the image viewer is not part of this program yet
+    return;
+  }
+  const bool html = isHtmlName(path);
+  const bool htmlAsHtml = settings.number(line::HtmlAsHtml) == 1;
+  // The internal browser (HTML as HTML) and the plain-text window (HTML as
+  // its source) are not part of this program yet.
+  if (html && htmlAsHtml) ShowOptionUnavailable();
+  if (!htmlAsHtml && (path.toLower().contains(QLatin1String(".htm")) || path.toLower().contains(QLatin1String(".xhtm")))) {
+    ShowOptionUnavailable();
+    return;
+  }
+  ShowFileInTextWindow(path, position, position > 0 ? findString.size() : 0);
+}
+
+void EditWithUserEditor(const QString &path, const SeekerSettings &settings) {
+  const QString editor = settings.text(line::TextEditor);
+  if (!editor.isEmpty() && QFileInfo(editor).isFile()) {
+    startProgram(editor, {path});
+    return;
+  }
+  RunSuiteProgram(kTextTool);
+}
+
+std::optional<QString> askListFile(bool save, const QString &title, const QString &fileName, const QString &listFilter) {
+  FileDialogRequest ask;
+  ask.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+  ask.title = title;
+  ask.fileName = fileName;
+  ask.filters = {listFilter, QStringLiteral("All files (*.*)")};
+  const std::optional<QString> chosen = RunFileDialog(ask);
+  if (!chosen || chosen->isEmpty()) return std::nullopt;
+  return chosen;
+}
+
+// --- Search summary ---
+
+QString searchInfoText(const SearchSummary &s, const QDateTime &now) {
+  auto count = [](qint64 n) -> QString { return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n); };
+  const QString br = QStringLiteral("\r\n");
+  QString t = br;
+  if (s.collectOnly) {
+    t += QStringLiteral("(only file search)") + br + br + QStringLiteral("- - -") + br + br +
+         QStringLiteral("Matching files  ") + count(s.filesWithFinds) + br + br;
+  } else {
+    t += QStringLiteral("Search string   \t\"") + s.findString + QLatin1Char('"') + br;
+    t += QStringLiteral("Replace string \t\"") + s.replaceString + QLatin1Char('"') + br + br;
+    t += QStringLiteral("Files with search string ") + count(s.filesWithFinds) +
+         QStringLiteral("     ( replacement total: ") + QString::number(s.replacementCount) + QStringLiteral(" )") + br +
+         br;
+  }
+  t += QStringLiteral("Folders searched through   ") + count(s.foldersSearched) + br + br;
+  t += QStringLiteral("Start folder  ") + s.startFolder + br + br;
+  t += QStringLiteral("Time \t") + formatTime(now.time(), QStringLiteral("hh:mm:ss")) + br;
+  t += QStringLiteral("Date \t") + formatDate(now.date(), QStringLiteral("dddd, mmmm d yyyy")) + br + br;
+  return t;
+}
+
+void ShowSearchInfo(const SearchSummary &summary, QWidget *parent) {
+  frmShowText::showText(QStringLiteral("Information on last search"), searchInfoText(summary, QDateTime::currentDateTime()),
+                        parent);
+}
+
+// --- Appearance ---
+
+void ApplyButtonColour(QWidget *mainWindow, qint64 colour) {
+  if (!mainWindow || colour == kNoButtonColour) return;
+  static const QStringList kept = {"cmdEscape", "cmdStart", "cmdExit", "cmdFileTemplates", "cmdHistory", "cmdSpecial",
+                                   "cmdEnterFindReplace", "cmdSetOptions", "cmdReplaceSections", "cmdExclusions",
+                                   "cmdWildCardSearch", "lblThisFile", "Label3", "lblListBar"};
+  const QColor c = colourFromValue(long(colour));
+  auto paint = [&](QWidget *w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  };
+  // The kept ones hold on to their present colours, which they would
+  // otherwise take over from the window.
+  for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
+    if (!kept.contains(w->objectName())) continue;
+    QPalette own = w->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+      own.setColor(role, own.color(role));
+    w->setPalette(own);
+  }
+  paint(mainWindow);
+  if (QWidget *bar = mainWindow->findChild<QWidget *>(QStringLiteral("filToolbar"))) paint(bar);
+  for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
+    if (kept.contains(w->objectName())) continue;
+    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w) ||
+        (qobject_cast<QFrame *>(w) && w->objectName().contains(QLatin1String("Frame"))))
+      paint(w);
+  }
+}
+
+}  // namespace vh::seeker

@@ -1,0 +1,71 @@
+#pragma once
+// The find-text program's shared routines: its message boxes, the
+// all-files question, opening a file with the program or window for its
+// type, the user's editor, the search summary and the appearance of the
+// main window's buttons.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace vh::seeker {
+
+class SeekerSettings;
+
+// --- Messages ---
+void ShowOptionUnavailable();
+void WarnNoTicks();
+void ShowRecycleBinNote(qint64 count);
+bool AskOpenWithAccess();
+QString recycleBinNoteText(qint64 count);
+
+// "The file template is set to "All Files" ( *.* )": true to go on; no
+// question when the trimmed template is not "*.*".
+bool ConfirmAllFilesTemplate(const QString &templates);
+
+// --- Opening files ---
+
+// The text window on a file, its find selected (position from 1; 0 for
+// none).  Tests replace the window; empty restores it.
+using TextWindowRunner = std::function<void(const QString &path, qint64 position, qint64 length)>;
+void setTextWindowRunner(TextWindowRunner runner);
+void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length);
+
+// Opens a file with the program or window of its type: PDF with the PDF
+// viewer of the settings, office documents with the office programs, sounds
+// with the sound player, other files in the text window at the position.
+void ViewFileByType(const QString &path, qint64 position, const QString &findString, const SeekerSettings &settings);
+
+// The user's text editor on the file, else the text tool without it.
+void EditWithUserEditor(const QString &path, const SeekerSettings &settings);
+
+// The open or save dialog for a list file: the chosen path, nullopt when
+// nothing was chosen.
+std::optional<QString> askListFile(bool save, const QString &title, const QString &fileName,
+                                   const QString &listFilter = QStringLiteral("List files (*.lst)"));
+
+// --- Search summary ---
+
+struct SearchSummary {
+  bool collectOnly = false;
+  QString findString, replaceString;
+  qint64 filesWithFinds = 0;
+  qint64 replacementCount = 0;
+  qint64 foldersSearched = 0;
+  QString startFolder;
+};
+// The text of "Information on last search" at the given time.
+QString searchInfoText(const SearchSummary &summary, const QDateTime &now);
+// Shows it in the text window frmShowText.
+void ShowSearchInfo(const SearchSummary &summary, QWidget *parent = nullptr);
+
+// --- Appearance ---
+
+// The button colour (Windows colour value, -1 none) on the main window, its
+// tool bar and its buttons, labels, frames and check boxes, except those
+// the program keeps in their own colours.
+void ApplyButtonColour(QWidget *mainWindow, qint64 colour);
+
+}  // namespace vh::seeker

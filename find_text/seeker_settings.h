@@ -1,0 +1,85 @@
+#pragma once
+// VH_Seeker.INI: 229 positional lines in the program folder, read once at
+// start-up and written whole at exit.  Each line keeps its number for
+// good; the windows of the program read and set the lines that concern
+// them through the numbers below.
+
+#include <QString>
+#include <QVariant>
+
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::seeker {
+
+namespace line {
+inline constexpr int StartDrive = 1, StartFolder = 2, AllFilesPattern = 3;
+inline constexpr int DateFilterOn = 4, DateFilterMonthName = 5, DateFilterMonth = 6, DateFilterDay = 7,
+                     DateFilterYear = 8;
+inline constexpr int FileTemplates = 10, MyProgram = 12, ListColour = 13, FindsListColour = 14;
+inline constexpr int JustCollectFileNames = 15, CaseSensitive = 16;
+inline constexpr int ExclusionsOn = 18, FirstExclusion = 19, LastExclusion = 50;
+inline constexpr int SearchString = 51, HaltAtFinds = 52;
+inline constexpr int StorageMark = 65, AltMacroFile = 66, TextArrayFile = 75, TextEditor = 76;
+inline constexpr int AskContinueAfterHalt = 77, ReplaceString = 78, DoReplace = 79, ConfirmReplacements = 80;
+inline constexpr int HtmlAsHtml = 81, UseListOfFiles = 84, ListOfFilesPath = 85, DateFilterAfter = 86;
+inline constexpr int LoadDocWithWord = 92;
+inline constexpr int MainTop = 94, MainLeft = 95, MainWidth = 96, MainHeight = 97;
+inline constexpr int NumberAsText = 99;
+inline constexpr int PdfViewer = 121, DesktopFontName = 122, DesktopFontSize = 123;
+inline constexpr int OnlySearchCurrentDir = 142, ShowFileErrors = 143;
+inline constexpr int FindsHeight = 155, FindsWidth = 156;
+inline constexpr int MenuFontName = 157, MenuFontSize = 158, MenuFontBold = 159;
+inline constexpr int ButtonColour = 165;
+inline constexpr int OfficeAccess = 166, OfficePublisher = 167, OfficeExcel = 168, OfficePowerPoint = 169,
+                     OfficeWord = 170;
+inline constexpr int InputFrameWidth = 186, ShowStringsAtStart = 198, OpenWithList = 199, SideBarStep = 200;
+inline constexpr int HistoryFile = 204, OnlyNegativeFinds = 205;
+inline constexpr int PeekText = 206, PeekFindString = 207, FindsSplitter = 208, FindsListFile = 209;
+inline constexpr int FindsColumn1Width = 210, FindsColumn4Width = 213, FindsAutoSave = 214;
+}  // namespace line
+
+inline constexpr int kSettingsLines = 229;
+inline constexpr int kExclusionEntries = line::LastExclusion - line::FirstExclusion + 1;  // 32
+// Button colour value that means "none".
+inline constexpr qint64 kNoButtonColour = -1;
+
+class SeekerSettings {
+ public:
+  // Declares the 229 lines with the defaults set before the file is read;
+  // program-folder paths are taken from the program folder now.
+  SeekerSettings();
+
+  PositionalSettings &lines() { return lines_; }
+  const PositionalSettings &lines() const { return lines_; }
+  QString text(int line) const { return lines_.text(line); }
+  qint64 number(int line) const { return lines_.number(line); }
+  bool flag(int line) const { return lines_.number(line) == 1; }
+  void set(int line, const QVariant &v) { lines_.setValue(line, v); }
+
+  // "<program folder>/VH_Seeker.INI".
+  static QString defaultPath();
+
+  // Reads the file: a missing one says so with the cannot-locate box and
+  // keeps the defaults; one that cannot be opened keeps them silently.  A
+  // line ends at CR LF, CR or LF; zero bytes are dropped; a value a line
+  // cannot give keeps the setting as it was.  Then the defaults that apply
+  // to empty values.  True when the file was read.
+  bool read(const QString &path);
+  // Applies the "after" defaults to values read empty.
+  void applyDefaultsForEmptyValues();
+
+  // Cleans the lines that must not carry control characters and derives
+  // the start drive; then every line in its form, CR LF after each.
+  QByteArray serialize();
+  // Whole or not at all: the old file stays until the new one is complete.
+  // A failure is reported with the file-error box (when line 143 allows).
+  bool write(const QString &path);
+
+  // "Str" lines put a blank before a number that is not negative.
+  static bool writtenWithSignBlank(int line);
+
+ private:
+  PositionalSettings lines_;
+};
+
+}  // namespace vh::seeker

@@ -1,0 +1,97 @@
+#include "find_text/word_text.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include "common/platform/documents/text_document_io.h"
+
+namespace vh::seeker {
+
+namespace {
+constexpr int kConversionTimeoutMs = 10 * 60 * 1000;
+}
+
+bool isWordDocument(const QString &fileName) {
+  return fileName.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive) ||
+         fileName.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive);
+}
+
+WordTextConverter::WordTextConverter() = default;
+WordTextConverter::~WordTextConverter() = default;
+
+bool WordTextConverter::available() {
+  if (availability_ < 0) {
+    program_ = officeProgram();
+    availability_ = program_.isEmpty() ? 0 : 1;
+  }
+  return availability_ == 1;
+}
+
+QHash<QString, QString> WordTextConverter::convert(const QStringList &documents, const std::atomic<bool> *stop) {
+  QHash<QString, QString> out;
+  lastError_.clear();
+  if (documents.isEmpty()) return out;
+  if (!available()) {
+    lastError_ = QStringLiteral("LibreOffice is not installed");
+    return out;
+  }
+  if (!work_) work_ = std::make_unique<QTemporaryDir>();
+  if (!work_->isValid()) {
+    lastError_ = QStringLiteral("no temporary folder for the conversion");
+    return out;
+  }
+  // Each run in a folder of its own; the documents under plain numbered
+  // names, so that a.doc and a.docx do not meet in one a.txt and no
+  // character of a name can trouble the converter.
+  const QString run = work_->filePath(QString::number(++runs_));
+  QDir().mkpath(run + QStringLiteral("/in"));
+  QHash<QString, QString> inputOf;
+  QStringList inputs;
+  for (int i = 0; i < documents.size(); ++i) {
+    const QString suffix = QFileInfo(documents[i]).suffix().toLower();
+    const QString input = QStringLiteral("%1/in/%2.%3").arg(run).arg(i + 1, 5, 10, QLatin1Char('0')).arg(suffix);
+    if (!QFile::copy(documents[i], input)) continue;
+    inputs << input;
+    inputOf.insert(documents[i], input);
+  }
+  if (inputs.isEmpty()) {
+    lastError_ = QStringLiteral("the documents could not be read");
+    return out;
+  }
+  QStringList args{QStringLiteral("-env:UserInstallation=") +
+                       QUrl::fromLocalFile(work_->filePath(QStringLiteral("profile"))).toString(),
+                   QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                   QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), run + QStringLiteral("/out")};
+  args += inputs;
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program_, args);
+  if (!process.waitForStarted(30000)) {
+    lastError_ = QStringLiteral("LibreOffice could not be started: ") + process.errorString();
+    return out;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  while (!process.waitForFinished(100)) {
+    if ((stop && stop->load()) || clock.elapsed() > kConversionTimeoutMs) {
+      process.kill();
+      process.waitForFinished(5000);
+      lastError_ = QStringLiteral("the conversion was stopped");
+      return out;
+    }
+  }
+  for (auto it = inputOf.constBegin(); it != inputOf.constEnd(); ++it) {
+    const QString text = run + QStringLiteral("/out/") + QFileInfo(it.value()).completeBaseName() + QStringLiteral(".txt");
+    if (QFileInfo::exists(text)) out.insert(it.key(), text);
+  }
+  if (out.size() < inputOf.size())
+    lastError_ = QStringLiteral("LibreOffice could not convert it: ") +
+                 QString::fromLocal8Bit(process.readAll()).trimmed().left(200);
+  return out;
+}
+
+}  // namespace vh::seeker
