@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -24,19 +25,22 @@ ColourChooser &colourChooser() {
   return chooser;
 }
 
+// The system's dialogs open centred on the screen, where the program's
+// common dialog has always opened.
 std::optional<QFont> chooseFontFrom(QWidget *owner) {
   if (fontChooser()) return fontChooser()(owner);
-  bool ok = false;
-  const QFont font = QFontDialog::getFont(&ok, owner);
-  if (!ok) return std::nullopt;
-  return font;
+  QFontDialog dialog(owner);
+  CentreFormOnScreen(&dialog, owner);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedFont();
 }
 
 std::optional<QColor> chooseColourFrom(QWidget *owner, const QColor &initial) {
   if (colourChooser()) return colourChooser()(owner, initial);
-  const QColor colour = QColorDialog::getColor(initial, owner);
-  if (!colour.isValid()) return std::nullopt;
-  return colour;
+  QColorDialog dialog(initial, owner);
+  CentreFormOnScreen(&dialog, owner);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedColor();
 }
 
 QRect twipsBox(int left, int top, int width, int height) { return twipsToPixels(QRect(left, top, width, height)); }
@@ -66,7 +70,11 @@ frmParameters::frmParameters(RosterSettings &settings, QWidget *parent) : QDialo
     const int left = 180 + i * 2340;
     previews[i] = objectNamed(new QPlainTextEdit(frame), names[i]);
     previews[i]->setGeometry(twipsBox(left, 240, 2172, 1812));
-    previews[i]->setFont(QFont(QStringLiteral("Calibri"), 11));
+    {
+      QFont design(QStringLiteral("Calibri"));
+      design.setPointSizeF(11.25);
+      previews[i]->setFont(design);
+    }
     fonts[i] = objectNamed(new QPushButton(QString::fromLatin1(fontCaptions[i]), frame), fontNames[i]);
     fonts[i]->setGeometry(twipsBox(left, 2160, 2172, 420));
     colours[i] = objectNamed(new QPushButton(QString::fromLatin1(colourCaptions[i]), frame), colourNames[i]);
@@ -114,7 +122,14 @@ void frmParameters::chooseFont(ListId list) {
   const std::optional<QFont> chosen = chooseFontFrom(this);
   if (!chosen || chosen->family().isEmpty()) return;
   QPlainTextEdit *box = preview(list);
-  box->setFont(*chosen);
+  // The preview takes name, size, bold and italic; the lists have no
+  // underline or strikeout to show.
+  QFont font = box->font();
+  font.setFamily(chosen->family());
+  if (chosen->pointSizeF() > 0) font.setPointSizeF(shownPointSize(chosen->pointSizeF()));
+  font.setBold(chosen->bold());
+  font.setItalic(chosen->italic());
+  box->setFont(font);
   // The list keeps what the preview shows, in whole points.
   ListDisplay d = settings_.display(list);
   d.fontName = box->font().family();

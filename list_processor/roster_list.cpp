@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -145,10 +146,16 @@ void RosterListView::keyPressEvent(QKeyEvent *event) {
   QTreeView::keyPressEvent(event);
 }
 
+double shownPointSize(double points) {
+  constexpr double kTwipsPerPoint = 20;
+  const double pixels = std::max(1.0, std::round(points * kTwipsPerPoint / kTwipsPerPixel));
+  return pixels * kTwipsPerPixel / kTwipsPerPoint;
+}
+
 void applyListDisplay(QWidget *widget, const ListDisplay &d) {
   QFont font = widget->font();
   if (!d.fontName.isEmpty()) font.setFamily(d.fontName);
-  if (d.fontSize > 0) font.setPointSize(d.fontSize);
+  if (d.fontSize > 0) font.setPointSizeF(shownPointSize(d.fontSize));
   font.setBold(d.bold != 0);
   font.setItalic(d.italic != 0);
   widget->setFont(font);

@@ -70,6 +70,10 @@ class RosterListView : public QTreeView {
   RosterListModel *model_;
 };
 
+// The size a font of the given points shows at: the screen draws it in
+// whole pixels, so 11 points show as 11.25 and 14 as 14.25.
+double shownPointSize(double points);
+
 // Puts a list's font and background colour onto a widget: an empty font
 // name, a size of 0 and a colour that is no colour value are skipped; any
 // non-zero bold or italic counts.  The text colour is not touched.

@@ -118,7 +118,7 @@ TEST(ListDisplay, FontAndColourOntoAWidget) {
   box.setFont(QFont(QStringLiteral("Carlito"), 9));
   applyListDisplay(&box, {QStringLiteral("Liberation Serif"), 14, -1, 0, 0x0000FF});
   EXPECT_EQ(box.font().family(), "Liberation Serif");
-  EXPECT_EQ(box.font().pointSize(), 14);
+  EXPECT_EQ(box.font().pointSizeF(), 14.25);  // 19 whole pixels
   EXPECT_TRUE(box.font().bold());
   EXPECT_FALSE(box.font().italic());
   EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));  // red in the low byte
@@ -126,10 +126,18 @@ TEST(ListDisplay, FontAndColourOntoAWidget) {
   // any non-zero bold counts.
   applyListDisplay(&box, {QString(), 0, 1, 5, -2147483643});
   EXPECT_EQ(box.font().family(), "Liberation Serif");
-  EXPECT_EQ(box.font().pointSize(), 14);
+  EXPECT_EQ(box.font().pointSizeF(), 14.25);
   EXPECT_TRUE(box.font().bold());
   EXPECT_TRUE(box.font().italic());
   EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));
+}
+
+TEST(ListDisplay, SizesShowInWholePixels) {
+  struct Case {
+    double points, shown;
+  };
+  const Case cases[] = {{11, 11.25}, {10, 9.75}, {10.5, 10.5}, {8, 8.25}, {12, 12}, {0.2, 0.75}};
+  for (const Case &c : cases) EXPECT_EQ(shownPointSize(c.points), c.shown) << c.points;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ int firstLineOf(ListId list) { return line::Input1FontName + 5 * int(list); }
 
 RosterSettings::RosterSettings() : store_(kSettingsLines) {
   store_.setLoneCrKeepsNextByte(true);
+  store_.setNumbersSkipBlanksAnywhere(true);
   store_.declareRange(1, 3, SettingType::Int16);
   for (const ListId list : {ListId::Input1, ListId::Input2, ListId::Output}) {
     const int first = firstLineOf(list);

@@ -1,8 +1,9 @@
 #pragma once
 // VH_Roster.ini: 29 lines beside the program, line N holding setting N,
 // read once at start-up and written once at exit.  A line ends at CR LF or
-// at a lone CR; numbers are read by the platform's numeric parse and a
-// number out of its line's range leaves the setting as it was.
+// at a lone CR; numbers are read by the platform's numeric parse (blanks,
+// tabs and line feeds skipped wherever they stand) and a number out of its
+// line's range leaves the setting as it was.
 
 #include <QString>
 

@@ -132,9 +132,18 @@ void frmRoster::buildCommandStrip() {
   lblWhatAction = makeField(Frame1, "lblWhatAction", 9.75);
   lblWhatAction->setGeometry(twipsGeometry(120, 1680, 4920, 360));
 
+  // The strip's buttons are flat, on a colour of their own.
+  Frame1->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; }"
+                                       "QPushButton:hover { border-color: %3; }"
+                                       "QPushButton:focus { border-color: %3; }"
+                                       "QPushButton:pressed { background-color: %4; }"
+                                       "QPushButton:disabled { color: %5; }")
+                            .arg(QLatin1String(kStripButtonColour), QLatin1String("#8ea2b8"),
+                                 QLatin1String("#2f5f8f"), QLatin1String("#b7cadf"), QLatin1String("#8a8a8a")));
   auto button = [this](const char *name, const char *caption, const char *tip, int left, int top) {
     auto *b = objectNamed(new QPushButton(QString::fromLatin1(caption), Frame1), name);
     b->setGeometry(twipsGeometry(left, top, 1800, 375));
+    b->setFlat(true);
     if (*tip) b->setToolTip(QString::fromLatin1(tip));
     return b;
   };
@@ -530,10 +539,12 @@ void frmRoster::GetFile_Click(int index) {
   request.kind = FileDialogRequest::Open;
   request.title = QString::fromLatin1(titles[index]);
   request.filters = dialogFilters(QString::fromLatin1(kListFileFilter));
-  request.initialFolder = lastFolder_;
+  // The dialog proposes the file of its last use, opened or saved.
+  request.fileName = lastDialogFile_;
+  request.centredOnScreen = true;
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return;
-  lastFolder_ = QFileInfo(*chosen).absolutePath();
+  lastDialogFile_ = *chosen;
 
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   ListFileContents contents = loadListFile(*chosen);
@@ -587,10 +598,15 @@ std::optional<QString> frmRoster::chooseOutputFile(const QString &title, const c
   request.kind = FileDialogRequest::Save;
   request.title = title;
   request.fileName = OutputFilePath;
+  // No output name yet: the folder of the dialog's last use.
+  if (OutputFilePath.isEmpty() && !lastDialogFile_.isEmpty())
+    request.initialFolder = QFileInfo(lastDialogFile_).absolutePath();
   request.filters = dialogFilters(QString::fromLatin1(filter));
   request.defaultSuffix = suffix;
+  request.centredOnScreen = true;
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return std::nullopt;
+  lastDialogFile_ = *chosen;
   return chosen;
 }
 
@@ -623,6 +639,7 @@ void frmRoster::cmdMkExcelTable_Click() {
       chooseOutputFile(QStringLiteral("Save list as Excel table"), kExcelFilter, QStringLiteral("xlsx"));
   if (!chosen) return;
   OutputFilePath = xlsxFileName(*chosen);
+  lastDialogFile_ = OutputFilePath;
   lblOutput->setText(fileNamePart(OutputFilePath));
   lblOutput->setToolTip(folderTip(OutputFilePath));
 

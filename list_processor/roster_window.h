@@ -22,6 +22,9 @@ namespace vh::roster {
 
 class RosterListView;
 
+// The background of the command strip's flat buttons.
+inline constexpr const char *kStripButtonColour = "#dce6f0";
+
 // The program's first step: false, after the warning, when another copy
 // runs; that copy is left as it is.
 bool startAsOnlyCopy();
@@ -118,7 +121,7 @@ class frmRoster : public QWidget {
   bool running_ = false;
   bool stopRequested_ = false;
   bool closeAfterRun_ = false;
-  QString lastFolder_;
+  QString lastDialogFile_;  // the file dialogs' last choice, open or save
 };
 
 }  // namespace vh::roster

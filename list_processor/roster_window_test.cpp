@@ -220,6 +220,7 @@ TEST_F(RosterWindowTest, FirstStartSaysTheSettingsAreMissingAndOpensAtAUsableSiz
   EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
   EXPECT_EQ(w.lstInput1->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(w.lstOutput->font().family(), "Calibri");
+  EXPECT_EQ(w.lstOutput->font().pointSizeF(), 11.25);  // 11 points in whole pixels
   EXPECT_TRUE(w.optUniqueList->isChecked());
   EXPECT_EQ(w.lblWhatAction->text(), "Unique list (types) from input 1");
   const TwipsRect area = *workAreaOf(&w);
@@ -564,6 +565,7 @@ TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
   QFont chosen(QStringLiteral("Liberation Serif"));
   chosen.setPointSizeF(10.5);
   chosen.setItalic(true);
+  chosen.setUnderline(true);  // the lists show no underline, nor does the preview
   fonts = {chosen, std::nullopt};
   colours = {QColor(Qt::black), std::nullopt};
   frmParameters::setRunner([](frmParameters &d) {
@@ -571,7 +573,11 @@ TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
     EXPECT_EQ(d.txtOutput->toPlainText(), "Output list");
     d.cmdInput1Font->click();
     EXPECT_EQ(d.txtInput1->font().family(), "Liberation Serif");
+    EXPECT_EQ(d.txtInput1->font().pointSizeF(), 10.5);
+    EXPECT_TRUE(d.txtInput1->font().italic());
+    EXPECT_FALSE(d.txtInput1->font().underline());
     d.cmdInput1Font->click();  // cancelled: nothing changes
+    EXPECT_EQ(d.txtInput1->font().family(), "Liberation Serif");
     d.cmdOutputColour->click();
     d.cmdOutputColour->click();  // cancelled
     d.cmdOK->click();
@@ -587,6 +593,94 @@ TEST_F(RosterWindowTest, DisplayParametersChangeTheLists) {
   EXPECT_EQ(presets[0], QColor(Qt::white));
   EXPECT_EQ(w.settings.display(ListId::Output).backColour, 0);  // black can be chosen
   EXPECT_EQ(w.lstOutput->palette().color(QPalette::Base), QColor(Qt::black));
+}
+
+TEST_F(RosterWindowTest, TheStripButtonsAreFlatOnTheirColour) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  for (QPushButton *b : {w.cmdProceed, w.cmdAction, w.cmdSaveOutput, w.cmdMkExcelTable, w.cmdFromCLipboard,
+                         w.cmdColours, w.cmdListSizes, w.cmdExit}) {
+    EXPECT_TRUE(b->isFlat()) << b->objectName().toStdString();
+    const QImage face = b->grab().toImage();
+    EXPECT_EQ(face.pixelColor(3, 3), QColor(QLatin1String(kStripButtonColour)))
+        << b->objectName().toStdString();
+  }
+}
+
+TEST_F(RosterWindowTest, FileDialogsStartFromTheirLastUseCentredOnTheScreen) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  answers.push_back(QString());
+  w.GetFile_2->click();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_TRUE(requests[0].fileName.isEmpty());
+  EXPECT_TRUE(requests[0].centredOnScreen);
+
+  load(w, w.GetFile_1, "one.lst", "a\r\n");
+  answers.push_back(QString());
+  w.GetFile_3->click();
+  EXPECT_EQ(requests.last().fileName, path("one.lst"));  // the last file opened
+
+  // The first save has no name to propose and starts in the last folder.
+  QDir().mkpath(path("saved"));
+  prompts().queueAnswer(mb::No);
+  answers.push_back(path("saved/out.lst"));
+  w.cmdSaveOutput->click();
+  EXPECT_TRUE(requests.last().fileName.isEmpty());
+  EXPECT_EQ(requests.last().initialFolder, folder());
+  EXPECT_TRUE(requests.last().centredOnScreen);
+  answers.push_back(QString());
+  w.GetFile_1->click();
+  EXPECT_EQ(requests.last().fileName, path("saved/out.lst"));  // the last file saved
+
+  prompts().queueAnswer(mb::No);
+  answers.push_back(path("saved/table.xls"));
+  w.cmdMkExcelTable->click();
+  answers.push_back(QString());
+  w.GetFile_1->click();
+  EXPECT_EQ(requests.last().fileName, path("saved/table.xlsx"));
+}
+
+TEST_F(RosterWindowTest, FontAndColourDialogsOpenCentredOnTheScreen) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  frmParameters dialog(w.settings, &w);
+  dialog.show();
+  const QRect screen = w.screen()->geometry();
+  // Both windows in a corner, so that centring on them is not centring on
+  // the screen.
+  w.move(screen.topLeft());
+  dialog.move(screen.topLeft());
+  QList<QString> opened;
+  QList<QPoint> centreOffsets;
+  // Looks at the system dialog once it runs, then cancels it.
+  std::function<void()> look = [&] {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == &dialog) {
+      QTimer::singleShot(10, &w, look);
+      return;
+    }
+    opened << QString::fromLatin1(modal->metaObject()->className());
+    // Its place (the frame's corner) centres the size it opened with.
+    centreOffsets << modal->pos() - QPoint(screen.x() + (screen.width() - modal->width()) / 2,
+                                           screen.y() + (screen.height() - modal->height()) / 2);
+    static_cast<QDialog *>(modal)->reject();
+  };
+  QTimer::singleShot(0, &w, look);
+  dialog.cmdInput1Font->click();
+  QTimer::singleShot(0, &w, look);
+  dialog.cmdOutputColour->click();
+  EXPECT_EQ(opened, (QList<QString>{"QFontDialog", "QColorDialog"}));
+  for (const QPoint &off : centreOffsets) {
+    EXPECT_LE(std::abs(off.x()), 1);
+    EXPECT_LE(std::abs(off.y()), 1);
+  }
+  // Cancelled: nothing changed.
+  EXPECT_EQ(w.settings.display(ListId::Input1).fontName, "Calibri");
+  EXPECT_EQ(w.settings.display(ListId::Output).backColour, 0xFFFFFF);
 }
 
 TEST_F(RosterWindowTest, HelpWindow) {

@@ -10,6 +10,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
@@ -58,11 +59,17 @@ std::optional<QString> runDialog(const FileDialogRequest &r) {
         for (const QString &f : files) parts << QFileInfo(f).fileName();
         chosen = parts.join(QChar(0));
       }
-    } else if (r.kind == FileDialogRequest::Save && !r.defaultSuffix.isEmpty()) {
-      // Only a dialog object adds the suffix before it asks about replacing.
+    } else if ((r.kind == FileDialogRequest::Save && !r.defaultSuffix.isEmpty()) || r.centredOnScreen) {
+      // Only a dialog object adds the suffix before it asks about replacing,
+      // and only one can be placed before it opens.
       QFileDialog dialog(owner, r.title, start, filter);
-      dialog.setAcceptMode(QFileDialog::AcceptSave);
-      dialog.setDefaultSuffix(r.defaultSuffix);
+      if (r.kind == FileDialogRequest::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(r.defaultSuffix);
+      } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+      }
+      if (r.centredOnScreen) CentreFormOnScreen(&dialog, owner);
       if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         chosen = dialog.selectedFiles().first();
     } else {

@@ -70,6 +70,8 @@ struct FileDialogRequest {
   // Save: added to a name typed without an extension ("lst", no dot),
   // before the dialog asks whether to replace an existing file.
   QString defaultSuffix;
+  // Opens centred on the screen rather than on the main window.
+  bool centredOnScreen = false;
 };
 // A filter as the programs give it, "Name (*.x)|*.x|All files (*.*)|*.*",
 // in the form of the requests: {"Name (*.x)", "All files (*)"}.

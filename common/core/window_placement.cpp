@@ -99,6 +99,13 @@ std::optional<TwipsRect> DockFormRightOfMain(const TwipsRect &main, const TwipsR
   return r;
 }
 
+TwipsRect CentreFormOnScreen(const TwipsRect &form, const TwipsRect &screen) {
+  TwipsRect r = form;
+  r.top = screen.top + (screen.height - form.height) / 2;
+  r.left = screen.left + (screen.width - form.width) / 2;
+  return r;
+}
+
 // --- On windows ---
 
 std::optional<TwipsRect> workAreaOf(const QWidget *form, const QWidget *mainForm) {
@@ -125,6 +132,17 @@ void CentreFormOnMain(QWidget *form, int mode) {
   if (!form || !main) return;
   if (form->isMaximized()) form->setWindowState(form->windowState() & ~Qt::WindowMaximized);
   applyPlacement(form, CentreFormOnMain(placementOf(main), placementOf(form), mode));
+}
+
+void CentreFormOnScreen(QWidget *form, const QWidget *owner) {
+  if (!form) return;
+  QScreen *screen = owner ? owner->screen() : nullptr;
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // A window not shown yet takes its size when it is shown; take it now.
+  if (!form->isVisible() && !form->testAttribute(Qt::WA_Resized)) form->adjustSize();
+  const TwipsRect place = CentreFormOnScreen(twipsRect(form->geometry()), twipsRect(screen->geometry()));
+  form->move(twipsToPixels(place.left), twipsToPixels(place.top));
 }
 
 namespace {

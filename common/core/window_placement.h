@@ -37,6 +37,11 @@ TwipsRect FitFormIntoWorkArea(const TwipsRect &saved, const TwipsRect &workArea,
 // mode 1 also sizes the window to nine tenths of the main window.
 TwipsRect CentreFormOnMain(const TwipsRect &main, const TwipsRect &form, int mode);
 
+// A window centred on a screen: half of what the screen leaves, in whole
+// twips, from the screen's left and top (the whole screen, not its work
+// area); its size kept.
+TwipsRect CentreFormOnScreen(const TwipsRect &form, const TwipsRect &screen);
+
 // mode 1 fills the free space beside the main window, 0 keeps the width.
 // nullopt when there is not enough room.
 std::optional<TwipsRect> DockFormLeftOfMain(const TwipsRect &main, const TwipsRect &form,
@@ -63,6 +68,9 @@ void applyPlacement(QWidget *form, const TwipsRect &place);
 void FitFormIntoWorkArea(QWidget *mainForm, QWidget *form);
 // Centres on the host's main window.
 void CentreFormOnMain(QWidget *form, int mode);
+// Centres a window that is about to open on the screen `owner` stands on
+// (the primary screen without one), at the size it will open with.
+void CentreFormOnScreen(QWidget *form, const QWidget *owner);
 // Refused with the host's not-enough-space message.
 void DockFormLeftOfMain(QWidget *mainForm, QWidget *form, int mode);
 void DockFormRightOfMain(QWidget *mainForm, QWidget *form, int mode);

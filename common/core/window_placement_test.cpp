@@ -58,6 +58,13 @@ TEST(CentreFormOnMain, CentresAndWithModeOneSizesToNineTenths) {
   EXPECT_EQ(CentreFormOnMain({1000, 500, 3000, 2000}, {0, 0, 4001, 3001}, 0), (TwipsRect{500, 0, 4001, 3001}));
 }
 
+TEST(CentreFormOnScreen, HalfOfWhatTheScreenLeaves) {
+  EXPECT_EQ(CentreFormOnScreen({5, 5, 6240, 3585}, {0, 0, 28800, 16200}), (TwipsRect{11280, 6307, 6240, 3585}));
+  // A second screen to the right; a window larger than the screen.
+  EXPECT_EQ(CentreFormOnScreen({0, 0, 4000, 3000}, {28800, 0, 19200, 10800}), (TwipsRect{36400, 3900, 4000, 3000}));
+  EXPECT_EQ(CentreFormOnScreen({0, 0, 20001, 3000}, {0, 0, 19200, 10800}), (TwipsRect{-400, 3900, 20001, 3000}));
+}
+
 TEST(DockFormBesideMain, NeedsMoreThanTheRoomAndFillsOrKeepsTheWidth) {
   const TwipsRect form{100, 200, 3000, 2500};
   const struct {
@@ -149,6 +156,18 @@ TEST_F(WindowPlacementTest, MaximisedWindowStoresThePlaceItReturnsTo) {
   form.showMaximized();
   saveWindowPlacement(&form, "Test");
   EXPECT_EQ(saved(), (TwipsRect{450, 600, 3000, 1500}));
+}
+
+TEST_F(WindowPlacementTest, ADialogAboutToOpenIsCentredOnTheWholeScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  main.setGeometry(screen.x() + 5, screen.y() + 5, 300, 200);
+  QWidget dialog(&main, Qt::Dialog);
+  dialog.resize(120, 90);
+  CentreFormOnScreen(&dialog, &main);
+  EXPECT_EQ(dialog.pos(), QPoint(screen.x() + (screen.width() - 120) / 2, screen.y() + (screen.height() - 90) / 2));
+  CentreFormOnScreen(&dialog, nullptr);  // no owner: the primary screen
+  EXPECT_EQ(dialog.size(), QSize(120, 90));
+  EXPECT_EQ(dialog.pos(), QPoint(screen.x() + (screen.width() - 120) / 2, screen.y() + (screen.height() - 90) / 2));
 }
 
 TEST_F(WindowPlacementTest, DockingWithoutRoomWarnsAndLeavesTheWindow) {

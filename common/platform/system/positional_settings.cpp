@@ -12,7 +12,13 @@
 
 namespace vh {
 
-double leadingNumber(const QString &text) {
+double leadingNumber(const QString &input, bool blanksAnywhere) {
+  QString stripped;
+  if (blanksAnywhere) {
+    stripped = input;
+    stripped.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
+  }
+  const QString &text = blanksAnywhere ? stripped : input;
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
@@ -155,7 +161,7 @@ bool PositionalSettings::assign(int line, const QString &text) {
 bool PositionalSettings::assignOne(int line, const QString &text) {
   Line &l = lines_[line - 1];
   auto inRange = [&](double lo, double hi) -> bool {
-    const double r = roundHalfEven(leadingNumber(text));
+    const double r = roundHalfEven(leadingNumber(text, numbersSkipBlanksAnywhere_));
     if (r < lo || r > hi) return false;
     l.value = qint64(r);
     return true;
@@ -166,13 +172,13 @@ bool PositionalSettings::assignOne(int line, const QString &text) {
     case SettingType::Int32: return inRange(-2147483648.0, 2147483647.0);
     case SettingType::Byte: return inRange(0, 255);
     case SettingType::Single: {
-      const double v = leadingNumber(text);
+      const double v = leadingNumber(text, numbersSkipBlanksAnywhere_);
       if (std::fabs(v) > std::numeric_limits<float>::max()) return false;
       l.value = float(v);
       return true;
     }
     case SettingType::NumText: {
-      const double v = leadingNumber(text);
+      const double v = leadingNumber(text, numbersSkipBlanksAnywhere_);
       l.value = (v == std::floor(v) && std::fabs(v) < 1e15) ? QString::number(qint64(v)) : QString::number(v);
       return true;
     }

@@ -22,7 +22,9 @@ enum class SettingType : char {
 
 // The leading number of a text: leading blanks and tabs skipped, digits
 // with an optional sign, decimal point and exponent; 0 when there is none.
-double leadingNumber(const QString &text);
+// With `blanksAnywhere`, blanks, tabs and line feeds are skipped wherever
+// they stand, as the readers that parse a whole line do ("1 2" is 12).
+double leadingNumber(const QString &text, bool blanksAnywhere = false);
 // Rounds halves to the even neighbour, as the settings readers do.
 double roundHalfEven(double v);
 // Shortest decimal text of a single-precision value, "." as the point.
@@ -77,6 +79,9 @@ class PositionalSettings {
   // A reader that goes line by line instead: a lone CR ends a line and
   // keeps the byte after it, and a last line without an end is read too.
   void setLoneCrKeepsNextByte(bool on) { loneCrKeepsNextByte_ = on; }
+  // Number lines skip blanks, tabs and line feeds anywhere in the line, not
+  // only before the number.
+  void setNumbersSkipBlanksAnywhere(bool on) { numbersSkipBlanksAnywhere_ = on; }
   ReadReport parse(const QByteArray &bytes, int maxBytes = kMaxFileBytes, int lineBuffer = kLineBufferBytes);
 
   // Every line followed by CR LF.  A line that Windows-1252 can hold is
@@ -96,6 +101,7 @@ class PositionalSettings {
   };
   std::vector<Line> lines_;
   bool loneCrKeepsNextByte_ = false;
+  bool numbersSkipBlanksAnywhere_ = false;
   bool assignOne(int line, const QString &text);
   bool valid(int line) const { return line >= 1 && line <= int(lines_.size()); }
 };

@@ -205,6 +205,40 @@ TEST(PositionalSettings, NumbersByType) {
   }
 }
 
+TEST(PositionalSettings, NumbersWithBlanksSkippedAnywhere) {
+  struct Case {
+    const char *text;
+    qint64 plain, anywhere;
+  };
+  const Case cases[] = {
+      {"1 2", 1, 12},
+      {" 1\t2\n3x4", 1, 123},
+      {"\n12", 0, 12},
+      {"- 5", 0, -5},
+      {"2 . 5", 2, 2},  // 2.5, halves to even
+      {"1 e 3", 1, 1000},
+      {"12 abc 3", 12, 12},
+      {"\r5", 0, 0},  // a carriage return is no blank
+  };
+  for (const Case &c : cases) {
+    for (const bool anywhere : {false, true}) {
+      PositionalSettings s(1);
+      s.declare(1, SettingType::Int32, 7);
+      s.setNumbersSkipBlanksAnywhere(anywhere);
+      EXPECT_TRUE(s.assign(1, QString::fromLatin1(c.text))) << c.text;
+      EXPECT_EQ(s.number(1), anywhere ? c.anywhere : c.plain) << c.text << (anywhere ? " anywhere" : " leading");
+    }
+  }
+  // Through the reader: the line feed stays inside the line and is skipped.
+  PositionalSettings s(2);
+  s.declareRange(1, 2, SettingType::Int16, 7);
+  s.setLoneCrKeepsNextByte(true);
+  s.setNumbersSkipBlanksAnywhere(true);
+  s.parse("4\n2\r\n 3 0\r\n");
+  EXPECT_EQ(s.number(1), 42);
+  EXPECT_EQ(s.number(2), 30);
+}
+
 TEST(PositionalSettings, ANumberOutOfRangeIsNotCountedAsAssigned) {
   PositionalSettings s(2);
   s.declare(1, SettingType::Int16, 7);
