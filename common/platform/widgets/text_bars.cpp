@@ -425,7 +425,6 @@ void TextRuler::finishDrag() {
 
 void TextRuler::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing, true);
   p.fillRect(rect(), palette().color(QPalette::Window));
   if (!textControl()) return;
   Geometry g = geometryNow();
@@ -473,14 +472,17 @@ void TextRuler::paintEvent(QPaintEvent *) {
         const QRectF box(x - 10, 3, 20, h - 7);
         p.drawText(box, Qt::AlignCenter, number);
       } else {
-        const double tick = i % (parts / 2) == 0 ? 5 : 2.5;
-        p.drawLine(QPointF(x, h / 2.0 - tick / 2), QPointF(x, h / 2.0 + tick / 2));
+        // Whole pixels: a tick between two would blur.
+        const int tick = i % (parts / 2) == 0 ? 3 : 1;
+        const int px = int(std::lround(x));
+        p.drawLine(px, h / 2 - tick, px, h / 2 + tick);
       }
     }
   }
 
   // The markers: the first-line indent above, the left and right indents
   // below, the tab stops as small corners.
+  p.setRenderHint(QPainter::Antialiasing, true);
   const QColor marker = palette().color(QPalette::Dark);
   p.setPen(QPen(palette().color(QPalette::WindowText), 1));
   p.setBrush(marker);
