@@ -26,11 +26,15 @@ namespace vh {
 
 // Ties a bar to the control it follows: every change of the control's
 // caret, selection or text, and (for the bars that show places) every
-// repaint, resize and scroll of its editor, runs the bar's update.
+// repaint, resize and scroll of its editor, runs the bar's update.  A
+// hidden bar waits until it is shown: a long text taken into a hidden
+// control is not laid out for it.
 class TextBarLink : public QObject {
  public:
-  TextBarLink(QObject *owner, bool followView, std::function<void()> onChange)
-      : QObject(owner), followView_(followView), onChange_(std::move(onChange)) {}
+  TextBarLink(QWidget *owner, bool followView, std::function<void()> onChange)
+      : QObject(owner), owner_(owner), followView_(followView), onChange_(std::move(onChange)) {
+    owner->installEventFilter(this);
+  }
 
   TextControl *control() const { return control_; }
 
@@ -39,7 +43,7 @@ class TextBarLink : public QObject {
     control_ = control;
     if (control) {
       QTextEdit *editor = control->editor();
-      auto changed = [this] { onChange_(); };
+      auto changed = [this] { fire(); };
       connections_ << connect(editor, &QTextEdit::cursorPositionChanged, this, changed)
                    << connect(editor, &QTextEdit::selectionChanged, this, changed)
                    << connect(editor, &QTextEdit::currentCharFormatChanged, this, changed)
@@ -47,7 +51,7 @@ class TextBarLink : public QObject {
                    << connect(control, &QObject::destroyed, this, [this] {
                         connections_.clear();
                         control_ = nullptr;
-                        onChange_();
+                        fire();
                       });
       if (followView_) {
         connections_ << connect(editor->horizontalScrollBar(), &QScrollBar::valueChanged, this, changed);
@@ -55,16 +59,20 @@ class TextBarLink : public QObject {
         editor->installEventFilter(this);
       }
     }
-    onChange_();
+    fire();
   }
 
  protected:
-  bool eventFilter(QObject *, QEvent *event) override {
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == owner_) {
+      if (event->type() == QEvent::Show && pending_) fire();
+      return false;
+    }
     switch (event->type()) {
       case QEvent::Paint:
       case QEvent::Resize:
       case QEvent::Move:
-        onChange_();
+        fire();
         break;
       default:
         break;
@@ -83,7 +91,14 @@ class TextBarLink : public QObject {
     control_ = nullptr;
   }
 
+  void fire() {
+    pending_ = !owner_->isVisible();
+    if (!pending_) onChange_();
+  }
+
+  QWidget *owner_;
   bool followView_;
+  bool pending_ = true;
   std::function<void()> onChange_;
   QPointer<TextControl> control_;
   QList<QMetaObject::Connection> connections_;

@@ -261,6 +261,22 @@ TEST_F(TextBarsTest, TheStatusBarFollowsTheCaretAndTheZoom) {
   EXPECT_EQ(status->column(), 5);
 }
 
+TEST_F(TextBarsTest, HiddenBarsCatchUpWhenShown) {
+  control->setText("one\r\ntwo\r\nthree");
+  control->setSelStart(0);
+  ASSERT_EQ(status->line(), 1);
+  status->hide();
+  buttons->hide();
+  control->setSelStart(control->textLength());
+  control->setFontBold(1);
+  EXPECT_EQ(status->line(), 1);  // nothing laid out for a hidden bar
+  status->show();
+  buttons->show();
+  EXPECT_EQ(status->line(), 3);
+  EXPECT_EQ(status->column(), 6);
+  EXPECT_TRUE(buttons->cmdBold->isChecked());
+}
+
 TEST_F(TextBarsTest, BarsOutliveTheirControl) {
   delete control;
   control = nullptr;
