@@ -7,25 +7,29 @@ namespace {
 
 int whole(double twips) { return int(std::lround(twips)); }
 
-// The editor fills the frame below its caption and above the status bar,
-// right of the margin strip, with 115 twips of frame on either side.
-FrameInner frameInner(const TwipsRect &frame, int statusBarHeight, bool statusBarFullWidth) {
+// The button bar and the ruler lie above the editor and the status bar
+// below it, all as wide as the editor, which keeps 115 twips of frame on
+// either side; the white strip fills the frame's left edge beside it.
+FrameInner frameInner(const TwipsRect &frame, const FrameBarHeights &bars, bool statusBarFullWidth) {
   FrameInner in;
-  const int editorHeight = frame.height - kFrameCaptionHeight - statusBarHeight - 36;
-  const int editorLeft = 115 + kFrameMarginWidth;
-  const int editorWidth = frame.width - 230 - kFrameMarginWidth;
-  in.margin = {115, kFrameCaptionHeight, kFrameMarginWidth, editorHeight};
-  in.editor = {editorLeft, kFrameCaptionHeight, editorWidth, editorHeight};
-  in.statusBar = statusBarFullWidth
-                     ? TwipsRect{0, frame.height - statusBarHeight - 40, frame.width, statusBarHeight}
-                     : TwipsRect{editorLeft, frame.height - statusBarHeight - 40, editorWidth, statusBarHeight};
+  const int editorLeft = 115;
+  const int editorWidth = frame.width - 230;
+  const int editorTop = kFrameCaptionHeight + bars.buttonBar + bars.ruler;
+  const int editorHeight = frame.height - editorTop - bars.statusBar - 36;
+  in.buttonBar = {editorLeft, kFrameCaptionHeight, editorWidth, bars.buttonBar};
+  in.ruler = {editorLeft, kFrameCaptionHeight + bars.buttonBar, editorWidth, bars.ruler};
+  in.editor = {editorLeft, editorTop, editorWidth, editorHeight};
+  in.margin = {editorLeft - kFrameMarginWidth, editorTop, kFrameMarginWidth, editorHeight};
+  const int statusTop = frame.height - bars.statusBar - 40;
+  in.statusBar = statusBarFullWidth ? TwipsRect{0, statusTop, frame.width, bars.statusBar}
+                                    : TwipsRect{editorLeft, statusTop, editorWidth, bars.statusBar};
   return in;
 }
 
 }  // namespace
 
 MainWindowLayout layoutMainWindow(int scaleWidth, int scaleHeight, std::optional<int> listBarWidth,
-                                  int statusBarHeight) {
+                                  const FrameBarHeights &bars) {
   MainWindowLayout out;
   double left = 120;
   if (listBarWidth) {
@@ -43,9 +47,9 @@ MainWindowLayout layoutMainWindow(int scaleWidth, int scaleHeight, std::optional
   }
   const TwipsRect frame{out.left, kBoxesTop, scaleWidth - out.left - 80, scaleHeight - 640};
   out.largeFrame = frame;
-  out.large = frameInner(frame, statusBarHeight, false);
+  out.large = frameInner(frame, bars, false);
   out.cumulativeFrame = frame;
-  out.cumulative = frameInner(frame, statusBarHeight, true);
+  out.cumulative = frameInner(frame, bars, true);
   return out;
 }
 

@@ -16,15 +16,24 @@ inline constexpr int kBoxCount = 12;
 inline constexpr int kMinWindowWidth = 8000, kMinWindowHeight = 10000;
 inline constexpr int kBoxesTop = 560;
 inline constexpr int kListBarTop = 740;
-// Inside a frame: its caption above the editor, and the white strip left of
-// the editor.
+// Inside a frame: its caption above the bars and the editor, and the white
+// strip left of the editor.
 inline constexpr int kFrameCaptionHeight = 300;
 inline constexpr int kFrameMarginWidth = 105;
 
 struct FrameInner {
   TwipsRect margin;
+  TwipsRect buttonBar;
+  TwipsRect ruler;
   TwipsRect editor;
   TwipsRect statusBar;
+};
+
+// The heights of the bars around a frame's editor (twips).
+struct FrameBarHeights {
+  int buttonBar = 0;
+  int ruler = 0;
+  int statusBar = 0;
 };
 
 struct MainWindowLayout {
@@ -38,9 +47,9 @@ struct MainWindowLayout {
 };
 
 // scaleWidth and scaleHeight: the window's inner size.  listBarWidth: the
-// side bar's width when it is shown.  The frames' status bars are
-// statusBarHeight high.
+// side bar's width when it is shown.  bars: the heights of the button bar
+// and ruler above each frame's editor and of the status bar below it.
 MainWindowLayout layoutMainWindow(int scaleWidth, int scaleHeight, std::optional<int> listBarWidth,
-                                  int statusBarHeight);
+                                  const FrameBarHeights &bars);
 
 }  // namespace vh::snipwatch

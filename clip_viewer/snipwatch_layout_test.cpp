@@ -17,7 +17,7 @@ TEST(MainWindowLayout, TwoColumnsOfSixBoxesFillTheWindow) {
       {15015, 11235, 2400, 2600},  // right of the side bar: its width + 200
   };
   for (const Case &c : cases) {
-    const MainWindowLayout l = layoutMainWindow(c.width, c.height, c.listBar, 300);
+    const MainWindowLayout l = layoutMainWindow(c.width, c.height, c.listBar, {400, 360, 300});
     EXPECT_EQ(l.left, c.left);
     const double h = (c.height - 720) / 6.0;
     for (int k = 0; k < 6; ++k) {
@@ -42,19 +42,32 @@ TEST(MainWindowLayout, TwoColumnsOfSixBoxesFillTheWindow) {
   }
 }
 
-TEST(MainWindowLayout, EditorsFillTheirFramesAboveTheStatusBar) {
-  const MainWindowLayout l = layoutMainWindow(12000, 9000, std::nullopt, 300);
+TEST(MainWindowLayout, EditorsFillTheirFramesBetweenTheirBars) {
+  const FrameBarHeights bars{400, 360, 300};
+  const MainWindowLayout l = layoutMainWindow(12000, 9000, std::nullopt, bars);
   const TwipsRect &frame = l.largeFrame;
   for (const FrameInner *in : {&l.large, &l.cumulative}) {
-    EXPECT_EQ(in->editor.top, kFrameCaptionHeight);
-    EXPECT_EQ(in->editor.left + in->editor.width, frame.width - 115);
+    // 230 narrower than the frame, 115 from either side.
+    EXPECT_EQ(in->editor.width, frame.width - 230);
+    EXPECT_EQ(in->editor.left, 115);
+    // Below the caption the button bar, then the ruler, then the editor,
+    // each as wide as the editor.
+    EXPECT_EQ(in->buttonBar, (TwipsRect{115, kFrameCaptionHeight, in->editor.width, 400}));
+    EXPECT_EQ(in->ruler, (TwipsRect{115, kFrameCaptionHeight + 400, in->editor.width, 360}));
+    EXPECT_EQ(in->editor.top, kFrameCaptionHeight + 400 + 360);
+    EXPECT_EQ(in->editor.height, frame.height - in->editor.top - 300 - 36);
+    // The white strip beside the editor, as high as it.
     EXPECT_EQ(in->margin.left + in->margin.width, in->editor.left);
+    EXPECT_GE(in->margin.left, 0);
+    EXPECT_EQ(in->margin.top, in->editor.top);
     EXPECT_EQ(in->margin.height, in->editor.height);
     EXPECT_EQ(in->statusBar.top, frame.height - 300 - 40);
-    EXPECT_EQ(in->editor.height, frame.height - kFrameCaptionHeight - 300 - 36);
+    EXPECT_EQ(in->statusBar.height, 300);
   }
   EXPECT_EQ(l.large.statusBar.width, l.large.editor.width);
+  EXPECT_EQ(l.large.statusBar.left, l.large.editor.left);
   EXPECT_EQ(l.cumulative.statusBar.width, frame.width);
+  EXPECT_EQ(l.cumulative.statusBar.left, 0);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/text_bars.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh::snipwatch {
@@ -88,9 +88,8 @@ void frmSnipwatch::buildWindow() {
     boxes_[n - 1] = box;
     setBoxColour(n, kBoxColour);
   }
-  LargeEditorFrame = buildFrame("LargeEditorFrame", TXTextControl1, "TXTextControl1", "lblMargin", "TXStatusBar1");
-  CumulativeBoxFrame =
-      buildFrame("CumulativeBoxFrame", TXTextControl2, "TXTextControl2", "lblMargin2", "TXStatusBar2");
+  LargeEditorFrame = buildFrame("LargeEditorFrame", '1', TXTextControl1);
+  CumulativeBoxFrame = buildFrame("CumulativeBoxFrame", '2', TXTextControl2);
   // The staging control of the captures is never shown.
   txtView = new TextControl(client_);
   txtView->setObjectName(QStringLiteral("txtView"));
@@ -101,25 +100,35 @@ void frmSnipwatch::buildWindow() {
   arrange();
 }
 
-QFrame *frmSnipwatch::buildFrame(const char *name, TextControl *&editor, const char *editorName,
-                                 const char *marginName, const char *statusName) {
+QFrame *frmSnipwatch::buildFrame(const char *name, char digit, TextControl *&editor) {
+  auto partName = [digit](const char *part) -> QString { return QLatin1String(part) + QLatin1Char(digit); };
   auto *frame = objectNamed(new QFrame(client_), name);
   frame->setFrameShape(QFrame::StyledPanel);
-  auto *caption = new QLabel(frame);
-  caption->setObjectName(QLatin1String(name) + QLatin1String("Caption"));
-  caption->move(8, 2);
-  frameCaptions_.insert(frame, caption);
-  auto *margin = objectNamed(new QLabel(frame), marginName);
-  margin->setAutoFillBackground(true);
-  QPalette white = margin->palette();
+  FrameParts parts;
+  parts.caption = new QLabel(frame);
+  parts.caption->setObjectName(QLatin1String(name) + QLatin1String("Caption"));
+  parts.caption->move(8, 2);
+  parts.margin = new QLabel(frame);
+  // The first frame's strip is lblMargin, the second's lblMargin2.
+  parts.margin->setObjectName(digit == '1' ? QStringLiteral("lblMargin") : partName("lblMargin"));
+  parts.margin->setAutoFillBackground(true);
+  QPalette white = parts.margin->palette();
   white.setColor(QPalette::Window, Qt::white);
-  margin->setPalette(white);
+  parts.margin->setPalette(white);
   editor = new TextControl(frame);
-  editor->setObjectName(QLatin1String(editorName));
+  editor->setObjectName(partName("TXTextControl"));
   // The normal view: the page view's dark background is never shown.
   editor->setViewMode(TextControl::NormalView);
-  auto *status = objectNamed(new QStatusBar(frame), statusName);
-  status->setSizeGripEnabled(false);
+  parts.buttonBar = new TextButtonBar(frame);
+  parts.buttonBar->setObjectName(partName("TXButtonBar"));
+  parts.ruler = new TextRuler(frame);
+  parts.ruler->setObjectName(partName("TXRuler"));
+  parts.statusBar = new TextStatusBar(frame);
+  parts.statusBar->setObjectName(partName("TXStatusBar"));
+  parts.buttonBar->setTextControl(editor);
+  parts.ruler->setTextControl(editor);
+  parts.statusBar->setTextControl(editor);
+  frameParts_.insert(frame, parts);
   frame->hide();
   return frame;
 }
@@ -188,9 +197,12 @@ void frmSnipwatch::runCommand(const QString &name) {
 
 MainWindowLayout frmSnipwatch::currentLayout() const {
   const QRect inner = pixelsToTwips(QRect(QPoint(0, 0), client_->size()));
-  const int statusBar = pixelsToTwips(LargeEditorFrame->findChild<QStatusBar *>()->sizeHint().height());
+  const FrameParts parts = frameParts_.value(LargeEditorFrame);
+  const FrameBarHeights bars{pixelsToTwips(parts.buttonBar->sizeHint().height()),
+                             pixelsToTwips(parts.ruler->sizeHint().height()),
+                             pixelsToTwips(parts.statusBar->sizeHint().height())};
   // The side bar is not built in this installation, so it never takes room.
-  return layoutMainWindow(inner.width(), inner.height(), std::nullopt, statusBar);
+  return layoutMainWindow(inner.width(), inner.height(), std::nullopt, bars);
 }
 
 void frmSnipwatch::arrange() {
@@ -198,11 +210,13 @@ void frmSnipwatch::arrange() {
   const MainWindowLayout l = currentLayout();
   for (int n = 1; n <= kBoxCount; ++n) rtfBox(n)->setGeometry(pixels(l.boxes[n - 1]));
   auto place = [this](QFrame *frame, const TwipsRect &outer, const FrameInner &in, TextControl *editor) {
+    const FrameParts parts = frameParts_.value(frame);
     frame->setGeometry(pixels(outer));
-    for (QLabel *label : frame->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-      if (label != frameCaptions_.value(frame)) label->setGeometry(pixels(in.margin));
+    parts.margin->setGeometry(pixels(in.margin));
+    parts.buttonBar->setGeometry(pixels(in.buttonBar));
+    parts.ruler->setGeometry(pixels(in.ruler));
     editor->setGeometry(pixels(in.editor));
-    frame->findChild<QStatusBar *>()->setGeometry(pixels(in.statusBar));
+    parts.statusBar->setGeometry(pixels(in.statusBar));
   };
   place(LargeEditorFrame, l.largeFrame, l.large, TXTextControl1);
   place(CumulativeBoxFrame, l.cumulativeFrame, l.cumulative, TXTextControl2);
@@ -387,12 +401,12 @@ bool frmSnipwatch::largeEditorShown() const { return LargeEditorFrame->isVisible
 bool frmSnipwatch::cumulativeBoxShown() const { return CumulativeBoxFrame->isVisibleTo(this); }
 
 QString frmSnipwatch::frameCaption(const QFrame *frame) const {
-  const QLabel *caption = frameCaptions_.value(frame);
+  const QLabel *caption = frameParts_.value(frame).caption;
   return caption ? caption->text() : QString();
 }
 
 void frmSnipwatch::setFrameCaption(QFrame *frame, const QString &caption) {
-  QLabel *label = frameCaptions_.value(frame);
+  QLabel *label = frameParts_.value(frame).caption;
   label->setText(caption);
   label->adjustSize();
 }

@@ -22,11 +22,13 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QMenu;
-class QStatusBar;
 class QToolButton;
 
 namespace vh {
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 class cCustomClipboard;
 }  // namespace vh
 
@@ -114,6 +116,10 @@ class frmSnipwatch : public QMainWindow {
   QToolButton *toolButton(const QString &name) const { return buttons_.value(name); }
   QWidget *client() const { return client_; }
   QString frameCaption(const QFrame *frame) const;
+  // The bars of a frame's editor.
+  TextButtonBar *buttonBar(const QFrame *frame) const { return frameParts_.value(frame).buttonBar; }
+  TextRuler *ruler(const QFrame *frame) const { return frameParts_.value(frame).ruler; }
+  TextStatusBar *statusBar(const QFrame *frame) const { return frameParts_.value(frame).statusBar; }
   bool largeEditorShown() const;
   bool cumulativeBoxShown() const;
   // The back colour of a box, as a Windows colour value.
@@ -130,8 +136,9 @@ class frmSnipwatch : public QMainWindow {
   void buildWindow();
   void buildMenus();
   void buildToolBar();
-  QFrame *buildFrame(const char *name, TextControl *&editor, const char *editorName, const char *marginName,
-                     const char *statusName);
+  // A frame with its caption, margin strip, editor and the editor's bars;
+  // the names of its parts end in the frame's digit.
+  QFrame *buildFrame(const char *name, char digit, TextControl *&editor);
   void arrange();
   void placeWindow();
   void keepWindowPlace();
@@ -154,7 +161,14 @@ class frmSnipwatch : public QMainWindow {
   // The menu items by their keys: served before the focused editor's own
   // use of the same key.
   QHash<QKeyCombination, QAction *> keys_;
-  QHash<const QFrame *, QLabel *> frameCaptions_;
+  struct FrameParts {
+    QLabel *caption = nullptr;
+    QLabel *margin = nullptr;
+    TextButtonBar *buttonBar = nullptr;
+    TextRuler *ruler = nullptr;
+    TextStatusBar *statusBar = nullptr;
+  };
+  QHash<const QFrame *, FrameParts> frameParts_;
   std::unique_ptr<cCustomClipboard> clipboard_;
   QMetaObject::Connection watching_;
   // Set while the window itself puts the cumulative text on the clipboard

@@ -11,6 +11,7 @@
 
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/text_bars.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh::snipwatch {
@@ -100,7 +101,8 @@ TEST_F(WindowTest, EveryItemOfLaterWindowsSaysItIsNotAvailable) {
   }
   EXPECT_EQ(items, 22);  // 27 menu items less the five of this window
   int buttons = 0;
-  for (QToolButton *b : w.client()->findChildren<QToolButton *>()) {
+  // The tool bar's buttons (the editors' button bars have their own).
+  for (QToolButton *b : w.client()->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
     if (b->objectName() == "cmdExit" || b->objectName() == "cmdDesktop" || b->objectName() == "cmdSettings" ||
         b->objectName() == "cmdCopyOneBox")
       continue;
@@ -161,6 +163,47 @@ TEST_F(WindowTest, TheCumulativeClipboardViewTakesThePlaceOfTheBoxes) {
   w.menuAction("mnuCumulative")->trigger();
   EXPECT_FALSE(w.CumulativeBoxFrame->isVisible());
   for (int n = 1; n <= kBoxCount; ++n) EXPECT_TRUE(w.rtfBox(n)->isVisible()) << n;
+}
+
+TEST_F(WindowTest, TheCumulativeBoxHasItsButtonBarRulerAndStatusBar) {
+  frmSnipwatch &w = start();
+  copyText("first clip");
+  copyText("second clip");
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_TRUE(w.CumulativeBoxFrame->isVisible());
+  TextButtonBar *buttons = w.buttonBar(w.CumulativeBoxFrame);
+  TextRuler *ruler = w.ruler(w.CumulativeBoxFrame);
+  TextStatusBar *status = w.statusBar(w.CumulativeBoxFrame);
+  ASSERT_TRUE(buttons && ruler && status);
+  EXPECT_EQ(buttons->objectName(), "TXButtonBar2");
+  EXPECT_EQ(ruler->objectName(), "TXRuler2");
+  EXPECT_EQ(status->objectName(), "TXStatusBar2");
+  EXPECT_EQ(buttons->textControl(), w.TXTextControl2);
+  EXPECT_EQ(ruler->textControl(), w.TXTextControl2);
+  EXPECT_EQ(status->textControl(), w.TXTextControl2);
+  EXPECT_TRUE(buttons->isVisible());
+  EXPECT_TRUE(ruler->isVisible());
+  // Button bar and ruler above the editor, as wide as it.
+  const QRect editor = w.TXTextControl2->geometry();
+  EXPECT_EQ(ruler->geometry().bottom() + 1, editor.top());
+  EXPECT_LE(buttons->geometry().bottom(), ruler->geometry().top());
+  EXPECT_EQ(ruler->geometry().left(), editor.left());
+  EXPECT_EQ(ruler->geometry().width(), editor.width());
+  EXPECT_EQ(buttons->geometry().width(), editor.width());
+  EXPECT_GE(status->geometry().top(), editor.bottom());
+
+  // The bars work on the cumulative text.
+  w.TXTextControl2->setSelStart(11);  // "second clip"
+  w.TXTextControl2->setSelLength(6);
+  buttons->cmdBold->click();
+  EXPECT_EQ(w.TXTextControl2->fontBold(), 1);
+  EXPECT_TRUE(w.TXTextControl2->editor()->hasFocus());
+  EXPECT_EQ(status->line(), 2);
+
+  // The large box editor has its own.
+  EXPECT_EQ(w.buttonBar(w.LargeEditorFrame)->textControl(), w.TXTextControl1);
+  EXPECT_EQ(w.ruler(w.LargeEditorFrame)->objectName(), "TXRuler1");
+  EXPECT_EQ(w.statusBar(w.LargeEditorFrame)->textControl(), w.TXTextControl1);
 }
 
 TEST_F(WindowTest, CopyOneBoxCopiesTheLargeEditorAndTellsHowToPaste) {

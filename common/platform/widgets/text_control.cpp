@@ -171,7 +171,12 @@ TextControl::TextControl(QWidget *parent) : QWidget(parent) {
   adoptDocument(initial);
 }
 
-TextControl::~TextControl() = default;
+TextControl::~TextControl() {
+  // The editor's focus-out handler reads this control's state: let it run
+  // now, while that state is still there, and not from the base class's
+  // destructor.
+  d->editor->clearFocus();
+}
 
 QTextDocument *TextControl::document() const { return d->editor->document(); }
 QTextEdit *TextControl::editor() const { return d->editor; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -392,6 +393,20 @@ TEST(TextControl, SaveTakesThePageFromTheAttributesElseTheControl) {
   control.setLoadSaveAttribute(TextControl::PageHeightAttr, 15840);
   ASSERT_TRUE(control.save(path, textformat::Pdf));
   EXPECT_TRUE(readAll(path).contains("/MediaBox [0 0 612.000000 792.000000]"));
+}
+
+TEST(TextControl, AFocusedControlCanBeDeletedFromItsWindow) {
+  QWidget window;
+  auto *control = new TextControl(&window);
+  auto *other = new TextControl(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::setActiveWindow(&window);
+  control->setFocus();
+  ASSERT_TRUE(control->editor()->hasFocus());
+  delete control;
+  other->setFocus();
+  EXPECT_TRUE(other->editor()->hasFocus());
 }
 
 TEST(TextControl, ZoomScalesTheLayout) {

@@ -1,0 +1,136 @@
+#pragma once
+// The three bars that go with a rich-text control: a button bar for the
+// character and paragraph format of the selection, a ruler with the indents
+// and tab stops of the paragraph at the caret, and a status bar with the
+// caret's line and column and the zoom.  Each bar is connected to one
+// TextControl, follows its caret, selection, text, zoom and scrolling, and
+// changes the control's format through the control's own members, so the
+// change reaches every paragraph the selection touches.
+
+#include <QStatusBar>
+#include <QWidget>
+#include <cmath>
+#include <optional>
+
+#include "common/platform/widgets/text_control.h"
+
+class QButtonGroup;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
+class QToolButton;
+
+namespace vh {
+
+class TextBarLink;
+
+class TextButtonBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TextButtonBar(QWidget *parent = nullptr);
+  ~TextButtonBar() override;
+
+  // nullptr disconnects; the control must outlive the connection.
+  void setTextControl(TextControl *control);
+  TextControl *textControl() const;
+  // Shows the format of the connected control's selection now.
+  void sync();
+
+  QFontComboBox *cboFontName = nullptr;
+  QComboBox *cboFontSize = nullptr;
+  QToolButton *cmdBold = nullptr, *cmdItalic = nullptr, *cmdUnderline = nullptr;
+  QToolButton *cmdAlignLeft = nullptr, *cmdAlignCentre = nullptr, *cmdAlignRight = nullptr,
+              *cmdAlignJustify = nullptr;
+
+ private:
+  void applyFontName(const QString &name);
+  void applyFontSize(const QString &text);
+  void applyAlignment(int alignment);
+  template <typename Apply>
+  void change(Apply apply);
+
+  QButtonGroup *alignments_ = nullptr;
+  TextBarLink *link_ = nullptr;
+};
+
+class TextRuler : public QWidget {
+  Q_OBJECT
+ public:
+  // What the ruler shows of the paragraph at the caret, in pixels of the
+  // ruler (x from its left edge) and twips.  The control's zoom enlarges
+  // the characters and the tab stops but not the indents, so the two have
+  // their own scales; the ruler shows each where the text has it.
+  struct Geometry {
+    double origin = 0;     // where an indent or a tab stop of 0 lies
+    double rightEdge = 0;  // where a right indent of 0 lies
+    double pixelsPerTwip = 1.0 / 15;        // the scale and the tab stops
+    double indentPixelsPerTwip = 1.0 / 15;  // the indents
+    int indentL = 0, indentFL = 0, indentR = 0;
+    QList<int> tabs;
+    double at(int twips) const { return origin + twips * pixelsPerTwip; }
+    int twipsAt(double x) const { return int(std::lround((x - origin) / pixelsPerTwip)); }
+    double atIndent(int twips) const { return origin + twips * indentPixelsPerTwip; }
+    int indentTwipsAt(double x) const { return int(std::lround((x - origin) / indentPixelsPerTwip)); }
+    double rightIndentAt(int twips) const { return rightEdge - twips * indentPixelsPerTwip; }
+    bool operator==(const Geometry &) const = default;
+  };
+
+  explicit TextRuler(QWidget *parent = nullptr);
+  ~TextRuler() override;
+
+  void setTextControl(TextControl *control);
+  TextControl *textControl() const;
+  Geometry geometryNow() const;
+  // A click snaps to this step (twips): an eighth of an inch, or a
+  // quarter of a centimetre where the system measures in centimetres.
+  int snapStep() const;
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+
+ private:
+  enum class Marker { None, FirstLine, Left, Right, Tab, NewTab };
+  struct Drag {
+    Marker marker = Marker::None;
+    int tabIndex = -1;
+    int twips = 0;        // where the marker is being dragged to
+    bool outside = false; // a tab dragged off the ruler goes
+  };
+  Drag hit(const QPointF &at, const Geometry &g) const;
+  int snapped(double x, const Geometry &g, bool indent) const;
+  int dragTwips(double x, const Geometry &g) const;
+  void finishDrag();
+
+  std::optional<Drag> drag_;
+  // What was painted last: the ruler repaints only when it changes.
+  std::optional<Geometry> shown_;
+  TextBarLink *link_ = nullptr;
+};
+
+class TextStatusBar : public QStatusBar {
+  Q_OBJECT
+ public:
+  explicit TextStatusBar(QWidget *parent = nullptr);
+  ~TextStatusBar() override;
+
+  void setTextControl(TextControl *control);
+  TextControl *textControl() const;
+  void sync();
+
+  // The caret's line and column, from 1 (wrapped lines count as lines).
+  int line() const { return line_; }
+  int column() const { return column_; }
+
+  QLabel *lblLine = nullptr, *lblColumn = nullptr, *lblZoom = nullptr;
+
+ private:
+  int line_ = 1, column_ = 1;
+  TextBarLink *link_ = nullptr;
+};
+
+}  // namespace vh
