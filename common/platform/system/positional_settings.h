@@ -60,21 +60,22 @@ class PositionalSettings {
   QString lineText(int line) const;
 
   struct ReadReport {
-    bool found = false;        // the file exists
-    bool opened = false;       // and could be read
-    bool tooLarge = false;     // longer than the reader takes; its tail kept defaults
-    QList<int> overlongLines;  // lines over the line buffer, left at their defaults
+    bool found = false;     // the file exists
+    bool opened = false;    // and could be read
+    bool tooLarge = false;  // no settings file is that large; its tail kept defaults
     int linesAssigned = 0;
   };
-  static constexpr int kMaxFileBytes = 32767;
-  static constexpr int kLineBufferBytes = 257;
+  // Far beyond any file a program writes (512 lines of long paths stay
+  // under 300 KB); only keeps a wrong file from being read into memory.
+  static constexpr qsizetype kMaxFileBytes = 16 * 1024 * 1024;
 
-  // Reads the file by the byte rules: a line ends at CR and the byte after
-  // the CR is skipped whatever it is; zero bytes are dropped; bytes after
-  // the last CR form no line; lines past the last declared one are ignored.
-  ReadReport readFile(const QString &path, int maxBytes = kMaxFileBytes,
-                      int lineBuffer = kLineBufferBytes);
-  ReadReport parse(const QByteArray &bytes, int maxBytes = kMaxFileBytes, int lineBuffer = kLineBufferBytes);
+  // Reads the file line by line.  A line ends at CR, and the byte after a
+  // CR is taken as its LF whatever it is (the files the programs write);
+  // a line also ends at a lone LF (a file edited on Linux).  Zero bytes are
+  // dropped; bytes after the last line end form no line; lines past the
+  // last declared one are ignored.  Lines of any length are read whole.
+  ReadReport readFile(const QString &path);
+  ReadReport parse(const QByteArray &bytes);
 
   // Every line followed by CR LF.  A line that Windows-1252 can hold is
   // written in it; one that it cannot (a path with other characters) is
