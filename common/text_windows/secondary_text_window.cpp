@@ -200,8 +200,9 @@ void frm_RTF_HTM::loadWindow() {
   // A kept width or height that small would hide the window's controls.
   auto kept = [&](const char *which) { return host.keptValue(kTextWindowPlace + QLatin1String(which), 0).toInt(); };
   TwipsRect place{kept(".Left"), kept(".Top"), kept(".Width"), kept(".Height")};
-  if (place.width < kMinKeptSizeTwips) place.width = kSmallestSizeTwips;
-  if (place.height < kMinKeptSizeTwips) place.height = kSmallestSizeTwips;
+  // 0 was never saved: the usual default size takes its place.
+  if (place.width > 0 && place.width < kMinKeptSizeTwips) place.width = kSmallestSizeTwips;
+  if (place.height > 0 && place.height < kMinKeptSizeTwips) place.height = kSmallestSizeTwips;
   restoreWindowPlacement(this, place, host.mainWindow());
 
   loadFile();
