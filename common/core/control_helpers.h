@@ -11,6 +11,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QMenuBar;
 class QWidget;
 
 class QCheckBox;
@@ -33,11 +34,28 @@ void setColourDialog(ColourDialog dialog);
 std::optional<QColor> resolveColourValue(long value);
 
 // The user's control font (settings roles "ControlFont.Use", ".Name",
-// ".Size", ".Bold") on the form's buttons, labels, check boxes, line edits,
-// combo boxes, group boxes and list boxes.  mode 0: all of them; -1: only
-// those that carry the smallest font of the form's buttons and labels
-// (every one takes the bold setting).
+// ".Size", ".Bold") on the form's buttons, labels, check boxes, text boxes
+// of one line or several, combo boxes, group boxes and list boxes of every
+// kind.  Trees, grids and rich-text controls keep the fonts their windows
+// give them.  mode 0: all of them; -1: only those that carry the smallest
+// font of the form's buttons and labels (every one takes the bold setting).
 void ApplyUserFontToControls(QWidget *form, int mode);
+
+// The program's window style on a window and its controls, by the settings
+// roles "UseButtonColours" (1: the user's button colours rule and nothing
+// changes here) and "Windows10Style": with it the window and its controls
+// white, the accept-type buttons (cmdOk, cmdProceed, cmdAccept, cmdExit,
+// cmdRetrieve) light green-grey 0xF3F8ED, the labels lblFileCount and
+// lblListBar as they were; without it every command button in the system's
+// button colour.  The text tool calls it SetWindowsColours.
+void ApplyWindowStyle(QWidget *form);
+inline void SetWindowsColours(QWidget *form) { ApplyWindowStyle(form); }
+inline constexpr long kAcceptTypeButtonColour = 0xF3F8ED;
+
+// The user's menu font (settings roles "MenuFont.Name", ".Size", ".Bold")
+// on a window's menu bar and its menus; an empty name or no size keeps
+// that part of the font.
+void ApplyMenuFont(QMenuBar *menuBar);
 
 // The six font-style flags (host value "FontStyleFlags": bold, italic,
 // underline, strike-through, superscript, subscript) back to 0.
@@ -74,8 +92,15 @@ void PrepareTextControlSave(TextControl &textControl, int format);
 QCheckBox *newCheckBox(const char *name, const QString &caption);
 int checkFlag(const QCheckBox *box);
 
+// True when a window of the program with that name is on show (the screen
+// lock "frmWallpaper", a find window).
+bool IsFormLoaded(const QString &formName);
+
 void WarnNoItemsSelected();
 void WarnNotInTableCell();
 void ShowMinorOptionUnavailable();
+// Stands where a command starts a program this installation does not have:
+// "This option is not available in the Varnholt suite."
+void RunUnavailableProgram();
 
 }  // namespace vh

@@ -93,6 +93,9 @@ void Host::showClock() { showOptionUnavailable(); }
 void Host::showTopicalNotes() { showOptionUnavailable(); }
 void Host::showWebsiteList() { showOptionUnavailable(); }
 void Host::showCustomPrograms() { showOptionUnavailable(); }
+void Host::showUnicodeNameCheck() { showOptionUnavailable(); }
+void Host::showFilePreview() { showOptionUnavailable(); }
+void Host::showWindowSizeChooser() { showOptionUnavailable(); }
 
 QVariant Host::keptValue(const QString &name, const QVariant &fallback) const {
   const QVariant v = value(name);

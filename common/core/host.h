@@ -108,6 +108,15 @@ class Host {
   virtual void showTopicalNotes();     // modally while "TopicalNotesModal" is 1
   virtual void showWebsiteList();
   virtual void showCustomPrograms();
+  // The file dialog's Unicode-name check of the listed folder ("FileDialogFolder";
+  // "UnicodeCheckOnRequest" 1 when the user asked, 0 after a listing).
+  virtual void showUnicodeNameCheck();
+  // The preview of the files chosen in the file dialog ("ChosenFiles").
+  virtual void showFilePreview();
+  // The window-size chooser: "ScreenSizeKind" (1 placement, 2 percentage),
+  // "ScreenSizePlacement", "ScreenSizePercentage", "ScreenSizeMaxHeight",
+  // "ScreenSizeCentreText".
+  virtual void showWindowSizeChooser();
   // Host value when set, else the setting of that role: values a program
   // keeps for its run and, where it binds a line, between runs.
   QVariant keptValue(const QString &name, const QVariant &fallback = QVariant()) const;

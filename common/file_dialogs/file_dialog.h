@@ -105,6 +105,9 @@ class frmMyGetFile : public QDialog {
   void CycleFocus();
   void ToggleSpecListFocus();
   void runCommand(FdCommand command);
+  // Every activation after the first: the user's control font again, and
+  // the window closes while the screen lock is up.
+  void Activate();
   bool isListing() const { return listing_; }
 
   // Selects the rows with these real names (and no others).
@@ -154,6 +157,7 @@ class frmMyGetFile : public QDialog {
 
  protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;

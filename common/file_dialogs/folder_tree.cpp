@@ -145,7 +145,12 @@ void FolderTree::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
+  const QTreeWidgetItem *before = currentItem();
   QTreeWidget::keyPressEvent(event);
+  // Only the two arrow keys walk without listing: any other key that
+  // selects another folder (Left to the parent, Right to the first child,
+  // a letter) lists it at once.
+  if (refills_ && currentItem() != before) choose(currentItem());
 }
 
 void FolderTree::keyReleaseEvent(QKeyEvent *event) {

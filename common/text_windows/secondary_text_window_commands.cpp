@@ -510,7 +510,7 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('D', Ctrl | Alt)) {
     ToggleDesktop();
   } else if (is('X', Ctrl | Alt) || is(vk::F9, Ctrl | Shift)) {
-    OpenFolderInFileManager(folderOf(FilePath));
+    ExploreFolder(folderOf(FilePath));
   } else if (is('B', Alt)) {
     RunSuiteProgram(kept("BrowserProgram").toString());
   } else if (key == vk::F11 && s != 0) {

@@ -154,10 +154,3 @@ QString Twips2DlgString(double twips) {
 }
 
 }  // namespace vh
-
-namespace vh {
-void OpenFolderInFileManager(const QString &folder) {
-  const QString target = IsDirectory(folder) ? folder : QDir::currentPath();
-  openWithDesktop(QUrl::fromLocalFile(target));
-}
-}  // namespace vh

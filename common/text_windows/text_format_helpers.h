@@ -61,9 +61,3 @@ int DlgString2Twips(const QString &text);
 QString Twips2DlgString(double twips);
 
 }  // namespace vh
-
-namespace vh {
-// Opens the desktop's file manager on the folder, or on the current folder
-// when it is empty or gone; a failure is not reported.
-void OpenFolderInFileManager(const QString &folder);
-}  // namespace vh

@@ -72,12 +72,6 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   auto *menuBar = new QMenuBar(this);
-  QFont menuFont = menuBar->font();
-  const QString menuFontName = host.setting(QStringLiteral("MenuFont.Name")).toString();
-  if (!menuFontName.isEmpty()) menuFont.setFamily(menuFontName);
-  if (const int size = host.setting(QStringLiteral("MenuFont.Size")).toInt(); size > 0) menuFont.setPointSize(size);
-  menuFont.setBold(host.setting(QStringLiteral("MenuFont.Bold")).toInt() != 0);
-  menuBar->setFont(menuFont);
 
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   mnuLoad = file->addAction(QStringLiteral("&Load item"), QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -150,6 +144,7 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) { ColumnClick(c); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { LoadItem(); });
 
+  ApplyMenuFont(menuBar);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addWidget(toolBar);
