@@ -117,6 +117,9 @@ class Host {
   // "ScreenSizePlacement", "ScreenSizePercentage", "ScreenSizeMaxHeight",
   // "ScreenSizeCentreText".
   virtual void showWindowSizeChooser();
+  // Centres the active document's text in its window and lays the window
+  // out anew; a program without document windows has nothing to centre.
+  virtual void centreActiveDocumentText() {}
   // Host value when set, else the setting of that role: values a program
   // keeps for its run and, where it binds a line, between runs.
   QVariant keptValue(const QString &name, const QVariant &fallback = QVariant()) const;

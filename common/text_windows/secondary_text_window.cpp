@@ -42,61 +42,14 @@ ClosingBoxRunner &closingBoxRunner() {
   return runner;
 }
 
-TextWindowPicker &picker() {
-  static TextWindowPicker p;
-  return p;
-}
-
 int &saveNoticePause() {
   static int ms = 500;
   return ms;
 }
 
-bool suiteFileDialogOpen() {
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(),
-                     [](QWidget *w) { return qobject_cast<frmMyGetFile *>(w) && w->isVisible(); });
-}
-
-// The suite's file dialog through its contract, or the system's dialog when
-// the suite's is already open (it cannot be shown twice).
-std::optional<QString> defaultPick(const TextWindowPick &pick) {
-  Host &host = Host::current();
-  if (suiteFileDialogOpen()) {
-    QString folder;
-    const CommonDialogResult r = ShowWindowsFileDialog(pick.pattern, pick.title, pick.proposed, folder, pick.save ? 1 : 0);
-    if (r.success == 0 || r.file.isEmpty()) return std::nullopt;
-    return r.file;
-  }
-  host.FileDialogMode = fdmode::Ordinary;
-  host.FileDialogSaveMode = pick.save ? fdsave::Save : fdsave::Load;
-  host.FileDialogPattern = pick.pattern;
-  host.setValue(QStringLiteral("FileDialogSaveName"), pick.proposed);
-  host.TargetFolder = QFileInfo(pick.proposed).isAbsolute() ? QFileInfo(pick.proposed).absolutePath() : QString();
-  host.DialogResult = 0;
-  {
-    frmMyGetFile dialog(host.mainWindow());
-    dialog.exec();
-  }
-  if (host.DialogResult != 1) return std::nullopt;
-  if (pick.save) return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
-  if (!host.ChosenFiles.isEmpty()) return QDir(host.ChosenFolder).filePath(host.ChosenFiles.first());
-  return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
-}
-
-// Asks for a file; the current folder is the same afterwards.
-std::optional<QString> pickFile(const TextWindowPick &pick) {
-  const QString before = QDir::currentPath();
-  std::optional<QString> chosen = picker() ? picker()(pick) : defaultPick(pick);
-  QDir::setCurrent(before);
-  if (chosen && chosen->isEmpty()) chosen.reset();
-  return chosen;
-}
-
 }  // namespace
 
 void setClosingBoxRunner(ClosingBoxRunner runner) { closingBoxRunner() = std::move(runner); }
-void setTextWindowPicker(TextWindowPicker p) { picker() = std::move(p); }
 void setSaveNoticePause(int milliseconds) { saveNoticePause() = std::max(0, milliseconds); }
 
 QString resolveTextWindowPath(const QString &path, const QString &currentFolder) {
@@ -327,7 +280,7 @@ bool frm_RTF_HTM::Save() {
 
 bool frm_RTF_HTM::SaveAs() {
   const std::optional<QString> chosen =
-      pickFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath});
+      pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath, QString()});
   if (!chosen) return false;
   const QString before = FilePath;
   const bool wasFailed = loadFailed_;
@@ -421,8 +374,8 @@ void frm_RTF_HTM::keyPressEvent(QKeyEvent *event) {
 void frm_RTF_HTM::OpenTextFile() {
   if (isAltered() && !actOnDecision(askUnsavedChanges())) return;
   const std::optional<QString> chosen =
-      pickFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Load text file"),
-                FilePath});
+      pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"),
+                          QStringLiteral("Load text file"), FilePath, QString()});
   if (!chosen) return;
   FilePath = *chosen;
   Host::current().setValue(QStringLiteral("TextWindowMode"), 0);

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "common/text_windows/text_format_helpers.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -61,17 +63,6 @@ QString textControlErrorText(const QString &description);
 // The closing box, shown modally; its outcome is in "CloseFileDecision".
 using ClosingBoxRunner = std::function<void(QWidget *parent)>;
 void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBox
-
-struct TextWindowPick {
-  bool save = false;
-  QString pattern;
-  QString title;
-  QString proposed;  // the path proposed
-};
-// The chosen path, nullopt when nothing was chosen.  By default the suite's
-// file dialog, or the system's when the suite's is already open.
-using TextWindowPicker = std::function<std::optional<QString>(const TextWindowPick &)>;
-void setTextWindowPicker(TextWindowPicker picker);  // empty restores the default
 
 // How long the "Saving:" notice stays after a save, in milliseconds.
 void setSaveNoticePause(int milliseconds);

@@ -145,7 +145,12 @@ TextControl::TextControl(QWidget *parent) : QWidget(parent) {
   adoptDocument(initial);
 }
 
-TextControl::~TextControl() = default;
+TextControl::~TextControl() {
+  // The editor goes first: losing the focus as the control goes away would
+  // otherwise reach back into a state that no longer exists.
+  delete d->editor;
+  d->editor = nullptr;
+}
 
 QTextDocument *TextControl::document() const { return d->editor->document(); }
 QTextEdit *TextControl::editor() const { return d->editor; }

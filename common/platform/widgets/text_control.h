@@ -136,6 +136,13 @@ class TextControl : public QWidget {
   int scrollPosY() const;  // twips
   void setScrollPosY(int twips);
   int lineFromChar(int position) const;  // from 0, counting wrapped lines
+  // The top of the line holding the position, in the document, twips (the
+  // scale of scrollPosY()).
+  int linePosY(int position) const;
+  int viewHeight() const;  // the visible height of the text, twips
+  // The position nearest to a point of the document (twips from its top
+  // left, the scale of scrollPosY()).
+  int positionAt(int xTwips, int yTwips) const;
 
   // State and editing.
   bool dataChanged() const;

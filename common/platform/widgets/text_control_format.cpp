@@ -419,6 +419,14 @@ void TextControl::applySelectionColours() {
   d->editor->setPalette(palette);
 }
 
+int TextControl::positionAt(int xTwips, int yTwips) const {
+  QTextDocument *doc = document();
+  const int qt = doc->documentLayout()->hitTest(QPointF(twipsToPixels(xTwips), twipsToPixels(yTwips)), Qt::FuzzyHit);
+  return qt < 0 ? textLength() : d->positions.toControl(qt);
+}
+
+int TextControl::viewHeight() const { return pixelsToTwips(d->editor->viewport()->height()); }
+
 int TextControl::scrollPosY() const { return pixelsToTwips(d->editor->verticalScrollBar()->value()); }
 
 void TextControl::setScrollPosY(int twips) { d->editor->verticalScrollBar()->setValue(twipsToPixels(twips)); }
@@ -435,6 +443,19 @@ int TextControl::lineFromChar(int position) const {
     line = textLine.isValid() ? textLine.lineNumber() : layout->lineCount() - 1;
   }
   return std::max(0, block.firstLineNumber()) + line;
+}
+
+int TextControl::linePosY(int position) const {
+  QTextDocument *doc = document();
+  const int qt = d->positions.toQt(std::clamp(position, 0, textLength()));
+  const QTextBlock block = doc->findBlock(qt);
+  const QRectF box = doc->documentLayout()->blockBoundingRect(block);
+  qreal y = box.top();
+  if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
+    const QTextLine textLine = layout->lineForTextPosition(qt - block.position());
+    if (textLine.isValid()) y += textLine.y();
+  }
+  return pixelsToTwips(int(std::lround(y)));
 }
 
 }  // namespace vh
