@@ -120,6 +120,11 @@ class Host {
   // Centres the active document's text in its window and lays the window
   // out anew; a program without document windows has nothing to centre.
   virtual void centreActiveDocumentText() {}
+  // The field-contents window on "FieldContentsText".
+  virtual void showFieldContents();
+  // Opens the image or media file named after the graphics-file marker in
+  // "CaretLineText", the line at the caret of the active text.
+  virtual void openGraphicsFileAtLine();
   // Host value when set, else the setting of that role: values a program
   // keeps for its run and, where it binds a line, between runs.
   QVariant keptValue(const QString &name, const QVariant &fallback = QVariant()) const;

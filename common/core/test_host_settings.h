@@ -33,6 +33,8 @@ class RecordingHost : public Host {
   void showFindString() override { note("find string"); }
   void showWallpaper() override { note("wallpaper"); }
   void showOptionUnavailable() override { note("unavailable"); }
+  void showFieldContents() override { note("field contents", value("FieldContentsText").toString()); }
+  void openGraphicsFileAtLine() override { note("graphics file", value("CaretLineText").toString()); }
 
  private:
   // Noted as "name" or "name detail"; the answer is found by the name.

@@ -381,6 +381,11 @@ void frmMyGetFile::loadRequest() {
 
   folder_ = chooseStartFolder(setting("DefaultFolder").toString(), saveMode_, h.TargetFolder,
                               setting("FileDialogLastFolder").toString(), QDir::currentPath());
+  // A caller that shows one folder (the lister on a document's folder, a
+  // picker's kept folder) names it for this opening only.
+  const QString wish = h.value(QStringLiteral("FileDialogStartFolder")).toString();
+  h.setValue(QStringLiteral("FileDialogStartFolder"), QString());
+  if (!wish.isEmpty() && QFileInfo(wish).isDir()) folder_ = QDir::cleanPath(wish);
   h.setValue(QStringLiteral("FileDialogFolder"), folder_);
 
   txtSearchSpec->addItems(standardPatterns());

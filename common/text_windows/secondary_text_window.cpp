@@ -12,10 +12,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
+#include <QFrame>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -25,6 +26,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/closing_box.h"
@@ -51,6 +53,15 @@ int &saveNoticePause() {
 
 void setClosingBoxRunner(ClosingBoxRunner runner) { closingBoxRunner() = std::move(runner); }
 void setSaveNoticePause(int milliseconds) { saveNoticePause() = std::max(0, milliseconds); }
+
+TwipsRect centredOver(const TwipsRect &under, double share) {
+  TwipsRect r;
+  r.width = int(std::lround(under.width * share));
+  r.height = int(std::lround(under.height * share));
+  r.left = under.left + (under.width - r.width) / 2;
+  r.top = under.top + (under.height - r.height) / 2;
+  return r;
+}
 
 QString resolveTextWindowPath(const QString &path, const QString &currentFolder) {
   if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
@@ -105,19 +116,25 @@ void frm_RTF_HTM::buildWindow() {
   add(cmdSave, QStringLiteral("&Save"));
   add(cmdSaveAs, QStringLiteral("Sa&ve as... "));
   add(cmdInfo, QStringLiteral("&Info on file"));
+  add(cmdExit, QStringLiteral("E&xit    ( Alt--F4 )"));
   add(cmdFind, QStringLiteral("&Find string"));
+  add(cmdReplace, QStringLiteral("Find and &replace"));
   add(cmdViewAndPaste, QStringLiteral("Copy-&Paste"));
   add(cmdClipTmp, QStringLiteral("Cumulative &clipboard"));
   add(cmdWordList, QStringLiteral("&Word list"));
   add(cmdAlign, QStringLiteral("&Align and indent"));
   add(cmdFonts, QStringLiteral("F&onts"));
+  add(cmdParagraph, QStringLiteral("Paragraph formatting"));
+  add(cmdBulletsNumbering, QStringLiteral("Bullets and numbering"));
   add(cmdZoomIn, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"));
   add(cmdZoomOut, QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"));
+  add(cmdPageSetup, QStringLiteral("Page set&up"));
   add(cmdViewMode, QStringLiteral("&View mode    ( Alt-F3 )"));
   add(cmdFormatting, QStringLiteral("&Control characters"));
+  add(cmdStructure, QStringLiteral("Tree &structure"));
   add(cmdCentreOnScreen, QStringLiteral("Centre on screen"));
-  add(cmdExit, QStringLiteral("E&xit    ( Alt--F4 )"));
-  const QStringList faces = {"O", "E", "N", "S", "A", "i", "F", "P", "C", "W", "I", "Fo", "+", "-", "V", "¶", "[ ]", "X"};
+  const QStringList faces = {"O", "E", "N", "S", "A", "i", "X", "F", "R", "P", "C", "W",
+                             "I", "Fo", "\u00b6", "\u2022", "+", "-", "Pg", "V", "\u00b7", "T", "[ ]"};
   for (int i = 0; i < commandButtons_.size(); ++i) commandButtons_[i]->setText(faces.value(i));
   bar->addStretch();
   // The notice of a running save lies over the buttons.
@@ -127,11 +144,33 @@ void frm_RTF_HTM::buildWindow() {
   picToolbar->setMinimumSize(1, 1);
 
   ThisTextCtrl = new TextControl(this);
-  TXStatusBar1 = new QStatusBar(this);
-  TXStatusBar1->setSizeGripEnabled(false);
+  TXButtonBar1 = new TextButtonBar(this);
+  TXRuler1 = new TextRuler(this);
+  TXStatusBar1 = new TextStatusBar(this);
   layout->addWidget(picToolbar);
-  layout->addWidget(ThisTextCtrl, 1);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
+  // The text, with a margin at its left in normal view.
+  auto *textRow = new QHBoxLayout;
+  textRow->setContentsMargins(0, 0, 0, 0);
+  textRow->setSpacing(0);
+  textMargin_ = new QWidget(this);
+  textMargin_->setFixedWidth(twipsToPixels(320));
+  textRow->addWidget(textMargin_);
+  textRow->addWidget(ThisTextCtrl, 1);
+  layout->addLayout(textRow, 1);
   layout->addWidget(TXStatusBar1);
+  TXButtonBar1->attach(ThisTextCtrl);
+  TXRuler1->attach(ThisTextCtrl);
+  TXStatusBar1->attach(ThisTextCtrl);
+  tabHairline = new QFrame(ThisTextCtrl);
+  tabHairline->setFrameShape(QFrame::VLine);
+  tabHairline->setFrameShadow(QFrame::Plain);
+  tabHairline->setAttribute(Qt::WA_TransparentForMouseEvents);
+  tabHairline->hide();
+  connect(TXRuler1, &TextRuler::tabDragged, this, &frm_RTF_HTM::showHairline);
+  connect(TXRuler1, &TextRuler::tabsChanged, this, [this] { TextAltered = true; });
+  connect(TXButtonBar1, &TextButtonBar::formatChanged, this, [this] { TextAltered = true; });
 
   connect(ThisTextCtrl, &TextControl::Change, this, [this] { TextAltered = true; });
   connect(ThisTextCtrl, &TextControl::Error, this, &frm_RTF_HTM::textError);
@@ -139,16 +178,30 @@ void frm_RTF_HTM::buildWindow() {
   connect(ThisTextCtrl, &TextControl::KeyPress, this, &frm_RTF_HTM::textKeyPress);
 }
 
+void frm_RTF_HTM::showHairline(int controlX) {
+  if (controlX < 0) {
+    tabHairline->hide();
+    return;
+  }
+  tabHairline->setGeometry(controlX, 0, 1, ThisTextCtrl->height());
+  tabHairline->show();
+  tabHairline->raise();
+  TextAltered = true;
+}
+
 void frm_RTF_HTM::loadWindow() {
   Host &host = Host::current();
+  ApplyWindowStyle(this);
   host.setValue(QStringLiteral("EditFileRequest"), 0);
   firstActivationPending_ = true;
+  ApplyMenuFont(menuBar);
 
   const int mode = host.value(QStringLiteral("TextWindowMode"), 0).toInt();
   FilePath = mode == 0 ? host.value(QStringLiteral("TextWindowFile")).toString() : kUntitled;
   if (mode == 0) FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
   setCaption();
   clearAltered();
+  ThisTextCtrl->setDarkSelection(host.keptValue(QStringLiteral("DarkSelectionHighlight"), 0).toInt() == 1);
 
   // A kept width or height that small would hide the window's controls.
   auto kept = [&](const char *which) { return host.keptValue(kTextWindowPlace + QLatin1String(which), 0).toInt(); };
@@ -420,7 +473,16 @@ void frm_RTF_HTM::RestoreThisWindowSize() {
 
 void frm_RTF_HTM::CentreOnScreen() {
   if (isMaximized()) showNormal();
-  CentreFormOnMain(this, 1);
+  // Over the file picker the window was opened from, at 95 % of its size;
+  // without one, over the main window.
+  const QWidget *picker = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (qobject_cast<frmMyGetFile *>(w) && w->isVisible()) picker = w;
+  if (!picker) {
+    CentreFormOnMain(this, 1);
+    return;
+  }
+  applyPlacement(this, centredOver(placementOf(picker), 0.95));
 }
 
 }  // namespace vh

@@ -194,7 +194,7 @@ bool suiteFileDialogOpen() {
 std::optional<QString> defaultPick(const TextWindowPick &pick) {
   Host &host = Host::current();
   if (suiteFileDialogOpen()) {
-    QString folder;
+    QString folder = pick.startFolder;
     const CommonDialogResult r = ShowWindowsFileDialog(pick.pattern, pick.title, pick.proposed, folder, pick.save ? 1 : 0);
     if (r.success == 0 || r.file.isEmpty()) return std::nullopt;
     return r.file;
@@ -204,10 +204,11 @@ std::optional<QString> defaultPick(const TextWindowPick &pick) {
   host.FileDialogPattern = pick.pattern;
   host.setValue(QStringLiteral("FileDialogSaveName"), pick.proposed);
   host.TargetFolder = QFileInfo(pick.proposed).isAbsolute() ? QFileInfo(pick.proposed).absolutePath() : QString();
+  host.setValue(QStringLiteral("FileDialogStartFolder"), pick.startFolder);
   host.DialogResult = 0;
   {
     frmMyGetFile dialog(host.mainWindow());
-    dialog.exec();
+    frmMyGetFile::showModal(dialog);
   }
   host.FileDialogMode = fdmode::Ordinary;
   host.FileDialogSaveMode = fdsave::Load;
@@ -223,14 +224,62 @@ void setTextWindowPicker(TextWindowPicker p) { textWindowPicker() = std::move(p)
 
 std::optional<QString> pickTextWindowFile(const TextWindowPick &pick) {
   const QString before = QDir::currentPath();
-  // With no folder of its own to start in, the dialog starts in the current one.
-  if (!pick.startFolder.isEmpty()) QDir::setCurrent(pick.startFolder);
   std::optional<QString> chosen = textWindowPicker() ? textWindowPicker()(pick) : defaultPick(pick);
   QDir::setCurrent(before);
   if (chosen && chosen->isEmpty()) chosen.reset();
   return chosen;
 }
 
+
+void ListFolderInTree(const QString &folder) {
+  Host &host = Host::current();
+  const QString before = QDir::currentPath();
+  host.FileDialogMode = fdmode::Lister;
+  host.FileDialogSaveMode = fdsave::Load;
+  host.FileDialogPattern = QStringLiteral("*.*");
+  host.setValue(QStringLiteral("FileDialogStartFolder"), IsDirectory(folder) ? folder : before);
+  host.DialogResult = 0;
+  if (suiteFileDialogOpen()) {
+    QString start = IsDirectory(folder) ? folder : before;
+    ShowWindowsFileDialog(QStringLiteral("*.*"), QStringLiteral("Directory lister"), QString(), start, 0);
+  } else {
+    frmMyGetFile dialog(host.mainWindow());
+    frmMyGetFile::showModal(dialog);
+  }
+  host.FileDialogMode = fdmode::Ordinary;
+  host.FileDialogSaveMode = fdsave::Load;
+  host.setValue(QStringLiteral("FileDialogStartFolder"), QString());
+  QDir::setCurrent(before);
+}
+
+QString linkInText(const QString &text) {
+  static const QRegularExpression web(
+      QStringLiteral("((?:https?|ftp)://[^\\s<>\"]+|www\\.[^\\s<>\"]+|mailto:[^\\s<>\"]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  if (const QRegularExpressionMatch m = web.match(text); m.hasMatch()) {
+    QString link = m.captured(1);
+    while (!link.isEmpty() && QStringLiteral(".,;:!?)]'").contains(link.back())) link.chop(1);
+    return link;
+  }
+  static const QRegularExpression file(QStringLiteral("([A-Za-z]:\\\\\\S+|/\\S+|[^\\s/\\\\]+\\.[A-Za-z0-9]{1,5})(?=[\\s,;:!?)\\]]|$)"));
+  if (const QRegularExpressionMatch m = file.match(text); m.hasMatch()) {
+    QString name = m.captured(1);
+    while (!name.isEmpty() && QStringLiteral(".,;:!?)]'\"").contains(name.back())) name.chop(1);
+    return name;
+  }
+  return QString();
+}
+
+void FollowLinkInText(TextControl &control, int mode) {
+  const QString text = mode == 0 ? control.selText() : control.text();
+  if (mode == 0 && text.isEmpty()) {
+    msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldContentsText"), linkInText(text));
+  host.showFieldContents();
+}
 
 // --- Scrolling, window size, images ---
 

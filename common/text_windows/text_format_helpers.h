@@ -108,6 +108,20 @@ bool InsertImageObject(bool asCharacter, TextControl &control, int x, int y);
 // The pattern of the image pickers.
 inline constexpr const char *kImagePattern = "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico";
 
+// The directory lister (the suite's file dialog, "Directory lister", "*.*")
+// on the folder, or on the current folder when it does not exist; the
+// current folder is the same afterwards.
+void ListFolderInTree(const QString &folder);
+
+// The web address or file name in the selection (mode 0) or the whole text
+// (mode 1), shown in the field-contents window (host value
+// "FieldContentsText"); mode 0 without a selection says so instead.
+void FollowLinkInText(TextControl &control, int mode);
+// The address or file name a text names: the first web address (http://,
+// https://, ftp://, www., mailto:), else the first word that reads as a
+// path or a file name with an ending; "" for none.
+QString linkInText(const QString &text);
+
 // --- Asking for a file in the text windows ---
 struct TextWindowPick {
   bool save = false;

@@ -253,11 +253,9 @@ TEST_F(HelpersTest, ImagesAreAskedForFromTheKeptFolderAndInserted) {
   host_.setValue("ImageFolder", path("pictures"));
   const QString before = QDir::currentPath();
   QList<TextWindowPick> asked;
-  QString startedIn;
   std::optional<QString> answer = png;
   setTextWindowPicker([&](const TextWindowPick &p) {
     asked << p;
-    startedIn = QDir::currentPath();
     return answer;
   });
   TextControl control;
@@ -267,7 +265,7 @@ TEST_F(HelpersTest, ImagesAreAskedForFromTheKeptFolderAndInserted) {
   ASSERT_EQ(asked.size(), 1);
   EXPECT_EQ(asked[0].title, "Select image to insert");
   EXPECT_EQ(asked[0].pattern, "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
-  EXPECT_EQ(startedIn, path("pictures"));
+  EXPECT_EQ(asked[0].startFolder, path("pictures"));
   EXPECT_EQ(QDir::currentPath(), before);
   EXPECT_EQ(control.textLength(), 3);  // the image is one character, at the caret
   EXPECT_EQ(control.text().at(0), QChar('a'));

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -102,6 +103,17 @@ void TextControl::Editor::mouseReleaseEvent(QMouseEvent *event) {
 void TextControl::Editor::focusInEvent(QFocusEvent *event) {
   QTextEdit::focusInEvent(event);
   owner_->applySelectionColours();
+}
+
+void TextControl::Editor::paintEvent(QPaintEvent *event) {
+  QTextEdit::paintEvent(event);
+  if (owner_->d->viewMode != PageView) return;
+  // Beside the page column: the surround of page view.
+  const int right = int(document()->size().width()) - horizontalScrollBar()->value();
+  if (right >= viewport()->width()) return;
+  QPainter painter(viewport());
+  painter.fillRect(QRect(right, 0, viewport()->width() - right, viewport()->height()),
+                   owner_->d->darkPageBackground ? QColor(0x40, 0x40, 0x40) : QColor(0xC8, 0xC8, 0xC8));
 }
 
 void TextControl::Editor::focusOutEvent(QFocusEvent *event) {

@@ -131,8 +131,15 @@ class TextControl : public QWidget {
   void setViewMode(int mode);
   bool controlChars() const;
   void setControlChars(bool on);
+  // Page view shows the page column on a dark or a light surround.
+  bool darkPageBackground() const;
+  void setDarkPageBackground(bool dark);
   bool hideSelection() const;
   void setHideSelection(bool on);
+  // The selection in black, blue-grey when the text has no focus, rather
+  // than in the desktop's highlight colours.
+  bool darkSelection() const;
+  void setDarkSelection(bool on);
   int scrollPosY() const;  // twips
   void setScrollPosY(int twips);
   int lineFromChar(int position) const;  // from 0, counting wrapped lines
@@ -190,6 +197,8 @@ class TextControl : public QWidget {
 
  Q_SIGNALS:
   void Change();
+  // The zoom or the view mode changed.
+  void ViewChanged();
   // vkCode 0 swallows the key.
   void KeyDown(int &vkCode, int &shift);
   // Codes up to 255 are Windows-1252, larger ones Unicode; 0 swallows the

@@ -8,6 +8,8 @@
 
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/widgets/text_control.h"
+
+#include <QApplication>
 #include "common/platform/widgets/text_control_internal.h"
 #include "common/platform/system/units.h"
 
@@ -391,6 +393,15 @@ void TextControl::applyView() {
   }
   doc->markContentsDirty(0, doc->characterCount());
   applySelectionColours();
+  d->editor->viewport()->update();
+  Q_EMIT ViewChanged();
+}
+
+bool TextControl::darkPageBackground() const { return d->darkPageBackground; }
+
+void TextControl::setDarkPageBackground(bool dark) {
+  d->darkPageBackground = dark;
+  d->editor->viewport()->update();
 }
 
 bool TextControl::controlChars() const { return d->controlChars; }
@@ -409,14 +420,27 @@ void TextControl::setHideSelection(bool on) {
 
 void TextControl::applySelectionColours() {
   QPalette palette = d->editor->palette();
+  const QPalette system = QApplication::palette(d->editor);
+  const QColor active = d->darkSelection ? QColor(Qt::black) : system.color(QPalette::Active, QPalette::Highlight);
+  const QColor activeText =
+      d->darkSelection ? QColor(Qt::white) : system.color(QPalette::Active, QPalette::HighlightedText);
+  palette.setColor(QPalette::Active, QPalette::Highlight, active);
+  palette.setColor(QPalette::Active, QPalette::HighlightedText, activeText);
   const bool hidden = d->hideSelection && !d->editor->hasFocus();
   palette.setColor(QPalette::Inactive, QPalette::Highlight,
                    hidden ? palette.color(QPalette::Active, QPalette::Base)
-                          : palette.color(QPalette::Active, QPalette::Highlight));
+                   : d->darkSelection ? QColor(0x70, 0x80, 0x90)
+                                      : active);
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                   hidden ? palette.color(QPalette::Active, QPalette::Text)
-                          : palette.color(QPalette::Active, QPalette::HighlightedText));
+                   hidden ? palette.color(QPalette::Active, QPalette::Text) : activeText);
   d->editor->setPalette(palette);
+}
+
+bool TextControl::darkSelection() const { return d->darkSelection; }
+
+void TextControl::setDarkSelection(bool on) {
+  d->darkSelection = on;
+  applySelectionColours();
 }
 
 int TextControl::positionAt(int xTwips, int yTwips) const {
