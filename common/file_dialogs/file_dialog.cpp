@@ -93,7 +93,9 @@ void setSetting(const char *role, const QVariant &value) { Host::current().setSe
 
 const char *const kWidthRoles[] = {"FileListColumnWidths.1", "FileListColumnWidths.2", "FileListColumnWidths.3",
                                    "FileListColumnWidths.4"};
-constexpr int kDefaultSplitterLeft = 220;
+// A splitter never placed: a quarter of the window, so folder names can
+// be read beside a list that keeps most of the room.
+constexpr int kLeastDefaultSplitterLeft = 220;
 constexpr int kMinimumWidth = 480, kMinimumHeight = 320;
 // Design heights of the filter bar and the path box, and the name line's
 // left part (twips).
@@ -335,6 +337,12 @@ void frmMyGetFile::buildWindow() {
     listClicked();
   });
   connect(ListView1, &QTreeView::doubleClicked, this, &frmMyGetFile::listDoubleClicked);
+  // The popup menu of the list and the tree belongs to the dialog's later
+  // commands.
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, dirTree}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [] { Host::current().showOptionUnavailable(); });
+  }
   connect(dirTree, &FolderTree::folderChosen, this, &frmMyGetFile::GoToFolder);
   connect(dirTree, &FolderTree::folderShown, this, [this](const QString &p) { txtFullPath->setText(p); });
 
@@ -429,7 +437,8 @@ void frmMyGetFile::loadRequest() {
   resize(900, 600);
   restoreWindowPlacement(this, QStringLiteral("FileDialog"), h.mainWindow());
   if (mode_ != fdmode::SavePdf) txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
-  splitterLeft_ = intSetting("FileDialogSplitterLeft", kDefaultSplitterLeft);
+  splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
+  if (splitterLeft_ <= 0) splitterLeft_ = std::max(kLeastDefaultSplitterLeft, width() / 4);
   Form_Resize();
   ApplyButtonColour();
   ApplyWindowStyle(this);

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMenuBar>
+#include <QHeaderView>
+#include <QScreen>
 #include <QUrl>
 #include "common/platform/system/units.h"
 
@@ -701,6 +703,25 @@ TEST_F(FileDialogTest, AChosenFileOfAForeignTypeGoesToTheWordProcessorsDispatche
   EXPECT_EQ(host().calls, QStringList{"text window " + folder_ + "/notes.dox"});
   EXPECT_EQ(host().SelectedFileName, folder_ + "/notes.dox");
   EXPECT_EQ(host().MarkedFileCount, 0);
+}
+
+TEST_F(FileDialogTest, NeverPlacedItOpensLargeWithTheTreeReadable) {
+  const QString longName = "a folder with a rather long name that used to be cut short";
+  QDir().mkpath(folder_ + "/" + longName);
+  auto d = open(0, 0);
+  const QRect area = d->screen()->availableGeometry();
+  EXPECT_NEAR(d->width(), area.width() * 3 / 4, 2);
+  EXPECT_NEAR(d->height(), area.height() * 3 / 4, 2);
+  EXPECT_GE(d->splitterLeft(), std::max(220, d->width() / 4) - 1);
+  // The folder's name is laid out whole: the column is as wide as it.
+  d->dirTree->itemForKey(folder_)->setExpanded(true);
+  const QTreeWidgetItem *node = d->dirTree->itemForKey(folder_ + "/" + longName);
+  ASSERT_TRUE(node);
+  EXPECT_GE(d->dirTree->header()->sectionSize(0), d->dirTree->fontMetrics().horizontalAdvance(longName));
+  // A right click where the popup menu would open says it is not here.
+  host().calls.clear();
+  Q_EMIT d->ListView1->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_EQ(host().calls, QStringList{"unavailable"});
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ static QIcon driveIcon(DriveType type) {
 FolderTree::FolderTree(QWidget *parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
   setColumnCount(1);
+  // Long folder names are read whole, with a scroll bar, not cut short.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   setUniformRowHeights(true);
   connect(this, &QTreeWidget::itemExpanded, this, &FolderTree::expandNode);
   connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
