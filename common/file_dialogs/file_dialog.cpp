@@ -2,6 +2,7 @@
 
 #include "common/platform/system/object_names.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -395,6 +396,9 @@ void frmMyGetFile::loadRequest() {
   h.setValue(QStringLiteral("FileDialogStartFolder"), QString());
   if (!wish.isEmpty() && QFileInfo(wish).isDir()) folder_ = QDir::cleanPath(wish);
   h.setValue(QStringLiteral("FileDialogFolder"), folder_);
+  // The find-string window searched another list; it must not act on this one.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("frmFindString") && w->isVisible()) w->close();
 
   txtSearchSpec->addItems(standardPatterns());
   txtSearchSpec->setCurrentText(h.FileDialogPattern.isEmpty() ? QStringLiteral("*.*") : h.FileDialogPattern);

@@ -654,6 +654,15 @@ TEST_F(FileDialogTest, ControlAndMenuFontsAndTheWindowStyleAtOpening) {
   EXPECT_EQ(d->cmdRetrieve->palette().color(QPalette::Button), colourFromValue(kAcceptTypeButtonColour));
 }
 
+TEST_F(FileDialogTest, OpeningClosesTheFindStringWindow) {
+  QWidget find;
+  find.setObjectName("frmFindString");
+  find.show();
+  auto d = open(0, 0);
+  EXPECT_FALSE(find.isVisible());
+  EXPECT_TRUE(d->isVisible());
+}
+
 TEST_F(FileDialogTest, AnActivationWhileTheScreenLockIsUpClosesTheWindow) {
   auto d = open(0, 0);
   QWidget wallpaper;
