@@ -64,6 +64,19 @@ int askThenStartOffice(const QString &extensionLine, const QString &loadLine, co
   return 1;
 }
 
+// The dBASE and sound rows, alike in both editions: true when one took the
+// file.
+bool startTableOrSound(const QString &upperPath, const QString &path) {
+  const bool table = upperPath.endsWith(QLatin1String(".DBF"));
+  if (!table && !endsWithAny(upperPath, {".WAV", ".MP3"})) return false;
+  RunSuiteProgram(table ? kDatabaseEditor : kSoundPlayer, path);
+  return true;
+}
+
+bool isImage(const QString &upperPath) {
+  return endsWithAny(upperPath, {".JPG", ".JPEG", ".BMP", ".GIF", ".PNG", ".TIF", ".TIFF", ".WMF", ".ICO"});
+}
+
 // The publisher, database and spreadsheet rows, alike in both editions;
 // nullopt for a file of none of them.
 std::optional<int> askForOtherOfficeProgram(const QString &upperPath, const QString &path) {
@@ -121,15 +134,8 @@ int OpenByExtension(const QString &path) {
     RunSuiteProgram(setting("OwnProgram"), path);
     return 1;
   }
-  if (p.endsWith(QLatin1String(".DBF"))) {
-    RunSuiteProgram(kDatabaseEditor, path);
-    return 1;
-  }
-  if (endsWithAny(p, {".WAV", ".MP3"})) {
-    RunSuiteProgram(kSoundPlayer, path);
-    return 1;
-  }
-  if (endsWithAny(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".PNG", ".TIF", ".TIFF", ".WMF", ".ICO"})) {
+  if (startTableOrSound(p, path)) return 1;
+  if (isImage(p)) {
     RunSuiteProgram(kImageViewer, path);
     return 1;
   }
@@ -171,15 +177,8 @@ int OpenByExtension(const QString &path, int mode) {
     RunSuiteProgram(setting("PdfProgram"), path);
     return 1;
   }
-  if (p.endsWith(QLatin1String(".DBF"))) {
-    RunSuiteProgram(kDatabaseEditor, path);
-    return 1;
-  }
-  if (endsWithAny(p, {".WAV", ".MP3"})) {
-    RunSuiteProgram(kSoundPlayer, path);
-    return 1;
-  }
-  if (endsWithAny(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".PNG", ".TIF", ".TIFF", ".WMF", ".ICO"})) {
+  if (startTableOrSound(p, path)) return 1;
+  if (isImage(p)) {
     RunUnavailableProgram();
     return 1;
   }

@@ -161,7 +161,7 @@ int FindReplaceDialog::replaceAll() {
 
 // ---- Paragraph --------------------------------------------------------------
 
-ParagraphDialog::ParagraphDialog(TextControl &control, QWidget *parent) : QDialog(parent), control_(control) {
+ParagraphDialog::ParagraphDialog(TextControl &control, QWidget *parent) : ComponentDialog(parent), control_(control) {
   setWindowTitle(QStringLiteral("Paragraph"));
   auto *layout = new QVBoxLayout(this);
   auto *form = new QFormLayout;
@@ -193,14 +193,6 @@ ParagraphDialog::ParagraphDialog(TextControl &control, QWidget *parent) : QDialo
   spnAfter->setValue(twipsToCm(control_.indentB()));
   cboAlignment->setCurrentIndex(std::clamp(control_.alignment(), 0, 3));
   spnLineSpacing->setValue(control_.lineSpacing() > 0 ? control_.lineSpacing() : 100);
-}
-
-bool ParagraphDialog::run(TextControl &control, QWidget *parent) {
-  ParagraphDialog dialog(control, parent);
-  runModal(dialog);
-  if (dialog.result() != QDialog::Accepted) return false;
-  dialog.apply();
-  return true;
 }
 
 void ParagraphDialog::apply() {
@@ -240,7 +232,7 @@ int dialogListStyle(QTextListFormat::Style style) {
 }  // namespace
 
 BulletsNumberingDialog::BulletsNumberingDialog(TextControl &control, QWidget *parent)
-    : QDialog(parent), control_(control) {
+    : ComponentDialog(parent), control_(control) {
   setWindowTitle(QStringLiteral("Bullets and numbering"));
   auto *layout = new QVBoxLayout(this);
   lstStyle = new QListWidget;
@@ -251,14 +243,6 @@ BulletsNumberingDialog::BulletsNumberingDialog(TextControl &control, QWidget *pa
   addOkCancel(this, layout);
   const QTextList *list = cursorOf(control_).currentList();
   lstStyle->setCurrentRow(list ? dialogListStyle(list->format().style()) : None);
-}
-
-bool BulletsNumberingDialog::run(TextControl &control, QWidget *parent) {
-  BulletsNumberingDialog dialog(control, parent);
-  runModal(dialog);
-  if (dialog.result() != QDialog::Accepted) return false;
-  dialog.apply();
-  return true;
 }
 
 void BulletsNumberingDialog::apply() {
@@ -304,7 +288,7 @@ const PaperSize kPapers[] = {{"A4", 11906, 16838}, {"Letter", 12240, 15840}, {"L
 
 }  // namespace
 
-PageSetupDialog::PageSetupDialog(TextControl &control, QWidget *parent) : QDialog(parent), control_(control) {
+PageSetupDialog::PageSetupDialog(TextControl &control, QWidget *parent) : ComponentDialog(parent), control_(control) {
   setWindowTitle(QStringLiteral("Page setup"));
   auto *layout = new QVBoxLayout(this);
   auto *form = new QFormLayout;
@@ -362,14 +346,6 @@ PageSetupDialog::PageSetupDialog(TextControl &control, QWidget *parent) : QDialo
   });
 }
 
-bool PageSetupDialog::run(TextControl &control, QWidget *parent) {
-  PageSetupDialog dialog(control, parent);
-  runModal(dialog);
-  if (dialog.result() != QDialog::Accepted) return false;
-  dialog.apply();
-  return true;
-}
-
 void PageSetupDialog::apply() {
   int width = keptOrTyped(spnWidth, control_.pageWidth());
   int height = keptOrTyped(spnHeight, control_.pageHeight());
@@ -393,7 +369,7 @@ void PageSetupDialog::apply() {
 
 // ---- Tabs -------------------------------------------------------------------
 
-TabsDialog::TabsDialog(TextControl &control, QWidget *parent) : QDialog(parent), control_(control) {
+TabsDialog::TabsDialog(TextControl &control, QWidget *parent) : ComponentDialog(parent), control_(control) {
   setWindowTitle(QStringLiteral("Tabs"));
   auto *layout = new QVBoxLayout(this);
   auto *grid = new QGridLayout;
@@ -419,14 +395,6 @@ TabsDialog::TabsDialog(TextControl &control, QWidget *parent) : QDialog(parent),
   setPositions(control_.tabPos());
   const double distance = control_.document()->defaultTextOption().tabStopDistance();
   spnDefault->setValue(twipsToCm(pixelsToTwips(int(std::lround(distance)))));
-}
-
-bool TabsDialog::run(TextControl &control, QWidget *parent) {
-  TabsDialog dialog(control, parent);
-  runModal(dialog);
-  if (dialog.result() != QDialog::Accepted) return false;
-  dialog.apply();
-  return true;
 }
 
 QList<int> TabsDialog::positions() const {
@@ -464,7 +432,7 @@ void TabsDialog::apply() {
 
 // ---- Font -------------------------------------------------------------------
 
-FontDialog::FontDialog(TextControl &control, QWidget *parent) : QDialog(parent), control_(control) {
+FontDialog::FontDialog(TextControl &control, QWidget *parent) : ComponentDialog(parent), control_(control) {
   setWindowTitle(QStringLiteral("Font"));
   auto *layout = new QVBoxLayout(this);
   auto *form = new QFormLayout;
@@ -496,14 +464,6 @@ FontDialog::FontDialog(TextControl &control, QWidget *parent) : QDialog(parent),
   show(chkItalic, control_.fontItalic());
   show(chkUnderline, control_.fontUnderline());
   show(chkStrikeOut, control_.fontStrikethru());
-}
-
-bool FontDialog::run(TextControl &control, QWidget *parent) {
-  FontDialog dialog(control, parent);
-  runModal(dialog);
-  if (dialog.result() != QDialog::Accepted) return false;
-  dialog.apply();
-  return true;
 }
 
 void FontDialog::apply() {
@@ -636,7 +596,7 @@ void SymbolDialog::insertChosen() {
 
 // ---- Table format -----------------------------------------------------------
 
-TableFormatDialog::TableFormatDialog(TextControl &control, QWidget *parent) : QDialog(parent), control_(control) {
+TableFormatDialog::TableFormatDialog(TextControl &control, QWidget *parent) : ComponentDialog(parent), control_(control) {
   setWindowTitle(QStringLiteral("Table format"));
   auto *layout = new QVBoxLayout(this);
   auto *form = new QFormLayout;
@@ -668,11 +628,7 @@ TableFormatDialog::TableFormatDialog(TextControl &control, QWidget *parent) : QD
 
 bool TableFormatDialog::run(TextControl &control, QWidget *parent) {
   if (!cursorOf(control).currentTable()) return false;
-  TableFormatDialog dialog(control, parent);
-  runModal(dialog);
-  if (dialog.result() != QDialog::Accepted) return false;
-  dialog.apply();
-  return true;
+  return ComponentDialog::run(control, parent);
 }
 
 void TableFormatDialog::apply() {

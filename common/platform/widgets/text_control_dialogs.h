@@ -29,6 +29,23 @@ class TextControl;
 double twipsToCm(int twips);
 int cmToTwips(double cm);
 
+// A dialog that opens on a control's values and applies them when
+// accepted: run() shows it and answers whether it was applied.
+template <class Dialog>
+class ComponentDialog : public QDialog, public ModalDriver<Dialog> {
+ public:
+  static bool run(TextControl &control, QWidget *parent = nullptr) {
+    Dialog dialog(control, parent);
+    ModalDriver<Dialog>::runModal(dialog);
+    if (dialog.result() != QDialog::Accepted) return false;
+    dialog.apply();
+    return true;
+  }
+
+ protected:
+  using QDialog::QDialog;
+};
+
 class FindReplaceDialog : public QDialog, public ModalDriver<FindReplaceDialog> {
  public:
   explicit FindReplaceDialog(TextControl &control, QWidget *parent = nullptr);
@@ -57,10 +74,9 @@ class FindReplaceDialog : public QDialog, public ModalDriver<FindReplaceDialog> 
   TextControl &control_;
 };
 
-class ParagraphDialog : public QDialog, public ModalDriver<ParagraphDialog> {
+class ParagraphDialog : public ComponentDialog<ParagraphDialog> {
  public:
   explicit ParagraphDialog(TextControl &control, QWidget *parent = nullptr);
-  static bool run(TextControl &control, QWidget *parent = nullptr);
   void apply();
 
   QDoubleSpinBox *spnLeft = nullptr, *spnRight = nullptr, *spnFirstLine = nullptr, *spnBefore = nullptr,
@@ -72,11 +88,10 @@ class ParagraphDialog : public QDialog, public ModalDriver<ParagraphDialog> {
   TextControl &control_;
 };
 
-class BulletsNumberingDialog : public QDialog, public ModalDriver<BulletsNumberingDialog> {
+class BulletsNumberingDialog : public ComponentDialog<BulletsNumberingDialog> {
  public:
   enum Style { None, Bullet, Circle, Square, Numbers, LowerLetters, UpperLetters, LowerRoman, UpperRoman };
   explicit BulletsNumberingDialog(TextControl &control, QWidget *parent = nullptr);
-  static bool run(TextControl &control, QWidget *parent = nullptr);
   void apply();
 
   QListWidget *lstStyle = nullptr;  // rows in Style order
@@ -85,10 +100,9 @@ class BulletsNumberingDialog : public QDialog, public ModalDriver<BulletsNumberi
   TextControl &control_;
 };
 
-class PageSetupDialog : public QDialog, public ModalDriver<PageSetupDialog> {
+class PageSetupDialog : public ComponentDialog<PageSetupDialog> {
  public:
   explicit PageSetupDialog(TextControl &control, QWidget *parent = nullptr);
-  static bool run(TextControl &control, QWidget *parent = nullptr);
   void apply();
 
   QComboBox *cboPaper = nullptr;  // A4, Letter, Legal, Custom
@@ -100,10 +114,9 @@ class PageSetupDialog : public QDialog, public ModalDriver<PageSetupDialog> {
   TextControl &control_;
 };
 
-class TabsDialog : public QDialog, public ModalDriver<TabsDialog> {
+class TabsDialog : public ComponentDialog<TabsDialog> {
  public:
   explicit TabsDialog(TextControl &control, QWidget *parent = nullptr);
-  static bool run(TextControl &control, QWidget *parent = nullptr);
   void addTab();     // the position in spnPosition
   void removeTab();  // the selected one
   void apply();
@@ -119,10 +132,9 @@ class TabsDialog : public QDialog, public ModalDriver<TabsDialog> {
   TextControl &control_;
 };
 
-class FontDialog : public QDialog, public ModalDriver<FontDialog> {
+class FontDialog : public ComponentDialog<FontDialog> {
  public:
   explicit FontDialog(TextControl &control, QWidget *parent = nullptr);
-  static bool run(TextControl &control, QWidget *parent = nullptr);
   void apply();
 
   QFontComboBox *cboFont = nullptr;
@@ -152,7 +164,7 @@ class SymbolDialog : public QDialog, public ModalDriver<SymbolDialog> {
   TextControl &control_;
 };
 
-class TableFormatDialog : public QDialog, public ModalDriver<TableFormatDialog> {
+class TableFormatDialog : public ComponentDialog<TableFormatDialog> {
  public:
   explicit TableFormatDialog(TextControl &control, QWidget *parent = nullptr);
   // False, without a dialog, when the caret is in no table.
