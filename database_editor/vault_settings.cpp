@@ -24,10 +24,6 @@ bool isTextLine(int n) {
   return false;
 }
 
-// Large enough for any settings file; the limits of old readers cut lines
-// and files that the program itself never writes.
-constexpr int kReadLimit = 64 * 1024 * 1024;
-
 }  // namespace
 
 QString vaultFile(const QString &name) { return QDir(programFolder()).filePath(name); }
@@ -62,7 +58,7 @@ bool VaultSettings::read(const QString &path) {
   // The last line counts though no line end follows it.
   if (!bytes.isEmpty() && !bytes.endsWith('\r') && !bytes.endsWith('\n')) bytes += '\r';
   const QString folder = programFolder();
-  lines_.parse(bytes, kReadLimit, kReadLimit);
+  lines_.parse(bytes);
   // Reading the folder back would move the program to where it once was.
   set(line::ProgramFolder, folder);
   if (text(line::ColumnWidthsFile).isEmpty()) set(line::ColumnWidthsFile, vaultFile(QStringLiteral("VH_Vault.clw")));

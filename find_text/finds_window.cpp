@@ -613,7 +613,7 @@ void frmShowFinds::listKeyDown(int key, int shift, bool &handled) {
   } else if (key == 'D' && shift == (shift::Ctrl | shift::Alt)) {
     ToggleDesktop();
   } else if (key == 'X' && shift == (shift::Ctrl | shift::Alt)) {
-    OpenFolderInFileManager(QStringLiteral("/"));
+    ExploreFolder(QStringLiteral("/"));
   } else {
     handled = false;
   }

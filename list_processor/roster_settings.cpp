@@ -10,12 +10,6 @@ namespace vh::roster {
 
 namespace {
 
-// The file is read line by line with no line limit of its own; these only
-// keep a damaged file (megabytes of one line) from filling memory: a line
-// longer than a font name could ever be keeps its setting.
-constexpr int kSettingsReadBytes = 1 << 20;
-constexpr int kSettingsLineBytes = 32767;
-
 int firstLineOf(ListId list) { return line::Input1FontName + 5 * int(list); }
 
 }  // namespace
@@ -42,12 +36,7 @@ RosterSettings::RosterSettings() : store_(kSettingsLines) {
 QString RosterSettings::defaultPath() { return QDir(programFolder()).filePath(QStringLiteral("VH_Roster.ini")); }
 
 bool RosterSettings::read(const QString &path) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = f.read(kSettingsReadBytes);
-  store_.parse(bytes, kSettingsReadBytes, kSettingsLineBytes);
-  return true;
+  return store_.readFile(path).opened;
 }
 
 bool RosterSettings::write(const QString &path, QString *error) const { return store_.writeFile(path, error); }

@@ -12,10 +12,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -49,8 +55,8 @@ std::optional<QFont> realFontDialog(QWidget *owner, const QFont &initial) {
   return chosen;
 }
 
-FontDialog &fontDialog() {
-  static FontDialog dialog = realFontDialog;
+FontChooser &fontDialog() {
+  static FontChooser dialog = realFontDialog;
   return dialog;
 }
 
@@ -67,8 +73,11 @@ QList<QWidget *> fontControls(QWidget *form) {
     if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
     const QWidget *parent = w->parentWidget();
     if (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent)) continue;
+    // The rich-text control's editor is not a text box of the window.
+    if (qobject_cast<const TextControl *>(parent)) continue;
     if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) ||
-        qobject_cast<QComboBox *>(w) || qobject_cast<QGroupBox *>(w) || qobject_cast<QListWidget *>(w))
+        qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+        qobject_cast<QGroupBox *>(w) || qobject_cast<QListView *>(w))
       out << w;
   }
   return out;
@@ -147,7 +156,7 @@ bool ChooseColourSetting(QWidget *owner, bool fullOpen, long &colour) {
   return true;
 }
 
-void setFontDialog(FontDialog dialog) { fontDialog() = dialog ? std::move(dialog) : realFontDialog; }
+void setFontDialog(FontChooser dialog) { fontDialog() = dialog ? std::move(dialog) : realFontDialog; }
 
 std::optional<FontSetting> ChooseFontSetting(QWidget *owner, const FontSetting &current) {
   QFont initial = owner ? owner->font() : QApplication::font();
@@ -189,6 +198,63 @@ void ApplyUserFontToControls(QWidget *form, int mode) {
     f.setResolveMask(QFont::AllPropertiesResolved);
     w->setFont(f);
   }
+}
+
+void ApplyWindowStyle(QWidget *form) {
+  const Host &host = Host::current();
+  if (!form || host.setting(QStringLiteral("UseButtonColours"), 0).toInt() == 1) return;
+  const QList<QWidget *> children = form->findChildren<QWidget *>();
+  if (host.setting(QStringLiteral("Windows10Style"), 0).toInt() != 1) {
+    // Each button back to the system's face colour, whatever colour an
+    // earlier style or the window itself gave it.
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    for (QWidget *w : children) {
+      if (!isCommandButton(w)) continue;
+      QPalette p = w->palette();
+      p.setColor(QPalette::Button, face);
+      w->setPalette(p);
+    }
+    return;
+  }
+  static const QStringList kAcceptType = {"cmdOk", "cmdProceed", "cmdAccept", "cmdExit", "cmdRetrieve"};
+  static const QStringList kKeepOwn = {"lblFileCount", "lblListBar"};
+  // Controls follow the window's white, except those that show a colour of
+  // their own (a colour sample, a coloured bar) and the kept labels.
+  QList<std::pair<QWidget *, QPalette>> kept;
+  for (QWidget *w : children)
+    if (kKeepOwn.contains(w->objectName())) kept.append({w, w->palette()});
+  QPalette white = form->palette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+    white.setColor(role, Qt::white);
+  form->setPalette(white);
+  form->setAutoFillBackground(true);
+  const QColor accept = colourFromValue(kAcceptTypeButtonColour);
+  for (QWidget *w : children) {
+    if (isCommandButton(w)) {
+      QPalette p = w->palette();
+      p.setColor(QPalette::Button, kAcceptType.contains(w->objectName()) ? accept : QColor(Qt::white));
+      w->setPalette(p);
+    }
+  }
+  for (auto &[w, p] : kept) {
+    // Set role by role: a palette that only repeats the inherited one
+    // would go on following the window's.
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      p.setColor(role, p.color(role));
+    w->setPalette(p);
+  }
+}
+
+void ApplyMenuFont(QMenuBar *menuBar) {
+  if (!menuBar) return;
+  const Host &host = Host::current();
+  QFont f = menuBar->font();
+  const QString name = host.setting(QStringLiteral("MenuFont.Name")).toString().trimmed();
+  if (!name.isEmpty()) f.setFamily(name);
+  if (const double size = host.setting(QStringLiteral("MenuFont.Size"), 0).toDouble(); size > 0) f.setPointSizeF(size);
+  f.setBold(settingIsTrue(host.setting(QStringLiteral("MenuFont.Bold"), 0)));
+  menuBar->setFont(f);
+  for (QMenu *menu : menuBar->findChildren<QMenu *>()) menu->setFont(f);
 }
 
 void ClearFontStyleFlags() {
@@ -276,6 +342,12 @@ void ShowOptionNotAvailable() {
   msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
 }
 
+bool IsFormLoaded(const QString &formName) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [&](const QWidget *w) { return w->isVisible() && w->objectName() == formName; });
+}
+
 void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
 
 void WarnNotInTableCell() {
@@ -283,6 +355,10 @@ void WarnNotInTableCell() {
 }
 
 void ShowMinorOptionUnavailable() { Host::current().showOptionUnavailable(); }
+
+void RunUnavailableProgram() {
+  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
+}
 
 void PrepareTextControlSave(TextControl &textControl, int format) {
   if (format == 4 || format == 13) {

@@ -12,6 +12,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QMenuBar;
 class QWidget;
 
 class QCheckBox;
@@ -38,16 +39,17 @@ bool ChooseColourSetting(QWidget *owner, bool fullOpen, long &colour);
 std::optional<QColor> resolveColourValue(long value);
 
 // The user's control font (settings roles "ControlFont.Use", ".Name",
-// ".Size", ".Bold") on the form's buttons, labels, check boxes, line edits,
-// combo boxes, group boxes and list boxes.  mode 0: all of them; -1: only
-// those that carry the smallest font of the form's buttons and labels
-// (every one takes the bold setting).
+// ".Size", ".Bold") on the form's buttons, labels, check boxes, text boxes
+// of one line or several, combo boxes, group boxes and list boxes of every
+// kind.  Trees, grids and rich-text controls keep the fonts their windows
+// give them.  mode 0: all of them; -1: only those that carry the smallest
+// font of the form's buttons and labels (every one takes the bold setting).
 void ApplyUserFontToControls(QWidget *form, int mode);
 
 // The font dialog: the chosen font, nullopt for Cancel.  Tests install
 // their own; nullptr restores the real one.
-using FontDialog = std::function<std::optional<QFont>(QWidget *owner, const QFont &initial)>;
-void setFontDialog(FontDialog dialog);
+using FontChooser = std::function<std::optional<QFont>(QWidget *owner, const QFont &initial)>;
+void setFontDialog(FontChooser dialog);
 
 // A font kept in three settings: its name, its size in whole points and
 // whether it is bold.
@@ -61,6 +63,21 @@ struct FontSetting {
 // keeps the dialog's own); the choice with its size rounded, nullopt when
 // cancelled.
 std::optional<FontSetting> ChooseFontSetting(QWidget *owner, const FontSetting &current);
+// The program's window style on a window and its controls, by the settings
+// roles "UseButtonColours" (1: the user's button colours rule and nothing
+// changes here) and "Windows10Style": with it the window and its controls
+// white, the accept-type buttons (cmdOk, cmdProceed, cmdAccept, cmdExit,
+// cmdRetrieve) light green-grey 0xF3F8ED, the labels lblFileCount and
+// lblListBar as they were; without it every command button in the system's
+// button colour.  The text tool calls it SetWindowsColours.
+void ApplyWindowStyle(QWidget *form);
+inline void SetWindowsColours(QWidget *form) { ApplyWindowStyle(form); }
+inline constexpr long kAcceptTypeButtonColour = 0xF3F8ED;
+
+// The user's menu font (settings roles "MenuFont.Name", ".Size", ".Bold")
+// on a window's menu bar and its menus; an empty name or no size keeps
+// that part of the font.
+void ApplyMenuFont(QMenuBar *menuBar);
 
 // The six font-style flags (host value "FontStyleFlags": bold, italic,
 // underline, strike-through, superscript, subscript) back to 0.
@@ -101,9 +118,15 @@ int checkFlag(const QCheckBox *box);
 void TellPasteFromClipboard();
 // The box a command shows whose window this installation does not have.
 void ShowOptionNotAvailable();
+// True when a window of the program with that name is on show (the screen
+// lock "frmWallpaper", a find window).
+bool IsFormLoaded(const QString &formName);
 
 void WarnNoItemsSelected();
 void WarnNotInTableCell();
 void ShowMinorOptionUnavailable();
+// Stands where a command starts a program this installation does not have:
+// "This option is not available in the Varnholt suite."
+void RunUnavailableProgram();
 
 }  // namespace vh

@@ -9,14 +9,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/test_host_settings.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {
@@ -205,6 +209,78 @@ TEST_F(ControlFontTest, ModeZeroChangesEveryControlAndNotUsingItNothing) {
   EXPECT_EQ(label9->font().family(), "Liberation Serif");
   EXPECT_EQ(label9->font().pointSizeF(), 14);
   EXPECT_TRUE(label9->font().bold());
+}
+
+TEST_F(ControlFontTest, MultiLineBoxesAndListViewsTakeItTreesAndRichTextKeepTheirOwn) {
+  auto *notes = add<QPlainTextEdit>(static_cast<QVBoxLayout *>(form.layout()), 9);
+  auto *tree = add<QTreeWidget>(static_cast<QVBoxLayout *>(form.layout()), 9);
+  auto *rich = new TextControl(&form);
+  const QFont richFont = rich->editor()->font();
+  useFont(1, "Liberation Serif", 14, "0");
+  ApplyUserFontToControls(&form, 0);
+  EXPECT_EQ(notes->font().pointSizeF(), 14);
+  EXPECT_EQ(list->font().pointSizeF(), 14);
+  EXPECT_EQ(tree->font().pointSizeF(), 9);
+  EXPECT_EQ(rich->editor()->font(), richFont);
+}
+
+class WindowStyleTest : public ::testing::Test {
+ protected:
+  WindowStyleTest() : settings({"UseButtonColours", "Windows10Style"}) {
+    auto *layout = new QVBoxLayout(&form);
+    for (const char *name : {"cmdOk", "cmdRetrieve", "cmdExit", "cmdHelp"}) {
+      auto *b = new QPushButton(QString::fromLatin1(name));
+      b->setObjectName(QString::fromLatin1(name));
+      layout->addWidget(b);
+    }
+    label = new QLabel(QStringLiteral("x"));
+    listBar = new QLabel(QStringLiteral("bar"));
+    listBar->setObjectName(QStringLiteral("lblListBar"));
+    sample = new QLabel(QStringLiteral("Text"));
+    QPalette own = sample->palette();
+    own.setColor(QPalette::Window, Qt::yellow);
+    sample->setPalette(own);
+    edit = new QLineEdit;
+    for (QWidget *w : std::initializer_list<QWidget *>{label, listBar, sample, edit}) layout->addWidget(w);
+  }
+  QPushButton *button(const char *name) { return form.findChild<QPushButton *>(QString::fromLatin1(name)); }
+  QColor face(const char *name) { return button(name)->palette().color(QPalette::Button); }
+  void style(int useButtonColours, int windows10) {
+    settings.host().setSetting("UseButtonColours", useButtonColours);
+    settings.host().setSetting("Windows10Style", windows10);
+    ApplyWindowStyle(&form);
+  }
+
+  test::ScopedSettingsHost settings;
+  QWidget form;
+  QLabel *label, *listBar, *sample;
+  QLineEdit *edit;
+};
+
+TEST_F(WindowStyleTest, WindowsTenStyleMakesTheWindowWhiteAndTheAcceptButtonsGreenGrey) {
+  const QColor barBefore = listBar->palette().color(QPalette::Window);
+  style(0, 1);
+  const QColor accept = colourFromValue(kAcceptTypeButtonColour);
+  EXPECT_EQ(accept, QColor(0xED, 0xF8, 0xF3));
+  for (const char *name : {"cmdOk", "cmdRetrieve", "cmdExit"}) EXPECT_EQ(face(name), accept) << name;
+  EXPECT_EQ(face("cmdHelp"), QColor(Qt::white));
+  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(listBar->palette().color(QPalette::Window), barBefore);
+  EXPECT_EQ(sample->palette().color(QPalette::Window), QColor(Qt::yellow));
+}
+
+TEST_F(WindowStyleTest, WithoutItButtonsTakeTheSystemFaceAndTheUsersColoursChangeNothing) {
+  QPalette red = button("cmdHelp")->palette();
+  red.setColor(QPalette::Button, Qt::red);
+  button("cmdHelp")->setPalette(red);
+  style(1, 1);  // the user's own button colours: nothing here
+  EXPECT_EQ(face("cmdHelp"), QColor(Qt::red));
+  EXPECT_NE(form.palette().color(QPalette::Window), QColor(Qt::white));
+  style(0, 0);
+  EXPECT_EQ(face("cmdHelp"), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(face("cmdOk"), QApplication::palette().color(QPalette::Button));
 }
 
 TEST(ClearFontStyleFlags, SetsAllSixToZero) {

@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+#include <optional>
 
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/documents/xlsx_writer.h"
@@ -16,6 +19,7 @@ namespace vh {
 namespace {
 
 const QString kWordProcessor = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Scribe\\VH_Scribe.exe");
+const QString kTextEditor = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe");
 const QString kDatabaseEditor = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Vault\\VH_Vault.exe");
 const QString kSoundPlayer = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\ToneCue\\ToneCue.exe");
 const QString kImageViewer = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\PixelGlance\\PixelGlance.exe");
@@ -40,7 +44,6 @@ bool endsWithAny(const QString &upperPath, std::initializer_list<const char *> e
   return false;
 }
 
-
 // Yes/No/Cancel before an office start: 1 after Yes (started) or No, -1
 // after Cancel.
 int askThenStartOffice(const QString &extensionLine, const QString &loadLine, const QString &exeName,
@@ -64,6 +67,38 @@ void StartOfficeProgram(const QString &exeName, const QString &path) {
   if (!startProgram(office.program, office.arguments + QStringList{QFileInfo(path).absoluteFilePath()}))
     ShowCannotLocate(office.program);
 }
+
+namespace {
+
+// The dBASE and sound rows, alike in both editions: true when one took the
+// file.
+bool startTableOrSound(const QString &upperPath, const QString &path) {
+  const bool table = upperPath.endsWith(QLatin1String(".DBF"));
+  if (!table && !endsWithAny(upperPath, {".WAV", ".MP3"})) return false;
+  RunSuiteProgram(table ? kDatabaseEditor : kSoundPlayer, path);
+  return true;
+}
+
+bool isImage(const QString &upperPath) {
+  return endsWithAny(upperPath, {".JPG", ".JPEG", ".BMP", ".GIF", ".PNG", ".TIF", ".TIFF", ".WMF", ".ICO"});
+}
+
+// The publisher, database and spreadsheet rows, alike in both editions;
+// nullopt for a file of none of them.
+std::optional<int> askForOtherOfficeProgram(const QString &upperPath, const QString &path) {
+  if (upperPath.endsWith(QLatin1String(".PUB")))
+    return askThenStartOffice(QStringLiteral("File has the extension .PUB."),
+                              QStringLiteral("Load it with Microsoft Publisher ?"), QStringLiteral("MSPUB.EXE"), path);
+  if (endsWithAny(upperPath, {".MDB", ".ACCDB"}))
+    return askThenStartOffice(QStringLiteral("File has the extension .MDB / .ACCDB."),
+                              QStringLiteral("Load it with Microsoft Access ?"), QStringLiteral("MSACCESS.EXE"), path);
+  if (endsWithAny(upperPath, {".XLS", ".XLSX"}))
+    return askThenStartOffice(QStringLiteral("File has the extension .XLS(X)."),
+                              QStringLiteral("Load it with Microsoft Excel ?"), QStringLiteral("EXCEL.EXE"), path);
+  return std::nullopt;
+}
+
+}  // namespace
 
 void setOfficeSuiteLookup(std::function<QString()> lookup) { officeLookup() = std::move(lookup); }
 
@@ -111,6 +146,7 @@ bool ShowExportedSpreadsheet(const QString &path, int rowsWritten, bool cutAtRow
 }
 
 bool RunWordProcessor(const QString &path) { return RunSuiteProgram(kWordProcessor, path); }
+bool EditInTextEditor(const QString &path) { return RunSuiteProgram(kTextEditor, path); }
 
 int OpenByExtension(const QString &path) {
   const QString p = path.toUpper();
@@ -127,15 +163,8 @@ int OpenByExtension(const QString &path) {
     RunSuiteProgram(setting("OwnProgram"), path);
     return 1;
   }
-  if (p.endsWith(QLatin1String(".DBF"))) {
-    RunSuiteProgram(kDatabaseEditor, path);
-    return 1;
-  }
-  if (endsWithAny(p, {".WAV", ".MP3"})) {
-    RunSuiteProgram(kSoundPlayer, path);
-    return 1;
-  }
-  if (endsWithAny(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".PNG", ".TIF", ".TIFF", ".WMF", ".ICO"})) {
+  if (startTableOrSound(p, path)) return 1;
+  if (isImage(p)) {
     RunSuiteProgram(kImageViewer, path);
     return 1;
   }
@@ -147,20 +176,65 @@ int OpenByExtension(const QString &path) {
     return askThenStartOffice(QStringLiteral("File has the extension .PPT(X)."),
                               QStringLiteral("Load it with Microsoft Powerpoint ?"), QStringLiteral("POWERPNT.EXE"),
                               path);
-  if (p.endsWith(QLatin1String(".PUB")))
-    return askThenStartOffice(QStringLiteral("File has the extension .PUB."),
-                              QStringLiteral("Load it with Microsoft Publisher ?"), QStringLiteral("MSPUB.EXE"), path);
-  if (endsWithAny(p, {".MDB", ".ACCDB"}))
-    return askThenStartOffice(QStringLiteral("File has the extension .MDB / .ACCDB."),
-                              QStringLiteral("Load it with Microsoft Access ?"), QStringLiteral("MSACCESS.EXE"), path);
-  if (endsWithAny(p, {".XLS", ".XLSX"}))
-    return askThenStartOffice(QStringLiteral("File has the extension .XLS(X)."),
-                              QStringLiteral("Load it with Microsoft Excel ?"), QStringLiteral("EXCEL.EXE"), path);
+  if (const std::optional<int> office = askForOtherOfficeProgram(p, path)) return *office;
   if (endsWithAny(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
     RunSuiteProgram(setting("HtmlProgram"), path);
     return 1;
   }
   return 0;
+}
+
+namespace {
+// The secondary text window on the file, modally; always handled.
+int showInTextWindow(const QString &path) {
+  Host &host = Host::current();
+  host.SelectedFileName = path;
+  if (!ConfirmLargeFileView(path)) return 1;
+  host.setValue(QStringLiteral("TextWindowFile"), path);
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  host.showTextWindow();
+  return 1;
+}
+}  // namespace
+
+int OpenByExtension(const QString &path, int mode) {
+  const QString p = path.toUpper();
+  const bool customViewer = Host::current().setting(QStringLiteral("UseCustomViewer"), 0).toInt() == 1;
+  auto viewHere = [&] { return customViewer && mode != 1 ? 0 : showInTextWindow(path); };
+  if (p.endsWith(QLatin1String(".RTF"))) return viewHere();
+  if (p.endsWith(QLatin1String(".PDF"))) {
+    RunSuiteProgram(setting("PdfProgram"), path);
+    return 1;
+  }
+  if (startTableOrSound(p, path)) return 1;
+  if (isImage(p)) {
+    RunUnavailableProgram();
+    return 1;
+  }
+  if (endsWithAny(p, {".DOC", ".DOCX"})) {
+    if (Host::current().setting(QStringLiteral("AskForWordProgram"), 0).toInt() != 1) return viewHere();
+    const int answer = msgBox(joinLines({QStringLiteral("File has the extension .DOC(X)."), QString(),
+                                         QStringLiteral("Load it with Microsoft Word ?"),
+                                         QStringLiteral("(otherwise the internal file viewer will be used)")}),
+                              mb::YesNoCancel | mb::Question);
+    if (answer == mb::Cancel) return -1;
+    if (answer == mb::Yes) {
+      StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);
+      return 1;
+    }
+    return showInTextWindow(path);
+  }
+  if (endsWithAny(p, {".PPT", ".PPTX", ".PPS"}))
+    return askThenStartOffice(QStringLiteral("File has the extension .PPT(X)."),
+                              QStringLiteral("Load it with Microsoft Powerpoint ?"), QStringLiteral("POWERPNT.EXE"),
+                              path);
+  if (const std::optional<int> office = askForOtherOfficeProgram(p, path)) return *office;
+  if (endsWithAny(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
+    const QString full = QDir::isAbsolutePath(path) ? path : QDir::current().filePath(path);
+    RunSuiteProgram(setting("HtmlProgram"), full);
+    return 1;
+  }
+  return viewHere();
 }
 
 FileKind FileKindFromExtension(const QString &extension) {

@@ -17,8 +17,21 @@ namespace vh {
 // "OwnExtension" (upper case, no dot), "OwnProgram" and "HtmlProgram".
 int OpenByExtension(const QString &path);
 
+// The word processor's edition, which the file dialog uses: a file it can
+// show itself goes to the secondary text window (host values
+// "TextWindowFile", "TextWindowMode" 0, shown by Host::showTextWindow)
+// after the large-file question, rather than to another program; images
+// are not available; ".DOC"/".DOCX" ask first whether to use the office
+// word processor when "AskForWordProgram" is 1; a relative HTML name is
+// taken in the current folder.  With "UseCustomViewer" 1 and a mode other
+// than 1, the files the window would show give 0 (the caller shows them
+// with the user's viewer).  The file dialog passes mode 1.
+int OpenByExtension(const QString &path, int mode);
+
 // The word processor with a file, through the launcher.
 bool RunWordProcessor(const QString &path);
+// The text tool with a file (with an empty path, just the program).
+bool EditInTextEditor(const QString &path);
 
 // The office program for "WINWORD.EXE", "EXCEL.EXE", "POWERPNT.EXE",
 // "MSPUB.EXE" or "MSACCESS.EXE": the user's own location (settings

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
 #include "common/platform/system/drives.h"
@@ -43,9 +45,9 @@ class DispatcherTest : public test::ProgramFolderTest {
     test::ProgramFolderTest::TearDown();
   }
 
-  test::ScopedSettingsHost settings{{"PdfProgram", "HtmlProgram", "OwnExtension", "OwnProgram",
-                                     "OfficeWordProcessor", "OfficeSpreadsheet", "OfficePresentation",
-                                     "OfficePublisher", "OfficeDatabase"}};
+  test::ScopedRecordingHost settings{{"PdfProgram", "HtmlProgram", "OwnExtension", "OwnProgram",
+                                      "OfficeWordProcessor", "OfficeSpreadsheet", "OfficePresentation",
+                                      "OfficePublisher", "OfficeDatabase", "UseCustomViewer", "AskForWordProgram"}};
   QList<ProgramStart> started;
   QString officeSuite = path("office/soffice");
 };
@@ -136,6 +138,89 @@ TEST_F(DispatcherTest, OfficeQuestionsAndTheirCodes) {
       EXPECT_EQ(started[0].arguments, (QStringList{c.switchText, file}));
     }
   }
+}
+
+TEST_F(DispatcherTest, TheWordProcessorsEditionShowsWhatItCanInItsTextWindow) {
+  struct Case {
+    QString file;
+    int mode;
+    int customViewer;
+    int askForWord;
+    std::optional<int> answer;  // of the one question shown
+    int result;
+    QString shown;    // "text window" when the file was shown there
+    QString program;  // relative; "" = nothing starts
+  };
+  const QString viewer = "text window";
+  const QList<Case> cases = {
+      {"report.rtf", 1, 0, 0, {}, 1, viewer, ""},
+      {"report.rtf", 1, 1, 0, {}, 1, viewer, ""},  // the file dialog's mode: opened whatever the viewer
+      {"report.rtf", 0, 1, 0, {}, 0, "", ""},      // the caller's own viewer shows it
+      {"notes.dox", 1, 0, 0, {}, 1, viewer, ""},   // every type handed over has a row
+      {"notes.txt", 1, 0, 0, {}, 1, viewer, ""},
+      {"a.pdf", 1, 0, 0, {}, 1, "", "user/pdf"},
+      {"t.dbf", 1, 0, 0, {}, 1, "", "VH_Vault/VH_Vault"},
+      {"s.mp3", 1, 0, 0, {}, 1, "", "VH_Shelver/ToneCue/ToneCue"},
+      {"p.png", 1, 0, 0, mb::Ok, 1, "", ""},  // images: not available here
+      {"letter.docx", 1, 0, 0, {}, 1, viewer, ""},
+      {"letter.docx", 1, 0, 1, mb::Yes, 1, "", "office/soffice"},
+      {"letter.doc", 1, 0, 1, mb::No, 1, viewer, ""},
+      {"letter.doc", 1, 0, 1, mb::Cancel, -1, "", ""},
+      {"show.pps", 1, 0, 0, mb::Yes, 1, "", "office/soffice"},
+      {"sheet.xls", 1, 0, 0, mb::No, 1, "", ""},
+      {"x.log", 1, 0, 0, {}, 1, viewer, ""},  // no own-extension row in this edition
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file.toStdString() + " mode " + std::to_string(c.mode));
+    started.clear();
+    prompts().clear();
+    settings.host().calls.clear();
+    settings.host().setSetting("UseCustomViewer", c.customViewer);
+    settings.host().setSetting("AskForWordProgram", c.askForWord);
+    if (c.answer) prompts().queueAnswer(*c.answer);
+    const QString file = writeFile("docs/" + c.file, "x");
+    EXPECT_EQ(OpenByExtension(file, c.mode), c.result);
+    EXPECT_EQ(prompts().messages.size(), c.answer ? 1 : 0);
+    EXPECT_EQ(settings.host().calls, c.shown.isEmpty() ? QStringList{} : QStringList{c.shown + " " + file});
+    if (!c.shown.isEmpty()) {
+      EXPECT_EQ(settings.host().SelectedFileName, file);
+    }
+    if (c.program.isEmpty()) {
+      EXPECT_TRUE(started.isEmpty());
+    } else {
+      ASSERT_EQ(started.size(), 1);
+      EXPECT_EQ(started[0].program, path(c.program));
+    }
+  }
+  prompts().clear();
+  prompts().queueAnswer(mb::Ok);
+  OpenByExtension(path("p.png"), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  settings.host().setSetting("AskForWordProgram", 1);
+  OpenByExtension(path("letter.docx"), 1);
+  EXPECT_EQ(prompts().messages[0].text, "File has the extension .DOC(X).\r\n\r\nLoad it with Microsoft Word ?\r\n"
+                                        "(otherwise the internal file viewer will be used)");
+}
+
+TEST_F(DispatcherTest, TheWordProcessorsEditionTakesARelativeHtmlNameInTheCurrentFolder) {
+  writeFile("docs/page.htm", "x");
+  ASSERT_TRUE(QDir::setCurrent(path("docs")));
+  EXPECT_EQ(OpenByExtension("page.htm", 1), 1);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("user/html"));
+  EXPECT_EQ(started[0].arguments, QStringList{path("docs/page.htm")});
+}
+
+TEST_F(DispatcherTest, TheTextWindowAsksBeforeALargeFile) {
+  const QString big = writeFile("big.rtf", QByteArray(1000001, 'x'));
+  prompts().queueAnswer(mb::No);
+  EXPECT_EQ(OpenByExtension(big, 1), 1);
+  EXPECT_TRUE(settings.host().calls.isEmpty());
+  prompts().queueAnswer(mb::Yes);
+  OpenByExtension(big, 1);
+  EXPECT_EQ(settings.host().calls, QStringList{"text window " + big});
 }
 
 TEST_F(DispatcherTest, OfficeProgramLocations) {

@@ -93,6 +93,11 @@ void Host::showClock() { showOptionUnavailable(); }
 void Host::showTopicalNotes() { showOptionUnavailable(); }
 void Host::showWebsiteList() { showOptionUnavailable(); }
 void Host::showCustomPrograms() { showOptionUnavailable(); }
+void Host::showUnicodeNameCheck() { showOptionUnavailable(); }
+void Host::showFilePreview() { showOptionUnavailable(); }
+void Host::showWindowSizeChooser() { showOptionUnavailable(); }
+void Host::showFieldContents() { showOptionUnavailable(); }
+void Host::openGraphicsFileAtLine() { showOptionUnavailable(); }
 
 QVariant Host::keptValue(const QString &name, const QVariant &fallback) const {
   const QVariant v = value(name);

@@ -108,6 +108,23 @@ class Host {
   virtual void showTopicalNotes();     // modally while "TopicalNotesModal" is 1
   virtual void showWebsiteList();
   virtual void showCustomPrograms();
+  // The file dialog's Unicode-name check of the listed folder ("FileDialogFolder";
+  // "UnicodeCheckOnRequest" 1 when the user asked, 0 after a listing).
+  virtual void showUnicodeNameCheck();
+  // The preview of the files chosen in the file dialog ("ChosenFiles").
+  virtual void showFilePreview();
+  // The window-size chooser: "ScreenSizeKind" (1 placement, 2 percentage),
+  // "ScreenSizePlacement", "ScreenSizePercentage", "ScreenSizeMaxHeight",
+  // "ScreenSizeCentreText".
+  virtual void showWindowSizeChooser();
+  // Centres the active document's text in its window and lays the window
+  // out anew; a program without document windows has nothing to centre.
+  virtual void centreActiveDocumentText() {}
+  // The field-contents window on "FieldContentsText".
+  virtual void showFieldContents();
+  // Opens the image or media file named after the graphics-file marker in
+  // "CaretLineText", the line at the caret of the active text.
+  virtual void openGraphicsFileAtLine();
   // Host value when set, else the setting of that role: values a program
   // keeps for its run and, where it binds a line, between runs.
   QVariant keptValue(const QString &name, const QVariant &fallback = QVariant()) const;

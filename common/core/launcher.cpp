@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QUrl>
 #include <QRegularExpression>
 #include <optional>
 
+#include "common/core/host.h"
 #include "common/core/single_instance.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
@@ -198,6 +200,20 @@ bool RunSuiteProgram(const QString &command, const QString &fileArg, const QStri
     }
   }
   return start(p, {handed});
+}
+
+void ExploreFolder(const QString &folder) {
+  const QString target = !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+  openWithDesktop(QUrl::fromLocalFile(target));
+}
+
+bool OpenWebmail() {
+  Host &host = Host::current();
+  const QString kept = host.keptValue(QStringLiteral("WebmailAddress")).toString();
+  const std::optional<QString> answer = inputBox(QStringLiteral("Enter URL for webmail interface."), QString(), kept);
+  if (!answer || answer->trimmed().isEmpty()) return false;
+  host.keepValue(QStringLiteral("WebmailAddress"), *answer);
+  return RunProgramWithAddress(host.keptValue(QStringLiteral("BrowserProgram")).toString(), *answer);
 }
 
 bool RunProgramWithAddress(const QString &program, const QString &address) {

@@ -85,6 +85,16 @@ QString LocateFileOnAnyDrive(QString &path);
 // exists; when none, the candidate on the last drive tried.
 QString FindDriveLetterForPath(const QString &tail);
 
+// The desktop's file manager on the folder, or on the current folder when
+// the path is empty or names no folder; a failure is not reported.
+void ExploreFolder(const QString &folder);
+
+// The webmail command: asks for the address ("Enter URL for webmail
+// interface.", the kept address "WebmailAddress" proposed); an answer is
+// kept and the user's browser ("BrowserProgram") started with it.  False
+// when nothing was entered or started.
+bool OpenWebmail();
+
 // The Unicode file explorer with a folder; the clipboard viewer.
 bool RunUnicodeFileExplorer(const QString &folderPath);
 bool RunClipboardViewer();

@@ -1,4 +1,5 @@
 #include "common/core/launcher.h"
+#include "common/core/host.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -207,6 +208,44 @@ TEST_F(LauncherTest, AddressBeginningWithHyphenIsRefused) {
   EXPECT_TRUE(RunProgramWithAddress(path("c/browser"), "https://mail.example.org"));
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].arguments, QStringList{"https://mail.example.org"});
+}
+
+TEST_F(LauncherTest, WebmailAsksForTheAddressKeepsItAndStartsTheBrowser) {
+  Host host;
+  Host::install(&host);
+  touch("c/browser");
+  host.setValue("BrowserProgram", path("c/browser"));
+  host.setValue("WebmailAddress", "https://old.example.org");
+  prompts().queueInput(QString("  "));
+  EXPECT_FALSE(OpenWebmail());
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface.");
+  EXPECT_EQ(prompts().inputs[0].defaultText, "https://old.example.org");
+  EXPECT_TRUE(started.isEmpty());
+  prompts().queueInput(std::nullopt);
+  EXPECT_FALSE(OpenWebmail());
+  prompts().queueInput(QString("https://mail.example.org"));
+  EXPECT_TRUE(OpenWebmail());
+  EXPECT_EQ(host.value("WebmailAddress").toString(), "https://mail.example.org");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("c/browser"));
+  EXPECT_EQ(started[0].arguments, QStringList{"https://mail.example.org"});
+  Host::install(nullptr);
+}
+
+TEST_F(LauncherTest, ExploreFolderOpensTheFolderOrTheCurrentOne) {
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened.append(u);
+    return true;
+  });
+  QDir().mkpath(path("texts"));
+  ExploreFolder(path("texts"));
+  ExploreFolder(path("gone"));
+  ExploreFolder(QString());
+  EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(path("texts")), QUrl::fromLocalFile(QDir::currentPath()),
+                                 QUrl::fromLocalFile(QDir::currentPath())}));
+  setUrlOpener({});
 }
 
 TEST(QuoteIfHasSpaceTest, Cases) {

@@ -39,12 +39,12 @@ std::optional<TwipsRect> workAreaAt(const TwipsRect &place, const QWidget *fallb
 TwipsRect FitFormIntoWorkArea(const TwipsRect &saved, const TwipsRect &area, bool isMainWindow) {
   const int m = isMainWindow ? kMainWindowMargin : kWindowMargin;
   TwipsRect r = saved;
-  if (saved.left == 0) r.left = area.left + m;
-  if (saved.top == 0) r.top = area.top + m;
   // The defaults take part in the checks below: a window never saved must
   // fit as well as one that was.
-  if (saved.width <= 0) r.width = kDefaultWindowWidth;
-  if (saved.height <= 0) r.height = kDefaultWindowHeight;
+  if (saved.width <= 0) r.width = qRound(area.width * kDefaultWindowShare);
+  if (saved.height <= 0) r.height = qRound(area.height * kDefaultWindowShare);
+  if (saved.left == 0) r.left = area.left + std::max(0, (area.width - r.width) / 2);
+  if (saved.top == 0) r.top = area.top + std::max(0, (area.height - r.height) / 2);
   if (r.width > area.width) {
     r.left = area.left + m;
     r.width = area.width - 2 * m;

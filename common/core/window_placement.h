@@ -25,13 +25,15 @@ struct TwipsRect {
 
 inline constexpr int kMainWindowMargin = 300;
 inline constexpr int kWindowMargin = 600;
-inline constexpr int kDefaultWindowWidth = 4800;
-inline constexpr int kDefaultWindowHeight = 3200;
+// A window never saved takes this share of the work area, centred: large
+// enough that every pane of it can be read.
+inline constexpr double kDefaultWindowShare = 0.75;
 // Docking needs more free work area than this beside the reference window.
 inline constexpr int kDockingRoom = 5000;
 
-// The place a window takes given its saved one (0 = never saved).  The main
-// window keeps a smaller margin from the work area's edges.
+// The place a window takes given its saved one (0 = never saved: a size of
+// three quarters of the work area, a place that centres the window).  The
+// main window keeps a smaller margin from the work area's edges.
 TwipsRect FitFormIntoWorkArea(const TwipsRect &saved, const TwipsRect &workArea, bool isMainWindow);
 
 // mode 1 also sizes the window to nine tenths of the main window.

@@ -27,9 +27,10 @@ TEST(FitFormIntoWorkArea, PlacesEveryWindowInsideTheWorkArea) {
     bool main;
     TwipsRect expected;
   } cases[] = {
-      {"never saved", {0, 0, 0, 0}, kArea, false, {600, 600, 4800, 3200}},
-      {"never saved, main window", {0, 0, 0, 0}, kArea, true, {300, 300, 4800, 3200}},
-      {"never saved, area not at 0,0", {0, 0, 0, 0}, {1500, 750, 19200, 12000}, false, {2100, 1350, 4800, 3200}},
+      // Never saved: three quarters of the work area, centred.
+      {"never saved", {0, 0, 0, 0}, kArea, false, {2400, 1500, 14400, 9000}},
+      {"never saved, main window", {0, 0, 0, 0}, kArea, true, {2400, 1500, 14400, 9000}},
+      {"never saved, area not at 0,0", {0, 0, 0, 0}, {1500, 750, 19200, 12000}, false, {3900, 2250, 14400, 9000}},
       {"fits as saved", {1200, 900, 6000, 4000}, kArea, false, {1200, 900, 6000, 4000}},
       {"ends exactly at the right edge", {14200, 900, 5000, 4000}, kArea, false, {14200, 900, 5000, 4000}},
       {"wider than the area", {2000, 1000, 25000, 5000}, kArea, false, {600, 1000, 18000, 5000}},
@@ -44,8 +45,8 @@ TEST(FitFormIntoWorkArea, PlacesEveryWindowInsideTheWorkArea) {
       {"screen on the right removed", {40000, 2000, 5000, 3000}, kArea, false, {13600, 2000, 5000, 3000}},
       {"left of an area at 1000", {500, 400, 5000, 3000}, {1000, 600, 19200, 12000}, false, {1600, 1200, 5000, 3000}},
       {"nearly as wide as the area", {1000, 1000, 19000, 3000}, kArea, false, {200, 1000, 19000, 3000}},
-      {"only the width saved", {0, 0, 8000, 0}, kArea, false, {600, 600, 8000, 3200}},
-      {"no size but a place far right", {18000, 1000, 0, 0}, kArea, false, {13800, 1000, 4800, 3200}},
+      {"only the width saved", {0, 0, 8000, 0}, kArea, false, {5600, 1500, 8000, 9000}},
+      {"no size but a place far right", {18000, 1000, 0, 0}, kArea, false, {4200, 1000, 14400, 9000}},
   };
   for (const auto &c : cases) EXPECT_EQ(FitFormIntoWorkArea(c.saved, c.area, c.main), c.expected) << c.what;
 }
@@ -131,7 +132,12 @@ class WindowPlacementTest : public ::testing::Test {
 TEST_F(WindowPlacementTest, RestoresFitsAndStoresBackThroughTheSettings) {
   QWidget form;
   restoreWindowPlacement(&form, "Test", &main);
-  EXPECT_EQ(form.geometry(), QRect(area.left / 15 + 40, area.top / 15 + 40, 320, 213));
+  // Never saved: three quarters of the work area, centred in it.
+  const QRect areaPixels = twipsToPixels(QRect(area.left, area.top, area.width, area.height));
+  EXPECT_NEAR(form.width(), areaPixels.width() * 3 / 4, 1);
+  EXPECT_NEAR(form.height(), areaPixels.height() * 3 / 4, 1);
+  EXPECT_NEAR(form.geometry().center().x(), areaPixels.center().x(), 1);
+  EXPECT_NEAR(form.geometry().center().y(), areaPixels.center().y(), 1);
 
   const TwipsRect inside{area.left + 1500, area.top + 1500, 3000, 2250};
   save(inside);
@@ -146,8 +152,14 @@ TEST_F(WindowPlacementTest, RestoresFitsAndStoresBackThroughTheSettings) {
 }
 
 TEST_F(WindowPlacementTest, MainWindowKeepsTheSmallerMargin) {
+  // Saved too wide for the area: the main window keeps 300 twips (20
+  // pixels) from the edges, where another window keeps 600.
+  save({area.left + 100, area.top + 100, area.width + 3000, 3000});
   restoreWindowPlacement(&main, "Test", &main);
-  EXPECT_EQ(main.pos(), QPoint(area.left / 15 + 20, area.top / 15 + 20));
+  EXPECT_EQ(main.pos().x(), area.left / 15 + 20);
+  QWidget form;
+  restoreWindowPlacement(&form, "Test", &main);
+  EXPECT_EQ(form.pos().x(), area.left / 15 + 40);
 }
 
 TEST_F(WindowPlacementTest, MaximisedWindowStoresThePlaceItReturnsTo) {

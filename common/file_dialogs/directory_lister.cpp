@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
@@ -136,7 +139,6 @@ ListingResult listFolder(const ListingRequest &request, const ListingTick &tick)
     row.name = info.fileName();
     row.position = i + 1;
     row.unicodeName = !ansiCanHold(row.name);
-    row.shownName = row.unicodeName ? fromAnsi(toAnsi(row.name)) : row.name;
     result.suspicious = result.suspicious || row.unicodeName;
     if (info.exists()) {
       row.size = info.size();
@@ -147,6 +149,65 @@ ListingResult listFolder(const ListingRequest &request, const ListingTick &tick)
     result.rows.append(std::move(row));
   }
   return result;
+}
+
+// --- Kind pictures ---
+
+QIcon fileKindIcon(int kindCode) {
+  struct Look {
+    int code;
+    const char *label;
+    QRgb band;
+  };
+  static const Look looks[] = {
+      {2, "RTF", 0x2b6cb0}, {3, "LST", 0x2c7a7b}, {4, "DOC", 0x1a4f9c}, {5, "XLS", 0x217346},
+      {6, "PPT", 0xc55a11}, {7, "PUB", 0x077568}, {8, "MDB", 0xa4373a}, {9, "IMG", 0x7b3fa0},
+      {10, "PDF", 0xd0312d}, {11, "EXE", 0x4a5568}, {12, "AUD", 0xb83280}, {13, "VID", 0x6b2c91},
+      {14, "ZIP", 0x8d6e3f}, {15, "WEB", 0x3182ce}, {16, "INI", 0x718096}, {17, "DIC", 0x975a16},
+      {18, "IBX", 0x2f855a}, {19, "OBX", 0xc05621}, {21, "TXT", 0x4a5568},
+  };
+  static QHash<int, QIcon> made;
+  if (const auto it = made.constFind(kindCode); it != made.constEnd()) return *it;
+  const Look *look = nullptr;
+  for (const Look &l : looks)
+    if (l.code == kindCode) look = &l;
+  QIcon icon;
+  // A page with a folded corner; known kinds carry a coloured band with
+  // their short name, an unidentified file none.
+  for (const int size : {16, 32}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size / 16.0;
+    const QRectF page(2.5 * s, 0.5 * s, 11 * s, 15 * s);
+    const qreal fold = 4 * s;
+    QPainterPath outline;
+    outline.moveTo(page.topLeft());
+    outline.lineTo(page.right() - fold, page.top());
+    outline.lineTo(page.right(), page.top() + fold);
+    outline.lineTo(page.bottomRight());
+    outline.lineTo(page.bottomLeft());
+    outline.closeSubpath();
+    painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+    painter.setBrush(Qt::white);
+    painter.drawPath(outline);
+    if (look) {
+      const QRectF band(0.5 * s, 7 * s, 15 * s, 6 * s);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(look->band));
+      painter.drawRect(band);
+      QFont f(QStringLiteral("Liberation Sans"));
+      f.setPixelSize(int(5.5 * s));
+      f.setBold(true);
+      painter.setFont(f);
+      painter.setPen(Qt::white);
+      painter.drawText(band, Qt::AlignCenter, QString::fromLatin1(look->label));
+    }
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return *made.insert(kindCode, icon);
 }
 
 // --- Sorting ---
@@ -247,7 +308,7 @@ QIcon FileListModel::iconFor(const FileRow &row) const {
     const QMimeType type = db.mimeTypeForFile(row.name, QMimeDatabase::MatchExtension);
     icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
   }
-  if (icon.isNull() && qApp) icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+  if (icon.isNull()) icon = fileKindIcon(row.kindCode);
   return *icons_.insert(key, icon);
 }
 
@@ -256,7 +317,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
   const FileRow &r = rows_.at(index.row());
   if (role == Qt::DisplayRole) {
     switch (index.column()) {
-      case ColName: return r.shownName;
+      case ColName: return r.name;
       case ColSize: return listSizeText(r.size);
       case ColType: return r.typeName;
       case ColModified: return formatDateTime(r.modified, dateFormat_);
@@ -265,7 +326,6 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
   }
   if (role == Qt::UserRole) return r.name;
   if (role == Qt::DecorationRole && index.column() == ColName) return iconFor(r);
-  if (role == Qt::ToolTipRole && index.column() == ColName && r.unicodeName) return r.name;
   if (role == Qt::CheckStateRole && checkable_ && index.column() == ColName)
     return checked_.value(index.row()) ? Qt::Checked : Qt::Unchecked;
   if (role == Qt::TextAlignmentRole && index.column() == ColSize)

@@ -31,14 +31,13 @@ QString listDateFormat(bool dayFirst, bool twentyFourHour);
 QString listSizeText(qint64 size);
 
 struct FileRow {
-  QString name;         // the real name, used for every operation
-  QString shownName;    // what the list shows: "?" for each character the code page cannot hold
+  QString name;         // the real name, shown and used for every operation
   qint64 size = -1;     // -1 when the length could not be read
   QDateTime modified;
   QString typeName;
   int kindCode = 0;     // the dispatcher's kind, for the icon without individual icons
   int position = 0;     // 1-based position in the folder's reading
-  bool unicodeName = false;
+  bool unicodeName = false;  // a character the code page cannot hold
 };
 
 struct ListingRequest {
@@ -52,7 +51,7 @@ struct ListingResult {
   int entryCount = 0;     // files the folder holds under the pattern
   double totalBytes = 0;  // of the rows made
   bool stopped = false;
-  bool suspicious = false;  // some name the code page cannot hold
+  bool suspicious = false;  // some name the code page cannot hold: the Unicode-name check may follow
 };
 
 // Called for each file from kYieldingListSize files on, with the row index
@@ -66,6 +65,10 @@ ListingResult listFolder(const ListingRequest &request, const ListingTick &tick 
 // The type name of a file: the dispatcher's description, or with
 // individual icons the desktop's type comment, each type looked up once.
 QString fileTypeName(const QString &name, bool individualIcons, int *kindCode = nullptr);
+
+// The small picture of a file kind (the dispatcher's kind code), one for
+// each kind whatever the desktop's icon theme holds.
+QIcon fileKindIcon(int kindCode);
 
 // Column numbers of the list.
 enum ListColumn { ColName = 0, ColSize = 1, ColType = 2, ColModified = 3 };

@@ -1,5 +1,8 @@
 #include "common/file_dialogs/directory_lister.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -69,9 +72,9 @@ TEST(DirectoryLister, ListsFilesUnderThePatternWithSizesTypesAndTotal) {
   EXPECT_FALSE(r.stopped);
 }
 
-TEST(DirectoryLister, NamesTheCodePageCannotHoldAreMarkedAndKept) {
+TEST(DirectoryLister, NamesTheCodePageCannotHoldAreMarkedAndShownWithTheirRealLetters) {
   QTemporaryDir dir;
-  const QString name = QString::fromUtf8("Ж.txt");
+  const QString name = QString::fromUtf8("Korpus \u03a9mega.VHX");
   writeFile(dir.filePath(name), 1);
   writeFile(dir.filePath("café.txt"), 1);
   const ListingResult r = listFolder({dir.path(), "*.*", false});
@@ -79,8 +82,35 @@ TEST(DirectoryLister, NamesTheCodePageCannotHoldAreMarkedAndKept) {
   EXPECT_TRUE(r.suspicious);
   const FileRow &u = r.rows[1].unicodeName ? r.rows[1] : r.rows[0];
   EXPECT_EQ(u.name, name);
-  EXPECT_EQ(u.shownName, "?.txt");
   EXPECT_FALSE((r.rows[1].unicodeName ? r.rows[0] : r.rows[1]).unicodeName);
+  FileListModel model;
+  model.setRows(r.rows);
+  QStringList shown;
+  for (int i = 0; i < model.rowCount(); ++i) shown << model.data(model.index(i, ColName), Qt::DisplayRole).toString();
+  EXPECT_TRUE(shown.contains(name)) << shown.join(" | ").toStdString();
+}
+
+TEST(FileListModel, WithoutIndividualIconsEachKindHasItsOwnPicture) {
+  FileListModel model;
+  QList<FileRow> rows;
+  for (const char *name : {"a.rtf", "b.pdf", "c.jpg", "d.txt", "e.xyz", "f.RTF"}) {
+    FileRow r;
+    r.name = QString::fromLatin1(name);
+    fileTypeName(r.name, false, &r.kindCode);
+    rows.append(r);
+  }
+  model.setRows(rows);
+  auto picture = [&](int row) {
+    const QIcon icon = model.data(model.index(row, ColName), Qt::DecorationRole).value<QIcon>();
+    EXPECT_FALSE(icon.isNull());
+    return icon.pixmap(16, 16).toImage();
+  };
+  // Rows sort by name: a.rtf, b.pdf, c.jpg, d.txt, e.xyz, f.RTF.
+  QList<QImage> pictures;
+  for (int i = 0; i < 5; ++i) pictures << picture(i);
+  for (int i = 0; i < 5; ++i)
+    for (int j = i + 1; j < 5; ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+  EXPECT_EQ(picture(5), pictures[0]);  // the same kind, the same picture
 }
 
 TEST(DirectoryLister, YieldsAndStopsOnlyFromTheThreshold) {
@@ -130,7 +160,7 @@ TEST(FileListModel, SortKeepsTicksWithTheirFilesAndDragsFileUrls) {
   QList<FileRow> rows;
   for (auto [name, size] : {std::pair{"a.txt", 30}, {"b.txt", 0}, {"c.txt", 20}}) {
     FileRow r;
-    r.name = r.shownName = name;
+    r.name = name;
     r.size = size;
     rows.append(r);
   }

@@ -2,6 +2,7 @@
 
 #include "common/platform/system/object_names.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,9 +24,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
@@ -91,7 +94,9 @@ void setSetting(const char *role, const QVariant &value) { Host::current().setSe
 
 const char *const kWidthRoles[] = {"FileListColumnWidths.1", "FileListColumnWidths.2", "FileListColumnWidths.3",
                                    "FileListColumnWidths.4"};
-constexpr int kDefaultSplitterLeft = 220;
+// A splitter never placed: a quarter of the window, so folder names can
+// be read beside a list that keeps most of the room.
+constexpr int kLeastDefaultSplitterLeft = 220;
 constexpr int kMinimumWidth = 480, kMinimumHeight = 320;
 // Design heights of the filter bar and the path box, and the name line's
 // left part (twips).
@@ -227,7 +232,17 @@ void frmMyGetFile::buildWindow() {
       connect(b, &QPushButton::clicked, this, &frmMyGetFile::ToggleScreen);
     else if (b == cmdProceed)
       connect(b, &QPushButton::clicked, this, &frmMyGetFile::AcceptChoice);
+    else if (b->objectName() == QLatin1String("cmdClock"))
+      connect(b, &QPushButton::clicked, this, [this] { runCommand(FdCommand::Clock); });
+    else if (b->objectName() == QLatin1String("cmdWindowsExplorer"))
+      connect(b, &QPushButton::clicked, this, [this] { runCommand(FdCommand::ExploreFolder); });
+    else if (b->objectName() == QLatin1String("cmdCustomPrograms"))
+      connect(b, &QPushButton::clicked, this, [] { Host::current().showCustomPrograms(); });
+    else if (b->objectName() == QLatin1String("cmdFilePreview"))
+      connect(b, &QPushButton::clicked, this, [this] { runCommand(FdCommand::Preview); });
     else
+      // Commands of the dialog's later parts (viewing, favourites, folder
+      // and file operations, tiles, the text pane).
       connect(b, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
   }
   txtSearchSpec = new QComboBox(Picture1);
@@ -242,6 +257,7 @@ void frmMyGetFile::buildWindow() {
     if (!firstActivationPending_) patternChosen();
   });
   txtSearchSpec->lineEdit()->installEventFilter(this);
+  txtSearchSpec->installEventFilter(this);
 
   // Filter bar: its controls stand left to right at their natural widths;
   // only the progress bar follows the window.
@@ -322,6 +338,12 @@ void frmMyGetFile::buildWindow() {
     listClicked();
   });
   connect(ListView1, &QTreeView::doubleClicked, this, &frmMyGetFile::listDoubleClicked);
+  // The popup menu of the list and the tree belongs to the dialog's later
+  // commands.
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, dirTree}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [] { Host::current().showOptionUnavailable(); });
+  }
   connect(dirTree, &FolderTree::folderChosen, this, &frmMyGetFile::GoToFolder);
   connect(dirTree, &FolderTree::folderShown, this, [this](const QString &p) { txtFullPath->setText(p); });
 
@@ -368,7 +390,15 @@ void frmMyGetFile::loadRequest() {
 
   folder_ = chooseStartFolder(setting("DefaultFolder").toString(), saveMode_, h.TargetFolder,
                               setting("FileDialogLastFolder").toString(), QDir::currentPath());
+  // A caller that shows one folder (the lister on a document's folder, a
+  // picker's kept folder) names it for this opening only.
+  const QString wish = h.value(QStringLiteral("FileDialogStartFolder")).toString();
+  h.setValue(QStringLiteral("FileDialogStartFolder"), QString());
+  if (!wish.isEmpty() && QFileInfo(wish).isDir()) folder_ = QDir::cleanPath(wish);
   h.setValue(QStringLiteral("FileDialogFolder"), folder_);
+  // The find-string window searched another list; it must not act on this one.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("frmFindString") && w->isVisible()) w->close();
 
   txtSearchSpec->addItems(standardPatterns());
   txtSearchSpec->setCurrentText(h.FileDialogPattern.isEmpty() ? QStringLiteral("*.*") : h.FileDialogPattern);
@@ -399,6 +429,7 @@ void frmMyGetFile::loadRequest() {
   }
   contract_.begin();
 
+  ApplyMenuFont(menuBar);
   listModel->setDateFormat(listDateFormat(intSetting("DayFirstDates", 1) == 1, intSetting("TwentyFourHourClock", 1) == 1));
   listModel->setIndividualIcons(intSetting("IndividualFileIcons") == 1);
   listModel->setCheckable(intSetting("FileListCheckBoxes") == 1);
@@ -410,14 +441,33 @@ void frmMyGetFile::loadRequest() {
   resize(900, 600);
   restoreWindowPlacement(this, QStringLiteral("FileDialog"), h.mainWindow());
   if (mode_ != fdmode::SavePdf) txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
-  splitterLeft_ = intSetting("FileDialogSplitterLeft", kDefaultSplitterLeft);
+  splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
+  if (splitterLeft_ <= 0) splitterLeft_ = std::max(kLeastDefaultSplitterLeft, width() / 4);
   Form_Resize();
   ApplyButtonColour();
+  ApplyWindowStyle(this);
+  // The save mode's accept colour stands above the style's button face.
+  if (saveMode_ == fdsave::Save && intSetting("Windows10Style") != 1) setBackground(cmdRetrieve, kAcceptButtonColour);
 }
 
 void frmMyGetFile::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (firstActivationPending_) firstActivation();
+  if (firstActivationPending_) {
+    ApplyUserFontToControls(this, 0);
+    firstActivation();
+  }
+}
+
+void frmMyGetFile::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || firstActivationPending_) return;
+  Activate();
+}
+
+void frmMyGetFile::Activate() {
+  ApplyUserFontToControls(this, 0);
+  // The screen lock is up: nothing of the file system may stay on show.
+  if (IsFormLoaded(QStringLiteral("frmWallpaper")) && !listing_) close();
 }
 
 void frmMyGetFile::firstActivation() {
@@ -551,6 +601,10 @@ void frmMyGetFile::ListFiles() {
   }
   listing_ = false;
   setBusy(false);
+  if (result.suspicious && intSetting("CheckUnicodeNames") == 1 && !closePending_) {
+    Host::current().setValue(QStringLiteral("UnicodeCheckOnRequest"), 0);
+    Host::current().showUnicodeNameCheck();
+  }
   if (closePending_) {
     closePending_ = false;
     close();
@@ -661,6 +715,10 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     if (key->modifiers() == Qt::NoModifier && std::find(std::begin(moves), std::end(moves), key->key()) != std::end(moves))
       listClicked();
   }
+  if (txtSearchSpec && watched == txtSearchSpec->lineEdit() && type == QEvent::FocusIn) {
+    // After the click that gave the focus has placed the caret.
+    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
+  }
   if (watched == imgSplitV) {
     if (type == QEvent::MouseMove) {
       const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -734,9 +792,32 @@ void frmMyGetFile::runCommand(FdCommand command) {
       return;
     }
     case FdCommand::UnderscoreName: txtFileName->setText(UnderscoreFileName(txtFileName->text())); return;
+    case FdCommand::TopicalNotesModal:
+      h.setValue(QStringLiteral("TopicalNotesModal"), 1);
+      h.showTopicalNotes();
+      return;
+    case FdCommand::TopicalNotes: h.showTopicalNotes(); return;
+    case FdCommand::WebList: h.showWebsiteList(); return;
+    case FdCommand::Clock: h.showClock(); return;
+    case FdCommand::EditInTextEditor: EditInTextEditor(QString()); return;
+    case FdCommand::UnicodeCheck:
+      h.setValue(QStringLiteral("UnicodeCheckOnRequest"), 1);
+      h.showUnicodeNameCheck();
+      return;
+    case FdCommand::Preview: {
+      QStringList paths;
+      for (const QString &name : selectedNames()) paths << joinFolderName(folder_, name);
+      h.setValue(QStringLiteral("PreviewFiles"), paths);
+      h.showFilePreview();
+      return;
+    }
+    case FdCommand::Webmail: OpenWebmail(); return;
+    case FdCommand::ExploreFolder: ExploreFolder(txtFullPath->text()); return;
+    case FdCommand::AltBProgram: RunSuiteProgram(setting("AltBProgramPath").toString()); return;
+    case FdCommand::Unavailable: RunUnavailableProgram(); return;
     default:
-      // Commands of windows and routines that this installation lacks yet.
-      if (command == FdCommand::TopicalNotesModal) h.setValue(QStringLiteral("TopicalNotesModal"), 1);
+      // Today's folders, renaming a folder and cycling the pattern belong
+      // to the dialog's later parts.
       h.showOptionUnavailable();
       return;
   }
@@ -1111,7 +1192,8 @@ void frmMyGetFile::done(int result) {
 void frmMyGetFile::writeSettings() {
   if (settingsWritten_) return;
   settingsWritten_ = true;
-  setSetting("FileDialogLastFolder", txtFullPath->text());
+  // The folder listed, not one the tree's arrow keys merely pass over.
+  setSetting("FileDialogLastFolder", folder_);
   saveWindowPlacement(this, QStringLiteral("FileDialog"));
   for (int c = 0; c < 4; ++c) setSetting(kWidthRoles[c], pixelsToTwips(ListView1->columnWidth(c)));
   setSetting("FileDialogLastPattern", txtSearchSpec->currentText());

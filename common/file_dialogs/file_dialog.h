@@ -1,7 +1,9 @@
 #pragma once
 // frmMyGetFile: the suite's own open, save, append and folder dialog and
 // directory lister.  The caller sets the host's request values, shows the
-// window and reads the host's result values after it has closed.
+// window and reads the host's result values after it has closed.  Host
+// value "FileDialogStartFolder", when it names a folder, is where this one
+// opening starts (it is emptied at once).
 
 #include <QDialog>
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_keys.h"
 #include "common/file_dialogs/file_dialog_layout.h"
+#include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
 class QComboBox;
@@ -50,11 +53,14 @@ struct QuickFont {
 using QuickFontChooser = std::function<std::optional<QuickFont>(const QuickFont &current)>;
 void setQuickFontChooser(QuickFontChooser chooser);
 
-class frmMyGetFile : public QDialog {
+class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   Q_OBJECT
  public:
   explicit frmMyGetFile(QWidget *parent = nullptr);
   ~frmMyGetFile() override;
+
+  // Shows the window modally (or hands it to a test's driver).
+  static void showModal(frmMyGetFile &window) { runModal(window); }
 
   // Lists the folder of the path box under the pattern box's pattern; does
   // nothing when that folder is listed already or a listing is running.
@@ -105,6 +111,9 @@ class frmMyGetFile : public QDialog {
   void CycleFocus();
   void ToggleSpecListFocus();
   void runCommand(FdCommand command);
+  // Every activation after the first: the user's control font again, and
+  // the window closes while the screen lock is up.
+  void Activate();
   bool isListing() const { return listing_; }
 
   // Selects the rows with these real names (and no others).
@@ -154,6 +163,7 @@ class frmMyGetFile : public QDialog {
 
  protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -144,7 +144,9 @@ void openForeignFile(const QString &path) {
     foreignOpener()(path);
     return;
   }
-  OpenByExtension(path);
+  // Mode 1: a chosen file is opened even where the user views files with
+  // a program of their own.
+  OpenByExtension(path, 1);
 }
 
 void FileDialogContract::begin() { cancel(); }

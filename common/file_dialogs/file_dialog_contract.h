@@ -58,7 +58,7 @@ QString joinFolderName(const QString &folder, const QString &name);
 bool isForeignType(const QString &path);
 
 // How foreign files are opened; tests replace it.  An empty function
-// restores the dispatcher.
+// restores the dispatcher (its word-processor edition, with mode 1).
 void setForeignFileOpener(std::function<void(const QString &path)> opener);
 void openForeignFile(const QString &path);
 

@@ -14,6 +14,13 @@
 #include <QtTest/QTest>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMenuBar>
+#include <QHeaderView>
+#include <QScreen>
+#include <QUrl>
 #include "common/platform/system/units.h"
 
 #include "common/core/test_host_settings.h"
@@ -32,7 +39,9 @@ const QStringList kRoles = {"FileDialogLastFolder", "FileDialogLastPattern", "De
                             "FileDialog.Width", "FileDialog.Height", "FileListColumnWidths.1",
                             "FileDialogSplitterLeft", "FileDialogViewMode", "ButtonSizeStep", "ButtonBackColour",
                             "UseButtonColours", "Windows10Style", "FileListCheckBoxes", "FileListFontName",
-                            "FileListFontSize", "FileListFontBold"};
+                            "FileListFontSize", "FileListFontBold", "ControlFont.Use", "ControlFont.Name",
+                            "ControlFont.Size", "ControlFont.Bold", "MenuFont.Name", "MenuFont.Size",
+                            "MenuFont.Bold", "CheckUnicodeNames", "AltBProgramPath", "IndividualFileIcons"};
 
 class FileDialogTest : public ::testing::Test {
  protected:
@@ -58,6 +67,8 @@ class FileDialogTest : public ::testing::Test {
     setFileNameEntry({});
     setColourDialog(nullptr);
     setQuickFontChooser({});
+    setProgramStarter({});
+    setUrlOpener({});
   }
   void write(const QString &name, int size) {
     QFile f(folder_ + "/" + name);
@@ -78,12 +89,12 @@ class FileDialogTest : public ::testing::Test {
     for (const FileRow &r : d.listModel->rows()) names.append(r.name);
     return names;
   }
-  Host &host() { return host_.host(); }
+  test::RecordingHost &host() { return host_.host(); }
 
   QTemporaryDir root_;
   QString folder_;
   QString savedCurrent_;
-  test::ScopedSettingsHost host_{kRoles};
+  test::ScopedRecordingHost host_{kRoles};
 };
 
 TEST_F(FileDialogTest, LoadTakesSelectedFilesInListOrder) {
@@ -344,12 +355,11 @@ TEST_F(FileDialogTest, ToolButtonsInTheirOrderWithTooltipsAndSizeStep) {
   EXPECT_EQ(d->toolButtons[0]->width(), twipsToPixels(500));
   EXPECT_EQ(d->cmdProceed->width(), twipsToPixels(620));
   EXPECT_EQ(d->Picture1->height(), twipsToPixels(600));
-  // A command of a later window says so instead of doing nothing.
-  int unavailable = 0;
-  PromptRecorder::current().clear();
+  // A command of a later window says so, through the host, instead of
+  // doing nothing.
+  host().calls.clear();
   d->toolButtons[2]->click();
-  unavailable = int(PromptRecorder::current().messages.size());
-  EXPECT_EQ(unavailable, 1);
+  EXPECT_EQ(host().calls, QStringList{"unavailable"});
   d->cmdExit->click();
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(host().DialogResult, 0);
@@ -549,6 +559,178 @@ TEST_F(FileDialogTest, TitlesCaptionsAndTooltipsOfTheModes) {
   EXPECT_FALSE(viewOnly->mnuLoad->isEnabled());
   auto lister = open(99, 3);
   EXPECT_FALSE(lister->mnuLoad->isVisible());
+}
+
+TEST_F(FileDialogTest, KeysForOtherWindowsGoThroughTheHost) {
+  QList<QUrl> explored;
+  setUrlOpener([&](const QUrl &u) {
+    explored.append(u);
+    return true;
+  });
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started.append(s);
+    return true;
+  });
+  const QString altB = root_.path() + "/tools/editor";
+  QDir().mkpath(root_.path() + "/tools");
+  QFile(altB).open(QIODevice::WriteOnly);
+  host().setSetting("AltBProgramPath", altB);
+  host().setValue("TopicalNotesModal", 0);
+  auto d = open(0, 0);
+  QLineEdit *pattern = d->txtSearchSpec->lineEdit();
+  const struct {
+    QWidget *target;
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString call;
+  } cases[] = {
+      {d->dirTree, Qt::Key_F11, Qt::NoModifier, "clock"},
+      {d->dirTree, Qt::Key_F11, Qt::AltModifier, "clock"},
+      {d->dirTree, Qt::Key_W, Qt::ControlModifier, "website list"},
+      {d->dirTree, Qt::Key_F1, Qt::AltModifier, "topical notes modal=0"},  // left as the caller set it
+      {pattern, Qt::Key_W, Qt::ControlModifier, "website list"},
+      {pattern, Qt::Key_F1, Qt::AltModifier, "topical notes modal=1"},
+      {d->txtFileName, Qt::Key_W, Qt::ControlModifier, "website list"},
+      {d->txtFileName, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier, "unicode check request=1"},
+  };
+  for (const auto &c : cases) {
+    host().calls.clear();
+    host().setValue("TopicalNotesModal", 0);
+    QTest::keyClick(c.target, Qt::Key(c.key), c.mods);
+    EXPECT_EQ(host().calls, QStringList{c.call}) << c.call.toStdString();
+  }
+  host().calls.clear();
+  d->toolButtons[12]->click();  // "Show time and date"
+  EXPECT_EQ(host().calls, QStringList{"clock"});
+
+  QTest::keyClick(d->dirTree, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(d->dirTree, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(explored, (QList<QUrl>{QUrl::fromLocalFile(folder_), QUrl::fromLocalFile(folder_)}));
+  QTest::keyClick(d->dirTree, Qt::Key_B, Qt::AltModifier);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, altB);
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+
+  PromptRecorder &prompts = PromptRecorder::current();
+  prompts.clear();
+  QTest::keyClick(d->dirTree, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts.messages.size(), 1);
+  EXPECT_EQ(prompts.messages[0].text, "This option is not available in the Varnholt suite.");
+}
+
+TEST_F(FileDialogTest, TreeKeysOtherThanUpAndDownListAtOnceAndTheListedFolderIsKept) {
+  host().setSetting("FileDialogLastFolder", QString(folder_ + "/sub"));
+  auto d = open(0, 0);
+  EXPECT_EQ(d->listedFolder(), folder_ + "/sub");
+  EXPECT_EQ(d->listModel->rowCount(), 0);
+  // Left on a folder without children goes to its parent and lists it.
+  QTest::keyPress(d->dirTree, Qt::Key_Left);
+  EXPECT_EQ(d->listedFolder(), folder_);
+  EXPECT_EQ(d->listModel->rowCount(), 4);
+  QTest::keyRelease(d->dirTree, Qt::Key_Left);
+  // Down held: the path box follows, the listed folder stays.
+  QTest::keyPress(d->dirTree, Qt::Key_Down);
+  EXPECT_NE(d->txtFullPath->text(), folder_);
+  EXPECT_EQ(d->listedFolder(), folder_);
+  d->close();
+  EXPECT_EQ(host().setting("FileDialogLastFolder").toString(), folder_);
+}
+
+TEST_F(FileDialogTest, ControlAndMenuFontsAndTheWindowStyleAtOpening) {
+  host().setSetting("ControlFont.Use", 1);
+  host().setSetting("ControlFont.Name", "Liberation Serif");
+  host().setSetting("ControlFont.Size", 13);
+  host().setSetting("MenuFont.Name", "Liberation Mono");
+  host().setSetting("MenuFont.Size", 11);
+  host().setSetting("MenuFont.Bold", 1);
+  host().setSetting("Windows10Style", 1);
+  auto d = open(0, 0);
+  EXPECT_EQ(d->cmdNoLoad->font().family(), "Liberation Serif");
+  EXPECT_EQ(d->cmdNoLoad->font().pointSizeF(), 13);
+  EXPECT_EQ(d->menuBar->font().family(), "Liberation Mono");
+  EXPECT_TRUE(d->menuBar->font().bold());
+  EXPECT_EQ(d->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(d->cmdRetrieve->palette().color(QPalette::Button), colourFromValue(kAcceptTypeButtonColour));
+}
+
+TEST_F(FileDialogTest, OpeningClosesTheFindStringWindow) {
+  QWidget find;
+  find.setObjectName("frmFindString");
+  find.show();
+  auto d = open(0, 0);
+  EXPECT_FALSE(find.isVisible());
+  EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(FileDialogTest, AnActivationWhileTheScreenLockIsUpClosesTheWindow) {
+  auto d = open(0, 0);
+  QWidget wallpaper;
+  wallpaper.setObjectName("frmWallpaper");
+  d->Activate();
+  EXPECT_TRUE(d->isVisible());  // the lock is not on show
+  wallpaper.show();
+  QApplication::setActiveWindow(&wallpaper);
+  QApplication::setActiveWindow(d.get());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(host().DialogResult, 0);
+}
+
+TEST_F(FileDialogTest, PatternBoxSelectsItsTextOnFocus) {
+  auto d = open(0, 0);
+  QLineEdit *pattern = d->txtSearchSpec->lineEdit();
+  pattern->deselect();
+  QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+  QCoreApplication::sendEvent(pattern, &in);
+  QTest::qWait(1);
+  EXPECT_EQ(pattern->selectedText(), d->txtSearchSpec->currentText());
+}
+
+TEST_F(FileDialogTest, UnicodeNamesShowAndAreCheckedWhenAsked) {
+  const QString name = QString::fromUtf8("Korpus \u03a9mega.VHX");
+  write(name, 5);
+  for (int check : {0, 1}) {
+    SCOPED_TRACE(check);
+    host().setSetting("CheckUnicodeNames", check);
+    host().calls.clear();
+    auto d = open(0, 0);
+    QStringList shown;
+    for (int i = 0; i < d->listModel->rowCount(); ++i)
+      shown << d->listModel->data(d->listModel->index(i, ColName), Qt::DisplayRole).toString();
+    EXPECT_TRUE(shown.contains(name));
+    EXPECT_EQ(host().calls, check == 1 ? QStringList{"unicode check request=0"} : QStringList{});
+  }
+}
+
+TEST_F(FileDialogTest, AChosenFileOfAForeignTypeGoesToTheWordProcessorsDispatcher) {
+  write("notes.dox", 3);
+  auto d = open(0, 0);
+  d->selectNames({"notes.dox"});
+  d->AcceptChoice();
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(host().calls, QStringList{"text window " + folder_ + "/notes.dox"});
+  EXPECT_EQ(host().SelectedFileName, folder_ + "/notes.dox");
+  EXPECT_EQ(host().MarkedFileCount, 0);
+}
+
+TEST_F(FileDialogTest, NeverPlacedItOpensLargeWithTheTreeReadable) {
+  const QString longName = "a folder with a rather long name that used to be cut short";
+  QDir().mkpath(folder_ + "/" + longName);
+  auto d = open(0, 0);
+  const QRect area = d->screen()->availableGeometry();
+  EXPECT_NEAR(d->width(), area.width() * 3 / 4, 2);
+  EXPECT_NEAR(d->height(), area.height() * 3 / 4, 2);
+  EXPECT_GE(d->splitterLeft(), std::max(220, d->width() / 4) - 1);
+  // The folder's name is laid out whole: the column is as wide as it.
+  d->dirTree->itemForKey(folder_)->setExpanded(true);
+  const QTreeWidgetItem *node = d->dirTree->itemForKey(folder_ + "/" + longName);
+  ASSERT_TRUE(node);
+  EXPECT_GE(d->dirTree->header()->sectionSize(0), d->dirTree->fontMetrics().horizontalAdvance(longName));
+  // A right click where the popup menu would open says it is not here.
+  host().calls.clear();
+  Q_EMIT d->ListView1->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_EQ(host().calls, QStringList{"unavailable"});
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ static QIcon driveIcon(DriveType type) {
 FolderTree::FolderTree(QWidget *parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
   setColumnCount(1);
+  // Long folder names are read whole, with a scroll bar, not cut short.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   setUniformRowHeights(true);
   connect(this, &QTreeWidget::itemExpanded, this, &FolderTree::expandNode);
   connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
@@ -145,7 +148,12 @@ void FolderTree::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
+  const QTreeWidgetItem *before = currentItem();
   QTreeWidget::keyPressEvent(event);
+  // Only the two arrow keys walk without listing: any other key that
+  // selects another folder (Left to the parent, Right to the first child,
+  // a letter) lists it at once.
+  if (refills_ && currentItem() != before) choose(currentItem());
 }
 
 void FolderTree::keyReleaseEvent(QKeyEvent *event) {

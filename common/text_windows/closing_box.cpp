@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -145,7 +147,7 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   connect(cmdInfo, &QPushButton::clicked, mnuFileInfo, &QAction::trigger);
   connect(mnuClip, &QAction::triggered, this, [this] { clipInfo(); });
   connect(cmdClip, &QPushButton::clicked, mnuClip, &QAction::trigger);
-  connect(mnuExplorer, &QAction::triggered, this, [this] { OpenFolderInFileManager(txtFilePath->text()); });
+  connect(mnuExplorer, &QAction::triggered, this, [this] { ExploreFolder(txtFilePath->text()); });
   connect(cmdExplorer, &QPushButton::clicked, mnuExplorer, &QAction::trigger);
   connect(mnuSmallExplorer, &QAction::triggered, this,
           [this] { Host::current().runSmallExplorer(txtFilePath->text()); });
@@ -169,6 +171,7 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
     const QSignalBlocker quiet(chkDecisionConfirmNoSave);
     chkDecisionConfirmNoSave->setChecked(Host::current().keptValue(kConfirmNoSave, 0).toInt() == 1);
   }
+  ApplyWindowStyle(this);
 }
 
 void frmMyMsgBox::showModal(QWidget *parent) {

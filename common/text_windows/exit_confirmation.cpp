@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/text_format_helpers.h"
 
@@ -85,7 +86,7 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent) : QDialog(parent) 
     setFixedHeight(twipsToPixels(kExitBoxHeightTwips));
     setMinimumWidth(twipsToPixels(kExitBoxMinWidthTwips));
     connect(cmdExplorer, &QPushButton::clicked, this,
-            [] { OpenFolderInFileManager(Host::current().activeDocumentFolder()); });
+            [] { ExploreFolder(Host::current().activeDocumentFolder()); });
   }
   layout->addLayout(buttons);
 

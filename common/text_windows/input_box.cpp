@@ -10,6 +10,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
@@ -44,7 +45,7 @@ frmMyInputBox::frmMyInputBox(QWidget *parent) : QDialog(parent) {
 
   connect(cmdOk, &QPushButton::clicked, this, [this] { ok(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
-  connect(cmdExplorer, &QPushButton::clicked, this, [] { OpenFolderInFileManager(QDir::currentPath()); });
+  connect(cmdExplorer, &QPushButton::clicked, this, [] { ExploreFolder(QDir::currentPath()); });
   connect(cmdSmallExplorer, &QPushButton::clicked, this,
           [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
   connect(cmdDesktop, &QPushButton::clicked, this, [] { ToggleDesktop(); });

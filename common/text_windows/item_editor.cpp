@@ -42,6 +42,7 @@ frmEnterText::frmEnterText(QWidget *parent) : QDialog(parent) {
   txtEditNew->setText(host.value(QStringLiteral("EditItemText")).toString());
   lblEditOld->setText(host.value(QStringLiteral("EditItemOld")).toString());
   host.setValue(QStringLiteral("EditItemAccepted"), 0);
+  ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
   txtEditNew->setFocus();
 }

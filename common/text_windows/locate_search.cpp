@@ -1,5 +1,7 @@
 #include "common/text_windows/locate_search.h"
 
+#include "common/text_windows/text_format_helpers.h"
+
 #include <QCoreApplication>
 #include <QFontDialog>
 #include <algorithm>
@@ -27,6 +29,13 @@ TextControl *LocateDocumentList::document(int slot) const {
 
 QString LocateDocumentList::caption(int slot) const {
   return slot >= 0 && slot < slotCount() ? docs_[slot].caption : QString();
+}
+
+void LocateDocuments::showMaximised(int slot) {
+  if (TextControl *doc = document(slot)) {
+    doc->window()->showMaximized();
+  }
+  activate(slot);
 }
 
 void LocateDocuments::showFileInformation(int) { Host::current().showOptionUnavailable(); }
@@ -245,6 +254,7 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
 
         ++accepted;
         ++count_;
+        if (onFind) onFind(count_);
         doYield();
         if (!doc) break;
         doc->setSelStart(position);
@@ -281,7 +291,7 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   stop_ = false;
   setBreakKey(-1);
 
-  if (accepted == 0 && !stopped) ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, textsSearched);
+  if (accepted == 0) ReportNoMoreMatches(locateString, options.IgnoreCase, strings_.WholeWord, textsSearched);
   addToHistory(history, locateString);
   if (collect && startDocument) {
     startDocument->setSelStart(caret);
@@ -301,9 +311,11 @@ bool LocateSearch::gotoFind(int row) {
   const LocateFind &find = finds[row];
   TextControl *doc = docs_.document(find.slot);
   if (!doc) return false;
-  docs_.activate(find.slot);
+  docs_.showMaximised(find.slot);
   doc->setSelStart(find.position);
   doc->setSelLength(find.length);
+  ScrollTextToPosition(*doc, find.position);
+  doYield();
   return true;
 }
 
@@ -326,6 +338,7 @@ void LocateSearch::quickRemoveColours() {
     if (!doc) continue;
     doc->setSelStart(find.position);
     doc->setSelLength(find.length);
+    ScrollTextToPosition(*doc, find.position);
     doc->setTextBkColor(find.highlighted ? find.ownBack : -1);
     doc->setForeColor(find.highlighted ? find.ownFore : -1);
   }

@@ -28,6 +28,9 @@ class LocateDocuments {
   virtual int activeSlot() const = 0;  // -1: none
   // Brings the slot's window to the front and makes it active.
   virtual void activate(int slot) = 0;
+  // The same with the document's window maximised ("Goto text", "Quick
+  // remove"); by default the window that holds the slot's text control.
+  virtual void showMaximised(int slot);
 
   // The program's windows the locate window opens.  A program that lacks
   // one keeps the default, which says the option is unavailable.
@@ -137,6 +140,8 @@ class LocateSearch {
   // Runs between the find attempts so the stop request can arrive; the
   // message loop by default.
   std::function<void()> yield;
+  // After each accepted find, with the count so far.
+  std::function<void(int count)> onFind;
 
   Outcome RunLocateSearch(const QString &locateString);
   bool running() const { return running_; }

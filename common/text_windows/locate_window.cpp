@@ -26,6 +26,7 @@ namespace vh {
 namespace {
 
 const QString kLocatePlace = QStringLiteral("Locate");
+inline constexpr int kFindIndent = 10;  // pixels before a find's row text
 const QString kString = QStringLiteral("Locate.String");
 const QString kIgnoreCase = QStringLiteral("IgnoreCase");
 const QString kWholeWord = QStringLiteral("WholeWord");
@@ -95,6 +96,7 @@ std::pair<TwipsRect, TwipsRect> ArrangeBesideFrame(const TwipsRect &work, const 
 
 LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent)
     : QDialog(parent), docs_(documents), search_(documents) {
+  search_.onFind = [this](int count) { lblFinds->setText(formatNumber(count, QStringLiteral("###,###"))); };
   setWindowTitle(QStringLiteral("Locate string") + QStringLiteral(" (Alt-N = Next when window is closed)"));
   buildControls();
   buildMenu();
@@ -102,6 +104,7 @@ LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent)
   setMinimumSize(twipsToPixels(kLocateWindowWidth), twipsToPixels(kLocateWindowHeight));
   restoreWindowPlacement(this, kLocatePlace, Host::current().mainWindow());
   loadState();
+  ApplyWindowStyle(this);
 }
 
 LocateWindow::~LocateWindow() = default;
@@ -157,6 +160,11 @@ void LocateWindow::buildControls() {
   igFinds->setMultiSelect(true);
   igFinds->setRowMode(true);
   igFinds->setGridLineColor(0xC00000);
+  // The program's grid colour and row height, where it keeps them.
+  if (const QVariant back = Host::current().setting(QStringLiteral("GridBackColour")); !back.toString().isEmpty())
+    igFinds->setBackColor(back.toLongLong());
+  if (const int height = Host::current().setting(QStringLiteral("GridRowHeight"), 0).toInt(); height > 0)
+    igFinds->setDefaultRowHeight(height);
   layout->addWidget(igFinds, row++, 0, 1, 3);
   lblUniqueTxt = new QLabel(QStringLiteral("Unique items:"), this);
   lblUniqueItems = new QLabel(this);
@@ -386,6 +394,7 @@ void LocateWindow::showFinds() {
     const int row = igFinds->AddRow();
     igFinds->setCellValue(row, 1, find.row);
     igFinds->setCellAlignV(row, 1, grid::AlignVCenter);
+    igFinds->setCellIndent(row, 1, kFindIndent);
   }
   igFinds->EndUpdate();
   const auto count = search_.finds.size();
@@ -440,9 +449,10 @@ void LocateWindow::copySelectedRows() {
     for (int row = 1; row <= igFinds->RowCount(); ++row)
       if (igFinds->CellSelected(row, 1)) text += igFinds->CellText(row, 1) + QStringLiteral("\r\n");
   }
-  // Nothing chosen is no reason to throw away what the clipboard holds.
-  if (text.isEmpty()) return;
-  QApplication::clipboard()->setText(text);
+  // Nothing chosen is no reason to throw away what the clipboard holds;
+  // either way the clipboard is shown as it now stands.
+  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+  Host::current().showClipboardViewer();
 }
 
 void LocateWindow::clearListOfFinds() {
@@ -513,7 +523,7 @@ void LocateWindow::quickRemove() {
              mb::YesNo + mb::Question) != mb::Yes)
     return;
   const int row = std::clamp(igFinds->CurRow(), 1, static_cast<int>(search_.finds.size()));
-  docs_.activate(search_.finds[row - 1].slot);
+  docs_.showMaximised(search_.finds[row - 1].slot);
   search_.quickRemoveColours();
 }
 

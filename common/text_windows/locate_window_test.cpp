@@ -21,7 +21,7 @@ namespace {
 class LocateWindowTest : public ::testing::Test {
  protected:
   // Values one test leaves in the host never reach the next.
-  Host host_;
+  test::RecordingHost host_;
   void SetUp() override {
     Host::install(&host_);
     first.setText("ab xab\r\nab");
@@ -102,6 +102,71 @@ TEST_F(LocateWindowTest, StopButtonEndsACollectingSearch) {
   window->runLocate();
   EXPECT_EQ(window->igFinds->RowCount(), 1);
   EXPECT_FALSE(window->cmdStop->isVisibleTo(window.get()));
+}
+
+TEST_F(LocateWindowTest, TheFindsCountFollowsEachFindAndNoFindIsAlwaysReported) {
+  window->Check2->setChecked(true);
+  window->Check3->setChecked(true);
+  window->LocString->setText("ab");
+  QStringList seen;
+  window->search().yield = [&] { seen << window->lblFinds->text(); };
+  window->runLocate();
+  EXPECT_TRUE(seen.contains("1") && seen.contains("2") && seen.contains("3")) << seen.join(",").toStdString();
+  EXPECT_EQ(window->lblFinds->text(), "4");
+  for (int r = 1; r <= window->igFinds->RowCount(); ++r) EXPECT_EQ(window->igFinds->CellIndent(r, 1), 10);
+
+  // Stopped before anything was found: the warning still says so.
+  test::PromptRecorder::current().clear();
+  test::PromptRecorder::current().queueAnswer(mb::Yes);  // empty the list first
+  window->search().yield = [this] { window->cmdStop->click(); };
+  window->runLocate();
+  EXPECT_EQ(window->igFinds->RowCount(), 0);
+  ASSERT_EQ(test::PromptRecorder::current().messages.size(), 2);
+  EXPECT_EQ(test::PromptRecorder::current().messages[1].text.left(10),
+            noMoreMatchesText("ab", 1, 0, 1).left(10));
+}
+
+TEST_F(LocateWindowTest, GotoTextAndQuickRemoveMaximiseTheDocumentAndScrollTheFindInView) {
+  QWidget documentWindow;
+  TextControl far(&documentWindow);
+  documentWindow.resize(400, 300);
+  far.resize(400, 300);
+  QStringList lines;
+  for (int i = 0; i < 300; ++i) lines << (i == 250 ? QString("the needle is here") : QString("hay %1").arg(i));
+  far.setText(lines.join("\r\n"));
+  far.setSelStart(0);
+  const int slot = documents.add(&far, "/docs/far.rtf");
+  documents.activate(slot);
+  window->Check3->setChecked(true);
+  window->chkHighlightFinds->setChecked(true);
+  window->LocString->setText("needle");
+  window->runLocate();
+  ASSERT_EQ(window->igFinds->RowCount(), 1);
+  window->igFinds->setCurRow(1);
+  window->gotoText();
+  EXPECT_TRUE(documentWindow.isMaximized());
+  const int position = int(far.text().indexOf("needle"));
+  EXPECT_EQ(far.selStart(), position);
+  EXPECT_GT(far.scrollPosY(), 0);
+  EXPECT_NEAR(far.linePosY(position) - far.scrollPosY(), far.viewHeight() / 4, 20);
+
+  documentWindow.showNormal();
+  far.setScrollPosY(0);
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  window->quickRemove();
+  EXPECT_TRUE(documentWindow.isMaximized());
+  EXPECT_GT(far.scrollPosY(), 0);
+  EXPECT_EQ(far.textBkColor(), -1);  // the highlight is gone again
+}
+
+TEST_F(LocateWindowTest, CopySelectedRowsShowsTheClipboardViewer) {
+  window->Check3->setChecked(true);
+  window->LocString->setText("ab");
+  window->runLocate();
+  window->selectAllRows();
+  host_.calls.clear();
+  window->copySelectedRows();
+  EXPECT_EQ(host_.calls, QStringList{"clipboard viewer"});
 }
 
 TEST_F(LocateWindowTest, CollectedRowsShowContextFindFileAndPosition) {

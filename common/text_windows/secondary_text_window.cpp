@@ -12,10 +12,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
+#include <QFrame>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -25,6 +26,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/closing_box.h"
@@ -42,62 +44,24 @@ ClosingBoxRunner &closingBoxRunner() {
   return runner;
 }
 
-TextWindowPicker &picker() {
-  static TextWindowPicker p;
-  return p;
-}
-
 int &saveNoticePause() {
   static int ms = 500;
   return ms;
 }
 
-bool suiteFileDialogOpen() {
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(),
-                     [](QWidget *w) { return qobject_cast<frmMyGetFile *>(w) && w->isVisible(); });
-}
-
-// The suite's file dialog through its contract, or the system's dialog when
-// the suite's is already open (it cannot be shown twice).
-std::optional<QString> defaultPick(const TextWindowPick &pick) {
-  Host &host = Host::current();
-  if (suiteFileDialogOpen()) {
-    QString folder;
-    const CommonDialogResult r = ShowWindowsFileDialog(pick.pattern, pick.title, pick.proposed, folder, pick.save ? 1 : 0);
-    if (r.success == 0 || r.file.isEmpty()) return std::nullopt;
-    return r.file;
-  }
-  host.FileDialogMode = fdmode::Ordinary;
-  host.FileDialogSaveMode = pick.save ? fdsave::Save : fdsave::Load;
-  host.FileDialogPattern = pick.pattern;
-  host.setValue(QStringLiteral("FileDialogSaveName"), pick.proposed);
-  host.TargetFolder = QFileInfo(pick.proposed).isAbsolute() ? QFileInfo(pick.proposed).absolutePath() : QString();
-  host.DialogResult = 0;
-  {
-    frmMyGetFile dialog(host.mainWindow());
-    dialog.exec();
-  }
-  if (host.DialogResult != 1) return std::nullopt;
-  if (pick.save) return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
-  if (!host.ChosenFiles.isEmpty()) return QDir(host.ChosenFolder).filePath(host.ChosenFiles.first());
-  return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
-}
-
-// Asks for a file; the current folder is the same afterwards.
-std::optional<QString> pickFile(const TextWindowPick &pick) {
-  const QString before = QDir::currentPath();
-  std::optional<QString> chosen = picker() ? picker()(pick) : defaultPick(pick);
-  QDir::setCurrent(before);
-  if (chosen && chosen->isEmpty()) chosen.reset();
-  return chosen;
-}
-
 }  // namespace
 
 void setClosingBoxRunner(ClosingBoxRunner runner) { closingBoxRunner() = std::move(runner); }
-void setTextWindowPicker(TextWindowPicker p) { picker() = std::move(p); }
 void setSaveNoticePause(int milliseconds) { saveNoticePause() = std::max(0, milliseconds); }
+
+TwipsRect centredOver(const TwipsRect &under, double share) {
+  TwipsRect r;
+  r.width = int(std::lround(under.width * share));
+  r.height = int(std::lround(under.height * share));
+  r.left = under.left + (under.width - r.width) / 2;
+  r.top = under.top + (under.height - r.height) / 2;
+  return r;
+}
 
 QString resolveTextWindowPath(const QString &path, const QString &currentFolder) {
   if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
@@ -152,19 +116,25 @@ void frm_RTF_HTM::buildWindow() {
   add(cmdSave, QStringLiteral("&Save"));
   add(cmdSaveAs, QStringLiteral("Sa&ve as... "));
   add(cmdInfo, QStringLiteral("&Info on file"));
+  add(cmdExit, QStringLiteral("E&xit    ( Alt--F4 )"));
   add(cmdFind, QStringLiteral("&Find string"));
+  add(cmdReplace, QStringLiteral("Find and &replace"));
   add(cmdViewAndPaste, QStringLiteral("Copy-&Paste"));
   add(cmdClipTmp, QStringLiteral("Cumulative &clipboard"));
   add(cmdWordList, QStringLiteral("&Word list"));
   add(cmdAlign, QStringLiteral("&Align and indent"));
   add(cmdFonts, QStringLiteral("F&onts"));
+  add(cmdParagraph, QStringLiteral("Paragraph formatting"));
+  add(cmdBulletsNumbering, QStringLiteral("Bullets and numbering"));
   add(cmdZoomIn, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"));
   add(cmdZoomOut, QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"));
+  add(cmdPageSetup, QStringLiteral("Page set&up"));
   add(cmdViewMode, QStringLiteral("&View mode    ( Alt-F3 )"));
   add(cmdFormatting, QStringLiteral("&Control characters"));
+  add(cmdStructure, QStringLiteral("Tree &structure"));
   add(cmdCentreOnScreen, QStringLiteral("Centre on screen"));
-  add(cmdExit, QStringLiteral("E&xit    ( Alt--F4 )"));
-  const QStringList faces = {"O", "E", "N", "S", "A", "i", "F", "P", "C", "W", "I", "Fo", "+", "-", "V", "¶", "[ ]", "X"};
+  const QStringList faces = {"O", "E", "N", "S", "A", "i", "X", "F", "R", "P", "C", "W",
+                             "I", "Fo", "\u00b6", "\u2022", "+", "-", "Pg", "V", "\u00b7", "T", "[ ]"};
   for (int i = 0; i < commandButtons_.size(); ++i) commandButtons_[i]->setText(faces.value(i));
   bar->addStretch();
   // The notice of a running save lies over the buttons.
@@ -174,11 +144,33 @@ void frm_RTF_HTM::buildWindow() {
   picToolbar->setMinimumSize(1, 1);
 
   ThisTextCtrl = new TextControl(this);
-  TXStatusBar1 = new QStatusBar(this);
-  TXStatusBar1->setSizeGripEnabled(false);
+  TXButtonBar1 = new TextButtonBar(this);
+  TXRuler1 = new TextRuler(this);
+  TXStatusBar1 = new TextStatusBar(this);
   layout->addWidget(picToolbar);
-  layout->addWidget(ThisTextCtrl, 1);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
+  // The text, with a margin at its left in normal view.
+  auto *textRow = new QHBoxLayout;
+  textRow->setContentsMargins(0, 0, 0, 0);
+  textRow->setSpacing(0);
+  textMargin_ = new QWidget(this);
+  textMargin_->setFixedWidth(twipsToPixels(320));
+  textRow->addWidget(textMargin_);
+  textRow->addWidget(ThisTextCtrl, 1);
+  layout->addLayout(textRow, 1);
   layout->addWidget(TXStatusBar1);
+  TXButtonBar1->attach(ThisTextCtrl);
+  TXRuler1->attach(ThisTextCtrl);
+  TXStatusBar1->attach(ThisTextCtrl);
+  tabHairline = new QFrame(ThisTextCtrl);
+  tabHairline->setFrameShape(QFrame::VLine);
+  tabHairline->setFrameShadow(QFrame::Plain);
+  tabHairline->setAttribute(Qt::WA_TransparentForMouseEvents);
+  tabHairline->hide();
+  connect(TXRuler1, &TextRuler::tabDragged, this, &frm_RTF_HTM::showHairline);
+  connect(TXRuler1, &TextRuler::tabsChanged, this, [this] { TextAltered = true; });
+  connect(TXButtonBar1, &TextButtonBar::formatChanged, this, [this] { TextAltered = true; });
 
   connect(ThisTextCtrl, &TextControl::Change, this, [this] { TextAltered = true; });
   connect(ThisTextCtrl, &TextControl::Error, this, &frm_RTF_HTM::textError);
@@ -186,22 +178,37 @@ void frm_RTF_HTM::buildWindow() {
   connect(ThisTextCtrl, &TextControl::KeyPress, this, &frm_RTF_HTM::textKeyPress);
 }
 
+void frm_RTF_HTM::showHairline(int controlX) {
+  if (controlX < 0) {
+    tabHairline->hide();
+    return;
+  }
+  tabHairline->setGeometry(controlX, 0, 1, ThisTextCtrl->height());
+  tabHairline->show();
+  tabHairline->raise();
+  TextAltered = true;
+}
+
 void frm_RTF_HTM::loadWindow() {
   Host &host = Host::current();
+  ApplyWindowStyle(this);
   host.setValue(QStringLiteral("EditFileRequest"), 0);
   firstActivationPending_ = true;
+  ApplyMenuFont(menuBar);
 
   const int mode = host.value(QStringLiteral("TextWindowMode"), 0).toInt();
   FilePath = mode == 0 ? host.value(QStringLiteral("TextWindowFile")).toString() : kUntitled;
   if (mode == 0) FilePath = resolveTextWindowPath(FilePath, QDir::currentPath());
   setCaption();
   clearAltered();
+  ThisTextCtrl->setDarkSelection(host.keptValue(QStringLiteral("DarkSelectionHighlight"), 0).toInt() == 1);
 
   // A kept width or height that small would hide the window's controls.
   auto kept = [&](const char *which) { return host.keptValue(kTextWindowPlace + QLatin1String(which), 0).toInt(); };
   TwipsRect place{kept(".Left"), kept(".Top"), kept(".Width"), kept(".Height")};
-  if (place.width < kMinKeptSizeTwips) place.width = kSmallestSizeTwips;
-  if (place.height < kMinKeptSizeTwips) place.height = kSmallestSizeTwips;
+  // 0 was never saved: the usual default size takes its place.
+  if (place.width > 0 && place.width < kMinKeptSizeTwips) place.width = kSmallestSizeTwips;
+  if (place.height > 0 && place.height < kMinKeptSizeTwips) place.height = kSmallestSizeTwips;
   restoreWindowPlacement(this, place, host.mainWindow());
 
   loadFile();
@@ -326,7 +333,7 @@ bool frm_RTF_HTM::Save() {
 
 bool frm_RTF_HTM::SaveAs() {
   const std::optional<QString> chosen =
-      pickFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath});
+      pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath, QString()});
   if (!chosen) return false;
   const QString before = FilePath;
   const bool wasFailed = loadFailed_;
@@ -420,8 +427,8 @@ void frm_RTF_HTM::keyPressEvent(QKeyEvent *event) {
 void frm_RTF_HTM::OpenTextFile() {
   if (isAltered() && !actOnDecision(askUnsavedChanges())) return;
   const std::optional<QString> chosen =
-      pickFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Load text file"),
-                FilePath});
+      pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"),
+                          QStringLiteral("Load text file"), FilePath, QString()});
   if (!chosen) return;
   FilePath = *chosen;
   Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
@@ -466,7 +473,16 @@ void frm_RTF_HTM::RestoreThisWindowSize() {
 
 void frm_RTF_HTM::CentreOnScreen() {
   if (isMaximized()) showNormal();
-  CentreFormOnMain(this, 1);
+  // Over the file picker the window was opened from, at 95 % of its size;
+  // without one, over the main window.
+  const QWidget *picker = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (qobject_cast<frmMyGetFile *>(w) && w->isVisible()) picker = w;
+  if (!picker) {
+    CentreFormOnMain(this, 1);
+    return;
+  }
+  applyPlacement(this, centredOver(placementOf(picker), 0.95));
 }
 
 }  // namespace vh

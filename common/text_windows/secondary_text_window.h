@@ -13,16 +13,23 @@
 #include <functional>
 #include <optional>
 
+#include "common/core/window_placement.h"
+#include "common/text_windows/text_format_helpers.h"
+
 class QAction;
+class QFrame;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
-class QStatusBar;
 class QWidget;
 
 namespace vh {
 
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 
 // --- Rules of the window, kept apart so tests reach them without a screen ---
 
@@ -53,6 +60,9 @@ std::optional<AutoCorrection> findAutoCorrection(const QString &text, int caret,
 // A file name without a folder is taken in the current folder.
 QString resolveTextWindowPath(const QString &path, const QString &currentFolder);
 
+// A share of a window's size, centred over it.
+TwipsRect centredOver(const TwipsRect &under, double share);
+
 // The warning shown for an error the text control reports.
 QString textControlErrorText(const QString &description);
 
@@ -61,17 +71,6 @@ QString textControlErrorText(const QString &description);
 // The closing box, shown modally; its outcome is in "CloseFileDecision".
 using ClosingBoxRunner = std::function<void(QWidget *parent)>;
 void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBox
-
-struct TextWindowPick {
-  bool save = false;
-  QString pattern;
-  QString title;
-  QString proposed;  // the path proposed
-};
-// The chosen path, nullopt when nothing was chosen.  By default the suite's
-// file dialog, or the system's when the suite's is already open.
-using TextWindowPicker = std::function<std::optional<QString>(const TextWindowPick &)>;
-void setTextWindowPicker(TextWindowPicker picker);  // empty restores the default
 
 // How long the "Saving:" notice stays after a save, in milliseconds.
 void setSaveNoticePause(int milliseconds);
@@ -122,6 +121,15 @@ class frm_RTF_HTM : public QDialog {
   void FindString();
   void CopyPaste();
   void CumulativeClipboard();
+  // The component's own dialogs; each marks the text altered when applied.
+  void FindAndReplace();
+  void ParagraphFormatting();
+  void BulletsAndNumbering();
+  void PageSetup();
+  void TabsDialog();
+  void FontDialog();
+  void SymbolDialog();
+  void TableFormat();
 
   // The key handlers of the text, as the text control calls them.
   void textKeyDown(int &vkCode, int &shift);
@@ -129,14 +137,19 @@ class frm_RTF_HTM : public QDialog {
 
   // --- Controls ---
   TextControl *ThisTextCtrl = nullptr;
+  TextRuler *TXRuler1 = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
+  QFrame *tabHairline = nullptr;  // the tab stop being dragged, through the text
   QWidget *picToolbar = nullptr;
   QLabel *lblFileName = nullptr;
-  QStatusBar *TXStatusBar1 = nullptr;
+  QMenuBar *menuBar = nullptr;
   QPushButton *cmdOpen = nullptr, *cmdEditFile = nullptr, *cmdNew = nullptr, *cmdSave = nullptr,
               *cmdSaveAs = nullptr, *cmdInfo = nullptr, *cmdExit = nullptr, *cmdFind = nullptr,
-              *cmdViewAndPaste = nullptr, *cmdClipTmp = nullptr, *cmdWordList = nullptr, *cmdAlign = nullptr,
-              *cmdFonts = nullptr, *cmdZoomIn = nullptr, *cmdZoomOut = nullptr, *cmdViewMode = nullptr,
-              *cmdFormatting = nullptr, *cmdCentreOnScreen = nullptr;
+              *cmdReplace = nullptr, *cmdViewAndPaste = nullptr, *cmdClipTmp = nullptr, *cmdWordList = nullptr,
+              *cmdAlign = nullptr, *cmdFonts = nullptr, *cmdParagraph = nullptr, *cmdBulletsNumbering = nullptr,
+              *cmdZoomIn = nullptr, *cmdZoomOut = nullptr, *cmdPageSetup = nullptr, *cmdViewMode = nullptr,
+              *cmdFormatting = nullptr, *cmdStructure = nullptr, *cmdCentreOnScreen = nullptr;
   QAction *mnuOpen = nullptr, *mnuEditFile = nullptr, *mnuNew = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr,
           *mnuInfo = nullptr, *mnuExit = nullptr;
 
@@ -163,7 +176,10 @@ class frm_RTF_HTM : public QDialog {
   void setCommandButtonsVisible(bool visible);
   void applyTextColours();
 
+  void showHairline(int controlX);
+
   QList<QPushButton *> commandButtons_;
+  QWidget *textMargin_ = nullptr;  // left of the text in normal view
   bool firstActivationPending_ = true;
   bool loadFailed_ = false;  // the file is there but could not be read
   bool closeDecided_ = false;

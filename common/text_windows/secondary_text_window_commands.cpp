@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -95,6 +98,7 @@ std::optional<AutoCorrection> findAutoCorrection(const QString &text, int caret,
 
 void frm_RTF_HTM::buildMenus() {
   auto *bar = new QMenuBar(this);
+  menuBar = bar;
   static_cast<QVBoxLayout *>(layout())->setMenuBar(bar);
   auto item = [this](QMenu *menu, const QString &caption, const QKeySequence &key, auto &&run) {
     QAction *a = menu->addAction(caption);
@@ -123,6 +127,8 @@ void frm_RTF_HTM::buildMenus() {
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   QAction *find = item(edit, QStringLiteral("&Find string"), QKeySequence(QStringLiteral("Ctrl+F")), [this] { FindString(); });
+  QAction *replace =
+      item(edit, QStringLiteral("Find and &replace"), QKeySequence(QStringLiteral("Ctrl+R")), [this] { FindAndReplace(); });
   item(edit, QStringLiteral("&Topical notes"), QKeySequence(QStringLiteral("F1")), hostCall(&Host::showTopicalNotes));
   QAction *copyPaste = item(edit, QStringLiteral("Copy-&Paste"), QKeySequence(QStringLiteral("F12")), [this] { CopyPaste(); });
   QAction *clip = item(edit, QStringLiteral("Cumulative &clipboard"), QKeySequence(QStringLiteral("Ctrl+Y")),
@@ -158,10 +164,15 @@ void frm_RTF_HTM::buildMenus() {
     Host::current().showSmallStrings();
     focusText();
   });
+  QAction *paragraph =
+      item(edit, QStringLiteral("Paragraph formatting"), QKeySequence(QStringLiteral("F5")), [this] { ParagraphFormatting(); });
+  QAction *bullets = item(edit, QStringLiteral("Bullets and numbering"), QKeySequence(QStringLiteral("Ctrl+F5")),
+                          [this] { BulletsAndNumbering(); });
 
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
   QAction *zoomIn = item(view, QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"), QKeySequence(), [this] { DoThisZoomIn(); });
   QAction *zoomOut = item(view, QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"), QKeySequence(), [this] { DoThisZoomOut(); });
+  QAction *pageSetup = item(view, QStringLiteral("Page set&up"), QKeySequence(QStringLiteral("F6")), [this] { PageSetup(); });
   QAction *viewMode = item(view, QStringLiteral("&View mode    ( Alt-F3 )"), QKeySequence(), [this] { ToggleViewMode(); });
   QAction *controlChars = item(view, QStringLiteral("&Control characters"), QKeySequence(QStringLiteral("Ctrl+F3")),
                                [this] { ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars()); });
@@ -169,15 +180,28 @@ void frm_RTF_HTM::buildMenus() {
   item(view, QStringLiteral("&Wallpaper"), QKeySequence(QStringLiteral("F7")), hostCall(&Host::showWallpaper));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
+  // The HTML, tree-structure and field tools are not in this installation.
+  auto notHere = [this] {
+    Host::current().showOptionUnavailable();
+    focusText();
+  };
+  QAction *structure = item(misc, QStringLiteral("Tree &structure"), QKeySequence(QStringLiteral("Ctrl+F7")), notHere);
+  item(misc, QStringLiteral("&Get HTML code"), QKeySequence(QStringLiteral("Shift+F5")), notHere);
+  item(misc, QStringLiteral("Convert &HTML code"), QKeySequence(QStringLiteral("Ctrl+Shift+F5")), notHere);
+  item(misc, QStringLiteral("&Insert field"), QKeySequence(), notHere);
+  item(misc, QStringLiteral("&Edit current field"), QKeySequence(), notHere);
+  item(misc, QStringLiteral("&List all fields"), QKeySequence(), notHere);
+  misc->addSeparator();
   item(misc, QStringLiteral("Insert &date"), QKeySequence(QStringLiteral("Ctrl+D")), [this] { InsertDate(); });
   item(misc, QStringLiteral("Show time and date"), QKeySequence(QStringLiteral("F11")), hostCall(&Host::showClock));
 
   const std::pair<QPushButton *, QAction *> buttons[] = {
       {cmdOpen, mnuOpen},       {cmdEditFile, mnuEditFile}, {cmdNew, mnuNew},           {cmdSave, mnuSave},
       {cmdSaveAs, mnuSaveAs},   {cmdInfo, mnuInfo},         {cmdExit, mnuExit},         {cmdFind, find},
-      {cmdViewAndPaste, copyPaste}, {cmdClipTmp, clip},     {cmdWordList, wordList},    {cmdAlign, align},
-      {cmdFonts, fonts},        {cmdZoomIn, zoomIn},        {cmdZoomOut, zoomOut},      {cmdViewMode, viewMode},
-      {cmdFormatting, controlChars}};
+      {cmdReplace, replace},    {cmdViewAndPaste, copyPaste}, {cmdClipTmp, clip},     {cmdWordList, wordList},
+      {cmdAlign, align},        {cmdFonts, fonts},          {cmdParagraph, paragraph},  {cmdBulletsNumbering, bullets},
+      {cmdZoomIn, zoomIn},      {cmdZoomOut, zoomOut},      {cmdPageSetup, pageSetup},  {cmdViewMode, viewMode},
+      {cmdFormatting, controlChars}, {cmdStructure, structure}};
   for (const auto &[button, action] : buttons) connect(button, &QPushButton::clicked, action, &QAction::trigger);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
 }
@@ -246,15 +270,15 @@ void frm_RTF_HTM::AssignAltAKey() {
 
 void frm_RTF_HTM::ToggleViewMode() {
   Host &host = Host::current();
-  auto *box = static_cast<QVBoxLayout *>(layout());
   if (ThisTextCtrl->viewMode() == TextControl::NormalView) {
+    ThisTextCtrl->setDarkPageBackground(kept("DarkPageViewBackground", 0).toInt() == 1);
     ThisTextCtrl->setViewMode(TextControl::PageView);
     host.keepValue(QStringLiteral("TextWindowViewMode"), int(TextControl::PageView));
-    box->setContentsMargins(0, 0, 0, 0);
+    textMargin_->hide();  // the text from the window's left edge
   } else {
     ThisTextCtrl->setViewMode(TextControl::NormalView);
     host.keepValue(QStringLiteral("TextWindowViewMode"), int(TextControl::NormalView));
-    box->setContentsMargins(twipsToPixels(320), 0, 0, 0);
+    textMargin_->show();
   }
 }
 
@@ -416,6 +440,53 @@ void frm_RTF_HTM::CumulativeClipboard() {
   focusText();
 }
 
+void frm_RTF_HTM::FindAndReplace() {
+  // The search starts after the selection, which collapses to its end.
+  QCoreApplication::processEvents();
+  FindReplaceDialog::run(*ThisTextCtrl, this);
+  focusText();
+}
+
+// The component's dialogs change the text where the user accepted them.
+void frm_RTF_HTM::ParagraphFormatting() {
+  if (ParagraphDialog::run(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::BulletsAndNumbering() {
+  if (BulletsNumberingDialog::run(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::PageSetup() {
+  if (PageSetupDialog::run(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::TabsDialog() {
+  if (vh::TabsDialog::run(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::FontDialog() {
+  if (vh::FontDialog::run(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::SymbolDialog() {
+  if (vh::SymbolDialog::run(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::TableFormat() {
+  if (ThisTextCtrl->tableAtInputPos() == 0) {
+    WarnNotInTableCell();
+    return;
+  }
+  if (TableFormatDialog::run(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
 // --- Keys -------------------------------------------------------------------
 
 void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
@@ -458,10 +529,32 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is(vk::F3, Alt)) {
     ToggleViewMode();
   } else if (is('8', Ctrl)) {
-    if (t.tableAtInputPos() == 0)
-      WarnNotInTableCell();
-    else
-      host.showOptionUnavailable();
+    TableFormat();
+  } else if (is('7', Ctrl)) {
+    PageSetup();
+  } else if (is('T', Ctrl)) {
+    TabsDialog();
+  } else if (is('0', Ctrl)) {
+    FontDialog();
+  } else if (is('Y', Ctrl | Alt)) {
+    SymbolDialog();
+  } else if (is('2', Ctrl) || is('4', Ctrl)) {
+    ParagraphFormatting();
+  } else if (is(vk::F2, 0)) {
+    ListFolderInTree(folderOf(FilePath));
+    focusText();
+  } else if (key == vk::Enter && s == (Ctrl | Alt)) {
+    host.setValue(QStringLiteral("CaretLineText"), t.editor()->textCursor().block().text());
+    host.openGraphicsFileAtLine();
+  } else if (is(vk::F5, Ctrl | Alt)) {
+    OpenWebmail();
+    focusText();
+  } else if (is('U', Alt)) {
+    FollowLinkInText(t, 0);
+  } else if (is(vk::F1, Shift | Alt) || is(vk::F2, Shift | Alt) || is(vk::F1, Ctrl | Shift) ||
+             is(vk::F10, Shift | Alt)) {
+    // Fields, the stop marker and HTML codes are not in this installation.
+    host.showOptionUnavailable();
   } else if (is('X', Ctrl) || is('V', Ctrl)) {
     TextAltered = true;
     swallow = false;
@@ -510,7 +603,7 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('D', Ctrl | Alt)) {
     ToggleDesktop();
   } else if (is('X', Ctrl | Alt) || is(vk::F9, Ctrl | Shift)) {
-    OpenFolderInFileManager(folderOf(FilePath));
+    ExploreFolder(folderOf(FilePath));
   } else if (is('B', Alt)) {
     RunSuiteProgram(kept("BrowserProgram").toString());
   } else if (key == vk::F11 && s != 0) {
@@ -532,10 +625,6 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     focusText();
   } else if (is('1', Ctrl)) {
     FontsCommand();
-  } else if (is('7', Ctrl) || is('T', Ctrl) || is('0', Ctrl) || is('Y', Ctrl | Alt) || is('2', Ctrl) ||
-             is('4', Ctrl)) {
-    // The component's own page, tab, font, symbol and paragraph dialogs.
-    host.showOptionUnavailable();
   } else {
     swallow = false;
   }

@@ -10,6 +10,23 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/test_host_settings.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextTable>
+#include <QToolButton>
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/documents/text_document_io.h"
@@ -79,7 +96,7 @@ TEST(TextWindowRules, NameWithoutFolderIsTakenInTheCurrentFolder) {
 
 // --- The window ------------------------------------------------------------------
 
-class RecordingHost : public Host {
+class RecordingHost : public test::RecordingHost {
  public:
   int fileInfoShown = 0;
   void showFileInformation() override { ++fileInfoShown; }
@@ -336,11 +353,17 @@ TEST_F(TextWindowTest, ZoomStepsOnATableAreKept) {
   EXPECT_EQ(w->ThisTextCtrl->zoomFactor(), 75);
   EXPECT_EQ(host_.value("LastZoom").toInt(), 75);
   EXPECT_FALSE(w->isAltered());  // zooming changes no text
-  // Ctrl+8 inside the table reaches no "not in a table" warning.
+  // Ctrl+8 inside the table: the component's table-format dialog.
   prompts().clear();
+  TableFormatDialog::setRunner([](TableFormatDialog &d) {
+    d.spnBorder->setValue(3);
+    d.accept();
+  });
   QTest::keyClick(w->ThisTextCtrl->editor(), Qt::Key_8, Qt::ControlModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_FALSE(prompts().messages[0].text.startsWith("Cursor not within a table"));
+  TableFormatDialog::setRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->ThisTextCtrl->editor()->textCursor().currentTable()->format().border(), 3);
+  EXPECT_TRUE(w->isAltered());
   w->ThisTextCtrl->setSelStart(w->ThisTextCtrl->textLength());
   QTest::keyClick(w->ThisTextCtrl->editor(), Qt::Key_8, Qt::ControlModifier);
   EXPECT_EQ(prompts().messages.last().text, "Cursor not within a table or more than one cell is selected.");
@@ -384,6 +407,230 @@ TEST_F(TextWindowTest, ReturnTextKeepsTheFormattingOfTheLineBreak) {
   type(*w, "x");
   QTest::keyClick(t.editor(), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(t.text(), "x-- end\r\n");
+}
+
+// --- The component's dialogs, bars and further keys --------------------------
+
+QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
+  for (QAction *a : w.findChildren<QAction *>())
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
+TEST_F(TextWindowTest, TheComponentsDialogsFromTheirMenuItemsAndKeys) {
+  auto w = open(QString(), 1);
+  TextControl &t = *w->ThisTextCtrl;
+  t.setText("one two one\r\nsecond line");
+  t.setSelStart(0);
+  w->clearAltered();
+
+  // Find and replace, from its menu item (Ctrl+R) and its toolbar button.
+  ASSERT_TRUE(menuItem(*w, "Find and &replace"));
+  EXPECT_EQ(menuItem(*w, "Find and &replace")->shortcut(), QKeySequence("Ctrl+R"));
+  FindReplaceDialog::setRunner([](FindReplaceDialog &d) {
+    d.txtFind->setText("one");
+    d.txtReplace->setText("three");
+    d.replaceAll();
+  });
+  w->cmdReplace->click();
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(t.text(), "three two three\r\nsecond line");
+  EXPECT_EQ(prompts().messages.last().text, "2 replacements made.");
+  EXPECT_TRUE(w->isAltered());
+
+  struct Case {
+    const char *what;
+    std::function<void()> open;  // through the window's own entry
+    std::function<void()> check;
+  };
+  ParagraphDialog::setRunner([](ParagraphDialog &d) {
+    d.spnLeft->setValue(1.0);
+    d.accept();
+  });
+  BulletsNumberingDialog::setRunner([](BulletsNumberingDialog &d) {
+    d.lstStyle->setCurrentRow(BulletsNumberingDialog::Numbers);
+    d.accept();
+  });
+  PageSetupDialog::setRunner([](PageSetupDialog &d) {
+    d.cboPaper->setCurrentIndex(1);  // Letter
+    d.accept();
+  });
+  TabsDialog::setRunner([](TabsDialog &d) {
+    d.spnPosition->setValue(2.0);
+    d.addTab();
+    d.accept();
+  });
+  FontDialog::setRunner([](FontDialog &d) {
+    d.chkBold->setCheckState(Qt::Checked);
+    d.accept();
+  });
+  SymbolDialog::setRunner([](SymbolDialog &d) {
+    d.choose(U'\u03a9');
+    d.insertChosen();
+    d.accept();
+  });
+  QTextEdit *editor = t.editor();
+  const Case cases[] = {
+      {"F5 paragraph", [&] { menuItem(*w, "Paragraph formatting")->trigger(); }, [&] { EXPECT_EQ(t.indentL(), 567); }},
+      {"Ctrl+2 paragraph", [&] { t.setIndentL(0); QTest::keyClick(editor, Qt::Key_2, Qt::ControlModifier); },
+       [&] { EXPECT_EQ(t.indentL(), 567); }},
+      {"Ctrl+4 paragraph", [&] { t.setIndentL(0); QTest::keyClick(editor, Qt::Key_4, Qt::ControlModifier); },
+       [&] { EXPECT_EQ(t.indentL(), 567); }},
+      {"Ctrl+F5 numbering", [&] { w->cmdBulletsNumbering->click(); },
+       [&] {
+         ASSERT_TRUE(editor->textCursor().currentList());
+         EXPECT_EQ(editor->textCursor().currentList()->format().style(), QTextListFormat::ListDecimal);
+       }},
+      {"F6 page setup", [&] { menuItem(*w, "Page set&up")->trigger(); }, [&] { EXPECT_EQ(t.pageWidth(), 12240); }},
+      {"Ctrl+7 page setup", [&] { t.setPageWidth(1000); QTest::keyClick(editor, Qt::Key_7, Qt::ControlModifier); },
+       [&] { EXPECT_EQ(t.pageWidth(), 12240); }},
+      {"Ctrl+T tabs", [&] { QTest::keyClick(editor, Qt::Key_T, Qt::ControlModifier); },
+       [&] { EXPECT_EQ(t.tabPos(), QList<int>{1134}); }},
+      {"Ctrl+0 font", [&] { QTest::keyClick(editor, Qt::Key_0, Qt::ControlModifier); },
+       [&] { EXPECT_EQ(t.fontBold(), 1); }},
+      {"Ctrl+Alt+Y symbol", [&] { QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier); },
+       [&] { EXPECT_TRUE(t.text().contains(QChar(0x3a9))); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    t.setSelStart(0);
+    t.setSelLength(3);
+    w->clearAltered();
+    c.open();
+    c.check();
+    EXPECT_TRUE(w->isAltered());
+  }
+  ParagraphDialog::setRunner({});
+  BulletsNumberingDialog::setRunner({});
+  PageSetupDialog::setRunner({});
+  TabsDialog::setRunner({});
+  FontDialog::setRunner({});
+  SymbolDialog::setRunner({});
+
+  // Cancelled: nothing changes, nothing is altered.
+  ParagraphDialog::setRunner([](ParagraphDialog &d) {
+    d.spnLeft->setValue(5.0);
+    d.reject();
+  });
+  w->clearAltered();
+  menuItem(*w, "Paragraph formatting")->trigger();
+  ParagraphDialog::setRunner({});
+  EXPECT_EQ(t.indentL(), 567);
+  EXPECT_FALSE(w->isAltered());
+}
+
+TEST_F(TextWindowTest, RulerButtonBarAndStatusBarFollowTheText) {
+  auto w = open(QString(), 1);
+  w->resize(900, 600);
+  TextControl &t = *w->ThisTextCtrl;
+  t.setText("first line\r\nsecond line\r\nthird");
+  t.setSelStart(int(t.text().indexOf("third")) + 2);
+  EXPECT_EQ(w->TXStatusBar1->lblLine->text(), "Line 3");
+  EXPECT_EQ(w->TXStatusBar1->lblColumn->text(), "Col 3");
+  w->DoThisZoomIn();
+  EXPECT_EQ(w->TXStatusBar1->lblZoom->text(), "Zoom 105%");
+
+  // The button bar shows and sets the selection's format.
+  t.setSelStart(0);
+  t.setSelLength(5);
+  w->clearAltered();
+  w->TXButtonBar1->cmdBold->click();
+  EXPECT_EQ(t.fontBold(), 1);
+  EXPECT_TRUE(w->TXButtonBar1->cmdBold->isChecked());
+  EXPECT_TRUE(w->isAltered());
+  w->TXButtonBar1->cmdAlignCentre->click();
+  EXPECT_EQ(t.alignment(), TextControl::AlignCentre);
+
+  // A click on the ruler sets a tab stop; dragging it shows the hairline.
+  w->clearAltered();
+  const int x = w->TXRuler1->xOfTwips(1134);
+  QTest::mouseClick(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 12));
+  ASSERT_EQ(t.tabPos().size(), 1);
+  EXPECT_NEAR(t.tabPos().first(), 1134, 20);
+  EXPECT_TRUE(w->isAltered());
+  const int at = w->TXRuler1->xOfTwips(t.tabPos().first());
+  QTest::mousePress(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(at, 12));
+  QMouseEvent move(QEvent::MouseMove, QPointF(at + 40, 12), QPointF(at + 40, 12), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(w->TXRuler1, &move);
+  EXPECT_TRUE(w->tabHairline->isVisible());
+  QTest::mouseRelease(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(at + 40, 12));
+  EXPECT_FALSE(w->tabHairline->isVisible());
+  EXPECT_GT(t.tabPos().first(), 1134 + 300);
+}
+
+TEST_F(TextWindowTest, KeysForTheSuitesServices) {
+  auto w = open(QString(), 1);
+  TextControl &t = *w->ThisTextCtrl;
+  t.setText("see gallery: pic.png\r\nvisit https://example.org/page now");
+  QTextEdit *editor = t.editor();
+
+  t.setSelStart(5);
+  QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(host_.calls.last(), "graphics file see gallery: pic.png");
+
+  t.setSelStart(int(t.text().indexOf("visit")));
+  t.setSelLength(30);
+  QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(host_.calls.last(), "field contents https://example.org/page");
+  t.setSelLength(0);
+  prompts().clear();
+  QTest::keyClick(editor, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(prompts().messages.last().text, "No text selected!");
+
+  prompts().queueInput(std::nullopt);
+  QTest::keyClick(editor, Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_FALSE(prompts().inputs.isEmpty());
+  EXPECT_EQ(prompts().inputs.last().prompt, "Enter URL for webmail interface.");
+
+  // F2: the directory lister on the text's folder.
+  QDir().mkpath(path("texts"));
+  w->FilePath = path("texts/a.rtf");
+  QString title, listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    title = d.windowTitle();
+    listed = d.listedFolder();
+  });
+  QTest::keyClick(editor, Qt::Key_F2);
+  frmMyGetFile::setRunner({});
+  EXPECT_TRUE(title.startsWith("Directory lister"));
+  EXPECT_EQ(listed, path("texts"));
+  EXPECT_EQ(QDir::currentPath(), folder());
+
+  // The field, stop-marker and HTML keys say they are not here.
+  host_.calls.clear();
+  QTest::keyClick(editor, Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(host_.calls, QStringList{"unavailable"});
+}
+
+TEST_F(TextWindowTest, PageViewBackgroundSelectionColoursMenuFontAndStyle) {
+  host_.setValue("DarkPageViewBackground", 1);
+  host_.setValue("DarkSelectionHighlight", 1);
+  auto w = open(QString(), 1);
+  TextControl &t = *w->ThisTextCtrl;
+  EXPECT_TRUE(t.darkSelection());
+  EXPECT_EQ(t.editor()->palette().color(QPalette::Active, QPalette::Highlight), QColor(Qt::black));
+  w->ToggleViewMode();
+  EXPECT_EQ(t.viewMode(), TextControl::PageView);
+  EXPECT_TRUE(t.darkPageBackground());
+  w->ToggleViewMode();
+  host_.setValue("DarkPageViewBackground", 0);
+  w->ToggleViewMode();
+  EXPECT_FALSE(t.darkPageBackground());
+}
+
+TEST_F(TextWindowTest, CentringGoesOverTheFilePicker) {
+  auto w = open(QString(), 1);
+  QWidget *picker = nullptr;
+  frmMyGetFile dialog;
+  dialog.setGeometry(100, 80, 600, 400);
+  dialog.show();
+  picker = &dialog;
+  w->cmdCentreOnScreen->click();
+  EXPECT_NEAR(w->width(), 570, 2);
+  EXPECT_NEAR(w->height(), 380, 2);
+  EXPECT_NEAR(w->geometry().center().x(), picker->geometry().center().x(), 2);
+  EXPECT_NEAR(w->geometry().center().y(), picker->geometry().center().y(), 2);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ frmSetType::frmSetType(QWidget *parent) : QDialog(parent) {
   const Host &host = Host::current();
   selectRow(lstDateType, host.value(kDate, 0).toInt());
   selectRow(lstTimeType, host.value(kTime, 0).toInt());
+  ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
 }
 

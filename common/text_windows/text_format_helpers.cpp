@@ -1,6 +1,7 @@
 #include "common/text_windows/text_format_helpers.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -10,11 +11,17 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/core/window_placement.h"
+#include "common/core/file_helpers.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
@@ -43,7 +50,12 @@ int TextFormatFromExtension(const QString &fileName, int mode, TextFormatVariant
 }
 
 QString MapDriveFolderForm(const QString &path, bool forFiles) {
-  if (path.isEmpty()) return path;
+  const std::optional<Drive> c = driveForLetter(QLatin1Char('C'));
+  if (path.isEmpty()) {
+    // The folder form of no path is the mirror folder's prefix on C.
+    if (forFiles || !c) return path;
+    return joinDrivePath(c->root, QStringLiteral("Drive_"));
+  }
   const QString native = path.startsWith(QLatin1Char('/')) ? path : nativeListPath(path);
   const QFileInfo info(native);
   if (forFiles ? info.isFile() : info.isDir()) return native;
@@ -53,7 +65,16 @@ QString MapDriveFolderForm(const QString &path, bool forFiles) {
     return path;
   }
   if (const std::optional<DrivePathParts> part = splitDrivePath(native)) {
-    if (const std::optional<Drive> c = driveForLetter(QLatin1Char('C'))) return driveFolderPath(*c, part->letter, part->rest);
+    if (c) return driveFolderPath(*c, part->letter, part->rest);
+    return path;
+  }
+  // A Windows path on a drive this machine lacks (G:\x): its mirror on C.
+  static const QRegularExpression windowsForm(QStringLiteral("^([A-Za-z]):[\\\\/](.*)$"));
+  const QRegularExpressionMatch m = windowsForm.match(path);
+  if (m.hasMatch() && c) {
+    QString rest = m.captured(2);
+    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return driveFolderPath(*c, m.captured(1).at(0).toUpper(), rest);
   }
   return path;
 }
@@ -153,11 +174,226 @@ QString Twips2DlgString(double twips) {
   return formatNumber((twips + 0.0005) / perUnit, QStringLiteral("###0.00"));
 }
 
-}  // namespace vh
+// --- Asking for a file ---
 
-namespace vh {
-void OpenFolderInFileManager(const QString &folder) {
-  const QString target = IsDirectory(folder) ? folder : QDir::currentPath();
-  openWithDesktop(QUrl::fromLocalFile(target));
+namespace {
+
+TextWindowPicker &textWindowPicker() {
+  static TextWindowPicker p;
+  return p;
 }
+
+bool suiteFileDialogOpen() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [](QWidget *w) { return qobject_cast<frmMyGetFile *>(w) && w->isVisible(); });
+}
+
+// The suite's file dialog through its contract, or the system's dialog when
+// the suite's is already open (it cannot be shown twice).
+std::optional<QString> defaultPick(const TextWindowPick &pick) {
+  Host &host = Host::current();
+  if (suiteFileDialogOpen()) {
+    QString folder = pick.startFolder;
+    const CommonDialogResult r = ShowWindowsFileDialog(pick.pattern, pick.title, pick.proposed, folder, pick.save ? 1 : 0);
+    if (r.success == 0 || r.file.isEmpty()) return std::nullopt;
+    return r.file;
+  }
+  host.FileDialogMode = fdmode::Ordinary;
+  host.FileDialogSaveMode = pick.save ? fdsave::Save : fdsave::Load;
+  host.FileDialogPattern = pick.pattern;
+  host.setValue(QStringLiteral("FileDialogSaveName"), pick.proposed);
+  host.TargetFolder = QFileInfo(pick.proposed).isAbsolute() ? QFileInfo(pick.proposed).absolutePath() : QString();
+  host.setValue(QStringLiteral("FileDialogStartFolder"), pick.startFolder);
+  host.DialogResult = 0;
+  {
+    frmMyGetFile dialog(host.mainWindow());
+    frmMyGetFile::showModal(dialog);
+  }
+  host.FileDialogMode = fdmode::Ordinary;
+  host.FileDialogSaveMode = fdsave::Load;
+  if (host.DialogResult != 1) return std::nullopt;
+  if (pick.save) return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
+  if (!host.ChosenFiles.isEmpty()) return QDir(host.ChosenFolder).filePath(host.ChosenFiles.first());
+  return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
+}
+
+}  // namespace
+
+void setTextWindowPicker(TextWindowPicker p) { textWindowPicker() = std::move(p); }
+
+std::optional<QString> pickTextWindowFile(const TextWindowPick &pick) {
+  const QString before = QDir::currentPath();
+  std::optional<QString> chosen = textWindowPicker() ? textWindowPicker()(pick) : defaultPick(pick);
+  QDir::setCurrent(before);
+  if (chosen && chosen->isEmpty()) chosen.reset();
+  return chosen;
+}
+
+
+void ListFolderInTree(const QString &folder) {
+  Host &host = Host::current();
+  const QString before = QDir::currentPath();
+  host.FileDialogMode = fdmode::Lister;
+  host.FileDialogSaveMode = fdsave::Load;
+  host.FileDialogPattern = QStringLiteral("*.*");
+  host.setValue(QStringLiteral("FileDialogStartFolder"), IsDirectory(folder) ? folder : before);
+  host.DialogResult = 0;
+  if (suiteFileDialogOpen()) {
+    QString start = IsDirectory(folder) ? folder : before;
+    ShowWindowsFileDialog(QStringLiteral("*.*"), QStringLiteral("Directory lister"), QString(), start, 0);
+  } else {
+    frmMyGetFile dialog(host.mainWindow());
+    frmMyGetFile::showModal(dialog);
+  }
+  host.FileDialogMode = fdmode::Ordinary;
+  host.FileDialogSaveMode = fdsave::Load;
+  host.setValue(QStringLiteral("FileDialogStartFolder"), QString());
+  QDir::setCurrent(before);
+}
+
+QString linkInText(const QString &text) {
+  static const QRegularExpression web(
+      QStringLiteral("((?:https?|ftp)://[^\\s<>\"]+|www\\.[^\\s<>\"]+|mailto:[^\\s<>\"]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  if (const QRegularExpressionMatch m = web.match(text); m.hasMatch()) {
+    QString link = m.captured(1);
+    while (!link.isEmpty() && QStringLiteral(".,;:!?)]'").contains(link.back())) link.chop(1);
+    return link;
+  }
+  static const QRegularExpression file(QStringLiteral("([A-Za-z]:\\\\\\S+|/\\S+|[^\\s/\\\\]+\\.[A-Za-z0-9]{1,5})(?=[\\s,;:!?)\\]]|$)"));
+  if (const QRegularExpressionMatch m = file.match(text); m.hasMatch()) {
+    QString name = m.captured(1);
+    while (!name.isEmpty() && QStringLiteral(".,;:!?)]'\"").contains(name.back())) name.chop(1);
+    return name;
+  }
+  return QString();
+}
+
+void FollowLinkInText(TextControl &control, int mode) {
+  const QString text = mode == 0 ? control.selText() : control.text();
+  if (mode == 0 && text.isEmpty()) {
+    msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldContentsText"), linkInText(text));
+  host.showFieldContents();
+}
+
+// --- Scrolling, window size, images ---
+
+void ScrollTextToPosition(TextControl &control, int charPos) {
+  // The selection stays out of sight while the view moves.
+  control.setHideSelection(true);
+  QCoreApplication::processEvents();
+  if (charPos < 0 || charPos > control.textLength()) {
+    control.setHideSelection(false);
+    return;
+  }
+  QCoreApplication::processEvents();
+  control.setScrollPosY(std::max(0, control.linePosY(charPos) - control.viewHeight() / 4));
+  control.setHideSelection(false);
+}
+
+QStringList screenSizePlacements() {
+  return {QStringLiteral(" Same size as screen"),    QStringLiteral(" Vertical half, left"),
+          QStringLiteral(" Horizontal half, top"),   QStringLiteral(" Vertical half, right"),
+          QStringLiteral(" Horizontal half, below"), QStringLiteral(" Centre on screen"),
+          QStringLiteral(" Centre with max height")};
+}
+
+QStringList screenSizePercentages() {
+  return {QStringLiteral("  30%"), QStringLiteral("  40%"), QStringLiteral("  50%"),
+          QStringLiteral("  60%"), QStringLiteral("  70%"), QStringLiteral("  80%"),
+          QStringLiteral("  85%"), QStringLiteral("  90%"), QStringLiteral("  95%")};
+}
+
+std::optional<TwipsRect> screenSizeChoicePlace(const ScreenSizeChoice &choice, const TwipsRect &frame,
+                                               const TwipsRect &w) {
+  // Halves of the work area itself, so that a work area that does not
+  // start at 0, 0 (a task bar at the left or top) is halved too.
+  const int halfWidth = w.width / 2, halfHeight = w.height / 2;
+  auto centred = [](int start, int extent, int size) { return start + int(std::lround(double(extent - size))) / 2; };
+  if (choice.kind == 1) {
+    switch (choice.placement) {
+      case 0: return w;
+      case 1: return TwipsRect{w.left, w.top, halfWidth, w.height};
+      case 2: return TwipsRect{w.left, w.top, w.width, halfHeight};
+      case 3: return TwipsRect{w.left + halfWidth, w.top, w.width - halfWidth, w.height};
+      case 4: return TwipsRect{w.left, w.top + halfHeight, w.width, w.height - halfHeight};
+      case 5:
+        return TwipsRect{centred(w.left, w.width, frame.width), centred(w.top, w.height, frame.height), frame.width,
+                         frame.height};
+      case 6: return TwipsRect{centred(w.left, w.width, frame.width), w.top, frame.width, w.height};
+      default: return std::nullopt;
+    }
+  }
+  if (choice.kind == 2) {
+    static const int percents[] = {30, 40, 50, 60, 70, 80, 85, 90, 95};
+    if (choice.percentage < 0 || choice.percentage >= int(std::size(percents))) return std::nullopt;
+    const double p = percents[choice.percentage] / 100.0;
+    TwipsRect r;
+    r.width = int(std::lround(w.width * p));
+    r.height = choice.maxHeight ? w.height : int(std::lround(w.height * p));
+    r.top = choice.maxHeight ? w.top : centred(w.top, w.height, r.height);
+    r.left = centred(w.left, w.width, r.width);
+    return r;
+  }
+  return std::nullopt;
+}
+
+void ApplyScreenSizeChoice(QWidget *frame) {
+  if (!frame) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ScreenSizeKind"), 0);
+  host.showWindowSizeChooser();
+  ScreenSizeChoice choice;
+  choice.kind = host.value(QStringLiteral("ScreenSizeKind"), 0).toInt();
+  choice.placement = host.value(QStringLiteral("ScreenSizePlacement"), 0).toInt();
+  choice.percentage = host.value(QStringLiteral("ScreenSizePercentage"), 0).toInt();
+  choice.maxHeight = host.value(QStringLiteral("ScreenSizeMaxHeight"), 0).toInt() == 1;
+  choice.centreText = host.value(QStringLiteral("ScreenSizeCentreText"), 0).toInt() == 1;
+  if (choice.kind != 1 && choice.kind != 2) return;
+  if (frame->isMaximized()) frame->showNormal();
+  const std::optional<TwipsRect> work = workAreaOf(frame, host.mainWindow());
+  if (!work) return;
+  if (const std::optional<TwipsRect> place = screenSizeChoicePlace(choice, placementOf(frame), *work))
+    applyPlacement(frame, *place);
+  if (choice.centreText) host.centreActiveDocumentText();
+}
+
+namespace {
+
+// Inserts the image: as a character at the caret, else at the text
+// position under (x, y) of the view (twips); the image's folder is kept.
+bool insertImage(const QString &file, bool asCharacter, TextControl &control, int x, int y) {
+  if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
+  const int at = asCharacter ? control.selStart() : control.positionAt(x, y + control.scrollPosY());
+  if (!control.objectInsertAsChar(file, at)) return false;
+  Host::current().keepValue(QStringLiteral("ImageFolder"), QFileInfo(file).absolutePath());
+  return true;
+}
+
+}  // namespace
+
+bool InsertImageFromFile(bool asCharacter, TextControl &control, int x, int y) {
+  Host &host = Host::current();
+  const QString folder = MapDriveFolderForm(host.keptValue(QStringLiteral("ImageFolder")).toString());
+  host.keepValue(QStringLiteral("ImageFolder"), folder);
+  const std::optional<QString> chosen = pickTextWindowFile(
+      {false, QString::fromLatin1(kImagePattern), QStringLiteral("Select image to insert"), QString(),
+       IsDirectory(folder) ? folder : QString()});
+  return chosen && insertImage(*chosen, asCharacter, control, x, y);
+}
+
+bool InsertImageObject(bool asCharacter, TextControl &control, int x, int y) {
+  const QString before = QDir::currentPath();
+  QString folder = Host::current().keptValue(QStringLiteral("ImageFolder")).toString();
+  const CommonDialogResult r = ShowWindowsFileDialog(QString::fromLatin1(kImagePattern), QStringLiteral("Insert image"),
+                                                     QString(), folder, 0);
+  QDir::setCurrent(before);
+  return r.success != 0 && insertImage(r.file, asCharacter, control, x, y);
+}
+
 }  // namespace vh

@@ -4,12 +4,19 @@
 // measures typed in dialogs in the user's page units.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "common/platform/documents/text_document_io.h"  // the format codes
 
 class QLineEdit;
+class QWidget;
 
 namespace vh {
+
+class TextControl;
+struct TwipsRect;
 
 // The file manager, the find-files program and the clipboard viewer also
 // take form and project files (FRM, VBP) for plain text in strict mode.
@@ -60,10 +67,74 @@ int DlgString2Twips(const QString &text);
 // unit: "Internal Error in Twips2DlgString()" and "".
 QString Twips2DlgString(double twips);
 
-}  // namespace vh
+// Scrolls the text so that the line holding the position stands a quarter
+// of the control's visible height below its top edge; a position outside
+// the text changes nothing.
+void ScrollTextToPosition(TextControl &control, int charPos);
 
-namespace vh {
-// Opens the desktop's file manager on the folder, or on the current folder
-// when it is empty or gone; a failure is not reported.
-void OpenFolderInFileManager(const QString &folder);
+// --- "Program window size" ---
+// The window-size chooser's answer (host values "ScreenSizeKind",
+// "ScreenSizePlacement", "ScreenSizePercentage", "ScreenSizeMaxHeight",
+// "ScreenSizeCentreText").
+struct ScreenSizeChoice {
+  int kind = 0;        // 1 a placement, 2 a percentage, else nothing
+  int placement = 0;   // index in the placement list
+  int percentage = 0;  // index in the percentage list
+  bool maxHeight = false;
+  bool centreText = false;
+};
+// The placements and percentages as the chooser lists them.
+QStringList screenSizePlacements();
+QStringList screenSizePercentages();
+// The frame's new place, or nullopt for no choice.
+std::optional<TwipsRect> screenSizeChoicePlace(const ScreenSizeChoice &choice, const TwipsRect &frame,
+                                               const TwipsRect &workArea);
+// Shows the chooser (Host::showWindowSizeChooser) and places the frame by
+// the answer: restored from maximised first; "Also centre text" centres the
+// active document's text (Host::centreActiveDocumentText).
+void ApplyScreenSizeChoice(QWidget *frame);
+
+// --- Images in a text ---
+// Asks for an image ("Select image to insert", starting in the kept
+// "ImageFolder", mapped to its drive-folder form when it is gone) and
+// inserts it: asCharacter at the caret, else at the text position that lies
+// at (x, y + the scroll position), twips.  The image's folder becomes
+// "ImageFolder"; the current folder is the same afterwards.  False when
+// nothing was inserted.
+bool InsertImageFromFile(bool asCharacter, TextControl &control, int x, int y);
+// The same without naming a file first: the component asks with its own
+// (the system's) open dialog.
+bool InsertImageObject(bool asCharacter, TextControl &control, int x, int y);
+// The pattern of the image pickers.
+inline constexpr const char *kImagePattern = "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico";
+
+// The directory lister (the suite's file dialog, "Directory lister", "*.*")
+// on the folder, or on the current folder when it does not exist; the
+// current folder is the same afterwards.
+void ListFolderInTree(const QString &folder);
+
+// The web address or file name in the selection (mode 0) or the whole text
+// (mode 1), shown in the field-contents window (host value
+// "FieldContentsText"); mode 0 without a selection says so instead.
+void FollowLinkInText(TextControl &control, int mode);
+// The address or file name a text names: the first web address (http://,
+// https://, ftp://, www., mailto:), else the first word that reads as a
+// path or a file name with an ending; "" for none.
+QString linkInText(const QString &text);
+
+// --- Asking for a file in the text windows ---
+struct TextWindowPick {
+  bool save = false;
+  QString pattern;
+  QString title;
+  QString proposed;     // the path proposed
+  QString startFolder;  // "" = the dialog's own choice
+};
+// The chosen path, nullopt when nothing was chosen.  By default the suite's
+// file dialog, or the system's when the suite's is already open.
+using TextWindowPicker = std::function<std::optional<QString>(const TextWindowPick &)>;
+void setTextWindowPicker(TextWindowPicker picker);  // empty restores the default
+// Asks for a file; the current folder is the same afterwards.
+std::optional<QString> pickTextWindowFile(const TextWindowPick &pick);
+
 }  // namespace vh

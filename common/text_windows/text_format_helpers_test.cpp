@@ -3,10 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/test_host_settings.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/shell_info.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -62,8 +69,8 @@ TEST_F(HelpersTest, MirrorFolderMapping) {
       {path("driveF/Drive_E/work"), path("driveE/work")},              // mirror form to drive form
       {path("driveF/Drive_E/nothing"), path("driveE/nothing")},        // without testing it
       {path("driveF/x"), path("driveC/Drive_F/x")},                    // drive form to mirror on C
-      {"G:\\x", "G:\\x"},                                              // no such drive
-      {"", ""},
+      {"G:\\x", path("driveC/Drive_G/x")},                              // no drive G: its mirror on C
+      {"", path("driveC/Drive_")},                                     // nothing: the mirror prefix
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.in.toStdString());
@@ -73,6 +80,7 @@ TEST_F(HelpersTest, MirrorFolderMapping) {
   const QString file = writeFile("driveE/work/a.txt", "x");
   EXPECT_EQ(MapDriveFolderForm(file, true), file);
   EXPECT_EQ(MapDriveFolderForm(path("driveE/work"), true), path("driveC/Drive_E/work"));
+  EXPECT_EQ(MapDriveFolderForm("", true), "");  // the file form keeps an empty path
 }
 
 TEST_F(HelpersTest, MeasuresInPageUnits) {
@@ -166,6 +174,152 @@ TEST_F(HelpersTest, CommandPromptOpensTerminalInFolder) {
 
   qputenv("PATH", savedPath);
   if (!savedTerminal.isNull()) qputenv("TERMINAL", savedTerminal);
+}
+
+TEST(ScreenSizeChoice, PlacementsAndPercentagesOfTheWorkArea) {
+  // A work area that does not start at 0, 0: a task bar at the left.
+  const TwipsRect work{1500, 0, 18000, 12000};
+  const TwipsRect frame{3000, 2000, 9001, 6001};
+  struct Case {
+    const char *what;
+    ScreenSizeChoice choice;
+    std::optional<TwipsRect> place;
+  };
+  const Case cases[] = {
+      {"same size as screen", {1, 0}, work},
+      {"vertical half, left", {1, 1}, TwipsRect{1500, 0, 9000, 12000}},
+      {"horizontal half, top", {1, 2}, TwipsRect{1500, 0, 18000, 6000}},
+      {"vertical half, right", {1, 3}, TwipsRect{10500, 0, 9000, 12000}},
+      {"horizontal half, below", {1, 4}, TwipsRect{1500, 6000, 18000, 6000}},
+      {"centre keeps the size", {1, 5}, TwipsRect{5999, 2999, 9001, 6001}},
+      {"centre with max height", {1, 6}, TwipsRect{5999, 0, 9001, 12000}},
+      {"85%", {2, 0, 6}, TwipsRect{2850, 900, 15300, 10200}},
+      {"85% always max height", {2, 0, 6, true}, TwipsRect{2850, 0, 15300, 12000}},
+      {"no choice", {0}, std::nullopt},
+  };
+  for (const Case &c : cases) EXPECT_EQ(screenSizeChoicePlace(c.choice, frame, work), c.place) << c.what;
+  EXPECT_EQ(screenSizePlacements().size(), 7);
+  EXPECT_EQ(screenSizePercentages().at(6), "  85%");
+}
+
+TEST(ScreenSizeChoice, TheCommandShowsTheChooserAndPlacesTheFrame) {
+  test::RecordingHost host;
+  Host::install(&host);
+  QWidget frame;
+  frame.setGeometry(50, 60, 300, 200);
+  frame.show();
+  host.answers["window size chooser"] = [&] {
+    host.setValue("ScreenSizeKind", 1);
+    host.setValue("ScreenSizePlacement", 5);  // centre on screen
+  };
+  ApplyScreenSizeChoice(&frame);
+  EXPECT_EQ(host.calls, QStringList{"window size chooser"});
+  const std::optional<TwipsRect> work = workAreaOf(&frame);
+  ASSERT_TRUE(work);
+  EXPECT_EQ(frame.size(), QSize(300, 200));
+  EXPECT_NEAR(frame.geometry().center().x(), twipsToPixels(work->left + work->width / 2), 2);
+  // Nothing chosen: the frame stays.
+  host.answers["window size chooser"] = [] {};
+  const QRect before = frame.geometry();
+  ApplyScreenSizeChoice(&frame);
+  EXPECT_EQ(frame.geometry(), before);
+  Host::install(nullptr);
+}
+
+TEST(ScrollTextToPosition, TheLineStandsAQuarterOfTheHeightBelowTheTop) {
+  TextControl control;
+  control.resize(400, 300);
+  control.show();
+  QStringList lines;
+  for (int i = 0; i < 200; ++i) lines << QString("line %1").arg(i);
+  control.setText(lines.join("\r\n"));
+  const int position = int(control.text().indexOf("line 120"));
+  ScrollTextToPosition(control, position);
+  EXPECT_NEAR(control.linePosY(position) - control.scrollPosY(), control.viewHeight() / 4, 20);
+  EXPECT_FALSE(control.hideSelection());
+  const int scrolled = control.scrollPosY();
+  ScrollTextToPosition(control, control.textLength() + 10);  // outside the text: nothing moves
+  EXPECT_EQ(control.scrollPosY(), scrolled);
+  ScrollTextToPosition(control, 0);
+  EXPECT_EQ(control.scrollPosY(), 0);
+}
+
+TEST_F(HelpersTest, ImagesAreAskedForFromTheKeptFolderAndInserted) {
+  QImage image(8, 6, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  QDir().mkpath(path("pictures"));
+  const QString png = path("pictures/p.png");
+  ASSERT_TRUE(image.save(png));
+  host_.setValue("ImageFolder", path("pictures"));
+  const QString before = QDir::currentPath();
+  QList<TextWindowPick> asked;
+  std::optional<QString> answer = png;
+  setTextWindowPicker([&](const TextWindowPick &p) {
+    asked << p;
+    return answer;
+  });
+  TextControl control;
+  control.setText("ab");
+  control.setSelStart(1);
+  EXPECT_TRUE(InsertImageFromFile(true, control, 0, 0));
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Select image to insert");
+  EXPECT_EQ(asked[0].pattern, "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
+  EXPECT_EQ(asked[0].startFolder, path("pictures"));
+  EXPECT_EQ(QDir::currentPath(), before);
+  EXPECT_EQ(control.textLength(), 3);  // the image is one character, at the caret
+  EXPECT_EQ(control.text().at(0), QChar('a'));
+  EXPECT_EQ(control.text().at(2), QChar('b'));
+
+  // As an object: at the text position under the given point.
+  control.setText("first\r\nsecond");
+  EXPECT_TRUE(InsertImageFromFile(false, control, 0, 0));
+  EXPECT_EQ(control.textLength(), 14);
+  EXPECT_TRUE(control.text().endsWith("second"));
+
+  answer = std::nullopt;  // nothing chosen: nothing inserted, folder kept
+  EXPECT_FALSE(InsertImageFromFile(true, control, 0, 0));
+  EXPECT_EQ(QDir::currentPath(), before);
+  setTextWindowPicker({});
+
+  // The image folder follows the last image inserted; without a file the
+  // component asks with the system's dialog.
+  QDir().mkpath(path("more"));
+  const QString other = path("more/q.png");
+  ASSERT_TRUE(image.save(other));
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(other); });
+  EXPECT_TRUE(InsertImageObject(true, control, 0, 0));
+  EXPECT_EQ(host_.value("ImageFolder").toString(), path("more"));
+  setFileDialogHook({});
+}
+
+TEST_F(HelpersTest, ShellInformationFromTheDesktopDatabase) {
+  QDir().mkpath(path("docs/inner"));
+  const QString file = writeFile("docs/a.txt", "x");
+  ShellFileInfo info;
+  ASSERT_EQ(GetShellFileInfo(path("docs"), shgfi::DisplayName | shgfi::TypeName | shgfi::Attributes | shgfi::Icon, info), 1);
+  EXPECT_EQ(info.displayName, "docs");
+  EXPECT_EQ(info.typeName, "Folder");
+  EXPECT_TRUE(info.attributes & sfgao::Folder);
+  EXPECT_TRUE(info.attributes & sfgao::HasSubfolder);
+  EXPECT_GT(info.iconIndex, 0);
+  EXPECT_EQ(GetSystemIconIndex(path("docs/inner")), info.iconIndex);  // one image for every folder
+  const int fileIcon = GetSystemIconIndex(file);
+  EXPECT_NE(fileIcon, info.iconIndex);
+  EXPECT_LT(fileIcon, systemImageList().size());
+  EXPECT_FALSE(GetShellAttributes(file) & sfgao::Folder);
+  EXPECT_EQ(GetShellDisplayName(file), "a.txt");
+  EXPECT_EQ(GetShellFileInfo(path("gone"), shgfi::DisplayName, info), 0);
+  EXPECT_EQ(GetShellAttributes(path("gone")), 0u);
+  EXPECT_EQ(GetSystemIconIndex(path("gone")), 0);
+  EXPECT_EQ(GetShellDisplayName(path("gone")), "");
+  EXPECT_NE(GetSystemImageList(), 0);
+  EXPECT_EQ(IndexToOverlayMask(3), 768);
+  EXPECT_EQ(AddTrailingBackslash("/a/b"), "/a/b/");
+  EXPECT_EQ(AddTrailingBackslash("/"), "/");
+  EXPECT_EQ(AddTrailingBackslash(""), "/");
+  EXPECT_EQ(StripNulls(QString("abc") + QChar(0) + "d"), "abc");
+  EXPECT_EQ(StripNulls("abc"), "abc");
 }
 
 }  // namespace

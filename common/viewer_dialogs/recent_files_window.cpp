@@ -63,21 +63,12 @@ void setRecentFontDialog(RecentFontDialog dialog) { fontDialog() = std::move(dia
 
 frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Recent files list"));
+  // The caller presets DialogResult, FilesToLoad and LoadPositions; Load
+  // adds to the lists and the other commands leave them as they are.
   Host &host = Host::current();
-  // Each showing reports only its own choice: what an earlier showing left
-  // must not reach the caller as if chosen now.
-  host.DialogResult = 0;
-  host.setValue(QStringLiteral("FilesToLoad"), QStringList());
-  host.setValue(QStringLiteral("LoadPositions"), QVariantList());
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   auto *menuBar = new QMenuBar(this);
-  QFont menuFont = menuBar->font();
-  const QString menuFontName = host.setting(QStringLiteral("MenuFont.Name")).toString();
-  if (!menuFontName.isEmpty()) menuFont.setFamily(menuFontName);
-  if (const int size = host.setting(QStringLiteral("MenuFont.Size")).toInt(); size > 0) menuFont.setPointSize(size);
-  menuFont.setBold(host.setting(QStringLiteral("MenuFont.Bold")).toInt() != 0);
-  menuBar->setFont(menuFont);
 
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   mnuLoad = file->addAction(QStringLiteral("&Load item"), QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -150,6 +141,7 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) { ColumnClick(c); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { LoadItem(); });
 
+  ApplyMenuFont(menuBar);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addWidget(toolBar);
@@ -298,6 +290,9 @@ void frmFileList::ExternalEdit() {
     return;
   }
   Host &host = Host::current();
+  // The program started may have moved the current folder; the list's
+  // relative names are read against the one it had.
+  const QString currentFolder = QDir::currentPath();
   // The open-with answer is not this window's result: closing afterwards
   // still reports what the caller preset.
   const int callerResult = host.DialogResult;
@@ -309,6 +304,8 @@ void frmFileList::ExternalEdit() {
     startProgram(host.value(QStringLiteral("OpenWithCommand")).toString(), {row.fullPath()});
   }
   host.DialogResult = callerResult;
+  QDir::setCurrent(currentFolder);
+  QCoreApplication::processEvents();
   if (QTreeWidgetItem *item = ListView1->topLevelItem(current)) {
     ListView1->setCurrentItem(item);
   }
@@ -436,6 +433,15 @@ bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
     default: break;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmFileList::keyPressEvent(QKeyEvent *event) {
+  // Load is the window's default button: Enter anywhere loads.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    LoadItem();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void frmFileList::done(int r) {

@@ -59,6 +59,7 @@ class frmFileList : public QDialog {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void done(int r) override;
 

@@ -22,7 +22,9 @@ class RecentHost : public Host {
   void showOpenWithDialog() override {
     DialogResult = openWithAnswer;
     setValue("OpenWithCommand", "/opt/my editor/ed");
+    if (!wanderTo.isEmpty()) QDir::setCurrent(wanderTo);  // the chooser browsed elsewhere
   }
+  QString wanderTo;
 };
 
 class RecentWindowTest : public test::ProgramFolderTest {
@@ -71,7 +73,7 @@ TEST_F(RecentWindowTest, OpensNewestFirstWithCount) {
 }
 
 TEST_F(RecentWindowTest, LoadHandsOverSelectedRowsInListOrder) {
-  // What an earlier showing left is not handed over again.
+  // The caller's lists are added to, not replaced.
   host_.DialogResult = 0;
   host_.setValue("FilesToLoad", QStringList{"earlier"});
   host_.setValue("LoadPositions", QVariantList{7});
@@ -81,10 +83,11 @@ TEST_F(RecentWindowTest, LoadHandsOverSelectedRowsInListOrder) {
   QTest::keyClick(w.ListView1, Qt::Key_Return);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(host_.DialogResult, 1);
-  EXPECT_EQ(host_.value("FilesToLoad").toStringList(), (QStringList{b_, a_, path("gone.tdb")}));
+  EXPECT_EQ(host_.value("FilesToLoad").toStringList(), (QStringList{"earlier", b_, a_, path("gone.tdb")}));
   const QVariantList positions = host_.value("LoadPositions").toList();
-  ASSERT_EQ(positions.size(), 3);
-  EXPECT_EQ(positions[0].toLongLong(), 42);
+  ASSERT_EQ(positions.size(), 4);
+  EXPECT_EQ(positions[0].toLongLong(), 7);
+  EXPECT_EQ(positions[1].toLongLong(), 42);
   EXPECT_EQ(host_.value("LoadPosition").toLongLong(), 0);
   EXPECT_EQ(host_.value("RecentChosenName").toString(), "a.tdb");
   EXPECT_EQ(host_.value("RecentChosenFolder").toString(), folder());
@@ -117,21 +120,28 @@ TEST_F(RecentWindowTest, CommandResults) {
   EXPECT_EQ(host_.value("RecentChosenFolder").toString(), path("sub"));
 }
 
-TEST_F(RecentWindowTest, EachShowingStartsWithNothingChosen) {
+TEST_F(RecentWindowTest, TheCallersPresetValuesStayUntilALoad) {
+  // The caller clears what it wants cleared; closing touches nothing.
+  host_.DialogResult = 5;
+  host_.setValue("FilesToLoad", QStringList{"kept"});
+  host_.setValue("LoadPositions", QVariantList{3});
+  frmFileList w;
+  w.show();
+  QTest::keyClick(w.ListView1, Qt::Key_Escape);
+  EXPECT_EQ(host_.DialogResult, 5);
+  EXPECT_EQ(host_.value("FilesToLoad").toStringList(), QStringList{"kept"});
+  EXPECT_EQ(host_.value("LoadPositions").toList(), QVariantList{3});
+}
+
+TEST_F(RecentWindowTest, LoadIsTheDefaultButton) {
   host_.DialogResult = 0;
-  {
-    frmFileList w;
-    w.show();
-    select(w, {0}, 0);
-    w.LoadItem();
-  }
-  ASSERT_EQ(host_.DialogResult, 1);
-  frmFileList again;
-  again.show();
-  QTest::keyClick(again.ListView1, Qt::Key_Escape);
-  EXPECT_EQ(host_.DialogResult, 0);
-  EXPECT_TRUE(host_.value("FilesToLoad").toStringList().isEmpty());
-  EXPECT_TRUE(host_.value("LoadPositions").toList().isEmpty());
+  frmFileList w;
+  w.show();
+  select(w, {1}, 1);
+  QTest::keyClick(&w, Qt::Key_Return);  // not in the list: anywhere in the window
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(host_.DialogResult, 1);
+  EXPECT_EQ(host_.value("FilesToLoad").toStringList(), QStringList{a_});
 }
 
 TEST_F(RecentWindowTest, DeleteKeepsTheSameNameInOtherFolders) {
@@ -238,7 +248,11 @@ TEST_F(RecentWindowTest, ViewInfoAndExternalEdit) {
   EXPECT_EQ(prompts().messages.last().icon, mb::Information);
 
   host_.openWithAnswer = 1;
+  QDir().mkpath(path("elsewhere"));
+  host_.wanderTo = path("elsewhere");
+  const QString before = QDir::currentPath();
   w.ExternalEdit();
+  EXPECT_EQ(QDir::currentPath(), before);
   ASSERT_EQ(started_.size(), 1);
   EXPECT_EQ(started_[0].program, "/opt/my editor/ed");
   EXPECT_EQ(started_[0].arguments, QStringList{a_});

@@ -531,7 +531,7 @@ void frmMyGetFile::ListFolder() {
   if (quickListShown()) {
     filList->clear();
     for (const FileRow &r : result.rows) {
-      auto *item = new QListWidgetItem(r.shownName, filList);
+      auto *item = new QListWidgetItem(r.name, filList);
       item->setData(Qt::UserRole, r.name);
     }
     if (filList->count() > 0) {

@@ -123,19 +123,11 @@ void reportSaveDeleteFailure(const QString &path, bool deleting, const QString &
 
 void showErrorReadingSettings() { msgBox(QStringLiteral("Error reading initialisation file !"), mb::Critical); }
 
-void showSettingsPartlyRead(const QString &path, const QList<int> &overlongLines, bool tooLarge) {
-  QString text = QStringLiteral("The initialisation file could not be read completely:") + kPara + path;
-  if (!overlongLines.isEmpty()) {
-    QStringList numbers;
-    for (int n : overlongLines) numbers << QString::number(n);
-    text += kPara + QStringLiteral("These lines are too long and keep their default values: ") +
-            numbers.join(QStringLiteral(", "));
-  }
-  if (tooLarge)
-    text += kPara + QStringLiteral("The file is larger than 32,767 bytes; the settings after that point "
-                                   "keep their default values.");
-  text += kPara + QStringLiteral("The file is written anew when you leave the program.");
-  info(text);
+void showSettingsPartlyRead(const QString &path) {
+  info(QStringLiteral("The initialisation file could not be read completely:") + kPara + path + kPara +
+       QStringLiteral("It is far larger than any settings file; the settings after its first 16 MB keep their "
+                      "default values.") +
+       kPara + QStringLiteral("The file is written anew when you leave the program."));
 }
 
 void showErrorReadingControlFile(const QString &path, const QString &currentFolder) {

@@ -38,9 +38,9 @@ void reportSaveDeleteFailure(const QString &path, bool deleting, const QString &
 
 // Settings file.
 void showErrorReadingSettings();
-// The settings file was read only in part: its overlong lines and, for a
-// file over the size limit, its tail kept their defaults.
-void showSettingsPartlyRead(const QString &path, const QList<int> &overlongLines, bool tooLarge);
+// The settings file was read only in part: a file far larger than any
+// settings file keeps its tail's defaults.
+void showSettingsPartlyRead(const QString &path);
 
 // Dataset loading.
 void showErrorReadingControlFile(const QString &path, const QString &currentFolder);

@@ -611,8 +611,7 @@ bool CorpusSettings::read(const QString &path, bool startedWithArgument) {
     showErrorReadingSettings();
     return false;
   }
-  if (!report.overlongLines.isEmpty() || report.tooLarge)
-    showSettingsPartlyRead(path, report.overlongLines, report.tooLarge);
+  if (report.tooLarge) showSettingsPartlyRead(path);
   hashPlainPassword();
   loadSearchHistory();
   loadCocoaList();

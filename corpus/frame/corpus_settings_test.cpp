@@ -101,28 +101,28 @@ TEST_F(CorpusSettingsTest, LinesPast512AreIgnoredAndMissingLinesKeepDefaults) {
   EXPECT_EQ(shortFile.text(line::DatasetPicture), path("Varnholt.jpg"));
 }
 
-TEST_F(CorpusSettingsTest, OverlongLinesAndOversizedFilesKeepDefaultsAndAreReportedOnce) {
+TEST_F(CorpusSettingsTest, LongLinesLfEndsAndLargeFilesAreReadWithoutAMessage) {
+  // A long path and a file edited on Linux (LF only): every value is read,
+  // so the next exit writes them back rather than the defaults.
+  const QByteArray longPath = "/home/user/" + QByteArray(300, 'x') + "/set.vhx";
   QByteArray bytes;
   for (int n = 1; n <= 60; ++n) {
-    if (n == 34 || n == 55) bytes += QByteArray(300, 'x');
+    if (n == 34) bytes += longPath;
     else if (n == 56) bytes += "12";
-    bytes += "\r\n";
+    bytes += "\n";
   }
   CorpusSettings s;
   EXPECT_TRUE(s.read(writeFile("Varnholt.INI", bytes), true));
-  EXPECT_EQ(s.text(34), ";");
-  EXPECT_EQ(s.text(55), "Courier New");
+  EXPECT_EQ(s.text(34), QString::fromLatin1(longPath));
   EXPECT_EQ(s.number(56), 12);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains("These lines are too long and keep their default values: 34, 55"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 
-  prompts().clear();
-  QByteArray big = QByteArray("7\r\n").repeated(30) + QByteArray(40000, 'y') + "\r\n";
+  QByteArray big = QByteArray("7\r\n").repeated(30) + QByteArray(40000, 'y') + "\r\n" + QByteArray("5\r\n").repeated(10);
   CorpusSettings t;
   EXPECT_TRUE(t.read(writeFile("Varnholt.INI", big), true));
   EXPECT_EQ(t.number(30), 7);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains("larger than 32,767 bytes"));
+  EXPECT_EQ(t.number(40), 5);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(CorpusSettingsTest, WritesAll512LinesWithCrLfAndReadsThemBack) {

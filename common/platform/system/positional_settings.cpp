@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -197,60 +198,45 @@ QString PositionalSettings::lineText(int line) const {
   }
 }
 
-PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path, int maxBytes, int lineBuffer) {
+PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path) {
   ReadReport report;
   if (path.isEmpty() || !QFileInfo(path).isFile()) return report;
   report.found = true;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return report;
-  const QByteArray bytes = f.readAll();
-  ReadReport parsed = parse(bytes, maxBytes, lineBuffer);
+  const QByteArray bytes = f.read(kMaxFileBytes + 1);
+  ReadReport parsed = parse(bytes);
   parsed.found = true;
   return parsed;
 }
 
-PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all, int maxBytes, int lineBuffer) {
+PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) {
   ReadReport report;
   report.found = true;
   report.opened = true;
-  QByteArray bytes = all;
-  if (bytes.size() > maxBytes) {
-    report.tooLarge = true;
-    bytes.truncate(maxBytes);
-  }
+  const qsizetype size = std::min(all.size(), kMaxFileBytes);
+  report.tooLarge = all.size() > kMaxFileBytes;
+  const char *bytes = all.constData();
   QByteArray line;
   int n = 1;
-  bool overlong = false;
-  const qsizetype size = bytes.size();
+  auto endLine = [&] {
+    if (n <= lineCount() && assign(n, decodeFileLine(line))) ++report.linesAssigned;
+    ++n;
+    line.clear();
+  };
   for (qsizetype i = 0; i < size; ++i) {
     const char b = bytes[i];
     if (b == '\r') {
-      if (n <= lineCount()) {
-        if (overlong) {
-          report.overlongLines.append(n);
-        } else {
-          if (assign(n, decodeFileLine(line))) ++report.linesAssigned;
-        }
-      }
-      ++n;
-      line.clear();
-      overlong = false;
+      endLine();
       if (!loneCrKeepsNextByte_ || (i + 1 < size && bytes[i + 1] == '\n'))
         ++i;  // the byte after CR is taken as its LF, whatever it is
-    } else if (b == '\0') {
-      continue;
-    } else if (line.size() < lineBuffer) {
+    } else if (b == '\n') {
+      endLine();
+    } else if (b != '\0') {
       line.append(b);
-    } else {
-      overlong = true;
     }
   }
-  if (loneCrKeepsNextByte_ && (!line.isEmpty() || overlong) && n <= lineCount()) {
-    if (overlong)
-      report.overlongLines.append(n);
-    else if (assign(n, decodeFileLine(line)))
-      ++report.linesAssigned;
-  }
+  if (loneCrKeepsNextByte_ && !line.isEmpty()) endLine();
   return report;
 }
 

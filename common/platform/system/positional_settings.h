@@ -62,27 +62,28 @@ class PositionalSettings {
   QString lineText(int line) const;
 
   struct ReadReport {
-    bool found = false;        // the file exists
-    bool opened = false;       // and could be read
-    bool tooLarge = false;     // longer than the reader takes; its tail kept defaults
-    QList<int> overlongLines;  // lines over the line buffer, left at their defaults
+    bool found = false;     // the file exists
+    bool opened = false;    // and could be read
+    bool tooLarge = false;  // no settings file is that large; its tail kept defaults
     int linesAssigned = 0;
   };
-  static constexpr int kMaxFileBytes = 32767;
-  static constexpr int kLineBufferBytes = 257;
+  // Far beyond any file a program writes (512 lines of long paths stay
+  // under 300 KB); only keeps a wrong file from being read into memory.
+  static constexpr qsizetype kMaxFileBytes = 16 * 1024 * 1024;
 
-  // Reads the file by the byte rules: a line ends at CR and the byte after
-  // the CR is skipped whatever it is; zero bytes are dropped; bytes after
-  // the last CR form no line; lines past the last declared one are ignored.
-  ReadReport readFile(const QString &path, int maxBytes = kMaxFileBytes,
-                      int lineBuffer = kLineBufferBytes);
-  // A reader that goes line by line instead: a lone CR ends a line and
-  // keeps the byte after it, and a last line without an end is read too.
+  // Reads the file line by line.  A line ends at CR, and the byte after a
+  // CR is taken as its LF whatever it is (the files the programs write);
+  // a line also ends at a lone LF (a file edited on Linux).  Zero bytes are
+  // dropped; bytes after the last line end form no line; lines past the
+  // last declared one are ignored.  Lines of any length are read whole.
+  ReadReport readFile(const QString &path);
+  ReadReport parse(const QByteArray &bytes);
+  // Some programs' readers go line by line instead: a lone CR ends a line
+  // and keeps the byte after it, and a last line without an end is read too.
   void setLoneCrKeepsNextByte(bool on) { loneCrKeepsNextByte_ = on; }
   // Number lines skip blanks, tabs and line feeds anywhere in the line, not
   // only before the number.
   void setNumbersSkipBlanksAnywhere(bool on) { numbersSkipBlanksAnywhere_ = on; }
-  ReadReport parse(const QByteArray &bytes, int maxBytes = kMaxFileBytes, int lineBuffer = kLineBufferBytes);
 
   // Every line followed by CR LF.  A line that Windows-1252 can hold is
   // written in it; one that it cannot (a path with other characters) is

@@ -37,11 +37,13 @@ TEST(PositionalSettings, ByteRulesOfTheReader) {
       {"lone CR drops the next byte", "a\rxb\ryc\r", {"a", "b", "c"}, 3},
       {"zero bytes dropped", QByteArray("a\0b\r\n\0\r\n", 8), {"ab", "", "d3"}, 2},
       {"last line without CR not assigned", "a\r\nb\r\nc", {"a", "b", "d3"}, 2},
-      {"no CR at all", "abc\ndef\n", {"d1", "d2", "d3"}, 0},
+      {"LF only (a file edited on Linux)", "abc\ndef\n", {"abc", "def", "d3"}, 2},
+      {"LF only, last line without LF", "abc\ndef", {"abc", "d2", "d3"}, 1},
+      {"CR LF and LF mixed", "a\r\nb\nc\r\n", {"a", "b", "c"}, 3},
       {"empty file", "", {"d1", "d2", "d3"}, 0},
       {"empty lines", "\r\n\r\n", {"", "", "d3"}, 2},
       {"lines past the last ignored", "a\r\nb\r\nc\r\nd\r\ne\r\n", {"a", "b", "c"}, 3},
-      {"LF after a CR pair is kept", "a\r\n\nb\r\n", {"a", "\nb", "d3"}, 2},
+      {"LF after a CR pair is an empty line", "a\r\n\nb\r\n", {"a", "", "b"}, 3},
   };
   for (const Case &c : cases) {
     PositionalSettings s = threeTextLines();
@@ -49,7 +51,6 @@ TEST(PositionalSettings, ByteRulesOfTheReader) {
     EXPECT_EQ(texts(s), c.values) << c.name;
     EXPECT_EQ(r.linesAssigned, c.assigned) << c.name;
     EXPECT_FALSE(r.tooLarge) << c.name;
-    EXPECT_TRUE(r.overlongLines.isEmpty()) << c.name;
   }
 }
 
@@ -65,7 +66,7 @@ TEST(PositionalSettings, LoneCrKeepingTheNextByte) {
       {"lone CR keeps the next byte", "a\rxb\ryc\r", {"a", "xb", "yc"}, 3},
       {"CR CR is an empty line", "a\r\rc\r\n", {"a", "", "c"}, 3},
       {"last line without an end is read", "a\r\nb\r\nc", {"a", "b", "c"}, 3},
-      {"LF alone stays in the line", "abc\ndef\n", {"abc\ndef\n", "d2", "d3"}, 1},
+      {"LF alone ends a line too (a file edited on Linux)", "abc\ndef\n", {"abc", "def", "d3"}, 2},
       {"zero bytes dropped", QByteArray("a\0b\r\n\0", 6), {"ab", "d2", "d3"}, 1},
       {"empty file", "", {"d1", "d2", "d3"}, 0},
       {"a final lone CR ends the last line", "a\rb\r", {"a", "b", "d3"}, 2},
@@ -77,12 +78,12 @@ TEST(PositionalSettings, LoneCrKeepingTheNextByte) {
     EXPECT_EQ(texts(s), c.values) << c.name;
     EXPECT_EQ(r.linesAssigned, c.assigned) << c.name;
   }
-  // A last line without an end that is longer than the buffer is reported.
+  // A long last line without an end is read whole.
   PositionalSettings s = threeTextLines();
   s.setLoneCrKeepsNextByte(true);
   const auto r = s.parse("a\r\n" + QByteArray(300, 'x'));
-  EXPECT_EQ(r.overlongLines, QList<int>{2});
-  EXPECT_EQ(s.text(2), QStringLiteral("d2"));
+  EXPECT_EQ(r.linesAssigned, 2);
+  EXPECT_EQ(s.text(2), QString(300, QLatin1Char('x')));
 }
 
 TEST(PositionalSettings, SixHundredLinesFillTheFirst512) {
@@ -103,42 +104,36 @@ TEST(PositionalSettings, SixHundredLinesFillTheFirst512) {
   EXPECT_EQ(shortFile.number(512), 7);
 }
 
-TEST(PositionalSettings, AnOverlongLineKeepsItsDefaultAndIsReported) {
-  for (const int length : {257, 258, 600}) {
+TEST(PositionalSettings, LongLinesAndLargeFilesAreReadWhole) {
+  // A long path the program wrote itself, and a file far over the 32,767
+  // bytes the old readers took: every line comes back.
+  for (const int length : {257, 258, 600, 5000}) {
     PositionalSettings s = threeTextLines();
     const QByteArray line(length, 'x');
     const auto r = s.parse("a\r\n" + line + "\r\nc\r\n");
-    EXPECT_EQ(s.text(1), QStringLiteral("a")) << length;
-    EXPECT_EQ(s.text(3), QStringLiteral("c")) << length;
-    if (length <= PositionalSettings::kLineBufferBytes) {
-      EXPECT_EQ(s.text(2), QString::fromLatin1(line)) << length;
-      EXPECT_TRUE(r.overlongLines.isEmpty()) << length;
-    } else {
-      EXPECT_EQ(s.text(2), QStringLiteral("d2")) << length;
-      EXPECT_EQ(r.overlongLines, QList<int>({2})) << length;
-    }
+    EXPECT_EQ(texts(s), QStringList({"a", QString::fromLatin1(line), "c"})) << length;
+    EXPECT_EQ(r.linesAssigned, 3) << length;
   }
-}
-
-TEST(PositionalSettings, AFileOverTheLimitIsReportedAndItsTailNotTaken) {
-  // 102-byte lines: 321 of them fit in 32,767 bytes, the 322nd crosses.
-  const QByteArray line = QByteArray(100, 'x') + "\r\n";
+  const QByteArray line = QByteArray(300, 'x') + "\r\n";
   QByteArray bytes;
-  while (bytes.size() < 40000) bytes += line;
+  for (int i = 0; i < 512; ++i) bytes += line;
+  ASSERT_GT(bytes.size(), 32767 * 4);
   PositionalSettings s;
   s.declareRange(1, 512, SettingType::Text, QStringLiteral("default"));
   const auto r = s.parse(bytes);
-  EXPECT_TRUE(r.tooLarge);
-  EXPECT_EQ(r.linesAssigned, 321);
-  EXPECT_EQ(s.text(321), QString(100, QLatin1Char('x')));
-  EXPECT_EQ(s.text(322), QStringLiteral("default"));
+  EXPECT_FALSE(r.tooLarge);
+  EXPECT_EQ(r.linesAssigned, 512);
+  EXPECT_EQ(s.text(512), QString(300, QLatin1Char('x')));
+}
 
-  // Exactly at the limit the file is taken whole.
-  QByteArray exact = bytes.left(PositionalSettings::kMaxFileBytes - 2);
-  exact.append("\r\n");
-  PositionalSettings t;
-  t.declareRange(1, 512, SettingType::Text);
-  EXPECT_FALSE(t.parse(exact).tooLarge);
+TEST(PositionalSettings, AFileBeyondAnySettingsFileKeepsItsFirstPart) {
+  QByteArray bytes(PositionalSettings::kMaxFileBytes - 3, 'x');
+  bytes.prepend("a\r\n");
+  bytes += "tail\r\n";
+  PositionalSettings s = threeTextLines();
+  const auto r = s.parse(bytes);
+  EXPECT_TRUE(r.tooLarge);
+  EXPECT_EQ(texts(s), QStringList({"a", "d2", "d3"}));
 }
 
 TEST(PositionalSettings, NumbersByType) {
@@ -229,14 +224,16 @@ TEST(PositionalSettings, NumbersWithBlanksSkippedAnywhere) {
       EXPECT_EQ(s.number(1), anywhere ? c.anywhere : c.plain) << c.text << (anywhere ? " anywhere" : " leading");
     }
   }
-  // Through the reader: the line feed stays inside the line and is skipped.
-  PositionalSettings s(2);
-  s.declareRange(1, 2, SettingType::Int16, 7);
+  // Through the reader: a line feed ends its line, blanks inside a number
+  // are skipped.
+  PositionalSettings s(3);
+  s.declareRange(1, 3, SettingType::Int16, 7);
   s.setLoneCrKeepsNextByte(true);
   s.setNumbersSkipBlanksAnywhere(true);
   s.parse("4\n2\r\n 3 0\r\n");
-  EXPECT_EQ(s.number(1), 42);
-  EXPECT_EQ(s.number(2), 30);
+  EXPECT_EQ(s.number(1), 4);
+  EXPECT_EQ(s.number(2), 2);
+  EXPECT_EQ(s.number(3), 30);
 }
 
 TEST(PositionalSettings, ANumberOutOfRangeIsNotCountedAsAssigned) {
@@ -345,6 +342,25 @@ TEST_F(PositionalSettingsFile, ReadsWhatItWrote) {
   EXPECT_EQ(r.linesAssigned, 9);
   EXPECT_EQ(in.text(1), QStringLiteral("\u03a9 path"));
   EXPECT_EQ(in.single(4), 9.75f);
+}
+
+TEST_F(PositionalSettingsFile, WhatTheProgramWritesReadsBackWhateverItsLength) {
+  PositionalSettings out;
+  out.declareRange(1, 512, SettingType::Text);
+  const QString longPath = QStringLiteral("/home/user/") + QString(400, QLatin1Char('d')) + QStringLiteral("/Korpus \u03a9mega.VHX");
+  const QString address = QStringLiteral("https://example.org/search?q=") + QString(700, QLatin1Char('q'));
+  out.setValue(3, longPath);
+  out.setValue(512, address);
+  const QString p = path("Long.INI");
+  ASSERT_TRUE(out.writeFile(p));
+  PositionalSettings in;
+  in.declareRange(1, 512, SettingType::Text, QStringLiteral("default"));
+  const auto r = in.readFile(p);
+  EXPECT_EQ(r.linesAssigned, 512);
+  EXPECT_EQ(in.text(3), longPath);
+  EXPECT_EQ(in.text(512), address);
+  // Written again, the file is the same: a read and an exit lose nothing.
+  EXPECT_EQ(in.serialize(), out.serialize());
 }
 
 TEST_F(PositionalSettingsFile, AMissingFileKeepsTheDefaults) {

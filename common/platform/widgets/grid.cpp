@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -81,7 +83,24 @@ class GridDelegate : public QStyledItemDelegate {
       : QStyledItemDelegate(parent), images_(images), lines_(lines), lineColour_(lineColour) {}
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
+    const int indent = static_cast<const GridModel *>(index.model())->style(index.row(), index.column()).indent;
+    if (indent > 0) {
+      // The cell's background and selection over its whole width, its
+      // content after the indent.
+      QStyleOptionViewItem whole = option;
+      initStyleOption(&whole, index);
+      whole.text.clear();
+      whole.icon = QIcon();
+      whole.features &= ~QStyleOptionViewItem::HasDecoration;
+      const QWidget *widget = option.widget;
+      QStyle *style = widget ? widget->style() : QApplication::style();
+      style->drawControl(QStyle::CE_ItemViewItem, &whole, painter, widget);
+      QStyleOptionViewItem inner = option;
+      inner.rect.adjust(indent, 0, 0, 0);
+      QStyledItemDelegate::paint(painter, inner, index);
+    } else {
+      QStyledItemDelegate::paint(painter, option, index);
+    }
     if (*lines_ == grid::LinesNone) return;
     painter->save();
     painter->setPen(colourFromValue(*lineColour_));
@@ -414,6 +433,12 @@ int Grid::CellAlignV(int row, int col) const {
 void Grid::setCellAlignV(int row, int col, int align) {
   if (align < grid::AlignTop || align > grid::AlignBottom) return;
   d->model->changeStyle(row - 1, col - 1, [align](GridCellStyle &s) { s.alignV = align; });
+}
+
+int Grid::CellIndent(int row, int col) const { return d->model->style(row - 1, col - 1).indent; }
+void Grid::setCellIndent(int row, int col, int pixels) {
+  if (pixels < 0) return;
+  d->model->changeStyle(row - 1, col - 1, [pixels](GridCellStyle &s) { s.indent = pixels; });
 }
 
 long Grid::CellBackColor(int row, int col) const {

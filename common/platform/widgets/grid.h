@@ -109,6 +109,8 @@ class Grid : public QWidget {
   void setCellAlignH(int row, int col, int align);
   int CellAlignV(int row, int col) const;
   void setCellAlignV(int row, int col, int align);
+  int CellIndent(int row, int col) const;  // pixels before the text
+  void setCellIndent(int row, int col, int pixels);
   long CellBackColor(int row, int col) const;  // the grid's BackColor unless set
   void setCellBackColor(int row, int col, long colour);
   long CellForeColor(int row, int col) const;  // the text colour unless set

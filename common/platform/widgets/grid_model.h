@@ -23,6 +23,7 @@ struct GridCellStyle {
   bool checkVisible = false;
   int alignH = -1;  // -1: the grid's default
   int alignV = -1;
+  int indent = 0;  // pixels before the cell's text
   std::optional<long> backColor;  // Windows colour values
   std::optional<long> foreColor;
   std::optional<QFont> font;

@@ -173,6 +173,34 @@ TEST(GridCells, CellsOutsideTheGridReadEmptyAndIgnoreWrites) {
   EXPECT_FALSE(g.RowVisible(0));
 }
 
+TEST(GridCells, AnIndentMovesTheTextNotTheBackground) {
+  Grid g;
+  g.AddCol("a", "A");
+  g.setColWidth(1, 200);
+  g.AddRow();
+  g.setCellValue(1, 1, QStringLiteral("MMMM"));
+  g.setCellBackColor(1, 1, 0x00FFFF);  // yellow
+  g.resize(260, 120);
+  g.show();
+  auto firstTextColumn = [&] {
+    const QImage shot = g.view()->viewport()->grab().toImage();
+    const int y = g.view()->visualRect(g.view()->model()->index(0, 0)).center().y();
+    for (int x = 0; x < shot.width(); ++x)
+      if (qGray(shot.pixel(x, y)) < 100) return x;
+    return -1;
+  };
+  const int plain = firstTextColumn();
+  ASSERT_GE(plain, 0);
+  g.setCellIndent(1, 1, 10);
+  EXPECT_EQ(g.CellIndent(1, 1), 10);
+  EXPECT_NEAR(firstTextColumn() - plain, 10, 1);
+  const QImage shot = g.view()->viewport()->grab().toImage();
+  const QRect cell = g.view()->visualRect(g.view()->model()->index(0, 0));
+  EXPECT_EQ(QColor(shot.pixel(cell.left() + 3, cell.center().y())), QColor(Qt::yellow));
+  g.setCellIndent(1, 1, -4);  // refused
+  EXPECT_EQ(g.CellIndent(1, 1), 10);
+}
+
 TEST(GridCells, LooksAreKeptAndShown) {
   Grid g;
   fill(g, 2, 2);

@@ -22,7 +22,7 @@
 
 #include "common/platform/system/units.h"
 
-namespace vh {
+namespace vh::clipbars {
 
 // Ties a bar to the control it follows: every change of the control's
 // caret, selection or text, and (for the bars that show places) every
@@ -574,6 +574,6 @@ void TextStatusBar::sync() {
   lblZoom->setText(QStringLiteral("Zoom: %1%").arg(zoom));
 }
 
-}  // namespace vh
+}  // namespace vh::clipbars
 
 #include "moc_text_bars.cpp"

@@ -20,7 +20,7 @@ class QFontComboBox;
 class QLabel;
 class QToolButton;
 
-namespace vh {
+namespace vh::clipbars {
 
 class TextBarLink;
 
@@ -133,4 +133,4 @@ class TextStatusBar : public QStatusBar {
   TextBarLink *link_ = nullptr;
 };
 
-}  // namespace vh
+}  // namespace vh::clipbars

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace vh {
+namespace vh::clipbars {
 namespace {
 
 // A control with its three bars, laid out as the editors' frames lay them.
@@ -290,4 +290,4 @@ TEST_F(TextBarsTest, BarsOutliveTheirControl) {
 }
 
 }  // namespace
-}  // namespace vh
+}  // namespace vh::clipbars

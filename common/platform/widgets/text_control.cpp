@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -105,6 +106,17 @@ void TextControl::Editor::focusInEvent(QFocusEvent *event) {
   owner_->applySelectionColours();
 }
 
+void TextControl::Editor::paintEvent(QPaintEvent *event) {
+  QTextEdit::paintEvent(event);
+  if (owner_->d->viewMode != PageView) return;
+  // Beside the page column: the surround of page view.
+  const int right = int(document()->size().width()) - horizontalScrollBar()->value();
+  if (right >= viewport()->width()) return;
+  QPainter painter(viewport());
+  painter.fillRect(QRect(right, 0, viewport()->width() - right, viewport()->height()),
+                   owner_->d->darkPageBackground ? QColor(0x40, 0x40, 0x40) : QColor(0xC8, 0xC8, 0xC8));
+}
+
 void TextControl::Editor::focusOutEvent(QFocusEvent *event) {
   QTextEdit::focusOutEvent(event);
   owner_->applySelectionColours();
@@ -172,10 +184,10 @@ TextControl::TextControl(QWidget *parent) : QWidget(parent) {
 }
 
 TextControl::~TextControl() {
-  // The editor's focus-out handler reads this control's state: let it run
-  // now, while that state is still there, and not from the base class's
-  // destructor.
-  d->editor->clearFocus();
+  // The editor goes first: losing the focus as the control goes away would
+  // otherwise reach back into a state that no longer exists.
+  delete d->editor;
+  d->editor = nullptr;
 }
 
 QTextDocument *TextControl::document() const { return d->editor->document(); }

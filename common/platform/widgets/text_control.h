@@ -131,11 +131,25 @@ class TextControl : public QWidget {
   void setViewMode(int mode);
   bool controlChars() const;
   void setControlChars(bool on);
+  // Page view shows the page column on a dark or a light surround.
+  bool darkPageBackground() const;
+  void setDarkPageBackground(bool dark);
   bool hideSelection() const;
   void setHideSelection(bool on);
+  // The selection in black, blue-grey when the text has no focus, rather
+  // than in the desktop's highlight colours.
+  bool darkSelection() const;
+  void setDarkSelection(bool on);
   int scrollPosY() const;  // twips
   void setScrollPosY(int twips);
   int lineFromChar(int position) const;  // from 0, counting wrapped lines
+  // The top of the line holding the position, in the document, twips (the
+  // scale of scrollPosY()).
+  int linePosY(int position) const;
+  int viewHeight() const;  // the visible height of the text, twips
+  // The position nearest to a point of the document (twips from its top
+  // left, the scale of scrollPosY()).
+  int positionAt(int xTwips, int yTwips) const;
 
   // State and editing.
   bool dataChanged() const;
@@ -183,6 +197,8 @@ class TextControl : public QWidget {
 
  Q_SIGNALS:
   void Change();
+  // The zoom or the view mode changed.
+  void ViewChanged();
   // vkCode 0 swallows the key.
   void KeyDown(int &vkCode, int &shift);
   // Codes up to 255 are Windows-1252, larger ones Unicode; 0 swallows the

@@ -8,6 +8,8 @@
 
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/widgets/text_control.h"
+
+#include <QApplication>
 #include "common/platform/widgets/text_control_internal.h"
 #include "common/platform/system/units.h"
 
@@ -391,6 +393,15 @@ void TextControl::applyView() {
   }
   doc->markContentsDirty(0, doc->characterCount());
   applySelectionColours();
+  d->editor->viewport()->update();
+  Q_EMIT ViewChanged();
+}
+
+bool TextControl::darkPageBackground() const { return d->darkPageBackground; }
+
+void TextControl::setDarkPageBackground(bool dark) {
+  d->darkPageBackground = dark;
+  d->editor->viewport()->update();
 }
 
 bool TextControl::controlChars() const { return d->controlChars; }
@@ -409,15 +420,36 @@ void TextControl::setHideSelection(bool on) {
 
 void TextControl::applySelectionColours() {
   QPalette palette = d->editor->palette();
+  const QPalette system = QApplication::palette(d->editor);
+  const QColor active = d->darkSelection ? QColor(Qt::black) : system.color(QPalette::Active, QPalette::Highlight);
+  const QColor activeText =
+      d->darkSelection ? QColor(Qt::white) : system.color(QPalette::Active, QPalette::HighlightedText);
+  palette.setColor(QPalette::Active, QPalette::Highlight, active);
+  palette.setColor(QPalette::Active, QPalette::HighlightedText, activeText);
   const bool hidden = d->hideSelection && !d->editor->hasFocus();
   palette.setColor(QPalette::Inactive, QPalette::Highlight,
                    hidden ? palette.color(QPalette::Active, QPalette::Base)
-                          : palette.color(QPalette::Active, QPalette::Highlight));
+                   : d->darkSelection ? QColor(0x70, 0x80, 0x90)
+                                      : active);
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                   hidden ? palette.color(QPalette::Active, QPalette::Text)
-                          : palette.color(QPalette::Active, QPalette::HighlightedText));
+                   hidden ? palette.color(QPalette::Active, QPalette::Text) : activeText);
   d->editor->setPalette(palette);
 }
+
+bool TextControl::darkSelection() const { return d->darkSelection; }
+
+void TextControl::setDarkSelection(bool on) {
+  d->darkSelection = on;
+  applySelectionColours();
+}
+
+int TextControl::positionAt(int xTwips, int yTwips) const {
+  QTextDocument *doc = document();
+  const int qt = doc->documentLayout()->hitTest(QPointF(twipsToPixels(xTwips), twipsToPixels(yTwips)), Qt::FuzzyHit);
+  return qt < 0 ? textLength() : d->positions.toControl(qt);
+}
+
+int TextControl::viewHeight() const { return pixelsToTwips(d->editor->viewport()->height()); }
 
 int TextControl::scrollPosY() const { return pixelsToTwips(d->editor->verticalScrollBar()->value()); }
 
@@ -435,6 +467,19 @@ int TextControl::lineFromChar(int position) const {
     line = textLine.isValid() ? textLine.lineNumber() : layout->lineCount() - 1;
   }
   return std::max(0, block.firstLineNumber()) + line;
+}
+
+int TextControl::linePosY(int position) const {
+  QTextDocument *doc = document();
+  const int qt = d->positions.toQt(std::clamp(position, 0, textLength()));
+  const QTextBlock block = doc->findBlock(qt);
+  const QRectF box = doc->documentLayout()->blockBoundingRect(block);
+  qreal y = box.top();
+  if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
+    const QTextLine textLine = layout->lineForTextPosition(qt - block.position());
+    if (textLine.isValid()) y += textLine.y();
+  }
+  return pixelsToTwips(int(std::lround(y)));
 }
 
 }  // namespace vh

@@ -35,6 +35,7 @@ class TextControl::Editor : public QTextEdit {
   void mouseReleaseEvent(QMouseEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
   bool canInsertFromMimeData(const QMimeData *source) const override;
   void insertFromMimeData(const QMimeData *source) override;
   QMimeData *createMimeDataFromSelection() const override;
@@ -52,6 +53,8 @@ struct TextControl::State {
   int viewMode = NormalView;
   bool controlChars = false;
   bool hideSelection = true;
+  bool darkPageBackground = false;
+  bool darkSelection = false;
   int loadSave[6] = {0, 0, 0, 0, 0, 0};
   QHash<int, QVariant> saveSwitches;
   int imageSaveMode = 0;

@@ -491,5 +491,15 @@ TEST(TextControl, RtfSelTextCarriesTheSelectionOrTheWholeText) {
   EXPECT_EQ(target.text(), QStringLiteral("plain alpha beta"));
 }
 
+TEST(TextControl, AFocusedControlGoesAwayCleanly) {
+  auto *control = new TextControl;
+  control->show();
+  control->activateWindow();
+  control->setFocus();
+  control->setHideSelection(true);
+  delete control;  // crashed while the editor handed its focus back
+  SUCCEED();
+}
+
 }  // namespace
 }  // namespace vh
