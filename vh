@@ -104,7 +104,7 @@ case "$cmd" in
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
     ;;
   bench)
-    build "$1"
+    build --target "$1"
     "$BUILD/bin/$1" "${@:2}"
     ;;
   fuzz)
