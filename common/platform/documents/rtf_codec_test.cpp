@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 #include "common/platform/documents/rtf_formats.h"
 
@@ -688,10 +689,77 @@ void expectSameFormats(const QTextCharFormat &a, const QTextCharFormat &b, const
     if (a.hasProperty(QTextFormat::FontFamilies)) {
         EXPECT_EQ(familyOf(a), familyOf(b)) << w;
     }
+    EXPECT_EQ(a.intProperty(kNoteKindProperty), b.intProperty(kNoteKindProperty)) << w;
+    EXPECT_EQ(a.intProperty(kNoteSerialProperty), b.intProperty(kNoteSerialProperty)) << w;
+    EXPECT_EQ(a.boolProperty(kAutoNumberProperty), b.boolProperty(kAutoNumberProperty)) << w;
+    EXPECT_EQ(a.objectType(), b.objectType()) << w;
+    EXPECT_EQ(a.stringProperty(kHiddenTextProperty), b.stringProperty(kHiddenTextProperty)) << w;
     if (a.isImageFormat()) {
         ASSERT_TRUE(b.isImageFormat()) << w;
         EXPECT_EQ(a.toImageFormat().width(), b.toImageFormat().width()) << w;
         EXPECT_EQ(a.toImageFormat().height(), b.toImageFormat().height()) << w;
+    }
+}
+
+std::unique_ptr<QTextDocument> writtenAndRead(const QTextDocument &doc)
+{
+    auto back = std::make_unique<QTextDocument>();
+    const ReadResult r = read(write(doc), back.get());
+    EXPECT_TRUE(r.ok && r.warning.isEmpty()) << r.error.toStdString() << r.warning.toStdString();
+    return back;
+}
+
+// Text, every fragment's format, every paragraph's format and the tables.
+void expectSameDocument(const QTextDocument &original, const QTextDocument &back, const std::string &what)
+{
+    ASSERT_EQ(back.toPlainText().toStdString(), original.toPlainText().toStdString()) << what;
+    ASSERT_EQ(back.blockCount(), original.blockCount()) << what;
+    for (QTextBlock x = original.begin(), y = back.begin(); x.isValid(); x = x.next(), y = y.next()) {
+        for (auto it = x.begin(); !it.atEnd(); ++it)
+            expectSameFormats(it.fragment().charFormat(), formatAt(back, it.fragment().position()),
+                              QString::fromStdString(what) + ": " + it.fragment().text());
+        const QTextBlockFormat f = x.blockFormat(), g = y.blockFormat();
+        const std::string w = what + ": " + x.text().toStdString();
+        EXPECT_EQ(f.alignment() & Qt::AlignHorizontal_Mask, g.alignment() & Qt::AlignHorizontal_Mask) << w;
+        EXPECT_EQ(f.leftMargin(), g.leftMargin()) << w;
+        EXPECT_EQ(f.rightMargin(), g.rightMargin()) << w;
+        EXPECT_EQ(f.textIndent(), g.textIndent()) << w;
+        EXPECT_EQ(f.topMargin(), g.topMargin()) << w;
+        EXPECT_EQ(f.bottomMargin(), g.bottomMargin()) << w;
+        EXPECT_EQ(f.lineHeightType(), g.lineHeightType()) << w;
+        EXPECT_EQ(f.lineHeight(), g.lineHeight()) << w;
+        EXPECT_EQ(f.tabPositions(), g.tabPositions()) << w;
+        EXPECT_EQ(f.pageBreakPolicy(), g.pageBreakPolicy()) << w;
+    }
+    const QList<QTextTable *> a = tablesOf(original), b = tablesOf(back);
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i]->rows(), b[i]->rows()) << what;
+        EXPECT_EQ(a[i]->columns(), b[i]->columns()) << what;
+    }
+}
+
+TEST(RtfWrite, FiveRoundTripsChangeNothing)
+{
+    auto built = std::make_unique<QTextDocument>();
+    buildRichDocument(*built);
+    std::vector<std::pair<std::string, std::unique_ptr<QTextDocument>>> documents;
+    documents.emplace_back("built", std::move(built));
+    for (const char *name : {"char_formats.rtf", "paragraph_formats.rtf", "code_pages.rtf", "table.rtf",
+                             "picture.rtf", "fields.rtf", "notes.rtf", "hidden.rtf", "nested_table.rtf",
+                             "cell_without_intbl.rtf", "symbol_bullets.rtf", "plain_runs.rtf", "stray_brace.rtf",
+                             "truncated.rtf"}) {
+        auto doc = std::make_unique<QTextDocument>();
+        ASSERT_TRUE(read(fixture(name), doc.get()).ok) << name;
+        documents.emplace_back(name, std::move(doc));
+    }
+    for (const auto &[name, original] : documents) {
+        const QByteArray first = write(*original);
+        std::unique_ptr<QTextDocument> current = writtenAndRead(*original);
+        for (int round = 2; round <= 5; ++round)
+            current = writtenAndRead(*current);
+        expectSameDocument(*original, *current, name);
+        EXPECT_EQ(write(*current).toStdString(), first.toStdString()) << name;
     }
 }
 
@@ -750,6 +818,47 @@ TEST(RtfWrite, RoundTripKeepsTextFormatsTablesAndPictures)
     EXPECT_EQ(data.size(), QSize(4, 3));
     EXPECT_EQ(data.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(data.pixelColor(3, 2), QColor(Qt::blue));
+}
+
+// A run that needs no format words is written without the space that
+// ends a control word: to every reader that space would be text.
+TEST(RtfWrite, RunsWithoutFormatWordsGetNoLeadingSpace)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("plain_runs.rtf"));
+    const QString text = doc.toPlainText();
+    ASSERT_EQ(text, "Hello world, bold and plain again.\nSecond line");
+    const QByteArray rtf = write(doc);
+    EXPECT_TRUE(rtf.contains("\\pard{Hello world, }")) << rtf.constData();
+    std::unique_ptr<QTextDocument> current = writtenAndRead(doc);
+    for (int round = 1; round <= 5; ++round) {
+        EXPECT_EQ(current->toPlainText(), text) << "round " << round;
+        current = writtenAndRead(*current);
+    }
+
+    // The clipboard's copy is written the same way.
+    const QTextCursor hello = doc.find("Hello world");
+    QTextDocument pasted;
+    readInto(pasted, writeFragment(hello.selection()));
+    EXPECT_EQ(pasted.toPlainText(), "Hello world");
+}
+
+// After a control word, text that would continue it gets its delimiter.
+TEST(RtfWrite, TextAfterAControlWordKeepsItsFirstCharacter)
+{
+    const QString starts[] = {"1984", "-5", " lead", "  two", "x", "\\", "{", "}", "\u00E9", "\u0416", "\t"};
+    for (const QString &start : starts) {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.insertText(start, bold);
+        c.insertText(start);
+        QTextDocument back;
+        readInto(back, write(doc));
+        EXPECT_EQ(back.toPlainText().toStdString(), QString(start + start).toStdString());
+        EXPECT_EQ(formatAt(back, 0).fontWeight(), QFont::Bold) << start.toStdString();
+    }
 }
 
 TEST(RtfWrite, HeaderEncodingAndPage)

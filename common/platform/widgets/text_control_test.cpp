@@ -353,6 +353,20 @@ TEST(TextControl, MissingLibreOfficeLeavesTheTextAsItWas) {
   EXPECT_EQ(readAll(docx), QByteArray("PK"));
 }
 
+TEST(TextControl, CutOffRtfIsLoadedAndTheUserIsTold) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("cut.rtf"));
+  ASSERT_TRUE(writeAll(path, "{\\rtf1\\ansi {\\b Bold start} and the rest of a text that was cu"));
+  TextControl control;
+  ASSERT_TRUE(control.load(path, textformat::Rtf));
+  EXPECT_EQ(control.text(), QStringLiteral("Bold start and the rest of a text that was cu"));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  const auto &message = PromptRecorder::current().messages.front();
+  EXPECT_TRUE(message.text.contains(QStringLiteral("incomplete"))) << message.text.toStdString();
+  EXPECT_TRUE(message.text.contains(path)) << message.text.toStdString();
+  EXPECT_EQ(message.icon, mb::Exclamation);
+}
+
 TEST(TextControl, SaveTakesThePageFromTheAttributesElseTheControl) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("t.pdf"));
