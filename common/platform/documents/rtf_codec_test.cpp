@@ -343,6 +343,15 @@ TEST(RtfRead, HiddenTextStaysHidden)
     readInto(back, rtf);
     EXPECT_EQ(hiddenRuns(back), hiddenRuns(doc));
     EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+
+    // Two hidden runs that look alike (a font the file never defines) are
+    // one run once written, and stay one.
+    QTextDocument alike;
+    readInto(alike, "{\\rtf1 x{\\v a\\f7 b}y}");
+    QTextDocument once;
+    readInto(once, write(alike));
+    EXPECT_EQ(hiddenRuns(once), QStringList{"ab"});
+    EXPECT_EQ(write(once), write(alike));
 }
 
 TEST(RtfRead, NestedTablesShowNoFallbackAndSplitTheirRows)

@@ -453,14 +453,25 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
             continue;
         }
         if (f.objectType() == kHiddenTextObject) {
-            const QString hidden = f.stringProperty(kHiddenTextProperty);
-            for (int i = 0; i < fragment.length(); ++i) {
-                put('{');
-                charFormat(f);
-                word("\\v");
-                text(hidden);
-                put('}');
+            // Hidden runs side by side in one format are one run to a reader,
+            // so they are written as one.
+            QTextCharFormat shown = f;
+            shown.clearProperty(kHiddenTextProperty);
+            QString hidden = f.stringProperty(kHiddenTextProperty).repeated(fragment.length());
+            while (n + 1 < fragments.size()) {
+                QTextCharFormat next = fragments[n + 1].charFormat();
+                const QString nextText = next.stringProperty(kHiddenTextProperty);
+                next.clearProperty(kHiddenTextProperty);
+                if (next != shown)
+                    break;
+                hidden += nextText.repeated(fragments[n + 1].length());
+                ++n;
             }
+            put('{');
+            charFormat(f);
+            word("\\v");
+            text(hidden);
+            put('}');
             continue;
         }
         const bool endsNote = note && (n + 1 == fragments.size() || noteOf(fragments[n + 1].charFormat()) != note);
