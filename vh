@@ -74,7 +74,8 @@ fuzz_configure() {
 fuzz_run() {
   local target="$1" seconds="$2"
   mkdir -p "$BUILD-fuzz/corpus-$target" "$BUILD-fuzz/crashes-$target"
-  "$BUILD-fuzz/bin/$target" -max_total_time="$seconds" -artifact_prefix="$BUILD-fuzz/crashes-$target/" \
+  LSAN_OPTIONS="suppressions=$ROOT/cmake/fuzz_leaks.supp" \
+    "$BUILD-fuzz/bin/$target" -max_total_time="$seconds" -artifact_prefix="$BUILD-fuzz/crashes-$target/" \
     "$BUILD-fuzz/corpus-$target"
 }
 

@@ -870,6 +870,27 @@ TEST(RtfWrite, TextAfterAControlWordKeepsItsFirstCharacter)
     }
 }
 
+// Once written, a document is written the same way again: nothing drifts
+// from save to save.  The cases are ones the fuzz target found.
+TEST(RtfWrite, SecondSaveGivesTheSameFile)
+{
+    const struct {
+        const char *name;
+        QByteArray rtf;
+    } cases[] = {
+        {"hidden text ending a note with a break", "{\\rtf1 a{\\footnote x{\\v hid\\line}}b}"},
+        {"hidden text ending a header with a paragraph", "{\\rtf1 {\\header {\\v cbY\\par}}b}"},
+        {"note text ending with a line break", "{\\rtf1 a{\\footnote x\\line}b}"},
+        {"hidden runs alike in format", "{\\rtf1 {\\v a\\f3 b}{\\v\\f4 c}}"},
+    };
+    for (const auto &c : cases) {
+        QTextDocument doc;
+        readInto(doc, c.rtf);
+        const QByteArray first = write(doc);
+        EXPECT_EQ(write(*writtenAndRead(doc)).toStdString(), first.toStdString()) << c.name;
+    }
+}
+
 TEST(RtfWrite, HeaderEncodingAndPage)
 {
     QTextDocument doc;

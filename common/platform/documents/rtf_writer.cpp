@@ -414,6 +414,10 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
     QString openHref;
     bool inField = false;
     qint64 currentNote = 0;
+    // Whether fragment n is the last of its note.
+    auto endsNote = [&fragments, &currentNote](qsizetype n) {
+        return currentNote && (n + 1 == fragments.size() || noteOf(fragments[n + 1].charFormat()) != currentNote);
+    };
     for (qsizetype n = 0; n < fragments.size(); ++n) {
         const QTextFragment &fragment = fragments[n];
         const QTextCharFormat f = fragment.charFormat();
@@ -470,17 +474,16 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
             put('{');
             charFormat(f);
             word("\\v");
-            text(hidden);
+            text(hidden, endsNote(n));
             put('}');
             continue;
         }
-        const bool endsNote = note && (n + 1 == fragments.size() || noteOf(fragments[n + 1].charFormat()) != note);
         put('{');
         charFormat(f);
         if (f.boolProperty(kAutoNumberProperty))
             word("\\chftn");
         else
-            text(fragment.text(), endsNote);
+            text(fragment.text(), endsNote(n));
         put('}');
     }
     if (inField)
