@@ -882,6 +882,7 @@ TEST(RtfWrite, SecondSaveGivesTheSameFile)
         {"hidden text ending a header with a paragraph", "{\\rtf1 {\\header {\\v cbY\\par}}b}"},
         {"note text ending with a line break", "{\\rtf1 a{\\footnote x\\line}b}"},
         {"hidden runs alike in format", "{\\rtf1 {\\v a\\f3 b}{\\v\\f4 c}}"},
+        {"note paragraphs ending in different formats", "{\\rtf1 {\\header {a\\par\\par}{\\b b\\par}}}"},
     };
     for (const auto &c : cases) {
         QTextDocument doc;

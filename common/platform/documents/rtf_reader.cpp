@@ -347,6 +347,7 @@ private:
     // A separator owed before the next text: a note's paragraph break, or
     // the tab between two cells of a nested table.  Dropped when nothing follows.
     char16_t pendingSeparator_ = 0;
+    CharState separatorFormat_;
 
     // A document uses a few dozen formats; each is made once.
     std::unordered_map<CharState, QTextCharFormat, CharStateHash> charFormats_;
@@ -1198,6 +1199,16 @@ void Reader::flushBytes()
 // writes a separator owed to it.
 inline void Reader::startRun()
 {
+    if (pendingSeparator_ && !(separatorFormat_ == st_.chr)) {
+        // The separator keeps the format of the text it ended.
+        const char16_t separator = pendingSeparator_;
+        pendingSeparator_ = 0;
+        const CharState now = st_.chr;
+        st_.chr = separatorFormat_;
+        startRun();
+        pending_ += QChar(separator);
+        st_.chr = now;
+    }
     if (pending_.isEmpty() || !(pendingFormat_ == st_.chr)) {
         if (!pending_.isEmpty())
             flushText();
@@ -1427,6 +1438,7 @@ void Reader::noteBreak()
     if (pendingSeparator_)
         startRun();
     pendingSeparator_ = 0x2028;
+    separatorFormat_ = st_.chr;
 }
 
 void Reader::endCell()
@@ -1455,6 +1467,7 @@ void Reader::endNestedCell()
     if (pendingSeparator_)
         startRun();
     pendingSeparator_ = u'\t';
+    separatorFormat_ = st_.chr;
 }
 
 void Reader::endNestedRow()
