@@ -780,32 +780,7 @@ TEST(RtfWrite, RoundTripKeepsTextFormatsTablesAndPictures)
     QTextDocument back;
     readInto(back, rtf);
 
-    EXPECT_EQ(back.toPlainText().toStdString(), original.toPlainText().toStdString());
-    ASSERT_EQ(back.characterCount(), original.characterCount());
-    // Every fragment of the original against the same place read back.
-    for (QTextBlock x = original.begin(); x.isValid(); x = x.next()) {
-        for (auto it = x.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fr = it.fragment();
-            QTextCursor there(&back);
-            there.setPosition(fr.position() + 1);
-            expectSameFormats(fr.charFormat(), there.charFormat(), fr.text());
-        }
-    }
-
-    for (QTextBlock x = original.begin(), y = back.begin(); x.isValid() && y.isValid(); x = x.next(), y = y.next()) {
-        const QTextBlockFormat f = x.blockFormat(), g = y.blockFormat();
-        const std::string w = x.text().toStdString();
-        EXPECT_EQ(f.alignment() & Qt::AlignHorizontal_Mask, g.alignment() & Qt::AlignHorizontal_Mask) << w;
-        EXPECT_EQ(f.leftMargin(), g.leftMargin()) << w;
-        EXPECT_EQ(f.rightMargin(), g.rightMargin()) << w;
-        EXPECT_EQ(f.textIndent(), g.textIndent()) << w;
-        EXPECT_EQ(f.topMargin(), g.topMargin()) << w;
-        EXPECT_EQ(f.bottomMargin(), g.bottomMargin()) << w;
-        EXPECT_EQ(f.lineHeightType(), g.lineHeightType()) << w;
-        EXPECT_EQ(f.lineHeight(), g.lineHeight()) << w;
-        EXPECT_EQ(f.tabPositions(), g.tabPositions()) << w;
-        EXPECT_EQ(f.pageBreakPolicy(), g.pageBreakPolicy()) << w;
-    }
+    expectSameDocument(original, back, "rich document");
 
     QTextTable *table = nullptr;
     for (QTextFrame *f : back.rootFrame()->childFrames())

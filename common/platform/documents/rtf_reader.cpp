@@ -297,9 +297,9 @@ private:
     bool paragraphInTable();
     bool cellComesFirst() const;
     void endParagraph();
-    void noteBreak();
+    void endBlock();
+    void oweSeparator(char16_t separator);
     void endCell();
-    void endNestedCell();
     void endRow();
     void endNestedRow();
     void closeTable();
@@ -743,10 +743,14 @@ void Reader::textWord(Word word, bool has, int v)
         else
             endCell();
         return;
-    case Word::nestcell: endNestedCell(); return;
+    case Word::nestcell:
+        // The cells of a nested table become the paragraphs of its rows
+        // within the outer cell, their texts apart by tabs.
+        oweSeparator(u'\t');
+        return;
     case Word::row:
         if (noteDepth_)
-            noteBreak();
+            oweSeparator(0x2028);
         else
             endRow();
         return;
@@ -1417,27 +1421,36 @@ void Reader::endParagraph()
     if (st_.dest != Dest::Text)
         return;
     if (noteDepth_) {
-        noteBreak();
+        oweSeparator(0x2028);
         return;
     }
+    endBlock();
+    pendingPar_ = true;
+}
+
+// The paragraph at the cursor ends, as a paragraph or as a cell: its text
+// goes in and it takes its properties.
+void Reader::endBlock()
+{
     flushText();
     pendingSeparator_ = 0;
     beginContent();
     applyBlockFormat();
-    pendingPar_ = true;
     contentInBlock_ = false;
     cellGuess_ = CellGuess::Unknown;
 }
 
-// A paragraph of a note ends: a line separator, unless nothing follows in it.
-void Reader::noteBreak()
+// A separator is owed to the text that follows: a note's paragraph break
+// (a line separator), or the tab after a nested table's cell.  One already
+// owed goes in first.
+void Reader::oweSeparator(char16_t separator)
 {
     flushBytes();
     if (st_.dest != Dest::Text)
         return;
     if (pendingSeparator_)
         startRun();
-    pendingSeparator_ = 0x2028;
+    pendingSeparator_ = separator;
     separatorFormat_ = st_.chr;
 }
 
@@ -1446,28 +1459,10 @@ void Reader::endCell()
     flushBytes();
     if (st_.dest != Dest::Text)
         return;
-    flushText();
-    pendingSeparator_ = 0;
     // A cell end always belongs to a table, even when \intbl is missing.
     st_.para.inTable = true;
-    beginContent();
-    applyBlockFormat();
+    endBlock();
     pendingCell_ = true;
-    contentInBlock_ = false;
-    cellGuess_ = CellGuess::Unknown;
-}
-
-// The cells of a nested table become the paragraphs of its rows within
-// the outer cell, their texts separated by tabs.
-void Reader::endNestedCell()
-{
-    flushBytes();
-    if (st_.dest != Dest::Text)
-        return;
-    if (pendingSeparator_)
-        startRun();
-    pendingSeparator_ = u'\t';
-    separatorFormat_ = st_.chr;
 }
 
 void Reader::endNestedRow()
