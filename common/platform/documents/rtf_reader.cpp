@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -254,8 +255,21 @@ int hexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// Printable ASCII goes into the document as it stands, in runs.
-bool isPlainText(char c) { return c >= 0x20 && c < 0x7F; }
+// What a byte is to the lexer: printable ASCII, which goes into the
+// document as it stands and in runs; a byte that ends a run of text (\ { }
+// CR LF NUL); or some other byte of text, taken one at a time.
+enum ByteClass : unsigned char { PlainByte, OtherByte, SpecialByte };
+
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    for (int b = 0; b < 256; ++b)
+        classes[size_t(b)] = b >= 0x20 && b < 0x7F ? PlainByte : OtherByte;
+    for (unsigned char b : {'\\', '{', '}', '\r', '\n', '\0'})
+        classes[b] = SpecialByte;
+    return classes;
+}();
+
+inline ByteClass classOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
 
 class Reader {
 public:
@@ -267,7 +281,7 @@ private:
     // lexing
     void controlWord();
     void controlSymbol(char c);
-    void text(const char *from, const char *to);
+    void text(const char *from, const char *to, bool plain = false);
     void openGroup();
     void closeGroup();
     void skipRestOfGroup();
@@ -439,12 +453,15 @@ ReadResult Reader::run(const QByteArray &rtf)
                 break;  // padding after the document
             fail(QStringLiteral("The file holds binary data at byte %1 and is not rich text.")
                      .arg(p_ - rtf.constData()));
-        } else {
-            const char *q = p_;
-            while (q < end_ && *q != '\\' && *q != '{' && *q != '}' && *q != '\r' && *q != '\n' && *q != '\0')
+        } else if (classOf(c) == PlainByte) {
+            const char *q = p_ + 1;
+            while (q < end_ && classOf(*q) == PlainByte)
                 ++q;
-            text(p_, q);
+            text(p_, q, true);
             p_ = q;
+        } else {
+            text(p_, p_ + 1);
+            ++p_;
         }
     }
     if (!failed_ && (!rootClosed_ || stack_.size() > 1))
@@ -1067,7 +1084,8 @@ void Reader::binaryData(int length)
     p_ += length;
 }
 
-void Reader::text(const char *from, const char *to)
+// plain: the bytes are all printable ASCII.
+void Reader::text(const char *from, const char *to, bool plain)
 {
     if (skipFallback_ > 0) {
         const qsizetype n = std::min<qsizetype>(skipFallback_, to - from);
@@ -1079,18 +1097,9 @@ void Reader::text(const char *from, const char *to)
     groupStart_ = false;
     switch (st_.dest) {
     case Dest::Text:
-        if (st_.symbolFont == SymbolFont::None && !isDoubleByteCodePage(st_.codePage)) {
-            // ASCII is the same in every single-byte code page: whole runs go in at once.
-            while (from < to) {
-                const char *q = from;
-                while (q < to && isPlainText(*q))
-                    ++q;
-                if (q > from)
-                    appendPlain(from, q - from);
-                if (q < to)
-                    appendByte(static_cast<unsigned char>(*q++));
-                from = q;
-            }
+        // ASCII is the same in every single-byte code page: a run of it goes in at once.
+        if (plain && st_.symbolFont == SymbolFont::None && !isDoubleByteCodePage(st_.codePage)) {
+            appendPlain(from, to - from);
             return;
         }
         [[fallthrough]];
