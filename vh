@@ -10,6 +10,9 @@
 #   ./vh bench TARGET     build and run one benchmark
 #   ./vh fuzz TARGET [SECONDS]
 #                         build a fuzz target with clang's libFuzzer and run it
+#   ./vh fuzz-all [SECONDS]
+#                         build every fuzz target (*_fuzz.cpp) and run each in
+#                         turn for SECONDS (default 60); fails if any found a crash
 #   ./vh buildcost [CORES]
 #                         build a clean tree with no compiler cache on CORES cores
 #                         (default 2) and print CPU-seconds, wall time and
@@ -68,6 +71,22 @@ build() {
   cmake --build "$BUILD" -j "$JOBS" "$@"
 }
 
+fuzz_configure() {
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang-14 libclang-rt-14-dev >/dev/null
+  cmake -S "$ROOT" -B "$BUILD-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DVH_FUZZ=ON
+}
+
+# Runs one built fuzz target; its inputs grow in corpus-<target>, an input
+# that crashes it is kept in crashes-<target>.
+fuzz_run() {
+  local target="$1" seconds="$2"
+  mkdir -p "$BUILD-fuzz/corpus-$target" "$BUILD-fuzz/crashes-$target"
+  LSAN_OPTIONS="suppressions=$ROOT/cmake/fuzz_leaks.supp" \
+    "$BUILD-fuzz/bin/$target" -max_total_time="$seconds" -artifact_prefix="$BUILD-fuzz/crashes-$target/" \
+    "$BUILD-fuzz/corpus-$target"
+}
+
 cmd="${1:-help}"
 shift || true
 case "$cmd" in
@@ -123,12 +142,26 @@ case "$cmd" in
   fuzz)
     target="$1"
     seconds="${2:-60}"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang-14 libclang-rt-14-dev >/dev/null
-    cmake -S "$ROOT" -B "$BUILD-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_CXX_COMPILER=clang++-14 -DVH_FUZZ=ON
+    fuzz_configure
     cmake --build "$BUILD-fuzz" -j "$JOBS" --target "$target"
-    mkdir -p "$BUILD-fuzz/corpus-$target"
-    "$BUILD-fuzz/bin/$target" -max_total_time="$seconds" "$BUILD-fuzz/corpus-$target"
+    fuzz_run "$target" "$seconds"
+    ;;
+  fuzz-all)
+    seconds="${1:-60}"
+    mapfile -t targets < <(find "$ROOT" -path "$ROOT/build*" -prune -o -name '*_fuzz.cpp' -printf '%f\n' |
+                           sed 's/\.cpp$//' | sort)
+    fuzz_configure
+    cmake --build "$BUILD-fuzz" -j "$JOBS" --target "${targets[@]}"
+    failed=()
+    for target in "${targets[@]}"; do
+      echo "vh: fuzzing $target for $seconds s"
+      fuzz_run "$target" "$seconds" || failed+=("$target")
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "vh: crashes found by ${failed[*]} (inputs in $BUILD-fuzz/crashes-<target>/)"
+      exit 1
+    fi
+    echo "vh: ${#targets[@]} fuzz targets ran $seconds s each without a crash"
     ;;
   buildcost)
     install_packages
@@ -153,6 +186,6 @@ case "$cmd" in
     }'
     ;;
   *)
-    sed -n '2,17p' "$0"
+    sed -n '2,20p' "$0"
     ;;
 esac

@@ -1,5 +1,7 @@
-// Loads one large document twice, as RTF through our reader and as HTML
-// through QTextDocument::setHtml, and prints both times and their ratio.
+// Loads one large document (about 8 MB of RTF) by turns as RTF through our
+// reader and as HTML through QTextDocument::setHtml, and prints the minimum
+// and median times of each, the reader's speed in MB/s and the ratio of the
+// medians.  Argument: the number of rounds (at least 5, default 7).
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -9,7 +11,10 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "common/platform/documents/rtf_codec.h"
 
@@ -63,28 +68,39 @@ void buildDocument(QTextDocument &doc, int paragraphs)
     }
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double minimum(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(5, atoi(argv[1])) : 7;
 
     QTextDocument source;
     buildDocument(source, 16000);
     const QByteArray rtf = vh::rtf::write(source);
     const QString html = source.toHtml();
-    std::printf("RTF %.1f MB, HTML %.1f MB, %d paragraphs\n", rtf.size() / 1e6, html.toUtf8().size() / 1e6,
-                source.blockCount());
+    std::printf("RTF %.1f MB, HTML %.1f MB, %d paragraphs, %d rounds\n", rtf.size() / 1e6,
+                html.toUtf8().size() / 1e6, source.blockCount(), rounds);
 
-    double best[2] = {1e18, 1e18};
-    for (int round = 0; round < 3; ++round) {
+    // The two sides take turns, so a busy machine slows both alike.
+    std::vector<double> readMs, htmlMs;
+    for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         {
             QTextDocument doc;
             timer.start();
             const vh::rtf::ReadResult r = vh::rtf::read(rtf, &doc);
-            best[0] = std::min(best[0], timer.nsecsElapsed() / 1e6);
+            readMs.push_back(timer.nsecsElapsed() / 1e6);
             if (!r.ok || doc.blockCount() != source.blockCount()) {
                 std::printf("reader failed: %s (%d blocks)\n", qPrintable(r.error), doc.blockCount());
                 return 1;
@@ -94,11 +110,22 @@ int main(int argc, char **argv)
             QTextDocument doc;
             timer.start();
             doc.setHtml(html);
-            best[1] = std::min(best[1], timer.nsecsElapsed() / 1e6);
+            htmlMs.push_back(timer.nsecsElapsed() / 1e6);
         }
     }
-    std::printf("rtf::read        %8.1f ms\n", best[0]);
-    std::printf("QTextDocument::setHtml %8.1f ms\n", best[1]);
-    std::printf("ratio read/setHtml %.2f (limit 1.50)\n", best[0] / best[1]);
-    return best[0] <= 1.5 * best[1] ? 0 : 2;
+    const double readMedian = median(readMs), htmlMedian = median(htmlMs);
+    std::printf("%-24s min %8.1f ms  median %8.1f ms  %6.1f MB/s\n", "rtf::read", minimum(readMs), readMedian,
+                rtf.size() / 1e3 / readMedian);
+    std::printf("%-24s min %8.1f ms  median %8.1f ms\n", "QTextDocument::setHtml", minimum(htmlMs), htmlMedian);
+    // The reader before it looked control words up in one table, measured
+    // with this benchmark on the development machine (8 cores, shared); the
+    // minimum is the fairer comparison on a busy machine.
+    constexpr double kOldMinimumMs = 324, kOldMedianMs = 345;
+    std::printf("%-24s min %8.1f ms  median %8.1f ms  %6.1f MB/s (measured before the change)\n",
+                "rtf::read before", kOldMinimumMs, kOldMedianMs, rtf.size() / 1e3 / kOldMedianMs);
+    std::printf("rtf::read now %.1f times as fast (minimum against minimum)\n", kOldMinimumMs / minimum(readMs));
+    // The reader is to take at most a quarter of setHtml's time on the same content.
+    const double ratio = readMedian / htmlMedian;
+    std::printf("ratio rtf_read/setHtml %.3f\n", ratio);
+    return ratio <= 0.25 ? 0 : 2;
 }

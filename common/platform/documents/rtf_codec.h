@@ -12,7 +12,10 @@ class QTextDocument; class QTextCursor; class QTextDocumentFragment;
 namespace vh::rtf {
 // Page size and margins in twips, as \paperw \paperh \margl \margr \margt \margb give them.
 struct PageSetup { int paperWidth = 12240; int paperHeight = 15840; int marginLeft = 1800; int marginRight = 1800; int marginTop = 1440; int marginBottom = 1440; bool present = false; };
-struct ReadResult { bool ok = true; QString error; PageSetup page; };
+// ok false: nothing usable was read (not rich text, binary data), error
+// says why.  A file that is cut off or ends before all of its groups are
+// closed is read as far as it goes; ok stays true and warning says so.
+struct ReadResult { bool ok = true; QString error; QString warning; PageSetup page; };
 bool looksLikeRtf(const QByteArray &bytes);                 // begins with {\rtf (after blanks)
 ReadResult read(const QByteArray &rtf, QTextDocument *into);  // replaces the document's content
 ReadResult insert(const QByteArray &rtf, QTextCursor &at);    // inserts at the cursor (paste, replacing a selection as RTF)

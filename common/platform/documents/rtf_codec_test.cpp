@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QTextLayout>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,6 +14,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 #include "common/platform/documents/rtf_formats.h"
 
@@ -224,6 +227,184 @@ TEST(RtfRead, SkippedDestinations)
     EXPECT_EQ(doc.toPlainText(), "Visible text");
 }
 
+// The character format of the character at a position.
+QTextCharFormat formatAt(const QTextDocument &doc, int position)
+{
+    QTextCursor c(const_cast<QTextDocument *>(&doc));
+    c.setPosition(position + 1);
+    return c.charFormat();
+}
+
+QList<QTextTable *> tablesOf(const QTextDocument &doc)
+{
+    QList<QTextTable *> tables;
+    for (QTextFrame *f : doc.rootFrame()->childFrames())
+        if (auto *t = qobject_cast<QTextTable *>(f))
+            tables << t;
+    return tables;
+}
+
+QString cellText(QTextTable *table, int row, int column)
+{
+    QTextCursor c = table->cellAt(row, column).firstCursorPosition();
+    c.setPosition(table->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return c.selection().toPlainText();
+}
+
+// The hidden runs of a document, as "text" or "text (bold)".
+QStringList hiddenRuns(const QTextDocument &doc)
+{
+    QStringList runs;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.objectType() == kHiddenTextObject)
+                runs << f.stringProperty(kHiddenTextProperty) +
+                            (f.fontWeight() == QFont::Bold ? QStringLiteral(" (bold)") : QString());
+        }
+    return runs;
+}
+
+TEST(RtfRead, FootnotesHeadersAndFootersKeepTheirText)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("notes.rtf"));
+    EXPECT_EQ(doc.firstBlock().text(), QStringLiteral("Running headPage foot\u2028second foot line"
+                                                      "Body text11 The first note.\u2028It has two paragraphs."
+                                                      " goes on22 An endnote. here."));
+    const struct {
+        const char *word;
+        NoteKind kind;  // 0: the body
+    } cases[] = {
+        {"Running", NoteKind::Header}, {"foot", NoteKind::Footer},    {"second", NoteKind::Footer},
+        {"first", NoteKind::Footnote}, {"paragraphs", NoteKind::Footnote},
+        {"goes", NoteKind(0)},         {"endnote", NoteKind::Endnote}, {"here", NoteKind(0)},
+        {"cell", NoteKind::Footnote},  {"Two", NoteKind(0)},          {"After", NoteKind(0)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(formatOf(doc, QString::fromLatin1(c.word)).intProperty(kNoteKindProperty), int(c.kind)) << c.word;
+    EXPECT_EQ(formatOf(doc, "first").intProperty(kNoteSerialProperty),
+              formatOf(doc, "paragraphs").intProperty(kNoteSerialProperty));
+    EXPECT_NE(formatOf(doc, "first").intProperty(kNoteSerialProperty),
+              formatOf(doc, "endnote").intProperty(kNoteSerialProperty));
+    EXPECT_NE(formatOf(doc, "Running").intProperty(kNoteSerialProperty),
+              formatOf(doc, "foot").intProperty(kNoteSerialProperty));
+    EXPECT_FALSE(formatAt(doc, doc.find("Body").selectionStart()).hasProperty(kNoteKindProperty));
+
+    // The reference mark is the footnote's number, kept as the automatic one.
+    const int reference = doc.find("Body text").selectionEnd();
+    const QTextCharFormat mark = formatAt(doc, reference);
+    EXPECT_TRUE(mark.boolProperty(kAutoNumberProperty));
+    EXPECT_EQ(mark.verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_FALSE(mark.hasProperty(kNoteKindProperty));
+    EXPECT_TRUE(formatAt(doc, reference + 1).boolProperty(kAutoNumberProperty)) << "the note's own number";
+    EXPECT_FALSE(formatAt(doc, reference + 2).boolProperty(kAutoNumberProperty));
+
+    // A note in a cell leaves the table as it was.
+    const QList<QTextTable *> tables = tablesOf(doc);
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_EQ(tables[0]->rows(), 1);
+    EXPECT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(cellText(tables[0], 0, 0), "Cell33 Note in a cell.");
+    EXPECT_EQ(cellText(tables[0], 0, 1), "Two");
+    EXPECT_EQ(doc.lastBlock().text(), "After.");
+
+    // Written back as the groups they came from.
+    const QByteArray rtf = write(doc);
+    for (const char *group : {"{\\header\\pard\\plain", "{\\footer\\pard\\plain", "{\\footnote\\pard\\plain",
+                              "{\\footnote\\ftnalt\\pard\\plain", "\\chftn}"})
+        EXPECT_TRUE(rtf.contains(group)) << group;
+    EXPECT_TRUE(rtf.contains("Page foot\\par")) << "the note's paragraphs are paragraphs again";
+    QTextDocument back;
+    readInto(back, rtf);
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+    EXPECT_EQ(formatOf(back, "endnote").intProperty(kNoteKindProperty), int(NoteKind::Endnote));
+}
+
+TEST(RtfRead, HiddenTextStaysHidden)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("hidden.rtf"));
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Visible \uFFFC again\uFFFC."));
+    EXPECT_EQ(hiddenRuns(doc), QStringList({"hidden words", " bold hidden (bold)"}));
+
+    // The object takes no room.
+    doc.setTextWidth(600);
+    doc.documentLayout()->documentSize();
+    const QTextLine line = doc.firstBlock().layout()->lineAt(0);
+    const int at = doc.find(QString(QChar::ObjectReplacementCharacter)).selectionStart();
+    EXPECT_EQ(line.cursorToX(at), line.cursorToX(at + 1));
+    EXPECT_GT(line.cursorToX(at + 1), line.cursorToX(at - 1));
+
+    const QByteArray rtf = write(doc);
+    EXPECT_TRUE(rtf.contains("\\v hidden words}")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\b\\v  bold hidden}")) << rtf.constData();
+    QTextDocument back;
+    readInto(back, rtf);
+    EXPECT_EQ(hiddenRuns(back), hiddenRuns(doc));
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+
+    // Two hidden runs that look alike (a font the file never defines) are
+    // one run once written, and stay one.
+    QTextDocument alike;
+    readInto(alike, "{\\rtf1 x{\\v a\\f7 b}y}");
+    QTextDocument once;
+    readInto(once, write(alike));
+    EXPECT_EQ(hiddenRuns(once), QStringList{"ab"});
+    EXPECT_EQ(write(once), write(alike));
+}
+
+TEST(RtfRead, NestedTablesShowNoFallbackAndSplitTheirRows)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("nested_table.rtf"));
+    EXPECT_FALSE(doc.toPlainText().contains("fallback"));
+    const QList<QTextTable *> tables = tablesOf(doc);
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_EQ(tables[0]->rows(), 1);
+    EXPECT_EQ(tables[0]->columns(), 2) << "the nested rows' definitions leave the outer row alone";
+    // Each nested row a paragraph of the outer cell, its cells apart by tabs.
+    EXPECT_EQ(cellText(tables[0], 0, 0), "n1\tn2\nn3\t\n");
+    EXPECT_EQ(cellText(tables[0], 0, 1), "Outer two");
+    EXPECT_EQ(doc.firstBlock().text(), "Before");
+    EXPECT_EQ(doc.lastBlock().text(), "After");
+}
+
+TEST(RtfRead, CellsWithoutIntblGoIntoTheTable)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("cell_without_intbl.rtf"));
+    EXPECT_EQ(blockTexts(doc).join('|'), "Before|A1|A2|B1|B2|After");
+    const QList<QTextTable *> tables = tablesOf(doc);
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_EQ(tables[0]->rows(), 2);
+    EXPECT_EQ(tables[0]->columns(), 2);
+    EXPECT_EQ(cellText(tables[0], 0, 0), "A1");
+    EXPECT_EQ(cellText(tables[0], 1, 1), "B2");
+
+    // A row definition that no cell follows leaves its paragraphs outside.
+    QTextDocument stray;
+    readInto(stray, "{\\rtf1 \\trowd\\cellx1000\\pard Just text\\par More\\par}");
+    EXPECT_TRUE(tablesOf(stray).isEmpty());
+    EXPECT_EQ(blockTexts(stray).join('|'), "Just text|More");
+}
+
+TEST(RtfRead, SymbolFontBulletsBecomeTheirCharacters)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("symbol_bullets.rtf"));
+    EXPECT_EQ(blockTexts(doc).join('|').toStdString(),
+              QStringLiteral("•\tSymbol bullet|•\tWord's own form|▪ ❖ ➢ ✓ ● ■|a· unmapped|Middle dot · stays")
+                  .toStdString());
+    // A mapped bullet no longer needs the symbol font; other characters keep it.
+    EXPECT_EQ(familyOf(formatAt(doc, 0)), "Times New Roman");
+    EXPECT_EQ(familyOf(formatOf(doc, "a")), "Symbol");
+
+    QTextDocument back;
+    readInto(back, write(doc));
+    EXPECT_EQ(back.toPlainText(), doc.toPlainText());
+}
+
 TEST(RtfRead, PageSetup)
 {
     QTextDocument doc;
@@ -286,14 +467,9 @@ TEST(RtfRead, BadInputGivesAnErrorAndNoCrash)
         const char *keptText;
     } cases[] = {
         {"not rtf", "Just text", "not rich text", ""},
-        {"truncated", "{\\rtf1 {\\b Bold} and more", "incomplete", "Bold and more"},
-        {"truncated inside a control word", "{\\rtf1 text\\pa", "incomplete", "text"},
-        {"truncated inside a skipped group", "{\\rtf1 text{\\*\\unknown abc", "incomplete", "text"},
-        {"unbalanced", "{\\rtf1 {{{a}", "incomplete", "a"},
         {"binary garbage", garbage, "binary", ""},
-        {"huge \\bin", "{\\rtf1 a{\\pict\\pngblip\\bin999999999 xyz}}", "\\bin", "a"},
         {"negative \\bin", "{\\rtf1 a\\bin-5 xyz}", "\\bin", "a"},
-        {"huge \\bin in a skipped group", "{\\rtf1 a{\\*\\x\\bin2147483647 }}", "\\bin", "a"},
+        {"negative \\bin in a skipped group", "{\\rtf1 a{\\*\\x\\bin-5 xyz}}", "\\bin", "a"},
         {"too deep", "{\\rtf1 a" + QByteArray(100000, '{') + QByteArray(100000, '}') + "}", "deep", "a"},
     };
     for (const auto &c : cases) {
@@ -305,6 +481,84 @@ TEST(RtfRead, BadInputGivesAnErrorAndNoCrash)
     }
 }
 
+// A file that is cut off, or whose last braces are missing, is loaded as
+// far as it goes, and the caller learns that it is incomplete.
+TEST(RtfRead, IncompleteInputIsReadWithAWarning)
+{
+    const struct {
+        const char *name;
+        QByteArray rtf;
+        const char *warning;  // part of the message
+        const char *keptText;
+    } cases[] = {
+        {"final brace missing", "{\\rtf1 {\\b Bold} and more", "incomplete", "Bold and more"},
+        {"cut inside a control word", "{\\rtf1 text\\pa", "incomplete", "text"},
+        {"cut inside a skipped group", "{\\rtf1 text{\\*\\unknown abc", "incomplete", "text"},
+        {"groups left open", "{\\rtf1 {{{a}", "incomplete", "a"},
+        {"cut inside a picture", "{\\rtf1 a{\\pict\\pngblip\\bin999999999 xyz}}", "\\bin", "a"},
+        {"cut inside a skipped picture", "{\\rtf1 a{\\*\\x\\bin2147483647 }}", "\\bin", "a"},
+        {"fixture", fixture("truncated.rtf"), "incomplete", nullptr},
+    };
+    for (const auto &c : cases) {
+        QTextDocument doc;
+        const ReadResult r = read(c.rtf, &doc);
+        EXPECT_TRUE(r.ok) << c.name << ": " << r.error.toStdString();
+        EXPECT_TRUE(r.warning.contains(QLatin1String(c.warning))) << c.name << ": " << r.warning.toStdString();
+        if (c.keptText) {
+            EXPECT_EQ(doc.toPlainText(), QString::fromLatin1(c.keptText)) << c.name;
+        }
+    }
+    QTextDocument doc;
+    readInto(doc, fixture("truncated.rtf"));
+    EXPECT_EQ(blockTexts(doc).join('|'), "Title of the text|First paragraph, with several words.|Second paragraph that is cut");
+    EXPECT_EQ(formatOf(doc, "several").fontItalic(), true);
+    EXPECT_EQ(formatOf(doc, "cut").foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(blockOf(doc, "Title").alignment(), Qt::AlignHCenter);
+
+    QTextDocument whole;
+    EXPECT_TRUE(read(fixture("stray_brace.rtf"), &whole).warning.isEmpty()) << "a complete file gives no warning";
+}
+
+// Every cut-off copy of a document loads what comes before the cut and
+// says it is incomplete.
+TEST(RtfRead, EveryCutOffCopyLoadsItsBeginning)
+{
+    for (const char *name : {"table.rtf", "notes.rtf", "char_formats.rtf", "picture.rtf"}) {
+        const QByteArray whole = fixture(name);
+        const qsizetype end = whole.lastIndexOf('}');
+        QString previous;
+        for (qsizetype length = 5; length < end; ++length) {
+            QTextDocument doc;
+            const ReadResult r = read(whole.left(length), &doc);
+            ASSERT_TRUE(r.ok) << name << " cut at " << length << ": " << r.error.toStdString();
+            ASSERT_FALSE(r.warning.isEmpty()) << name << " cut at " << length;
+            // What a longer copy holds never loses text a shorter one showed.
+            const QString text = doc.toPlainText().remove(QChar::ObjectReplacementCharacter).simplified();
+            QString grown = text;
+            grown.remove(' ');
+            QString before = previous;
+            before.remove(' ');
+            EXPECT_TRUE(grown.startsWith(before.left(std::max<qsizetype>(0, before.size() - 12))))
+                << name << " cut at " << length << ": \"" << text.toStdString() << "\" after \""
+                << previous.toStdString() << '"';
+            previous = text;
+        }
+    }
+}
+
+// A close too many in the middle of a file ends nothing: the text after it
+// is the document's too.
+TEST(RtfRead, StrayClosingBraceKeepsReading)
+{
+    QTextDocument doc;
+    const ReadResult r = readInto(doc, fixture("stray_brace.rtf"));
+    EXPECT_EQ(blockTexts(doc).join('|'),
+              "First paragraph, bold.|Second paragraph.|Third paragraph after the stray braces.");
+    EXPECT_EQ(formatOf(doc, "bold").fontWeight(), QFont::Bold);
+    EXPECT_NE(formatOf(doc, "Third").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(r.warning.isEmpty());
+}
+
 TEST(RtfRead, OddButValidInputIsRead)
 {
     const struct {
@@ -312,7 +566,8 @@ TEST(RtfRead, OddButValidInputIsRead)
         QByteArray rtf;
         QString text;
     } cases[] = {
-        {"text after the root group", "{\\rtf1 a}trailing {b}", "a"},
+        {"text after the root group", "{\\rtf1 a}trailing {b}", "atrailing b"},
+        {"padding after the root group", QByteArray("{\\rtf1 a{\\pict\\bin0 }}\r\n\0\0", 26), "a"},
         {"extra closing brace", "{\\rtf1 a}}", "a"},
         {"unknown control words", "{\\rtf1 \\foo12\\bar a\\baz-3 b}", "ab"},
         {"overlong numbers", "{\\rtf1 \\fs99999999999999999999 \\li-99999999999 a}", "a"},
@@ -443,6 +698,11 @@ void expectSameFormats(const QTextCharFormat &a, const QTextCharFormat &b, const
     if (a.hasProperty(QTextFormat::FontFamilies)) {
         EXPECT_EQ(familyOf(a), familyOf(b)) << w;
     }
+    EXPECT_EQ(a.intProperty(kNoteKindProperty), b.intProperty(kNoteKindProperty)) << w;
+    EXPECT_EQ(a.intProperty(kNoteSerialProperty), b.intProperty(kNoteSerialProperty)) << w;
+    EXPECT_EQ(a.boolProperty(kAutoNumberProperty), b.boolProperty(kAutoNumberProperty)) << w;
+    EXPECT_EQ(a.objectType(), b.objectType()) << w;
+    EXPECT_EQ(a.stringProperty(kHiddenTextProperty), b.stringProperty(kHiddenTextProperty)) << w;
     if (a.isImageFormat()) {
         ASSERT_TRUE(b.isImageFormat()) << w;
         EXPECT_EQ(a.toImageFormat().width(), b.toImageFormat().width()) << w;
@@ -450,29 +710,25 @@ void expectSameFormats(const QTextCharFormat &a, const QTextCharFormat &b, const
     }
 }
 
-TEST(RtfWrite, RoundTripKeepsTextFormatsTablesAndPictures)
+std::unique_ptr<QTextDocument> writtenAndRead(const QTextDocument &doc)
 {
-    QTextDocument original;
-    buildRichDocument(original);
-    const QByteArray rtf = write(original);
-    QTextDocument back;
-    readInto(back, rtf);
+    auto back = std::make_unique<QTextDocument>();
+    const ReadResult r = read(write(doc), back.get());
+    EXPECT_TRUE(r.ok && r.warning.isEmpty()) << r.error.toStdString() << r.warning.toStdString();
+    return back;
+}
 
-    EXPECT_EQ(back.toPlainText().toStdString(), original.toPlainText().toStdString());
-    ASSERT_EQ(back.characterCount(), original.characterCount());
-    // Every fragment of the original against the same place read back.
-    for (QTextBlock x = original.begin(); x.isValid(); x = x.next()) {
-        for (auto it = x.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fr = it.fragment();
-            QTextCursor there(&back);
-            there.setPosition(fr.position() + 1);
-            expectSameFormats(fr.charFormat(), there.charFormat(), fr.text());
-        }
-    }
-
-    for (QTextBlock x = original.begin(), y = back.begin(); x.isValid() && y.isValid(); x = x.next(), y = y.next()) {
+// Text, every fragment's format, every paragraph's format and the tables.
+void expectSameDocument(const QTextDocument &original, const QTextDocument &back, const std::string &what)
+{
+    ASSERT_EQ(back.toPlainText().toStdString(), original.toPlainText().toStdString()) << what;
+    ASSERT_EQ(back.blockCount(), original.blockCount()) << what;
+    for (QTextBlock x = original.begin(), y = back.begin(); x.isValid(); x = x.next(), y = y.next()) {
+        for (auto it = x.begin(); !it.atEnd(); ++it)
+            expectSameFormats(it.fragment().charFormat(), formatAt(back, it.fragment().position()),
+                              QString::fromStdString(what) + ": " + it.fragment().text());
         const QTextBlockFormat f = x.blockFormat(), g = y.blockFormat();
-        const std::string w = x.text().toStdString();
+        const std::string w = what + ": " + x.text().toStdString();
         EXPECT_EQ(f.alignment() & Qt::AlignHorizontal_Mask, g.alignment() & Qt::AlignHorizontal_Mask) << w;
         EXPECT_EQ(f.leftMargin(), g.leftMargin()) << w;
         EXPECT_EQ(f.rightMargin(), g.rightMargin()) << w;
@@ -484,6 +740,47 @@ TEST(RtfWrite, RoundTripKeepsTextFormatsTablesAndPictures)
         EXPECT_EQ(f.tabPositions(), g.tabPositions()) << w;
         EXPECT_EQ(f.pageBreakPolicy(), g.pageBreakPolicy()) << w;
     }
+    const QList<QTextTable *> a = tablesOf(original), b = tablesOf(back);
+    ASSERT_EQ(a.size(), b.size()) << what;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i]->rows(), b[i]->rows()) << what;
+        EXPECT_EQ(a[i]->columns(), b[i]->columns()) << what;
+    }
+}
+
+TEST(RtfWrite, FiveRoundTripsChangeNothing)
+{
+    auto built = std::make_unique<QTextDocument>();
+    buildRichDocument(*built);
+    std::vector<std::pair<std::string, std::unique_ptr<QTextDocument>>> documents;
+    documents.emplace_back("built", std::move(built));
+    for (const char *name : {"char_formats.rtf", "paragraph_formats.rtf", "code_pages.rtf", "table.rtf",
+                             "picture.rtf", "fields.rtf", "notes.rtf", "hidden.rtf", "nested_table.rtf",
+                             "cell_without_intbl.rtf", "symbol_bullets.rtf", "plain_runs.rtf", "stray_brace.rtf",
+                             "truncated.rtf"}) {
+        auto doc = std::make_unique<QTextDocument>();
+        ASSERT_TRUE(read(fixture(name), doc.get()).ok) << name;
+        documents.emplace_back(name, std::move(doc));
+    }
+    for (const auto &[name, original] : documents) {
+        const QByteArray first = write(*original);
+        std::unique_ptr<QTextDocument> current = writtenAndRead(*original);
+        for (int round = 2; round <= 5; ++round)
+            current = writtenAndRead(*current);
+        expectSameDocument(*original, *current, name);
+        EXPECT_EQ(write(*current).toStdString(), first.toStdString()) << name;
+    }
+}
+
+TEST(RtfWrite, RoundTripKeepsTextFormatsTablesAndPictures)
+{
+    QTextDocument original;
+    buildRichDocument(original);
+    const QByteArray rtf = write(original);
+    QTextDocument back;
+    readInto(back, rtf);
+
+    expectSameDocument(original, back, "rich document");
 
     QTextTable *table = nullptr;
     for (QTextFrame *f : back.rootFrame()->childFrames())
@@ -505,6 +802,69 @@ TEST(RtfWrite, RoundTripKeepsTextFormatsTablesAndPictures)
     EXPECT_EQ(data.size(), QSize(4, 3));
     EXPECT_EQ(data.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(data.pixelColor(3, 2), QColor(Qt::blue));
+}
+
+// A run that needs no format words is written without the space that
+// ends a control word: to every reader that space would be text.
+TEST(RtfWrite, RunsWithoutFormatWordsGetNoLeadingSpace)
+{
+    QTextDocument doc;
+    readInto(doc, fixture("plain_runs.rtf"));
+    const QString text = doc.toPlainText();
+    ASSERT_EQ(text, "Hello world, bold and plain again.\nSecond line");
+    const QByteArray rtf = write(doc);
+    EXPECT_TRUE(rtf.contains("\\pard{Hello world, }")) << rtf.constData();
+    std::unique_ptr<QTextDocument> current = writtenAndRead(doc);
+    for (int round = 1; round <= 5; ++round) {
+        EXPECT_EQ(current->toPlainText(), text) << "round " << round;
+        current = writtenAndRead(*current);
+    }
+
+    // The clipboard's copy is written the same way.
+    const QTextCursor hello = doc.find("Hello world");
+    QTextDocument pasted;
+    readInto(pasted, writeFragment(hello.selection()));
+    EXPECT_EQ(pasted.toPlainText(), "Hello world");
+}
+
+// After a control word, text that would continue it gets its delimiter.
+TEST(RtfWrite, TextAfterAControlWordKeepsItsFirstCharacter)
+{
+    const QString starts[] = {"1984", "-5", " lead", "  two", "x", "\\", "{", "}", "\u00E9", "\u0416", "\t"};
+    for (const QString &start : starts) {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        c.insertText(start, bold);
+        c.insertText(start);
+        QTextDocument back;
+        readInto(back, write(doc));
+        EXPECT_EQ(back.toPlainText().toStdString(), QString(start + start).toStdString());
+        EXPECT_EQ(formatAt(back, 0).fontWeight(), QFont::Bold) << start.toStdString();
+    }
+}
+
+// Once written, a document is written the same way again: nothing drifts
+// from save to save.  The cases are ones the fuzz target found.
+TEST(RtfWrite, SecondSaveGivesTheSameFile)
+{
+    const struct {
+        const char *name;
+        QByteArray rtf;
+    } cases[] = {
+        {"hidden text ending a note with a break", "{\\rtf1 a{\\footnote x{\\v hid\\line}}b}"},
+        {"hidden text ending a header with a paragraph", "{\\rtf1 {\\header {\\v cbY\\par}}b}"},
+        {"note text ending with a line break", "{\\rtf1 a{\\footnote x\\line}b}"},
+        {"hidden runs alike in format", "{\\rtf1 {\\v a\\f3 b}{\\v\\f4 c}}"},
+        {"note paragraphs ending in different formats", "{\\rtf1 {\\header {a\\par\\par}{\\b b\\par}}}"},
+    };
+    for (const auto &c : cases) {
+        QTextDocument doc;
+        readInto(doc, c.rtf);
+        const QByteArray first = write(doc);
+        EXPECT_EQ(write(*writtenAndRead(doc)).toStdString(), first.toStdString()) << c.name;
+    }
 }
 
 TEST(RtfWrite, HeaderEncodingAndPage)

@@ -16,6 +16,29 @@ inline constexpr int kUnderlineKindProperty = QTextFormat::UserProperty + 0x5201
 // from \up and \dn; Qt shows it as superscript or subscript.
 inline constexpr int kBaselineOffsetProperty = QTextFormat::UserProperty + 0x5202;
 
+// Footnotes, endnotes, headers and footers have no place of their own in a
+// QTextDocument.  Their text is held inline where the file has it (a
+// header or footer usually at the start of its section's first paragraph,
+// a note at its reference), each character marked with the kind and the
+// serial number of the note it belongs to; the note's paragraph breaks are
+// line separators (U+2028).  The writer gives the marked text back as the
+// group it came from.
+enum class NoteKind {
+    Footnote = 1, Endnote, Header, HeaderLeft, HeaderRight, HeaderFirst, Footer, FooterLeft, FooterRight, FooterFirst
+};
+inline constexpr int kNoteKindProperty = QTextFormat::UserProperty + 0x5203;
+// Tells two notes apart that follow each other with the same format.
+inline constexpr int kNoteSerialProperty = QTextFormat::UserProperty + 0x5204;
+// The text is the number of a footnote or its reference (\chftn), which the
+// writer gives back as the automatic number.
+inline constexpr int kAutoNumberProperty = QTextFormat::UserProperty + 0x5205;
+
+// Hidden text (\v) is one object character per run that takes no room and
+// draws nothing; the run's text is the object format's property and its
+// other properties are the run's character format.
+inline constexpr int kHiddenTextObject = QTextFormat::UserObject + 0x52;
+inline constexpr int kHiddenTextProperty = QTextFormat::UserProperty + 0x5206;
+
 // RTF lengths are twips; Qt's indents and spacing here are pixels at 96 dpi.
 inline constexpr double kTwipsPerPixel = 15.0;
 

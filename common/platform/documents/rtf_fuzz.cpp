@@ -28,9 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     vh::rtf::read(bytes, &doc);
     const QByteArray written = vh::rtf::write(doc);
 
-    // What the writer gives must always read back without complaint.
+    // What the writer gives must always read back without complaint, and
+    // a second round must give the same file: nothing drifts from save to save.
     QTextDocument again;
-    if (!vh::rtf::read(written, &again).ok)
+    const vh::rtf::ReadResult back = vh::rtf::read(written, &again);
+    if (!back.ok || !back.warning.isEmpty())
+        abort();
+    if (vh::rtf::write(again) != written)
         abort();
 
     QTextDocument target;

@@ -1,7 +1,6 @@
 #include "common/platform/documents/rtf_codec.h"
 
 #include <QCryptographicHash>
-#include <QHash>
 #include <QImage>
 #include <QStringDecoder>
 #include <QTextCursor>
@@ -10,13 +9,17 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/documents/rtf_control_words.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_hidden_text.h"
 
 namespace vh::rtf {
 
@@ -29,12 +32,67 @@ constexpr int kMaxDepth = 400;
 constexpr int kMaxColumns = 63;
 // Lengths beyond 100 inches are taken as 100 inches.
 constexpr int kMaxTwips = 144000;
+// The RTF limit on a control word's letters; longer ones are known to no one.
+constexpr int kMaxWordLetters = 32;
 
 int clampTwips(int v) { return std::clamp(v, -kMaxTwips, kMaxTwips); }
 
-enum class Dest { Text, Skip, FontTable, ColorTable, Picture, FieldInstruction };
+enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, FieldInstruction, NestedRowProperties };
 
 enum Underline : unsigned char { UlNone, UlSingle, UlDouble, UlWords, UlThick, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave };
+
+// Fonts of the symbol charset (2) put their own glyphs at byte values.
+enum class SymbolFont : unsigned char { None, Symbol, Wingdings };
+
+// The characters word processors take from the Symbol and Wingdings fonts
+// for bullets, as the Unicode characters they show; 0 for the others,
+// which keep the code page's character.
+char16_t symbolFontChar(SymbolFont font, unsigned char b)
+{
+    if (font == SymbolFont::Symbol) {
+        switch (b) {
+        case 0xA7: return 0x2663;  // club
+        case 0xA8: return 0x2666;  // diamond
+        case 0xA9: return 0x2665;  // heart
+        case 0xAA: return 0x2660;  // spade
+        case 0xAB: return 0x2194;  // arrows
+        case 0xAC: return 0x2190;
+        case 0xAD: return 0x2191;
+        case 0xAE: return 0x2192;
+        case 0xAF: return 0x2193;
+        case 0xB7: return 0x2022;  // bullet
+        case 0xD7: return 0x22C5;  // dot
+        case 0xDE: return 0x21D2;  // double arrow
+        case 0xE0: return 0x25CA;  // lozenge
+        default: return 0;
+        }
+    }
+    if (font == SymbolFont::Wingdings) {
+        switch (b) {
+        case 0x6C: return 0x25CF;  // black circle
+        case 0x6D: return 0x274D;  // shadowed circle
+        case 0x6E: return 0x25A0;  // black square
+        case 0x6F: return 0x25A1;  // white square
+        case 0x71: return 0x2751;  // shadowed squares
+        case 0x72: return 0x2752;
+        case 0x73: return 0x2B27;  // lozenges and diamonds
+        case 0x74: return 0x29EB;
+        case 0x75: return 0x25C6;
+        case 0x76: return 0x2756;
+        case 0x77: return 0x2B25;
+        case 0xA1: return 0x25CB;  // white circle
+        case 0xA7: return 0x25AA;  // small black square
+        case 0xA8: return 0x25FB;  // white square
+        case 0xD8: return 0x27A2;  // arrowhead
+        case 0xFB: return 0x2717;  // ballot x
+        case 0xFC: return 0x2713;  // check mark
+        case 0xFD: return 0x2612;  // box with x
+        case 0xFE: return 0x2611;  // box with check
+        default: return 0;
+        }
+    }
+    return 0;
+}
 
 struct CharState {
     int font = -1;
@@ -43,6 +101,7 @@ struct CharState {
     int background = -1;
     int offset = 0;  // half-points, \up positive, \dn negative
     int href = -1;
+    int note = 0;    // serial (from 1) of the note, header or footer; 0 the body
     unsigned char underline = UlNone;
     unsigned char valign = 0;  // 1 superscript, 2 subscript
     bool bold = false;
@@ -50,7 +109,22 @@ struct CharState {
     bool strike = false;
     bool smallCaps = false;
     bool allCaps = false;
+    bool hidden = false;
+    bool autoNumber = false;
     bool operator==(const CharState &) const = default;
+};
+
+struct CharStateHash {
+    size_t operator()(const CharState &s) const noexcept
+    {
+        size_t h = size_t(s.font) * 31 + size_t(s.halfPoints);
+        h = h * 31 + size_t(s.foreground) * 7 + size_t(s.background);
+        h = h * 31 + size_t(s.offset) * 3 + size_t(s.href);
+        h = h * 31 + size_t(s.note);
+        h = h * 31 + (size_t(s.underline) << 8 | s.valign);
+        return h * 31 + (size_t(s.bold) | size_t(s.italic) << 1 | size_t(s.strike) << 2 | size_t(s.smallCaps) << 3 |
+                         size_t(s.allCaps) << 4 | size_t(s.hidden) << 5 | size_t(s.autoNumber) << 6);
+    }
 };
 
 struct TabStop {
@@ -68,6 +142,7 @@ struct ParaState {
     Qt::Alignment alignment = Qt::AlignLeft;
     std::vector<TabStop> tabs;
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
+    // What the paragraph looks like; where it stands is not part of it.
     bool operator==(const ParaState &o) const
     {
         return left == o.left && right == o.right && firstLine == o.firstLine && before == o.before &&
@@ -76,8 +151,22 @@ struct ParaState {
     }
 };
 
+struct ParaStateHash {
+    size_t operator()(const ParaState &p) const noexcept
+    {
+        size_t h = size_t(p.left) * 31 + size_t(p.right);
+        h = h * 31 + size_t(p.firstLine) * 7 + size_t(p.before);
+        h = h * 31 + size_t(p.after) * 7 + size_t(p.lineSpacing);
+        h = h * 31 + (size_t(p.lineMultiple) | size_t(p.pageBreakBefore) << 1 | size_t(p.alignment) << 2);
+        for (const TabStop &t : p.tabs)
+            h = h * 31 + size_t(t.twips) * 4 + size_t(t.type);
+        return h;
+    }
+};
+
 struct State {
     Dest dest = Dest::Text;
+    SymbolFont symbolFont = SymbolFont::None;
     CharState chr;
     ParaState para;
     int codePage = 1252;
@@ -88,10 +177,16 @@ struct State {
 struct Font {
     QString name;
     int codePage = 0;  // 0: the document's
+    bool symbolCharset = false;
 };
 
 struct Field {
     QString instruction;
+};
+
+struct Note {
+    NoteKind kind;
+    int number;  // of a footnote or endnote, shown for \chftn
 };
 
 struct Picture {
@@ -140,6 +235,11 @@ QByteArray decoderName(int codePage)
     }
 }
 
+bool isDoubleByteCodePage(int codePage)
+{
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+}
+
 // Characters that must not reach QTextDocument as text: controls, and
 // the code points the document uses itself for frames and objects.
 inline bool acceptable(char16_t c)
@@ -153,6 +253,23 @@ bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'
 int hexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// What a byte is to the lexer: printable ASCII, which goes into the
+// document as it stands and in runs; a byte that ends a run of text (\ { }
+// CR LF NUL); or some other byte of text, taken one at a time.
+enum ByteClass : unsigned char { PlainByte, OtherByte, SpecialByte };
+
+constexpr std::array<ByteClass, 256> kByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    for (int b = 0; b < 256; ++b)
+        classes[size_t(b)] = b >= 0x20 && b < 0x7F ? PlainByte : OtherByte;
+    for (unsigned char b : {'\\', '{', '}', '\r', '\n', '\0'})
+        classes[b] = SpecialByte;
+    return classes;
+}();
+
+inline ByteClass classOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
 
 class Reader {
 public:
@@ -164,32 +281,49 @@ private:
     // lexing
     void controlWord();
     void controlSymbol(char c);
-    void text(const char *from, const char *to);
+    void text(const char *from, const char *to, bool plain = false);
     void openGroup();
     void closeGroup();
     void skipRestOfGroup();
     void fail(const QString &message);
+    void incomplete(const QString &message);
 
     // control words by kind
-    bool destination(const QByteArray &word);
-    bool characterWord(const QByteArray &word, bool has, int value);
-    bool paragraphWord(const QByteArray &word, bool has, int value);
+    bool destination(Word word);
+    void openNote(NoteKind kind);
+    void fontTableWord(Word word, bool has, int value);
+    void pictureWord(Word word, int value);
+    void textWord(Word word, bool has, int value);
+    bool characterWord(Word word, bool has, int value);
+    bool paragraphWord(Word word, bool has, int value);
     void binaryData(int length);
+    void selectFont(int font);
 
     // output
     void appendChar(char16_t c);
     void appendByte(unsigned char b);
+    void appendPlain(const char *from, qsizetype length);
+    void appendMappedSymbol(char16_t c);
+    void startRun();
     void flushBytes();
     void flushText();
     void beginContent();
+    bool paragraphInTable();
+    bool cellComesFirst() const;
     void endParagraph();
+    void endBlock();
+    void oweSeparator(char16_t separator);
     void endCell();
     void endRow();
+    void endNestedRow();
     void closeTable();
+    void insertParagraph();
     void insertPicture();
     void applyBlockFormat();
-    QTextCharFormat charFormat(const CharState &s);
-    QTextBlockFormat blockFormat(const ParaState &p) const;
+    const QTextCharFormat &charFormat(const CharState &s);
+    QTextCharFormat makeCharFormat(const CharState &s) const;
+    const QTextBlockFormat &blockFormat(const ParaState &p);
+    void formatsChanged();
     QStringDecoder *decoder(int codePage);
     int hrefOf(const QString &instruction);
 
@@ -197,6 +331,7 @@ private:
     bool wholeDocument_;
     ReadResult result_;
     bool failed_ = false;
+    bool rootClosed_ = false;  // the outermost group has been closed at least once
 
     const char *p_ = nullptr;
     const char *end_ = nullptr;
@@ -214,6 +349,8 @@ private:
     int red_ = -1, green_ = -1, blue_ = -1;
     std::vector<Field> fields_;
     std::vector<QString> hrefs_;
+    std::vector<Note> notes_;
+    int footnoteCount_ = 0;
     Picture picture_;
 
     QString pending_;
@@ -221,22 +358,41 @@ private:
     QByteArray pendingBytes_;
     int pendingBytesCodePage_ = 0;
     std::map<int, std::unique_ptr<QStringDecoder>> decoders_;
+    // A separator owed before the next text: a note's paragraph break, or
+    // the tab between two cells of a nested table.  Dropped when nothing follows.
+    char16_t pendingSeparator_ = 0;
+    CharState separatorFormat_;
 
-    bool cachedValid_ = false;
-    CharState cachedState_;
-    QTextCharFormat cachedFormat_;
+    // A document uses a few dozen formats; each is made once.
+    std::unordered_map<CharState, QTextCharFormat, CharStateHash> charFormats_;
+    const CharState *lastState_ = nullptr;
+    const QTextCharFormat *lastFormat_ = nullptr;
+    std::unordered_map<ParaState, QTextBlockFormat, ParaStateHash> blockFormats_;
+    bool hiddenTextHandled_ = false;
 
     // paragraph and table structure
     bool pendingPar_ = false;
     bool contentInBlock_ = false;
     bool pageBreakNext_ = false;
     bool pageBreakHere_ = false;
-    bool rootClosed_ = false;
+    // The format the block at the cursor was given, so that it is set
+    // again only when the paragraph's own differs.
+    bool blockKnown_ = false;
+    bool blockBreak_ = false;
+    ParaState blockPara_;
     QTextTable *table_ = nullptr;
     int row_ = 0, column_ = 0;
     bool pendingCell_ = false;
     bool rowEnded_ = false;
+    // A row has been defined (\trowd) and not yet ended (\row); a paragraph
+    // in it that ends with \cell belongs to the table even without \intbl.
+    bool rowOpen_ = false;
+    enum class CellGuess : unsigned char { Unknown, Cell, NotCell } cellGuess_ = CellGuess::Unknown;
     std::vector<int> cellRightEdges_;
+    // Inside a note: the depth of its group, and whether its reference
+    // stands in a table, which the note's own paragraph words do not change.
+    int noteDepth_ = 0;
+    bool noteHostInTable_ = false;
 };
 
 void Reader::fail(const QString &message)
@@ -246,6 +402,12 @@ void Reader::fail(const QString &message)
         result_.ok = false;
         result_.error = message;
     }
+}
+
+void Reader::incomplete(const QString &message)
+{
+    if (result_.warning.isEmpty())
+        result_.warning = message;
 }
 
 ReadResult Reader::run(const QByteArray &rtf)
@@ -268,45 +430,42 @@ ReadResult Reader::run(const QByteArray &rtf)
     end_ = p_ + rtf.size();
     while (isBlank(*p_))
         ++p_;
-    bool closed = false;
-    while (p_ < end_ && !failed_ && !rootClosed_) {
+    while (p_ < end_ && !failed_) {
         const char c = *p_;
         if (c == '{') {
             ++p_;
             openGroup();
         } else if (c == '}') {
             ++p_;
-            if (stack_.size() <= 1) {
-                // The root group keeps its state for the last paragraph;
-                // whatever follows it is not part of the document.
-                flushBytes();
-                closed = true;
-                break;
-            }
             closeGroup();
         } else if (c == '\\') {
             ++p_;
             if (p_ >= end_)
                 break;
-            if ((*p_ >= 'a' && *p_ <= 'z') || (*p_ >= 'A' && *p_ <= 'Z'))
+            if (isLetter(*p_))
                 controlWord();
             else
                 controlSymbol(*p_++);
         } else if (c == '\r' || c == '\n') {
             ++p_;
         } else if (c == '\0') {
+            if (rootClosed_)
+                break;  // padding after the document
             fail(QStringLiteral("The file holds binary data at byte %1 and is not rich text.")
                      .arg(p_ - rtf.constData()));
-        } else {
-            const char *q = p_;
-            while (q < end_ && *q != '\\' && *q != '{' && *q != '}' && *q != '\r' && *q != '\n' && *q != '\0')
+        } else if (classOf(c) == PlainByte) {
+            const char *q = p_ + 1;
+            while (q < end_ && classOf(*q) == PlainByte)
                 ++q;
-            text(p_, q);
+            text(p_, q, true);
             p_ = q;
+        } else {
+            text(p_, p_ + 1);
+            ++p_;
         }
     }
-    if (!closed && !rootClosed_ && !failed_)
-        fail(QStringLiteral("The rich text ends before all of its groups are closed; it is incomplete."));
+    if (!failed_ && (!rootClosed_ || stack_.size() > 1))
+        incomplete(QStringLiteral("The rich text ends before all of its groups are closed; it is incomplete."));
 
     flushBytes();
     flushText();
@@ -333,19 +492,33 @@ void Reader::openGroup()
 void Reader::closeGroup()
 {
     flushBytes();
+    groupStart_ = false;
+    starred_ = false;
+    skipFallback_ = 0;
+    if (stack_.size() <= 1) {
+        // The outermost group keeps its state for the last paragraph.  A
+        // close too many in the middle of a file is a writer's slip, not
+        // its end: what follows is read on as part of the document.
+        rootClosed_ = true;
+        if (st_.dest == Dest::Skip)
+            st_.dest = Dest::Text;
+        return;
+    }
     if (st_.dest == Dest::Picture && picture_.depth == int(stack_.size()))
         insertPicture();
     if (st_.dest == Dest::FontTable && fontBeingRead_ >= 0 && stack_.back().dest != Dest::FontTable) {
         // A last font entry without its ';'.
         fonts_[fontBeingRead_].name = fonts_[fontBeingRead_].name.trimmed();
         fontBeingRead_ = -1;
+        formatsChanged();
     }
     st_ = stack_.back();
     stack_.pop_back();
-    rootClosed_ = stack_.empty();
-    groupStart_ = false;
-    starred_ = false;
-    skipFallback_ = 0;
+    if (noteDepth_ > 0 && int(stack_.size()) < noteDepth_) {
+        // A break at the note's end only closed its last paragraph.
+        pendingSeparator_ = 0;
+        noteDepth_ = 0;
+    }
 }
 
 // Consumes everything up to and including the brace that closes the
@@ -379,8 +552,13 @@ void Reader::skipRestOfGroup()
                 }
                 if (p_ < end_ && *p_ == ' ')
                     ++p_;
-                if (negative || n > end_ - p_) {
-                    fail(QStringLiteral("A binary block (\\bin) is longer than the rest of the file."));
+                if (negative) {
+                    fail(QStringLiteral("A binary block (\\bin) has a negative length."));
+                    p_ = end_;
+                    return;
+                }
+                if (n > end_ - p_) {
+                    incomplete(QStringLiteral("The rich text ends inside a binary block (\\bin); it is incomplete."));
                     p_ = end_;
                     return;
                 }
@@ -445,9 +623,12 @@ void Reader::controlSymbol(char c)
 void Reader::controlWord()
 {
     const char *start = p_;
-    while (p_ < end_ && ((*p_ >= 'a' && *p_ <= 'z') || (*p_ >= 'A' && *p_ <= 'Z')) && p_ - start < 32)
+    uint32_t hash = kWordHashSeed;
+    while (p_ < end_ && isLetter(*p_)) {
+        hash = wordHashStep(hash, *p_);
         ++p_;
-    const QByteArray word = QByteArray::fromRawData(start, p_ - start);
+    }
+    const int letters = int(p_ - start);
     bool has = false;
     bool negative = false;
     qint64 value = 0;
@@ -467,8 +648,9 @@ void Reader::controlWord()
         ++p_;
     value = std::clamp<qint64>(negative ? -value : value, -2147483647LL, 2147483647LL);
     const int v = int(value);
+    const Word word = letters <= kMaxWordLetters ? findWord(start, letters, hash) : Word::Unknown;
 
-    if (word == "bin") {
+    if (word == Word::bin) {
         binaryData(has ? v : 0);
         return;
     }
@@ -484,147 +666,200 @@ void Reader::controlWord()
         --skipFallback_;
         return;
     }
-    if (st_.dest == Dest::FontTable) {
-        if (word == "f" && has) {
-            fontBeingRead_ = v;
-            fonts_[v];
-        } else if (word == "fcharset" && fontBeingRead_ >= 0) {
-            fonts_[fontBeingRead_].codePage = codePageOfCharset(v);
-        } else if (word == "cpg" && fontBeingRead_ >= 0 && v > 0) {
-            fonts_[fontBeingRead_].codePage = v;
-        }
+    switch (st_.dest) {
+    case Dest::FontTable:
+        fontTableWord(word, has, v);
         return;
-    }
-    if (st_.dest == Dest::ColorTable) {
-        if (word == "red")
+    case Dest::ColorTable:
+        if (word == Word::red)
             red_ = std::clamp(v, 0, 255);
-        else if (word == "green")
+        else if (word == Word::green)
             green_ = std::clamp(v, 0, 255);
-        else if (word == "blue")
+        else if (word == Word::blue)
             blue_ = std::clamp(v, 0, 255);
         return;
-    }
-    if (st_.dest == Dest::Picture) {
-        if (word == "pngblip")
-            picture_.kind = Picture::Png;
-        else if (word == "jpegblip")
-            picture_.kind = Picture::Jpeg;
-        else if (word == "wmetafile" || word == "emfblip" || word == "macpict" || word == "dibitmap" || word == "wbitmap")
-            picture_.kind = Picture::Other;
-        else if (word == "picwgoal")
-            picture_.widthGoal = std::clamp(v, 0, kMaxTwips);
-        else if (word == "pichgoal")
-            picture_.heightGoal = std::clamp(v, 0, kMaxTwips);
-        else if (word == "picscalex")
-            picture_.scaleX = std::clamp(v, 1, 1000);
-        else if (word == "picscaley")
-            picture_.scaleY = std::clamp(v, 1, 1000);
+    case Dest::Picture:
+        pictureWord(word, v);
         return;
-    }
-    if (st_.dest == Dest::Skip)
+    case Dest::NestedRowProperties:
+        // The nested row's own definition describes the inner table; only
+        // its end concerns the text.
+        if (word == Word::nestrow)
+            endNestedRow();
         return;
-
-    if (word == "u") {
-        flushBytes();
-        appendChar(char16_t(v < 0 ? v + 65536 : v));
-        skipFallback_ = st_.uc;
+    case Dest::Skip:
         return;
-    }
-    if (word == "uc") {
-        st_.uc = std::clamp(v, 0, 16);
+    case Dest::Text:
+    case Dest::FieldInstruction:
+        textWord(word, has, v);
         return;
-    }
-    if (characterWord(word, has, v) || paragraphWord(word, has, v))
-        return;
-
-    if (word == "par" || word == "sect") {
-        endParagraph();
-    } else if (word == "line") {
-        appendChar(0x2028);
-    } else if (word == "page") {
-        endParagraph();
-        // Only the paragraph after the break starts on a new page.
-        pageBreakNext_ = true;
-    } else if (word == "tab") {
-        appendChar(u'\t');
-    } else if (word == "cell" || word == "nestcell") {
-        if (word == "cell")
-            endCell();
-        else
-            appendChar(u'\t');
-    } else if (word == "row") {
-        endRow();
-    } else if (word == "nestrow") {
-        endParagraph();
-    } else if (word == "trowd") {
-        cellRightEdges_.clear();
-    } else if (word == "cellx") {
-        if (cellRightEdges_.size() < size_t(kMaxColumns))
-            cellRightEdges_.push_back(clampTwips(v));
-    } else if (word == "emdash") {
-        appendChar(0x2014);
-    } else if (word == "endash") {
-        appendChar(0x2013);
-    } else if (word == "emspace") {
-        appendChar(0x2003);
-    } else if (word == "enspace") {
-        appendChar(0x2002);
-    } else if (word == "bullet") {
-        appendChar(0x2022);
-    } else if (word == "lquote") {
-        appendChar(0x2018);
-    } else if (word == "rquote") {
-        appendChar(0x2019);
-    } else if (word == "ldblquote") {
-        appendChar(0x201C);
-    } else if (word == "rdblquote") {
-        appendChar(0x201D);
-    } else if (word == "ansi") {
-        documentCodePage_ = st_.codePage = 1252;
-    } else if (word == "ansicpg" && v > 0) {
-        documentCodePage_ = st_.codePage = v;
-    } else if (word == "mac") {
-        documentCodePage_ = st_.codePage = 10000;
-    } else if (word == "pc") {
-        documentCodePage_ = st_.codePage = 437;
-    } else if (word == "pca") {
-        documentCodePage_ = st_.codePage = 850;
-    } else if (word == "deff") {
-        defaultFont_ = v;
-        st_.chr.font = v;
-    } else if (word == "paperw" || word == "paperh" || word == "margl" || word == "margr" || word == "margt" ||
-               word == "margb") {
-        const int twips = std::clamp(v, 0, kMaxTwips);
-        PageSetup &page = result_.page;
-        (word == "paperw"   ? page.paperWidth
-         : word == "paperh" ? page.paperHeight
-         : word == "margl"  ? page.marginLeft
-         : word == "margr"  ? page.marginRight
-         : word == "margt"  ? page.marginTop
-                            : page.marginBottom) = twips;
-        page.present = true;
     }
 }
 
-bool Reader::destination(const QByteArray &word)
+void Reader::fontTableWord(Word word, bool has, int v)
 {
-    static const char *const skipped[] = {
-        "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
-        "footerf", "footnote", "annotation", "listtable", "listoverridetable", "revtbl", "rsidtbl",
-        "filetbl", "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl",
-        "nonshppict", "picprop", "objdata", "objclass", "generator", "pgdsctbl", "xe", "tc", "template",
-        "docvar", "userprops", "private", "mmathPr", "fldtype", "shpinst", "pntext_skip"};
-    if (word == "fonttbl") {
+    if (word == Word::f && has) {
+        fontBeingRead_ = v;
+        fonts_[v];
+        formatsChanged();
+    } else if (word == Word::fcharset && fontBeingRead_ >= 0) {
+        fonts_[fontBeingRead_].codePage = codePageOfCharset(v);
+        fonts_[fontBeingRead_].symbolCharset = v == 2;
+    } else if (word == Word::cpg && fontBeingRead_ >= 0 && v > 0) {
+        fonts_[fontBeingRead_].codePage = v;
+    }
+}
+
+void Reader::pictureWord(Word word, int v)
+{
+    switch (word) {
+    case Word::pngblip: picture_.kind = Picture::Png; break;
+    case Word::jpegblip: picture_.kind = Picture::Jpeg; break;
+    case Word::wmetafile:
+    case Word::emfblip:
+    case Word::macpict:
+    case Word::dibitmap:
+    case Word::wbitmap: picture_.kind = Picture::Other; break;
+    case Word::picwgoal: picture_.widthGoal = std::clamp(v, 0, kMaxTwips); break;
+    case Word::pichgoal: picture_.heightGoal = std::clamp(v, 0, kMaxTwips); break;
+    case Word::picscalex: picture_.scaleX = std::clamp(v, 1, 1000); break;
+    case Word::picscaley: picture_.scaleY = std::clamp(v, 1, 1000); break;
+    default: break;
+    }
+}
+
+void Reader::textWord(Word word, bool has, int v)
+{
+    switch (word) {
+    case Word::u: {
+        flushBytes();
+        const char16_t c = char16_t(v < 0 ? v + 65536 : v);
+        // Word writes symbol-font characters as U+F000 plus the byte.
+        const char16_t mapped = c >= 0xF000 && c <= 0xF0FF ? symbolFontChar(st_.symbolFont, c & 0xFF) : 0;
+        if (mapped)
+            appendMappedSymbol(mapped);
+        else
+            appendChar(c);
+        skipFallback_ = st_.uc;
+        return;
+    }
+    case Word::uc: st_.uc = std::clamp(v, 0, 16); return;
+    case Word::par:
+    case Word::sect: endParagraph(); return;
+    case Word::line: appendChar(0x2028); return;
+    case Word::page:
+        endParagraph();
+        // Only the paragraph after the break starts on a new page.
+        if (!noteDepth_)
+            pageBreakNext_ = true;
+        return;
+    case Word::tab: appendChar(u'\t'); return;
+    case Word::cell:
+        if (noteDepth_)
+            appendChar(u'\t');
+        else
+            endCell();
+        return;
+    case Word::nestcell:
+        // The cells of a nested table become the paragraphs of its rows
+        // within the outer cell, their texts apart by tabs.
+        oweSeparator(u'\t');
+        return;
+    case Word::row:
+        if (noteDepth_)
+            oweSeparator(0x2028);
+        else
+            endRow();
+        return;
+    case Word::nestrow: endNestedRow(); return;  // as writers put it outside its properties group
+    case Word::trowd:
+        // A note's tables do not shape the document's.
+        if (!noteDepth_) {
+            cellRightEdges_.clear();
+            rowOpen_ = true;
+            cellGuess_ = CellGuess::Unknown;
+        }
+        return;
+    case Word::cellx:
+        if (!noteDepth_ && cellRightEdges_.size() < size_t(kMaxColumns))
+            cellRightEdges_.push_back(clampTwips(v));
+        return;
+    case Word::emdash: appendChar(0x2014); return;
+    case Word::endash: appendChar(0x2013); return;
+    case Word::emspace: appendChar(0x2003); return;
+    case Word::enspace: appendChar(0x2002); return;
+    case Word::bullet: appendChar(0x2022); return;
+    case Word::lquote: appendChar(0x2018); return;
+    case Word::rquote: appendChar(0x2019); return;
+    case Word::ldblquote: appendChar(0x201C); return;
+    case Word::rdblquote: appendChar(0x201D); return;
+    case Word::chftn: {
+        // The automatic number of a footnote and of its reference: shown
+        // as the number, given back as \chftn.
+        int number = footnoteCount_ + 1;
+        if (st_.chr.note > 0 && notes_[size_t(st_.chr.note - 1)].number > 0)
+            number = notes_[size_t(st_.chr.note - 1)].number;
+        const bool was = st_.chr.autoNumber;
+        st_.chr.autoNumber = true;
+        for (const QChar digit : QString::number(number))
+            appendChar(digit.unicode());
+        st_.chr.autoNumber = was;
+        return;
+    }
+    case Word::ftnalt:
+        if (st_.chr.note > 0 && notes_[size_t(st_.chr.note - 1)].kind == NoteKind::Footnote) {
+            notes_[size_t(st_.chr.note - 1)].kind = NoteKind::Endnote;
+            formatsChanged();
+        }
+        return;
+    case Word::ansi: documentCodePage_ = st_.codePage = 1252; return;
+    case Word::ansicpg:
+        if (v > 0)
+            documentCodePage_ = st_.codePage = v;
+        return;
+    case Word::mac: documentCodePage_ = st_.codePage = 10000; return;
+    case Word::pc: documentCodePage_ = st_.codePage = 437; return;
+    case Word::pca: documentCodePage_ = st_.codePage = 850; return;
+    case Word::deff:
+        defaultFont_ = v;
+        st_.chr.font = v;
+        return;
+    case Word::paperw:
+    case Word::paperh:
+    case Word::margl:
+    case Word::margr:
+    case Word::margt:
+    case Word::margb: {
+        const int twips = std::clamp(v, 0, kMaxTwips);
+        PageSetup &page = result_.page;
+        (word == Word::paperw   ? page.paperWidth
+         : word == Word::paperh ? page.paperHeight
+         : word == Word::margl  ? page.marginLeft
+         : word == Word::margr  ? page.marginRight
+         : word == Word::margt  ? page.marginTop
+                                : page.marginBottom) = twips;
+        page.present = true;
+        return;
+    }
+    default:
+        if (!characterWord(word, has, v))
+            paragraphWord(word, has, v);
+        return;
+    }
+}
+
+bool Reader::destination(Word word)
+{
+    switch (word) {
+    case Word::fonttbl:
         st_.dest = Dest::FontTable;
         fontBeingRead_ = -1;
         return true;
-    }
-    if (word == "colortbl") {
+    case Word::colortbl:
         st_.dest = Dest::ColorTable;
         red_ = green_ = blue_ = -1;
         return true;
-    }
-    if (word == "pict") {
+    case Word::pict:
         if (st_.dest != Dest::Text) {
             skipRestOfGroup();
             return true;
@@ -634,13 +869,11 @@ bool Reader::destination(const QByteArray &word)
         picture_ = Picture();
         picture_.depth = int(stack_.size());
         return true;
-    }
-    if (word == "field") {
+    case Word::field:
         fields_.emplace_back();
         st_.field = int(fields_.size()) - 1;
         return true;
-    }
-    if (word == "fldinst") {
+    case Word::fldinst:
         if (st_.field < 0) {
             skipRestOfGroup();
             return true;
@@ -648,23 +881,59 @@ bool Reader::destination(const QByteArray &word)
         flushBytes();
         st_.dest = Dest::FieldInstruction;
         return true;
-    }
-    if (word == "fldrslt") {
+    case Word::fldrslt:
         flushBytes();
         if (st_.field >= 0)
             st_.chr.href = hrefOf(fields_[size_t(st_.field)].instruction);
         st_.dest = Dest::Text;
         return true;
-    }
-    if (word == "shppict" || word == "result" || word == "object")
+    case Word::shppict:
+    case Word::result:
+    case Word::object:
         return true;
-    for (const char *s : skipped) {
-        if (word == s) {
+    case Word::nesttableprops:
+        if (st_.dest != Dest::Text) {
             skipRestOfGroup();
             return true;
         }
+        flushBytes();
+        st_.dest = Dest::NestedRowProperties;
+        return true;
+    case Word::footnote: openNote(NoteKind::Footnote); return true;
+    case Word::header: openNote(NoteKind::Header); return true;
+    case Word::headerl: openNote(NoteKind::HeaderLeft); return true;
+    case Word::headerr: openNote(NoteKind::HeaderRight); return true;
+    case Word::headerf: openNote(NoteKind::HeaderFirst); return true;
+    case Word::footer: openNote(NoteKind::Footer); return true;
+    case Word::footerl: openNote(NoteKind::FooterLeft); return true;
+    case Word::footerr: openNote(NoteKind::FooterRight); return true;
+    case Word::footerf: openNote(NoteKind::FooterFirst); return true;
+    default:
+        if (isSkippedDestination(word)) {
+            skipRestOfGroup();
+            return true;
+        }
+        return false;
     }
-    return false;
+}
+
+void Reader::openNote(NoteKind kind)
+{
+    if (st_.dest != Dest::Text) {
+        skipRestOfGroup();
+        return;
+    }
+    if (noteDepth_ > 0)
+        return;  // a note within a note stays part of the outer one's text
+    flushBytes();
+    // A tab owed to the body goes in before the note starts.
+    if (pendingSeparator_)
+        startRun();
+    const int number = kind == NoteKind::Footnote ? ++footnoteCount_ : 0;
+    notes_.push_back({kind, number});
+    st_.chr.note = int(notes_.size());
+    noteDepth_ = int(stack_.size());
+    noteHostInTable_ = paragraphInTable();
 }
 
 // The link target of a HYPERLINK field instruction, or -1.
@@ -695,114 +964,118 @@ int Reader::hrefOf(const QString &instruction)
     return int(hrefs_.size()) - 1;
 }
 
-bool Reader::characterWord(const QByteArray &w, bool has, int v)
+void Reader::selectFont(int font)
+{
+    flushBytes();
+    st_.chr.font = font;
+    const auto it = fonts_.find(font);
+    st_.codePage = it != fonts_.end() && it->second.codePage ? it->second.codePage : documentCodePage_;
+    st_.symbolFont = SymbolFont::None;
+    if (it != fonts_.end() && it->second.symbolCharset) {
+        if (it->second.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+            st_.symbolFont = SymbolFont::Symbol;
+        else if (it->second.name.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0)
+            st_.symbolFont = SymbolFont::Wingdings;
+    }
+}
+
+bool Reader::characterWord(Word w, bool has, int v)
 {
     CharState &c = st_.chr;
     const bool on = !has || v != 0;
-    switch (w[0]) {
-    case 'b':
-        if (w == "b") { c.bold = on; return true; }
-        break;
-    case 'c':
-        if (w == "cf") { c.foreground = v; return true; }
-        if (w == "cb" || w == "chcbpat") { c.background = v; return true; }
-        if (w == "caps") { c.allCaps = on; return true; }
-        break;
-    case 'd':
-        if (w == "dn") { c.offset = -(has ? std::clamp(v, 0, 200) : 6); c.valign = c.offset ? 2 : 0; return true; }
-        break;
-    case 'f':
-        if (w == "f") {
-            flushBytes();
-            c.font = v;
-            const auto it = fonts_.find(v);
-            st_.codePage = it != fonts_.end() && it->second.codePage ? it->second.codePage : documentCodePage_;
-            return true;
-        }
-        if (w == "fs") { c.halfPoints = std::clamp(has ? v : 24, 2, 3276); return true; }
-        break;
-    case 'h':
-        if (w == "highlight") { c.background = v; return true; }
-        break;
-    case 'i':
-        if (w == "i") { c.italic = on; return true; }
-        break;
-    case 'n':
-        if (w == "nosupersub") { c.valign = 0; c.offset = 0; return true; }
-        break;
-    case 'p':
-        if (w == "plain") {
-            flushBytes();
-            const int href = c.href;
-            c = CharState();
-            c.font = defaultFont_;
-            c.href = href;  // a field's result stays a link
-            const auto it = fonts_.find(defaultFont_);
-            st_.codePage = it != fonts_.end() && it->second.codePage ? it->second.codePage : documentCodePage_;
-            return true;
-        }
-        break;
-    case 's':
-        if (w == "strike" || w == "striked") { c.strike = on; return true; }
-        if (w == "scaps") { c.smallCaps = on; return true; }
-        if (w == "super") { c.valign = 1; c.offset = 0; return true; }
-        if (w == "sub") { c.valign = 2; c.offset = 0; return true; }
-        break;
-    case 'u':
-        if (w == "ul") { c.underline = on ? UlSingle : UlNone; return true; }
-        if (w == "ulnone") { c.underline = UlNone; return true; }
-        if (w == "uld") { c.underline = on ? UlDotted : UlNone; return true; }
-        if (w == "uldb") { c.underline = on ? UlDouble : UlNone; return true; }
-        if (w == "ulw") { c.underline = on ? UlWords : UlNone; return true; }
-        if (w == "ulth" || w == "ulthd" || w == "ulthdash") { c.underline = on ? UlThick : UlNone; return true; }
-        if (w == "uldash" || w == "ulldash") { c.underline = on ? UlDash : UlNone; return true; }
-        if (w == "uldashd") { c.underline = on ? UlDashDot : UlNone; return true; }
-        if (w == "uldashdd") { c.underline = on ? UlDashDotDot : UlNone; return true; }
-        if (w == "ulwave" || w == "ulhwave" || w == "ululdbwave") { c.underline = on ? UlWave : UlNone; return true; }
-        if (w == "up") { c.offset = has ? std::clamp(v, 0, 200) : 6; c.valign = c.offset ? 1 : 0; return true; }
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-bool Reader::paragraphWord(const QByteArray &w, bool has, int v)
-{
-    ParaState &p = st_.para;
-    if (w == "pard") {
-        p = ParaState();
+    switch (w) {
+    case Word::b: c.bold = on; return true;
+    case Word::i: c.italic = on; return true;
+    case Word::cf: c.foreground = v; return true;
+    case Word::cb:
+    case Word::chcbpat:
+    case Word::highlight: c.background = v; return true;
+    case Word::caps: c.allCaps = on; return true;
+    case Word::scaps: c.smallCaps = on; return true;
+    case Word::strike:
+    case Word::striked: c.strike = on; return true;
+    case Word::v: c.hidden = on; return true;
+    case Word::dn:
+        c.offset = -(has ? std::clamp(v, 0, 200) : 6);
+        c.valign = c.offset ? 2 : 0;
+        return true;
+    case Word::up:
+        c.offset = has ? std::clamp(v, 0, 200) : 6;
+        c.valign = c.offset ? 1 : 0;
+        return true;
+    case Word::super: c.valign = 1; c.offset = 0; return true;
+    case Word::sub: c.valign = 2; c.offset = 0; return true;
+    case Word::nosupersub: c.valign = 0; c.offset = 0; return true;
+    case Word::f: selectFont(v); return true;
+    case Word::fs: c.halfPoints = std::clamp(has ? v : 24, 2, 3276); return true;
+    case Word::plain: {
+        const CharState kept = c;
+        c = CharState();
+        // A field's result stays a link, a note's text stays the note's.
+        c.href = kept.href;
+        c.note = kept.note;
+        selectFont(defaultFont_);
         return true;
     }
-    if (w == "intbl") { p.inTable = true; return true; }
-    if (w == "ql") { p.alignment = Qt::AlignLeft; return true; }
-    if (w == "qc") { p.alignment = Qt::AlignHCenter; return true; }
-    if (w == "qr") { p.alignment = Qt::AlignRight; return true; }
-    if (w == "qj") { p.alignment = Qt::AlignJustify; return true; }
-    if (w == "li") { p.left = clampTwips(v); return true; }
-    if (w == "ri") { p.right = clampTwips(v); return true; }
-    if (w == "fi") { p.firstLine = clampTwips(v); return true; }
-    if (w == "sb") { p.before = std::clamp(v, 0, kMaxTwips); return true; }
-    if (w == "sa") { p.after = std::clamp(v, 0, kMaxTwips); return true; }
-    if (w == "sl") { p.lineSpacing = clampTwips(v); return true; }
-    if (w == "slmult") { p.lineMultiple = v != 0; return true; }
-    if (w == "pagebb") { p.pageBreakBefore = !has || v != 0; return true; }
-    if (w == "tqr") { p.nextTabType = QTextOption::RightTab; return true; }
-    if (w == "tqc") { p.nextTabType = QTextOption::CenterTab; return true; }
-    if (w == "tqdec") { p.nextTabType = QTextOption::DelimiterTab; return true; }
-    if (w == "tx" || w == "tb") {
+    case Word::ul: c.underline = on ? UlSingle : UlNone; return true;
+    case Word::ulnone: c.underline = UlNone; return true;
+    case Word::uld: c.underline = on ? UlDotted : UlNone; return true;
+    case Word::uldb: c.underline = on ? UlDouble : UlNone; return true;
+    case Word::ulw: c.underline = on ? UlWords : UlNone; return true;
+    case Word::ulth:
+    case Word::ulthd:
+    case Word::ulthdash: c.underline = on ? UlThick : UlNone; return true;
+    case Word::uldash:
+    case Word::ulldash: c.underline = on ? UlDash : UlNone; return true;
+    case Word::uldashd: c.underline = on ? UlDashDot : UlNone; return true;
+    case Word::uldashdd: c.underline = on ? UlDashDotDot : UlNone; return true;
+    case Word::ulwave:
+    case Word::ulhwave:
+    case Word::ululdbwave: c.underline = on ? UlWave : UlNone; return true;
+    default: return false;
+    }
+}
+
+bool Reader::paragraphWord(Word w, bool has, int v)
+{
+    ParaState &p = st_.para;
+    switch (w) {
+    case Word::pard: p = ParaState(); return true;
+    case Word::intbl: p.inTable = true; return true;
+    case Word::ql: p.alignment = Qt::AlignLeft; return true;
+    case Word::qc: p.alignment = Qt::AlignHCenter; return true;
+    case Word::qr: p.alignment = Qt::AlignRight; return true;
+    case Word::qj: p.alignment = Qt::AlignJustify; return true;
+    case Word::li: p.left = clampTwips(v); return true;
+    case Word::ri: p.right = clampTwips(v); return true;
+    case Word::fi: p.firstLine = clampTwips(v); return true;
+    case Word::sb: p.before = std::clamp(v, 0, kMaxTwips); return true;
+    case Word::sa: p.after = std::clamp(v, 0, kMaxTwips); return true;
+    case Word::sl: p.lineSpacing = clampTwips(v); return true;
+    case Word::slmult: p.lineMultiple = v != 0; return true;
+    case Word::pagebb: p.pageBreakBefore = !has || v != 0; return true;
+    case Word::tqr: p.nextTabType = QTextOption::RightTab; return true;
+    case Word::tqc: p.nextTabType = QTextOption::CenterTab; return true;
+    case Word::tqdec: p.nextTabType = QTextOption::DelimiterTab; return true;
+    case Word::tx:
+    case Word::tb:
         if (p.tabs.size() < 64)
             p.tabs.push_back({std::clamp(v, 0, kMaxTwips), p.nextTabType});
         p.nextTabType = QTextOption::LeftTab;
         return true;
+    default: return false;
     }
-    return false;
 }
 
 void Reader::binaryData(int length)
 {
-    if (length < 0 || length > end_ - p_) {
-        fail(QStringLiteral("A binary block (\\bin) is longer than the rest of the file."));
+    if (length < 0) {
+        fail(QStringLiteral("A binary block (\\bin) has a negative length."));
+        p_ = end_;
+        return;
+    }
+    if (length > end_ - p_) {
+        incomplete(QStringLiteral("The rich text ends inside a binary block (\\bin); it is incomplete."));
         p_ = end_;
         return;
     }
@@ -811,7 +1084,8 @@ void Reader::binaryData(int length)
     p_ += length;
 }
 
-void Reader::text(const char *from, const char *to)
+// plain: the bytes are all printable ASCII.
+void Reader::text(const char *from, const char *to, bool plain)
 {
     if (skipFallback_ > 0) {
         const qsizetype n = std::min<qsizetype>(skipFallback_, to - from);
@@ -823,6 +1097,12 @@ void Reader::text(const char *from, const char *to)
     groupStart_ = false;
     switch (st_.dest) {
     case Dest::Text:
+        // ASCII is the same in every single-byte code page: a run of it goes in at once.
+        if (plain && st_.symbolFont == SymbolFont::None && !isDoubleByteCodePage(st_.codePage)) {
+            appendPlain(from, to - from);
+            return;
+        }
+        [[fallthrough]];
     case Dest::FieldInstruction:
         for (; from < to; ++from)
             appendByte(static_cast<unsigned char>(*from));
@@ -833,6 +1113,7 @@ void Reader::text(const char *from, const char *to)
                 if (fontBeingRead_ >= 0)
                     fonts_[fontBeingRead_].name = fonts_[fontBeingRead_].name.trimmed();
                 fontBeingRead_ = -1;
+                formatsChanged();
             } else if (fontBeingRead_ >= 0) {
                 fonts_[fontBeingRead_].name += QChar(ansiToUnicode(static_cast<unsigned char>(*from)));
             }
@@ -845,6 +1126,7 @@ void Reader::text(const char *from, const char *to)
                                        ? QColor()
                                        : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
                 red_ = green_ = blue_ = -1;
+                formatsChanged();
             }
         }
         return;
@@ -862,14 +1144,21 @@ void Reader::text(const char *from, const char *to)
         }
         return;
     case Dest::Skip:
+    case Dest::NestedRowProperties:
         return;
     }
 }
 
 void Reader::appendByte(unsigned char b)
 {
+    if (st_.symbolFont != SymbolFont::None && st_.dest == Dest::Text) {
+        if (const char16_t mapped = symbolFontChar(st_.symbolFont, b)) {
+            appendMappedSymbol(mapped);
+            return;
+        }
+    }
     // In the double-byte code pages a byte below 0x80 may end a character.
-    const bool doubleByte = st_.codePage == 932 || st_.codePage == 936 || st_.codePage == 949 || st_.codePage == 950;
+    const bool doubleByte = isDoubleByteCodePage(st_.codePage);
     if (st_.codePage == 1252 || (b < 0x80 && !(doubleByte && !pendingBytes_.isEmpty()))) {
         if (!pendingBytes_.isEmpty())
             flushBytes();
@@ -880,6 +1169,17 @@ void Reader::appendByte(unsigned char b)
         flushBytes();
     pendingBytesCodePage_ = st_.codePage;
     pendingBytes_.append(char(b));
+}
+
+// A bullet taken from a symbol font is a Unicode character now, which any
+// font shows: it goes in the document's font, so that no other program
+// looks it up in the symbol font again.
+void Reader::appendMappedSymbol(char16_t c)
+{
+    const int font = st_.chr.font;
+    st_.chr.font = defaultFont_;
+    appendChar(c);
+    st_.chr.font = font;
 }
 
 QStringDecoder *Reader::decoder(int codePage)
@@ -908,6 +1208,33 @@ void Reader::flushBytes()
         appendChar(ch.unicode());
 }
 
+// Opens a run in the current format, or continues the one open, and
+// writes a separator owed to it.
+inline void Reader::startRun()
+{
+    if (pendingSeparator_ && !(separatorFormat_ == st_.chr)) {
+        // The separator keeps the format of the text it ended.
+        const char16_t separator = pendingSeparator_;
+        pendingSeparator_ = 0;
+        const CharState now = st_.chr;
+        st_.chr = separatorFormat_;
+        startRun();
+        pending_ += QChar(separator);
+        st_.chr = now;
+    }
+    if (pending_.isEmpty() || !(pendingFormat_ == st_.chr)) {
+        if (!pending_.isEmpty())
+            flushText();
+        else
+            beginContent();
+        pendingFormat_ = st_.chr;
+    }
+    if (pendingSeparator_) {
+        pending_ += QChar(pendingSeparator_);
+        pendingSeparator_ = 0;
+    }
+}
+
 void Reader::appendChar(char16_t c)
 {
     if (!pendingBytes_.isEmpty())
@@ -919,30 +1246,97 @@ void Reader::appendChar(char16_t c)
     }
     if (st_.dest != Dest::Text || !acceptable(c))
         return;
-    if (pending_.isEmpty() || !(pendingFormat_ == st_.chr)) {
-        if (!pending_.isEmpty())
-            flushText();
-        else
-            beginContent();
-        pendingFormat_ = st_.chr;
-    }
+    startRun();
     pending_ += QChar(c);
+}
+
+void Reader::appendPlain(const char *from, qsizetype length)
+{
+    if (!pendingBytes_.isEmpty())
+        flushBytes();
+    startRun();
+    pending_.append(QLatin1StringView(from, length));
 }
 
 void Reader::flushText()
 {
     if (pending_.isEmpty())
         return;
-    cursor_.insertText(pending_, charFormat(pendingFormat_));
-    pending_.clear();
+    if (pendingFormat_.hidden) {
+        // One object stands for the hidden run; the run's text is its property.
+        if (!hiddenTextHandled_) {
+            keepHiddenTextHidden(cursor_.document());
+            hiddenTextHandled_ = true;
+        }
+        QTextCharFormat format = charFormat(pendingFormat_);
+        format.setProperty(kHiddenTextProperty, pending_);
+        cursor_.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    } else {
+        cursor_.insertText(pending_, charFormat(pendingFormat_));
+    }
+    // Emptied, not freed: the next run reuses the room.
+    pending_.resize(0);
     contentInBlock_ = true;
+}
+
+// A row is open (\trowd) and the paragraph lacks \intbl: it belongs to
+// the table when a \cell ends it before a \par does.
+bool Reader::cellComesFirst() const
+{
+    for (const char *q = p_; q < end_; ++q) {
+        q = static_cast<const char *>(memchr(q, '\\', size_t(end_ - q)));
+        if (!q)
+            return false;
+        const char *word = q + 1;
+        const char *after = word;
+        while (after < end_ && isLetter(*after))
+            ++after;
+        const qsizetype n = after - word;
+        if (n == 4 && memcmp(word, "cell", 4) == 0)
+            return true;
+        if ((n == 3 && (memcmp(word, "par", 3) == 0 || memcmp(word, "row", 3) == 0)) ||
+            (n == 4 && (memcmp(word, "sect", 4) == 0 || memcmp(word, "page", 4) == 0)))
+            return false;
+        if (n == 0 && after < end_)
+            ++after;  // an escaped character
+        q = after - 1;
+    }
+    return false;
+}
+
+bool Reader::paragraphInTable()
+{
+    if (noteDepth_)
+        return noteHostInTable_;
+    if (st_.para.inTable)
+        return true;
+    if (!rowOpen_)
+        return false;
+    if (cellGuess_ == CellGuess::Unknown)
+        cellGuess_ = cellComesFirst() ? CellGuess::Cell : CellGuess::NotCell;
+    return cellGuess_ == CellGuess::Cell;
+}
+
+void Reader::insertParagraph()
+{
+    // The new block gets its paragraph's format now; its end sets it again
+    // only when the paragraph's words changed it.  Its character format,
+    // which text typed into it takes, is that of its first run.
+    CharState run = st_.chr;
+    run.hidden = run.autoNumber = false;
+    run.note = 0;
+    run.href = -1;
+    cursor_.insertBlock(blockFormat(st_.para), charFormat(run));
+    blockKnown_ = true;
+    blockBreak_ = false;
+    blockPara_ = st_.para;
 }
 
 // Settles what the last paragraph, cell or row end left open, just before
 // something is put into the document.
 void Reader::beginContent()
 {
-    if (st_.para.inTable) {
+    if (paragraphInTable()) {
         if (!table_) {
             // The table goes after the ended paragraph by itself.
             pendingPar_ = false;
@@ -964,6 +1358,7 @@ void Reader::beginContent()
             row_ = column_ = 0;
             pendingCell_ = rowEnded_ = false;
             cursor_ = table_->cellAt(0, 0).firstCursorPosition();
+            blockKnown_ = false;
         } else if (rowEnded_) {
             table_->appendRows(1);
             ++row_;
@@ -973,25 +1368,27 @@ void Reader::beginContent()
                 table_->appendColumns(wanted - table_->columns());
             cursor_ = table_->cellAt(row_, 0).firstCursorPosition();
             rowEnded_ = pendingCell_ = pendingPar_ = false;
+            blockKnown_ = false;
         } else if (pendingCell_) {
             if (column_ + 1 < kMaxColumns) {
                 ++column_;
                 if (column_ >= table_->columns())
                     table_->appendColumns(1);
                 cursor_ = table_->cellAt(row_, column_).firstCursorPosition();
+                blockKnown_ = false;
             } else {
                 cursor_.insertText(QStringLiteral("\t"));
             }
             pendingCell_ = pendingPar_ = false;
         } else if (pendingPar_) {
-            cursor_.insertBlock();
+            insertParagraph();
             pendingPar_ = false;
         }
     } else {
         if (table_)
             closeTable();
         if (pendingPar_) {
-            cursor_.insertBlock();
+            insertParagraph();
             pendingPar_ = false;
         }
     }
@@ -1007,14 +1404,23 @@ void Reader::closeTable()
     cursor_.movePosition(QTextCursor::NextBlock);
     table_ = nullptr;
     pendingCell_ = rowEnded_ = pendingPar_ = false;
+    blockKnown_ = false;
 }
 
 void Reader::applyBlockFormat()
 {
-    QTextBlockFormat format = blockFormat(st_.para);
-    if (pageBreakHere_)
+    if (blockKnown_ && !pageBreakHere_ && !blockBreak_ && blockPara_ == st_.para)
+        return;
+    if (pageBreakHere_) {
+        QTextBlockFormat format = blockFormat(st_.para);
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    cursor_.setBlockFormat(format);
+        cursor_.setBlockFormat(format);
+    } else {
+        cursor_.setBlockFormat(blockFormat(st_.para));
+    }
+    blockKnown_ = true;
+    blockBreak_ = pageBreakHere_;
+    blockPara_ = st_.para;
     pageBreakHere_ = false;
 }
 
@@ -1023,11 +1429,38 @@ void Reader::endParagraph()
     flushBytes();
     if (st_.dest != Dest::Text)
         return;
+    if (noteDepth_) {
+        oweSeparator(0x2028);
+        return;
+    }
+    endBlock();
+    pendingPar_ = true;
+}
+
+// The paragraph at the cursor ends, as a paragraph or as a cell: its text
+// goes in and it takes its properties.
+void Reader::endBlock()
+{
     flushText();
+    pendingSeparator_ = 0;
     beginContent();
     applyBlockFormat();
-    pendingPar_ = true;
     contentInBlock_ = false;
+    cellGuess_ = CellGuess::Unknown;
+}
+
+// A separator is owed to the text that follows: a note's paragraph break
+// (a line separator), or the tab after a nested table's cell.  One already
+// owed goes in first.
+void Reader::oweSeparator(char16_t separator)
+{
+    flushBytes();
+    if (st_.dest != Dest::Text)
+        return;
+    if (pendingSeparator_)
+        startRun();
+    pendingSeparator_ = separator;
+    separatorFormat_ = st_.chr;
 }
 
 void Reader::endCell()
@@ -1035,19 +1468,30 @@ void Reader::endCell()
     flushBytes();
     if (st_.dest != Dest::Text)
         return;
-    flushText();
     // A cell end always belongs to a table, even when \intbl is missing.
     st_.para.inTable = true;
-    beginContent();
-    applyBlockFormat();
+    endBlock();
     pendingCell_ = true;
-    contentInBlock_ = false;
+}
+
+void Reader::endNestedRow()
+{
+    flushBytes();
+    pendingSeparator_ = 0;
+    const Dest dest = st_.dest;
+    if (dest == Dest::NestedRowProperties)
+        st_.dest = Dest::Text;
+    endParagraph();
+    st_.dest = dest;
 }
 
 void Reader::endRow()
 {
     flushBytes();
     flushText();
+    pendingSeparator_ = 0;
+    rowOpen_ = false;
+    cellGuess_ = CellGuess::Unknown;
     if (!table_)
         return;
     rowEnded_ = true;
@@ -1072,6 +1516,8 @@ void Reader::insertPicture()
     const State saved = st_;
     st_ = stack_.back();
     st_.dest = Dest::Text;
+    if (pendingSeparator_)
+        startRun();
     flushText();
     beginContent();
     cursor_.document()->addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -1081,15 +1527,38 @@ void Reader::insertPicture()
     const qreal height = pic.heightGoal > 0 ? pic.heightGoal / kTwipsPerPixel : image.height();
     format.setWidth(width * pic.scaleX / 100.0);
     format.setHeight(height * pic.scaleY / 100.0);
+    if (st_.chr.note > 0) {
+        format.setProperty(kNoteKindProperty, int(notes_[size_t(st_.chr.note - 1)].kind));
+        format.setProperty(kNoteSerialProperty, st_.chr.note);
+    }
     cursor_.insertImage(format);
     contentInBlock_ = true;
     st_ = saved;
 }
 
-QTextCharFormat Reader::charFormat(const CharState &s)
+// The font, colour and note tables a format refers to have changed.
+void Reader::formatsChanged()
 {
-    if (cachedValid_ && cachedState_ == s)
-        return cachedFormat_;
+    charFormats_.clear();
+    lastState_ = nullptr;
+    lastFormat_ = nullptr;
+}
+
+const QTextCharFormat &Reader::charFormat(const CharState &s)
+{
+    if (lastState_ && *lastState_ == s)
+        return *lastFormat_;
+    auto it = charFormats_.find(s);
+    if (it == charFormats_.end())
+        it = charFormats_.emplace(s, makeCharFormat(s)).first;
+    // Elements of an unordered_map stay where they are while others are added.
+    lastState_ = &it->first;
+    lastFormat_ = &it->second;
+    return it->second;
+}
+
+QTextCharFormat Reader::makeCharFormat(const CharState &s) const
+{
     QTextCharFormat f;
     const auto font = fonts_.find(s.font);
     if (font != fonts_.end() && !font->second.name.isEmpty())
@@ -1140,14 +1609,22 @@ QTextCharFormat Reader::charFormat(const CharState &s)
         f.setAnchor(true);
         f.setAnchorHref(hrefs_[size_t(s.href)]);
     }
-    cachedValid_ = true;
-    cachedState_ = s;
-    cachedFormat_ = f;
+    if (s.note > 0) {
+        f.setProperty(kNoteKindProperty, int(notes_[size_t(s.note - 1)].kind));
+        f.setProperty(kNoteSerialProperty, s.note);
+    }
+    if (s.autoNumber)
+        f.setProperty(kAutoNumberProperty, true);
+    if (s.hidden)
+        f.setObjectType(kHiddenTextObject);
     return f;
 }
 
-QTextBlockFormat Reader::blockFormat(const ParaState &p) const
+const QTextBlockFormat &Reader::blockFormat(const ParaState &p)
 {
+    auto it = blockFormats_.find(p);
+    if (it != blockFormats_.end())
+        return it->second;
     QTextBlockFormat f;
     f.setAlignment(p.alignment);
     if (p.left)
@@ -1176,7 +1653,7 @@ QTextBlockFormat Reader::blockFormat(const ParaState &p) const
     }
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    return f;
+    return blockFormats_.emplace(p, f).first->second;
 }
 
 }  // namespace

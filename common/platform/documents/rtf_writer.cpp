@@ -11,6 +11,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/platform/system/ansi.h"
@@ -38,8 +39,12 @@ private:
     void block(const QTextBlock &block, bool inTable, bool last);
     void paragraphFormat(const QTextBlockFormat &f, bool inTable);
     void charFormat(const QTextCharFormat &f);
-    void text(const QString &s);
+    void text(const QString &s, bool noteEnd = false);
     void image(const QTextImageFormat &f);
+    void openNote(const QTextCharFormat &f);
+    void word(const QByteArray &w);
+    void put(QByteArrayView bytes);
+    void put(char c) { put(QByteArrayView(&c, 1)); }
     int fontIndex(const QTextCharFormat &f);
     int colourIndex(const QColor &c);
     QString family(const QTextCharFormat &f) const;
@@ -49,7 +54,30 @@ private:
     QStringList fonts_;
     QList<QRgb> colours_;
     int textWidth_ = kDefaultTextWidth;
+    // The last thing written is a control word, which a letter, digit,
+    // hyphen or space after it would continue; a space ends it then.
+    bool delimit_ = false;
+    bool inNote_ = false;
 };
+
+void Writer::word(const QByteArray &w)
+{
+    body_ += w;
+    delimit_ = true;
+}
+
+void Writer::put(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (delimit_) {
+        const char c = bytes.front();
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ' ')
+            body_ += ' ';
+        delimit_ = false;
+    }
+    body_ += bytes;
+}
 
 QString Writer::family(const QTextCharFormat &f) const
 {
@@ -89,10 +117,10 @@ QByteArray Writer::write(const PageSetup *page)
     fonts_ << doc_.defaultFont().family();
     if (page) {
         textWidth_ = std::max(1440, page->paperWidth - page->marginLeft - page->marginRight);
-        body_ += "\\paperw" + QByteArray::number(page->paperWidth) + "\\paperh" + QByteArray::number(page->paperHeight) +
-                 "\\margl" + QByteArray::number(page->marginLeft) + "\\margr" + QByteArray::number(page->marginRight) +
-                 "\\margt" + QByteArray::number(page->marginTop) + "\\margb" + QByteArray::number(page->marginBottom) +
-                 "\r\n";
+        word("\\paperw" + QByteArray::number(page->paperWidth) + "\\paperh" + QByteArray::number(page->paperHeight) +
+             "\\margl" + QByteArray::number(page->marginLeft) + "\\margr" + QByteArray::number(page->marginRight) +
+             "\\margt" + QByteArray::number(page->marginTop) + "\\margb" + QByteArray::number(page->marginBottom));
+        put("\r\n");
     }
     frame(doc_.rootFrame(), false);
 
@@ -100,6 +128,7 @@ QByteArray Writer::write(const PageSetup *page)
     for (int i = 0; i < fonts_.size(); ++i) {
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
         const qsizetype before = body_.size();
+        delimit_ = false;
         text(fonts_[i]);
         out += body_.mid(before) + ";}";
         body_.truncate(before);
@@ -145,10 +174,10 @@ void Writer::table(const QTextTable *t)
         edges << edge;
     }
     for (int r = 0; r < t->rows(); ++r) {
-        body_ += "\\trowd\\trgaph108";
+        word("\\trowd\\trgaph108");
         for (int e : std::as_const(edges))
-            body_ += "\\cellx" + QByteArray::number(e);
-        body_ += "\r\n";
+            word("\\cellx" + QByteArray::number(e));
+        put("\r\n");
         for (int c = 0; c < columns; ++c) {
             const QTextTableCell cell = t->cellAt(r, c);
             // A cell covered by a merged neighbour is written empty, so
@@ -160,37 +189,42 @@ void Writer::table(const QTextTable *t)
                         frame(child, true);
                         continue;
                     }
-                    if (!first)
-                        body_ += "\\par\r\n";
+                    if (!first) {
+                        word("\\par");
+                        put("\r\n");
+                    }
                     block(it.currentBlock(), true, true);
                     first = false;
                 }
             } else {
-                body_ += "\\pard\\intbl";
+                word("\\pard\\intbl");
             }
-            body_ += "\\cell\r\n";
+            word("\\cell");
+            put("\r\n");
         }
-        body_ += "\\row\r\n";
+        word("\\row");
+        put("\r\n");
     }
-    body_ += "\\pard\r\n";
+    word("\\pard");
+    put("\r\n");
 }
 
 void Writer::paragraphFormat(const QTextBlockFormat &f, bool inTable)
 {
-    body_ += "\\pard";
+    word("\\pard");
     if (inTable)
-        body_ += "\\intbl";
+        word("\\intbl");
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignHCenter)
-        body_ += "\\qc";
+        word("\\qc");
     else if (a & Qt::AlignJustify)
-        body_ += "\\qj";
+        word("\\qj");
     else if (a & Qt::AlignRight)
-        body_ += "\\qr";
-    auto length = [this](const char *word, qreal pixels) {
+        word("\\qr");
+    auto length = [this](const char *name, qreal pixels) {
         const int twips = toTwips(pixels);
         if (twips != 0)
-            body_ += QByteArray(word) + QByteArray::number(twips);
+            word(QByteArray(name) + QByteArray::number(twips));
     };
     length("\\li", f.leftMargin());
     length("\\ri", f.rightMargin());
@@ -200,118 +234,128 @@ void Writer::paragraphFormat(const QTextBlockFormat &f, bool inTable)
     switch (f.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
         if (f.lineHeight() != 100)
-            body_ += "\\sl" + QByteArray::number(std::lround(f.lineHeight() * 240 / 100)) + "\\slmult1";
+            word("\\sl" + QByteArray::number(std::lround(f.lineHeight() * 240 / 100)) + "\\slmult1");
         break;
     case QTextBlockFormat::FixedHeight:
-        body_ += "\\sl-" + QByteArray::number(toTwips(f.lineHeight())) + "\\slmult0";
+        word("\\sl-" + QByteArray::number(toTwips(f.lineHeight())) + "\\slmult0");
         break;
     case QTextBlockFormat::MinimumHeight:
-        body_ += "\\sl" + QByteArray::number(toTwips(f.lineHeight())) + "\\slmult0";
+        word("\\sl" + QByteArray::number(toTwips(f.lineHeight())) + "\\slmult0");
         break;
     default:
         break;
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-        body_ += "\\pagebb";
+        word("\\pagebb");
     const QList<QTextOption::Tab> tabs = f.tabPositions();
     for (const QTextOption::Tab &tab : tabs) {
         if (tab.type == QTextOption::RightTab)
-            body_ += "\\tqr";
+            word("\\tqr");
         else if (tab.type == QTextOption::CenterTab)
-            body_ += "\\tqc";
+            word("\\tqc");
         else if (tab.type == QTextOption::DelimiterTab)
-            body_ += "\\tqdec";
-        body_ += "\\tx" + QByteArray::number(toTwips(tab.position));
+            word("\\tqdec");
+        word("\\tx" + QByteArray::number(toTwips(tab.position)));
     }
-    body_ += ' ';
 }
 
 void Writer::charFormat(const QTextCharFormat &f)
 {
     const int font = fontIndex(f);
     if (font != 0)
-        body_ += "\\f" + QByteArray::number(font);
+        word("\\f" + QByteArray::number(font));
     qreal points = f.fontPointSize();
     if (points <= 0)
         points = doc_.defaultFont().pointSizeF();
     const long halfPoints = points > 0 ? std::lround(points * 2) : 24;
     if (halfPoints != 24)
-        body_ += "\\fs" + QByteArray::number(qlonglong(halfPoints));
+        word("\\fs" + QByteArray::number(qlonglong(halfPoints)));
     if (f.fontWeight() >= QFont::DemiBold)
-        body_ += "\\b";
+        word("\\b");
     if (f.fontItalic())
-        body_ += "\\i";
+        word("\\i");
     if (f.fontStrikeOut())
-        body_ += "\\strike";
+        word("\\strike");
     if (f.fontCapitalization() == QFont::SmallCaps)
-        body_ += "\\scaps";
+        word("\\scaps");
     else if (f.fontCapitalization() == QFont::AllUppercase)
-        body_ += "\\caps";
+        word("\\caps");
     switch (f.underlineStyle()) {
     case QTextCharFormat::SingleUnderline:
         switch (UnderlineKind(f.intProperty(kUnderlineKindProperty))) {
-        case UnderlineKind::Double: body_ += "\\uldb"; break;
-        case UnderlineKind::Words: body_ += "\\ulw"; break;
-        case UnderlineKind::Thick: body_ += "\\ulth"; break;
-        default: body_ += "\\ul"; break;
+        case UnderlineKind::Double: word("\\uldb"); break;
+        case UnderlineKind::Words: word("\\ulw"); break;
+        case UnderlineKind::Thick: word("\\ulth"); break;
+        default: word("\\ul"); break;
         }
         break;
-    case QTextCharFormat::DotLine: body_ += "\\uld"; break;
-    case QTextCharFormat::DashUnderline: body_ += "\\uldash"; break;
-    case QTextCharFormat::DashDotLine: body_ += "\\uldashd"; break;
-    case QTextCharFormat::DashDotDotLine: body_ += "\\uldashdd"; break;
+    case QTextCharFormat::DotLine: word("\\uld"); break;
+    case QTextCharFormat::DashUnderline: word("\\uldash"); break;
+    case QTextCharFormat::DashDotLine: word("\\uldashd"); break;
+    case QTextCharFormat::DashDotDotLine: word("\\uldashdd"); break;
     case QTextCharFormat::WaveUnderline:
-    case QTextCharFormat::SpellCheckUnderline: body_ += "\\ulwave"; break;
+    case QTextCharFormat::SpellCheckUnderline: word("\\ulwave"); break;
     default: break;
     }
     if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
-        body_ += "\\cf" + QByteArray::number(colourIndex(f.foreground().color()));
+        word("\\cf" + QByteArray::number(colourIndex(f.foreground().color())));
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
         const QByteArray i = QByteArray::number(colourIndex(f.background().color()));
         // Word shows \highlight only in its own few colours; \chcbpat keeps
         // the exact one.
-        body_ += "\\chcbpat" + i + "\\highlight" + i;
+        word("\\chcbpat" + i + "\\highlight" + i);
     }
     const int offset = f.intProperty(kBaselineOffsetProperty);
     if (offset > 0)
-        body_ += "\\up" + QByteArray::number(offset);
+        word("\\up" + QByteArray::number(offset));
     else if (offset < 0)
-        body_ += "\\dn" + QByteArray::number(-offset);
+        word("\\dn" + QByteArray::number(-offset));
     else if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        body_ += "\\super";
+        word("\\super");
     else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        body_ += "\\sub";
-    body_ += ' ';
+        word("\\sub");
 }
 
-void Writer::text(const QString &s)
+// noteEnd: the text ends a note, whose last line break is written as such
+// (a paragraph break there would only close the note's last paragraph).
+void Writer::text(const QString &s, bool noteEnd)
 {
     static const char hex[] = "0123456789abcdef";
-    for (QChar qc : s) {
-        const char16_t c = qc.unicode();
-        if (c == '\\' || c == '{' || c == '}') {
-            body_ += '\\';
-            body_ += char(c);
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}') {
+            // A run of plain ASCII goes out as it stands.
+            qsizetype j = i + 1;
+            while (j < n && s[j].unicode() >= 0x20 && s[j].unicode() < 0x7F && s[j] != u'\\' && s[j] != u'{' &&
+                   s[j] != u'}')
+                ++j;
+            QByteArray run(j - i, Qt::Uninitialized);
+            for (qsizetype k = i; k < j; ++k)
+                run[k - i] = char(s[k].unicode());
+            put(run);
+            i = j - 1;
+        } else if (c == '\\' || c == '{' || c == '}') {
+            const char escaped[2] = {'\\', char(c)};
+            put(QByteArrayView(escaped, 2));
         } else if (c == '\t') {
-            body_ += "\\tab ";
+            word("\\tab");
         } else if (c == 0x2028 || c == '\n') {
-            body_ += "\\line ";
+            // A note's paragraphs are held as lines.
+            word(inNote_ && !(noteEnd && i == n - 1) ? "\\par" : "\\line");
         } else if (c == 0x00A0) {
-            body_ += "\\~";
+            put("\\~");
         } else if (c == 0x00AD) {
-            body_ += "\\-";
+            put("\\-");
         } else if (c == 0x2011) {
-            body_ += "\\_";
-        } else if (c >= 0x20 && c < 0x80) {
-            body_ += char(c);
+            put("\\_");
         } else if (c < 0x20) {
             // other control characters have no place in the text
         } else if (const int b = unicodeToAnsi(c); b >= 0) {
-            body_ += "\\'";
-            body_ += hex[b >> 4];
-            body_ += hex[b & 15];
+            const char escaped[4] = {'\\', '\'', hex[b >> 4], hex[b & 15]};
+            put(QByteArrayView(escaped, 4));
         } else {
-            body_ += "\\u" + QByteArray::number(int(int16_t(c))) + '?';
+            put(QByteArray("\\u" + QByteArray::number(int(int16_t(c))) + '?'));
         }
     }
 }
@@ -332,39 +376,76 @@ void Writer::image(const QTextImageFormat &f)
     img.save(&buffer, "PNG");
     const qreal width = f.width() > 0 ? f.width() : img.width();
     const qreal height = f.height() > 0 ? f.height() : img.height();
-    body_ += "{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" + QByteArray::number(img.height()) +
-             "\\picwgoal" + QByteArray::number(toTwips(width)) + "\\pichgoal" + QByteArray::number(toTwips(height)) +
-             "\r\n";
+    put(QByteArray("{\\pict\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich" +
+                   QByteArray::number(img.height()) + "\\picwgoal" + QByteArray::number(toTwips(width)) +
+                   "\\pichgoal" + QByteArray::number(toTwips(height)) + "\r\n"));
     const QByteArray hex = png.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128)
-        body_ += hex.mid(i, 128) + "\r\n";
-    body_ += '}';
+        put(QByteArray(hex.mid(i, 128) + "\r\n"));
+    put('}');
+}
+
+// The group a note's text came from.
+void Writer::openNote(const QTextCharFormat &f)
+{
+    static const char *const destinations[] = {
+        "\\footnote", "\\footnote\\ftnalt", "\\header", "\\headerl", "\\headerr", "\\headerf",
+        "\\footer",   "\\footerl",          "\\footerr", "\\footerf"};
+    const int kind = std::clamp(f.intProperty(kNoteKindProperty), int(NoteKind::Footnote), int(NoteKind::FooterFirst));
+    put('{');
+    word(destinations[kind - int(NoteKind::Footnote)]);
+    word("\\pard\\plain");
+    inNote_ = true;
+}
+
+// Which note a fragment belongs to: its kind and serial, 0 for the body.
+qint64 noteOf(const QTextCharFormat &f)
+{
+    const int kind = f.intProperty(kNoteKindProperty);
+    return kind > 0 ? qint64(kind) << 32 | quint32(f.intProperty(kNoteSerialProperty)) : 0;
 }
 
 void Writer::block(const QTextBlock &b, bool inTable, bool last)
 {
     paragraphFormat(b.blockFormat(), inTable);
+    QList<QTextFragment> fragments;
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        fragments << it.fragment();
     QString openHref;
     bool inField = false;
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
+    qint64 currentNote = 0;
+    // Whether fragment n is the last of its note.
+    auto endsNote = [&fragments, &currentNote](qsizetype n) {
+        return currentNote && (n + 1 == fragments.size() || noteOf(fragments[n + 1].charFormat()) != currentNote);
+    };
+    for (qsizetype n = 0; n < fragments.size(); ++n) {
+        const QTextFragment &fragment = fragments[n];
         const QTextCharFormat f = fragment.charFormat();
         const QString href = f.isAnchor() ? f.anchorHref() : QString();
-        if (inField && href != openHref) {
-            body_ += "}}}";
+        const qint64 note = noteOf(f);
+        if (inField && (href != openHref || note != currentNote)) {
+            put("}}}");
             inField = false;
+        }
+        if (note != currentNote) {
+            if (currentNote)
+                put('}');
+            inNote_ = false;
+            if (note)
+                openNote(f);
+            currentNote = note;
         }
         if (!href.isEmpty() && !inField) {
             QString target = href;
             target.replace(QLatin1Char('"'), QLatin1String("%22"));
-            body_ += "{\\field{\\*\\fldinst{HYPERLINK ";
+            put("{\\field{\\*\\fldinst{HYPERLINK ");
             if (target.startsWith(QLatin1Char('#'))) {
-                body_ += "\\\\l ";  // a place in this document
+                put("\\\\l ");  // a place in this document
                 target.remove(0, 1);
             }
-            body_ += '"';
+            put('"');
             text(target);
-            body_ += "\"}}{\\fldrslt{";
+            put("\"}}{\\fldrslt{");
             inField = true;
             openHref = href;
         }
@@ -375,15 +456,45 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                 image(imageFormat);
             continue;
         }
-        body_ += '{';
+        if (f.objectType() == kHiddenTextObject) {
+            // Hidden runs side by side in one format are one run to a reader,
+            // so they are written as one.
+            QTextCharFormat shown = f;
+            shown.clearProperty(kHiddenTextProperty);
+            QString hidden = f.stringProperty(kHiddenTextProperty).repeated(fragment.length());
+            while (n + 1 < fragments.size()) {
+                QTextCharFormat next = fragments[n + 1].charFormat();
+                const QString nextText = next.stringProperty(kHiddenTextProperty);
+                next.clearProperty(kHiddenTextProperty);
+                if (next != shown)
+                    break;
+                hidden += nextText.repeated(fragments[n + 1].length());
+                ++n;
+            }
+            put('{');
+            charFormat(f);
+            word("\\v");
+            text(hidden, endsNote(n));
+            put('}');
+            continue;
+        }
+        put('{');
         charFormat(f);
-        text(fragment.text());
-        body_ += '}';
+        if (f.boolProperty(kAutoNumberProperty))
+            word("\\chftn");
+        else
+            text(fragment.text(), endsNote(n));
+        put('}');
     }
     if (inField)
-        body_ += "}}}";
-    if (!last)
-        body_ += "\\par\r\n";
+        put("}}}");
+    if (currentNote)
+        put('}');
+    inNote_ = false;
+    if (!last) {
+        word("\\par");
+        put("\r\n");
+    }
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ struct IoResult {
   bool ok = true;
   int errorNumber = 0;
   QString error;
+  // A load that succeeded with a damaged file (a cut-off RTF file): what
+  // could be read is in the document, and this tells the user so; it ends
+  // with the number of BadContent.
+  QString warning;
   PageAttributes page;                            // of a load
   TextEncoding encoding = TextEncoding::Ansi;     // of a plain-text load or save
 };

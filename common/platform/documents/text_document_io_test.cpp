@@ -158,6 +158,23 @@ TEST(TextDocumentIo, FailuresAreNumberedAndLeaveFilesAlone) {
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("t.x"))));
 }
 
+// A cut-off RTF file loads what it holds, and the result says it is
+// incomplete, so that the program can tell the user.
+TEST(TextDocumentIo, CutOffRtfLoadsWhatItHoldsAndSaysSo) {
+  const QString path = QStringLiteral(VH_SOURCE_DIR "/testdata/rtf/truncated.rtf");
+  QTextDocument doc;
+  const IoResult loaded = loadTextDocument(path, textformat::Rtf, &doc);
+  ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+  EXPECT_TRUE(loaded.warning.contains(path)) << loaded.warning.toStdString();
+  EXPECT_TRUE(loaded.warning.contains(QStringLiteral("incomplete"))) << loaded.warning.toStdString();
+  EXPECT_TRUE(loaded.warning.endsWith(QStringLiteral("(error 1d0b)"))) << loaded.warning.toStdString();
+  EXPECT_TRUE(doc.toPlainText().endsWith(QStringLiteral("Second paragraph that is cut")));
+
+  QTextDocument whole;
+  const QString complete = QStringLiteral(VH_SOURCE_DIR "/testdata/rtf/table.rtf");
+  EXPECT_TRUE(loadTextDocument(complete, textformat::Rtf, &whole).warning.isEmpty());
+}
+
 TEST(TextDocumentIo, WithoutLibreOfficeOfficeFormatsFailAndWriteNothing) {
   OfficeLookupGuard none{QString()};
   QTemporaryDir dir;

@@ -422,6 +422,7 @@ bool TextControl::load(const QString &path, int format) {
   const int values[6] = {page.width, page.height, page.marginLeft, page.marginTop, page.marginRight, page.marginBottom};
   std::copy(std::begin(values), std::end(values), d->loadSave);
   d->encoding = result.encoding;
+  if (!result.warning.isEmpty()) report(textioerror::BadContent, result.warning);
   return true;
 }
 

@@ -178,7 +178,9 @@ class TextControl : public QWidget {
   // loadSaveAttribute() with the file's page (0 where it has none); a save
   // writes the page the attributes hold, the control's page for those
   // that are 0.  Both report failures through Error and leave the text as
-  // it was; without a receiver of Error the control shows the message.
+  // it was; without a receiver of Error the control shows the message.  A
+  // damaged file that could be read in part (a cut-off RTF file) is loaded
+  // as far as it goes, and Error (BadContent) tells that it is incomplete.
   bool load(const QString &path, int format);
   bool save(const QString &path, int format);
   int loadSaveAttribute(int index) const;

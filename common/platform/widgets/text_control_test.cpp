@@ -18,6 +18,7 @@
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {
@@ -378,6 +379,45 @@ TEST(TextControl, MissingLibreOfficeLeavesTheTextAsItWas) {
   EXPECT_EQ(numbers, QList<int>{textioerror::ConverterMissing});
   EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
   EXPECT_EQ(readAll(docx), QByteArray("PK"));
+}
+
+TEST(TextControl, CutOffRtfIsLoadedAndTheUserIsTold) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("cut.rtf"));
+  ASSERT_TRUE(writeAll(path, "{\\rtf1\\ansi {\\b Bold start} and the rest of a text that was cu"));
+  TextControl control;
+  ASSERT_TRUE(control.load(path, textformat::Rtf));
+  EXPECT_EQ(control.text(), QStringLiteral("Bold start and the rest of a text that was cu"));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  const auto &message = PromptRecorder::current().messages.front();
+  EXPECT_TRUE(message.text.contains(QStringLiteral("incomplete"))) << message.text.toStdString();
+  EXPECT_TRUE(message.text.contains(path)) << message.text.toStdString();
+  EXPECT_EQ(message.icon, mb::Exclamation);
+}
+
+// Hidden text loaded into the control, or pasted into it, takes no room
+// in the editor and is saved hidden again.
+TEST(TextControl, HiddenTextStaysHiddenInTheEditor) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("hidden.rtf"));
+  ASSERT_TRUE(writeAll(path, "{\\rtf1\\ansi ab{\\v secret}cd}"));
+  TextControl control;
+  control.resize(400, 200);
+  control.show();
+  ASSERT_TRUE(control.load(path, textformat::Rtf));
+  control.setRtfSelText("{\\rtf1 {\\v more}}");
+  QAbstractTextDocumentLayout *layout = control.document()->documentLayout();
+  EXPECT_NE(layout->handlerForObject(rtf::kHiddenTextObject), nullptr);
+  layout->documentSize();
+  const QTextBlock block = control.document()->firstBlock();
+  ASSERT_EQ(block.text(), QStringLiteral("\uFFFCab\uFFFCcd")) << "pasted at the caret, the start";
+  const QTextLine line = block.layout()->lineAt(0);
+  for (int at : {0, 3})
+    EXPECT_EQ(line.cursorToX(at), line.cursorToX(at + 1)) << "the hidden run at " << at << " takes no room";
+  EXPECT_LT(line.cursorToX(1), line.cursorToX(2));
+  const QByteArray saved = control.rtfSelText();
+  EXPECT_TRUE(saved.contains("\\v secret}")) << saved.constData();
+  EXPECT_TRUE(saved.contains("\\v more}")) << saved.constData();
 }
 
 TEST(TextControl, SaveTakesThePageFromTheAttributesElseTheControl) {
