@@ -186,6 +186,6 @@ case "$cmd" in
     }'
     ;;
   *)
-    sed -n '2,20p' "$0"
+    sed -n '2,/^set -euo/p' "$0" | sed '$d'
     ;;
 esac
