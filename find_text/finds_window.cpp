@@ -325,6 +325,10 @@ void frmShowFinds::showEvent(QShowEvent *event) {
     if (splitterX_ <= 0) splitterX_ = width() / 2;
     layoutWindow();
   }
+  activated();
+}
+
+void frmShowFinds::activated() {
   ShowRowCount();
   ListView1->setFocus();
   if (selectedRow() >= 0) moveToRow(selectedRow());
@@ -410,10 +414,8 @@ void frmShowFinds::SetColumnWidths() {
 
 bool frmShowFinds::mayLeavePeekText() {
   if (!peekAltered()) return true;
-  if (settings_.number(line::FindsAutoSave) == 1) {
-    SavePeekText();
-    return true;
-  }
+  // Text that could not be saved is not dropped by moving on.
+  if (settings_.number(line::FindsAutoSave) == 1) return SavePeekText();
   if (msgBox(kKeepAlteredQuestion, mb::YesNo | mb::Question) == mb::Yes) {
     if (peekRow_ >= 0 && item(peekRow_)) ListView1->setCurrentItem(item(peekRow_));
     txtPeekText->editor()->setFocus();
@@ -491,8 +493,8 @@ bool frmShowFinds::peekAltered() const { return peekAltered_ || (!peekReadOnly()
 
 void frmShowFinds::clickRow(int index) { moveToRow(index); }
 
-void frmShowFinds::SavePeekText() {
-  if (peekFile_.isEmpty() || peekReadOnly()) return;
+bool frmShowFinds::SavePeekText() {
+  if (peekFile_.isEmpty() || peekReadOnly()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   txtAutoFindInPeekFile->hide();
   lblSavingText->show();
@@ -500,7 +502,11 @@ void frmShowFinds::SavePeekText() {
   shown.start();
   const int format = TextFormatFromExtension(peekFile_, 0);
   PrepareTextControlSave(*txtPeekText, format);
+  QString failure;
+  auto reason = connect(txtPeekText, &TextControl::Error, this,
+                        [&failure](int, const QString &description) { failure = description; });
   const bool saved = txtPeekText->save(peekFile_, format);
+  disconnect(reason);
   if (saved) {
     peekAltered_ = false;
     txtPeekText->setDataChanged(false);
@@ -509,6 +515,12 @@ void frmShowFinds::SavePeekText() {
   lblSavingText->hide();
   txtAutoFindInPeekFile->show();
   QApplication::restoreOverrideCursor();
+  // The notice came and went: without a word the text would seem saved.
+  if (!saved) {
+    QApplication::beep();
+    msgBox(fileErrorText(peekFile_, false, failure), mb::OkOnly | mb::Critical);
+  }
+  return saved;
 }
 
 void frmShowFinds::showFileInformation() {
@@ -694,9 +706,12 @@ void frmShowFinds::mnuViewFile_Click() {
   if (index < 0 || row(index).name.isEmpty()) return;
   const QString path = pathOf(index);
   if (path.isEmpty()) return;
-  ViewFileByType(path, row(index).location.toLongLong(), input_.findString, settings_);
+  const bool ownWindow = ViewFileByType(path, row(index).location.toLongLong(), input_.findString, settings_);
   if (item(index)) ListView1->setCurrentItem(item(index));
   ListView1->setFocus();
+  // Back from the text window, which may have changed the file: the pane
+  // shows it as it now is.
+  if (ownWindow) activated();
 }
 
 void frmShowFinds::mnuEditFile_Click() {
@@ -858,6 +873,8 @@ void frmShowFinds::mnuReloadList_Click() {
   options.dropEmptyLines = true;
   const ListFileContents read = readListFile(*chosen, options);
   for (const QString &line : read.lines) addRow(parseFindsListLine(line));
+  // A sorted list stays sorted as rows come in.
+  if (g_sorted) ListView1->sortItems(g_sortColumn, g_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
   ShowRowCount();
   ListView1->setFocus();
   if (rowCount() > 0) moveToRow(0);

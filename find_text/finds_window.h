@@ -84,8 +84,9 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
   // The sort a run of the program starts with: unsorted, then ascending on
   // the first column.
   static void resetSort();
-  // Saves the peek text (Ctrl+S, "Save text to disk").
-  void SavePeekText();
+  // Saves the peek text (Ctrl+S, "Save text to disk"); false when it could
+  // not be written (said), the text then stays altered.
+  bool SavePeekText();
 
   // --- Controls ---
   QTreeWidget *ListView1 = nullptr;
@@ -137,6 +138,9 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
   void replaceInPeekText();
   void showFileInformation();
   void moveSelectionBy(int step, bool focusText);
+  // What every activation does: the row count, the focus on the list and
+  // the selected row's file in the peek pane.
+  void activated();
 
   SeekerSettings &settings_;
   FindsWindowInput input_;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -318,6 +319,80 @@ TEST_F(FindsWindowTest, ClosingWithAlteredTextAsksFirst) {
   w.close();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(readFile(a), "alpha needle");
+}
+
+TEST_F(FindsWindowTest, ASaveThatFailsIsSaidAndTheTextStays) {
+  settings.set(line::PeekText, 1);
+  const QString lone = writeFile("lone/x.txt", "lone text");
+  frmShowFinds w(input({lone, a}), settings);
+  w.clickRow(0);
+  ASSERT_EQ(w.currentPeekFile(), lone);
+  w.txtPeekText->setSelStart(0);
+  w.txtPeekText->setSelText("edited ");
+  // The folder goes away under the pane: the file cannot be written.
+  ASSERT_TRUE(QDir(path("lone")).removeRecursively());
+  prompts().clear();
+  EXPECT_FALSE(w.SavePeekText());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :\r\n\r\n" + lone));
+  EXPECT_TRUE(w.peekAltered());
+  // Autosave that fails does not drop the text by moving on.
+  settings.set(line::FindsAutoSave, 1);
+  prompts().clear();
+  w.clickRow(1);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w.currentPeekFile(), lone);
+  EXPECT_EQ(w.selectedRow(), 0);
+  EXPECT_TRUE(w.txtPeekText->text().startsWith("edited lone text"));
+}
+
+TEST_F(FindsWindowTest, BackFromTheTextWindowThePaneShowsTheFileAsItNowIs) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a, b}), settings);
+  w.clickRow(0);
+  ASSERT_EQ(w.txtPeekText->text(), "alpha needle");
+  // The text window changes and saves the file.
+  setTextWindowRunner([this](const QString &, qint64, qint64) { writeFile("texts/a.txt", "alpha changed"); });
+  w.mnuViewFile_Click();
+  EXPECT_EQ(w.txtPeekText->text(), "alpha changed");
+  EXPECT_EQ(w.selectedRow(), 0);
+  EXPECT_FALSE(w.peekAltered());
+}
+
+TEST_F(FindsWindowTest, ReloadedRowsJoinASortedList) {
+  frmShowFinds w(input({a, c}), settings);
+  Q_EMIT w.ListView1->header()->sectionClicked(0);  // descending: c, a
+  ASSERT_EQ(w.row(0).name, "c.txt");
+  const QString list = path("more.lst");
+  writeFile("more.lst", QByteArray("b.txt\t") + path("texts").toUtf8() + "\t\t\r\n");
+  dialogAnswer = list;
+  prompts().queueAnswer(mb::No);  // keep the rows
+  w.mnuReloadList_Click();
+  ASSERT_EQ(w.rowCount(), 3);
+  EXPECT_EQ(w.row(0).name, "c.txt");
+  EXPECT_EQ(w.row(1).name, "b.txt");
+  EXPECT_EQ(w.row(2).name, "a.txt");
+}
+
+TEST_F(FindsWindowTest, CtrlCInThePeekTextCopiesTheText) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a}), settings);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.clickRow(0);
+  w.txtPeekText->editor()->setFocus();
+  w.txtPeekText->setSelStart(0);
+  w.txtPeekText->setSelLength(5);
+  QApplication::clipboard()->clear();
+  prompts().clear();
+  QTest::keyClick(w.txtPeekText->editor(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "alpha");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "not the list's \"Copy files\"";
+  // In the list Ctrl+C is "Copy files".
+  QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No ticks in any check boxes.");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "find_text/seeker_host.h"
 
+#include <QApplication>
+
+#include "common/text_windows/clock_window.h"
 #include "find_text/seeker_main_window.h"
 
 namespace vh::seeker {
@@ -22,5 +25,11 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
 }
 
 QWidget *SeekerHost::mainWindow() const { return &window_; }
+
+void SeekerHost::showClock() {
+  // Over the window it was asked from (the finds window), else the main one.
+  QWidget *over = QApplication::activeModalWidget();
+  frmShowTimer::showModal(over ? over : &window_);
+}
 
 }  // namespace vh::seeker

@@ -13,6 +13,7 @@ class SeekerHost : public vh::Host {
   // The window must outlive the host.
   explicit SeekerHost(frmSeeker &window);
   QWidget *mainWindow() const override;
+  void showClock() override;
 
  private:
   frmSeeker &window_;

@@ -294,20 +294,25 @@ void frmSeeker::buildWindow() {
 }
 
 void frmSeeker::buildMenus() {
-  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-  auto add = [&](const char *name, const QString &caption, const QKeySequence &keys) {
-    QAction *a = file->addAction(caption);
+  QMenu *menu = nullptr;
+  auto add = [&](const char *name, const QString &caption, const QKeySequence &keys = {}) {
+    QAction *a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
     a->setShortcut(keys);
     return a;
   };
-  mnuStartSearch = add("mnuStartSearch", QStringLiteral("&Start search"), QKeySequence(Qt::Key_F12));
-  mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
+  menu = menuBar()->addMenu(QStringLiteral("&File"));
   mnuFavouriteLocations =
       add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
-  mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
-  file->addSeparator();
+  menu->addSeparator();
   mnuExitProgram = add("mnuExitProgram", QStringLiteral("E&xit program"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  menu = menuBar()->addMenu(QStringLiteral("&Edit"));
+  mnuStartSearch = add("mnuStartSearch", QStringLiteral("&Start search"), QKeySequence(Qt::Key_F12));
+  menu->addSeparator();
+  mnuSearchInformation = add("mnuSearchInformation", QStringLiteral("&Information about last search"));
+  mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
+  menu = menuBar()->addMenu(QStringLiteral("&Options"));
+  mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
 }
 
 void frmSeeker::wireControls() {
@@ -328,17 +333,13 @@ void frmSeeker::wireControls() {
     if (cmdStart->isEnabled()) cmdStart_Click();
   });
   connect(cmdEscape, &QPushButton::clicked, this, &frmSeeker::cmdEscape_Click);
+  // Both tool buttons show the finds of the last search; its summary is a
+  // command of the finds window and of the menu.
   connect(cmdSearchResults, &QToolButton::clicked, this, &frmSeeker::ShowFindsList);
+  connect(cmdScanInformation, &QToolButton::clicked, this, &frmSeeker::ShowFindsList);
   connect(mnuResults, &QAction::triggered, this, &frmSeeker::ShowFindsList);
-  connect(cmdScanInformation, &QToolButton::clicked, this, &frmSeeker::showSearchInformation);
+  connect(mnuSearchInformation, &QAction::triggered, this, &frmSeeker::showSearchInformation);
   connect(cmdReplaceSections, &QPushButton::clicked, this, &frmSeeker::cmdReplaceSections_Click);
-  // Enter in a string box asks what the start button asks.
-  connect(txtSearchString, &QLineEdit::returnPressed, this, [this] {
-    if (cmdStart->isEnabled()) cmdStart_Click();
-  });
-  connect(txtReplaceString, &QLineEdit::returnPressed, this, [this] {
-    if (cmdStart->isEnabled()) cmdStart_Click();
-  });
   auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (searching()) cmdEscape_Click();
@@ -362,6 +363,10 @@ void frmSeeker::wireControls() {
   connect(cmdSave, &QPushButton::clicked, this, &frmSeeker::cmdSave_Click);
   filList->installEventFilter(this);
   lstFilesForSearch->installEventFilter(this);
+  // Enter on a button presses that button; anywhere else in the window it
+  // is the start button's (keyPressEvent).
+  for (QAbstractButton *b : findChildren<QAbstractButton *>())
+    if (b != cmdStart && !qobject_cast<QCheckBox *>(b)) b->installEventFilter(this);
 }
 
 // --- Start-up ---
@@ -432,8 +437,37 @@ void frmSeeker::startUp(const QStringList &arguments) {
                  formatDate(QDate::currentDate(), QStringLiteral("dddd, d mmmm yyyy")) + QStringLiteral("   Time: ") +
                  formatTime(QTime::currentTime(), QStringLiteral("hh:mm")));
   if (!txtSearchString->text().isEmpty()) txtSearchString->selectAll();
+  ApplyListColour();
   chkUseListOfFilesForSearch->setChecked(settings_.number(line::UseListOfFiles) == 1);
+  ApplyDesktopFont();
   if (settings_.number(line::UseListOfFiles) == 1) LoadListOfFiles();
+}
+
+void frmSeeker::ApplyListColour() {
+  // 0 is what a file that never chose a colour holds (the colour window
+  // refuses black): the boxes keep their own colour.
+  const qint64 colour = settings_.number(line::ListColour);
+  if (colour == 0) return;
+  const QColor c = colourFromValue(long(colour));
+  for (QWidget *w : std::initializer_list<QWidget *>{TreeView1, filList, txtFileTemplates, txtSearchString,
+                                                     txtReplaceString, txtFilesWithFinds, txtNamesOfFinds,
+                                                     txtTreeDirectory, lstFilesForSearch}) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+  }
+}
+
+void frmSeeker::ApplyDesktopFont() {
+  const QString name = settings_.text(line::DesktopFontName);
+  const qint64 size = settings_.number(line::DesktopFontSize);
+  for (QWidget *w : std::initializer_list<QWidget *>{TreeView1, txtFileTemplates, txtSearchString, txtReplaceString,
+                                                     lstFilesForSearch, txtTreeDirectory, txtNamesOfFinds, filList}) {
+    QFont f = w->font();
+    if (!name.trimmed().isEmpty()) f.setFamily(name);
+    if (size > 0) f.setPointSize(int(size));
+    w->setFont(f);
+  }
 }
 
 void frmSeeker::showEvent(QShowEvent *event) {
@@ -449,6 +483,10 @@ void frmSeeker::firstActivation() {
       applyConfirmationCoupling();
     }
   }
+  activated();
+}
+
+void frmSeeker::activated() {
   if (modalAnswer != 99) txtSearchString->setFocus();
   modalAnswer = 0;
 }
@@ -560,7 +598,7 @@ void frmSeeker::ViewListedFile(int which) {
       path = QDir::isAbsolutePath(entry) ? entry : prefix + entry;
     }
   }
-  ViewFileByType(path, 0, txtSearchString->text(), settings_);
+  if (ViewFileByType(path, 0, txtSearchString->text(), settings_)) activated();
 }
 
 // --- The list of files for search ---
@@ -604,7 +642,29 @@ void frmSeeker::LoadListOfFiles() {
 
 // --- Keys of the lists ---
 
+void frmSeeker::keyPressEvent(QKeyEvent *event) {
+  // The start button is the window's default button: Enter that no control
+  // takes for itself starts a search (the string boxes, the templates and
+  // folder boxes, the check boxes and the lists pass it on).
+  const KeyCode code = keyCodeOf(*event);
+  if (code.key == vk::Enter && code.shift == 0) {
+    if (cmdStart->isEnabled()) cmdStart_Click();
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 bool frmSeeker::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    if (auto *button = qobject_cast<QAbstractButton *>(watched)) {
+      const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
+      if (code.key == vk::Enter && code.shift == 0) {
+        if (button->isEnabled()) button->click();
+        return true;
+      }
+    }
+  }
   if (event->type() == QEvent::KeyPress && (watched == filList || watched == lstFilesForSearch)) {
     const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (code.key == vk::Space && code.shift == 0) {
@@ -701,7 +761,8 @@ SearchRequest frmSeeker::searchRequest() const {
   r.askToContinue = settings_.number(line::AskContinueAfterHalt) == 1;
   r.justCollect = settings_.number(line::JustCollectFileNames) == 1;
   r.onlyNegative = settings_.number(line::OnlyNegativeFinds) == 1;
-  r.onlyStartFolder = settings_.number(line::OnlySearchCurrentDir) == 1;
+  // The box, ticked by any value but 0 of its line.
+  r.onlyStartFolder = chkOnlySearchCurDir->isChecked();
   r.useListOfFiles = settings_.number(line::UseListOfFiles) == 1;
   for (int i = 0; i < lstFilesForSearch->count(); ++i) r.listOfFiles << lstFilesForSearch->item(i)->text();
   r.date.on = settings_.number(line::DateFilterOn) == 1;
@@ -860,12 +921,14 @@ void frmSeeker::ShowFindsList() {
   input.summary = {lastCollectOnly_, findString_, replaceString_, outcome_.filesWithFinds,
                    outcome_.replacementCount, outcome_.foldersSearched, searchRoot_};
   frmShowFinds::showFinds(input, settings_, this);
+  activated();
 }
 
 void frmSeeker::showSearchInformation() {
   ShowSearchInfo({lastCollectOnly_, findString_, replaceString_, outcome_.filesWithFinds, outcome_.replacementCount,
                   outcome_.foldersSearched, searchRoot_},
                  this);
+  activated();
 }
 
 // --- Closing ---

@@ -54,6 +54,10 @@ class frmSeeker : public QMainWindow {
   // Which list: 0 the file list, 1 the list of files for search.
   void ViewListedFile(int which);
   void selectFolder(const QString &folder);
+  // The lists and boxes take the list colour (settings line 13) and the
+  // desktop font (lines 122 and 123).
+  void ApplyListColour();
+  void ApplyDesktopFont();
 
   // --- State of the last search (the program-wide values) ---
   bool searching() const { return engine_ != nullptr; }
@@ -99,13 +103,14 @@ class frmSeeker : public QMainWindow {
   QCheckBox *chkUseListOfFilesForSearch = nullptr;
   QPushButton *cmdSave = nullptr, *cmdAddFilesToList = nullptr, *cmdClear = nullptr, *cmdLoad = nullptr;
   QListWidget *lstFilesForSearch = nullptr;
-  QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr,
-          *mnuExitProgram = nullptr;
+  QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
+          *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -115,6 +120,9 @@ class frmSeeker : public QMainWindow {
   void wireControls();
   void Form_Resize();
   void firstActivation();
+  // What every activation does: the search box takes the focus, unless the
+  // window that closed asked to leave it where it is (answer 99).
+  void activated();
   void refreshFileList();
   void nodeClicked(const QString &key);
   void optionChanged(QCheckBox *box);

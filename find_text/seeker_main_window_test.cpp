@@ -18,10 +18,13 @@
 #include "common/file_dialogs/folder_tree.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/system/units.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "find_text/finds_window.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_routines.h"
+#include "find_text/show_text_window.h"
 
 namespace vh::seeker {
 namespace {
@@ -58,6 +61,8 @@ class SeekerMainWindowTest : public test::ProgramFolderTest {
     frmShowFinds::setRunner({});
     frmInterrupt::setRunner({});
     frmAskToLeave::setRunner({});
+    frmShowText::setRunner({});
+    frmShowTimer::setRunner({});
     setTextWindowRunner({});
     setFileDialogHook({});
     Host::install(nullptr);
@@ -396,6 +401,103 @@ TEST_F(SeekerMainWindowTest, TheTreeChoosesTheFolder) {
   w.txtFileTemplates->setText("*.log");
   EXPECT_EQ(w.filList->count(), 1);
   EXPECT_EQ(w.settings().text(line::FileTemplates), "*.log");
+}
+
+TEST_F(SeekerMainWindowTest, EnterAnywhereIsTheStartButtonsButOnAButton) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::SearchString, "harbour"}});
+  frmSeeker w;
+  start(w, {root});
+  // The templates box and a check box pass Enter on to the start button.
+  QTest::keyClick(w.txtFileTemplates, Qt::Key_Return);
+  EXPECT_EQ(findsShown, 1);
+  QTest::keyClick(w.chkCaseSensitive, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(findsShown, 2);
+  // One Enter in the search box, one search.
+  QTest::keyClick(w.txtSearchString, Qt::Key_Return);
+  EXPECT_EQ(findsShown, 3);
+  // With Shift nothing starts.
+  QTest::keyClick(w.txtSearchString, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(findsShown, 3);
+  // Enter on a button presses that button.
+  prompts().clear();
+  QTest::keyClick(w.cmdClear, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Empty list on right of files?");
+  EXPECT_EQ(findsShown, 3);
+}
+
+TEST_F(SeekerMainWindowTest, OnlyTheStartFolderWhenItsLineIsAnythingButZero) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::OnlySearchCurrentDir, "2"}});
+  frmSeeker w;
+  start(w, {root});
+  ASSERT_TRUE(w.chkOnlySearchCurDir->isChecked());
+  w.txtSearchString->setText("harbour");
+  w.cmdStart->click();
+  EXPECT_EQ(rows, QStringList({"readme.txt@18"}));
+  EXPECT_EQ(w.lastOutcome().foldersSearched, 3) << "every folder is still walked";
+}
+
+TEST_F(SeekerMainWindowTest, ListColourAndDesktopFontFromTheSettings) {
+  writeSettings({{line::ListColour, "16711680"},  // &H00FF0000: blue
+                 {line::DesktopFontName, "Liberation Serif"},
+                 {line::DesktopFontSize, " 11"}});
+  frmSeeker w;
+  start(w, {root});
+  for (QWidget *box : std::initializer_list<QWidget *>{w.filList, w.txtSearchString, w.txtTreeDirectory,
+                                                       w.lstFilesForSearch, w.txtFilesWithFinds}) {
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 0, 255)) << qPrintable(box->objectName());
+  }
+  for (QWidget *box : std::initializer_list<QWidget *>{w.filList, w.txtSearchString, w.txtFileTemplates,
+                                                       w.TreeView1}) {
+    EXPECT_EQ(box->font().family(), "Liberation Serif") << qPrintable(box->objectName());
+    EXPECT_EQ(box->font().pointSize(), 11) << qPrintable(box->objectName());
+  }
+  // A file that never chose a colour (0) keeps the boxes' own.
+  writeSettings({});
+  frmSeeker plain;
+  start(plain, {root});
+  EXPECT_EQ(plain.filList->palette().color(QPalette::Base), colourFromValue(0x00F7FFFF));
+}
+
+TEST_F(SeekerMainWindowTest, BackFromItsWindowsTheSearchBoxHasTheFocus) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.filList->setFocus();
+  ASSERT_TRUE(w.filList->hasFocus());
+  // Both tool buttons show the finds list.
+  w.cmdScanInformation->click();
+  EXPECT_EQ(findsShown, 1);
+  EXPECT_TRUE(w.txtSearchString->hasFocus());
+  // A window that closes with 99 leaves the focus where it was.
+  w.filList->setFocus();
+  onFinds = [&](frmShowFinds &) { w.modalAnswer = 99; };
+  w.cmdSearchResults->click();
+  EXPECT_EQ(findsShown, 2);
+  EXPECT_TRUE(w.filList->hasFocus());
+  EXPECT_EQ(w.modalAnswer, 0);
+  // The menu's information on the last search.
+  QString title;
+  frmShowText::setRunner([&](frmShowText &t) { title = t.windowTitle(); });
+  w.mnuSearchInformation->trigger();
+  EXPECT_EQ(title, "Information on last search");
+  EXPECT_TRUE(w.txtSearchString->hasFocus());
+}
+
+TEST_F(SeekerMainWindowTest, TheFindsListsF12ShowsTheClock) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::SearchString, "harbour"}});
+  frmSeeker w;
+  start(w, {root});
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  onFinds = [&](frmShowFinds &f) { QTest::keyClick(f.ListView1, Qt::Key_F12); };
+  w.cmdStart->click();
+  EXPECT_EQ(findsShown, 1);
+  EXPECT_EQ(clocks, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

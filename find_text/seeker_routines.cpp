@@ -88,7 +88,7 @@ void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length) {
   window.exec();
 }
 
-void ViewFileByType(const QString &path, qint64 position, const QString &findString,
+bool ViewFileByType(const QString &path, qint64 position, const QString &findString,
                     const SeekerSettings &settings) {
   const QString upper = path.toUpper();
   if (upper.endsWith(QLatin1String(".PDF"))) {
@@ -96,23 +96,27 @@ void ViewFileByType(const QString &path, qint64 position, const QString &findStr
     const QString current = QDir::currentPath();
     if (viewer.isEmpty() || !QFileInfo(viewer).isFile() || !startProgram(viewer, {path})) ShowCannotLocate(viewer);
     QDir::setCurrent(current);
-    return;
+    return false;
   }
-  if (endsWithAnyOf(path, {".DOC", ".DOCX"})) return StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path);
-  if (endsWithAnyOf(path, {".PPT", ".PPTX"})) return StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), path);
-  if (upper.endsWith(QLatin1String(".PUB"))) return StartOfficeProgram(QStringLiteral("MSPUB.EXE"), path);
+  auto office = [&](const char *program) {
+    StartOfficeProgram(QLatin1String(program), path);
+    return false;
+  };
+  if (endsWithAnyOf(path, {".DOC", ".DOCX"})) return office("WINWORD.EXE");
+  if (endsWithAnyOf(path, {".PPT", ".PPTX"})) return office("POWERPNT.EXE");
+  if (upper.endsWith(QLatin1String(".PUB"))) return office("MSPUB.EXE");
   if (endsWithAnyOf(path, {".MDB", ".ACCDB"})) {
     if (AskOpenWithAccess()) StartOfficeProgram(QStringLiteral("MSACCESS.EXE"), path);
-    return;
+    return false;
   }
-  if (endsWithAnyOf(path, {".XLS", ".XLSX", ".DBF"})) return StartOfficeProgram(QStringLiteral("EXCEL.EXE"), path);
+  if (endsWithAnyOf(path, {".XLS", ".XLSX", ".DBF"})) return office("EXCEL.EXE");
   if (endsWithAnyOf(path, {".WAV", ".MP3"})) {
     RunMediaPlayer(path);
-    return;
+    return false;
   }
   if (endsWithAnyOf(path, {".BMP", ".JPG", ".JPE", ".JPEG", ".ICO", ".GIF", ".WMF", ".PNG", ".TIF"})) {
     ShowOptionUnavailable();  // the image viewer is not part of this program yet
-    return;
+    return false;
   }
   const bool html = isHtmlName(path);
   const bool htmlAsHtml = settings.number(line::HtmlAsHtml) == 1;
@@ -121,9 +125,10 @@ void ViewFileByType(const QString &path, qint64 position, const QString &findStr
   if (html && htmlAsHtml) ShowOptionUnavailable();
   if (!htmlAsHtml && (path.toLower().contains(QLatin1String(".htm")) || path.toLower().contains(QLatin1String(".xhtm")))) {
     ShowOptionUnavailable();
-    return;
+    return false;
   }
   ShowFileInTextWindow(path, position, position > 0 ? findString.size() : 0);
+  return true;
 }
 
 void EditWithUserEditor(const QString &path, const SeekerSettings &settings) {

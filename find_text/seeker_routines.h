@@ -36,7 +36,9 @@ void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length);
 // Opens a file with the program or window of its type: PDF with the PDF
 // viewer of the settings, office documents with the office programs, sounds
 // with the sound player, other files in the text window at the position.
-void ViewFileByType(const QString &path, qint64 position, const QString &findString, const SeekerSettings &settings);
+// True when one of the program's own windows showed it (and may have
+// changed it).
+bool ViewFileByType(const QString &path, qint64 position, const QString &findString, const SeekerSettings &settings);
 
 // The user's text editor on the file, else the text tool without it.
 void EditWithUserEditor(const QString &path, const SeekerSettings &settings);

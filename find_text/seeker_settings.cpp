@@ -107,7 +107,13 @@ bool SeekerSettings::read(const QString &path) {
   while (start < size && n <= kSettingsLines) {
     qsizetype end = start;
     while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    lines_.assign(n, decodeFileLine(bytes.mid(start, end - start)));
+    QString value = decodeFileLine(bytes.mid(start, end - start));
+    // A number reads past blanks, wherever they stand (" 1 2" is 12).
+    if (lines_.type(n) != SettingType::Text) {
+      value.remove(QLatin1Char(' '));
+      value.remove(QLatin1Char('\t'));
+    }
+    lines_.assign(n, value);
     if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
     start = end + 1;
     ++n;

@@ -57,6 +57,8 @@ TEST_F(SeekerSettingsTest, ReadsLinesByNumberWithTheirOwnRules) {
       case 75: value = ""; break;
       case 104: value = ""; break;           // present and empty: empty, not ";"
       case 94: value = "-1500"; break;
+      case 95: value = "- 15\t00"; break;    // blanks inside a number are passed over
+      case 10: value = " *.txt; *.log"; break;  // a text keeps its blanks
       default: value = QByteArray::number(n % 2); break;
     }
     file += value + (n % 3 == 0 ? "\n" : "\r\n");  // line ends of any kind
@@ -79,6 +81,8 @@ TEST_F(SeekerSettingsTest, ReadsLinesByNumberWithTheirOwnRules) {
   EXPECT_EQ(s.text(75), "VH_Seeker.TAR");
   EXPECT_EQ(s.text(104), "");
   EXPECT_EQ(s.number(94), -1500);
+  EXPECT_EQ(s.number(95), -1500);
+  EXPECT_EQ(s.text(10), " *.txt; *.log");
   // Lines the file does not have keep their defaults.
   EXPECT_EQ(s.text(line::DesktopFontName), "Segoe UI");
   EXPECT_EQ(s.number(line::ButtonColour), -1);
