@@ -27,6 +27,8 @@ PACKAGES=(
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
 )
+# The peers and the data the benchmarks measure against.
+BENCH_PACKAGES=(ripgrep dict-gcide)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -104,7 +106,9 @@ case "$cmd" in
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
     ;;
   bench)
-    build "$1"
+    PACKAGES+=("${BENCH_PACKAGES[@]}")
+    install_packages
+    build --target "$1"
     "$BUILD/bin/$1" "${@:2}"
     ;;
   fuzz)

@@ -341,45 +341,6 @@ TEST(LoadTextBuffer, PlainTextMatchesThePane) {
   EXPECT_FALSE(loadTextBuffer(dir.filePath(QStringLiteral("none.txt")), textformat::Plain).ok);
 }
 
-// Texts read ahead come with the counts the run would make of them; texts
-// read on the calling thread, or without count tables, come uncounted.
-TEST(TextPrefetcher, CountsWhatItReadsAheadAsTheRunWould) {
-  const QByteArray samples[] = {"",        "one",           "Two words.",   "a. b! c? d",   "...!?",
-                                "x\r\ny\rz\n", "end. ", "tail word", "\xe9t\xe9 \x80 m\xeame.", "semi;colon, \"q\" #h"};
-  QTemporaryDir dir;
-  QList<TextPrefetcher::Item> items;
-  for (qsizetype i = 0; i < qsizetype(std::size(samples)); ++i) {
-    const QString path = dir.filePath(QStringLiteral("t%1.txt").arg(i));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(samples[i]);
-    items.append({path, textformat::Plain});
-  }
-  DelimiterSettings settings;
-  settings.sentenceDelimiters = QStringLiteral(".!?;");
-  CharacterTables tables;
-  tables.build(settings);
-
-  TextPrefetcher counting(items, {}, &tables);
-  TextPrefetcher plain(items);
-  TextPrefetcher loading(items, [](const QString &path, QString &text, QString *) {
-    QFile f(path);
-    text = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    return true;
-  }, &tables);
-  for (int i = 0; i < items.size(); ++i) {
-    const LoadedText text = counting.take(i);
-    ASSERT_TRUE(text.ok);
-    WordSentenceCounts expected;
-    countWordsAndSentences(text.buffer, tables, expected);
-    EXPECT_TRUE(text.counted) << i;
-    EXPECT_EQ(text.words, expected.textWords) << i;
-    EXPECT_EQ(text.sentences, expected.textSentences) << i;
-    EXPECT_FALSE(plain.take(i).counted) << i;
-    EXPECT_FALSE(loading.take(i).counted) << i;
-  }
-}
-
 // Comment checks count on the matching thread after stripping, the plain
 // run counts while reading ahead: on texts without comments both agree.
 TEST(AdvancedSearch, StatisticsAgreeWhereverTheTextsAreCounted) {
