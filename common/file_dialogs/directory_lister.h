@@ -34,7 +34,7 @@ struct FileRow {
   QString name;         // the real name, used for every operation
   QString shownName;    // what the list shows: "?" for each character the code page cannot hold
   qint64 size = -1;     // -1 when the length could not be read
-  QDateTime modified;
+  QDateTime modified;   // in UTC; shown in local time
   QString typeName;
   int kindCode = 0;     // the dispatcher's kind, for the icon without individual icons
   int position = 0;     // 1-based position in the folder's reading

@@ -395,15 +395,15 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
         length = 0;
         any = false;
       };
-      constexpr qsizetype kChunk = 1 << 16;
-      for (qsizetype chunk = 0; chunk < size; chunk += kChunk) {
-        if (stop(chunk)) {
+      constexpr qsizetype kBlock = 1 << 16;
+      for (qsizetype block = 0; block < size; block += kBlock) {
+        if (stop(block)) {
           out.cutShort = true;
           out.texts.push_back(facts);
           return;
         }
-        const qsizetype end = std::min(size, chunk + kChunk);
-        for (qsizetype i = chunk; i < end; ++i) {
+        const qsizetype end = std::min(size, block + kBlock);
+        for (qsizetype i = block; i < end; ++i) {
           const uchar b = data[i];
           if (setup.separator[b]) {
             close();
