@@ -306,5 +306,40 @@ TEST(AdvancedSearchFingerprint, ReturnsLimitInTheMiddleOfTheCorpus) {
   EXPECT_EQ(fingerprintOf(out, corpus).toStdString(), "38abd538d85a762a");
 }
 
+// Stopped at any yield, a run keeps exactly the returns the whole run
+// makes first, in the same order, with the statistics of the texts it got
+// to; the texts read ahead on other threads leave nothing behind.
+TEST(AdvancedSearchFingerprint, AStoppedRunKeepsAPrefixOfTheReturns) {
+  GeneratedCorpus corpus;
+  const SearchParameters p = searchFor(QStringLiteral("the"));
+  AdvancedSearch whole;
+  const SearchOutcome all = whole.run(corpus.corpus, p, {});
+  ASSERT_GT(all.returns.size(), 1000);
+  for (const int stopAt : {1, 2, 5, 40, 400, 3000}) {
+    SCOPED_TRACE(stopAt);
+    AdvancedSearch search;
+    SearchOptions o;
+    o.yieldIntervalMs = 0;
+    int calls = 0;
+    o.progress = [&](const SearchProgress &) {
+      if (++calls == stopAt)
+        search.requestStop();
+    };
+    const SearchOutcome out = search.run(corpus.corpus, p, o);
+    EXPECT_TRUE(out.stopped);
+    EXPECT_EQ(out.returns.size(), out.totalFinds);
+    ASSERT_LT(out.returns.size(), all.returns.size());
+    for (qsizetype i = 0; i < out.returns.size(); ++i) {
+      ASSERT_EQ(out.returns.at(i).location, all.returns.at(i).location) << i;
+      ASSERT_EQ(out.returns.at(i).leftFlank, all.returns.at(i).leftFlank) << i;
+      ASSERT_EQ(out.returns.at(i).fileName, all.returns.at(i).fileName) << i;
+    }
+    EXPECT_EQ(out.statistics.wordTotals, all.statistics.wordTotals.mid(0, out.statistics.wordTotals.size()));
+    EXPECT_EQ(out.statistics.wordTotals.size(), out.textsWithFinds);
+    EXPECT_LE(out.textsSearched, all.textsSearched);
+    EXPECT_FALSE(search.isRunning());
+  }
+}
+
 }  // namespace
 }  // namespace vh::corpus
