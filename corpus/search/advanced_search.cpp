@@ -146,6 +146,15 @@ QString paneLineEnds(const QString &text) {
   return out;
 }
 
+QByteArray plainTextBuffer(const QByteArray &bytes) {
+  const AsciiLineEnds scan = scanAsciiLineEnds(bytes.constData(), bytes.size());
+  if (scan.ascii && scan.paired)
+    return bytes;
+  if (scan.ascii)
+    return asciiWithPaneLineEnds(bytes);
+  return toAnsi(paneLineEnds(decodePlainText(bytes).text));
+}
+
 LoadedText loadTextBuffer(const QString &path, int format) {
   LoadedText result;
   if (format == textformat::Plain) {
@@ -160,13 +169,7 @@ LoadedText loadTextBuffer(const QString &path, int format) {
       return result;
     }
     result.ok = true;
-    const AsciiLineEnds scan = scanAsciiLineEnds(bytes.constData(), bytes.size());
-    if (scan.ascii && scan.paired)
-      result.buffer = bytes;
-    else if (scan.ascii)
-      result.buffer = asciiWithPaneLineEnds(bytes);
-    else
-      result.buffer = toAnsi(paneLineEnds(decodePlainText(bytes).text));
+    result.buffer = plainTextBuffer(bytes);
     return result;
   }
   QTextDocument document;

@@ -86,6 +86,11 @@ LoadedText loadTextBuffer(const QString &path, int format);
 // The line ends of a plain text made the pane's: CR LF, a lone CR, a lone LF
 // and the line and paragraph separators each become CR LF.
 QString paneLineEnds(const QString &text);
+// The bytes of a plain-text file as that buffer: decoded by their byte
+// order mark or as UTF-8 or Windows-1252, line ends made the pane's, back
+// in Windows-1252.  ASCII whose line ends are the pane's already is the
+// buffer as it stands.
+QByteArray plainTextBuffer(const QByteArray &fileBytes);
 
 // Everything besides the parameters that a run reads.  The run always
 // matches bytes and collects its statistics (it sets both settings to 1 for

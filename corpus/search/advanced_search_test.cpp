@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/ansi.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/datasets/dataset.h"
 #include "corpus/search/search_helpers.h"
@@ -339,6 +340,26 @@ TEST(LoadTextBuffer, PlainTextMatchesThePane) {
     EXPECT_EQ(loaded.buffer, ansiBytes(documentPlainText(doc))) << bytes.toHex().constData();
   }
   EXPECT_FALSE(loadTextBuffer(dir.filePath(QStringLiteral("none.txt")), textformat::Plain).ok);
+}
+
+// The shortcuts for ASCII give what decoding, converting the line ends and
+// encoding again would give, line ends at the block edges of the scan too.
+TEST(PlainTextBuffer, ShortcutsGiveWhatTheLongWayGives) {
+  QList<QByteArray> samples = {"",        "a",          "a\r\nb",      "a\rb",          "a\nb",    "\r",
+                               "\n",      "\r\r\n",      "end\r",       "\n\rx",         "tab\there", "\xef\xbb\xbf" "bom\n",
+                               "caf\xc3\xa9\n", "\xe9t\xe9\r", "x\xe2\x80\xa8y", QByteArray("a\0b\r\n", 5)};
+  for (int at = 10; at < 40; ++at) {
+    QByteArray line(48, 'x');
+    line.replace(at, 2, "\r\n");
+    samples << line;
+    line[at + 1] = 'y';
+    samples << line;  // a lone CR at every place of a block
+    QByteArray lf(48, 'x');
+    lf[at] = '\n';
+    samples << lf;
+  }
+  for (const QByteArray &bytes : samples)
+    EXPECT_EQ(plainTextBuffer(bytes), toAnsi(paneLineEnds(decodePlainText(bytes).text))) << bytes.toHex().constData();
 }
 
 // Comment checks count on the matching thread after stripping, the plain
