@@ -7,7 +7,7 @@
 #                         program Varnholt on the bundled sample corpus)
 #   ./vh test [CTEST ARGS...]
 #                         set up, build and run every test
-#   ./vh bench TARGET     build and run one benchmark
+#   ./vh bench TARGET     install the peers it measures against, build and run one benchmark
 #   ./vh fuzz TARGET [SECONDS]
 #                         build a fuzz target with clang's libFuzzer and run it
 #   ./vh buildcost [CORES]

@@ -185,7 +185,7 @@ void LocateWindow::buildControls() {
   // Each click sets its flag at once.
   const std::pair<QCheckBox *, QString> flags[] = {{Check2, kAllTexts}, {Check3, kCollect}, {Check4, kWholeWord}};
   for (const auto &[box, role] : flags)
-    connect(box, &QCheckBox::toggled, this, [role](bool on) { Host::current().setSetting(role, on ? 1 : 0); });
+    connect(box, &QCheckBox::toggled, this, [role = role](bool on) { Host::current().setSetting(role, on ? 1 : 0); });
   connect(Check1, &QCheckBox::toggled, this, [](bool on) { Host::current().setSetting(kIgnoreCase, on ? 0 : 1); });
   connect(txtWordDelimiters, &QLineEdit::textChanged, this, [this](const QString &t) {
     search_.options.WordDelimiterChars = t;

@@ -73,7 +73,8 @@ class WordTable {
     uint64_t head[2];
   };
 
-  explicit WordTable(int slots = 1 << 12) { slots_.assign(size_t(slots), kEmpty); }
+  // The slots are made at the first word, so an empty table costs nothing.
+  WordTable() = default;
 
   // The entry of the word; shown is its spelling, kept when first met.
   uint32_t add(const uchar *shown, int length, uint64_t first) {
@@ -132,6 +133,8 @@ class WordTable {
   static constexpr int kHeadBytes = int(sizeof(Entry::head));
 
   uint32_t place(uint64_t hash, const uchar *key, int length, const uchar *shown, uint64_t first, bool *found) {
+    if (slots_.empty())
+      slots_.assign(size_t(1) << 10, kEmpty);
     uint64_t head[2] = {0, 0};
     std::memcpy(head, key, size_t(std::min(length, kHeadBytes)));
     const size_t mask = slots_.size() - 1;
@@ -209,7 +212,7 @@ struct PlannedText {
 // What a build reads besides its texts, fixed at its start and read by
 // every thread of the build.
 struct ListSetup {
-  const WordListOptions *o = nullptr;  // the options' values; its callbacks only on the calling thread
+  WordListOptions o;  // a copy, so the window may change its own while the build yields; callbacks unused
   QList<PlannedText> plan;
   CharacterTables tables;
   std::array<bool, 256> dropped{};
@@ -317,7 +320,7 @@ struct ChunkCount {
 template <typename Load, typename Stop>
 void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, Stop stop, ChunkCount &out,
                 WordTable &table) {
-  const WordListOptions &o = *setup.o;
+  const WordListOptions &o = setup.o;
   const bool perText = !o.combineFinds;
   Strings strings = setup.prototype;
   uint64_t tokenIndex = 0;  // kept tokens of this chunk so far
@@ -431,7 +434,7 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
       out.rows.reserve(qsizetype(table.entries().size()));
       for (uint32_t e = 0; e < table.entries().size(); ++e)
         out.rows.append(buildRow(o, table, e, c));
-      table = WordTable(1);
+      table = WordTable();
     }
   }
 }
@@ -592,7 +595,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   }
 
   ListSetup setup;
-  setup.o = &o;
+  setup.o = o;
   setup.tables.build(o.delimiters);
   for (int b = 0; b < 256; ++b)
     setup.dropped[size_t(b)] =
@@ -682,8 +685,9 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
       loaded.buffer = toAnsi(plain);
     return loaded;
   };
+  const bool loadsHere = bool(o.loadText);
   const auto onWorker = [&](int c) {
-    if (o.loadText)
+    if (loadsHere)
       return false;
     for (int k = chunkStart(c); k < chunkEnd(c); ++k)
       if (setup.plan.at(k).format != textformat::Plain)
@@ -697,20 +701,20 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   std::mutex sourcesMutex;
   std::vector<std::shared_ptr<WordTable>> sources;  // the counts to merge
   const auto newSource = [&] {
-    auto tables = std::make_shared<WordTable>();
+    auto table = std::make_shared<WordTable>();
     std::lock_guard lock(sourcesMutex);
-    sources.push_back(tables);
-    return tables;
+    sources.push_back(table);
+    return table;
   };
   const auto makeCount = [&]() -> OrderedPipeline<ChunkCount>::Work {
-    std::shared_ptr<WordTable> own = tablesPerChunk || !o.combineFinds ? nullptr : newSource();
+    std::shared_ptr<WordTable> own = tablesPerChunk || !setup.o.combineFinds ? nullptr : newSource();
     return [&, own](int c, ChunkCount &result, const std::atomic<bool> &cancelled) {
       countTexts(setup, c, chunkStart(c), chunkEnd(c), loadOnWorker,
                  [&cancelled](qsizetype) { return cancelled.load(std::memory_order_relaxed); }, result,
                  own ? *own : result.table);
     };
   };
-  std::shared_ptr<WordTable> callerTables;
+  std::shared_ptr<WordTable> callerTable;
   bool full = false;
   {
     OrderedPipeline<ChunkCount> pipeline(chunkCount, onWorker, makeCount, workers);
@@ -723,10 +727,10 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
       // cut the scan of the chunk's last text.
       const bool here = taken == OrderedPipeline<ChunkCount>::Taken::ForCaller;
       if (here) {
-        if (!tablesPerChunk && o.combineFinds && !callerTables)
-          callerTables = newSource();
+        if (!tablesPerChunk && o.combineFinds && !callerTable)
+          callerTable = newSource();
         countTexts(setup, c, chunkStart(c), chunkEnd(c), loadHere, [&](qsizetype) { return yieldScanning(); }, chunk,
-                   callerTables ? *callerTables : chunk.table);
+                   callerTable ? *callerTable : chunk.table);
       }
       for (int i = 0; i < int(chunk.texts.size()) && !full; ++i) {
         const PlannedText &pl = setup.plan.at(chunkStart(c) + i);
@@ -858,7 +862,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
       const size_t to = std::min(order.size(), from + size_t(kRowsAPiece));
       rows.reserve(qsizetype(to - from));
       for (size_t i = from; i < to && !(cancelled && *cancelled); ++i)
-        rows.append(buildRow(o, merged[order[i].shard], order[i].entry, context));
+        rows.append(buildRow(setup.o, merged[order[i].shard], order[i].entry, context));
     };
     OrderedPipeline<QList<std::optional<WordListRow>>> rowPipeline(
         pieces, [](int) { return true; },
