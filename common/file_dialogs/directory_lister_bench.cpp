@@ -90,9 +90,7 @@ int main(int argc, char **argv) {
     if (total < 0) std::printf("?");
   });
   r.run(rounds);
-  std::printf("%d rounds, interleaved:\n", rounds);
   r.printTimes();
-  std::printf("ratios (min and median over the rounds):\n");
   r.printRatio(ours, ls);
   r.printRatio(ours, find);
   r.printRatio(ours, qdir);

@@ -42,28 +42,28 @@ class Rounds {
     }
   }
 
+  // The rounds' count and every contestant's times, then the heading of
+  // the ratios that printRatio adds.
   void printTimes() const {
+    std::printf("%zu rounds, interleaved:\n", sides_.empty() ? size_t(0) : sides_.front().ms.size());
     for (const Side &s : sides_)
       std::printf("  %-34s min %9.1f ms   median %9.1f ms\n", qPrintable(s.name),
                   *std::min_element(s.ms.begin(), s.ms.end()), median(s.ms));
+    std::printf("ratios (min and median over the rounds):\n");
   }
 
-  // The median over the rounds of ours / peer, each round's pair measured
-  // within the same round.
-  double ratio(const QString &ours, const QString &peer) const {
+  // ours / peer in each round, each pair measured within the same round.
+  std::vector<double> ratios(const QString &ours, const QString &peer) const {
     const Side &a = side(ours);
     const Side &b = side(peer);
     std::vector<double> r;
     for (size_t i = 0; i < a.ms.size() && i < b.ms.size(); ++i)
       r.push_back(a.ms[i] / b.ms[i]);
-    return median(r);
+    return r;
   }
+  double ratio(const QString &ours, const QString &peer) const { return median(ratios(ours, peer)); }
   double minRatio(const QString &ours, const QString &peer) const {
-    const Side &a = side(ours);
-    const Side &b = side(peer);
-    std::vector<double> r;
-    for (size_t i = 0; i < a.ms.size() && i < b.ms.size(); ++i)
-      r.push_back(a.ms[i] / b.ms[i]);
+    const std::vector<double> r = ratios(ours, peer);
     return r.empty() ? 0 : *std::min_element(r.begin(), r.end());
   }
 

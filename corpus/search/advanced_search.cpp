@@ -155,6 +155,19 @@ QByteArray plainTextBuffer(const QByteArray &bytes) {
   return toAnsi(paneLineEnds(decodePlainText(bytes).text));
 }
 
+LoadedText loadTextBuffer(const QString &path, int format, const TextLoader &loader) {
+  if (!loader)
+    return loadTextBuffer(path, format);
+  LoadedText loaded;
+  QString plain;
+  QString error;
+  loaded.ok = loader(path, plain, &error);
+  loaded.error = error;
+  if (loaded.ok)
+    loaded.buffer = toAnsi(plain);
+  return loaded;
+}
+
 LoadedText loadTextBuffer(const QString &path, int format) {
   LoadedText result;
   if (format == textformat::Plain) {
@@ -731,17 +744,7 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     const PlannedText &planned = plan.at(k);
     if (!QFileInfo::exists(planned.path))
       return;
-    LoadedText loaded;
-    if (o.loadText) {
-      QString plain;
-      QString error;
-      loaded.ok = o.loadText(planned.path, plain, &error);
-      loaded.error = error;
-      if (loaded.ok)
-        loaded.buffer = toAnsi(plain);
-    } else {
-      loaded = loadTextBuffer(planned.path, planned.format);
-    }
+    LoadedText loaded = loadTextBuffer(planned.path, planned.format, o.loadText);
     if (!loaded.ok) {
       result.kind = TextSearch::Unreadable;
       result.error = loaded.error;

@@ -83,6 +83,9 @@ using TextLoader = std::function<bool(const QString &path, QString &plainText, Q
 // road that gives the same bytes as loading it into the pane.  Safe to call
 // from a worker thread for plain-text files only.
 LoadedText loadTextBuffer(const QString &path, int format);
+// Through the loader when one is given (on the calling thread only), else
+// as above.
+LoadedText loadTextBuffer(const QString &path, int format, const TextLoader &loader);
 // The line ends of a plain text made the pane's: CR LF, a lone CR, a lone LF
 // and the line and paragraph separators each become CR LF.
 QString paneLineEnds(const QString &text);

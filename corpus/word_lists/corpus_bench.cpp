@@ -461,9 +461,7 @@ int main(int argc, char **argv) {
   r.add(wl, [&] { list.run(listCorpus, wordListOptions()); });
   r.add(hash, [&] { hashMapWordCount(listPaths, types); });
   r.run(rounds);
-  std::printf("%d rounds, interleaved:\n", rounds);
   r.printTimes();
-  std::printf("ratios (min and median over the rounds):\n");
   r.printRatio(ours, rgo);
   r.printRatio(ours, rgc);
   r.printRatio(ours, mm);

@@ -673,18 +673,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   const auto chunkStart = [&](int c) { return c * perChunk; };
   const auto chunkEnd = [&](int c) { return std::min(texts, (c + 1) * perChunk); };
   const auto loadOnWorker = [](const PlannedText &pl) { return loadTextBuffer(pl.path, pl.format); };
-  const auto loadHere = [&](const PlannedText &pl) {
-    if (!o.loadText)
-      return loadTextBuffer(pl.path, pl.format);
-    LoadedText loaded;
-    QString plain;
-    QString error;
-    loaded.ok = o.loadText(pl.path, plain, &error);
-    loaded.error = error;
-    if (loaded.ok)
-      loaded.buffer = toAnsi(plain);
-    return loaded;
-  };
+  const auto loadHere = [&](const PlannedText &pl) { return loadTextBuffer(pl.path, pl.format, o.loadText); };
   const bool loadsHere = bool(o.loadText);
   const auto onWorker = [&](int c) {
     if (loadsHere)
