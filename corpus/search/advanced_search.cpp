@@ -368,7 +368,7 @@ class TextRun {
 // One text of the plan.
 struct PlannedText {
   int node;
-  QString path;
+  QString name;   // as the dataset lists it
   QString label;  // as the returns show it
   int format;
 };
@@ -378,6 +378,7 @@ struct PlannedText {
 struct TextSearch {
   enum Kind { Missing, Unreadable, PassedOver, Searched };
   Kind kind = Missing;
+  QString path;  // the file found for the listed name
   QString error;
   QList<Return> returns;
   // (cycle, index of its first return) for each cycle that found something.
@@ -642,9 +643,8 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
       break;
     const bool passedOver = p.checkFileNameSection == 1 && !fileNamePart(r.FileName).toUpper().contains(section);
     if (!passedOver && (range != CheckedFiles || ticked(j)) && !isPlaceholder(r.FileName) && isText(j)) {
-      const QString path = resolveListedPath(corpus.datasetFolder, r.FileName);
       const QString label = corpus.listDisplay ? QString(r.LabelLine).remove(u'\r').remove(u'\n') : r.TreeText;
-      plan.append({j, path, label, textControlFormatOfFile(path)});
+      plan.append({j, r.FileName, label, textControlFormatOfFile(r.FileName)});
     }
     if (range == JustCurrentText)
       break;
@@ -719,17 +719,21 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
   };
 
   // Plain texts are read and matched on worker threads, each text whole,
-  // ahead of the text this thread hands on; what only this thread can load
-  // (a caller's loader, rich text and HTML through a document) it does
-  // itself at its turn, yielding as it matches.
+  // ahead of the text this thread hands on -- finding the file of a listed
+  // name too, which asks the file system, perhaps for every folder of its
+  // path; what only this thread can load (a caller's loader, rich text and
+  // HTML through a document) it does itself at its turn, yielding as it
+  // matches.
+  const QString datasetFolder = corpus.datasetFolder;
   const auto onWorker = [&](int k) { return !o.loadText && plan.at(k).format == textformat::Plain; };
   const auto makeWork = [&]() -> OrderedPipeline<TextSearch>::Work {
     auto matcher = std::make_shared<TextMatcher>(setup);
     return [&, matcher](int k, TextSearch &result, const std::atomic<bool> &cancelled) {
       const PlannedText &planned = plan.at(k);
-      if (!QFileInfo::exists(planned.path))
+      result.path = resolveListedPath(datasetFolder, planned.name);
+      if (!QFileInfo::exists(result.path))
         return;
-      LoadedText loaded = loadTextBuffer(planned.path, planned.format);
+      LoadedText loaded = loadTextBuffer(result.path, planned.format);
       if (!loaded.ok) {
         result.kind = TextSearch::Unreadable;
         result.error = loaded.error;
@@ -742,9 +746,10 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
   std::optional<TextMatcher> callerMatcher;
   const auto searchHere = [&](int k, TextSearch &result) {
     const PlannedText &planned = plan.at(k);
-    if (!QFileInfo::exists(planned.path))
+    result.path = resolveListedPath(datasetFolder, planned.name);
+    if (!QFileInfo::exists(result.path))
       return;
-    LoadedText loaded = loadTextBuffer(planned.path, planned.format, o.loadText);
+    LoadedText loaded = loadTextBuffer(result.path, planned.format, o.loadText);
     if (!loaded.ok) {
       result.kind = TextSearch::Unreadable;
       result.error = loaded.error;
@@ -759,7 +764,6 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
   for (int k = 0; k < plan.size() && !out.limitExceeded; ++k) {
     const PlannedText &planned = plan.at(k);
     const int j = planned.node;
-    const QString &path = planned.path;
     const NodeRecord &record = nodes.at(j);
     QCoreApplication::processEvents();
     sinceYield.restart();
@@ -767,8 +771,8 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
       break;
 
     // Shown while the text is read and matched.
-    progress.currentFile = fileNamePart(path);
-    progress.currentPath = path;
+    progress.currentFile = fileNamePart(planned.name);
+    progress.currentPath = datasetFolder + u'/' + planned.name;
     progress.numberText = QString::number(out.textsLoaded + 1) + suffix;
     TextSearch text;
     const auto taken = pipeline.take(k, text, o.yieldIntervalMs, yield);
@@ -777,6 +781,9 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     const bool here = taken == OrderedPipeline<TextSearch>::Taken::ForCaller;
     if (here)
       searchHere(k, text);
+    const QString &path = text.path;
+    progress.currentFile = fileNamePart(path);
+    progress.currentPath = path;
 
     if (text.kind == TextSearch::Missing) {
       out.unreadableFiles << path;

@@ -10,7 +10,8 @@
 //     counts lines, and beside a minimal single-threaded program that does
 //     the search's job with memmem (40 bytes of context each side, kept as
 //     strings);
-//   - the same search for a rare word beside `rg -c -i -F -w`;
+//   - the same search for a rare word beside `rg -c -i -F -w`, and beside
+//     reading the texts alone on as many threads;
 //   - a word list beside a single-threaded std::unordered_map count with the
 //     same tokenising.  The list covers as many texts from the first on as
 //     keep it under its 256,000-row limit, so it never times a cut list.
@@ -40,6 +41,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_rounds.h"
 #include "corpus/search/advanced_search.h"
+#include "corpus/search/text_pipeline.h"
 #include "corpus/word_lists/word_list_build.h"
 
 namespace {
@@ -243,6 +245,28 @@ qint64 memmemSearch(const QStringList &paths, const QByteArray &word, std::vecto
     }
   }
   return finds;
+}
+
+// ---- reading alone: every text read whole, on as many threads as the
+// search uses, and nothing done with it
+
+void readTexts(const QStringList &paths) {
+  OrderedPipeline<qint64> pipeline(
+      int(paths.size()), [](int) { return true; },
+      [&]() -> OrderedPipeline<qint64>::Work {
+        return [&](int i, qint64 &bytes, const std::atomic<bool> &) {
+          QFile f(paths.at(i));
+          bytes = f.open(QIODevice::ReadOnly) ? f.readAll().size() : 0;
+        };
+      });
+  qint64 total = 0;
+  for (int i = 0; i < paths.size(); ++i) {
+    qint64 bytes = 0;
+    pipeline.take(i, bytes, 30, {});
+    total += bytes;
+  }
+  if (total < 0)
+    std::printf("?");
 }
 
 // ---- ripgrep
@@ -449,6 +473,7 @@ int main(int argc, char **argv) {
   const QString mm = QStringLiteral("memmem ") + word;
   const QString oursRare = QStringLiteral("search ") + rare;
   const QString rgcRare = QStringLiteral("rg -c ") + rare;
+  const QString read = QStringLiteral("read the texts");
   const QString wl = QStringLiteral("word list");
   const QString hash = QStringLiteral("hash-map count");
   vh::bench::Rounds r;
@@ -458,6 +483,7 @@ int main(int argc, char **argv) {
   r.add(mm, [&] { memmemSearch(paths, word.toLatin1(), kept); });
   r.add(oursRare, [&] { search.run(corpus, searchFor(rare), {}); });
   r.add(rgcRare, [&] { ripgrepCount(rare, folder); });
+  r.add(read, [&] { readTexts(paths); });
   r.add(wl, [&] { list.run(listCorpus, wordListOptions()); });
   r.add(hash, [&] { hashMapWordCount(listPaths, types); });
   r.run(rounds);
@@ -466,6 +492,7 @@ int main(int argc, char **argv) {
   r.printRatio(ours, rgc);
   r.printRatio(ours, mm);
   r.printRatio(oursRare, rgcRare);
+  r.printRatio(oursRare, read);
   r.printRatio(wl, hash);
 
   QProcess peak;

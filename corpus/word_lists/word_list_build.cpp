@@ -202,11 +202,11 @@ double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0;
 
 // One text of the walk.
 struct PlannedText {
-  int n;  // the node, or the index among the chosen files
-  QString path;
-  QString fileName;
+  int n;             // the node, or the index among the chosen files
+  QString fileName;  // as the dataset lists it, or the chosen file's path
   QString label;
   int format;
+  bool chosen;  // a file chosen in the file interface, taken as it is named
 };
 
 // What a build reads besides its texts, fixed at its start and read by
@@ -214,6 +214,7 @@ struct PlannedText {
 struct ListSetup {
   WordListOptions o;  // a copy, so the window may change its own while the build yields; callbacks unused
   QList<PlannedText> plan;
+  QString datasetFolder;
   CharacterTables tables;
   std::array<bool, 256> dropped{};
   std::array<bool, 256> stripped{};
@@ -294,6 +295,7 @@ std::optional<WordListRow> buildRow(const WordListOptions &o, const WordTable &t
 // What one text gave the count.
 struct TextFacts {
   bool ok = false;
+  QString path;  // the file found for the listed name
   QString error;
   qint64 words = 0;   // TextWordCount
   qint64 tokens = 0;  // TextTokenCount
@@ -327,7 +329,10 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
   for (int k = from; k < to; ++k) {
     const PlannedText &pl = setup.plan.at(k);
     TextFacts facts;
-    LoadedText loaded = load(pl);
+    // Finding the file of a listed name asks the file system, perhaps for
+    // every folder of its path: here, on the worker, and not in the plan.
+    facts.path = pl.chosen ? pl.fileName : resolveListedPath(setup.datasetFolder, pl.fileName);
+    LoadedText loaded = load(facts.path, pl.format);
     if (!loaded.ok) {
       facts.error = loaded.error;
       out.texts.push_back(facts);
@@ -553,20 +558,14 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   out.scopeText = QString::fromLatin1(kScopeTexts[scope]);
 
   // The texts of the walk.
-  struct Planned {
-    int n;
-    QString path;
-    QString fileName;
-    QString label;
-  };
-  QList<Planned> plan;
+  QList<PlannedText> plan;
   const NodeTable &nodes = corpus.nodes;
   if (o.fileWordListMode) {
     for (int n = 1; n <= o.chosenFiles.size(); ++n) {
       const QString &name = o.chosenFiles.at(n - 1);
       if (name.right(9).toUpper() == QLatin1String(kPlaceholderName) || !isTextDocumentName(name, QString()))
         continue;
-      plan.append({n, name, name, QString()});
+      plan.append({n, name, QString(), textControlFormatOfFile(name), true});
     }
   } else {
     const int count = nodes.count();
@@ -587,8 +586,8 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
                         r.FileName.right(9).toUpper() == QLatin1String(kPlaceholderName) ||
                         !isTextDocumentName(r.FileName, corpus.textExtension);
       if (!skip)
-        plan.append({n, resolveListedPath(corpus.datasetFolder, r.FileName), r.FileName,
-                     QString(r.LabelLine).remove(u'\r').remove(u'\n')});
+        plan.append({n, r.FileName, QString(r.LabelLine).remove(u'\r').remove(u'\n'),
+                     textControlFormatOfFile(r.FileName), false});
       if (scope == 0)
         break;
     }
@@ -612,8 +611,8 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
     setup.stopWords = *o.stopWords;
   setup.prototype.buildCharacterTables(o.delimiters);
   setup.prototype.setCommentSettings(o.comments);
-  for (const Planned &pl : plan)
-    setup.plan.append({pl.n, pl.path, pl.fileName, pl.label, textControlFormatOfFile(pl.path)});
+  setup.plan = std::move(plan);
+  setup.datasetFolder = corpus.datasetFolder;
 
   QElapsedTimer clock;
   clock.start();
@@ -672,8 +671,8 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   const int chunkCount = (texts + perChunk - 1) / perChunk;
   const auto chunkStart = [&](int c) { return c * perChunk; };
   const auto chunkEnd = [&](int c) { return std::min(texts, (c + 1) * perChunk); };
-  const auto loadOnWorker = [](const PlannedText &pl) { return loadTextBuffer(pl.path, pl.format); };
-  const auto loadHere = [&](const PlannedText &pl) { return loadTextBuffer(pl.path, pl.format, o.loadText); };
+  const auto loadOnWorker = [](const QString &path, int format) { return loadTextBuffer(path, format); };
+  const auto loadHere = [&](const QString &path, int format) { return loadTextBuffer(path, format, o.loadText); };
   const bool loadsHere = bool(o.loadText);
   const auto onWorker = [&](int c) {
     if (loadsHere)
@@ -732,7 +731,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
           break;
         if (!facts.ok) {
           // Skipped and told in the summary; never counted with another text's words.
-          out.unreadableFiles << pl.path;
+          out.unreadableFiles << facts.path;
           out.textSummary += u' ' + pl.fileName.trimmed() + QStringLiteral(" (") +
                              QStringLiteral("Cannot load the following file") + u')' + kCrLf;
           continue;
