@@ -731,11 +731,10 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     return [&, matcher](int k, TextSearch &result, const std::atomic<bool> &cancelled) {
       const PlannedText &planned = plan.at(k);
       result.path = resolveListedPath(datasetFolder, planned.name);
-      if (!QFileInfo::exists(result.path))
-        return;
       LoadedText loaded = loadTextBuffer(result.path, planned.format);
       if (!loaded.ok) {
-        result.kind = TextSearch::Unreadable;
+        // Told apart only when the file cannot be read, which is rare.
+        result.kind = QFileInfo::exists(result.path) ? TextSearch::Unreadable : TextSearch::Missing;
         result.error = loaded.error;
         return;
       }
