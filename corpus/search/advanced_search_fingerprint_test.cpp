@@ -341,5 +341,33 @@ TEST(AdvancedSearchFingerprint, AStoppedRunKeepsAPrefixOfTheReturns) {
   }
 }
 
+// While a worker still matches a long text, the run goes on yielding to
+// the window, and a stop asked for meanwhile ends the run without waiting
+// for the text: nothing of it is counted.
+TEST(AdvancedSearchFingerprint, TheWindowIsYieldedToWhileATextIsMatchedElsewhere) {
+  QList<generated::GeneratedText> texts;
+  texts.append({QStringLiteral("Long"), QStringLiteral("long.txt"), QByteArray("the cat sat on the mat. ").repeated(20000)});
+  texts.append({QStringLiteral("Short"), QStringLiteral("short.txt"), QByteArray("the end")});
+  GeneratedCorpus corpus(texts);
+  SearchParameters p = searchFor(QString());
+  p.inputList(1).use = true;
+  for (int i = 0; i < 50000; ++i)
+    p.inputList(1).items << QStringLiteral("word%1").arg(i);  // a cycle per item, each a pass over the text
+  AdvancedSearch search;
+  SearchOptions o;
+  o.yieldIntervalMs = 1;
+  int calls = 0;
+  o.progress = [&](const SearchProgress &) {
+    if (++calls == 3)
+      search.requestStop();
+  };
+  const SearchOutcome out = search.run(corpus.corpus, p, o);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(out.textsSearched, 0);
+  EXPECT_EQ(out.totalFinds, 0);
+  EXPECT_FALSE(search.isRunning());
+}
+
 }  // namespace
 }  // namespace vh::corpus
