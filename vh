@@ -7,7 +7,7 @@
 #                         program Varnholt on the bundled sample corpus)
 #   ./vh test [CTEST ARGS...]
 #                         set up, build and run every test
-#   ./vh bench TARGET     build and run one benchmark
+#   ./vh bench TARGET     install the peers it measures against, build and run one benchmark
 #   ./vh fuzz TARGET [SECONDS]
 #                         build a fuzz target with clang's libFuzzer and run it
 #   ./vh fuzz-all [SECONDS]
@@ -32,9 +32,9 @@ PACKAGES=(
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
   python3-dbf python3-dbfread  # the dBASE codec's interop tests
 )
-
-# Programs the benchmarks compare against (./vh bench installs them).
-BENCH_PACKAGES=(grep ripgrep mawk pgdbf)
+# The peers and the data the benchmarks measure against (./vh bench
+# installs them).
+BENCH_PACKAGES=(grep ripgrep dict-gcide mawk pgdbf)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

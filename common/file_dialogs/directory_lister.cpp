@@ -12,6 +12,11 @@
 #include <QUrl>
 #include <algorithm>
 
+#if defined(Q_OS_UNIX)
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
 #include "common/core/dispatcher.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/vb_format.h"
@@ -112,19 +117,70 @@ QString fileTypeName(const QString &name, bool individualIcons, int *kindCode) {
   return it->name;
 }
 
-ListingResult listFolder(const ListingRequest &request, const ListingTick &tick) {
-  ListingResult result;
-  const QStringList patterns = splitPatterns(request.pattern);
-  QList<QFileInfo> found;
-  QDirIterator it(request.folder, QDir::Files | QDir::NoDotAndDotDot);
+namespace {
+
+// One file of a folder as the listing reads it: its name, length and time
+// of last change in UTC milliseconds.
+struct FolderEntry {
+  QString name;
+  qint64 size = -1;
+  qint64 modifiedMs = 0;
+  bool timeKnown = false;
+};
+
+// The folder's files (not folders, not hidden files, not sockets and the
+// like; a link counts as what it points to) under the patterns, read with
+// one status call each.  The times stay in UTC: the list converts to local
+// time only the rows it shows, where converting every file's time asked the
+// C library to read the time zone anew each time.
+QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns) {
+  QList<FolderEntry> found;
+#if defined(Q_OS_UNIX)
+  const QByteArray path = QFile::encodeName(folder);
+  DIR *dir = ::opendir(path.constData());
+  if (!dir) return found;
+  const int fd = ::dirfd(dir);
+  while (const dirent *e = ::readdir(dir)) {
+    if (e->d_name[0] == '.') continue;  // hidden, and "." and ".."
+    if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
+    const QString name = QFile::decodeName(e->d_name);
+    if (!matchesPatterns(name, patterns)) continue;
+    struct stat st;
+    if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    FolderEntry entry;
+    entry.name = name;
+    entry.size = qint64(st.st_size);
+    entry.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    entry.timeKnown = true;
+    found.append(std::move(entry));
+  }
+  ::closedir(dir);
+#else
+  QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
   while (it.hasNext()) {
     it.next();
-    QFileInfo info = it.fileInfo();
-    if (matchesPatterns(info.fileName(), patterns)) found.append(std::move(info));
+    const QFileInfo info = it.fileInfo();
+    if (!matchesPatterns(info.fileName(), patterns)) continue;
+    FolderEntry entry;
+    entry.name = info.fileName();
+    entry.size = info.size();
+    const QDateTime when = info.lastModified();
+    entry.timeKnown = when.isValid();
+    entry.modifiedMs = when.toMSecsSinceEpoch();
+    found.append(std::move(entry));
   }
-  std::sort(found.begin(), found.end(), [](const QFileInfo &a, const QFileInfo &b) {
-    const int c = QString::compare(a.fileName(), b.fileName(), Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a.fileName() < b.fileName();
+#endif
+  return found;
+}
+
+}  // namespace
+
+ListingResult listFolder(const ListingRequest &request, const ListingTick &tick) {
+  ListingResult result;
+  QList<FolderEntry> found = readFolder(request.folder, splitPatterns(request.pattern));
+  std::sort(found.begin(), found.end(), [](const FolderEntry &a, const FolderEntry &b) {
+    const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a.name < b.name;
   });
   result.entryCount = int(found.size());
   result.rows.reserve(found.size());
@@ -134,18 +190,16 @@ ListingResult listFolder(const ListingRequest &request, const ListingTick &tick)
       result.stopped = true;
       break;
     }
-    const QFileInfo &info = found.at(i);
+    FolderEntry &entry = found[i];
     FileRow row;
-    row.name = info.fileName();
+    row.name = std::move(entry.name);
     row.position = i + 1;
     row.unicodeName = !ansiCanHold(row.name);
     result.suspicious = result.suspicious || row.unicodeName;
-    if (info.exists()) {
-      row.size = info.size();
-      row.modified = info.lastModified();
-      row.typeName = fileTypeName(row.name, request.individualIcons, &row.kindCode);
-      result.totalBytes += double(row.size);
-    }
+    row.size = entry.size;
+    if (entry.timeKnown) row.modified = QDateTime::fromMSecsSinceEpoch(entry.modifiedMs, Qt::UTC);
+    row.typeName = fileTypeName(row.name, request.individualIcons, &row.kindCode);
+    result.totalBytes += double(row.size);
     result.rows.append(std::move(row));
   }
   return result;
@@ -240,10 +294,13 @@ void sortRows(QList<FileRow> &rows, SortState sort) {
     }
     return compareNames(a, b);
   };
-  std::stable_sort(rows.begin(), rows.end(), [&](const FileRow &a, const FileRow &b) {
+  const auto before = [&](const FileRow &a, const FileRow &b) {
     const int c = key(a, b);
     return sort.descending ? c > 0 : c < 0;
-  });
+  };
+  // A listing comes in name order already; one pass tells.
+  if (!std::is_sorted(rows.begin(), rows.end(), before))
+    std::stable_sort(rows.begin(), rows.end(), before);
 }
 
 // --- Model ---
@@ -320,7 +377,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
       case ColName: return r.name;
       case ColSize: return listSizeText(r.size);
       case ColType: return r.typeName;
-      case ColModified: return formatDateTime(r.modified, dateFormat_);
+      case ColModified: return formatDateTime(r.modified.toLocalTime(), dateFormat_);
       default: return {};
     }
   }

@@ -33,7 +33,7 @@ QString listSizeText(qint64 size);
 struct FileRow {
   QString name;         // the real name, shown and used for every operation
   qint64 size = -1;     // -1 when the length could not be read
-  QDateTime modified;
+  QDateTime modified;   // in UTC; shown in local time
   QString typeName;
   int kindCode = 0;     // the dispatcher's kind, for the icon without individual icons
   int position = 0;     // 1-based position in the folder's reading

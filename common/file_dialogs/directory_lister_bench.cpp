@@ -1,19 +1,27 @@
-// Times a listing of a folder of 20,000 files, with and without individual
-// type icons: the folder read, the rows filled into the file list, and the
-// dialog's whole listing with its Stop button and progress (offscreen).
+// The file list of the file dialog over a folder of 20,000 files, beside
+// the tools that list a folder with the same facts (name, size, date):
+// `ls -l`, `find -printf` and Qt's QDir::entryInfoList reading size and
+// date.  Every contestant runs once per round, the rounds interleave them,
+// and each ratio is the median of the ratios within the rounds (see
+// common/testing/bench_rounds.h).  Ours is the listing (folder read, rows
+// made, sorted by name) and the rows handed to the list's model, which
+// sorts them as the list shows them; then, once, the dialog's whole
+// listing with its Stop button and progress (offscreen).
+// Usage: directory_lister_bench [--rounds N]
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <cstdio>
 
 #include "common/core/host.h"
 #include "common/file_dialogs/directory_lister.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/drives.h"
+#include "common/testing/bench_rounds.h"
 
 namespace {
 
@@ -25,11 +33,25 @@ void report(const char *what, QElapsedTimer &timer) {
   timer.restart();
 }
 
+// A program's output thrown away, as a terminal that does not scroll would.
+void runQuietly(const QString &program, const QStringList &args) {
+  QProcess p;
+  p.setStandardOutputFile(QProcess::nullDevice());
+  p.start(program, args);
+  p.waitForFinished(60000);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  int rounds = 7;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i)
+    if (args.at(i) == QLatin1String("--rounds"))
+      rounds = std::max(5, args.at(i + 1).toInt());
+
   QTemporaryDir root;
   const QString folder = root.path() + "/many";
   QDir().mkpath(folder);
@@ -38,19 +60,53 @@ int main(int argc, char **argv) {
     QFile f(folder + QString("/file%1%2").arg(i, 5, 10, QChar('0')).arg(QLatin1String(endings[i % 8])));
     if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(i % 997, 'x'));
   }
-  std::printf("%d files\n", kFiles);
+  std::printf("%d files in %s\n", kFiles, qPrintable(folder));
 
   QElapsedTimer t;
+  t.start();
+  vh::ListingResult first = vh::listFolder({folder, "*.*", false}, [](int, int) { return true; });
+  report("read folder (cold caches of our own)", t);
+  std::printf("rows listed: %lld\n", static_cast<long long>(first.rows.size()));
+
+  vh::bench::Rounds r;
+  const QString ours = QStringLiteral("listing into the list model");
+  const QString ls = QStringLiteral("ls -l");
+  const QString find = QStringLiteral("find -printf");
+  const QString qdir = QStringLiteral("QDir::entryInfoList");
+  r.add(ours, [&] {
+    vh::ListingResult listed = vh::listFolder({folder, "*.*", false}, [](int, int) { return true; });
+    vh::FileListModel model;
+    model.setRows(std::move(listed.rows));
+  });
+  r.add(ls, [&] { runQuietly(QStringLiteral("ls"), {QStringLiteral("-l"), folder}); });
+  r.add(find, [&] {
+    runQuietly(QStringLiteral("find"), {folder, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("-type"),
+                                        QStringLiteral("f"), QStringLiteral("-printf"), QStringLiteral("%f %s %t\\n")});
+  });
+  r.add(qdir, [&] {
+    qint64 total = 0;
+    for (const QFileInfo &fi : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+      total += fi.size() + fi.lastModified().time().minute();
+    if (total < 0) std::printf("?");
+  });
+  r.run(rounds);
+  r.printTimes();
+  r.printRatio(ours, ls);
+  r.printRatio(ours, find);
+  r.printRatio(ours, qdir);
+
   for (bool icons : {false, true}) {
     t.start();
-    vh::ListingResult r = vh::listFolder({folder, "*.*", icons}, [](int, int) { return true; });
+    vh::ListingResult listed = vh::listFolder({folder, "*.*", icons}, [](int, int) { return true; });
     report(icons ? "read folder, individual icons" : "read folder", t);
     vh::FileListModel model;
     model.setIndividualIcons(icons);
-    model.setRows(std::move(r.rows));
+    model.setRows(std::move(listed.rows));
     report("fill the list model", t);
     model.sortBy({vh::ColSize, false});
     report("sort by size", t);
+    model.sortBy({vh::ColModified, false});
+    report("sort by date", t);
   }
 
   vh::Drive c;
@@ -71,5 +127,7 @@ int main(int argc, char **argv) {
   dialog.ColumnClick(vh::ColSize);
   report("dialog: header click on Size", t);
   dialog.close();
+  std::printf("goal: listing/ls-l <= 1.2\n");
+  std::printf("ratio listing/ls-l %.2f\n", r.ratio(ours, ls));
   return 0;
 }

@@ -10,11 +10,13 @@
 #include <array>
 #include <charconv>
 #include <climits>
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <thread>
-#include <vector>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -23,6 +25,7 @@
 #include "corpus/search/markup_codes.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/search/text_pipeline.h"
 #include "corpus/search/word_delimiters.h"
 
 namespace vh::corpus {
@@ -49,13 +52,46 @@ QString locationText(qint64 offset, qint64 findInText) {
   return QString::fromLatin1(text, end - text);
 }
 
-bool isAsciiWithoutBom(const QByteArray &bytes) {
-  const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
-  const qsizetype n = bytes.size();
-  uchar any = 0;
-  for (qsizetype i = 0; i < n; ++i)
-    any |= p[i];
-  return (any & 0x80) == 0;
+// One pass over the bytes: whether all are ASCII (so no byte order mark
+// either), and whether every CR and LF already stands in a CR LF pair, as
+// the pane shows line ends.  Most texts are both, and then the bytes are the
+// buffer as they are.
+struct AsciiLineEnds {
+  bool ascii = true;
+  bool paired = true;
+};
+
+AsciiLineEnds scanAsciiLineEnds(const char *p, qsizetype n) {
+  AsciiLineEnds out;
+  qsizetype i = 0;
+  unsigned carry = 0;  // the byte before the block was a CR
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  __m128i high = _mm_setzero_si128();
+  unsigned mismatch = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+    high = _mm_or_si128(high, v);
+    const auto crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+    const auto lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+    // Every LF just after a CR and nowhere else.
+    mismatch |= lfs ^ (((crs << 1) | carry) & 0xFFFFu);
+    carry = crs >> 15;
+  }
+  out.ascii = _mm_movemask_epi8(high) == 0;
+  out.paired = mismatch == 0;
+#endif
+  for (; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(p[i]);
+    out.ascii = out.ascii && b < 0x80;
+    if ((b == '\n') != (carry != 0))
+      out.paired = false;
+    carry = b == '\r';
+  }
+  if (carry)
+    out.paired = false;  // a CR that ends the text
+  return out;
 }
 
 // CR LF for every lone CR and lone LF of ASCII bytes, as the pane shows them.
@@ -110,6 +146,28 @@ QString paneLineEnds(const QString &text) {
   return out;
 }
 
+QByteArray plainTextBuffer(const QByteArray &bytes) {
+  const AsciiLineEnds scan = scanAsciiLineEnds(bytes.constData(), bytes.size());
+  if (scan.ascii && scan.paired)
+    return bytes;
+  if (scan.ascii)
+    return asciiWithPaneLineEnds(bytes);
+  return toAnsi(paneLineEnds(decodePlainText(bytes).text));
+}
+
+LoadedText loadTextBuffer(const QString &path, int format, const TextLoader &loader) {
+  if (!loader)
+    return loadTextBuffer(path, format);
+  LoadedText loaded;
+  QString plain;
+  QString error;
+  loaded.ok = loader(path, plain, &error);
+  loaded.error = error;
+  if (loaded.ok)
+    loaded.buffer = toAnsi(plain);
+  return loaded;
+}
+
 LoadedText loadTextBuffer(const QString &path, int format) {
   LoadedText result;
   if (format == textformat::Plain) {
@@ -124,10 +182,7 @@ LoadedText loadTextBuffer(const QString &path, int format) {
       return result;
     }
     result.ok = true;
-    if (isAsciiWithoutBom(bytes))
-      result.buffer = asciiWithPaneLineEnds(bytes);
-    else
-      result.buffer = toAnsi(paneLineEnds(decodePlainText(bytes).text));
+    result.buffer = plainTextBuffer(bytes);
     return result;
   }
   QTextDocument document;
@@ -139,111 +194,6 @@ LoadedText loadTextBuffer(const QString &path, int format) {
   result.ok = true;
   result.buffer = toAnsi(documentPlainText(document));
   return result;
-}
-
-// ---------------------------------------------------------------- prefetch
-
-struct TextPrefetcher::State {
-  QList<Item> items;
-  TextLoader loader;
-  std::vector<LoadedText> slots;
-  std::vector<char> ready;
-  std::mutex mutex;
-  std::condition_variable changed;
-  int nextToLoad = 0;
-  int taken = 0;  // every index below has been handed out
-  bool quit = false;
-  std::vector<std::thread> workers;
-  std::optional<CharacterTables> countTables;
-  static constexpr int kWindow = 32;  // texts read ahead at most
-
-  bool loadsOnWorker(int i) const { return !loader && items.at(i).format == textformat::Plain; }
-
-  void work() {
-    for (;;) {
-      int i;
-      {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return quit || nextToLoad >= items.size() || nextToLoad < taken + kWindow; });
-        if (quit || nextToLoad >= items.size())
-          return;
-        i = nextToLoad++;
-      }
-      LoadedText text;
-      if (loadsOnWorker(i)) {
-        text = loadTextBuffer(items.at(i).path, items.at(i).format);
-        if (text.ok && countTables) {
-          WordSentenceCounts counts;
-          countWordsAndSentences(text.buffer, *countTables, counts);
-          text.counted = true;
-          text.words = counts.textWords;
-          text.sentences = counts.textSentences;
-        }
-      }
-      {
-        std::lock_guard lock(mutex);
-        slots[size_t(i)] = std::move(text);
-        ready[size_t(i)] = 1;
-      }
-      changed.notify_all();
-    }
-  }
-};
-
-TextPrefetcher::TextPrefetcher(QList<Item> items, TextLoader loader, const CharacterTables *countTables)
-    : state_(new State) {
-  state_->items = std::move(items);
-  state_->loader = std::move(loader);
-  if (countTables)
-    state_->countTables = *countTables;
-  state_->slots.resize(size_t(state_->items.size()));
-  state_->ready.assign(size_t(state_->items.size()), 0);
-  if (!state_->loader && state_->items.size() > 1) {
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 6);
-    for (int t = 0; t < threads; ++t)
-      state_->workers.emplace_back([s = state_] { s->work(); });
-  }
-}
-
-TextPrefetcher::~TextPrefetcher() {
-  {
-    std::lock_guard lock(state_->mutex);
-    state_->quit = true;
-  }
-  state_->changed.notify_all();
-  for (std::thread &t : state_->workers)
-    t.join();
-  delete state_;
-}
-
-LoadedText TextPrefetcher::take(int index) {
-  State &s = *state_;
-  if (index < 0 || index >= s.items.size())
-    return {};
-  LoadedText text;
-  if (s.workers.empty()) {
-    s.taken = index + 1;
-  } else {
-    std::unique_lock lock(s.mutex);
-    s.taken = index + 1;
-    s.changed.notify_all();
-    s.changed.wait(lock, [&] { return s.ready[size_t(index)] != 0; });
-    text = std::move(s.slots[size_t(index)]);
-    s.slots[size_t(index)] = {};
-    if (s.loadsOnWorker(index))
-      return text;
-  }
-  const Item &item = s.items.at(index);
-  if (s.loader) {
-    QString plain;
-    QString error;
-    text.ok = s.loader(item.path, plain, &error);
-    text.error = error;
-    if (text.ok)
-      text.buffer = toAnsi(plain);
-    return text;
-  }
-  return loadTextBuffer(item.path, item.format);
 }
 
 // ------------------------------------------------------------------ the run
@@ -269,20 +219,62 @@ QString describedString(const InputList &list, bool used, const QString &string)
   return u'"' + string + u'"';
 }
 
+// What a run reads besides its texts, fixed at its start.  Every thread of
+// the run reads it and none changes it, so the run takes copies of what the
+// window could change while the run yields to it.
+struct RunSetup {
+  SearchParameters p;
+  CommentSettings comments;
+  CocoaStrings cocoaValues;
+  std::optional<StopWordList> stopWords;
+  bool useStopWordList = false;
+  bool doubleSearch = false;
+  bool list1 = false;
+  bool list2 = false;
+  qint64 items1 = 1;
+  qint64 cycles = 1;
+  QList<QByteArray> patterns1;  // String 1 of each item of list 1, or the one String 1
+  QList<QByteArray> patterns2;
+  bool ignoreCase = true;
+  QString leftDelimiter;
+  QString rightDelimiter;
+  Strings prototype;  // the character tables and comment settings of the run
+
+  // Cycle m (from 1) takes item (m - 1) mod L of list 1 and item (m - 1)
+  // div L of list 2 with both lists, item m - 1 of the one list in use, or
+  // the strings of the parameters.
+  qsizetype item1(qint64 m) const { return list1 ? qsizetype((m - 1) % items1) : 0; }
+  qsizetype item2(qint64 m) const { return list2 ? qsizetype(list1 ? (m - 1) / items1 : m - 1) : 0; }
+  // The strings of cycle m as the progress shows them.
+  QString string1(qint64 m) const {
+    if (!list1)
+      return p.searchString1.trimmed();
+    const QString &item = p.inputList(1).items.at(item1(m));
+    return list2 ? item.trimmed() : item;
+  }
+  QString string2(qint64 m) const {
+    if (!list2)
+      return p.searchString2.trimmed();
+    const QString &item = p.inputList(2).items.at(item2(m));
+    return list1 ? item.trimmed() : item;
+  }
+};
+
 // The matching state of one text.  The returns are cut from the byte
 // buffer and only their pieces are decoded: a text's finds are few beside
 // its bytes, so decoding the whole text for them cost more than the match.
 class TextRun {
  public:
-  TextRun(Strings &strings, const SearchParameters &p, const SearchOptions &o)
+  TextRun(Strings &strings, const RunSetup &setup)
       : s_(strings),
-        p_(p),
-        o_(o),
+        p_(setup.p),
+        stopWords_(setup.stopWords ? &*setup.stopWords : nullptr),
+        useStopWordList_(setup.useStopWordList),
         classes_(strings.delimiters()),
-        sentences_(p.returnSentences == 1),
+        sentences_(p_.returnSentences == 1),
         before_(sentences_ ? classes_.sentences() : classes_.words(),
-                sentences_ ? 1 : qsizetype(std::max(p.flankingWords, 0)) + 1),
-        runsAfter_(classes_.words(), qsizetype(std::max(p.flankingWords, 0)) + 1),
+                sentences_ ? 1 : qsizetype(std::max(p_.flankingWords, 0)) + 1),
+        runsAfter_(classes_.words(), qsizetype(std::max(p_.flankingWords, 0)) + 1),
         sentenceEnd_(classes_.sentences()) {}
 
   const QByteArray &buffer() const { return s_.textBuffer(); }
@@ -319,8 +311,8 @@ class TextRun {
 
   // Taken by value so that a fresh piece is changed where it lies.
   QString cleaned(QString out) {
-    if (o_.stopWords)
-      out = restoreShiftedStopWords(out, *o_.stopWords, o_.useStopWordList, s_);
+    if (stopWords_)
+      out = restoreShiftedStopWords(out, *stopWords_, useStopWordList_, s_);
     if (p_.keepLineBreaks != 1)
       out = s_.normaliseWhitespace(out);
     return out;
@@ -364,13 +356,194 @@ class TextRun {
  private:
   Strings &s_;
   const SearchParameters &p_;
-  const SearchOptions &o_;
+  const StopWordList *stopWords_;
+  bool useStopWordList_;
   FlankClasses classes_;
   bool sentences_;
   BackwardFlankScanner before_;
   RunFlankScanner runsAfter_;
   NextDelimiterScanner sentenceEnd_;
 };
+
+// One text of the plan.
+struct PlannedText {
+  int node;
+  QString name;   // as the dataset lists it
+  QString label;  // as the returns show it
+  int format;
+};
+
+// What one text gave: its returns in the order the matching found them, and
+// the counts its statistics need.
+struct TextSearch {
+  enum Kind { Missing, Unreadable, PassedOver, Searched };
+  Kind kind = Missing;
+  QString path;  // the file found for the listed name
+  QString error;
+  QList<Return> returns;
+  // (cycle, index of its first return) for each cycle that found something.
+  QList<std::pair<qint64, qsizetype>> cycleStarts;
+  bool cutShort = false;  // a stop ended the matching
+  qint64 words = 0;       // counted only for a text with returns
+  qint64 sentences = 0;
+};
+
+// The matcher of one thread: its own buffer and flank scanners.
+struct TextMatcher {
+  explicit TextMatcher(const RunSetup &setup) : strings(setup.prototype), run(strings, setup) {}
+  Strings strings;
+  TextRun run;
+};
+
+// Matches every cycle over a loaded text.  stop is asked before every
+// attempt.  A text cannot give more returns than one over the limit, so
+// the matching ends there.
+template <typename Stop>
+void searchText(const RunSetup &setup, const NodeRecord &record, const PlannedText &planned, LoadedText loaded,
+                TextMatcher &matcher, Stop stop, bool countWhenCutShort, TextSearch &out) {
+  const SearchParameters &p = setup.p;
+  if (p.useCocoa == 1) {
+    const CocoaStrings header = readCocoaHeader(fromAnsi(loaded.buffer.left(kCocoaHeaderScanLimit * 4)));
+    if (!passesCocoaFilter(true, setup.cocoaValues, header, CocoaTrim::RightOnly)) {
+      out.kind = TextSearch::PassedOver;
+      return;
+    }
+  }
+  out.kind = TextSearch::Searched;
+  Strings &strings = matcher.strings;
+  TextRun &textRun = matcher.run;
+  strings.setBuffer(loaded.buffer);
+  loaded.buffer = QByteArray();
+  if (setup.comments.checkCommentCodes || setup.comments.checkCommentLines) {
+    if (hasCommentCode(fromAnsi(strings.textBuffer()), setup.comments))
+      strings.removeCommentedText();
+  }
+  textRun.newText();
+
+  const bool doubleSearch = setup.doubleSearch;
+  const bool ignoreCase = setup.ignoreCase;
+  const QString &leftDelimiter = setup.leftDelimiter;
+  const QString &rightDelimiter = setup.rightDelimiter;
+  const QByteArray &buf = strings.textBuffer();
+  const qsizetype size = buf.size();
+  qint64 findsInText = 0;
+  bool ended = false;
+  for (qint64 m = 1; m <= setup.cycles && !ended; ++m) {
+    const QByteArray &pattern1 = setup.patterns1.at(setup.item1(m));
+    const QByteArray &pattern2 = setup.patterns2.at(setup.item2(m));
+    const qsizetype len1 = pattern1.size();
+    const qsizetype len2 = pattern2.size();
+    if (len1 == 0 || (doubleSearch && len2 == 0))
+      continue;
+
+    // Every index of the buffer is a place a find may start, the last too.
+    qsizetype pos = 0;
+    while (pos < size) {
+      if (stop()) {
+        out.cutShort = true;
+        ended = true;
+        break;
+      }
+      qsizetype p1 = findBytes(buf.constData(), size, pos, pattern1, ignoreCase, false);
+      if (p1 < 0)
+        break;
+      bool passed = true;
+      if (p.searchPosition1 != 0) {
+        passed = strings.checkMatchPosition(p1 - 1, len1, p.searchPosition1);
+        pos = p1 + 1;
+        if (!passed && p.searchPosition1 == 2) {
+          const qsizetype place = textRun.lookAhead(p1, pattern1);
+          if (place >= 0) {
+            p1 = place;
+            pos = p1 + 1;
+            passed = true;
+          }
+        }
+      }
+      if (!passed) {
+        pos = p1 + 2;
+        continue;
+      }
+      qsizetype findAt = p1;
+      qsizetype at2 = -1;
+      if (doubleSearch) {
+        const qsizetype e1 = p1 + len1 - 1;
+        const qsizetype gap = e1 + 1;
+        qsizetype from = e1;
+        bool pairFailed = false;
+        bool endCycle = false;
+        for (;;) {
+          qsizetype c = findBytes(buf.constData(), size, from, pattern2, ignoreCase, false);
+          if (c < 0 || c <= p1) {
+            endCycle = true;
+            break;
+          }
+          if ((p.allowIntervening == 0 && !strings.noBlankBetween(gap, c, buf)) ||
+              (p.interveningItems >= 0 &&
+               !strings.checkInterveningItems(gap + 1, c, buf, p.interveningItemType, p.interveningItems - 1)) ||
+              (p.sentenceBoundary == 0 && !strings.noSentenceDelimiterBetween(gap, c, buf))) {
+            pairFailed = true;
+            break;
+          }
+          if (p.searchPosition2 > 0 && !strings.checkMatchPosition(c - 1, len2, p.searchPosition2)) {
+            const qsizetype place = p.searchPosition2 == 2 ? textRun.lookAhead(c, pattern2) : -1;
+            if (place < 0) {
+              from = c + 1;
+              continue;
+            }
+            c = place;
+          }
+          at2 = c;
+          break;
+        }
+        if (endCycle)
+          break;
+        if (pairFailed) {
+          pos = gap + len1 - 1;
+          continue;
+        }
+        findAt = at2;
+      }
+
+      // A find.
+      ++findsInText;
+      if (out.cycleStarts.isEmpty() || out.cycleStarts.constLast().first != m)
+        out.cycleStarts.append({m, out.returns.size()});
+      Return r;
+      r.node = planned.node;
+      r.position = p1;
+      r.length = int(len1);
+      r.position2 = at2;
+      r.length2 = doubleSearch ? int(len2) : 0;
+      r.findInText = findsInText;
+      r.leftFlank = textRun.leftFlank(p1);
+      r.location = locationText(p1 - 1, findsInText);
+      r.find = leftDelimiter + textRun.piece(p1, len1) + rightDelimiter;
+      if (doubleSearch) {
+        const qsizetype gapStart = p1 + len1;
+        const QString between = at2 > gapStart ? textRun.piece(gapStart, at2 - gapStart) : QString();
+        r.rightFlank = textRun.cleaned(between + leftDelimiter + textRun.piece(at2, len2) + rightDelimiter +
+                                       textRun.following(at2, len2));
+      } else {
+        r.rightFlank = textRun.cleaned(textRun.following(p1, len1));
+      }
+      r.fileName = record.FileName;
+      r.nodeLabel = planned.label;
+      out.returns.append(std::move(r));
+      if (out.returns.size() > kReturnsLimit) {
+        ended = true;
+        break;
+      }
+      pos = findAt + 1;
+    }
+  }
+  if (!out.returns.isEmpty() && (countWhenCutShort || !out.cutShort)) {
+    WordSentenceCounts counts;
+    countWordsAndSentences(buf, strings.tables(), counts);
+    out.words = counts.textWords;
+    out.sentences = counts.textSentences;
+  }
+}
 
 }  // namespace
 
@@ -462,19 +635,17 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
   const int firstLevel = nodes.at(first).Level;
 
   // The nodes the walk will load, in order; the rules need nothing loaded.
-  struct Planned {
-    int node;
-    QString path;
-  };
-  QList<Planned> plan;
+  QList<PlannedText> plan;
   const QString section = p.fileNameSection.toUpper();
   for (int j = first; j <= nodeCount; ++j) {
     const NodeRecord &r = nodes.at(j);
     if (range == BranchOnly && j > first && r.Level <= firstLevel)
       break;
     const bool passedOver = p.checkFileNameSection == 1 && !fileNamePart(r.FileName).toUpper().contains(section);
-    if (!passedOver && (range != CheckedFiles || ticked(j)) && !isPlaceholder(r.FileName) && isText(j))
-      plan.append({j, resolveListedPath(corpus.datasetFolder, r.FileName)});
+    if (!passedOver && (range != CheckedFiles || ticked(j)) && !isPlaceholder(r.FileName) && isText(j)) {
+      const QString label = corpus.listDisplay ? QString(r.LabelLine).remove(u'\r').remove(u'\n') : r.TreeText;
+      plan.append({j, r.FileName, label, textControlFormatOfFile(r.FileName)});
+    }
     if (range == JustCurrentText)
       break;
   }
@@ -490,16 +661,30 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
                    : list2        ? int(items2 + 1)
                    : (p.searchString2.trimmed().isEmpty() ? 1 : 2);
 
-  Strings strings;
-  strings.buildCharacterTables(p.delimiterSettings());
-  strings.setCommentSettings(o.comments);
-  TextRun textRun(strings, p, o);
+  RunSetup setup;
+  setup.p = p;
+  setup.comments = o.comments;
+  setup.cocoaValues = o.cocoaValues;
+  if (o.stopWords)
+    setup.stopWords = *o.stopWords;
+  setup.useStopWordList = o.useStopWordList;
+  setup.doubleSearch = doubleSearch;
+  setup.list1 = list1;
+  setup.list2 = list2;
+  setup.items1 = items1;
+  setup.cycles = cycles;
+  for (qint64 i = 0; i < items1; ++i)
+    setup.patterns1.append(ansiBytes(setup.string1(i + 1)));
+  for (qint64 i = 0; i < items2; ++i)
+    setup.patterns2.append(ansiBytes(setup.string2(list1 ? i * items1 + 1 : i + 1)));
+  setup.ignoreCase = p.ignoreCase == 1;
+  setup.leftDelimiter = p.useDelimiters == 1 ? p.findDelimiterLeft : QString();
+  setup.rightDelimiter = p.useDelimiters == 1 ? p.findDelimiterRight : QString();
+  setup.prototype.buildCharacterTables(p.delimiterSettings());
+  setup.prototype.setCommentSettings(o.comments);
+
   WordSentenceCounts counts;
   SearchStatistics &stats = out.statistics;
-
-  const bool ignoreCase = p.ignoreCase == 1;
-  const QString leftDelimiter = p.useDelimiters == 1 ? p.findDelimiterLeft : QString();
-  const QString rightDelimiter = p.useDelimiters == 1 ? p.findDelimiterRight : QString();
 
   QElapsedTimer clock;
   clock.start();
@@ -522,28 +707,84 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     }
     return stopRequested_;
   };
+  const auto showCycle = [&](qint64 m) {
+    if (progress.cycle == m)
+      return;
+    const QString s1 = setup.string1(m);
+    const QString s2 = doubleSearch ? setup.string2(m) : QString();
+    progress.cycle = int(std::min<qint64>(m, INT_MAX));
+    progress.string1 = s1;
+    progress.string2 = s2;
+    progress.lookingFor = u'"' + s1 + u'"' + (doubleSearch ? QStringLiteral("  +  \"") + s2 + u'"' : QString());
+  };
 
-  QList<TextPrefetcher::Item> loads;
-  loads.reserve(plan.size());
-  for (const Planned &pl : plan)
-    loads.append({pl.path, textControlFormatOfFile(pl.path)});
-  // Comment stripping may still change a buffer after loading; only a
-  // buffer that stays as loaded can be counted while it is read ahead.
-  const bool buffersFinalWhenLoaded = !o.comments.checkCommentCodes && !o.comments.checkCommentLines;
-  TextPrefetcher prefetch(loads, o.loadText, buffersFinalWhenLoaded ? &strings.tables() : nullptr);
+  // Plain texts are read and matched on worker threads, each text whole,
+  // ahead of the text this thread hands on -- finding the file of a listed
+  // name too, which asks the file system, perhaps for every folder of its
+  // path; what only this thread can load (a caller's loader, rich text and
+  // HTML through a document) it does itself at its turn, yielding as it
+  // matches.
+  const QString datasetFolder = corpus.datasetFolder;
+  const auto onWorker = [&](int k) { return !o.loadText && plan.at(k).format == textformat::Plain; };
+  const auto makeWork = [&]() -> OrderedPipeline<TextSearch>::Work {
+    auto matcher = std::make_shared<TextMatcher>(setup);
+    return [&, matcher](int k, TextSearch &result, const std::atomic<bool> &cancelled) {
+      const PlannedText &planned = plan.at(k);
+      result.path = resolveListedPath(datasetFolder, planned.name);
+      LoadedText loaded = loadTextBuffer(result.path, planned.format);
+      if (!loaded.ok) {
+        // Told apart only when the file cannot be read, which is rare.
+        result.kind = QFileInfo::exists(result.path) ? TextSearch::Unreadable : TextSearch::Missing;
+        result.error = loaded.error;
+        return;
+      }
+      searchText(setup, nodes.at(planned.node), planned, std::move(loaded), *matcher,
+                 [&cancelled] { return cancelled.load(std::memory_order_relaxed); }, false, result);
+    };
+  };
+  std::optional<TextMatcher> callerMatcher;
+  const auto searchHere = [&](int k, TextSearch &result) {
+    const PlannedText &planned = plan.at(k);
+    result.path = resolveListedPath(datasetFolder, planned.name);
+    if (!QFileInfo::exists(result.path))
+      return;
+    LoadedText loaded = loadTextBuffer(result.path, planned.format, o.loadText);
+    if (!loaded.ok) {
+      result.kind = TextSearch::Unreadable;
+      result.error = loaded.error;
+      return;
+    }
+    if (!callerMatcher)
+      callerMatcher.emplace(setup);
+    searchText(setup, nodes.at(planned.node), planned, std::move(loaded), *callerMatcher, yield, true, result);
+  };
+  OrderedPipeline<TextSearch> pipeline(int(plan.size()), onWorker, makeWork);
 
   for (int k = 0; k < plan.size() && !out.limitExceeded; ++k) {
-    const int j = plan.at(k).node;
-    const QString &path = plan.at(k).path;
+    const PlannedText &planned = plan.at(k);
+    const int j = planned.node;
     const NodeRecord &record = nodes.at(j);
     QCoreApplication::processEvents();
     sinceYield.restart();
     if (stopRequested_)
       break;
-    const QString label = corpus.listDisplay ? QString(record.LabelLine).remove(u'\r').remove(u'\n') : record.TreeText;
 
-    if (!QFileInfo::exists(path)) {
-      prefetch.take(k);
+    // Shown while the text is read and matched.
+    progress.currentFile = fileNamePart(planned.name);
+    progress.currentPath = datasetFolder + u'/' + planned.name;
+    progress.numberText = QString::number(out.textsLoaded + 1) + suffix;
+    TextSearch text;
+    const auto taken = pipeline.take(k, text, o.yieldIntervalMs, yield);
+    if (taken == OrderedPipeline<TextSearch>::Taken::Stopped)
+      break;
+    const bool here = taken == OrderedPipeline<TextSearch>::Taken::ForCaller;
+    if (here)
+      searchHere(k, text);
+    const QString &path = text.path;
+    progress.currentFile = fileNamePart(path);
+    progress.currentPath = path;
+
+    if (text.kind == TextSearch::Missing) {
       out.unreadableFiles << path;
       msgBox(QStringLiteral("Cannot load the following file") + kCrLf + kCrLf + path + kCrLf + kCrLf +
                  QStringLiteral("Check that it exists in the following corpus directory") + kCrLf + kCrLf +
@@ -551,163 +792,43 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
              mb::Information);
       continue;
     }
-    LoadedText loaded = prefetch.take(k);
-    if (!loaded.ok) {
+    if (text.kind == TextSearch::Unreadable) {
       // Never searched with what a previous text left behind.
       out.unreadableFiles << path;
       stats.wordsSentences += kCrLf + QStringLiteral("File : ") + record.FileName + kCrLf +
-                              QStringLiteral("Cannot load the following file") + kCrLf + loaded.error + kCrLf;
+                              QStringLiteral("Cannot load the following file") + kCrLf + text.error + kCrLf;
       continue;
     }
-    if (p.useCocoa == 1) {
-      const CocoaStrings header = readCocoaHeader(fromAnsi(loaded.buffer.left(kCocoaHeaderScanLimit * 4)));
-      if (!passesCocoaFilter(true, o.cocoaValues, header, CocoaTrim::RightOnly))
-        continue;
-    }
+    if (text.kind == TextSearch::PassedOver)
+      continue;
 
     ++out.textsLoaded;
     progress.textsLoaded = out.textsLoaded;
-    progress.currentFile = fileNamePart(path);
-    progress.currentPath = path;
-    progress.numberText = QString::number(out.textsLoaded) + suffix;
-
-    strings.setBuffer(loaded.buffer);
-    loaded.buffer = QByteArray();
-    if (o.comments.checkCommentCodes || o.comments.checkCommentLines) {
-      if (hasCommentCode(fromAnsi(strings.textBuffer()), o.comments)) {
-        strings.removeCommentedText();
-      }
-    }
-    if (stopRequested_)
+    if (stopRequested_ && !text.cutShort)
       break;
-    textRun.newText();
 
+    // The finds in the order they were made, with the yields the matching
+    // made before each of them; a text matched here has yielded already.
     qint64 findsInText = 0;
-    const QByteArray &buf = strings.textBuffer();
-    const qsizetype size = buf.size();
-    bool stopped = false;
-
-    for (qint64 m = 1; m <= cycles && !stopped && !out.limitExceeded; ++m) {
-      QString s1 = p.searchString1.trimmed();
-      QString s2 = p.searchString2.trimmed();
-      if (list1 && list2) {
-        s1 = p.inputList(1).items.at((m - 1) % items1).trimmed();
-        s2 = p.inputList(2).items.at((m - 1) / items1).trimmed();
-      } else if (list1) {
-        s1 = p.inputList(1).items.at(m - 1);
-      } else if (list2) {
-        s2 = p.inputList(2).items.at(m - 1);
+    bool stopped = text.cutShort;
+    qsizetype nextCycle = 0;
+    showCycle(text.cycleStarts.isEmpty() ? 1 : text.cycleStarts.constFirst().first);
+    for (qsizetype i = 0; i < text.returns.size(); ++i) {
+      if (nextCycle < text.cycleStarts.size() && text.cycleStarts.at(nextCycle).second == i)
+        showCycle(text.cycleStarts.at(nextCycle++).first);
+      if (!here && yield()) {
+        stopped = true;
+        break;
       }
-      progress.cycle = int(m);
-      progress.string1 = s1;
-      progress.string2 = doubleSearch ? s2 : QString();
-      progress.lookingFor = u'"' + s1 + u'"' + (doubleSearch ? QStringLiteral("  +  \"") + s2 + u'"' : QString());
-      const QByteArray pattern1 = ansiBytes(s1);
-      const QByteArray pattern2 = ansiBytes(s2);
-      const qsizetype len1 = pattern1.size();
-      const qsizetype len2 = pattern2.size();
-      if (len1 == 0 || (doubleSearch && len2 == 0))
-        continue;
-
-      // Every index of the buffer is a place a find may start, the last too.
-      qsizetype pos = 0;
-      while (pos < size) {
-        if (yield()) {
-          stopped = true;
-          break;
-        }
-        qsizetype p1 = findBytes(buf.constData(), size, pos, pattern1, ignoreCase, false);
-        if (p1 < 0)
-          break;
-        bool passed = true;
-        if (p.searchPosition1 != 0) {
-          passed = strings.checkMatchPosition(p1 - 1, len1, p.searchPosition1);
-          pos = p1 + 1;
-          if (!passed && p.searchPosition1 == 2) {
-            const qsizetype place = textRun.lookAhead(p1, pattern1);
-            if (place >= 0) {
-              p1 = place;
-              pos = p1 + 1;
-              passed = true;
-            }
-          }
-        }
-        if (!passed) {
-          pos = p1 + 2;
-          continue;
-        }
-        qsizetype findAt = p1;
-        qsizetype at2 = -1;
-        if (doubleSearch) {
-          const qsizetype e1 = p1 + len1 - 1;
-          const qsizetype gap = e1 + 1;
-          qsizetype from = e1;
-          bool pairFailed = false;
-          bool endCycle = false;
-          for (;;) {
-            qsizetype c = findBytes(buf.constData(), size, from, pattern2, ignoreCase, false);
-            if (c < 0 || c <= p1) {
-              endCycle = true;
-              break;
-            }
-            if ((p.allowIntervening == 0 && !strings.noBlankBetween(gap, c, buf)) ||
-                (p.interveningItems >= 0 &&
-                 !strings.checkInterveningItems(gap + 1, c, buf, p.interveningItemType, p.interveningItems - 1)) ||
-                (p.sentenceBoundary == 0 && !strings.noSentenceDelimiterBetween(gap, c, buf))) {
-              pairFailed = true;
-              break;
-            }
-            if (p.searchPosition2 > 0 && !strings.checkMatchPosition(c - 1, len2, p.searchPosition2)) {
-              const qsizetype place = p.searchPosition2 == 2 ? textRun.lookAhead(c, pattern2) : -1;
-              if (place < 0) {
-                from = c + 1;
-                continue;
-              }
-              c = place;
-            }
-            at2 = c;
-            break;
-          }
-          if (endCycle)
-            break;
-          if (pairFailed) {
-            pos = gap + len1 - 1;
-            continue;
-          }
-          findAt = at2;
-        }
-
-        // A find.
-        ++out.totalFinds;
-        ++findsInText;
-        if (out.returns.size() >= kReturnsLimit) {
-          out.limitExceeded = true;
-          break;
-        }
-        Return r;
-        r.node = j;
-        r.position = p1;
-        r.length = int(len1);
-        r.position2 = at2;
-        r.length2 = doubleSearch ? int(len2) : 0;
-        r.findInText = findsInText;
-        r.leftFlank = textRun.leftFlank(p1);
-        r.location = locationText(p1 - 1, findsInText);
-        r.find = leftDelimiter + textRun.piece(p1, len1) + rightDelimiter;
-        if (doubleSearch) {
-          const qsizetype gapStart = p1 + len1;
-          const QString between = at2 > gapStart ? textRun.piece(gapStart, at2 - gapStart) : QString();
-          r.rightFlank = textRun.cleaned(between + leftDelimiter + textRun.piece(at2, len2) + rightDelimiter +
-                                         textRun.following(at2, len2));
-        } else {
-          r.rightFlank = textRun.cleaned(textRun.following(p1, len1));
-        }
-        r.fileName = record.FileName;
-        r.nodeLabel = label;
-        out.returns.append(std::move(r));
-        pos = findAt + 1;
+      ++out.totalFinds;
+      ++findsInText;
+      if (out.returns.size() >= kReturnsLimit) {
+        out.limitExceeded = true;
+        break;
       }
+      out.returns.append(std::move(text.returns[i]));
     }
+    showCycle(setup.cycles);
     ++out.textsSearched;
     // The returns so far projected over the texts still to come, with room
     // to spare, so a long run grows its list a few times, not at every
@@ -724,14 +845,10 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     // Per-text statistics.
     if (findsInText > 0) {
       ++out.textsWithFinds;
-      if (loaded.counted) {
-        counts.textWords = loaded.words;
-        counts.textSentences = loaded.sentences;
-        counts.totalWords += loaded.words;
-        counts.totalSentences += loaded.sentences;
-      } else {
-        countWordsAndSentences(buf, strings.tables(), counts);
-      }
+      counts.textWords = text.words;
+      counts.textSentences = text.sentences;
+      counts.totalWords += text.words;
+      counts.totalSentences += text.sentences;
       stats.wordTotals << QString::number(counts.textWords);
       stats.sentenceTotals << QString::number(counts.textSentences);
       stats.sentencePercents << share(double(findsInText), double(counts.textSentences));
@@ -752,6 +869,7 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     if (stopped)
       break;
   }
+  pipeline.cancel();
 
   stats.totalWords = counts.totalWords;
   stats.totalSentences = counts.totalSentences;

@@ -73,11 +73,6 @@ struct LoadedText {
   bool ok = false;
   QString error;
   QByteArray buffer;
-  // Set when the prefetcher counted the buffer's words and sentences on its
-  // thread (see TextPrefetcher); words and sentences are then the text's.
-  bool counted = false;
-  qint64 words = 0;
-  qint64 sentences = 0;
 };
 
 // Loads a node's file as the text pane's plain text.  False when the file
@@ -88,32 +83,17 @@ using TextLoader = std::function<bool(const QString &path, QString &plainText, Q
 // road that gives the same bytes as loading it into the pane.  Safe to call
 // from a worker thread for plain-text files only.
 LoadedText loadTextBuffer(const QString &path, int format);
+// Through the loader when one is given (on the calling thread only), else
+// as above.
+LoadedText loadTextBuffer(const QString &path, int format, const TextLoader &loader);
 // The line ends of a plain text made the pane's: CR LF, a lone CR, a lone LF
 // and the line and paragraph separators each become CR LF.
 QString paneLineEnds(const QString &text);
-
-// Reads the texts of a run ahead of the matching on worker threads, in the
-// order given; take(i) waits for text i.  Files that are not plain text, and
-// every file when a loader is given, are read on the calling thread.  Given
-// count tables, a text read on a worker thread comes with its words and
-// sentences counted by them, so the caller need not walk the buffer again.
-class TextPrefetcher {
- public:
-  struct Item {
-    QString path;
-    int format = 1;
-  };
-  TextPrefetcher(QList<Item> items, TextLoader loader = {}, const CharacterTables *countTables = nullptr);
-  ~TextPrefetcher();
-  TextPrefetcher(const TextPrefetcher &) = delete;
-  TextPrefetcher &operator=(const TextPrefetcher &) = delete;
-  // Each index at most once, in rising order.
-  LoadedText take(int index);
-
- private:
-  struct State;
-  State *state_;
-};
+// The bytes of a plain-text file as that buffer: decoded by their byte
+// order mark or as UTF-8 or Windows-1252, line ends made the pane's, back
+// in Windows-1252.  ASCII whose line ends are the pane's already is the
+// buffer as it stands.
+QByteArray plainTextBuffer(const QByteArray &fileBytes);
 
 // Everything besides the parameters that a run reads.  The run always
 // matches bytes and collects its statistics (it sets both settings to 1 for
@@ -127,7 +107,9 @@ struct SearchOptions {
   CocoaStrings cocoaValues;
   const StopWordList *stopWords = nullptr;
   bool useStopWordList = false;
-  // Empty: the file is read from disk by its format (plain text, RTF, HTML).
+  // Empty: the file is read from disk by its format (plain text, RTF, HTML),
+  // plain text on worker threads.  Given, every text is loaded through it
+  // on the calling thread.
   TextLoader loadText;
   // Milliseconds between two yields to the message loop.
   int yieldIntervalMs = 30;

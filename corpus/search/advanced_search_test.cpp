@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/ansi.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/datasets/dataset.h"
 #include "corpus/search/search_helpers.h"
@@ -341,43 +342,24 @@ TEST(LoadTextBuffer, PlainTextMatchesThePane) {
   EXPECT_FALSE(loadTextBuffer(dir.filePath(QStringLiteral("none.txt")), textformat::Plain).ok);
 }
 
-// Texts read ahead come with the counts the run would make of them; texts
-// read on the calling thread, or without count tables, come uncounted.
-TEST(TextPrefetcher, CountsWhatItReadsAheadAsTheRunWould) {
-  const QByteArray samples[] = {"",        "one",           "Two words.",   "a. b! c? d",   "...!?",
-                                "x\r\ny\rz\n", "end. ", "tail word", "\xe9t\xe9 \x80 m\xeame.", "semi;colon, \"q\" #h"};
-  QTemporaryDir dir;
-  QList<TextPrefetcher::Item> items;
-  for (qsizetype i = 0; i < qsizetype(std::size(samples)); ++i) {
-    const QString path = dir.filePath(QStringLiteral("t%1.txt").arg(i));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(samples[i]);
-    items.append({path, textformat::Plain});
+// The shortcuts for ASCII give what decoding, converting the line ends and
+// encoding again would give, line ends at the block edges of the scan too.
+TEST(PlainTextBuffer, ShortcutsGiveWhatTheLongWayGives) {
+  QList<QByteArray> samples = {"",        "a",          "a\r\nb",      "a\rb",          "a\nb",    "\r",
+                               "\n",      "\r\r\n",      "end\r",       "\n\rx",         "tab\there", "\xef\xbb\xbf" "bom\n",
+                               "caf\xc3\xa9\n", "\xe9t\xe9\r", "x\xe2\x80\xa8y", QByteArray("a\0b\r\n", 5)};
+  for (int at = 10; at < 40; ++at) {
+    QByteArray line(48, 'x');
+    line.replace(at, 2, "\r\n");
+    samples << line;
+    line[at + 1] = 'y';
+    samples << line;  // a lone CR at every place of a block
+    QByteArray lf(48, 'x');
+    lf[at] = '\n';
+    samples << lf;
   }
-  DelimiterSettings settings;
-  settings.sentenceDelimiters = QStringLiteral(".!?;");
-  CharacterTables tables;
-  tables.build(settings);
-
-  TextPrefetcher counting(items, {}, &tables);
-  TextPrefetcher plain(items);
-  TextPrefetcher loading(items, [](const QString &path, QString &text, QString *) {
-    QFile f(path);
-    text = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    return true;
-  }, &tables);
-  for (int i = 0; i < items.size(); ++i) {
-    const LoadedText text = counting.take(i);
-    ASSERT_TRUE(text.ok);
-    WordSentenceCounts expected;
-    countWordsAndSentences(text.buffer, tables, expected);
-    EXPECT_TRUE(text.counted) << i;
-    EXPECT_EQ(text.words, expected.textWords) << i;
-    EXPECT_EQ(text.sentences, expected.textSentences) << i;
-    EXPECT_FALSE(plain.take(i).counted) << i;
-    EXPECT_FALSE(loading.take(i).counted) << i;
-  }
+  for (const QByteArray &bytes : samples)
+    EXPECT_EQ(plainTextBuffer(bytes), toAnsi(paneLineEnds(decodePlainText(bytes).text))) << bytes.toHex().constData();
 }
 
 // Comment checks count on the matching thread after stripping, the plain

@@ -4,6 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/platform/system/message_box.h"
 #include "corpus/search/word_delimiters.h"
 
@@ -27,44 +31,128 @@ std::array<uint8_t, 256> countClasses(const CharacterTables &tables) {
 
 }  // namespace
 
-bool countWordsAndSentences(QByteArrayView buffer, const CharacterTables &tables, WordSentenceCounts &counts,
-                            const std::function<bool(qint64)> &progress) {
-  const std::array<uint8_t, 256> classes = countClasses(tables);
-  const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.data());
-  const qsizetype size = buffer.size();
-  // A word ends where a separator follows a word byte; a sentence delimiter
-  // that follows none counts when a word has ended since the last sentence
-  // counted.  Keeping indexes instead of flags leaves the loop one rarely
-  // taken branch.
+namespace {
+
+// Where a count stands after the bytes it has seen.
+struct CountState {
   qint64 words = 0;
   qint64 sentences = 0;
   qsizetype lastWordEnd = -1;
   qsizetype lastSentence = -1;
   unsigned previous = kSeparator;  // the text's start is no word and ends no sentence
+};
+
+// A word ends where a separator follows a word byte; a sentence delimiter
+// that follows none counts when a word has ended since the last sentence
+// counted.  Keeping indexes instead of flags leaves the loop one rarely
+// taken branch.
+void countBytes(const unsigned char *bytes, qsizetype from, qsizetype to, const std::array<uint8_t, 256> &classes,
+                CountState &s) {
+  for (qsizetype i = from; i < to; ++i) {
+    const unsigned c = classes[bytes[i]];
+    const bool wordEnds = (c & ~s.previous & kSeparator) != 0;
+    s.words += wordEnds;
+    s.lastWordEnd = wordEnds ? i : s.lastWordEnd;
+    if ((c & ~s.previous & kSentenceEnd) != 0 && s.lastWordEnd > s.lastSentence) {
+      ++s.sentences;
+      s.lastSentence = i;
+    }
+    s.previous = c;
+  }
+}
+
+#if defined(__SSE2__)
+// The same count sixteen bytes at a time, where the separators are few
+// enough to be compared with one by one: a mask of the separators and one
+// of the sentence delimiters per block, words from the separators that
+// follow a word byte, and the rare sentence delimiters one by one.  False
+// (nothing counted) when the separators are too many.
+bool countBlocks(const unsigned char *bytes, qsizetype size, const std::array<uint8_t, 256> &classes,
+                 CountState &s) {
+  constexpr int kMost = 24;
+  __m128i separators[kMost];
+  __m128i enders[kMost];
+  int separatorCount = 0;
+  int enderCount = 0;
+  for (int b = 0; b < 256; ++b) {
+    if (classes[size_t(b)] & kSeparator) {
+      if (separatorCount == kMost)
+        return false;
+      separators[separatorCount++] = _mm_set1_epi8(char(b));
+    }
+    if (classes[size_t(b)] & kSentenceEnd) {
+      if (enderCount == kMost)
+        return false;
+      enders[enderCount++] = _mm_set1_epi8(char(b));
+    }
+  }
+  unsigned carrySeparator = (s.previous & kSeparator) ? 1 : 0;
+  unsigned carryEnd = (s.previous & kSentenceEnd) ? 1 : 0;
+  qsizetype base = 0;
+  for (; base + 16 <= size; base += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + base));
+    __m128i sep = _mm_setzero_si128();
+    for (int k = 0; k < separatorCount; ++k)
+      sep = _mm_or_si128(sep, _mm_cmpeq_epi8(v, separators[k]));
+    const auto sepMask = unsigned(_mm_movemask_epi8(sep));
+    const unsigned wordEnds = sepMask & ~((sepMask << 1) | carrySeparator) & 0xFFFFu;
+    unsigned candidates = 0;
+    if (enderCount > 0) {
+      __m128i end = _mm_setzero_si128();
+      for (int k = 0; k < enderCount; ++k)
+        end = _mm_or_si128(end, _mm_cmpeq_epi8(v, enders[k]));
+      const auto endMask = unsigned(_mm_movemask_epi8(end));
+      candidates = endMask & ~((endMask << 1) | carryEnd) & 0xFFFFu;
+      carryEnd = (endMask >> 15) & 1u;
+    }
+    s.words += __builtin_popcount(wordEnds);
+    while (candidates) {
+      const int i = __builtin_ctz(candidates);
+      candidates &= candidates - 1;
+      const unsigned upTo = wordEnds & ((2u << i) - 1u);
+      if (upTo)
+        s.lastWordEnd = base + (31 - __builtin_clz(upTo));
+      if (s.lastWordEnd > s.lastSentence) {
+        ++s.sentences;
+        s.lastSentence = base + i;
+      }
+    }
+    if (wordEnds)
+      s.lastWordEnd = base + (31 - __builtin_clz(wordEnds));
+    carrySeparator = (sepMask >> 15) & 1u;
+  }
+  if (base > 0)
+    s.previous = classes[bytes[base - 1]];
+  countBytes(bytes, base, size, classes, s);
+  return true;
+}
+#endif
+
+}  // namespace
+
+bool countWordsAndSentences(QByteArrayView buffer, const CharacterTables &tables, WordSentenceCounts &counts,
+                            const std::function<bool(qint64)> &progress) {
+  const std::array<uint8_t, 256> classes = countClasses(tables);
+  const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.data());
+  const qsizetype size = buffer.size();
+  CountState s;
   bool stopped = false;
+  bool counted = false;
+#if defined(__SSE2__)
+  counted = !progress && countBlocks(bytes, size, classes, s);
+#endif
   constexpr qsizetype kProgressStep = 1000;
-  for (qsizetype block = 0; block < size; block += kProgressStep) {
-    if (progress && !progress(words)) {
+  for (qsizetype block = 0; !counted && block < size; block += kProgressStep) {
+    if (progress && !progress(s.words)) {
       stopped = true;
       break;
     }
-    const qsizetype blockEnd = std::min(size, block + kProgressStep);
-    for (qsizetype i = block; i < blockEnd; ++i) {
-      const unsigned c = classes[bytes[i]];
-      const bool wordEnds = (c & ~previous & kSeparator) != 0;
-      words += wordEnds;
-      lastWordEnd = wordEnds ? i : lastWordEnd;
-      if ((c & ~previous & kSentenceEnd) != 0 && lastWordEnd > lastSentence) {
-        ++sentences;
-        lastSentence = i;
-      }
-      previous = c;
-    }
+    countBytes(bytes, block, std::min(size, block + kProgressStep), classes, s);
   }
-  if (!stopped && (previous & kSeparator) == 0)
-    ++words;
-  counts.textWords = words;
-  counts.textSentences = sentences;
+  if (!stopped && (s.previous & kSeparator) == 0)
+    ++s.words;
+  counts.textWords = s.words;
+  counts.textSentences = s.sentences;
   counts.totalWords += counts.textWords;
   counts.totalSentences += counts.textSentences;
   return !stopped;

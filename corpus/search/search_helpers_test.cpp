@@ -50,6 +50,43 @@ TEST(CountWordsAndSentences, TotalsRunOnAndStopIsHonoured) {
   EXPECT_EQ(counts.textWords, 200);
 }
 
+// The count a block at a time (taken without a progress callback) against
+// the count a byte at a time (taken with one), over random texts of every
+// length from bytes that are words, blanks, punctuation and sentence
+// delimiters, with the default delimiters, with others, and with more
+// separators than the block count takes.
+TEST(CountWordsAndSentences, BlocksCountAsBytesDo) {
+  DelimiterSettings many;
+  many.wordDelimiters = QStringLiteral("'\",.;:#-_/\\|+*=<>{}~^`@$%&");
+  DelimiterSettings other;
+  other.sentenceDelimiters = QStringLiteral(".;");
+  other.wordDelimiters = QStringLiteral("-");
+  other.punctuation = QString();
+  uint64_t state = 12345;
+  const auto next = [&] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return unsigned(state >> 33);
+  };
+  const QByteArray alphabet = QByteArrayLiteral("abcXYZ\xe9\x80 \t\r\n\f.!?,;:'\"#()[]-_/|");
+  for (const DelimiterSettings &settings : {DelimiterSettings(), other, many}) {
+    CharacterTables tables;
+    tables.build(settings);
+    for (int length = 0; length < 300; ++length) {
+      for (int round = 0; round < 4; ++round) {
+        QByteArray text(length, Qt::Uninitialized);
+        for (char &c : text)
+          c = alphabet.at(qsizetype(next() % unsigned(alphabet.size())));
+        WordSentenceCounts blocks;
+        WordSentenceCounts bytes;
+        countWordsAndSentences(text, tables, blocks);
+        countWordsAndSentences(text, tables, bytes, [](qint64) { return true; });
+        ASSERT_EQ(blocks.textWords, bytes.textWords) << text.toHex().constData();
+        ASSERT_EQ(blocks.textSentences, bytes.textSentences) << text.toHex().constData();
+      }
+    }
+  }
+}
+
 TEST(SearchHelpers, Numbers) {
   EXPECT_EQ(groupedNumber(0), "");
   EXPECT_EQ(groupedNumber(1234567), "1,234,567");

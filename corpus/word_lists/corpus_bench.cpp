@@ -1,28 +1,47 @@
 // The corpus program against the tools a user would compare it with, on
 // about 100 MB of real English text (the GCIDE dictionary of the Debian
 // package dict-gcide, stripped of its markup) in a thousand plain texts
-// with a dataset over them:
-//   - an advanced search for a frequent word, ignoring case, 4 words of
-//     context each side, beside `rg -c -i` over the same files;
-//   - a word list over all texts beside a plain hash-map word count.
-// Usage: corpus_bench [word] [folder]; needs dict-gcide and ripgrep.
-
-#include <sys/resource.h>
+// with a dataset over them.  Every contestant runs once per round, the
+// rounds interleave them, and each ratio is the median of the ratios
+// taken within the rounds (see common/testing/bench_rounds.h):
+//   - the advanced search for a frequent word (entire word, ignoring case,
+//     4 words of context each side) beside `rg -o -i -F -w WORD | wc -l`,
+//     which also prints every find, beside `rg -c -i -F -w`, which only
+//     counts lines, and beside a minimal single-threaded program that does
+//     the search's job with memmem (40 bytes of context each side, kept as
+//     strings);
+//   - the same search for a rare word beside `rg -c -i -F -w`, and beside
+//     reading the texts alone on as many threads;
+//   - a word list beside a single-threaded std::unordered_map count with the
+//     same tokenising.  The list covers as many texts from the first on as
+//     keep it under its 256,000-row limit, so it never times a cut list.
+// Peak resident memory of a search and of a word list, each measured in a
+// process of its own, is printed in bytes against the corpus size.
+// Usage: corpus_bench [--rounds N] [--word W] [--rare W] [folder]
+// Needs the Debian packages dict-gcide and ripgrep (./vh bench installs them).
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
-#include "common/platform/system/message_box.h"
-#include "corpus/search/advanced_search.h"
 #include "common/datasets/dataset.h"
+#include "common/platform/system/message_box.h"
+#include "common/testing/bench_rounds.h"
+#include "corpus/search/advanced_search.h"
+#include "corpus/search/text_pipeline.h"
 #include "corpus/word_lists/word_list_build.h"
 
 namespace {
@@ -31,13 +50,16 @@ using namespace vh::corpus;
 
 constexpr int kFiles = 1000;
 constexpr qsizetype kTargetBytes = 100 * 1024 * 1024 + 1;
+constexpr qint64 kTypesBelowLimit = 250000;
 
-// Every question gets its first button; messages are printed.
+// Every question gets its first button; other messages are printed.
 class AnswerYes : public vh::PromptInterceptor {
  public:
   int message(const vh::MessageRequest &r) override {
+    if (r.buttons == vh::mb::YesNo)
+      return vh::mb::Yes;
     std::fprintf(stderr, "message: %s\n", qPrintable(r.text.left(120)));
-    return r.buttons == vh::mb::YesNo ? vh::mb::Yes : vh::mb::Ok;
+    return vh::mb::Ok;
   }
   std::optional<QString> input(const vh::InputRequest &r) override { return r.defaultText; }
 };
@@ -88,126 +110,410 @@ bool buildCorpus(const QString &folder) {
       return false;
     names << name;
   }
-  const DatasetDocument doc = listDataset(QStringLiteral("bench"), names, QStringLiteral(";"));
-  return writeDatasetFile(dir.filePath(QStringLiteral("bench.vhx")), serializeDataset(doc));
+  const vh::DatasetDocument doc = vh::listDataset(QStringLiteral("bench"), names, QStringLiteral(";"));
+  return vh::writeDatasetFile(dir.filePath(QStringLiteral("bench.vhx")), vh::serializeDataset(doc));
 }
 
 SearchCorpus loadCorpus(const QString &folder) {
   QFile f(QDir(folder).filePath(QStringLiteral("bench.vhx")));
   f.open(QIODevice::ReadOnly);
-  const DatasetContent content = parseDataset(f.readAll(), QStringLiteral(";"), QDir(folder).filePath("DUMMY.RTF"));
+  const vh::DatasetContent content =
+      vh::parseDataset(f.readAll(), QStringLiteral(";"), QDir(folder).filePath(QStringLiteral("DUMMY.RTF")));
   SearchCorpus c;
-  for (const NodeRecord &r : content.nodes)
+  for (const vh::NodeRecord &r : content.nodes)
     c.nodes.append(r);
   c.datasetFolder = folder;
-  c.textExtension = QString::fromLatin1(kNoEntry);
+  c.textExtension = QString::fromLatin1(vh::kNoEntry);
+  c.checked = QList<bool>(c.nodes.count(), false);
   return c;
 }
 
-// The baseline: whitespace-separated words, ASCII letters made small.
-qint64 hashMapWordCount(const SearchCorpus &corpus, size_t &types) {
-  std::unordered_map<std::string, qint64> counts;
-  qint64 tokens = 0;
-  for (const NodeRecord &r : corpus.nodes.records()) {
-    QFile f(resolveListedPath(corpus.datasetFolder, r.FileName));
-    if (!f.open(QIODevice::ReadOnly))
-      continue;
-    const QByteArray bytes = f.readAll();
-    std::string word;
+QStringList textPaths(const SearchCorpus &corpus) {
+  QStringList paths;
+  for (const vh::NodeRecord &r : corpus.nodes.records())
+    if (!r.FileName.endsWith(QLatin1String(vh::kPlaceholderName), Qt::CaseInsensitive))
+      paths << vh::resolveListedPath(corpus.datasetFolder, r.FileName);
+  return paths;
+}
+
+// ---- the word list's tokenising, for the hash-map count
+
+struct Tokeniser {
+  std::array<bool, 256> separator{};
+  std::array<bool, 256> dropped{};
+  std::array<unsigned char, 256> fold{};
+  Tokeniser() {
+    for (const unsigned char b : {' ', '\t', '\n', '\f', '\r'})
+      separator[b] = true;
+    const DelimiterSettings d;
+    for (const char c : ansiBytes(d.punctuation + d.allWordDelimiters()))
+      dropped[uchar(c)] = !separator[uchar(c)];
+    for (int b = 0; b < 256; ++b)
+      fold[size_t(b)] = uchar(b);
+    for (int b = 'A'; b <= 'Z'; ++b)
+      fold[size_t(b)] = uchar(b + 32);
+    for (int b = 0xC0; b <= 0xDE; ++b)
+      if (b != 0xD7)
+        fold[size_t(b)] = uchar(b + 32);
+    fold[0x8A] = 0x9A;
+    fold[0x8C] = 0x9C;
+    fold[0x8E] = 0x9E;
+    fold[0x9F] = 0xFF;
+  }
+  // Calls take(token, length) for each token, folded as the list keys it.
+  template <typename Take>
+  void tokens(const QByteArray &bytes, Take take) const {
+    char token[kTokenBytes];
+    int length = 0;
     for (const char c : bytes) {
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f') {
-        if (!word.empty()) {
-          ++counts[word];
-          ++tokens;
-          word.clear();
-        }
-      } else {
-        word += (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+      const auto b = uchar(c);
+      if (separator[b]) {
+        if (length > 0)
+          take(token, length);
+        length = 0;
+      } else if (!dropped[b] && length < kTokenBytes) {
+        token[length++] = char(fold[b]);
       }
     }
-    if (!word.empty()) {
-      ++counts[word];
+    if (length > 0)
+      take(token, length);
+  }
+};
+
+// The baseline: one thread, one std::unordered_map, the same tokens.
+qint64 hashMapWordCount(const QStringList &paths, size_t &types) {
+  static const Tokeniser tokeniser;
+  std::unordered_map<std::string, qint64> counts;
+  qint64 tokens = 0;
+  for (const QString &path : paths) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+      continue;
+    tokeniser.tokens(f.readAll(), [&](const char *t, int n) {
+      ++counts[std::string(t, size_t(n))];
       ++tokens;
-    }
+    });
   }
   types = counts.size();
   return tokens;
 }
 
-qint64 corpusBytes(const QString &folder) {
+// As many texts from the first on as have fewer distinct tokens than the
+// word list's row limit.
+int textsBelowRowLimit(const QStringList &paths) {
+  static const Tokeniser tokeniser;
+  std::unordered_map<std::string, qint64> counts;
+  for (int i = 0; i < paths.size(); ++i) {
+    QFile f(paths.at(i));
+    if (!f.open(QIODevice::ReadOnly))
+      continue;
+    tokeniser.tokens(f.readAll(), [&](const char *t, int n) { ++counts[std::string(t, size_t(n))]; });
+    if (qint64(counts.size()) > kTypesBelowLimit)
+      return i;
+  }
+  return int(paths.size());
+}
+
+// ---- the minimal program: memmem, 40 bytes of context each side, kept
+
+qint64 memmemSearch(const QStringList &paths, const QByteArray &word, std::vector<std::string> &kept) {
+  kept.clear();
+  const QByteArray needle = word.toLower();
+  qint64 finds = 0;
+  for (const QString &path : paths) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+      continue;
+    const QByteArray text = f.readAll();
+    QByteArray lower(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      lower[i] = (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+    }
+    const char *base = lower.constData();
+    const char *end = base + lower.size();
+    for (const char *p = base; p < end;) {
+      const void *hit = memmem(p, size_t(end - p), needle.constData(), size_t(needle.size()));
+      if (!hit)
+        break;
+      const auto at = static_cast<const char *>(hit) - base;
+      const qsizetype from = std::max<qsizetype>(0, at - 40);
+      const qsizetype to = std::min<qsizetype>(text.size(), at + needle.size() + 40);
+      kept.emplace_back(text.constData() + from, size_t(to - from));
+      ++finds;
+      p = static_cast<const char *>(hit) + 1;
+    }
+  }
+  return finds;
+}
+
+// ---- reading alone: every text read whole, on as many threads as the
+// search uses, and nothing done with it
+
+void readTexts(const QStringList &paths) {
+  OrderedPipeline<qint64> pipeline(
+      int(paths.size()), [](int) { return true; },
+      [&]() -> OrderedPipeline<qint64>::Work {
+        return [&](int i, qint64 &bytes, const std::atomic<bool> &) {
+          QFile f(paths.at(i));
+          bytes = f.open(QIODevice::ReadOnly) ? f.readAll().size() : 0;
+        };
+      });
   qint64 total = 0;
-  for (const QFileInfo &fi : QDir(folder).entryInfoList({QStringLiteral("*.txt")}, QDir::Files))
-    total += fi.size();
-  return total;
+  for (int i = 0; i < paths.size(); ++i) {
+    qint64 bytes = 0;
+    pipeline.take(i, bytes, 30, {});
+    total += bytes;
+  }
+  if (total < 0)
+    std::printf("?");
+}
+
+// ---- ripgrep
+
+// `rg -o ... | wc -l`, the pipe made without a shell; the number wc prints.
+qint64 ripgrepOnly(const QString &word, const QString &folder) {
+  QProcess rg;
+  QProcess wc;
+  rg.setStandardOutputProcess(&wc);
+  rg.start(QStringLiteral("rg"), {QStringLiteral("-o"), QStringLiteral("-i"), QStringLiteral("-F"), QStringLiteral("-w"),
+                                  word, folder});
+  wc.start(QStringLiteral("wc"), {QStringLiteral("-l")});
+  rg.waitForFinished(600000);
+  wc.waitForFinished(600000);
+  return wc.readAllStandardOutput().trimmed().toLongLong();
+}
+
+// `rg -c ...`: the matching lines of all files added up.
+qint64 ripgrepCount(const QString &word, const QString &folder) {
+  QProcess rg;
+  rg.start(QStringLiteral("rg"), {QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("-F"), QStringLiteral("-w"),
+                                  word, folder});
+  rg.waitForFinished(600000);
+  qint64 lines = 0;
+  for (const QByteArray &line : rg.readAllStandardOutput().split('\n'))
+    lines += line.mid(line.lastIndexOf(':') + 1).toLongLong();
+  return lines;
+}
+
+SearchParameters searchFor(const QString &word) {
+  SearchParameters p;
+  p.searchString1 = word;
+  p.ignoreCase = 1;
+  p.searchPosition1 = 3;  // entire word, as rg -w
+  p.flankingWords = 4;
+  p.searchRange = FromFirstFile;
+  return p;
+}
+
+WordListOptions wordListOptions() {
+  WordListOptions o;
+  o.scope = 4;  // the checked files: the texts below the row limit
+  return o;
+}
+
+// The first `texts` texts of the dataset ticked (the checks are indexed by
+// node - 1, and headings hold no text).
+SearchCorpus withTextsChecked(SearchCorpus corpus, int texts) {
+  int ticked = 0;
+  for (int node = 1; node <= corpus.nodes.count(); ++node) {
+    const bool text = !corpus.nodes.at(node).FileName.endsWith(QLatin1String(vh::kPlaceholderName), Qt::CaseInsensitive);
+    corpus.checked[node - 1] = text && ticked < texts;
+    ticked += text ? 1 : 0;
+  }
+  return corpus;
+}
+
+// The high-water mark of this process's resident memory (VmHWM; unlike
+// getrusage's figure it does not carry over from the process that started
+// this one).
+qint64 peakResidentBytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly))
+    return 0;
+  for (const QByteArray &line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+  return 0;
+}
+
+// In a process of its own, so that building the corpus and the other
+// contestants do not count: the peak of one search, then of one word list.
+int measurePeak(const QString &folder, const QString &word, int listTexts) {
+  AnswerYes answers;
+  vh::setPromptInterceptor(&answers);
+  const SearchCorpus corpus = loadCorpus(folder);
+  const qint64 before = peakResidentBytes();
+  AdvancedSearch search;
+  const SearchOutcome found = search.run(corpus, searchFor(word), {});
+  const qint64 afterSearch = peakResidentBytes();
+  WordListBuild list;
+  const WordListOutcome listed = list.run(withTextsChecked(corpus, listTexts), wordListOptions());
+  std::printf("%lld %lld %lld %lld %lld\n", static_cast<long long>(before), static_cast<long long>(afterSearch),
+              static_cast<long long>(peakResidentBytes()), static_cast<long long>(found.totalFinds),
+              static_cast<long long>(listed.typeCount));
+  vh::setPromptInterceptor(nullptr);
+  return 0;
+}
+
+QString groupedBytes(qint64 v) {
+  QString s = QString::number(v);
+  for (qsizetype at = s.size() - 3; at > 0; at -= 3)
+    s.insert(at, u',');
+  return s;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  const QString word = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("which");
-  const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp/vh_corpus_bench");
+  QString word = QStringLiteral("which");
+  QString rare = QStringLiteral("aardvark");
+  QString folder = QStringLiteral("/tmp/vh_corpus_bench");
+  int rounds = 7;
+  bool peakOnly = false;
+  QString only;  // --only search|rare|list|hash: that contestant alone, for a profiler
+  int peakTexts = 0;
+  const QStringList args = app.arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    const QString &a = args.at(i);
+    if (a == QLatin1String("--rounds") && i + 1 < args.size())
+      rounds = std::max(5, args.at(++i).toInt());
+    else if (a == QLatin1String("--word") && i + 1 < args.size())
+      word = args.at(++i);
+    else if (a == QLatin1String("--rare") && i + 1 < args.size())
+      rare = args.at(++i);
+    else if (a == QLatin1String("--only") && i + 1 < args.size())
+      only = args.at(++i);
+    else if (a == QLatin1String("--peak") && i + 1 < args.size()) {
+      peakOnly = true;
+      peakTexts = args.at(++i).toInt();
+    } else
+      folder = a;
+  }
+  if (peakOnly)
+    return measurePeak(folder, word, peakTexts);
+
   AnswerYes answers;
   vh::setPromptInterceptor(&answers);
-
   if (!buildCorpus(folder))
     return 1;
   const SearchCorpus corpus = loadCorpus(folder);
-  const qint64 bytes = corpusBytes(folder);
-  std::printf("corpus: %d texts, %.1f MB in %s\n", corpus.nodes.count() - 1, double(bytes) / 1e6, qPrintable(folder));
+  const QStringList paths = textPaths(corpus);
+  qint64 bytes = 0;
+  for (const QString &p : paths)
+    bytes += QFileInfo(p).size();
+  std::printf("corpus: %lld texts, %s bytes in %s\n", static_cast<long long>(paths.size()),
+              qPrintable(groupedBytes(bytes)), qPrintable(folder));
+  std::printf("machine: %d hardware threads, load average %s\n", QThread::idealThreadCount(),
+              qPrintable(QString::fromLatin1([] {
+                QFile f(QStringLiteral("/proc/loadavg"));
+                return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+              }())));
 
-  // Warm the page cache so every contestant reads from memory.
+  const int listTexts = textsBelowRowLimit(paths);
+  const SearchCorpus listCorpus = withTextsChecked(corpus, listTexts);
+  if (!only.isEmpty()) {
+    for (int i = 0; i < rounds; ++i) {
+      QElapsedTimer t;
+      t.start();
+      if (only == QLatin1String("list")) {
+        WordListBuild list;
+        list.run(listCorpus, wordListOptions());
+      } else if (only == QLatin1String("hash")) {
+        size_t types = 0;
+        hashMapWordCount(paths.mid(0, listTexts), types);
+      } else {
+        AdvancedSearch search;
+        search.run(corpus, searchFor(only == QLatin1String("rare") ? rare : word), {});
+      }
+      std::printf("%s: %.1f ms\n", qPrintable(only), double(t.nsecsElapsed()) / 1e6);
+    }
+    return 0;
+  }
+  const QStringList listPaths = paths.mid(0, listTexts);
+  qint64 listBytes = 0;
+  for (const QString &p : listPaths)
+    listBytes += QFileInfo(p).size();
+
+  // One pass of each contestant for its figures (and to warm the page cache).
   size_t types = 0;
-  hashMapWordCount(corpus, types);
-
-  QElapsedTimer t;
-  SearchParameters p;
-  p.searchString1 = word;
-  p.ignoreCase = 1;
-  p.flankingWords = 4;
-  p.searchRange = FromFirstFile;
+  const qint64 baseTokens = hashMapWordCount(listPaths, types);
+  std::vector<std::string> kept;
+  const qint64 memmemFinds = memmemSearch(paths, word.toLatin1(), kept);
   AdvancedSearch search;
-  t.start();
-  const SearchOutcome found = search.run(corpus, p, {});
-  const double searchMs = double(t.nsecsElapsed()) / 1e6;
-
-  QProcess rg;
-  QStringList files;
-  for (int i = 2; i <= corpus.nodes.count(); ++i)
-    files << resolveListedPath(folder, corpus.nodes.at(i).FileName);
-  t.start();
-  rg.start(QStringLiteral("rg"), QStringList{QStringLiteral("-c"), QStringLiteral("-i"), word, folder});
-  rg.waitForFinished(600000);
-  const double rgMs = double(t.nsecsElapsed()) / 1e6;
-  qint64 rgLines = 0;
-  for (const QByteArray &line : rg.readAllStandardOutput().split('\n'))
-    rgLines += line.mid(line.lastIndexOf(':') + 1).toLongLong();
-
-  WordListOptions wl;
-  wl.scope = 2;
+  const SearchOutcome found = search.run(corpus, searchFor(word), {});
+  const SearchOutcome foundRare = search.run(corpus, searchFor(rare), {});
+  const qint64 rgOnly = ripgrepOnly(word, folder);
+  const qint64 rgLines = ripgrepCount(word, folder);
+  const qint64 rgRareLines = ripgrepCount(rare, folder);
   WordListBuild list;
-  t.start();
-  const WordListOutcome listed = list.run(corpus, wl);
-  const double listMs = double(t.nsecsElapsed()) / 1e6;
+  const WordListOutcome listed = list.run(listCorpus, wordListOptions());
+  const bool haveRipgrep = rgOnly > 0;
 
-  t.start();
-  const qint64 baseTokens = hashMapWordCount(corpus, types);
-  const double baseMs = double(t.nsecsElapsed()) / 1e6;
+  std::printf("search \"%s\" (entire word, ignoring case): %lld finds in %d texts\n", qPrintable(word),
+              static_cast<long long>(found.totalFinds), found.textsSearched);
+  std::printf("rg -o -i -F -w \"%s\" | wc -l: %lld%s\n", qPrintable(word), static_cast<long long>(rgOnly),
+              haveRipgrep ? "" : "  (rg failed: apt-get install ripgrep)");
+  std::printf("rg -c -i -F -w \"%s\": %lld lines\n", qPrintable(word), static_cast<long long>(rgLines));
+  std::printf("memmem \"%s\" anywhere, 40 bytes each side kept: %lld finds\n", qPrintable(word),
+              static_cast<long long>(memmemFinds));
+  std::printf("search \"%s\": %lld finds; rg -c: %lld lines\n", qPrintable(rare),
+              static_cast<long long>(foundRare.totalFinds), static_cast<long long>(rgRareLines));
+  std::printf("word list over the first %d texts (%s bytes, kept under the 256,000-row limit): "
+              "%lld types, %lld tokens%s\n",
+              listTexts, qPrintable(groupedBytes(listBytes)), static_cast<long long>(listed.typeCount),
+              static_cast<long long>(listed.tokenTotal), listed.limitReached ? " (LIMIT REACHED)" : "");
+  std::printf("hash-map count, same tokens: %zu types, %lld tokens\n", types, static_cast<long long>(baseTokens));
+  std::fflush(stdout);
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const double peakMb = double(usage.ru_maxrss) / 1024.0;
+  const QString ours = QStringLiteral("search ") + word;
+  const QString rgo = QStringLiteral("rg -o ") + word + QStringLiteral(" | wc -l");
+  const QString rgc = QStringLiteral("rg -c ") + word;
+  const QString mm = QStringLiteral("memmem ") + word;
+  const QString oursRare = QStringLiteral("search ") + rare;
+  const QString rgcRare = QStringLiteral("rg -c ") + rare;
+  const QString read = QStringLiteral("read the texts");
+  const QString wl = QStringLiteral("word list");
+  const QString hash = QStringLiteral("hash-map count");
+  vh::bench::Rounds r;
+  r.add(ours, [&] { search.run(corpus, searchFor(word), {}); });
+  r.add(rgo, [&] { ripgrepOnly(word, folder); });
+  r.add(rgc, [&] { ripgrepCount(word, folder); });
+  r.add(mm, [&] { memmemSearch(paths, word.toLatin1(), kept); });
+  r.add(oursRare, [&] { search.run(corpus, searchFor(rare), {}); });
+  r.add(rgcRare, [&] { ripgrepCount(rare, folder); });
+  r.add(read, [&] { readTexts(paths); });
+  r.add(wl, [&] { list.run(listCorpus, wordListOptions()); });
+  r.add(hash, [&] { hashMapWordCount(listPaths, types); });
+  r.run(rounds);
+  r.printTimes();
+  r.printRatio(ours, rgo);
+  r.printRatio(ours, rgc);
+  r.printRatio(ours, mm);
+  r.printRatio(oursRare, rgcRare);
+  r.printRatio(oursRare, read);
+  r.printRatio(wl, hash);
 
-  std::printf("advanced search \"%s\": %lld finds in %d texts, %.0f ms\n", qPrintable(word),
-              static_cast<long long>(found.totalFinds), found.textsSearched, searchMs);
-  std::printf("rg -c -i \"%s\": %lld lines, %.0f ms%s\n", qPrintable(word), static_cast<long long>(rgLines), rgMs,
-              rg.exitStatus() == QProcess::NormalExit ? "" : " (rg failed; apt-get install ripgrep)");
-  std::printf("word list: %lld types, %lld tokens, %.0f ms\n", static_cast<long long>(listed.typeCount),
-              static_cast<long long>(listed.tokenTotal), listMs);
-  std::printf("hash-map baseline: %zu types, %lld tokens, %.0f ms\n", types, static_cast<long long>(baseTokens), baseMs);
-  std::printf("search / rg         = %.2f (goal <= 2)\n", searchMs / rgMs);
-  std::printf("word list / base    = %.2f (goal <= 1.5)\n", listMs / baseMs);
-  std::printf("peak memory         = %.0f MB, %.2f x corpus (goal < 2)\n", peakMb, peakMb * 1e6 / 1048576.0 * 1048576.0 / double(bytes));
+  QProcess peak;
+  peak.start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--peak"), QString::number(listTexts), QStringLiteral("--word"), word, folder});
+  peak.waitForFinished(600000);
+  const QList<QByteArray> figures = peak.readAllStandardOutput().trimmed().split(' ');
+  if (figures.size() >= 3) {
+    const qint64 base = figures.at(0).toLongLong();
+    const qint64 afterSearch = figures.at(1).toLongLong();
+    const qint64 afterList = figures.at(2).toLongLong();
+    std::printf("peak resident memory: %s bytes before, %s after the search (%.2f x the corpus's %s bytes), "
+                "%s after the word list\n",
+                qPrintable(groupedBytes(base)), qPrintable(groupedBytes(afterSearch)),
+                double(afterSearch) / double(bytes), qPrintable(groupedBytes(bytes)),
+                qPrintable(groupedBytes(afterList)));
+  }
+  std::printf("goals: search-frequent/rg-o <= 1.0, search-rare/rg-c <= 2.0, wordlist/hash <= 0.5\n");
+  std::printf("ratio search-frequent/rg-o %.2f\n", r.ratio(ours, rgo));
+  std::printf("ratio search-rare/rg-c %.2f\n", r.ratio(oursRare, rgcRare));
+  std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
   vh::setPromptInterceptor(nullptr);
   return 0;
 }

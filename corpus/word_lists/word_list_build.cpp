@@ -7,14 +7,21 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/large_pages.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/documents/text_document_io.h"
 #include "corpus/search/markup_codes.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/search/text_pipeline.h"
 #include "corpus/search/word_delimiters.h"
 
 namespace vh::corpus {
@@ -41,79 +48,147 @@ struct KeyFold {
 };
 const KeyFold kFold;
 
-// Counts per word in order of first occurrence; open addressing over an
-// arena of key bytes, so a token costs one hash and (mostly) one compare.
+inline uint64_t keyHash(const uchar *key, int length) {
+  uint64_t h = 1469598103934665603ull;
+  for (int i = 0; i < length; ++i)
+    h = (h ^ key[i]) * 1099511628211ull;
+  return h;
+}
+
+// Counts per word; open addressing over an arena of key bytes, so a token
+// costs one hash and (mostly) one compare.  Each entry keeps its hash, so
+// the tables of parts of a corpus merge without hashing again, and where in
+// the walk the word was first met, so the merged list can be put in the
+// order of first occurrence.
 class WordTable {
  public:
   struct Entry {
-    uint32_t keyAt;
-    uint32_t keyLength;
-    uint32_t shownAt;
+    uint64_t hash;
+    uint64_t first;  // rising in the order of the walk
     qint64 count;
+    uint32_t keyAt;  // the key, then the spelling first met, each keyLength bytes
+    uint32_t keyLength;
+    // The key's first bytes, zero-padded: most words are compared here
+    // without a second trip to memory.
+    uint64_t head[2];
   };
 
-  WordTable() { slots_.assign(1 << 12, kEmpty); }
+  // The slots are made at the first word, so an empty table costs nothing.
+  WordTable() = default;
 
   // The entry of the word; shown is its spelling, kept when first met.
-  uint32_t add(const uchar *shown, int length) {
+  uint32_t add(const uchar *shown, int length, uint64_t first) {
     uchar key[kTokenBytes];
-    uint64_t h = 1469598103934665603ull;
-    for (int i = 0; i < length; ++i) {
+    for (int i = 0; i < length; ++i)
       key[i] = kFold.to[shown[i]];
-      h = (h ^ key[i]) * 1099511628211ull;
+    bool found = false;
+    const uint32_t e = place(keyHash(key, length), key, length, shown, first, &found);
+    if (found)
+      ++entries_[e].count;
+    return e;
+  }
+
+  // Adds entry e of another table: its count, its spelling when it was met
+  // there first, and its locations behind those added before.
+  void merge(const WordTable &from, uint32_t e) {
+    const Entry &theirs = from.entries_[e];
+    const uchar *key = from.arena_.data() + theirs.keyAt;
+    const int length = int(theirs.keyLength);
+    bool found = false;
+    const uint32_t mine = place(theirs.hash, key, length, key + length, theirs.first, &found);
+    Entry &entry = entries_[mine];
+    if (!found) {
+      entry.count = theirs.count;
+    } else {
+      entry.count += theirs.count;
+      if (theirs.first < entry.first) {
+        entry.first = theirs.first;
+        entry.keyAt = uint32_t(arena_.size());
+        arena_.insert(arena_.end(), key, key + 2 * length);
+      }
     }
-    size_t mask = slots_.size() - 1;
-    size_t at = size_t(h ^ (h >> 29)) & mask;
+    if (e < from.locations.size() && !from.locations[e].empty()) {
+      if (locations.size() <= mine)
+        locations.resize(size_t(mine) + 1);
+      locations[mine] += from.locations[e];
+    }
+  }
+
+  const std::vector<Entry, LargePageAllocator<Entry>> &entries() const { return entries_; }
+  QByteArrayView shown(const Entry &e) const {
+    return QByteArrayView(reinterpret_cast<const char *>(arena_.data()) + e.keyAt + e.keyLength,
+                          qsizetype(e.keyLength));
+  }
+  // Per entry, "n:position, " for each occurrence; filled only when asked for.
+  std::vector<std::string> locations;
+
+ private:
+  static constexpr uint64_t kEmpty = UINT64_MAX;
+
+  // A slot holds the entry's index and the high half of its hash, so a
+  // probe past another word rarely touches that word's entry.
+  static uint64_t slotOf(uint64_t hash, uint32_t index) { return (hash & 0xFFFFFFFF00000000ull) | index; }
+  static size_t home(uint64_t hash, size_t mask) { return size_t(hash ^ (hash >> 29)) & mask; }
+
+  static constexpr int kHeadBytes = int(sizeof(Entry::head));
+
+  uint32_t place(uint64_t hash, const uchar *key, int length, const uchar *shown, uint64_t first, bool *found) {
+    if (slots_.empty())
+      slots_.assign(size_t(1) << 10, kEmpty);
+    uint64_t head[2] = {0, 0};
+    std::memcpy(head, key, size_t(std::min(length, kHeadBytes)));
+    const size_t mask = slots_.size() - 1;
+    const uint64_t tag = hash & 0xFFFFFFFF00000000ull;
+    size_t at = home(hash, mask);
     for (;;) {
-      const uint32_t e = slots_[at];
-      if (e == kEmpty)
+      const uint64_t slot = slots_[at];
+      if (slot == kEmpty)
         break;
-      const Entry &entry = entries_[e];
-      if (entry.keyLength == uint32_t(length) && std::equal(key, key + length, arena_.data() + entry.keyAt)) {
-        ++entries_[e].count;
-        return e;
+      if ((slot & 0xFFFFFFFF00000000ull) == tag) {
+        const uint32_t e = uint32_t(slot);
+        const Entry &entry = entries_[e];
+        if (entry.hash == hash && entry.keyLength == uint32_t(length) && entry.head[0] == head[0] &&
+            entry.head[1] == head[1] &&
+            (length <= kHeadBytes ||
+             std::equal(key + kHeadBytes, key + length, arena_.data() + entry.keyAt + kHeadBytes))) {
+          *found = true;
+          return e;
+        }
       }
       at = (at + 1) & mask;
     }
     const uint32_t index = uint32_t(entries_.size());
     const uint32_t keyAt = uint32_t(arena_.size());
     arena_.insert(arena_.end(), key, key + length);
-    const uint32_t shownAt = uint32_t(arena_.size());
     arena_.insert(arena_.end(), shown, shown + length);
-    entries_.push_back({keyAt, uint32_t(length), shownAt, 1});
-    slots_[at] = index;
+    entries_.push_back({hash, first, 1, keyAt, uint32_t(length), {head[0], head[1]}});
+    slots_[at] = slotOf(hash, index);
     if (entries_.size() * 2 > slots_.size())
       grow();
     return index;
   }
 
-  const std::vector<Entry> &entries() const { return entries_; }
-  QByteArray shown(const Entry &e) const {
-    return QByteArray(reinterpret_cast<const char *>(arena_.data()) + e.shownAt, qsizetype(e.keyLength));
-  }
-  std::vector<std::string> locations;
-
- private:
-  static constexpr uint32_t kEmpty = UINT32_MAX;
   void grow() {
-    std::vector<uint32_t> bigger(slots_.size() * 2, kEmpty);
+    std::vector<uint64_t, LargePageAllocator<uint64_t>> bigger(slots_.size() * 2, kEmpty);
     const size_t mask = bigger.size() - 1;
     for (uint32_t i = 0; i < entries_.size(); ++i) {
-      const Entry &e = entries_[i];
-      uint64_t h = 1469598103934665603ull;
-      for (uint32_t k = 0; k < e.keyLength; ++k)
-        h = (h ^ arena_[e.keyAt + k]) * 1099511628211ull;
-      size_t at = size_t(h ^ (h >> 29)) & mask;
+      const uint64_t h = entries_[i].hash;
+      size_t at = home(h, mask);
       while (bigger[at] != kEmpty)
         at = (at + 1) & mask;
-      bigger[at] = i;
+      bigger[at] = slotOf(h, i);
     }
     slots_.swap(bigger);
   }
-  std::vector<uint32_t> slots_;
-  std::vector<Entry> entries_;
-  std::vector<uchar> arena_;
+
+  std::vector<uint64_t, LargePageAllocator<uint64_t>> slots_;
+  std::vector<Entry, LargePageAllocator<Entry>> entries_;
+  std::vector<uchar, LargePageAllocator<uchar>> arena_;
 };
+
+// The shard a word is merged in: the merge of a large list is split by the
+// words' hashes, and the shards merge side by side.
+inline size_t shardOf(uint64_t hash, int shards) { return size_t(hash >> 32) % size_t(shards); }
 
 QString fourDecimals(double v) { return QString::number(v, 'f', 4); }
 // "00.0000"
@@ -124,6 +199,250 @@ QString percentText(double v) {
   return s;
 }
 double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+
+// One text of the walk.
+struct PlannedText {
+  int n;             // the node, or the index among the chosen files
+  QString fileName;  // as the dataset lists it, or the chosen file's path
+  QString label;
+  int format;
+  bool chosen;  // a file chosen in the file interface, taken as it is named
+};
+
+// What a build reads besides its texts, fixed at its start and read by
+// every thread of the build.
+struct ListSetup {
+  WordListOptions o;  // a copy, so the window may change its own while the build yields; callbacks unused
+  QList<PlannedText> plan;
+  QString datasetFolder;
+  CharacterTables tables;
+  std::array<bool, 256> dropped{};
+  std::array<bool, 256> stripped{};
+  std::array<bool, 256> separator{};
+  QList<QByteArray> forms;
+  bool withLocations = false;
+  std::optional<StopWordList> stopWords;  // when in use
+  Strings prototype;                      // for the comment removal
+};
+
+// The figures a row takes besides its word.
+struct RowContext {
+  bool combined = false;
+  qint64 textTokenCount = 0;
+  qint64 textWordCount = 0;
+  qint64 runningWordCount = 0;
+  qint64 tokenTotal = 0;
+  qint64 combinedWordTotal = 0;
+  QString files;   // trimmed
+  QString labels;
+};
+
+// The row of entry e, or nothing for a word that is blank.
+std::optional<WordListRow> buildRow(const WordListOptions &o, const WordTable &t, uint32_t e, const RowContext &c) {
+  const WordTable::Entry &entry = t.entries()[e];
+  const QByteArrayView shownBytes = t.shown(entry);
+  if (shownBytes.trimmed().isEmpty())
+    return std::nullopt;
+  WordListRow row;
+  row.word = fromAnsi(shownBytes.data(), shownBytes.size());
+  row.frequency = entry.count;
+  const double count = double(entry.count);
+  double percent;
+  if (c.combined)
+    percent = 100.0 * ratio(count, double(o.useInputWordList ? c.runningWordCount : c.tokenTotal));
+  else
+    percent = 100.0 * (o.useInputWordList ? ratio(double(c.textTokenCount), double(c.textWordCount))
+                                          : ratio(count, double(c.textTokenCount)));
+  row.wordTotal = c.combined ? c.combinedWordTotal : c.textWordCount;
+  if (o.fieldPercentage)
+    row.percentage = percentText(percent);
+  if (o.fieldFiles)
+    row.files = c.files;
+  if (o.fieldNodeLabel)
+    row.labels = c.labels;
+  if (o.fieldLocation && !o.plainList && e < t.locations.size()) {
+    QString loc = QString::fromLatin1(t.locations[e]).trimmed();
+    if (loc.endsWith(u','))
+      loc.chop(1);
+    row.locations = loc;
+  }
+  if (o.fieldReverse) {
+    row.reverse = row.word;
+    std::reverse(row.reverse.begin(), row.reverse.end());
+  }
+  if (o.fieldRelativeFrequency)
+    row.relativeFrequency = fourDecimals(ratio(count, double(row.wordTotal) / double(std::max(o.wordDivider, 1))));
+  if (o.plainList) {
+    QString line = row.word;
+    if (o.fieldFrequency)
+      line += u'\t' + QString::number(entry.count);
+    if (o.fieldPercentage)
+      line += u'\t' + (c.combined ? percentText(100.0 * ratio(count, double(c.tokenTotal))) + u'%'
+                                  : percentText(100.0 * ratio(double(c.textTokenCount), double(c.textWordCount))));
+    if (o.fieldFiles)
+      line += u'\t' + c.files;
+    if (o.fieldNodeLabel)
+      line += u'\t' + row.labels;
+    if (o.fieldLocation)
+      line += u'\t';
+    if (o.fieldReverse)
+      line += u'\t' + row.reverse;
+    row.plainLine = line;
+  }
+  return row;
+}
+
+// What one text gave the count.
+struct TextFacts {
+  bool ok = false;
+  QString path;  // the file found for the listed name
+  QString error;
+  qint64 words = 0;   // TextWordCount
+  qint64 tokens = 0;  // TextTokenCount
+  bool noMarkupCodes = false;
+  qint64 bytes = 0;
+};
+
+// A run of consecutive texts counted together: what each text gave, the
+// words in tables of the chunk's own when its tables must stay apart (the
+// locations of a word are told in the order of the walk), and, when every
+// text makes its own rows, the rows.
+struct ChunkCount {
+  std::vector<TextFacts> texts;
+  WordTable table;
+  QList<std::optional<WordListRow>> rows;
+  bool cutShort = false;
+};
+
+// Cuts the texts [from, to) of the plan into tokens (or finds the input
+// forms in them) and counts them.  load reads a text; stop is asked every
+// 64 KB of a scan and at every find of a raw search, with the position.
+// The words go into a table, which a worker may keep from chunk to chunk;
+// chunk is the chunk's place in the walk.
+template <typename Load, typename Stop>
+void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, Stop stop, ChunkCount &out,
+                WordTable &table) {
+  const WordListOptions &o = setup.o;
+  const bool perText = !o.combineFinds;
+  Strings strings = setup.prototype;
+  uint64_t tokenIndex = 0;  // kept tokens of this chunk so far
+  for (int k = from; k < to; ++k) {
+    const PlannedText &pl = setup.plan.at(k);
+    TextFacts facts;
+    // Finding the file of a listed name asks the file system, perhaps for
+    // every folder of its path: here, on the worker, and not in the plan.
+    facts.path = pl.chosen ? pl.fileName : resolveListedPath(setup.datasetFolder, pl.fileName);
+    LoadedText loaded = load(facts.path, pl.format);
+    if (!loaded.ok) {
+      facts.error = loaded.error;
+      out.texts.push_back(facts);
+      continue;
+    }
+    facts.ok = true;
+    strings.setBuffer(loaded.buffer);
+    loaded.buffer = QByteArray();
+    if (o.comments.checkCommentCodes || o.comments.checkCommentLines) {
+      if (hasCommentCode(fromAnsi(strings.textBuffer()), o.comments))
+        strings.removeCommentedText();
+      else
+        facts.noMarkupCodes = true;
+    }
+    const QByteArray buf = strings.textBuffer();
+    const auto *data = reinterpret_cast<const uchar *>(buf.constData());
+    const qsizetype size = buf.size();
+    facts.bytes = size;
+    if (perText)
+      table = WordTable();
+    const auto add = [&](const uchar *token, int length, qsizetype position) {
+      const uint32_t e = table.add(token, length, (uint64_t(chunk) << 32) | std::min<uint64_t>(tokenIndex++, UINT32_MAX));
+      if (setup.withLocations) {
+        if (table.locations.size() <= e)
+          table.locations.resize(size_t(e) + 1);
+        table.locations[e] += std::to_string(pl.n) + ':' + std::to_string(position) + ", ";
+      }
+      ++facts.tokens;
+    };
+
+    if (o.rawSearch) {
+      facts.words = quickCountWordsInBuffer(buf, setup.tables);
+      for (const QString &form : o.inputForms) {
+        const QByteArray pattern = ansiBytes(form);
+        const QByteArray shown = pattern.left(kTokenBytes);
+        qsizetype at = 0;
+        for (;;) {
+          if (stop(at)) {
+            out.cutShort = true;
+            out.texts.push_back(facts);
+            return;
+          }
+          const qsizetype found = findBytes(buf.constData(), size, at, pattern, true, false);
+          if (found < 0)
+            break;
+          add(reinterpret_cast<const uchar *>(shown.constData()), int(shown.size()), found);
+          at = found + pattern.size();
+        }
+      }
+    } else {
+      uchar token[kTokenBytes];
+      int length = 0;
+      bool any = false;  // a byte since the last separator, dropped or not
+      qsizetype tokenStart = 0;
+      const auto close = [&] {
+        if (length > 0) {
+          ++facts.words;
+          const QByteArrayView view(reinterpret_cast<const char *>(token), length);
+          const bool kept = o.useInputWordList ? matchInputForm(view, setup.forms)
+                                               : (!setup.stopWords || setup.stopWords->passes(view));
+          if (kept) {
+            for (int i = 0; i < length; ++i)
+              if (token[i] >= 'A' && token[i] <= 'Z')
+                token[i] = uchar(token[i] + 32);
+            add(token, length, tokenStart);
+          }
+        }
+        length = 0;
+        any = false;
+      };
+      constexpr qsizetype kBlock = 1 << 16;
+      for (qsizetype block = 0; block < size; block += kBlock) {
+        if (stop(block)) {
+          out.cutShort = true;
+          out.texts.push_back(facts);
+          return;
+        }
+        const qsizetype end = std::min(size, block + kBlock);
+        for (qsizetype i = block; i < end; ++i) {
+          const uchar b = data[i];
+          if (setup.separator[b]) {
+            close();
+            continue;
+          }
+          if (!any) {
+            any = true;
+            tokenStart = i;
+          }
+          if (setup.dropped[b] || setup.stripped[b])
+            continue;
+          if (length < kTokenBytes)  // a longer token keeps its first bytes
+            token[length++] = b;
+        }
+      }
+      close();
+    }
+    out.texts.push_back(facts);
+    if (perText) {
+      RowContext c;
+      c.textTokenCount = facts.tokens;
+      c.textWordCount = facts.words;
+      c.files = pl.fileName.trimmed();
+      c.labels = pl.label.trimmed();
+      out.rows.reserve(qsizetype(table.entries().size()));
+      for (uint32_t e = 0; e < table.entries().size(); ++e)
+        out.rows.append(buildRow(o, table, e, c));
+      table = WordTable();
+    }
+  }
+}
 
 }  // namespace
 
@@ -239,20 +558,14 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   out.scopeText = QString::fromLatin1(kScopeTexts[scope]);
 
   // The texts of the walk.
-  struct Planned {
-    int n;
-    QString path;
-    QString fileName;
-    QString label;
-  };
-  QList<Planned> plan;
+  QList<PlannedText> plan;
   const NodeTable &nodes = corpus.nodes;
   if (o.fileWordListMode) {
     for (int n = 1; n <= o.chosenFiles.size(); ++n) {
       const QString &name = o.chosenFiles.at(n - 1);
       if (name.right(9).toUpper() == QLatin1String(kPlaceholderName) || !isTextDocumentName(name, QString()))
         continue;
-      plan.append({n, name, name, QString()});
+      plan.append({n, name, QString(), textControlFormatOfFile(name), true});
     }
   } else {
     const int count = nodes.count();
@@ -273,56 +586,60 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
                         r.FileName.right(9).toUpper() == QLatin1String(kPlaceholderName) ||
                         !isTextDocumentName(r.FileName, corpus.textExtension);
       if (!skip)
-        plan.append({n, resolveListedPath(corpus.datasetFolder, r.FileName), r.FileName,
-                     QString(r.LabelLine).remove(u'\r').remove(u'\n')});
+        plan.append({n, r.FileName, QString(r.LabelLine).remove(u'\r').remove(u'\n'),
+                     textControlFormatOfFile(r.FileName), false});
       if (scope == 0)
         break;
     }
   }
 
-  CharacterTables tables;
-  tables.build(o.delimiters);
-  std::array<bool, 256> dropped{};
-  std::array<bool, 256> stripped{};
+  ListSetup setup;
+  setup.o = o;
+  setup.tables.build(o.delimiters);
   for (int b = 0; b < 256; ++b)
-    dropped[size_t(b)] = !o.keepPunctuation && (tables.isPunctuation(uchar(b)) || tables.isWordDelimiter(uchar(b)));
+    setup.dropped[size_t(b)] =
+        !o.keepPunctuation && (setup.tables.isPunctuation(uchar(b)) || setup.tables.isWordDelimiter(uchar(b)));
   if (o.rawStrip)
     for (const char c : ansiBytes(o.rawStripCharacters))
-      stripped[uchar(c)] = true;
-  std::array<bool, 256> separator{};
+      setup.stripped[uchar(c)] = true;
   for (const uchar b : {uchar(' '), uchar('\t'), uchar('\n'), uchar('\f'), uchar('\r')})
-    separator[b] = true;
-  QList<QByteArray> forms;
+    setup.separator[b] = true;
   for (const QString &f : o.inputForms)
-    forms << ansiBytes(f.left(63));
-  const bool withLocations = o.fieldLocation && !o.plainList;
-  const bool stopWordsInUse = !o.useInputWordList && o.useStopWordList && o.stopWords;
+    setup.forms << ansiBytes(f.left(63));
+  setup.withLocations = o.fieldLocation && !o.plainList;
+  if (!o.useInputWordList && o.useStopWordList && o.stopWords)
+    setup.stopWords = *o.stopWords;
+  setup.prototype.buildCharacterTables(o.delimiters);
+  setup.prototype.setCommentSettings(o.comments);
+  setup.plan = std::move(plan);
+  setup.datasetFolder = corpus.datasetFolder;
 
   QElapsedTimer clock;
   clock.start();
   QElapsedTimer sinceYield;
   sinceYield.start();
-  const auto yield = [&](const QString &figure) {
+  // True when the build must stop; the figure is made only when shown.
+  const auto yieldWith = [&](const auto &figure) {
     if (sinceYield.elapsed() >= o.yieldIntervalMs) {
       sinceYield.restart();
       if (o.progress)
-        o.progress(figure);
+        o.progress(figure());
       QCoreApplication::processEvents();
     }
     return stopRequested_;
   };
+  qint64 bytesScanned = 0;
+  const auto scanFigure = [&]() -> QString { return QStringLiteral("[ ") + groupedNumber(bytesScanned) + QStringLiteral(" ]"); };
+  const auto yieldScanning = [&] { return yieldWith(scanFigure); };
 
-  WordTable table;
   QString filesText;
   QString labelsText;
-  qint64 textWordCount = 0;
-  qint64 textTokenCount = 0;
 
-  // The rows of the table; false when the view is full.
-  const auto addRows = [&](WordTable &t, bool combined) {
-    const auto &entries = t.entries();
-    for (size_t i = 0; i < entries.size(); ++i) {
-      if (yield(QString::number(i)))
+  // Appends the rows of one list in order, each after a yield and the limit
+  // check; false when the view is full.
+  const auto appendRows = [&](QList<std::optional<WordListRow>> &rows, qsizetype firstIndex) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      if (yieldWith([&] { return QString::number(firstIndex + i); }))
         return true;
       if (out.rows.size() >= kWordListRowLimit) {
         msgBox(QStringLiteral("Limit of ") + QString::number(kWordListRowLimit) +
@@ -332,206 +649,125 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
         stopRequested_ = true;
         return false;
       }
-      const auto &e = entries[i];
-      const QByteArray shownBytes = t.shown(e);
-      if (shownBytes.trimmed().isEmpty())
+      if (!rows[i])
         continue;
-      WordListRow row;
-      row.word = fromAnsi(shownBytes);
-      row.frequency = e.count;
-      const double c = double(e.count);
-      double percent;
-      if (combined)
-        percent = 100.0 * ratio(c, double(o.useInputWordList ? out.runningWordCount : out.tokenTotal));
-      else
-        percent = 100.0 * (o.useInputWordList ? ratio(double(textTokenCount), double(textWordCount))
-                                              : ratio(c, double(textTokenCount)));
-      row.wordTotal = combined ? out.combinedWordTotal : textWordCount;
-      if (o.fieldPercentage)
-        row.percentage = percentText(percent);
-      if (o.fieldFiles)
-        row.files = filesText.trimmed();
-      if (o.fieldNodeLabel)
-        row.labels = combined ? labelsText.trimmed() : labelsText;
-      if (withLocations && i < t.locations.size()) {
-        QString loc = QString::fromLatin1(t.locations[i]).trimmed();
-        if (loc.endsWith(u','))
-          loc.chop(1);
-        row.locations = loc;
-      }
-      if (o.fieldReverse) {
-        row.reverse = row.word;
-        std::reverse(row.reverse.begin(), row.reverse.end());
-      }
-      if (o.fieldRelativeFrequency)
-        row.relativeFrequency = fourDecimals(ratio(c, double(row.wordTotal) / double(std::max(o.wordDivider, 1))));
-      if (o.plainList) {
-        QString line = row.word;
-        if (o.fieldFrequency)
-          line += u'\t' + QString::number(e.count);
-        if (o.fieldPercentage)
-          line += u'\t' + (combined ? percentText(100.0 * ratio(c, double(out.tokenTotal))) + u'%'
-                                    : percentText(100.0 * ratio(double(textTokenCount), double(textWordCount))));
-        if (o.fieldFiles)
-          line += u'\t' + filesText.trimmed();
-        if (o.fieldNodeLabel)
-          line += u'\t' + row.labels;
-        if (o.fieldLocation)
-          line += u'\t';
-        if (o.fieldReverse)
-          line += u'\t' + row.reverse;
-        row.plainLine = line;
-      }
-      const int length = int(row.word.size());
+      const int length = int(rows[i]->word.size());
       out.maxWordLength = std::max(out.maxWordLength, length);
       out.minWordLength = std::min(out.minWordLength, length);
       out.sumWordLength += length;
       ++out.typeCount;
-      out.rows.append(std::move(row));
+      out.rows.append(std::move(*rows[i]));
     }
     return true;
   };
 
-  QList<TextPrefetcher::Item> loads;
-  for (const Planned &pl : plan)
-    loads.append({pl.path, textControlFormatOfFile(pl.path)});
-  TextPrefetcher prefetch(loads, o.loadText);
-  Strings strings;
-  strings.buildCharacterTables(o.delimiters);
-  strings.setCommentSettings(o.comments);
-
-  bool full = false;
-  for (int k = 0; k < plan.size() && !stopRequested_ && !full; ++k) {
-    const Planned &pl = plan.at(k);
-    QCoreApplication::processEvents();
-    sinceYield.restart();
-    if (stopRequested_)
-      break;
-    textTokenCount = 0;
-    textWordCount = 0;
-    LoadedText loaded = prefetch.take(k);
-    if (!loaded.ok) {
-      // Skipped and told in the summary; never counted with another text's words.
-      out.unreadableFiles << pl.path;
-      out.textSummary += u' ' + pl.fileName.trimmed() + QStringLiteral(" (") +
-                         QStringLiteral("Cannot load the following file") + u')' + kCrLf;
-      continue;
-    }
-    filesText += pl.fileName.trimmed();
-    out.textSummary += u' ' + pl.fileName.trimmed();
-    labelsText += pl.label.trimmed();
-    if (o.combineFinds) {
-      filesText += QStringLiteral("; ");
-      labelsText += QStringLiteral("; ");
-    }
-    strings.setBuffer(loaded.buffer);
-    loaded.buffer = QByteArray();
-    if (o.comments.checkCommentCodes || o.comments.checkCommentLines) {
-      if (hasCommentCode(fromAnsi(strings.textBuffer()), o.comments))
-        strings.removeCommentedText();
-      else if (o.noMarkupCodes)
-        o.noMarkupCodes();
-    }
-    const QByteArray buf = strings.textBuffer();
-    const auto *data = reinterpret_cast<const uchar *>(buf.constData());
-    const qsizetype size = buf.size();
-    if (!o.combineFinds)
-      table = WordTable();
-    const auto addLocation = [&](uint32_t entry, qsizetype position) {
-      if (!withLocations)
-        return;
-      if (table.locations.size() <= entry)
-        table.locations.resize(entry + 1);
-      table.locations[entry] += std::to_string(pl.n) + ':' + std::to_string(position) + ", ";
+  // Plain texts are read and counted on worker threads, a run of texts at
+  // a time, ahead of the text this thread takes on; a run holding a text
+  // that only this thread can load (through the caller's loader, or rich
+  // text and HTML through a document) is counted here at its turn.
+  const int texts = int(setup.plan.size());
+  const int workers = pipelineWorkerCount();
+  const int perChunk = o.combineFinds ? std::max(1, texts / (workers * 4)) : 1;
+  const int chunkCount = (texts + perChunk - 1) / perChunk;
+  const auto chunkStart = [&](int c) { return c * perChunk; };
+  const auto chunkEnd = [&](int c) { return std::min(texts, (c + 1) * perChunk); };
+  const auto loadOnWorker = [](const QString &path, int format) { return loadTextBuffer(path, format); };
+  const auto loadHere = [&](const QString &path, int format) { return loadTextBuffer(path, format, o.loadText); };
+  const bool loadsHere = bool(o.loadText);
+  const auto onWorker = [&](int c) {
+    if (loadsHere)
+      return false;
+    for (int k = chunkStart(c); k < chunkEnd(c); ++k)
+      if (setup.plan.at(k).format != textformat::Plain)
+        return false;
+    return true;
+  };
+  // Without locations a worker keeps one count for all its chunks, which
+  // holds each word once however many of its chunks have it; with them each
+  // chunk keeps its own, so that a word's locations join in the walk's order.
+  const bool tablesPerChunk = setup.withLocations;
+  std::mutex sourcesMutex;
+  std::vector<std::shared_ptr<WordTable>> sources;  // the counts to merge
+  const auto newSource = [&] {
+    auto table = std::make_shared<WordTable>();
+    std::lock_guard lock(sourcesMutex);
+    sources.push_back(table);
+    return table;
+  };
+  const auto makeCount = [&]() -> OrderedPipeline<ChunkCount>::Work {
+    std::shared_ptr<WordTable> own = tablesPerChunk || !setup.o.combineFinds ? nullptr : newSource();
+    return [&, own](int c, ChunkCount &result, const std::atomic<bool> &cancelled) {
+      countTexts(setup, c, chunkStart(c), chunkEnd(c), loadOnWorker,
+                 [&cancelled](qsizetype) { return cancelled.load(std::memory_order_relaxed); }, result,
+                 own ? *own : result.table);
     };
-
-    if (o.rawSearch) {
-      textWordCount = quickCountWordsInBuffer(buf, tables);
-      out.runningWordCount += textWordCount;
-      for (const QString &form : o.inputForms) {
-        const QByteArray pattern = ansiBytes(form);
-        const QByteArray shown = pattern.left(kTokenBytes);
-        qsizetype at = 0;
-        for (;;) {
-          if (yield(QStringLiteral("[ ") + groupedNumber(at) + QStringLiteral(" ]")))
-            break;
-          const qsizetype found = findBytes(buf.constData(), size, at, pattern, true, false);
-          if (found < 0)
-            break;
-          const uint32_t e = table.add(reinterpret_cast<const uchar *>(shown.constData()), int(shown.size()));
-          addLocation(e, found);
-          ++out.tokenTotal;
-          ++textTokenCount;
-          at = found + pattern.size();
-        }
-        if (stopRequested_)
-          break;
+  };
+  std::shared_ptr<WordTable> callerTable;
+  bool full = false;
+  {
+    OrderedPipeline<ChunkCount> pipeline(chunkCount, onWorker, makeCount, workers);
+    for (int c = 0; c < chunkCount && !stopRequested_ && !full; ++c) {
+      ChunkCount chunk;
+      const auto taken = pipeline.take(c, chunk, o.yieldIntervalMs, yieldScanning);
+      if (taken == OrderedPipeline<ChunkCount>::Taken::Stopped)
+        break;
+      // Counted here, the texts yielded as they were scanned, and a stop
+      // cut the scan of the chunk's last text.
+      const bool here = taken == OrderedPipeline<ChunkCount>::Taken::ForCaller;
+      if (here) {
+        if (!tablesPerChunk && o.combineFinds && !callerTable)
+          callerTable = newSource();
+        countTexts(setup, c, chunkStart(c), chunkEnd(c), loadHere, [&](qsizetype) { return yieldScanning(); }, chunk,
+                   callerTable ? *callerTable : chunk.table);
       }
-    } else {
-      uchar token[kTokenBytes];
-      int length = 0;
-      bool any = false;  // a byte since the last separator, dropped or not
-      qsizetype tokenStart = 0;
-      const auto close = [&] {
-        if (length > 0) {
-          ++out.runningWordCount;
-          ++textWordCount;
-          const QByteArrayView view(reinterpret_cast<const char *>(token), length);
-          const bool kept = o.useInputWordList ? matchInputForm(view, forms)
-                                               : (!stopWordsInUse || o.stopWords->passes(view));
-          if (kept) {
-            for (int i = 0; i < length; ++i)
-              if (token[i] >= 'A' && token[i] <= 'Z')
-                token[i] = uchar(token[i] + 32);
-            const uint32_t e = table.add(token, length);
-            addLocation(e, tokenStart);
-            ++out.tokenTotal;
-            ++textTokenCount;
-          }
+      for (int i = 0; i < int(chunk.texts.size()) && !full; ++i) {
+        const PlannedText &pl = setup.plan.at(chunkStart(c) + i);
+        const TextFacts &facts = chunk.texts[size_t(i)];
+        if (!here) {
+          QCoreApplication::processEvents();
+          sinceYield.restart();
         }
-        length = 0;
-        any = false;
-      };
-      constexpr qsizetype kChunk = 1 << 16;
-      for (qsizetype chunk = 0; chunk < size && !stopRequested_; chunk += kChunk) {
-        if (yield(QStringLiteral("[ ") + groupedNumber(chunk) + QStringLiteral(" ]")))
+        if (stopRequested_ && !(here && chunk.cutShort))
           break;
-        const qsizetype end = std::min(size, chunk + kChunk);
-        for (qsizetype i = chunk; i < end; ++i) {
-          const uchar b = data[i];
-          if (separator[b]) {
-            close();
-            continue;
-          }
-          if (!any) {
-            any = true;
-            tokenStart = i;
-          }
-          if (dropped[b] || stripped[b])
-            continue;
-          if (length < kTokenBytes)  // a longer token keeps its first bytes
-            token[length++] = b;
+        if (!facts.ok) {
+          // Skipped and told in the summary; never counted with another text's words.
+          out.unreadableFiles << facts.path;
+          out.textSummary += u' ' + pl.fileName.trimmed() + QStringLiteral(" (") +
+                             QStringLiteral("Cannot load the following file") + u')' + kCrLf;
+          continue;
+        }
+        filesText += pl.fileName.trimmed();
+        out.textSummary += u' ' + pl.fileName.trimmed();
+        labelsText += pl.label.trimmed();
+        if (o.combineFinds) {
+          filesText += QStringLiteral("; ");
+          labelsText += QStringLiteral("; ");
+        }
+        if (facts.noMarkupCodes && o.noMarkupCodes)
+          o.noMarkupCodes();
+        bytesScanned += facts.bytes;
+        out.runningWordCount += facts.words;
+        out.tokenTotal += facts.tokens;
+        if (chunk.cutShort && i + 1 == int(chunk.texts.size()))
+          break;  // stopped inside this text's scan
+        if (!o.combineFinds && !appendRows(chunk.rows, 0))
+          full = true;
+        const QString finds = facts.tokens > 0 ? groupedNumber(facts.tokens) : QStringLiteral("0");
+        const QString shareText = fourDecimals(100.0 * ratio(double(facts.tokens), double(facts.words)));
+        out.textSummary += QStringLiteral(" (") + finds + QStringLiteral(" finds, word total: ") +
+                           groupedNumber(facts.words) + QStringLiteral("; ") + shareText + QStringLiteral("%)") + kCrLf;
+        ++out.textsExamined;
+        if (o.combineFinds)
+          out.combinedWordTotal += facts.words;
+        else {
+          filesText.clear();
+          labelsText.clear();
         }
       }
-      if (!stopRequested_)
-        close();
-    }
-    if (stopRequested_)
-      break;
-
-    if (!o.combineFinds && !addRows(table, false)) {
-      full = true;
-    }
-    const QString finds = textTokenCount > 0 ? groupedNumber(textTokenCount) : QStringLiteral("0");
-    const QString shareText = fourDecimals(100.0 * ratio(double(textTokenCount), double(textWordCount)));
-    out.textSummary += QStringLiteral(" (") + finds + QStringLiteral(" finds, word total: ") +
-                       groupedNumber(textWordCount) + QStringLiteral("; ") + shareText + QStringLiteral("%)") + kCrLf;
-    ++out.textsExamined;
-    if (o.combineFinds)
-      out.combinedWordTotal += textWordCount;
-    else {
-      filesText.clear();
-      labelsText.clear();
+      if (chunk.cutShort)
+        break;
+      if (o.combineFinds && tablesPerChunk)
+        sources.push_back(std::make_shared<WordTable>(std::move(chunk.table)));
     }
   }
 
@@ -539,7 +775,103 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
     labelsText = labelsText.trimmed();
     if (labelsText.endsWith(u';'))
       labelsText.chop(1);
-    addRows(table, true);
+    // The counts merged: each count's words split by their hash into
+    // shards, then each shard merged over the counts, the shards side by
+    // side (chunk tables come in the walk's order, so locations join in
+    // it); then all words put in the order they were first met, and their
+    // rows made side by side too.
+    const int shards = std::clamp(int(sources.size()) * 4, 1, 64);
+    using Split = std::vector<std::vector<uint32_t>>;
+    std::vector<Split> splits(sources.size());
+    const auto split = [&](int k, Split &out) {
+      out.assign(size_t(shards), {});
+      const auto &entries = sources[size_t(k)]->entries();
+      for (uint32_t e = 0; e < entries.size(); ++e)
+        out[shardOf(entries[e].hash, shards)].push_back(e);
+    };
+    const auto mergeShard = [&](int s, WordTable &table, const std::atomic<bool> *cancelled) {
+      for (size_t k = 0; k < sources.size() && !(cancelled && *cancelled); ++k)
+        for (const uint32_t e : splits[k][size_t(s)])
+          table.merge(*sources[k], e);
+    };
+    std::vector<WordTable> merged(static_cast<size_t>(shards));
+    {
+      OrderedPipeline<Split> pipeline(
+          int(sources.size()), [](int) { return true; },
+          [&]() -> OrderedPipeline<Split>::Work {
+            return [&](int k, Split &out, const std::atomic<bool> &) { split(k, out); };
+          },
+          workers);
+      for (int k = 0; k < int(sources.size()) && !stopRequested_; ++k)
+        if (pipeline.take(k, splits[size_t(k)], o.yieldIntervalMs, yieldScanning) ==
+            OrderedPipeline<Split>::Taken::ForCaller)
+          split(k, splits[size_t(k)]);
+    }
+    {
+      OrderedPipeline<WordTable> pipeline(
+          shards, [](int) { return true; },
+          [&]() -> OrderedPipeline<WordTable>::Work {
+            return [&](int s, WordTable &table, const std::atomic<bool> &cancelled) { mergeShard(s, table, &cancelled); };
+          },
+          workers);
+      for (int s = 0; s < shards && !stopRequested_; ++s) {
+        const auto taken = pipeline.take(s, merged[size_t(s)], o.yieldIntervalMs, yieldScanning);
+        if (taken == OrderedPipeline<WordTable>::Taken::ForCaller)
+          mergeShard(s, merged[size_t(s)], nullptr);
+      }
+    }
+    sources.clear();
+    if (stopRequested_)
+      merged.clear();  // nothing of a merge that a stop cut short goes into the list
+    struct Placed {
+      uint64_t first;
+      uint32_t shard;
+      uint32_t entry;
+    };
+    std::vector<Placed> order;
+    for (size_t s = 0; s < merged.size(); ++s)
+      for (uint32_t e = 0; e < merged[s].entries().size(); ++e)
+        order.push_back({merged[s].entries()[e].first, uint32_t(s), e});
+    std::sort(order.begin(), order.end(), [](const Placed &a, const Placed &b) { return a.first < b.first; });
+
+    RowContext context;
+    context.combined = true;
+    context.runningWordCount = out.runningWordCount;
+    context.tokenTotal = out.tokenTotal;
+    context.combinedWordTotal = out.combinedWordTotal;
+    context.files = filesText.trimmed();
+    context.labels = labelsText.trimmed();
+    constexpr qsizetype kRowsAPiece = 512;
+    const int pieces = int((qsizetype(order.size()) + kRowsAPiece - 1) / kRowsAPiece);
+    out.rows.reserve(std::min<qsizetype>(qsizetype(order.size()), kWordListRowLimit));
+    adviseLargePages(out.rows.data(), size_t(out.rows.capacity()) * sizeof(WordListRow));
+    const auto buildRows = [&](int piece, QList<std::optional<WordListRow>> &rows, const std::atomic<bool> *cancelled) {
+      const size_t from = size_t(piece) * size_t(kRowsAPiece);
+      const size_t to = std::min(order.size(), from + size_t(kRowsAPiece));
+      rows.reserve(qsizetype(to - from));
+      for (size_t i = from; i < to && !(cancelled && *cancelled); ++i)
+        rows.append(buildRow(setup.o, merged[order[i].shard], order[i].entry, context));
+    };
+    OrderedPipeline<QList<std::optional<WordListRow>>> rowPipeline(
+        pieces, [](int) { return true; },
+        [&]() -> OrderedPipeline<QList<std::optional<WordListRow>>>::Work {
+          return [&](int piece, QList<std::optional<WordListRow>> &rows, const std::atomic<bool> &cancelled) {
+            buildRows(piece, rows, &cancelled);
+          };
+        },
+        workers, 2 * workers);
+    for (int piece = 0; piece < pieces && !stopRequested_; ++piece) {
+      QList<std::optional<WordListRow>> rows;
+      const auto taken = rowPipeline.take(piece, rows, o.yieldIntervalMs, [&] {
+        return yieldWith([&] { return QString::number(qsizetype(piece) * kRowsAPiece); });
+      });
+      if (taken == OrderedPipeline<QList<std::optional<WordListRow>>>::Taken::Stopped)
+        break;
+      if (taken == OrderedPipeline<QList<std::optional<WordListRow>>>::Taken::ForCaller)
+        buildRows(piece, rows, nullptr);
+      if (!appendRows(rows, qsizetype(piece) * kRowsAPiece))
+        break;
+    }
   }
   out.stopped = stopRequested_ || out.limitReached;
   out.elapsedSeconds = double(clock.elapsed()) / 1000.0;

@@ -1,0 +1,87 @@
+#pragma once
+// Side-by-side timing for the benchmarks: every contestant runs once per
+// round, the rounds interleave them (each round starting one contestant
+// further on, so none always runs first on a cold or a loaded machine), and
+// a ratio is taken within each round before its median is taken.  Under
+// load from other work both sides of a ratio share the same moments, which
+// is what makes the ratios fair where the absolute times are not.
+// Header-only, so any benchmark can use it without linking the test harness.
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace vh::bench {
+
+inline double median(std::vector<double> v) {
+  if (v.empty())
+    return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+class Rounds {
+ public:
+  // The contestant's work; the time of the whole call is its time.
+  void add(const QString &name, std::function<void()> work) { sides_.push_back({name, std::move(work), {}}); }
+
+  void run(int rounds) {
+    for (int r = 0; r < rounds; ++r) {
+      for (size_t k = 0; k < sides_.size(); ++k) {
+        Side &s = sides_[(k + size_t(r)) % sides_.size()];
+        QElapsedTimer t;
+        t.start();
+        s.work();
+        s.ms.push_back(double(t.nsecsElapsed()) / 1e6);
+      }
+    }
+  }
+
+  // The rounds' count and every contestant's times, then the heading of
+  // the ratios that printRatio adds.
+  void printTimes() const {
+    std::printf("%zu rounds, interleaved:\n", sides_.empty() ? size_t(0) : sides_.front().ms.size());
+    for (const Side &s : sides_)
+      std::printf("  %-34s min %9.1f ms   median %9.1f ms\n", qPrintable(s.name),
+                  *std::min_element(s.ms.begin(), s.ms.end()), median(s.ms));
+    std::printf("ratios (min and median over the rounds):\n");
+  }
+
+  // ours / peer in each round, each pair measured within the same round.
+  std::vector<double> ratios(const QString &ours, const QString &peer) const {
+    const Side &a = side(ours);
+    const Side &b = side(peer);
+    std::vector<double> r;
+    for (size_t i = 0; i < a.ms.size() && i < b.ms.size(); ++i)
+      r.push_back(a.ms[i] / b.ms[i]);
+    return r;
+  }
+  double ratio(const QString &ours, const QString &peer) const { return median(ratios(ours, peer)); }
+  double minRatio(const QString &ours, const QString &peer) const {
+    const std::vector<double> r = ratios(ours, peer);
+    return r.empty() ? 0 : *std::min_element(r.begin(), r.end());
+  }
+
+  void printRatio(const QString &ours, const QString &peer) const {
+    std::printf("  %-34s min %6.2f   median %6.2f\n", qPrintable(ours + QStringLiteral(" / ") + peer),
+                minRatio(ours, peer), ratio(ours, peer));
+  }
+
+ private:
+  struct Side {
+    QString name;
+    std::function<void()> work;
+    std::vector<double> ms;
+  };
+  const Side &side(const QString &name) const {
+    return *std::find_if(sides_.begin(), sides_.end(), [&](const Side &s) { return s.name == name; });
+  }
+  std::vector<Side> sides_;
+};
+
+}  // namespace vh::bench

@@ -1,0 +1,146 @@
+#pragma once
+// Work on the texts of a run spread over worker threads and handed back in
+// the run's order.  The searches and the word lists go through their texts
+// in a fixed order and must show every message, statistic and return in
+// that order; the work on each text (reading it, matching, counting) needs
+// nothing of the texts before it.  So workers take the items in order, at
+// most a window ahead of the one the calling thread waits for, and the
+// calling thread takes each result in turn, yielding to its message loop
+// while it waits so that the window stays live and Stop ends the run at
+// once.  Items that only the calling thread may do (a text loaded through a
+// widget) are left to it.
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vh::corpus {
+
+// The worker threads a run may use beside the calling thread: one fewer
+// than the machine has, so the calling thread keeps its core.
+inline int pipelineWorkerCount() {
+  return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 15);
+}
+
+template <typename Result>
+class OrderedPipeline {
+ public:
+  // Does item index into result; polls cancelled and returns early once it
+  // is set.  Each worker thread makes its own work function once, so the
+  // function may own state that is not to be shared (a matcher, a table).
+  using Work = std::function<void(int index, Result &result, const std::atomic<bool> &cancelled)>;
+
+  // Items for which onWorker is false are left to the caller, as are all
+  // items when there are fewer than two or no worker is wanted.
+  OrderedPipeline(int count, std::function<bool(int)> onWorker, std::function<Work()> makeWork,
+                  int workers = pipelineWorkerCount(), int window = 64)
+      : count_(count), window_(std::max(window, 1)), onWorker_(std::move(onWorker)), results_(size_t(count)),
+        done_(size_t(count), 0) {
+    if (count < 2)
+      workers = 0;
+    workers = std::min(workers, count);
+    for (int t = 0; t < workers; ++t)
+      threads_.emplace_back([this, makeWork] { workLoop(makeWork()); });
+  }
+
+  ~OrderedPipeline() { cancel(); }
+  OrderedPipeline(const OrderedPipeline &) = delete;
+  OrderedPipeline &operator=(const OrderedPipeline &) = delete;
+
+  enum class Taken { Ready, ForCaller, Stopped };
+
+  // The result of item index, each index at most once and in rising order.
+  // While it waits it calls idle at least every pollMs; when idle answers
+  // true the wait ends with Stopped.  ForCaller: the caller does the item.
+  Taken take(int index, Result &out, int pollMs, const std::function<bool()> &idle) {
+    if (index < 0 || index >= count_)
+      return Taken::ForCaller;
+    std::unique_lock lock(mutex_);
+    taken_ = index + 1;
+    if (idleWorkers_ > 0)
+      room_.notify_all();
+    if (threads_.empty() || !onWorker_(index))
+      return Taken::ForCaller;
+    const auto slice = std::chrono::milliseconds(std::max(pollMs, 1));
+    while (!done_[size_t(index)]) {
+      waitingFor_ = index;
+      const bool ready = finished_.wait_for(lock, slice, [&] { return done_[size_t(index)] != 0; });
+      waitingFor_ = -1;
+      if (ready)
+        break;
+      lock.unlock();
+      const bool stop = idle && idle();
+      lock.lock();
+      if (stop)
+        return Taken::Stopped;
+    }
+    out = std::move(results_[size_t(index)]);
+    results_[size_t(index)] = Result();
+    return Taken::Ready;
+  }
+
+  // Workers end their item at its next poll and take no further one.
+  void cancel() {
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+      cancelled_ = true;
+    }
+    room_.notify_all();
+    for (std::thread &t : threads_)
+      if (t.joinable())
+        t.join();
+  }
+
+ private:
+  void workLoop(Work work) {
+    for (;;) {
+      int i;
+      {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+          if (quit_ || next_ >= count_)
+            return;
+          if (next_ < taken_ + window_)
+            break;
+          ++idleWorkers_;
+          room_.wait(lock);
+          --idleWorkers_;
+        }
+        i = next_++;
+      }
+      if (!onWorker_(i))
+        continue;
+      work(i, results_[size_t(i)], cancelled_);
+      std::lock_guard lock(mutex_);
+      done_[size_t(i)] = 1;
+      if (waitingFor_ == i)
+        finished_.notify_one();
+    }
+  }
+
+  const int count_;
+  const int window_;
+  std::function<bool(int)> onWorker_;
+  std::vector<Result> results_;
+  std::vector<char> done_;  // guarded by mutex_; results_[i] belongs to its worker until done_[i]
+  std::mutex mutex_;
+  std::condition_variable room_;      // workers wait for the window to move
+  std::condition_variable finished_;  // the caller waits for its item
+  int next_ = 0;
+  int taken_ = 0;
+  int waitingFor_ = -1;
+  int idleWorkers_ = 0;
+  bool quit_ = false;
+  std::atomic<bool> cancelled_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace vh::corpus

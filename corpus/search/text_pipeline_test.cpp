@@ -1,0 +1,116 @@
+#include "corpus/search/text_pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <QFile>
+
+#include <atomic>
+#include <thread>
+
+#include "corpus/search/advanced_search.h"
+#include "corpus/search/search_helpers.h"
+
+namespace vh::corpus {
+namespace {
+
+struct Counted {
+  bool done = false;
+  int index = -1;
+  std::thread::id thread;
+  qint64 words = -1;
+  qint64 sentences = -1;
+};
+
+// Texts read and counted ahead on worker threads come back in order, each
+// with the counts the calling thread would have made of it; the items the
+// caller keeps are left to it.
+TEST(OrderedPipeline, WorkersCountAheadAsTheCallerWouldAndLeaveItsItemsToIt) {
+  const QByteArray samples[] = {"",        "one",           "Two words.",   "a. b! c? d",   "...!?",
+                                "x\r\ny\rz\n", "end. ", "tail word", "\xe9t\xe9 \x80 m\xeame.", "semi;colon, \"q\" #h"};
+  QTemporaryDir dir;
+  QStringList paths;
+  for (qsizetype i = 0; i < qsizetype(std::size(samples)); ++i) {
+    paths << dir.filePath(QStringLiteral("t%1.txt").arg(i));
+    QFile f(paths.last());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(samples[i]);
+  }
+  DelimiterSettings settings;
+  settings.sentenceDelimiters = QStringLiteral(".!?;");
+  CharacterTables tables;
+  tables.build(settings);
+
+  const auto onWorker = [](int i) { return i % 4 != 3; };
+  std::atomic<int> made = 0;
+  auto pipeline = std::make_unique<OrderedPipeline<Counted>>(int(paths.size()), onWorker, [&]() -> OrderedPipeline<Counted>::Work {
+    ++made;
+    return [&](int i, Counted &out, const std::atomic<bool> &) {
+      const LoadedText text = loadTextBuffer(paths.at(i), 1);
+      WordSentenceCounts counts;
+      countWordsAndSentences(text.buffer, tables, counts);
+      out = {true, i, std::this_thread::get_id(), counts.textWords, counts.textSentences};
+    };
+  }, 3, 2);
+  for (int i = 0; i < paths.size(); ++i) {
+    SCOPED_TRACE(i);
+    Counted got;
+    const auto taken = pipeline->take(i, got, 1, {});
+    WordSentenceCounts expected;
+    countWordsAndSentences(loadTextBuffer(paths.at(i), 1).buffer, tables, expected);
+    if (!onWorker(i)) {
+      EXPECT_EQ(taken, OrderedPipeline<Counted>::Taken::ForCaller);
+      EXPECT_FALSE(got.done);
+      continue;
+    }
+    ASSERT_EQ(taken, OrderedPipeline<Counted>::Taken::Ready);
+    EXPECT_EQ(got.index, i);
+    EXPECT_NE(got.thread, std::this_thread::get_id());
+    EXPECT_EQ(got.words, expected.textWords);
+    EXPECT_EQ(got.sentences, expected.textSentences);
+  }
+  pipeline.reset();
+  EXPECT_EQ(made, 3);  // one work function a worker
+}
+
+// A wait that its idle call ends comes back at once; cancelling ends the
+// item in progress at its next poll, and the workers with it.
+TEST(OrderedPipeline, IdleCanStopTheWaitAndCancelEndsTheWork) {
+  std::atomic<bool> started = false;
+  std::atomic<bool> sawCancel = false;
+  auto pipeline = std::make_unique<OrderedPipeline<int>>(
+      4, [](int) { return true; },
+      [&]() -> OrderedPipeline<int>::Work {
+        return [&](int, int &out, const std::atomic<bool> &cancelled) {
+          started = true;
+          while (!cancelled)
+            std::this_thread::yield();
+          sawCancel = true;
+          out = 1;
+        };
+      },
+      2);
+  int idles = 0;
+  int got = 0;
+  EXPECT_EQ(pipeline->take(0, got, 1, [&] { return ++idles >= 3 && started; }), OrderedPipeline<int>::Taken::Stopped);
+  EXPECT_GE(idles, 3);
+  pipeline.reset();  // cancels and joins
+  EXPECT_TRUE(sawCancel);
+}
+
+// One item, or no worker wanted: everything is the caller's.
+TEST(OrderedPipeline, SingleItemsStayWithTheCaller) {
+  int calls = 0;
+  const auto make = [&]() -> OrderedPipeline<int>::Work { return [&](int, int &, const std::atomic<bool> &) { ++calls; }; };
+  OrderedPipeline<int> one(1, [](int) { return true; }, make);
+  int got = 0;
+  EXPECT_EQ(one.take(0, got, 1, {}), OrderedPipeline<int>::Taken::ForCaller);
+  OrderedPipeline<int> none(5, [](int) { return true; }, make, 0);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(none.take(i, got, 1, {}), OrderedPipeline<int>::Taken::ForCaller);
+  EXPECT_EQ(calls, 0);
+}
+
+}  // namespace
+}  // namespace vh::corpus
