@@ -18,6 +18,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -229,7 +230,7 @@ void TableWindow::StoreColumnWidths() {
   for (int c = 0; c < FieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
   QString error;
   if (!writeColumnWidthsFile(path, widths, &error)) {
-    ReportSaveDeleteFailure(path, false, error);
+    ReportFileError(path, false, error);
     return;
   }
   const int answer = msgBox(

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include "common/core/date_stamp_window.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/folder_tree.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
@@ -187,6 +189,29 @@ TEST_F(VaultTest, ColumnWidthsAreStoredAndAppliedToTablesThatOpen) {
   EXPECT_EQ(active()->grdDataGrid->ColumnWidth(2), 40);
 }
 
+TEST_F(VaultTest, AWidthsFileThatCannotBeWrittenIsReportedOnlyWhenFileErrorsAreShown) {
+  startWith({{line::UseColumnWidthsFile, "1"}}, {sample()});
+  writeFile("blocked", "x");
+  // Line 77 is 0: nothing is said, and nothing asks whether to use widths
+  // that were never stored.
+  answers.push_back(path("blocked/Birds.clw"));
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->settings.number(line::UseColumnWidthsFile), 1);
+
+  frame->settings.set(line::ShowFileErrors, 1);
+  answers.push_back(path("blocked/Birds.clw"));
+  ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QStringList shown = prompts().messages[0].text.split("\r\n");
+  ASSERT_EQ(shown.size(), 5);
+  EXPECT_EQ(shown[0], "Cannot save this file :");
+  EXPECT_EQ(shown[2], path("blocked/Birds.clw"));
+  EXPECT_TRUE(shown[4].startsWith("Possible reason :  ")) << shown[4].toStdString();
+  EXPECT_EQ(readFile("blocked"), "x");
+}
+
 TEST_F(VaultTest, TheOwnFileDialogServesWhenTheStandardOneIsNotChosen) {
   start();
   const QString second = copyOfSample("Own");
@@ -200,6 +225,24 @@ TEST_F(VaultTest, TheOwnFileDialogServesWhenTheStandardOneIsNotChosen) {
   EXPECT_EQ(openWindows(), 1);
   EXPECT_EQ(active()->windowTitle(), second);
   EXPECT_TRUE(dialogs.isEmpty());
+}
+
+TEST_F(VaultTest, TheOwnFileDialogsFullListIsKeptInLine86) {
+  start();
+  bool full = false;
+  setOwnFileDialogRunner([&] {
+    frmMyGetFile dialog(frame.get());
+    dialog.show();
+    full = !dialog.dirTree->isVisible();
+    dialog.ToggleScreen();
+    dialog.Cancel();
+  });
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_FALSE(full);
+  EXPECT_EQ(frame->settings.number(line::FileDialogFullView), 1);
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_TRUE(full);  // opened as it was left
+  EXPECT_EQ(frame->settings.number(line::FileDialogFullView), 0);
 }
 
 TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
@@ -221,6 +264,41 @@ TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
   QTest::keyClick(view, Qt::Key_C, Qt::AltModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+}
+
+TEST_F(VaultTest, TheGridsKeysWorkWhileACellIsBeingEdited) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  TableWindow *t = active();
+  QTableView *view = t->grdDataGrid->view();
+  auto editorOf = [&](int row, int col) -> QWidget * {
+    moveTo(t, row, col);
+    view->edit(view->model()->index(row, col));
+    QWidget *editor = view->indexWidget(view->model()->index(row, col));
+    if (!editor) editor = QApplication::focusWidget();
+    return editor;
+  };
+  // A name being typed, and a memo in its box of several lines.
+  for (int col : {0, 5}) {
+    QWidget *editor = editorOf(2, col);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, view);
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(t->grdDataGrid->Bookmark(), 8) << "column " << col;
+    editor = editorOf(2, col);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(t->grdDataGrid->Bookmark(), 0) << "column " << col;
+    editor = editorOf(3, col);
+    const int before = frame->FocusOnGrid;
+    QTest::keyClick(editor, Qt::Key_X, Qt::AltModifier);
+    EXPECT_NE(frame->FocusOnGrid, before) << "column " << col;
+    frame->switchFocus();
+    prompts().clear();
+    editor = editorOf(3, col);
+    QTest::keyClick(editor, Qt::Key_Backspace, Qt::ControlModifier);  // the word list, not a word deleted
+    EXPECT_EQ(prompts().messages.size(), 1) << "column " << col;
+    t->grdDataGrid->CancelRow();
+  }
 }
 
 TEST_F(VaultTest, InformationStructureAboutAndWallpaperFromTheirCommands) {

@@ -31,6 +31,8 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("FileListFontName"), line::FileDialogFontName);
   bindSetting(QStringLiteral("FileListFontSize"), line::FileDialogFontSize);
   bindSetting(QStringLiteral("FileDialogSplitterLeft"), line::FileDialogSplitter);
+  bindSetting(QStringLiteral("FileDialogViewMode"), line::FileDialogFullView);
+  bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
   setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
 }
 
