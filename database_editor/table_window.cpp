@@ -54,6 +54,23 @@ void tileWindows(QMdiArea *area, Qt::Orientation stacking) {
   }
 }
 
+// The minimised windows in rows along the bottom of the work area, from
+// the left; the others stay where they are.
+void arrangeIcons(QMdiArea *area) {
+  const QRect room = area->viewport()->rect();
+  int x = 0, bottom = room.bottom() + 1;
+  for (QMdiSubWindow *w : area->subWindowList()) {
+    if (!w->isMinimized()) continue;
+    const QSize icon = w->size();
+    if (x > 0 && x + icon.width() > room.width()) {
+      x = 0;
+      bottom -= icon.height();
+    }
+    w->move(x, bottom - icon.height());
+    x += icon.width();
+  }
+}
+
 }  // namespace
 
 TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget(parent), frame_(frame), slot_(slot) {
@@ -295,7 +312,7 @@ bool TableWindow::run(const QString &command) {
       {"mnuWindow_Cascade_Clack", [area] { area->cascadeSubWindows(); }},
       {"mnuWindow_TileHorizontal_Clack", [area] { tileWindows(area, Qt::Vertical); }},
       {"mnuWindow_TileVertical_Clack", [area] { tileWindows(area, Qt::Horizontal); }},
-      {"mnuWindow_ArrangeIcons_Clack", [area] { area->tileSubWindows(); }},
+      {"mnuWindow_ArrangeIcons_Clack", [area] { arrangeIcons(area); }},
       {"mnuWindow_NextWindow_Clack", [area] { area->activateNextSubWindow(); }},
       {"mnuWindow_PrevWindow_Clack", [area] { area->activatePreviousSubWindow(); }},
       {"mnuDockstrip_Clack",

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDockWidget>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -428,6 +429,28 @@ TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
     ASSERT_EQ(prompts().messages.size(), 1) << name;
     EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
   }
+}
+
+TEST_F(VaultTest, ArrangeIconsLinesUpTheMinimisedWindowsOnly) {
+  start({sample()});
+  frame->resize(1000, 700);
+  frame->show();
+  ASSERT_TRUE(frame->OpenTable(copyOfSample("Two")));
+  ASSERT_TRUE(frame->OpenTable(copyOfSample("Three")));
+  const QList<QMdiSubWindow *> windows = frame->mdiArea->subWindowList();
+  ASSERT_EQ(windows.size(), 3);
+  for (QMdiSubWindow *w : windows) w->showNormal();
+  frame->mdiArea->setActiveSubWindow(windows[0]);
+  windows[0]->setGeometry(40, 30, 300, 200);
+  windows[1]->showMinimized();
+  windows[2]->showMinimized();
+  windows[1]->move(200, 10);
+  windows[2]->move(5, 90);
+  ASSERT_TRUE(trigger("mnuWindow_ArrangeIcons"));
+  EXPECT_EQ(windows[0]->geometry(), QRect(40, 30, 300, 200));
+  const int bottom = frame->mdiArea->viewport()->height();
+  EXPECT_EQ(windows[1]->geometry().topLeft(), QPoint(0, bottom - windows[1]->height()));
+  EXPECT_EQ(windows[2]->geometry().topLeft(), QPoint(windows[1]->width(), bottom - windows[2]->height()));
 }
 
 TEST_F(VaultTest, QuestionsOfTheFileInterfaceAndTheColumnWidthsFile) {
