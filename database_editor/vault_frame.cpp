@@ -861,11 +861,12 @@ void VaultFrame::ApplyColumnWidthsFile() {
   ColumnWidthsState = 1;
 }
 
-void VaultFrame::ShowDirectoryLister() {
+void VaultFrame::ShowDirectoryLister(const QString &folder) {
   if (settings.number(line::StandardFileDialog) == 1) {
-    ChooseFilesWithWindowsDialog(8);
+    ChooseFilesWithWindowsDialog(8, folder);
     return;
   }
+  if (!folder.isEmpty()) settings.set(line::FileDialogFolder, folder);
   Host &h = Host::current();
   h.FileDialogMode = fdmode::ViewOnly;
   h.FileDialogSaveMode = fdsave::Load;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -378,6 +379,36 @@ TEST_F(VaultTest, LoadedFilesPanelAndLoadedList) {
   QApplication::processEvents();
   EXPECT_EQ(openWindows(), 1);
   EXPECT_EQ(active()->windowTitle(), path("Sample/Two.dbf"));
+}
+
+TEST_F(VaultTest, TheLoadedListsDirectoryListerShowsTheTablesFolder) {
+  QDir().mkpath(path("Other"));
+  QFile::copy(sample("Birds.dbf"), path("Other/Far.dbf"));
+  QFile::copy(sample("Birds.dbt"), path("Other/Far.dbt"));
+  start({path("Other/Far.dbf")});
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  QString shownFolder;
+  int listers = 0;
+  setOwnFileDialogRunner([&] {
+    ++listers;
+    EXPECT_EQ(Host::current().FileDialogPattern, "*.*");
+    shownFolder = frame->settings.text(line::FileDialogFolder);
+  });
+  loadListAction = [](frmLoadList &w) {
+    w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));  // Far.dbf
+    w.cmdDirLister->click();
+  };
+  ASSERT_TRUE(trigger("mnuFile_AreLoaded"));
+  EXPECT_EQ(listers, 1);
+  EXPECT_EQ(QDir(shownFolder).absolutePath(), path("Other"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  // With the standard file interface its dialog opens there.
+  frame->settings.set(line::StandardFileDialog, 1);
+  ASSERT_TRUE(trigger("mnuFile_AreLoaded"));
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(QDir(dialogs.back().initialFolder).absolutePath(), path("Other"));
+  EXPECT_EQ(listers, 1);
 }
 
 TEST_F(VaultTest, ExitAsksAndAMinimisedFrameSavesItsMaximisedPlace) {

@@ -56,6 +56,8 @@ void VaultHost::showWallpaper() { frame_.ShowWallpaper(); }
 
 void VaultHost::showClock() { frmShowTimer::showModal(&frame_); }
 
+void VaultHost::showDirectoryLister(const QString &folder) { frame_.ShowDirectoryLister(folder); }
+
 QString VaultHost::activeDocumentFolder() const {
   const TableWindow *t = frame_.activeTable();
   return t ? t->TableFolder : QString();
