@@ -164,6 +164,9 @@ bool TableWindow::OpenThisTable(const QString &path) {
 
 void TableWindow::ReadFieldDescriptors() {
   ListView1->clear();
+  // The frame is laid out at its size first, so the list's width is its
+  // own and not that of a widget never shown.
+  FrameStructure->layout()->activate();
   const int width = ListView1->width();
   ListView1->setColumnWidth(0, width * 8 / 24);
   ListView1->setColumnWidth(1, width / 8);

@@ -619,7 +619,10 @@ void VaultFrame::ApplyButtonColour() {
   const qint64 colour = settings.number(line::ButtonColour);
   if (colour == -1) return;
   const QColor c = colourFromValue(long(colour));
-  for (QWidget *w : {static_cast<QWidget *>(Picture1), static_cast<QWidget *>(this), picLoadedFiles->widget()}) {
+  // The frame's own back colour is the ground behind its table windows; a
+  // palette set on the whole frame would reach its menus and every window.
+  mdiArea->setBackground(c);
+  for (QWidget *w : {static_cast<QWidget *>(Picture1), picLoadedFiles->widget()}) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     w->setPalette(p);

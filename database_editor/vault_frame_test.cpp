@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -322,6 +324,9 @@ TEST_F(VaultTest, InformationStructureAboutAndWallpaperFromTheirCommands) {
   EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(1), "N");
   EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(2), "6");
   EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(3), "1");
+  // The names are readable: the list's columns take the frame's width.
+  EXPECT_GE(active()->ListView1->columnWidth(0),
+            active()->ListView1->fontMetrics().horizontalAdvance(QStringLiteral("WINGSPAN")));
 
   QString caption;
   frmAboutDlg::setRunner([&](frmAboutDlg &w) { caption = w.windowTitle(); });
@@ -409,6 +414,18 @@ TEST_F(VaultTest, TheLoadedListsDirectoryListerShowsTheTablesFolder) {
   ASSERT_FALSE(dialogs.isEmpty());
   EXPECT_EQ(QDir(dialogs.back().initialFolder).absolutePath(), path("Other"));
   EXPECT_EQ(listers, 1);
+}
+
+TEST_F(VaultTest, TheButtonColourReachesTheBarsAndTheGroundButNotTheMenus) {
+  const QColor menus = QApplication::palette().color(QPalette::Window);
+  startWith({{line::ButtonColour, "255"}}, {sample()});  // red
+  const QColor red(255, 0, 0);
+  EXPECT_EQ(frame->Picture1->palette().color(QPalette::Window), red);
+  EXPECT_EQ(frame->picLoadedFiles->widget()->palette().color(QPalette::Window), red);
+  EXPECT_EQ(frame->mdiArea->background().color(), red);
+  EXPECT_EQ(frame->menuBar()->palette().color(QPalette::Window), menus);
+  EXPECT_EQ(active()->FrameStructure->palette().color(QPalette::Window), menus);
+  EXPECT_EQ(frame->lblListBar->palette().color(QPalette::Window), menus);
 }
 
 TEST_F(VaultTest, ExitAsksAndAMinimisedFrameSavesItsMaximisedPlace) {
