@@ -18,6 +18,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -53,6 +54,23 @@ void tileWindows(QMdiArea *area, Qt::Orientation stacking) {
   }
 }
 
+// The minimised windows in rows along the bottom of the work area, from
+// the left; the others stay where they are.
+void arrangeIcons(QMdiArea *area) {
+  const QRect room = area->viewport()->rect();
+  int x = 0, bottom = room.bottom() + 1;
+  for (QMdiSubWindow *w : area->subWindowList()) {
+    if (!w->isMinimized()) continue;
+    const QSize icon = w->size();
+    if (x > 0 && x + icon.width() > room.width()) {
+      x = 0;
+      bottom -= icon.height();
+    }
+    w->move(x, bottom - icon.height());
+    x += icon.width();
+  }
+}
+
 }  // namespace
 
 TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget(parent), frame_(frame), slot_(slot) {
@@ -67,6 +85,10 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Length"),
                               QStringLiteral("Decimals")});
+  // Report view with grid lines and whole rows selected.
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setStyleSheet(QStringLiteral(
+      "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
   cmdSaveToDisk = objectNamed(new QPushButton(QStringLiteral("Save to disk"), FrameStructure), "cmdSaveToDisk");
   cmdHideStructure = objectNamed(new QPushButton(QStringLiteral("&Accept"), FrameStructure), "cmdHideStructure");
   cmdCancelSelect = objectNamed(new QPushButton(QStringLiteral("&Cancel"), FrameStructure), "cmdCancelSelect");
@@ -142,6 +164,9 @@ bool TableWindow::OpenThisTable(const QString &path) {
 
 void TableWindow::ReadFieldDescriptors() {
   ListView1->clear();
+  // The frame is laid out at its size first, so the list's width is its
+  // own and not that of a widget never shown.
+  FrameStructure->layout()->activate();
   const int width = ListView1->width();
   ListView1->setColumnWidth(0, width * 8 / 24);
   ListView1->setColumnWidth(1, width / 8);
@@ -229,7 +254,7 @@ void TableWindow::StoreColumnWidths() {
   for (int c = 0; c < FieldCount; ++c) widths.push_back(pixelsToTwips(grdDataGrid->ColumnWidth(c)));
   QString error;
   if (!writeColumnWidthsFile(path, widths, &error)) {
-    ReportSaveDeleteFailure(path, false, error);
+    ReportFileError(path, false, error);
     return;
   }
   const int answer = msgBox(
@@ -294,7 +319,7 @@ bool TableWindow::run(const QString &command) {
       {"mnuWindow_Cascade_Clack", [area] { area->cascadeSubWindows(); }},
       {"mnuWindow_TileHorizontal_Clack", [area] { tileWindows(area, Qt::Vertical); }},
       {"mnuWindow_TileVertical_Clack", [area] { tileWindows(area, Qt::Horizontal); }},
-      {"mnuWindow_ArrangeIcons_Clack", [area] { area->tileSubWindows(); }},
+      {"mnuWindow_ArrangeIcons_Clack", [area] { arrangeIcons(area); }},
       {"mnuWindow_NextWindow_Clack", [area] { area->activateNextSubWindow(); }},
       {"mnuWindow_PrevWindow_Clack", [area] { area->activatePreviousSubWindow(); }},
       {"mnuDockstrip_Clack",

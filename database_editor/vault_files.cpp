@@ -49,12 +49,12 @@ QStringList splitDialogAnswer(const QString &answer) {
   return paths;
 }
 
-QStringList ChooseFilesWithWindowsDialog(int mode) {
+QStringList ChooseFilesWithWindowsDialog(int mode, const QString &folder) {
   FileDialogRequest ask;
   ask.kind = mode == 0 || mode == 2 ? FileDialogRequest::Open : FileDialogRequest::OpenMany;
   ask.title = standardDialogTitle(mode);
   ask.filters = standardDialogFilters(mode);
-  ask.initialFolder = QDir::currentPath();
+  ask.initialFolder = folder.isEmpty() ? QDir::currentPath() : folder;
   const auto answer = RunFileDialog(ask);
   if (!answer) return {};
   const QStringList paths = splitDialogAnswer(*answer);

@@ -19,9 +19,10 @@ inline constexpr int kMacroEntries = 256;
 // The filter and title of the standard dialog for a file-dialog mode.
 QStringList standardDialogFilters(int mode);
 QString standardDialogTitle(int mode);
-// The standard open dialog: the chosen paths in the dialog's order, empty
-// when cancelled.  Several names come back as the folder and the names.
-QStringList ChooseFilesWithWindowsDialog(int mode);
+// The standard open dialog, in the folder or else the current one: the
+// chosen paths in the dialog's order, empty when cancelled.  Several names
+// come back as the folder and the names.
+QStringList ChooseFilesWithWindowsDialog(int mode, const QString &folder = QString());
 // The paths of a multiple-choice answer: one path, or the folder followed
 // by NUL and each name.
 QStringList splitDialogAnswer(const QString &answer);

@@ -619,7 +619,10 @@ void VaultFrame::ApplyButtonColour() {
   const qint64 colour = settings.number(line::ButtonColour);
   if (colour == -1) return;
   const QColor c = colourFromValue(long(colour));
-  for (QWidget *w : {static_cast<QWidget *>(Picture1), static_cast<QWidget *>(this), picLoadedFiles->widget()}) {
+  // The frame's own back colour is the ground behind its table windows; a
+  // palette set on the whole frame would reach its menus and every window.
+  mdiArea->setBackground(c);
+  for (QWidget *w : {static_cast<QWidget *>(Picture1), picLoadedFiles->widget()}) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     w->setPalette(p);
@@ -861,11 +864,12 @@ void VaultFrame::ApplyColumnWidthsFile() {
   ColumnWidthsState = 1;
 }
 
-void VaultFrame::ShowDirectoryLister() {
+void VaultFrame::ShowDirectoryLister(const QString &folder) {
   if (settings.number(line::StandardFileDialog) == 1) {
-    ChooseFilesWithWindowsDialog(8);
+    ChooseFilesWithWindowsDialog(8, folder);
     return;
   }
+  if (!folder.isEmpty()) settings.set(line::FileDialogFolder, folder);
   Host &h = Host::current();
   h.FileDialogMode = fdmode::ViewOnly;
   h.FileDialogSaveMode = fdsave::Load;

@@ -76,7 +76,8 @@ class VaultFrame : public QMainWindow {
   // 0 apply, 1 applied, 99 ask for the file first.
   int ColumnWidthsState = 0;
   void ApplyColumnWidthsFile();
-  void ShowDirectoryLister();
+  // On the folder, or where the file dialog was last when it is empty.
+  void ShowDirectoryLister(const QString &folder = QString());
   void AskFileInterface();
   void AskUseColumnWidthsFile();
   void ShowAbout();

@@ -1,5 +1,9 @@
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -9,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include "common/core/date_stamp_window.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/folder_tree.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
@@ -187,6 +193,29 @@ TEST_F(VaultTest, ColumnWidthsAreStoredAndAppliedToTablesThatOpen) {
   EXPECT_EQ(active()->grdDataGrid->ColumnWidth(2), 40);
 }
 
+TEST_F(VaultTest, AWidthsFileThatCannotBeWrittenIsReportedOnlyWhenFileErrorsAreShown) {
+  startWith({{line::UseColumnWidthsFile, "1"}}, {sample()});
+  writeFile("blocked", "x");
+  // Line 77 is 0: nothing is said, and nothing asks whether to use widths
+  // that were never stored.
+  answers.push_back(path("blocked/Birds.clw"));
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->settings.number(line::UseColumnWidthsFile), 1);
+
+  frame->settings.set(line::ShowFileErrors, 1);
+  answers.push_back(path("blocked/Birds.clw"));
+  ASSERT_TRUE(trigger("mnuDisplay_StoreWidths"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QStringList shown = prompts().messages[0].text.split("\r\n");
+  ASSERT_EQ(shown.size(), 5);
+  EXPECT_EQ(shown[0], "Cannot save this file :");
+  EXPECT_EQ(shown[2], path("blocked/Birds.clw"));
+  EXPECT_TRUE(shown[4].startsWith("Possible reason :  ")) << shown[4].toStdString();
+  EXPECT_EQ(readFile("blocked"), "x");
+}
+
 TEST_F(VaultTest, TheOwnFileDialogServesWhenTheStandardOneIsNotChosen) {
   start();
   const QString second = copyOfSample("Own");
@@ -200,6 +229,24 @@ TEST_F(VaultTest, TheOwnFileDialogServesWhenTheStandardOneIsNotChosen) {
   EXPECT_EQ(openWindows(), 1);
   EXPECT_EQ(active()->windowTitle(), second);
   EXPECT_TRUE(dialogs.isEmpty());
+}
+
+TEST_F(VaultTest, TheOwnFileDialogsFullListIsKeptInLine86) {
+  start();
+  bool full = false;
+  setOwnFileDialogRunner([&] {
+    frmMyGetFile dialog(frame.get());
+    dialog.show();
+    full = !dialog.dirTree->isVisible();
+    dialog.ToggleScreen();
+    dialog.Cancel();
+  });
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_FALSE(full);
+  EXPECT_EQ(frame->settings.number(line::FileDialogFullView), 1);
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_TRUE(full);  // opened as it was left
+  EXPECT_EQ(frame->settings.number(line::FileDialogFullView), 0);
 }
 
 TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
@@ -223,6 +270,41 @@ TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
 }
 
+TEST_F(VaultTest, TheGridsKeysWorkWhileACellIsBeingEdited) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  TableWindow *t = active();
+  QTableView *view = t->grdDataGrid->view();
+  auto editorOf = [&](int row, int col) -> QWidget * {
+    moveTo(t, row, col);
+    view->edit(view->model()->index(row, col));
+    QWidget *editor = view->indexWidget(view->model()->index(row, col));
+    if (!editor) editor = QApplication::focusWidget();
+    return editor;
+  };
+  // A name being typed, and a memo in its box of several lines.
+  for (int col : {0, 5}) {
+    QWidget *editor = editorOf(2, col);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor, view);
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(t->grdDataGrid->Bookmark(), 8) << "column " << col;
+    editor = editorOf(2, col);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(t->grdDataGrid->Bookmark(), 0) << "column " << col;
+    editor = editorOf(3, col);
+    const int before = frame->FocusOnGrid;
+    QTest::keyClick(editor, Qt::Key_X, Qt::AltModifier);
+    EXPECT_NE(frame->FocusOnGrid, before) << "column " << col;
+    frame->switchFocus();
+    prompts().clear();
+    editor = editorOf(3, col);
+    QTest::keyClick(editor, Qt::Key_Backspace, Qt::ControlModifier);  // the word list, not a word deleted
+    EXPECT_EQ(prompts().messages.size(), 1) << "column " << col;
+    t->grdDataGrid->CancelRow();
+  }
+}
+
 TEST_F(VaultTest, InformationStructureAboutAndWallpaperFromTheirCommands) {
   start({sample()});
   QStringList info;
@@ -242,6 +324,9 @@ TEST_F(VaultTest, InformationStructureAboutAndWallpaperFromTheirCommands) {
   EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(1), "N");
   EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(2), "6");
   EXPECT_EQ(active()->ListView1->topLevelItem(2)->text(3), "1");
+  // The names are readable: the list's columns take the frame's width.
+  EXPECT_GE(active()->ListView1->columnWidth(0),
+            active()->ListView1->fontMetrics().horizontalAdvance(QStringLiteral("WINGSPAN")));
 
   QString caption;
   frmAboutDlg::setRunner([&](frmAboutDlg &w) { caption = w.windowTitle(); });
@@ -301,6 +386,48 @@ TEST_F(VaultTest, LoadedFilesPanelAndLoadedList) {
   EXPECT_EQ(active()->windowTitle(), path("Sample/Two.dbf"));
 }
 
+TEST_F(VaultTest, TheLoadedListsDirectoryListerShowsTheTablesFolder) {
+  QDir().mkpath(path("Other"));
+  QFile::copy(sample("Birds.dbf"), path("Other/Far.dbf"));
+  QFile::copy(sample("Birds.dbt"), path("Other/Far.dbt"));
+  start({path("Other/Far.dbf")});
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  QString shownFolder;
+  int listers = 0;
+  setOwnFileDialogRunner([&] {
+    ++listers;
+    EXPECT_EQ(Host::current().FileDialogPattern, "*.*");
+    shownFolder = frame->settings.text(line::FileDialogFolder);
+  });
+  loadListAction = [](frmLoadList &w) {
+    w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));  // Far.dbf
+    w.cmdDirLister->click();
+  };
+  ASSERT_TRUE(trigger("mnuFile_AreLoaded"));
+  EXPECT_EQ(listers, 1);
+  EXPECT_EQ(QDir(shownFolder).absolutePath(), path("Other"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  // With the standard file interface its dialog opens there.
+  frame->settings.set(line::StandardFileDialog, 1);
+  ASSERT_TRUE(trigger("mnuFile_AreLoaded"));
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(QDir(dialogs.back().initialFolder).absolutePath(), path("Other"));
+  EXPECT_EQ(listers, 1);
+}
+
+TEST_F(VaultTest, TheButtonColourReachesTheBarsAndTheGroundButNotTheMenus) {
+  const QColor menus = QApplication::palette().color(QPalette::Window);
+  startWith({{line::ButtonColour, "255"}}, {sample()});  // red
+  const QColor red(255, 0, 0);
+  EXPECT_EQ(frame->Picture1->palette().color(QPalette::Window), red);
+  EXPECT_EQ(frame->picLoadedFiles->widget()->palette().color(QPalette::Window), red);
+  EXPECT_EQ(frame->mdiArea->background().color(), red);
+  EXPECT_EQ(frame->menuBar()->palette().color(QPalette::Window), menus);
+  EXPECT_EQ(active()->FrameStructure->palette().color(QPalette::Window), menus);
+  EXPECT_EQ(frame->lblListBar->palette().color(QPalette::Window), menus);
+}
+
 TEST_F(VaultTest, ExitAsksAndAMinimisedFrameSavesItsMaximisedPlace) {
   start();
   exitAnswer = false;
@@ -350,6 +477,28 @@ TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
     ASSERT_EQ(prompts().messages.size(), 1) << name;
     EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
   }
+}
+
+TEST_F(VaultTest, ArrangeIconsLinesUpTheMinimisedWindowsOnly) {
+  start({sample()});
+  frame->resize(1000, 700);
+  frame->show();
+  ASSERT_TRUE(frame->OpenTable(copyOfSample("Two")));
+  ASSERT_TRUE(frame->OpenTable(copyOfSample("Three")));
+  const QList<QMdiSubWindow *> windows = frame->mdiArea->subWindowList();
+  ASSERT_EQ(windows.size(), 3);
+  for (QMdiSubWindow *w : windows) w->showNormal();
+  frame->mdiArea->setActiveSubWindow(windows[0]);
+  windows[0]->setGeometry(40, 30, 300, 200);
+  windows[1]->showMinimized();
+  windows[2]->showMinimized();
+  windows[1]->move(200, 10);
+  windows[2]->move(5, 90);
+  ASSERT_TRUE(trigger("mnuWindow_ArrangeIcons"));
+  EXPECT_EQ(windows[0]->geometry(), QRect(40, 30, 300, 200));
+  const int bottom = frame->mdiArea->viewport()->height();
+  EXPECT_EQ(windows[1]->geometry().topLeft(), QPoint(0, bottom - windows[1]->height()));
+  EXPECT_EQ(windows[2]->geometry().topLeft(), QPoint(windows[1]->width(), bottom - windows[2]->height()));
 }
 
 TEST_F(VaultTest, QuestionsOfTheFileInterfaceAndTheColumnWidthsFile) {

@@ -31,6 +31,8 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("FileListFontName"), line::FileDialogFontName);
   bindSetting(QStringLiteral("FileListFontSize"), line::FileDialogFontSize);
   bindSetting(QStringLiteral("FileDialogSplitterLeft"), line::FileDialogSplitter);
+  bindSetting(QStringLiteral("FileDialogViewMode"), line::FileDialogFullView);
+  bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
   setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
 }
 
@@ -53,6 +55,8 @@ void VaultHost::showNotEnoughSpace() { ShowNoSpaceToMove(); }
 void VaultHost::showWallpaper() { frame_.ShowWallpaper(); }
 
 void VaultHost::showClock() { frmShowTimer::showModal(&frame_); }
+
+void VaultHost::showDirectoryLister(const QString &folder) { frame_.ShowDirectoryLister(folder); }
 
 QString VaultHost::activeDocumentFolder() const {
   const TableWindow *t = frame_.activeTable();

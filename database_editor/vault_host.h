@@ -18,6 +18,7 @@ class VaultHost : public vh::Host {
   void showNotEnoughSpace() override;
   void showWallpaper() override;
   void showClock() override;
+  void showDirectoryLister(const QString &folder) override;
   QString activeDocumentFolder() const override;
 
  private:

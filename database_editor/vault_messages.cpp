@@ -8,10 +8,6 @@
 
 namespace vh::vault {
 
-void ShowOptionNotAvailable() {
-  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly + mb::Information);
-}
-
 void ShowNoSpaceToMove() {
   msgBox(joinLines({QStringLiteral("Not enough space to move window as requested."), QString(),
                     QStringLiteral("Minimum required: 5,000 pixels.")}),

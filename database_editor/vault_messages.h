@@ -3,12 +3,11 @@
 
 #include <QString>
 
+#include "common/core/control_helpers.h"  // ShowOptionNotAvailable
 #include "common/platform/documents/dbase_table.h"
 
 namespace vh::vault {
 
-// "This option is not available in the Varnholt suite."
-void ShowOptionNotAvailable();
 void ShowNoSpaceToMove();
 void ShowCannotChangeDir(const QString &folder, const QString &note);
 QString cannotChangeDirText(const QString &folder, const QString &note);

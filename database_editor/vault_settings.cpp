@@ -6,6 +6,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/password_hash.h"
 #include "common/platform/system/suite_paths.h"
@@ -76,7 +77,8 @@ bool VaultSettings::write(const QString &path) {
   set(line::ReturnPassword, protectedPassword(text(line::ReturnPassword)));
   QString error;
   if (lines_.writeFile(path, &error)) return true;
-  if (number(line::ShowFileErrors) == 1) ReportSaveDeleteFailure(path, false, error);
+  // The file-error box of the suite, shown only when line 77 asks for it.
+  if (number(line::ShowFileErrors) == 1) ReportFileError(path, false, error);
   return false;
 }
 

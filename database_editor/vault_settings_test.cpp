@@ -78,7 +78,12 @@ TEST_F(VaultSettingsTest, AFailedWriteKeepsTheOldFileAndIsReportedOnlyWhenAsked)
   s.set(line::ShowFileErrors, 1);
   EXPECT_FALSE(s.write(path("blocked/VH_Vault.ini")));
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  const QStringList shown = prompts().messages[0].text.split("\r\n");
+  ASSERT_EQ(shown.size(), 5);
+  EXPECT_EQ(shown[0], "Cannot save this file :");
+  EXPECT_EQ(shown[2], path("blocked/VH_Vault.ini"));
+  EXPECT_TRUE(shown[4].startsWith("Possible reason :  \"")) << shown[4].toStdString();
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
   EXPECT_EQ(readFile("blocked"), "x");
 }
 

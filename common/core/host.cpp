@@ -75,6 +75,7 @@ void Host::showFileInformation() { showOptionUnavailable(); }
 void Host::showDraftsWindow() { showOptionUnavailable(); }
 void Host::showClipboardViewer() { showOptionUnavailable(); }
 void Host::runSmallExplorer(const QString &) { showOptionUnavailable(); }
+void Host::showDirectoryLister(const QString &) { showOptionUnavailable(); }
 void Host::showTextWindow() { showOptionUnavailable(); }
 void Host::showOpenWithDialog() { showOptionUnavailable(); }
 void Host::showFindString() { showOptionUnavailable(); }

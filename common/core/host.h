@@ -85,6 +85,8 @@ class Host {
   virtual void showDraftsWindow();     // leaves DialogResult 55 when a draft was saved
   virtual void showClipboardViewer();
   virtual void runSmallExplorer(const QString &folder);
+  // The program's directory lister on a folder (its last one when empty).
+  virtual void showDirectoryLister(const QString &folder);
   // The secondary text window on "TextWindowFile" in "TextWindowMode".
   virtual void showTextWindow();
   // The open-with choice for "OpenWithFile": DialogResult 1 and the

@@ -130,7 +130,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   connect(cmdExplorer, &QPushButton::clicked, this, [this] {
     if (!selectedFolder().isEmpty()) openWithDesktop(QUrl::fromLocalFile(selectedFolder()));
   });
-  connect(cmdDirLister, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
+  connect(cmdDirLister, &QPushButton::clicked, this, [this] { Host::current().showDirectoryLister(selectedFolder()); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 1); });
   if (cmdOpen) {
     connect(cmdOpen, &QPushButton::clicked, this, [this] {
@@ -212,6 +212,10 @@ bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
     }
     if (k.key == 'D' && k.shift > 1) {
       ToggleLongShort();
+      return true;
+    }
+    if (k.key == vk::F2 && k.shift == 0) {
+      cmdDirLister->click();
       return true;
     }
     if (k.key == vk::F9 && k.shift > 1) {

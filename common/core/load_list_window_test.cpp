@@ -79,5 +79,32 @@ TEST_F(LoadListTest, TheListGoesToTheClipboardAndOpenAndCloseGiveTheirCodes) {
   EXPECT_EQ(h.value("ChosenDocumentSlot").toInt(), 1);
 }
 
+// A program that has a directory lister of its own.
+class ListerHost : public Host {
+ public:
+  void showDirectoryLister(const QString &folder) override { folders.push_back(folder); }
+  QStringList folders;
+};
+
+TEST_F(LoadListTest, TheDirectoryListerOpensOnTheChosenFilesFolder) {
+  ListerHost lister;
+  Host::install(&lister);
+  frmLoadList w(entries(), 3);
+  w.cmdDirLister->click();
+  w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));
+  QTest::keyClick(w.FileTree, Qt::Key_F2);
+  w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0));  // the root names no folder
+  QTest::keyClick(w.FileTree, Qt::Key_F2);
+  Host::install(nullptr);
+  EXPECT_EQ(lister.folders, (QStringList{folder() + "/", folder() + "/", QString()}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  // Without one the option is not available.
+  test::ScopedSettingsHost plain({"LoadList.Long"});
+  frmLoadList other(entries(), 3);
+  other.cmdDirLister->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+}
+
 }  // namespace
 }  // namespace vh

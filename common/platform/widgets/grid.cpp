@@ -1,5 +1,6 @@
 #include "common/platform/widgets/grid.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -79,8 +80,9 @@ namespace {
 
 class GridDelegate : public QStyledItemDelegate {
  public:
-  GridDelegate(const QList<QIcon> *images, const int *lines, const long *lineColour, QObject *parent)
-      : QStyledItemDelegate(parent), images_(images), lines_(lines), lineColour_(lineColour) {}
+  GridDelegate(const QList<QIcon> *images, const int *lines, const long *lineColour, QObject *editorKeys,
+               QObject *parent)
+      : QStyledItemDelegate(parent), images_(images), lines_(lines), lineColour_(lineColour), editorKeys_(editorKeys) {}
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
     const int indent = static_cast<const GridModel *>(index.model())->style(index.row(), index.column()).indent;
@@ -112,13 +114,19 @@ class GridDelegate : public QStyledItemDelegate {
 
  public:
   QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-    if (const auto *bound = qobject_cast<const GridBoundModel *>(index.model());
-        bound && bound->source()->multiLine(index.column())) {
+    const auto *bound = qobject_cast<const GridBoundModel *>(index.model());
+    QWidget *editor = nullptr;
+    if (bound && bound->source()->multiLine(index.column())) {
       auto *box = new QPlainTextEdit(parent);
       box->setTabChangesFocus(true);
-      return box;
+      editor = box;
+    } else {
+      editor = QStyledItemDelegate::createEditor(parent, option, index);
     }
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    // A data-bound grid raises its key-down event for keys typed into the
+    // cell being edited as well, before the cell's editor sees them.
+    if (bound && editor) editor->installEventFilter(editorKeys_);
+    return editor;
   }
   void setEditorData(QWidget *editor, const QModelIndex &index) const override {
     if (auto *box = qobject_cast<QPlainTextEdit *>(editor)) {
@@ -157,6 +165,7 @@ class GridDelegate : public QStyledItemDelegate {
   const QList<QIcon> *images_;
   const int *lines_;
   const long *lineColour_;
+  QObject *editorKeys_;
 };
 
 }  // namespace
@@ -179,7 +188,7 @@ Grid::Grid(QWidget *parent) : QWidget(parent), d(new Private) {
   d->model = new GridModel(this);
   d->view = new GridTableView(this);
   d->view->setModel(d->model);
-  d->view->setItemDelegate(new GridDelegate(&d->images, &d->gridLines, &d->gridLineColor, d->view));
+  d->view->setItemDelegate(new GridDelegate(&d->images, &d->gridLines, &d->gridLineColor, this, d->view));
   d->view->setShowGrid(false);  // the delegate draws lines, so one direction alone works too
   d->view->setWordWrap(false);
   d->view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -759,7 +768,22 @@ void Grid::headerClicked(int section) {
 }
 
 bool Grid::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && d->bound && watched != d->view && watched->isWidgetType() &&
+      static_cast<QWidget *>(watched)->parentWidget() == d->view->viewport()) {
+    // A key typed into the cell's editor.
+    auto *key = static_cast<QKeyEvent *>(event);
+    auto [vk, shift] = keyCodeOf(*key);
+    if (vk == 0) return false;
+    Q_EMIT KeyDown(vk, shift);
+    if (vk != 0) return false;
+    key->accept();
+    return true;
+  }
   if (watched == d->view && event->type() == QEvent::KeyPress) {
+    // A key the cell's editor passed on has been told already.
+    if (const QWidget *focus = QApplication::focusWidget(); d->bound && focus && focus != d->view &&
+                                                            focus->parentWidget() == d->view->viewport())
+      return false;
     auto *key = static_cast<QKeyEvent *>(event);
     auto [vk, shift] = keyCodeOf(*key);
     if (vk == 0) return false;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -173,6 +174,43 @@ TEST(GridBound, AMemoIsEditedInABoxOfSeveralLines) {
   EXPECT_TRUE(g.CommitRow());
   ASSERT_EQ(source.writes.size(), 1);
   EXPECT_EQ(source.writes[0].value(2), "line one\nline two");
+}
+
+TEST(GridBound, KeysTypedIntoACellsEditorReachKeyDownOnce) {
+  FakeSource source(6);
+  Grid g;
+  g.resize(500, 300);
+  g.SetRecordSource(&source);
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  QList<QPair<int, int>> seen;
+  QObject::connect(&g, &Grid::KeyDown, &g, [&](int &key, int &shift) {
+    seen.push_back({key, shift});
+    if (key == vk::Home && shift == shift::Ctrl) key = 0;  // taken by the receiver
+  }, Qt::DirectConnection);
+  for (int col : {0, 2}) {  // a line and a memo box
+    seen.clear();
+    const QModelIndex cell = g.view()->model()->index(1, col);
+    g.view()->setCurrentIndex(cell);
+    g.view()->edit(cell);
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != g.view()) << "column " << col;
+    // Passed on by the editor as it does not use it: told once.
+    QTest::keyClick(editor, Qt::Key_F6);
+    // Taken by the receiver: the editor never sees it, so the caret
+    // stays where it was.
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Z);
+    // The modifier keys are told as they go down too.
+    seen.removeIf([](const QPair<int, int> &k) { return k.first == vk::Shift || k.first == vk::Ctrl; });
+    ASSERT_EQ(seen.size(), 4) << "column " << col;
+    EXPECT_EQ(seen[0], qMakePair(int(vk::F6), 0));
+    EXPECT_EQ(seen[2], qMakePair(int(vk::Home), int(shift::Ctrl)));
+    g.CommitRow();
+    const QString stored = source.values[2][col];
+    EXPECT_TRUE(stored.contains(u'z') && !stored.startsWith(u'z')) << stored.toStdString();
+  }
 }
 
 }  // namespace
