@@ -160,9 +160,9 @@ void frm_RTF_HTM::buildWindow() {
   textRow->addWidget(ThisTextCtrl, 1);
   layout->addLayout(textRow, 1);
   layout->addWidget(TXStatusBar1);
-  TXButtonBar1->attach(ThisTextCtrl);
-  TXRuler1->attach(ThisTextCtrl);
-  TXStatusBar1->attach(ThisTextCtrl);
+  TXButtonBar1->setTextControl(ThisTextCtrl);
+  TXRuler1->setTextControl(ThisTextCtrl);
+  TXStatusBar1->setTextControl(ThisTextCtrl);
   tabHairline = new QFrame(ThisTextCtrl);
   tabHairline->setFrameShape(QFrame::VLine);
   tabHairline->setFrameShadow(QFrame::Plain);
@@ -170,6 +170,7 @@ void frm_RTF_HTM::buildWindow() {
   tabHairline->hide();
   connect(TXRuler1, &TextRuler::tabDragged, this, &frm_RTF_HTM::showHairline);
   connect(TXRuler1, &TextRuler::tabsChanged, this, [this] { TextAltered = true; });
+  connect(TXRuler1, &TextRuler::indentsChanged, this, [this] { TextAltered = true; });
   connect(TXButtonBar1, &TextButtonBar::formatChanged, this, [this] { TextAltered = true; });
 
   connect(ThisTextCtrl, &TextControl::Change, this, [this] { TextAltered = true; });

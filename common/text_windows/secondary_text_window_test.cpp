@@ -1,5 +1,6 @@
 #include "common/text_windows/secondary_text_window.h"
 
+#include <cmath>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -525,10 +526,10 @@ TEST_F(TextWindowTest, RulerButtonBarAndStatusBarFollowTheText) {
   TextControl &t = *w->ThisTextCtrl;
   t.setText("first line\r\nsecond line\r\nthird");
   t.setSelStart(int(t.text().indexOf("third")) + 2);
-  EXPECT_EQ(w->TXStatusBar1->lblLine->text(), "Line 3");
-  EXPECT_EQ(w->TXStatusBar1->lblColumn->text(), "Col 3");
+  EXPECT_EQ(w->TXStatusBar1->lblLine->text(), "Line: 3");
+  EXPECT_EQ(w->TXStatusBar1->lblColumn->text(), "Column: 3");
   w->DoThisZoomIn();
-  EXPECT_EQ(w->TXStatusBar1->lblZoom->text(), "Zoom 105%");
+  EXPECT_EQ(w->TXStatusBar1->lblZoom->text(), "Zoom: 105%");
 
   // The button bar shows and sets the selection's format.
   t.setSelStart(0);
@@ -543,12 +544,13 @@ TEST_F(TextWindowTest, RulerButtonBarAndStatusBarFollowTheText) {
 
   // A click on the ruler sets a tab stop; dragging it shows the hairline.
   w->clearAltered();
-  const int x = w->TXRuler1->xOfTwips(1134);
+  const int step = w->TXRuler1->snapStep();
+  const int x = int(std::lround(w->TXRuler1->geometryNow().at(1134)));
   QTest::mouseClick(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 12));
   ASSERT_EQ(t.tabPos().size(), 1);
-  EXPECT_NEAR(t.tabPos().first(), 1134, 20);
+  EXPECT_EQ(t.tabPos().first(), int(std::lround(1134.0 / step)) * step);
   EXPECT_TRUE(w->isAltered());
-  const int at = w->TXRuler1->xOfTwips(t.tabPos().first());
+  const int at = int(std::lround(w->TXRuler1->geometryNow().at(t.tabPos().first())));
   QTest::mousePress(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(at, 12));
   QMouseEvent move(QEvent::MouseMove, QPointF(at + 40, 12), QPointF(at + 40, 12), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
@@ -557,6 +559,18 @@ TEST_F(TextWindowTest, RulerButtonBarAndStatusBarFollowTheText) {
   QTest::mouseRelease(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(at + 40, 12));
   EXPECT_FALSE(w->tabHairline->isVisible());
   EXPECT_GT(t.tabPos().first(), 1134 + 300);
+
+  // An indent moved on the ruler alters the text too.
+  w->clearAltered();
+  const TextRuler::Geometry g = w->TXRuler1->geometryNow();
+  const int left = int(std::lround(g.atIndent(g.indentL)));
+  QTest::mousePress(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(left, 20));
+  QMouseEvent indentMove(QEvent::MouseMove, QPointF(left + 30, 20), QPointF(left + 30, 20), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w->TXRuler1, &indentMove);
+  QTest::mouseRelease(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(left + 30, 20));
+  EXPECT_GT(t.indentL(), 0);
+  EXPECT_TRUE(w->isAltered());
 }
 
 TEST_F(TextWindowTest, KeysForTheSuitesServices) {
