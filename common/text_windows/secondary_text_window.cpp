@@ -260,7 +260,8 @@ void frm_RTF_HTM::loadFile() {
       loadFailed_ = true;
     }
   }
-  setCaption();
+  // A file loaded (or looked for) shows its path alone.
+  setWindowTitle(FilePath);
 }
 
 void frm_RTF_HTM::setCaption() { setWindowTitle(QStringLiteral("File :  ") + FilePath); }
@@ -276,6 +277,13 @@ void frm_RTF_HTM::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (firstActivationPending_) firstActivation();
   focusText();
+}
+
+bool frm_RTF_HTM::event(QEvent *event) {
+  const bool handled = QDialog::event(event);
+  // Back from another window or a dialog of its own, the user types on.
+  if (event->type() == QEvent::WindowActivate) focusText();
+  return handled;
 }
 
 void frm_RTF_HTM::firstActivation() {
@@ -336,7 +344,7 @@ bool frm_RTF_HTM::SaveAs() {
   const std::optional<QString> chosen =
       pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath, QString()});
   if (!chosen) return false;
-  const QString before = FilePath;
+  const QString before = FilePath, captionBefore = windowTitle();
   const bool wasFailed = loadFailed_;
   FilePath = resolveTextWindowPath(*chosen, QDir::currentPath());
   loadFailed_ = false;
@@ -344,7 +352,7 @@ bool frm_RTF_HTM::SaveAs() {
   if (Save()) return true;
   FilePath = before;
   loadFailed_ = wasFailed;
-  setCaption();
+  setWindowTitle(captionBefore);
   return false;
 }
 
@@ -442,7 +450,7 @@ void frm_RTF_HTM::NewText() {
   ThisTextCtrl->setText(QString());
   FilePath = kUntitled;
   loadFailed_ = false;
-  setCaption();
+  setWindowTitle(kUntitled);
   clearAltered();
 }
 

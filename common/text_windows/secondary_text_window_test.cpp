@@ -150,7 +150,7 @@ class TextWindowTest : public test::HostedTest<RecordingHost> {
 TEST_F(TextWindowTest, OpensAFileByItsNameAndANewText) {
   writeFile("notes.rtf", kRtfWithPage);
   auto w = open("notes.rtf");  // no folder: the current one
-  EXPECT_EQ(w->windowTitle(), "File :  " + path("notes.rtf"));
+  EXPECT_EQ(w->windowTitle(), path("notes.rtf"));  // a loaded file: its path alone
   EXPECT_EQ(w->ThisTextCtrl->text(), "Hello bold world");
   EXPECT_FALSE(w->isAltered());
   EXPECT_EQ(host_.value("CallerCode").toInt(), 1);
@@ -159,6 +159,27 @@ TEST_F(TextWindowTest, OpensAFileByItsNameAndANewText) {
   auto fresh = open(QString(), 1);
   EXPECT_EQ(fresh->windowTitle(), "File :  Untitled.rtf");
   EXPECT_TRUE(fresh->ThisTextCtrl->text().isEmpty());
+
+  // Opened from the window itself, a file again shows its path alone; a
+  // new text is called by its name, and "Save as" puts "File :" before.
+  pickAnswer = path("notes.rtf");
+  fresh->OpenTextFile();
+  EXPECT_EQ(fresh->windowTitle(), path("notes.rtf"));
+  fresh->NewText();
+  EXPECT_EQ(fresh->windowTitle(), "Untitled.rtf");
+  pickAnswer.reset();
+  EXPECT_FALSE(fresh->SaveAs());
+  EXPECT_EQ(fresh->windowTitle(), "Untitled.rtf");  // nothing chosen: as it was
+}
+
+TEST_F(TextWindowTest, EveryActivationPutsTheFocusIntoTheText) {
+  auto w = open(QString(), 1);
+  w->cmdOpen->setFocusPolicy(Qt::StrongFocus);
+  w->cmdOpen->setFocus();
+  ASSERT_NE(w->focusWidget(), w->ThisTextCtrl->editor());
+  QEvent activated(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(w.get(), &activated);
+  EXPECT_EQ(w->focusWidget(), w->ThisTextCtrl->editor());
 }
 
 TEST_F(TextWindowTest, MissingFileIsNamedAndSaveCreatesIt) {
@@ -395,6 +416,14 @@ TEST_F(TextWindowTest, TypingAidsAndFormattingKeys) {
   t.setSelLength(1);
   QTest::keyClick(t.editor(), Qt::Key_Tab);  // one character: a tab over it
   EXPECT_TRUE(t.text().startsWith("\t"));
+  // With Shift too: a tab, and the focus stays in the text.
+  t.setSelStart(1);
+  QTest::keyClick(t.editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(t.text().startsWith("\t\t"));
+  EXPECT_EQ(w->focusWidget(), t.editor());
+  t.setSelStart(1);
+  t.setSelLength(1);
+  QTest::keyClick(t.editor(), Qt::Key_Delete);
 
   t.setSelStart(2);
   QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);  // transpose around the caret
