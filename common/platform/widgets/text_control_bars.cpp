@@ -676,6 +676,8 @@ void TextStatusBar::sync() {
   lblLine->setText(QStringLiteral("Line: %1").arg(line));
   lblColumn->setText(QStringLiteral("Column: %1").arg(column));
   lblPage->setText(page);
+  // Only page view has pages: no empty gap in the bar otherwise.
+  lblPage->setVisible(!page.isEmpty());
   lblZoom->setText(QStringLiteral("Zoom: %1%").arg(zoom));
   const QString characters = formatNumber(length, QStringLiteral("###,###,###"));
   lblLength->setText(QStringLiteral("Characters: ") + (characters.isEmpty() ? QStringLiteral("0") : characters));

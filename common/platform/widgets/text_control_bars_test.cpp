@@ -367,6 +367,7 @@ TEST_F(TextBarsTest, TheStatusBarShowsTheLengthAndThePageInPageView) {
   control->setText("12345\r\n6789");
   EXPECT_EQ(status->lblLength->text(), "Characters: 11");  // a paragraph end counts 2
   EXPECT_EQ(status->lblPage->text(), "");
+  EXPECT_FALSE(status->lblPage->isVisibleTo(status));
   QString many;
   for (int i = 0; i < 400; ++i) many += "line\r\n";
   control->setText(many);
@@ -381,6 +382,7 @@ TEST_F(TextBarsTest, TheStatusBarShowsTheLengthAndThePageInPageView) {
   EXPECT_GE(pages, 2);
   control->setSelStart(control->textLength());
   EXPECT_EQ(status->lblPage->text(), QStringLiteral("Page: %1 of %1").arg(pages));
+  EXPECT_TRUE(status->lblPage->isVisibleTo(status));
   control->setViewMode(TextControl::NormalView);
   QCoreApplication::processEvents();
   EXPECT_EQ(status->lblPage->text(), "");
