@@ -26,7 +26,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
-#include "common/platform/widgets/text_bars.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh::snipwatch {

@@ -25,20 +25,14 @@ class QMenu;
 class QToolButton;
 
 namespace vh {
-class TextControl;
-class cCustomClipboard;
-}  // namespace vh
-namespace vh::clipbars {
 class TextButtonBar;
+class TextControl;
 class TextRuler;
 class TextStatusBar;
-}  // namespace vh::clipbars
+class cCustomClipboard;
+}  // namespace vh
 
 namespace vh::snipwatch {
-
-using clipbars::TextButtonBar;
-using clipbars::TextRuler;
-using clipbars::TextStatusBar;
 
 // Back colours of the clip boxes: the box filled last, and the others.
 inline constexpr long kNewestBoxColour = 0xF7FFFF;

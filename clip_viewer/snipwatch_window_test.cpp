@@ -11,7 +11,7 @@
 
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/platform/system/units.h"
-#include "common/platform/widgets/text_bars.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh::snipwatch {

@@ -1,14 +1,16 @@
 #pragma once
 // VH_Seeker's side of the host contract: its main window and the settings
-// lines behind the roles the shared windows and routines use.
+// lines behind the roles the shared windows and routines use.  The shared
+// text windows it carries (the secondary text window, the clock) open
+// through the host as in every program that carries them.
 
-#include "common/core/host.h"
+#include "common/text_windows/text_windows_host.h"
 
 namespace vh::seeker {
 
 class frmSeeker;
 
-class SeekerHost : public vh::Host {
+class SeekerHost : public vh::TextWindowsHost {
  public:
   // The window must outlive the host.
   explicit SeekerHost(frmSeeker &window);

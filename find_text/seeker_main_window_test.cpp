@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -21,6 +22,7 @@
 #include "common/platform/system/units.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "find_text/finds_window.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_routines.h"
@@ -110,6 +112,31 @@ TEST_F(SeekerMainWindowTest, StartsInTheFolderOfTheCommandLineEvenInQuotes) {
   start(other, {});
   EXPECT_EQ(other.txtTreeDirectory->text(), path("corpus/letters"));
   EXPECT_EQ(other.filList->count(), 2);
+}
+
+TEST_F(SeekerMainWindowTest, TheTextWindowOpensTheClockThroughTheProgram) {
+  writeSettings({{line::StartFolder, root}});
+  frmSeeker w;
+  start(w, {});
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  // The text window as the program shows a file.
+  Host::current().setValue(QStringLiteral("TextWindowFile"), path("corpus/readme.txt"));
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  frm_RTF_HTM text(&w);
+  text.show();
+  text.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
+  QTextEdit *editor = text.ThisTextCtrl->editor();
+  QTest::keyClick(editor, Qt::Key_F11);                      // "Show time and date"
+  QTest::keyClick(editor, Qt::Key_F11, Qt::ShiftModifier);   // the key of the text
+  frmShowTimer::setRunner({});
+  EXPECT_EQ(clocks, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The wallpaper needs a picture VH_Seeker does not keep.
+  QTest::keyClick(editor, Qt::Key_F7);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
 }
 
 TEST_F(SeekerMainWindowTest, CollectingFilenamesClearsHaltingAtStartUp) {

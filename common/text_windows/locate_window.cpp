@@ -166,6 +166,8 @@ void LocateWindow::buildControls() {
   if (const int height = Host::current().setting(QStringLiteral("GridRowHeight"), 0).toInt(); height > 0)
     igFinds->setDefaultRowHeight(height);
   layout->addWidget(igFinds, row++, 0, 1, 3);
+  // The one column follows the grid's width.
+  igFinds->installEventFilter(this);
   lblUniqueTxt = new QLabel(QStringLiteral("Unique items:"), this);
   lblUniqueItems = new QLabel(this);
   lstUnique = new QListWidget(this);
@@ -435,9 +437,11 @@ void LocateWindow::toggleUniqueItems() {
   igFinds->setVisible(!toList);
   for (QWidget *w : std::initializer_list<QWidget *>{lstUnique, lblUniqueTxt, lblUniqueItems}) w->setVisible(toList);
   if (!toList) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   lstUnique->clear();
   lstUnique->addItems(search_.uniqueRows());
   lblUniqueItems->setText(QString::number(lstUnique->count()));
+  QApplication::restoreOverrideCursor();
 }
 
 void LocateWindow::copySelectedRows() {
@@ -593,7 +597,10 @@ bool LocateWindow::handleGridKey(int key, int shift) {
   return true;
 }
 
+int findsColumnWidth(int gridPixels) { return int(std::lround(pixelsToTwips(gridPixels) / 800.0 * 53)); }
+
 bool LocateWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == igFinds && event->type() == QEvent::Resize) igFinds->setColWidth(1, findsColumnWidth(igFinds->width()));
   if (event->type() == QEvent::KeyPress) {
     const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (watched == LocString && handleStringBoxKey(code.key, code.shift)) return true;

@@ -37,6 +37,8 @@ inline constexpr int kLocateWindowHeight = 6000;  // smallest height, twips
 // beside the frame: mode 1 right edge, 0 left edge (both narrow the frame
 // to make room), 3 right of the frame, 2 left of it (the frame stays).
 std::pair<TwipsRect, TwipsRect> ArrangeBesideFrame(const TwipsRect &workArea, const TwipsRect &frame, int mode);
+// The finds grid's one column for a grid that wide (pixels both).
+int findsColumnWidth(int gridPixels);
 
 class LocateWindow : public QDialog {
  public:

@@ -159,6 +159,17 @@ TEST_F(LocateWindowTest, GotoTextAndQuickRemoveMaximiseTheDocumentAndScrollTheFi
   EXPECT_EQ(far.textBkColor(), -1);  // the highlight is gone again
 }
 
+TEST_F(LocateWindowTest, TheContextColumnFollowsTheGridsWidth) {
+  EXPECT_EQ(findsColumnWidth(507), 504);  // 7605 twips / 800 x 53
+  window->show();
+  for (int width : {560, 900}) {
+    window->resize(width, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->igFinds->ColWidth(1), findsColumnWidth(window->igFinds->width())) << width;
+    EXPECT_GT(window->igFinds->ColWidth(1), window->igFinds->width() - 10) << width;
+  }
+}
+
 TEST_F(LocateWindowTest, CopySelectedRowsShowsTheClipboardViewer) {
   window->Check3->setChecked(true);
   window->LocString->setText("ab");

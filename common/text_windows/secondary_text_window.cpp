@@ -160,9 +160,9 @@ void frm_RTF_HTM::buildWindow() {
   textRow->addWidget(ThisTextCtrl, 1);
   layout->addLayout(textRow, 1);
   layout->addWidget(TXStatusBar1);
-  TXButtonBar1->attach(ThisTextCtrl);
-  TXRuler1->attach(ThisTextCtrl);
-  TXStatusBar1->attach(ThisTextCtrl);
+  TXButtonBar1->setTextControl(ThisTextCtrl);
+  TXRuler1->setTextControl(ThisTextCtrl);
+  TXStatusBar1->setTextControl(ThisTextCtrl);
   tabHairline = new QFrame(ThisTextCtrl);
   tabHairline->setFrameShape(QFrame::VLine);
   tabHairline->setFrameShadow(QFrame::Plain);
@@ -170,6 +170,7 @@ void frm_RTF_HTM::buildWindow() {
   tabHairline->hide();
   connect(TXRuler1, &TextRuler::tabDragged, this, &frm_RTF_HTM::showHairline);
   connect(TXRuler1, &TextRuler::tabsChanged, this, [this] { TextAltered = true; });
+  connect(TXRuler1, &TextRuler::indentsChanged, this, [this] { TextAltered = true; });
   connect(TXButtonBar1, &TextButtonBar::formatChanged, this, [this] { TextAltered = true; });
 
   connect(ThisTextCtrl, &TextControl::Change, this, [this] { TextAltered = true; });
@@ -259,7 +260,8 @@ void frm_RTF_HTM::loadFile() {
       loadFailed_ = true;
     }
   }
-  setCaption();
+  // A file loaded (or looked for) shows its path alone.
+  setWindowTitle(FilePath);
 }
 
 void frm_RTF_HTM::setCaption() { setWindowTitle(QStringLiteral("File :  ") + FilePath); }
@@ -275,6 +277,13 @@ void frm_RTF_HTM::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (firstActivationPending_) firstActivation();
   focusText();
+}
+
+bool frm_RTF_HTM::event(QEvent *event) {
+  const bool handled = QDialog::event(event);
+  // Back from another window or a dialog of its own, the user types on.
+  if (event->type() == QEvent::WindowActivate) focusText();
+  return handled;
 }
 
 void frm_RTF_HTM::firstActivation() {
@@ -335,7 +344,7 @@ bool frm_RTF_HTM::SaveAs() {
   const std::optional<QString> chosen =
       pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath, QString()});
   if (!chosen) return false;
-  const QString before = FilePath;
+  const QString before = FilePath, captionBefore = windowTitle();
   const bool wasFailed = loadFailed_;
   FilePath = resolveTextWindowPath(*chosen, QDir::currentPath());
   loadFailed_ = false;
@@ -343,7 +352,7 @@ bool frm_RTF_HTM::SaveAs() {
   if (Save()) return true;
   FilePath = before;
   loadFailed_ = wasFailed;
-  setCaption();
+  setWindowTitle(captionBefore);
   return false;
 }
 
@@ -441,7 +450,7 @@ void frm_RTF_HTM::NewText() {
   ThisTextCtrl->setText(QString());
   FilePath = kUntitled;
   loadFailed_ = false;
-  setCaption();
+  setWindowTitle(kUntitled);
   clearAltered();
 }
 

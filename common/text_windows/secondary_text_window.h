@@ -156,6 +156,7 @@ class frm_RTF_HTM : public QDialog {
  protected:
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  bool event(QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void reject() override;
 

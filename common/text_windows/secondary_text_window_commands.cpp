@@ -502,12 +502,11 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     focusText();
     swallow = false;
   } else if (key == vk::Tab) {
+    // With a modifier too: a tab never takes the focus out of the text.
     if (t.selLength() >= 2)
       ShiftParagraphIndent(s);
-    else if (s == 0)
-      t.setSelText(QStringLiteral("\t"));
     else
-      swallow = false;
+      t.setSelText(QStringLiteral("\t"));
   } else if (is(vk::Subtract, Ctrl)) {
     DoThisZoomOut();
   } else if (is(vk::Add, Ctrl)) {

@@ -1,5 +1,6 @@
 #include "common/text_windows/secondary_text_window.h"
 
+#include <cmath>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -149,7 +150,7 @@ class TextWindowTest : public test::HostedTest<RecordingHost> {
 TEST_F(TextWindowTest, OpensAFileByItsNameAndANewText) {
   writeFile("notes.rtf", kRtfWithPage);
   auto w = open("notes.rtf");  // no folder: the current one
-  EXPECT_EQ(w->windowTitle(), "File :  " + path("notes.rtf"));
+  EXPECT_EQ(w->windowTitle(), path("notes.rtf"));  // a loaded file: its path alone
   EXPECT_EQ(w->ThisTextCtrl->text(), "Hello bold world");
   EXPECT_FALSE(w->isAltered());
   EXPECT_EQ(host_.value("CallerCode").toInt(), 1);
@@ -158,6 +159,27 @@ TEST_F(TextWindowTest, OpensAFileByItsNameAndANewText) {
   auto fresh = open(QString(), 1);
   EXPECT_EQ(fresh->windowTitle(), "File :  Untitled.rtf");
   EXPECT_TRUE(fresh->ThisTextCtrl->text().isEmpty());
+
+  // Opened from the window itself, a file again shows its path alone; a
+  // new text is called by its name, and "Save as" puts "File :" before.
+  pickAnswer = path("notes.rtf");
+  fresh->OpenTextFile();
+  EXPECT_EQ(fresh->windowTitle(), path("notes.rtf"));
+  fresh->NewText();
+  EXPECT_EQ(fresh->windowTitle(), "Untitled.rtf");
+  pickAnswer.reset();
+  EXPECT_FALSE(fresh->SaveAs());
+  EXPECT_EQ(fresh->windowTitle(), "Untitled.rtf");  // nothing chosen: as it was
+}
+
+TEST_F(TextWindowTest, EveryActivationPutsTheFocusIntoTheText) {
+  auto w = open(QString(), 1);
+  w->cmdOpen->setFocusPolicy(Qt::StrongFocus);
+  w->cmdOpen->setFocus();
+  ASSERT_NE(w->focusWidget(), w->ThisTextCtrl->editor());
+  QEvent activated(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(w.get(), &activated);
+  EXPECT_EQ(w->focusWidget(), w->ThisTextCtrl->editor());
 }
 
 TEST_F(TextWindowTest, MissingFileIsNamedAndSaveCreatesIt) {
@@ -394,6 +416,14 @@ TEST_F(TextWindowTest, TypingAidsAndFormattingKeys) {
   t.setSelLength(1);
   QTest::keyClick(t.editor(), Qt::Key_Tab);  // one character: a tab over it
   EXPECT_TRUE(t.text().startsWith("\t"));
+  // With Shift too: a tab, and the focus stays in the text.
+  t.setSelStart(1);
+  QTest::keyClick(t.editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(t.text().startsWith("\t\t"));
+  EXPECT_EQ(w->focusWidget(), t.editor());
+  t.setSelStart(1);
+  t.setSelLength(1);
+  QTest::keyClick(t.editor(), Qt::Key_Delete);
 
   t.setSelStart(2);
   QTest::keyClick(t.editor(), Qt::Key_S, Qt::AltModifier);  // transpose around the caret
@@ -525,10 +555,10 @@ TEST_F(TextWindowTest, RulerButtonBarAndStatusBarFollowTheText) {
   TextControl &t = *w->ThisTextCtrl;
   t.setText("first line\r\nsecond line\r\nthird");
   t.setSelStart(int(t.text().indexOf("third")) + 2);
-  EXPECT_EQ(w->TXStatusBar1->lblLine->text(), "Line 3");
-  EXPECT_EQ(w->TXStatusBar1->lblColumn->text(), "Col 3");
+  EXPECT_EQ(w->TXStatusBar1->lblLine->text(), "Line: 3");
+  EXPECT_EQ(w->TXStatusBar1->lblColumn->text(), "Column: 3");
   w->DoThisZoomIn();
-  EXPECT_EQ(w->TXStatusBar1->lblZoom->text(), "Zoom 105%");
+  EXPECT_EQ(w->TXStatusBar1->lblZoom->text(), "Zoom: 105%");
 
   // The button bar shows and sets the selection's format.
   t.setSelStart(0);
@@ -543,12 +573,13 @@ TEST_F(TextWindowTest, RulerButtonBarAndStatusBarFollowTheText) {
 
   // A click on the ruler sets a tab stop; dragging it shows the hairline.
   w->clearAltered();
-  const int x = w->TXRuler1->xOfTwips(1134);
+  const int step = w->TXRuler1->snapStep();
+  const int x = int(std::lround(w->TXRuler1->geometryNow().at(1134)));
   QTest::mouseClick(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(x, 12));
   ASSERT_EQ(t.tabPos().size(), 1);
-  EXPECT_NEAR(t.tabPos().first(), 1134, 20);
+  EXPECT_EQ(t.tabPos().first(), int(std::lround(1134.0 / step)) * step);
   EXPECT_TRUE(w->isAltered());
-  const int at = w->TXRuler1->xOfTwips(t.tabPos().first());
+  const int at = int(std::lround(w->TXRuler1->geometryNow().at(t.tabPos().first())));
   QTest::mousePress(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(at, 12));
   QMouseEvent move(QEvent::MouseMove, QPointF(at + 40, 12), QPointF(at + 40, 12), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
@@ -557,6 +588,18 @@ TEST_F(TextWindowTest, RulerButtonBarAndStatusBarFollowTheText) {
   QTest::mouseRelease(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(at + 40, 12));
   EXPECT_FALSE(w->tabHairline->isVisible());
   EXPECT_GT(t.tabPos().first(), 1134 + 300);
+
+  // An indent moved on the ruler alters the text too.
+  w->clearAltered();
+  const TextRuler::Geometry g = w->TXRuler1->geometryNow();
+  const int left = int(std::lround(g.atIndent(g.indentL)));
+  QTest::mousePress(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(left, 20));
+  QMouseEvent indentMove(QEvent::MouseMove, QPointF(left + 30, 20), QPointF(left + 30, 20), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w->TXRuler1, &indentMove);
+  QTest::mouseRelease(w->TXRuler1, Qt::LeftButton, Qt::NoModifier, QPoint(left + 30, 20));
+  EXPECT_GT(t.indentL(), 0);
+  EXPECT_TRUE(w->isAltered());
 }
 
 TEST_F(TextWindowTest, KeysForTheSuitesServices) {

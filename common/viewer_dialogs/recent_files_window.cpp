@@ -386,6 +386,13 @@ void frmFileList::GridFont() {
   ListView1->setFont(f);
 }
 
+bool frmFileList::event(QEvent *event) {
+  const bool handled = QDialog::event(event);
+  // Every activation gives the keys to the list.
+  if (event->type() == QEvent::WindowActivate) ListView1->setFocus();
+  return handled;
+}
+
 bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {

@@ -58,6 +58,7 @@ class frmFileList : public QDialog {
   void GridFont();
 
  protected:
+  bool event(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;

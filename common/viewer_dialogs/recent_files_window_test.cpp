@@ -144,6 +144,19 @@ TEST_F(RecentWindowTest, LoadIsTheDefaultButton) {
   EXPECT_EQ(host_.value("FilesToLoad").toStringList(), QStringList{a_});
 }
 
+TEST_F(RecentWindowTest, EveryActivationPutsTheFocusOnTheList) {
+  frmFileList w;
+  w.show();
+  w.Label2->setFocusPolicy(Qt::StrongFocus);
+  w.Label2->setFocus();
+  ASSERT_NE(w.focusWidget(), w.ListView1);
+  QEvent activated(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&w, &activated);
+  EXPECT_EQ(w.focusWidget(), w.ListView1);
+  QTest::keyClick(w.ListView1, Qt::Key_Escape);  // and the list's keys work
+  EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(RecentWindowTest, DeleteKeepsTheSameNameInOtherFolders) {
   const QString other = writeFile("other/a.tdb", "x");
   const QString longer = writeFile("data.tdb", "x");

@@ -48,6 +48,9 @@ class TextControl : public QWidget {
   enum FindOption { FindBackwards = 1, FindWholeWord = 2, FindMatchCase = 4, FindNoMessageBox = 16 };
   enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCentre = 2, AlignJustify = 3 };
   enum ViewModeValue { NormalView = 0, PageView = 2 };
+  // The list a paragraph belongs to: none, bullets, numbers or letters.
+  enum ListStyle { ListNone = 0, ListBullet, ListCircle, ListSquare, ListNumbers, ListLowerLetters,
+                   ListUpperLetters, ListLowerRoman, ListUpperRoman };
   // Indices of loadSaveAttribute(): the page of a load or a save, twips.
   enum LoadSaveAttributeIndex { PageWidthAttr = 0, PageHeightAttr, PageMarginLAttr, PageMarginTAttr,
                                 PageMarginRAttr, PageMarginBAttr };
@@ -111,6 +114,11 @@ class TextControl : public QWidget {
   void setLineSpacing(int percent);
   QList<int> tabPos() const;  // twips, ascending
   void setTabPos(const QList<int> &twips);
+  // The list of the paragraph at the caret; setting ListNone takes every
+  // paragraph the selection touches out of its list, another style puts
+  // them into one list of that style.
+  int listStyle() const;
+  void setListStyle(int style);
 
   // Page (twips) and view.
   int pageWidth() const;

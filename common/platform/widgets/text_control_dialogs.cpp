@@ -207,29 +207,9 @@ void ParagraphDialog::apply() {
 
 // ---- Bullets and numbering ----------------------------------------------------
 
-namespace {
-
-QTextListFormat::Style qtListStyle(int style) {
-  switch (style) {
-    case BulletsNumberingDialog::Bullet: return QTextListFormat::ListDisc;
-    case BulletsNumberingDialog::Circle: return QTextListFormat::ListCircle;
-    case BulletsNumberingDialog::Square: return QTextListFormat::ListSquare;
-    case BulletsNumberingDialog::Numbers: return QTextListFormat::ListDecimal;
-    case BulletsNumberingDialog::LowerLetters: return QTextListFormat::ListLowerAlpha;
-    case BulletsNumberingDialog::UpperLetters: return QTextListFormat::ListUpperAlpha;
-    case BulletsNumberingDialog::LowerRoman: return QTextListFormat::ListLowerRoman;
-    case BulletsNumberingDialog::UpperRoman: return QTextListFormat::ListUpperRoman;
-    default: return QTextListFormat::ListStyleUndefined;
-  }
-}
-
-int dialogListStyle(QTextListFormat::Style style) {
-  for (int s = BulletsNumberingDialog::Bullet; s <= BulletsNumberingDialog::UpperRoman; ++s)
-    if (qtListStyle(s) == style) return s;
-  return BulletsNumberingDialog::None;
-}
-
-}  // namespace
+static_assert(int(BulletsNumberingDialog::None) == TextControl::ListNone &&
+              int(BulletsNumberingDialog::Numbers) == TextControl::ListNumbers &&
+              int(BulletsNumberingDialog::UpperRoman) == TextControl::ListUpperRoman);
 
 BulletsNumberingDialog::BulletsNumberingDialog(TextControl &control, QWidget *parent)
     : ComponentDialog(parent), control_(control) {
@@ -241,40 +221,10 @@ BulletsNumberingDialog::BulletsNumberingDialog(TextControl &control, QWidget *pa
                       QStringLiteral("A.  B.  C."), QStringLiteral("i.  ii.  iii."), QStringLiteral("I.  II.  III.")});
   layout->addWidget(lstStyle);
   addOkCancel(this, layout);
-  const QTextList *list = cursorOf(control_).currentList();
-  lstStyle->setCurrentRow(list ? dialogListStyle(list->format().style()) : None);
+  lstStyle->setCurrentRow(control_.listStyle());
 }
 
-void BulletsNumberingDialog::apply() {
-  QTextCursor cursor = cursorOf(control_);
-  const int style = lstStyle->currentRow();
-  cursor.beginEditBlock();
-  if (style <= None) {
-    // Each paragraph leaves its list and the list's indent.
-    const int first = cursor.document()->findBlock(cursor.selectionStart()).blockNumber();
-    const int last = cursor.document()->findBlock(cursor.selectionEnd()).blockNumber();
-    for (int n = first; n <= last; ++n) {
-      const QTextBlock block = cursor.document()->findBlockByNumber(n);
-      if (QTextList *list = block.textList()) {
-        list->remove(block);
-        QTextCursor at(block);
-        QTextBlockFormat f = block.blockFormat();
-        f.setIndent(0);
-        at.setBlockFormat(f);
-      }
-    }
-  } else {
-    QTextListFormat format;
-    if (const QTextList *list = cursor.currentList()) format = list->format();
-    else format.setIndent(1);
-    format.setStyle(qtListStyle(style));
-    if (QTextList *list = cursor.currentList())
-      list->setFormat(format);
-    else
-      cursor.createList(format);
-  }
-  cursor.endEditBlock();
-}
+void BulletsNumberingDialog::apply() { control_.setListStyle(lstStyle->currentRow()); }
 
 // ---- Page setup -------------------------------------------------------------
 

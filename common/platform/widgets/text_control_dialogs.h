@@ -90,6 +90,7 @@ class ParagraphDialog : public ComponentDialog<ParagraphDialog> {
 
 class BulletsNumberingDialog : public ComponentDialog<BulletsNumberingDialog> {
  public:
+  // Rows in TextControl::ListStyle order.
   enum Style { None, Bullet, Circle, Square, Numbers, LowerLetters, UpperLetters, LowerRoman, UpperRoman };
   explicit BulletsNumberingDialog(TextControl &control, QWidget *parent = nullptr);
   void apply();

@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
 #include <cmath>
 
 #include "common/platform/documents/rtf_formats.h"
@@ -324,6 +325,52 @@ void TextControl::setTabPos(const QList<int> &twips) {
   for (int t : twips)
     if (t > 0) tabs.append(QTextOption::Tab(toPixels(t), QTextOption::LeftTab));
   changeBlockFormat([&](QTextBlockFormat &f) { f.setTabPositions(tabs); });
+}
+
+namespace {
+
+constexpr QTextListFormat::Style kQtListStyles[] = {
+    QTextListFormat::ListStyleUndefined, QTextListFormat::ListDisc,       QTextListFormat::ListCircle,
+    QTextListFormat::ListSquare,         QTextListFormat::ListDecimal,    QTextListFormat::ListLowerAlpha,
+    QTextListFormat::ListUpperAlpha,     QTextListFormat::ListLowerRoman, QTextListFormat::ListUpperRoman};
+
+}  // namespace
+
+int TextControl::listStyle() const {
+  const QTextList *list = document()->findBlock(d->editor->textCursor().selectionStart()).textList();
+  if (!list) return ListNone;
+  for (int style = ListBullet; style <= ListUpperRoman; ++style)
+    if (kQtListStyles[style] == list->format().style()) return style;
+  return ListNone;
+}
+
+void TextControl::setListStyle(int style) {
+  QTextCursor cursor = d->editor->textCursor();
+  cursor.beginEditBlock();
+  if (style <= ListNone || style > ListUpperRoman) {
+    // Each paragraph leaves its list and the list's indent.
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    for (QTextBlock block = document()->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+      if (QTextList *list = block.textList()) {
+        list->remove(block);
+        QTextCursor at(block);
+        QTextBlockFormat f = block.blockFormat();
+        f.setIndent(0);
+        at.setBlockFormat(f);
+      }
+      if (block == last) break;
+    }
+  } else if (QTextList *list = cursor.currentList()) {
+    QTextListFormat format = list->format();
+    format.setStyle(kQtListStyles[style]);
+    list->setFormat(format);
+  } else {
+    QTextListFormat format;
+    format.setIndent(1);
+    format.setStyle(kQtListStyles[style]);
+    cursor.createList(format);
+  }
+  cursor.endEditBlock();
 }
 
 // ---- Page and view ----------------------------------------------------------

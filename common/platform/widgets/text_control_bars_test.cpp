@@ -1,4 +1,4 @@
-#include "common/platform/widgets/text_bars.h"
+#include "common/platform/widgets/text_control_bars.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -15,7 +16,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace vh::clipbars {
+namespace vh {
 namespace {
 
 // A control with its three bars, laid out as the editors' frames lay them.
@@ -261,6 +262,132 @@ TEST_F(TextBarsTest, TheStatusBarFollowsTheCaretAndTheZoom) {
   EXPECT_EQ(status->column(), 5);
 }
 
+TEST_F(TextBarsTest, TheButtonBarSetsListsAndIndentsAndSaysSo) {
+  control->setText("one\r\ntwo\r\nthree");
+  QSignalSpy changed(buttons, &TextButtonBar::formatChanged);
+  control->setSelStart(0);
+  control->setSelLength(6);  // "one" and part of "two"
+  buttons->cmdBullets->click();
+  EXPECT_EQ(control->listStyle(), TextControl::ListBullet);
+  EXPECT_TRUE(buttons->cmdBullets->isChecked());
+  EXPECT_FALSE(buttons->cmdNumbering->isChecked());
+  control->setSelStart(6);
+  EXPECT_EQ(control->listStyle(), TextControl::ListBullet);  // every paragraph the selection touched
+  control->setSelStart(control->textLength());
+  EXPECT_EQ(control->listStyle(), TextControl::ListNone);
+  EXPECT_FALSE(buttons->cmdBullets->isChecked());
+
+  // Numbering turns the bullets into numbers; the same button again ends the list.
+  control->setSelStart(0);
+  buttons->cmdNumbering->click();
+  EXPECT_EQ(control->listStyle(), TextControl::ListNumbers);
+  EXPECT_TRUE(buttons->cmdNumbering->isChecked());
+  EXPECT_FALSE(buttons->cmdBullets->isChecked());
+  control->setSelStart(0);
+  control->setSelLength(6);
+  buttons->cmdNumbering->click();
+  EXPECT_EQ(control->listStyle(), TextControl::ListNone);
+  control->setSelStart(6);
+  EXPECT_EQ(control->listStyle(), TextControl::ListNone);
+  EXPECT_EQ(control->indentL(), 0);
+
+  control->setSelStart(0);
+  buttons->cmdIndentMore->click();
+  buttons->cmdIndentMore->click();
+  EXPECT_EQ(control->indentL(), 1440);
+  buttons->cmdIndentLess->click();
+  EXPECT_EQ(control->indentL(), 720);
+  buttons->cmdIndentLess->click();
+  buttons->cmdIndentLess->click();
+  EXPECT_EQ(control->indentL(), 0);  // never below the text's edge
+  EXPECT_EQ(changed.count(), 8);
+
+  // A size typed and ended with Enter, not on the list.
+  control->setSelStart(0);
+  control->setSelLength(3);
+  changed.clear();
+  buttons->cboFontSize->setEditText("13");
+  QTest::keyClick(buttons->cboFontSize->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(control->fontSize(), 13);
+  EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(TextBarsTest, TheRulerReportsTabDragsForTheHairlineAndItsChanges) {
+  control->setText("a\tb\r\nnext");
+  control->setSelStart(0);
+  const int step = ruler->snapStep();
+  QSignalSpy dragged(ruler, &TextRuler::tabDragged);
+  QSignalSpy tabs(ruler, &TextRuler::tabsChanged);
+  QSignalSpy indents(ruler, &TextRuler::indentsChanged);
+  TextRuler::Geometry g = ruler->geometryNow();
+
+  // A new tab stop: the hairline goes where the stop goes, in the text
+  // control's coordinates, and away when the button is let go.
+  dragRuler({g.at(4 * step), lower()}, {g.at(4 * step), lower()});
+  ASSERT_GE(dragged.size(), 2);
+  const int controlX = dragged.first().at(0).toInt();
+  const double expected = ruler->mapTo(host.get(), QPoint(int(std::lround(g.at(4 * step))), 0)).x() -
+                          control->mapTo(host.get(), QPoint(0, 0)).x();
+  EXPECT_NEAR(controlX, expected, 1);
+  EXPECT_EQ(dragged.last().at(0).toInt(), -1);
+  EXPECT_EQ(tabs.size(), 1);
+  EXPECT_EQ(control->tabPos(), QList<int>{4 * step});
+
+  // Moving it: the hairline follows; pulled off the ruler it goes.
+  dragged.clear();
+  g = ruler->geometryNow();
+  mouse(QEvent::MouseButtonPress, {g.at(4 * step), lower()});
+  mouse(QEvent::MouseMove, {g.at(7 * step), lower()});
+  ASSERT_FALSE(dragged.isEmpty());
+  EXPECT_NEAR(dragged.last().at(0).toInt(), expected + (g.at(7 * step) - g.at(4 * step)), 1);
+  mouse(QEvent::MouseMove, {g.at(7 * step), ruler->height() + 40.0});
+  EXPECT_EQ(dragged.last().at(0).toInt(), -1);
+  mouse(QEvent::MouseMove, {g.at(7 * step), lower()});
+  mouse(QEvent::MouseButtonRelease, {g.at(7 * step), lower()});
+  EXPECT_EQ(control->tabPos(), QList<int>{7 * step});
+  EXPECT_EQ(tabs.size(), 2);
+
+  // A tab stop off the snapping grid, only clicked, stays where it was.
+  control->setTabPos({7 * step + 37});
+  g = ruler->geometryNow();
+  tabs.clear();
+  dragRuler({g.at(7 * step + 37), lower()}, {g.at(7 * step + 37), lower()});
+  EXPECT_EQ(control->tabPos(), QList<int>{7 * step + 37});
+  EXPECT_EQ(tabs.size(), 0);
+  EXPECT_EQ(indents.size(), 0);
+
+  // An indent marker moved: the indents changed, the tab stops did not.
+  dragRuler({g.atIndent(0), lower()}, {g.atIndent(2 * step), lower()});
+  EXPECT_EQ(control->indentL(), 2 * step);
+  EXPECT_EQ(indents.size(), 1);
+  EXPECT_EQ(tabs.size(), 0);
+}
+
+TEST_F(TextBarsTest, TheStatusBarShowsTheLengthAndThePageInPageView) {
+  control->setText("12345\r\n6789");
+  EXPECT_EQ(status->lblLength->text(), "Characters: 11");  // a paragraph end counts 2
+  EXPECT_EQ(status->lblPage->text(), "");
+  EXPECT_FALSE(status->lblPage->isVisibleTo(status));
+  QString many;
+  for (int i = 0; i < 400; ++i) many += "line\r\n";
+  control->setText(many);
+  EXPECT_EQ(status->lblLength->text(), "Characters: 2,400");
+
+  control->setViewMode(TextControl::PageView);
+  QCoreApplication::processEvents();
+  control->setSelStart(0);
+  const QString first = status->lblPage->text();
+  ASSERT_TRUE(first.startsWith("Page: 1 of ")) << first.toStdString();
+  const int pages = first.mid(QStringLiteral("Page: 1 of ").size()).toInt();
+  EXPECT_GE(pages, 2);
+  control->setSelStart(control->textLength());
+  EXPECT_EQ(status->lblPage->text(), QStringLiteral("Page: %1 of %1").arg(pages));
+  EXPECT_TRUE(status->lblPage->isVisibleTo(status));
+  control->setViewMode(TextControl::NormalView);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(status->lblPage->text(), "");
+}
+
 TEST_F(TextBarsTest, HiddenBarsCatchUpWhenShown) {
   control->setText("one\r\ntwo\r\nthree");
   control->setSelStart(0);
@@ -290,4 +417,4 @@ TEST_F(TextBarsTest, BarsOutliveTheirControl) {
 }
 
 }  // namespace
-}  // namespace vh::clipbars
+}  // namespace vh
