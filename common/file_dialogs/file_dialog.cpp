@@ -548,6 +548,7 @@ void frmMyGetFile::ListFiles() {
   listing_ = true;
   stopRequested_ = false;
   setBusy(true);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
 
   ListingRequest request{folder_, txtSearchSpec->currentText(), intSetting("IndividualFileIcons") == 1};
@@ -578,6 +579,7 @@ void frmMyGetFile::ListFiles() {
   listModel->setFolder(folder_);
   listModel->setRows(std::move(result.rows));
   ListView1->show();
+  QApplication::restoreOverrideCursor();
   if (result.stopped || rows < result.entryCount) {
     auto count = [](int n) {
       const QString s = formatNumber(n, QStringLiteral("###,###"));
@@ -715,7 +717,10 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     if (key->modifiers() == Qt::NoModifier && std::find(std::begin(moves), std::end(moves), key->key()) != std::end(moves))
       listClicked();
   }
-  if (txtSearchSpec && watched == txtSearchSpec->lineEdit() && type == QEvent::FocusIn) {
+  // The combo box takes the focus itself and hands the event to its line
+  // edit directly, so both are watched.
+  if (txtSearchSpec && (watched == txtSearchSpec || watched == txtSearchSpec->lineEdit()) &&
+      type == QEvent::FocusIn) {
     // After the click that gave the focus has placed the caret.
     QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
   }
