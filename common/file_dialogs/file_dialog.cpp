@@ -533,6 +533,12 @@ int frmMyGetFile::tickedFilters() const {
 }
 
 void frmMyGetFile::setBusy(bool busy) {
+  // Disabling the control that has the focus would pass the focus on (the
+  // tree's to the path box): it goes back where it was afterwards.
+  if (busy) {
+    QWidget *focus = QApplication::focusWidget();
+    focusBeforeBusy_ = focus && isAncestorOf(focus) ? focus : nullptr;
+  }
   // While a long listing lets the message loop run, only Stop may act:
   // everything that would list again or end the window waits.
   for (QWidget *w : std::initializer_list<QWidget *>{dirTree, txtSearchSpec, chkShowHTMLfiles, chkShowPDFs, chkShowTextFiles,
@@ -540,6 +546,8 @@ void frmMyGetFile::setBusy(bool busy) {
                                                     txtFileName, cmdFileNames, cmdNoLoad})
     w->setEnabled(!busy);
   cmdRetrieve->setEnabled(!busy && acceptEnabled(mode_));
+  if (!busy && focusBeforeBusy_ && focusBeforeBusy_->isEnabled() && focusBeforeBusy_->isVisible())
+    focusBeforeBusy_->setFocus();
 }
 
 void frmMyGetFile::ListFiles() {

@@ -641,6 +641,28 @@ TEST_F(FileDialogTest, TreeKeysOtherThanUpAndDownListAtOnceAndTheListedFolderIsK
   EXPECT_EQ(host().setting("FileDialogLastFolder").toString(), folder_);
 }
 
+TEST_F(FileDialogTest, TheTreeKeepsTheFocusWhileItsKeysListFolders) {
+  host().setSetting("FileDialogLastFolder", QString(folder_ + "/sub"));
+  auto d = open(0, 0);
+  QApplication::setActiveWindow(d.get());
+  d->dirTree->setFocus();
+  ASSERT_TRUE(d->dirTree->hasFocus());
+  QTest::keyClick(d->dirTree, Qt::Key_Left);  // up to the parent, listed at once
+  EXPECT_EQ(d->listedFolder(), folder_);
+  EXPECT_TRUE(d->dirTree->hasFocus());
+  // So the next key walks on in the tree.
+  const QString before = d->txtFullPath->text();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_NE(d->txtFullPath->text(), before);
+  // A folder clicked in the tree keeps the focus there too.
+  QTreeWidgetItem *sub = d->dirTree->itemForKey(folder_ + "/sub");
+  ASSERT_TRUE(sub);
+  d->dirTree->scrollToItem(sub);
+  QTest::mouseClick(d->dirTree->viewport(), Qt::LeftButton, {}, d->dirTree->visualItemRect(sub).center());
+  EXPECT_EQ(d->listedFolder(), folder_ + "/sub");
+  EXPECT_TRUE(d->dirTree->hasFocus());
+}
+
 TEST_F(FileDialogTest, ControlAndMenuFontsAndTheWindowStyleAtOpening) {
   host().setSetting("ControlFont.Use", 1);
   host().setSetting("ControlFont.Name", "Liberation Serif");
