@@ -9,8 +9,10 @@
 namespace vh::snipwatch {
 namespace {
 
-// Cuts bytes into lines that end at CR or CR LF, fed in pieces.  Zero
-// bytes are dropped; a line longer than the limit keeps its beginning.
+// Cuts bytes into lines that end at CR or CR LF, fed in pieces; a lone LF
+// belongs to its line.  A file whose first line ends at a lone LF was
+// written on Linux: there every LF ends a line as well.  Zero bytes are
+// dropped; a line longer than the limit keeps its beginning.
 class LineSplitter {
  public:
   // onLine returns false when no further line is wanted.
@@ -23,8 +25,11 @@ class LineSplitter {
         afterCr_ = false;
         if (b == '\n') continue;
       }
-      if (b == '\r') {
-        afterCr_ = true;
+      if (b == '\n' && lfEndsLines_ == Unknown) lfEndsLines_ = Yes;
+      const bool end = b == '\r' || (b == '\n' && lfEndsLines_ == Yes);
+      if (end) {
+        if (lfEndsLines_ == Unknown) lfEndsLines_ = No;
+        afterCr_ = b == '\r';
         const bool more = onLine_(line_);
         line_.clear();
         if (!more) return false;
@@ -44,6 +49,7 @@ class LineSplitter {
   std::function<bool(const QByteArray &)> onLine_;
   QByteArray line_;
   bool afterCr_ = false;
+  enum { Unknown, Yes, No } lfEndsLines_ = Unknown;
 };
 
 // The splitter that assigns line N to setting N and stops after the last.

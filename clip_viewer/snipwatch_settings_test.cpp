@@ -59,6 +59,13 @@ TEST_F(SnipwatchSettingsTest, WrittenAndReadBackGivesTheSame42Values) {
   SnipwatchSettings back;
   back.read(path("VH_Snipwatch.ini"));
   for (int l = 1; l <= kSettingsLines; ++l) EXPECT_EQ(back.lines().lineText(l), s.lines().lineText(l)) << l;
+
+  // The same file with its line ends changed on Linux reads the same.
+  QByteArray editedOnLinux = bytes;
+  editedOnLinux.replace("\r\n", "\n");
+  SnipwatchSettings fromLinux;
+  fromLinux.read(writeFile("edited.ini", editedOnLinux));
+  for (int l = 1; l <= kSettingsLines; ++l) EXPECT_EQ(fromLinux.lines().lineText(l), s.lines().lineText(l)) << l;
 }
 
 TEST_F(SnipwatchSettingsTest, ShortLongAndJunkFiles) {
@@ -84,6 +91,10 @@ TEST_F(SnipwatchSettingsTest, ShortLongAndJunkFiles) {
       {"last line without an end", QByteArray("1\r\n2"), 2, 2},
       {"zero bytes dropped", QByteArray("4\0002\r\n", 5), 1, 42},
       {"a lone LF stays in a text", QByteArray("1\r2\r3\r4\r5\r/a\nb\r"), line::StorageFolder, "/a\nb"},
+      {"LF-only file: a later line", QByteArray("1\n2\n3\n4\n5\n/a b\n7\n"), line::StorageFolder, "/a b"},
+      {"LF-only file: the line after it", QByteArray("1\n2\n3\n4\n5\n/a b\n7\n"), 7, 7},
+      {"LF-only file: the first line", QByteArray("1\n2\n3\n4\n5\n/a b\n7\n"), 1, 1},
+      {"LF-only file without a last end", QByteArray("1\n2"), 2, 2},
       {"UTF-8 path", fileOf({"1", "2", "3", "4", "5", QString::fromUtf8("/tmp/ß")}), line::StorageFolder,
        QString::fromUtf8("/tmp/ß")},
       {"Windows-1252 path", QByteArray("1\r2\r3\r4\r5\r/tmp/\xdf\r"), line::StorageFolder,

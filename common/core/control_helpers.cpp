@@ -200,7 +200,9 @@ void ApplyUserFontToControls(QWidget *form, int mode) {
   }
 }
 
-void ApplyWindowStyle(QWidget *form) {
+namespace {
+
+void styleWindow(QWidget *form, const QStringList &acceptType) {
   const Host &host = Host::current();
   if (!form || host.setting(QStringLiteral("UseButtonColours"), 0).toInt() == 1) return;
   const QList<QWidget *> children = form->findChildren<QWidget *>();
@@ -216,7 +218,6 @@ void ApplyWindowStyle(QWidget *form) {
     }
     return;
   }
-  static const QStringList kAcceptType = {"cmdOk", "cmdProceed", "cmdAccept", "cmdExit", "cmdRetrieve"};
   static const QStringList kKeepOwn = {"lblFileCount", "lblListBar"};
   // Controls follow the window's white, except those that show a colour of
   // their own (a colour sample, a coloured bar) and the kept labels.
@@ -232,7 +233,7 @@ void ApplyWindowStyle(QWidget *form) {
   for (QWidget *w : children) {
     if (isCommandButton(w)) {
       QPalette p = w->palette();
-      p.setColor(QPalette::Button, kAcceptType.contains(w->objectName()) ? accept : QColor(Qt::white));
+      p.setColor(QPalette::Button, acceptType.contains(w->objectName()) ? accept : QColor(Qt::white));
       w->setPalette(p);
     }
   }
@@ -243,6 +244,18 @@ void ApplyWindowStyle(QWidget *form) {
       p.setColor(role, p.color(role));
     w->setPalette(p);
   }
+}
+
+}  // namespace
+
+void ApplyWindowStyle(QWidget *form) {
+  static const QStringList kAcceptType = {"cmdOk", "cmdProceed", "cmdAccept", "cmdExit", "cmdRetrieve"};
+  styleWindow(form, kAcceptType);
+}
+
+void SetWindowsColours(QWidget *form) {
+  static const QStringList kAcceptType = {"cmdOk", "cmdProceed", "cmdAccept", "cmdRetrieve"};
+  styleWindow(form, kAcceptType);
 }
 
 void ApplyMenuFont(QMenuBar *menuBar) {

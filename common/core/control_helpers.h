@@ -69,9 +69,11 @@ std::optional<FontSetting> ChooseFontSetting(QWidget *owner, const FontSetting &
 // white, the accept-type buttons (cmdOk, cmdProceed, cmdAccept, cmdExit,
 // cmdRetrieve) light green-grey 0xF3F8ED, the labels lblFileCount and
 // lblListBar as they were; without it every command button in the system's
-// button colour.  The text tool calls it SetWindowsColours.
+// button colour.
 void ApplyWindowStyle(QWidget *form);
-inline void SetWindowsColours(QWidget *form) { ApplyWindowStyle(form); }
+// The text tool's edition: the same, except that its accept-type buttons
+// are cmdOk, cmdProceed, cmdAccept and cmdRetrieve (cmdExit is white).
+void SetWindowsColours(QWidget *form);
 inline constexpr long kAcceptTypeButtonColour = 0xF3F8ED;
 
 // The user's menu font (settings roles "MenuFont.Name", ".Size", ".Bold")

@@ -271,6 +271,19 @@ TEST_F(WindowStyleTest, WindowsTenStyleMakesTheWindowWhiteAndTheAcceptButtonsGre
   EXPECT_EQ(sample->palette().color(QPalette::Window), QColor(Qt::yellow));
 }
 
+TEST_F(WindowStyleTest, TheTextToolsEditionLeavesItsExitButtonWhite) {
+  settings.host().setSetting("UseButtonColours", 0);
+  settings.host().setSetting("Windows10Style", 1);
+  SetWindowsColours(&form);
+  const QColor accept = colourFromValue(kAcceptTypeButtonColour);
+  for (const char *name : {"cmdOk", "cmdRetrieve"}) EXPECT_EQ(face(name), accept) << name;
+  for (const char *name : {"cmdExit", "cmdHelp"}) EXPECT_EQ(face(name), QColor(Qt::white)) << name;
+  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::white));
+  settings.host().setSetting("Windows10Style", 0);
+  SetWindowsColours(&form);
+  EXPECT_EQ(face("cmdOk"), QApplication::palette().color(QPalette::Button));
+}
+
 TEST_F(WindowStyleTest, WithoutItButtonsTakeTheSystemFaceAndTheUsersColoursChangeNothing) {
   QPalette red = button("cmdHelp")->palette();
   red.setColor(QPalette::Button, Qt::red);

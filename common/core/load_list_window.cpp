@@ -144,6 +144,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
       close();
     });
   }
+  SetWindowsColours(this);
   restoreWindowPlacement(this, QStringLiteral("LoadList"), Host::current().mainWindow());
 }
 

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/test_host_settings.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -17,7 +18,7 @@ class LoadListTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    settings = std::make_unique<test::ScopedSettingsHost>(QStringList{"LoadList.Long"});
+    settings = std::make_unique<test::ScopedSettingsHost>(QStringList{"LoadList.Long", "Windows10Style"});
     a = writeFile("one.dbf", QByteArray(1234, 'x'));
     b = writeFile("two.dbf", "y");
   }
@@ -46,6 +47,13 @@ TEST_F(LoadListTest, LinesShowNameSizeDateAndTheAlteredMark) {
   EXPECT_TRUE(root->child(0)->text(0).startsWith(a));
   EXPECT_EQ(Host::current().setting("LoadList.Long").toInt(), 1);
   EXPECT_EQ(w.selectedFolder(), folder() + "/");
+}
+
+TEST_F(LoadListTest, OpensInTheWindowColoursWithTheExitButtonWhite) {
+  settings->host().setSetting("Windows10Style", 1);
+  frmLoadList w(entries(), 1);
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(w.cmdExit->palette().color(QPalette::Button), QColor(Qt::white));
 }
 
 TEST_F(LoadListTest, SwitchingNamesTheSlotAndTheRootNamesNone) {

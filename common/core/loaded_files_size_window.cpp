@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/object_names.h"
 
@@ -30,7 +31,9 @@ frmLoadedFilesWinPosition::frmLoadedFilesWinPosition(QWidget *parent) : QDialog(
   connect(cmdPresetSize, &QPushButton::clicked, this, &frmLoadedFilesWinPosition::PresetSize);
   connect(lstValues, &QListWidget::itemDoubleClicked, this, &frmLoadedFilesWinPosition::PresetSize);
   lstValues->installEventFilter(this);
+  ApplyUserFontToControls(this, 0);
   lstValues->setFocus();
+  ApplyWindowStyle(this);
 }
 
 void frmLoadedFilesWinPosition::showModal(QWidget *parent) {

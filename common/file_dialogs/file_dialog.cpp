@@ -533,6 +533,12 @@ int frmMyGetFile::tickedFilters() const {
 }
 
 void frmMyGetFile::setBusy(bool busy) {
+  // Disabling the control that has the focus would pass the focus on (the
+  // tree's to the path box): it goes back where it was afterwards.
+  if (busy) {
+    QWidget *focus = QApplication::focusWidget();
+    focusBeforeBusy_ = focus && isAncestorOf(focus) ? focus : nullptr;
+  }
   // While a long listing lets the message loop run, only Stop may act:
   // everything that would list again or end the window waits.
   for (QWidget *w : std::initializer_list<QWidget *>{dirTree, txtSearchSpec, chkShowHTMLfiles, chkShowPDFs, chkShowTextFiles,
@@ -540,6 +546,8 @@ void frmMyGetFile::setBusy(bool busy) {
                                                     txtFileName, cmdFileNames, cmdNoLoad})
     w->setEnabled(!busy);
   cmdRetrieve->setEnabled(!busy && acceptEnabled(mode_));
+  if (!busy && focusBeforeBusy_ && focusBeforeBusy_->isEnabled() && focusBeforeBusy_->isVisible())
+    focusBeforeBusy_->setFocus();
 }
 
 void frmMyGetFile::ListFiles() {
@@ -548,6 +556,7 @@ void frmMyGetFile::ListFiles() {
   listing_ = true;
   stopRequested_ = false;
   setBusy(true);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
 
   ListingRequest request{folder_, txtSearchSpec->currentText(), intSetting("IndividualFileIcons") == 1};
@@ -578,6 +587,7 @@ void frmMyGetFile::ListFiles() {
   listModel->setFolder(folder_);
   listModel->setRows(std::move(result.rows));
   ListView1->show();
+  QApplication::restoreOverrideCursor();
   if (result.stopped || rows < result.entryCount) {
     auto count = [](int n) {
       const QString s = formatNumber(n, QStringLiteral("###,###"));
@@ -715,7 +725,10 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     if (key->modifiers() == Qt::NoModifier && std::find(std::begin(moves), std::end(moves), key->key()) != std::end(moves))
       listClicked();
   }
-  if (txtSearchSpec && watched == txtSearchSpec->lineEdit() && type == QEvent::FocusIn) {
+  // The combo box takes the focus itself and hands the event to its line
+  // edit directly, so both are watched.
+  if (txtSearchSpec && (watched == txtSearchSpec || watched == txtSearchSpec->lineEdit()) &&
+      type == QEvent::FocusIn) {
     // After the click that gave the focus has placed the caret.
     QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
   }

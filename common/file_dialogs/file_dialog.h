@@ -6,6 +6,7 @@
 // opening starts (it is emptied at once).
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -205,6 +206,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   int progressLeft_ = 0;  // twips
   int focusCycle_ = 0;
   bool specListToggle_ = false;
+  QPointer<QWidget> focusBeforeBusy_;
   ToolBarPlaces toolBar_;
   LayoutInput layoutInput_;
   LayoutResult lastLayout_;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -301,10 +302,11 @@ TEST_F(FileDialogTest, LongListingShowsStopAndIgnoresOtherCommandsMeanwhile) {
   QDir().mkpath(big);
   for (int i = 0; i < kYieldingListSize; ++i) QFile(big + QString("/f%1.txt").arg(i, 4, 10, QChar('0'))).open(QIODevice::WriteOnly);
   auto d = open(0, 0);
-  bool stopShown = false, treeDisabled = false;
+  bool stopShown = false, treeDisabled = false, hourglass = false;
   QTimer::singleShot(0, d.get(), [&] {
     stopShown = d->cmdEscape->isVisible();
     treeDisabled = !d->dirTree->isEnabled();
+    hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     d->GoToFolder(folder_);  // ignored while listing
     d->close();              // waits for the listing to stop
     EXPECT_TRUE(d->isVisible());
@@ -312,6 +314,8 @@ TEST_F(FileDialogTest, LongListingShowsStopAndIgnoresOtherCommandsMeanwhile) {
   d->GoToFolder(big);
   EXPECT_TRUE(stopShown);
   EXPECT_TRUE(treeDisabled);
+  EXPECT_TRUE(hourglass);
+  EXPECT_FALSE(QApplication::overrideCursor());
   EXPECT_FALSE(d->isVisible());
   ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
   EXPECT_TRUE(PromptRecorder::current().messages[0].text.endsWith(" of the 1,001 files in this directory were read."));
@@ -637,6 +641,28 @@ TEST_F(FileDialogTest, TreeKeysOtherThanUpAndDownListAtOnceAndTheListedFolderIsK
   EXPECT_EQ(host().setting("FileDialogLastFolder").toString(), folder_);
 }
 
+TEST_F(FileDialogTest, TheTreeKeepsTheFocusWhileItsKeysListFolders) {
+  host().setSetting("FileDialogLastFolder", QString(folder_ + "/sub"));
+  auto d = open(0, 0);
+  QApplication::setActiveWindow(d.get());
+  d->dirTree->setFocus();
+  ASSERT_TRUE(d->dirTree->hasFocus());
+  QTest::keyClick(d->dirTree, Qt::Key_Left);  // up to the parent, listed at once
+  EXPECT_EQ(d->listedFolder(), folder_);
+  EXPECT_TRUE(d->dirTree->hasFocus());
+  // So the next key walks on in the tree.
+  const QString before = d->txtFullPath->text();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_NE(d->txtFullPath->text(), before);
+  // A folder clicked in the tree keeps the focus there too.
+  QTreeWidgetItem *sub = d->dirTree->itemForKey(folder_ + "/sub");
+  ASSERT_TRUE(sub);
+  d->dirTree->scrollToItem(sub);
+  QTest::mouseClick(d->dirTree->viewport(), Qt::LeftButton, {}, d->dirTree->visualItemRect(sub).center());
+  EXPECT_EQ(d->listedFolder(), folder_ + "/sub");
+  EXPECT_TRUE(d->dirTree->hasFocus());
+}
+
 TEST_F(FileDialogTest, ControlAndMenuFontsAndTheWindowStyleAtOpening) {
   host().setSetting("ControlFont.Use", 1);
   host().setSetting("ControlFont.Name", "Liberation Serif");
@@ -684,6 +710,18 @@ TEST_F(FileDialogTest, PatternBoxSelectsItsTextOnFocus) {
   QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
   QCoreApplication::sendEvent(pattern, &in);
   QTest::qWait(1);
+  EXPECT_EQ(pattern->selectedText(), d->txtSearchSpec->currentText());
+}
+
+TEST_F(FileDialogTest, PatternBoxClickedIntoSelectsItsText) {
+  auto d = open(0, 0);
+  QApplication::setActiveWindow(d.get());
+  QLineEdit *pattern = d->txtSearchSpec->lineEdit();
+  d->dirTree->setFocus();
+  pattern->deselect();
+  QTest::mouseClick(pattern, Qt::LeftButton, {}, QPoint(4, pattern->height() / 2));
+  QTest::qWait(1);
+  ASSERT_TRUE(d->txtSearchSpec->hasFocus());
   EXPECT_EQ(pattern->selectedText(), d->txtSearchSpec->currentText());
 }
 

@@ -5,6 +5,9 @@
 #include <QDirIterator>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QStyle>
 
 namespace vh {
@@ -31,14 +34,85 @@ bool hasSubfolders(const QString &folder, bool withHidden) {
   return it.hasNext();
 }
 
-static QIcon driveIcon(DriveType type) {
-  QStyle *s = QApplication::style();
+static int drivePicture(DriveType type) {
   switch (type) {
-    case DriveType::Removable: return s->standardIcon(QStyle::SP_DriveFDIcon);
+    case DriveType::Removable: return FolderTree::RemovableDrive;
     case DriveType::Fixed:
-    case DriveType::Unknown: return s->standardIcon(QStyle::SP_DriveHDIcon);
-    default: return s->standardIcon(QStyle::SP_DriveNetIcon);
+    case DriveType::Unknown: return FolderTree::FixedDrive;
+    default: return FolderTree::OtherDrive;
   }
+}
+
+// The open folder with a small arrow in its lower right corner: the folder
+// a path was shown at stands out from those merely opened.
+static QIcon shownFolderIcon(const QIcon &open) {
+  QIcon icon;
+  for (const int size : {16, 24, 32}) {
+    QPixmap pixmap = open.pixmap(size, size);
+    if (pixmap.isNull()) continue;
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = pixmap.width() / 16.0;
+    QPolygonF arrow;
+    arrow << QPointF(9 * s, 9 * s) << QPointF(15.5 * s, 12.5 * s) << QPointF(9 * s, 16 * s);
+    painter.setPen(QPen(Qt::white, s));
+    painter.setBrush(QColor(0x1a, 0x7f, 0x37));
+    painter.drawPolygon(arrow);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+QIcon FolderTree::picture(int number) {
+  QStyle *s = QApplication::style();
+  switch (number) {
+    case RemovableDrive: return s->standardIcon(QStyle::SP_DriveFDIcon);
+    case FixedDrive: return s->standardIcon(QStyle::SP_DriveHDIcon);
+    case OtherDrive: return s->standardIcon(QStyle::SP_DriveNetIcon);
+    case Folder: return s->standardIcon(QStyle::SP_DirIcon);
+    case OpenFolder: return s->standardIcon(QStyle::SP_DirOpenIcon);
+    case ShownFolder: {
+      static const QIcon shown = shownFolderIcon(s->standardIcon(QStyle::SP_DirOpenIcon));
+      return shown;
+    }
+    default: return QIcon();
+  }
+}
+
+int FolderTree::shownPicture(const QTreeWidgetItem *item, bool selected) {
+  if (!item) return 0;
+  const int selectedPicture = item->data(0, SelectedPictureRole).toInt();
+  if (selected && selectedPicture > 0) return selectedPicture;
+  const int expandedPicture = item->data(0, ExpandedPictureRole).toInt();
+  if (item->isExpanded() && expandedPicture > 0) return expandedPicture;
+  return item->data(0, PictureRole).toInt();
+}
+
+// The view draws a selected node in the icon's selected mode, so one icon
+// carries both the node's own picture and its selected one.
+void FolderTree::refreshIcon(QTreeWidgetItem *item) {
+  const QIcon normal = picture(shownPicture(item, false));
+  const QIcon selected = picture(shownPicture(item, true));
+  QIcon icon;
+  for (const int size : {16, 24, 32}) {
+    icon.addPixmap(normal.pixmap(size, size), QIcon::Normal);
+    icon.addPixmap(selected.pixmap(size, size), QIcon::Selected);
+  }
+  item->setIcon(0, icon);
+}
+
+void FolderTree::setPictures(QTreeWidgetItem *item, int picture, int expanded, int selected) {
+  item->setData(0, PictureRole, picture);
+  item->setData(0, ExpandedPictureRole, expanded);
+  item->setData(0, SelectedPictureRole, selected);
+  refreshIcon(item);
+}
+
+void FolderTree::setSelectedPicture(QTreeWidgetItem *item, int selected) {
+  if (!item || item->data(0, SelectedPictureRole).toInt() == selected) return;
+  item->setData(0, SelectedPictureRole, selected);
+  refreshIcon(item);
 }
 
 FolderTree::FolderTree(QWidget *parent) : QTreeWidget(parent) {
@@ -48,7 +122,8 @@ FolderTree::FolderTree(QWidget *parent) : QTreeWidget(parent) {
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   setUniformRowHeights(true);
-  connect(this, &QTreeWidget::itemExpanded, this, &FolderTree::expandNode);
+  connect(this, &QTreeWidget::itemExpanded, this, &FolderTree::nodeExpanded);
+  connect(this, &QTreeWidget::itemCollapsed, this, &FolderTree::refreshIcon);
   connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
     refills_ = true;
     choose(item);
@@ -72,7 +147,7 @@ void FolderTree::FillDriveTree() {
     auto *node = new QTreeWidgetItem(this);
     node->setText(0, driveNodeText(d));
     node->setData(0, KeyRole, QDir::cleanPath(d.root));
-    node->setIcon(0, driveIcon(d.type));
+    setPictures(node, drivePicture(d.type), 0, 0);
     addPlaceholder(node);
   }
 }
@@ -81,16 +156,23 @@ void FolderTree::expandNode(QTreeWidgetItem *item) {
   if (!item || item->childCount() == 0 || !isPlaceholder(item->child(0))) return;
   delete item->takeChild(0);
   const QString parentKey = keyOf(item);
-  QStyle *s = QApplication::style();
-  const QIcon folderIcon = s->standardIcon(QStyle::SP_DirIcon);
   for (const QString &name : readSubfolders(parentKey, showHidden_)) {
     const QString path = parentKey.endsWith(QLatin1Char('/')) ? QString(parentKey + name) : QString(parentKey + QLatin1Char('/') + name);
     auto *child = new QTreeWidgetItem(item);
     child->setText(0, name);
     child->setData(0, KeyRole, path);
-    child->setIcon(0, folderIcon);
-    if (hasSubfolders(path, showHidden_)) addPlaceholder(child);
+    const bool hasChildren = hasSubfolders(path, showHidden_);
+    setPictures(child, Folder, hasChildren ? OpenFolder : 0, 0);
+    if (hasChildren) addPlaceholder(child);
   }
+}
+
+void FolderTree::nodeExpanded(QTreeWidgetItem *item) {
+  expandNode(item);
+  refreshIcon(item);
+  // What the node holds comes into view, and the node itself above it.
+  if (item->childCount() > 0) scrollToItem(item->child(item->childCount() - 1));
+  scrollToItem(item);
 }
 
 QTreeWidgetItem *FolderTree::itemForKey(const QString &key) const {
@@ -129,15 +211,17 @@ bool FolderTree::SetTreePath(const QString &path) {
   const bool refills = refills_;
   refills_ = false;
   setCurrentItem(node);
-  if (!isDriveRoot(target)) node->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon));
+  if (!isDriveRoot(target)) setSelectedPicture(node, ShownFolder);
   refills_ = refills;
   scrollToItem(node);
   return true;
 }
 
 void FolderTree::choose(QTreeWidgetItem *item) {
-  if (!item || isPlaceholder(item)) return;
-  if (refills_) Q_EMIT folderChosen(keyOf(item));
+  if (!item || isPlaceholder(item) || !refills_) return;
+  // A folder entered from the tree shows itself open while it is selected.
+  if (item->parent()) setSelectedPicture(item, OpenFolder);
+  Q_EMIT folderChosen(keyOf(item));
 }
 
 void FolderTree::keyPressEvent(QKeyEvent *event) {

@@ -24,6 +24,18 @@ class FolderTree : public QTreeWidget {
 
   static constexpr int KeyRole = Qt::UserRole;
 
+  // The tree's pictures by number: 1 removable drive, 2 fixed drive, 3
+  // any other drive, 4 folder, 5 open folder (an expanded folder, a folder
+  // entered from the tree), 6 the folder a path was shown at.  A node has
+  // its picture, an expanded picture and a selected picture (0 = none).
+  enum Picture { RemovableDrive = 1, FixedDrive, OtherDrive, Folder, OpenFolder, ShownFolder };
+  static QIcon picture(int number);
+  static constexpr int PictureRole = Qt::UserRole + 1;
+  static constexpr int ExpandedPictureRole = Qt::UserRole + 2;
+  static constexpr int SelectedPictureRole = Qt::UserRole + 3;
+  // The picture a node shows in its state.
+  static int shownPicture(const QTreeWidgetItem *item, bool selected);
+
   void setShowHidden(bool on) { showHidden_ = on; }
   bool showHidden() const { return showHidden_; }
 
@@ -56,8 +68,12 @@ class FolderTree : public QTreeWidget {
 
  private:
   void expandNode(QTreeWidgetItem *item);
+  void nodeExpanded(QTreeWidgetItem *item);
   void addPlaceholder(QTreeWidgetItem *item);
   void choose(QTreeWidgetItem *item);
+  static void setPictures(QTreeWidgetItem *item, int picture, int expanded, int selected);
+  static void setSelectedPicture(QTreeWidgetItem *item, int selected);
+  static void refreshIcon(QTreeWidgetItem *item);
 
   bool showHidden_ = false;
   bool refills_ = false;

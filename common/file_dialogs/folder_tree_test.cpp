@@ -88,5 +88,74 @@ TEST_F(FolderTreeTest, ClickingANodeChoosesItsFolder) {
   EXPECT_EQ(chosen, QStringList{root_.path() + "/beta"});
 }
 
+TEST_F(FolderTreeTest, PicturesFollowExpandingChoosingAndShowingAPath) {
+  FolderTree tree;
+  tree.resize(300, 200);
+  tree.FillDriveTree();
+  QTreeWidgetItem *c = tree.topLevelItem(0);
+  EXPECT_EQ(FolderTree::shownPicture(c, false), FolderTree::FixedDrive);
+  EXPECT_EQ(FolderTree::shownPicture(tree.topLevelItem(1), false), FolderTree::RemovableDrive);
+  c->setExpanded(true);
+  QTreeWidgetItem *alpha = c->child(0);
+  QTreeWidgetItem *beta = c->child(1);
+  struct Case {
+    const char *what;
+    QTreeWidgetItem *item;
+    bool selected;
+    int picture;
+  };
+  auto check = [](const std::initializer_list<Case> &cases) {
+    for (const Case &k : cases) {
+      EXPECT_EQ(FolderTree::shownPicture(k.item, k.selected), k.picture) << k.what;
+      // The icon the view draws shows that picture in that state.
+      const QIcon::Mode mode = k.selected ? QIcon::Selected : QIcon::Normal;
+      EXPECT_EQ(k.item->icon(0).pixmap(16, mode).toImage(), FolderTree::picture(k.picture).pixmap(16).toImage())
+          << k.what;
+    }
+  };
+  check({{"a folder", alpha, false, FolderTree::Folder},
+         {"selected before it was chosen", alpha, true, FolderTree::Folder},
+         {"a folder without subfolders", beta, false, FolderTree::Folder}});
+  alpha->setExpanded(true);
+  check({{"expanded with subfolders", alpha, false, FolderTree::OpenFolder}});
+  alpha->setExpanded(false);
+  check({{"shut again", alpha, false, FolderTree::Folder}});
+
+  // Entered from the tree: open while selected.
+  Q_EMIT tree.itemClicked(beta, 0);
+  check({{"clicked, selected", beta, true, FolderTree::OpenFolder}, {"clicked, not selected", beta, false, FolderTree::Folder}});
+
+  // A path shown: its own picture while selected, the folder picture once left.
+  tree.SetTreePath(root_.path() + "/alpha/deep");
+  QTreeWidgetItem *deep = tree.itemForKey(root_.path() + "/alpha/deep");
+  check({{"shown at", deep, true, FolderTree::ShownFolder}, {"shown at, left", deep, false, FolderTree::Folder}});
+  tree.SetTreePath(root_.path());
+  check({{"a drive root keeps its picture", c, true, FolderTree::FixedDrive}});
+}
+
+TEST_F(FolderTreeTest, ExpandingBringsTheNodeAndWhatItHoldsIntoView) {
+  for (int i = 0; i < 40; ++i) QDir(root_.path()).mkpath(QString("beta/sub%1").arg(i, 2, 10, QChar('0')));
+  // Enough folders before it that the tree scrolls.
+  for (int i = 0; i < 30; ++i) QDir(root_.path()).mkpath(QString("b%1").arg(i, 2, 10, QChar('0')));
+  FolderTree tree;
+  tree.resize(300, 160);
+  tree.show();
+  tree.FillDriveTree();
+  tree.topLevelItem(0)->setExpanded(true);
+  QTreeWidgetItem *beta = tree.itemForKey(root_.path() + "/beta");
+  // The node stands on the last line of the view when it is opened.
+  tree.scrollToItem(beta, QAbstractItemView::PositionAtBottom);
+  beta->setExpanded(true);
+  const int height = tree.viewport()->height();
+  auto inView = [&](const QTreeWidgetItem *item) {
+    const QRect r = tree.visualItemRect(item);
+    return r.top() >= 0 && r.bottom() < height;
+  };
+  // The node stays in view and its first folders come into view below it.
+  EXPECT_TRUE(inView(beta));
+  EXPECT_TRUE(inView(beta->child(0)));
+  EXPECT_TRUE(inView(beta->child(2)));
+}
+
 }  // namespace
 }  // namespace vh

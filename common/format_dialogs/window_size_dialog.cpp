@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/object_names.h"
 
@@ -34,6 +35,8 @@ frmWindowSize::frmWindowSize(QWidget *parent) : QDialog(parent) {
   grid->addWidget(cmdSize, 2, 1);
   grid->addWidget(cmdCancel, 3, 1);
   h.DialogResult = 0;
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
   connect(cmdPosition, &QPushButton::clicked, this, [this] {
     Host &host = Host::current();
     host.setValue(QStringLiteral("WindowPositionPreset"), std::max(0, lstPosition->currentRow()));

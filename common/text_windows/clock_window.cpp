@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
 
@@ -28,6 +29,7 @@ frmShowTimer::frmShowTimer(QWidget *parent) : QDialog(parent) {
   timer_ = new QTimer(this);
   connect(timer_, &QTimer::timeout, this, [this] { showMoment(QDateTime::currentDateTime()); });
   timer_->start(250);
+  ApplyWindowStyle(this);
   showMoment(QDateTime::currentDateTime());
 }
 

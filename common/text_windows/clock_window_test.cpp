@@ -4,6 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/test_host_settings.h"
+
 namespace vh {
 namespace {
 
@@ -16,6 +18,13 @@ TEST(ClockWindow, ShowsDateTimeAndSecondsAndAnyKeyCloses) {
   EXPECT_EQ(w.lblSeconds->text(), "[ 04 ]");
   QTest::keyClick(&w, Qt::Key_Q);
   EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST(ClockWindow, OpensInTheProgramsWindowStyle) {
+  test::ScopedSettingsHost settings({"Windows10Style"});
+  settings.host().setSetting("Windows10Style", 1);
+  frmShowTimer w;
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 }  // namespace

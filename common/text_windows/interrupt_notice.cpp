@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -39,6 +40,7 @@ frmInterrupt::frmInterrupt(QWidget *parent) : QDialog(parent) {
   layout->addLayout(row);
   layout->addLayout(buttons);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  ApplyWindowStyle(this);
 }
 
 void frmInterrupt::showNotice(QWidget *parent) {

@@ -5,6 +5,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
+#include "common/core/test_host_settings.h"
+#include "common/platform/system/units.h"
+
 namespace vh {
 namespace {
 
@@ -24,6 +28,14 @@ TEST(InterruptNoticeTest, SaysTheStopAndClosesOnOk) {
   frmInterrupt::showNotice();
   frmInterrupt::setRunner({});
   EXPECT_EQ(shown, 1);
+}
+
+TEST(InterruptNoticeTest, OpensInTheProgramsWindowStyle) {
+  test::ScopedSettingsHost settings({"Windows10Style"});
+  settings.host().setSetting("Windows10Style", 1);
+  frmInterrupt w;
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(w.cmdOk->palette().color(QPalette::Button), colourFromValue(kAcceptTypeButtonColour));
 }
 
 }  // namespace
