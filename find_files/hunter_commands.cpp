@@ -304,9 +304,10 @@ void frmHunter::wireControls() {
 
   focusCycle_ = {txtFilePattern, txtSearchSpec, TreeView1, filListAll, txtFindStringInList, ListView1, nullptr,
                  iGridListBar};
-  for (QObject *o : std::initializer_list<QObject *>{txtFilePattern->lineEdit(), txtSearchSpec->lineEdit(), TreeView1,
-                                                     filListAll, ListView1, iGridListBar, txtFindStringInList,
-                                                     txtSearchSpec->view()})
+  // A combo box takes the keys itself and hands them to its text box.
+  for (QObject *o : std::initializer_list<QObject *>{txtFilePattern, txtSearchSpec, txtFilePattern->lineEdit(),
+                                                     txtSearchSpec->lineEdit(), TreeView1, filListAll, ListView1,
+                                                     iGridListBar, txtFindStringInList, txtSearchSpec->view()})
     o->installEventFilter(this);
 }
 

@@ -86,7 +86,11 @@ bool HunterSettings::read(const QString &path) {
     if (text(line::Template).isEmpty()) set(line::Template, QStringLiteral("*.*"));
     return false;
   }
-  QByteArray bytes = file.read(kMaxSettingsBytes);
+  parse(file.read(kMaxSettingsBytes));
+  return true;
+}
+
+void HunterSettings::parse(QByteArray bytes) {
   bytes.replace('\0', QByteArray());
   const qsizetype size = bytes.size();
   qsizetype start = 0;
@@ -107,7 +111,6 @@ bool HunterSettings::read(const QString &path) {
     ++n;
   }
   if (text(line::Template).isEmpty()) set(line::Template, QStringLiteral("*.*"));
-  return true;
 }
 
 void HunterSettings::enterStoredFolder() const {

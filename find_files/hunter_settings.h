@@ -59,6 +59,8 @@ class HunterSettings {
   // range its window takes.  Then an empty template becomes "*.*".  True
   // when the file was read.
   bool read(const QString &path);
+  // The reading of the file's bytes, without the file.
+  void parse(QByteArray bytes);
 
   // Makes the drive of line 1 and then the folder of line 2 the process's
   // current folder; a step that fails is skipped.
