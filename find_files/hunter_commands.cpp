@@ -314,7 +314,11 @@ void frmHunter::wireControls() {
 // --- Keys ---
 
 bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == iGridListBar->viewport() && event->type() == QEvent::Leave) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    clientResized();
+    return false;
+  }
+  if (iGridListBar && watched == iGridListBar->viewport() && event->type() == QEvent::Leave) {
     if (QListWidgetItem *old = iGridListBar->item(hoverRow_)) {
       old->setBackground(QBrush());
       old->setForeground(Qt::white);

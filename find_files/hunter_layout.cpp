@@ -123,7 +123,9 @@ HunterLayout computeHunterLayout(const HunterLayoutInput &in) {
 
   // The splitter spans the list's height from the top of "Files found:".
   l.splitterTopPixels = twipsToPixels(labelsTop);
-  l.splitterHeightPixels = twipsToPixels(listTop + listHeight - labelsTop) + 24;
+  // (It stops short of the current-folder line, which spans the window.)
+  l.splitterHeightPixels =
+      std::max(1, std::min(twipsToPixels(listTop + listHeight - labelsTop) + 24, twipsToPixels(lineTop - labelsTop) - 2));
   return l;
 }
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include "common/core/ask_to_leave.h"
 #include "common/core/dispatcher.h"
@@ -101,6 +102,7 @@ frmHunter::~frmHunter() = default;
 void frmHunter::buildWindow() {
   auto *client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
+  client->installEventFilter(this);
   setCentralWidget(client);
 
   picToolbar = objectNamed(new QWidget(client), "picToolbar");
@@ -255,7 +257,13 @@ void frmHunter::startUp(const QStringList &arguments) {
   TreeView1->FillDriveTree();
   dir1_ = start;
   FillListBar();
-  TreeView1->SetTreePath(start);
+  // The start folder's node selected, opened and in view.
+  if (TreeView1->SetTreePath(start)) {
+    if (QTreeWidgetItem *node = TreeView1->itemForKey(start)) {
+      TreeView1->expandItem(node);
+      TreeView1->scrollToItem(node, QAbstractItemView::PositionAtCenter);
+    }
+  }
   txtTreeDirectory->setText(start);
 
   found_->setTickBoxes(settings_.number(line::TickBoxes) == 1);
@@ -293,10 +301,9 @@ void frmHunter::firstActivation() {
 
 // --- Layout ---
 
-void frmHunter::resizeEvent(QResizeEvent *event) {
-  QMainWindow::resizeEvent(event);
-  Form_Resize();
-}
+// The panes follow the client area, which the window's own layout sizes
+// after the window's resize.
+void frmHunter::clientResized() { Form_Resize(); }
 
 HunterLayoutInput frmHunter::layoutInput() const {
   const QWidget *client = centralWidget();
@@ -464,7 +471,6 @@ void frmHunter::FillListBar() {
   }
   ApplySideBarFont();
   iGridListBar->setCurrentRow(0);
-  lblListBar->setFixedWidth(iGridListBar->width());
 }
 
 void frmHunter::SetListBarWidth(bool step) {

@@ -124,7 +124,6 @@ class frmHunter : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -136,6 +135,7 @@ class frmHunter : public QMainWindow {
   void buildSideBar();
   void wireControls();
   void firstActivation();
+  void clientResized();
   HunterLayoutInput layoutInput() const;
   void applyLayout(const HunterLayout &l);
   void FillListBar();

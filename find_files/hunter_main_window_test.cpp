@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/ask_to_leave.h"
@@ -184,6 +185,7 @@ TEST_F(HunterWindowTest, ASearchThroughTheWindow) {
   EXPECT_EQ(prompts().messages[0].text, "Clear list of 4 items before starting search?");
   EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
   EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+  EXPECT_EQ(prompts().messages[0].title, "Please confirm...");
   // "notes" is a whole name of the first pass, which ignores case.
   const QStringList both = rows(w);
   ASSERT_EQ(both.size(), 6);
@@ -301,6 +303,7 @@ TEST_F(HunterWindowTest, LeavingAsksAndWritesSettingsAndHistoryWhole) {
 }
 
 TEST_F(HunterWindowTest, TheTreeChoosesTheFolderAndTheFragmentBoxFiltersAllFiles) {
+  QDir().mkpath(root + "/B/B1");
   writeSettings({{line::Template, "*.*"}});
   frmHunter w;
   start(w, {root});
@@ -314,6 +317,16 @@ TEST_F(HunterWindowTest, TheTreeChoosesTheFolderAndTheFragmentBoxFiltersAllFiles
   EXPECT_EQ(w.txtTreeDirectory->text(), root + "/A");
   EXPECT_EQ(w.filListAll->count(), 3);
   w.TreeView1_NodeClick(root + "/A");
+  // Opening another node only shows its folders: the search stays where
+  // the folder line says.
+  w.TreeView1->expandItem(w.TreeView1->itemForKey(root));
+  QTreeWidgetItem *b = w.TreeView1->itemForKey(root + "/B");
+  ASSERT_NE(b, nullptr);
+  w.TreeView1->expandItem(b);
+  ASSERT_EQ(b->childCount(), 1);
+  EXPECT_EQ(FolderTree::keyOf(b->child(0)), root + "/B/B1");
+  EXPECT_EQ(w.searchFolder(), root + "/A");
+  EXPECT_EQ(w.treeFolder(), root + "/A");
   // Choosing a fragment from the history lists only what it names.
   w.txtSearchSpec->addItem("notes.txt");
   w.txtSearchSpec->setCurrentIndex(w.txtSearchSpec->count() - 1);

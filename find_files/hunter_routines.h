@@ -15,6 +15,8 @@ void ShowOptionUnavailable();
 void NotAvailableCommand();
 void WarnImageListError();
 
+// The title of the program's confirmation boxes.
+inline constexpr char kConfirmTitle[] = "Please confirm...";
 // The question before a search adds to a list that has rows.
 QString clearListQuestionText(qint64 rows);
 // What a search that found nothing says.

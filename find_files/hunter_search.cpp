@@ -57,7 +57,8 @@ void frmHunter::cmdHunter_Click() {
   const QString templates = txtFilePattern->currentText();
   if (!listSearchMode_) {
     if (found_->rowCount() > 0) {
-      const int answer = msgBox(clearListQuestionText(found_->rowCount()), mb::YesNoCancel | mb::Question);
+      const int answer = msgBox(clearListQuestionText(found_->rowCount()), mb::YesNoCancel | mb::Question,
+                                QString::fromLatin1(kConfirmTitle), this);
       if (answer == mb::Cancel) return;
       if (answer == mb::Yes) found_->clear();
     }

@@ -102,7 +102,9 @@ void HunterSettings::parse(QByteArray bytes) {
     const QString value = decodeFileLine(bytes.mid(start, end - start));
     if (lines_.type(n) == SettingType::Text) {
       lines_.assign(n, value);
-    } else {
+    } else if (!value.trimmed().isEmpty()) {
+      // An empty number line gives nothing: the line keeps what it had
+      // (no button colour rather than black ones).
       const QVariant before = lines_.value(n);
       if (lines_.assign(n, value) && !acceptable(n, lines_.number(n))) lines_.setValue(n, before);
     }

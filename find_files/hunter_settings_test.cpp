@@ -68,6 +68,15 @@ TEST_F(HunterSettingsTest, BadValuesKeepWhatTheLineHadBefore) {
   EXPECT_EQ(s.number(line::ButtonColour), kNoButtonColour) << "a file without line 45 paints nothing";
 }
 
+TEST_F(HunterSettingsTest, AnEmptyNumberLineKeepsItsDefault) {
+  writeLines({{45, ""}, {89, "  "}, {5, "x"}});
+  HunterSettings s;
+  ASSERT_TRUE(s.read(HunterSettings::defaultPath()));
+  EXPECT_EQ(s.number(line::ButtonColour), kNoButtonColour) << "no button colour, not black";
+  EXPECT_EQ(s.number(line::QuickViewWidth), 8);
+  EXPECT_EQ(s.number(line::SortColumn), 0) << "text that is no number reads as 0";
+}
+
 TEST_F(HunterSettingsTest, ZeroBytesAndLinesBeyondTheLastAreIgnored) {
   static const char start[] = "C\r\n/fol\0der\r\n";
   QByteArray bytes(start, sizeof start - 1);

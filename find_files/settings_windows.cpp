@@ -117,9 +117,16 @@ void frmSettings::showModal(frmHunter &main) {
   runModal(window);
 }
 
+// However the window closes (its button, the close box, Esc), its width is
+// kept.
 void frmSettings::closeEvent(QCloseEvent *event) {
   main_.settings().set(line::SettingsWindowWidth, pixelsToTwips(width()));
   QDialog::closeEvent(event);
+}
+
+void frmSettings::done(int result) {
+  main_.settings().set(line::SettingsWindowWidth, pixelsToTwips(width()));
+  QDialog::done(result);
 }
 
 // The tree file picker that chooses the viewers is not part of this

@@ -44,6 +44,7 @@ class frmSettings : public QDialog, public ModalDriver<frmSettings> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
 
  private:
   frmHunter &main_;
