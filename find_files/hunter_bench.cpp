@@ -20,6 +20,7 @@
 #include <random>
 #include <vector>
 
+#include "common/testing/bench_series.h"
 #include "find_files/file_search.h"
 #include "find_files/found_files_model.h"
 
@@ -71,7 +72,7 @@ bool buildTree(const QString &root) {
 
 struct Run {
   double ms = 0;
-  qint64 rows = 0;
+  qint64 found = 0;  // rows
 };
 
 Run runFind(const QStringList &args) {
@@ -91,7 +92,7 @@ Run runFind(const QStringList &args) {
   lines += p.readAllStandardOutput().count('\n');
   Run r;
   r.ms = double(t.nsecsElapsed()) / 1e6;
-  r.rows = lines;
+  r.found = lines;
   return r;
 }
 
@@ -107,27 +108,10 @@ Run runHunter(const QString &root, const QString &templates, const QString &frag
   const FileSearchOutcome out = search.run([&](QList<FoundFile> &&rows) { model.appendRows(rows); });
   Run r;
   r.ms = double(t.nsecsElapsed()) / 1e6;
-  r.rows = model.rowCount();
-  if (r.rows != out.rowsFound) std::fprintf(stderr, "rows and count differ\n");
+  r.found = model.rowCount();
+  if (r.found != out.rowsFound) std::fprintf(stderr, "rows and count differ\n");
   return r;
 }
-
-struct Series {
-  explicit Series(const char *n) : name(n) {}
-  const char *name;
-  std::vector<double> ms;
-  qint64 rows = -1;
-  void add(const Run &r) {
-    ms.push_back(r.ms);
-    rows = r.rows;
-  }
-  double min() const { return *std::min_element(ms.begin(), ms.end()); }
-  double median() const {
-    std::vector<double> s = ms;
-    std::sort(s.begin(), s.end());
-    return s[s.size() / 2];
-  }
-};
 
 }  // namespace
 
@@ -149,7 +133,7 @@ int main(int argc, char **argv) {
   runFind(findAll);
   runHunter(root, QStringLiteral("*.*"), QStringLiteral("*.*"));
 
-  Series hunterNotes("VH_Hunter notes / *.pdf"), findNotesRun("find -iname notes, *.pdf"),
+  vh::test::BenchSeries hunterNotes("VH_Hunter notes / *.pdf"), findNotesRun("find -iname notes, *.pdf"),
       hunterAll("VH_Hunter *.*"), findAllRun("find -iname '*'");
   for (int round = 0; round < kRounds; ++round) {
     hunterNotes.add(runHunter(root, QStringLiteral("*.pdf"), QStringLiteral("notes")));
@@ -159,10 +143,10 @@ int main(int argc, char **argv) {
   }
   std::printf("tree: %d files in %d folders, %s\n", kFiles, kTop + kTop * kMiddle + kTop * kMiddle * kBottom,
               qPrintable(root));
-  for (const Series *s : {&hunterNotes, &findNotesRun, &hunterAll, &findAllRun})
-    std::printf("%-28s rows %7lld   min %7.1f ms   median %7.1f ms\n", s->name, static_cast<long long>(s->rows), s->min(),
+  for (const vh::test::BenchSeries *s : {&hunterNotes, &findNotesRun, &hunterAll, &findAllRun})
+    std::printf("%-28s rows %7lld   min %7.1f ms   median %7.1f ms\n", s->name, s->found, s->min(),
                 s->median());
-  if (hunterNotes.rows != findNotesRun.rows || hunterAll.rows != findAllRun.rows)
+  if (hunterNotes.found != findNotesRun.found || hunterAll.found != findAllRun.found)
     std::printf("warning: the programs found different numbers of files\n");
   std::printf("ratio hunter_notes_pdf_vs_find %.2f\n", hunterNotes.median() / findNotesRun.median());
   std::printf("ratio hunter_all_vs_find %.2f\n", hunterAll.median() / findAllRun.median());

@@ -7,6 +7,7 @@
 #include "common/core/launcher.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh::hunter {
@@ -92,14 +93,13 @@ bool HunterSettings::read(const QString &path) {
 
 void HunterSettings::parse(QByteArray bytes) {
   bytes.replace('\0', QByteArray());
-  const qsizetype size = bytes.size();
-  qsizetype start = 0;
-  int n = 1;
-  // A line ends at CR, CR LF or LF, so a file edited on Linux keeps its lines.
-  while (start < size && n <= kSettingsLines) {
-    qsizetype end = start;
-    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    const QString value = decodeFileLine(bytes.mid(start, end - start));
+  // A line ends at CR, CR LF or LF, so a file edited on Linux keeps its
+  // lines, as a list file does.
+  ListFileOptions options;
+  options.maxLines = kSettingsLines;
+  const QStringList values = splitListLines(bytes, options);
+  for (int n = 1; n <= int(values.size()); ++n) {
+    const QString &value = values[n - 1];
     if (lines_.type(n) == SettingType::Text) {
       lines_.assign(n, value);
     } else if (!value.trimmed().isEmpty()) {
@@ -108,9 +108,6 @@ void HunterSettings::parse(QByteArray bytes) {
       const QVariant before = lines_.value(n);
       if (lines_.assign(n, value) && !acceptable(n, lines_.number(n))) lines_.setValue(n, before);
     }
-    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
-    start = end + 1;
-    ++n;
   }
   if (text(line::Template).isEmpty()) set(line::Template, QStringLiteral("*.*"));
 }
