@@ -8,36 +8,34 @@
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/settings_layout.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh::hunter {
 
 namespace {
 
-// Type letters as PositionalSettings takes them: T text, I 16-bit, L
-// 32-bit.  Form 'S': a blank before a number that is not negative.
-struct LineRange {
-  int first, last;
-  char type;
-  char form;
-};
-
-constexpr LineRange kLayout[] = {
-    {1, 4, 'T', '-'},     {5, 6, 'I', 'S'},     {7, 7, 'T', '-'},     {8, 8, 'I', 'S'},     {9, 12, 'L', 'S'},
-    {13, 16, 'I', 'S'},   {17, 25, 'L', 'S'},   {26, 26, 'T', '-'},   {27, 28, 'I', 'S'},   {29, 32, 'L', 'S'},
-    {33, 36, 'T', '-'},   {37, 37, 'I', 'S'},   {38, 39, 'T', '-'},   {40, 44, 'I', '-'},   {45, 45, 'L', '-'},
-    {46, 51, 'T', '-'},   {52, 55, 'I', '-'},   {56, 57, 'T', '-'},   {58, 61, 'L', 'S'},   {62, 64, 'T', '-'},
-    {65, 70, 'I', 'S'},   {71, 74, 'L', 'S'},   {75, 76, 'T', '-'},   {77, 77, 'I', 'S'},   {78, 81, 'L', 'S'},
-    {82, 82, 'T', '-'},   {83, 85, 'L', 'S'},   {86, 87, 'I', 'S'},   {88, 91, 'I', '-'},   {92, 92, 'T', '-'},
-    {93, 93, 'I', '-'},   {94, 94, 'T', '-'},   {95, 96, 'I', '-'},   {97, 97, 'L', '-'},   {98, 100, 'T', '-'},
-    {101, 101, 'I', '-'}, {102, 105, 'L', '-'}, {106, 106, 'I', '-'}, {107, 110, 'L', '-'}, {111, 111, 'T', '-'},
-    {112, 112, 'I', '-'}, {113, 114, 'L', '-'}, {115, 115, 'T', '-'}, {116, 123, 'L', '-'}, {124, 124, 'T', '-'},
-};
-
-const LineRange *rangeOf(int n) {
-  for (const LineRange &r : kLayout)
-    if (n >= r.first && n <= r.last) return &r;
-  return nullptr;
+// Each line's type, and whether a number that is not negative is written
+// with a blank before it.
+const SettingsLayout &layout() {
+  static const SettingsLayout table = {
+    {1, 4, SettingType::Text, false}, {5, 6, SettingType::Int16, true}, {7, 7, SettingType::Text, false},
+    {8, 8, SettingType::Int16, true}, {9, 12, SettingType::Int32, true}, {13, 16, SettingType::Int16, true},
+    {17, 25, SettingType::Int32, true}, {26, 26, SettingType::Text, false}, {27, 28, SettingType::Int16, true},
+    {29, 32, SettingType::Int32, true}, {33, 36, SettingType::Text, false}, {37, 37, SettingType::Int16, true},
+    {38, 39, SettingType::Text, false}, {40, 44, SettingType::Int16, false}, {45, 45, SettingType::Int32, false},
+    {46, 51, SettingType::Text, false}, {52, 55, SettingType::Int16, false}, {56, 57, SettingType::Text, false},
+    {58, 61, SettingType::Int32, true}, {62, 64, SettingType::Text, false}, {65, 70, SettingType::Int16, true},
+    {71, 74, SettingType::Int32, true}, {75, 76, SettingType::Text, false}, {77, 77, SettingType::Int16, true},
+    {78, 81, SettingType::Int32, true}, {82, 82, SettingType::Text, false}, {83, 85, SettingType::Int32, true},
+    {86, 87, SettingType::Int16, true}, {88, 91, SettingType::Int16, false}, {92, 92, SettingType::Text, false},
+    {93, 93, SettingType::Int16, false}, {94, 94, SettingType::Text, false}, {95, 96, SettingType::Int16, false},
+    {97, 97, SettingType::Int32, false}, {98, 100, SettingType::Text, false}, {101, 101, SettingType::Int16, false},
+    {102, 105, SettingType::Int32, false}, {106, 106, SettingType::Int16, false}, {107, 110, SettingType::Int32, false},
+    {111, 111, SettingType::Text, false}, {112, 112, SettingType::Int16, false}, {113, 114, SettingType::Int32, false},
+    {115, 115, SettingType::Text, false}, {116, 123, SettingType::Int32, false}, {124, 124, SettingType::Text, false},
+  };
+  return table;
 }
 
 QString inProgramFolder(const QString &name) { return QDir(programFolder()).filePath(name); }
@@ -57,15 +55,10 @@ constexpr int kFirstListYear = 2000, kLastListYear = 2050;
 
 }  // namespace
 
-bool HunterSettings::writtenWithSignBlank(int n) {
-  const LineRange *r = rangeOf(n);
-  return r && r->form == 'S';
-}
+bool HunterSettings::writtenWithSignBlank(int n) { return layout().writtenWithSignBlank(n); }
 
 HunterSettings::HunterSettings() : lines_(kSettingsLines) {
-  for (const LineRange &r : kLayout)
-    for (int n = r.first; n <= r.last; ++n)
-      lines_.declare(n, r.type == 'T' ? SettingType::Text : r.type == 'I' ? SettingType::Int16 : SettingType::Int32);
+  layout().declare(lines_);
   lines_.setValue(line::FileNameList, inProgramFolder(QStringLiteral("ListOfFileNames.lst")));
   lines_.setValue(line::OpenWithList, inProgramFolder(QStringLiteral("OpenFilePrograms.lst")));
   // A file without this line has never chosen a button colour: none, not
@@ -123,23 +116,7 @@ void HunterSettings::enterStoredFolder() const {
   if (QFileInfo(native).isDir()) QDir::setCurrent(native);
 }
 
-QByteArray HunterSettings::serialize() const {
-  QByteArray out;
-  out.reserve(kSettingsLines * 8);
-  for (int n = 1; n <= kSettingsLines; ++n) {
-    QString value = lines_.lineText(n);
-    if (lines_.type(n) == SettingType::Text) {
-      // A line break inside a value would move every later line.
-      value.remove(QLatin1Char('\r'));
-      value.remove(QLatin1Char('\n'));
-    } else if (writtenWithSignBlank(n) && !value.startsWith(QLatin1Char('-'))) {
-      value.prepend(QLatin1Char(' '));
-    }
-    out.append(encodeFileLine(value));
-    out.append("\r\n");
-  }
-  return out;
-}
+QByteArray HunterSettings::serialize() const { return layout().serialize(lines_); }
 
 bool HunterSettings::write(const QString &path) const {
   QString error;
