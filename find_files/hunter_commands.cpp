@@ -332,11 +332,19 @@ bool frmHunter::eventFilter(QObject *watched, QEvent *event) {
     if (watched == filListAll) foundListHasFocus_ = false;
     return false;
   }
-  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    return QMainWindow::eventFilter(watched, event);
   const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
   QObject *pane = watched;
   if (watched == txtFilePattern->lineEdit()) pane = txtFilePattern;
   if (watched == txtSearchSpec->lineEdit() || watched == txtSearchSpec->view()) pane = txtSearchSpec;
+  if (event->type() == QEvent::ShortcutOverride) {
+    // Ctrl+B in the boxes and the lists starts the browser rather than the
+    // menu's Recycle Bin.
+    const bool browserPane = pane == txtFilePattern || pane == txtSearchSpec || pane == filListAll || pane == ListView1;
+    if (browserPane && code.key == 'B' && held(code.shift, shift::Ctrl | shift::Alt)) event->accept();
+    return false;
+  }
   if (pane == txtSearchSpec && fragmentKey(code.key, code.shift)) return true;
   return paneKey(pane, code.key, code.shift) || QMainWindow::eventFilter(watched, event);
 }

@@ -538,6 +538,40 @@ TEST_F(HunterWindowTest, TheSideBarShowsHidesAndStartsPrograms) {
   EXPECT_EQ(leaveAsked, 1);
 }
 
+TEST_F(HunterWindowTest, PaneKeysStartTheBrowserAndTheTextTool) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  writeFile("bin/browser", "");
+  writeSettings({{line::YourBrowser, path("bin/browser")}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtSearchSpec->setFocus();
+  // Ctrl+B is the menu's Recycle Bin elsewhere; in the boxes and lists it
+  // starts the browser of the settings.
+  QTest::keyClick(w.txtSearchSpec, Qt::Key_B, Qt::ControlModifier);
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_J, Qt::AltModifier);
+  EXPECT_EQ(started, QStringList({"browser ", "VH_Workbench "}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The menu's Ctrl+B where no pane takes it.
+  w.TreeView1->setFocus();
+  QTest::keyClick(w.TreeView1, Qt::Key_B, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+}
+
+TEST_F(HunterWindowTest, CentreOnScreenTakesMostOfTheWorkArea) {
+  frmHunter w;
+  start(w, {root});
+  w.toolButton("Centre window on screen")->click();
+  const std::optional<TwipsRect> area = workAreaOf(&w);
+  ASSERT_TRUE(area);
+  const TwipsRect place = placementOf(&w);
+  EXPECT_NEAR(place.width, area->width * 95 / 100, 30);
+  EXPECT_NEAR(place.left - area->left, (area->width - place.width) / 2, 30);
+}
+
 TEST_F(HunterWindowTest, TheTemplateWindowAtStartUpIsAskedForOnce) {
   writeSettings({{line::TemplateWindowAtStart, "1"}});
   frmHunter w;
