@@ -29,6 +29,8 @@ TEST_F(FragmentHistoryTest, EmptyLinesLoneLineEndsAndZeroBytes) {
   const QString file = writeFile("h.lst", QByteArray(bytes, sizeof bytes - 1));
   EXPECT_EQ(readFragmentHistory(file), QStringList({"a", "b", "cd", "   "}));
   EXPECT_TRUE(readFragmentHistory(writeFile("empty.lst", "")).isEmpty());
+  // Other control characters are part of a fragment, as a name may hold them.
+  EXPECT_EQ(readFragmentHistory(writeFile("ctl.lst", "a\tb\x01\r\n")), QStringList({"a\tb\x01"}));
 }
 
 TEST_F(FragmentHistoryTest, OnlyTheStartOfAHugeFileIsRead) {

@@ -222,14 +222,22 @@ TEST_F(HunterWindowTest, LeftOutNamesAreReportedAfterTheSearchLongNamesFirst) {
   ASSERT_GE(fd, 0);
   ASSERT_TRUE(test::makeFileAt(fd, QByteArray(243, 'n') + " notes.txt"));
   ::close(fd);
+  // A folder that cannot be read: deeper than the system opens.
+  const int deeper = test::makeDeepChain(root + "/A", 4200, nullptr);
+  ASSERT_GE(deeper, 0);
+  ::close(deeper);
   writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
   frmHunter w;
   start(w, {root});
   w.cmdHunter->click();
   test::removeTree(root + "/B/" + QString(200, 'd'));
-  EXPECT_EQ(notices, QList<int>({int(NoticeMode::LongNames), int(NoticeMode::UnicodeNames)}));
-  ASSERT_EQ(noticeTexts.size(), 2);
+  test::removeTree(root + "/A/" + QString(200, 'd'));
+  EXPECT_EQ(notices, QList<int>({int(NoticeMode::LongNames), int(NoticeMode::UnicodeNames),
+                                 int(NoticeMode::UnreadableFolders)}));
+  ASSERT_EQ(noticeTexts.size(), 3);
   EXPECT_TRUE(noticeTexts[1].contains(QString::fromUtf8("\xce\xb1 notes.txt")));
+  EXPECT_TRUE(noticeTexts[2].contains("could not be read"));
+  // The folders beside and above the unreadable one are all listed.
   EXPECT_EQ(w.filesFound(), 4);
 }
 
