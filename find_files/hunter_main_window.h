@@ -139,6 +139,8 @@ class frmHunter : public QMainWindow {
   HunterLayoutInput layoutInput() const;
   void applyLayout(const HunterLayout &l);
   void FillListBar();
+  // Points the "All files" list at a folder with a pattern, which it keeps
+  // when it is later pointed at another folder.
   void fillAllFiles(const QString &folder, const QString &pattern);
   void setFolderLineColour(bool running);
   void addToHistory(const QString &fragment);
@@ -166,6 +168,7 @@ class frmHunter : public QMainWindow {
   QString treeFolder_;  // g_TreeFolder
   QString dirList_;     // the hidden folder list: the start of a search
   QString dir1_;        // the hidden folder list that follows the tree
+  QString allFilesPattern_ = QStringLiteral("*.*");  // what the "All files" list shows
 
   // The search.
   FileSearch *search_ = nullptr;
@@ -174,7 +177,6 @@ class frmHunter : public QMainWindow {
   bool listSearchMode_ = false;
   bool abortListSearch_ = false;
   bool closeAfterSearch_ = false;
-  bool leaveConfirmed_ = false;
 
   // The fragment box's completion.
   bool suppressCompletion_ = false;

@@ -262,6 +262,20 @@ TEST_F(HunterWindowTest, AStopPressedAsTheSearchBeginsEndsIt) {
   EXPECT_TRUE(w.action("mnuQuit")->isEnabled());
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("No finds for this template + string:"));
+
+  // The stop button, which stands where the start button stood, does the same.
+  prompts().clear();
+  QTimer::singleShot(0, &w, [&] {
+    ASSERT_TRUE(w.cmdStopSearch->isVisible());
+    EXPECT_FALSE(w.cmdHunter->isVisible());
+    EXPECT_EQ(w.cmdStopSearch->geometry(), w.cmdHunter->geometry());
+    w.cmdStopSearch->click();
+  });
+  w.action("mnuFile_Hunter")->trigger();
+  EXPECT_TRUE(w.lastOutcome().stopped);
+  EXPECT_EQ(w.foundFiles().rowCount(), 0);
+  EXPECT_FALSE(w.cmdStopSearch->isVisible());
+  EXPECT_EQ(prompts().messages.size(), 1);
 }
 
 TEST_F(HunterWindowTest, ClosingDuringASearchStopsItThenAsks) {
@@ -364,6 +378,30 @@ TEST_F(HunterWindowTest, TheFragmentBoxCompletesFromItsHistory) {
   w.txtSearchSpec->setCurrentIndex(0);
   QTest::keyClick(w.txtSearchSpec, Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(w.fragmentHistory(), QStringList({"Notebook"}));
+}
+
+TEST_F(HunterWindowTest, TheAllFilesListFollowsATypedFragmentAndKeepsItThroughASearch) {
+  writeFile("VH_Hunter-List.lst", "letters\r\n");
+  writeSettings({{line::Template, "*.*"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::qWait(10);  // the first activation
+  ASSERT_EQ(w.filListAll->count(), 2);
+  // Nothing in the history begins with it: the list still follows the box.
+  typeInto(w.txtSearchSpec, "*.txt");
+  EXPECT_EQ(w.txtSearchSpec->currentText(), "*.txt");
+  ASSERT_EQ(w.filListAll->count(), 1);
+  EXPECT_EQ(w.filListAll->item(0)->text(), "readme.txt");
+  // After the search the list shows the start folder with that pattern still.
+  QTest::keyClick(w.txtSearchSpec, Qt::Key_F12);
+  EXPECT_EQ(w.filesFound(), 4);
+  ASSERT_EQ(w.filListAll->count(), 1);
+  EXPECT_EQ(w.filListAll->item(0)->text(), "readme.txt");
+  // A click on a node shows every file again.
+  w.TreeView1_NodeClick(root);
+  EXPECT_EQ(w.filListAll->count(), 2);
 }
 
 TEST_F(HunterWindowTest, EightStepsOfTheFocusCycleReturnToTheTemplateBox) {

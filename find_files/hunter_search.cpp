@@ -126,7 +126,8 @@ void frmHunter::cmdHunter_Click() {
   filesFound_ = outcome.rowsFound;
   setFolderLineColour(false);
 
-  fillAllFiles(dirList_, QStringLiteral("*.*"));
+  // The "All files" list keeps its pattern (a fragment typed or chosen).
+  fillAllFiles(dirList_, allFilesPattern_);
   if (QAction *quit = action(QStringLiteral("mnuQuit"))) quit->setEnabled(true);
   addToHistory(fragment);
   cmdStopSearch->hide();
@@ -265,9 +266,10 @@ void frmHunter::fragmentTyped(const QString &text) {
     edit->setText(*entry);
     edit->setSelection(int(entry->size()), typedTo - int(entry->size()));
     updatingFragment_ = false;
-    QCoreApplication::processEvents();
-    fillAllFiles(treeFolder_, edit->text());
   }
+  // The "All files" list follows what the box holds, completed or not.
+  QCoreApplication::processEvents();
+  fillAllFiles(treeFolder_, edit->text());
 }
 
 void frmHunter::fragmentChosen() {
@@ -320,6 +322,7 @@ void frmHunter::TreeView1_NodeClick(const QString &key) {
 }
 
 void frmHunter::fillAllFiles(const QString &folder, const QString &pattern) {
+  allFilesPattern_ = pattern;
   filListAll->clear();
   if (folder.isEmpty()) return;
   FolderWalkOptions options;
