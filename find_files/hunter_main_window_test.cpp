@@ -1,5 +1,6 @@
 #include "find_files/hunter_main_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -402,6 +403,25 @@ TEST_F(HunterWindowTest, TheAllFilesListFollowsATypedFragmentAndKeepsItThroughAS
   // A click on a node shows every file again.
   w.TreeView1_NodeClick(root);
   EXPECT_EQ(w.filListAll->count(), 2);
+}
+
+TEST_F(HunterWindowTest, EnterInTheOpenHistoryListSearchesForTheHighlightedEntry) {
+  writeFile("VH_Hunter-List.lst", "zebra\r\nOld\r\n");
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "zebra"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtSearchSpec->setFocus();
+  w.txtSearchSpec->showPopup();
+  QAbstractItemView *list = w.txtSearchSpec->view();
+  ASSERT_TRUE(list->isVisible());
+  list->setCurrentIndex(list->model()->index(1, 0));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(w.txtSearchSpec->currentText(), "Old");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30"}));
 }
 
 TEST_F(HunterWindowTest, EightStepsOfTheFocusCycleReturnToTheTemplateBox) {

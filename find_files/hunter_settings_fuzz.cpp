@@ -3,6 +3,7 @@
 // and reading it back gives the same values.
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   using namespace vh::hunter;
+  // The settings' default paths lie in the program's folder, which only an
+  // application knows.
+  static QCoreApplication *app = [] {
+    static int argc = 1;
+    static char name[] = "hunter_settings_fuzz";
+    static char *argv[] = {name, nullptr};
+    return new QCoreApplication(argc, argv);
+  }();
+  (void)app;
   HunterSettings s;
   s.parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
   const qint64 sort = s.number(line::SortColumn), width = s.number(line::QuickViewWidth),
