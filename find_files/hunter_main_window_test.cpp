@@ -150,11 +150,12 @@ TEST_F(HunterWindowTest, WithoutASettingsFileItSaysSoAndStartsInTheCurrentFolder
 }
 
 TEST_F(HunterWindowTest, ASearchThroughTheWindow) {
-  writeSettings({{line::Template, "*.txt"}});
+  writeSettings({});
   frmHunter w;
   start(w, {root});
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  typeInto(w.txtFilePattern, "*.txt");
   typeInto(w.txtSearchSpec, "notes");
   // Enter in the fragment box starts the search.
   QTest::keyClick(w.txtSearchSpec, Qt::Key_Return);
