@@ -253,7 +253,7 @@ void frmHunter::buildPopupMenus() {
                                          [this] { Host::current().runSmallExplorer(txtTreeDirectory->text()); }},
                                         {"", {}},
                                         {"Exit program", exitProgram}});
-  mnuPopupList = popup("mnuPopupList", {{"View current file", [this] { ViewAllFilesFile(); }},
+  mnuPopupList = popup("mnuPopupList", {{"View current file", [this] { ViewAllFilesFileFromMenu(); }},
                                         {"Detailed view of list", unavailable},
                                         {"", {}},
                                         {"&Windows Explorer", [this] { ExploreFolderLine(); }},

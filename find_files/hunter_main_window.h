@@ -68,6 +68,7 @@ class frmHunter : public QMainWindow {
   QString searchFolder() const { return dirList_; }    // where a search starts
   void TreeView1_NodeClick(const QString &key);
   void ViewAllFilesFile();
+  void ViewAllFilesFileFromMenu();
   void ViewFoundFile();
 
   // --- Window commands ---
@@ -142,6 +143,7 @@ class frmHunter : public QMainWindow {
   // Points the "All files" list at a folder with a pattern, which it keeps
   // when it is later pointed at another folder.
   void fillAllFiles(const QString &folder, const QString &pattern);
+  void viewAllFilesSelection();
   void setFolderLineColour(bool running);
   void addToHistory(const QString &fragment);
   void fragmentTyped(const QString &text);

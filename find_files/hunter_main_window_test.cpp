@@ -425,6 +425,26 @@ TEST_F(HunterWindowTest, EnterInTheOpenHistoryListSearchesForTheHighlightedEntry
   EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30"}));
 }
 
+TEST_F(HunterWindowTest, ViewingFromAnEmptyAllFilesListSaysWhatToDoInEachPlace) {
+  QDir().mkpath(root + "/empty");
+  writeSettings({});
+  frmHunter w;
+  start(w, {root + "/empty"});
+  ASSERT_EQ(w.filListAll->count(), 0);
+  QAction *fromMenu = nullptr;
+  for (QAction *a : w.mnuPopupList->actions())
+    if (a->text() == "View current file") fromMenu = a;
+  ASSERT_NE(fromMenu, nullptr);
+  fromMenu->trigger();
+  w.action("mnuViewAllFilesFile")->trigger();  // Shift+F5
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            "No files displayed in list box on bottom left.\r\n\r\nClick on a folder with files to fill box.");
+  EXPECT_EQ(prompts().messages[1].text, "No files displayed in \"All Files\" box on bottom left.\r\n\r\n"
+                                        "Click on a tree node to display files from that folder.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+}
+
 TEST_F(HunterWindowTest, EightStepsOfTheFocusCycleReturnToTheTemplateBox) {
   frmHunter w;
   start(w, {root});

@@ -344,6 +344,21 @@ void frmHunter::ViewAllFilesFile() {
            mb::OkOnly | mb::Information);
     return;
   }
+  viewAllFilesSelection();
+}
+
+// The list's right-click menu says it in its own words.
+void frmHunter::ViewAllFilesFileFromMenu() {
+  if (filListAll->count() == 0) {
+    msgBox(QStringLiteral("No files displayed in list box on bottom left.\r\n\r\n"
+                          "Click on a folder with files to fill box."),
+           mb::OkOnly | mb::Information);
+    return;
+  }
+  viewAllFilesSelection();
+}
+
+void frmHunter::viewAllFilesSelection() {
   // Opening a file with the program for its type is not part of this
   // program yet.
   ShowOptionUnavailable();
