@@ -166,11 +166,10 @@ void frmSettings::choosePath(int settingsLine, QLineEdit *shown, FileDialogReque
 }
 
 void frmSettings::cmdCustomBrowser_Click() {
-  FileDialogRequest request;
-  request.title = QStringLiteral("Get viewer for internet files (.HTM(L), etc.)");
-  // Programs here have no extension of their own.
-  request.filters = {QStringLiteral("Programs (*)")};
-  choosePath(line::YourBrowser, txtCustomBrowser, request);
+  if (const std::optional<QString> chosen = ChooseBrowserProgram()) {
+    main_.settings.set(line::YourBrowser, *chosen);
+    txtCustomBrowser->setText(*chosen);
+  }
 }
 
 void frmSettings::cmdTopicalNotes_Click() {

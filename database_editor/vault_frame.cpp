@@ -75,26 +75,6 @@ constexpr long kWhite = 16777215;
 
 }  // namespace
 
-TwipsRect programWindowPlace(int result, int value, const TwipsRect &a, const TwipsRect &current) {
-  if (result == 2) {
-    const int percent = kWindowSizePercent[std::clamp(value, 0, 7)];
-    TwipsRect r{0, 0, a.width * percent / 100, a.height * percent / 100};
-    r.top = a.top + (a.height - r.height) / 2;
-    r.left = a.left + (a.width - r.width) / 2;
-    return r;
-  }
-  const int halfWidth = (a.width - a.left) / 2, halfHeight = (a.height - a.top) / 2;
-  switch (value) {
-    case 1: return {a.left, a.top, a.left + halfWidth, a.height};
-    case 2: return {a.left, a.top, a.width, a.top + halfHeight};
-    case 3: return {a.left + halfWidth, a.top, a.left + halfWidth, a.height};
-    case 4: return {a.left, a.top + halfHeight, a.width, a.top + halfHeight};
-    case 5: return {a.left + (a.width - current.width) / 2, a.top + (a.height - current.height) / 2, current.width, current.height};
-    case 6: return {a.left + (a.width - current.width) / 2, a.top, current.width, a.height};
-    default: return a;
-  }
-}
-
 VaultFrame::VaultFrame() {
   setObjectName(QStringLiteral("frmMDIParent"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
@@ -901,18 +881,7 @@ void VaultFrame::ShowAbout() { frmAboutDlg::showModal(this); }
 void VaultFrame::ShowWallpaper() { frmWallpaper::showModal(this); }
 
 void VaultFrame::ProgramWindowSize() {
-  Host &h = Host::current();
-  h.DialogResult = 0;
-  frmWindowSize::showModal(this);
-  const int result = h.DialogResult;
-  if (result != 1 && result != 2) return;
-  const auto area = workAreaOf(this);
-  if (!area) return;
-  setWindowState(Qt::WindowNoState);
-  const int value = result == 1 ? h.value(QStringLiteral("WindowPositionPreset")).toInt()
-                                : int(settings.number(line::WindowSizeStep));
-  applyPlacement(this, programWindowPlace(result, value, *area, placementOf(this)));
-  layOutFrame();
+  if (PlaceByWindowSizeDialog(this)) layOutFrame();
 }
 
 void VaultFrame::ExploreFolder(const QString &folder) {

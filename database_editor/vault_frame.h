@@ -40,9 +40,6 @@ struct TableSlot {
 
 inline constexpr char kProgramTitle[] = "VH_Vault";
 
-// The frame's place after the program-window-size dialog: result 1 a
-// position preset, 2 a size step; all in twips.
-TwipsRect programWindowPlace(int result, int presetOrStep, const TwipsRect &workArea, const TwipsRect &current);
 inline constexpr int kSideBarRows = 13;
 
 class VaultFrame : public QMainWindow {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/platform/system/message_box.h"
+#include "common/testing/bench_series.h"
 #include "find_text/search_engine.h"
 
 namespace {
@@ -83,7 +84,7 @@ bool buildTree(const QString &root) {
 
 struct Run {
   double ms = 0;
-  int files = 0;
+  int found = 0;  // files
 };
 
 Run runTool(const QString &program, const QStringList &args) {
@@ -98,7 +99,7 @@ Run runTool(const QString &program, const QStringList &args) {
   p.waitForFinished(600000);
   Run r;
   r.ms = double(t.nsecsElapsed()) / 1e6;
-  r.files = int(p.readAllStandardOutput().count('\n'));
+  r.found = int(p.readAllStandardOutput().count('\n'));
   return r;
 }
 
@@ -115,26 +116,9 @@ Run runSeeker(const QString &root, int threads) {
   const SearchOutcome out = engine.run();
   Run r;
   r.ms = double(t.nsecsElapsed()) / 1e6;
-  r.files = int(out.finds.size());
+  r.found = int(out.finds.size());
   return r;
 }
-
-struct Series {
-  explicit Series(const char *n) : name(n) {}
-  const char *name;
-  std::vector<double> ms;
-  int files = -1;
-  void add(const Run &r) {
-    ms.push_back(r.ms);
-    files = r.files;
-  }
-  double min() const { return *std::min_element(ms.begin(), ms.end()); }
-  double median() const {
-    std::vector<double> s = ms;
-    std::sort(s.begin(), s.end());
-    return s[s.size() / 2];
-  }
-};
 
 }  // namespace
 
@@ -149,7 +133,7 @@ int main(int argc, char **argv) {
   // Every contestant reads from memory.
   runTool(QStringLiteral("grep"), {QStringLiteral("-rli"), word, root});
 
-  Series seeker1("VH_Seeker, 1 thread"), seekerN("VH_Seeker, worker threads"), grep("grep -rli"),
+  vh::test::BenchSeries seeker1("VH_Seeker, 1 thread"), seekerN("VH_Seeker, worker threads"), grep("grep -rli"),
       rg1("rg -j1 -li --no-ignore"), rgN("rg -li --no-ignore");
   for (int round = 0; round < kRounds; ++round) {
     seeker1.add(runSeeker(root, 1));
@@ -161,9 +145,9 @@ int main(int argc, char **argv) {
   }
   std::printf("texts: %d files of %d KB in %d folders, %s\n", kFolders * kFilesPerFolder, kFileBytes / 1024, kFolders,
               qPrintable(root));
-  for (const Series *s : {&seeker1, &rg1, &grep, &seekerN, &rgN})
-    std::printf("%-28s files %3d   min %7.1f ms   median %7.1f ms\n", s->name, s->files, s->min(), s->median());
-  if (seeker1.files != rg1.files || seekerN.files != rgN.files || grep.files != rg1.files)
+  for (const vh::test::BenchSeries *s : {&seeker1, &rg1, &grep, &seekerN, &rgN})
+    std::printf("%-28s files %3lld   min %7.1f ms   median %7.1f ms\n", s->name, s->found, s->min(), s->median());
+  if (seeker1.found != rg1.found || seekerN.found != rgN.found || grep.found != rg1.found)
     std::printf("warning: the programs found different numbers of files\n");
   std::printf("ratio seeker_1thread_vs_rg_j1 %.2f\n", seeker1.median() / rg1.median());
   std::printf("ratio seeker_1thread_vs_grep %.2f\n", seeker1.median() / grep.median());

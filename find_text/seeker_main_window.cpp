@@ -381,18 +381,8 @@ void frmSeeker::startUp(const QStringList &arguments) {
   menuFont.setBold(settings_.number(line::MenuFontBold) == 1);
   menuBar()->setFont(menuFont);
 
-  // Placement: a size never stored gives three quarters of the work area.
-  TwipsRect place{int(settings_.number(line::MainLeft)), int(settings_.number(line::MainTop)),
-                  int(settings_.number(line::MainWidth)), int(settings_.number(line::MainHeight))};
-  if (place.width <= 0 || place.height <= 0) {
-    if (const std::optional<TwipsRect> area = workAreaOf(this)) {
-      place.width = area->width * 3 / 4;
-      place.height = area->height * 3 / 4;
-      place.left = area->left + area->width / 8;
-      place.top = area->top + area->height / 8;
-    }
-  }
-  restoreWindowPlacement(this, place, this);
+  restoreMainWindowPlacement(this, {int(settings_.number(line::MainLeft)), int(settings_.number(line::MainTop)),
+                                    int(settings_.number(line::MainWidth)), int(settings_.number(line::MainHeight))});
   ReadSystemFolders();
 
   updatingBoxes_ = true;

@@ -1,16 +1,11 @@
 #include "find_text/seeker_routines.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QTextEdit>
 
+#include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -182,35 +177,10 @@ void ShowSearchInfo(const SearchSummary &summary, QWidget *parent) {
 // --- Appearance ---
 
 void ApplyButtonColour(QWidget *mainWindow, qint64 colour) {
-  if (!mainWindow || colour == kNoButtonColour) return;
   static const QStringList kept = {"cmdEscape", "cmdStart", "cmdExit", "cmdFileTemplates", "cmdHistory", "cmdSpecial",
                                    "cmdEnterFindReplace", "cmdSetOptions", "cmdReplaceSections", "cmdExclusions",
                                    "cmdWildCardSearch", "lblThisFile", "Label3", "lblListBar"};
-  const QColor c = colourFromValue(long(colour));
-  auto paint = [&](QWidget *w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-  };
-  // The kept ones hold on to their present colours, which they would
-  // otherwise take over from the window.
-  for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
-    if (!kept.contains(w->objectName())) continue;
-    QPalette own = w->palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
-      own.setColor(role, own.color(role));
-    w->setPalette(own);
-  }
-  paint(mainWindow);
-  if (QWidget *bar = mainWindow->findChild<QWidget *>(QStringLiteral("filToolbar"))) paint(bar);
-  for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
-    if (kept.contains(w->objectName())) continue;
-    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w) ||
-        (qobject_cast<QFrame *>(w) && w->objectName().contains(QLatin1String("Frame"))))
-      paint(w);
-  }
+  vh::ApplyButtonColour(mainWindow, colour, kept, QStringLiteral("filToolbar"));
 }
 
 }  // namespace vh::seeker

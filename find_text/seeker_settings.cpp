@@ -8,53 +8,45 @@
 #include "common/core/text_helpers.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/settings_layout.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh::seeker {
 
 namespace {
 
-// Type letters as PositionalSettings takes them: T text, I 16-bit, L
-// 32-bit, N a number kept as its text.  Form: 'S' a blank before a number
-// that is not negative, 't' trimmed; texts have none.
-struct LineRange {
-  int first, last;
-  char type;
-  char form;
-};
-
-constexpr LineRange kLayout[] = {
-    {1, 3, 'T', 't'},     {4, 4, 'I', 'S'},     {5, 5, 'T', 't'},     {6, 6, 'I', 'S'},     {7, 12, 'T', 't'},
-    {13, 14, 'L', 't'},   {15, 16, 'I', 't'},   {17, 17, 'T', 't'},   {18, 18, 'I', 'S'},   {19, 51, 'T', 't'},
-    {52, 53, 'I', 't'},   {54, 54, 'L', 't'},   {55, 63, 'I', 't'},   {64, 64, 'L', 't'},   {65, 66, 'T', 't'},
-    {67, 68, 'I', 'S'},   {69, 72, 'T', 't'},   {73, 74, 'I', 'S'},   {75, 76, 'T', 't'},   {77, 77, 'I', 'S'},
-    {78, 78, 'T', 't'},   {79, 81, 'I', 'S'},   {82, 82, 'T', 't'},   {83, 84, 'I', 'S'},   {85, 85, 'T', 't'},
-    {86, 92, 'I', 'S'},   {93, 93, 'T', 't'},   {94, 97, 'L', 'S'},   {98, 98, 'T', 't'},   {99, 99, 'N', 'S'},
-    {100, 103, 'I', 'S'}, {104, 110, 'T', 't'}, {111, 111, 'I', 'S'}, {112, 112, 'T', 't'}, {113, 120, 'L', 'S'},
-    {121, 122, 'T', 't'}, {123, 123, 'I', 'S'}, {124, 124, 'T', 't'}, {125, 125, 'L', 'S'}, {126, 126, 'I', 'S'},
-    {127, 137, 'T', 't'}, {138, 141, 'L', 't'}, {142, 143, 'I', 't'}, {144, 144, 'T', 't'}, {145, 145, 'I', 't'},
-    {146, 146, 'L', 't'}, {147, 147, 'I', 't'}, {148, 150, 'T', 't'}, {151, 156, 'L', 't'}, {157, 157, 'T', 't'},
-    {158, 164, 'I', 't'}, {165, 165, 'L', 't'}, {166, 171, 'T', 't'}, {172, 174, 'I', 't'}, {175, 175, 'T', 't'},
-    {176, 177, 'I', 't'}, {178, 178, 'L', 't'}, {179, 179, 'I', 't'}, {180, 183, 'L', 't'}, {184, 185, 'T', 't'},
-    {186, 186, 'L', 't'}, {187, 189, 'T', 't'}, {190, 193, 'L', 't'}, {194, 195, 'T', 't'}, {196, 196, 'I', 't'},
-    {197, 197, 'L', 't'}, {198, 198, 'I', 't'}, {199, 199, 'T', 't'}, {200, 200, 'I', 't'}, {201, 201, 'T', 't'},
-    {202, 203, 'I', 't'}, {204, 204, 'T', 't'}, {205, 206, 'I', 't'}, {207, 207, 'T', 't'}, {208, 208, 'L', 't'},
-    {209, 209, 'T', 't'}, {210, 214, 'I', 'S'}, {215, 229, 'L', 'S'},
-};
-
-const LineRange *rangeOf(int line) {
-  for (const LineRange &r : kLayout)
-    if (line >= r.first && line <= r.last) return &r;
-  return nullptr;
-}
-
-SettingType typeOf(char t) {
-  switch (t) {
-    case 'I': return SettingType::Int16;
-    case 'L': return SettingType::Int32;
-    case 'N': return SettingType::NumText;
-    default: return SettingType::Text;
-  }
+// Each line's type, and whether a number that is not negative is written
+// with a blank before it.
+const SettingsLayout &layout() {
+  static const SettingsLayout table = {
+    {1, 3, SettingType::Text, false}, {4, 4, SettingType::Int16, true}, {5, 5, SettingType::Text, false},
+    {6, 6, SettingType::Int16, true}, {7, 12, SettingType::Text, false}, {13, 14, SettingType::Int32, false},
+    {15, 16, SettingType::Int16, false}, {17, 17, SettingType::Text, false}, {18, 18, SettingType::Int16, true},
+    {19, 51, SettingType::Text, false}, {52, 53, SettingType::Int16, false}, {54, 54, SettingType::Int32, false},
+    {55, 63, SettingType::Int16, false}, {64, 64, SettingType::Int32, false}, {65, 66, SettingType::Text, false},
+    {67, 68, SettingType::Int16, true}, {69, 72, SettingType::Text, false}, {73, 74, SettingType::Int16, true},
+    {75, 76, SettingType::Text, false}, {77, 77, SettingType::Int16, true}, {78, 78, SettingType::Text, false},
+    {79, 81, SettingType::Int16, true}, {82, 82, SettingType::Text, false}, {83, 84, SettingType::Int16, true},
+    {85, 85, SettingType::Text, false}, {86, 92, SettingType::Int16, true}, {93, 93, SettingType::Text, false},
+    {94, 97, SettingType::Int32, true}, {98, 98, SettingType::Text, false}, {99, 99, SettingType::NumText, true},
+    {100, 103, SettingType::Int16, true}, {104, 110, SettingType::Text, false}, {111, 111, SettingType::Int16, true},
+    {112, 112, SettingType::Text, false}, {113, 120, SettingType::Int32, true}, {121, 122, SettingType::Text, false},
+    {123, 123, SettingType::Int16, true}, {124, 124, SettingType::Text, false}, {125, 125, SettingType::Int32, true},
+    {126, 126, SettingType::Int16, true}, {127, 137, SettingType::Text, false}, {138, 141, SettingType::Int32, false},
+    {142, 143, SettingType::Int16, false}, {144, 144, SettingType::Text, false}, {145, 145, SettingType::Int16, false},
+    {146, 146, SettingType::Int32, false}, {147, 147, SettingType::Int16, false}, {148, 150, SettingType::Text, false},
+    {151, 156, SettingType::Int32, false}, {157, 157, SettingType::Text, false}, {158, 164, SettingType::Int16, false},
+    {165, 165, SettingType::Int32, false}, {166, 171, SettingType::Text, false}, {172, 174, SettingType::Int16, false},
+    {175, 175, SettingType::Text, false}, {176, 177, SettingType::Int16, false}, {178, 178, SettingType::Int32, false},
+    {179, 179, SettingType::Int16, false}, {180, 183, SettingType::Int32, false}, {184, 185, SettingType::Text, false},
+    {186, 186, SettingType::Int32, false}, {187, 189, SettingType::Text, false}, {190, 193, SettingType::Int32, false},
+    {194, 195, SettingType::Text, false}, {196, 196, SettingType::Int16, false}, {197, 197, SettingType::Int32, false},
+    {198, 198, SettingType::Int16, false}, {199, 199, SettingType::Text, false}, {200, 200, SettingType::Int16, false},
+    {201, 201, SettingType::Text, false}, {202, 203, SettingType::Int16, false}, {204, 204, SettingType::Text, false},
+    {205, 206, SettingType::Int16, false}, {207, 207, SettingType::Text, false}, {208, 208, SettingType::Int32, false},
+    {209, 209, SettingType::Text, false}, {210, 214, SettingType::Int16, true}, {215, 229, SettingType::Int32, true},
+  };
+  return table;
 }
 
 // The punctuation marks of line 105, in their order.
@@ -64,14 +56,10 @@ QString inProgramFolder(const QString &name) { return QDir(programFolder()).file
 
 }  // namespace
 
-bool SeekerSettings::writtenWithSignBlank(int line) {
-  const LineRange *r = rangeOf(line);
-  return r && r->form == 'S';
-}
+bool SeekerSettings::writtenWithSignBlank(int line) { return layout().writtenWithSignBlank(line); }
 
 SeekerSettings::SeekerSettings() : lines_(kSettingsLines) {
-  for (const LineRange &r : kLayout)
-    for (int n = r.first; n <= r.last; ++n) lines_.declare(n, typeOf(r.type));
+  layout().declare(lines_);
   // Set before the file is read; any line present, even an empty one,
   // takes their place.
   lines_.setValue(line::AltMacroFile, inProgramFolder(QStringLiteral("ALTMACRO.LST")));
@@ -133,23 +121,7 @@ QByteArray SeekerSettings::serialize() {
   const std::optional<Drive> drive = driveOfPath(text(line::StartFolder));
   set(line::StartDrive, drive ? QString(drive->letter) + QLatin1Char(':') : text(line::StartFolder).left(2));
   set(line::AllFilesPattern, QStringLiteral("*.*"));
-  QByteArray out;
-  out.reserve(kSettingsLines * 8);
-  for (int n = 1; n <= kSettingsLines; ++n) {
-    QString value = lines_.lineText(n);
-    const SettingType type = lines_.type(n);
-    if (type == SettingType::NumText && value.isEmpty()) value = QStringLiteral("0");
-    if (type == SettingType::Text) {
-      // A line break inside a value would move every later line.
-      value.remove(QLatin1Char('\r'));
-      value.remove(QLatin1Char('\n'));
-    } else if (writtenWithSignBlank(n) && !value.startsWith(QLatin1Char('-'))) {
-      value.prepend(QLatin1Char(' '));
-    }
-    out.append(encodeFileLine(value));
-    out.append("\r\n");
-  }
-  return out;
+  return layout().serialize(lines_);
 }
 
 bool SeekerSettings::write(const QString &path) {

@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +155,35 @@ bool ChooseColourSetting(QWidget *owner, bool fullOpen, long &colour) {
   if (chosen == -1) return false;
   colour = chosen;
   return true;
+}
+
+void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &kept, const QString &toolbarName) {
+  if (!mainWindow || colour == -1) return;
+  const QColor c = colourFromValue(long(colour));
+  auto paint = [&](QWidget *w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  };
+  // The kept ones hold on to their present colours, which they would
+  // otherwise take over from the window.
+  for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
+    if (!kept.contains(w->objectName())) continue;
+    QPalette own = w->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) own.setColor(role, own.color(role));
+    w->setPalette(own);
+  }
+  paint(mainWindow);
+  if (!toolbarName.isEmpty())
+    if (QWidget *bar = mainWindow->findChild<QWidget *>(toolbarName)) paint(bar);
+  for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
+    if (kept.contains(w->objectName())) continue;
+    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w) ||
+        (qobject_cast<QFrame *>(w) && w->objectName().contains(QLatin1String("Frame"))))
+      paint(w);
+  }
 }
 
 void setFontDialog(FontChooser dialog) { fontDialog() = dialog ? std::move(dialog) : realFontDialog; }

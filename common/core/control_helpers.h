@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -45,6 +46,13 @@ std::optional<QColor> resolveColourValue(long value);
 // give them.  mode 0: all of them; -1: only those that carry the smallest
 // font of the form's buttons and labels (every one takes the bold setting).
 void ApplyUserFontToControls(QWidget *form, int mode);
+
+// The button colour of a main window (Windows colour value; -1 none chosen
+// leaves every colour as designed): the window itself, its tool-bar strip
+// (the child named toolbarName) and its buttons, labels, frames and check
+// boxes take it, except the controls named in `kept`, which hold on to
+// their present colours.
+void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &kept, const QString &toolbarName);
 
 // The font dialog: the chosen font, nullopt for Cancel.  Tests install
 // their own; nullptr restores the real one.

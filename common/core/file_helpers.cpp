@@ -59,7 +59,8 @@ std::optional<QString> runDialog(const FileDialogRequest &r) {
         for (const QString &f : files) parts << QFileInfo(f).fileName();
         chosen = parts.join(QChar(0));
       }
-    } else if ((r.kind == FileDialogRequest::Save && !r.defaultSuffix.isEmpty()) || r.centredOnScreen) {
+    } else if ((r.kind == FileDialogRequest::Save && !r.defaultSuffix.isEmpty()) || r.centredOnScreen ||
+               r.executablesOnly) {
       // Only a dialog object adds the suffix before it asks about replacing,
       // and only one can be placed before it opens.
       QFileDialog dialog(owner, r.title, start, filter);
@@ -70,6 +71,11 @@ std::optional<QString> runDialog(const FileDialogRequest &r) {
         dialog.setFileMode(QFileDialog::ExistingFile);
       }
       if (r.centredOnScreen) CentreFormOnScreen(&dialog, owner);
+      if (r.executablesOnly) {
+        // The desktop's own dialog knows no such filter.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+      }
       if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         chosen = dialog.selectedFiles().first();
     } else {
@@ -213,6 +219,15 @@ std::optional<QString> ChooseSettingsPath(const FileDialogRequest &request) {
     return std::nullopt;
   }
   return chosen;
+}
+
+std::optional<QString> ChooseBrowserProgram() {
+  FileDialogRequest request;
+  request.title = QStringLiteral("Get viewer for internet files (.HTM(L), etc.)");
+  // Programs here have no extension of their own.
+  request.filters = {QStringLiteral("Programs (*)")};
+  request.executablesOnly = true;
+  return ChooseSettingsPath(request);
 }
 
 QString BrowseForFolderPath(const QString &title) {

@@ -72,6 +72,8 @@ struct FileDialogRequest {
   QString defaultSuffix;
   // Opens centred on the screen rather than on the main window.
   bool centredOnScreen = false;
+  // Lists only the files that can be run, as a filter of programs does.
+  bool executablesOnly = false;
 };
 // A filter as the programs give it, "Name (*.x)|*.x|All files (*.*)|*.*",
 // in the form of the requests: {"Name (*.x)", "All files (*)"}.
@@ -87,6 +89,11 @@ std::optional<QString> RunFileDialog(const FileDialogRequest &request);
 // later line of the settings file (refused with a message).
 std::optional<QString> ChooseSettingsPath(const FileDialogRequest &request);
 QString lineBreakInPathText(const QString &path);
+
+// The web browser of a settings window: the open dialog for programs
+// (files that can be run), "Get viewer for internet files (.HTM(L), etc.)",
+// starting with an empty name; nullopt when cancelled or refused.
+std::optional<QString> ChooseBrowserProgram();
 
 // The folder chosen in the system's folder browser, "" on cancel.
 QString BrowseForFolderPath(const QString &title);

@@ -55,7 +55,10 @@ class Walker {
 
   // False when the walk is to end.
   bool walk(const QString &folder, int depth) {
-    if (stopRequested()) return false;
+    if (stopRequested()) {
+      stoppedAtDepth_ = depth;
+      return false;
+    }
     Listing listing = list(folder);
     if (!listing.readable) {
       result_.unreadableFolders << folder;
@@ -77,15 +80,20 @@ class Walker {
     visited.subfolderCount = options_.recurse ? int(listing.subfolders.size()) : 0;
 
     if (options_.filesOrder == FilesOrder::BeforeSubfolders && !visitFolder(visited)) return false;
+    bool cutShort = false;
     if (options_.recurse) {
       for (const QString &name : std::as_const(listing.subfolders)) {
         const QString child = childPath(folder, name);
         if (options_.enterFolder && !options_.enterFolder(child)) continue;
-        if (!walk(child, depth + 1)) return false;
+        if (!walk(child, depth + 1)) {
+          if (!visitsAncestorsAfterStop() || depth + 1 >= stoppedAtDepth_) return false;
+          cutShort = true;
+          break;
+        }
       }
     }
-    if (options_.filesOrder == FilesOrder::AfterSubfolders && !visitFolder(visited)) return false;
-    return true;
+    if (options_.filesOrder == FilesOrder::AfterSubfolders && !visitFolder(visited, cutShort)) return false;
+    return !cutShort;
   }
 
  private:
@@ -97,14 +105,21 @@ class Walker {
     return false;
   }
 
-  bool visitFolder(const WalkedFolder &folder) {
-    if (stopRequested()) return false;
+  bool visitsAncestorsAfterStop() const {
+    return options_.stopVisitsAncestors && options_.filesOrder == FilesOrder::AfterSubfolders && stoppedAtDepth_ >= 0;
+  }
+
+  bool visitFolder(const WalkedFolder &folder, bool afterStop = false) {
+    // That walk notices a stop only on entering a folder.
+    if (!(options_.stopVisitsAncestors && options_.filesOrder == FilesOrder::AfterSubfolders) && stopRequested())
+      return false;
     result_.filesListed += folder.files.size();
     if (!visit_(folder)) {
       result_.stopped = true;
+      stoppedAtDepth_ = -1;  // the visitor ends the walk at once
       return false;
     }
-    return true;
+    return !afterStop || visitsAncestorsAfterStop();
   }
 
   bool hidden(const QString &name) const { return !options_.includeHidden && name.startsWith(QLatin1Char('.')); }
@@ -221,6 +236,8 @@ class Walker {
   FolderWalkResult &result_;
   QStringList patterns_;
   QStringList exclusions_;
+  // Depth of the folder whose entry noticed the stop; -1 while none did.
+  int stoppedAtDepth_ = -1;
 };
 
 }  // namespace

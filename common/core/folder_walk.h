@@ -60,6 +60,11 @@ struct FolderWalkOptions {
   FilesOrder filesOrder = FilesOrder::BeforeSubfolders;
   // Set from any thread to end the walk before its next folder.
   const std::atomic<bool> *stop = nullptr;
+  // With AfterSubfolders, the find-files program's stop: the stop is
+  // noticed only when a folder is entered; that folder and its parent give
+  // nothing more, and every folder further up leaves its remaining
+  // subfolders and is still visited on the way back.
+  bool stopVisitsAncestors = false;
 };
 
 struct FolderWalkResult {

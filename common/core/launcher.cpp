@@ -297,4 +297,8 @@ bool RunClipboardViewer() {
   return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Snipwatch\\VH_Snipwatch.exe"));
 }
 
+bool RunTextEditor(const QString &file) {
+  return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe"), file);
+}
+
 }  // namespace vh

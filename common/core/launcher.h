@@ -98,5 +98,8 @@ bool OpenWebmail();
 // The Unicode file explorer with a folder; the clipboard viewer.
 bool RunUnicodeFileExplorer(const QString &folderPath);
 bool RunClipboardViewer();
+// The text tool VH_Workbench with a file as its argument (none when empty),
+// through the launcher and its fall-backs.
+bool RunTextEditor(const QString &file = QString());
 
 }  // namespace vh

@@ -182,6 +182,18 @@ void restoreWindowPlacement(QWidget *form, const TwipsRect &place, QWidget *main
     applyPlacement(form, place);
 }
 
+void restoreMainWindowPlacement(QWidget *mainWindow, TwipsRect saved) {
+  if (saved.width <= 0 || saved.height <= 0) {
+    if (const std::optional<TwipsRect> area = workAreaOf(mainWindow)) {
+      saved.width = area->width * 3 / 4;
+      saved.height = area->height * 3 / 4;
+      saved.left = area->left + area->width / 8;
+      saved.top = area->top + area->height / 8;
+    }
+  }
+  restoreWindowPlacement(mainWindow, saved, mainWindow);
+}
+
 void saveWindowPlacement(const QWidget *form, const QString &rolePrefix) {
   if (!form) return;
   Host &host = Host::current();

@@ -82,6 +82,9 @@ void DockFormRightOfMain(QWidget *mainForm, QWidget *form, int mode);
 // saved.  Restoring fits the place into the work area.
 void restoreWindowPlacement(QWidget *form, const QString &rolePrefix, QWidget *mainForm);
 void restoreWindowPlacement(QWidget *form, const TwipsRect &saved, QWidget *mainForm);
+// A program's main window at its saved place; one whose size was never
+// saved (0) opens at three quarters of the work area, centred.
+void restoreMainWindowPlacement(QWidget *mainWindow, TwipsRect saved);
 void saveWindowPlacement(const QWidget *form, const QString &rolePrefix);
 
 }  // namespace vh

@@ -19,7 +19,7 @@ frmWindowSize::frmWindowSize(QWidget *parent) : QDialog(parent) {
   lstPosition->addItems({QStringLiteral("Whole work area"), QStringLiteral("Left half"), QStringLiteral("Top half"),
                          QStringLiteral("Right half"), QStringLiteral("Bottom half"),
                          QStringLiteral("Centred at present size"), QStringLiteral("Full height, centred")});
-  lstPosition->setCurrentRow(0);
+  lstPosition->setCurrentRow(std::clamp(h.setting(QStringLiteral("WindowSize.Position"), 0).toInt(), 0, 6));
   lstSize = objectNamed(new QListWidget(this), "lstSize");
   for (int percent : kWindowSizePercent) lstSize->addItem(QString::number(percent) + QStringLiteral(" %"));
   lstSize->setCurrentRow(std::clamp(h.setting(QStringLiteral("WindowSize.Step")).toInt(), 0, 7));
@@ -40,6 +40,7 @@ frmWindowSize::frmWindowSize(QWidget *parent) : QDialog(parent) {
   connect(cmdPosition, &QPushButton::clicked, this, [this] {
     Host &host = Host::current();
     host.setValue(QStringLiteral("WindowPositionPreset"), std::max(0, lstPosition->currentRow()));
+    host.setSetting(QStringLiteral("WindowSize.Position"), std::max(0, lstPosition->currentRow()));
     host.DialogResult = 1;
     accept();
   });
@@ -60,6 +61,41 @@ frmWindowSize::frmWindowSize(QWidget *parent) : QDialog(parent) {
 void frmWindowSize::showModal(QWidget *parent) {
   frmWindowSize window(parent);
   runModal(window);
+}
+
+TwipsRect programWindowPlace(int result, int value, const TwipsRect &a, const TwipsRect &current) {
+  if (result == 2) {
+    const int percent = kWindowSizePercent[std::clamp(value, 0, 7)];
+    TwipsRect r{0, 0, a.width * percent / 100, a.height * percent / 100};
+    r.top = a.top + (a.height - r.height) / 2;
+    r.left = a.left + (a.width - r.width) / 2;
+    return r;
+  }
+  const int halfWidth = (a.width - a.left) / 2, halfHeight = (a.height - a.top) / 2;
+  switch (value) {
+    case 1: return {a.left, a.top, a.left + halfWidth, a.height};
+    case 2: return {a.left, a.top, a.width, a.top + halfHeight};
+    case 3: return {a.left + halfWidth, a.top, a.left + halfWidth, a.height};
+    case 4: return {a.left, a.top + halfHeight, a.width, a.top + halfHeight};
+    case 5: return {a.left + (a.width - current.width) / 2, a.top + (a.height - current.height) / 2, current.width, current.height};
+    case 6: return {a.left + (a.width - current.width) / 2, a.top, current.width, a.height};
+    default: return a;
+  }
+}
+
+bool PlaceByWindowSizeDialog(QWidget *window) {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  frmWindowSize::showModal(window);
+  const int result = h.DialogResult;
+  if (!window || (result != 1 && result != 2)) return false;
+  const std::optional<TwipsRect> area = workAreaOf(window);
+  if (!area) return false;
+  window->setWindowState(Qt::WindowNoState);
+  const int value = result == 1 ? h.value(QStringLiteral("WindowPositionPreset")).toInt()
+                                : h.setting(QStringLiteral("WindowSize.Step"), 0).toInt();
+  applyPlacement(window, programWindowPlace(result, value, *area, placementOf(window)));
+  return true;
 }
 
 }  // namespace vh

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include "common/core/window_placement.h"
 #include "common/platform/system/modal_driver.h"
 
 class QListWidget;
@@ -27,5 +28,14 @@ class frmWindowSize : public QDialog, public ModalDriver<frmWindowSize> {
 
 // The size steps in percent of the work area.
 inline constexpr int kWindowSizePercent[8] = {30, 40, 50, 60, 70, 80, 90, 95};
+
+// A main window's place after the dialog: result 1 a position preset, 2 a
+// size step; all in twips.
+TwipsRect programWindowPlace(int result, int presetOrStep, const TwipsRect &workArea, const TwipsRect &current);
+
+// The dialog over the program's main window, which then takes the chosen
+// place.  The chosen position is also kept in the setting of role
+// "WindowSize.Position" (where a program binds one).  True when it moved.
+bool PlaceByWindowSizeDialog(QWidget *window);
 
 }  // namespace vh

@@ -1,0 +1,196 @@
+#include "find_files/file_search.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <utility>
+
+#include "common/core/folder_walk.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/wildcard.h"
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vh::hunter {
+
+namespace {
+
+#if defined(Q_OS_UNIX)
+constexpr qsizetype kPathLimit = PATH_MAX;
+#else
+constexpr qsizetype kPathLimit = 260;
+#endif
+
+// A batch goes to the window at the latest after this long, so rows keep
+// coming while a slow tree is walked.
+constexpr qint64 kBatchMs = 40;
+
+QString folderPrefix(const QString &folder) {
+  return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+enum class Look { Found, Vanished, TooLong };
+
+// One open folder for the size and date look-ups of its files, so each
+// look-up resolves the name alone.
+class FolderHandle {
+ public:
+  explicit FolderHandle(const QString &folder) : folder_(folder) {
+#if defined(Q_OS_UNIX)
+    fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+  }
+  ~FolderHandle() {
+#if defined(Q_OS_UNIX)
+    if (fd_ >= 0) ::close(fd_);
+#endif
+  }
+  FolderHandle(const FolderHandle &) = delete;
+  FolderHandle &operator=(const FolderHandle &) = delete;
+
+  Look look(const QString &name, qint64 &size, qint64 &modified) const {
+#if defined(Q_OS_UNIX)
+    struct stat st {};
+    const QByteArray encoded = QFile::encodeName(name);
+    const int rc = fd_ >= 0 ? ::fstatat(fd_, encoded.constData(), &st, 0)
+                            : ::stat(QFile::encodeName(folderPrefix(folder_) + name).constData(), &st);
+    if (rc != 0) return errno == ENAMETOOLONG ? Look::TooLong : Look::Vanished;
+    if (!S_ISREG(st.st_mode)) return Look::Vanished;
+    size = qint64(st.st_size);
+    modified = qint64(st.st_mtim.tv_sec);
+    return Look::Found;
+#else
+    const QFileInfo info(folderPrefix(folder_) + name);
+    if (!info.isFile()) return Look::Vanished;
+    size = info.size();
+    modified = info.lastModified().toSecsSinceEpoch();
+    return Look::Found;
+#endif
+  }
+
+ private:
+  QString folder_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
+NameMatcher::NameMatcher(const QString &templates, const QString &fragment, bool caseSensitive)
+    : templates_(splitPatterns(templates)),
+      fragmentPatterns_(splitPatterns(fragment)),
+      fragment_(fragment),
+      everyName_(fragment == QLatin1String("*.*")),
+      case_(caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) {}
+
+bool NameMatcher::firstPass(const QString &name) const {
+  // An empty fragment lists nothing here: the second pass then takes every
+  // name the template lists.
+  return !fragmentPatterns_.isEmpty() && matchesPatterns(name, fragmentPatterns_);
+}
+
+bool NameMatcher::secondPass(const QString &name) const {
+  if (!matchesPatterns(name, templates_)) return false;
+  return everyName_ || name.contains(fragment_, case_);
+}
+
+qint64 dateNumber(qint64 secondsSinceEpoch) {
+  const QDate d = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).date();
+  return qint64(d.year()) * 10000 + d.month() * 100 + d.day();
+}
+
+bool passesDateFilter(const FileSearchRequest &request, qint64 modified) {
+  if (!request.useDateFilter) return true;
+  const qint64 d = dateNumber(modified);
+  return request.dateBefore ? d < request.dateLimit : d >= request.dateLimit;
+}
+
+bool pathTooLong(const QString &path) { return QFile::encodeName(path).size() >= kPathLimit; }
+
+FileSearch::FileSearch(FileSearchRequest request) : request_(std::move(request)) {}
+
+FileSearchOutcome FileSearch::run(const Deliver &deliver, const std::function<void(const QString &)> &folderEntered) {
+  FileSearchOutcome outcome;
+  const NameMatcher matcher(request_.templates, request_.fragment, request_.caseSensitive);
+  QList<FoundFile> batch;
+  QSet<QString> unicodeSeen;
+  auto addUnicode = [&](const QString &path) {
+    if (!unicodeSeen.contains(path)) {
+      unicodeSeen.insert(path);
+      outcome.unicodeNames << path;
+    }
+  };
+  QElapsedTimer sinceDelivery;
+  sinceDelivery.start();
+  auto flush = [&] {
+    if (batch.isEmpty()) return;
+    deliver(std::exchange(batch, {}));
+    sinceDelivery.restart();
+  };
+
+  FolderWalkOptions options;
+  options.subfolderOrder = SubfolderOrder::NameDescending;
+  options.filesOrder = FilesOrder::AfterSubfolders;
+  options.stop = &stop_;
+  options.stopVisitsAncestors = true;
+  const FolderWalkResult walked = walkFolderTree(request_.startFolder, options, [&](const WalkedFolder &folder) {
+    if (folderEntered) folderEntered(folder.path);
+    // Both passes over the names in memory; the second skips the names the
+    // first has taken.
+    QStringList chosen;
+    QSet<QString> firstPass;
+    for (const WalkedFile &f : folder.files)
+      if (matcher.firstPass(f.name)) {
+        chosen << f.name;
+        firstPass.insert(f.name);
+      }
+    for (const WalkedFile &f : folder.files)
+      if (matcher.secondPass(f.name) && !firstPass.contains(f.name)) chosen << f.name;
+    if (chosen.isEmpty()) return true;
+
+    const QString prefix = folderPrefix(folder.path);
+    const bool folderHeld = ansiCanHold(prefix);
+    const FolderHandle handle(folder.path);
+    for (const QString &name : std::as_const(chosen)) {
+      const QString full = prefix + name;
+      if (pathTooLong(full)) {
+        outcome.longNames << full;
+        continue;
+      }
+      FoundFile row;
+      switch (handle.look(name, row.size, row.modified)) {
+        case Look::Vanished: continue;
+        case Look::TooLong: outcome.longNames << full; continue;
+        case Look::Found: break;
+      }
+      if (!passesDateFilter(request_, row.modified)) continue;
+      if (!folderHeld || !ansiCanHold(name)) {
+        addUnicode(full);
+        continue;
+      }
+      row.name = name;
+      row.folder = prefix;
+      batch << std::move(row);
+      ++outcome.rowsFound;
+    }
+    if (batch.size() >= kBatchRows || sinceDelivery.elapsed() >= kBatchMs) flush();
+    return true;
+  });
+  flush();
+  outcome.foldersVisited = walked.foldersVisited;
+  outcome.unreadableFolders = walked.unreadableFolders;
+  // A name that is no valid text in the file system's encoding cannot be
+  // shown in the list either.
+  for (const QString &path : walked.unreadableNames) addUnicode(path);
+  outcome.stopped = walked.stopped || stopRequested();
+  return outcome;
+}
+
+}  // namespace vh::hunter

@@ -1,0 +1,55 @@
+#include "find_files/fragment_history.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/suite_paths.h"
+
+namespace vh::hunter {
+
+QString fragmentHistoryPath() { return QDir(programFolder()).filePath(QStringLiteral("VH_Hunter-List.lst")); }
+
+QStringList readFragmentHistory(const QString &path) {
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = file.read(kHistoryReadBytes);
+  bytes.replace('\0', QByteArray());
+  ListFileOptions options;
+  options.dropEmptyLines = true;
+  QStringList entries;
+  for (const QString &entry : splitListLines(bytes, options)) {
+    entries << entry;
+    if (entries.size() == kHistoryCutAt) {
+      entries.erase(entries.begin() + kHistoryKept, entries.end());
+      break;
+    }
+  }
+  return entries;
+}
+
+bool writeFragmentHistory(const QString &path, const QStringList &entries, QString *error) {
+  QStringList lines;
+  lines.reserve(entries.size());
+  for (QString entry : entries) {
+    entry.remove(QLatin1Char('\r'));
+    entry.remove(QLatin1Char('\n'));
+    lines << entry;
+  }
+  return writeListFile(path, lines, error);
+}
+
+std::optional<QString> completionFor(const QStringList &entries, const QString &typed) {
+  if (typed.isEmpty()) return std::nullopt;
+  for (const QString &entry : entries)
+    if (entry.startsWith(typed, Qt::CaseInsensitive)) return entry;
+  return std::nullopt;
+}
+
+QString SpacesToUnderscores(const QString &text) {
+  QString out = text;
+  out.replace(QLatin1Char(' '), QLatin1Char('_'));
+  return out;
+}
+
+}  // namespace vh::hunter

@@ -1,0 +1,23 @@
+#include "find_files/hunter_host.h"
+
+#include "find_files/hunter_main_window.h"
+
+namespace vh::hunter {
+
+HunterHost::HunterHost(frmHunter &window) : window_(window) {
+  setSettingsStore(&window.settings().lines());
+  bindSetting(QStringLiteral("PdfProgram"), line::PdfViewer);
+  bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
+  bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
+  bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
+  bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);
+  bindSetting(QStringLiteral("OfficeWordProcessor"), line::OfficeWord);
+  // The program-window-size dialog's two choices.
+  bindSetting(QStringLiteral("WindowSize.Position"), line::WindowPositionChoice);
+  bindSetting(QStringLiteral("WindowSize.Step"), line::WindowSizeChoice);
+  setMainWindow(&window);
+}
+
+QWidget *HunterHost::mainWindow() const { return &window_; }
+
+}  // namespace vh::hunter

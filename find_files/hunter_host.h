@@ -1,0 +1,21 @@
+#pragma once
+// VH_Hunter's side of the host contract: its main window and the settings
+// lines behind the roles the shared windows and routines use.
+
+#include "common/core/host.h"
+
+namespace vh::hunter {
+
+class frmHunter;
+
+class HunterHost : public vh::Host {
+ public:
+  // The window must outlive the host.
+  explicit HunterHost(frmHunter &window);
+  QWidget *mainWindow() const override;
+
+ private:
+  frmHunter &window_;
+};
+
+}  // namespace vh::hunter

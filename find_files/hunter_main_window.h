@@ -1,0 +1,188 @@
+#pragma once
+// frmHunter ("VH Hunter"): the main window of the find-files program, open
+// for as long as the program runs.  The criteria row takes a file template,
+// a name fragment and the case option; the folder tree and the "All files"
+// list choose the folder a search starts from; a search lists every fitting
+// file below it in the "Files found" list.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QSet>
+#include <QStringList>
+
+#include "find_files/file_search.h"
+#include "find_files/hunter_layout.h"
+#include "find_files/hunter_settings.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+
+namespace vh {
+class FolderTree;
+}
+
+namespace vh::hunter {
+
+class FoundFilesModel;
+
+// The rows of the side bar, in order.
+inline constexpr int kSideBarRows = 8;
+const QStringList &sideBarEntries();
+
+class frmHunter : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit frmHunter(QWidget *parent = nullptr);
+  ~frmHunter() override;
+
+  // Start-up: settings, the fragment history, placement, the start folder
+  // (the command line's folder, else the stored one) and the tree.
+  void startUp(const QStringList &arguments);
+  HunterSettings &settings() { return settings_; }
+  const HunterSettings &settings() const { return settings_; }
+
+  // --- The search ---
+  void cmdHunter_Click();
+  void cmdStopSearch_Click();
+  // One search for each fragment in order, the rows of all in one list.
+  void searchFragmentList(const QStringList &fragments);
+  void mnuUseListForSearch_Click();
+  void cmdCustomTemplate_Click();
+  bool searching() const { return search_ != nullptr; }
+  qint64 filesFound() const { return filesFound_; }
+  const FileSearchOutcome &lastOutcome() const { return outcome_; }
+  QStringList fragmentHistory() const;
+  FoundFilesModel &foundFiles() { return *found_; }
+
+  // --- Folders ---
+  QString treeFolder() const { return treeFolder_; }  // g_TreeFolder
+  QString searchFolder() const { return dirList_; }    // where a search starts
+  void TreeView1_NodeClick(const QString &key);
+  void ViewAllFilesFile();
+  void ViewAllFilesFileFromMenu();
+  void ViewFoundFile();
+
+  // --- Window commands ---
+  void CycleFocus();
+  void cmdCentreOnScreen_Click();
+  void cmdDesktop_Click();
+  void ProgramWindowSize();
+  void ShowClock();
+  void ShowUserSettings();
+  void ShowColoursAndFonts();
+  void SelectAllRows();
+  void DeselectAllRows();
+  void ExploreFolderLine();
+  void RunBrowser();
+
+  // --- Layout and appearance ---
+  void Form_Resize();
+  void ArrangePanes();
+  void SetColumnWidths(bool reset);
+  void ApplyDisplayFont();
+  void ApplyMenuFont();
+  void ApplySideBarFont();
+  void ApplyButtonColour();
+  void mnuView_FullScreen_Click();
+  bool fullScreen() const { return fullScreen_; }
+  void SetListBarWidth(bool step);
+  void mnuDockstrip_Click();
+  void RunListBarEntry(int row);
+  int splitterPixels() const { return splitterPixels_; }
+  // A drag of the splitter to x pixels of the inner area.
+  void dragSplitterTo(int xPixels);
+
+  QAction *action(const QString &name) const { return actions_.value(name); }
+  QToolButton *toolButton(const QString &tip) const;
+
+  // --- Controls ---
+  QWidget *picToolbar = nullptr;
+  QLabel *lblListBar = nullptr;
+  QListWidget *iGridListBar = nullptr;
+  QPushButton *cmdHunter = nullptr, *cmdStopSearch = nullptr, *cmdCustomTemplate = nullptr;
+  QLabel *lblCriteria = nullptr;
+  QCheckBox *chkCase = nullptr;
+  QComboBox *txtFilePattern = nullptr, *txtSearchSpec = nullptr;
+  FolderTree *TreeView1 = nullptr;
+  QListWidget *filListAll = nullptr;
+  QLabel *Label1 = nullptr;
+  QLineEdit *txtTreeDirectory = nullptr;
+  QWidget *imgSplitV = nullptr;
+  QLabel *lblFiles = nullptr, *lblCount = nullptr, *lblFindStringInList = nullptr;
+  QPushButton *cmdFindStringInList = nullptr;
+  QLineEdit *txtFindStringInList = nullptr;
+  QTreeView *ListView1 = nullptr;
+  QMenu *mnuPopupFound = nullptr, *mnuPopupTree = nullptr, *mnuPopupList = nullptr;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildWindow();
+  void buildToolbar();
+  void buildMenus();
+  void buildPopupMenus();
+  void buildSideBar();
+  void wireControls();
+  void firstActivation();
+  void clientResized();
+  HunterLayoutInput layoutInput() const;
+  void applyLayout(const HunterLayout &l);
+  void FillListBar();
+  // Points the "All files" list at a folder with a pattern, which it keeps
+  // when it is later pointed at another folder.
+  void fillAllFiles(const QString &folder, const QString &pattern);
+  void viewAllFilesSelection();
+  void setFolderLineColour(bool running);
+  void addToHistory(const QString &fragment);
+  void fragmentTyped(const QString &text);
+  void fragmentChosen();
+  bool fragmentKey(int key, int shift);
+  bool paneKey(QObject *pane, int key, int shift);
+  bool saveAtExit();
+  void showNotices(const FileSearchOutcome &outcome);
+
+  HunterSettings settings_;
+  FoundFilesModel *found_ = nullptr;
+  QHash<QString, QAction *> actions_;
+  QList<QWidget *> focusCycle_;
+
+  int loading_ = 1;  // m_Loading
+  bool firstActivation_ = true;
+  bool foundListHasFocus_ = true;
+  int focusStep_ = 0;
+  bool noIcons_ = false;
+  bool fullScreen_ = false;
+  int splitterPixels_ = 0;
+  int hoverRow_ = -1;
+
+  QString treeFolder_;  // g_TreeFolder
+  QString dirList_;     // the hidden folder list: the start of a search
+  QString dir1_;        // the hidden folder list that follows the tree
+  QString allFilesPattern_ = QStringLiteral("*.*");  // what the "All files" list shows
+
+  // The search.
+  FileSearch *search_ = nullptr;
+  FileSearchOutcome outcome_;
+  qint64 filesFound_ = 0;
+  bool listSearchMode_ = false;
+  bool abortListSearch_ = false;
+  bool closeAfterSearch_ = false;
+
+  // The fragment box's completion.
+  bool suppressCompletion_ = false;
+  bool updatingFragment_ = false;
+};
+
+}  // namespace vh::hunter

@@ -1,0 +1,699 @@
+#include "find_files/hunter_main_window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/ask_to_leave.h"
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/folder_tree.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/clock_window.h"
+#include "find_files/found_files_model.h"
+#include "find_files/hunter_host.h"
+#include "find_files/search_notices.h"
+#include "find_files/settings_windows.h"
+#include "find_files/test_hunter.h"
+
+namespace vh::hunter {
+namespace {
+
+const char kUnavailable[] = "This minor option in not available in the Varnholt suite.";
+
+class HunterWindowTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    root = path("tree");
+    when = QDateTime(QDate(2024, 3, 5), QTime(14, 7));
+    ASSERT_TRUE(test::makeFile(root + "/readme.txt", 10, when));
+    ASSERT_TRUE(test::makeFile(root + "/notes", 1, when));
+    ASSERT_TRUE(test::makeFile(root + "/A/notes.txt", 1234, when));
+    ASSERT_TRUE(test::makeFile(root + "/A/Old Notes.txt", 20000, QDateTime(QDate(2023, 12, 31), QTime(8, 30))));
+    ASSERT_TRUE(test::makeFile(root + "/A/a notes.pdf", 20, when));
+    ASSERT_TRUE(test::makeFile(root + "/B/b notes.txt", 0, when));
+    frmAskToLeave::setRunner([this](frmAskToLeave &w) {
+      ++leaveAsked;
+      (leaveAnswer ? w.cmdYes : w.cmdNo)->click();
+    });
+    frmShowText::setRunner([this](frmShowText &w) {
+      notices << int(w.mode());
+      noticeTexts << w.RTF_TextBox->toPlainText();
+    });
+    setRunningCopyActivator([](const QString &) { return false; });
+    setProgramStarter([this](const ProgramStart &s) {
+      started << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+      return true;
+    });
+  }
+  void TearDown() override {
+    frmAskToLeave::setRunner({});
+    frmShowText::setRunner({});
+    frmSettings::setRunner({});
+    frmColourAndFonts::setRunner({});
+    frmShowTimer::setRunner({});
+    setColourDialog(nullptr);
+    setFontDialog(nullptr);
+    setFileDialogHook({});
+    setRunningCopyActivator({});
+    setProgramStarter({});
+    Host::install(nullptr);
+    host.reset();
+    ProgramFolderTest::TearDown();
+  }
+  // A settings file of the given lines, the rest empty.
+  void writeSettings(const QMap<int, QString> &values) {
+    QByteArray bytes;
+    for (int n = 1; n <= kSettingsLines; ++n) bytes += values.value(n).toUtf8() + "\r\n";
+    writeFile("VH_Hunter.ini", bytes);
+  }
+  void start(frmHunter &w, const QStringList &args) {
+    host = std::make_unique<HunterHost>(w);
+    Host::install(host.get());
+    w.startUp(args);
+  }
+  // "name|folder below the tree|size|date" of each row.
+  QStringList rows(frmHunter &w) {
+    QStringList out;
+    const FoundFilesModel &m = w.foundFiles();
+    for (int r = 0; r < m.rowCount(); ++r)
+      out << m.text(r, 0) + '|' + QDir(root).relativeFilePath(m.text(r, 1)) + '|' + m.text(r, 2) + '|' + m.text(r, 3);
+    return out;
+  }
+  // Typed as the user types: the keys go to the box.
+  void typeInto(QComboBox *box, const QString &text) {
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+  }
+
+  QString root;
+  QDateTime when;
+  std::unique_ptr<HunterHost> host;
+  int leaveAsked = 0;
+  bool leaveAnswer = true;
+  QList<int> notices;
+  QStringList noticeTexts, started;
+};
+
+TEST_F(HunterWindowTest, StartsInTheCommandLineFolderEvenInQuotes) {
+  writeSettings({{line::StartFolder, path("elsewhere")}, {line::Fragment, "notes"}, {line::Template, ""}});
+  frmHunter w;
+  start(w, {QLatin1Char('"') + root + QLatin1Char('"')});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.windowTitle(), "VH Hunter");
+  EXPECT_EQ(w.treeFolder(), root);
+  EXPECT_EQ(w.searchFolder(), root);
+  EXPECT_EQ(w.txtTreeDirectory->text(), root);
+  EXPECT_EQ(w.TreeView1->currentKey(), root);
+  ASSERT_EQ(w.filListAll->count(), 2);
+  EXPECT_EQ(w.filListAll->item(0)->text(), "notes");
+  EXPECT_EQ(w.txtSearchSpec->currentText(), "notes");
+  EXPECT_EQ(w.txtFilePattern->currentText(), "*.*");
+  EXPECT_EQ(w.txtFilePattern->count(), 15);
+  EXPECT_EQ(w.txtFilePattern->itemText(3), "*.doc;*.docx");
+  EXPECT_TRUE(w.cmdHunter->isVisibleTo(&w));
+  EXPECT_FALSE(w.cmdStopSearch->isVisibleTo(&w));
+  EXPECT_EQ(w.foundFiles().columnCount(), 4);
+}
+
+TEST_F(HunterWindowTest, WithoutASettingsFileItSaysSoAndStartsInTheCurrentFolder) {
+  QDir::setCurrent(path("tree/A"));
+  frmHunter w;
+  start(w, {path("not there")});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_EQ(w.treeFolder(), path("tree/A"));
+  EXPECT_EQ(w.txtFilePattern->currentText(), "*.*");
+  EXPECT_EQ(w.settings().number(line::ButtonColour), -1);
+  // A new window opens at about three quarters of the work area.
+  const std::optional<TwipsRect> area = workAreaOf(&w);
+  ASSERT_TRUE(area);
+  EXPECT_NEAR(placementOf(&w).width, area->width * 3 / 4, 300);
+  EXPECT_NEAR(placementOf(&w).height, area->height * 3 / 4, 300);
+}
+
+TEST_F(HunterWindowTest, ASearchThroughTheWindow) {
+  writeSettings({});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  typeInto(w.txtFilePattern, "*.txt");
+  typeInto(w.txtSearchSpec, "notes");
+  // Enter in the fragment box starts the search.
+  QTest::keyClick(w.txtSearchSpec, Qt::Key_Return);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // B's files, then A's, then the start folder's: whole names first, then
+  // the names that hold the fragment and fit the template.
+  EXPECT_EQ(rows(w), QStringList({"b notes.txt|B||2024.03.05  14:07", "notes.txt|A|1,234|2024.03.05  14:07",
+                                  "Old Notes.txt|A|20,000|2023.12.31  08:30", "notes|.|1|2024.03.05  14:07"}));
+  EXPECT_EQ(w.lblCount->text(), "4");
+  EXPECT_EQ(w.filesFound(), 4);
+  EXPECT_TRUE(w.cmdHunter->isVisible());
+  EXPECT_FALSE(w.cmdStopSearch->isVisible());
+  EXPECT_TRUE(w.action("mnuQuit")->isEnabled());
+  EXPECT_TRUE(w.fragmentHistory().contains("notes"));
+  EXPECT_EQ(w.ListView1->currentIndex().row(), 0);
+  EXPECT_TRUE(w.ListView1->selectionModel()->isRowSelected(0, QModelIndex()));
+  EXPECT_EQ(w.txtTreeDirectory->text(), root);
+
+  // Case kept, F12, and No to the clear question: the rows of this search
+  // come after the others and the count is this search's own.
+  w.chkCase->click();
+  EXPECT_EQ(w.settings().number(line::CaseSensitive), 1);
+  // (Typed, "Notes" would complete to the "notes" of the history.)
+  w.txtSearchSpec->setEditText("Notes");
+  prompts().queueAnswer(mb::No);
+  EXPECT_EQ(w.action("mnuFile_Hunter")->shortcut(), QKeySequence(Qt::Key_F12));
+  w.action("mnuFile_Hunter")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1) << prompts().messages.value(1).text.toStdString();
+  EXPECT_EQ(prompts().messages[0].text, "Clear list of 4 items before starting search?");
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+  EXPECT_EQ(prompts().messages[0].title, "Please confirm...");
+  // "notes" is a whole name of the first pass, which ignores case.
+  const QStringList both = rows(w);
+  ASSERT_EQ(both.size(), 6);
+  EXPECT_EQ(both.mid(4), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30", "notes|.|1|2024.03.05  14:07"}));
+  EXPECT_EQ(w.lblCount->text(), "2");
+
+  // Cancel starts nothing; Yes empties the list first.
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  w.cmdHunter->click();
+  EXPECT_EQ(w.foundFiles().rowCount(), 6);
+  prompts().queueAnswer(mb::Yes);
+  w.cmdHunter->click();
+  EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30", "notes|.|1|2024.03.05  14:07"}));
+}
+
+TEST_F(HunterWindowTest, NothingFoundSaysSoWithTheCriteria) {
+  writeSettings({{line::Template, "*.rtf"}, {line::Fragment, "zebra"}});
+  frmHunter w;
+  start(w, {root});
+  w.cmdHunter->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No finds for this template + string:\r\n\r\n\t*.rtf\r\n\t\"zebra\"\r\n\r\n"
+                                        "Case sensitive: \"no\"\r\n\r\nTry again or cancel operation.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::NoIcon);
+  EXPECT_EQ(w.lblCount->text(), "");
+  EXPECT_EQ(w.foundFiles().rowCount(), 0);
+}
+
+TEST_F(HunterWindowTest, LeftOutNamesAreReportedAfterTheSearchLongNamesFirst) {
+  ASSERT_TRUE(test::makeFile(root + QString::fromUtf8("/A/\xce\xb1 notes.txt"), 1, when));
+  QString deepest;
+  const int fd = test::makeDeepChain(root + "/B", 3850, &deepest);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(test::makeFileAt(fd, QByteArray(243, 'n') + " notes.txt"));
+  ::close(fd);
+  // A folder that cannot be read: deeper than the system opens.
+  const int deeper = test::makeDeepChain(root + "/A", 4200, nullptr);
+  ASSERT_GE(deeper, 0);
+  ::close(deeper);
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.cmdHunter->click();
+  test::removeTree(root + "/B/" + QString(200, 'd'));
+  test::removeTree(root + "/A/" + QString(200, 'd'));
+  EXPECT_EQ(notices, QList<int>({int(NoticeMode::LongNames), int(NoticeMode::UnicodeNames),
+                                 int(NoticeMode::UnreadableFolders)}));
+  ASSERT_EQ(noticeTexts.size(), 3);
+  EXPECT_TRUE(noticeTexts[1].contains(QString::fromUtf8("\xce\xb1 notes.txt")));
+  EXPECT_TRUE(noticeTexts[2].contains("could not be read"));
+  // The folders beside and above the unreadable one are all listed.
+  EXPECT_EQ(w.filesFound(), 4);
+}
+
+TEST_F(HunterWindowTest, AStopPressedAsTheSearchBeginsEndsIt) {
+  writeSettings({{line::Template, "*.*"}, {line::Fragment, "*.*"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTimer::singleShot(0, &w, [&] {
+    EXPECT_TRUE(w.searching());
+    EXPECT_FALSE(w.action("mnuQuit")->isEnabled());
+    EXPECT_TRUE(w.cmdStopSearch->isVisible());
+    // Esc does what the stop button does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  w.cmdHunter->click();
+  EXPECT_FALSE(w.searching());
+  EXPECT_TRUE(w.lastOutcome().stopped);
+  EXPECT_EQ(w.foundFiles().rowCount(), 0);
+  EXPECT_TRUE(w.cmdHunter->isVisible());
+  EXPECT_TRUE(w.action("mnuQuit")->isEnabled());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No finds for this template + string:"));
+
+  // The stop button, which stands where the start button stood, does the same.
+  prompts().clear();
+  QTimer::singleShot(0, &w, [&] {
+    ASSERT_TRUE(w.cmdStopSearch->isVisible());
+    EXPECT_FALSE(w.cmdHunter->isVisible());
+    EXPECT_EQ(w.cmdStopSearch->geometry(), w.cmdHunter->geometry());
+    w.cmdStopSearch->click();
+  });
+  w.action("mnuFile_Hunter")->trigger();
+  EXPECT_TRUE(w.lastOutcome().stopped);
+  EXPECT_EQ(w.foundFiles().rowCount(), 0);
+  EXPECT_FALSE(w.cmdStopSearch->isVisible());
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(HunterWindowTest, ClosingDuringASearchStopsItThenAsks) {
+  writeSettings({{line::Template, "*.*"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  QTimer::singleShot(0, &w, [&] {
+    w.close();
+    EXPECT_EQ(leaveAsked, 0) << "not while the search runs";
+  });
+  w.cmdHunter->click();
+  EXPECT_EQ(leaveAsked, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(QFile::exists(path("VH_Hunter.ini")));
+}
+
+TEST_F(HunterWindowTest, LeavingAsksAndWritesSettingsAndHistoryWhole) {
+  writeFile("VH_Hunter-List.lst", "alpha\r\nbeta\r\n");
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  EXPECT_EQ(w.fragmentHistory(), QStringList({"alpha", "beta"}));
+  ASSERT_TRUE(w.TreeView1->SetTreePath(root + "/A"));
+  Q_EMIT w.TreeView1->folderChosen(root + "/A");
+  w.cmdHunter->click();
+  leaveAnswer = false;
+  w.action("mnuQuit")->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(readFile("VH_Hunter.ini").startsWith("\r\n\r\nnotes"));  // untouched
+  leaveAnswer = true;
+  w.toolButton("Exit program")->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(leaveAsked, 2);
+  const QByteArray ini = readFile("VH_Hunter.ini");
+  EXPECT_EQ(ini.count("\r\n"), kSettingsLines);
+  HunterSettings back;
+  ASSERT_TRUE(back.read(path("VH_Hunter.ini")));
+  EXPECT_EQ(back.text(line::StartFolder), root + "/A");
+  EXPECT_EQ(back.text(line::StartDrive), "C");
+  EXPECT_EQ(back.text(line::Template), "*.txt");
+  EXPECT_EQ(back.text(line::Fragment), "notes");
+  EXPECT_GT(back.number(line::MainWidth), 0);
+  EXPECT_GT(back.number(line::Column1Width), 0);
+  EXPECT_EQ(readFile("VH_Hunter-List.lst"), "alpha\r\nbeta\r\nnotes\r\n");
+}
+
+TEST_F(HunterWindowTest, TheTreeChoosesTheFolderAndTheFragmentBoxFiltersAllFiles) {
+  QDir().mkpath(root + "/B/B1");
+  writeSettings({{line::Template, "*.*"}});
+  frmHunter w;
+  start(w, {root});
+  w.TreeView1_NodeClick(root + "/A");
+  EXPECT_EQ(w.txtTreeDirectory->text(), root + "/A");
+  EXPECT_EQ(w.searchFolder(), root + "/A");
+  EXPECT_EQ(w.filListAll->count(), 3);
+  // The bin of an old Windows drive changes the tree folder only.
+  w.TreeView1_NodeClick(root + "/RECYCLED");
+  EXPECT_EQ(w.treeFolder(), root + "/RECYCLED");
+  EXPECT_EQ(w.txtTreeDirectory->text(), root + "/A");
+  EXPECT_EQ(w.filListAll->count(), 3);
+  w.TreeView1_NodeClick(root + "/A");
+  // Opening another node only shows its folders: the search stays where
+  // the folder line says.
+  w.TreeView1->expandItem(w.TreeView1->itemForKey(root));
+  QTreeWidgetItem *b = w.TreeView1->itemForKey(root + "/B");
+  ASSERT_NE(b, nullptr);
+  w.TreeView1->expandItem(b);
+  ASSERT_EQ(b->childCount(), 1);
+  EXPECT_EQ(FolderTree::keyOf(b->child(0)), root + "/B/B1");
+  EXPECT_EQ(w.searchFolder(), root + "/A");
+  EXPECT_EQ(w.treeFolder(), root + "/A");
+  // Choosing a fragment from the history lists only what it names.
+  w.txtSearchSpec->addItem("notes.txt");
+  w.txtSearchSpec->setCurrentIndex(w.txtSearchSpec->count() - 1);
+  Q_EMIT w.txtSearchSpec->activated(w.txtSearchSpec->count() - 1);
+  ASSERT_EQ(w.filListAll->count(), 1);
+  EXPECT_EQ(w.filListAll->item(0)->text(), "notes.txt");
+}
+
+TEST_F(HunterWindowTest, TheFragmentBoxCompletesFromItsHistory) {
+  writeFile("VH_Hunter-List.lst", "letters\r\nNotebook\r\n");
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  QTimer::singleShot(0, [] {});
+  QTest::qWait(10);  // the first activation
+  QLineEdit *edit = w.txtSearchSpec->lineEdit();
+  typeInto(w.txtSearchSpec, "no");
+  EXPECT_EQ(edit->text(), "Notebook");
+  EXPECT_EQ(edit->selectedText(), "tebook");
+  // Backspace removes the completed part and completes nothing for once.
+  QTest::keyClick(w.txtSearchSpec, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), "No") << "the entry's own case stays";
+  // Ctrl+U turns blanks into underscores; Ctrl+Del removes the entry shown.
+  typeInto(w.txtSearchSpec, "a b c");
+  QTest::keyClick(w.txtSearchSpec, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "a_b_c");
+  w.txtSearchSpec->setCurrentIndex(0);
+  QTest::keyClick(w.txtSearchSpec, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(w.fragmentHistory(), QStringList({"Notebook"}));
+}
+
+TEST_F(HunterWindowTest, TheAllFilesListFollowsATypedFragmentAndKeepsItThroughASearch) {
+  writeFile("VH_Hunter-List.lst", "letters\r\n");
+  writeSettings({{line::Template, "*.*"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::qWait(10);  // the first activation
+  ASSERT_EQ(w.filListAll->count(), 2);
+  // Nothing in the history begins with it: the list still follows the box.
+  typeInto(w.txtSearchSpec, "*.txt");
+  EXPECT_EQ(w.txtSearchSpec->currentText(), "*.txt");
+  ASSERT_EQ(w.filListAll->count(), 1);
+  EXPECT_EQ(w.filListAll->item(0)->text(), "readme.txt");
+  // After the search the list shows the start folder with that pattern still.
+  QTest::keyClick(w.txtSearchSpec, Qt::Key_F12);
+  EXPECT_EQ(w.filesFound(), 4);
+  ASSERT_EQ(w.filListAll->count(), 1);
+  EXPECT_EQ(w.filListAll->item(0)->text(), "readme.txt");
+  // A click on a node shows every file again.
+  w.TreeView1_NodeClick(root);
+  EXPECT_EQ(w.filListAll->count(), 2);
+}
+
+TEST_F(HunterWindowTest, EnterInTheOpenHistoryListSearchesForTheHighlightedEntry) {
+  writeFile("VH_Hunter-List.lst", "zebra\r\nOld\r\n");
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "zebra"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtSearchSpec->setFocus();
+  w.txtSearchSpec->showPopup();
+  QAbstractItemView *list = w.txtSearchSpec->view();
+  ASSERT_TRUE(list->isVisible());
+  list->setCurrentIndex(list->model()->index(1, 0));
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(w.txtSearchSpec->currentText(), "Old");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30"}));
+}
+
+TEST_F(HunterWindowTest, ViewingFromAnEmptyAllFilesListSaysWhatToDoInEachPlace) {
+  QDir().mkpath(root + "/empty");
+  writeSettings({});
+  frmHunter w;
+  start(w, {root + "/empty"});
+  ASSERT_EQ(w.filListAll->count(), 0);
+  QAction *fromMenu = nullptr;
+  for (QAction *a : w.mnuPopupList->actions())
+    if (a->text() == "View current file") fromMenu = a;
+  ASSERT_NE(fromMenu, nullptr);
+  fromMenu->trigger();
+  w.action("mnuViewAllFilesFile")->trigger();  // Shift+F5
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            "No files displayed in list box on bottom left.\r\n\r\nClick on a folder with files to fill box.");
+  EXPECT_EQ(prompts().messages[1].text, "No files displayed in \"All Files\" box on bottom left.\r\n\r\n"
+                                        "Click on a tree node to display files from that folder.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+}
+
+TEST_F(HunterWindowTest, EightStepsOfTheFocusCycleReturnToTheTemplateBox) {
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtFilePattern->setFocus();
+  QStringList steps;
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    QWidget *f = QApplication::focusWidget();
+    steps << (f ? f->objectName() : QString());
+  }
+  EXPECT_EQ(steps.mid(0, 3), QStringList({"txtSearchSpec", "TreeView1", "filListAll"}));
+  EXPECT_EQ(steps[4], "ListView1");
+  EXPECT_EQ(steps.last(), "txtFilePattern");
+}
+
+TEST_F(HunterWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
+  frmHunter w;
+  start(w, {root});
+  prompts().clear();
+  for (const char *name : {"mnuFindFolder", "mnuHighlightDuplicates", "mnuOpenCsv", "mnuCopyFiles", "mnuQuickView",
+                           "mnuUseListForSearch", "mnuFile_CustomTemplate"}) {
+    prompts().clear();
+    w.action(name)->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_EQ(prompts().messages[0].text, kUnavailable) << name;
+    EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  }
+  prompts().clear();
+  w.toolButton("Find folder on drive")->click();
+  w.toolButton("Show QuickView text pane")->click();
+  EXPECT_EQ(prompts().messages.size(), 2);
+  // Viewing with an empty list says what to do first.
+  prompts().clear();
+  w.action("mnuViewFoundFile")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "No files displayed in \"Find Files\" box on right.\r\n\r\nEnter a string on top left to do a search.");
+}
+
+TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
+  frmHunter w;
+  start(w, {root});
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(255, 0, 0)); });
+  setFontDialog([](QWidget *, const QFont &initial) {
+    QFont f = initial;
+    f.setFamily("Liberation Serif");
+    f.setPointSizeF(12.6);
+    f.setBold(true);
+    return std::optional<QFont>(f);
+  });
+  QList<FileDialogRequest> asked;
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    asked << r;
+    return std::optional<QString>("/usr/bin/browser");
+  });
+  int shown = 0;
+  frmSettings::setRunner([&](frmSettings &s) {
+    ++shown;
+    EXPECT_EQ(s.windowTitle(), "Settings");
+    s.cmdButtonColour->click();
+    s.cmdMenuFont->click();
+    s.cmdDockstripFont->click();
+    s.cmdCustomBrowser->click();
+    s.chkAskForParamsOnStart->click();
+    prompts().clear();
+    s.cmdVideos->click();
+    EXPECT_EQ(prompts().messages.value(0).text, kUnavailable);
+    s.resize(800, s.height());
+    s.cmdClose->click();
+  });
+  w.action("mnuUserSettings")->trigger();  // F3
+  EXPECT_EQ(shown, 1);
+  const HunterSettings &s = w.settings();
+  EXPECT_EQ(s.number(line::ButtonColour), 255);
+  EXPECT_EQ(w.cmdFindStringInList->palette().color(QPalette::Button), QColor(255, 0, 0));
+  EXPECT_NE(w.cmdHunter->palette().color(QPalette::Button), QColor(255, 0, 0)) << "the start button keeps its colour";
+  EXPECT_EQ(s.text(line::MenuFontName), "Liberation Serif");
+  EXPECT_EQ(s.number(line::MenuFontSize), 13);
+  EXPECT_EQ(s.number(line::MenuFontBold), -1);
+  EXPECT_EQ(w.menuBar()->font().family(), "Liberation Serif");
+  EXPECT_EQ(s.text(line::SideBarFontName), "Liberation Serif");
+  EXPECT_EQ(w.iGridListBar->font().family(), "Liberation Serif");
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Get viewer for internet files (.HTM(L), etc.)");
+  EXPECT_TRUE(asked[0].executablesOnly);
+  EXPECT_EQ(asked[0].fileName, "");
+  EXPECT_EQ(s.text(line::YourBrowser), "/usr/bin/browser");
+  EXPECT_EQ(s.number(line::TemplateWindowAtStart), 1);
+  EXPECT_EQ(s.number(line::SettingsWindowWidth), 800 * 15);
+
+  // A cancelled colour dialog keeps the colour chosen before.
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(); });
+  frmSettings::setRunner([](frmSettings &s) { s.cmdButtonColour->click(); });
+  w.toolButton("Determine user settings")->click();
+  EXPECT_EQ(s.number(line::ButtonColour), 255);
+}
+
+TEST_F(HunterWindowTest, TheColourAndFontWindowRefusesBlack) {
+  frmHunter w;
+  start(w, {root});
+  QColor offered(0, 0, 0);
+  setColourDialog([&](QWidget *, const QColor &, bool fullOpen) {
+    EXPECT_TRUE(fullOpen);
+    return std::optional<QColor>(offered);
+  });
+  setFontDialog([](QWidget *, const QFont &initial) {
+    QFont f = initial;
+    f.setFamily("Liberation Mono");
+    f.setPointSize(11);
+    return std::optional<QFont>(f);
+  });
+  frmColourAndFonts::setRunner([&](frmColourAndFonts &c) {
+    EXPECT_EQ(c.windowTitle(), "Colours and fonts");
+    c.cmdColour1->click();
+    EXPECT_EQ(w.settings().number(line::DisplayBackColour), 0);
+    offered = QColor(0, 0, 255);
+    c.cmdColour1->click();
+    c.cmdFont1->click();
+    EXPECT_EQ(c.lblColour1->font().family(), "Liberation Mono");
+  });
+  w.action("mnuDisplayFont")->trigger();  // Ctrl+Y
+  EXPECT_EQ(w.settings().number(line::DisplayBackColour), 0xFF0000);
+  EXPECT_EQ(w.ListView1->palette().color(QPalette::Base), QColor(0, 0, 255));
+  EXPECT_EQ(w.ListView1->font().family(), "Liberation Mono");
+  EXPECT_EQ(w.settings().number(line::DisplayFontSize), 11);
+}
+
+TEST_F(HunterWindowTest, AListOfFragmentsLeavesARowForEachFragmentWithoutFinds) {
+  writeSettings({{line::Template, "*.txt"}});
+  frmHunter w;
+  start(w, {root});
+  w.searchFragmentList({"old", "zebra"});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "no clear question, no no-finds box";
+  EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30", "No find for: \"zebra\"|||"}));
+  EXPECT_TRUE(w.fragmentHistory().contains("zebra"));
+}
+
+TEST_F(HunterWindowTest, TheDateFilterOfTheSettingsWorksFromTheStart) {
+  // Day 1, January, 2024 (list positions), files before that date.
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}, {line::DateFilterOn, " 1"},
+                 {line::DateFilterDay, " 0"}, {line::DateFilterMonth, " 0"}, {line::DateFilterYear, " 24"},
+                 {line::DateFilterBefore, " 1"}});
+  frmHunter w;
+  start(w, {root});
+  w.cmdHunter->click();
+  EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30"}));
+  EXPECT_EQ(w.lblCount->text(), "1");
+}
+
+TEST_F(HunterWindowTest, TheSideBarShowsHidesAndStartsPrograms) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  writeFile("VH_Seeker/VH_Seeker", "");
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  EXPECT_FALSE(w.iGridListBar->isVisible());
+  w.action("mnuDockstrip")->trigger();
+  EXPECT_EQ(w.settings().number(line::SideBarShown), 1);
+  EXPECT_TRUE(w.iGridListBar->isVisible());
+  ASSERT_EQ(w.iGridListBar->count(), kSideBarRows);
+  EXPECT_EQ(w.iGridListBar->item(2)->text(), "Text Tool");
+  const int treeLeft = w.TreeView1->x();
+  EXPECT_GT(treeLeft, w.iGridListBar->width());
+  w.RunListBarEntry(3);
+  w.RunListBarEntry(4);
+  EXPECT_EQ(started, QStringList({"VH_Workbench ", "VH_Seeker "}));
+  // Ctrl+J in the tree starts the text tool too.
+  QTest::keyClick(w.TreeView1, Qt::Key_J, Qt::ControlModifier);
+  EXPECT_EQ(started.size(), 3);
+  w.SetListBarWidth(true);
+  EXPECT_EQ(w.settings().number(line::SideBarStep), 1);
+  w.action("mnuDockstrip")->trigger();
+  EXPECT_FALSE(w.iGridListBar->isVisible());
+  // The last entry leaves the program, after the question.
+  w.RunListBarEntry(8);
+  EXPECT_EQ(leaveAsked, 1);
+}
+
+TEST_F(HunterWindowTest, PaneKeysStartTheBrowserAndTheTextTool) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  writeFile("bin/browser", "");
+  writeSettings({{line::YourBrowser, path("bin/browser")}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtSearchSpec->setFocus();
+  // Ctrl+B is the menu's Recycle Bin elsewhere; in the boxes and lists it
+  // starts the browser of the settings.
+  QTest::keyClick(w.txtSearchSpec, Qt::Key_B, Qt::ControlModifier);
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_J, Qt::AltModifier);
+  EXPECT_EQ(started, QStringList({"browser ", "VH_Workbench "}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The menu's Ctrl+B where no pane takes it.
+  w.TreeView1->setFocus();
+  QTest::keyClick(w.TreeView1, Qt::Key_B, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+}
+
+TEST_F(HunterWindowTest, CentreOnScreenTakesMostOfTheWorkArea) {
+  frmHunter w;
+  start(w, {root});
+  w.toolButton("Centre window on screen")->click();
+  const std::optional<TwipsRect> area = workAreaOf(&w);
+  ASSERT_TRUE(area);
+  const TwipsRect place = placementOf(&w);
+  EXPECT_NEAR(place.width, area->width * 95 / 100, 30);
+  EXPECT_NEAR(place.left - area->left, (area->width - place.width) / 2, 30);
+}
+
+TEST_F(HunterWindowTest, TheTemplateWindowAtStartUpIsAskedForOnce) {
+  writeSettings({{line::TemplateWindowAtStart, "1"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  QTest::qWait(20);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+  w.hide();
+  w.show();
+  QTest::qWait(20);
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(HunterWindowTest, TheSplitterStartsFromTheSettingsAndFollowsADrag) {
+  writeSettings({{line::Splitter, "150"}});
+  frmHunter w;
+  start(w, {root});
+  w.resize(1000, 700);
+  w.show();
+  QTest::qWait(20);
+  EXPECT_EQ(w.splitterPixels(), 200);
+  EXPECT_EQ(w.imgSplitV->x(), 200);
+  w.dragSplitterTo(30);
+  EXPECT_EQ(w.splitterPixels(), 200) << "too close to the edge";
+  w.dragSplitterTo(420);
+  EXPECT_EQ(w.imgSplitV->x(), 420);
+  EXPECT_GT(w.ListView1->x(), 420);
+  EXPECT_EQ(w.settings().number(line::Splitter), 420);
+  w.mnuView_FullScreen_Click();
+  EXPECT_FALSE(w.TreeView1->isVisible());
+  EXPECT_LT(w.ListView1->x(), 420);
+  w.action("mnuView_FullScreen")->trigger();
+  EXPECT_TRUE(w.TreeView1->isVisible());
+}
+
+}  // namespace
+}  // namespace vh::hunter
