@@ -239,6 +239,45 @@ TEST(PositionalSettings, NumbersWithBlanksSkippedAnywhere) {
   EXPECT_EQ(s.number(2), 30);
 }
 
+TEST(PositionalSettings, TheFullNumberRuleReadsRadixPrefixesAndTheDExponent) {
+  struct Case {
+    const char *text;
+    double full;
+    double blanksAnywhere;  // what the narrower rule makes of it
+  };
+  const Case cases[] = {
+      {"&H1F", 31, 0},
+      {"&h 1f zz", 31, 0},
+      {"&O17", 15, 0},
+      {"&o9", 0, 0},          // 9 is no octal digit
+      {"&H", 0, 0},
+      {"&HFF0000", 16711680, 0},
+      {"&H80000005", -2147483643.0, 0},  // a system colour as it is written
+      {"&HFFFFFFFF", -1, 0},
+      {"&H100000000", 4294967296.0, 0},
+      {"1.5D2", 150, 1.5},
+      {"2d-1", 0.2, 2},
+      {"1 . 5 E 1", 15, 15},
+      {"- 3", -3, -3},
+      {"&X12", 0, 0},
+      {"x&H12", 0, 0},
+  };
+  for (const Case &c : cases) {
+    EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text), NumberRule::Full), c.full) << c.text;
+    EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text), NumberRule::BlanksAnywhere), c.blanksAnywhere)
+        << c.text;
+  }
+  // A settings line read by the full rule; out of range keeps the default.
+  PositionalSettings s(2);
+  s.declare(1, SettingType::Int32, 7);
+  s.declare(2, SettingType::Int16, 7);
+  s.setNumberRule(NumberRule::Full);
+  EXPECT_TRUE(s.assign(1, QStringLiteral("&HC00000")));
+  EXPECT_EQ(s.number(1), 12582912);
+  EXPECT_FALSE(s.assign(2, QStringLiteral("&H8000")));
+  EXPECT_EQ(s.number(2), 7);
+}
+
 TEST(PositionalSettings, ANumberOutOfRangeIsNotCountedAsAssigned) {
   PositionalSettings s(2);
   s.declare(1, SettingType::Int16, 7);
