@@ -1,7 +1,7 @@
 #include "common/table_files/table_file.h"
 
-#include <QStringDecoder>
 #include <QStringView>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +13,45 @@ namespace vh {
 namespace {
 
 constexpr char16_t kSection = u'\u00a7';  // "§", the colour line's mark
+
+// True when the bytes are valid UTF-8.  A Windows-1252 table fails at its
+// first colour line (a lone 0xA7 byte), so the test costs little there.
+bool validUtf8(const char *data, qsizetype size) {
+  const auto *p = reinterpret_cast<const unsigned char *>(data);
+  qsizetype i = 0;
+  while (i < size) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int more = 0;
+    char32_t cp = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+      more = 1;
+      cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      more = 2;
+      cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      more = 3;
+      cp = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + more >= size) return false;
+    for (int k = 1; k <= more; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode.
+    if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += more + 1;
+  }
+  return true;
+}
 
 // The text of the file: UTF-8 when it is valid UTF-8, else Windows-1252.
 // A byte-order mark, which no writer of the format puts there, is dropped
@@ -31,9 +70,7 @@ QString decodeTableFile(const QByteArray &bytes) {
       break;
     }
   if (!high) return QString::fromLatin1(data, size);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(QByteArrayView(data, size));
-  if (!utf8.hasError()) return text;
+  if (validUtf8(data, size)) return QString::fromUtf8(data, size);
   return fromAnsi(data, size);
 }
 
@@ -69,6 +106,23 @@ bool endsCellText(QStringView line) {
 // The number of a header, column or colour line, made whole (halves to
 // the even neighbour); nullopt when it lies outside [lo, hi].
 std::optional<qint64> wholeNumber(QStringView text, double divisor, double lo, double hi) {
+  // The writers' own form, an optional "-" and up to 18 digits, is read
+  // here; anything else goes through the full number rule.
+  const qsizetype n = text.size();
+  qsizetype i = n > 0 && text[0] == u'-' ? 1 : 0;
+  if (n > i && n - i <= 18) {
+    qint64 whole = 0;
+    for (; i < n; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') break;
+      whole = whole * 10 + (c - u'0');
+    }
+    if (i == n) {
+      const double r = roundHalfEven((text[0] == u'-' ? -double(whole) : double(whole)) / divisor);
+      if (r < lo || r > hi) return std::nullopt;
+      return qint64(r);
+    }
+  }
   const double v = leadingNumber(text.toString(), NumberRule::Full);
   if (!std::isfinite(v)) return std::nullopt;
   const double r = roundHalfEven(v / divisor);
@@ -150,6 +204,7 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
     if (isMarker(line, "@row")) {
       t.rows.emplace_back();
       row = &t.rows.back();
+      row->cells.reserve(t.columns.size());
       cell = 0;
       cellPending = false;
       firstColourLine = true;
@@ -282,114 +337,164 @@ QString rowHeightText(int height) {
   return s;
 }
 
-// Windows-1252 when it holds every character and its bytes cannot be
-// taken for UTF-8 on reading; else UTF-8.
-QByteArray encodeTableFile(const QString &text, bool *utf8) {
-  QByteArray out;
-  out.resize(text.size());
-  char *dst = out.data();
-  bool high = false;
-  const QChar *src = text.constData();
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = src[i].unicode();
-    if (c < 0x80) {
-      dst[i] = char(c);
-      continue;
+// The file's bytes, collected as Windows-1252 while every character fits
+// and as UTF-8 from the first one that does not (what was collected so
+// far is converted then; Windows-1252 converts without loss).
+class FileBytes {
+ public:
+  explicit FileBytes(qsizetype estimate) { bytes_.reserve(estimate); }
+
+  void add(QLatin1StringView ascii) { bytes_.append(ascii.data(), ascii.size()); }
+  void add(QStringView text) {
+    if (utf8_) {
+      bytes_ += text.toUtf8();
+      return;
     }
-    const int b = unicodeToAnsi(c);
-    if (b < 0) {
-      *utf8 = true;
-      return text.toUtf8();
+    const qsizetype n = text.size();
+    const qsizetype old = bytes_.size();
+    bytes_.resize(old + n);
+    char *d = bytes_.data() + old;
+    const QChar *src = text.data();
+    for (qsizetype i = 0; i < n; ++i) {
+      const char16_t c = src[i].unicode();
+      if (c < 0x80) {
+        d[i] = char(c);
+        continue;
+      }
+      const int b = unicodeToAnsi(c);
+      if (b < 0) {
+        bytes_.resize(old + i);
+        switchToUtf8();
+        bytes_ += text.mid(i).toUtf8();
+        return;
+      }
+      d[i] = char(b);
+      high_ = true;
     }
-    dst[i] = char(b);
-    high = true;
   }
-  if (high) {
-    QStringDecoder check(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString probe = check.decode(out);  // decoding happens on conversion
-    if (!check.hasError()) {
-      *utf8 = true;
-      return text.toUtf8();
-    }
+  void add(const QString &text) { add(QStringView(text)); }
+  void add(char c) { bytes_.append(c); }
+  void addNumber(qint64 v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    bytes_.append(buf, r.ptr - buf);
   }
-  *utf8 = false;
-  return out;
+  void crlf() { bytes_.append("\r\n", 2); }
+
+  // Windows-1252 bytes that happen to be valid UTF-8 would be read as
+  // UTF-8: such a file is written as UTF-8 instead.
+  QByteArray finish(bool *utf8) {
+    if (!utf8_ && high_ && validUtf8(bytes_.constData(), bytes_.size())) switchToUtf8();
+    *utf8 = utf8_;
+    return std::move(bytes_);
+  }
+
+ private:
+  void switchToUtf8() {
+    bytes_ = fromAnsi(bytes_).toUtf8();
+    utf8_ = true;
+  }
+  QByteArray bytes_;
+  bool utf8_ = false;
+  bool high_ = false;
+};
+
+// True when the cell's text goes into the file as it stands.
+bool plainCellText(const QString &text) {
+  if (text.isEmpty()) return true;
+  const char16_t first = text.front().unicode();
+  if (first == u';' || first == u'@' || first == u'?' || first == kSection || first == u'!') return false;
+  for (const QChar c : text)
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) return false;
+  return true;
 }
 
 }  // namespace
 
 TableFileWriteResult writeTableFile(const TableFile &table, const QString &path) {
   TableFileWriteResult result;
-  QString out;
   qsizetype estimate = 512;
   for (const TableFileRow &r : table.rows) {
     estimate += 40;
     for (const QString &c : r.cells) estimate += c.size() + 10;
   }
-  out.reserve(estimate);
-  const QLatin1String crlf("\r\n");
-  auto line = [&](const QString &s) {
-    out += s;
-    out += crlf;
+  FileBytes out(estimate);
+  auto line = [&out](auto text) {
+    out.add(text);
+    out.crlf();
   };
 
-  line(QStringLiteral(";"));
-  line(QStringLiteral("; Values for colour, font type, font size, cell height, cell width"));
-  line(QStringLiteral(";"));
-  line(QLatin1Char('!') + QString::number(table.header.backColour));
-  line(QLatin1Char('!') + oneLine(table.header.fontName));
-  line(QLatin1Char('!') + QString::number(table.header.fontSize));
-  line(QLatin1Char('!') + rowHeightText(table.header.rowHeight));
-  line(QStringLiteral(";"));
-  line(QStringLiteral("; Column names"));
-  line(QStringLiteral(";"));
+  line(QLatin1String(";"));
+  line(QLatin1String("; Values for colour, font type, font size, cell height, cell width"));
+  line(QLatin1String(";"));
+  out.add('!');
+  out.addNumber(table.header.backColour);
+  out.crlf();
+  out.add('!');
+  line(oneLine(table.header.fontName));
+  out.add('!');
+  out.addNumber(table.header.fontSize);
+  out.crlf();
+  out.add('!');
+  line(rowHeightText(table.header.rowHeight));
+  line(QLatin1String(";"));
+  line(QLatin1String("; Column names"));
+  line(QLatin1String(";"));
   for (const TableFileColumn &c : table.columns) {
-    line(QLatin1Char('!') + oneLine(c.name));
-    line(QLatin1Char('!') + QString::number(qint64(c.width) * 8));
+    out.add('!');
+    line(oneLine(c.name));
+    out.add('!');
+    out.addNumber(qint64(c.width) * 8);
+    out.crlf();
   }
-  line(QStringLiteral(";"));
-  line(QStringLiteral("; File data"));
-  line(QStringLiteral(";"));
+  line(QLatin1String(";"));
+  line(QLatin1String("; File data"));
+  line(QLatin1String(";"));
 
+  const QString section(QChar{kSection});
   const qsizetype columns = table.columns.size();
   for (size_t r = 0; r < table.rows.size(); ++r) {
     const TableFileRow &row = table.rows[r];
     if (!row.cells.isEmpty() && row.cells.front() == kTableFileDeletedRow) continue;
     const int number = int(r) + 1;
-    out += QLatin1String("@row_");
-    out += QString::number(number);
-    out += crlf;
+    out.add(QLatin1String("@row_"));
+    out.addNumber(number);
+    out.crlf();
     if (row.check == 0 || row.check == 1) {
-      out += QLatin1Char('?');
-      out += QLatin1Char(row.check == 1 ? '1' : '0');
-      out += QLatin1Char(row.italic ? 'I' : '0');
-      out += QLatin1Char(row.bold ? 'B' : '0');
-      out += QLatin1Char(row.strikeout ? 'X' : '0');
-      out += crlf;
+      const char flags[] = {'?', row.check == 1 ? '1' : '0', row.italic ? 'I' : '0', row.bold ? 'B' : '0',
+                            row.strikeout ? 'X' : '0'};
+      out.add(QLatin1String(flags, 5));
+      out.crlf();
     }
-    out += QChar(kSection);
-    out += QString::number(row.backColour.value_or(kTableFileKeepColour));
-    out += crlf;
-    out += QChar(kSection);
-    out += QString::number(row.foreColour.value_or(kTableFileKeepColour));
-    out += crlf;
+    out.add(section);
+    out.addNumber(row.backColour.value_or(kTableFileKeepColour));
+    out.crlf();
+    out.add(section);
+    out.addNumber(row.foreColour.value_or(kTableFileKeepColour));
+    out.crlf();
     for (qsizetype m = 0; m < columns; ++m) {
-      out += QLatin1String("@col_");
-      out += QString::number(m + 1);
-      out += crlf;
-      bool changed = false;
-      const QString cell = m < row.cells.size() ? tableFileCellText(row.cells[m], &changed) : QString();
-      if (changed) result.changedCells.push_back({number, int(m) + 1});
-      out += cell;
-      out += crlf;
+      out.add(QLatin1String("@col_"));
+      out.addNumber(m + 1);
+      out.crlf();
+      if (m < row.cells.size()) {
+        const QString &cell = row.cells[m];
+        if (plainCellText(cell)) {
+          out.add(cell);
+        } else {
+          bool changed = false;
+          out.add(tableFileCellText(cell, &changed));
+          if (changed) result.changedCells.push_back({number, int(m) + 1});
+        }
+      }
+      out.crlf();
     }
   }
 
-  line(QStringLiteral(";"));
-  line(QStringLiteral("; End of File: ") + oneLine(path));
-  line(QStringLiteral(";"));
-  result.bytes = encodeTableFile(out, &result.utf8);
+  line(QLatin1String(";"));
+  out.add(QLatin1String("; End of File: "));
+  line(oneLine(path));
+  line(QLatin1String(";"));
+  result.bytes = out.finish(&result.utf8);
   return result;
 }
 

@@ -89,6 +89,9 @@ QByteArray csvOf(const vh::TableFile &t) {
   return out;
 }
 
+// Where the time of our side goes, for the record.
+std::vector<double> phaseParse, phaseGrid, phaseCollect, phaseEncode;
+
 // Reads the file into a grid the way the table window does and paints it.
 double readOurs(const QString &path, std::unique_ptr<vh::Grid> &grid, vh::TableFileHeader *header) {
   grid = std::make_unique<vh::Grid>();
@@ -98,12 +101,15 @@ double readOurs(const QString &path, std::unique_ptr<vh::Grid> &grid, vh::TableF
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return -1;
   const vh::TableFileReadResult read = vh::readTableFile(f.readAll());
+  phaseParse.push_back(clock.nsecsElapsed() / 1e9);
   showTableInGrid(read.table, *grid);
   grid->show();
   QApplication::processEvents();
   grid->repaint();
   *header = read.table.header;
-  return clock.nsecsElapsed() / 1e9;
+  const double s = clock.nsecsElapsed() / 1e9;
+  phaseGrid.push_back(s - phaseParse.back());
+  return s;
 }
 
 // The trailer names `named`, so that the file can be compared with the one
@@ -111,7 +117,10 @@ double readOurs(const QString &path, std::unique_ptr<vh::Grid> &grid, vh::TableF
 double writeOurs(const vh::Grid &grid, const vh::TableFileHeader &header, const QString &path, const QString &named) {
   QElapsedTimer clock;
   clock.start();
-  const vh::TableFileWriteResult w = vh::writeTableFile(vh::tableFromGrid(grid, header), named);
+  const vh::TableFile table = vh::tableFromGrid(grid, header);
+  phaseCollect.push_back(clock.nsecsElapsed() / 1e9);
+  const vh::TableFileWriteResult w = vh::writeTableFile(table, named);
+  phaseEncode.push_back(clock.nsecsElapsed() / 1e9 - phaseCollect.back());
   if (!vh::writeWholeFile(path, w.bytes)) return -1;
   return clock.nsecsElapsed() / 1e9;
 }
@@ -191,6 +200,8 @@ int main(int argc, char **argv) {
   std::printf("read   python  min %.3f s  median %.3f s\n", least(pyRead), median(pyRead));
   std::printf("write  ours    min %.3f s  median %.3f s\n", least(ourWrite), median(ourWrite));
   std::printf("write  python  min %.3f s  median %.3f s\n", least(pyWrite), median(pyWrite));
+  std::printf("ours: parse %.3f s, grid %.3f s, from grid %.3f s, format %.3f s (medians)\n", median(phaseParse),
+              median(phaseGrid), median(phaseCollect), median(phaseEncode));
   std::printf("ratio read %.3f\n", median(ourRead) / median(pyRead));
   std::printf("ratio write %.3f\n", median(ourWrite) / median(pyWrite));
   return 0;
