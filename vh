@@ -102,6 +102,9 @@ case "$cmd" in
     if [ "$program" = "VH_Vault" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/VH_Vault/Sample/Birds.dbf" ]; then
       args=("$BUILD/suite/VH_Vault/Sample/Birds.dbf")
     fi
+    if [ "$program" = "VH_Cabinet" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/VH_Cabinet/Sample/Glossary.tbx" ]; then
+      args=("$BUILD/suite/VH_Cabinet/Sample/Glossary.tbx")
+    fi
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "vh: no display; starting under Xvfb"
       exec xvfb-run -a "$exe" "${args[@]}"

@@ -264,8 +264,10 @@ void TableWindow::mnuFile_SaveAs_Clack() {
       }
       Host::current().DialogResult = 1;
     } else {
-      // Nothing was written: the window stays bound to the file it had.
+      // Nothing was written: the window stays bound to the file it had,
+      // and no caller takes the chooser's answer for a save.
       TxtDbFile = previous;
+      Host::current().DialogResult = 0;
     }
   }
   iGrid1->setFocus();
