@@ -1,6 +1,7 @@
 #include "common/table_files/table_file.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -352,6 +353,9 @@ class FileBytes {
     }
     const qsizetype n = text.size();
     const qsizetype old = bytes_.size();
+    // Grown by half at a time: resizing past the reserve alone would copy
+    // the whole file for every cell that follows.
+    if (old + n > bytes_.capacity()) bytes_.reserve(std::max(old + n, bytes_.capacity() + bytes_.capacity() / 2));
     bytes_.resize(old + n);
     char *d = bytes_.data() + old;
     const QChar *src = text.data();
@@ -412,13 +416,15 @@ bool plainCellText(const QString &text) {
 }  // namespace
 
 TableFileWriteResult writeTableFile(const TableFile &table, const QString &path) {
+  return writeTableFile(table.header, table.columns, int(table.rows.size()),
+                        [&table](int index) -> const TableFileRow & { return table.rows[size_t(index)]; }, path);
+}
+
+TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<TableFileColumn> &columns,
+                                    int rowCount, const TableFileRowSource &rowSource, const QString &path) {
   TableFileWriteResult result;
-  qsizetype estimate = 512;
-  for (const TableFileRow &r : table.rows) {
-    estimate += 40;
-    for (const QString &c : r.cells) estimate += c.size() + 10;
-  }
-  FileBytes out(estimate);
+  // Room for rows of short cells; longer ones make the buffer grow.
+  FileBytes out(512 + qsizetype(rowCount) * (64 + columns.size() * 48));
   auto line = [&out](auto text) {
     out.add(text);
     out.crlf();
@@ -428,19 +434,19 @@ TableFileWriteResult writeTableFile(const TableFile &table, const QString &path)
   line(QLatin1String("; Values for colour, font type, font size, cell height, cell width"));
   line(QLatin1String(";"));
   out.add('!');
-  out.addNumber(table.header.backColour);
+  out.addNumber(header.backColour);
   out.crlf();
   out.add('!');
-  line(oneLine(table.header.fontName));
+  line(oneLine(header.fontName));
   out.add('!');
-  out.addNumber(table.header.fontSize);
+  out.addNumber(header.fontSize);
   out.crlf();
   out.add('!');
-  line(rowHeightText(table.header.rowHeight));
+  line(rowHeightText(header.rowHeight));
   line(QLatin1String(";"));
   line(QLatin1String("; Column names"));
   line(QLatin1String(";"));
-  for (const TableFileColumn &c : table.columns) {
+  for (const TableFileColumn &c : columns) {
     out.add('!');
     line(oneLine(c.name));
     out.add('!');
@@ -452,11 +458,11 @@ TableFileWriteResult writeTableFile(const TableFile &table, const QString &path)
   line(QLatin1String(";"));
 
   const QString section(QChar{kSection});
-  const qsizetype columns = table.columns.size();
-  for (size_t r = 0; r < table.rows.size(); ++r) {
-    const TableFileRow &row = table.rows[r];
+  const qsizetype columnCount = columns.size();
+  for (int r = 0; r < rowCount; ++r) {
+    const TableFileRow &row = rowSource(r);
     if (!row.cells.isEmpty() && row.cells.front() == kTableFileDeletedRow) continue;
-    const int number = int(r) + 1;
+    const int number = r + 1;
     out.add(QLatin1String("@row_"));
     out.addNumber(number);
     out.crlf();
@@ -472,7 +478,7 @@ TableFileWriteResult writeTableFile(const TableFile &table, const QString &path)
     out.add(section);
     out.addNumber(row.foreColour.value_or(kTableFileKeepColour));
     out.crlf();
-    for (qsizetype m = 0; m < columns; ++m) {
+    for (qsizetype m = 0; m < columnCount; ++m) {
       out.add(QLatin1String("@col_"));
       out.addNumber(m + 1);
       out.crlf();

@@ -90,7 +90,7 @@ QByteArray csvOf(const vh::TableFile &t) {
 }
 
 // Where the time of our side goes, for the record.
-std::vector<double> phaseParse, phaseGrid, phaseCollect, phaseEncode;
+std::vector<double> phaseParse, phaseGrid, phaseEncode, phaseDisk;
 
 // Reads the file into a grid the way the table window does and paints it.
 double readOurs(const QString &path, std::unique_ptr<vh::Grid> &grid, vh::TableFileHeader *header) {
@@ -117,12 +117,12 @@ double readOurs(const QString &path, std::unique_ptr<vh::Grid> &grid, vh::TableF
 double writeOurs(const vh::Grid &grid, const vh::TableFileHeader &header, const QString &path, const QString &named) {
   QElapsedTimer clock;
   clock.start();
-  const vh::TableFile table = vh::tableFromGrid(grid, header);
-  phaseCollect.push_back(clock.nsecsElapsed() / 1e9);
-  const vh::TableFileWriteResult w = vh::writeTableFile(table, named);
-  phaseEncode.push_back(clock.nsecsElapsed() / 1e9 - phaseCollect.back());
+  const vh::TableFileWriteResult w = vh::writeGridTableFile(grid, header, named);
+  phaseEncode.push_back(clock.nsecsElapsed() / 1e9);
   if (!vh::writeWholeFile(path, w.bytes)) return -1;
-  return clock.nsecsElapsed() / 1e9;
+  const double s = clock.nsecsElapsed() / 1e9;
+  phaseDisk.push_back(s - phaseEncode.back());
+  return s;
 }
 
 const char kPython[] = R"(
@@ -200,8 +200,8 @@ int main(int argc, char **argv) {
   std::printf("read   python  min %.3f s  median %.3f s\n", least(pyRead), median(pyRead));
   std::printf("write  ours    min %.3f s  median %.3f s\n", least(ourWrite), median(ourWrite));
   std::printf("write  python  min %.3f s  median %.3f s\n", least(pyWrite), median(pyWrite));
-  std::printf("ours: parse %.3f s, grid %.3f s, from grid %.3f s, format %.3f s (medians)\n", median(phaseParse),
-              median(phaseGrid), median(phaseCollect), median(phaseEncode));
+  std::printf("ours: parse %.3f s, grid %.3f s, format from the grid %.3f s, disk %.3f s (medians)\n",
+              median(phaseParse), median(phaseGrid), median(phaseEncode), median(phaseDisk));
   std::printf("ratio read %.3f\n", median(ourRead) / median(pyRead));
   std::printf("ratio write %.3f\n", median(ourWrite) / median(pyWrite));
   return 0;

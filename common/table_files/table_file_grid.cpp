@@ -64,29 +64,56 @@ void showTableInGrid(const TableFile &table, Grid &grid, const TableGridOptions 
   grid.EndUpdate();
 }
 
+namespace {
+
+QList<TableFileColumn> gridColumns(const Grid &grid) {
+  QList<TableFileColumn> columns;
+  for (int c = 1; c <= grid.ColCount(); ++c) columns.push_back({grid.ColHeaderText(c), grid.ColWidth(c)});
+  return columns;
+}
+
+// Row `r` (1-based) of the grid: its cells, and its tick, styles and
+// colours from its first cell.
+void gridRow(const Grid &grid, int r, TableFileRow &row) {
+  const int columns = grid.ColCount();
+  row.cells.resize(columns);
+  for (int c = 1; c <= columns; ++c) row.cells[c - 1] = grid.CellText(r, c);
+  row.check = -1;
+  row.italic = row.bold = row.strikeout = row.centred = false;
+  row.backColour.reset();
+  row.foreColour.reset();
+  if (columns < 1) return;
+  const int state = grid.CellCheckState(r, 1);
+  row.check = state == 0 || state == 1 ? state : -1;
+  const QFont f = grid.CellFont(r, 1);
+  row.italic = f.italic();
+  row.bold = f.bold();
+  row.strikeout = f.strikeOut();
+  row.backColour = qint32(grid.CellBackColor(r, 1));
+  row.foreColour = qint32(grid.CellForeColor(r, 1));
+}
+
+}  // namespace
+
 TableFile tableFromGrid(const Grid &grid, const TableFileHeader &header) {
   TableFile t;
   t.header = header;
-  const int columns = grid.ColCount();
-  t.columns.reserve(columns);
-  for (int c = 1; c <= columns; ++c) t.columns.push_back({grid.ColHeaderText(c), grid.ColWidth(c)});
-  const int rows = grid.RowCount();
-  t.rows.resize(size_t(rows));
-  for (int r = 1; r <= rows; ++r) {
-    TableFileRow &row = t.rows[size_t(r - 1)];
-    row.cells.reserve(columns);
-    for (int c = 1; c <= columns; ++c) row.cells.push_back(grid.CellText(r, c));
-    if (columns < 1) continue;
-    const int state = grid.CellCheckState(r, 1);
-    row.check = state == 0 || state == 1 ? state : -1;
-    const QFont f = grid.CellFont(r, 1);
-    row.italic = f.italic();
-    row.bold = f.bold();
-    row.strikeout = f.strikeOut();
-    row.backColour = qint32(grid.CellBackColor(r, 1));
-    row.foreColour = qint32(grid.CellForeColor(r, 1));
-  }
+  t.columns = gridColumns(grid);
+  t.rows.resize(size_t(grid.RowCount()));
+  for (int r = 1; r <= grid.RowCount(); ++r) gridRow(grid, r, t.rows[size_t(r - 1)]);
   return t;
+}
+
+TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader &header, const QString &path) {
+  // One row at a time, in one reused record.
+  TableFileRow row;
+  return writeTableFile(
+      header, gridColumns(grid), grid.RowCount(),
+      [&grid, &row](int index) -> const TableFileRow & {
+        gridRow(grid, index + 1, row);
+        return row;
+      },
+      path);
 }
 
 }  // namespace vh

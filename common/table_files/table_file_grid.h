@@ -27,5 +27,9 @@ void showTableInGrid(const TableFile &table, Grid &grid, const TableGridOptions 
 // values that are not the grid's own (font name and size, back colour,
 // row height).
 TableFile tableFromGrid(const Grid &grid, const TableFileHeader &header);
+// The file of the table the grid holds, taken from the grid row by row
+// (what writeTableFile gives for tableFromGrid, without a copy of the
+// whole table).
+TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader &header, const QString &path);
 
 }  // namespace vh

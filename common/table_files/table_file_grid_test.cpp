@@ -60,6 +60,7 @@ TEST(TableFileGrid, AFileTheWriterMadeComesBackByteForByte) {
   Grid grid;
   const TableFile table = readTableFile(kFile).table;
   showTableInGrid(table, grid);
+  EXPECT_EQ(writeGridTableFile(grid, table.header, QStringLiteral("/t/a.tbx")).bytes, kFile);
   const TableFile back = tableFromGrid(grid, table.header);
   EXPECT_EQ(writeTableFile(back, QStringLiteral("/t/a.tbx")).bytes, kFile);
 }

@@ -217,7 +217,7 @@ bool TableWindow::SaveThisTable() {
   QCoreApplication::processEvents();
   if (const int row = iGrid1->CurRow(); row > 0) SetRowHeight = iGrid1->RowHeight(row);
   const TableFileHeader header{TableBackColour, TableFontName, qint16(TableFontSize), qint16(SetRowHeight)};
-  const TableFileWriteResult out = writeTableFile(tableFromGrid(*iGrid1, header), TxtDbFile);
+  const TableFileWriteResult out = writeGridTableFile(*iGrid1, header, TxtDbFile);
   QString error;
   if (!writeWholeFile(TxtDbFile, out.bytes, &error)) {
     ShowSaveFailure(TxtDbFile, error);
