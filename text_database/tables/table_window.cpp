@@ -173,9 +173,11 @@ bool TableWindow::ReadTableData() {
                mb::OkOnly | mb::Exclamation);
       } else {
         TableFile &t = read.table;
+        // The header as the file has it, so that a save gives it back; a
+        // font the grid cannot take leaves the grid's own.
         TableBackColour = t.header.backColour;
-        if (!t.header.fontName.isEmpty()) TableFontName = t.header.fontName;
-        if (t.header.fontSize > 0) TableFontSize = t.header.fontSize;
+        TableFontName = t.header.fontName;
+        TableFontSize = t.header.fontSize;
         SetRowHeight = t.header.rowHeight;
         for (int k = 0; k < t.columns.size(); ++k) {
           ColumnNames[k] = t.columns[k].name;
@@ -185,8 +187,6 @@ bool TableWindow::ReadTableData() {
         iGrid1->hide();
         TableGridOptions options;
         options.allowSorting = frame_.settings.number(line::AllowSorting) == 1;
-        t.header.fontName = TableFontName;
-        t.header.fontSize = qint16(TableFontSize);
         showTableInGrid(t, *iGrid1, options);
         iGrid1->show();
         filling_ = false;
@@ -215,7 +215,8 @@ bool TableWindow::ReadTableData() {
 bool TableWindow::SaveThisTable() {
   WaitCursor wait;
   QCoreApplication::processEvents();
-  if (const int row = iGrid1->CurRow(); row > 0) SetRowHeight = iGrid1->RowHeight(row);
+  // The table's row height, not the current row's: a row added at another
+  // height would otherwise give every row its height at the next reading.
   const TableFileHeader header{TableBackColour, TableFontName, qint16(TableFontSize), qint16(SetRowHeight)};
   const TableFileWriteResult out = writeGridTableFile(*iGrid1, header, TxtDbFile);
   QString error;

@@ -142,6 +142,33 @@ TEST_F(CabinetTest, TicksRowHeightSaveReopenCompare) {
             "Compare the log-likelihood of both counts.");
 }
 
+// The file keeps the table's row height and its own header: a row that
+// stands at another height as the current row, and a header without a
+// font, come back as they were.
+TEST_F(CabinetTest, ASaveWritesTheTablesRowHeightAndKeepsTheHeader) {
+  const QString file = path("plain.tbx");
+  const QByteArray bytes =
+      ";\r\n; Values for colour, font type, font size, cell height, cell width\r\n;\r\n"
+      "!16777215\r\n!\r\n!0\r\n!465\r\n"
+      ";\r\n; Column names\r\n;\r\n!Word\r\n!800\r\n;\r\n; File data\r\n;\r\n"
+      "@row_1\r\n?0000\r\n\xA7" "16777215\r\n\xA7" "0\r\n@col_1\r\nalpha\r\n"
+      "@row_2\r\n?0000\r\n\xA7" "16777215\r\n\xA7" "0\r\n@col_1\r\nbeta\r\n"
+      ";\r\n; End of File: " + file.toUtf8() + "\r\n;\r\n";
+  writeFile("plain.tbx", bytes);
+  start({file});
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->SetRowHeight, 30);
+  EXPECT_EQ(t->iGrid1->Font().family(), "Cambria");  // the grid keeps its own font
+  t->iGrid1->setRowHeight(2, 24);
+  t->iGrid1->setCurRow(2);
+  t->TableAltered = 1;
+  t->mnuFile_Save_Clack();
+  EXPECT_EQ(t->TableAltered, 0);
+  EXPECT_EQ(t->SetRowHeight, 30);
+  EXPECT_EQ(readFile("plain.tbx"), bytes);
+}
+
 TEST_F(CabinetTest, TheEndAsksForEachChangedTableThenWritesSettingsAndRecentList) {
   const QString a = copyOfSample("a.tbx");
   const QString b = copyOfSample("b.tbx");
@@ -293,13 +320,13 @@ TEST_F(CabinetTest, RowHeightFromTheSliderAndTheBox) {
   t->txtRowHeight->setText("77");
   QTest::keyRelease(t->txtRowHeight, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(t->SetRowHeight, 2);
-  // Saving takes the height of the current row.
+  // Saving writes the table's row height, whatever the current row's is.
   t->iGrid1->setCurRow(3);
   t->iGrid1->setRowHeight(3, 40);
   chooseAnswer(path("h.tbx"));
   t->mnuFile_SaveAs_Clack();
-  EXPECT_EQ(t->SetRowHeight, 40);
-  EXPECT_EQ(readBack(path("h.tbx")).header.rowHeight, 40);
+  EXPECT_EQ(t->SetRowHeight, 2);
+  EXPECT_EQ(readBack(path("h.tbx")).header.rowHeight, 2);
 }
 
 TEST_F(CabinetTest, AFileAlreadyOpenIsRefusedAndTheListShown) {
