@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -340,77 +341,136 @@ QString rowHeightText(int height) {
 
 // The file's bytes, collected as Windows-1252 while every character fits
 // and as UTF-8 from the first one that does not (what was collected so
-// far is converted then; Windows-1252 converts without loss).
+// far is converted then; Windows-1252 converts without loss).  The bytes
+// go straight into a buffer that grows by half when it is full: a file of
+// a hundred thousand rows takes millions of small pieces.
 class FileBytes {
  public:
-  explicit FileBytes(qsizetype estimate) { bytes_.reserve(estimate); }
+  explicit FileBytes(qsizetype estimate) {
+    bytes_.resize(std::max<qsizetype>(estimate, 256));
+    data_ = bytes_.data();
+  }
 
-  void add(QLatin1StringView ascii) { bytes_.append(ascii.data(), ascii.size()); }
-  void add(QStringView text) {
-    if (utf8_) {
-      bytes_ += text.toUtf8();
-      return;
-    }
-    const qsizetype n = text.size();
-    const qsizetype old = bytes_.size();
-    // Grown by half at a time: resizing past the reserve alone would copy
-    // the whole file for every cell that follows.
-    if (old + n > bytes_.capacity()) bytes_.reserve(std::max(old + n, bytes_.capacity() + bytes_.capacity() / 2));
-    bytes_.resize(old + n);
-    char *d = bytes_.data() + old;
-    const QChar *src = text.data();
-    for (qsizetype i = 0; i < n; ++i) {
-      const char16_t c = src[i].unicode();
-      if (c < 0x80) {
-        d[i] = char(c);
-        continue;
-      }
-      const int b = unicodeToAnsi(c);
-      if (b < 0) {
-        bytes_.resize(old + i);
-        switchToUtf8();
-        bytes_ += text.mid(i).toUtf8();
-        return;
-      }
-      d[i] = char(b);
-      high_ = true;
-    }
+  void add(QLatin1StringView ascii) {
+    const qsizetype n = ascii.size();
+    room(n);
+    std::memcpy(data_ + used_, ascii.data(), size_t(n));
+    used_ += n;
   }
+  void add(char c) {
+    room(1);
+    data_[used_++] = c;
+  }
+  void add(QStringView text) { addOneLine(text, false); }
   void add(const QString &text) { add(QStringView(text)); }
-  void add(char c) { bytes_.append(c); }
+  // A text without line breaks: added as add() does, and true; with a CR
+  // or LF in it nothing is added and the result is false.
+  bool addLine(QStringView text) { return addOneLine(text, true); }
   void addNumber(qint64 v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    bytes_.append(buf, r.ptr - buf);
+    room(24);
+    const auto r = std::to_chars(data_ + used_, data_ + used_ + 24, v);
+    used_ = r.ptr - data_;
   }
-  void crlf() { bytes_.append("\r\n", 2); }
+  void crlf() {
+    room(2);
+    data_[used_++] = '\r';
+    data_[used_++] = '\n';
+  }
 
   // Windows-1252 bytes that happen to be valid UTF-8 would be read as
   // UTF-8: such a file is written as UTF-8 instead.
   QByteArray finish(bool *utf8) {
-    if (!utf8_ && high_ && validUtf8(bytes_.constData(), bytes_.size())) switchToUtf8();
+    bytes_.resize(used_);
+    if (!utf8_ && high_ && validUtf8(bytes_.constData(), bytes_.size())) {
+      bytes_ = fromAnsi(bytes_).toUtf8();
+      utf8_ = true;
+    }
     *utf8 = utf8_;
     return std::move(bytes_);
   }
 
  private:
+  void room(qsizetype n) {
+    if (used_ + n <= bytes_.size()) return;
+    bytes_.resize(std::max(used_ + n, bytes_.size() + bytes_.size() / 2));
+    data_ = bytes_.data();
+  }
+  // Windows-1252 while the file is in it, else UTF-8.  With `stopAtBreak`
+  // a text holding a CR or LF is not added and the result is false.
+  bool addOneLine(QStringView text, bool stopAtBreak) {
+    if (utf8_) {
+      if (stopAtBreak && (text.contains(u'\r') || text.contains(u'\n'))) return false;
+      addUtf8(text);
+      return true;
+    }
+    const qsizetype n = text.size();
+    room(n);
+    char *d = data_ + used_;
+    const char16_t *src = text.utf16();
+    bool high = false;
+    qsizetype i = 0;
+    // Four characters at a time while they are ASCII and no control
+    // character (a line break among them) stands between them; the loop
+    // below takes the rest one by one.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    constexpr quint64 kHigh = 0xFF80FF80FF80FF80ULL, kBlank = 0x0020002000200020ULL, kSign = 0x8000800080008000ULL;
+    for (; i + 4 <= n; i += 4) {
+      quint64 x;
+      std::memcpy(&x, src + i, sizeof x);
+      if ((x & kHigh) != 0 || ((x - kBlank) & ~x & kSign) != 0) break;
+      d[i] = char(x);
+      d[i + 1] = char(x >> 16);
+      d[i + 2] = char(x >> 32);
+      d[i + 3] = char(x >> 48);
+    }
+#endif
+    for (; i < n; ++i) {
+      const char16_t c = src[i];
+      if (c < 0x80) {
+        if (stopAtBreak && (c == u'\r' || c == u'\n')) return false;
+        d[i] = char(c);
+        continue;
+      }
+      const int b = unicodeToAnsi(c);
+      if (b < 0) {
+        if (stopAtBreak && (text.contains(u'\r') || text.contains(u'\n'))) return false;
+        switchToUtf8();
+        addUtf8(text);
+        return true;
+      }
+      d[i] = char(b);
+      high = true;
+    }
+    used_ += n;
+    high_ = high_ || high;
+    return true;
+  }
+  void addUtf8(QStringView text) {
+    if (!utf8_) switchToUtf8();
+    const QByteArray u = text.toUtf8();
+    room(u.size());
+    std::memcpy(data_ + used_, u.constData(), size_t(u.size()));
+    used_ += u.size();
+  }
   void switchToUtf8() {
+    bytes_.resize(used_);
     bytes_ = fromAnsi(bytes_).toUtf8();
+    used_ = bytes_.size();
     utf8_ = true;
+    room(used_ / 2 + 256);
   }
   QByteArray bytes_;
+  char *data_ = nullptr;
+  qsizetype used_ = 0;
   bool utf8_ = false;
   bool high_ = false;
 };
 
-// True when the cell's text goes into the file as it stands.
-bool plainCellText(const QString &text) {
-  if (text.isEmpty()) return true;
+// A first character that would make a cell's line a record.
+bool marksRecord(QStringView text) {
+  if (text.isEmpty()) return false;
   const char16_t first = text.front().unicode();
-  if (first == u';' || first == u'@' || first == u'?' || first == kSection || first == u'!') return false;
-  for (const QChar c : text)
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) return false;
-  return true;
+  return first == u';' || first == u'@' || first == u'?' || first == kSection || first == u'!';
 }
 
 }  // namespace
@@ -484,8 +544,8 @@ TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<T
       out.crlf();
       if (m < row.cells.size()) {
         const QString &cell = row.cells[m];
-        if (plainCellText(cell)) {
-          out.add(cell);
+        if (!marksRecord(cell) && out.addLine(cell)) {
+          // A plain line, as it stands.
         } else {
           bool changed = false;
           out.add(tableFileCellText(cell, &changed));

@@ -4,7 +4,10 @@
 //   read   the .tbx read and shown in a table grid (offscreen, painted
 //          once), beside csv.reader reading the CSV into a list of rows;
 //   write  the grid's table written back to a .tbx, whole, beside
-//          csv.writer writing those rows to a file.
+//          csv.writer writing those rows to a file.  A save commits
+//          through QSaveFile, which syncs the file to the disk, so
+//          python's write ends with os.fsync too; its time without the
+//          sync is printed beside it.
 // Python times itself (its start-up is left out).  Each side runs 5 times,
 // interleaved; min and median are printed, then
 // `ratio <name> <median ours / median python>`.
@@ -126,7 +129,7 @@ double writeOurs(const vh::Grid &grid, const vh::TableFileHeader &header, const 
 }
 
 const char kPython[] = R"(
-import csv, sys, time
+import csv, os, sys, time
 src, dst = sys.argv[1], sys.argv[2]
 t = time.perf_counter()
 with open(src, newline='', encoding='utf-8') as f:
@@ -135,21 +138,26 @@ r = time.perf_counter() - t
 t = time.perf_counter()
 with open(dst, 'w', newline='', encoding='utf-8') as f:
     csv.writer(f).writerows(rows)
+    f.flush()
+    u = time.perf_counter() - t
+    os.fsync(f.fileno())
 w = time.perf_counter() - t
-print(r, w, len(rows))
+print(r, w, len(rows), u)
 )";
 
-bool runPython(const QString &python, const QString &src, const QString &dst, double *read, double *write) {
+bool runPython(const QString &python, const QString &src, const QString &dst, double *read, double *write,
+               double *unsynced) {
   QProcess p;
   p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kPython), src, dst});
   p.waitForFinished(-1);
   const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
-  if (p.exitCode() != 0 || parts.size() != 3) {
+  if (p.exitCode() != 0 || parts.size() != 4) {
     std::fprintf(stderr, "python failed: %s\n", p.readAllStandardError().constData());
     return false;
   }
   *read = parts[0].toDouble();
   *write = parts[1].toDouble();
+  *unsynced = parts[3].toDouble();
   return parts[2].toInt() == kRows + 1;
 }
 
@@ -176,7 +184,7 @@ int main(int argc, char **argv) {
   std::printf("table: %d rows x %d columns, %.1f MB .tbx, %.1f MB .csv\n", kRows, kColumns,
               QFileInfo(tbx).size() / 1e6, QFileInfo(csv).size() / 1e6);
 
-  std::vector<double> ourRead, ourWrite, pyRead, pyWrite;
+  std::vector<double> ourRead, ourWrite, pyRead, pyWrite, pyUnsynced;
   for (int i = 0; i < kRuns; ++i) {
     std::unique_ptr<vh::Grid> grid;
     vh::TableFileHeader header;
@@ -187,10 +195,11 @@ int main(int argc, char **argv) {
     }
     ourWrite.push_back(writeOurs(*grid, header, dir.filePath(QStringLiteral("out.tbx")), tbx));
     grid.reset();
-    double r = 0, w = 0;
-    if (!runPython(python, csv, dir.filePath(QStringLiteral("out.csv")), &r, &w)) return 1;
+    double r = 0, w = 0, u = 0;
+    if (!runPython(python, csv, dir.filePath(QStringLiteral("out.csv")), &r, &w, &u)) return 1;
     pyRead.push_back(r);
     pyWrite.push_back(w);
+    pyUnsynced.push_back(u);
   }
   QFile a(tbx), b(dir.filePath(QStringLiteral("out.tbx")));
   a.open(QIODevice::ReadOnly);
@@ -199,7 +208,8 @@ int main(int argc, char **argv) {
   std::printf("read   ours    min %.3f s  median %.3f s\n", least(ourRead), median(ourRead));
   std::printf("read   python  min %.3f s  median %.3f s\n", least(pyRead), median(pyRead));
   std::printf("write  ours    min %.3f s  median %.3f s\n", least(ourWrite), median(ourWrite));
-  std::printf("write  python  min %.3f s  median %.3f s\n", least(pyWrite), median(pyWrite));
+  std::printf("write  python  min %.3f s  median %.3f s  (without os.fsync: min %.3f s  median %.3f s)\n",
+              least(pyWrite), median(pyWrite), least(pyUnsynced), median(pyUnsynced));
   std::printf("ours: parse %.3f s, grid %.3f s, format from the grid %.3f s, disk %.3f s (medians)\n",
               median(phaseParse), median(phaseGrid), median(phaseEncode), median(phaseDisk));
   std::printf("ratio read %.3f\n", median(ourRead) / median(pyRead));

@@ -246,6 +246,72 @@ TEST(TableFile, EncodingsAndTheSectionSign) {
   EXPECT_EQ(read(out.bytes).columns[0].name, QString::fromUtf8("Ã©"));
 }
 
+// The writer turns to UTF-8 at the first character Windows-1252 cannot
+// hold, wherever it stands: in a plain cell, on a later line of a cell, or
+// before a line break; what it wrote before in Windows-1252 is converted.
+TEST(TableFile, TurningToUtf8MidwayKeepsEveryText) {
+  const QList<QList<QString>> tables = {
+      {QString::fromUtf8("café"), QString::fromUtf8("line 1\r\nΩ line 2"), QString::fromUtf8("€ 5"),
+       QStringLiteral("x")},
+      {QString::fromUtf8("café"), QString::fromUtf8("漢字\r\n@end"), QString::fromUtf8("é"), QStringLiteral(";y")},
+      {QString::fromUtf8("Ω"), QString::fromUtf8("a\r\nb"), QString::fromUtf8("é\r\n"), QStringLiteral("€")},
+  };
+  for (const QList<QString> &cells : tables) {
+    TableFile t;
+    t.columns = {{QStringLiteral("A"), 80}, {QStringLiteral("B"), 80}};
+    t.rows.resize(2);
+    for (int r = 0; r < 2; ++r) {
+      t.rows[size_t(r)].cells = {cells[r * 2], cells[r * 2 + 1]};
+      t.rows[size_t(r)].check = 0;
+      t.rows[size_t(r)].backColour = 16777215;
+      t.rows[size_t(r)].foreColour = 0;
+    }
+    const TableFileWriteResult w = writeTableFile(t, QStringLiteral("/t/a.tbx"));
+    EXPECT_TRUE(w.utf8) << cells.join('|').toStdString();
+    EXPECT_TRUE(w.bytes.contains("\r\n\xC2\xA7" "16777215\r\n"));
+    TableFile back = read(w.bytes);
+    for (TableFileRow &row : back.rows) row.centred = false;
+    // Lines that would be records get their blank, the changed cells named.
+    TableFile expected = t;
+    QList<TableFileChangedCell> changed;
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 2; ++c) {
+        bool blank = false;
+        expected.rows[size_t(r)].cells[c] = tableFileCellText(t.rows[size_t(r)].cells[c], &blank);
+        if (blank) changed.push_back({r + 1, c + 1});
+      }
+    EXPECT_EQ(w.changedCells, changed) << cells.join('|').toStdString();
+    EXPECT_EQ(back, expected) << cells.join('|').toStdString();
+  }
+}
+
+// Line breaks, tabs and letters beyond ASCII at every place of a cell's
+// text: each cell reads back as written, in Windows-1252.
+TEST(TableFile, EveryCharacterAtEveryPlaceOfACell) {
+  const QString base = QStringLiteral("abcdefghijk");
+  for (const QString &inserted : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
+                                  QStringLiteral("\n@row"), QStringLiteral("\r;"), QStringLiteral("\t"),
+                                  QString::fromUtf8("é"), QString::fromUtf8("€\r\n?")}) {
+    TableFile t;
+    t.columns = {{QStringLiteral("A"), 80}};
+    for (int at = 1; at <= base.size(); ++at) {
+      TableFileRow row;
+      row.cells = {QString(base).insert(at, inserted)};
+      t.rows.push_back(row);
+    }
+    const TableFileWriteResult w = writeTableFile(t, QStringLiteral("/t/a.tbx"));
+    EXPECT_FALSE(w.utf8);
+    // Every line of the file ends with CR LF.
+    EXPECT_EQ(w.bytes.count('\r'), w.bytes.count("\r\n"));
+    EXPECT_EQ(w.bytes.count('\n'), w.bytes.count("\r\n"));
+    const TableFile back = read(w.bytes);
+    ASSERT_EQ(back.rows.size(), t.rows.size());
+    for (size_t r = 0; r < t.rows.size(); ++r)
+      EXPECT_EQ(back.rows[r].cells, QList<QString>{tableFileCellText(t.rows[r].cells[0])})
+          << t.rows[r].cells[0].toStdString();
+  }
+}
+
 TEST(TableFile, LinesThatWouldBeTakenForRecordsGetABlank) {
   struct Case {
     const char *text;
