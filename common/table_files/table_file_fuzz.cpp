@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the table-file reader, then writes what it read
 // and reads that again: whatever a .tbx holds, the reader ends, its
-// columns stay within the format's limit, and what the writer writes reads
-// back equal and is written again byte for byte.
+// columns stay within the format's limit, what the writer writes reads
+// back as the table it was given (with only the changes the format makes)
+// and is written again byte for byte.
 
 #include <QByteArray>
 #include <QString>
@@ -27,6 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QString path = QStringLiteral("/fuzz/table.tbx");
   const vh::TableFileReadResult second = vh::readTableFile(vh::writeTableFile(t1, path).bytes);
   if (!second.looksLikeTable || second.tooManyColumns) abort();
+  vh::TableFile expected = t1;
+  expected.rows.clear();
+  for (const vh::TableFileRow &r : t1.rows) {
+    if (!r.cells.isEmpty() && r.cells.front() == vh::kTableFileDeletedRow) continue;
+    vh::TableFileRow e = r;
+    // Styles travel in the flags line, which a row without a tick state
+    // does not get.
+    if (e.check != 0 && e.check != 1) e.italic = e.bold = e.strikeout = false;
+    e.cells.resize(t1.columns.size());
+    for (QString &cell : e.cells) cell = vh::tableFileCellText(cell);
+    expected.rows.push_back(e);
+  }
+  if (second.table != expected) abort();
   const vh::TableFileWriteResult w2 = vh::writeTableFile(second.table, path);
   if (!w2.changedCells.isEmpty()) abort();
   const vh::TableFileReadResult third = vh::readTableFile(w2.bytes);
