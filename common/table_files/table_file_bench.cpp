@@ -8,6 +8,7 @@
 //          through QSaveFile, which syncs the file to the disk, so
 //          python's write ends with os.fsync too; its time without the
 //          sync is printed beside it.
+// Our side starts as VH_Cabinet does (freed memory kept for reuse).
 // Python times itself (its start-up is left out).  Each side runs 5 times,
 // interleaved; min and median are printed, then
 // `ratio <name> <median ours / median python>`.
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/program_start.h"
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_file_grid.h"
@@ -165,6 +167,8 @@ bool runPython(const QString &python, const QString &src, const QString &dst, do
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  // As VH_Cabinet starts.
+  vh::keepFreedMemoryForReuse();
   QApplication app(argc, argv);
   const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
   if (python.isEmpty()) {
