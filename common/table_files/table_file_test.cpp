@@ -365,6 +365,24 @@ TEST(TableFile, HeaderAndColumnValuesStayOnTheirLines) {
   EXPECT_EQ(back.columns, (QList<TableFileColumn>{{QStringLiteral("two lines"), 80}}));
 }
 
+// A cell of a hundred thousand lines and one of a single 4 MB line come
+// back whole, beside an ordinary cell.
+TEST(TableFile, HugeCellsReadBackWhole) {
+  TableFile t;
+  t.columns = {{QStringLiteral("A"), 80}, {QStringLiteral("B"), 80}, {QStringLiteral("C"), 80}};
+  TableFileRow row;
+  QStringList lines;
+  for (int i = 0; i < 100000; ++i) lines << QStringLiteral("line %1").arg(i);
+  row.cells = {lines.join(QStringLiteral("\r\n")), QString(4 * 1024 * 1024, QLatin1Char('x')), QStringLiteral("z")};
+  row.check = 1;
+  row.backColour = 255;
+  row.foreColour = 0;
+  row.centred = true;
+  t.rows = {row};
+  const TableFile back = read(writeTableFile(t, QStringLiteral("/t/a.tbx")).bytes);
+  EXPECT_EQ(back, t);
+}
+
 TEST(TableFile, ManyRowsHaveNoSixteenBitLimit) {
   TableFile t;
   t.columns = {{QStringLiteral("n"), 50}};
