@@ -222,6 +222,8 @@ void CabinetFrame::closeEvent(QCloseEvent *event) {
   // The frame's own close request: it never cancels the end.
   setTabStripOn(false);
   if (isMinimized()) showMaximized();
+  // The place the window returns to from maximised or minimised, which
+  // the next start restores.
   const TwipsRect place = placementOf(this);
   settings.set(line::FrameLeft, place.left);
   settings.set(line::FrameTop, place.top);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/table_files/table_file.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -207,6 +208,27 @@ TEST_F(CabinetTest, TheEndAsksForEachChangedTableThenWritesSettingsAndRecentList
   EXPECT_EQ(rec.count("\r\n"), 2);
   EXPECT_TRUE(rec.startsWith(QByteArray(b.toUtf8() + " | 0*")));
   EXPECT_TRUE(rec.contains(QByteArray("\r\n" + a.toUtf8() + " | 0*")));
+}
+
+// The end keeps the tab style as read and the window's place; a window
+// ended while minimised keeps the place it returns to.
+TEST_F(CabinetTest, TheEndKeepsTheTabStyleAndThePlaceOfAMinimisedWindow) {
+  startWith({{line::TabStyle, "13"}, {line::FrameLeft, "1500"}, {line::FrameTop, "900"},
+             {line::FrameWidth, "6000"}, {line::FrameHeight, "4500"}});
+  frame->show();
+  QCoreApplication::processEvents();
+  const TwipsRect normal = placementOf(frame.get());
+  EXPECT_EQ(normal.width, 6000);
+  EXPECT_EQ(normal.height, 4500);
+  frame->showMinimized();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->close());
+  const QList<QByteArray> lines = readFile("VH_Cabinet.ini").split('\n');
+  EXPECT_EQ(lines[line::TabStyle - 1], "13\r");
+  EXPECT_EQ(lines[line::FrameLeft - 1], QByteArray::number(normal.left) + "\r");
+  EXPECT_EQ(lines[line::FrameTop - 1], QByteArray::number(normal.top) + "\r");
+  EXPECT_EQ(lines[line::FrameWidth - 1], "6000\r");
+  EXPECT_EQ(lines[line::FrameHeight - 1], "4500\r");
 }
 
 TEST_F(CabinetTest, AFailedSaveKeepsTheOldFileAndTheTableChanged) {
