@@ -34,7 +34,7 @@ PACKAGES=(
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).
-BENCH_PACKAGES=(grep ripgrep dict-gcide mawk pgdbf findutils)
+BENCH_PACKAGES=(grep ripgrep dict-gcide mawk pgdbf findutils python3)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -120,6 +120,9 @@ case "$cmd" in
     fi
     if [ "$program" = "VH_Vault" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/VH_Vault/Sample/Birds.dbf" ]; then
       args=("$BUILD/suite/VH_Vault/Sample/Birds.dbf")
+    fi
+    if [ "$program" = "VH_Cabinet" ] && [ ${#args[@]} -eq 0 ] && [ -f "$BUILD/suite/VH_Cabinet/Sample/Glossary.tbx" ]; then
+      args=("$BUILD/suite/VH_Cabinet/Sample/Glossary.tbx")
     fi
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
       echo "vh: no display; starting under Xvfb"

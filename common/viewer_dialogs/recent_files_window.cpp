@@ -178,7 +178,7 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
 
 void frmFileList::showModal(QWidget *parent) {
   frmFileList window(parent);
-  window.exec();
+  runModal(window);
 }
 
 void frmFileList::BuildFileList() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/platform/system/modal_driver.h"
 #include "common/viewer_dialogs/recent_files.h"
 
 class QAction;
@@ -26,7 +27,7 @@ namespace vh {
 using RecentFontDialog = std::function<std::optional<QFont>(QWidget *owner, const QFont &initial)>;
 void setRecentFontDialog(RecentFontDialog dialog);
 
-class frmFileList : public QDialog {
+class frmFileList : public QDialog, public ModalDriver<frmFileList> {
  public:
   explicit frmFileList(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);

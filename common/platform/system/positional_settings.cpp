@@ -14,6 +14,37 @@
 namespace vh {
 
 double leadingNumber(const QString &input, bool blanksAnywhere) {
+  return leadingNumber(input, blanksAnywhere ? NumberRule::BlanksAnywhere : NumberRule::Leading);
+}
+
+namespace {
+
+// "&H1F", "&O17": the digits after the prefix up to the first other
+// character; none gives 0.
+double radixNumber(const QString &text, qsizetype i, int radix) {
+  quint64 v = 0;
+  bool any = false;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    int d = -1;
+    if (c >= u'0' && c <= u'9') d = c - u'0';
+    else if (radix == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
+    else if (radix == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
+    if (d < 0 || d >= radix) break;
+    any = true;
+    // Beyond 64 bits the value is out of every target's range anyway.
+    if (v > (quint64(1) << 59)) return std::numeric_limits<double>::infinity();
+    v = v * quint64(radix) + quint64(d);
+  }
+  if (!any) return 0.0;
+  if (v >= 0x80000000ULL && v <= 0xFFFFFFFFULL) return double(qint32(quint32(v)));
+  return double(v);
+}
+
+}  // namespace
+
+double leadingNumber(const QString &input, NumberRule rule) {
+  const bool blanksAnywhere = rule != NumberRule::Leading;
   QString stripped;
   if (blanksAnywhere) {
     stripped = input;
@@ -23,6 +54,11 @@ double leadingNumber(const QString &input, bool blanksAnywhere) {
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+  if (rule == NumberRule::Full && i + 1 < n && text[i] == QLatin1Char('&')) {
+    const QChar kind = text[i + 1].toUpper();
+    if (kind == QLatin1Char('H')) return radixNumber(text, i + 2, 16);
+    if (kind == QLatin1Char('O')) return radixNumber(text, i + 2, 8);
+  }
   QByteArray num;
   if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) num.append(char(text[i++].unicode()));
   bool digits = false;
@@ -33,7 +69,11 @@ double leadingNumber(const QString &input, bool blanksAnywhere) {
     while (i < n && text[i].unicode() < 128 && text[i].isDigit()) { num.append(char(text[i++].unicode())); digits = true; }
   }
   if (!digits) return 0.0;
-  if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+  const auto exponentMark = [&](QChar c) {
+    return c == QLatin1Char('e') || c == QLatin1Char('E') ||
+           (rule == NumberRule::Full && (c == QLatin1Char('d') || c == QLatin1Char('D')));
+  };
+  if (i < n && exponentMark(text[i])) {
     qsizetype j = i + 1;
     QByteArray exp("e");
     if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+'))) exp.append(char(text[j++].unicode()));
@@ -162,7 +202,7 @@ bool PositionalSettings::assign(int line, const QString &text) {
 bool PositionalSettings::assignOne(int line, const QString &text) {
   Line &l = lines_[line - 1];
   auto inRange = [&](double lo, double hi) -> bool {
-    const double r = roundHalfEven(leadingNumber(text, numbersSkipBlanksAnywhere_));
+    const double r = roundHalfEven(leadingNumber(text, numberRule_));
     if (r < lo || r > hi) return false;
     l.value = qint64(r);
     return true;
@@ -173,13 +213,13 @@ bool PositionalSettings::assignOne(int line, const QString &text) {
     case SettingType::Int32: return inRange(-2147483648.0, 2147483647.0);
     case SettingType::Byte: return inRange(0, 255);
     case SettingType::Single: {
-      const double v = leadingNumber(text, numbersSkipBlanksAnywhere_);
+      const double v = leadingNumber(text, numberRule_);
       if (std::fabs(v) > std::numeric_limits<float>::max()) return false;
       l.value = float(v);
       return true;
     }
     case SettingType::NumText: {
-      const double v = leadingNumber(text, numbersSkipBlanksAnywhere_);
+      const double v = leadingNumber(text, numberRule_);
       l.value = (v == std::floor(v) && std::fabs(v) < 1e15) ? QString::number(qint64(v)) : QString::number(v);
       return true;
     }
@@ -224,13 +264,14 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) 
     ++n;
     line.clear();
   };
+  const bool lineFeedEndsLine = !lineFeedsStayInCrLines_ || !all.left(size).contains('\r');
   for (qsizetype i = 0; i < size; ++i) {
     const char b = bytes[i];
     if (b == '\r') {
       endLine();
       if (!loneCrKeepsNextByte_ || (i + 1 < size && bytes[i + 1] == '\n'))
         ++i;  // the byte after CR is taken as its LF, whatever it is
-    } else if (b == '\n') {
+    } else if (b == '\n' && lineFeedEndsLine) {
       endLine();
     } else if (b != '\0') {
       line.append(b);

@@ -25,6 +25,17 @@ enum class SettingType : char {
 // With `blanksAnywhere`, blanks, tabs and line feeds are skipped wherever
 // they stand, as the readers that parse a whole line do ("1 2" is 12).
 double leadingNumber(const QString &text, bool blanksAnywhere = false);
+
+// How much of the number syntax a reader takes, from the narrowest.
+enum class NumberRule {
+  Leading,         // as leadingNumber(text)
+  BlanksAnywhere,  // as leadingNumber(text, true)
+  // Also "&H" and "&O" whole numbers (hexadecimal, octal; eight hex digits
+  // with the top bit set read as the negative 32-bit value, as system
+  // colours are written) and "D" as well as "E" before the exponent.
+  Full,
+};
+double leadingNumber(const QString &text, NumberRule rule);
 // Rounds halves to the even neighbour, as the settings readers do.
 double roundHalfEven(double v);
 // Shortest decimal text of a single-precision value, "." as the point.
@@ -81,9 +92,14 @@ class PositionalSettings {
   // Some programs' readers go line by line instead: a lone CR ends a line
   // and keeps the byte after it, and a last line without an end is read too.
   void setLoneCrKeepsNextByte(bool on) { loneCrKeepsNextByte_ = on; }
+  // For files whose values may hold a line feed (word delimiters): in a
+  // file that has any CR, a lone LF is part of its line; only a file
+  // without a single CR (edited on Linux) has its lines ended by LF.
+  void setLineFeedsStayInCrLines(bool on) { lineFeedsStayInCrLines_ = on; }
   // Number lines skip blanks, tabs and line feeds anywhere in the line, not
   // only before the number.
-  void setNumbersSkipBlanksAnywhere(bool on) { numbersSkipBlanksAnywhere_ = on; }
+  void setNumbersSkipBlanksAnywhere(bool on) { numberRule_ = on ? NumberRule::BlanksAnywhere : NumberRule::Leading; }
+  void setNumberRule(NumberRule rule) { numberRule_ = rule; }
 
   // Every line followed by CR LF.  A line that Windows-1252 can hold is
   // written in it; one that it cannot (a path with other characters) is
@@ -102,7 +118,8 @@ class PositionalSettings {
   };
   std::vector<Line> lines_;
   bool loneCrKeepsNextByte_ = false;
-  bool numbersSkipBlanksAnywhere_ = false;
+  bool lineFeedsStayInCrLines_ = false;
+  NumberRule numberRule_ = NumberRule::Leading;
   bool assignOne(int line, const QString &text);
   bool valid(int line) const { return line >= 1 && line <= int(lines_.size()); }
 };

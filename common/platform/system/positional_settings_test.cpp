@@ -86,6 +86,34 @@ TEST(PositionalSettings, LoneCrKeepingTheNextByte) {
   EXPECT_EQ(s.text(2), QString(300, QLatin1Char('x')));
 }
 
+TEST(PositionalSettings, LineFeedsInsideValuesOfAFileWithCrLines) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QStringList values;
+  };
+  const Case cases[] = {
+      {"an LF in a value stays in its line", "a\r\n,.\t\n\r\nc\r\n", {"a", ",.\t\n", "c"}},
+      {"a file without CR has its lines ended by LF", "a\nb\nc\n", {"a", "b", "c"}},
+      {"an LF-only tail of a file with CR stays in the line", "a\r\nb\nc", {"a", "b\nc", "d3"}},
+  };
+  for (const Case &c : cases) {
+    PositionalSettings s = threeTextLines();
+    s.setLoneCrKeepsNextByte(true);
+    s.setLineFeedsStayInCrLines(true);
+    s.parse(c.bytes);
+    EXPECT_EQ(texts(s), c.values) << c.name;
+  }
+  // Such a value survives a write and a read.
+  PositionalSettings a = threeTextLines();
+  a.setValue(2, QStringLiteral("x\ny"));
+  PositionalSettings b = threeTextLines();
+  b.setLoneCrKeepsNextByte(true);
+  b.setLineFeedsStayInCrLines(true);
+  b.parse(a.serialize());
+  EXPECT_EQ(texts(b), texts(a));
+}
+
 TEST(PositionalSettings, SixHundredLinesFillTheFirst512) {
   PositionalSettings s;
   s.declareRange(1, 512, SettingType::Int32, 7);
@@ -234,6 +262,45 @@ TEST(PositionalSettings, NumbersWithBlanksSkippedAnywhere) {
   EXPECT_EQ(s.number(1), 4);
   EXPECT_EQ(s.number(2), 2);
   EXPECT_EQ(s.number(3), 30);
+}
+
+TEST(PositionalSettings, TheFullNumberRuleReadsRadixPrefixesAndTheDExponent) {
+  struct Case {
+    const char *text;
+    double full;
+    double blanksAnywhere;  // what the narrower rule makes of it
+  };
+  const Case cases[] = {
+      {"&H1F", 31, 0},
+      {"&h 1f zz", 31, 0},
+      {"&O17", 15, 0},
+      {"&o9", 0, 0},          // 9 is no octal digit
+      {"&H", 0, 0},
+      {"&HFF0000", 16711680, 0},
+      {"&H80000005", -2147483643.0, 0},  // a system colour as it is written
+      {"&HFFFFFFFF", -1, 0},
+      {"&H100000000", 4294967296.0, 0},
+      {"1.5D2", 150, 1.5},
+      {"2d-1", 0.2, 2},
+      {"1 . 5 E 1", 15, 15},
+      {"- 3", -3, -3},
+      {"&X12", 0, 0},
+      {"x&H12", 0, 0},
+  };
+  for (const Case &c : cases) {
+    EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text), NumberRule::Full), c.full) << c.text;
+    EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(c.text), NumberRule::BlanksAnywhere), c.blanksAnywhere)
+        << c.text;
+  }
+  // A settings line read by the full rule; out of range keeps the default.
+  PositionalSettings s(2);
+  s.declare(1, SettingType::Int32, 7);
+  s.declare(2, SettingType::Int16, 7);
+  s.setNumberRule(NumberRule::Full);
+  EXPECT_TRUE(s.assign(1, QStringLiteral("&HC00000")));
+  EXPECT_EQ(s.number(1), 12582912);
+  EXPECT_FALSE(s.assign(2, QStringLiteral("&H8000")));
+  EXPECT_EQ(s.number(2), 7);
 }
 
 TEST(PositionalSettings, ANumberOutOfRangeIsNotCountedAsAssigned) {

@@ -354,7 +354,10 @@ void GridModel::setValue(int row, int col, const QVariant &value) {
   cellChanged(row, col);
 }
 
-QString GridModel::text(int row, int col) const { return textOf(value(row, col)); }
+QString GridModel::text(int row, int col) const {
+  // Read in place: saving a large table asks for every cell's text.
+  return validCell(row, col) ? textOf(columns_[size_t(col)].values[size_t(row)]) : QString();
+}
 
 const GridCellStyle &GridModel::style(int row, int col) const {
   if (!validCell(row, col)) return kPlainStyle;

@@ -1,0 +1,172 @@
+#include "common/core/tree_file_picker.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "common/core/test_host_settings.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class TreePickerTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    settings = std::make_unique<test::ScopedSettingsHost>(
+        QStringList{"Picker.Left", "Picker.Top", "Picker.Width", "Picker.Height", "Picker.SplitterLeft",
+                    "Picker.BackColour", "Picker.PatternBox", "PickerFolder"});
+    QDir(folder()).mkpath("tables");
+    for (const char *name : {"tables/b.tbx", "tables/a.tbx", "tables/c.TBX", "tables/notes.txt"})
+      writeFile(name, "x");
+    frmGetFileFromTree::setRunner([this](frmGetFileFromTree &w) {
+      ++shown;
+      title = w.windowTitle();
+      if (drive) drive(w);
+    });
+  }
+  void TearDown() override {
+    frmGetFileFromTree::setRunner(nullptr);
+    settings.reset();
+    ProgramFolderTest::TearDown();
+  }
+  Host &host() { return Host::current(); }
+  void request(const QString &pattern, const QString &title, const QString &path, int saveMode) {
+    host().setValue("PickerPattern", pattern);
+    host().setValue("PickerTitle", title);
+    host().setValue("PickerPath", path);
+    host().setValue("PickerSaveMode", saveMode);
+    host().DialogResult = 0;
+  }
+  static QStringList listed(const frmGetFileFromTree &w) {
+    QStringList names;
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) names << w.ListView1->topLevelItem(i)->text(0);
+    return names;
+  }
+  std::unique_ptr<test::ScopedSettingsHost> settings;
+  std::function<void(frmGetFileFromTree &)> drive;
+  int shown = 0;
+  QString title;
+};
+
+TEST_F(TreePickerTest, OpenModeHandsBackEverySelectedFileInListOrder) {
+  request("*.tbx", "Select a text database to edit", path("tables/x.tbx"), 0);
+  drive = [this](frmGetFileFromTree &w) {
+    EXPECT_EQ(w.currentFolder(), path("tables"));  // the proposed path's folder
+    EXPECT_EQ(listed(w), (QStringList{"a.tbx", "b.tbx", "c.TBX"}));  // the pattern ignores case
+    EXPECT_EQ(w.lblFileCount->text(), "3");
+    EXPECT_TRUE(w.txtFileName->text().isEmpty() || w.txtFileName->text() == "a.tbx");
+    w.ListView1->topLevelItem(2)->setSelected(true);
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0), 0, QItemSelectionModel::Select);
+    w.cmdOk->click();
+  };
+  frmGetFileFromTree::showModal();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(title, "Select a text database to edit");
+  EXPECT_EQ(host().DialogResult, 1);
+  EXPECT_EQ(host().value("PickerPath").toString(), path("tables/a.tbx"));
+  EXPECT_EQ(host().value("PickerChosenPaths").toStringList(), (QStringList{path("tables/a.tbx"), path("tables/c.TBX")}));
+  // Reset at closing; the last folder kept for the next opening.
+  EXPECT_EQ(host().value("PickerPattern").toString(), "*.*");
+  EXPECT_EQ(host().value("PickerTitle").toString(), "");
+  EXPECT_EQ(host().setting("PickerFolder").toString(), path("tables"));
+  EXPECT_EQ(host().setting("Picker.PatternBox").toString(), "*.tbx");
+  EXPECT_GT(host().setting("Picker.Width").toInt(), 0);
+  EXPECT_GE(host().setting("Picker.SplitterLeft").toInt(), 40);
+
+  // The next opening starts in the kept folder.
+  request("*.txt", "", QString(), 0);
+  drive = [this](frmGetFileFromTree &w) {
+    EXPECT_EQ(w.currentFolder(), path("tables"));
+    EXPECT_EQ(listed(w), QStringList{"notes.txt"});
+    w.Cancel();
+  };
+  frmGetFileFromTree::showModal();
+  EXPECT_EQ(title, "Save data to disk");
+}
+
+TEST_F(TreePickerTest, OneFileAndATypedPath) {
+  request("*.*", "t", QString(), 0);
+  host().keepValue("PickerFolder", path("tables"));
+  drive = [this](frmGetFileFromTree &w) {
+    w.txtFileName->setText("b.tbx");
+    QTest::keyClick(w.txtFileName, Qt::Key_Return);
+  };
+  frmGetFileFromTree::showModal();
+  EXPECT_EQ(host().value("PickerChosenPaths").toStringList(), QStringList{path("tables/b.tbx")});
+  drive = [this](frmGetFileFromTree &w) {
+    w.txtFileName->setText(path("elsewhere.tbx"));  // a full path stands as typed
+    w.Accept();
+  };
+  frmGetFileFromTree::showModal();
+  EXPECT_EQ(host().value("PickerPath").toString(), path("elsewhere.tbx"));
+}
+
+TEST_F(TreePickerTest, AnEmptyNameIsRefusedAndCancelHandsBackNothing) {
+  request("*.tbx", "t", path("tables/a.tbx"), 0);
+  drive = [this](frmGetFileFromTree &w) {
+    w.txtFileName->clear();
+    w.Accept();
+    EXPECT_TRUE(w.isVisible() || w.result() != QDialog::Accepted);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "No file selected yet.");
+    EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+    w.close();
+  };
+  frmGetFileFromTree::showModal();
+  EXPECT_EQ(host().DialogResult, 0);
+  EXPECT_EQ(host().value("PickerPath").toString(), "");
+  EXPECT_TRUE(host().value("PickerChosenPaths").toStringList().isEmpty());
+}
+
+TEST_F(TreePickerTest, SaveModeAsksBeforeOverwriting) {
+  request("*.tbx", "Save database to disk", path("tables/b.tbx"), 1);
+  drive = [this](frmGetFileFromTree &w) {
+    EXPECT_TRUE(w.saveMode());
+    EXPECT_EQ(w.txtFileName->text(), "b.tbx");
+    EXPECT_EQ(w.cmdOk->toolTip(), "Save data under file name entered");
+    prompts().queueAnswer(mb::No);
+    w.Accept();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Overwrite disk version of this file ?\r\n\r\n\"" + path("tables/b.tbx") + "\"");
+    EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+    EXPECT_EQ(host().value("PickerPath").toString(), "");  // stays open for another name
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    prompts().queueAnswer(mb::Yes);
+    w.Accept();
+  };
+  frmGetFileFromTree::showModal();
+  EXPECT_EQ(host().DialogResult, 1);
+  EXPECT_EQ(host().value("PickerPath").toString(), path("tables/b.tbx"));
+  EXPECT_EQ(host().value("PickerSaveMode").toInt(), 0);
+  // A new name is taken without a question.
+  prompts().clear();
+  request("*.tbx", "Save database to disk", path("tables/new.tbx"), 1);
+  drive = [](frmGetFileFromTree &w) { w.Accept(); };
+  frmGetFileFromTree::showModal();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(host().value("PickerPath").toString(), path("tables/new.tbx"));
+}
+
+TEST_F(TreePickerTest, ThePatternBoxRefillsTheList) {
+  request("*.tbx", "t", path("tables/a.tbx"), 0);
+  drive = [](frmGetFileFromTree &w) {
+    EXPECT_EQ(w.txtSearchSpec->count(), 18);
+    EXPECT_EQ(w.txtSearchSpec->itemText(12), "*.dbf;*.tbx;*.mdb;*.accdb");
+    w.txtSearchSpec->setEditText("*.txt;*.tbx");
+    EXPECT_EQ(listed(w).size(), 4);
+    w.Cancel();
+  };
+  frmGetFileFromTree::showModal();
+  EXPECT_EQ(Host::current().setting("Picker.PatternBox").toString(), "*.txt;*.tbx");
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,567 @@
+#include "common/table_files/table_file.h"
+
+#include <QStringView>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <cmath>
+#include <limits>
+
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
+
+namespace vh {
+
+namespace {
+
+constexpr char16_t kSection = u'\u00a7';  // "§", the colour line's mark
+
+// True when the bytes are valid UTF-8.  A Windows-1252 table fails at its
+// first colour line (a lone 0xA7 byte), so the test costs little there.
+bool validUtf8(const char *data, qsizetype size) {
+  const auto *p = reinterpret_cast<const unsigned char *>(data);
+  qsizetype i = 0;
+  while (i < size) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int more = 0;
+    char32_t cp = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+      more = 1;
+      cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      more = 2;
+      cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      more = 3;
+      cp = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + more >= size) return false;
+    for (int k = 1; k <= more; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i + k] & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode.
+    if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += more + 1;
+  }
+  return true;
+}
+
+// The text of the file: UTF-8 when it is valid UTF-8, else Windows-1252.
+// A byte-order mark, which no writer of the format puts there, is dropped
+// so that the first line still reads as a comment.
+QString decodeTableFile(const QByteArray &bytes) {
+  const char *data = bytes.constData();
+  qsizetype size = bytes.size();
+  if (size >= 3 && bytes.startsWith("\xEF\xBB\xBF")) {
+    data += 3;
+    size -= 3;
+  }
+  bool high = false;
+  for (qsizetype i = 0; i < size; ++i)
+    if (static_cast<unsigned char>(data[i]) >= 0x80) {
+      high = true;
+      break;
+    }
+  if (!high) return QString::fromLatin1(data, size);
+  if (validUtf8(data, size)) return QString::fromUtf8(data, size);
+  return fromAnsi(data, size);
+}
+
+// Lines end at CR LF, a lone CR or a lone LF; a line end at the very end
+// makes no further line.
+std::vector<QStringView> splitLines(const QString &text) {
+  std::vector<QStringView> lines;
+  lines.reserve(size_t(text.size() / 24 + 1));
+  const QChar *d = text.constData();
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = d[i].unicode();
+    if (c != u'\r' && c != u'\n') continue;
+    lines.emplace_back(d + start, i - start);
+    if (c == u'\r' && i + 1 < n && d[i + 1].unicode() == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.emplace_back(d + start, n - start);
+  return lines;
+}
+
+bool startsWith(QStringView line, char16_t c) { return !line.isEmpty() && line.front().unicode() == c; }
+bool isMarker(QStringView line, const char *marker) { return line.startsWith(QLatin1String(marker)); }
+
+// A line that ends a cell's text: the start of another record.
+bool endsCellText(QStringView line) {
+  if (line.isEmpty()) return false;
+  const char16_t c = line.front().unicode();
+  return c == u'@' || c == u'?' || c == u';' || c == kSection;
+}
+
+// The number of a header, column or colour line, made whole (halves to
+// the even neighbour); nullopt when it lies outside [lo, hi].
+std::optional<qint64> wholeNumber(QStringView text, double divisor, double lo, double hi) {
+  // The writers' own form, an optional "-" and up to 18 digits, is read
+  // here; anything else goes through the full number rule.
+  const qsizetype n = text.size();
+  qsizetype i = n > 0 && text[0] == u'-' ? 1 : 0;
+  if (n > i && n - i <= 18) {
+    qint64 whole = 0;
+    for (; i < n; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') break;
+      whole = whole * 10 + (c - u'0');
+    }
+    if (i == n) {
+      const double r = roundHalfEven((text[0] == u'-' ? -double(whole) : double(whole)) / divisor);
+      if (r < lo || r > hi) return std::nullopt;
+      return qint64(r);
+    }
+  }
+  const double v = leadingNumber(text.toString(), NumberRule::Full);
+  if (!std::isfinite(v)) return std::nullopt;
+  const double r = roundHalfEven(v / divisor);
+  if (r < lo || r > hi) return std::nullopt;
+  return qint64(r);
+}
+
+constexpr double kInt16Min = -32768, kInt16Max = 32767;
+constexpr double kInt32Min = -2147483648.0, kInt32Max = 2147483647.0;
+
+}  // namespace
+
+QString tableFileColumnLimitText() {
+  return QStringLiteral("Numbers of columns in this table exceeds the maximum of ") + QLatin1Char(' ') +
+         QString::number(kTableFileMaxColumns);
+}
+
+TableFileReadResult readTableFile(const QByteArray &bytes) {
+  TableFileReadResult result;
+  TableFile &t = result.table;
+  const QString text = decodeTableFile(bytes);
+  const std::vector<QStringView> lines = splitLines(text);
+
+  int headerLine = 1;
+  bool nameNext = true;
+  bool columnsMade = false;
+  bool headerMarked = true;
+  TableFileRow *row = nullptr;
+  int cell = 0;
+  bool cellPending = false;
+  bool firstColourLine = true;
+
+  const size_t count = lines.size();
+  for (size_t i = 0; i < count; ++i) {
+    const QStringView line = lines[i];
+    if (startsWith(line, u';')) continue;
+
+    if (headerLine <= 4) {
+      // Whatever the line holds, it is the next header value.
+      if (!startsWith(line, u'!')) headerMarked = false;
+      const QStringView value = line.isEmpty() ? line : line.mid(1);
+      switch (headerLine) {
+        case 1:
+          if (auto v = wholeNumber(value, 1, kInt32Min, kInt32Max)) t.header.backColour = qint32(*v);
+          break;
+        case 2: t.header.fontName = value.toString(); break;
+        case 3:
+          if (auto v = wholeNumber(value, 1, kInt16Min, kInt16Max)) t.header.fontSize = qint16(*v);
+          break;
+        case 4:
+          // 15.5, not 15: the unit the writers multiply by.  A height below
+          // one would hide every row.
+          if (auto v = wholeNumber(value, 15.5, 1, kInt16Max)) t.header.rowHeight = qint16(*v);
+          break;
+      }
+      ++headerLine;
+      continue;
+    }
+
+    if (!columnsMade && startsWith(line, u'!')) {
+      if (nameNext) {
+        if (t.columns.size() == kTableFileMaxColumns) {
+          result.tooManyColumns = true;
+          t.columns.clear();
+          t.rows.clear();
+          result.looksLikeTable = headerMarked;
+          return result;
+        }
+        t.columns.push_back(TableFileColumn{line.mid(1).toString(), kTableFileDefaultColumnWidth});
+      } else if (auto v = wholeNumber(line.mid(1), 8, 0, kInt32Max)) {
+        t.columns.back().width = int(*v);
+      }
+      nameNext = !nameNext;
+      continue;
+    }
+    // The first line that is no column record closes the column list.
+    columnsMade = true;
+
+    if (isMarker(line, "@row")) {
+      t.rows.emplace_back();
+      row = &t.rows.back();
+      row->cells.reserve(t.columns.size());
+      cell = 0;
+      cellPending = false;
+      firstColourLine = true;
+      continue;
+    }
+    if (startsWith(line, u'?')) {
+      if (row) {
+        if (line.size() > 1 && line[1] == u'1') row->check = 1;
+        else if (line.size() > 1 && line[1] == u'0') row->check = 0;
+        if (line.size() > 2 && line[2] == u'I') row->italic = true;
+        if (line.size() > 3 && line[3] == u'B') row->bold = true;
+        if (line.size() > 4 && line[4] == u'X') row->strikeout = true;
+      }
+      cellPending = false;
+      continue;
+    }
+    if (startsWith(line, kSection)) {
+      if (!row) continue;
+      const auto v = wholeNumber(line.mid(1), 1, kInt32Min, kInt32Max);
+      const bool take = v && *v != kTableFileKeepColour;
+      if (firstColourLine) {
+        if (take) row->backColour = qint32(*v);
+        firstColourLine = false;
+      } else if (take) {
+        row->foreColour = qint32(*v);
+        row->centred = true;
+      }
+      continue;
+    }
+    if (isMarker(line, "@col")) {
+      ++cell;
+      cellPending = true;
+      continue;
+    }
+    if (cellPending && row && cell <= t.columns.size()) {
+      // The cell's text runs up to the next record; a line that begins
+      // another record ends it and is handled in its turn.
+      QString cellText;
+      size_t j = i;
+      if (!endsCellText(line)) {
+        cellText = line.toString();
+        for (j = i + 1; j < count && !endsCellText(lines[j]); ++j) {
+          cellText += QLatin1String("\r\n");
+          cellText += lines[j];
+        }
+      }
+      if (row->cells.size() < cell) row->cells.resize(cell);
+      row->cells[cell - 1] = std::move(cellText);
+      cellPending = false;
+      i = j - 1;
+      continue;
+    }
+    // Anything else (the text of cells beyond the last column, stray
+    // lines) is passed over.
+  }
+  result.looksLikeTable = headerMarked && headerLine > 4;
+  return result;
+}
+
+// --- Writing ---
+
+QString tableFileCellText(const QString &text, bool *changed) {
+  // A text that ends with a line break keeps it: it is written as a last
+  // empty line, which the reader gives back, so that saving a table again
+  // and again never wears its texts down.
+  const QString &s = text;
+  bool blankAdded = false;
+  QString out;
+  out.reserve(s.size() + 8);
+  bool lineStart = true;
+  bool firstLine = true;
+  const qsizetype n = s.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = s[i];
+    if (lineStart) {
+      const char16_t u = c.unicode();
+      if (u == u';' || u == u'@' || u == u'?' || u == kSection || (firstLine && u == u'!')) {
+        out += QLatin1Char(' ');
+        blankAdded = true;
+      }
+      lineStart = false;
+    }
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      if (c == QLatin1Char('\r') && i + 1 < n && s[i + 1] == QLatin1Char('\n')) ++i;
+      out += QLatin1String("\r\n");
+      lineStart = true;
+      firstLine = false;
+      continue;
+    }
+    out += c;
+  }
+  if (changed) *changed = blankAdded;
+  return out;
+}
+
+QString tableFileChangedCellsText(const QList<TableFileChangedCell> &cells) {
+  QString text = QStringLiteral(
+      "A line of the text in these cells began with a character that the table file takes for the start of a "
+      "record (\";\", \"@\", \"?\", \"\u00a7\", or \"!\" on a cell's first line).  A blank now stands before each "
+      "such line, so that the text is kept:\r\n\r\n");
+  const qsizetype shown = std::min<qsizetype>(cells.size(), 20);
+  for (qsizetype i = 0; i < shown; ++i)
+    text += QStringLiteral("Row ") + QString::number(cells[i].row) + QStringLiteral(", column ") +
+            QString::number(cells[i].column) + QLatin1String("\r\n");
+  if (cells.size() > shown)
+    text += QStringLiteral("... and [ ") + QString::number(cells.size() - shown) + QStringLiteral(" ] more\r\n");
+  return text;
+}
+
+namespace {
+
+// A header or column value on one line: a line break in it would move
+// every later line of the file.
+QString oneLine(const QString &text) {
+  QString s = text;
+  s.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return s;
+}
+
+QString rowHeightText(int height) {
+  // height x 15.5 with "." as the point and no trailing zeros.
+  const qint64 twice = qint64(height) * 31;
+  QString s = QString::number(twice / 2);
+  if (twice % 2 != 0) {
+    if (twice < 0 && twice / 2 == 0) s = QStringLiteral("-0");
+    s += QStringLiteral(".5");
+  }
+  return s;
+}
+
+// The file's bytes, collected as Windows-1252 while every character fits
+// and as UTF-8 from the first one that does not (what was collected so
+// far is converted then; Windows-1252 converts without loss).  The bytes
+// go straight into a buffer that grows by half when it is full: a file of
+// a hundred thousand rows takes millions of small pieces.
+class FileBytes {
+ public:
+  explicit FileBytes(qsizetype estimate) {
+    bytes_.resize(std::max<qsizetype>(estimate, 256));
+    data_ = bytes_.data();
+  }
+
+  void add(QLatin1StringView ascii) {
+    const qsizetype n = ascii.size();
+    room(n);
+    std::memcpy(data_ + used_, ascii.data(), size_t(n));
+    used_ += n;
+  }
+  void add(char c) {
+    room(1);
+    data_[used_++] = c;
+  }
+  void add(QStringView text) { addOneLine(text, false); }
+  void add(const QString &text) { add(QStringView(text)); }
+  // A text without line breaks: added as add() does, and true; with a CR
+  // or LF in it nothing is added and the result is false.
+  bool addLine(QStringView text) { return addOneLine(text, true); }
+  void addNumber(qint64 v) {
+    room(24);
+    const auto r = std::to_chars(data_ + used_, data_ + used_ + 24, v);
+    used_ = r.ptr - data_;
+  }
+  void crlf() {
+    room(2);
+    data_[used_++] = '\r';
+    data_[used_++] = '\n';
+  }
+
+  // Windows-1252 bytes that happen to be valid UTF-8 would be read as
+  // UTF-8: such a file is written as UTF-8 instead.
+  QByteArray finish(bool *utf8) {
+    bytes_.resize(used_);
+    if (!utf8_ && high_ && validUtf8(bytes_.constData(), bytes_.size())) {
+      bytes_ = fromAnsi(bytes_).toUtf8();
+      utf8_ = true;
+    }
+    *utf8 = utf8_;
+    return std::move(bytes_);
+  }
+
+ private:
+  void room(qsizetype n) {
+    if (used_ + n <= bytes_.size()) return;
+    bytes_.resize(std::max(used_ + n, bytes_.size() + bytes_.size() / 2));
+    data_ = bytes_.data();
+  }
+  // Windows-1252 while the file is in it, else UTF-8.  With `stopAtBreak`
+  // a text holding a CR or LF is not added and the result is false.
+  bool addOneLine(QStringView text, bool stopAtBreak) {
+    if (utf8_) {
+      if (stopAtBreak && (text.contains(u'\r') || text.contains(u'\n'))) return false;
+      addUtf8(text);
+      return true;
+    }
+    const qsizetype n = text.size();
+    room(n);
+    char *d = data_ + used_;
+    const char16_t *src = text.utf16();
+    bool high = false;
+    qsizetype i = 0;
+    // Four characters at a time while they are ASCII and no control
+    // character (a line break among them) stands between them; the loop
+    // below takes the rest one by one.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    constexpr quint64 kHigh = 0xFF80FF80FF80FF80ULL, kBlank = 0x0020002000200020ULL, kSign = 0x8000800080008000ULL;
+    for (; i + 4 <= n; i += 4) {
+      quint64 x;
+      std::memcpy(&x, src + i, sizeof x);
+      if ((x & kHigh) != 0 || ((x - kBlank) & ~x & kSign) != 0) break;
+      d[i] = char(x);
+      d[i + 1] = char(x >> 16);
+      d[i + 2] = char(x >> 32);
+      d[i + 3] = char(x >> 48);
+    }
+#endif
+    for (; i < n; ++i) {
+      const char16_t c = src[i];
+      if (c < 0x80) {
+        if (stopAtBreak && (c == u'\r' || c == u'\n')) return false;
+        d[i] = char(c);
+        continue;
+      }
+      const int b = unicodeToAnsi(c);
+      if (b < 0) {
+        if (stopAtBreak && (text.contains(u'\r') || text.contains(u'\n'))) return false;
+        switchToUtf8();
+        addUtf8(text);
+        return true;
+      }
+      d[i] = char(b);
+      high = true;
+    }
+    used_ += n;
+    high_ = high_ || high;
+    return true;
+  }
+  void addUtf8(QStringView text) {
+    if (!utf8_) switchToUtf8();
+    const QByteArray u = text.toUtf8();
+    room(u.size());
+    std::memcpy(data_ + used_, u.constData(), size_t(u.size()));
+    used_ += u.size();
+  }
+  void switchToUtf8() {
+    bytes_.resize(used_);
+    bytes_ = fromAnsi(bytes_).toUtf8();
+    used_ = bytes_.size();
+    utf8_ = true;
+    room(used_ / 2 + 256);
+  }
+  QByteArray bytes_;
+  char *data_ = nullptr;
+  qsizetype used_ = 0;
+  bool utf8_ = false;
+  bool high_ = false;
+};
+
+// A first character that would make a cell's line a record.
+bool marksRecord(QStringView text) {
+  if (text.isEmpty()) return false;
+  const char16_t first = text.front().unicode();
+  return first == u';' || first == u'@' || first == u'?' || first == kSection || first == u'!';
+}
+
+}  // namespace
+
+TableFileWriteResult writeTableFile(const TableFile &table, const QString &path) {
+  return writeTableFile(table.header, table.columns, int(table.rows.size()),
+                        [&table](int index) -> const TableFileRow & { return table.rows[size_t(index)]; }, path);
+}
+
+TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<TableFileColumn> &columns,
+                                    int rowCount, const TableFileRowSource &rowSource, const QString &path) {
+  TableFileWriteResult result;
+  // Room for rows of short cells; longer ones make the buffer grow.
+  FileBytes out(512 + qsizetype(rowCount) * (64 + columns.size() * 48));
+  auto line = [&out](auto text) {
+    out.add(text);
+    out.crlf();
+  };
+
+  line(QLatin1String(";"));
+  line(QLatin1String("; Values for colour, font type, font size, cell height, cell width"));
+  line(QLatin1String(";"));
+  out.add('!');
+  out.addNumber(header.backColour);
+  out.crlf();
+  out.add('!');
+  line(oneLine(header.fontName));
+  out.add('!');
+  out.addNumber(header.fontSize);
+  out.crlf();
+  out.add('!');
+  line(rowHeightText(header.rowHeight));
+  line(QLatin1String(";"));
+  line(QLatin1String("; Column names"));
+  line(QLatin1String(";"));
+  for (const TableFileColumn &c : columns) {
+    out.add('!');
+    line(oneLine(c.name));
+    out.add('!');
+    out.addNumber(qint64(c.width) * 8);
+    out.crlf();
+  }
+  line(QLatin1String(";"));
+  line(QLatin1String("; File data"));
+  line(QLatin1String(";"));
+
+  const QString section(QChar{kSection});
+  const qsizetype columnCount = columns.size();
+  for (int r = 0; r < rowCount; ++r) {
+    const TableFileRow &row = rowSource(r);
+    if (!row.cells.isEmpty() && row.cells.front() == kTableFileDeletedRow) continue;
+    const int number = r + 1;
+    out.add(QLatin1String("@row_"));
+    out.addNumber(number);
+    out.crlf();
+    if (row.check == 0 || row.check == 1) {
+      const char flags[] = {'?', row.check == 1 ? '1' : '0', row.italic ? 'I' : '0', row.bold ? 'B' : '0',
+                            row.strikeout ? 'X' : '0'};
+      out.add(QLatin1String(flags, 5));
+      out.crlf();
+    }
+    out.add(section);
+    out.addNumber(row.backColour.value_or(kTableFileKeepColour));
+    out.crlf();
+    out.add(section);
+    out.addNumber(row.foreColour.value_or(kTableFileKeepColour));
+    out.crlf();
+    for (qsizetype m = 0; m < columnCount; ++m) {
+      out.add(QLatin1String("@col_"));
+      out.addNumber(m + 1);
+      out.crlf();
+      if (m < row.cells.size()) {
+        const QString &cell = row.cells[m];
+        if (!marksRecord(cell) && out.addLine(cell)) {
+          // A plain line, as it stands.
+        } else {
+          bool changed = false;
+          out.add(tableFileCellText(cell, &changed));
+          if (changed) result.changedCells.push_back({number, int(m) + 1});
+        }
+      }
+      out.crlf();
+    }
+  }
+
+  line(QLatin1String(";"));
+  out.add(QLatin1String("; End of File: "));
+  line(oneLine(path));
+  line(QLatin1String(";"));
+  result.bytes = out.finish(&result.utf8);
+  return result;
+}
+
+}  // namespace vh

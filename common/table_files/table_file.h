@@ -1,0 +1,125 @@
+#pragma once
+// The text-database table file (.tbx), read and written the same way by
+// every program that keeps tables in it: the text database program, the
+// text tool, the word processor's table grid and the corpus search's
+// returns.
+//
+// A table file is line-based text: three comment lines, four header lines
+// ("!" + back colour, font name, font size, row height x 15.5), three
+// comment lines, two "!" lines per column (name, width x 8), three comment
+// lines, then per row "@row_<n>", "?" + tick + style letters, two "§"
+// colour lines and per cell "@col_<m>" with the cell's text lines, and a
+// three-line trailer that names the file.  Lines end in CR LF.
+//
+// The file is written in Windows-1252, or in UTF-8 (no byte-order mark)
+// when a text holds a character that code page cannot; it is read as UTF-8
+// when it is valid UTF-8, else as Windows-1252.  Cell texts come back with
+// CR LF line breaks.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vh {
+
+inline constexpr int kTableFileMaxColumns = 24;
+// The colour value of a colour line that leaves the row's colour as it is.
+inline constexpr qint32 kTableFileKeepColour = -999;
+// A row whose column-1 text is exactly this is left out of the file.
+inline const QString kTableFileDeletedRow = QStringLiteral("---");
+
+// The header: grid back colour, font name and size, row height.
+struct TableFileHeader {
+  qint32 backColour = 16777215;  // white
+  QString fontName;
+  qint16 fontSize = 0;
+  qint16 rowHeight = 24;  // the grid's row height unit; written x 15.5
+  friend bool operator==(const TableFileHeader &, const TableFileHeader &) = default;
+};
+
+// The width a column takes when the file gives none that the grid can use.
+inline constexpr int kTableFileDefaultColumnWidth = 100;
+
+struct TableFileColumn {
+  QString name;
+  int width = kTableFileDefaultColumnWidth;  // the grid's width unit; written x 8
+  friend bool operator==(const TableFileColumn &, const TableFileColumn &) = default;
+};
+
+struct TableFileRow {
+  // -1: the check box is in neither state (no flags line); 0 clear, 1 ticked.
+  int check = -1;
+  bool italic = false, bold = false, strikeout = false;
+  std::optional<qint32> backColour, foreColour;
+  // A second colour line centres the row's cells vertically.
+  bool centred = false;
+  // The cells the file gives, by column; a row may hold fewer cells than
+  // the table has columns, and then its check box stays hidden when it has
+  // none at all.
+  QList<QString> cells;
+  friend bool operator==(const TableFileRow &, const TableFileRow &) = default;
+};
+
+struct TableFile {
+  TableFileHeader header;
+  QList<TableFileColumn> columns;
+  std::vector<TableFileRow> rows;
+  friend bool operator==(const TableFile &, const TableFile &) = default;
+};
+
+// --- Reading ---
+
+struct TableFileReadResult {
+  TableFile table;
+  // A 25th column record: the table holds no columns and no rows.
+  bool tooManyColumns = false;
+  // Every writer of the format begins each of the four header lines with
+  // "!"; a file whose header lines do not (another kind of text, or none
+  // at all) is no table, whatever the reader made of it.
+  bool looksLikeTable = false;
+};
+TableFileReadResult readTableFile(const QByteArray &bytes);
+
+// "Numbers of columns in this table exceeds the maximum of  24"
+QString tableFileColumnLimitText();
+
+// --- Writing ---
+
+// A cell that the writer had to change: a line of its text began with a
+// character that marks a record (";", "@", "?", "§", or "!" on its first
+// line), and a blank now stands before that line.  Row and column are
+// 1-based, the row numbered as in the table.
+struct TableFileChangedCell {
+  int row = 0;
+  int column = 0;
+  friend bool operator==(const TableFileChangedCell &, const TableFileChangedCell &) = default;
+};
+
+struct TableFileWriteResult {
+  QByteArray bytes;
+  bool utf8 = false;  // a text held a character Windows-1252 cannot
+  QList<TableFileChangedCell> changedCells;
+};
+// The file for the table; `path` is named in its trailer.  Rows whose first
+// cell is "---" are left out; their numbers leave gaps in the row markers.
+TableFileWriteResult writeTableFile(const TableFile &table, const QString &path);
+// The same for a table kept elsewhere (a grid, a list of finds): `row`
+// gives row `index` (0-based) of `rowCount`, one at a time; what it
+// returns must stay valid until the next call.
+using TableFileRowSource = std::function<const TableFileRow &(int index)>;
+TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<TableFileColumn> &columns,
+                                    int rowCount, const TableFileRowSource &row, const QString &path);
+
+// A cell text as the file keeps it: every line break CR LF, and a blank
+// before each line that would otherwise be taken for a record.  `changed`
+// tells whether a blank was put in.
+QString tableFileCellText(const QString &text, bool *changed = nullptr);
+
+// The message that names the cells the writer changed (at most 20 of them
+// by row and column, then how many more).
+QString tableFileChangedCellsText(const QList<TableFileChangedCell> &cells);
+
+}  // namespace vh

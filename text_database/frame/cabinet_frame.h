@@ -1,0 +1,110 @@
+#pragma once
+// frmMDIParent: VH_Cabinet's main window, a frame whose documents are the
+// table windows, shown as tabs.  Its load is the program's start-up
+// (settings, menu font, recent tables, place, the table named on the
+// command line); its close request and unload are the program's end (a
+// save question per changed table, then the settings file and the recent
+// list).  The table windows and the module that opens them live in
+// text_database/tables, which installs itself here (installTableWiring);
+// the frame reaches a table window's commands by their names.
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "text_database/frame/cabinet_settings.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace vh::cabinet {
+
+inline constexpr char kProgramTitle[] = "VH_Cabinet";
+
+// One slot of the window table (`DocumentSlots`): a table window's number.
+struct DocumentSlot {
+  int Free = 0;     // -1 free, 0 holds an open table window
+  int Altered = 0;  // -1 marks the slot as changed in the loaded-tables list
+  int Reserved = 0;
+  QString FilePath;  // as opened, or "Untitled_<slot>.tbx"
+  QString FileName;  // the part after the last "/"
+  QPointer<QWidget> window;
+};
+
+// Program-wide values of the modules GLOBAL and FILE.
+struct CabinetState {
+  QString HelpFilePath, SettingsFilePath, RecentListPath;
+  QString WordDelimiters;
+  std::array<bool, 257> WordDelimiterTable{};
+  QString Punctuation;
+  int ShapeSize = 0, SymbolSize = 0;
+  // The quick font dialog's exchange values.
+  std::array<int, 7> QuickFontFlags{};
+  std::array<QString, 3> QuickFontTexts;
+  // The window table: slot s is DocumentSlots[s - 1]; it never shrinks.
+  QList<DocumentSlot> DocumentSlots;
+  int CurrentTableSlot = 0;
+  // Set while a table window saves on its way to closing (the file
+  // information window then offers Cancel).
+  int SavingWhileClosing = 0;
+};
+
+// The word-delimiter test: blank, TAB, LF, form feed, CR or one of the
+// punctuation characters the start-up set.
+bool IsWordDelimiter(const CabinetState &state, QChar c);
+
+class CabinetFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  CabinetFrame();
+  ~CabinetFrame() override;
+
+  CabinetSettings settings;
+  CabinetState state;
+  QMdiArea *mdiArea;  // the document area; its tab bar is the tab strip
+
+  // The start-up, with the command line after the program's name.
+  void startUp(const QStringList &arguments);
+  QString CommandLineFile;
+  int FirstActivationPending = 0;
+  int FocusSwitchState = 0;
+
+  // What the table subsystem does for the frame (installTableWiring).
+  std::function<void(const QString &path, int newWindow)> openTextDatabases;
+  std::function<void()> closeUntouchedUntitledTable;
+  std::function<bool()> saveRecentTablesList;
+
+  // The recent-files command: the recent-files window, then the chosen
+  // tables open in new windows.
+  void OpenRecentFiles();
+  // The loaded-tables command: the list of open tables; the chosen one
+  // comes to the front.
+  void ShowLoadedTables();
+
+  // The table window of the active tab, or of a slot; null when none.
+  QWidget *activeTableWindow() const;
+  QWidget *tableWindowInSlot(int slot) const;
+  // Adds a table window as a maximised tab and makes it the active one.
+  QMdiSubWindow *addTableWindow(QWidget *window);
+  void activateTableWindow(QWidget *window);
+
+  // The tab strip, switched off while the program ends.
+  void setTabStripOn(bool on);
+  bool tabStripOn() const { return tabStripOn_; }
+
+  // The first activation's step, run once (also by tests).
+  void FirstActivation();
+
+ protected:
+  bool event(QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void placeWindow();
+  void applyMenuFont();
+  bool tabStripOn_ = false;
+};
+
+}  // namespace vh::cabinet

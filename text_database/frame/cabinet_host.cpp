@@ -1,0 +1,55 @@
+#include "text_database/frame/cabinet_host.h"
+
+#include <QFileInfo>
+
+#include "common/core/control_helpers.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "text_database/frame/cabinet_frame.h"
+
+namespace vh::cabinet {
+
+CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
+  setSettingsStore(&frame.settings.lines());
+  setMainWindow(&frame);
+  bindSetting(wallpaperrole::File, line::WallpaperFile);
+  bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
+  bindSetting(wallpaperrole::Password, line::ScreenLockPassword);
+  bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
+  bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
+  bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  bindSetting(QStringLiteral("Picker.Left"), line::PickerLeft);
+  bindSetting(QStringLiteral("Picker.Top"), line::PickerTop);
+  bindSetting(QStringLiteral("Picker.Width"), line::PickerWidth);
+  bindSetting(QStringLiteral("Picker.Height"), line::PickerHeight);
+  bindSetting(QStringLiteral("PickerFolder"), line::PickerFolder);
+  bindSetting(QStringLiteral("Picker.PatternBox"), line::PickerPatternBox);
+  bindSetting(QStringLiteral("Picker.SplitterLeft"), line::PickerSplitter);
+  bindSetting(QStringLiteral("Picker.BackColour"), line::PickerBackColour);
+  bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
+  bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
+  bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
+  bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
+  bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
+  bindSetting(QStringLiteral("RecentFiles.Height"), line::RecentHeight);
+  bindSetting(QStringLiteral("RecentFiles.Width"), line::RecentWidth);
+  bindSetting(QStringLiteral("RecentFiles.Height2"), line::RecentHeight2);
+  bindSetting(QStringLiteral("RecentFiles.Width2"), line::RecentWidth2);
+  bindSetting(QStringLiteral("RecentFiles.CompactColumns"), line::RecentCompactColumns);
+  bindSetting(QStringLiteral("RecentFiles.GridColour"), line::RecentGridColour);
+  bindSetting(QStringLiteral("RecentFiles.FontName"), line::RecentFontName);
+  bindSetting(QStringLiteral("RecentFiles.FontSize"), line::RecentFontSize);
+}
+
+QWidget *CabinetHost::mainWindow() const { return &frame_; }
+
+bool CabinetHost::openFile(const QString &path) {
+  if (!QFileInfo(path).isFile() || !frame_.openTextDatabases) return false;
+  frame_.openTextDatabases(path, 1);
+  return true;
+}
+
+void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
+
+void CabinetHost::showWallpaper() { frmWallpaper::showModal(&frame_); }
+
+}  // namespace vh::cabinet

@@ -1,0 +1,25 @@
+#pragma once
+// VH_Cabinet's side of the host contract: its frame, its settings lines
+// behind the roles the shared windows use (wallpaper and screen lock, the
+// tree file picker, the loaded-tables and recent-files windows, the menu
+// font), the wallpaper window and the program's not-available message.
+
+#include "common/core/host.h"
+
+namespace vh::cabinet {
+
+class CabinetFrame;
+
+class CabinetHost : public vh::Host {
+ public:
+  explicit CabinetHost(CabinetFrame &frame);
+  QWidget *mainWindow() const override;
+  bool openFile(const QString &path) override;
+  void showOptionUnavailable() override;
+  void showWallpaper() override;
+
+ private:
+  CabinetFrame &frame_;
+};
+
+}  // namespace vh::cabinet

@@ -1,0 +1,78 @@
+#pragma once
+// VH_Cabinet's settings file "VH_Cabinet.ini": 215 positional lines, read
+// once at start-up and written whole at the end of the program.  A line
+// ends at a carriage return (an LF right after it belongs to the line end,
+// any other LF to the value); numbers are read by the full number rule
+// (blanks anywhere, "&H", "&O", a "D" exponent) and a number out of its
+// line's range leaves the line's value as it was.
+
+#include <QString>
+
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::cabinet {
+
+// Lines the program reads or writes by number.
+namespace line {
+inline constexpr int CurrentDrive = 1, CurrentFolder = 2;
+inline constexpr int FrameLeft = 3, FrameTop = 4, FrameWidth = 5, FrameHeight = 6;
+inline constexpr int MenuFontName = 7, MenuFontSize = 8, MenuFontBold = 9;
+inline constexpr int TabStyle = 10;
+inline constexpr int PickerLeft = 11, PickerTop = 12, PickerWidth = 13, PickerHeight = 14;
+inline constexpr int PickerPattern = 15;
+inline constexpr int WordDelimiters = 33;
+inline constexpr int RecentAtStart = 43;
+inline constexpr int LoadListLeft = 46, LoadListTop = 47, LoadListWidth = 48, LoadListHeight = 49;
+inline constexpr int TabWidth = 53;
+inline constexpr int RecentHeight = 69, RecentWidth = 70, RecentHeight2 = 71, RecentWidth2 = 72;
+inline constexpr int RecentCompactColumns = 73, RecentGridColour = 74, RecentFontName = 75, RecentFontSize = 76;
+inline constexpr int PickerFolder = 82;
+inline constexpr int WallpaperFile = 126, WallpaperStretch = 127, ScreenLockPassword = 128;
+inline constexpr int LoadListLong = 134;
+inline constexpr int SideBarShown = 170;
+inline constexpr int AllowSorting = 184, InfoAfterSave = 185;
+inline constexpr int PickerPatternBox = 186, PickerSplitter = 187, PickerBackColour = 199;
+inline constexpr int RangeChoice = 206;
+inline constexpr int FindText = 207;
+inline constexpr int PathInCaption = 208;
+}  // namespace line
+
+inline constexpr int kSettingsLines = 215;
+inline constexpr int kDefaultTabWidth = 720;
+
+// The 19 word-delimiter characters the start-up sets: ' " , . ; : # / ( )
+// [ ] { } blank TAB form feed LF CR.
+QString defaultWordDelimiters();
+
+// A file in the program's folder.
+QString cabinetFile(const QString &name);
+
+class CabinetSettings {
+ public:
+  // Declares the 215 lines with their kinds and defaults.
+  CabinetSettings();
+
+  PositionalSettings &lines() { return lines_; }
+  const PositionalSettings &lines() const { return lines_; }
+  QString text(int line) const { return lines_.text(line); }
+  qint64 number(int line) const { return lines_.number(line); }
+  void set(int line, const QVariant &v) { lines_.setValue(line, v); }
+
+  // "<program folder>/VH_Cabinet.ini".
+  static QString defaultPath();
+
+  // A missing file says so ("Cannot load the following file:" with the
+  // path and the current folder) and keeps the defaults; a file that
+  // cannot be read keeps them silently.  The screen-lock password is kept
+  // only in its protected form.  True when the file was read.
+  bool read(const QString &path);
+  // All 215 lines, whole or not at all; the current drive and folder go
+  // into lines 1 and 2.  A failure shows the failed-save box and leaves the
+  // old file as it was.  True when written.
+  bool write(const QString &path);
+
+ private:
+  PositionalSettings lines_;
+};
+
+}  // namespace vh::cabinet

@@ -1,0 +1,31 @@
+#include <QApplication>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/program_start.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/text_windows/input_box.h"
+#include "text_database/frame/cabinet_frame.h"
+#include "text_database/frame/cabinet_host.h"
+#include "text_database/tables/table_opening.h"
+
+int main(int argc, char *argv[]) {
+  vh::preferX11Platform();
+  vh::keepFreedMemoryForReuse();
+  QApplication app(argc, argv);
+  vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
+    return vh::presentInputBox(request, parent);
+  });
+  const QString title = QString::fromLatin1(vh::cabinet::kProgramTitle);
+  vh::setProgramIdentity(title, title);
+  QApplication::setApplicationName(title);
+
+  vh::cabinet::CabinetFrame frame;
+  vh::cabinet::CabinetHost host(frame);
+  vh::Host::install(&host);
+  vh::cabinet::installTableWiring(frame);
+  frame.startUp(app.arguments().mid(1));
+  frame.show();
+  const int rc = app.exec();
+  vh::Host::install(nullptr);
+  return rc;
+}

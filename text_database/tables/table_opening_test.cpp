@@ -1,0 +1,152 @@
+#include "text_database/tables/table_opening.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/viewer_dialogs/recent_files.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet {
+namespace {
+
+using test::CabinetTest;
+
+QByteArray recentLines(int count, const QString &folder) {
+  QByteArray out;
+  for (int i = 1; i <= count; ++i)
+    out += (folder + "/t" + QString::number(i) + ".tbx | 0*2024.05.01   14:03\r\n").toUtf8();
+  return out;
+}
+
+TEST_F(CabinetTest, TheRecentListIsReadUpToSeventyTwoEntries) {
+  writeFile("VH_Cabinet.rec", recentLines(100, folder()));
+  start();
+  const QStringList table = recentFileTable();
+  EXPECT_TRUE(table[1].startsWith(folder() + "/t1.tbx | "));
+  EXPECT_TRUE(table[72].startsWith(folder() + "/t72.tbx | "));
+  for (int i = 73; i < table.size(); ++i) EXPECT_TRUE(table[i].isEmpty());
+  // A new table goes first and the oldest drops out; the list stays 72.
+  frame->openTextDatabases(sample(), 1);
+  ASSERT_TRUE(frame->close());
+  const QList<QByteArray> lines = readFile("VH_Cabinet.rec").split('\n');
+  ASSERT_EQ(lines.size(), 73);  // 72 lines and the empty rest after the last
+  EXPECT_TRUE(lines[0].startsWith(QByteArray(sample().toUtf8() + " | 0*")));
+  EXPECT_TRUE(lines[71].startsWith(QString(folder() + "/t71.tbx | ").toUtf8()));
+}
+
+TEST_F(CabinetTest, ARecentEntryIsRenewedOnlyForTheSamePath) {
+  QDir(folder()).mkpath("x/a");
+  QDir(folder()).mkpath("a");
+  const QString deep = copyOfSample("x/a/b.tbx");
+  const QString shallow = copyOfSample("a/b.tbx");
+  writeFile("VH_Cabinet.rec", (deep + " | 0*2020.01.01   10:00\r\n").toUtf8());
+  start({shallow});
+  QStringList table = recentFileTable();
+  // /a/b.tbx is part of /x/a/b.tbx but not the same path: a new entry.
+  EXPECT_TRUE(table[1].startsWith(shallow + " | 0*"));
+  EXPECT_EQ(table[2], deep + " | 0*2020.01.01   10:00");
+  frame->openTextDatabases(deep, 1);
+  table = recentFileTable();
+  EXPECT_TRUE(table[2].startsWith(deep + " | 0*"));  // renewed in place
+  EXPECT_NE(table[2], deep + " | 0*2020.01.01   10:00");
+  EXPECT_TRUE(table[3].isEmpty());
+}
+
+TEST_F(CabinetTest, TheRecentFilesWindowAtTheFirstActivation) {
+  writeFile("VH_Cabinet.rec", (sample() + " | 0*2024.05.01   14:03\r\n").toUtf8());
+  int shown = 0;
+  frmFileList::setRunner([&shown](frmFileList &w) {
+    ++shown;
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.LoadItem();
+  });
+  startWith({{line::RecentAtStart, "1"}});
+  frame->show();
+  QApplication::setActiveWindow(frame.get());
+  QCoreApplication::processEvents();
+  frame->FirstActivation();  // whether or not the platform activated it
+  EXPECT_EQ(shown, 1);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->TxtDbFile, sample());
+  EXPECT_EQ(QDir::currentPath(), path("Sample"));  // the last table's folder
+  frame->FirstActivation();
+  EXPECT_EQ(shown, 1);  // once only
+  frmFileList::setRunner(nullptr);
+}
+
+TEST_F(CabinetTest, ANamedFileThatDoesNotExistOpensNothingAndSuppressesTheRecentList) {
+  int shown = 0;
+  frmFileList::setRunner([&shown](frmFileList &) { ++shown; });
+  startWith({{line::RecentAtStart, "1"}}, {path("missing.tbx")});
+  frame->FirstActivation();
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmFileList::setRunner(nullptr);
+}
+
+TEST_F(CabinetTest, RecentFilesThatAreMissingAreNamedAndSkipped) {
+  const QString a = copyOfSample("a.tbx"), c = copyOfSample("c.tbx");
+  QStringList table(kRecentTableSlots);
+  table[1] = a + " | 0*2024.05.01   14:03";
+  table[2] = path("gone.tbx") + " | 0*2024.05.01   14:03";
+  table[3] = c + " | 0*2024.05.01   14:03";
+  start();
+  setRecentFileTable(table);
+  NewTableWindow(*frame);  // an untouched new table is replaced
+  const QStringList chosen{a, path("gone.tbx"), c};
+  frmFileList::setRunner([chosen](frmFileList &) {
+    Host::current().setValue("FilesToLoad", chosen);
+    Host::current().DialogResult = 1;
+  });
+  frame->OpenRecentFiles();
+  frmFileList::setRunner(nullptr);
+  EXPECT_EQ(openWindows(), 2);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:\r\n\r\n" +
+                                                    path("gone.tbx")));
+  EXPECT_EQ(qobject_cast<TableWindow *>(frame->tableWindowInSlot(1))->TxtDbFile, a);
+}
+
+TEST_F(CabinetTest, AnUntitledTableIsClosedOnlyWhenItIsTheOnlyOne) {
+  start();
+  TableWindow *t = NewTableWindow(*frame);
+  frame->state.DocumentSlots[0].Altered = -1;  // marked by the field editor
+  CloseUntouchedUntitledTable(*frame);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(openWindows(), 1);
+  frame->state.DocumentSlots[0].Altered = 0;
+  t->TableAltered = 1;  // changed in its own window: its question is asked
+  prompts().queueAnswer(mb::Cancel);
+  CloseUntouchedUntitledTable(*frame);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  t->TableAltered = 0;
+  NewTableWindow(*frame);
+  CloseUntouchedUntitledTable(*frame);  // two windows: nothing closes
+  QCoreApplication::processEvents();
+  EXPECT_EQ(openWindows(), 2);
+}
+
+TEST_F(CabinetTest, TheLoadedTablesListBringsTheChosenTableToTheFront) {
+  const QString a = copyOfSample("a.tbx");
+  start({a});
+  frame->openTextDatabases(sample(), 1);
+  frame->state.DocumentSlots[0].Altered = -1;
+  QStringList listed;
+  frmLoadList::setRunner([&listed](frmLoadList &w) {
+    for (int i = 0; i < w.FileTree->topLevelItem(0)->childCount(); ++i)
+      listed << w.FileTree->topLevelItem(0)->child(i)->text(0);
+    Host::current().setValue("ChosenDocumentSlot", 1);
+  });
+  frame->ShowLoadedTables();
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_TRUE(listed[0].startsWith("a.tbx  * * *")) << listed[0].toStdString();
+  EXPECT_EQ(active()->TxtDbFile, a);
+}
+
+}  // namespace
+}  // namespace vh::cabinet

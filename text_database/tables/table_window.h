@@ -1,0 +1,104 @@
+#pragma once
+// frmMDIChild: one table of VH_Cabinet in a tab of the main window.  A tool
+// strip (row-height slider and box, the help, settings, wallpaper and
+// websites buttons, the find box) stands above the grid that shows the
+// table.  The window reads its table file (ReadTableData), saves it
+// (SaveThisTable, "&Save database to disk", "Save &as ..."), reports on it
+// ("&File info") and asks before changes are lost.  The main window calls
+// its commands by name.
+
+#include <QStringList>
+#include <QWidget>
+
+class QFrame;
+class QLineEdit;
+class QSlider;
+class QToolButton;
+
+namespace vh {
+class Grid;
+}
+
+namespace vh::cabinet {
+
+class CabinetFrame;
+struct DocumentSlot;
+
+// The row heights the slider takes while it moves.
+inline constexpr int kSliderMinRowHeight = 13, kSliderMaxRowHeight = 360;
+inline constexpr int kDefaultRowHeight = 24;
+
+class TableWindow : public QWidget {
+  Q_OBJECT
+ public:
+  TableWindow(CabinetFrame &frame, int slot, QWidget *parent = nullptr);
+
+  // The window's number in the window table (its tag).
+  int Slot() const { return slot_; }
+
+  // --- The table's state ---
+  QString TxtDbFile;     // the table's file; empty for one never saved
+  int TableAltered = 0;  // 1 when changed since read or saved
+  int SetRowHeight = kDefaultRowHeight;
+  qint32 TableBackColour = 16777215;
+  QString TableFontName = QStringLiteral("Cambria");
+  int TableFontSize = 12;
+  QStringList ColumnNames, ColumnWidths;  // 24 entries each, as read
+
+  // --- Controls ---
+  QWidget *Picture1;
+  QSlider *ZoomSlider;
+  QLineEdit *txtRowHeight;
+  QToolButton *cmdHelp, *cmdSettings, *cmdWallpaper, *cmdWebsites, *cmdFind;
+  QLineEdit *txtFindString;
+  QFrame *Frame1;
+  vh::Grid *iGrid1;
+
+  // --- The table file ---
+  // Reads TxtDbFile into the empty grid.  False when the file could not be
+  // read as a table: the message has said why, the window stays empty and
+  // TxtDbFile is cleared, so that no save can write an empty table over
+  // the file.
+  bool ReadTableData();
+  // Writes the grid to TxtDbFile, whole or not at all.  False after the
+  // failed-save box; the table then stays changed.
+  bool SaveThisTable();
+
+  // --- Commands the main window calls by name ---
+  Q_INVOKABLE void mnuFile_Save_Clack();
+  Q_INVOKABLE void mnuFile_SaveAs_Clack();
+  Q_INVOKABLE void mnuFile_FileInfo_Clack();
+  Q_INVOKABLE void mnuFile_Exit_Clack();
+  Q_INVOKABLE void Form_Activate();
+  // The closing question: false when the closing is cancelled.
+  Q_INVOKABLE bool QueryClose();
+  // Closes a window whose question has been answered (the program's end).
+  Q_INVOKABLE void CloseConfirmed();
+
+  // 1 go on, 0 stop: the question the commands that replace the table ask.
+  int AskSaveChangedTable();
+  // The file information report; afterSave gives it its caption.
+  void ShowTableFileInfo(bool afterSave);
+
+  // --- Row height ---
+  void TakeSliderRowHeight(int value);
+  // Ctrl+Shift+Return in the row-height box.
+  void TakeRowHeightBox();
+  void ApplyRowHeightToAllRows();
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  // The slot's record in the window table.
+  DocumentSlot *documentSlot() const;
+  void showRowHeight();
+  void markAltered();
+  CabinetFrame &frame_;
+  int slot_;
+  bool closeConfirmed_ = false;
+  bool filling_ = false;
+};
+
+}  // namespace vh::cabinet

@@ -1,0 +1,103 @@
+#pragma once
+// Tests only: a VH_Cabinet frame in a temporary program folder, wired and
+// with its host installed, the sample table copied in, and the file
+// chooser, the loaded-tables list and the table information window
+// answered by the test.
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <functional>
+#include <memory>
+
+#include "common/core/host.h"
+#include "common/core/load_list_window.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/grid.h"
+#include "common/testing/program_folder_fixture.h"
+#include "text_database/frame/cabinet_frame.h"
+#include "text_database/frame/cabinet_host.h"
+#include "text_database/tables/table_info_window.h"
+#include "text_database/tables/table_opening.h"
+#include "text_database/tables/table_window.h"
+
+namespace vh::cabinet::test {
+
+// A settings file of 215 lines, the given ones set.
+inline QByteArray settingsFile(const QHash<int, QByteArray> &set) {
+  QByteArray out;
+  for (int n = 1; n <= kSettingsLines; ++n) out += set.value(n) + "\r\n";
+  return out;
+}
+
+class CabinetTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    copyFolder(QStringLiteral(VH_PROJECT_DIR "/text_database/sample"), QStringLiteral("Sample"));
+    writeFile("VH_Cabinet.ini", settingsFile({}));
+    frame = std::make_unique<CabinetFrame>();
+    host = std::make_unique<CabinetHost>(*frame);
+    Host::install(host.get());
+    installTableWiring(*frame);
+    frmGetFileFromTree::setRunner([this](frmGetFileFromTree &w) {
+      ++choosers;
+      chooserTitles << w.windowTitle();
+      if (chooser) chooser(w);
+      else w.Cancel();
+    });
+    frmLoadList::setRunner([this](frmLoadList &) { ++loadLists; });
+    frmTxtDbInfo::setRunner([this](frmTxtDbInfo &w) {
+      ++infoWindows;
+      infoTitles << w.windowTitle();
+      if (info) info(w);
+    });
+  }
+  void TearDown() override {
+    frmTxtDbInfo::setRunner(nullptr);
+    frmLoadList::setRunner(nullptr);
+    frmGetFileFromTree::setRunner(nullptr);
+    // Nothing may ask any more: the windows go without their questions.
+    for (QMdiSubWindow *w : frame->mdiArea->subWindowList())
+      if (auto *t = qobject_cast<TableWindow *>(w->widget())) t->TableAltered = 0;
+    frame.reset();
+    Host::install(nullptr);
+    host.reset();
+    ProgramFolderTest::TearDown();
+  }
+  void start(const QStringList &arguments = {}) { frame->startUp(arguments); }
+  void startWith(const QHash<int, QByteArray> &lines, const QStringList &arguments = {}) {
+    writeFile("VH_Cabinet.ini", settingsFile(lines));
+    frame->startUp(arguments);
+  }
+  QString sample() const { return path("Sample/Glossary.tbx"); }
+  // A copy of the sample table under another name.
+  QString copyOfSample(const QString &name) {
+    QFile::copy(sample(), path(name));
+    return path(name);
+  }
+  TableWindow *active() const { return activeTable(*frame); }
+  int openWindows() const { return int(frame->mdiArea->subWindowList().size()); }
+  QStringList messageTexts() const {
+    QStringList l;
+    for (const MessageRequest &m : prompts().messages) l << m.text;
+    return l;
+  }
+  // The chooser accepts this path (typed into its name box).
+  void chooseAnswer(const QString &chosenPath) {
+    chooser = [chosenPath](frmGetFileFromTree &w) {
+      w.txtFileName->setText(chosenPath);
+      w.Accept();
+    };
+  }
+
+  std::unique_ptr<CabinetFrame> frame;
+  std::unique_ptr<CabinetHost> host;
+  std::function<void(frmGetFileFromTree &)> chooser;
+  std::function<void(frmTxtDbInfo &)> info;
+  int choosers = 0, loadLists = 0, infoWindows = 0;
+  QStringList chooserTitles, infoTitles;
+};
+
+}  // namespace vh::cabinet::test
