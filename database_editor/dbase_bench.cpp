@@ -19,7 +19,7 @@
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/widgets/grid.h"
-#include "database_editor/table_source.h"
+#include "common/database_windows/table_source.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ double scanOurs(const QString &path, qint64 *chars) {
 double firstRows(const QString &path) {
   QElapsedTimer clock;
   clock.start();
-  auto source = std::make_unique<vh::vault::TableSource>(vh::dbase::Table::open(path, vh::dbase::Table::Mode::ReadOnly));
+  auto source = std::make_unique<vh::TableSource>(vh::dbase::Table::open(path, vh::dbase::Table::Mode::ReadOnly));
   vh::Grid grid;
   grid.resize(900, 600);
   grid.SetRecordSource(source.get());
