@@ -684,11 +684,8 @@ void frmTabulist::SetMenuFont() {
 }
 
 void frmTabulist::ShowHelp() {
-  // The tree help window is not part of this installation.
-  if (HelpFilePath.isEmpty() || !QFileInfo(HelpFilePath).isFile())
-    ShowCannotLocate(HelpFilePath);
-  else
-    ShowOptionNotAvailable();
+  Host::current().setValue(QStringLiteral("HelpTreeFile"), HelpFilePath);
+  ShowHelpTree();
 }
 
 // --- Exit ----------------------------------------------------------------------------
