@@ -211,7 +211,8 @@ void frmTabulist::buildEditor() {
   QFont fixed(QStringLiteral("Courier New"), 9);
   fixed.setStyleHint(QFont::TypeWriter);
   lstFieldValues->setFont(fixed);
-  lblFieldName->setFont(fixed);
+  // The header's blanks were set for a proportional font: in the rows'
+  // fixed one it would run far past them.
   lblInclude = objectNamed(new QLabel(QStringLiteral("Include field?"), frameSettings), "lblInclude");
   cmdSet1 = button("cmdSet1", QStringLiteral("Set &1"), frameSettings);
   cmdSet2 = button("cmdSet2", QStringLiteral("Set &2"), frameSettings);
@@ -304,7 +305,7 @@ void frmTabulist::layOut() {
                           (toolBar->isVisible() ? toolBar->height() : 0);
   const int mainHeight = frameMain->height();
   const int settingsHeight = std::max(twipsToPixels(2000), innerHeight - mainHeight - twipsToPixels(960));
-  const int settingsWidth = std::min(innerWidth - twipsToPixels(120), twipsToPixels(10200));
+  const int settingsWidth = std::min(innerWidth - twipsToPixels(120), twipsToPixels(12300));
   const int top = std::max(0, twipsToPixels(500) - (innerHeight - central->height()));
   frameSettings->setGeometry((innerWidth - settingsWidth) / 2, top, settingsWidth, settingsHeight);
   const int buttonHeight = twipsToPixels(360);

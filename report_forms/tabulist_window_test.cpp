@@ -401,3 +401,21 @@ TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
 
 }  // namespace
 }  // namespace vh::tabulist
+
+namespace vh::tabulist {
+namespace {
+
+TEST_F(TabulistTest, PictureOfTheWindowOnTheSample) {
+  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/report_forms/sample/Birds.dbr"), path("Birds.dbr"));
+  writeSettings(sample(), path("Birds.dbr"));
+  frmTabulist &w = start();
+  w.resize(1100, 820);
+  w.lstFieldValues->setCurrentRow(1);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.grab().save(out));
+}
+
+}  // namespace
+}  // namespace vh::tabulist
