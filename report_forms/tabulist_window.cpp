@@ -467,6 +467,15 @@ void frmTabulist::AcceptFlank(int side) {
   const int row = selectedRow();
   if (row < 0) return;
   QComboBox *box = side == 0 ? lstLeftFlank : lstRightFlank;
+  // A line of "~~~" ends a group in the form file: as a flank it would
+  // shift every later line of the saved form.
+  if (box->currentText() == QLatin1String("~~~")) {
+    beep();
+    msgBox(joinLines({QStringLiteral("A flank cannot be \"~~~\":"),
+                      QStringLiteral("that line ends a field's group in the report-form file.")}),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   (side == 0 ? ReportFields()[row].LeftFlank : ReportFields()[row].RightFlank) = box->currentText();
   ShowEntryColumn(side == 0 ? 2 : 3);
   box->setEnabled(false);

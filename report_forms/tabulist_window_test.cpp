@@ -161,6 +161,14 @@ TEST_F(TabulistTest, ModelTableFormEditedSavedAndLoadedBackByteForByte) {
   w.lstLeftFlank->setEditText("abcdefghijklmnopqrst");
   w.cmdAcceptLeft->click();
   EXPECT_EQ(rowText(1).mid(37, 16), "abcdefghijklmnop");
+  // A flank that would end the group in the file is refused; the entry keeps its own.
+  prompts().clear();
+  w.cmdSet3->click();
+  w.lstRightFlank->setEditText("~~~");
+  w.cmdAcceptRight->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("A flank cannot be \"~~~\""));
+  EXPECT_EQ(w.ReportFields()[1].RightFlank, "");
   // Row 2 is left out; row 3 gets a flank in curly quotes.
   w.lstFieldValues->item(2)->setCheckState(Qt::Unchecked);
   w.lstFieldValues->setCurrentRow(3);
