@@ -4,33 +4,26 @@
 // script on dbfread (Debian python3-dbfread) that reads the same table and
 // writes the same rich text by the same rules.  Each side runs 5 times,
 // interleaved; min and median are printed, then
-// `ratio export <median ours / median script>`.
+// `ratio export <median over the rounds of ours / script>`.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/report_forms/report_export.h"
+#include "common/testing/bench_rounds.h"
 #include "database_editor/bench_table.h"
 
 namespace {
 
 constexpr int kRuns = 5;
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // Every field: bold name, the amount in brackets and italics after a tab,
 // the date after a text, the flag in small caps, the notes between straight
@@ -126,9 +119,7 @@ with open(sys.argv[2], "wb") as out:
     out.write(smart(b"".join(parts)))
 )PY";
 
-double exportOurs(const QString &path, QByteArray *rtf) {
-  QElapsedTimer clock;
-  clock.start();
+void exportOurs(const QString &path, QByteArray *rtf) {
   auto table = vh::dbase::Table::open(path, vh::dbase::Table::Mode::ReadOnly);
   QList<qint64> records;
   records.reserve(qsizetype(table->recordCount()));
@@ -137,18 +128,13 @@ double exportOurs(const QString &path, QByteArray *rtf) {
   options.smartQuotes = true;
   *rtf = vh::exportRecordsRtf(*table, records, benchForm(), options);
   vh::PutRichTextOnClipboard(*rtf, vh::rtfPlainText(*rtf));
-  return clock.nsecsElapsed() / 1e9;
 }
 
-double exportScript(const QString &python, const QString &script, const QString &path, const QString &out) {
+void exportScript(const QString &python, const QString &script, const QString &path, const QString &out) {
   QProcess p;
-  QElapsedTimer clock;
-  clock.start();
   p.start(python, {script, path, out});
   p.waitForFinished(-1);
-  const double s = clock.nsecsElapsed() / 1e9;
   if (p.exitCode() != 0) std::fprintf(stderr, "the script failed: %s\n", p.readAllStandardError().constData());
-  return s;
 }
 
 }  // namespace
@@ -178,21 +164,19 @@ int main(int argc, char **argv) {
   }
   std::printf("table: %d records, %.1f MB .dbf, %.1f MB .dbt\n", vh::vault::kBenchRecords, QFileInfo(path).size() / 1e6,
               QFileInfo(dir.filePath(QStringLiteral("bench.dbt"))).size() / 1e6);
-  std::vector<double> ours, script_;
   QByteArray rtf;
-  for (int i = 0; i < kRuns; ++i) {
-    ours.push_back(exportOurs(path, &rtf));
-    script_.push_back(exportScript(python, script, path, theirs));
-  }
+  vh::bench::Rounds rounds;
+  rounds.add(QStringLiteral("export through the form"), [&] { exportOurs(path, &rtf); });
+  rounds.add(QStringLiteral("dbfread script"), [&] { exportScript(python, script, path, theirs); });
+  rounds.run(kRuns);
   QFile written(theirs);
   const QByteArray scriptRtf = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
   const QMimeData *m = QApplication::clipboard()->mimeData();
   const bool onClipboard = m && m->data(QStringLiteral("text/rtf")) == rtf;
   std::printf("rich text: %.1f MB, on the clipboard: %s, the same as the script's: %s\n", rtf.size() / 1e6,
               onClipboard ? "yes" : "no", rtf == scriptRtf ? "yes" : "no");
-  std::printf("export  ours    min %.3f s  median %.3f s\n", *std::min_element(ours.begin(), ours.end()), median(ours));
-  std::printf("        script  min %.3f s  median %.3f s\n", *std::min_element(script_.begin(), script_.end()),
-              median(script_));
-  std::printf("ratio export %.3f\n", median(ours) / median(script_));
+  rounds.printTimes();
+  rounds.printRatio(QStringLiteral("export through the form"), QStringLiteral("dbfread script"));
+  std::printf("ratio export %.3f\n", rounds.ratio(QStringLiteral("export through the form"), QStringLiteral("dbfread script")));
   return rtf == scriptRtf ? 0 : 1;
 }

@@ -310,15 +310,13 @@ void TableWindow::ExportRecords() {
     WarnNoItemsSelected();
     return;
   }
-  RecordExportOptions options;
-  options.layout = c.ExportLayout;
-  options.onlyVisibleFields = c.OnlyVisibleFields == 1;
-  for (int f = 0; f < FieldCount; ++f) options.hiddenFields.push_back(!grdDataGrid->ColumnVisible(f));
+  QList<bool> hidden;
+  for (int f = 0; f < FieldCount; ++f) hidden.push_back(!grdDataGrid->ColumnVisible(f));
+  RecordExportOptions options = recordExportOptions(c, hidden);
   options.fontName = QStringLiteral("Cambria");
   options.fontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
   options.hangingIndent = s.number(line::ExportHangingIndent) == 1;
   options.numberPlaceholder = s.number(line::ExportNumberPlaceholder) == 1;
-  options.smartQuotes = c.UseSmartQuotes == 1;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QByteArray rtf = exportRecordsRtf(source_->table(), records, c.ReportFields, options);
   QApplication::restoreOverrideCursor();

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "common/testing/clipboard_rtf.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "database_editor/test_vault.h"
@@ -27,13 +28,7 @@ class VaultExportTest : public VaultTest {
     frmChooseReport::setRunner(nullptr);
     VaultTest::TearDown();
   }
-  QString clipboardRtfText() const {
-    const QMimeData *m = QApplication::clipboard()->mimeData();
-    if (!m || !m->hasFormat("text/rtf")) return QString();
-    QTextDocument doc;
-    rtf::read(m->data("text/rtf"), &doc);
-    return doc.toPlainText();
-  }
+  static QString clipboardRtfText() { return vh::test::clipboardRtfText(); }
 };
 
 TEST_F(VaultExportTest, RecordsThroughTheChosenFormOntoTheClipboard) {

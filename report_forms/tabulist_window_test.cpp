@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/testing/clipboard_rtf.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/database_windows/export_dialogs.h"
@@ -80,13 +81,7 @@ class TabulistTest : public test::ProgramFolderTest {
     Q_EMIT list->itemDoubleClicked(list->item(row));
   }
   QString rowText(int row) const { return window->lstFieldValues->item(row)->text(); }
-  QString clipboardRtfText() const {
-    const QMimeData *m = QApplication::clipboard()->mimeData();
-    if (!m || !m->hasFormat("text/rtf")) return QString();
-    QTextDocument doc;
-    rtf::read(m->data("text/rtf"), &doc);
-    return doc.toPlainText();
-  }
+  static QString clipboardRtfText() { return vh::test::clipboardRtfText(); }
   QString sample() const { return path("Sample/Birds.dbf"); }
 
   std::unique_ptr<frmTabulist> window;

@@ -63,6 +63,16 @@ LoadedReportForm &loadedReportForm() {
   return form;
 }
 
+RecordExportOptions recordExportOptions(const ExportChoices &c, const QList<bool> &hidden) {
+  RecordExportOptions options;
+  options.layout = c.ExportLayout;
+  options.onlyVisibleFields = c.OnlyVisibleFields == 1;
+  options.hiddenFields = hidden;
+  options.hangingIndent = c.HangingIndent == 1;
+  options.smartQuotes = c.UseSmartQuotes == 1;
+  return options;
+}
+
 bool ReadReportFormForExport(const QString &path, QList<ReportField> &fields) {
   QString error;
   switch (ReadReportForm(path, fields, &error)) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/report_forms/report_export.h"
 #include "common/report_forms/report_form.h"
 
 class QCheckBox;
@@ -55,6 +56,10 @@ struct LoadedReportForm {
   int ReportFormChanged = 0;  // 1 when edited since loaded or saved
 };
 LoadedReportForm &loadedReportForm();
+
+// The options of a record export from the choices; hidden (by field
+// position) are the grid's hidden columns.
+RecordExportOptions recordExportOptions(const ExportChoices &c, const QList<bool> &hidden);
 
 // The export's reader of a form: the form or, when it is missing or cannot
 // be read, a message that says so (nothing is exported then).

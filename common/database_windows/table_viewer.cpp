@@ -683,12 +683,9 @@ void frmDatabase::ExportWithReportForm(bool fromMainWindow) {
       return;
     }
   }
-  RecordExportOptions options;
-  options.layout = c.ExportLayout;
-  options.onlyVisibleFields = c.OnlyVisibleFields == 1;
-  for (int f = 0; f < ViewerFieldCount; ++f) options.hiddenFields.push_back(!grdDataGrid->ColumnVisible(f));
-  options.hangingIndent = c.HangingIndent == 1;
-  options.smartQuotes = c.UseSmartQuotes == 1;
+  QList<bool> hidden;
+  for (int f = 0; f < ViewerFieldCount; ++f) hidden.push_back(!grdDataGrid->ColumnVisible(f));
+  const RecordExportOptions options = recordExportOptions(c, hidden);
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   stopExport_ = false;

@@ -1,3 +1,4 @@
+#include "common/testing/clipboard_rtf.h"
 #include "common/database_windows/table_viewer.h"
 
 #include <QAction>
@@ -47,13 +48,7 @@ class ViewerTest : public test::DatabaseWindowsTest {
     viewer = std::make_unique<frmDatabase>(path("Sample"), name);
     return *viewer;
   }
-  QString clipboardRtfText() const {
-    const QMimeData *m = QApplication::clipboard()->mimeData();
-    if (!m || !m->hasFormat("text/rtf")) return QString();
-    QTextDocument doc;
-    rtf::read(m->data("text/rtf"), &doc);
-    return doc.toPlainText();
-  }
+  static QString clipboardRtfText() { return vh::test::clipboardRtfText(); }
   void pressInGrid(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(viewer->grdDataGrid->view(), Qt::Key(key), mods);
   }
