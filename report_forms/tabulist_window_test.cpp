@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolBar>
@@ -379,6 +380,27 @@ TEST_F(TabulistTest, ExitAsksToSaveAChangedFormAndWritesTheSettingsWhole) {
   EXPECT_EQ(lines[3], "\r");
   // The window's place is stored.
   EXPECT_NE(lines[20], "0\r");
+}
+
+TEST_F(TabulistTest, AStoredPlaceOffTheScreenIsFittedIntoTheWorkArea) {
+  // Ten lines: the rest keep their defaults; the place lies far off screen.
+  writeFile("VH_Tabulist.ini", "\r\n\r\n\r\n" + path("Default.dbr").toUtf8() + "\r\n0\r\n\r\n\r\n0\r\n0\r\n\r\n");
+  frmTabulist &w = start();
+  EXPECT_EQ(w.settings.text(line::ColumnWidthsPath), path("VH_Tabulist.clw"));
+  w.settings.set(line::WindowLeft, 300000);
+  w.settings.set(line::WindowTop, 300000);
+  w.settings.set(line::WindowWidth, 9000000);
+  w.settings.set(line::WindowHeight, 9000000);
+  w.settings.write(path("VH_Tabulist.ini"));
+  window.reset();
+  frmTabulist &again = start();
+  const QRect area = again.screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(again.frameGeometry().topLeft())) << again.frameGeometry().x() << "," << again.frameGeometry().y();
+  EXPECT_LE(again.width(), area.width());
+  // All 22 lines are written back.
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
+  again.close();
+  EXPECT_EQ(readFile("VH_Tabulist.ini").count("\r\n"), 22);
 }
 
 TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
