@@ -93,6 +93,12 @@ TEST(ViewerHelpers, CellStepsFontStylesAndProportions) {
   EXPECT_FALSE(italic.bold());
   EXPECT_TRUE(italic.italic());
   EXPECT_EQ(gridFontStyleOf(italic), 3);
+  // A font the system does not know: name and size stay, the style applies.
+  const QFont unknown = applyGridFontSettings(f, QStringLiteral("No Such Font Family"), 20, 2);
+  EXPECT_EQ(unknown.family(), f.family());
+  EXPECT_EQ(unknown.pointSize(), 10);
+  EXPECT_TRUE(unknown.bold());
+  EXPECT_FALSE(unknown.italic());
   EXPECT_EQ(gridFontStyleOf(f), 4);
   EXPECT_EQ(proportionalWidths({30, 8}, 7800), (QList<int>{31 * 205, 9 * 205}));
   EXPECT_TRUE(proportionalWidths({}, 7800).isEmpty());

@@ -87,7 +87,9 @@ int gridFontStyleOf(const QFont &font) {
 }
 
 QFont applyGridFontSettings(QFont font, const QString &name, int size, int style) {
-  if (!name.isEmpty()) {
+  // A name the system has no font for would be replaced by some other
+  // font: the grid keeps its own name and size instead.
+  if (!name.isEmpty() && QFontDatabase::families().contains(name, Qt::CaseInsensitive)) {
     font.setFamily(name);
     if (size > 0) font.setPointSize(size);
   }

@@ -45,8 +45,9 @@ int cellWidthOfStep(int step);
 // The style value of a font as the cell-font setting keeps it: 1 regular,
 // 2 bold, 3 italic; 4 for bold italic, which applying leaves alone.
 int gridFontStyleOf(const QFont &font);
-// The settings' grid font applied to a font: name and size when a name is
-// given; the style by the style value (other values leave it).
+// The settings' grid font applied to a font: name and size when a name the
+// system has a font for is given; the style by the style value (other
+// values leave it).
 QFont applyGridFontSettings(QFont font, const QString &name, int size, int style);
 
 // The column widths that fit the window: with the kept field lengths of
