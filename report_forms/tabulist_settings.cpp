@@ -30,7 +30,7 @@ QString TabulistSettings::defaultPath() { return tabulistFile(QStringLiteral("VH
 
 bool TabulistSettings::read(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    ShowCannotLocate(path, CannotLocateForm::Short);
     return false;
   }
   const PositionalSettings::ReadReport report = lines_.readFile(path);

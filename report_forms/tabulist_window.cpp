@@ -539,7 +539,7 @@ void frmTabulist::GetReportForm() {
   if (QFileInfo(chosen).isFile())
     LoadReportForm();
   else
-    ShowCannotLocate(chosen);
+    ShowCannotLocate(chosen, CannotLocateForm::Short);
 }
 
 void frmTabulist::LoadReportForm() {
@@ -612,7 +612,7 @@ void frmTabulist::ChooseModelDatabase() {
   if (QFileInfo(chosen).isFile())
     ReadModelDatabase();
   else
-    ShowCannotLocate(chosen);
+    ShowCannotLocate(chosen, CannotLocateForm::Short);
 }
 
 void frmTabulist::ReadModelDatabase() {

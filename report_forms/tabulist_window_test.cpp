@@ -23,7 +23,9 @@
 #include "common/core/file_helpers.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/platform/documents/dbase_table.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
@@ -111,8 +113,12 @@ QByteArray modelHeader(int fields, int headerLength = -1) {
 TEST_F(TabulistTest, FirstStartWithoutSettingsSaysSoAndOpensOnTheResetForm) {
   frmTabulist &w = start();
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
-  EXPECT_TRUE(prompts().messages[0].text.contains(path("VH_Tabulist.ini")));
+  // The program's own words: the path and the advice to check it, nothing more.
+  EXPECT_EQ(prompts().messages[0].text, "Cannot locate the following program/file:\r\n\r\n" + path("VH_Tabulist.ini") +
+                                            "\r\n\r\nCheck the path before the name and see whether\r\n"
+                                            "the program/file exists on your hard disk.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(prompts().messages[0].title, QDir::toNativeSeparators(QDir::currentPath()));
   EXPECT_EQ(w.windowTitle(), "VH Report Form Generator");
   ASSERT_EQ(w.lstFieldValues->count(), 81);
   EXPECT_EQ(w.lstFieldValues->item(0)->checkState(), Qt::Checked);
@@ -346,6 +352,39 @@ TEST_F(TabulistTest, ViewerEditAndExportFromTheMainWindow) {
   // The edited record, with smart quotes around the family.
   EXPECT_EQ(paragraphs[1], QString::fromUtf8("Common Eider: \u201cAnatidae (ducks)\u201d"));
   EXPECT_EQ(QApplication::clipboard()->mimeData()->data("text/rtf").left(20), "{\\rtf1\\ansi\\ansicpg1");
+}
+
+TEST_F(TabulistTest, TheEditorsFormWritesNoFieldFromPosition81On) {
+  // A table of 83 fields, each value its position.
+  QList<dbase::Field> fields;
+  QStringList values;
+  for (int i = 0; i < 83; ++i) {
+    fields.push_back({QStringLiteral("F%1").arg(i), 'C', 4, 0, 0});
+    values << QStringLiteral("v%1").arg(i);
+  }
+  ASSERT_TRUE(dbase::Table::create(path("Wide.dbf"), fields));
+  {
+    auto t = dbase::Table::open(path("Wide.dbf"), dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->appendRecord(values));
+  }
+  // A form of two groups: the rows after it are in their reset state.
+  writeFile("Two.dbr", "yes\r\n0\r\n<\r\n>\r\n0\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+  writeSettings(QString(), path("Two.dbr"));
+  frmTabulist &w = start();
+  frmDatabase::setRunner([](frmDatabase &v) { v.close(); });
+  answers.push_back(path("Wide.dbf"));
+  w.runCommand("mnuEdit_SelectDatabase");
+  prompts().clear();
+  w.runCommand("mnuEdit_Export");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = clipboardRtfText();
+  // The 81 rows of the editor reach the field at position 80; no file and
+  // no row fill the entries beyond it.
+  EXPECT_TRUE(text.contains("<v0>v2v3")) << text.toStdString();
+  EXPECT_TRUE(text.contains("v79v80")) << text.toStdString();
+  EXPECT_FALSE(text.contains("v81")) << text.toStdString();
+  EXPECT_FALSE(text.contains("v82")) << text.toStdString();
 }
 
 TEST_F(TabulistTest, ExitAsksToSaveAChangedFormAndWritesTheSettingsWhole) {

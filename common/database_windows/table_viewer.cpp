@@ -577,7 +577,7 @@ void frmDatabase::GetColumnWidths(int notify) {
 
 void frmDatabase::ShowHelpText() {
   if (ViewerHelpPath.isEmpty() || !QFileInfo(ViewerHelpPath).isFile()) {
-    ShowCannotLocate(ViewerHelpPath);
+    ShowCannotLocate(ViewerHelpPath, CannotLocateForm::Short);
     return;
   }
   QFile file(ViewerHelpPath);

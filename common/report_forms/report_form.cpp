@@ -59,7 +59,13 @@ QList<ReportField> emptyReportForm() { return QList<ReportField>(kReportFieldCou
 
 ReportField resetReportField() { return ReportField{1, 0, QString(), QString(), 0}; }
 
-QList<ReportField> resetReportForm() { return QList<ReportField>(kReportFieldCount, resetReportField()); }
+QList<ReportField> resetReportForm() {
+  QList<ReportField> form(kReportFieldCount, resetReportField());
+  // The last entry has no row in the editor and no group in a file: it
+  // stays zero, so a table's field at that position is never written.
+  form[kReportFieldCount - 1] = ReportField{};
+  return form;
+}
 
 QStringList rtfCodeNames() {
   return {QStringLiteral("None"),      QStringLiteral("Bold Type"),   QStringLiteral("Italics"),

@@ -35,7 +35,8 @@ QList<ReportField> emptyReportForm();
 // The state of an entry the form editor starts from: written, no format,
 // no flanks, nothing after it.
 ReportField resetReportField();
-// 82 entries in that state.
+// 82 entries, 0 to 80 in that state; entry 81, which neither the editor
+// nor a file fills, zero.
 QList<ReportField> resetReportForm();
 
 // The names the editor lists and shows for the codes; a code outside

@@ -165,7 +165,8 @@ TEST(ReportFormReaders, TheEditorsReaderStartsFromTheResetStateAndCountsGroups) 
   EXPECT_EQ(groups, 2);
   EXPECT_EQ(fields[0], sampleForm()[0]);
   EXPECT_EQ(fields[2], resetReportField());  // nothing of the earlier form is left
-  EXPECT_EQ(fields[81], resetReportField());
+  EXPECT_EQ(fields[80], resetReportField());
+  EXPECT_EQ(fields[81], ReportField{});  // no file fills it, nothing writes it
   // Missing: the fields are untouched.
   fields[5].LeftFlank = "kept";
   EXPECT_EQ(LoadReportFormFile(dir.filePath("none.dbr"), fields), ReportFormRead::Missing);
