@@ -530,7 +530,8 @@ QString frmTabulist::ChooseFileWithDialog(int mode) {
 }
 
 void frmTabulist::GetReportForm() {
-  const int answer = frmWarn::ask(ReportFormPath(), savedLabel(ReportFormChanged()), ReportFormChanged() != 1, 0, this);
+  // Closing the question by its close box decides nothing: the form stays.
+  const int answer = frmWarn::ask(ReportFormPath(), savedLabel(ReportFormChanged()), ReportFormChanged() != 1, -1, this);
   if (answer == -1) return;
   if (answer == 1) SaveReportForm();
   const QString chosen = ChooseFileWithDialog(1);
@@ -702,7 +703,8 @@ void frmTabulist::ShowHelp() {
 
 bool frmTabulist::ConfirmExit() {
   if (ReportFormChanged() == 1) {
-    const int answer = frmWarn::ask(ReportFormPath(), savedLabel(1), false, 0, this);
+    // Closed by its close box, the question keeps the program open.
+    const int answer = frmWarn::ask(ReportFormPath(), savedLabel(1), false, -1, this);
     if (answer == -1) return false;
     if (answer == 1) SaveReportForm();
   }

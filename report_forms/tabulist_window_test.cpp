@@ -408,6 +408,16 @@ TEST_F(TabulistTest, ExitAsksToSaveAChangedFormAndWritesTheSettingsWhole) {
   EXPECT_EQ(exitAsked, 0);
   EXPECT_EQ(readFile("VH_Tabulist.ini"), before);
 
+  // Closing the question by its close box decides nothing either.
+  frmWarn::setRunner([](frmWarn &d) { d.close(); });
+  w.runCommand("mnuFile_Exit");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(exitAsked, 0);
+  const auto chosen = dialogs.size();
+  w.runCommand("mnuFile_GetReportForm");
+  EXPECT_EQ(dialogs.size(), chosen);  // no form was asked for
+  EXPECT_EQ(w.ReportFormChanged(), 1);
+
   // "No Save", then the exit confirmation: 22 lines, the form path kept.
   frmWarn::setRunner([](frmWarn &d) { d.cmdNoSave->click(); });
   w.runCommand("mnuFile_Exit");
