@@ -298,20 +298,14 @@ void TableWindow::ExportRecords() {
   }
   // What was typed into the row in edit is part of the export.
   if (!CommitEdits()) return;
-  QList<qint64> records;
-  if (c.ExportAllRecords == 1) {
-    // From the current record to the last.
-    const int from = std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark()));
-    for (int row = from; row < source_->rowCount(); ++row) records.push_back(source_->bookmark(row));
-  } else {
-    records = grdDataGrid->SelBookmarks();
-  }
+  // All records: from the current record to the last.
+  QList<bool> hidden;
+  const QList<qint64> records =
+      recordsToExport(c, *grdDataGrid, *source_, std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark())), hidden);
   if (records.isEmpty()) {
     WarnNoItemsSelected();
     return;
   }
-  QList<bool> hidden;
-  for (int f = 0; f < FieldCount; ++f) hidden.push_back(!grdDataGrid->ColumnVisible(f));
   RecordExportOptions options = recordExportOptions(c, hidden);
   options.fontName = QStringLiteral("Cambria");
   options.fontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;

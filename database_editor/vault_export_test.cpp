@@ -55,6 +55,16 @@ TEST_F(VaultExportTest, RecordsThroughTheChosenFormOntoTheClipboard) {
   EXPECT_EQ(paragraphs[1], "Common Eider {x}");
   EXPECT_TRUE(prompts().messages.last().text.startsWith("You can retrieve this text"));
 
+  // All records means from the current one on: from the last, only the last.
+  QStringList names = paragraphs;
+  names.removeAll(QString());
+  ASSERT_GE(names.size(), 2);
+  moveTo(active(), int(names.size()) - 1, 0);
+  trigger("mnuEdit_Export");
+  QStringList fromLast = clipboardRtfText().split('\n');
+  fromLast.removeAll(QString());
+  EXPECT_EQ(fromLast, QStringList{names.last()});
+
   // Cancelling the format dialog leaves the clipboard alone.
   QApplication::clipboard()->setText("kept");
   frmExpType::setRunner([](frmExpType &d) { d.cmdCancel->click(); });

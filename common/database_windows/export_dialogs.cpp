@@ -25,6 +25,7 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/database_windows/table_source.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -33,6 +34,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/system/wildcard.h"
+#include "common/platform/widgets/grid.h"
 
 namespace vh {
 
@@ -71,6 +73,18 @@ RecordExportOptions recordExportOptions(const ExportChoices &c, const QList<bool
   options.hangingIndent = c.HangingIndent == 1;
   options.smartQuotes = c.UseSmartQuotes == 1;
   return options;
+}
+
+QList<qint64> recordsToExport(const ExportChoices &c, const Grid &grid, const TableSource &source, int fromRow,
+                              QList<bool> &hidden) {
+  hidden.clear();
+  for (int f = 0; f < source.fieldCount(); ++f) hidden.push_back(!grid.ColumnVisible(f));
+  if (c.ExportAllRecords != 1) return grid.SelBookmarks();
+  QList<qint64> records;
+  const int n = source.rowCount();
+  records.reserve(std::max(0, n - fromRow));
+  for (int row = std::max(0, fromRow); row < n; ++row) records.push_back(source.bookmark(row));
+  return records;
 }
 
 bool ReadReportFormForExport(const QString &path, QList<ReportField> &fields) {

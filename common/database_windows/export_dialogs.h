@@ -25,6 +25,9 @@ class QRadioButton;
 
 namespace vh {
 
+class Grid;
+class TableSource;
+
 // The two programs that carry the dialogs; the dialogs say where they
 // differ.
 enum class DatabaseProgram { Vault, Tabulist };
@@ -60,6 +63,12 @@ LoadedReportForm &loadedReportForm();
 // The options of a record export from the choices; hidden (by field
 // position) are the grid's hidden columns.
 RecordExportOptions recordExportOptions(const ExportChoices &c, const QList<bool> &hidden);
+
+// The records an export takes from a bound grid: with "all records" every
+// record from the row fromRow to the last, else the selected rows in the
+// order selected.  hidden gets the grid's hidden columns of the fields.
+QList<qint64> recordsToExport(const ExportChoices &c, const Grid &grid, const TableSource &source, int fromRow,
+                              QList<bool> &hidden);
 
 // The export's reader of a form: the form or, when it is missing or cannot
 // be read, a message that says so (nothing is exported then).

@@ -673,20 +673,13 @@ void frmDatabase::ExportWithReportForm(bool fromMainWindow) {
   }
   // What was typed into the row in edit is part of the export.
   if (!grdDataGrid->CommitRow()) return;
-  QList<qint64> records;
-  if (c.ExportAllRecords == 1) {
-    const int n = source_->rowCount();
-    records.reserve(n);
-    for (int row = 0; row < n; ++row) records.push_back(source_->bookmark(row));
-  } else {
-    records = grdDataGrid->SelBookmarks();
-    if (records.isEmpty()) {
-      WarnNoItemsSelected();
-      return;
-    }
-  }
+  // All records: from the first, wherever the grid stands.
   QList<bool> hidden;
-  for (int f = 0; f < ViewerFieldCount; ++f) hidden.push_back(!grdDataGrid->ColumnVisible(f));
+  const QList<qint64> records = recordsToExport(c, *grdDataGrid, *source_, 0, hidden);
+  if (records.isEmpty() && c.ExportAllRecords != 1) {
+    WarnNoItemsSelected();
+    return;
+  }
   const RecordExportOptions options = recordExportOptions(c, hidden);
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
