@@ -235,6 +235,43 @@ TEST_F(TabulistTest, ModelTableFormEditedSavedAndLoadedBackByteForByte) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
 }
 
+TEST_F(TabulistTest, LeavingAnEditingControlStoresNothing) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.lstFieldValues->setCurrentRow(0);
+  w.ReportFields()[0].LeftFlank = "old";
+  // "Set 2", something typed, then the focus elsewhere without "Accept, left".
+  w.cmdSet2->click();
+  EXPECT_TRUE(w.lstLeftFlank->isEnabled());
+  EXPECT_EQ(w.lstLeftFlank->currentText(), "old");
+  w.lstLeftFlank->setEditText("new");
+  w.lstFieldValues->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.lstLeftFlank->isEnabled());
+  EXPECT_EQ(w.ReportFields()[0].LeftFlank, "old");
+  EXPECT_EQ(w.ReportFormChanged(), 0);
+  // The code list likewise; leaving the right box counts as a change.
+  w.cmdSet1->click();
+  EXPECT_TRUE(w.lstRTFCodes->isEnabled());
+  w.lstRTFCodes->setCurrentRow(3);
+  w.lstFieldValues->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.lstRTFCodes->isEnabled());
+  EXPECT_EQ(w.ReportFields()[0].RtfCode, 0);
+  EXPECT_EQ(w.ReportFormChanged(), 0);
+  w.cmdSet3->click();
+  w.lstFieldValues->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.lstRightFlank->isEnabled());
+  EXPECT_EQ(w.ReportFields()[0].RightFlank, "");
+  EXPECT_EQ(w.ReportFormChanged(), 1);
+  // A double-click on the disabled list stores nothing.
+  doubleClick(w.lstEndOfLine, 3);
+  EXPECT_EQ(w.ReportFields()[0].EndOfLine, 0);
+}
+
 TEST_F(TabulistTest, SavingWithoutAModelTableKeepsTheLoadedGroupsAndAnEmptyFormIsRefused) {
   writeSettings(QString(), path("Two.dbr"));
   writeFile("Two.dbr", "yes\r\n1\r\n<\r\n>\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
