@@ -6,6 +6,7 @@
 #include "common/core/launcher.h"
 #include "common/database_windows/table_messages.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh::tabulist {
@@ -35,6 +36,13 @@ bool TabulistSettings::read(const QString &path) {
   }
   const PositionalSettings::ReadReport report = lines_.readFile(path);
   if (!report.opened) return false;
+  // No settings file comes near the size the reader takes; what lies beyond
+  // it is not read, and the file is written anew at exit.
+  if (report.tooLarge)
+    msgBox(joinLines({QStringLiteral("The settings file could not be read completely:"), QString(), path, QString(),
+                      QStringLiteral("It is far larger than any settings file; only its first 16 MB were read."),
+                      QStringLiteral("The file is written anew when you leave the program.")}),
+           mb::OkOnly | mb::Exclamation);
   if (text(line::ColumnWidthsPath).isEmpty())
     set(line::ColumnWidthsPath, tabulistFile(QStringLiteral("VH_Tabulist.clw")));
   // The folder the program was left in, when it is still there.

@@ -26,6 +26,7 @@
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
@@ -487,6 +488,20 @@ TEST_F(TabulistTest, AStoredPlaceOffTheScreenIsFittedIntoTheWorkArea) {
   frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
   again.close();
   EXPECT_EQ(readFile("VH_Tabulist.ini").count("\r\n"), 22);
+}
+
+TEST_F(TabulistTest, ASettingsFileFarTooLargeIsReadInPartAndSaid) {
+  // The model's line, then a line longer than any settings file.
+  QFile ini(path("VH_Tabulist.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("\r\n\r\n" + sample().toUtf8() + "\r\n");
+  ini.write(QByteArray(PositionalSettings::kMaxFileBytes, 'x'));
+  ini.close();
+  frmTabulist &w = start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The settings file could not be read completely:\r\n\r\n" +
+                                                     path("VH_Tabulist.ini")));
+  EXPECT_EQ(w.lstFieldNames.size(), 6);  // the model of line 3 was read
 }
 
 TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
