@@ -19,35 +19,18 @@
 
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/widgets/grid.h"
-#include "database_editor/table_source.h"
+#include "common/database_windows/table_source.h"
+#include "database_editor/bench_table.h"
 
 namespace {
 
-constexpr int kRecords = 100000;
+using vh::vault::kBenchRecords;
+using vh::vault::makeBenchTable;
 constexpr int kRuns = 5;
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
-}
-
-bool makeTable(const QString &path) {
-  using vh::dbase::Field;
-  const QList<Field> fields = {{"NAME", 'C', 30, 0, 0}, {"AMOUNT", 'N', 9, 2, 0}, {"BORN", 'D', 8, 0, 0},
-                               {"ACTIVE", 'L', 1, 0, 0}, {"NOTES", 'M', 10, 0, 0}};
-  if (!vh::dbase::Table::create(path, fields)) return false;
-  auto t = vh::dbase::Table::open(path, vh::dbase::Table::Mode::Exclusive);
-  if (!t) return false;
-  const QString words = QStringLiteral("harbour lantern ferry tide gull rope net quay anchor ");
-  for (int i = 0; i < kRecords; ++i) {
-    QString memo;
-    while (memo.size() < 420) memo += words.mid((i * 7 + memo.size()) % 40, 13);
-    const QStringList values = {QStringLiteral("Record number %1 ±").arg(i), QString::number((i % 99999) / 100.0, 'f', 2),
-                                QStringLiteral("%1-%2-%3").arg(1900 + i % 120).arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')),
-                                i % 2 ? QStringLiteral("T") : QStringLiteral("F"), memo.left(420)};
-    if (!t->appendRecord(values)) return false;
-  }
-  return true;
 }
 
 double scanOurs(const QString &path, qint64 *chars) {
@@ -64,7 +47,7 @@ double scanOurs(const QString &path, qint64 *chars) {
 double firstRows(const QString &path) {
   QElapsedTimer clock;
   clock.start();
-  auto source = std::make_unique<vh::vault::TableSource>(vh::dbase::Table::open(path, vh::dbase::Table::Mode::ReadOnly));
+  auto source = std::make_unique<vh::TableSource>(vh::dbase::Table::open(path, vh::dbase::Table::Mode::ReadOnly));
   vh::Grid grid;
   grid.resize(900, 600);
   grid.SetRecordSource(source.get());
@@ -102,11 +85,11 @@ int main(int argc, char **argv) {
   const QString path = dir.filePath(QStringLiteral("bench.dbf"));
   QElapsedTimer make;
   make.start();
-  if (!makeTable(path)) {
+  if (!makeBenchTable(path)) {
     std::printf("could not write the table\n");
     return 1;
   }
-  std::printf("table: %d records, %.1f MB .dbf, %.1f MB .dbt, written in %.2f s\n", kRecords,
+  std::printf("table: %d records, %.1f MB .dbf, %.1f MB .dbt, written in %.2f s\n", kBenchRecords,
               QFileInfo(path).size() / 1e6, QFileInfo(dir.filePath(QStringLiteral("bench.dbt"))).size() / 1e6,
               make.nsecsElapsed() / 1e9);
   std::vector<double> ours, first, theirs;

@@ -18,6 +18,11 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/database_windows/export_dialogs.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/report_forms/report_export.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -25,8 +30,8 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/text_format_helpers.h"
-#include "database_editor/column_widths.h"
-#include "database_editor/table_source.h"
+#include "common/database_windows/column_widths.h"
+#include "common/database_windows/table_source.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_messages.h"
 
@@ -266,6 +271,81 @@ void TableWindow::StoreColumnWidths() {
   frame_.settings.set(line::UseColumnWidthsFile, answer == mb::Yes ? 1 : 0);
 }
 
+void TableWindow::ExportRecords() {
+  ExportChoices &c = exportChoices();
+  VaultSettings &s = frame_.settings;
+  c.program = DatabaseProgram::Vault;
+  c.ExportToClipboard = int(s.number(line::ExportToClipboard));
+  c.UseSmartQuotes = int(s.number(line::UseSmartQuotes));
+  c.ReportFormPath = s.text(line::ReportFormPath);
+  frmExpType::showModal(this);
+  s.set(line::ExportToClipboard, c.ExportToClipboard);
+  s.set(line::UseSmartQuotes, c.UseSmartQuotes);
+  s.set(line::ReportFormPath, c.ReportFormPath);
+  if (c.ExportLayout == -1 || !source_) return;
+  const QString folderBefore = QDir::currentPath();
+  QString exportPath;
+  if (c.ExportToClipboard == 0) {
+    FileDialogRequest ask;
+    ask.kind = FileDialogRequest::Save;
+    ask.title = QStringLiteral("Save Database As Text File");
+    ask.filters = c.ExportLayout == 0 ? QStringList{QStringLiteral("RTF files (*.rtf)")}
+                                      : QStringList{QStringLiteral("All files (*)")};
+    ask.fileName = QDir(TableFolder).filePath(QStringLiteral("Output"));
+    const auto chosen = RunFileDialog(ask);
+    if (!chosen || chosen->isEmpty()) return;
+    exportPath = *chosen;
+  }
+  // What was typed into the row in edit is part of the export.
+  if (!CommitEdits()) return;
+  // All records: from the current record to the last.
+  QList<bool> hidden;
+  const QList<qint64> records =
+      recordsToExport(c, *grdDataGrid, *source_, std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark())), hidden);
+  if (records.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  RecordExportOptions options = recordExportOptions(c, hidden);
+  options.fontName = QStringLiteral("Cambria");
+  options.fontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
+  options.hangingIndent = s.number(line::ExportHangingIndent) == 1;
+  options.numberPlaceholder = s.number(line::ExportNumberPlaceholder) == 1;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QByteArray rtf = exportRecordsRtf(source_->table(), records, c.ReportFields, options);
+  QApplication::restoreOverrideCursor();
+  if (exportPath.isEmpty()) {
+    PutRichTextOnClipboard(rtf, rtfPlainText(rtf));
+    TellPasteFromClipboard();
+    return;
+  }
+  QByteArray bytes = rtf;
+  if (!exportPath.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
+    const QString plain = rtfPlainText(rtf) + QStringLiteral("\r\n");
+    bytes = ansiCanHold(plain) ? toAnsi(plain) : plain.toUtf8();
+  }
+  QString error;
+  if (!writeWholeFile(exportPath, bytes, &error)) {
+    ReportFileError(exportPath, false, error);
+    return;
+  }
+  QApplication::beep();
+  const QString program = s.text(line::YourProgram);
+  if (msgBox(joinLines({QStringLiteral("Load output file with your text editor?"), QString(), program}) +
+                 QStringLiteral("\r\n"),
+             mb::YesNo | mb::Question) == mb::Yes) {
+    if (program.isEmpty() || !QFileInfo(program).isFile()) {
+      ShowCannotLoadFile(program);
+      return;
+    }
+    startProgram(program, {exportPath});
+  }
+  if (QFileInfo(folderBefore).isDir())
+    QDir::setCurrent(folderBefore);
+  else
+    ShowCannotChangeDir(folderBefore, QString());
+}
+
 void TableWindow::ShowStructure() {
   FrameStructure->move(std::max(0, (width() - FrameStructure->width()) / 2),
                        std::max(0, (height() - FrameStructure->height()) / 2 - twipsToPixels(360)));
@@ -282,7 +362,7 @@ bool TableWindow::run(const QString &command) {
       "MnuEdit_PasteRow_Clack", "MnuEdit_DuplicateCurrentRow_Clack", "mnuCopy_DuplicateRecord_Clack",
       "MnuEdit_DelSelRecords_Clack", "mnuEdit_Options_Clack", "mnuEdit_Macros_Clack", "mnuEdit_AsCard_Clack",
       "mnuInsert_Symbol_Clack", "mnuEdit_ClipList_Clack", "MnuEdit_OpenClip_Clack", "mnuDisplay_View_Clack",
-      "MnuDisplay_Select_Clack", "mnuEdit_Export_Clack", "mnuEdit_ExportOneRecord_Clack",
+      "MnuDisplay_Select_Clack", "mnuEdit_ExportOneRecord_Clack",
       "mnuCopy_ClipSelRows_Clack", "MnuCopy_Column_Clack", "MnuCopy_FromDelimitedText_Clack",
       "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuCopy_Filter_Clack",
       "mnuWindow_FieldsToView_Clack", "mnuDisplay_RecInfo_Clack", "mnuCopy_Shell_Clack", "mnuCopy_Clone_Clack",
@@ -310,6 +390,7 @@ bool TableWindow::run(const QString &command) {
       {"mnuNavigate_LastCol_Clack", [this] { MoveToLastColumn(); }},
       {"mnuDisplay_BackColor_Clack", [this] { ChooseGridColour(); }},
       {"mnuDisplay_StoreWidths_Clack", [this] { StoreColumnWidths(); }},
+      {"mnuEdit_Export_Clack", [this] { ExportRecords(); }},
       {"mnuDisplay_GetWidths_Clack",
        [this] {
          frame_.ColumnWidthsState = 99;

@@ -13,11 +13,11 @@ class QTreeWidget;
 
 namespace vh {
 class Grid;
+class TableSource;
 }
 
 namespace vh::vault {
 
-class TableSource;
 class VaultFrame;
 
 class TableWindow : public QWidget {
@@ -57,6 +57,9 @@ class TableWindow : public QWidget {
   void ApplyInitialCellSize();
   void AssignTheseDatabaseAttributes();
   void ShowStructure();
+  // The record export through the export choices: to the clipboard or a
+  // text file, through a report form or in the two plain layouts.
+  void ExportRecords();
   // Writes the row in edit; false when it was refused and stays in edit.
   bool CommitEdits();
 

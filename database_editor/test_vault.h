@@ -16,7 +16,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
-#include "database_editor/table_source.h"
+#include "common/database_windows/table_source.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_files.h"
 #include "database_editor/vault_frame.h"

@@ -1,9 +1,11 @@
 #pragma once
-// VH_Vault's small windows: the about box and the database information.
+// VH_Vault's small windows: the about box (the database information is
+// common/database_windows/database_info.h).
 
 #include <QDialog>
 #include <QStringList>
 
+#include "common/database_windows/database_info.h"
 #include "common/platform/system/modal_driver.h"
 
 class QLabel;
@@ -19,20 +21,5 @@ class frmAboutDlg : public QDialog, public ModalDriver<frmAboutDlg> {
   QPushButton *cmdOk;
 };
 QString aboutCaption();
-
-// frmDBInfo: the facts of the active table, one per line.
-class frmDBInfo : public QDialog, public ModalDriver<frmDBInfo> {
- public:
-  frmDBInfo(const QStringList &lines, QWidget *parent = nullptr);
-  static void showModal(const QStringList &lines, QWidget *parent = nullptr);
-  QLabel *lblInfo;
-  QPushButton *Command1;
-
- protected:
-  void keyPressEvent(QKeyEvent *event) override;
-};
-
-// The lines frmDBInfo shows for a table file.
-QStringList databaseInfoLines(const QString &tablePath, quint32 recordCount, int fieldCount);
 
 }  // namespace vh::vault

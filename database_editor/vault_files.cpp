@@ -94,32 +94,4 @@ QStringList ReadShortcutList(const QString &path) {
   return file.lines;
 }
 
-bool ReadReportFormForExport(const QString &path, QList<ReportField> &fields) {
-  QString error;
-  switch (ReadReportForm(path, fields, &error)) {
-    case ReportFormRead::Ok:
-      return true;
-    case ReportFormRead::Missing:
-      ShowCannotLoadFile(path, QStringLiteral("The report form was not found; nothing is exported."));
-      return false;
-    case ReportFormRead::Unreadable:
-      ShowCannotLoadFile(path, QStringLiteral("The report form cannot be read (") + error +
-                                   QStringLiteral("); nothing is exported."));
-      return false;
-  }
-  return false;
-}
-
-QString cannotLoadFileText(const QString &path, const QString &secondLine) {
-  QStringList lines{QStringLiteral("Cannot load the following file:"), QString(), path};
-  if (!secondLine.isEmpty()) lines << QString() << secondLine;
-  lines << QString() << QStringLiteral("Current dir.: ") + QDir::toNativeSeparators(QDir::currentPath());
-  return joinLines(lines);
-}
-
-void ShowCannotLoadFile(const QString &path, const QString &secondLine) {
-  QApplication::beep();
-  msgBox(cannotLoadFileText(path, secondLine), mb::OkOnly | mb::Exclamation);
-}
-
 }  // namespace vh::vault

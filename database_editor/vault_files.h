@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/core/file_helpers.h"  // ShowCannotLoadFile
+#include "common/database_windows/export_dialogs.h"  // ReadReportFormForExport
 #include "common/report_forms/report_form.h"
 
 class QWidget;
@@ -37,13 +39,5 @@ void setOwnFileDialogRunner(std::function<void()> runner);
 QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp);
 // The shortcut list's lines; an empty or missing path gives none.
 QStringList ReadShortcutList(const QString &path);
-// The report form of the export; a form that cannot be read is said so
-// and the caller stops its export.
-bool ReadReportFormForExport(const QString &path, QList<ReportField> &fields);
-
-// "Cannot load the following file:" with the path and, when given, a
-// second line.
-void ShowCannotLoadFile(const QString &path, const QString &secondLine = QString());
-QString cannotLoadFileText(const QString &path, const QString &secondLine = QString());
 
 }  // namespace vh::vault

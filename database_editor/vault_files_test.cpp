@@ -4,7 +4,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/testing/program_folder_fixture.h"
-#include "database_editor/column_widths.h"
+#include "common/database_windows/column_widths.h"
 #include "database_editor/vault_messages.h"
 
 namespace vh::vault {

@@ -17,6 +17,8 @@ inline constexpr int YourProgram = 12, LocateIgnoreCase = 14, GridBackColour = 1
 inline constexpr int ReportFormPath = 17, MacroFile = 18, ShortcutFile = 19;
 inline constexpr int ShapeSize = 24, SymbolSize = 25;
 inline constexpr int Delimiter = 29;
+inline constexpr int ExportToClipboard = 32, ExportFontSize = 39, ExportHangingIndent = 41,
+                     ExportNumberPlaceholder = 43, UseSmartQuotes = 52;
 inline constexpr int UseColumnWidthsFile = 33, StandardFileDialog = 34;
 inline constexpr int LeftMarker = 44, RightMarker = 45;
 inline constexpr int DoubleClickAction = 48;

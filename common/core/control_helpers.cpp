@@ -188,6 +188,8 @@ void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &ke
 
 void setFontDialog(FontChooser dialog) { fontDialog() = dialog ? std::move(dialog) : realFontDialog; }
 
+std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial) { return fontDialog()(owner, initial); }
+
 std::optional<FontSetting> ChooseFontSetting(QWidget *owner, const FontSetting &current) {
   QFont initial = owner ? owner->font() : QApplication::font();
   if (!current.name.isEmpty()) initial.setFamily(current.name);

@@ -59,6 +59,10 @@ void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &ke
 using FontChooser = std::function<std::optional<QFont>(QWidget *owner, const QFont &initial)>;
 void setFontDialog(FontChooser dialog);
 
+// The font dialog (or the one a test installed) on a font: the chosen
+// font, nullopt for Cancel.
+std::optional<QFont> ChooseFont(QWidget *owner, const QFont &initial);
+
 // A font kept in three settings: its name, its size in whole points and
 // whether it is bold.
 struct FontSetting {

@@ -140,6 +140,23 @@ QString GetVolumeLabel(const QString &path) {
 
 QString GetShortPath(const QString &path) { return path; }
 
+QString GetShortFileName(const QString &path) {
+  const QFileInfo info(path);
+  return !path.isEmpty() && info.isFile() ? info.fileName() : QString();
+}
+
+QString cannotLoadFileText(const QString &path, const QString &secondLine) {
+  QStringList lines{QStringLiteral("Cannot load the following file:"), QString(), path};
+  if (!secondLine.isEmpty()) lines << QString() << secondLine;
+  lines << QString() << QStringLiteral("Current dir.: ") + QDir::toNativeSeparators(QDir::currentPath());
+  return joinLines(lines);
+}
+
+void ShowCannotLoadFile(const QString &path, const QString &secondLine) {
+  if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+  msgBox(cannotLoadFileText(path, secondLine), mb::OkOnly | mb::Exclamation);
+}
+
 void SetShortPathPair(const QString &path1, const QString &path2) {
   Host::current().setValue(QStringLiteral("ShortPath1"), GetShortPath(path1));
   Host::current().setValue(QStringLiteral("ShortPath2"), GetShortPath(path2));

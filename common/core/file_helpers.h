@@ -30,6 +30,14 @@ QString saveDeleteFailureText(const QString &path, bool deleting, const QString 
 QString GetVolumeLabel(const QString &path);
 // Short names are not needed here: the path comes back unchanged.
 QString GetShortPath(const QString &path);
+// The file name (without its folder) of an existing file, "" when there
+// is no such file; short names are not needed, so it is the name itself.
+QString GetShortFileName(const QString &path);
+
+// A beep and the warning "Cannot load the following file:" with the path,
+// the second line when one is given, and the current folder.
+void ShowCannotLoadFile(const QString &path, const QString &secondLine = QString());
+QString cannotLoadFileText(const QString &path, const QString &secondLine = QString());
 // Host values "ShortPath1" and "ShortPath2".
 void SetShortPathPair(const QString &path1, const QString &path2);
 

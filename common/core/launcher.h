@@ -43,8 +43,9 @@ void setRunningCopyActivator(RunningCopyActivator activator);  // empty restores
 void ShowCannotLocate(const QString &path);
 QString cannotLocateText(const QString &path);
 // The brief form some programs show: a beep and a warning box titled with
-// the program's name, holding the path without the advice.
-enum class CannotLocateForm { WithAdvice, Brief };
+// the program's name, holding the path without the advice.  The short
+// form: the box above with only the advice to check the path.
+enum class CannotLocateForm { WithAdvice, Brief, Short };
 void ShowCannotLocate(const QString &path, CannotLocateForm form);
 QString cannotLocateText(const QString &path, CannotLocateForm form);
 

@@ -88,3 +88,115 @@ TEST(ReportForm, TheExportReaderStartsFromZeroAndSaysWhenItCannotRead) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+QList<ReportField> sampleForm() {
+  QList<ReportField> f = resetReportForm();
+  f[0] = {1, 1, "", ": ", 2};
+  f[1] = {0, 0, "", "", 0};
+  f[2] = {1, 2, QString::fromUtf8("\u201C"), QString::fromUtf8("\u201D"), 1};
+  f[3] = {1, 6, "   ", QString::fromUtf8("\u2192 \u00e9"), 7};  // an arrow Windows-1252 lacks
+  return f;
+}
+
+TEST(ReportFormWriter, WritesTheGroupsAndReadsThemBackByteForByte) {
+  const QByteArray bytes = serializeReportForm(sampleForm(), 3);
+  EXPECT_EQ(bytes, QByteArray("yes\r\n1\r\n\r\n: \r\n2\r\n~~~\r\n"
+                              "no\r\n0\r\n\r\n\r\n0\r\n~~~\r\n"
+                              "yes\r\n2\r\n\x93\r\n\x94\r\n1\r\n~~~\r\n"));
+  QList<ReportField> back = emptyReportForm();
+  parseReportForm(serializeReportForm(sampleForm(), 4), back);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(back[i], sampleForm()[i]) << i;
+  EXPECT_EQ(serializeReportForm(back, 4), serializeReportForm(sampleForm(), 4));
+  // The flank the code page cannot hold went out as UTF-8.
+  EXPECT_TRUE(serializeReportForm(sampleForm(), 4).contains(QString::fromUtf8("\u2192 \u00e9").toUtf8()));
+}
+
+TEST(ReportFormWriter, AtMostEightyOneGroupsAndNoLineBreakInAFlank) {
+  QList<ReportField> f = resetReportForm();
+  f[0].LeftFlank = "a\r\nb";
+  f[1].RightFlank = "c\nd";
+  const QByteArray bytes = serializeReportForm(f, 200);
+  EXPECT_EQ(bytes.count("~~~\r\n"), kMaxReportFileGroups);
+  QList<ReportField> back = emptyReportForm();
+  parseReportForm(bytes, back);
+  EXPECT_EQ(back[0].LeftFlank, "a b");
+  EXPECT_EQ(back[1].RightFlank, "c d");
+  EXPECT_EQ(back[2], resetReportField());  // every later group still in its place
+  EXPECT_EQ(reportFormGroupCount(bytes), kMaxReportFileGroups);
+}
+
+TEST(ReportFormWriter, GroupCounts) {
+  struct Case {
+    QByteArray text;
+    int groups;
+  };
+  const Case cases[] = {{"", 0},
+                        {"yes\r\n1\r\n", 1},
+                        {"yes\r\n1\r\n\r\n\r\n0\r\n~~~\r\n", 1},
+                        {"~~~\r\n~~~\r\n", 2},
+                        {"yes\r\n~~~\r\nno\r\n", 2}};
+  for (const Case &c : cases) EXPECT_EQ(reportFormGroupCount(c.text), c.groups) << c.text.constData();
+}
+
+TEST(ReportFormWriter, WholeFileWritesKeepTheOldFormOnFailure) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Birds.dbr");
+  ASSERT_TRUE(WriteReportForm(path, sampleForm(), 3));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), serializeReportForm(sampleForm(), 3));
+  f.close();
+  QString error;
+  EXPECT_FALSE(WriteReportForm(dir.filePath("no/such/folder/x.dbr"), sampleForm(), 3, &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ReportFormReaders, TheEditorsReaderStartsFromTheResetStateAndCountsGroups) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Two.dbr");
+  ASSERT_TRUE(WriteReportForm(path, sampleForm(), 2));
+  QList<ReportField> fields = emptyReportForm();
+  for (ReportField &f : fields) f = {0, 4, "old", "old", 5};  // an earlier form
+  int groups = -1;
+  EXPECT_EQ(LoadReportFormFile(path, fields, &groups), ReportFormRead::Ok);
+  EXPECT_EQ(groups, 2);
+  EXPECT_EQ(fields[0], sampleForm()[0]);
+  EXPECT_EQ(fields[2], resetReportField());  // nothing of the earlier form is left
+  EXPECT_EQ(fields[80], resetReportField());
+  EXPECT_EQ(fields[81], ReportField{});  // no file fills it, nothing writes it
+  // Missing: the fields are untouched.
+  fields[5].LeftFlank = "kept";
+  EXPECT_EQ(LoadReportFormFile(dir.filePath("none.dbr"), fields), ReportFormRead::Missing);
+  EXPECT_EQ(fields[5].LeftFlank, "kept");
+}
+
+TEST(ReportFormReaders, AFileTooLargeForAFormIsNotRead) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Big.dbr");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(f.resize(kMaxReportFileBytes + 1));
+  f.close();
+  QList<ReportField> fields = emptyReportForm();
+  QString error;
+  EXPECT_EQ(ReadReportForm(path, fields, &error), ReportFormRead::Unreadable);
+  EXPECT_TRUE(error.contains("too large")) << error.toStdString();
+}
+
+TEST(ReportFormNames, CodesAndProposedNames) {
+  EXPECT_EQ(rtfCodeName(0), "None");
+  EXPECT_EQ(rtfCodeName(6), "Subscript");
+  EXPECT_EQ(rtfCodeName(7), "");
+  EXPECT_EQ(endOfLineName(3), QString::fromUtf8("Two NL\u00B4s"));
+  EXPECT_EQ(endOfLineName(-1), "");
+  EXPECT_EQ(proposedReportFormName("/data/Default.dbr"), "/data/Default.dbr");
+  EXPECT_EQ(proposedReportFormName("/data/Birds.dbf"), "/data/Birds.dbr");
+  EXPECT_EQ(proposedReportFormName("/data.old/Birds"), "/data.dbr");
+  EXPECT_EQ(proposedReportFormName("Birds"), "dbr");
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,16 +1,18 @@
-#include "database_editor/column_widths.h"
+#include "common/database_windows/column_widths.h"
 
 #include <cmath>
 
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
 
-namespace vh::vault {
+namespace vh {
 
-QList<int> parseColumnWidths(const QByteArray &bytes) {
+QList<int> parseColumnWidths(const QByteArray &bytes, int maxColumns) {
   QList<int> widths;
-  const QStringList lines = splitListLines(bytes);
-  for (qsizetype i = 0; i < lines.size() && i < kMaxColumnWidths; ++i) {
+  ListFileOptions upTo;
+  upTo.maxLines = maxColumns;
+  const QStringList lines = splitListLines(bytes, upTo);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
     const double v = roundHalfEven(leadingNumber(lines[i]));
     widths.push_back(std::isfinite(v) && v > 0 && v < 1e7 ? int(v) : 0);
   }
@@ -23,4 +25,4 @@ bool writeColumnWidthsFile(const QString &path, const QList<double> &widths, QSt
   return writeListFile(path, lines, error);
 }
 
-}  // namespace vh::vault
+}  // namespace vh

@@ -5,15 +5,16 @@
 #include <QList>
 #include <QString>
 
-namespace vh::vault {
+namespace vh {
 
+// VH_Vault reads the widths of 48 columns; the table viewer of every
+// field a table has.
 inline constexpr int kMaxColumnWidths = 48;
 
-// Widths 0 to 47 from the file's lines; a line that holds no positive
-// number gives 0 (the column keeps its width).  nullopt-like: ok false
-// when the file cannot be read.
-QList<int> parseColumnWidths(const QByteArray &bytes);
+// Widths 0 to maxColumns - 1 from the file's lines; a line that holds no
+// positive number gives 0 (the column keeps its width).
+QList<int> parseColumnWidths(const QByteArray &bytes, int maxColumns = kMaxColumnWidths);
 // Whole or not at all.
 bool writeColumnWidthsFile(const QString &path, const QList<double> &widths, QString *error = nullptr);
 
-}  // namespace vh::vault
+}  // namespace vh

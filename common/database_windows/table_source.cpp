@@ -1,12 +1,12 @@
-#include "database_editor/table_source.h"
+#include "common/database_windows/table_source.h"
 
 #include <QApplication>
 #include <algorithm>
 
 #include "common/platform/system/message_box.h"
-#include "database_editor/vault_messages.h"
+#include "common/database_windows/table_messages.h"
 
-namespace vh::vault {
+namespace vh {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool TableSource::writeRow(int row, const QHash<int, QString> &values) {
   return false;
 }
 
-}  // namespace vh::vault
+}  // namespace vh

@@ -1,7 +1,7 @@
 #pragma once
-// The records of an open dBASE table as the table window's grid shows
-// them: every record not marked deleted, in file order, named by its
-// record number.
+// The records of an open dBASE table as the database programs' grids
+// show them (VH_Vault's table window, the table viewer): every record not
+// marked deleted, in file order, named by its record number.
 
 #include <memory>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/widgets/grid_record_source.h"
 
-namespace vh::vault {
+namespace vh {
 
 class TableSource : public GridRecordSource {
  public:
@@ -27,7 +27,7 @@ class TableSource : public GridRecordSource {
   int rowOfBookmark(qint64 bookmark) const override;
   QString text(int row, int field) const override;
   bool multiLine(int field) const override;
-  // Refusals are told with the table window's messages.
+  // Refusals are told in the words of table_messages.h.
   bool acceptValue(int row, int field, const QString &text) override;
   bool writeRow(int row, const QHash<int, QString> &values) override;
 
@@ -36,4 +36,4 @@ class TableSource : public GridRecordSource {
   std::vector<quint32> shown_;
 };
 
-}  // namespace vh::vault
+}  // namespace vh

@@ -1,0 +1,68 @@
+#include "common/database_windows/database_info.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+frmDBInfo::frmDBInfo(const QStringList &lines, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmDBInfo"));
+  setWindowTitle(QStringLiteral("Database information"));
+  auto *layout = new QVBoxLayout(this);
+  lblInfo = objectNamed(new QLabel(lines.join(QLatin1Char('\n')), this), "lblInfo");
+  lblInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(lblInfo);
+  Command1 = objectNamed(new QPushButton(QStringLiteral("Ok"), this), "Command1");
+  layout->addWidget(Command1, 0, Qt::AlignRight);
+  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmDBInfo::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmDBInfo::showModal(const QStringList &lines, QWidget *parent) {
+  frmDBInfo box(lines, parent);
+  runModal(box);
+}
+
+QStringList databaseInfoLines(const QString &tablePath, quint32 recordCount, int fieldCount) {
+  const QFileInfo info(tablePath);
+  const auto number = [](double v) {
+    const QString s = formatNumber(v, QStringLiteral("###,###,###"));
+    return s.isEmpty() ? QStringLiteral("0") : s;
+  };
+  QStringList lines;
+  lines << QStringLiteral("Database  ") + info.fileName()
+        << QStringLiteral("Records   ") + number(recordCount)
+        << QStringLiteral("Fields   ") + QString::number(fieldCount)
+        << QStringLiteral("Archived   ") + formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm"))
+        << QStringLiteral("File size   ") + number(double(info.size()));
+  // The documentation file kept beside a table: its name with ".rtf".
+  const QString doc = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".rtf"));
+  const QFileInfo docInfo(doc);
+  if (docInfo.isFile())
+    lines << QStringLiteral("Documentation   ") + docInfo.fileName() + QStringLiteral("   ") +
+                 formatDateTime(docInfo.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm")) + QStringLiteral("   ") +
+                 number(double(docInfo.size()));
+  else
+    lines << QStringLiteral("Documentation   -----   -----");
+  lines << QStringLiteral("Folder   ") + QDir::toNativeSeparators(info.absolutePath())
+        << QStringLiteral("Time   ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))
+        << QStringLiteral("Date   ") + formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy"));
+  return lines;
+}
+
+}  // namespace vh

@@ -1,0 +1,26 @@
+#pragma once
+// Why a dBASE table could not be opened or a record written, in the words
+// of both database programs.
+
+#include <QString>
+
+#include "common/platform/documents/dbase_table.h"
+
+namespace vh {
+
+// Why a table could not be opened, in the user's words; the path is named.
+QString openFailureText(const QString &path, const dbase::Problem &problem);
+// Why a typed value cannot be stored in the field.
+QString valueRefusalText(const dbase::Field &field, const dbase::ValueCheck &check);
+// A record that could not be written.
+QString writeFailureText(const QString &path, const dbase::Problem &problem);
+
+
+// VH_Tabulist's box for a file that cannot be written (deleting false) or
+// deleted: the name (or a note that it is empty), the system's reason in
+// double quotes or "(unknown)", and the advice on permissions and the
+// read-only attribute.
+QString reportFileSaveErrorText(const QString &name, bool deleting, const QString &reason);
+void ReportFileSaveError(const QString &name, bool deleting = false, const QString &reason = QString());
+
+}  // namespace vh

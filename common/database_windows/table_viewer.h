@@ -1,0 +1,144 @@
+#pragma once
+// frmDatabase, the table viewer: one dBASE table in a bound grid, opened
+// modally from the report-form generator, with the structure list, the
+// record card, the help text, the column-widths file, cell sizes and font,
+// and the export of its records through a report form.
+//
+// The program's settings reach it by role ("Viewer.GridFontName",
+// ".GridFontSize", ".GridFontStyle", ".ColumnWidthsPath",
+// ".UseStoredWidths", ".CellHeightStep", ".CellWidthStep" and the menu
+// font "MenuFont.Name", ".Size", ".Bold").
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace vh {
+
+class Grid;
+class TableSource;
+
+// What survives from one opening of the viewer to the next for the run.
+struct ViewerSession {
+  int RecordTextNamesHidden = 0;
+  QList<int> StoredColumnWidths;  // twips, by column, from the last file read
+};
+ViewerSession &viewerSession();
+
+// Row heights and column widths of the cell-size steps, in twips; -1 for a
+// step outside the table.
+int cellHeightOfStep(int step);
+int cellWidthOfStep(int step);
+
+// The style value of a font as the cell-font setting keeps it: 1 regular,
+// 2 bold, 3 italic; 4 for bold italic, which applying leaves alone.
+int gridFontStyleOf(const QFont &font);
+// The settings' grid font applied to a font: name and size when a name the
+// system has a font for is given; the style by the style value (other
+// values leave it).
+QFont applyGridFontSettings(QFont font, const QString &name, int size, int style);
+
+// The column widths that fit the window: with the kept field lengths of
+// the structure list, unit = width / their sum (rounded) and each kept
+// column (length + 1) x unit; empty when nothing is kept (no division by
+// zero).  Twips.
+QList<int> proportionalWidths(const QList<int> &keptLengths, int windowWidth);
+
+class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
+  Q_OBJECT
+ public:
+  // The table: its folder and file name.
+  frmDatabase(const QString &viewFolder, const QString &viewFileName, QWidget *parent = nullptr);
+  ~frmDatabase() override;
+  // Shows the viewer on the table modally.
+  static void showModal(const QString &viewFolder, const QString &viewFileName, QWidget *parent = nullptr);
+
+  // The export, from the main window (no question; the loaded form, all
+  // records) or from the viewer (question first).  Runs on the viewer
+  // whether it is shown or not.
+  void ExportWithReportForm(bool fromMainWindow);
+
+  // --- State ---
+  QString ViewerFolder, ViewerFileName, FolderBeforeViewer, ViewerHelpPath;
+  quint32 ViewerRecordCount = 0;
+  int ViewerFieldCount = 0;
+  int FieldsForViewMode = 0;
+  QString RecordText;
+  QList<int> SelectFieldFlags;
+  bool tableOpen() const;
+  TableSource *source() const { return source_.get(); }
+
+  // --- Controls ---
+  QMenuBar *menuBar;
+  Grid *grdDataGrid;
+  QLabel *lblStatus;
+  QFrame *frameRecord, *FrameStructure, *FrameHelp;
+  QPlainTextEdit *txtRecord, *txtHelp;
+  QTreeWidget *ListView1;
+  QLabel *lblFieldToView;
+  QPushButton *cmdFirst, *cmdPrevious, *cmdNext, *cmdLast, *cmdNames, *cmdEnd;
+  QPushButton *cmdHideStructure, *cmdHideHelp;
+
+  // Runs a menu command by its action's name; false when there is none.
+  bool runCommand(const QString &name);
+  QAction *action(const QString &name) const;
+
+  // --- Commands ---
+  void ShowDatabaseInfo();
+  void ShowStructure();
+  void ToggleFieldsForView();
+  void HideStructure();
+  void ShowRecordText();
+  void BuildRecordText();
+  void MoveRecord(int how);  // 0 first, 1 previous, 2 next, 3 last
+  void ToggleRecordNames();
+  void HideRecordText();
+  void MoveRows(int delta);
+  void FirstColumn();
+  void LastColumn();
+  void ChooseCellFont();
+  void ApplyGridFont();
+  void ApplyGridSizes();
+  void FitToMainWindow();
+  void StoreColumnWidths();
+  void GetColumnWidths(int notify);
+  void ShowHelpText();
+  void HideHelpText();
+  void AddCurrentToSelection();
+  // The grid's key-down handler.
+  void onGridKeyDown(int &key, int &shift);
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildMenus();
+  void buildFrames();
+  void openTable();
+  void readStructure();
+  void centreFrame(QFrame *frame);
+  int currentRow() const;
+  QAction *addCommand(class QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                      std::function<void()> handler);
+  QList<QAction *> commands_;
+  std::unique_ptr<TableSource> source_;
+  bool stopExport_ = false;
+  bool exporting_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,329 @@
+#include "common/testing/clipboard_rtf.h"
+#include "common/database_windows/table_viewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/database_windows/database_info.h"
+#include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/table_source.h"
+#include "common/database_windows/test_database_windows.h"
+#include "common/platform/documents/dbase_table.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/grid.h"
+
+namespace vh {
+namespace {
+
+using namespace test::viewerline;
+
+class ViewerTest : public test::DatabaseWindowsTest {
+ protected:
+  void SetUp() override {
+    DatabaseWindowsTest::SetUp();
+    exportChoices() = ExportChoices{};
+    exportChoices().program = DatabaseProgram::Tabulist;
+    loadedReportForm() = LoadedReportForm{};
+    viewerSession() = ViewerSession{};
+    QApplication::clipboard()->clear();
+  }
+  void TearDown() override {
+    frmExpType::setRunner(nullptr);
+    frmDBInfo::setRunner(nullptr);
+    viewer.reset();
+    DatabaseWindowsTest::TearDown();
+  }
+  frmDatabase &open(const QString &name = QStringLiteral("Birds.dbf")) {
+    viewer = std::make_unique<frmDatabase>(path("Sample"), name);
+    return *viewer;
+  }
+  static QString clipboardRtfText() { return vh::test::clipboardRtfText(); }
+  void pressInGrid(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(viewer->grdDataGrid->view(), Qt::Key(key), mods);
+  }
+
+  std::unique_ptr<frmDatabase> viewer;
+};
+
+TEST_F(ViewerTest, OpensTheTableWithItsStructureAndRestoresTheFolder) {
+  const QString before = QDir::currentPath();
+  frmDatabase &v = open();
+  EXPECT_TRUE(v.tableOpen());
+  EXPECT_EQ(v.ViewerFieldCount, 6);
+  EXPECT_EQ(v.ViewerRecordCount, 9u);
+  EXPECT_EQ(v.windowTitle(), sample());
+  EXPECT_EQ(QDir::currentPath(), path("Sample"));
+  EXPECT_EQ(v.SelectFieldFlags.size(), 7);
+  ASSERT_EQ(v.ListView1->topLevelItemCount(), 6);
+  EXPECT_EQ(v.ListView1->topLevelItem(2)->text(0), "WINGSPAN");
+  EXPECT_EQ(v.ListView1->topLevelItem(2)->text(1), "N");
+  EXPECT_EQ(v.ListView1->topLevelItem(2)->text(2), "6");
+  EXPECT_EQ(v.ListView1->topLevelItem(2)->text(3), "1");
+  EXPECT_EQ(v.grdDataGrid->ColumnCellValue(0, 0), "Common Eider");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  v.close();
+  EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST_F(ViewerTest, ATableThatCannotBeOpenedIsSaid) {
+  writeFile("Sample/Broken.dbf", "this is no table at all, only a line of text");
+  frmDatabase &v = open("Broken.dbf");
+  EXPECT_FALSE(v.tableOpen());
+  const QStringList texts = messageTexts();
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_TRUE(texts.last().contains("not a dBASE table") || texts.last().startsWith("Error reading structure of"))
+      << texts.last().toStdString();
+  // The commands go on without a table.
+  prompts().clear();
+  v.runCommand("mnuExport");
+  EXPECT_TRUE(messageTexts().contains("No database loaded yet !"));
+}
+
+TEST_F(ViewerTest, CellSizesAndFontFromTheSettingsAtOpening) {
+  settings.setValue(HeightStep, 2);
+  settings.setValue(WidthStep, 1);
+  settings.setValue(FontName, "Liberation Serif");
+  settings.setValue(FontSize, 13);
+  settings.setValue(FontStyle, 2);
+  frmDatabase &v = open();
+  EXPECT_EQ(v.grdDataGrid->RowHeightAll(), twipsToPixels(400));
+  EXPECT_EQ(v.grdDataGrid->ColumnWidth(3), twipsToPixels(1544));
+  EXPECT_EQ(v.grdDataGrid->font().family(), "Liberation Serif");
+  EXPECT_EQ(v.grdDataGrid->font().pointSize(), 13);
+  EXPECT_TRUE(v.grdDataGrid->font().bold());
+
+  // "Font for cell": the choice goes into the settings and onto the grid.
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("Liberation Mono"), 11);
+    f.setItalic(true);
+    return std::optional<QFont>(f);
+  });
+  v.runCommand("mnuDisplay_Font");
+  EXPECT_EQ(settings.text(FontName), "Liberation Mono");
+  EXPECT_EQ(settings.number(FontSize), 11);
+  EXPECT_EQ(settings.number(FontStyle), 3);
+  EXPECT_TRUE(v.grdDataGrid->font().italic());
+  EXPECT_FALSE(v.grdDataGrid->font().bold());
+}
+
+TEST_F(ViewerTest, TheRecordCard) {
+  frmDatabase &v = open();
+  v.runCommand("mnuIndexCard");
+  EXPECT_FALSE(v.frameRecord->isHidden());
+  EXPECT_FALSE(v.grdDataGrid->isEnabled());
+  EXPECT_TRUE(v.txtRecord->toPlainText().startsWith("NAME    \tCommon Eider\n"));
+  v.cmdLast->click();
+  const QString last = v.txtRecord->toPlainText();
+  v.cmdNext->click();  // past the last record: the text stays
+  EXPECT_EQ(v.txtRecord->toPlainText(), last);
+  v.cmdFirst->click();
+  v.cmdNames->click();
+  EXPECT_TRUE(v.txtRecord->toPlainText().startsWith("Common Eider\nAnatidae\n"));
+  EXPECT_EQ(viewerSession().RecordTextNamesHidden, 1);
+  v.cmdEnd->click();
+  EXPECT_TRUE(v.frameRecord->isHidden());
+  EXPECT_TRUE(v.grdDataGrid->isEnabled());
+}
+
+TEST_F(ViewerTest, FieldsForViewHidesTheOthersAndArrangesTheKeptOnes) {
+  frmDatabase &v = open();
+  v.resize(600, 400);
+  // "Database structure" alone: hiding the frame changes nothing.
+  v.runCommand("mnuFile_Structure");
+  v.cmdHideStructure->click();
+  for (int c = 0; c < 6; ++c) EXPECT_TRUE(v.grdDataGrid->ColumnVisible(c));
+
+  v.runCommand("mnuDisplay_FieldsForView");
+  EXPECT_EQ(v.lblFieldToView->text(), "Click fields to view");
+  v.ListView1->topLevelItem(0)->setSelected(true);
+  v.ListView1->topLevelItem(2)->setSelected(true);
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  v.cmdHideStructure->click();
+  EXPECT_TRUE(v.grdDataGrid->ColumnVisible(0));
+  EXPECT_FALSE(v.grdDataGrid->ColumnVisible(1));
+  EXPECT_TRUE(v.grdDataGrid->ColumnVisible(2));
+  const int unit = int(std::lround(pixelsToTwips(600) / 36.0));
+  EXPECT_EQ(v.grdDataGrid->ColumnWidth(0), twipsToPixels(31 * unit));
+  EXPECT_EQ(messageTexts(), QStringList{"Arrange fields on line proportionately to their lengths ?"});
+
+  // Nothing kept: every column hidden, nothing to arrange, no question.
+  prompts().clear();
+  v.runCommand("mnuDisplay_FieldsForView");  // shows them all again
+  for (int c = 0; c < 6; ++c) EXPECT_TRUE(v.grdDataGrid->ColumnVisible(c));
+  v.runCommand("mnuDisplay_FieldsForView");
+  v.ListView1->clearSelection();
+  v.cmdHideStructure->click();
+  for (int c = 0; c < 6; ++c) EXPECT_FALSE(v.grdDataGrid->ColumnVisible(c));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ViewerTest, TheColumnWidthsFile) {
+  frmDatabase &v = open();
+  v.grdDataGrid->setColumnWidth(0, 150);
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  v.runCommand("mnuDisplay_StoreWidths");
+  EXPECT_EQ(readFile("widths.clw").count("\r\n"), 6);
+  EXPECT_TRUE(readFile("widths.clw").startsWith(QByteArray(QByteArray::number(pixelsToTwips(150)) + "\r\n")));
+  EXPECT_EQ(settings.number(UseWidths), 1);
+  EXPECT_EQ(messageTexts().last(),
+            "Column widths for this database stored to disk.\r\n\r\nTo retrieve choose \"Get column widths\"\r\n\r\n"
+            "Do you wish to use these widths automatically\r\n\r\nin future when a database is loaded ?\r\n");
+
+  // A line that holds no width leaves its column; lines past the last
+  // column are ignored.
+  writeFile("widths.clw", "3000\r\nwide\r\n1500\r\n0\r\n1\r\n2\r\n3\r\n4\r\n");
+  const int before = v.grdDataGrid->ColumnWidth(1);
+  v.runCommand("mnuDisplay_GetWidths");
+  EXPECT_EQ(v.grdDataGrid->ColumnWidth(0), twipsToPixels(3000));
+  EXPECT_EQ(v.grdDataGrid->ColumnWidth(1), before);
+  EXPECT_EQ(v.grdDataGrid->ColumnWidth(2), twipsToPixels(1500));
+  EXPECT_EQ(viewerSession().StoredColumnWidths.size(), 6);
+
+  // Opened again with the stored widths in use.
+  viewer.reset();
+  frmDatabase &again = open();
+  EXPECT_EQ(again.grdDataGrid->ColumnWidth(0), twipsToPixels(3000));
+
+  // The file gone: said only when asked through the menu.
+  QFile::remove(path("widths.clw"));
+  prompts().clear();
+  again.GetColumnWidths(0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  again.runCommand("mnuDisplay_GetWidths");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load the following file:\r\n\r\n" + path("widths.clw")));
+
+  // A file that cannot be written: the save-error box.
+  settings.setValue(WidthsPath, path("no/such/folder/w.clw"));
+  prompts().clear();
+  again.runCommand("mnuDisplay_StoreWidths");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :\r\n\r\n" + path("no/such/folder/w.clw")));
+}
+
+TEST_F(ViewerTest, TheHelpText) {
+  frmDatabase &v = open();
+  pressInGrid(Qt::Key_F1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("VH_Tests_Database.tip")) ||
+              prompts().messages[0].text.contains("_Database.tip"));
+  writeFile(QFileInfo(v.ViewerHelpPath).fileName(), "Keys\r\nF6 exports \xe9");
+  prompts().clear();
+  v.runCommand("mnuHelp");
+  EXPECT_FALSE(v.FrameHelp->isHidden());
+  EXPECT_EQ(v.txtHelp->toPlainText(), QString::fromUtf8("Keys\nF6 exports \u00e9"));
+  v.cmdHideHelp->click();
+  EXPECT_TRUE(v.FrameHelp->isHidden());
+
+  QFile huge(v.ViewerHelpPath);
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  huge.resize(5 * 1024 * 1024);
+  huge.close();
+  v.runCommand("mnuHelp");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("too large to be a help text"));
+}
+
+TEST_F(ViewerTest, EditedRecordsAreWrittenWhenTheViewerCloses) {
+  frmDatabase &v = open();
+  QAbstractItemModel *m = v.grdDataGrid->view()->model();
+  v.grdDataGrid->view()->setCurrentIndex(m->index(1, 1));
+  m->setData(m->index(1, 1), "Sternidae", Qt::EditRole);
+  v.close();
+  viewer.reset();
+  auto table = dbase::Table::open(sample(), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->value(1, 1), "Sternidae");
+}
+
+TEST_F(ViewerTest, KeysAndCommandsOfLaterWindowsSaySo) {
+  frmDatabase &v = open();
+  for (const char *name : {"mnuEdit_Card", "mnuSearch_Find", "mnuBrowse", "mnuSelect", "mnuCopy_Selected",
+                           "mnuDisplay_Cell", "mnuEdit_Symbol"}) {
+    prompts().clear();
+    ASSERT_TRUE(v.runCommand(name)) << name;
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.") << name;
+  }
+  // Alt+S adds the current record to the selection.
+  v.grdDataGrid->setBookmark(3);
+  pressInGrid(Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(v.grdDataGrid->SelBookmarks(), QList<qint64>{3});
+  // Move down 20 stops at the last record.
+  v.runCommand("mnuNavigate_Down20");
+  EXPECT_EQ(v.grdDataGrid->Bookmark(), 8);
+  v.runCommand("mnuNavigate_Up20");
+  EXPECT_EQ(v.grdDataGrid->Bookmark(), 0);
+  v.runCommand("mnuNavigate_LastCol");
+  EXPECT_EQ(v.grdDataGrid->Col(), 5);
+  v.runCommand("mnuNavigate_FirstCol");
+  EXPECT_EQ(v.grdDataGrid->Col(), 0);
+  // The information on the table.
+  QStringList info;
+  frmDBInfo::setRunner([&info](frmDBInfo &w) { info = w.lblInfo->text().split('\n'); });
+  v.runCommand("mnuFile_Info");
+  frmDBInfo::setRunner(nullptr);
+  EXPECT_TRUE(info.contains("Database  Birds.dbf"));
+  EXPECT_TRUE(info.contains("Records   9"));
+}
+
+TEST_F(ViewerTest, ExportThroughTheLoadedFormToTheClipboard) {
+  loadedReportForm().ReportFormPath = path("Birds.dbr");
+  QList<ReportField> &form = loadedReportForm().ReportFields;
+  form = emptyReportForm();
+  form[0] = {1, 1, "", ": ", 0};
+  form[1] = {1, 2, "(", ")", 0};
+  exportChoices().UseSmartQuotes = 1;
+  frmDatabase &v = open();
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  pressInGrid(Qt::Key_F6);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Use the following loaded report form ?\r\n\r\n" + path("Birds.dbr") +
+                                            "\r\n\r\nAll fields of all records will be exported.\r\n");
+  EXPECT_EQ(prompts().messages[1].text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  const QStringList paragraphs = clipboardRtfText().split('\n');
+  ASSERT_EQ(paragraphs.size(), 18);
+  EXPECT_EQ(paragraphs[1], "Common Eider: (Anatidae)");
+  EXPECT_EQ(paragraphs[17], QString::fromUtf8("Caf\u00e9 Sparrow: (Passeridae)"));
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("\r\nCommon Eider: (Anatidae)\r\n"));
+
+  // "No": the export choices; a cancel leaves the clipboard alone.
+  QApplication::clipboard()->setText("kept");
+  test::PromptRecorder::current().queueAnswer(mb::No);
+  frmExpType::setRunner([](frmExpType &d) { d.cmdCancel->click(); });
+  v.runCommand("mnuExport");
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+
+  // The selected rows, all fields on one line.
+  v.grdDataGrid->SelBookmarksAdd(2);
+  v.grdDataGrid->SelBookmarksAdd(0);
+  test::PromptRecorder::current().queueAnswer(mb::No);
+  frmExpType::setRunner([](frmExpType &d) {
+    d.lstClient->setCurrentRow(2);
+    d.optSelection->click();
+    d.cmdExport->click();
+  });
+  v.runCommand("mnuExport");
+  const QStringList lines = clipboardRtfText().split('\n');
+  // The memo's line break stays a line break.
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_TRUE(lines[1].startsWith("Barn Owl Tytonidae 90.5 2023-11-20 T Hunts")) << lines[1].toStdString();
+  EXPECT_EQ(lines[3], "Common Eider Anatidae 95.0 2024-04-12 T Large sea duck of northern coasts.");
+  EXPECT_EQ(lines[4], "The down of its nest is gathered by hand. ");
+  // The editor's form is not replaced by the one the export chose.
+  EXPECT_EQ(loadedReportForm().ReportFields[0], (ReportField{1, 1, "", ": ", 0}));
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,76 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "common/testing/clipboard_rtf.h"
+#include "common/database_windows/export_dialogs.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+class VaultExportTest : public VaultTest {
+ protected:
+  void SetUp() override {
+    VaultTest::SetUp();
+    exportChoices() = ExportChoices{};
+    QApplication::clipboard()->clear();
+  }
+  void TearDown() override {
+    frmExpType::setRunner(nullptr);
+    frmChooseReport::setRunner(nullptr);
+    VaultTest::TearDown();
+  }
+  static QString clipboardRtfText() { return vh::test::clipboardRtfText(); }
+};
+
+TEST_F(VaultExportTest, RecordsThroughTheChosenFormOntoTheClipboard) {
+  writeFile("Names.dbr", "yes\r\n1\r\n\r\n \\{x\\}\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+  startWith({{17, path("Names.dbr").toUtf8()}, {32, "1"}, {52, "1"}});
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  // The form comes through the format dialog and its chooser.
+  bool chooserShown = false;
+  frmChooseReport::setRunner([&chooserShown](frmChooseReport &d) {
+    chooserShown = true;
+    d.cmdContinue->click();
+  });
+  frmExpType::setRunner([](frmExpType &d) {
+    EXPECT_TRUE(d.optClipboard->isChecked());
+    d.lstClient->setCurrentRow(0);
+    d.cmdExport->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_Export"));
+  EXPECT_TRUE(chooserShown);
+  const QStringList paragraphs = clipboardRtfText().split('\n');
+  // From the current (first) record on, each name in bold with the flank as
+  // the author wrote it (rich-text markup); the second field is left out.
+  ASSERT_GE(paragraphs.size(), 3);
+  EXPECT_EQ(paragraphs[1], "Common Eider {x}");
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("You can retrieve this text"));
+
+  // All records means from the current one on: from the last, only the last.
+  QStringList names = paragraphs;
+  names.removeAll(QString());
+  ASSERT_GE(names.size(), 2);
+  moveTo(active(), int(names.size()) - 1, 0);
+  trigger("mnuEdit_Export");
+  QStringList fromLast = clipboardRtfText().split('\n');
+  fromLast.removeAll(QString());
+  EXPECT_EQ(fromLast, QStringList{names.last()});
+
+  // Cancelling the format dialog leaves the clipboard alone.
+  QApplication::clipboard()->setText("kept");
+  frmExpType::setRunner([](frmExpType &d) { d.cmdCancel->click(); });
+  trigger("mnuEdit_Export");
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+}  // namespace
+}  // namespace vh::vault::test

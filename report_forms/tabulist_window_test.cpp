@@ -1,0 +1,547 @@
+#include "report_forms/tabulist_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "common/testing/clipboard_rtf.h"
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/table_viewer.h"
+#include "common/platform/documents/dbase_table.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/grid.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/save_question.h"
+#include "report_forms/tabulist_host.h"
+
+namespace vh::tabulist {
+namespace {
+
+class TabulistTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    copyFolder(QStringLiteral(VH_PROJECT_DIR "/database_editor/sample"), QStringLiteral("Sample"));
+    exportChoices() = ExportChoices{};
+    loadedReportForm() = LoadedReportForm{};
+    QApplication::clipboard()->clear();
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      dialogs.push_back(r);
+      if (answers.empty()) return std::nullopt;
+      auto a = answers.front();
+      answers.pop_front();
+      return a;
+    });
+  }
+  void TearDown() override {
+    frmWarn::setRunner(nullptr);
+    frmDoExit::setRunner(nullptr);
+    frmDatabase::setRunner(nullptr);
+    frmExpType::setRunner(nullptr);
+    setFileDialogHook(nullptr);
+    window.reset();
+    Host::install(nullptr);
+    host.reset();
+    ProgramFolderTest::TearDown();
+  }
+  // The program as main.cpp assembles it.
+  frmTabulist &start() {
+    window = std::make_unique<frmTabulist>();
+    host = std::make_unique<TabulistHost>(*window);
+    Host::install(host.get());
+    window->startUp();
+    window->show();
+    return *window;
+  }
+  void writeSettings(const QString &model, const QString &form) {
+    QStringList lines(22, QStringLiteral("0"));
+    lines[0] = lines[1] = lines[5] = lines[6] = lines[13] = lines[16] = QString();
+    lines[2] = model;
+    lines[3] = form;
+    lines[9] = path("VH_Tabulist.clw");
+    writeFile("VH_Tabulist.ini", lines.join("\r\n").toUtf8() + "\r\n");
+  }
+  void doubleClick(QListWidget *list, int row) {
+    list->setCurrentRow(row);
+    Q_EMIT list->itemDoubleClicked(list->item(row));
+  }
+  QString rowText(int row) const { return window->lstFieldValues->item(row)->text(); }
+  static QString clipboardRtfText() { return vh::test::clipboardRtfText(); }
+  QString sample() const { return path("Sample/Birds.dbf"); }
+
+  std::unique_ptr<frmTabulist> window;
+  std::unique_ptr<TabulistHost> host;
+  std::deque<std::optional<QString>> answers;
+  QList<FileDialogRequest> dialogs;
+};
+
+// A dBASE header of n character fields, the header length as given.
+QByteArray modelHeader(int fields, int headerLength = -1) {
+  if (headerLength < 0) headerLength = 32 * fields + 33;
+  QByteArray h(32 + 32 * fields + 1, '\0');
+  h[0] = 0x03;
+  h[8] = char(headerLength & 0xFF);
+  h[9] = char(headerLength >> 8);
+  for (int k = 1; k <= fields; ++k) {
+    const QByteArray name = "FIELD" + QByteArray::number(k);
+    h.replace(32 * k, name.size(), name);
+    h[32 * k + 11] = 'C';
+    h[32 * k + 16] = 10;
+  }
+  h[h.size() - 1] = 0x0D;
+  return h;
+}
+
+TEST_F(TabulistTest, FirstStartWithoutSettingsSaysSoAndOpensOnTheResetForm) {
+  frmTabulist &w = start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  // The program's own words: the path and the advice to check it, nothing more.
+  EXPECT_EQ(prompts().messages[0].text, "Cannot locate the following program/file:\r\n\r\n" + path("VH_Tabulist.ini") +
+                                            "\r\n\r\nCheck the path before the name and see whether\r\n"
+                                            "the program/file exists on your hard disk.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(prompts().messages[0].title, QDir::toNativeSeparators(QDir::currentPath()));
+  EXPECT_EQ(w.windowTitle(), "VH Report Form Generator");
+  ASSERT_EQ(w.lstFieldValues->count(), 81);
+  EXPECT_EQ(w.lstFieldValues->item(0)->checkState(), Qt::Checked);
+  EXPECT_EQ(rowText(0).mid(20, 17).trimmed(), "None");
+  EXPECT_EQ(rowText(0).mid(71), "Nothing");
+  EXPECT_EQ(w.cmdSmartQuotes->text(), "&Use smart quotes ?   YES");
+  w.cmdSmartQuotes->click();
+  EXPECT_EQ(w.cmdSmartQuotes->text(), "&Use smart quotes ?   NO");
+  EXPECT_EQ(exportChoices().UseSmartQuotes, 0);
+  // The window opens no smaller than its minimum.
+  EXPECT_GE(w.width(), w.minimumWidth());
+  EXPECT_GT(w.minimumWidth(), 0);
+}
+
+TEST_F(TabulistTest, ModelTableFormEditedSavedAndLoadedBackByteForByte) {
+  writeSettings(QString(), path("Default.dbr"));
+  frmTabulist &w = start();
+  prompts().clear();
+  // "Model database" (F12) on the sample table.
+  answers.push_back(sample());
+  ASSERT_TRUE(w.runCommand("mnuFile_ModelDatabase"));
+  EXPECT_EQ(dialogs.last().title, "Get model database");
+  ASSERT_EQ(w.lstFieldNames.size(), 6);
+  EXPECT_EQ(rowText(0).left(14), "NAME          ");
+  EXPECT_EQ(rowText(1).left(14), "FAMILY        ");
+  EXPECT_EQ(rowText(6).left(14).trimmed(), "");
+
+  // Row 0: bold, right flank ": ", a new line.
+  w.lstFieldValues->setCurrentRow(0);
+  w.cmdSet1->click();
+  EXPECT_TRUE(w.lstRTFCodes->isEnabled());
+  doubleClick(w.lstRTFCodes, 1);
+  EXPECT_FALSE(w.lstRTFCodes->isEnabled());
+  w.cmdSet3->click();
+  w.lstRightFlank->setEditText(": ");
+  w.cmdAcceptRight->click();
+  w.cmdSet4->click();
+  doubleClick(w.lstEndOfLine, 2);
+  // Row 1: a left flank of 20 characters, shown cut to 16, kept whole.
+  w.lstFieldValues->setCurrentRow(1);
+  w.cmdSet2->click();
+  w.lstLeftFlank->setEditText("abcdefghijklmnopqrst");
+  w.cmdAcceptLeft->click();
+  EXPECT_EQ(rowText(1).mid(37, 16), "abcdefghijklmnop");
+  // A flank that would end the group in the file is refused; the entry keeps its own.
+  prompts().clear();
+  w.cmdSet3->click();
+  w.lstRightFlank->setEditText("~~~");
+  w.cmdAcceptRight->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("A flank cannot be \"~~~\""));
+  EXPECT_EQ(w.ReportFields()[1].RightFlank, "");
+  // Row 2 is left out; row 3 gets a flank in curly quotes.
+  w.lstFieldValues->item(2)->setCheckState(Qt::Unchecked);
+  w.lstFieldValues->setCurrentRow(3);
+  w.cmdSet2->click();
+  w.lstLeftFlank->setEditText(QString::fromUtf8("\u201c"));
+  w.cmdAcceptLeft->click();
+  EXPECT_EQ(rowText(0).mid(20, 17).trimmed(), "Bold Type");
+  EXPECT_EQ(rowText(0).mid(54, 16), ":               ");
+  EXPECT_EQ(rowText(0).mid(71), "New Line");
+  EXPECT_EQ(w.ReportFormChanged(), 1);
+
+  // "Save to disk" proposes the form's name and writes six groups.
+  answers.push_back(path("Birds.dbr"));
+  ASSERT_TRUE(w.runCommand("mnuFile_Save"));
+  EXPECT_EQ(dialogs.last().title, "Save report form");
+  EXPECT_EQ(dialogs.last().fileName, path("Default.dbr"));
+  EXPECT_EQ(w.ReportFormChanged(), 0);
+  EXPECT_EQ(w.frameSettings->title(), " " + QDir::toNativeSeparators(path("Birds.dbr")) + " ");
+  const QByteArray saved = readFile("Birds.dbr");
+  EXPECT_EQ(saved,
+            "yes\r\n1\r\n\r\n: \r\n2\r\n~~~\r\n"
+            "yes\r\n0\r\nabcdefghijklmnopqrst\r\n\r\n0\r\n~~~\r\n"
+            "no\r\n0\r\n\r\n\r\n0\r\n~~~\r\n"
+            "yes\r\n0\r\n\x93\r\n\r\n0\r\n~~~\r\n"
+            "yes\r\n0\r\n\r\n\r\n0\r\n~~~\r\n"
+            "yes\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+
+  // A different form in between, then "Get report form" (F5) brings the
+  // saved one back; saving it again writes the same bytes.
+  const QList<ReportField> edited = w.ReportFields();
+  writeFile("Other.dbr", "no\r\n6\r\nx\r\ny\r\n7\r\n~~~\r\n");
+  int warned = 0;
+  frmWarn::setRunner([&warned](frmWarn &d) {
+    ++warned;
+    d.cmdNoSave->click();
+  });
+  answers.push_back(path("Other.dbr"));
+  w.runCommand("mnuFile_GetReportForm");
+  EXPECT_EQ(dialogs.last().title, "Get report form");
+  EXPECT_EQ(w.ReportFields()[0], (ReportField{0, 6, "x", "y", 7}));
+  EXPECT_EQ(w.lstFieldValues->item(0)->checkState(), Qt::Unchecked);
+  // Entries beyond the file start afresh instead of keeping the last form's.
+  EXPECT_EQ(w.ReportFields()[1], resetReportField());
+  answers.push_back(path("Birds.dbr"));
+  w.runCommand("mnuFile_GetReportForm");
+  EXPECT_EQ(warned, 2);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(w.ReportFields()[i], edited[i]) << i;
+  EXPECT_EQ(w.lstFieldValues->item(2)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(rowText(0).mid(71), "New Line");
+  answers.push_back(path("Again.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_EQ(readFile("Again.dbr"), saved);
+
+  // Cancelling the choice after "No Save" keeps the form and its path.
+  w.runCommand("mnuFile_GetReportForm");
+  EXPECT_EQ(w.ReportFormPath(), path("Again.dbr"));
+  // A chosen form that is not there is said.
+  prompts().clear();
+  answers.push_back(path("Gone.dbr"));
+  w.runCommand("mnuFile_GetReportForm");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(TabulistTest, LeavingAnEditingControlStoresNothing) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.lstFieldValues->setCurrentRow(0);
+  w.ReportFields()[0].LeftFlank = "old";
+  // "Set 2", something typed, then the focus elsewhere without "Accept, left".
+  w.cmdSet2->click();
+  EXPECT_TRUE(w.lstLeftFlank->isEnabled());
+  EXPECT_EQ(w.lstLeftFlank->currentText(), "old");
+  w.lstLeftFlank->setEditText("new");
+  w.lstFieldValues->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.lstLeftFlank->isEnabled());
+  EXPECT_EQ(w.ReportFields()[0].LeftFlank, "old");
+  EXPECT_EQ(w.ReportFormChanged(), 0);
+  // The code list likewise; leaving the right box counts as a change.
+  w.cmdSet1->click();
+  EXPECT_TRUE(w.lstRTFCodes->isEnabled());
+  w.lstRTFCodes->setCurrentRow(3);
+  w.lstFieldValues->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.lstRTFCodes->isEnabled());
+  EXPECT_EQ(w.ReportFields()[0].RtfCode, 0);
+  EXPECT_EQ(w.ReportFormChanged(), 0);
+  w.cmdSet3->click();
+  w.lstFieldValues->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.lstRightFlank->isEnabled());
+  EXPECT_EQ(w.ReportFields()[0].RightFlank, "");
+  EXPECT_EQ(w.ReportFormChanged(), 1);
+  // A double-click on the disabled list stores nothing.
+  doubleClick(w.lstEndOfLine, 3);
+  EXPECT_EQ(w.ReportFields()[0].EndOfLine, 0);
+}
+
+TEST_F(TabulistTest, SavingWithoutAModelTableKeepsTheLoadedGroupsAndAnEmptyFormIsRefused) {
+  writeSettings(QString(), path("Two.dbr"));
+  writeFile("Two.dbr", "yes\r\n1\r\n<\r\n>\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+  frmTabulist &w = start();
+  EXPECT_EQ(w.ReportFields()[0], (ReportField{1, 1, "<", ">", 2}));
+  answers.push_back(path("Two.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_EQ(readFile("Two.dbr"), "yes\r\n1\r\n<\r\n>\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+
+  // No model and no form: nothing to write, and the user is told.
+  writeSettings(QString(), path("None.dbr"));
+  window.reset();
+  frmTabulist &fresh = start();
+  prompts().clear();
+  fresh.runCommand("mnuFile_Save");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The report form has no fields to save."));
+  EXPECT_FALSE(QFile::exists(path("None.dbr")));
+}
+
+TEST_F(TabulistTest, ModelTablesThatCannotServe) {
+  writeSettings(QString(), QString());
+  frmTabulist &w = start();
+  // Eighty fields are taken; eighty-one are refused with the count.
+  writeFile("Eighty.dbf", modelHeader(80));
+  answers.push_back(path("Eighty.dbf"));
+  w.runCommand("mnuFile_ModelDatabase");
+  EXPECT_EQ(w.lstFieldNames.size(), 80);
+  EXPECT_EQ(rowText(79).left(14), "FIELD80       ");
+  prompts().clear();
+  writeFile("Many.dbf", modelHeader(81));
+  answers.push_back(path("Many.dbf"));
+  w.runCommand("mnuFile_ModelDatabase");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text.split("\r\n").value(2), "Fields here :   81     Permissble total :   80");
+  EXPECT_TRUE(w.lstFieldNames.isEmpty());
+  // The rows keep their names.
+  EXPECT_EQ(rowText(0).left(14), "FIELD1        ");
+  // A header whose length names more fields than the file holds.
+  prompts().clear();
+  writeFile("Lying.dbf", modelHeader(3, 32 * 60 + 33));
+  answers.push_back(path("Lying.dbf"));
+  w.runCommand("mnuFile_ModelDatabase");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Error reading structure of: " + path("Lying.dbf"));
+  // A model of five fields after one of twelve: rows from five keep the old names.
+  writeFile("Twelve.dbf", modelHeader(12));
+  writeFile("Five.dbf", modelHeader(5));
+  answers.push_back(path("Twelve.dbf"));
+  w.runCommand("mnuFile_ModelDatabase");
+  answers.push_back(path("Five.dbf"));
+  w.runCommand("mnuFile_ModelDatabase");
+  EXPECT_EQ(w.lstFieldNames.size(), 5);
+  EXPECT_EQ(rowText(11).left(14), "FIELD12       ");
+  answers.push_back(path("Five.dbr"));
+  w.runCommand("mnuFile_Save");
+  EXPECT_EQ(readFile("Five.dbr").count("~~~"), 5);
+  // A chosen model that is not there.
+  prompts().clear();
+  answers.push_back(path("Gone.dbf"));
+  w.runCommand("mnuFile_ModelDatabase");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(TabulistTest, ViewerEditAndExportFromTheMainWindow) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  // No table yet.
+  prompts().clear();
+  w.runCommand("mnuEdit_Export");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No database loaded yet !");
+
+  // "Select database to view": the viewer on the chosen table; a record edited.
+  int shown = 0;
+  frmDatabase::setRunner([&shown](frmDatabase &v) {
+    ++shown;
+    ASSERT_TRUE(v.tableOpen());
+    QAbstractItemModel *m = v.grdDataGrid->view()->model();
+    m->setData(m->index(0, 1), "Anatidae (ducks)", Qt::EditRole);
+    v.close();
+  });
+  answers.push_back(sample());
+  w.runCommand("mnuEdit_SelectDatabase");
+  EXPECT_EQ(dialogs.last().title, "Load database to view");
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w.ViewFileName, "Birds.dbf");
+  EXPECT_EQ(w.statusDrive->text(), QDir::toNativeSeparators(sample()));
+  // "Goto loaded database" shows it again without asking for a table.
+  const auto asked = dialogs.size();
+  frmDatabase::setRunner([&shown](frmDatabase &v) {
+    ++shown;
+    v.close();
+  });
+  w.runCommand("mnuEdit_GotoDatabase");
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(dialogs.size(), asked);
+
+  // The form of the editor: the name in bold, the family in brackets with
+  // braces and a backslash in the flank's neighbourhood of values.
+  w.ReportFields()[0] = {1, 1, "", ": ", 0};
+  w.ReportFields()[1] = {1, 0, "\"", "\"", 2};
+  for (int i = 2; i < 6; ++i) w.ReportFields()[i].Include = 0;
+  prompts().clear();
+  // The export button of the tool bar reaches the same command.
+  QAction *button = w.toolBar->findChild<QAction *>("cmdExportDb");
+  ASSERT_NE(button, nullptr);
+  button->trigger();
+  // No question from the main window; the paste hint at the end.
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  const QStringList paragraphs = clipboardRtfText().split('\n');
+  ASSERT_GE(paragraphs.size(), 3);
+  // The edited record, with smart quotes around the family.
+  EXPECT_EQ(paragraphs[1], QString::fromUtf8("Common Eider: \u201cAnatidae (ducks)\u201d"));
+  EXPECT_EQ(QApplication::clipboard()->mimeData()->data("text/rtf").left(20), "{\\rtf1\\ansi\\ansicpg1");
+}
+
+TEST_F(TabulistTest, TheEditorsFormWritesNoFieldFromPosition81On) {
+  // A table of 83 fields, each value its position.
+  QList<dbase::Field> fields;
+  QStringList values;
+  for (int i = 0; i < 83; ++i) {
+    fields.push_back({QStringLiteral("F%1").arg(i), 'C', 4, 0, 0});
+    values << QStringLiteral("v%1").arg(i);
+  }
+  ASSERT_TRUE(dbase::Table::create(path("Wide.dbf"), fields));
+  {
+    auto t = dbase::Table::open(path("Wide.dbf"), dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->appendRecord(values));
+  }
+  // A form of two groups: the rows after it are in their reset state.
+  writeFile("Two.dbr", "yes\r\n0\r\n<\r\n>\r\n0\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+  writeSettings(QString(), path("Two.dbr"));
+  frmTabulist &w = start();
+  frmDatabase::setRunner([](frmDatabase &v) { v.close(); });
+  answers.push_back(path("Wide.dbf"));
+  w.runCommand("mnuEdit_SelectDatabase");
+  prompts().clear();
+  w.runCommand("mnuEdit_Export");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = clipboardRtfText();
+  // The 81 rows of the editor reach the field at position 80; no file and
+  // no row fill the entries beyond it.
+  EXPECT_TRUE(text.contains("<v0>v2v3")) << text.toStdString();
+  EXPECT_TRUE(text.contains("v79v80")) << text.toStdString();
+  EXPECT_FALSE(text.contains("v81")) << text.toStdString();
+  EXPECT_FALSE(text.contains("v82")) << text.toStdString();
+}
+
+TEST_F(TabulistTest, ExitAsksToSaveAChangedFormAndWritesTheSettingsWhole) {
+  writeSettings(sample(), QString());
+  frmTabulist &w = start();
+  w.lstFieldValues->setCurrentRow(0);
+  w.cmdSet1->click();
+  doubleClick(w.lstRTFCodes, 2);
+  ASSERT_EQ(w.ReportFormChanged(), 1);
+  const QByteArray before = readFile("VH_Tabulist.ini");
+
+  // "Cancel" in the save question: the program stays, nothing written.
+  int exitAsked = 0;
+  frmWarn::setRunner([](frmWarn &d) { d.cmdCancel->click(); });
+  frmDoExit::setRunner([&exitAsked](frmDoExit &d) {
+    ++exitAsked;
+    d.cmdYes->click();
+  });
+  w.runCommand("mnuFile_Exit");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(exitAsked, 0);
+  EXPECT_EQ(readFile("VH_Tabulist.ini"), before);
+
+  // Closing the question by its close box decides nothing either.
+  frmWarn::setRunner([](frmWarn &d) { d.close(); });
+  w.runCommand("mnuFile_Exit");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(exitAsked, 0);
+  const auto chosen = dialogs.size();
+  w.runCommand("mnuFile_GetReportForm");
+  EXPECT_EQ(dialogs.size(), chosen);  // no form was asked for
+  EXPECT_EQ(w.ReportFormChanged(), 1);
+
+  // "No Save", then the exit confirmation: 22 lines, the form path kept.
+  frmWarn::setRunner([](frmWarn &d) { d.cmdNoSave->click(); });
+  w.runCommand("mnuFile_Exit");
+  EXPECT_EQ(exitAsked, 1);
+  EXPECT_FALSE(w.isVisible());
+  const QList<QByteArray> lines = readFile("VH_Tabulist.ini").split('\n');
+  ASSERT_EQ(lines.size(), 23);
+  EXPECT_EQ(lines[2], sample().toUtf8() + "\r");
+  EXPECT_EQ(lines[3], "\r");
+  // The window's place is stored.
+  EXPECT_NE(lines[20], "0\r");
+}
+
+TEST_F(TabulistTest, AStoredPlaceOffTheScreenIsFittedIntoTheWorkArea) {
+  // Ten lines: the rest keep their defaults; the place lies far off screen.
+  writeFile("VH_Tabulist.ini", "\r\n\r\n\r\n" + path("Default.dbr").toUtf8() + "\r\n0\r\n\r\n\r\n0\r\n0\r\n\r\n");
+  frmTabulist &w = start();
+  EXPECT_EQ(w.settings.text(line::ColumnWidthsPath), path("VH_Tabulist.clw"));
+  w.settings.set(line::WindowLeft, 300000);
+  w.settings.set(line::WindowTop, 300000);
+  w.settings.set(line::WindowWidth, 9000000);
+  w.settings.set(line::WindowHeight, 9000000);
+  w.settings.write(path("VH_Tabulist.ini"));
+  window.reset();
+  frmTabulist &again = start();
+  const QRect area = again.screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(again.frameGeometry().topLeft())) << again.frameGeometry().x() << "," << again.frameGeometry().y();
+  EXPECT_LE(again.width(), area.width());
+  // All 22 lines are written back.
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
+  again.close();
+  EXPECT_EQ(readFile("VH_Tabulist.ini").count("\r\n"), 22);
+}
+
+TEST_F(TabulistTest, ASettingsFileFarTooLargeIsReadInPartAndSaid) {
+  // The model's line, then a line longer than any settings file.
+  QFile ini(path("VH_Tabulist.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("\r\n\r\n" + sample().toUtf8() + "\r\n");
+  ini.write(QByteArray(PositionalSettings::kMaxFileBytes, 'x'));
+  ini.close();
+  frmTabulist &w = start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The settings file could not be read completely:\r\n\r\n" +
+                                                     path("VH_Tabulist.ini")));
+  EXPECT_EQ(w.lstFieldNames.size(), 6);  // the model of line 3 was read
+}
+
+TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
+  writeSettings(QString(), QString());
+  frmTabulist &w = start();
+  for (const char *name : {"mnuFile_ReportFormInfo", "mnuMisc_ExamineAll", "mnuMisc_YourProgram", "mnuHelp_About"}) {
+    prompts().clear();
+    ASSERT_TRUE(w.runCommand(name)) << name;
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.") << name;
+  }
+  prompts().clear();
+  w.cmdLeftFont->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  // The help file is not there.
+  prompts().clear();
+  w.runCommand("mnuHelp_Load");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  // Every tool-bar button is wired to a menu command.
+  EXPECT_EQ(w.toolBar->actions().size(), 11);
+}
+
+}  // namespace
+}  // namespace vh::tabulist
+
+namespace vh::tabulist {
+namespace {
+
+TEST_F(TabulistTest, PictureOfTheWindowOnTheSample) {
+  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/report_forms/sample/Birds.dbr"), path("Birds.dbr"));
+  writeSettings(sample(), path("Birds.dbr"));
+  frmTabulist &w = start();
+  w.resize(1100, 820);
+  w.lstFieldValues->setCurrentRow(1);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.grab().save(out));
+}
+
+}  // namespace
+}  // namespace vh::tabulist
