@@ -37,8 +37,10 @@ int TextFormatFromExtension(const QString &fileName, int mode, TextFormatVariant
 
   static const QStringList plainEndings = {"TXT", "LST", "ASC", "LOG", "SOF", "CFL", "BKS", "TPL", "VAV", "GTL"};
   static const QStringList formEndings = {"FRM", "VBP"};
+  static const QStringList sourceEndings = {"FRM", "BAS", "VBP", "CLS"};
   if (plainEndings.contains(tail(3))) return textformat::Plain;
   if (variant == TextFormatVariant::AlsoFormFiles && formEndings.contains(tail(3))) return textformat::Plain;
+  if (variant == TextFormatVariant::AlsoProgramSources && sourceEndings.contains(tail(3))) return textformat::Plain;
   return textformat::NotText;
 }
 

@@ -12,8 +12,9 @@ class QLineEdit;
 namespace vh {
 
 // The file manager, the find-files program and the clipboard viewer also
-// take form and project files (FRM, VBP) for plain text in strict mode.
-enum class TextFormatVariant { Standard, AlsoFormFiles };
+// take form and project files (FRM, VBP) for plain text in strict mode;
+// the text tool takes Basic sources and classes (BAS, CLS) as well.
+enum class TextFormatVariant { Standard, AlsoFormFiles, AlsoProgramSources };
 
 // The format code for a file name, decided by its ending alone (no dot
 // needed: "MYRTF" is rich text).  mode 1 is strict: an ending that is not

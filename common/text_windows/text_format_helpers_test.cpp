@@ -33,6 +33,20 @@ TEST(TextFormatFromExtension, EndingsDecideInBothModes) {
   }
 }
 
+TEST(TextFormatFromExtension, TheTextToolTakesProgramSourcesForText) {
+  const struct {
+    const char *name;
+    int strict;
+  } cases[] = {{"main.frm", 1}, {"module.BAS", 1}, {"proj.vbp", 1}, {"class.cls", 1},  {"notes.txt", 1},
+               {"a.rtf", 5},    {"a.doc", 9},      {"image.png", -1}, {"prog.exe", -1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TextFormatFromExtension(c.name, 1, TextFormatVariant::AlsoProgramSources), c.strict);
+  }
+  // The other programs still refuse Basic sources in strict mode.
+  EXPECT_EQ(TextFormatFromExtension("module.bas", 1, TextFormatVariant::AlsoFormFiles), -1);
+}
+
 class HelpersTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {

@@ -5,8 +5,10 @@
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QPointer>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -171,7 +173,11 @@ TextControl::TextControl(QWidget *parent) : QWidget(parent) {
   adoptDocument(initial);
 }
 
-TextControl::~TextControl() = default;
+TextControl::~TextControl() {
+  // The focus leaves the editor while it still has its owner's state to
+  // repaint its selection with, not later when the base class lets go.
+  if (d->editor && d->editor->hasFocus()) d->editor->clearFocus();
+}
 
 QTextDocument *TextControl::document() const { return d->editor->document(); }
 QTextEdit *TextControl::editor() const { return d->editor; }
@@ -392,15 +398,35 @@ void TextControl::report(int number, const QString &description) {
 }
 
 bool TextControl::load(const QString &path, int format) {
+  // The text goes into a new document that the editor already shows, in
+  // one edit: Qt then lays a long text out in steps, as it does for text
+  // typed into an empty document, whereas a document filled before the
+  // editor takes it is laid out whole again at every later keystroke.  The
+  // previous document stays until the load has succeeded.
+  QTextDocument *previous = document();
   auto *loaded = new QTextDocument(this);
-  loaded->setDefaultFont(document()->defaultFont());
+  loaded->setDefaultFont(previous->defaultFont());
+  loaded->setDefaultTextOption(previous->defaultTextOption());
+  if (d->changeConnection) disconnect(d->changeConnection);
+  d->editor->setDocument(loaded);
+  loaded->documentLayout()->setPaintDevice(&d->zoomDevice);
+  loaded->setUndoRedoEnabled(false);
+  QTextCursor edit(loaded);
+  edit.beginEditBlock();
   const IoResult result = loadTextDocument(path, format, loaded);
+  edit.endEditBlock();
+  loaded->setUndoRedoEnabled(true);
   if (!result.ok) {
+    d->editor->setDocument(previous);
+    d->changeConnection = connect(previous, &QTextDocument::contentsChanged, this, &TextControl::Change);
     delete loaded;
     report(result.errorNumber, result.error);
     return false;
   }
+  // The caret went along with the text that came in; it starts at the top.
+  d->editor->setTextCursor(QTextCursor(loaded));
   adoptDocument(loaded);
+  if (previous->parent() == this) delete previous;
   const PageAttributes &page = result.page;
   const int values[6] = {page.width, page.height, page.marginLeft, page.marginTop, page.marginRight, page.marginBottom};
   std::copy(std::begin(values), std::end(values), d->loadSave);
