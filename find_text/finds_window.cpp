@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "common/core/recycle_bin.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -763,7 +764,7 @@ void frmShowFinds::mnuDelete_Click() {
     if (!isTicked(i) || row(i).name.trimmed().isEmpty()) continue;
     const QString path = pathOf(i);
     // A file that did not go keeps its row.
-    if (path.isEmpty() || !QFile::moveToTrash(path)) {
+    if (path.isEmpty() || !moveToRecycleBin(path)) {
       stayed.prepend(path.isEmpty() ? row(i).name : path);
       continue;
     }

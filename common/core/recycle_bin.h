@@ -13,6 +13,9 @@ namespace vh {
 // (the failure box then names the path and the reason).
 bool DeleteToRecycleBin(const QString &path, int confirm = 0, int silent = 0);
 
+// The move alone, without a word to the user: false with the reason.
+bool moveToRecycleBin(const QString &path, QString *reason = nullptr);
+
 QString recycleBinQuestionText(const QString &path);
 QString recycleBinFailureText(const QString &path, const QString &reason);
 
