@@ -31,7 +31,7 @@ PACKAGES=(
 )
 
 # Programs the benchmarks compare against (./vh bench installs them).
-BENCH_PACKAGES=(grep ripgrep mawk pgdbf)
+BENCH_PACKAGES=(grep ripgrep mawk pgdbf libreoffice-writer-nogui)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

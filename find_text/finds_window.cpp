@@ -22,11 +22,11 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include "common/core/recycle_bin.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/recycle_bin.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"

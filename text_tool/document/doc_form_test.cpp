@@ -127,7 +127,9 @@ TEST_F(WorkbenchTest, RichTextIsKnownByItsContentNotByItsName) {
   type(QStringLiteral("X"));
   trigger("MenuFile_Save");
   EXPECT_TRUE(readFile(rich).startsWith("{\\rtf"));
-  EXPECT_TRUE(readFile(rich).contains("XRich"));
+  TextControl back;
+  ASSERT_TRUE(back.load(rich, textformat::Rtf));
+  EXPECT_TRUE(back.text().startsWith(QStringLiteral("XRich bold text."))) << back.text().toStdString();
 }
 
 TEST_F(WorkbenchTest, BinaryFilesAreRefusedAndTheOthersStillOpen) {
@@ -158,7 +160,9 @@ TEST_F(WorkbenchTest, AnEmptyAndATruncatedFile) {
   // Either shown as far as it goes or refused with its reason; never a
   // window without a text.
   for (int s = 1; s < frame->GLOBAL.DocSlots.size(); ++s)
-    if (frame->GLOBAL.DocSlots[s].Free == 0) EXPECT_NE(inSlot(s), nullptr);
+    if (frame->GLOBAL.DocSlots[s].Free == 0) {
+      EXPECT_NE(inSlot(s), nullptr);
+    }
 }
 
 TEST_F(WorkbenchTest, AnOpenFileIsNotOpenedTwice) {

@@ -361,6 +361,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   menuFont.setBold(s.number(line::MenuFontBold) != 0);
   menuBar()->setFont(menuFont);
   txtBlitzFind->setText(s.text(line::QuickFindText));
+  s.set(line::BrowserProgram, s.text(line::BrowserFromWebList));
   placeWindow();
   s.applyStartValues();
   ReadSystemFolders();
@@ -400,6 +401,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   g.TableReady = -1;
   fillFontBoxes();
   ShowDockstrip();
+  SetWindowsColours(g, this);
   if (s.number(line::AutoReloadMode) == 9) {
     s.set(line::AutoReloadMode, 0);
     s.set(line::AutoReloadArgument, QString());

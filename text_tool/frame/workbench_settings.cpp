@@ -19,6 +19,11 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::SuperscriptOffset, T::Int16, 0);
   lines_.declare(line::TextArrayFile, T::Text, QStringLiteral("VH_Workbench.tar"));
   lines_.declare(line::DeletionColour, T::Int32, 0);
+  lines_.declare(line::AutoCorrectPunctuation, T::Text);
+  lines_.declare(line::OutlineWidth, T::Int32, 0);
+  lines_.declare(line::OutlineWidthTwo, T::Int32, 0);
+  lines_.declare(line::BrowserFromWebList, T::Text);
+  lines_.declare(line::BrowserProgram, T::Text);
   lines_.declare(line::BackupFolder, T::Text);
   lines_.declare(line::BackupFolderTwin, T::Text);
   lines_.declareTwin(line::BackupFolder, line::BackupFolderTwin);
@@ -66,6 +71,11 @@ void WorkbenchSettings::applyStartValues() {
   lines_.setValue(line::ColoursFlipped, 0);
   if (text(line::DefaultFontName).isEmpty()) lines_.setValue(line::DefaultFontName, QStringLiteral("Verdana"));
   if (number(line::DefaultFontSize) < 6) lines_.setValue(line::DefaultFontSize, 10);
+  for (int l : {line::OutlineWidth, line::OutlineWidthTwo})
+    if (number(l) < 2400) lines_.setValue(l, 2400);
+  // Double quote, apostrophe, grave and acute accent, then "!?.:,;-_".
+  if (text(line::AutoCorrectPunctuation).isEmpty())
+    lines_.setValue(line::AutoCorrectPunctuation, QString::fromUtf8("\"'`\u00B4!?.:,;-_"));
 }
 
 }  // namespace vh::workbench

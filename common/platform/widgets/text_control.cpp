@@ -5,10 +5,8 @@
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QPointer>
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -398,35 +396,15 @@ void TextControl::report(int number, const QString &description) {
 }
 
 bool TextControl::load(const QString &path, int format) {
-  // The text goes into a new document that the editor already shows, in
-  // one edit: Qt then lays a long text out in steps, as it does for text
-  // typed into an empty document, whereas a document filled before the
-  // editor takes it is laid out whole again at every later keystroke.  The
-  // previous document stays until the load has succeeded.
-  QTextDocument *previous = document();
   auto *loaded = new QTextDocument(this);
-  loaded->setDefaultFont(previous->defaultFont());
-  loaded->setDefaultTextOption(previous->defaultTextOption());
-  if (d->changeConnection) disconnect(d->changeConnection);
-  d->editor->setDocument(loaded);
-  loaded->documentLayout()->setPaintDevice(&d->zoomDevice);
-  loaded->setUndoRedoEnabled(false);
-  QTextCursor edit(loaded);
-  edit.beginEditBlock();
+  loaded->setDefaultFont(document()->defaultFont());
   const IoResult result = loadTextDocument(path, format, loaded);
-  edit.endEditBlock();
-  loaded->setUndoRedoEnabled(true);
   if (!result.ok) {
-    d->editor->setDocument(previous);
-    d->changeConnection = connect(previous, &QTextDocument::contentsChanged, this, &TextControl::Change);
     delete loaded;
     report(result.errorNumber, result.error);
     return false;
   }
-  // The caret went along with the text that came in; it starts at the top.
-  d->editor->setTextCursor(QTextCursor(loaded));
   adoptDocument(loaded);
-  if (previous->parent() == this) delete previous;
   const PageAttributes &page = result.page;
   const int values[6] = {page.width, page.height, page.marginLeft, page.marginTop, page.marginRight, page.marginBottom};
   std::copy(std::begin(values), std::end(values), d->loadSave);
