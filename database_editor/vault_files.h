@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/file_dialogs/file_dialog_runner.h"  // the program's own file dialog
 #include "common/report_forms/report_form.h"
 
 class QWidget;
@@ -25,10 +26,6 @@ QStringList ChooseFilesWithWindowsDialog(int mode);
 // The paths of a multiple-choice answer: one path, or the folder followed
 // by NUL and each name.
 QStringList splitDialogAnswer(const QString &answer);
-
-// The program's own file dialog, modal; tests run it through a driver.
-void runOwnFileDialog(QWidget *parent);
-void setOwnFileDialogRunner(std::function<void()> runner);
 
 // The macro table: entries 1 to 256 from the file's lines (entry i at
 // index i - 1); entries after the last line keep their texts.  A missing

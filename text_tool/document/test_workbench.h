@@ -18,6 +18,7 @@
 #include "common/core/host.h"
 #include "common/core/load_list_window.h"
 #include "common/core/saved_files_report.h"
+#include "common/file_dialogs/file_dialog_runner.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/closing_box.h"

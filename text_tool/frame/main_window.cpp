@@ -31,7 +31,6 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
-#include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -41,26 +40,6 @@
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
-
-namespace {
-
-std::function<void()> &ownDialogRunner() {
-  static std::function<void()> runner;
-  return runner;
-}
-
-}  // namespace
-
-void setOwnFileDialogRunner(std::function<void()> runner) { ownDialogRunner() = std::move(runner); }
-
-void runOwnFileDialog(QWidget *parent) {
-  if (ownDialogRunner()) {
-    ownDialogRunner()();
-    return;
-  }
-  frmMyGetFile dialog(parent);
-  dialog.exec();
-}
 
 // --- Status panels -------------------------------------------------------
 

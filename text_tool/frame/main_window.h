@@ -41,10 +41,6 @@ class StatusPanel : public QWidget {
   QString picture_;
 };
 
-// The suite's own file dialog, shown modally; tests replace it.
-void runOwnFileDialog(QWidget *parent);
-void setOwnFileDialogRunner(std::function<void()> runner);
-
 class frmMDIParent : public QMainWindow {
   Q_OBJECT
  public:

@@ -19,6 +19,7 @@
 #include "common/core/load_list_window.h"
 #include "common/core/saving_notice.h"
 #include "common/file_dialogs/file_dialog_contract.h"
+#include "common/file_dialogs/file_dialog_runner.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
