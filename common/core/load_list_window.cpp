@@ -88,6 +88,10 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     bar->addWidget(cmdOpen);
     bar->addWidget(cmdCloseText);
   }
+  if (h.value(QStringLiteral("LoadList.NewText")).toInt() == 1) {
+    cmdNewText = button("cmdNewText", QStringLiteral("&New text"), QStringLiteral("Start a new text"));
+    bar->addWidget(cmdNewText);
+  }
   bar->addStretch();
 
   FileTree = objectNamed(new QTreeWidget(this), "FileTree");
@@ -141,6 +145,12 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
       if (selectedSlot() < 0) return;
       Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), selectedSlot());
       Host::current().DialogResult = 999;
+      close();
+    });
+  }
+  if (cmdNewText) {
+    connect(cmdNewText, &QPushButton::clicked, this, [this] {
+      Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), -2);
       close();
     });
   }

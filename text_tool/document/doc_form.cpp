@@ -73,6 +73,8 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
   frameOutline = objectNamed(new QFrame(this), "frameOutline");
   frameOutline->hide();
   rtfRichTextBox1 = objectNamed(new TextControl(this), "rtfRichTextBox1");
+  TmpRtf = objectNamed(new TextControl(this), "TmpRtf");
+  TmpRtf->hide();
   rtfRichTextBox1->editor()->setContextMenuPolicy(Qt::NoContextMenu);
   rtfRichTextBox1->editor()->installEventFilter(this);
   Timer1 = new QTimer(this);

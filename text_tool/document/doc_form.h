@@ -23,6 +23,9 @@ class mdiDocForm : public DocumentWindow {
   explicit mdiDocForm(Workbench &wb, QWidget *parent = nullptr);
   ~mdiDocForm() override;
 
+  // Scratch box for files read or written by the append and insert
+  // commands; never shown.
+  TextControl *TmpRtf = nullptr;
   QWidget *picRuler = nullptr;
   QFrame *frameOutline = nullptr;
   QTimer *Timer1 = nullptr;

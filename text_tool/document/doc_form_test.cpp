@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QMimeData>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -585,6 +588,157 @@ TEST_F(WorkbenchTest, ARightClickOffersNewOpenAndSelectAll) {
   EXPECT_EQ(active()->rtfRichTextBox1->selLength(), 5);
   items[0]->trigger();
   EXPECT_EQ(openTexts(), 2);
+}
+
+TEST_F(WorkbenchTest, SaveAsStartsAtTheTextsOwnNameAndFolder) {
+  const QString a = writeFile("t/a.txt", "a\r\n");
+  const QString other = writeFile("u/other.txt", "o\r\n");
+  start({other});
+  answers.push_back(DialogAnswer{{path("u/copy.txt")}});
+  trigger("MenuFile_SaveAs");
+  frame->GLOBAL.FileToOpen = a;
+  frame->GLOBAL.LoadTextFiles(0);
+  answers.push_back(std::nullopt);
+  trigger("MenuFile_SaveAs");
+  ASSERT_EQ(requests.size(), 2);
+  // Not the name chosen for the other text, nor its folder.
+  EXPECT_EQ(requests[1].saveName, QStringLiteral("a.txt"));
+  EXPECT_EQ(requests[1].targetFolder, path("t") + QStringLiteral("/"));
+  EXPECT_EQ(active()->Caption(), a);
+}
+
+TEST_F(WorkbenchTest, SaveAsNeverWritesOverAFileThatIsNoText) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const QString png = writeFile("photo.png", picture);
+  start({a});
+  answers.push_back(DialogAnswer{{png}});
+  trigger("MenuFile_SaveAs");
+  EXPECT_EQ(readFile(png), picture);
+  EXPECT_EQ(active()->Caption(), a);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(
+      QStringLiteral("This text cannot be saved in the format of the following file:\r\n\r\n") + png));
+}
+
+TEST_F(WorkbenchTest, AFileHandedOverDuringAnOpenWaitsItsTurn) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  const QString b = writeFile("b.txt", "b\r\n");
+  start();
+  // The hand-over arrives while the first open yields with its window
+  // half set up.
+  bool handedOver = false;
+  QTimer::singleShot(0, frame.get(), [&] { handedOver = Host::current().openFile(b); });
+  frame->GLOBAL.FileToOpen = a;
+  frame->GLOBAL.LoadTextFiles(0);
+  ASSERT_TRUE(handedOver);
+  EXPECT_EQ(openTexts(), 1);
+  EXPECT_EQ(frame->GLOBAL.pendingOpens(), QStringList{b});
+  for (int i = 0; i < 50 && openTexts() < 2; ++i) QTest::qWait(20);
+  ASSERT_EQ(openTexts(), 2);
+  EXPECT_EQ(inSlot(1)->Caption(), a);
+  EXPECT_EQ(inSlot(2)->Caption(), b);
+  EXPECT_TRUE(frame->GLOBAL.pendingOpens().isEmpty());
+}
+
+TEST_F(WorkbenchTest, TheLoadedTextsListStartsANewText) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  start({a});
+  loadListAction = [](frmLoadList &w) {
+    ASSERT_NE(w.cmdNewText, nullptr);
+    w.cmdNewText->click();
+  };
+  trigger("MenuFile_LoadedFiles");
+  ASSERT_EQ(openTexts(), 2);
+  EXPECT_EQ(active()->Caption(), path("Untitled_2.txt"));
+}
+
+TEST_F(WorkbenchTest, ANewTextTakesTheFirstFreeSlot) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  const QString b = writeFile("b.txt", "b\r\n");
+  const QString c = writeFile("c.txt", "c\r\n");
+  start({a});
+  for (const QString &f : {b, c}) {
+    frame->GLOBAL.FileToOpen = f;
+    frame->GLOBAL.LoadTextFiles(0);
+  }
+  ASSERT_TRUE(frame->closeDocument(inSlot(2)));
+  QApplication::processEvents();
+  trigger("MenuFile_NewFile");
+  mdiDocForm *w = active();
+  EXPECT_EQ(w->Tag, 2);
+  EXPECT_EQ(w->Caption(), path("Untitled_2.txt"));
+  EXPECT_EQ(frame->GLOBAL.slotCount(), 3);
+}
+
+TEST_F(WorkbenchTest, ALongSelectionProposesTheUntitledName) {
+  start();
+  trigger("MenuFile_NewFile");
+  type(QString(64, QLatin1Char('w')));
+  active()->rtfRichTextBox1->setSelStart(0);
+  active()->rtfRichTextBox1->setSelLength(64);
+  answers.push_back(std::nullopt);
+  trigger("MenuFile_Save");
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].saveName, QStringLiteral("Untitled_1.txt"));
+}
+
+TEST_F(WorkbenchTest, CtrlF12WritesTheCopyIntoThePairedBackupFolder) {
+  const QString file = writeFile("t/a.txt", "a\r\n");
+  QDir().mkpath(path("general"));
+  QDir().mkpath(path("paired"));
+  const QString list =
+      writeFile("folders.bkp", (path("elsewhere") + "|" + path("general") + "\r\n" + path("t") + "|" + path("paired") + "\r\n").toUtf8());
+  frame->GLOBAL.settings.set(line::BackupFoldersList, list);
+  frame->GLOBAL.settings.set(line::BackupFolder, path("general"));
+  start({file});
+  type(QStringLiteral("x"));
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(readFile(file), QByteArray("xa\r\n"));
+  EXPECT_EQ(readFile("paired/a_(backup).txt"), QByteArray("xa\r\n"));
+  EXPECT_FALSE(QFileInfo::exists(path("general/a_(backup).txt")));
+}
+
+TEST_F(WorkbenchTest, AWordFileAnsweredYesGoesToTheWordProcessor) {
+  const QString doc = writeFile("report.doc", "not really word");
+  const QString other = writeFile("later.txt", "l\r\n");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  setOfficeSuiteLookup([] { return QStringLiteral("/opt/office/soffice"); });
+  start();
+  answers.push_back(DialogAnswer{{doc, other}});
+  prompts().queueAnswer(mb::Yes);  // two files
+  prompts().queueAnswer(mb::Yes);  // the Word question
+  trigger("MenuFile_OpenFile");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, QStringLiteral("/opt/office/soffice"));
+  EXPECT_EQ(started[0].arguments, (QStringList{"--writer", doc}));
+  // The Word file ends the open.
+  EXPECT_EQ(openTexts(), 0);
+  setOfficeSuiteLookup({});
+  setProgramStarter({});
+}
+
+TEST_F(WorkbenchTest, TrackedDeletionStaysStruckThrough) {
+  const QString a = writeFile("a.txt", "keep gone\r\n");
+  start({a});
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(5);
+  box->setSelLength(4);
+  frame->GLOBAL.TrackChanges = 1;
+  DeleteSelection(frame->GLOBAL);
+  EXPECT_EQ(box->text(), QStringLiteral("keep gone\r\n"));
+  box->setSelStart(6);
+  EXPECT_EQ(box->fontStrikethru(), 1);
+  EXPECT_TRUE(box->dataChanged());
+  frame->GLOBAL.TrackChanges = 0;
+  box->setSelStart(5);
+  box->setSelLength(4);
+  DeleteSelection(frame->GLOBAL);
+  EXPECT_EQ(box->text(), QStringLiteral("keep \r\n"));
 }
 
 }  // namespace

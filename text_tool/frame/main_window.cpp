@@ -193,6 +193,8 @@ void frmMDIParent::buildLoadedFilesPanel() {
   lvLoadedFiles->setRootIsDecorated(false);
   lvLoadedFiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("File"), QStringLiteral("Path")});
   picLoadedFiles->setWidget(lvLoadedFiles);
+  TXTextControl1 = objectNamed(new TextControl(picLoadedFiles), "TXTextControl1");
+  TXTextControl1->hide();
   addDockWidget(Qt::LeftDockWidgetArea, picLoadedFiles);
   picLoadedFiles->hide();
   connect(lvLoadedFiles, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {

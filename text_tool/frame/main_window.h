@@ -24,6 +24,10 @@ class QMenu;
 class QToolBar;
 class QTreeWidget;
 
+namespace vh {
+class TextControl;
+}
+
 namespace vh::workbench {
 
 // One panel of the status bar: a picture (an icon file of the program
@@ -63,6 +67,9 @@ class frmMDIParent : public QMainWindow {
   QLineEdit *txtBlitzFind = nullptr;
   QDockWidget *picLoadedFiles = nullptr;
   QTreeWidget *lvLoadedFiles = nullptr;
+  // The conversion control: never shown; texts pass through it for plain
+  // text, RTF and HTML.
+  TextControl *TXTextControl1 = nullptr;
   // The status bar's panels by their keys "drive", "line", "time", "date",
   // "altered".
   StatusPanel *panel(const QString &key) const { return panels_.value(key); }

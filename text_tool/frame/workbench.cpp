@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QLabel>
+#include <QTimer>
 
 #include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
@@ -60,6 +61,14 @@ bool isUnwritableFormat(const QString &path) {
     default:
       return false;
   }
+}
+
+// A file already there whose bytes are no text (a picture, an archive):
+// a text saved over it would destroy it.
+bool holdsNoText(const QString &path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+  return textFileKind(file.read(64 * 1024)) == TextFileKind::Binary;
 }
 
 QString unwritableFormatText(const QString &path) {
@@ -216,8 +225,12 @@ void Workbench::StartNewText() {
 
 void Workbench::LoadTextFiles(int mode) {
   // Pending events run between the files, and a second open must not take
-  // a slot that the first one is still setting up.
-  if (TableReady == 0 || loadsRunning_) return;
+  // a slot that the first one is still setting up: a file that arrives
+  // meanwhile (handed over, dropped) waits for its turn.
+  if (TableReady == 0 || loadsRunning_) {
+    if (mode == 0 && !FileToOpen.isEmpty()) deferOpen(FileToOpen);
+    return;
+  }
   CloseUntouchedUntitled();
   Host &h = Host::current();
   if (mode == 1) {
@@ -328,6 +341,25 @@ void Workbench::LoadTextFiles(int mode) {
     ShowLoadedTextsList();
     FocusActiveText();
   }
+}
+
+void Workbench::deferOpen(const QString &path) {
+  pendingOpens_ << path;
+  if (!pendingTimer_) {
+    pendingTimer_ = new QTimer(this);
+    pendingTimer_->setInterval(100);
+    connect(pendingTimer_, &QTimer::timeout, this, &Workbench::openPendingFiles);
+  }
+  pendingTimer_->start();
+}
+
+void Workbench::openPendingFiles() {
+  while (!pendingOpens_.isEmpty()) {
+    if (TableReady == 0 || loadsRunning_) return;  // the next tick tries again
+    FileToOpen = pendingOpens_.takeFirst();
+    LoadTextFiles(0);
+  }
+  if (pendingTimer_) pendingTimer_->stop();
 }
 
 bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reason) {
@@ -510,6 +542,10 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
       ProposedName = fileNameOf(ProposedName);
     }
     saveAs = 1;
+  } else if (saveAs == 1) {
+    // The dialog starts at the text's own name, in its own folder.
+    ProposedName = fileNameOf(path);
+    SaveFolder = folderOf(path) + QLatin1Char('/');
   }
   if (saveAs == 1) {
     DialogTitle = QStringLiteral("Save file to disk ");
@@ -527,7 +563,7 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
     format = path.toUpper().endsWith(QLatin1String(".RTF")) ? textformat::Rtf : textformat::Plain;
   }
   if (path.isEmpty()) path = caption.isEmpty() ? QString::fromLatin1(kUntitledMarker) : caption;
-  if (isUnwritableFormat(path)) {
+  if (isUnwritableFormat(path) || holdsNoText(path)) {
     msgBox(unwritableFormatText(path), mb::OkOnly | mb::Exclamation);
     SaveFolder.clear();
     return 0;
@@ -694,6 +730,7 @@ void Workbench::ShowLoadedTextsList() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
   h.setValue(QStringLiteral("LoadList.OpenAndClose"), 1);
+  h.setValue(QStringLiteral("LoadList.NewText"), 1);
   h.DialogResult = 0;
   QList<LoadListEntry> entries;
   for (int s = 1; s < DocSlots.size(); ++s)
@@ -708,6 +745,10 @@ void Workbench::ShowLoadedTextsList() {
     return;
   }
   const int slot = h.value(QStringLiteral("ChosenDocumentSlot")).toInt();
+  if (slot == -2) {
+    StartNewText();
+    return;
+  }
   DocumentWindow *w = windowOfSlot(slot);
   if (!w) return;
   main_.showDocument(w);

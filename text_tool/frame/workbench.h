@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+class QTimer;
 #include <functional>
 
 #include "common/core/saved_files_report.h"
@@ -128,6 +130,9 @@ class Workbench : public QObject {
   void ShowDirectoryLister(int mode, const QString &startFolder);
   void ChooseTextArrayFile();
   void DropFiles(const QStringList &paths);
+  // Files that arrived while another open was setting up its windows; they
+  // open in turn once it is done.
+  QStringList pendingOpens() const { return pendingOpens_; }
   // One timer tick of a document window; true when it counted (one a
   // minute, however many windows tick).
   bool countBackupTick(qint64 nowMs);
@@ -161,12 +166,16 @@ class Workbench : public QObject {
   void releaseSlot(int slot, int flag2);
   bool saveBox(DocumentWindow *window, const QString &path, int format, QString *error) const;
   void showSaveFailure(const QString &caption, int number, const QString &description) const;
+  void deferOpen(const QString &path);
+  void openPendingFiles();
 
   frmMDIParent &main_;
   DocumentFactory factory_;
   qint64 lastCountedTick_ = -1;
   bool backupRunning_ = false;
   bool loadsRunning_ = false;
+  QStringList pendingOpens_;
+  QTimer *pendingTimer_ = nullptr;
 };
 
 }  // namespace vh::workbench
