@@ -284,10 +284,7 @@ TEST_F(WorkbenchTest, SaveAllSavesTheAlteredTextsAndReports) {
   const QString b = writeFile("b.txt", "b\r\n");
   const QString c = writeFile("c.txt", "c\r\n");
   start({a});
-  for (const QString &f : {b, c}) {
-    frame->GLOBAL.FileToOpen = f;
-    frame->GLOBAL.LoadTextFiles(0);
-  }
+  openEach({b, c});
   frame->showDocument(inSlot(1));
   type(QStringLiteral("1"));
   frame->showDocument(inSlot(3));
@@ -658,10 +655,7 @@ TEST_F(WorkbenchTest, ANewTextTakesTheFirstFreeSlot) {
   const QString b = writeFile("b.txt", "b\r\n");
   const QString c = writeFile("c.txt", "c\r\n");
   start({a});
-  for (const QString &f : {b, c}) {
-    frame->GLOBAL.FileToOpen = f;
-    frame->GLOBAL.LoadTextFiles(0);
-  }
+  openEach({b, c});
   ASSERT_TRUE(frame->closeDocument(inSlot(2)));
   QApplication::processEvents();
   trigger("MenuFile_NewFile");

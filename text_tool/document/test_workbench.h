@@ -114,6 +114,13 @@ class WorkbenchTest : public vh::test::ProgramFolderTest {
     frame->show();
     QApplication::processEvents();
   }
+  // Opens files one after the other, as the hand-over and drops do.
+  void openEach(const QStringList &files) {
+    for (const QString &f : files) {
+      frame->GLOBAL.FileToOpen = f;
+      frame->GLOBAL.LoadTextFiles(0);
+    }
+  }
   bool trigger(const QString &name) {
     const bool found = frame->runCommand(name);
     QApplication::processEvents();

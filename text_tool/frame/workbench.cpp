@@ -355,7 +355,9 @@ void Workbench::deferOpen(const QString &path) {
 
 void Workbench::openPendingFiles() {
   while (!pendingOpens_.isEmpty()) {
-    if (TableReady == 0 || loadsRunning_) return;  // the next tick tries again
+    // Busy, or the program is asking about its texts on the way out: the
+    // next tick tries again (an exit that goes through ends the waiting).
+    if (TableReady == 0 || loadsRunning_ || ProgramClosing == 1) return;
     FileToOpen = pendingOpens_.takeFirst();
     LoadTextFiles(0);
   }
