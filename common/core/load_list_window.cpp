@@ -35,11 +35,18 @@ LoadListPreview &previewFunction() {
   return f;
 }
 
+LoadListDirectoryLister &directoryLister() {
+  static LoadListDirectoryLister f;
+  return f;
+}
+
 QString fileNameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 }  // namespace
 
 void setLoadListPreview(LoadListPreview preview) { previewFunction() = std::move(preview); }
+
+void setLoadListDirectoryLister(LoadListDirectoryLister lister) { directoryLister() = std::move(lister); }
 
 QString loadListInfoText(const QString &path) {
   const QFileInfo info(path);
@@ -134,7 +141,14 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   connect(cmdExplorer, &QPushButton::clicked, this, [this] {
     if (!selectedFolder().isEmpty()) openWithDesktop(QUrl::fromLocalFile(selectedFolder()));
   });
-  connect(cmdDirLister, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
+  connect(cmdDirLister, &QPushButton::clicked, this, [this] {
+    if (!directoryLister()) {
+      Host::current().showOptionUnavailable();
+      return;
+    }
+    const QString folder = selectedFolder();
+    directoryLister()(folder.isEmpty() ? QDir::currentPath() : folder);
+  });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 1); });
   if (cmdOpen) {
     connect(cmdOpen, &QPushButton::clicked, this, [this] {

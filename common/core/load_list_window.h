@@ -46,6 +46,12 @@ QString loadListShortLine(const LoadListEntry &entry);
 using LoadListPreview = std::function<QString(int slot)>;
 void setLoadListPreview(LoadListPreview preview);
 
+// What "Directory &lister" does with the selected file's folder (the
+// current folder when the root is selected); without one the button shows
+// the not-available message.
+using LoadListDirectoryLister = std::function<void(const QString &folder)>;
+void setLoadListDirectoryLister(LoadListDirectoryLister lister);
+
 class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
  public:
   frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent = nullptr);

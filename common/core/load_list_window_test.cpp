@@ -80,6 +80,20 @@ TEST_F(LoadListTest, TheListGoesToTheClipboardAndOpenAndCloseGiveTheirCodes) {
   EXPECT_EQ(w.cmdNewText, nullptr);  // only for a host that starts texts here
 }
 
+TEST_F(LoadListTest, TheDirectoryListerGetsTheSelectedFilesFolder) {
+  frmLoadList w(entries(), 1);
+  w.cmdDirLister->click();  // no lister in this program
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
+  QStringList asked;
+  setLoadListDirectoryLister([&asked](const QString &folder) { asked << folder; });
+  w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));
+  w.cmdDirLister->click();
+  setLoadListDirectoryLister(nullptr);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0], a.left(a.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
 TEST_F(LoadListTest, NewTextGivesTheSlotMinusTwo) {
   Host &h = Host::current();
   h.setValue("LoadList.NewText", 1);

@@ -10,6 +10,7 @@
 
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "text_tool/document/test_workbench.h"
@@ -733,6 +734,21 @@ TEST_F(WorkbenchTest, TrackedDeletionStaysStruckThrough) {
   box->setSelLength(4);
   DeleteSelection(frame->GLOBAL);
   EXPECT_EQ(box->text(), QStringLiteral("keep \r\n"));
+}
+
+TEST_F(WorkbenchTest, TheLoadedTextsListOpensTheDirectoryListerOnTheTextsFolder) {
+  const QString a = writeFile("t/a.txt", "a\r\n");
+  start({a});
+  loadListAction = [](frmLoadList &w) { w.cmdDirLister->click(); };
+  trigger("MenuFile_LoadedFiles");
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].mode, fdmode::Lister);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::FileDialogFolder), path("t") + QStringLiteral("/"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The File menu's "Directory lister" (F2) opens the same lister.
+  ASSERT_TRUE(trigger("MenuFile_DirList"));
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(requests[1].mode, fdmode::Lister);
 }
 
 }  // namespace

@@ -424,7 +424,8 @@ void Workbench::ChooseFiles(int mode) {
   Q_UNUSED(mode);  // the dialog always waits
   Host &h = Host::current();
   if (settings.number(line::NoExtendedFileInterface) == 0) {
-    switch (DialogKind) {
+    switch (ListerFlag == 1 ? -1 : DialogKind) {
+      case -1: h.FileDialogMode = fdmode::Lister; break;  // the directory lister
       case dialogkind::AllFiles: h.FileDialogMode = fdmode::ViewOnly; break;
       case dialogkind::BackupFolder: h.FileDialogMode = fdmode::SetFolder; break;
       default: h.FileDialogMode = fdmode::Ordinary; break;

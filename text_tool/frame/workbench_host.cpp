@@ -50,6 +50,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
     g.DialogKind = dialogkind::Texts;
     return DialogResult == 1 ? ChosenFolder : QString();
   });
+  setLoadListDirectoryLister([this](const QString &folder) { frame_.GLOBAL.ShowDirectoryLister(0, folder); });
   setLoadListPreview([this](int slot) -> QString {
     const DocumentWindow *w = frame_.GLOBAL.windowOfSlot(slot);
     if (!w) return QString();
@@ -61,6 +62,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 WorkbenchHost::~WorkbenchHost() {
   setBackupFolderPicker(nullptr);
   setLoadListPreview(nullptr);
+  setLoadListDirectoryLister(nullptr);
 }
 
 QWidget *WorkbenchHost::mainWindow() const { return &frame_; }
