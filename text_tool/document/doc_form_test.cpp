@@ -105,6 +105,23 @@ TEST_F(WorkbenchTest, TypingMarksTheTextAlteredAndSaveWritesIt) {
   EXPECT_TRUE(requests.isEmpty());
 }
 
+TEST_F(WorkbenchTest, LineFeedsStayLineFeeds) {
+  const QString lf = writeFile("lf.txt", "a\nb\n");
+  const QString mixed = writeFile("mixed.txt", "a\r\nb\n");
+  start({lf});
+  type(QStringLiteral("x"));
+  trigger("MenuFile_Save");
+  EXPECT_EQ(readFile(lf), QByteArray("xa\nb\n"));
+  // Saved under a new name, too.
+  answers.push_back(DialogAnswer{{path("copy.txt")}});
+  trigger("MenuFile_SaveAs");
+  EXPECT_EQ(readFile("copy.txt"), QByteArray("xa\nb\n"));
+  openEach({mixed});
+  type(QStringLiteral("y"));
+  trigger("MenuFile_Save");
+  EXPECT_EQ(readFile(mixed), QByteArray("ya\r\nb\r\n"));
+}
+
 TEST_F(WorkbenchTest, AUtf16TextComesBackInUtf16) {
   const QByteArray bytes("\xFF\xFE" "a\x00\r\x00\n\x00", 8);
   const QString file = writeFile("wide.txt", bytes);

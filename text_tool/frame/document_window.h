@@ -24,6 +24,9 @@ class DocumentWindow : public QWidget {
   // The form the text is kept in and saved back in: textformat::Rtf or
   // textformat::Plain (whose encoding the text control keeps).
   int TextFormat = textformat::Plain;
+  // A plain text whose lines ended in a line feed alone (as the texts of
+  // this system mostly do) is saved that way again, not with CR LF.
+  bool LineFeedsOnly = false;
 
   QString Caption() const { return windowTitle(); }
   void setCaption(const QString &caption) { setWindowTitle(caption); }

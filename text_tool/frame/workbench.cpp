@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QLabel>
+#include <QSaveFile>
 #include <QTimer>
 
 #include "common/core/backup_window.h"
@@ -22,6 +23,7 @@
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -397,6 +399,8 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     box->document()->setDefaultFont(font);
     loaded = box->load(path, textformat::Plain);
     w->TextFormat = textformat::Plain;
+    // In a text without a byte-order mark a line feed byte is a line feed.
+    w->LineFeedsOnly = !hasUnicodeByteOrderMark(bytes) && bytes.contains('\n') && !bytes.contains('\r');
   }
   QObject::disconnect(errors);
   if (!loaded) {
@@ -507,6 +511,21 @@ void Workbench::ChooseFiles(int mode) {
 
 bool Workbench::saveBox(DocumentWindow *window, const QString &path, int format, QString *error) const {
   TextControl *box = window->rtfRichTextBox1;
+  if (format == textformat::Plain && window->LineFeedsOnly) {
+    QString text = documentPlainText(*box->document());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    TextEncoding encoding = box->plainTextEncoding();
+    const QByteArray bytes = encodePlainText(text, encoding);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+      box->setPlainTextEncoding(encoding);
+      return true;
+    }
+    if (error)
+      *error = QString::number(textioerror::CannotWrite) + QLatin1Char('|') +
+               QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString());
+    return false;
+  }
   int number = 0;
   QString description;
   const QMetaObject::Connection errors = QObject::connect(
