@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the text tool's loading of a file: the kind of
 // the bytes is decided (rich text, plain text, or no text), a plain text is
 // loaded into the text control as a document window loads it, saved as the
-// window saves it, and loaded again: nothing may change on the way.
+// window saves it (its encoding, its kind of line ends), and loaded again:
+// nothing may change on the way.
 
 #include <QApplication>
 #include <QByteArray>
@@ -49,7 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   if (!control.load(in, vh::textformat::Plain)) abort();
   const QString loaded = control.text();
-  if (!control.save(out, vh::textformat::Plain)) abort();
+  // Saved as the window saves it: a text that came with line feeds alone
+  // goes back without a carriage return.
+  const bool lineFeeds = vh::workbench::endsLinesWithLineFeedsOnly(bytes);
+  vh::TextEncoding encoding = control.plainTextEncoding();
+  const QByteArray saved = vh::workbench::plainTextBytes(control, lineFeeds, encoding);
+  if (lineFeeds && saved.contains('\r')) abort();
+  QFile written(out);
+  if (!written.open(QIODevice::WriteOnly) || written.write(saved) != saved.size()) abort();
+  written.close();
   vh::TextControl again;
   if (!again.load(out, vh::textformat::Plain)) abort();
   if (again.text() != loaded) abort();

@@ -117,6 +117,17 @@ TextFileKind textFileKind(const QByteArray &bytes) {
   return TextFileKind::Plain;
 }
 
+bool endsLinesWithLineFeedsOnly(const QByteArray &bytes) {
+  // Without a byte-order mark a line feed byte is a line feed.
+  return !hasUnicodeByteOrderMark(bytes) && bytes.contains('\n') && !bytes.contains('\r');
+}
+
+QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding) {
+  QString text = documentPlainText(*box.document());
+  if (lineFeedsOnly) text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return encodePlainText(text, encoding);
+}
+
 // --- The table -------------------------------------------------------------
 
 Workbench::Workbench(frmMDIParent &main) : main_(main) {
@@ -399,8 +410,7 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     box->document()->setDefaultFont(font);
     loaded = box->load(path, textformat::Plain);
     w->TextFormat = textformat::Plain;
-    // In a text without a byte-order mark a line feed byte is a line feed.
-    w->LineFeedsOnly = !hasUnicodeByteOrderMark(bytes) && bytes.contains('\n') && !bytes.contains('\r');
+    w->LineFeedsOnly = endsLinesWithLineFeedsOnly(bytes);
   }
   QObject::disconnect(errors);
   if (!loaded) {
@@ -512,10 +522,8 @@ void Workbench::ChooseFiles(int mode) {
 bool Workbench::saveBox(DocumentWindow *window, const QString &path, int format, QString *error) const {
   TextControl *box = window->rtfRichTextBox1;
   if (format == textformat::Plain && window->LineFeedsOnly) {
-    QString text = documentPlainText(*box->document());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     TextEncoding encoding = box->plainTextEncoding();
-    const QByteArray bytes = encodePlainText(text, encoding);
+    const QByteArray bytes = plainTextBytes(*box, true, encoding);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
       box->setPlainTextEncoding(encoding);

@@ -14,6 +14,7 @@ class QTimer;
 #include <functional>
 
 #include "common/core/saved_files_report.h"
+#include "common/platform/documents/text_document_io.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench_settings.h"
 
@@ -51,6 +52,13 @@ QString folderOf(const QString &path);
 // no text at all (zero bytes without a UTF-16 or UTF-32 byte-order mark).
 enum class TextFileKind { Plain, Rtf, Binary };
 TextFileKind textFileKind(const QByteArray &bytes);
+// Whether a plain text's lines end in a line feed alone: no carriage
+// return anywhere (only bytes without a UTF-16 or UTF-32 mark are judged).
+bool endsLinesWithLineFeedsOnly(const QByteArray &bytes);
+// The bytes a plain text is saved as: in the box's encoding (which may
+// change to UTF-8 when it cannot hold the text), lines ending in CR LF, or
+// in a line feed alone when the text came that way.
+QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding);
 
 class Workbench : public QObject {
   Q_OBJECT
