@@ -383,6 +383,15 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
   TextControl *box = w->rtfRichTextBox1;
   box->hide();
   w->setCaption(path);
+  // A long text takes a while: the pointer says so meanwhile.
+  const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+  if (gui) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const struct Busy {
+    bool on;
+    ~Busy() {
+      if (on) QGuiApplication::restoreOverrideCursor();
+    }
+  } busy{gui};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (reason) *reason = QStringLiteral("The file cannot be read: ") + file.errorString();
