@@ -386,8 +386,13 @@ bool mdiDocForm::Form_Unload(bool droppedChanges) {
   }
   wb_.DocForms[slot()] = nullptr;
   Timer1->stop();
-  // The list is refilled once this window has left the area.
-  QTimer::singleShot(0, &wb_.main(), [wb = &wb_] { wb->ListLoadedDocuments(); });
+  // The list and the status bar follow once this window has left the area
+  // (no text left: no path and no altered mark).
+  QTimer::singleShot(0, &wb_.main(), [wb = &wb_] {
+    wb->ListLoadedDocuments();
+    wb->ShowActiveCaptionInStatusBar();
+    wb->ShowAlteredState();
+  });
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   return true;
 }

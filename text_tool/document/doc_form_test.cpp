@@ -337,6 +337,19 @@ TEST_F(WorkbenchTest, TheClosingQuestionEachWay) {
   EXPECT_EQ(closingQuestions, 3);
 }
 
+TEST_F(WorkbenchTest, TheStatusBarForgetsAClosedText) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  start({a});
+  type(QStringLiteral("x"));
+  ASSERT_EQ(statusText("altered"), QStringLiteral("Text altered"));
+  closingAnswer = 0;  // No save
+  ASSERT_TRUE(frame->closeDocument(active()));
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_EQ(statusText("altered"), QString());
+  EXPECT_EQ(statusText("drive"), QString());
+}
+
 TEST_F(WorkbenchTest, AFailedDirectSaveKeepsTheWindow) {
   const QString file = writeFile("a.txt", "a\r\n");
   start({file});
