@@ -113,7 +113,13 @@ QString folderOf(const QString &path) {
 
 TextFileKind textFileKind(const QByteArray &bytes) {
   if (rtf::looksLikeRtf(bytes)) return TextFileKind::Rtf;
-  if (!hasUnicodeByteOrderMark(bytes) && bytes.contains('\0')) return TextFileKind::Binary;
+  if (hasUnicodeByteOrderMark(bytes)) {
+    // Zero bytes are part of UTF-16 and UTF-32, a zero character is not
+    // text; and a UTF-16 text beginning with one would be saved as the mark
+    // of UTF-32 and read back as something else.
+    return decodePlainText(bytes).text.contains(QChar(0)) ? TextFileKind::Binary : TextFileKind::Plain;
+  }
+  if (bytes.contains('\0')) return TextFileKind::Binary;
   return TextFileKind::Plain;
 }
 

@@ -49,7 +49,8 @@ QString fileNameOf(const QString &path);
 QString folderOf(const QString &path);
 
 // The form of a file's bytes: rich text, plain text, or something that is
-// no text at all (zero bytes without a UTF-16 or UTF-32 byte-order mark).
+// no text at all (zero bytes without a UTF-16 or UTF-32 byte-order mark,
+// or a zero character with one).
 enum class TextFileKind { Plain, Rtf, Binary };
 TextFileKind textFileKind(const QByteArray &bytes);
 // Whether a plain text's lines end in a line feed alone: no carriage

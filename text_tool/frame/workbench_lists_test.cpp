@@ -120,6 +120,11 @@ TEST(WorkbenchNames, TheKindOfAFilesBytes) {
       {QByteArray("\xFF\xFE" "a\0", 4), TextFileKind::Plain},
       {QByteArray("\xFE\xFF\0a", 4), TextFileKind::Plain},
       {QByteArray("ab\0cd", 5), TextFileKind::Binary},
+      // A zero character behind a byte-order mark: saved again, UTF-16
+      // "FF FE" and a zero character would read back as UTF-32.
+      {QByteArray("\xFE\xFF\0\0\0a", 6), TextFileKind::Binary},
+      {QByteArray("\xFF\xFE\xFF\xFE\0\0\0", 7), TextFileKind::Binary},
+      {QByteArray("\xFF\xFE\0\0a\0\0\0", 8), TextFileKind::Plain},  // UTF-32: "a"
   };
   for (const auto &c : cases) EXPECT_EQ(textFileKind(c.bytes), c.kind) << c.bytes.toHex().toStdString();
 }
