@@ -781,5 +781,21 @@ TEST_F(WorkbenchTest, TheLoadedTextsListOpensTheDirectoryListerOnTheTextsFolder)
   EXPECT_EQ(requests[1].mode, fdmode::Lister);
 }
 
+TEST_F(WorkbenchTest, AWindowBeingSavedIsNotClosedMeanwhile) {
+  const QString a = writeFile("a.txt", "a\r\n");
+  start({a});
+  type(QStringLiteral("x"));
+  // A close arrives while the save yields to pending events.
+  bool closed = true;
+  mdiDocForm *w = active();
+  QTimer::singleShot(0, frame.get(), [&] { closed = frame->closeDocument(w); });
+  trigger("MenuFile_Save");
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(closingQuestions, 0);
+  EXPECT_EQ(openTexts(), 1);
+  EXPECT_EQ(readFile(a), QByteArray("xa\r\n"));
+  EXPECT_FALSE(active()->rtfRichTextBox1->dataChanged());
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
