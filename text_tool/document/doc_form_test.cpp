@@ -2,6 +2,7 @@
 // File menu, edited, saved, backed up and closed with the saving question.
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QDir>
 #include <QMimeData>
 #include <QTextDocument>
@@ -13,7 +14,9 @@
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
 #include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_lists.h"
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench::test {
@@ -795,6 +798,37 @@ TEST_F(WorkbenchTest, AWindowBeingSavedIsNotClosedMeanwhile) {
   EXPECT_EQ(openTexts(), 1);
   EXPECT_EQ(readFile(a), QByteArray("xa\r\n"));
   EXPECT_FALSE(active()->rtfRichTextBox1->dataChanged());
+}
+
+TEST_F(WorkbenchTest, Utf8StaysUtf8AndNothingTypedIsLost) {
+  const QString utf8 = writeFile("u.txt", QByteArray("na\xC3\xAFve\r\n"));
+  const QString ansi = writeFile("w.txt", QByteArray("caf\xE9\r\n"));
+  start({utf8});
+  type(QStringLiteral("x"));
+  trigger("MenuFile_Save");
+  EXPECT_EQ(readFile(utf8), QByteArray("xna\xC3\xAFve\r\n"));
+  // A character the Windows code page cannot hold turns the text into
+  // UTF-8 rather than into a question mark.
+  openEach({ansi});
+  QKeyEvent omega(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x03A9)));
+  QApplication::sendEvent(active()->rtfRichTextBox1->editor(), &omega);
+  trigger("MenuFile_Save");
+  EXPECT_EQ(readFile(ansi), QByteArray("\xCE\xA9" "caf\xC3\xA9\r\n"));
+}
+
+TEST_F(WorkbenchTest, AFaultyBackupFoldersListIsNamedAtStart) {
+  QByteArray lines = (path("t") + "|" + path("b") + "\r\nno bar here\r\n").toUtf8();
+  for (int i = 0; i < 72; ++i) lines += "/f" + QByteArray::number(i) + "|/b\r\n";
+  const QString list = writeFile("folders.bkp", lines);
+  frame->GLOBAL.settings.set(line::BackupFoldersList, list);
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            backupFolderListProblemText(list, parseBackupFolderLines(readListFile(list).lines)));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("1 line(s) without")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("2 line(s) beyond the 72")));
+  // The lines it could use still pair their folders.
+  EXPECT_EQ(frame->GLOBAL.BackupFolderFor(path("t")), path("b"));
 }
 
 }  // namespace
