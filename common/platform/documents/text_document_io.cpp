@@ -274,9 +274,13 @@ static QString withoutLoneSurrogates(QString text) {
 }
 
 DecodedText decodePlainText(const QByteArray &bytes) {
+  // The mark itself is cut off here; a second one behind it is a character
+  // of the text (the decoder would drop it, and every save would lose one).
   for (const Bom &bom : kBoms)
     if (bytes.startsWith(bom.bytes))
-      return {withoutLoneSurrogates(QStringDecoder(bom.converter)(bytes.mid(bom.bytes.size()))), bom.encoding};
+      return {withoutLoneSurrogates(QStringDecoder(bom.converter, QStringConverter::Flag::ConvertInitialBom)(
+                  bytes.mid(bom.bytes.size()))),
+              bom.encoding};
   if (!isAscii(bytes))
     if (auto text = decodeUtf8Strictly(bytes)) return {*text, TextEncoding::Utf8};
   return {fromAnsi(bytes), TextEncoding::Ansi};

@@ -78,6 +78,20 @@ TEST(TextDocumentIo, DamagedUtf16AndUtf32ReadAsWhatASaveWrites) {
   }
 }
 
+TEST(TextDocumentIo, AMarkBehindTheByteOrderMarkIsKept) {
+  const QByteArray cases[] = {
+      QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a", 7),
+      QByteArray("\xFF\xFE\xFF\xFE" "a\x00", 6),
+      QByteArray("\xFE\xFF\xFE\xFF\x00" "a", 6),
+  };
+  for (const QByteArray &bytes : cases) {
+    const DecodedText decoded = decodePlainText(bytes);
+    EXPECT_EQ(decoded.text, QStringLiteral("\uFEFFa")) << bytes.toHex().toStdString();
+    TextEncoding encoding = decoded.encoding;
+    EXPECT_EQ(encodePlainText(decoded.text, encoding), bytes) << bytes.toHex().toStdString();
+  }
+}
+
 TEST(TextDocumentIo, PlainFilesLoadAndSaveBackIdentical) {
   QTemporaryDir dir;
   for (const EncodingCase &c : kEncodings) {
