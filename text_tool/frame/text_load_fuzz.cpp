@@ -32,14 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   (void)app;
   static const QString in = QDir::temp().filePath(QStringLiteral("vh_text_load_fuzz_%1.in").arg(getpid()));
   static const QString out = QDir::temp().filePath(QStringLiteral("vh_text_load_fuzz_%1.out").arg(getpid()));
-  // The two scratch files go when the run ends.
-  static const bool removedAtExit = [] {
-    return std::atexit([] {
+  // The two scratch files go after every input (libFuzzer ends without
+  // running the handlers of exit).
+  const struct Scratch {
+    ~Scratch() {
       QFile::remove(in);
       QFile::remove(out);
-    }) == 0;
-  }();
-  (void)removedAtExit;
+    }
+  } scratch;
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   const vh::workbench::TextFileKind kind = vh::workbench::textFileKind(bytes);
   if (kind == vh::workbench::TextFileKind::Binary) {
