@@ -6,20 +6,10 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
-#include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh::vault {
-
-namespace {
-
-std::function<void()> &ownDialogRunner() {
-  static std::function<void()> runner;
-  return runner;
-}
-
-}  // namespace
 
 QStringList standardDialogFilters(int mode) {
   const QString all = QStringLiteral("All files (*)");
@@ -62,16 +52,6 @@ QStringList ChooseFilesWithWindowsDialog(int mode, const QString &folder) {
   return paths;
 }
 
-void setOwnFileDialogRunner(std::function<void()> runner) { ownDialogRunner() = std::move(runner); }
-
-void runOwnFileDialog(QWidget *parent) {
-  if (ownDialogRunner()) {
-    ownDialogRunner()();
-    return;
-  }
-  frmMyGetFile dialog(parent);
-  dialog.exec();
-}
 
 QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp) {
   QStringList macros = current;

@@ -10,6 +10,7 @@
 
 #include "common/core/file_helpers.h"  // ShowCannotLoadFile
 #include "common/database_windows/export_dialogs.h"  // ReadReportFormForExport
+#include "common/file_dialogs/file_dialog_runner.h"  // the program's own file dialog
 #include "common/report_forms/report_form.h"
 
 class QWidget;
@@ -28,10 +29,6 @@ QStringList ChooseFilesWithWindowsDialog(int mode, const QString &folder = QStri
 // The paths of a multiple-choice answer: one path, or the folder followed
 // by NUL and each name.
 QStringList splitDialogAnswer(const QString &answer);
-
-// The program's own file dialog, modal; tests run it through a driver.
-void runOwnFileDialog(QWidget *parent);
-void setOwnFileDialogRunner(std::function<void()> runner);
 
 // The macro table: entries 1 to 256 from the file's lines (entry i at
 // index i - 1); entries after the last line keep their texts.  A missing

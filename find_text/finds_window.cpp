@@ -26,6 +26,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/recycle_bin.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
@@ -778,7 +779,7 @@ void frmShowFinds::mnuDelete_Click() {
     if (!isTicked(i) || row(i).name.trimmed().isEmpty()) continue;
     const QString path = pathOf(i);
     // A file that did not go keeps its row.
-    if (path.isEmpty() || !QFile::moveToTrash(path)) {
+    if (path.isEmpty() || !moveToRecycleBin(path)) {
       stayed.prepend(path.isEmpty() ? row(i).name : path);
       continue;
     }

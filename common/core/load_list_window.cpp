@@ -88,6 +88,10 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     bar->addWidget(cmdOpen);
     bar->addWidget(cmdCloseText);
   }
+  if (h.value(QStringLiteral("LoadList.NewText")).toInt() == 1) {
+    cmdNewText = button("cmdNewText", QStringLiteral("&New text"), QStringLiteral("Start a new text"));
+    bar->addWidget(cmdNewText);
+  }
   bar->addStretch();
 
   FileTree = objectNamed(new QTreeWidget(this), "FileTree");
@@ -145,6 +149,12 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     });
   }
   SetWindowsColours(this);
+  if (cmdNewText) {
+    connect(cmdNewText, &QPushButton::clicked, this, [this] {
+      Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), -2);
+      close();
+    });
+  }
   restoreWindowPlacement(this, QStringLiteral("LoadList"), Host::current().mainWindow());
 }
 

@@ -9,6 +9,8 @@
 // to 0, shows the window and reads both afterwards: the slot to switch to,
 // and DialogResult 888 (open another file) or 999 (close the chosen one)
 // when the host offers those buttons (host value "LoadList.OpenAndClose" 1).
+// A host that starts new texts from here (host value "LoadList.NewText" 1)
+// gets the slot -2 for its "&New text" button.
 // Settings by role: "LoadList.Height", ".Width", ".Top", ".Left" (twips)
 // and "LoadList.Long" (1: whole paths).
 
@@ -44,6 +46,10 @@ QString loadListShortLine(const LoadListEntry &entry);
 using LoadListPreview = std::function<QString(int slot)>;
 void setLoadListPreview(LoadListPreview preview);
 
+// What "Directory &lister" does with the selected file's folder (the
+// current folder when the root is selected); without one the button shows
+// the not-available message.
+
 class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
  public:
   frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent = nullptr);
@@ -53,7 +59,7 @@ class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
   QTextEdit *RichTextBox1;
   QLabel *Label1;
   QPushButton *cmdExit, *cmdToClip, *cmdToggleForm, *cmdExplorer, *cmdDirLister, *cmdSwitch, *cmdCentreOnScreen;
-  QPushButton *cmdOpen = nullptr, *cmdCloseText = nullptr;
+  QPushButton *cmdOpen = nullptr, *cmdCloseText = nullptr, *cmdNewText = nullptr;
 
   void SwitchToSelected();
   void ListToClipboard();

@@ -85,6 +85,18 @@ TEST_F(LoadListTest, TheListGoesToTheClipboardAndOpenAndCloseGiveTheirCodes) {
   w.cmdCloseText->click();
   EXPECT_EQ(h.DialogResult, 999);
   EXPECT_EQ(h.value("ChosenDocumentSlot").toInt(), 1);
+  EXPECT_EQ(w.cmdNewText, nullptr);  // only for a host that starts texts here
+}
+
+TEST_F(LoadListTest, NewTextGivesTheSlotMinusTwo) {
+  Host &h = Host::current();
+  h.setValue("LoadList.NewText", 1);
+  h.setValue("ChosenDocumentSlot", -1);
+  frmLoadList w(entries(), 1);
+  ASSERT_NE(w.cmdNewText, nullptr);
+  w.cmdNewText->click();
+  EXPECT_EQ(h.value("ChosenDocumentSlot").toInt(), -2);
+  EXPECT_FALSE(w.isVisible());
 }
 
 // A program that has a directory lister of its own.

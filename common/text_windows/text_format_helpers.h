@@ -19,8 +19,10 @@ class TextControl;
 struct TwipsRect;
 
 // The file manager, the find-files program and the clipboard viewer also
-// take form and project files (FRM, VBP) for plain text in strict mode.
-enum class TextFormatVariant { Standard, AlsoFormFiles };
+// take form and project files (FRM, VBP) for plain text in strict mode;
+// the text tool's strict mode takes Basic sources and classes (BAS, CLS)
+// as well, and beside rich text nothing that is not a text it edits.
+enum class TextFormatVariant { Standard, AlsoFormFiles, AlsoProgramSources };
 
 // The format code for a file name, decided by its ending alone (no dot
 // needed: "MYRTF" is rich text).  mode 1 is strict: an ending that is not

@@ -40,6 +40,22 @@ TEST(TextFormatFromExtension, EndingsDecideInBothModes) {
   }
 }
 
+TEST(TextFormatFromExtension, TheTextToolTakesProgramSourcesForText) {
+  const struct {
+    const char *name;
+    int strict;
+  } cases[] = {{"main.frm", 1}, {"module.BAS", 1}, {"proj.vbp", 1}, {"class.cls", 1},  {"notes.txt", 1},
+               {"a.rtf", 5},    {"a.doc", -1},     {"image.png", -1}, {"prog.exe", -1}, {"a.htm", -1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TextFormatFromExtension(c.name, 1, TextFormatVariant::AlsoProgramSources), c.strict);
+  }
+  // The other programs still refuse Basic sources in strict mode, and in
+  // the ordinary mode the endings decide as for everyone.
+  EXPECT_EQ(TextFormatFromExtension("module.bas", 1, TextFormatVariant::AlsoFormFiles), -1);
+  EXPECT_EQ(TextFormatFromExtension("a.doc", 0, TextFormatVariant::AlsoProgramSources), 9);
+}
+
 class HelpersTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {

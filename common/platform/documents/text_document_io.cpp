@@ -262,10 +262,29 @@ OfficeProgramLookup &officeLookup() {
 
 }  // namespace
 
+// Half of a surrogate pair on its own (from a UTF-16 or UTF-32 file that is
+// damaged) cannot be written back by any encoder: it is shown as the
+// replacement character it would be saved as, so a save changes nothing.
+static QString withoutLoneSurrogates(QString text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      ++i;
+    } else if (c.isSurrogate()) {
+      text[i] = QChar::ReplacementCharacter;
+    }
+  }
+  return text;
+}
+
 DecodedText decodePlainText(const QByteArray &bytes) {
+  // The mark itself is cut off here; a second one behind it is a character
+  // of the text (the decoder would drop it, and every save would lose one).
   for (const Bom &bom : kBoms)
     if (bytes.startsWith(bom.bytes))
-      return {QStringDecoder(bom.converter)(bytes.mid(bom.bytes.size())), bom.encoding};
+      return {withoutLoneSurrogates(QStringDecoder(bom.converter, QStringConverter::Flag::ConvertInitialBom)(
+                  bytes.mid(bom.bytes.size()))),
+              bom.encoding};
   if (!isAscii(bytes))
     if (auto text = decodeUtf8Strictly(bytes)) return {*text, TextEncoding::Utf8};
   return {fromAnsi(bytes), TextEncoding::Ansi};

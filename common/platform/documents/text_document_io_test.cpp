@@ -64,6 +64,34 @@ TEST(TextDocumentIo, PlainTextDecodesAndEncodesBackByteForByte) {
   }
 }
 
+TEST(TextDocumentIo, DamagedUtf16AndUtf32ReadAsWhatASaveWrites) {
+  const QByteArray cases[] = {
+      QByteArray("\xFF\xFE" "a\x00\x00\xDC" "b\x00", 8),             // a lone low surrogate
+      QByteArray("\xFE\xFF\xD8\x00\x00" "a", 6),                      // a high surrogate without its partner
+      QByteArray("\x00\x00\xFE\xFF\xE7\xE6\xE6\xE6\x00\x00\x00" "a", 12),  // beyond the last code point
+  };
+  for (const QByteArray &bytes : cases) {
+    const DecodedText decoded = decodePlainText(bytes);
+    EXPECT_TRUE(decoded.text.isValidUtf16()) << bytes.toHex().toStdString();
+    TextEncoding encoding = decoded.encoding;
+    EXPECT_EQ(decodePlainText(encodePlainText(decoded.text, encoding)).text, decoded.text) << bytes.toHex().toStdString();
+  }
+}
+
+TEST(TextDocumentIo, AMarkBehindTheByteOrderMarkIsKept) {
+  const QByteArray cases[] = {
+      QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a", 7),
+      QByteArray("\xFF\xFE\xFF\xFE" "a\x00", 6),
+      QByteArray("\xFE\xFF\xFE\xFF\x00" "a", 6),
+  };
+  for (const QByteArray &bytes : cases) {
+    const DecodedText decoded = decodePlainText(bytes);
+    EXPECT_EQ(decoded.text, QStringLiteral("\uFEFFa")) << bytes.toHex().toStdString();
+    TextEncoding encoding = decoded.encoding;
+    EXPECT_EQ(encodePlainText(decoded.text, encoding), bytes) << bytes.toHex().toStdString();
+  }
+}
+
 TEST(TextDocumentIo, PlainFilesLoadAndSaveBackIdentical) {
   QTemporaryDir dir;
   for (const EncodingCase &c : kEncodings) {

@@ -543,3 +543,46 @@ TEST(TextControl, AFocusedControlGoesAwayCleanly) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(TextControl, ClosingWhileTheTextHasTheFocusDoesNotCrash) {
+  auto *control = new TextControl;
+  control->resize(200, 100);
+  control->show();
+  control->activateWindow();
+  control->editor()->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(control->editor()->hasFocus());
+  delete control;  // used to repaint the selection with state already gone
+}
+
+TEST(TextControl, ALoadStartsAtTheTopAndAFailedOneKeepsTheText) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("a.txt"));
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("first\r\nsecond\r\n");
+  out.close();
+  TextControl control;
+  control.setText(QStringLiteral("before"));
+  control.setDataChanged(true);
+  EXPECT_FALSE(control.load(dir.filePath(QStringLiteral("missing.txt")), textformat::Plain));
+  EXPECT_EQ(control.text(), QStringLiteral("before"));
+  EXPECT_TRUE(control.dataChanged());
+  ASSERT_TRUE(control.load(file, textformat::Plain));
+  EXPECT_EQ(control.selStart(), 0);
+  EXPECT_FALSE(control.dataChanged());
+  QTest::keyClicks(control.editor(), QStringLiteral("X"));
+  EXPECT_TRUE(control.text().startsWith(QStringLiteral("Xfirst")));
+  EXPECT_TRUE(control.dataChanged());
+  // Changes are still reported after a load.
+  int changes = 0;
+  QObject::connect(&control, &TextControl::Change, [&] { ++changes; });
+  QTest::keyClicks(control.editor(), QStringLiteral("Y"));
+  EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace vh

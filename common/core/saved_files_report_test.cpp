@@ -1,0 +1,66 @@
+#include "common/core/saved_files_report.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "common/testing/prompt_recorder.h"
+
+namespace vh {
+namespace {
+
+SavedFilesReport sample() {
+  SavedFilesReport r;
+  r.savedNames = {"a.txt", "b.rtf"};
+  r.savedFolders = {"/t", "/u"};
+  r.unalteredNames = {"c.txt"};
+  r.unalteredFolders = {"/t"};
+  return r;
+}
+
+TEST(SavedFilesReport, TheListsAndTheClipText) {
+  frmSavedAlteredFiles w(sample());
+  ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
+  EXPECT_EQ(w.ListView1->headerItem()->text(0), QStringLiteral("File (saved)"));
+  EXPECT_EQ(w.ListView2->headerItem()->text(0), QStringLiteral("File (unaltered)"));
+  EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), QStringLiteral("b.rtf"));
+  EXPECT_EQ(w.ListView1->topLevelItem(1)->text(1), QStringLiteral("/u"));
+  EXPECT_EQ(w.ListView2->topLevelItem(0)->text(0), QStringLiteral("c.txt"));
+  EXPECT_EQ(savedFilesClipText(sample()),
+            QStringLiteral("\r\nAltered files (saved to disk):\r\n\r\n/t/a.txt\r\n/u/b.rtf\r\n"
+                           "\r\nUnaltered files (not saved to disk):\r\n\r\n/t/c.txt\r\n"));
+  w.mnuClip->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), savedFilesClipText(sample()));
+  ASSERT_EQ(test::PromptRecorder::current().messages.size(), 1);  // the paste hint
+}
+
+TEST(SavedFilesReport, FirstRowFocusedExplorerAndEscape) {
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  SavedFilesReport onlyUnaltered;
+  onlyUnaltered.unalteredNames = {"c.txt"};
+  onlyUnaltered.unalteredFolders = {"/t"};
+  frmSavedAlteredFiles w(onlyUnaltered);
+  w.show();
+  EXPECT_EQ(w.ListView2->currentItem(), w.ListView2->topLevelItem(0));
+  w.mnuExplorer->trigger();  // no saved file: no folder to open
+  EXPECT_TRUE(opened.isEmpty());
+  frmSavedAlteredFiles saved(sample());
+  saved.show();
+  saved.mnuExplorer->trigger();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), QStringLiteral("/t"));
+  QTest::keyClick(saved.ListView1, Qt::Key_Escape);
+  EXPECT_FALSE(saved.isVisible());
+  setUrlOpener({});
+}
+
+}  // namespace
+}  // namespace vh

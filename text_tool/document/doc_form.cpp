@@ -1,0 +1,457 @@
+#include "text_tool/document/doc_form.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+
+#include "common/core/backup_window.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench {
+
+namespace {
+
+constexpr int kRulerHeightTwips = 330;
+constexpr int kDefaultTabTwips = 720;
+constexpr int kTimerIntervalMs = 60000;
+
+// The ruler strip above the text; its marks and tab stops are drawn by the
+// outline and ruler commands.
+class RulerStrip : public QWidget {
+ public:
+  explicit RulerStrip(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("picRuler"));
+    setFixedHeight(twipsToPixels(kRulerHeightTwips));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    p.setPen(palette().mid().color());
+    p.drawLine(0, height() - 1, width(), height() - 1);
+  }
+};
+
+QString formatted(int value) {
+  const QString text = formatNumber(double(value), QStringLiteral("###,###,###"));
+  return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+}  // namespace
+
+mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent), wb_(wb) {
+  setObjectName(QStringLiteral("mdiDocForm"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  picRuler = new RulerStrip(this);
+  frameOutline = objectNamed(new QFrame(this), "frameOutline");
+  frameOutline->hide();
+  rtfRichTextBox1 = objectNamed(new TextControl(this), "rtfRichTextBox1");
+  TmpRtf = objectNamed(new TextControl(this), "TmpRtf");
+  TmpRtf->hide();
+  rtfRichTextBox1->editor()->setContextMenuPolicy(Qt::NoContextMenu);
+  rtfRichTextBox1->editor()->installEventFilter(this);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(kTimerIntervalMs);
+
+  popup_ = new QMenu(this);
+  popup_->addAction(QStringLiteral("Start &new file"), this, [this] { wb_.StartNewText(); });
+  popup_->addAction(QStringLiteral("&Open a text file"), this, [this] { wb_.LoadTextFiles(1); });
+  popup_->addAction(QStringLiteral("Select &entire text"), this, [this] { SelectAllText(wb_); });
+
+  // Form_Load.
+  const WorkbenchSettings &s = wb_.settings;
+  SetWindowsColours(wb_, this);
+  FirstActivation = -1;
+  OutlineShown = 0;
+  picRuler->show();
+  LeftOffsetPlain = int(s.number(line::LeftOffsetPlain));
+  LeftOffsetOutline = int(s.number(line::LeftOffsetOutline));
+  RefreshTabRuler();
+  QTextDocument *doc = rtfRichTextBox1->document();
+  QFont typing = doc->defaultFont();
+  const QString fontName = wb_.main().cboFontCombo->currentText();
+  const int fontSize = wb_.main().cboSizeCombo->currentText().trimmed().toInt();
+  if (!fontName.isEmpty()) typing.setFamily(fontName);
+  if (fontSize > 0) typing.setPointSize(fontSize);
+  doc->setDefaultFont(typing);
+  // Tab stops every half inch; the tab width of the settings replaces
+  // them when one is set.
+  const double tabWidth = s.lines().value(line::TabWidth).toDouble();
+  QTextOption option = doc->defaultTextOption();
+  option.setTabStopDistance(twipsToPixels(tabWidth > 0 ? int(tabWidth) : kDefaultTabTwips));
+  doc->setDefaultTextOption(option);
+  const QColor ground = colourFromValue(long(s.number(line::DocumentBackColour)));
+  QPalette palette = rtfRichTextBox1->editor()->palette();
+  palette.setColor(QPalette::Base, ground);
+  rtfRichTextBox1->editor()->setPalette(palette);
+  QPalette own = this->palette();
+  own.setColor(QPalette::Window, ground);
+  setPalette(own);
+  setAutoFillBackground(true);
+  wb_.ShowActiveCaptionInStatusBar();
+  wb_.ShowAlteredState();
+  BlitzFindPos = -1;
+  rtfRichTextBox1->setDataChanged(false);
+
+  connect(rtfRichTextBox1, &TextControl::Change, this, &mdiDocForm::textChanged);
+  connect(rtfRichTextBox1, &TextControl::KeyDown, this, &mdiDocForm::keyDown);
+  connect(rtfRichTextBox1, &TextControl::MouseDown, this,
+          [this](int button, int shift, int, int) { rtfRichTextBox1_MouseDown(button, shift); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(wb_.clockMs()); });
+  Timer1->start();
+}
+
+mdiDocForm::~mdiDocForm() = default;
+
+void installDocumentWindows(Workbench &wb) {
+  wb.setDocumentFactory([](Workbench &w) -> DocumentWindow * { return new mdiDocForm(w); });
+}
+
+// --- Activation and layout ------------------------------------------------
+
+void mdiDocForm::Form_Activate() {
+  if (FirstActivation == -1) {
+    QCoreApplication::processEvents();
+    if (TextFormat != textformat::Rtf) {
+      // Rich texts keep their own fonts; every other text takes the
+      // default font of the settings, in its normal weight.
+      const bool changed = rtfRichTextBox1->dataChanged();
+      QFont font = rtfRichTextBox1->document()->defaultFont();
+      font.setFamily(wb_.settings.text(line::DefaultFontName));
+      font.setPointSize(int(wb_.settings.number(line::DefaultFontSize)));
+      font.setWeight(QFont::Normal);
+      rtfRichTextBox1->document()->setDefaultFont(font);
+      rtfRichTextBox1->setDataChanged(changed);
+    }
+    // The lone empty untitled text gives way, unless it is this window.
+    wb_.CloseUntouchedUntitled(this);
+    FirstActivation = 0;
+  }
+  Host::current().DialogResult = 0;
+  wb_.ListLoadedDocuments();
+  wb_.main().txtThisFileName->setText(Caption());
+  wb_.ShowActiveCaptionInStatusBar();
+  wb_.ShowAlteredState();
+  QCoreApplication::processEvents();
+  rtfRichTextBox1->setFocus();
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+void mdiDocForm::Form_GotFocus() {
+  wb_.ShowActiveCaptionInStatusBar();
+}
+
+void mdiDocForm::Form_Resize() {
+  const QWidget *frame = parentWidget();
+  if (frame && frame->isMinimized()) return;
+  picRuler->update();
+  const int ruler = picRuler->height();
+  const bool maximised = frame && frame->isMaximized();
+  const int height = maximised ? this->height() - ruler : this->height() - twipsToPixels(240);
+  int left, width;
+  if (OutlineShown == 1 && frameOutline->isVisible()) {
+    const int offset = twipsToPixels(LeftOffsetOutline);
+    width = this->width() - frameOutline->width() - offset - offset / 3;
+    left = offset;
+  } else {
+    const int offset = twipsToPixels(LeftOffsetPlain);
+    width = this->width() - offset - offset / 3 * 2;
+    left = offset;
+  }
+  rtfRichTextBox1->setGeometry(left, ruler, std::max(width, 1), std::max(height, 1));
+  const int rightMargin = int(wb_.settings.number(line::TextRightMargin));
+  QTextEdit *editor = rtfRichTextBox1->editor();
+  if (rightMargin > 0) {
+    editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    editor->setLineWrapColumnOrWidth(std::max(1, width - twipsToPixels(rightMargin)));
+  }
+  RefreshTabRuler();
+}
+
+void mdiDocForm::RefreshTabRuler() {
+  picRuler->setGeometry(rtfRichTextBox1->x(), 0, std::max(rtfRichTextBox1->width(), 1), picRuler->height());
+  picRuler->update();
+}
+
+void mdiDocForm::resizeEvent(QResizeEvent *event) {
+  DocumentWindow::resizeEvent(event);
+  Form_Resize();
+}
+
+// --- The status line ---------------------------------------------------------
+
+void mdiDocForm::ShowCaretLine() {
+  caretLinePending_ = false;
+  TextControl *box = rtfRichTextBox1;
+  frmMDIParent &main = wb_.main();
+  if (box->selLength() == 0) {
+    const int font = main.cboFontCombo->findText(box->fontName());
+    if (font >= 0) main.cboFontCombo->setCurrentIndex(font);
+    const double size = box->fontSize();
+    const int sizeIndex = size == double(int(size)) ? main.cboSizeCombo->findText(QString::number(int(size))) : -1;
+    if (sizeIndex >= 0) main.cboSizeCombo->setCurrentIndex(sizeIndex);
+  }
+  // The count of lines needs the whole text laid out; a long text is laid
+  // out in the background, and the line is shown once that is done rather
+  // than holding up the typing.
+  QTextDocument *doc = box->document();
+  const QTextLayout *last = doc->lastBlock().layout();
+  if (!last || last->lineCount() == 0) {
+    scheduleCaretLine();
+    return;
+  }
+  const int line = box->lineFromChar(box->selStart()) + 1;
+  const int total = box->lineFromChar(std::max(0, box->textLength() - 1)) + 1;
+  if (StatusPanel *p = main.panel(QStringLiteral("line")))
+    p->setText(QStringLiteral("Line ") + formatted(line) + QStringLiteral(" of ") + formatted(total));
+}
+
+void mdiDocForm::scheduleCaretLine() {
+  if (caretLinePending_) return;
+  caretLinePending_ = true;
+  QTimer::singleShot(250, this, [this] {
+    if (caretLinePending_ && wb_.activeDocument() == this) ShowCaretLine();
+    else caretLinePending_ = false;
+  });
+}
+
+// --- Input ----------------------------------------------------------------
+
+bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == rtfRichTextBox1->editor()) {
+    if (event->type() == QEvent::KeyRelease) ShowCaretLine();
+    else if (event->type() == QEvent::FocusIn) Form_GotFocus();
+  }
+  return DocumentWindow::eventFilter(watched, event);
+}
+
+void mdiDocForm::keyDown(int &vkCode, int &shift) {
+  if (vkCode == vk::F12 && shift == shift::Ctrl) {
+    // Ctrl+F12 saves with a backup copy beside it.
+    vkCode = 0;
+    wb_.SavedByKey = 1;
+    MenuFile_Save_Clack();
+    wb_.SavedByKey = 0;
+  } else if (vkCode == vk::F10 && shift == 0) {
+    vkCode = 0;
+    wb_.SaveTextFile(this, slot(), 1, Caption());
+  }
+}
+
+void mdiDocForm::textChanged() {
+  if (rtfRichTextBox1->dataChanged()) wb_.MarkTextAltered(this);
+}
+
+void mdiDocForm::rtfRichTextBox1_MouseDown(int button, int shift) {
+  if (button == 2) {
+    popup_->popup(QCursor::pos());
+    return;
+  }
+  // Ctrl and a button open the topical notes.
+  if (shift == shift::Ctrl) ShowOptionUnavailable();
+}
+
+// --- Interval backups --------------------------------------------------------
+
+void mdiDocForm::Timer1_Timer(qint64 nowMs) {
+  const int interval = int(wb_.settings.number(line::BackupInterval));
+  if (interval <= 0) return;
+  if (!wb_.countBackupTick(nowMs)) return;
+  if (wb_.BackupCounter < interval) {
+    ++wb_.BackupCounter;
+  } else if (wb_.AlteredSinceBackup == 1) {
+    wb_.BackupAlteredTexts();
+  }
+}
+
+// --- Closing ----------------------------------------------------------------
+
+void mdiDocForm::closeEvent(QCloseEvent *event) {
+  if (Host::current().HandOverFlag == 1) {
+    event->accept();
+    return;
+  }
+  // A window that is being set up, saved, or already asking stays.
+  const bool busy = slot() >= 1 && slot() < wb_.DocSlots.size() &&
+                    (wb_.DocSlots[slot()].settingUp || wb_.DocSlots[slot()].saving);
+  if (busy || closing_) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  droppedChanges_ = false;
+  const bool closed = Form_QueryUnload() && Form_Unload(droppedChanges_);
+  closing_ = false;
+  if (closed) event->accept();
+  else event->ignore();
+}
+
+bool mdiDocForm::Form_QueryUnload() {
+  DocumentSlot *record = slot() >= 1 && slot() < wb_.DocSlots.size() ? &wb_.DocSlots[slot()] : nullptr;
+  if (!rtfRichTextBox1->dataChanged()) {
+    if (record) record->Free = -1;
+  } else {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("CloseFilePath"), Caption());
+    h.setValue(QStringLiteral("CloseFileDecision"), closedecision::Cancel);
+    QCoreApplication::processEvents();
+    wb_.main().showDocument(this);
+    frmMyMsgBox::showModal(&wb_.main());
+    int code = h.value(QStringLiteral("CloseFileDecision")).toInt();
+    // A text never saved has no path to save to directly.
+    if (code == closedecision::DirectSave && isUntitled(Caption())) code = closedecision::Save;
+    const auto keep = [this] {
+      rtfRichTextBox1->setFocus();
+      wb_.ProgramClosing = 0;
+      return false;
+    };
+    switch (code) {
+      case closedecision::NoSave:
+      case closedecision::DraftSaved:
+        if (record) record->Free = -1;
+        rtfRichTextBox1->setDataChanged(false);
+        droppedChanges_ = true;
+        break;
+      case closedecision::DirectSave:
+      case closedecision::Save:
+        // A failed save keeps the window and its altered text.
+        if (wb_.SaveTextFile(this, slot(), code == closedecision::Save ? 1 : 0, Caption()) == 0) return keep();
+        if (record) record->Free = -1;
+        break;
+      default:
+        return keep();
+    }
+  }
+  wb_.UpdateRecentFileEntry(Caption(), rtfRichTextBox1->selStart());
+  return true;
+}
+
+bool mdiDocForm::Form_Unload(bool droppedChanges) {
+  DocumentSlot *record = slot() >= 1 && slot() < wb_.DocSlots.size() ? &wb_.DocSlots[slot()] : nullptr;
+  if (wb_.settings.number(line::DeleteBackupsAtExit) == 1) {
+    const QString base = QDir(wb_.backupFolder()).filePath(QLatin1String(kBackupPrefix) + QString::number(slot()));
+    KillFileIfPresent(base + QStringLiteral(".RTF"), 0);
+    KillFileIfPresent(base + QStringLiteral(".ASC"), 0);
+  }
+  if (wb_.settings.number(line::ConfirmExit) == 1 && rtfRichTextBox1->textLength() > 0 && wb_.ProgramClosing == 1) {
+    Host &h = Host::current();
+    h.DialogResult = 0;
+    h.setValue(QStringLiteral("ExitFilePath"), Caption());
+    rtfRichTextBox1->setFocus();
+    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), &wb_.main());
+    if (h.DialogResult != 1) {
+      // The window stays with its text as it was, altered or not, and the
+      // program does not end.
+      if (record) record->Free = 0;
+      if (droppedChanges) {
+        rtfRichTextBox1->setDataChanged(true);
+        if (record) record->Altered = -1;
+      }
+      wb_.ProgramClosing = 0;
+      wb_.ShowAlteredState();
+      return false;
+    }
+  }
+  if (record) {
+    record->Free = -1;
+    record->Altered = 0;
+  }
+  wb_.DocForms[slot()] = nullptr;
+  Timer1->stop();
+  // The list and the status bar follow once this window has left the area
+  // (no text left: no path and no altered mark).
+  QTimer::singleShot(0, &wb_.main(), [wb = &wb_] {
+    wb->ListLoadedDocuments();
+    wb->ShowActiveCaptionInStatusBar();
+    wb->ShowAlteredState();
+  });
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  return true;
+}
+
+// --- Document commands ------------------------------------------------------
+
+void mdiDocForm::MenuFile_Save_Clack() {
+  wb_.SaveTextFile(this, slot(), 0, Caption());
+  wb_.ListLoadedDocuments();
+  if (wb_.settings.number(line::ShowInfoAfterSaving) == 1 && !isUntitled(Caption())) MenuFile_Info_Clack();
+  else rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::MenuFile_SaveAs_Clack() {
+  if (wb_.SaveTextFile(this, slot(), 1, Caption()) != 0) {
+    wb_.ListLoadedDocuments();
+    if (wb_.settings.number(line::ShowInfoAfterSaving) == 1) ShowFileInfo(wb_, Caption(), true);
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::MenuFile_SaveAll_Clack() {
+  wb_.SaveAllAlteredTexts();
+  wb_.ListLoadedDocuments();
+  rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::MenuFile_LoadedFiles_Clack() {
+  wb_.ShowLoadedTextsList();
+  wb_.FocusActiveText();
+}
+
+void mdiDocForm::MenuFile_DirList_Clack() {
+  const QString folder = folderOf(Caption());
+  wb_.ShowDirectoryLister(0, QFileInfo(folder).isDir() ? folder : QDir::currentPath());
+}
+
+void mdiDocForm::mnuFile_Backup_Clack() {
+  frmBackup::showModal(&wb_.main());
+  rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::MenuFile_Info_Clack() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
+  h.DialogResult = 0;
+  ShowFileInfo(wb_, Caption(), true);
+  if (h.DialogResult == 9) {
+    ShowOptionUnavailable();  // the quick copy window
+    return;
+  }
+  if (DocumentWindow *w = wb_.windowOfSlot(h.value(QStringLiteral("ChosenDocumentSlot")).toInt())) {
+    wb_.main().showDocument(w);
+    w->rtfRichTextBox1->setFocus();
+    return;
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+}  // namespace vh::workbench
+
+#include "moc_doc_form.cpp"

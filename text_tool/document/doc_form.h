@@ -1,0 +1,93 @@
+#pragma once
+// mdiDocForm: one text of the text tool in a document window of the main
+// window's multi-document area.  It sets up its text box, lays it out under
+// the ruler, shows the caret's line in the status bar, asks the saving
+// question when an altered text is closed, records what it must when it
+// goes, and counts the minutes to the interval backups.
+
+#include <QString>
+
+#include "text_tool/frame/document_window.h"
+
+class QFrame;
+class QMenu;
+class QTimer;
+
+namespace vh::workbench {
+
+class Workbench;
+
+class mdiDocForm : public DocumentWindow {
+  Q_OBJECT
+ public:
+  explicit mdiDocForm(Workbench &wb, QWidget *parent = nullptr);
+  ~mdiDocForm() override;
+
+  // Scratch box for files read or written by the append and insert
+  // commands; never shown.
+  TextControl *TmpRtf = nullptr;
+  QWidget *picRuler = nullptr;
+  QFrame *frameOutline = nullptr;
+  QTimer *Timer1 = nullptr;
+
+  // Window-level values.
+  int FirstActivation = -1;
+  int OutlineShown = 0;
+  int LeftOffsetPlain = 0;
+  int LeftOffsetOutline = 0;
+  int BlitzFindPos = -1;
+  int SpellOffset = 0;
+  QString SpellText;
+  int HeldPosition = 0;
+  QString HeldExcerpt;
+  int TypedWordStart = 0;
+  QString TypedWord;
+  QString LastLineEntry;
+  int TerminalNodes = 0;
+
+  void Form_Activate() override;
+  void Form_GotFocus();
+  void Form_Resize();
+  void RefreshTabRuler();
+  void Timer1_Timer(qint64 nowMs);
+  // The status line: "Line n of m" and the font boxes at the caret.
+  void ShowCaretLine();
+  void rtfRichTextBox1_MouseDown(int button, int shift);
+
+  // The document commands the main window's menus reach by name.
+  Q_INVOKABLE void MenuFile_Save_Clack();
+  Q_INVOKABLE void MenuFile_SaveAs_Clack();
+  Q_INVOKABLE void MenuFile_SaveAll_Clack();
+  Q_INVOKABLE void MenuFile_LoadedFiles_Clack();
+  Q_INVOKABLE void MenuFile_DirList_Clack();
+  Q_INVOKABLE void mnuFile_Backup_Clack();
+  Q_INVOKABLE void MenuFile_Info_Clack();
+
+  // The pop-up menu of the right mouse button.
+  QMenu *popupMenu() const { return popup_; }
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  bool Form_QueryUnload();
+  bool Form_Unload(bool droppedChanges);
+  void keyDown(int &vkCode, int &shift);
+  void textChanged();
+  void scheduleCaretLine();
+  int slot() const { return Tag; }
+
+  Workbench &wb_;
+  QMenu *popup_ = nullptr;
+  bool caretLinePending_ = false;
+  bool closing_ = false;
+  bool droppedChanges_ = false;  // "&No save" was chosen in this close
+};
+
+// Installs the document window as the one the frame's document table
+// creates.
+void installDocumentWindows(Workbench &wb);
+
+}  // namespace vh::workbench

@@ -1,0 +1,241 @@
+// VH_Workbench beside LibreOffice: a generated 20 MB Windows-1252 text and
+// a 5 MB rich text, each opened in a document window and saved, against
+// `soffice --headless --convert-to` of the same files (same format in and
+// out), 5 times each, interleaved, in one run.  Then the status line after
+// a key on the 20 MB text, once it is laid out (goal: under 20 ms).
+// Usage: workbench_bench [folder]; needs LibreOffice (./vh bench installs
+// libreoffice-writer-nogui).
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "common/core/host.h"
+#include "common/platform/system/event_wait.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/document/doc_form.h"
+#include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench_host.h"
+
+namespace {
+
+using namespace vh::workbench;
+
+constexpr int kRounds = 5;
+
+// No box may wait for an answer during a measurement.
+class FailOnPrompt : public vh::PromptInterceptor {
+ public:
+  int message(const vh::MessageRequest &r) override {
+    std::fprintf(stderr, "unexpected message: %s\n", qPrintable(r.text));
+    std::exit(2);
+  }
+  std::optional<QString> input(const vh::InputRequest &) override { std::exit(2); }
+};
+
+const QList<QByteArray> &words() {
+  static const QList<QByteArray> list = QByteArray(
+      "der die das Korpus caf\xE9 na\xEFve zw\xF6lf Stra\xDF" "e \x80uro r\xE9sum\xE9 the of and to in is was that "
+      "for it with as his on be at by had are but from or have an they which one you were her all she there "
+      "would their we him been has when who will more no if out so said what up its about into than them")
+                                            .split(' ');
+  return list;
+}
+
+QByteArray plainText(qsizetype bytes) {
+  std::mt19937 rng(7);
+  QByteArray text;
+  text.reserve(bytes + 100);
+  int column = 0;
+  while (text.size() < bytes) {
+    const QByteArray &w = words()[int(rng() % words().size())];
+    text += w;
+    column += int(w.size()) + 1;
+    if (column > 72) {
+      text += (rng() % 8 == 0) ? "\r\n\r\n" : "\r\n";
+      column = 0;
+    } else {
+      text += ' ';
+    }
+  }
+  return text;
+}
+
+QByteArray richText(qsizetype bytes) {
+  std::mt19937 rng(11);
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
+                   "{\\colortbl;\\red192\\green0\\blue0;\\red0\\green0\\blue160;}\\f0\\fs24\n";
+  while (rtf.size() < bytes) {
+    rtf += "\\pard\\sa120 ";
+    for (int i = 0; i < 40; ++i) {
+      QByteArray w = words()[int(rng() % words().size())];
+      QByteArray escaped;
+      for (char c : w) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        escaped += u >= 0x80 ? QByteArray("\\'") + QByteArray::number(u, 16) : QByteArray(1, c);
+      }
+      switch (rng() % 10) {
+        case 0: rtf += "{\\b " + escaped + "} "; break;
+        case 1: rtf += "{\\i " + escaped + "} "; break;
+        case 2: rtf += "{\\cf1 " + escaped + "} "; break;
+        case 3: rtf += "{\\f1\\fs20 " + escaped + "} "; break;
+        default: rtf += escaped + ' ';
+      }
+    }
+    rtf += "\\par\n";
+  }
+  return rtf + "}";
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+struct Series {
+  const char *name;
+  std::vector<double> ms;
+  double min() const { return *std::min_element(ms.begin(), ms.end()); }
+  double median() const {
+    std::vector<double> s = ms;
+    std::sort(s.begin(), s.end());
+    return s[s.size() / 2];
+  }
+};
+
+// Opens the file in a document window and saves it under another name, as
+// the program does; the window then goes without a question.
+double openAndSave(frmMDIParent &frame, const QString &file, const QString &saved) {
+  Workbench &g = frame.GLOBAL;
+  QElapsedTimer clock;
+  clock.start();
+  g.FileToOpen = file;
+  g.LoadTextFiles(0);
+  DocumentWindow *w = g.activeDocument();
+  if (!w || g.SaveTextFile(w, w->Tag, 0, saved) != -1) {
+    std::fprintf(stderr, "open or save failed: %s\n", qPrintable(file));
+    std::exit(1);
+  }
+  const double ms = double(clock.nsecsElapsed()) / 1e6;
+  frame.closeDocument(w);
+  QApplication::processEvents();
+  return ms;
+}
+
+double soffice(const QString &program, const QString &profile, const QString &file, const QString &format,
+               const QString &outDir) {
+  QProcess p;
+  QElapsedTimer clock;
+  clock.start();
+  p.start(program, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                    QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
+                    QStringLiteral("--outdir"), outDir, file});
+  if (!p.waitForFinished(600000) || p.exitCode() != 0) {
+    std::fprintf(stderr, "soffice failed on %s: %s\n", qPrintable(file), p.readAll().constData());
+    std::exit(1);
+  }
+  return double(clock.nsecsElapsed()) / 1e6;
+}
+
+bool laidOut(const vh::TextControl *box) {
+  const QTextLayout *last = box->document()->lastBlock().layout();
+  return last && last->lineCount() > 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  FailOnPrompt failOnPrompt;
+  vh::setPromptInterceptor(&failOnPrompt);
+  const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::temp().filePath(QStringLiteral("vh_workbench_bench"));
+  QDir(root).removeRecursively();
+  QDir().mkpath(root + QStringLiteral("/lo"));
+  const QString text = root + QStringLiteral("/text.txt");
+  const QString rich = root + QStringLiteral("/rich.rtf");
+  if (!writeFile(text, plainText(20 * 1024 * 1024)) || !writeFile(rich, richText(5 * 1024 * 1024))) return 1;
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (program.isEmpty()) {
+    std::fprintf(stderr, "soffice (LibreOffice) is not installed; ./vh bench installs it\n");
+    return 1;
+  }
+  const QString profile = root + QStringLiteral("/profile");
+
+  vh::setProgramFolderOverride(root);
+  frmMDIParent frame;
+  WorkbenchHost host(frame);
+  vh::Host::install(&host);
+  installDocumentWindows(frame.GLOBAL);
+  frame.GLOBAL.QuietSave = 1;  // the saving notice's half-second pause is no work
+  frame.MDIForm_Load({});
+  frame.resize(1200, 800);
+  frame.show();
+  QApplication::processEvents();
+
+  // LibreOffice makes its profile on its first start; that start is not measured.
+  soffice(program, profile, rich, QStringLiteral("rtf"), root + QStringLiteral("/lo"));
+
+  Series oursText{"VH_Workbench 20 MB text", {}}, loText{"soffice 20 MB text", {}};
+  Series oursRtf{"VH_Workbench 5 MB RTF", {}}, loRtf{"soffice 5 MB RTF", {}};
+  for (int round = 0; round < kRounds; ++round) {
+    oursText.ms.push_back(openAndSave(frame, text, root + QStringLiteral("/saved.txt")));
+    loText.ms.push_back(soffice(program, profile, text, QStringLiteral("txt"), root + QStringLiteral("/lo")));
+    oursRtf.ms.push_back(openAndSave(frame, rich, root + QStringLiteral("/saved.rtf")));
+    loRtf.ms.push_back(soffice(program, profile, rich, QStringLiteral("rtf"), root + QStringLiteral("/lo")));
+  }
+
+  // The status line after a key, with the 20 MB text laid out.
+  frame.GLOBAL.FileToOpen = text;
+  frame.GLOBAL.LoadTextFiles(0);
+  auto *w = qobject_cast<mdiDocForm *>(frame.GLOBAL.activeDocument());
+  QElapsedTimer layout;
+  layout.start();
+  while (!laidOut(w->rtfRichTextBox1) && layout.elapsed() < 120000) vh::waitProcessingEvents(20);
+  const double layoutMs = double(layout.elapsed());
+  Series status{"status line after a key", {}}, key{"the key itself", {}};
+  QTextEdit *editor = w->rtfRichTextBox1->editor();
+  editor->setFocus();
+  for (int round = 0; round < kRounds; ++round) {
+    w->rtfRichTextBox1->setSelStart(w->rtfRichTextBox1->textLength() / 2 + round * 1000);
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(editor, &press);
+    key.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+    clock.restart();
+    w->ShowCaretLine();
+    status.ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(editor, &release);
+  }
+  w->rtfRichTextBox1->setDataChanged(false);
+  frame.GLOBAL.DocSlots[w->Tag].Altered = 0;
+  frame.closeDocument(w);
+
+  for (const Series *s : {&oursText, &loText, &oursRtf, &loRtf, &status, &key})
+    std::printf("%-28s min %9.1f ms   median %9.1f ms\n", s->name, s->min(), s->median());
+  std::printf("layout of the 20 MB text in the background: %.0f ms\n", layoutMs);
+  std::printf("ratio open_save_20mb_text_vs_soffice %.2f\n", oursText.median() / loText.median());
+  std::printf("ratio open_save_5mb_rtf_vs_soffice %.2f\n", oursRtf.median() / loRtf.median());
+  std::printf("ratio status_line_vs_20ms %.3f\n", status.median() / 20.0);
+  vh::Host::install(nullptr);
+  QDir(root).removeRecursively();
+  return 0;
+}

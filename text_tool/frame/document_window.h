@@ -1,0 +1,52 @@
+#pragma once
+// What the frame knows of a document window: its text, its slot number
+// (the window's Tag) and its caption, the full path of its file.  The
+// document window itself, with its life cycle, builds on this.
+
+#include <QWidget>
+
+#include "common/platform/documents/text_document_io.h"
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::workbench {
+
+class DocumentWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DocumentWindow(QWidget *parent = nullptr);
+
+  TextControl *rtfRichTextBox1 = nullptr;
+  // The slot number in the document table.
+  int Tag = 0;
+  // The form the text is kept in and saved back in: textformat::Rtf or
+  // textformat::Plain (whose encoding the text control keeps).
+  int TextFormat = textformat::Plain;
+  // A plain text whose lines ended in a line feed alone (as the texts of
+  // this system mostly do) is saved that way again, not with CR LF.
+  bool LineFeedsOnly = false;
+
+  QString Caption() const { return windowTitle(); }
+  void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+  // Every activation of the window in the frame.
+  virtual void Form_Activate() {}
+  // Runs a document command by its name followed by "_Clack"; false when
+  // the window has no such command.
+  bool runCommand(const QString &name);
+};
+
+// One record of the document table.
+struct DocumentSlot {
+  int Free = -1;    // -1 free, 0 in use
+  int Altered = 0;  // -1 altered since loaded or saved
+  int Flag2 = 0;    // -1 after a failed load or the lone untitled text's close
+  // A slot whose window is being set up or saved: nothing else may close,
+  // save or back it up meanwhile (the routines yield to pending events).
+  bool settingUp = false;
+  bool saving = false;
+};
+
+}  // namespace vh::workbench

@@ -1,0 +1,506 @@
+#include "text_tool/frame/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/frame/workbench_lists.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench {
+
+// --- Status panels -------------------------------------------------------
+
+StatusPanel::StatusPanel(QWidget *parent) : QWidget(parent) {
+  icon_ = new QLabel(this);
+  text_ = new QLabel(this);
+  auto *layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 0, 4, 0);
+  layout->setSpacing(4);
+  layout->addWidget(icon_);
+  layout->addWidget(text_, 1);
+  icon_->hide();
+}
+
+void StatusPanel::setText(const QString &text) { text_->setText(text); }
+
+QString StatusPanel::text() const { return text_->text(); }
+
+void StatusPanel::setPicture(const QString &iconFile) {
+  // A missing picture leaves the panel without one.
+  picture_ = QFileInfo(iconFile).isFile() ? iconFile : QString();
+  if (picture_.isEmpty()) {
+    icon_->hide();
+    return;
+  }
+  icon_->setPixmap(QIcon(picture_).pixmap(16, 16));
+  icon_->show();
+}
+
+// --- The window ------------------------------------------------------------
+
+frmMDIParent::frmMDIParent() {
+  setObjectName(QStringLiteral("frmMDIParent"));
+  setWindowTitle(QString::fromLatin1(kProgramTitle));
+  setAcceptDrops(true);
+  mdiArea = objectNamed(new QMdiArea(this), "mdiArea");
+  mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea);
+  connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+    if (!sub) return;
+    if (auto *w = qobject_cast<DocumentWindow *>(sub->widget())) {
+      if (w->Tag >= 1 && w->Tag < GLOBAL.DocSlots.size() && GLOBAL.DocSlots[w->Tag].Free == 0) w->Form_Activate();
+    }
+  });
+  buildMenus();
+  buildToolBar();
+  buildStatusBar();
+  buildLoadedFilesPanel();
+}
+
+frmMDIParent::~frmMDIParent() {
+  startClipboardWatch(false);
+  // The document windows go before the table they refer to.
+  for (QMdiSubWindow *sub : mdiArea->subWindowList()) delete sub;
+}
+
+QAction *frmMDIParent::addCommand(const char *name, const QString &caption, const QString &shortcut,
+                                  std::function<void()> handler) {
+  QAction *a = fileMenu->addAction(caption);
+  a->setObjectName(QLatin1String(name));
+  if (!shortcut.isEmpty()) a->setShortcut(QKeySequence(shortcut));
+  connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  commands_.push_back(a);
+  return a;
+}
+
+void frmMDIParent::buildMenus() {
+  fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+  fileMenu->setObjectName(QStringLiteral("mnuFile"));
+  auto fw = [this](const char *command) { return [this, command] { forward(QLatin1String(command)); }; };
+  auto na = [] { return [] { ShowOptionUnavailable(); }; };
+  addCommand("MenuFile_NewFile", QStringLiteral("Start a &new text"), QStringLiteral("Ctrl+N"),
+             [this] { GLOBAL.StartNewText(); });
+  addCommand("MenuFile_OpenFile", QStringLiteral("&Open a text / texts..."), QStringLiteral("Ctrl+O"),
+             [this] { GLOBAL.LoadTextFiles(1); });
+  addCommand("mnuFile_OpenInSameDir", QStringLiteral("Open file from sa&me directory    ( Ctrl-Shift-O )"), QString(),
+             fw("mnuFile_OpenInSameDir"));
+  addCommand("MenuFile_Recent", QStringLiteral("Re&cent files"), QStringLiteral("F5"), na());
+  addCommand("mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"), na());
+  addCommand("mnuFile_AddToTopicalList", QStringLiteral("Add current file to topical list    ( Ctrl-Alt-A )"),
+             QString(), fw("mnuFile_AddToTopicalList"));
+  addCommand("mnuFile_FilesForAutoLoad", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"),
+             na());
+  addCommand("MenuFile_LoadedFiles", QStringLiteral("&Loaded files"), QStringLiteral("F8"), fw("MenuFile_LoadedFiles"));
+  addCommand("MenuFile_DirList", QStringLiteral("&Directory lister"), QStringLiteral("F2"), fw("MenuFile_DirList"));
+  addCommand("MenuFile_Explore", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
+             [this] { MenuFile_Explore_Click(); });
+  fileMenu->addSeparator();
+  addCommand("MenuFile_Save", QStringLiteral("&Save   ( Ctrl-F12 )"), QStringLiteral("Ctrl+S"), fw("MenuFile_Save"));
+  addCommand("MenuFile_SaveAs", QStringLiteral("Save &as...   ( F10 )"), QString(), fw("MenuFile_SaveAs"));
+  addCommand("MenuFile_SaveAll", QStringLiteral("Sa&ve all    ( Ctrl-Shift-S )"), QStringLiteral("Ctrl+F11"),
+             fw("MenuFile_SaveAll"));
+  addCommand("mnuFile_Append", QStringLiteral("App&end text to file    ( Ctrl-Shift-A )"), QString(),
+             fw("mnuFile_Append"));
+  addCommand("cmdDrafts", QStringLiteral("Save text as draft    ( Ctrl-Shift-D )"), QString(), fw("mnuFile_Drafts"));
+  addCommand("mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), na());
+  addCommand("mnuFile_Backup", QStringLiteral("&Backup interval"), QString(), fw("mnuFile_Backup"));
+  fileMenu->addSeparator();
+  addCommand("MenuFile_Info", QStringLiteral("&Information on file"), QStringLiteral("Shift+F9"), fw("MenuFile_Info"));
+  addCommand("mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
+             fw("mnuFile_FavouriteLocations"));
+  addCommand("mnuPrint", QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), fw("mnuPrint"));
+  addCommand("mnuFile_AutoReload", QStringLiteral("Manage auto reloadin&g  ( Ctrl-Alt-F9 )"), QString(), na());
+  fileMenu->addSeparator();
+  addCommand("MenuFile_Exit", QStringLiteral("E&xit program   ( Alt-F4 )"), QString(), [this] { close(); });
+}
+
+void frmMDIParent::buildToolBar() {
+  picToolbar = new QToolBar(QStringLiteral("Toolbar"), this);
+  picToolbar->setObjectName(QStringLiteral("picToolbar"));
+  picToolbar->setMovable(false);
+  txtThisFileName = objectNamed(new QLineEdit(picToolbar), "txtThisFileName");
+  txtThisFileName->setReadOnly(true);
+  cboFontCombo = objectNamed(new QComboBox(picToolbar), "cboFontCombo");
+  cboSizeCombo = objectNamed(new QComboBox(picToolbar), "cboSizeCombo");
+  txtBlitzFind = objectNamed(new QLineEdit(picToolbar), "txtBlitzFind");
+  picToolbar->addWidget(cboFontCombo);
+  picToolbar->addWidget(cboSizeCombo);
+  picToolbar->addWidget(txtBlitzFind);
+  picToolbar->addWidget(txtThisFileName);
+  addToolBar(Qt::TopToolBarArea, picToolbar);
+  picToolbar->hide();
+}
+
+void frmMDIParent::buildStatusBar() {
+  QStatusBar *bar = statusBar();
+  bar->setObjectName(QStringLiteral("staStatusBar1"));
+  for (const char *key : {"drive", "line", "time", "date", "altered"}) {
+    auto *p = new StatusPanel(bar);
+    p->setObjectName(QLatin1String(key));
+    panels_.insert(QLatin1String(key), p);
+    bar->addPermanentWidget(p, QLatin1String(key) == QLatin1String("drive") ? 4 : 1);
+  }
+  // The time and date panels follow the clock in the system's forms.
+  auto *clock = new QTimer(this);
+  const auto tick = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    panels_.value(QStringLiteral("time"))->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    panels_.value(QStringLiteral("date"))->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  };
+  connect(clock, &QTimer::timeout, this, tick);
+  clock->start(1000);
+  tick();
+}
+
+void frmMDIParent::buildLoadedFilesPanel() {
+  picLoadedFiles = new QDockWidget(QStringLiteral("Loaded texts"), this);
+  picLoadedFiles->setObjectName(QStringLiteral("picLoadedFiles"));
+  lvLoadedFiles = objectNamed(new QTreeWidget(picLoadedFiles), "lvLoadedFiles");
+  lvLoadedFiles->setRootIsDecorated(false);
+  lvLoadedFiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("File"), QStringLiteral("Path")});
+  picLoadedFiles->setWidget(lvLoadedFiles);
+  TXTextControl1 = objectNamed(new TextControl(picLoadedFiles), "TXTextControl1");
+  TXTextControl1->hide();
+  addDockWidget(Qt::LeftDockWidgetArea, picLoadedFiles);
+  picLoadedFiles->hide();
+  connect(lvLoadedFiles, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+    if (DocumentWindow *w = GLOBAL.windowOfSlot(item->data(0, Qt::UserRole).toInt())) {
+      showDocument(w);
+      w->rtfRichTextBox1->setFocus();
+    }
+  });
+}
+
+// --- Documents -------------------------------------------------------------
+
+DocumentWindow *frmMDIParent::activeDocument() const {
+  QMdiSubWindow *sub = mdiArea->activeSubWindow();
+  if (!sub) sub = mdiArea->currentSubWindow();
+  return sub ? qobject_cast<DocumentWindow *>(sub->widget()) : nullptr;
+}
+
+QMdiSubWindow *frmMDIParent::subWindowOf(const DocumentWindow *window) const {
+  for (QMdiSubWindow *sub : mdiArea->subWindowList())
+    if (sub->widget() == window) return sub;
+  return nullptr;
+}
+
+void frmMDIParent::showDocument(DocumentWindow *window) {
+  if (!window) return;
+  // A document window shows its frame, as it does on Windows; Qt's area
+  // also mishandles maximised windows added while it is hidden.
+  if (!isVisible() && Host::current().HandOverFlag == 0) show();
+  QMdiSubWindow *sub = subWindowOf(window);
+  if (!sub) {
+    sub = mdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QWidget::windowTitleChanged, this, [this] { GLOBAL.ListLoadedDocuments(); });
+  }
+  sub->showMaximized();
+  const bool wasActive = mdiArea->activeSubWindow() == sub;
+  mdiArea->setActiveSubWindow(sub);
+  // Without an active frame the area activates nothing; the window's own
+  // activation steps still run.
+  if (!wasActive && mdiArea->activeSubWindow() != sub) window->Form_Activate();
+}
+
+bool frmMDIParent::closeDocument(DocumentWindow *window) {
+  QMdiSubWindow *sub = subWindowOf(window);
+  if (!sub) return true;
+  return sub->close();
+}
+
+bool frmMDIParent::runCommand(const QString &name) {
+  QAction *a = action(name);
+  if (!a) return false;
+  a->trigger();
+  return true;
+}
+
+QAction *frmMDIParent::action(const QString &name) const {
+  for (QAction *a : commands_)
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+void frmMDIParent::forward(const QString &command) {
+  DocumentWindow *w = GLOBAL.activeDocument();
+  if (!w) return;  // no text: the command does nothing
+  if (!w->runCommand(command)) ShowOptionUnavailable();
+}
+
+void frmMDIParent::MenuFile_Explore_Click() {
+  const DocumentWindow *w = GLOBAL.activeDocument();
+  const QString folder = w ? folderOf(w->Caption()) : QString();
+  openWithDesktop(QUrl::fromLocalFile(FolderOrCurrentDir(folder)));
+}
+
+void frmMDIParent::ArrangeLoadedFilesPanel() {
+  picLoadedFiles->setVisible(GLOBAL.settings.number(line::LoadedFilesPanelShown) == 1);
+  if (picLoadedFiles->isVisible()) SizeLoadedFilesList();
+}
+
+void frmMDIParent::SizeLoadedFilesList() {
+  const int w = std::max(lvLoadedFiles->viewport()->width(), 120);
+  lvLoadedFiles->setColumnWidth(0, std::max(w / 8, 40));
+  lvLoadedFiles->setColumnWidth(1, w * 2 / 5);
+  lvLoadedFiles->header()->setStretchLastSection(true);
+}
+
+void frmMDIParent::ApplyLoadedFilesFont() {
+  // Its font settings come with the settings file; the list keeps the
+  // application's font until then.
+}
+
+void frmMDIParent::ShowDockstrip() {
+  // The side bar with its command grid is not part of this window yet; its
+  // setting (line 373) is 0 at every start.
+}
+
+void frmMDIParent::AddClipToClipBoxes() {
+  // The clip window that collects the clipboard's contents is not part of
+  // the program yet; the notifier runs without a receiver.
+}
+
+void frmMDIParent::startClipboardWatch(bool on) {
+  if (clipboardWatch_) disconnect(clipboardWatch_);
+  clipboardWatch_ = {};
+  if (on) clipboardWatch_ = connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &frmMDIParent::AddClipToClipBoxes);
+}
+
+void frmMDIParent::fillFontBoxes() {
+  cboFontCombo->clear();
+  for (const QString &family : QFontDatabase::families())
+    if (!family.startsWith(QLatin1Char('@'))) cboFontCombo->addItem(family);
+  cboSizeCombo->clear();
+  for (int size = 6; size <= 72; ++size) cboSizeCombo->addItem(QString::number(size));
+  const int font = cboFontCombo->findText(GLOBAL.settings.text(line::DefaultFontName));
+  if (font >= 0) cboFontCombo->setCurrentIndex(font);
+  const int size = cboSizeCombo->findText(QString::number(GLOBAL.settings.number(line::DefaultFontSize)));
+  if (size >= 0) cboSizeCombo->setCurrentIndex(size);
+}
+
+// --- Start-up -----------------------------------------------------------------
+
+void frmMDIParent::placeWindow() {
+  const auto area = workAreaOf(this);
+  if (!area) return;
+  const WorkbenchSettings &s = GLOBAL.settings;
+  TwipsRect r{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
+              int(s.number(line::MainHeight))};
+  // A frame never placed yet takes three quarters of the work area.
+  if (r.width <= 0 || r.height <= 0)
+    r = {area->left + area->width / 8, area->top + area->height / 8, area->width * 3 / 4, area->height * 3 / 4};
+  applyPlacement(this, FitFormIntoWorkArea(r, *area, true));
+}
+
+void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
+  Workbench &g = GLOBAL;
+  WorkbenchSettings &s = g.settings;
+  const StartCommand command = startCommandOf(arguments);
+  g.FirstActivationPending = -1;
+  g.NoDocumentYet = 0;
+  s.set(line::ColoursFlipped, 0);
+  picToolbar->setVisible(s.number(line::ToolbarShown) == 1);
+  QFont menuFont = menuBar()->font();
+  if (!s.text(line::MenuFontName).isEmpty()) menuFont.setFamily(s.text(line::MenuFontName));
+  if (s.number(line::MenuFontSize) > 0) menuFont.setPointSize(int(s.number(line::MenuFontSize)));
+  menuFont.setBold(s.number(line::MenuFontBold) != 0);
+  menuBar()->setFont(menuFont);
+  txtBlitzFind->setText(s.text(line::QuickFindText));
+  s.set(line::BrowserProgram, s.text(line::BrowserFromWebList));
+  placeWindow();
+  s.applyStartValues();
+  ReadSystemFolders();
+  g.ReadBackupFolderList();
+  g.ReadRecentFilesList();
+  statusBar()->setVisible(true);
+  g.ReadTextMacroFile();
+  ApplyLoadedFilesFont();
+  ArrangeLoadedFilesPanel();
+
+  if (command.kind == StartCommand::AutoReload) {
+    s.set(line::AutoReloadMode, 9);
+    s.set(line::AutoReloadArgument, command.listFile);
+    g.LoadAutoReloadList(command.listFile);
+    s.set(line::Reserved147, 0);
+    s.set(line::AutoReloadMode, 0);
+    s.set(line::AutoReloadArgument, QString());
+  } else {
+    const QString file = command.file;
+    const QFileInfo info(file);
+    if (!file.isEmpty() && file.contains(QLatin1Char('/')))
+      s.set(line::FileDialogFolder, info.absolutePath());
+    if (!file.isEmpty() && info.isFile()) {
+      QDir::setCurrent(info.absolutePath());
+      g.FileToOpen = info.absoluteFilePath();
+      g.LoadTextFiles(0);
+    } else {
+      if (!file.isEmpty() && info.isDir())
+        ShowCannotLoadFile(info.absoluteFilePath(), QStringLiteral("This is a folder; the program opens files."));
+      if (s.number(line::Reserved147) == 0) {
+        if (s.number(line::StartWithEmptyText) == 1) g.StartNewText();
+        else g.NoDocumentYet = 1;
+      }
+    }
+  }
+
+  g.TableReady = -1;
+  fillFontBoxes();
+  ShowDockstrip();
+  SetWindowsColours(g, this);
+  if (s.number(line::AutoReloadMode) == 9) {
+    s.set(line::AutoReloadMode, 0);
+    s.set(line::AutoReloadArgument, QString());
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void frmMDIParent::MDIForm_Activate() {
+  Host::current().DialogResult = 0;
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  if (GLOBAL.FirstActivationPending != -1) return;
+  StatusPanel *drive = panel(QStringLiteral("drive"));
+  drive->setToolTip(QStringLiteral("Current directory"));
+  drive->setPicture(QDir(programFolder()).filePath(QStringLiteral("drive.ico")));
+  drive->setText(QDir::currentPath());
+  panel(QStringLiteral("line"))->setPicture(QDir(programFolder()).filePath(QStringLiteral("LINE.ico")));
+  panel(QStringLiteral("time"))->setPicture(QDir(programFolder()).filePath(QStringLiteral("TIME.ico")));
+  panel(QStringLiteral("date"))->setPicture(QDir(programFolder()).filePath(QStringLiteral("DATE.ico")));
+  panel(QStringLiteral("altered"))->setToolTip(QStringLiteral("State of current text"));
+  statusBar()->setVisible(true);
+  startClipboardWatch(true);
+  GLOBAL.FirstActivationPending = 0;
+  // A text opened before the frame came up shows its path.
+  GLOBAL.ShowActiveCaptionInStatusBar();
+  GLOBAL.ShowAlteredState();
+}
+
+void frmMDIParent::MDIForm_Resize() {
+  SizeLoadedFilesList();
+  if (txtThisFileName) txtThisFileName->setMinimumWidth(std::max(120, picToolbar->width() / 3));
+}
+
+void frmMDIParent::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) MDIForm_Activate();
+  QMainWindow::changeEvent(event);
+}
+
+void frmMDIParent::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  // Where no window manager activates the frame, its first showing stands
+  // in for the first activation.
+  QTimer::singleShot(0, this, [this] {
+    if (GLOBAL.FirstActivationPending == -1) MDIForm_Activate();
+  });
+}
+
+void frmMDIParent::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  MDIForm_Resize();
+}
+
+// --- Dropped files --------------------------------------------------------
+
+void frmMDIParent::dragEnterEvent(QDragEnterEvent *event) { event->acceptProposedAction(); }
+
+void frmMDIParent::dropEvent(QDropEvent *event) {
+  if (MDIForm_OLEDragDrop(event->mimeData())) event->acceptProposedAction();
+}
+
+bool frmMDIParent::MDIForm_OLEDragDrop(const QMimeData *data) {
+  QStringList files;
+  if (data && data->hasUrls())
+    for (const QUrl &url : data->urls())
+      if (url.isLocalFile()) files << url.toLocalFile();
+  if (files.isEmpty()) {
+    msgBox(QStringLiteral("Data is an unspecified format."), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  GLOBAL.DropFiles(files);
+  return true;
+}
+
+// --- Shut-down ------------------------------------------------------------
+
+void frmMDIParent::closeEvent(QCloseEvent *event) {
+  Workbench &g = GLOBAL;
+  if (Host::current().HandOverFlag == 1 || unloaded_) {
+    event->accept();
+    return;
+  }
+  // A text is being opened or saved: its window must not go meanwhile.
+  bool busy = g.TableReady == 0;
+  for (int s = 1; s < g.DocSlots.size(); ++s)
+    if (g.DocSlots[s].settingUp || g.DocSlots[s].saving) busy = true;
+  if (busy) {
+    event->ignore();
+    return;
+  }
+  // A placement written at exit must be a usable one.
+  if (isMinimized()) showMaximized();
+  g.ProgramClosing = 1;
+  closingTexts_ = g.openTextCaptions();
+  for (int s = 1; s < g.DocSlots.size(); ++s) {
+    DocumentWindow *w = g.windowOfSlot(s);
+    if (!w) continue;
+    if (!closeDocument(w) || g.ProgramClosing != 1) {
+      // A text kept open stops the exit.
+      g.ProgramClosing = 0;
+      event->ignore();
+      return;
+    }
+  }
+  MDIForm_Unload();
+  event->accept();
+}
+
+void frmMDIParent::MDIForm_Unload() {
+  Workbench &g = GLOBAL;
+  unloaded_ = true;
+  g.SaveRecentFilesList();
+  g.SaveOpenTextsList(closingTexts_);
+  startClipboardWatch(false);
+  // The settings file is written here once the program keeps one.
+  const QList<QWidget *> windows = QApplication::topLevelWidgets();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (*it != this && (*it)->isVisible()) (*it)->close();
+}
+
+}  // namespace vh::workbench
+
+#include "moc_main_window.cpp"

@@ -1,0 +1,133 @@
+#pragma once
+// frmMDIParent, "VH_Workbench": the text tool's main window.  It holds the
+// document windows in its multi-document area, the File menu, the status
+// bar with the path, line, time, date and altered panels, the loaded-files
+// list, and the boxes of its tool bar; it runs the start-up, the first
+// activation, dropped files and the shut-down.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+
+#include "text_tool/frame/workbench.h"
+
+class QAction;
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMimeData;
+class QMenu;
+class QToolBar;
+class QTreeWidget;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::workbench {
+
+// One panel of the status bar: a picture (an icon file of the program
+// folder, none when it is missing) and a text.
+class StatusPanel : public QWidget {
+ public:
+  explicit StatusPanel(QWidget *parent = nullptr);
+  void setText(const QString &text);
+  QString text() const;
+  void setPicture(const QString &iconFile);
+  QString picture() const { return picture_; }
+
+ private:
+  QLabel *icon_, *text_;
+  QString picture_;
+};
+
+class frmMDIParent : public QMainWindow {
+  Q_OBJECT
+ public:
+  frmMDIParent();
+  ~frmMDIParent() override;
+
+  Workbench GLOBAL{*this};
+
+  // Start-up (MDIForm_Load) with the program's arguments; the hand-over to
+  // a running copy has been dealt with before.
+  void MDIForm_Load(const QStringList &arguments);
+  void MDIForm_Activate();
+  void MDIForm_Resize();
+
+  // --- Windows of the frame ---
+  QMdiArea *mdiArea = nullptr;
+  QToolBar *picToolbar = nullptr;
+  QLineEdit *txtThisFileName = nullptr;
+  QComboBox *cboFontCombo = nullptr, *cboSizeCombo = nullptr;
+  QLineEdit *txtBlitzFind = nullptr;
+  QDockWidget *picLoadedFiles = nullptr;
+  QTreeWidget *lvLoadedFiles = nullptr;
+  // The conversion control: never shown; texts pass through it for plain
+  // text, RTF and HTML.
+  TextControl *TXTextControl1 = nullptr;
+  // The status bar's panels by their keys "drive", "line", "time", "date",
+  // "altered".
+  StatusPanel *panel(const QString &key) const { return panels_.value(key); }
+  QMenu *fileMenu = nullptr;
+
+  // The document window in the area, and showing one maximised.
+  DocumentWindow *activeDocument() const;
+  void showDocument(DocumentWindow *window);
+  QMdiSubWindow *subWindowOf(const DocumentWindow *window) const;
+  // Closes a document window as the user would; false when it stayed.
+  bool closeDocument(DocumentWindow *window);
+
+  // The commands of the menus by their control names; false when there is
+  // none.
+  bool runCommand(const QString &name);
+  QAction *action(const QString &name) const;
+  // The active document's command of that name; nothing without one.
+  void forward(const QString &command);
+
+  void ArrangeLoadedFilesPanel();
+  void SizeLoadedFilesList();
+  void ApplyLoadedFilesFont();
+  void ShowDockstrip();
+  void MenuFile_Explore_Click();
+  // Data dropped on the window: its files are opened; false for data that
+  // names no files.
+  bool MDIForm_OLEDragDrop(const QMimeData *data);
+  // Where the clipboard's changes go while the notifier runs.
+  void AddClipToClipBoxes();
+
+  // The captions of the texts that were open when the close was asked for.
+  const QStringList &closingTexts() const { return closingTexts_; }
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+
+ private:
+  void buildMenus();
+  void buildToolBar();
+  void buildStatusBar();
+  void buildLoadedFilesPanel();
+  void placeWindow();
+  void fillFontBoxes();
+  void startClipboardWatch(bool on);
+  void MDIForm_Unload();
+  QAction *addCommand(const char *name, const QString &caption, const QString &shortcut,
+                      std::function<void()> handler);
+
+  QHash<QString, StatusPanel *> panels_;
+  QList<QAction *> commands_;
+  QStringList closingTexts_;
+  QMetaObject::Connection clipboardWatch_;
+  bool unloaded_ = false;
+};
+
+}  // namespace vh::workbench

@@ -1,0 +1,190 @@
+#pragma once
+// The module GLOBAL of VH_Workbench: the program-wide values, the document
+// table and the routines that open, save and back up the texts of the
+// document windows, read and write the program's list files, and mark a
+// text altered.  The main window owns it; every document window reaches it.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QTimer;
+#include <functional>
+
+#include "common/core/saved_files_report.h"
+#include "common/platform/documents/text_document_io.h"
+#include "text_tool/frame/document_window.h"
+#include "text_tool/frame/workbench_settings.h"
+
+namespace vh::workbench {
+
+class frmMDIParent;
+
+inline constexpr char kProgramTitle[] = "VH_Workbench";
+inline constexpr char kUntitledMarker[] = "Untitled";
+inline constexpr char kBackupPrefix[] = "VH_Workbench_BackUp_";
+inline constexpr int kRecentEntries = 74;     // 1 to 72 kept, 73 never saved
+inline constexpr int kBackupFolderEntries = 73;  // 1 to 72
+inline constexpr int kTextMacroEntries = 38;
+
+// Dialog kinds of the file dialog driver.
+namespace dialogkind {
+inline constexpr int Texts = 0, ListFile = 3, ListFileToo = 4, Programs = 5, TextArray = 6, AllFiles = 8,
+                     BackupFolder = 11, TextDatabases = 12;
+}
+
+// The name a selection of 1 to 63 characters gives an untitled text:
+// blanks and tabs become "_", apostrophes "-", characters a file name
+// cannot hold (path separators, ":", line ends) "_", and ".txt" follows.
+QString nameFromSelection(const QString &selection);
+// "a_(backup).rtf" for ".../a.rtf"; the name's own extension counts, and a
+// name without one gets "_(backup)" at its end.
+QString backupCopyName(const QString &path);
+// A text never saved: its file name holds the untitled marker.
+bool isUntitled(const QString &caption);
+// The file name (after the last "/"), and the folder before it.
+QString fileNameOf(const QString &path);
+QString folderOf(const QString &path);
+
+// The form of a file's bytes: rich text, plain text, or something that is
+// no text at all (zero bytes without a UTF-16 or UTF-32 byte-order mark,
+// or a zero character with one).
+enum class TextFileKind { Plain, Rtf, Binary };
+TextFileKind textFileKind(const QByteArray &bytes);
+// Whether a plain text's lines end in a line feed alone: no carriage
+// return anywhere (only bytes without a UTF-16 or UTF-32 mark are judged).
+bool endsLinesWithLineFeedsOnly(const QByteArray &bytes);
+// The bytes a plain text is saved as: in the box's encoding (which may
+// change to UTF-8 when it cannot hold the text), lines ending in CR LF, or
+// in a line feed alone when the text came that way.
+QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding);
+
+class Workbench : public QObject {
+  Q_OBJECT
+ public:
+  explicit Workbench(frmMDIParent &main);
+  ~Workbench() override;
+
+  frmMDIParent &main() const { return main_; }
+  WorkbenchSettings settings;
+
+  // --- Program-wide values (the Parts' GLOBAL variables) ---
+  int FirstActivationPending = -1;
+  int NoDocumentYet = 0;
+  int ProgramClosing = 0;
+  int TableReady = -1;
+  QString FileToOpen;
+  QStringList ChosenFiles;  // index 0 is the first chosen file
+  int ChosenCount = 0;
+  int DialogKind = dialogkind::Texts;
+  QString FilePattern, DialogTitle;
+  int SaveMode = 0;
+  QString ProposedName;
+  QString SaveFolder;  // the folder an untitled text's save dialog starts in
+  int ListerFlag = 0;
+  int RestoreCaret = 0;
+  QList<int> CaretPositions;
+  int QuietSave = 0;
+  int SavedByKey = 0;
+  int NoRecentUpdate = 0;
+  int AlteredSinceBackup = 0;
+  int BackupCounter = 1;
+  int KeepSlotOnFailure = 0;
+  int TrackChanges = 0;  // changes are tracked in the active text
+  QStringList TodaysFolders;
+  qint64 PreviousFileSize = 0;
+  QStringList RecentFiles = QStringList(kRecentEntries);
+  int RecentCounter = 1;
+  QStringList BackupFolders = QStringList(kBackupFolderEntries);
+  QStringList TextMacros = QStringList(kTextMacroEntries);
+  // How long the saving notice stays after a save (tests shorten it).
+  int SavingNoticeMs = 500;
+  // Whether the text tool is the program in front (the backups run only
+  // then); tests decide it themselves.
+  std::function<bool()> IsForeground;
+
+  // --- The document table; index 0 is never used ---
+  QList<QPointer<DocumentWindow>> DocForms;
+  QList<DocumentSlot> DocSlots;
+  using DocumentFactory = std::function<DocumentWindow *(Workbench &)>;
+  void setDocumentFactory(DocumentFactory factory) { factory_ = std::move(factory); }
+  DocumentWindow *windowOfSlot(int slot) const;
+  int slotCount() const { return int(DocSlots.size()) - 1; }
+  DocumentWindow *activeDocument() const;
+
+  // --- Opening, saving and backing up ---
+  int NewDocumentSlot();
+  void StartNewText();
+  void LoadTextFiles(int mode);
+  // false with the reason when the file cannot be shown.
+  bool LoadFileIntoWindow(const QString &path, int slot, QString *reason = nullptr);
+  void CloseUntouchedUntitled(const DocumentWindow *except = nullptr);
+  void ChooseFiles(int mode);
+  int SaveTextFile(DocumentWindow *window, int slot, int saveAs, const QString &path = QString());
+  void SaveAllAlteredTexts();
+  void BackupAlteredTexts();
+  QString BackupFolderFor(const QString &folder) const;
+  // The backup folder of the settings, the program folder when none is set.
+  QString backupFolder() const;
+  QString untitledName(int slot) const;
+  void MarkTextAltered();
+  void MarkTextAltered(DocumentWindow *window);
+  int AnyTextLoaded() const;
+  int AnyTextAltered() const;
+  int IsAlreadyLoaded(const QString &path) const;
+  void ShowLoadedTextsList();
+  void FocusActiveText() const;
+  void ShowDirectoryLister(int mode, const QString &startFolder);
+  void ChooseTextArrayFile();
+  void DropFiles(const QStringList &paths);
+  // Files that arrived while another open was setting up its windows; they
+  // open in turn once it is done.
+  QStringList pendingOpens() const { return pendingOpens_; }
+  // One timer tick of a document window; true when it counted (one a
+  // minute, however many windows tick).
+  bool countBackupTick(qint64 nowMs);
+  qint64 clockMs() const;
+
+  // --- Lists read at start and written at exit ---
+  void ReadBackupFolderList();
+  void ReadTextMacroFile();
+  void ReadRecentFilesList();
+  void SaveRecentFilesList();
+  void SaveOpenTextsList(const QStringList &captions);
+  QStringList openTextCaptions() const;
+  // The recent-files records are kept as they were read until the recent
+  // files window takes them over.
+  void AddToRecentFiles(const QString &path, int caret);
+  void UpdateRecentFileEntry(const QString &path, int caret);
+  // The files of an auto-reload list ("/A-" on the command line); the
+  // loaded ones are named in a message.
+  void LoadAutoReloadList(const QString &listFile);
+
+  // --- The status bar and the loaded-files list ---
+  void ShowActiveCaptionInStatusBar() const;
+  void ShowAlteredState() const;
+  void ListLoadedDocuments() const;
+
+ Q_SIGNALS:
+  void documentCreated(DocumentWindow *window);
+
+ private:
+  DocumentWindow *createWindow(int slot);
+  void releaseSlot(int slot, int flag2);
+  bool saveBox(DocumentWindow *window, const QString &path, int format, QString *error) const;
+  void showSaveFailure(const QString &caption, int number, const QString &description) const;
+  void deferOpen(const QString &path);
+  void openPendingFiles();
+
+  frmMDIParent &main_;
+  DocumentFactory factory_;
+  qint64 lastCountedTick_ = -1;
+  bool backupRunning_ = false;
+  bool loadsRunning_ = false;
+  QStringList pendingOpens_;
+  QTimer *pendingTimer_ = nullptr;
+};
+
+}  // namespace vh::workbench

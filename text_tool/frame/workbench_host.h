@@ -1,0 +1,29 @@
+#pragma once
+// VH_Workbench's side of the host contract: its main window, its settings
+// lines behind the roles the shared windows use, the file a second copy
+// hands over, the secondary text window, and its own wording of the
+// not-available and not-enough-space messages.
+
+#include "common/core/host.h"
+
+namespace vh::workbench {
+
+class frmMDIParent;
+
+class WorkbenchHost : public vh::Host {
+ public:
+  explicit WorkbenchHost(frmMDIParent &frame);
+  ~WorkbenchHost() override;
+  QWidget *mainWindow() const override;
+  void showDirectoryLister(const QString &folder) override;
+  bool openFile(const QString &path) override;
+  void showOptionUnavailable() override;
+  void showNotEnoughSpace() override;
+  void showTextWindow() override;
+  QString activeDocumentFolder() const override;
+
+ private:
+  frmMDIParent &frame_;
+};
+
+}  // namespace vh::workbench

@@ -1,0 +1,317 @@
+#include "text_tool/frame/workbench_routines.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextEdit>
+
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/core/dispatcher.h"
+#include "common/core/host.h"
+#include "common/core/text_helpers.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench.h"
+
+namespace vh::workbench {
+
+namespace {
+
+void beepFirst() {
+  if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+}
+
+TextControl *activeBox(const Workbench &wb) {
+  DocumentWindow *w = wb.activeDocument();
+  return w ? w->rtfRichTextBox1 : nullptr;
+}
+
+}  // namespace
+
+// --- Messages ------------------------------------------------------------
+
+void ShowOptionUnavailable() {
+  msgBox(QStringLiteral("This minor option in not available in the Varnholt suite."), mb::OkOnly | mb::Information);
+}
+
+void ShowListNeeded() {
+  msgBox(QStringLiteral("Option only available when a list of files is visible."), mb::OkOnly | mb::Exclamation);
+}
+
+void ShowQuickViewBlocks() {
+  msgBox(QStringLiteral("Files cannot be moved, renamed or deleted with QuickView active."),
+         mb::OkOnly | mb::Exclamation);
+}
+
+void ShowUserAborted() {
+  beepFirst();
+  msgBox(QStringLiteral("User aborted process !"), mb::OkOnly | mb::Exclamation);
+}
+
+void ShowPasteHint() { TellPasteFromClipboard(); }
+
+void ShowNotEnoughSpace() {
+  msgBox(joinLines({QStringLiteral("Not enough space to move window as requested."), QString(),
+                    QStringLiteral("Minimum required: 5,000 pixels.")}),
+         mb::OkOnly | mb::Exclamation);
+}
+
+QString driveUnavailableText(const QString &drive) {
+  return drive + QStringLiteral(" is not available.\r\n\r\nOn a network, check that you have the right to log onto\r\n"
+                                "this drive (applies especially to Windows NT users).\r\n");
+}
+
+void ShowDriveUnavailable(const QString &drive) { msgBox(driveUnavailableText(drive), mb::OkOnly | mb::Exclamation); }
+
+QString cannotLoadFileText(const QString &path, const QString &extra) {
+  QStringList lines{QStringLiteral("Cannot load the following file:"), QString(), path};
+  if (!extra.isEmpty()) lines << QString() << extra;
+  lines << QString() << QStringLiteral("Current dir.: ") + QDir::currentPath();
+  return joinLines(lines);
+}
+
+void ShowCannotLoadFile(const QString &path, const QString &extra) {
+  beepFirst();
+  msgBox(cannotLoadFileText(path, extra), mb::OkOnly | mb::Exclamation);
+}
+
+// --- Paths and windows ---------------------------------------------------
+
+QString FileNameOfPath(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+QString FileNameOfPathTrimmed(const QString &path) { return FileNameOfPath(path.trimmed()); }
+
+QString FolderOfPath(const QString &path) {
+  const QString trimmed = path.trimmed();
+  const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? trimmed : trimmed.left(slash);
+}
+
+QString FolderOrCurrentDir(const QString &path) {
+  return !path.isEmpty() && QFileInfo(path).isDir() ? path : QDir::currentPath();
+}
+
+int StartsWithDigit(const QString &text) {
+  return !text.isEmpty() && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9') ? -1 : 0;
+}
+
+int IsFormLoaded(const QString &windowName) {
+  const QList<QWidget *> all = QApplication::allWidgets();
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    QWidget *w = *it;
+    if (w->objectName() != windowName) continue;
+    if (w->isWindow() || qobject_cast<QMdiSubWindow *>(w->parentWidget())) return -1;
+  }
+  return 0;
+}
+
+QString MyDocumentsFolder() {
+  QString folder = CutAtNull(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  if (folder.isEmpty()) return QStringLiteral("/");
+  if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('/');
+  return folder;
+}
+
+QString ShortFileName(const QString &path) { return FileNameOfPath(path); }
+
+void AddTodaysFolder(QStringList &todaysFolders, const QString &folder) {
+  if (!todaysFolders.contains(folder)) todaysFolders.push_back(folder);
+}
+
+int TextFormatFromExtension(const QString &fileName, int mode) {
+  return vh::TextFormatFromExtension(fileName, mode, TextFormatVariant::AlsoProgramSources);
+}
+
+// --- File information ----------------------------------------------------
+
+FileInfoValues fileInfoValues(const QString &path, const QString *boxText, int lineCount, const QDateTime &now) {
+  FileInfoValues v;
+  v.fileName = FileNameOfPath(path);
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.isFile()) {
+    v.dateText = QStringLiteral("(not yet saved!)");
+    v.sizeText = QStringLiteral("0");
+  } else {
+    v.dateText = formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss"));
+    v.sizeText = formatNumber(double(info.size()), QStringLiteral("###,###,###"));
+  }
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  v.folder = slash < 0 ? QString() : path.left(slash);
+  v.nowTime = formatTime(now.time(), QStringLiteral("hh:mm:ss"));
+  v.nowDate = formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"));
+  if (boxText) {
+    v.wordsText = formatNumber(double(CountWordsInBuffer(toAnsi(*boxText))), QStringLiteral("###,###"));
+    v.linesText = formatNumber(double(lineCount), QStringLiteral("###,###"));
+  }
+  return v;
+}
+
+void ShowFileInfo(Workbench &wb, const QString &path, bool withBox) {
+  if (wb.AnyTextLoaded() == 0) return;
+  TextControl *box = withBox ? activeBox(wb) : nullptr;
+  QString text;
+  int lines = 0;
+  if (box) {
+    text = box->text();
+    lines = box->lineFromChar(std::max(0, box->textLength() - 1)) + 1;
+  }
+  const FileInfoValues v = fileInfoValues(path, box ? &text : nullptr, lines, QDateTime::currentDateTime());
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FileInfoTexts"),
+             QStringList{v.fileName, v.dateText, v.sizeText, v.folder, v.nowTime, v.nowDate, v.wordsText, v.linesText});
+  h.showFileInformation();
+}
+
+// --- Edits of the active text --------------------------------------------
+
+void CopyFromActiveText(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  box->setFocus();
+  QCoreApplication::processEvents();
+  box->copy();
+}
+
+void UndoInActiveText(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  QCoreApplication::processEvents();
+  box->undo();
+  wb.MarkTextAltered();
+}
+
+void ClearSelection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  box->setSelText(QString());
+  wb.MarkTextAltered();
+}
+
+void DeleteSelection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  if (wb.TrackChanges == 1) {
+    // A tracked deletion stays in the text, struck through in the deletion
+    // colour, until the changes are accepted.
+    const int end = box->selStart() + box->selLength();
+    box->setFontStrikethru(1);
+    box->setForeColor(long(wb.settings.number(line::DeletionColour)));
+    box->setSelStart(end);
+  } else {
+    box->setFocus();
+    box->setSelText(QString());
+  }
+  wb.MarkTextAltered();
+}
+
+void UppercaseSelection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  box->setSelText(box->selText().toUpper());
+  wb.MarkTextAltered();
+}
+
+void LowercaseSelection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  box->setSelText(box->selText().toLower());
+  wb.MarkTextAltered();
+}
+
+void RaiseSelection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box || box->selLength() == 0) return;
+  box->setBaseLine(int(wb.settings.number(line::SuperscriptOffset)));
+  wb.MarkTextAltered();
+}
+
+void LowerSelection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box || box->selLength() == 0) return;
+  box->setBaseLine(-int(wb.settings.number(line::SuperscriptOffset)));
+  wb.MarkTextAltered();
+}
+
+void SelectAllText(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  box->setSelStart(0);
+  box->setSelLength(box->textLength());
+}
+
+void InsertDateTime(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  frmDateType::showModal(&wb.main());
+  if (h.DialogResult == 1) {
+    box->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+    wb.MarkTextAltered();
+  }
+  box->setFocus();
+}
+
+void SetWindowsColours(const Workbench &wb, QWidget *window) {
+  if (!window || wb.settings.number(line::DisplayButtonsInColour) == 1) return;
+  const bool tenStyle = wb.settings.number(line::WindowsTenStyle) == 1;
+  const QList<QWidget *> controls = window->findChildren<QWidget *>();
+  if (tenStyle) {
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    window->setPalette(p);
+    window->setAutoFillBackground(true);
+  }
+  for (QWidget *c : controls) {
+    auto *button = qobject_cast<QPushButton *>(c);
+    if (tenStyle) {
+      if (c->objectName() == QLatin1String("lblListBar")) continue;
+      QPalette p = c->palette();
+      const QString name = c->objectName();
+      const bool accept = button && (name == QLatin1String("cmdOk") || name == QLatin1String("cmdProceed") ||
+                                     name == QLatin1String("cmdAccept") || name == QLatin1String("cmdRetrieve"));
+      p.setColor(button ? QPalette::Button : QPalette::Window, accept ? colourFromValue(15988973) : QColor(Qt::white));
+      c->setPalette(p);
+    } else if (button) {
+      button->setPalette(QApplication::palette(button));
+    }
+  }
+}
+
+// --- Openers ---------------------------------------------------------------
+
+void ShowFindWindow(Workbench &, bool) { ShowOptionUnavailable(); }
+
+void ShowAsciiBox(Workbench &) { ShowOptionUnavailable(); }
+
+void ShowElementsWindow(Workbench &wb) {
+  if (wb.AnyTextLoaded() == 0) return;
+  ShowOptionUnavailable();
+  wb.FocusActiveText();
+}
+
+void ShowCustomFont(Workbench &) { ShowOptionUnavailable(); }
+
+AutoCorrectTables BuildAutoCorrectArrays(const QList<QPair<QString, QString>> &rows) {
+  AutoCorrectTables t;
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    const auto &[entry, correction] = rows[r];
+    if (entry == QLatin1String("---") || entry.isEmpty() || correction.isEmpty()) continue;
+    t.wrong.resize(r + 1);
+    t.corrections.resize(r + 1);
+    t.wrong[r] = entry;
+    t.corrections[r] = correction;
+  }
+  return t;
+}
+
+}  // namespace vh::workbench

@@ -1,0 +1,87 @@
+#pragma once
+// The small shared routines of VH_Workbench: its standard messages, path
+// and window routines, the file information of a text, the format of a
+// file by its ending, and simple edits of the active text.
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vh::workbench {
+
+class Workbench;
+
+// --- Messages ---
+void ShowOptionUnavailable();
+void ShowListNeeded();
+void ShowQuickViewBlocks();
+void ShowUserAborted();
+void ShowPasteHint();
+void ShowNotEnoughSpace();
+void ShowDriveUnavailable(const QString &drive);
+QString driveUnavailableText(const QString &drive);
+void ShowCannotLoadFile(const QString &path, const QString &extra = QString());
+QString cannotLoadFileText(const QString &path, const QString &extra);
+
+// --- Paths and windows ---
+QString FileNameOfPath(const QString &path);
+QString FileNameOfPathTrimmed(const QString &path);
+QString FolderOfPath(const QString &path);
+QString FolderOrCurrentDir(const QString &path);
+int StartsWithDigit(const QString &text);
+// -1 when a window of the program with that object name exists.
+int IsFormLoaded(const QString &windowName);
+QString MyDocumentsFolder();
+QString ShortFileName(const QString &path);
+void AddTodaysFolder(QStringList &todaysFolders, const QString &folder);
+
+// The format code the program's file windows give a file (strict mode 1
+// knows Basic sources and classes as text too).
+int TextFormatFromExtension(const QString &fileName, int mode);
+
+// --- File information of a text ---
+struct FileInfoValues {
+  QString fileName, folder, dateText, sizeText, nowTime, nowDate;
+  QString wordsText, linesText;
+};
+FileInfoValues fileInfoValues(const QString &path, const QString *boxText, int lineCount, const QDateTime &now);
+// The values go into the host value "FileInfoTexts" and the information
+// window shows them.
+void ShowFileInfo(Workbench &wb, const QString &path, bool withBox);
+
+// --- Edits of the active text (nothing happens without one) ---
+void CopyFromActiveText(Workbench &wb);
+void UndoInActiveText(Workbench &wb);
+void ClearSelection(Workbench &wb);
+void DeleteSelection(Workbench &wb);
+void UppercaseSelection(Workbench &wb);
+void LowercaseSelection(Workbench &wb);
+void RaiseSelection(Workbench &wb);
+void LowerSelection(Workbench &wb);
+void SelectAllText(Workbench &wb);
+void InsertDateTime(Workbench &wb);
+
+// Colours a window as it loads by the appearance settings: nothing when
+// "Display buttons in colour" is set; white grounds with the Windows 10/11
+// style; else the system's button face on its buttons.
+void SetWindowsColours(const Workbench &wb, QWidget *window);
+
+// --- Openers of windows of the editing aids ---
+void ShowFindWindow(Workbench &wb, bool wait);
+void ShowAsciiBox(Workbench &wb);
+void ShowElementsWindow(Workbench &wb);
+void ShowCustomFont(Workbench &wb);
+
+// The auto-correct tables from the rows of the auto-correct list (entry,
+// correction): a row marked "---" or with an empty side leaves an empty
+// pair at its index, and the tables end at the last row kept.
+struct AutoCorrectTables {
+  QStringList wrong, corrections;
+};
+AutoCorrectTables BuildAutoCorrectArrays(const QList<QPair<QString, QString>> &rows);
+
+}  // namespace vh::workbench

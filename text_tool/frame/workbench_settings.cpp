@@ -1,0 +1,81 @@
+#include "text_tool/frame/workbench_settings.h"
+
+#include <QDir>
+
+#include "common/platform/system/suite_paths.h"
+
+namespace vh::workbench {
+
+WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
+  using T = SettingType;
+  // A document window on a black ground with black text cannot be read:
+  // white until the user chooses a colour.
+  lines_.declare(line::DocumentBackColour, T::Int32, qint64(kWhite));
+  lines_.declare(line::DefaultFontName, T::Text, QStringLiteral("Verdana"));
+  lines_.declare(line::DefaultFontSize, T::Int16, 10);
+  lines_.declare(line::NoExtendedFileInterface, T::Int16, 0);
+  lines_.declare(line::BackupInterval, T::Int16, 0);
+  lines_.declare(line::DeleteBackupsAtExit, T::Int16, 1);
+  lines_.declare(line::SuperscriptOffset, T::Int16, 0);
+  lines_.declare(line::TextArrayFile, T::Text, QStringLiteral("VH_Workbench.tar"));
+  lines_.declare(line::DeletionColour, T::Int32, 0);
+  lines_.declare(line::AutoCorrectPunctuation, T::Text);
+  lines_.declare(line::OutlineWidth, T::Int32, 0);
+  lines_.declare(line::OutlineWidthTwo, T::Int32, 0);
+  lines_.declare(line::BrowserFromWebList, T::Text);
+  lines_.declare(line::BrowserProgram, T::Text);
+  lines_.declare(line::BackupFolder, T::Text);
+  lines_.declare(line::BackupFolderTwin, T::Text);
+  lines_.declareTwin(line::BackupFolder, line::BackupFolderTwin);
+  lines_.declare(line::TabWidth, T::Single, 0);
+  lines_.declare(line::Reserved147, T::Int16, 0);
+  lines_.declare(line::AutoReloadArgument, T::Text);
+  for (int l : {line::MainLeft, line::MainTop, line::MainWidth, line::MainHeight}) lines_.declare(l, T::Int32, 0);
+  lines_.declare(line::FileDialogFolder, T::Text);
+  for (int l = line::FileDialogTop; l <= line::FileDialogWidth; ++l) lines_.declare(l, T::Int32, 0);
+  lines_.declare(line::FileDialogFontName, T::Text);
+  lines_.declare(line::FileDialogFontSize, T::Int16, 0);
+  lines_.declare(line::FileDialogSplitter, T::Int16, 0);
+  lines_.declare(line::FileDialogDisplayMode, T::Int16, 0);
+  lines_.declare(line::LeftOffsetPlain, T::Int16, 0);
+  lines_.declare(line::LeftOffsetOutline, T::Int16, 0);
+  for (int l = line::LoadListLeft; l <= line::LoadListHeight; ++l) lines_.declare(l, T::Int32, 0);
+  lines_.declare(line::QuickFindText, T::Text);
+  lines_.declare(line::TextMacroFile, T::Text);
+  for (int l : {line::LoadedFilesPanelShown, line::ConfirmExit, line::AutoReloadMode, line::SideBarShown,
+                line::LoadListLong, line::ConvertQuotesOnRtfLoad, line::ShowInfoAfterSaving, line::ConfirmNoSave,
+                line::ColoursFlipped, line::ToolbarShown, line::DisplayButtonsInColour, line::WindowsTenStyle,
+                line::StartWithEmptyText, line::UseControlFont, line::TextRightMargin})
+    lines_.declare(l, T::Int16, 0);
+  lines_.declare(line::MenuFontName, T::Text);
+  lines_.declare(line::MenuFontSize, T::Int16, 0);
+  lines_.declare(line::MenuFontBold, T::Int16, 0);
+  lines_.declare(line::ControlFontName, T::Text);
+  lines_.declare(line::ControlFontSize, T::Int16, 0);
+  lines_.declare(line::ControlFontBold, T::Int16, 0);
+  lines_.declare(line::ButtonColour, T::Int32, -1);
+  lines_.declare(line::AutoReloadListFile, T::Text,
+                 QDir(programFolder()).filePath(QStringLiteral("VH_Workbench_AutoReload.lst")));
+  lines_.declare(line::BackupFoldersList, T::Text);
+  lines_.declare(line::RulerUnit, T::Int16, 1440);
+  lines_.declare(line::LoadListSplitter, T::Int32, 0);
+}
+
+void WorkbenchSettings::applyStartValues() {
+  lines_.setValue(line::NoExtendedFileInterface, 0);
+  lines_.setValue(line::DeleteBackupsAtExit, 1);
+  lines_.setValue(line::Reserved147, 0);
+  lines_.setValue(line::AutoReloadArgument, QString());
+  lines_.setValue(line::AutoReloadMode, 0);
+  lines_.setValue(line::RulerUnit, 1440);
+  lines_.setValue(line::ColoursFlipped, 0);
+  if (text(line::DefaultFontName).isEmpty()) lines_.setValue(line::DefaultFontName, QStringLiteral("Verdana"));
+  if (number(line::DefaultFontSize) < 6) lines_.setValue(line::DefaultFontSize, 10);
+  for (int l : {line::OutlineWidth, line::OutlineWidthTwo})
+    if (number(l) < 2400) lines_.setValue(l, 2400);
+  // Double quote, apostrophe, grave and acute accent, then "!?.:,;-_".
+  if (text(line::AutoCorrectPunctuation).isEmpty())
+    lines_.setValue(line::AutoCorrectPunctuation, QString::fromUtf8("\"'`\u00B4!?.:,;-_"));
+}
+
+}  // namespace vh::workbench

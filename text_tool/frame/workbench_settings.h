@@ -1,0 +1,82 @@
+#pragma once
+// VH_Workbench's settings: 597 positional lines (line N holds setting N).
+// The program keeps them in memory for its run; until its settings file
+// is read and written, every line starts at its default.
+
+#include <QString>
+#include <QVariant>
+
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::workbench {
+
+// Lines the program reads or writes by number.
+namespace line {
+inline constexpr int DocumentBackColour = 15;
+inline constexpr int DefaultFontName = 27, DefaultFontSize = 28;
+inline constexpr int TextMacroFile = 220;
+inline constexpr int NoExtendedFileInterface = 79;
+inline constexpr int BackupInterval = 84, DeleteBackupsAtExit = 85, SuperscriptOffset = 86;
+inline constexpr int TextArrayFile = 69;
+inline constexpr int AutoCorrectPunctuation = 111;
+inline constexpr int OutlineWidth = 197, OutlineWidthTwo = 198;
+inline constexpr int BrowserFromWebList = 321, BrowserProgram = 515;
+inline constexpr int DeletionColour = 132;
+inline constexpr int BackupFolder = 124, BackupFolderTwin = 543;
+inline constexpr int TabWidth = 128;
+inline constexpr int Reserved147 = 147, AutoReloadArgument = 148;
+inline constexpr int MainLeft = 152, MainTop = 153, MainWidth = 154, MainHeight = 155;
+inline constexpr int FileDialogFolder = 173;
+inline constexpr int FileDialogTop = 174, FileDialogLeft = 175, FileDialogHeight = 176, FileDialogWidth = 177;
+inline constexpr int FileDialogFontName = 178, FileDialogFontSize = 179, FileDialogSplitter = 180;
+inline constexpr int FileDialogDisplayMode = 182;
+inline constexpr int LeftOffsetPlain = 204, LeftOffsetOutline = 205;
+inline constexpr int LoadListLeft = 252, LoadListTop = 253, LoadListWidth = 254, LoadListHeight = 255;
+inline constexpr int QuickFindText = 299;
+inline constexpr int LoadedFilesPanelShown = 300;
+inline constexpr int ConfirmExit = 313;
+inline constexpr int AutoReloadMode = 329;
+inline constexpr int SideBarShown = 373;
+inline constexpr int MenuFontName = 404, MenuFontSize = 405, MenuFontBold = 406;
+inline constexpr int LoadListLong = 416;
+inline constexpr int ButtonColour = 417;
+inline constexpr int ConvertQuotesOnRtfLoad = 435;
+inline constexpr int ControlFontName = 436, ControlFontSize = 437, ControlFontBold = 438, UseControlFont = 439;
+inline constexpr int AutoReloadListFile = 445;
+inline constexpr int ShowInfoAfterSaving = 452;
+inline constexpr int BackupFoldersList = 453;
+inline constexpr int ConfirmNoSave = 468;
+inline constexpr int RulerUnit = 478;
+inline constexpr int ColoursFlipped = 491;
+inline constexpr int LoadListSplitter = 525;
+inline constexpr int TextRightMargin = 526;
+inline constexpr int ToolbarShown = 535;
+inline constexpr int DisplayButtonsInColour = 536;
+inline constexpr int WindowsTenStyle = 538;
+inline constexpr int StartWithEmptyText = 596;
+}  // namespace line
+
+inline constexpr int kSettingsLines = 597;
+inline constexpr long kWhite = 16777215;
+
+class WorkbenchSettings {
+ public:
+  // Declares the lines with their defaults (paths in the program folder
+  // come from the program folder at construction).
+  WorkbenchSettings();
+
+  PositionalSettings &lines() { return lines_; }
+  const PositionalSettings &lines() const { return lines_; }
+  QString text(int line) const { return lines_.text(line); }
+  qint64 number(int line) const { return lines_.number(line); }
+  void set(int line, const QVariant &v) { lines_.setValue(line, v); }
+
+  // What start-up sets after reading whatever the file held, and the
+  // checks it applies to the values read.
+  void applyStartValues();
+
+ private:
+  PositionalSettings lines_;
+};
+
+}  // namespace vh::workbench

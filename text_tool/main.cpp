@@ -1,0 +1,71 @@
+#include <QApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "common/core/single_instance.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/program_start.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/text_windows/input_box.h"
+#include "text_tool/document/doc_form.h"
+#include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench_host.h"
+#include "text_tool/frame/workbench_lists.h"
+
+namespace {
+
+int g_termPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(g_termPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+  vh::preferX11Platform();
+  QApplication app(argc, argv);
+  vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
+    return vh::presentInputBox(request, parent);
+  });
+  const QString title = QString::fromLatin1(vh::workbench::kProgramTitle);
+  vh::setProgramIdentity(title, title);
+  QApplication::setApplicationName(title);
+
+  vh::workbench::frmMDIParent frame;
+  vh::workbench::WorkbenchHost host(frame);
+  vh::Host::install(&host);
+  vh::workbench::installDocumentWindows(frame.GLOBAL);
+
+  const QStringList arguments = app.arguments().mid(1);
+  // A file goes to a running copy (a missing one only brings that copy to
+  // the front); an auto-reload start never involves a running copy.
+  const vh::workbench::StartCommand command = vh::workbench::startCommandOf(arguments);
+  vh::SingleInstanceOptions options;
+  options.handsOverFiles = command.kind != vh::workbench::StartCommand::AutoReload;
+  if (!vh::shouldStart(vh::startSingleInstance(title, arguments, options))) {
+    vh::Host::install(nullptr);
+    return 0;
+  }
+
+  // The end of the session (SIGTERM) closes the program as its own close
+  // request does: the texts are asked about and the lists written.
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_termPipe) == 0) {
+    auto *notifier = new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &frame, [&frame] {
+      char byte;
+      [[maybe_unused]] const auto got = ::read(g_termPipe[0], &byte, 1);
+      frame.close();
+    });
+    std::signal(SIGTERM, onTerminate);
+  }
+
+  frame.MDIForm_Load(arguments);
+  frame.show();
+  const int rc = app.exec();
+  vh::Host::install(nullptr);
+  return rc;
+}
