@@ -106,14 +106,19 @@ QString cannotLocateText(const QString &path) {
 
 QString cannotLocateText(const QString &path, CannotLocateForm form) {
   if (form == CannotLocateForm::WithAdvice) return cannotLocateText(path);
+  if (form == CannotLocateForm::AdviceOnly) {
+    QStringList lines = cannotLocateText(path).split(QStringLiteral("\r\n"));
+    lines.resize(lines.size() - 2);
+    return lines.join(QStringLiteral("\r\n"));
+  }
   return QStringLiteral("Cannot locate the following program/file:\r\n\r\n") +
          (path.isEmpty() ? QStringLiteral("( Filename empty! )") : path) + QStringLiteral("\r\n");
 }
 
 void ShowCannotLocate(const QString &path, CannotLocateForm form) {
   const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-  if (form == CannotLocateForm::WithAdvice) {
-    msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
+  if (form != CannotLocateForm::Brief) {
+    msgBox(cannotLocateText(path, form), mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
   } else {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
     msgBox(cannotLocateText(path, form), mb::OkOnly | mb::Exclamation);

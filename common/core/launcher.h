@@ -43,8 +43,9 @@ void setRunningCopyActivator(RunningCopyActivator activator);  // empty restores
 void ShowCannotLocate(const QString &path);
 QString cannotLocateText(const QString &path);
 // The brief form some programs show: a beep and a warning box titled with
-// the program's name, holding the path without the advice.
-enum class CannotLocateForm { WithAdvice, Brief };
+// the program's name, holding the path without the advice.  AdviceOnly is
+// the corpus program's box: the advice without the note on minor options.
+enum class CannotLocateForm { WithAdvice, Brief, AdviceOnly };
 void ShowCannotLocate(const QString &path, CannotLocateForm form);
 QString cannotLocateText(const QString &path, CannotLocateForm form);
 

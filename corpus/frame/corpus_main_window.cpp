@@ -295,6 +295,15 @@ void CorpusMainWindow::clearDataset() {
   lstFileLabel_->clear();
   NodeTable_.clear();
   NodeCount = 0;
+  ++datasetsReplaced_;
+}
+
+void CorpusMainWindow::keepShownCorpusUnlessReplaced(int replacedBefore, const QString &corpus, int displayMode) {
+  if (datasetsReplaced_ != replacedBefore || NodeCount == 0) return;
+  // Nothing new was read: the load choice must not have emptied or moved
+  // what names the corpus on show, nor how it is shown.
+  settings.set(line::CurrentCorpus, corpus);
+  FileDisplayMode = displayMode;
 }
 
 void CorpusMainWindow::askWhatToLoad() {
@@ -323,27 +332,33 @@ void CorpusMainWindow::askWhatToLoad() {
 }
 
 void CorpusMainWindow::openDataset() {
+  const int replacedBefore = datasetsReplaced_, shownMode = FileDisplayMode;
+  const QString shownCorpus = currentCorpus();
   settings.set(line::AskHowToLoad, 1);
   StartChoice = 0;
   FileDisplayMode = 0;
   askWhatToLoad();
   if (StartChoice == -1) return openFromRecentList();
-  clearDataset();
-  // A built-in dataset chosen here is loaded as at start-up rather than
-  // answered with a file dialog the user did not ask for.
+  // The corpus on show stays until another one is read, so a cancelled
+  // choice keeps it.  A built-in dataset chosen here is loaded as at
+  // start-up rather than answered with a file dialog the user did not ask
+  // for.
   if (isBuiltInChoice(SampleChoice))
     loadBuiltInDataset(SampleChoice);
   else
     loadDataset(true, false);
+  keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
   showDisplayMode();
 }
 
 void CorpusMainWindow::openDatasetAnew() {
+  const int replacedBefore = datasetsReplaced_, shownMode = FileDisplayMode;
+  const QString shownCorpus = currentCorpus();
   StartChoice = 0;
   askWhatToLoad();
   if (StartChoice == -1) return openFromRecentList();
-  clearDataset();
   if (isBuiltInChoice(SampleChoice) ? loadBuiltInDataset(SampleChoice) : loadDataset(true, false)) recent.add(currentCorpus());
+  keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
   showDisplayMode();
 }
 
@@ -368,6 +383,7 @@ bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
     return false;
   }
   HourGlass wait;
+  shownDirectLoadMode_ = DirectLoadMode;
   BaseFolder = QDir::currentPath();
   LevelsVisible = 1;
   settings.set(line::NodeIcons, 1);
@@ -532,26 +548,30 @@ bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
     fileDialog.DirectLoadMode = DirectLoadMode;
     runFileDialogRequest(fileDialog, settings, this);
     ChosenFile = fileDialog.ChosenFile;
-    if (ChosenFile.isEmpty()) return false;
+    if (ChosenFile.isEmpty()) {
+      // Nothing chosen: what is on show stays, and so does how it was loaded.
+      DirectLoadMode = shownDirectLoadMode_;
+      return false;
+    }
     DirectLoadMode = fileDialog.DirectLoadMode;
     if (DirectLoadMode == 1 || fileDialog.ChosenFileCount > 1) {
       if (loadTextsDirectly(fileDialog.ChosenFiles)) return false;
     }
   }
   HourGlass wait;
+  const QString previousPath = DatasetPath;
   DatasetPath = (useCurrentCorpus || StartChoice == 1) ? currentCorpus() : ChosenFile;
-  textPane_->setText(QString());
-  clearDataset();
+  // The corpus on show goes only when the new one has been read: a file
+  // that is missing or no dataset leaves it as it was.
   if (!readDatasetFile()) {
-    const QString shown = DatasetPath.isEmpty() ? QStringLiteral("( Filename empty! )") : DatasetPath;
-    if (QFileInfo(DatasetPath).isFile()) showErrorReadingControlFile(shown, QDir::currentPath());
+    DatasetPath = previousPath;
     return false;
   }
   settings.set(line::CurrentCorpus, DatasetPath);
   // A dataset is what is loaded now: the load choice that led here and any
   // earlier direct load no longer decide what F4, F5 and F11 act on.
   StartChoice = 0;
-  DirectLoadMode = 0;
+  DirectLoadMode = shownDirectLoadMode_ = 0;
   if (NodeTable_.valid(1)) {
     const QString first = resolveListedPath(BaseFolder, NodeTable_.at(1).FileName);
     if (isTextDocumentName(first, TextExtension)) showNodeFile(1);
@@ -591,18 +611,28 @@ void CorpusMainWindow::applyHeader(const QStringList &header) {
 
 bool CorpusMainWindow::readDatasetFile() {
   if (DatasetPath.isEmpty() || !QFileInfo(DatasetPath).isFile()) {
-    ShowCannotLocate(DatasetPath);
+    showCannotLocate(DatasetPath);
     return false;
   }
   if (auto d = driveOfPath(QFileInfo(DatasetPath).absoluteFilePath()); d && d->type == DriveType::CdRom) {
     warnFileOnCdRom(DatasetPath);
     return false;
   }
-  BaseFolder = folderOf(DatasetPath);
   QFile f(DatasetPath);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const DatasetContent content =
-      parseDataset(f.readAll(), settings.text(line::CommentIndicator), PlaceholderPath);
+  if (!f.open(QIODevice::ReadOnly)) {
+    showErrorReadingControlFile(DatasetPath, QDir::currentPath());
+    return false;
+  }
+  const QByteArray bytes = f.readAll();
+  const DatasetContent content = parseDataset(bytes, settings.text(line::CommentIndicator), PlaceholderPath);
+  if (!isDatasetContent(bytes, content)) {
+    showNotADataset(DatasetPath);
+    return false;
+  }
+  textPane_->setText(QString());
+  clearDataset();
+  BaseFolder = folderOf(DatasetPath);
+  textPane_->setViewImagePath(BaseFolder);
   applyHeader(content.header);
   for (const NodeRecord &r : content.nodes) NodeTable_.append(r);
   NodeCount = NodeTable_.count();

@@ -204,6 +204,12 @@ class CorpusMainWindow : public QMainWindow {
   QHash<int, QString> windowKeys_, paneKeys_;
   int focusStep_ = 0;
   bool arranging_ = false;
+  // DirectLoadMode of what the views show, for a load that is cancelled.
+  int shownDirectLoadMode_ = 0;
+  // How many times the views were emptied for another corpus; a load that
+  // leaves it unchanged read nothing.
+  int datasetsReplaced_ = 0;
+  void keepShownCorpusUnlessReplaced(int replacedBefore, const QString &corpus, int displayMode);
   QTreeWidget *svyTree_ = nullptr;
   QListWidget *lstFileLabel_ = nullptr;
   TextControl *textPane_ = nullptr;

@@ -18,6 +18,8 @@
 
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/test_corpus_main_window.h"
+
+#include "common/format_dialogs/window_size_dialog.h"
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/frame/copy_tree_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -25,7 +27,6 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/recent_corpora_window.h"
 #include "corpus/frame/window_keys.h"
-#include "corpus/frame/window_size_dialog.h"
 
 namespace vh::corpus {
 namespace {
@@ -164,12 +165,65 @@ TEST_F(CorpusMainWindowTest, EmptyNodeTablesNeverBreakAnything) {
   w.clickNode(1);
   EXPECT_EQ(w.selectedNode(), 0);
 
+  // A dataset without nodes is no dataset: said, and nothing changes.
   writeFile("Empty.vhx", QByteArray("$\r\n").repeated(11));
   dialogAnswer = {path("Empty.vhx")};
-  EXPECT_TRUE(w.loadDataset(true, false));
+  const QString title = w.windowTitle();
+  prompts().messages.clear();
+  EXPECT_FALSE(w.loadDataset(true, false));
   EXPECT_EQ(w.NodeCount, 0);
   EXPECT_EQ(w.tree()->topLevelItemCount(), 0);
-  EXPECT_EQ(w.windowTitle(), path("Empty.vhx"));
+  EXPECT_EQ(w.windowTitle(), title);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
+}
+
+// A file chosen by mistake (empty, binary, random bytes) is no dataset:
+// the user is told and the corpus on show stays; so does a cancelled
+// choice.
+TEST_F(CorpusMainWindowTest, AFileThatIsNoDatasetOrACancelKeepsTheCorpus) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  ASSERT_EQ(w.NodeCount, 18);
+  const QString title = w.windowTitle();
+  QByteArray random;
+  quint32 x = 7;
+  for (int i = 0; i < 3000; ++i) random.append(char((x = x * 1664525u + 1013904223u) >> 24));
+  const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } files[] = {{"empty.vhx", ""}, {"random.vhx", random}, {"picture.vhx", png}};
+  for (const auto &f : files) {
+    writeFile(f.name, f.bytes);
+    dialogAnswer = {path(f.name)};
+    prompts().messages.clear();
+    askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+    w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+    EXPECT_EQ(w.NodeCount, 18) << f.name;
+    EXPECT_EQ(w.tree()->topLevelItemCount(), 1) << f.name;
+    EXPECT_EQ(w.windowTitle(), title) << f.name;
+    EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX")) << f.name;
+    ASSERT_EQ(prompts().messages.size(), 1) << f.name;
+    EXPECT_EQ(prompts().messages[0].text, "The following file you have chosen is not a dataset.\r\n\r\n" +
+                                              path(f.name) +
+                                              "\r\n\r\nIt is empty, holds no nodes or is not a text file; "
+                                              "the corpus shown stays loaded.");
+  }
+  // Esc in the load choice, then Cancel in the file dialog.
+  askLoad = nullptr;
+  dialogAnswer = {};
+  prompts().messages.clear();
+  w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.tree()->topLevelItemCount(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Loading texts directly, cancelled: the dataset stays, and so does its
+  // tree display.
+  w.menuAction(QStringLiteral("&Load text file(s) directly"))->trigger();
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.DirectLoadMode, 0);
+  EXPECT_EQ(w.FileDisplayMode, 0);
 }
 
 TEST_F(CorpusMainWindowTest, MissingNodeFileAsksWhetherToGoOn) {
@@ -303,11 +357,12 @@ TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   EXPECT_EQ(w.NodeCount, 18);
   EXPECT_EQ(w.BaseFolder, path("Sample"));
 
-  // Esc: the previous choice stands and the file dialog follows.
+  // Esc: the previous choice stands and the file dialog follows; cancelled,
+  // the corpus stays.
   askLoad = nullptr;
   w.openDataset();
   EXPECT_EQ(asked.size(), 1);
-  EXPECT_EQ(w.NodeCount, 0);
+  EXPECT_EQ(w.NodeCount, 18);
 
   // The recent list: no file dialog here.
   askLoad = [](AskLoadDialog &d) { d.recentButton()->click(); };
@@ -454,6 +509,18 @@ TEST_F(CorpusMainWindowTest, EditingCommandsNeedTheTextPane) {
     EXPECT_TRUE(w.menuAction(item)->isEnabled()) << item;
   EXPECT_FALSE(w.menuAction("&Undo")->isEnabled());
   EXPECT_EQ(w.menuAction("&Undo")->text(), "Undo");
+  // The captions name the kind of step: typing, then taking it back.
+  w.textPane()->setSelStart(0);
+  w.textPane()->setSelLength(0);
+  QTest::keyClicks(w.textPane()->editor(), "xy");
+  w.updateMenuStates("mnuEdit");
+  EXPECT_EQ(w.menuAction("&Undo")->text(), "Undo Input");
+  EXPECT_TRUE(w.menuAction("&Undo")->isEnabled());
+  w.menuAction("&Undo")->trigger();
+  w.updateMenuStates("mnuEdit");
+  EXPECT_EQ(w.menuAction("&Redo")->text(), "Redo Input");
+  EXPECT_TRUE(w.menuAction("&Redo")->isEnabled());
+  w.menuAction("&Redo")->trigger();
 
   // QuickDisplay on: the copy goes to the pane as Ctrl+Insert.
   QList<std::pair<int, Qt::KeyboardModifiers>> sent;
@@ -573,24 +640,28 @@ TEST_F(CorpusMainWindowTest, SetScreenSizeAppliesTheChosenEntry) {
   startOnSample(w);
   showAndActivate(w);
   int shownWith = -1;
-  WindowSizeDialog::setRunner([&](WindowSizeDialog &d) {
+  QStringList entries;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
     shownWith = d.List1->currentRow();
+    for (int i = 0; i < d.List1->count(); ++i) entries << d.List1->item(i)->text();
     d.List1->setCurrentRow(9);
-    d.cmdOk->click();
+    QTest::keyClick(d.List1, Qt::Key_Return);
   });
   const int width = w.width();
-  w.setScreenSize();
+  // The menu item and the toolbar button both reach it.
+  w.menuAction(QStringLiteral("Set screen si&ze"))->trigger();
   EXPECT_EQ(shownWith, 0);
+  EXPECT_EQ(entries, windowSizeEntries());
   EXPECT_EQ(w.WindowLayoutChoice, 9);
   EXPECT_EQ(w.width(), width);
-  WindowSizeDialog::setRunner([&](WindowSizeDialog &d) {
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
     shownWith = d.List1->currentRow();
     d.cmdCancel->click();
   });
-  w.setScreenSize();
+  w.toolButton(QStringLiteral("cmdCentreOnScreen"))->click();
   EXPECT_EQ(shownWith, 9);
   EXPECT_EQ(w.WindowLayoutChoice, 9);
-  WindowSizeDialog::setRunner({});
+  frmWindowSize::setRunner({});
 }
 
 TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {

@@ -49,8 +49,6 @@ class CorpusCommands {
   QHash<QString, Fallback> fallback_;
 };
 
-void showOptionNotAvailable();
-
 struct MenuItemSpec {
   QString caption;
   QString shortcut;  // portable key text ("Ctrl+Shift+F2"), "" for none

@@ -18,6 +18,8 @@
 #include <QUrl>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
@@ -29,7 +31,6 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/recent_corpora_window.h"
 #include "corpus/frame/window_keys.h"
-#include "corpus/frame/window_size_dialog.h"
 
 namespace vh::corpus {
 
@@ -375,9 +376,10 @@ void CorpusMainWindow::dragHorizontalSplitter(int y) {
 }
 
 void CorpusMainWindow::setScreenSize() {
-  WindowSizeDialog dialog(WindowLayoutChoice, this);
+  frmWindowSize dialog(windowSizeEntries(), WindowLayoutChoice, this);
+  SharedWindowKeys::install(&dialog, false);
   dialog.run();
-  if (dialog.dialogResult() != 1) return;
+  if (Host::current().DialogResult != 1) return;
   WindowLayoutChoice = dialog.chosen();
   const auto workArea = workAreaOf(this);
   if (!workArea) return;
@@ -418,8 +420,7 @@ void CorpusMainWindow::updateMenuStates(const QString &menuName) {
       named(QStringLiteral("mnuSelectAll"))->setEnabled(false);
       return;
     }
-    // The text pane says whether it can undo, not what kind of step it is.
-    const int u = textPane_->canUndo() ? -1 : 0, r = textPane_->canRedo() ? -1 : 0;
+    const int u = textPane_->undoKind(), r = textPane_->redoKind();
     undo->setText(undoCaption(u));
     redo->setText(redoCaption(r));
     undo->setEnabled(u != 0);
@@ -493,7 +494,6 @@ void CorpusMainWindow::openFromRecentList() {
     // before.
     StartChoice = 0;
     DirectLoadMode = 0;
-    clearDataset();
     loadDataset(false, true);
     showDisplayMode();
   } else if (window.dialogResult() == 99) {
@@ -502,7 +502,6 @@ void CorpusMainWindow::openFromRecentList() {
 }
 
 void CorpusMainWindow::startFromDirectoryLevel() {
-  clearDataset();
   ChosenFile.clear();
   StartChoice = 0;
   DirectLoadMode = 1;

@@ -545,6 +545,9 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     if (!QFileInfo::exists(path)) {
       prefetch.take(k);
       out.unreadableFiles << path;
+      // Declined, the run ends as at a normal end with what it found.
+      if (o.missingText && !o.missingText(j, path))
+        break;
       msgBox(QStringLiteral("Cannot load the following file") + kCrLf + kCrLf + path + kCrLf + kCrLf +
                  QStringLiteral("Check that it exists in the following corpus directory") + kCrLf + kCrLf +
                  corpus.datasetFolder + kCrLf,
@@ -580,6 +583,8 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     }
     if (stopRequested_)
       break;
+    if (o.textTaken)
+      o.textTaken(j, path, strings.textBuffer());
     textRun.newText();
 
     qint64 findsInText = 0;

@@ -15,6 +15,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/search/cocoa_window.h"
 #include "corpus/frame/corpus_main_window.h"
@@ -40,7 +41,7 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
   }
   void TearDown() override {
     frmRetrieve::setRunner({});
-    frmRetrieve::setDialogRunner({});
+    frmInterrupt::setRunner({});
     setSearchDialogRunner({});
     window.reset();
     AskLoadDialog::setRunner({});
@@ -200,7 +201,7 @@ TEST_F(SearchWiringTest, EscapeDuringARunStopsItAndClosingIsRefusedUntilItEnds) 
     return o;
   };
   int interrupts = 0;
-  frmRetrieve::setDialogRunner([&](QDialog &) { return ++interrupts, 0; });
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++interrupts; });
   frmRetrieve w(store, settings, values, services);
   shown = &w;
   w.show();

@@ -334,8 +334,6 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
       }
       const auto &e = entries[i];
       const QByteArray shownBytes = t.shown(e);
-      if (shownBytes.trimmed().isEmpty())
-        continue;
       WordListRow row;
       row.word = fromAnsi(shownBytes);
       row.frequency = e.count;
@@ -483,8 +481,14 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
             for (int i = 0; i < length; ++i)
               if (token[i] >= 'A' && token[i] <= 'Z')
                 token[i] = uchar(token[i] + 32);
-            const uint32_t e = table.add(token, length);
-            addLocation(e, tokenStart);
+            // A word ends at its first zero byte; one with nothing before
+            // it has no row.  A token of vertical tabs is a word like any
+            // other: only blanks would make it blank.
+            const int wordLength = int(std::find(token, token + length, uchar(0)) - token);
+            if (wordLength > 0) {
+              const uint32_t e = table.add(token, wordLength);
+              addLocation(e, tokenStart);
+            }
             ++out.tokenTotal;
             ++textTokenCount;
           }

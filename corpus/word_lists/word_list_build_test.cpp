@@ -71,6 +71,9 @@ TEST(WordListBuild, Tokens) {
       {"last word without separator", "one two", allWords(), {"one=1", "two=1"}},
       {"long token cut", QByteArray(70, 'x'), allWords(), {QString(65, u'x') + "=1"}},
       {"vertical tab is no separator", "a\vb c", allWords(), {"a\vb=1", "c=1"}},
+      {"a token of vertical tabs has its row", "a \v\v a", allWords(), {"a=2", "\v\v=1"}},
+      {"a word ends at its first zero byte", QByteArray("ab\0cd ab x\0", 12), allWords(), {"ab=2", "x=1"}},
+      {"nothing before the zero byte: no row", QByteArray("\0ab c", 5), allWords(), {"c=1"}},
   };
   for (const Case &c : cases)
     EXPECT_EQ(words(build({c.text}, c.o)), c.expected) << c.name;
