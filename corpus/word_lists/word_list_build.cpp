@@ -433,6 +433,8 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
     const QByteArray buf = strings.textBuffer();
     const auto *data = reinterpret_cast<const uchar *>(buf.constData());
     const qsizetype size = buf.size();
+    if (o.textStarted)
+      o.textStarted(k + 1, int(plan.size()), pl.n, pl.fileName, size);
     if (!o.combineFinds)
       table = WordTable();
     const auto addLocation = [&](uint32_t entry, qsizetype position) {
@@ -520,6 +522,8 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
       if (!stopRequested_)
         close();
     }
+    if (o.textCounted && !stopRequested_)
+      o.textCounted(textTokenCount, out.tokenTotal);
     if (stopRequested_)
       break;
 

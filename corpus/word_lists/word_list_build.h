@@ -52,6 +52,10 @@ struct WordListOptions {
   // A text with none of the comment codes while they are to be removed; the
   // window warns and offers the markup codes.  The text is used as it is.
   std::function<void()> noMarkupCodes;
+  // A text taken up (the k-th of count, node n or index in the chosen
+  // files, its buffer's length in characters), and the same text counted.
+  std::function<void(int k, int count, int n, const QString &fileName, qint64 length)> textStarted;
+  std::function<void(qint64 wordsInText, qint64 tokenTotal)> textCounted;
 };
 
 // One row of the list; the columns the field options ask for are filled.
