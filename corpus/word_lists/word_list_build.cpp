@@ -211,6 +211,14 @@ QString WordListBuild::statisticsText(const WordListOutcome &o) {
          kCrLf + kCrLf + QStringLiteral(" Time taken for count     ") + timeText(o.elapsedSeconds) + kCrLf + kCrLf;
 }
 
+namespace {
+// A dataset without a text extension takes every node's file for a text;
+// a picture or a sound would only give the list its bytes as words.
+bool isCountableText(const QString &name, const QString &textExtension) {
+  return isTextDocumentName(name, textExtension) && !isImageFileName(name) && !isSoundFileName(name);
+}
+}  // namespace
+
 WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOptions &o) {
   WordListOutcome out;
   if (running_) {
@@ -250,7 +258,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   if (o.fileWordListMode) {
     for (int n = 1; n <= o.chosenFiles.size(); ++n) {
       const QString &name = o.chosenFiles.at(n - 1);
-      if (name.right(9).toUpper() == QLatin1String(kPlaceholderName) || !isTextDocumentName(name, QString()))
+      if (name.right(9).toUpper() == QLatin1String(kPlaceholderName) || !isCountableText(name, QString()))
         continue;
       plan.append({n, name, name, QString()});
     }
@@ -271,7 +279,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
         break;
       const bool skip = (scope == 4 && !(n - 1 < corpus.checked.size() && corpus.checked.at(n - 1))) ||
                         r.FileName.right(9).toUpper() == QLatin1String(kPlaceholderName) ||
-                        !isTextDocumentName(r.FileName, corpus.textExtension);
+                        !isCountableText(r.FileName, corpus.textExtension);
       if (!skip)
         plan.append({n, resolveListedPath(corpus.datasetFolder, r.FileName), r.FileName,
                      QString(r.LabelLine).remove(u'\r').remove(u'\n')});

@@ -141,3 +141,24 @@ TEST_F(WordListWindowTest, StopEndsTheBuildWithTheNoticeAndNoStatistics) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of the word list of the sample.
+TEST_F(WordListWindowTest, PictureOfTheWordList) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.resize(900, 640);
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-word-list.png")));
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+}  // namespace
+}  // namespace vh::corpus
