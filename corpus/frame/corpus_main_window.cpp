@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -69,8 +70,18 @@ CorpusMainWindow::CorpusMainWindow(QWidget *parent) : QMainWindow(parent) {
   confirmExit = [] {
     return msgBox(QStringLiteral("Exit Varnholt ?"), mb::YesNo + mb::Question) == mb::Yes;
   };
-  runImageViewer = [](const QString &file) { RunSuiteProgram(suiteProgramPath(QStringLiteral("PixelGlance")), file); };
-  runSoundPlayer = [](const QString &file) { RunSuiteProgram(suiteProgramPath(QStringLiteral("ToneCue")), file); };
+  // The image viewer and the sound player are programs of their own; an
+  // installation without them is told so, not asked to check its disk.
+  const auto runOrSayUnavailable = [](const QString &program, const QString &file) {
+    const QString path = suiteProgramPath(program);
+    if (!QFileInfo(path).isFile()) {
+      ShowOptionNotAvailable();
+      return;
+    }
+    RunSuiteProgram(path, file);
+  };
+  runImageViewer = [runOrSayUnavailable](const QString &file) { runOrSayUnavailable(QStringLiteral("PixelGlance"), file); };
+  runSoundPlayer = [runOrSayUnavailable](const QString &file) { runOrSayUnavailable(QStringLiteral("ToneCue"), file); };
 }
 
 CorpusMainWindow::~CorpusMainWindow() {

@@ -79,6 +79,20 @@ TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
   EXPECT_EQ(prompts().messages.size(), 1);
 }
 
+// Without the image viewer and the sound player installed, a picture or a
+// sound node says so rather than asking the user to check the disk.
+TEST_F(CorpusMainWindowTest, PictureAndSoundNodesWithoutTheirProgramsSaySo) {
+  CorpusMainWindow w;
+  w.startUp({path("Sample/Sample.VHX")});
+  for (int node : {17, 18}) {
+    prompts().messages.clear();
+    w.clickNode(node);
+    ASSERT_EQ(prompts().messages.size(), 1) << node;
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.") << node;
+  }
+  EXPECT_EQ(w.Shown, ShownKind::Sound);
+}
+
 TEST_F(CorpusMainWindowTest, ConfirmedExitWritesSettingsAndRecentList) {
   {
     CorpusMainWindow w;
