@@ -138,7 +138,12 @@ void CorpusMainWindow::buildWindow() {
     connect(w, &QWidget::customContextMenuRequested, this, [this] { popupTreeMenu(); });
   }
   textPane_->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(textPane_->editor(), &QWidget::customContextMenuRequested, this, [this] { popupTextMenu(); });
+  // The pane's menu needs Ctrl with the right button; a plain right click
+  // only makes the pane the active one.
+  connect(textPane_->editor(), &QWidget::customContextMenuRequested, this, [this] {
+    ActivePane = 2;
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) popupTextMenu();
+  });
   resize(1000, 700);
   showDisplayMode();
 }
@@ -203,10 +208,14 @@ void CorpusMainWindow::startUp(const QStringList &arguments) {
       if (QFileInfo(BaseFolder).isDir()) QDir::setCurrent(BaseFolder);
       loadDataset(false, false);
     }
+  } else if (settings.number(line::StartFromDirLevel) == 1) {
+    startFromDirectoryLevel();
   } else {
     NothingLoaded = true;
   }
   applyColours();
+  applyMenuFont();
+  textPane_->setViewMode(settings.number(line::TextViewMode) == 0 ? TextControl::NormalView : TextControl::PageView);
   StartingUp = 0;
   applyWindowPlace();
   arrangePanes();
@@ -226,6 +235,8 @@ void CorpusMainWindow::firstActivation() {
       loadDataset(true, false);
   }
   SampleChoice = 0;
+  // The user starts in the tree (or the list) with what was loaded.
+  (FileDisplayMode == 0 ? static_cast<QWidget *>(svyTree_) : lstFileLabel_)->setFocus();
 }
 
 bool CorpusMainWindow::event(QEvent *e) {

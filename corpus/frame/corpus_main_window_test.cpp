@@ -20,6 +20,7 @@
 #include "corpus/frame/test_corpus_main_window.h"
 
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/frame/copy_tree_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -406,6 +407,7 @@ struct CommandSpy {
     for (const SideBarItem &i : sideBarItems()) ids << i.command;
     for (const KeyCommand &k : mainWindowKeys()) ids << k.command;
     for (const KeyCommand &k : paneKeys()) ids << k.command;
+    for (const KeyCommand &k : textPaneKeys()) ids << k.command;
     ids << "AdvancedSearch";
     for (const QString &id : ids) CorpusCommands::shared().provide(id, [this, id] { ran << id; });
   }
@@ -429,7 +431,11 @@ TEST_F(CorpusMainWindowTest, EveryMenuItemToolButtonAndSideBarRowReachesItsComma
     for (const MenuItemSpec &item : m.items) {
       QAction *a = w.menuAction(item.caption);
       ASSERT_TRUE(a) << item.caption.toStdString();
-      EXPECT_EQ(a->shortcut(), QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
+      // A caption that names its key in brackets shows no second one.
+      const QKeySequence shown = item.caption.contains("( ")
+                                     ? QKeySequence()
+                                     : QKeySequence::fromString(item.shortcut, QKeySequence::PortableText);
+      EXPECT_EQ(a->shortcut(), shown) << item.caption.toStdString();
       a->setEnabled(true);
       a->trigger();
       ASSERT_FALSE(spy.ran.isEmpty()) << item.caption.toStdString();
@@ -458,9 +464,75 @@ TEST_F(CorpusMainWindowTest, CommandsWithoutAWindowYetSayTheyAreNotAvailable) {
   CorpusMainWindow w;
   startOnSample(w);
   prompts().messages.clear();
-  w.menuAction("Make a &word list")->trigger();
+  w.menuAction("Make a c&oncordance")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+}
+
+TEST_F(CorpusMainWindowTest, TextPaneKeysArrowBrowsingAndMenus) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  QWidget *text = w.textPane()->editor();
+
+  // Alt+F3: page view and back, kept for the next start.
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(w.textPane()->viewMode(), int(TextControl::PageView));
+  EXPECT_EQ(w.settings.number(line::TextViewMode), 2);
+  QTest::keyClick(text, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(w.textPane()->viewMode(), int(TextControl::NormalView));
+  EXPECT_EQ(w.settings.number(line::TextViewMode), 0);
+
+  // Ctrl+F: the find dialog on the pane; its find is selected.
+  int finds = 0;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    ++finds;
+    d.txtFind->setText("heading");
+    EXPECT_TRUE(d.findNext());
+  });
+  QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(finds, 1);
+  EXPECT_EQ(w.textPane()->selText(), "heading");
+
+  // The arrow keys walk the tree; the node shows when the key is let go.
+  w.clickNode(2);
+  w.tree()->setFocus();
+  QTest::keyPress(w.tree(), Qt::Key_Down);
+  EXPECT_EQ(w.selectedNode(), 3);
+  EXPECT_NE(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  QTest::keyRelease(w.tree(), Qt::Key_Down);
+  EXPECT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+
+  // A shortcut named in the caption is not shown a second time.
+  QAction *collapse = w.menuAction("Collapse tree to &left   ( Alt-Shift-L )");
+  ASSERT_TRUE(collapse);
+  EXPECT_TRUE(collapse->shortcut().isEmpty());
+  CommandSpy spy;
+  QTest::keyClick(w.tree(), Qt::Key_L, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(spy.ran, QStringList{"CollapseTree"});
+}
+
+// What the settings file says about the start: straight to the directory
+// level, the text pane's view, the menu font.
+TEST_F(CorpusMainWindowTest, StartingSettingsAreFollowed) {
+  {
+    CorpusSettings stored;
+    stored.set(line::StartFromDirLevel, 1);
+    stored.set(line::TextViewMode, 2);
+    stored.set(line::MenuFontSize, 15);
+    ASSERT_TRUE(stored.write(CorpusSettings::defaultPath()));
+  }
+  CorpusMainWindow w;
+  dialogAnswer = {path("Sample/letters/garden_note.txt")};
+  w.startUp({});
+  ASSERT_EQ(asked.size(), 1);  // the directory level, at once
+  EXPECT_EQ(w.DirectLoadMode, 1);
+  EXPECT_EQ(w.NodeCount, 1);
+  EXPECT_EQ(w.textPane()->viewMode(), int(TextControl::PageView));
+  EXPECT_EQ(w.menuBar()->font().pointSize(), 15);
+  EXPECT_EQ(w.menu("mnuFile")->font().pointSize(), 15);
 }
 
 TEST_F(CorpusMainWindowTest, MenuKeysAreServedBeforeThePanesOwnKeys) {
@@ -489,6 +561,13 @@ TEST_F(CorpusMainWindowTest, MenuKeysAreServedBeforeThePanesOwnKeys) {
       {w.tree(), Qt::Key_Q, Qt::AltModifier, "Exit"},
       {w.tree(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier, "ExploreCurrentFolder"},
       {w.tree(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier, "SetScreenSize"},
+      {w.tree(), Qt::Key_B, Qt::AltModifier, "SetBrowser"},
+      {w.tree(), Qt::Key_L, Qt::AltModifier, "QuickSearch"},
+      {text, Qt::Key_B, Qt::AltModifier, "SetBrowser"},
+      {text, Qt::Key_L, Qt::AltModifier, "QuickSearch"},
+      {text, Qt::Key_F3, Qt::AltModifier, "ToggleViewMode"},
+      {text, Qt::Key_F3, Qt::ControlModifier, "Concordance"},
+      {text, Qt::Key_F, Qt::ControlModifier, "FindInTextPane"},
   };
   for (const Case &c : cases) {
     c.target->setFocus();

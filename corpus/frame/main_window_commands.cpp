@@ -297,6 +297,17 @@ const QList<KeyCommand> &paneKeys() {
       {QStringLiteral("Ctrl+Alt+S"), QStringLiteral("CycleFocus")},
       {QStringLiteral("Alt+X"), QStringLiteral("CycleFocus")},
       {QStringLiteral("Ctrl+Alt+F12"), QStringLiteral("ToggleScreenSize")},
+      {QStringLiteral("Alt+B"), QStringLiteral("SetBrowser")},
+      {QStringLiteral("Alt+L"), QStringLiteral("QuickSearch")},
+  };
+  return keys;
+}
+
+// Ctrl+F3 stays the menu's concordance: a menu key wins over the pane's.
+const QList<KeyCommand> &textPaneKeys() {
+  static const QList<KeyCommand> keys = {
+      {QStringLiteral("Ctrl+F"), QStringLiteral("FindInTextPane")},
+      {QStringLiteral("Alt+F3"), QStringLiteral("ToggleViewMode")},
   };
   return keys;
 }

@@ -22,6 +22,8 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -164,7 +166,9 @@ void CorpusMainWindow::buildMenus() {
       if (!item.name.isEmpty()) a->setObjectName(item.name);
       a->setData(item.command);
       if (!item.shortcut.isEmpty()) {
-        a->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
+        // A caption that names its key in brackets already shows it once.
+        if (!item.caption.contains(QLatin1String("( ")))
+          a->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
         // The window's key router serves the key before any pane sees it;
         // the shortcut here only labels the item.
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -180,11 +184,17 @@ void CorpusMainWindow::buildMenus() {
   for (const KeyCommand &k : mainWindowKeys())
     if (!windowKeys_.contains(combinedKey(k.key))) windowKeys_.insert(combinedKey(k.key), k.command);
   for (const KeyCommand &k : paneKeys()) paneKeys_.insert(combinedKey(k.key), k.command);
+  for (const KeyCommand &k : textPaneKeys()) textPaneKeys_.insert(combinedKey(k.key), k.command);
+  applyMenuFont();
+}
+
+void CorpusMainWindow::applyMenuFont() {
   QFont menuFont = menuBar()->font();
   if (const QString name = settings.text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
   if (const qint64 size = settings.number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
   menuFont.setBold(settings.number(line::MenuFontBold) == 1);
   menuBar()->setFont(menuFont);
+  for (QMenu *m : std::as_const(menus_)) m->setFont(menuFont);
 }
 
 void CorpusMainWindow::runSibling(const QString &title, const QString &argument, bool restoreFolder) {
@@ -231,6 +241,8 @@ void CorpusMainWindow::registerCommands() {
   own("ResetDivision", [this] { resetDivision(); });
   own("SetScreenSize", [this] { setScreenSize(); });
   own("CycleFocus", [this] { cycleFocus(); });
+  own("ToggleViewMode", [this] { toggleViewMode(); });
+  own("FindInTextPane", [this] { findInTextPane(); });
   own("ToggleSideBar", [this] { toggleSideBar(); });
   own("SetEscapePressed", [] { SetEscapePressed(); });
   own("ExploreCurrentFolder", [this] { explore(QDir::currentPath()); });
@@ -255,6 +267,18 @@ void CorpusMainWindow::registerCommands() {
 }
 
 void CorpusMainWindow::runCommand(const QString &id) { CorpusCommands::shared().run(id); }
+
+void CorpusMainWindow::toggleViewMode() {
+  const bool toPage = textPane_->viewMode() == TextControl::NormalView;
+  textPane_->setViewMode(toPage ? TextControl::PageView : TextControl::NormalView);
+  settings.set(line::TextViewMode, toPage ? 2 : 0);
+  arrangePanes();
+}
+
+void CorpusMainWindow::findInTextPane() {
+  FindReplaceDialog::run(*textPane_, this);
+  ScrollTextToPosition(*textPane_, textPane_->selStart());
+}
 
 // --- Layout ----------------------------------------------------------------------
 
@@ -525,7 +549,8 @@ bool CorpusMainWindow::routeKey(QWidget *receiver, QKeyEvent *event, bool overri
   const int key = combinedKey(*event);
   const bool inPane = within(svyTree_, receiver) || within(lstFileLabel_, receiver) ||
                       within(textPane_, receiver) || within(sideBar_, receiver);
-  QString command = inPane ? paneKeys_.value(key) : QString();
+  QString command = within(textPane_, receiver) ? textPaneKeys_.value(key) : QString();
+  if (command.isEmpty() && inPane) command = paneKeys_.value(key);
   if (command.isEmpty()) command = windowKeys_.value(key);
   if (command.isEmpty()) return false;
   if (overrideOnly) {
@@ -557,6 +582,17 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
       if (routeKey(w, key, false)) return true;
+      break;
+    }
+    case QEvent::KeyRelease: {
+      // Walking the tree with the arrow keys shows each node once its key
+      // is let go, not at every step of a held key.
+      const auto *key = static_cast<QKeyEvent *>(event);
+      if (within(svyTree_, w) && !key->isAutoRepeat() && key->modifiers() == Qt::NoModifier &&
+          (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && selectedNode() > 0) {
+        showNodeFile(selectedNode());
+        svyTree_->setFocus();
+      }
       break;
     }
     case QEvent::MouseButtonPress:
