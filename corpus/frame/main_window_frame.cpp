@@ -139,8 +139,9 @@ void CorpusMainWindow::buildSideBar() {
   int i = 0;
   for (const SideBarItem &entry : sideBarItems()) {
     auto *item = new QListWidgetItem(style()->standardIcon(icons[i++]), entry.caption, sideBar_);
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    item->setSizeHint(QSize(146, 64));
+    // The caption right under its own icon, the pair centred in its row.
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    item->setSizeHint(QSize(146, 52));
   }
   sideBar_->setCurrentRow(0);
   sideBar_->installEventFilter(this);
