@@ -16,4 +16,6 @@ QWidget *CorpusHost::mainWindow() const { return &window_; }
 
 void CorpusHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
+void CorpusHost::showClock() { CorpusCommands::shared().run(QStringLiteral("ShowClock")); }
+
 }  // namespace vh::corpus

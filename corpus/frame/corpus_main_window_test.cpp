@@ -21,6 +21,8 @@
 
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clock_window.h"
+#include "corpus/frame/corpus_host.h"
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/frame/copy_tree_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -458,6 +460,27 @@ TEST_F(CorpusMainWindowTest, EveryMenuItemToolButtonAndSideBarRowReachesItsComma
     EXPECT_EQ(w.sideBar()->currentRow(), 5);  // the highlighted row comes back
   }
   EXPECT_TRUE(prompts().messages.size() <= 1);  // only the missing settings file
+}
+
+TEST_F(CorpusMainWindowTest, TheClockComesFromTheMenuAndTheFileWindowsButton) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  prompts().messages.clear();
+  int shown = 0;
+  QString date;
+  frmShowTimer::setRunner([&](frmShowTimer &t) {
+    ++shown;
+    date = t.lblDate->text();
+  });
+  w.menuAction("Show cloc&k")->trigger();
+  CorpusHost host(w);
+  Host::install(&host);
+  Host::current().showClock();
+  Host::install(nullptr);
+  frmShowTimer::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(date.contains(QString::number(QDate::currentDate().year())));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(CorpusMainWindowTest, CommandsWithoutAWindowYetSayTheyAreNotAvailable) {

@@ -23,6 +23,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
@@ -243,6 +244,7 @@ void CorpusMainWindow::registerCommands() {
   own("SetScreenSize", [this] { setScreenSize(); });
   own("CycleFocus", [this] { cycleFocus(); });
   own("ToggleViewMode", [this] { toggleViewMode(); });
+  own("ShowClock", [this] { frmShowTimer::showModal(this); });
   own("FindInTextPane", [this] { findInTextPane(); });
   own("ToggleSideBar", [this] { toggleSideBar(); });
   own("SetEscapePressed", [] { SetEscapePressed(); });
