@@ -4,9 +4,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/input_box.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/view_helpers.h"
 #include "corpus/frame/window_keys.h"
@@ -145,6 +149,40 @@ TEST(CountText, ZeroIsShownAsZero) {
   EXPECT_EQ(countText(0), "0");
   EXPECT_EQ(countText(7), "7");
   EXPECT_EQ(countText(1234567), "1,234,567");
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The program's input box answers the keys every window of the program
+// answers (Ctrl+G the storage area here); Esc still cancels it.
+TEST(ProgramInputBox, AnswersTheSharedWindowKeys) {
+  installProgramInputBox();
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&ran] { ran << "StorageArea"; });
+  bool boxSeen = false;
+  QTimer::singleShot(0, [&boxSeen] {
+    QWidget *box = QApplication::activeModalWidget();
+    if (!box) return;
+    boxSeen = true;
+    QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+    QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Escape);
+  });
+  // Never left waiting, whatever happens above.
+  QTimer::singleShot(5000, [] {
+    if (QWidget *box = QApplication::activeModalWidget()) box->close();
+  });
+  const std::optional<QString> answer = presentInputBox({QStringLiteral("Name?"), QStringLiteral("Title"), "x"});
+  setInputBoxPreparer({});
+  setInputPresenter({});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_TRUE(boxSeen);
+  EXPECT_FALSE(answer.has_value());
+  EXPECT_EQ(ran, QStringList{"StorageArea"});
 }
 
 }  // namespace

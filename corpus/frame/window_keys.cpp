@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/text_windows/input_box.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/main_window_commands.h"
 
@@ -135,6 +136,11 @@ void showInterruptNotice(QWidget *parent) {
   InterruptKind() = 0;
   SharedWindowKeys::install(&notice);
   notice.run();
+}
+
+void installProgramInputBox() {
+  setInputPresenter([](const InputRequest &request, QWidget *parent) { return presentInputBox(request, parent); });
+  setInputBoxPreparer([](QDialog &box) { SharedWindowKeys::install(&box); });
 }
 
 }  // namespace vh::corpus

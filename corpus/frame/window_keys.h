@@ -75,4 +75,8 @@ bool interruptShowsFinds(int kind);
 // a search), resets the kind, answers the shared window keys.
 void showInterruptNotice(QWidget *parent = nullptr);
 
+// The program's prompts: the suite's input box, answering the shared
+// window keys.
+void installProgramInputBox();
+
 }  // namespace vh::corpus
