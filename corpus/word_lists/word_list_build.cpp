@@ -211,6 +211,12 @@ QString WordListBuild::statisticsText(const WordListOutcome &o) {
          kCrLf + kCrLf + QStringLiteral(" Time taken for count     ") + timeText(o.elapsedSeconds) + kCrLf + kCrLf;
 }
 
+QString wordListScopeText(int scope) {
+  static const char *const kScopeTexts[] = {"   (only current text)", "   (only current branch)", "   (from first file)",
+                                            "   (from here to end)", "   (only checked files)"};
+  return QString::fromLatin1(kScopeTexts[scope >= 0 && scope <= 4 ? scope : 3]);
+}
+
 namespace {
 // A dataset without a text extension takes every node's file for a text;
 // a picture or a sound would only give the list its bytes as words.
@@ -241,10 +247,8 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
     ~Unset() { flag = false; }
   } unset{running_};
 
-  static const char *const kScopeTexts[] = {"   (only current text)", "   (only current branch)", "   (from first file)",
-                                            "   (from here to end)", "   (only checked files)"};
   const int scope = o.fileWordListMode ? 0 : (o.scope >= 0 && o.scope <= 4 ? o.scope : 3);
-  out.scopeText = QString::fromLatin1(kScopeTexts[scope]);
+  out.scopeText = wordListScopeText(scope);
 
   // The texts of the walk.
   struct Planned {

@@ -109,6 +109,9 @@ class WordListBuild {
   bool stopRequested_ = false;
 };
 
+// "   (only current text)" ... for scope 0 to 4.
+QString wordListScopeText(int scope);
+
 // "*" any run (no backtracking), "?" any one byte, other bytes exact.
 bool matchInputForm(QByteArrayView token, const QList<QByteArray> &forms);
 // Runs of bytes that are no blanks, punctuation or word delimiters.

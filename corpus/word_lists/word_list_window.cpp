@@ -196,19 +196,9 @@ void frmWordList::BuildWordList() {
   };
 
   frameStats->hide();
-  captionCalculating->show();
-  lblCalculating->show();
-  captionWordsInFile->show();
-  lblWordsInFile->show();
-  captionUniqueWords->hide();
-  lblUniqueWords->hide();
-  for (QLabel *l : {lblFileNumber, lblFileName, lblFileLength, lblScanPosition, lblWordsInFile, lblWordTotal,
-                    lblCalculating, lblUniqueWords})
-    l->clear();
-  static const char *const kScopeTexts[] = {"   (only current text)", "   (only current branch)", "   (from first file)",
-                                            "   (from here to end)", "   (only checked files)"};
+  resetFigures();
   outcome_ = WordListOutcome();
-  outcome_.scopeText = QString::fromLatin1(kScopeTexts[o.scope]);
+  outcome_.scopeText = wordListScopeText(o.scope);
   frameProgress->show();
   WordListView->hide();
   cmdStop->show();
@@ -285,7 +275,7 @@ void frmWordList::ShowWordListStatistics() {
   frameStats->show();
 }
 
-void frmWordList::closeStatistics() {
+void frmWordList::resetFigures() {
   captionCalculating->show();
   lblCalculating->show();
   captionWordsInFile->show();
@@ -295,6 +285,10 @@ void frmWordList::closeStatistics() {
   for (QLabel *l : {lblFileNumber, lblFileName, lblFileLength, lblScanPosition, lblWordsInFile, lblWordTotal,
                     lblCalculating, lblUniqueWords})
     l->clear();
+}
+
+void frmWordList::closeStatistics() {
+  resetFigures();
   frameStats->hide();
   frameProgress->hide();
   WordListView->setFocus();

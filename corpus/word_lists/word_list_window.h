@@ -59,6 +59,8 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
 
  private:
   void fillList();
+  // The progress frame as a build starts: every figure empty.
+  void resetFigures();
   CorpusMainWindow &window_;
   WordListBuild build_;
   WordListOutcome outcome_;
