@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
+#include <QApplication>
+#include <QTextCursor>
+#include <QMenu>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -303,6 +306,99 @@ TEST_F(SearchWiringTest, PictureOfTheAdvancedSearchWithReturns) {
     QApplication::processEvents();
     ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-advanced-search.png")));
   });
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A clicked return: the find marked yellow in the window's pane, the pane
+// focused; the pane's keys and the Retrieve menu of grid and pane work.
+TEST_F(SearchWiringTest, AClickedReturnIsMarkedAndFocusedAndThePanesAnswerTheirKeysAndMenu) {
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("Settings"), [&ran] { ran << "Settings"; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("rain"));
+    const Return first = w.lastOutcome().returns.value(0);
+    clickRow(w, 1);
+    QTextCursor at(w.TxtCtrlBox->document());
+    at.setPosition(int(first.position) + 1);
+    EXPECT_EQ(at.charFormat().background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), "rain");
+    EXPECT_TRUE(w.TxtCtrlBox->editor()->hasFocus());
+
+    // Alt+X back to the grid, and from the grid to the pane.
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_X, Qt::AltModifier);
+    QTableView *view = w.returns()->ReturnsGrid->view();
+    EXPECT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(w.TxtCtrlBox->editor()->hasFocus());
+    // Alt+F3: page view and back.
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(w.TxtCtrlBox->viewMode(), int(TextControl::PageView));
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(w.TxtCtrlBox->viewMode(), int(TextControl::NormalView));
+
+    // The right button in the grid and in the pane: the Retrieve menu.
+    QStringList offered;
+    ClickOptions::setRunner([&offered](QMenu &menu) -> QAction * {
+      for (QAction *a : menu.actions()) offered << a->text();
+      for (QAction *a : menu.actions())
+        if (a->text() == "Settings") return a;
+      return nullptr;
+    });
+    const QRect cell = view->visualRect(view->model()->index(0, 1));
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, cell.center());
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, cell.center());
+    QTest::mousePress(w.TxtCtrlBox->editor()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    ClickOptions::setRunner({});
+    EXPECT_EQ(ran, (QStringList{"Settings", "Settings"}));
+    EXPECT_TRUE(offered.contains("Do search"));
+  });
+  CorpusCommands::shared().clearProvided();
+}
+
+// With the markup removed for the run, the pane shows the text without it,
+// so the selection falls on the find and not on what the markup displaced.
+TEST_F(SearchWiringTest, AFindOfARunWithoutMarkupIsSelectedInTheTextWithoutIt) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.checkCommentCodes = true;
+  state->comments.pairs = {{QStringLiteral("<"), QStringLiteral(">")}};
+  window->settings.set(line::CheckCommentCodes, 1);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("pilot"));
+    ASSERT_EQ(w.lastOutcome().returns.size(), occurrencesInSample("pilot"));
+    clickRow(w, 1);
+    EXPECT_EQ(w.TxtCtrlBox->selText(), "pilot");
+    EXPECT_FALSE(w.TxtCtrlBox->text().contains("<A Ilse Brandt>"));
+    EXPECT_TRUE(w.TxtCtrlBox->text().contains("Dear Marten"));
+  });
+}
+
+// A text missing from the disk: the main window asks whether to go on,
+// and No ends the run with what it had found.
+TEST_F(SearchWiringTest, AMissingTextAsksWhetherToGoOnAndNoEndsTheRun) {
+  ASSERT_TRUE(QFile::remove(path("Sample/letters/garden_note.txt")));
+  ASSERT_TRUE(QFile::remove(path("Sample/essays/clocks.txt")));
+  prompts().queueAnswer(mb::No);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    for (const Return &r : w.lastOutcome().returns) {
+      EXPECT_FALSE(r.fileName.contains("garden")) << r.fileName.toStdString();
+      EXPECT_FALSE(r.fileName.contains("essays")) << r.fileName.toStdString();
+    }
+    EXPECT_FALSE(w.lastOutcome().returns.isEmpty());
+  });
+  int asked = 0;
+  for (const auto &m : prompts().messages) {
+    asked += m.text.contains("Continue with search ?");
+    EXPECT_FALSE(m.text.startsWith("Cannot load the following file")) << m.text.toStdString();
+  }
+  EXPECT_EQ(asked, 1);
 }
 
 }  // namespace
