@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QLabel>
 #include <QTextCursor>
 #include <QMenu>
 #include <QFile>
@@ -23,6 +28,9 @@
 #include "corpus/search/cocoa_window.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/clipboard_windows.h"
+#include "corpus/search/confirm_parameters_window.h"
+#include "corpus/search/search_parameters_window.h"
 #include "corpus/search/returns_dialogs.h"
 
 namespace vh::corpus {
@@ -399,6 +407,59 @@ TEST_F(SearchWiringTest, AMissingTextAsksWhetherToGoOnAndNoEndsTheRun) {
     EXPECT_FALSE(m.text.startsWith("Cannot load the following file")) << m.text.toStdString();
   }
   EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The parameters window's helpers open their windows in the running
+// program: the character table, the clipboard, the confirmation.
+TEST_F(SearchWiringTest, TheParametersWindowsHelpersOpenTheirWindows) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->parameters.confirmParameters = 1;
+  QApplication::clipboard()->setText(QStringLiteral("alpha\r\nbeta\r\n"));
+  QString picked, confirmedRange;
+  int clipboardShown = 0;
+  frmASCIIBox::setRunner([&picked](frmASCIIBox &box) {
+    box.Grid1->setCurrentCell(1, 1);
+    box.pick();
+    picked = box.ChosenCharacter;
+  });
+  frmShowClipboard::setRunner([&clipboardShown](frmShowClipboard &box) {
+    ++clipboardShown;
+    box.cmdProceed->click();
+  });
+  frmConfirmParameters::setRunner([&confirmedRange](frmConfirmParameters &box) {
+    confirmedRange = box.lblSearchRange->text();
+    box.cmdBacktrack->click();
+  });
+  bool stayed = false;
+  setSearchDialogRunner([&](QDialog &dialog) {
+    auto &params = static_cast<frmParams &>(dialog);
+    params.LocString1->setText(QStringLiteral("walk"));
+    params.findChild<QPushButton *>(QStringLiteral("cmdFont1"))->click();
+    params.findChild<QPushButton *>(QStringLiteral("cmdFillFromClipboard1"))->click();
+    EXPECT_EQ(params.InputWordList[0]->count(), 2);
+    EXPECT_TRUE(params.chkUseInputList[0]->isChecked());
+    // "Backtrack" in the confirmation keeps the window open.
+    params.cmdConclude->click();
+    stayed = params.result() != QDialog::Accepted;
+    return 0;
+  });
+  openSearchParameters(*window, nullptr);
+  setSearchDialogRunner({});
+  frmASCIIBox::setRunner({});
+  frmShowClipboard::setRunner({});
+  frmConfirmParameters::setRunner({});
+  ASSERT_FALSE(picked.isEmpty());
+  EXPECT_EQ(state->parameters.searchString1, "walk" + picked);
+  EXPECT_EQ(clipboardShown, 1);
+  EXPECT_FALSE(confirmedRange.isEmpty());
+  EXPECT_TRUE(stayed);
 }
 
 }  // namespace
