@@ -29,6 +29,8 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/clipboard_windows.h"
+#include "corpus/frame/snap_editor.h"
+#include <QPlainTextEdit>
 #include "corpus/search/confirm_parameters_window.h"
 #include "corpus/search/search_parameters_window.h"
 #include "corpus/search/returns_dialogs.h"
@@ -460,6 +462,40 @@ TEST_F(SearchWiringTest, TheParametersWindowsHelpersOpenTheirWindows) {
   EXPECT_EQ(clipboardShown, 1);
   EXPECT_FALSE(confirmedRange.isEmpty());
   EXPECT_TRUE(stayed);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "Edit" opens the input list's file in the snap editor; what it writes
+// becomes the list.
+TEST_F(SearchWiringTest, EditOpensTheInputListInTheSnapEditorAndReloadsIt) {
+  writeFile("Sample/words.lst", "one\r\n");
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->parameters.inputList(1).file = path("Sample/words.lst");
+  QString shownText;
+  frmSnapEdit::setRunner([&shownText](frmSnapEdit &editor) {
+    shownText = editor.txtSnapEdit->toPlainText();
+    editor.txtSnapEdit->setPlainText(QStringLiteral("one\ntwo\nthree"));
+    editor.write();
+  });
+  int listed = -1;
+  setSearchDialogRunner([&listed](QDialog &dialog) {
+    auto &params = static_cast<frmParams &>(dialog);
+    params.findChild<QPushButton *>(QStringLiteral("cmdEditList1"))->click();
+    listed = params.InputWordList[0]->count();
+    return 0;
+  });
+  openSearchParameters(*window, nullptr);
+  setSearchDialogRunner({});
+  frmSnapEdit::setRunner({});
+  EXPECT_EQ(shownText, "one\n");
+  EXPECT_EQ(readFile("Sample/words.lst"), "one\r\ntwo\r\nthree");
+  EXPECT_EQ(listed, 3);
 }
 
 }  // namespace
