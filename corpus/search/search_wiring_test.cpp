@@ -500,3 +500,25 @@ TEST_F(SearchWiringTest, EditOpensTheInputListInTheSnapEditorAndReloadsIt) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The returns' small windows answer the program's window keys once the
+// search commands are installed, as at start-up.
+TEST_F(SearchWiringTest, TheReturnsWindowsAnswerTheProgramsWindowKeys) {
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&ran] { ran << "StorageArea"; });
+  CorpusCommands::shared().provide(QStringLiteral("RunWordProcessor"), [&ran] { ran << "RunWordProcessor"; });
+  ReturnsHandOver values;
+  CorpusSettings settings;
+  frmTransferReturns dialog(values, settings);
+  dialog.show();
+  QTest::keyClick(&dialog, Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(&dialog, Qt::Key_K, Qt::ControlModifier);
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(ran, (QStringList{"StorageArea", "RunWordProcessor"}));
+}
+
+}  // namespace
+}  // namespace vh::corpus
