@@ -522,3 +522,25 @@ TEST_F(SearchWiringTest, TheReturnsWindowsAnswerTheProgramsWindowKeys) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The run shows the texts it takes up; when the window closes, the main
+// window shows the node the search worked on last.
+TEST_F(SearchWiringTest, TheRunShowsItsTextsAndTheMainWindowKeepsTheLastNode) {
+  window->clickNode(1);
+  int last = 0;
+  QString paneDuringRun;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    last = w.lastSearchedNode();
+    paneDuringRun = w.TxtCtrlBox->text();
+  });
+  EXPECT_GT(last, 1);
+  EXPECT_FALSE(paneDuringRun.isEmpty());
+  EXPECT_EQ(window->selectedNode(), last);
+}
+
+}  // namespace
+}  // namespace vh::corpus
