@@ -544,3 +544,29 @@ TEST_F(SearchWiringTest, TheRunShowsItsTextsAndTheMainWindowKeepsTheLastNode) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The parameters window's menu bar reaches the program's tools.
+TEST_F(SearchWiringTest, TheParametersWindowsMenusReachTheProgramsTools) {
+  QStringList ran;
+  for (const char *id : {"SetBrowser", "ExploreCurrentFolder", "DirectoryLister", "SetMyProgram", "ContextHelp"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << QString::fromLatin1(id); });
+  QStringList captions;
+  setSearchDialogRunner([&captions](QDialog &dialog) {
+    for (QAction *a : dialog.findChild<QMenuBar *>()->actions()) {
+      captions << a->text();
+      if (a->text() != "&History" && a->text() != "&Exit") a->trigger();
+    }
+    return 0;
+  });
+  openSearchParameters(*window, nullptr);
+  setSearchDialogRunner({});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(captions, (QStringList{"&History", "&Browser", "E&xplorer", "&Dir lister", "&Your program", "Hel&p", "&Exit"}));
+  EXPECT_EQ(ran, (QStringList{"SetBrowser", "ExploreCurrentFolder", "DirectoryLister", "SetMyProgram", "ContextHelp"}));
+}
+
+}  // namespace
+}  // namespace vh::corpus
