@@ -714,6 +714,9 @@ void CorpusMainWindow::showNodeFile(int node) {
       CurrentDbTable = slash < 0 ? NodeFilePath : NodeFilePath.mid(slash + 1);
       CurrentDbPath = CurrentDbFolder.endsWith(QLatin1Char('/')) ? QString(CurrentDbFolder + CurrentDbTable)
                                                                   : QString(CurrentDbFolder + QLatin1Char('/') + CurrentDbTable);
+      // The database window shows CurrentDbPath; until it exists the user
+      // is told so.
+      runCommand(QStringLiteral("ShowNodeTable"));
       return;
     }
     case NodeAction::Sound:

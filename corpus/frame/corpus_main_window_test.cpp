@@ -96,6 +96,27 @@ TEST_F(CorpusMainWindowTest, PictureAndSoundNodesWithoutTheirProgramsSaySo) {
   EXPECT_EQ(w.Shown, ShownKind::Sound);
 }
 
+// A dBASE table node hands its table to the database window, which says
+// it is not available until it exists.
+TEST_F(CorpusMainWindowTest, ATableNodeGoesToTheDatabaseWindow) {
+  writeFile("Sample/media/birds.dbf", "table");
+  writeFile("Sample/Sample.VHX", readFile("Sample/Sample.VHX") + "    Birds\r\nmedia\\birds.dbf\r\n***\r\n");
+  CorpusMainWindow w;
+  startOnSample(w);
+  ASSERT_EQ(w.NodeCount, 19);
+  prompts().messages.clear();
+  w.clickNode(19);
+  EXPECT_EQ(w.Shown, ShownKind::Table);
+  EXPECT_EQ(w.CurrentDbPath, path("Sample/media/birds.dbf"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  QString shown;
+  CorpusCommands::shared().provide(QStringLiteral("ShowNodeTable"), [&] { shown = w.CurrentDbPath; });
+  w.clickNode(19);
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(shown, path("Sample/media/birds.dbf"));
+}
+
 TEST_F(CorpusMainWindowTest, ConfirmedExitWritesSettingsAndRecentList) {
   {
     CorpusMainWindow w;
