@@ -3,18 +3,17 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
-#include "common/text_windows/input_box.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/window_keys.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/word_lists/word_list_window.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   QApplication app(argc, argv);
-  vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
-    return vh::presentInputBox(request, parent);
-  });
+  vh::corpus::installProgramInputBox();
   vh::setProgramIdentity(QStringLiteral("Varnholt"), QString());
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
 
@@ -24,6 +23,7 @@ int main(int argc, char *argv[]) {
   vh::Host::install(&host);
 
   vh::corpus::installSearchWiring(window);
+  vh::corpus::installWordListWiring(window);
   window.startUp(app.arguments().mid(1));
   window.show();
   const int rc = app.exec();

@@ -401,9 +401,7 @@ void WarnNotInTableCell() {
 
 void ShowMinorOptionUnavailable() { Host::current().showOptionUnavailable(); }
 
-void RunUnavailableProgram() {
-  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
-}
+void RunUnavailableProgram() { ShowOptionNotAvailable(); }
 
 void PrepareTextControlSave(TextControl &textControl, int format) {
   if (format == 4 || format == 13) {

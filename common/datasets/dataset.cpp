@@ -59,6 +59,15 @@ DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndic
   return out;
 }
 
+bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed) {
+  if (parsed.nodes.isEmpty()) return false;
+  for (const char c : bytes) {
+    const auto b = uchar(c);
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\v' && b != '\f' && b != '\r') return false;
+  }
+  return true;
+}
+
 int headerNumber(const QString &line) {
   const double v = roundHalfEven(leadingNumber(line));
   return int(qBound(-32768.0, v, 32767.0));

@@ -35,6 +35,12 @@ struct DatasetContent {
   QList<NodeRecord> nodes;
 };
 
+// Whether bytes can be a dataset at all: text of the system code page (no
+// zero bytes or other control bytes than TAB, LF, VT, FF and CR) that
+// holds at least one node after its header.  An empty, binary or random
+// file opened by mistake is none.
+bool isDatasetContent(const QByteArray &bytes, const DatasetContent &parsed);
+
 // Level of a label line by its leading blanks: fewer than 4 give 1, every
 // further 4 one more, 20 or more 6.
 int levelOfLabel(const QString &labelLine);

@@ -101,6 +101,33 @@ TEST(DatasetReader, ShortFilesAndEmptyInputs) {
   EXPECT_TRUE(parseDataset(QByteArray("h\r\n").repeated(11), ";", "").nodes.isEmpty());
 }
 
+TEST(DatasetReader, EmptyBinaryAndHeaderOnlyFilesAreNoDatasets) {
+  QByteArray random;
+  quint32 x = 12345;
+  for (int i = 0; i < 4096; ++i) {
+    x = x * 1664525u + 1013904223u;
+    random.append(char(x >> 24));
+  }
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool dataset;
+  };
+  const Case cases[] = {
+      {"the fixture", kFixture, true},
+      {"empty", "", false},
+      {"header only", QByteArray("h\r\n").repeated(11), false},
+      {"random bytes", random, false},
+      {"a zero byte in a node line",
+       QByteArray("h\r\n").repeated(11) + QByteArray("Corpus\r\nDUMMY.RTF\r\n**\0*\r\n", 26), false},
+      {"UTF-16", QByteArray("h\0\r\0\n\0", 6).repeated(20), false},
+      {"a vertical tab and form feed are text",
+       QByteArray("h\r\n").repeated(11) + "Cor\vpus\r\nDUMMY.RTF\f\r\n***\r\n", true},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(isDatasetContent(c.bytes, parseDataset(c.bytes, ";", "")), c.dataset) << c.name;
+}
+
 TEST_F(DatasetTest, HomeFolderOfHeaderLineOne) {
   QDir().mkpath(path("Texts"));
   EXPECT_EQ(homeFolderOfLine("$", folder(), true), "");

@@ -1,6 +1,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -56,6 +57,47 @@ frmWindowSize::frmWindowSize(QWidget *parent) : QDialog(parent) {
     Host::current().DialogResult = 0;
     reject();
   });
+}
+
+frmWindowSize::frmWindowSize(const QStringList &sizes, int chosen, QWidget *parent) : QDialog(parent), chosen_(chosen) {
+  setObjectName(QStringLiteral("frmWindowSize"));
+  setWindowTitle(QStringLiteral("Set screen size"));
+  Host::current().DialogResult = 0;
+  List1 = objectNamed(new QListWidget(this), "List1");
+  List1->addItems(sizes);
+  List1->setCurrentRow(std::clamp(chosen, 0, std::max(0, int(List1->count()) - 1)));
+  List1->installEventFilter(this);
+  cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  for (QPushButton *b : {cmdOk, cmdCancel}) b->setAutoDefault(false);
+  connect(cmdOk, &QPushButton::clicked, this, &frmWindowSize::Accept);
+  connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    Host::current().DialogResult = 0;
+    reject();
+  });
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Accept(); });
+  auto *grid = new QGridLayout(this);
+  grid->addWidget(List1, 0, 0, 1, 3);
+  grid->setColumnStretch(0, 1);
+  grid->addWidget(cmdOk, 1, 1);
+  grid->addWidget(cmdCancel, 1, 2);
+}
+
+void frmWindowSize::Accept() {
+  chosen_ = List1 ? List1->currentRow() : chosen_;
+  Host::current().DialogResult = 1;
+  accept();
+}
+
+bool frmWindowSize::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == List1 && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Accept();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmWindowSize::showModal(QWidget *parent) {

@@ -8,6 +8,7 @@
 // "&Cancel" and Esc leave 0.
 
 #include <QDialog>
+#include <QStringList>
 
 #include "common/core/window_placement.h"
 #include "common/platform/system/modal_driver.h"
@@ -20,10 +21,27 @@ namespace vh {
 class frmWindowSize : public QDialog, public ModalDriver<frmWindowSize> {
  public:
   explicit frmWindowSize(QWidget *parent = nullptr);
+  // The form of one list: the window sizes a program offers, opened on the
+  // entry chosen last.  "&Ok", a double click and Enter in the list accept
+  // (DialogResult 1, chosen() the entry); "&Cancel" and Esc leave 0.
+  frmWindowSize(const QStringList &sizes, int chosen, QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
+  // Runs this window modally (or hands it to a test's driver).
+  void run() { runModal(*this); }
 
-  QListWidget *lstPosition, *lstSize;
-  QPushButton *cmdPosition, *cmdSize, *cmdCancel;
+  QListWidget *lstPosition = nullptr, *lstSize = nullptr;
+  QPushButton *cmdPosition = nullptr, *cmdSize = nullptr, *cmdCancel = nullptr;
+  // The one-list form.
+  QListWidget *List1 = nullptr;
+  QPushButton *cmdOk = nullptr;
+  void Accept();
+  int chosen() const { return chosen_; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  int chosen_ = 0;
 };
 
 // The size steps in percent of the work area.

@@ -82,6 +82,15 @@ void frmMyInputBox::cancel() {
   reject();
 }
 
+namespace {
+std::function<void(QDialog &)> &inputBoxPreparer() {
+  static std::function<void(QDialog &)> preparer;
+  return preparer;
+}
+}  // namespace
+
+void setInputBoxPreparer(std::function<void(QDialog &)> preparer) { inputBoxPreparer() = std::move(preparer); }
+
 std::optional<QString> presentInputBox(const InputRequest &request, QWidget *parent) {
   Host &host = Host::current();
   const int savedResult = host.DialogResult;
@@ -93,6 +102,7 @@ std::optional<QString> presentInputBox(const InputRequest &request, QWidget *par
 
   frmMyInputBox box(parent);
   if (!request.title.isEmpty()) box.setWindowTitle(request.title);
+  if (inputBoxPreparer()) inputBoxPreparer()(box);
   const bool accepted = box.exec() == QDialog::Accepted;
   std::optional<QString> answer;
   if (accepted) answer = host.value(inputboxvalue::Answer).toString();

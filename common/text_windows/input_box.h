@@ -6,6 +6,7 @@
 // box leaves it as it was).
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "common/platform/system/message_box.h"
@@ -43,5 +44,8 @@ class frmMyInputBox : public QDialog {
 // for Cancel, Esc or the close box.  The caller's DialogResult and request
 // values are left as they were.
 std::optional<QString> presentInputBox(const InputRequest &request, QWidget *parent = nullptr);
+// A program's own touch to every box presentInputBox shows (its window
+// keys); empty for none.
+void setInputBoxPreparer(std::function<void(QDialog &)> preparer);
 
 }  // namespace vh

@@ -30,9 +30,14 @@ frmInterrupt::frmInterrupt(QWidget *parent) : QDialog(parent) {
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
   cmdOk->setDefault(true);
 
+  lblFinds = objectNamed(new QLabel(this), "lblFinds");
+  lblFinds->hide();
+  auto *texts = new QVBoxLayout;
+  texts->addWidget(lblMessage);
+  texts->addWidget(lblFinds);
   auto *row = new QHBoxLayout;
   row->addWidget(icon);
-  row->addWidget(lblMessage, 1);
+  row->addLayout(texts, 1);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdOk);

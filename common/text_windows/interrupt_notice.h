@@ -20,8 +20,13 @@ class frmInterrupt : public QDialog, public ModalDriver<frmInterrupt> {
   explicit frmInterrupt(QWidget *parent = nullptr);
   // Shown modally; a test's driver instead when one is set.
   static void showNotice(QWidget *parent = nullptr);
+  // Runs this notice, once a program has given it its texts.
+  void run() { runModal(*this); }
 
   QLabel *lblMessage = nullptr;
+  // The finds of a stopped search, under the message; hidden until a
+  // program gives it a text.
+  QLabel *lblFinds = nullptr;
   QPushButton *cmdOk = nullptr;
 };
 

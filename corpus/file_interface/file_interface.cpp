@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/directory_lister.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -33,11 +35,16 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
 
 namespace {
 constexpr int kSplitterMargin = 40;
+
+// A command of the program; the not-available text where it has none.
+void runProgramCommand(const char *id) { CorpusCommands::shared().run(QString::fromLatin1(id)); }
+
 constexpr int kQuickListOffer = 5000;
 
 FileInterfaceDriver &driver() {
@@ -229,6 +236,70 @@ void frmMyGetFile::buildWindow() {
   outer->addLayout(bottom);
   connect(cmdCancel, &QPushButton::clicked, this, &frmMyGetFile::Cancel);
   connect(cmdOk, &QPushButton::clicked, this, &frmMyGetFile::MenuFile_Retrieve_Click);
+
+  // The commands of the buttons that other programs or later windows
+  // carry out: each runs the program's command, which says when it is not
+  // available.  Viewing a file, dataset making, composite files,
+  // conversion, the load settings, the word list of chosen files and the
+  // file-name window are such later windows.
+  const std::pair<QAction *, const char *> tools[] = {
+      {btnOpenWith, "OpenWith"},  {cmdMakeDataSet, "RunDatasetMaker"}, {btnFindFile, "RunFileFinder"},
+      {btnDateTime, "ShowClock"}, {btnHelp, "ContextHelp"}};
+  for (const auto &[action, id] : tools)
+    connect(action, &QAction::triggered, this, [id = id] { runProgramCommand(id); });
+  for (QAction *action : {btnDirInfo, btnViewFile, btnNewView})
+    connect(action, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdMkDataset, &QPushButton::clicked, this, [] { runProgramCommand("RunDatasetMaker"); });
+  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdWordList, cmdCompositeFile, cmdHTMLConvert, cmdView,
+                         cmdEnterFileName})
+    connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(iGridListBar, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this] { popupDirLevel(); });
+  }
+  iGridListBar->installEventFilter(this);
+}
+
+void frmMyGetFile::RunListBarEntry(int row) {
+  const int previous = listBarRow_;
+  switch (row) {
+    case 1: runProgramCommand("RunFileManager"); break;
+    case 2: runProgramCommand("RunTextEditor"); break;
+    case 3: runProgramCommand("RunWordProcessor"); break;
+    case 4: runProgramCommand("RunDatasetMaker"); break;
+    case 5: ShowOptionNotAvailable(); break;  // quick make
+    case 6: runProgramCommand("RunClipboardViewer"); break;
+    case 7: runProgramCommand("RunTextFinder"); break;
+    case 8: runProgramCommand("RunFileFinder"); break;
+    case 9: goToFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)); break;
+    case 10: runProgramCommand("ExploreCurrentFolder"); break;
+    case 11: runProgramCommand("SetBrowser"); break;
+    case 12: runProgramCommand("ToggleDesktop"); break;
+    case 13: close(); return;
+    default: return;
+  }
+  // The bar is a row of shortcuts, not a choice: the row current before
+  // stays current.
+  if (iGridListBar->count() > 0) iGridListBar->setCurrentRow(std::clamp(previous, 0, iGridListBar->count() - 1));
+}
+
+void frmMyGetFile::popupDirLevel() {
+  switch (ClickOptions::popup(QStringLiteral("mnuDirLevel"), this)) {
+    case 1: MenuFile_Retrieve_Click(); break;
+    case 2: DirectLoad(); break;
+    case 4: ToggleQuickDisplay(); break;
+    case 6: runProgramCommand("RunTextFinder"); break;
+    case 7: runProgramCommand("RunFileFinder"); break;
+    case 8: dirTree->FillDriveTree(); break;
+    case 9: RefreshFileList(); break;
+    case 15: Exit(); break;
+    case 0: break;
+    // Viewing, the load settings and the file operations are not part of
+    // this window yet.
+    default: ShowOptionNotAvailable(); break;
+  }
 }
 
 void frmMyGetFile::loadWindow() {
@@ -627,6 +698,14 @@ void frmMyGetFile::listActivated() {
 }
 
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == iGridListBar && event->type() == QEvent::FocusIn) listBarRow_ = iGridListBar->currentRow();
+  if (watched == iGridListBar && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      RunListBarEntry(iGridListBar->currentRow() + 1);
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool inList = watched == ListView1 || watched == filList;

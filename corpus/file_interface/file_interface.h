@@ -92,6 +92,10 @@ class frmMyGetFile : public QDialog {
   void ApplyDisplayMode();
   void ArrangePanes();
   void BuildListBar();
+  // Runs side-bar row 1 to 13; the row current before stays current.
+  void RunListBarEntry(int row);
+  // The lists' pop-up menu (mnuDirLevel) and its choice.
+  void popupDirLevel();
   // The tree, the folder commands: lists another folder.
   void goToFolder(const QString &folder);
   void GotoParentFolder();
@@ -160,6 +164,7 @@ class frmMyGetFile : public QDialog {
 
  private:
   void buildWindow();
+  int listBarRow_ = 0;
   void loadWindow();
   void firstActivation();
   void applyFonts();

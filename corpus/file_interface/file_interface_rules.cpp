@@ -12,7 +12,11 @@ QStringList withAll(const char *first) { return {QString::fromLatin1(first), QSt
 
 bool isFolder(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
-QString fileCount(int n) { return formatNumber(n, QStringLiteral("###,###")); }
+// Counts show "0" rather than nothing.
+QString countText(double n, const char *pattern) {
+  return n == 0 ? QStringLiteral("0") : formatNumber(n, QString::fromLatin1(pattern));
+}
+QString fileCount(int n) { return countText(n, "###,###"); }
 }  // namespace
 
 FileInterfaceMode fileInterfaceMode(int mode) {
@@ -81,7 +85,7 @@ QString fileInterfaceCaption(int mode, bool saving, int n, double totalBytes) {
     case 113: c = "Get macro list" + sep + fileCount(n) + " files matching *.MAC"; break;
     default: break;
   }
-  return c + QStringLiteral("  |  Total size: ") + formatNumber(totalBytes, QStringLiteral("###,###,###"));
+  return c + QStringLiteral("  |  Total size: ") + countText(totalBytes, "###,###,###");
 }
 
 QString fileInterfaceStartFolder(int mode, bool saving, const QString &startFolder, const QString &outputFolder,

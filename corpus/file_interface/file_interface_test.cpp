@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +16,8 @@
 
 #include "common/file_dialogs/directory_lister.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/prompt_recorder.h"
+#include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
 namespace {
@@ -67,16 +72,16 @@ TEST_F(FileInterfaceTest, EachModeOpensWithItsPatternsFolderCaptionAndButtons) {
   };
   const Case cases[] = {
       {0, false, "*.vhx", false, true, "&Load", "Retrieve the dataset file of a corpus |  1 files matching *.VHX"},
-      {0, true, "*.vhx", true, true, "&Save", "Save the dataset file of a corpus |   files matching *.VHX"},
-      {1, false, "*.dbf", true, false, "&Load", "Retrieve/save database  |   files matching *.DBF"},
-      {2, false, "*.jpg;*.bmp;*.gif;*.png", true, false, "&Load", "Get wallpaper file  |   files matching *.JPG, etc."},
-      {4, false, "*.lst", true, false, "&Load", "Get history file  |   files matching *.HST, etc."},
+      {0, true, "*.vhx", true, true, "&Save", "Save the dataset file of a corpus |  0 files matching *.VHX"},
+      {1, false, "*.dbf", true, false, "&Load", "Retrieve/save database  |  0 files matching *.DBF"},
+      {2, false, "*.jpg;*.bmp;*.gif;*.png", true, false, "&Load", "Get wallpaper file  |  0 files matching *.JPG, etc."},
+      {4, false, "*.lst", true, false, "&Load", "Get history file  |  0 files matching *.HST, etc."},
       {6, false, "*.lst", true, false, "&Load",
-       "Get/save input word/concordance/stop word/web sites/history/retrieval list, etc.  |   files matching *.LST, etc."},
-      {7, false, "*.tbx", true, false, "&Load", "Retrieve table file  |   files matching *.TBX, etc."},
+       "Get/save input word/concordance/stop word/web sites/history/retrieval list, etc.  |  0 files matching *.LST, etc."},
+      {7, false, "*.tbx", true, false, "&Load", "Retrieve table file  |  0 files matching *.TBX, etc."},
       {8, false, "*.*", false, true, "&Load", "Direct load text file  |  4 files matching *.*"},
       {10, false, "*.htm", true, false, "&Load", "Load an internet file  |  1 files matching *.htm"},
-      {11, false, "*.txt;*.asc", true, false, "&Load", "Load a text file  |   files matching *.txt"},
+      {11, false, "*.txt;*.asc", true, false, "&Load", "Load a text file  |  0 files matching *.txt"},
       {19, false, "*.htm", true, false, "&Load", "Save HTML file to disk  |  1 files matching *.htm"},
       {29, false, "*.htm", true, true, "&Load", "Save HTML file to disk  |  1 files matching *.htm"},
       {20, false, "*.txt", false, true, "&Load", ""},
@@ -86,9 +91,9 @@ TEST_F(FileInterfaceTest, EachModeOpensWithItsPatternsFolderCaptionAndButtons) {
       {99, false, "*.*", false, true, "&Load", "Directory lister  |  4 files matching *.*"},
       {100, false, "*.*", true, true, "&Select", "Select folder to use as output target"},
       {101, false, "", false, true, "&Load", ""},
-      {111, false, "*.dbr", true, true, "&Load", "Get report form  |   files matching *.DBR"},
-      {112, false, "*.dtx", true, true, "&Load", "Get delimited text file  |   files matching *.DTX"},
-      {113, false, "*.mac", true, true, "&Load", "Get macro list  |   files matching *.MAC"},
+      {111, false, "*.dbr", true, true, "&Load", "Get report form  |  0 files matching *.DBR"},
+      {112, false, "*.dtx", true, true, "&Load", "Get delimited text file  |  0 files matching *.DTX"},
+      {113, false, "*.mac", true, true, "&Load", "Get macro list  |  0 files matching *.MAC"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.mode);
@@ -425,6 +430,85 @@ TEST_F(FileInterfaceTest, BigFilesAreViewedOnlyWhenConfirmed) {
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text,
             "File name: big.txt\t\r\n\r\nFile size:    1,001 KB\r\n\r\nView this large file ?\r\n");
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Every button, side-bar row and pop-up item reaches a command: the
+// program's own, or the not-available text where it has none.
+TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
+  QStringList ran;
+  for (const char *id : {"OpenWith", "RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp", "RunFileManager",
+                         "RunTextEditor", "RunWordProcessor", "RunClipboardViewer", "RunTextFinder",
+                         "ExploreCurrentFolder", "SetBrowser", "ToggleDesktop"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << QString::fromLatin1(id); });
+  auto w = open(0);
+  const auto notAvailable = [this] {
+    int n = 0;
+    for (const auto &m : prompts().messages) n += m.text == "This option is not available in the Varnholt suite.";
+    return n;
+  };
+
+  for (QAction *a : {w->btnOpenWith, w->cmdMakeDataSet, w->btnFindFile, w->btnDateTime, w->btnHelp}) a->trigger();
+  EXPECT_EQ(ran, (QStringList{"OpenWith", "RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp"}));
+  prompts().messages.clear();
+  for (QAction *a : {w->btnDirInfo, w->btnViewFile, w->btnNewView}) a->trigger();
+  for (QPushButton *b : {w->cmdQuickMake, w->cmdSettings, w->cmdWordList, w->cmdCompositeFile, w->cmdHTMLConvert,
+                         w->cmdView, w->cmdEnterFileName})
+    b->click();
+  EXPECT_EQ(notAvailable(), 10);
+  ran.clear();
+  w->cmdMkDataset->click();
+  EXPECT_EQ(ran, QStringList{"RunDatasetMaker"});
+
+  // The side bar: Enter runs the current row, and the row current before
+  // stays current.
+  ran.clear();
+  w->iGridListBar->setFocus();
+  w->iGridListBar->setCurrentRow(0);
+  QFocusEvent focusIn(QEvent::FocusIn);
+  QApplication::sendEvent(w->iGridListBar, &focusIn);
+  const QStringList rows = {"RunFileManager", "RunTextEditor", "RunWordProcessor", "RunDatasetMaker", "",
+                            "RunClipboardViewer", "RunTextFinder", "RunFileFinder", "", "ExploreCurrentFolder",
+                            "SetBrowser", "ToggleDesktop"};
+  for (int row = 0; row < rows.size(); ++row) {
+    if (rows[row].isEmpty()) continue;
+    w->iGridListBar->setCurrentRow(row);
+    QTest::keyClick(w->iGridListBar, Qt::Key_Return);
+    EXPECT_EQ(ran.value(ran.size() - 1), rows[row]) << row;
+    EXPECT_EQ(w->iGridListBar->currentRow(), 0) << row;
+  }
+  prompts().messages.clear();
+  w->iGridListBar->setCurrentRow(4);
+  QTest::keyClick(w->iGridListBar, Qt::Key_Space);  // quick make
+  EXPECT_EQ(notAvailable(), 1);
+
+  // The lists' pop-up menu runs its choice.
+  QString chosen = "Reread directory";
+  ClickOptions::setRunner([&chosen](QMenu &menu) -> QAction * {
+    for (QAction *a : menu.actions())
+      if (a->text() == chosen) return a;
+    return nullptr;
+  });
+  writeFile(QStringLiteral("data/later.vhx"), "z");
+  Q_EMIT w->ListView1->customContextMenuRequested({1, 1});
+  EXPECT_TRUE(w->listedNames().contains("later.vhx"));
+  prompts().messages.clear();
+  chosen = "Delete file(s)";
+  Q_EMIT w->filList->customContextMenuRequested({1, 1});
+  EXPECT_EQ(notAvailable(), 1);
+  EXPECT_TRUE(QFileInfo::exists(path("data/later.vhx")));
+  ClickOptions::setRunner({});
+
+  // The last row leaves the window.
+  w->iGridListBar->setCurrentRow(12);
+  QTest::keyClick(w->iGridListBar, Qt::Key_Return);
+  EXPECT_FALSE(w->isVisible());
+  CorpusCommands::shared().clearProvided();
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(MainWindowWiringTest, DirectoryListerGoesThroughTheFileSwitchAndKeepsTheF
   const Case cases[] = {
       {"menu", 0, [&] { w.menuAction("&Directory lister")->trigger(); }},
       {"toolbar", 0, [&] { w.toolButton("btnDirList")->click(); }},
-      {"Alt+L", 0, [&] { QTest::keyClick(w.tree(), Qt::Key_L, Qt::AltModifier); }},
+      // Outside the panes; in the tree and the text pane Alt+L is the quick search.
+      {"Alt+L", 0, [&] { QTest::keyClick(&w, Qt::Key_L, Qt::AltModifier); }},
       {"standard dialog", 1, [&] { w.menuAction("&Directory lister")->trigger(); }},
   };
   for (const Case &c : cases) {

@@ -36,6 +36,10 @@ QStringList systemDialog(const FileDialogAsk &ask) {
 
 void setFileDialogRunner(FileDialogRunner r) { fileDialogRunner() = std::move(r); }
 
+QStringList askStandardFileDialog(const FileDialogAsk &ask) {
+  return fileDialogRunner() ? fileDialogRunner()(ask) : systemDialog(ask);
+}
+
 QString listFileFilter() { return QStringLiteral("List files (*.lst)|*.lst|") + kAllFiles; }
 
 QString textFileFilter() {
@@ -81,7 +85,7 @@ void showWindowsFileDialog(FileDialogState &s) {
   ask.multiple = !ask.saving && s.FileDialogMode == 8;
   ask.title = fileDialogTitle(s.FileDialogMode, ask.saving);
   ask.proposedName = s.FileDialogFileName;
-  const QStringList chosen = fileDialogRunner() ? fileDialogRunner()(ask) : systemDialog(ask);
+  const QStringList chosen = askStandardFileDialog(ask);
   s.FileDialogSaving = 0;
   if (chosen.isEmpty()) {
     s.DialogResult = 0;

@@ -53,6 +53,10 @@ using FileDialogRunner = std::function<QStringList(const FileDialogAsk &)>;
 // tests may set instead).
 void setFileDialogRunner(FileDialogRunner runner);
 
+// The standard dialog itself, for the few windows that always use it; the
+// chosen paths, empty when cancelled.
+QStringList askStandardFileDialog(const FileDialogAsk &ask);
+
 // The paths of a choice of several files: either one full path, or a
 // folder followed by the file names, all NUL-separated.
 QStringList splitMultipleChoice(const QString &answer);

@@ -1,5 +1,6 @@
 #include "corpus/frame/corpus_host.h"
 
+#include "common/core/control_helpers.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
 
@@ -13,6 +14,8 @@ CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
 
 QWidget *CorpusHost::mainWindow() const { return &window_; }
 
-void CorpusHost::showOptionUnavailable() { showOptionNotAvailable(); }
+void CorpusHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
+
+void CorpusHost::showClock() { CorpusCommands::shared().run(QStringLiteral("ShowClock")); }
 
 }  // namespace vh::corpus

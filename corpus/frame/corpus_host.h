@@ -16,6 +16,8 @@ class CorpusHost : public vh::Host {
   QWidget *mainWindow() const override;
   // "This option is not available in the Varnholt suite."
   void showOptionUnavailable() override;
+  // The shared windows' clock key and button reach the program's clock.
+  void showClock() override;
 
  private:
   CorpusMainWindow &window_;

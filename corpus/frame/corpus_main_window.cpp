@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -69,8 +70,18 @@ CorpusMainWindow::CorpusMainWindow(QWidget *parent) : QMainWindow(parent) {
   confirmExit = [] {
     return msgBox(QStringLiteral("Exit Varnholt ?"), mb::YesNo + mb::Question) == mb::Yes;
   };
-  runImageViewer = [](const QString &file) { RunSuiteProgram(suiteProgramPath(QStringLiteral("PixelGlance")), file); };
-  runSoundPlayer = [](const QString &file) { RunSuiteProgram(suiteProgramPath(QStringLiteral("ToneCue")), file); };
+  // The image viewer and the sound player are programs of their own; an
+  // installation without them is told so, not asked to check its disk.
+  const auto runOrSayUnavailable = [](const QString &program, const QString &file) {
+    const QString path = suiteProgramPath(program);
+    if (!QFileInfo(path).isFile()) {
+      ShowOptionNotAvailable();
+      return;
+    }
+    RunSuiteProgram(path, file);
+  };
+  runImageViewer = [runOrSayUnavailable](const QString &file) { runOrSayUnavailable(QStringLiteral("PixelGlance"), file); };
+  runSoundPlayer = [runOrSayUnavailable](const QString &file) { runOrSayUnavailable(QStringLiteral("ToneCue"), file); };
 }
 
 CorpusMainWindow::~CorpusMainWindow() {
@@ -127,7 +138,12 @@ void CorpusMainWindow::buildWindow() {
     connect(w, &QWidget::customContextMenuRequested, this, [this] { popupTreeMenu(); });
   }
   textPane_->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(textPane_->editor(), &QWidget::customContextMenuRequested, this, [this] { popupTextMenu(); });
+  // The pane's menu needs Ctrl with the right button; a plain right click
+  // only makes the pane the active one.
+  connect(textPane_->editor(), &QWidget::customContextMenuRequested, this, [this] {
+    ActivePane = 2;
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) popupTextMenu();
+  });
   resize(1000, 700);
   showDisplayMode();
 }
@@ -192,10 +208,14 @@ void CorpusMainWindow::startUp(const QStringList &arguments) {
       if (QFileInfo(BaseFolder).isDir()) QDir::setCurrent(BaseFolder);
       loadDataset(false, false);
     }
+  } else if (settings.number(line::StartFromDirLevel) == 1) {
+    startFromDirectoryLevel();
   } else {
     NothingLoaded = true;
   }
   applyColours();
+  applyMenuFont();
+  textPane_->setViewMode(settings.number(line::TextViewMode) == 0 ? TextControl::NormalView : TextControl::PageView);
   StartingUp = 0;
   applyWindowPlace();
   arrangePanes();
@@ -215,6 +235,8 @@ void CorpusMainWindow::firstActivation() {
       loadDataset(true, false);
   }
   SampleChoice = 0;
+  // The user starts in the tree (or the list) with what was loaded.
+  (FileDisplayMode == 0 ? static_cast<QWidget *>(svyTree_) : lstFileLabel_)->setFocus();
 }
 
 bool CorpusMainWindow::event(QEvent *e) {
@@ -295,6 +317,15 @@ void CorpusMainWindow::clearDataset() {
   lstFileLabel_->clear();
   NodeTable_.clear();
   NodeCount = 0;
+  ++datasetsReplaced_;
+}
+
+void CorpusMainWindow::keepShownCorpusUnlessReplaced(int replacedBefore, const QString &corpus, int displayMode) {
+  if (datasetsReplaced_ != replacedBefore || NodeCount == 0) return;
+  // Nothing new was read: the load choice must not have emptied or moved
+  // what names the corpus on show, nor how it is shown.
+  settings.set(line::CurrentCorpus, corpus);
+  FileDisplayMode = displayMode;
 }
 
 void CorpusMainWindow::askWhatToLoad() {
@@ -323,27 +354,33 @@ void CorpusMainWindow::askWhatToLoad() {
 }
 
 void CorpusMainWindow::openDataset() {
+  const int replacedBefore = datasetsReplaced_, shownMode = FileDisplayMode;
+  const QString shownCorpus = currentCorpus();
   settings.set(line::AskHowToLoad, 1);
   StartChoice = 0;
   FileDisplayMode = 0;
   askWhatToLoad();
   if (StartChoice == -1) return openFromRecentList();
-  clearDataset();
-  // A built-in dataset chosen here is loaded as at start-up rather than
-  // answered with a file dialog the user did not ask for.
+  // The corpus on show stays until another one is read, so a cancelled
+  // choice keeps it.  A built-in dataset chosen here is loaded as at
+  // start-up rather than answered with a file dialog the user did not ask
+  // for.
   if (isBuiltInChoice(SampleChoice))
     loadBuiltInDataset(SampleChoice);
   else
     loadDataset(true, false);
+  keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
   showDisplayMode();
 }
 
 void CorpusMainWindow::openDatasetAnew() {
+  const int replacedBefore = datasetsReplaced_, shownMode = FileDisplayMode;
+  const QString shownCorpus = currentCorpus();
   StartChoice = 0;
   askWhatToLoad();
   if (StartChoice == -1) return openFromRecentList();
-  clearDataset();
   if (isBuiltInChoice(SampleChoice) ? loadBuiltInDataset(SampleChoice) : loadDataset(true, false)) recent.add(currentCorpus());
+  keepShownCorpusUnlessReplaced(replacedBefore, shownCorpus, shownMode);
   showDisplayMode();
 }
 
@@ -368,6 +405,7 @@ bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
     return false;
   }
   HourGlass wait;
+  shownDirectLoadMode_ = DirectLoadMode;
   BaseFolder = QDir::currentPath();
   LevelsVisible = 1;
   settings.set(line::NodeIcons, 1);
@@ -532,26 +570,30 @@ bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
     fileDialog.DirectLoadMode = DirectLoadMode;
     runFileDialogRequest(fileDialog, settings, this);
     ChosenFile = fileDialog.ChosenFile;
-    if (ChosenFile.isEmpty()) return false;
+    if (ChosenFile.isEmpty()) {
+      // Nothing chosen: what is on show stays, and so does how it was loaded.
+      DirectLoadMode = shownDirectLoadMode_;
+      return false;
+    }
     DirectLoadMode = fileDialog.DirectLoadMode;
     if (DirectLoadMode == 1 || fileDialog.ChosenFileCount > 1) {
       if (loadTextsDirectly(fileDialog.ChosenFiles)) return false;
     }
   }
   HourGlass wait;
+  const QString previousPath = DatasetPath;
   DatasetPath = (useCurrentCorpus || StartChoice == 1) ? currentCorpus() : ChosenFile;
-  textPane_->setText(QString());
-  clearDataset();
+  // The corpus on show goes only when the new one has been read: a file
+  // that is missing or no dataset leaves it as it was.
   if (!readDatasetFile()) {
-    const QString shown = DatasetPath.isEmpty() ? QStringLiteral("( Filename empty! )") : DatasetPath;
-    if (QFileInfo(DatasetPath).isFile()) showErrorReadingControlFile(shown, QDir::currentPath());
+    DatasetPath = previousPath;
     return false;
   }
   settings.set(line::CurrentCorpus, DatasetPath);
   // A dataset is what is loaded now: the load choice that led here and any
   // earlier direct load no longer decide what F4, F5 and F11 act on.
   StartChoice = 0;
-  DirectLoadMode = 0;
+  DirectLoadMode = shownDirectLoadMode_ = 0;
   if (NodeTable_.valid(1)) {
     const QString first = resolveListedPath(BaseFolder, NodeTable_.at(1).FileName);
     if (isTextDocumentName(first, TextExtension)) showNodeFile(1);
@@ -591,18 +633,28 @@ void CorpusMainWindow::applyHeader(const QStringList &header) {
 
 bool CorpusMainWindow::readDatasetFile() {
   if (DatasetPath.isEmpty() || !QFileInfo(DatasetPath).isFile()) {
-    ShowCannotLocate(DatasetPath);
+    showCannotLocate(DatasetPath);
     return false;
   }
   if (auto d = driveOfPath(QFileInfo(DatasetPath).absoluteFilePath()); d && d->type == DriveType::CdRom) {
     warnFileOnCdRom(DatasetPath);
     return false;
   }
-  BaseFolder = folderOf(DatasetPath);
   QFile f(DatasetPath);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const DatasetContent content =
-      parseDataset(f.readAll(), settings.text(line::CommentIndicator), PlaceholderPath);
+  if (!f.open(QIODevice::ReadOnly)) {
+    showErrorReadingControlFile(DatasetPath, QDir::currentPath());
+    return false;
+  }
+  const QByteArray bytes = f.readAll();
+  const DatasetContent content = parseDataset(bytes, settings.text(line::CommentIndicator), PlaceholderPath);
+  if (!isDatasetContent(bytes, content)) {
+    showNotADataset(DatasetPath);
+    return false;
+  }
+  textPane_->setText(QString());
+  clearDataset();
+  BaseFolder = folderOf(DatasetPath);
+  textPane_->setViewImagePath(BaseFolder);
   applyHeader(content.header);
   for (const NodeRecord &r : content.nodes) NodeTable_.append(r);
   NodeCount = NodeTable_.count();
@@ -662,6 +714,9 @@ void CorpusMainWindow::showNodeFile(int node) {
       CurrentDbTable = slash < 0 ? NodeFilePath : NodeFilePath.mid(slash + 1);
       CurrentDbPath = CurrentDbFolder.endsWith(QLatin1Char('/')) ? QString(CurrentDbFolder + CurrentDbTable)
                                                                   : QString(CurrentDbFolder + QLatin1Char('/') + CurrentDbTable);
+      // The database window shows CurrentDbPath; until it exists the user
+      // is told so.
+      runCommand(QStringLiteral("ShowNodeTable"));
       return;
     }
     case NodeAction::Sound:

@@ -64,6 +64,13 @@ class CorpusMainWindow : public QMainWindow {
   void openDatasetAnew();
   // Empties the table and both views.
   void clearDataset();
+  // Alt+F3 in the text pane: normal view with the grey margin strip, or
+  // page view; kept as TextViewMode.
+  void toggleViewMode();
+  // The menu font of the settings, for the bar and every menu.
+  void applyMenuFont();
+  // Ctrl+F in the text pane: the find dialog, its find scrolled into view.
+  void findInTextPane();
   // The test dataset (kTestDataset) or the sample corpus (kSampleCorpus)
   // of the load choice; true when it was read.
   bool loadBuiltInDataset(int sampleChoice);
@@ -201,9 +208,15 @@ class CorpusMainWindow : public QMainWindow {
   QHash<QString, QAction *> actions_;
   QHash<QString, QMenu *> menus_;
   QHash<QString, QToolButton *> buttons_;
-  QHash<int, QString> windowKeys_, paneKeys_;
+  QHash<int, QString> windowKeys_, paneKeys_, textPaneKeys_;
   int focusStep_ = 0;
   bool arranging_ = false;
+  // DirectLoadMode of what the views show, for a load that is cancelled.
+  int shownDirectLoadMode_ = 0;
+  // How many times the views were emptied for another corpus; a load that
+  // leaves it unchanged read nothing.
+  int datasetsReplaced_ = 0;
+  void keepShownCorpusUnlessReplaced(int replacedBefore, const QString &corpus, int displayMode);
   QTreeWidget *svyTree_ = nullptr;
   QListWidget *lstFileLabel_ = nullptr;
   TextControl *textPane_ = nullptr;

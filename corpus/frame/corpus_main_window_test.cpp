@@ -18,6 +18,11 @@
 
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/test_corpus_main_window.h"
+
+#include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clock_window.h"
+#include "corpus/frame/corpus_host.h"
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/frame/copy_tree_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -25,7 +30,6 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/recent_corpora_window.h"
 #include "corpus/frame/window_keys.h"
-#include "corpus/frame/window_size_dialog.h"
 
 namespace vh::corpus {
 namespace {
@@ -76,6 +80,41 @@ TEST_F(CorpusMainWindowTest, StartsOnTheSampleAndShowsEachNodeAtAClick) {
   EXPECT_EQ(played, QStringList({path("Sample/media/ferry_horn.wav")}));
   EXPECT_FALSE(w.pictureView()->pixmap().isNull());
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// Without the image viewer and the sound player installed, a picture or a
+// sound node says so rather than asking the user to check the disk.
+TEST_F(CorpusMainWindowTest, PictureAndSoundNodesWithoutTheirProgramsSaySo) {
+  CorpusMainWindow w;
+  w.startUp({path("Sample/Sample.VHX")});
+  for (int node : {17, 18}) {
+    prompts().messages.clear();
+    w.clickNode(node);
+    ASSERT_EQ(prompts().messages.size(), 1) << node;
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.") << node;
+  }
+  EXPECT_EQ(w.Shown, ShownKind::Sound);
+}
+
+// A dBASE table node hands its table to the database window, which says
+// it is not available until it exists.
+TEST_F(CorpusMainWindowTest, ATableNodeGoesToTheDatabaseWindow) {
+  writeFile("Sample/media/birds.dbf", "table");
+  writeFile("Sample/Sample.VHX", readFile("Sample/Sample.VHX") + "    Birds\r\nmedia\\birds.dbf\r\n***\r\n");
+  CorpusMainWindow w;
+  startOnSample(w);
+  ASSERT_EQ(w.NodeCount, 19);
+  prompts().messages.clear();
+  w.clickNode(19);
+  EXPECT_EQ(w.Shown, ShownKind::Table);
+  EXPECT_EQ(w.CurrentDbPath, path("Sample/media/birds.dbf"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  QString shown;
+  CorpusCommands::shared().provide(QStringLiteral("ShowNodeTable"), [&] { shown = w.CurrentDbPath; });
+  w.clickNode(19);
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(shown, path("Sample/media/birds.dbf"));
 }
 
 TEST_F(CorpusMainWindowTest, ConfirmedExitWritesSettingsAndRecentList) {
@@ -164,12 +203,65 @@ TEST_F(CorpusMainWindowTest, EmptyNodeTablesNeverBreakAnything) {
   w.clickNode(1);
   EXPECT_EQ(w.selectedNode(), 0);
 
+  // A dataset without nodes is no dataset: said, and nothing changes.
   writeFile("Empty.vhx", QByteArray("$\r\n").repeated(11));
   dialogAnswer = {path("Empty.vhx")};
-  EXPECT_TRUE(w.loadDataset(true, false));
+  const QString title = w.windowTitle();
+  prompts().messages.clear();
+  EXPECT_FALSE(w.loadDataset(true, false));
   EXPECT_EQ(w.NodeCount, 0);
   EXPECT_EQ(w.tree()->topLevelItemCount(), 0);
-  EXPECT_EQ(w.windowTitle(), path("Empty.vhx"));
+  EXPECT_EQ(w.windowTitle(), title);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file you have chosen is not a dataset."));
+}
+
+// A file chosen by mistake (empty, binary, random bytes) is no dataset:
+// the user is told and the corpus on show stays; so does a cancelled
+// choice.
+TEST_F(CorpusMainWindowTest, AFileThatIsNoDatasetOrACancelKeepsTheCorpus) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  ASSERT_EQ(w.NodeCount, 18);
+  const QString title = w.windowTitle();
+  QByteArray random;
+  quint32 x = 7;
+  for (int i = 0; i < 3000; ++i) random.append(char((x = x * 1664525u + 1013904223u) >> 24));
+  const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } files[] = {{"empty.vhx", ""}, {"random.vhx", random}, {"picture.vhx", png}};
+  for (const auto &f : files) {
+    writeFile(f.name, f.bytes);
+    dialogAnswer = {path(f.name)};
+    prompts().messages.clear();
+    askLoad = [](AskLoadDialog &d) { d.selectButton()->click(); };
+    w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+    EXPECT_EQ(w.NodeCount, 18) << f.name;
+    EXPECT_EQ(w.tree()->topLevelItemCount(), 1) << f.name;
+    EXPECT_EQ(w.windowTitle(), title) << f.name;
+    EXPECT_EQ(w.currentCorpus(), path("Sample/Sample.VHX")) << f.name;
+    ASSERT_EQ(prompts().messages.size(), 1) << f.name;
+    EXPECT_EQ(prompts().messages[0].text, "The following file you have chosen is not a dataset.\r\n\r\n" +
+                                              path(f.name) +
+                                              "\r\n\r\nIt is empty, holds no nodes or is not a text file; "
+                                              "the corpus shown stays loaded.");
+  }
+  // Esc in the load choice, then Cancel in the file dialog.
+  askLoad = nullptr;
+  dialogAnswer = {};
+  prompts().messages.clear();
+  w.menuAction(QStringLiteral("&Open a dataset"))->trigger();
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.tree()->topLevelItemCount(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Loading texts directly, cancelled: the dataset stays, and so does its
+  // tree display.
+  w.menuAction(QStringLiteral("&Load text file(s) directly"))->trigger();
+  EXPECT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(w.DirectLoadMode, 0);
+  EXPECT_EQ(w.FileDisplayMode, 0);
 }
 
 TEST_F(CorpusMainWindowTest, MissingNodeFileAsksWhetherToGoOn) {
@@ -303,11 +395,12 @@ TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   EXPECT_EQ(w.NodeCount, 18);
   EXPECT_EQ(w.BaseFolder, path("Sample"));
 
-  // Esc: the previous choice stands and the file dialog follows.
+  // Esc: the previous choice stands and the file dialog follows; cancelled,
+  // the corpus stays.
   askLoad = nullptr;
   w.openDataset();
   EXPECT_EQ(asked.size(), 1);
-  EXPECT_EQ(w.NodeCount, 0);
+  EXPECT_EQ(w.NodeCount, 18);
 
   // The recent list: no file dialog here.
   askLoad = [](AskLoadDialog &d) { d.recentButton()->click(); };
@@ -337,6 +430,7 @@ struct CommandSpy {
     for (const SideBarItem &i : sideBarItems()) ids << i.command;
     for (const KeyCommand &k : mainWindowKeys()) ids << k.command;
     for (const KeyCommand &k : paneKeys()) ids << k.command;
+    for (const KeyCommand &k : textPaneKeys()) ids << k.command;
     ids << "AdvancedSearch";
     for (const QString &id : ids) CorpusCommands::shared().provide(id, [this, id] { ran << id; });
   }
@@ -360,7 +454,11 @@ TEST_F(CorpusMainWindowTest, EveryMenuItemToolButtonAndSideBarRowReachesItsComma
     for (const MenuItemSpec &item : m.items) {
       QAction *a = w.menuAction(item.caption);
       ASSERT_TRUE(a) << item.caption.toStdString();
-      EXPECT_EQ(a->shortcut(), QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
+      // A caption that names its key in brackets shows no second one.
+      const QKeySequence shown = item.caption.contains("( ")
+                                     ? QKeySequence()
+                                     : QKeySequence::fromString(item.shortcut, QKeySequence::PortableText);
+      EXPECT_EQ(a->shortcut(), shown) << item.caption.toStdString();
       a->setEnabled(true);
       a->trigger();
       ASSERT_FALSE(spy.ran.isEmpty()) << item.caption.toStdString();
@@ -385,13 +483,100 @@ TEST_F(CorpusMainWindowTest, EveryMenuItemToolButtonAndSideBarRowReachesItsComma
   EXPECT_TRUE(prompts().messages.size() <= 1);  // only the missing settings file
 }
 
+TEST_F(CorpusMainWindowTest, TheClockComesFromTheMenuAndTheFileWindowsButton) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  prompts().messages.clear();
+  int shown = 0;
+  QString date;
+  frmShowTimer::setRunner([&](frmShowTimer &t) {
+    ++shown;
+    date = t.lblDate->text();
+  });
+  w.menuAction("Show cloc&k")->trigger();
+  CorpusHost host(w);
+  Host::install(&host);
+  Host::current().showClock();
+  Host::install(nullptr);
+  frmShowTimer::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(date.contains(QString::number(QDate::currentDate().year())));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(CorpusMainWindowTest, CommandsWithoutAWindowYetSayTheyAreNotAvailable) {
   CorpusMainWindow w;
   startOnSample(w);
   prompts().messages.clear();
-  w.menuAction("Make a &word list")->trigger();
+  w.menuAction("Make a c&oncordance")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+}
+
+TEST_F(CorpusMainWindowTest, TextPaneKeysArrowBrowsingAndMenus) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  QWidget *text = w.textPane()->editor();
+
+  // Alt+F3: page view and back, kept for the next start.
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(w.textPane()->viewMode(), int(TextControl::PageView));
+  EXPECT_EQ(w.settings.number(line::TextViewMode), 2);
+  QTest::keyClick(text, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(w.textPane()->viewMode(), int(TextControl::NormalView));
+  EXPECT_EQ(w.settings.number(line::TextViewMode), 0);
+
+  // Ctrl+F: the find dialog on the pane; its find is selected.
+  int finds = 0;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    ++finds;
+    d.txtFind->setText("heading");
+    EXPECT_TRUE(d.findNext());
+  });
+  QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(finds, 1);
+  EXPECT_EQ(w.textPane()->selText(), "heading");
+
+  // The arrow keys walk the tree; the node shows when the key is let go.
+  w.clickNode(2);
+  w.tree()->setFocus();
+  QTest::keyPress(w.tree(), Qt::Key_Down);
+  EXPECT_EQ(w.selectedNode(), 3);
+  EXPECT_NE(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+  QTest::keyRelease(w.tree(), Qt::Key_Down);
+  EXPECT_EQ(w.NodeFilePath, path("Sample/letters/harbour_letter.txt"));
+
+  // A shortcut named in the caption is not shown a second time.
+  QAction *collapse = w.menuAction("Collapse tree to &left   ( Alt-Shift-L )");
+  ASSERT_TRUE(collapse);
+  EXPECT_TRUE(collapse->shortcut().isEmpty());
+  CommandSpy spy;
+  QTest::keyClick(w.tree(), Qt::Key_L, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(spy.ran, QStringList{"CollapseTree"});
+}
+
+// What the settings file says about the start: straight to the directory
+// level, the text pane's view, the menu font.
+TEST_F(CorpusMainWindowTest, StartingSettingsAreFollowed) {
+  {
+    CorpusSettings stored;
+    stored.set(line::StartFromDirLevel, 1);
+    stored.set(line::TextViewMode, 2);
+    stored.set(line::MenuFontSize, 15);
+    ASSERT_TRUE(stored.write(CorpusSettings::defaultPath()));
+  }
+  CorpusMainWindow w;
+  dialogAnswer = {path("Sample/letters/garden_note.txt")};
+  w.startUp({});
+  ASSERT_EQ(asked.size(), 1);  // the directory level, at once
+  EXPECT_EQ(w.DirectLoadMode, 1);
+  EXPECT_EQ(w.NodeCount, 1);
+  EXPECT_EQ(w.textPane()->viewMode(), int(TextControl::PageView));
+  EXPECT_EQ(w.menuBar()->font().pointSize(), 15);
+  EXPECT_EQ(w.menu("mnuFile")->font().pointSize(), 15);
 }
 
 TEST_F(CorpusMainWindowTest, MenuKeysAreServedBeforeThePanesOwnKeys) {
@@ -420,6 +605,13 @@ TEST_F(CorpusMainWindowTest, MenuKeysAreServedBeforeThePanesOwnKeys) {
       {w.tree(), Qt::Key_Q, Qt::AltModifier, "Exit"},
       {w.tree(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier, "ExploreCurrentFolder"},
       {w.tree(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier, "SetScreenSize"},
+      {w.tree(), Qt::Key_B, Qt::AltModifier, "SetBrowser"},
+      {w.tree(), Qt::Key_L, Qt::AltModifier, "QuickSearch"},
+      {text, Qt::Key_B, Qt::AltModifier, "SetBrowser"},
+      {text, Qt::Key_L, Qt::AltModifier, "QuickSearch"},
+      {text, Qt::Key_F3, Qt::AltModifier, "ToggleViewMode"},
+      {text, Qt::Key_F3, Qt::ControlModifier, "Concordance"},
+      {text, Qt::Key_F, Qt::ControlModifier, "FindInTextPane"},
   };
   for (const Case &c : cases) {
     c.target->setFocus();
@@ -454,6 +646,18 @@ TEST_F(CorpusMainWindowTest, EditingCommandsNeedTheTextPane) {
     EXPECT_TRUE(w.menuAction(item)->isEnabled()) << item;
   EXPECT_FALSE(w.menuAction("&Undo")->isEnabled());
   EXPECT_EQ(w.menuAction("&Undo")->text(), "Undo");
+  // The captions name the kind of step: typing, then taking it back.
+  w.textPane()->setSelStart(0);
+  w.textPane()->setSelLength(0);
+  QTest::keyClicks(w.textPane()->editor(), "xy");
+  w.updateMenuStates("mnuEdit");
+  EXPECT_EQ(w.menuAction("&Undo")->text(), "Undo Input");
+  EXPECT_TRUE(w.menuAction("&Undo")->isEnabled());
+  w.menuAction("&Undo")->trigger();
+  w.updateMenuStates("mnuEdit");
+  EXPECT_EQ(w.menuAction("&Redo")->text(), "Redo Input");
+  EXPECT_TRUE(w.menuAction("&Redo")->isEnabled());
+  w.menuAction("&Redo")->trigger();
 
   // QuickDisplay on: the copy goes to the pane as Ctrl+Insert.
   QList<std::pair<int, Qt::KeyboardModifiers>> sent;
@@ -573,24 +777,28 @@ TEST_F(CorpusMainWindowTest, SetScreenSizeAppliesTheChosenEntry) {
   startOnSample(w);
   showAndActivate(w);
   int shownWith = -1;
-  WindowSizeDialog::setRunner([&](WindowSizeDialog &d) {
+  QStringList entries;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
     shownWith = d.List1->currentRow();
+    for (int i = 0; i < d.List1->count(); ++i) entries << d.List1->item(i)->text();
     d.List1->setCurrentRow(9);
-    d.cmdOk->click();
+    QTest::keyClick(d.List1, Qt::Key_Return);
   });
   const int width = w.width();
-  w.setScreenSize();
+  // The menu item and the toolbar button both reach it.
+  w.menuAction(QStringLiteral("Set screen si&ze"))->trigger();
   EXPECT_EQ(shownWith, 0);
+  EXPECT_EQ(entries, windowSizeEntries());
   EXPECT_EQ(w.WindowLayoutChoice, 9);
   EXPECT_EQ(w.width(), width);
-  WindowSizeDialog::setRunner([&](WindowSizeDialog &d) {
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
     shownWith = d.List1->currentRow();
     d.cmdCancel->click();
   });
-  w.setScreenSize();
+  w.toolButton(QStringLiteral("cmdCentreOnScreen"))->click();
   EXPECT_EQ(shownWith, 9);
   EXPECT_EQ(w.WindowLayoutChoice, 9);
-  WindowSizeDialog::setRunner({});
+  frmWindowSize::setRunner({});
 }
 
 TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {

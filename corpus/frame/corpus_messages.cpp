@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "common/core/launcher.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
@@ -29,13 +30,8 @@ static void folderMessage(const QString &head, const QString &what, const QStrin
 }
 
 QString showCannotLocate(const QString &path) {
-  restorePointer();
-  const QString shown = path.isEmpty() ? QStringLiteral("( Filename empty! )") : path;
-  msgBox(QStringLiteral("Cannot locate the following program/file:") + kPara + shown + kPara +
-             QStringLiteral("Check the path before the name and see whether") + kCrLf +
-             QStringLiteral("the program/file exists on your hard disk."),
-         mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
-  return shown;
+  ShowCannotLocate(path, CannotLocateForm::Short);
+  return path.isEmpty() ? QStringLiteral("( Filename empty! )") : path;
 }
 
 void showCannotChangeFolder(const QString &folder, const QString &detail) {
@@ -145,6 +141,11 @@ void showMissingLastCorpus(const QString &path) {
   info(QStringLiteral("Cannot find this dataset file (extension = \".vhx\") from last work session:") + kPara +
        QLatin1Char('"') + path + QLatin1Char('"') + kPara +
        QStringLiteral("You may now select another dataset from a directory listing."));
+}
+
+void showNotADataset(const QString &path) {
+  info(QStringLiteral("The following file you have chosen is not a dataset.") + kPara + path + kPara +
+       QStringLiteral("It is empty, holds no nodes or is not a text file; the corpus shown stays loaded."));
 }
 
 }  // namespace vh::corpus

@@ -46,5 +46,7 @@ void showSettingsPartlyRead(const QString &path);
 void showErrorReadingControlFile(const QString &path, const QString &currentFolder);
 void showCannotFindFile(const QString &path);
 void showMissingLastCorpus(const QString &path);
+// A file opened as a dataset that is empty, binary or holds no nodes.
+void showNotADataset(const QString &path);
 
 }  // namespace vh::corpus

@@ -50,7 +50,9 @@ constexpr LineDef kLines[] = {
     {22, 'I', "ReturnsSeparator", "0"},
     {23, 'I', "", "0"},
     {24, 'I', "ListNoFinds", "0"},
-    {25, 'I', "SearchRange", "0"},
+    // A first search finds something: the whole corpus, not the heading
+    // node that is selected when a dataset opens.
+    {25, 'I', "SearchRange", "2"},
     {26, 'L', "StatsSplitter", "0"},
     {27, 'T', "SentenceDelimiters", ".!?"},
     {28, 'T', "WordDelimiters", "'\",.;:#"},
@@ -87,7 +89,7 @@ constexpr LineDef kLines[] = {
     {59, 'T', "WordListFile", ""},
     {60, 'T', "WordListOutputFile", ""},
     {61, 'T', "WordListTableFile", ""},
-    {62, 'I', "WordListRange", "0"},
+    {62, 'I', "WordListRange", "2"},
     {63, 'I', "", "0"},
     {64, 'T', "StopWordListFile", ""},
     {65, 'I', "UseStopWordList", "0"},
@@ -603,7 +605,7 @@ QString CorpusSettings::cocoaListPath() { return programFile(QStringLiteral("COC
 
 bool CorpusSettings::read(const QString &path, bool startedWithArgument) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    showCannotLocate(path);
     return false;
   }
   const PositionalSettings::ReadReport report = lines_.readFile(path);

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh::corpus {
@@ -63,7 +64,7 @@ bool CorpusCommands::run(const QString &id) const {
   else if (auto f = fallback_.constFind(id); f != fallback_.constEnd())
     h = f->handler;
   if (!h) {
-    showOptionNotAvailable();
+    ShowOptionNotAvailable();
     return false;
   }
   h();
@@ -71,10 +72,6 @@ bool CorpusCommands::run(const QString &id) const {
 }
 
 void CorpusCommands::clearProvided() { provided_.clear(); }
-
-void showOptionNotAvailable() {
-  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly + mb::Information);
-}
 
 // --- Menus ---------------------------------------------------------------------
 
@@ -300,6 +297,17 @@ const QList<KeyCommand> &paneKeys() {
       {QStringLiteral("Ctrl+Alt+S"), QStringLiteral("CycleFocus")},
       {QStringLiteral("Alt+X"), QStringLiteral("CycleFocus")},
       {QStringLiteral("Ctrl+Alt+F12"), QStringLiteral("ToggleScreenSize")},
+      {QStringLiteral("Alt+B"), QStringLiteral("SetBrowser")},
+      {QStringLiteral("Alt+L"), QStringLiteral("QuickSearch")},
+  };
+  return keys;
+}
+
+// Ctrl+F3 stays the menu's concordance: a menu key wins over the pane's.
+const QList<KeyCommand> &textPaneKeys() {
+  static const QList<KeyCommand> keys = {
+      {QStringLiteral("Ctrl+F"), QStringLiteral("FindInTextPane")},
+      {QStringLiteral("Alt+F3"), QStringLiteral("ToggleViewMode")},
   };
   return keys;
 }

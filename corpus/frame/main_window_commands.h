@@ -49,8 +49,6 @@ class CorpusCommands {
   QHash<QString, Fallback> fallback_;
 };
 
-void showOptionNotAvailable();
-
 struct MenuItemSpec {
   QString caption;
   QString shortcut;  // portable key text ("Ctrl+Shift+F2"), "" for none
@@ -90,6 +88,8 @@ struct KeyCommand {
 const QList<KeyCommand> &mainWindowKeys();
 // Keys of the tree, the file list, the text pane and the side bar.
 const QList<KeyCommand> &paneKeys();
+// Keys of the text pane alone, served before the pane keys.
+const QList<KeyCommand> &textPaneKeys();
 
 // --- Context menus (frmClickOptions) ---
 

@@ -1,11 +1,17 @@
 #include "corpus/frame/main_window_commands.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QSet>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/input_box.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/view_helpers.h"
 #include "corpus/frame/window_keys.h"
 
@@ -111,20 +117,29 @@ TEST(SharedWindowKeys, ShiftStateMustMatchExactly) {
 }
 
 TEST(InterruptNotice, TextByKindAndTheKindIsResetAfterwards) {
+  struct Shown {
+    QString message, finds;
+    bool findsHidden;
+  };
+  QList<Shown> shown;
+  frmInterrupt::setRunner([&](frmInterrupt &n) {
+    shown.append({n.lblMessage->text(), n.lblFinds->text(), n.lblFinds->isHidden()});
+    EXPECT_EQ(n.windowTitle(), "Notification");
+  });
   clearStopRequest();
   InterruptKind() = 1;
   InterruptFindsText() = " Finds thus far:  12";
-  {
-    InterruptNotice notice;
-    EXPECT_EQ(notice.Label1->text(), "Word list cancelled by user !");
-    EXPECT_TRUE(notice.lblFinds->isHidden());
-    EXPECT_TRUE(stopRequested());
-  }
+  showInterruptNotice();
+  EXPECT_TRUE(stopRequested());
   EXPECT_EQ(InterruptKind(), 0);
-  InterruptNotice next;
-  EXPECT_EQ(next.Label1->text(), "Search cancelled by user !");
-  EXPECT_FALSE(next.lblFinds->isHidden());
-  EXPECT_EQ(next.lblFinds->text(), " Finds thus far:  12");
+  showInterruptNotice();
+  frmInterrupt::setRunner({});
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0].message, "Word list cancelled by user !");
+  EXPECT_TRUE(shown[0].findsHidden);
+  EXPECT_EQ(shown[1].message, "Search cancelled by user !");
+  EXPECT_FALSE(shown[1].findsHidden);
+  EXPECT_EQ(shown[1].finds, " Finds thus far:  12");
   EXPECT_EQ(interruptText(2), "Lexical clustering cancelled !");
   EXPECT_EQ(interruptText(3), "Concordance cancelled !");
   clearStopRequest();
@@ -134,6 +149,40 @@ TEST(CountText, ZeroIsShownAsZero) {
   EXPECT_EQ(countText(0), "0");
   EXPECT_EQ(countText(7), "7");
   EXPECT_EQ(countText(1234567), "1,234,567");
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The program's input box answers the keys every window of the program
+// answers (Ctrl+G the storage area here); Esc still cancels it.
+TEST(ProgramInputBox, AnswersTheSharedWindowKeys) {
+  installProgramInputBox();
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&ran] { ran << "StorageArea"; });
+  bool boxSeen = false;
+  QTimer::singleShot(0, [&boxSeen] {
+    QWidget *box = QApplication::activeModalWidget();
+    if (!box) return;
+    boxSeen = true;
+    QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+    QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Escape);
+  });
+  // Never left waiting, whatever happens above.
+  QTimer::singleShot(5000, [] {
+    if (QWidget *box = QApplication::activeModalWidget()) box->close();
+  });
+  const std::optional<QString> answer = presentInputBox({QStringLiteral("Name?"), QStringLiteral("Title"), "x"});
+  setInputBoxPreparer({});
+  setInputPresenter({});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_TRUE(boxSeen);
+  EXPECT_FALSE(answer.has_value());
+  EXPECT_EQ(ran, QStringList{"StorageArea"});
 }
 
 }  // namespace

@@ -18,8 +18,13 @@
 #include <QUrl>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -29,7 +34,6 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/recent_corpora_window.h"
 #include "corpus/frame/window_keys.h"
-#include "corpus/frame/window_size_dialog.h"
 
 namespace vh::corpus {
 
@@ -136,8 +140,9 @@ void CorpusMainWindow::buildSideBar() {
   int i = 0;
   for (const SideBarItem &entry : sideBarItems()) {
     auto *item = new QListWidgetItem(style()->standardIcon(icons[i++]), entry.caption, sideBar_);
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    item->setSizeHint(QSize(146, 64));
+    // The caption right under its own icon, the pair centred in its row.
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    item->setSizeHint(QSize(146, 52));
   }
   sideBar_->setCurrentRow(0);
   sideBar_->installEventFilter(this);
@@ -163,7 +168,9 @@ void CorpusMainWindow::buildMenus() {
       if (!item.name.isEmpty()) a->setObjectName(item.name);
       a->setData(item.command);
       if (!item.shortcut.isEmpty()) {
-        a->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
+        // A caption that names its key in brackets already shows it once.
+        if (!item.caption.contains(QLatin1String("( ")))
+          a->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
         // The window's key router serves the key before any pane sees it;
         // the shortcut here only labels the item.
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -179,11 +186,17 @@ void CorpusMainWindow::buildMenus() {
   for (const KeyCommand &k : mainWindowKeys())
     if (!windowKeys_.contains(combinedKey(k.key))) windowKeys_.insert(combinedKey(k.key), k.command);
   for (const KeyCommand &k : paneKeys()) paneKeys_.insert(combinedKey(k.key), k.command);
+  for (const KeyCommand &k : textPaneKeys()) textPaneKeys_.insert(combinedKey(k.key), k.command);
+  applyMenuFont();
+}
+
+void CorpusMainWindow::applyMenuFont() {
   QFont menuFont = menuBar()->font();
   if (const QString name = settings.text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
   if (const qint64 size = settings.number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
   menuFont.setBold(settings.number(line::MenuFontBold) == 1);
   menuBar()->setFont(menuFont);
+  for (QMenu *m : std::as_const(menus_)) m->setFont(menuFont);
 }
 
 void CorpusMainWindow::runSibling(const QString &title, const QString &argument, bool restoreFolder) {
@@ -230,6 +243,9 @@ void CorpusMainWindow::registerCommands() {
   own("ResetDivision", [this] { resetDivision(); });
   own("SetScreenSize", [this] { setScreenSize(); });
   own("CycleFocus", [this] { cycleFocus(); });
+  own("ToggleViewMode", [this] { toggleViewMode(); });
+  own("ShowClock", [this] { frmShowTimer::showModal(this); });
+  own("FindInTextPane", [this] { findInTextPane(); });
   own("ToggleSideBar", [this] { toggleSideBar(); });
   own("SetEscapePressed", [] { SetEscapePressed(); });
   own("ExploreCurrentFolder", [this] { explore(QDir::currentPath()); });
@@ -254,6 +270,18 @@ void CorpusMainWindow::registerCommands() {
 }
 
 void CorpusMainWindow::runCommand(const QString &id) { CorpusCommands::shared().run(id); }
+
+void CorpusMainWindow::toggleViewMode() {
+  const bool toPage = textPane_->viewMode() == TextControl::NormalView;
+  textPane_->setViewMode(toPage ? TextControl::PageView : TextControl::NormalView);
+  settings.set(line::TextViewMode, toPage ? 2 : 0);
+  arrangePanes();
+}
+
+void CorpusMainWindow::findInTextPane() {
+  FindReplaceDialog::run(*textPane_, this);
+  ScrollTextToPosition(*textPane_, textPane_->selStart());
+}
 
 // --- Layout ----------------------------------------------------------------------
 
@@ -375,9 +403,10 @@ void CorpusMainWindow::dragHorizontalSplitter(int y) {
 }
 
 void CorpusMainWindow::setScreenSize() {
-  WindowSizeDialog dialog(WindowLayoutChoice, this);
+  frmWindowSize dialog(windowSizeEntries(), WindowLayoutChoice, this);
+  SharedWindowKeys::install(&dialog, false);
   dialog.run();
-  if (dialog.dialogResult() != 1) return;
+  if (Host::current().DialogResult != 1) return;
   WindowLayoutChoice = dialog.chosen();
   const auto workArea = workAreaOf(this);
   if (!workArea) return;
@@ -418,8 +447,7 @@ void CorpusMainWindow::updateMenuStates(const QString &menuName) {
       named(QStringLiteral("mnuSelectAll"))->setEnabled(false);
       return;
     }
-    // The text pane says whether it can undo, not what kind of step it is.
-    const int u = textPane_->canUndo() ? -1 : 0, r = textPane_->canRedo() ? -1 : 0;
+    const int u = textPane_->undoKind(), r = textPane_->redoKind();
     undo->setText(undoCaption(u));
     redo->setText(redoCaption(r));
     undo->setEnabled(u != 0);
@@ -493,7 +521,6 @@ void CorpusMainWindow::openFromRecentList() {
     // before.
     StartChoice = 0;
     DirectLoadMode = 0;
-    clearDataset();
     loadDataset(false, true);
     showDisplayMode();
   } else if (window.dialogResult() == 99) {
@@ -502,7 +529,6 @@ void CorpusMainWindow::openFromRecentList() {
 }
 
 void CorpusMainWindow::startFromDirectoryLevel() {
-  clearDataset();
   ChosenFile.clear();
   StartChoice = 0;
   DirectLoadMode = 1;
@@ -526,7 +552,8 @@ bool CorpusMainWindow::routeKey(QWidget *receiver, QKeyEvent *event, bool overri
   const int key = combinedKey(*event);
   const bool inPane = within(svyTree_, receiver) || within(lstFileLabel_, receiver) ||
                       within(textPane_, receiver) || within(sideBar_, receiver);
-  QString command = inPane ? paneKeys_.value(key) : QString();
+  QString command = within(textPane_, receiver) ? textPaneKeys_.value(key) : QString();
+  if (command.isEmpty() && inPane) command = paneKeys_.value(key);
   if (command.isEmpty()) command = windowKeys_.value(key);
   if (command.isEmpty()) return false;
   if (overrideOnly) {
@@ -558,6 +585,17 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
       if (routeKey(w, key, false)) return true;
+      break;
+    }
+    case QEvent::KeyRelease: {
+      // Walking the tree with the arrow keys shows each node once its key
+      // is let go, not at every step of a held key.
+      const auto *key = static_cast<QKeyEvent *>(event);
+      if (within(svyTree_, w) && !key->isAutoRepeat() && key->modifiers() == Qt::NoModifier &&
+          (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && selectedNode() > 0) {
+        showNodeFile(selectedNode());
+        svyTree_->setFocus();
+      }
       break;
     }
     case QEvent::MouseButtonPress:

@@ -35,6 +35,13 @@ std::optional<int> dragSplitterY(int y, int clientHeight) {
   return y;
 }
 
+int defaultSplitterX(int clientWidth, bool sideBar) {
+  const int paneLeft = paneLeftOf(sideBar);
+  return paneLeft + int(std::lround((clientWidth - paneLeft) * kDefaultTreeShare));
+}
+
+int defaultSplitterY(int clientHeight) { return int(std::lround(clientHeight / 2.0)); }
+
 int resetSplitterX(int clientWidth) { return int(std::lround(clientWidth / 2.0)); }
 int resetSplitterY(int clientHeight) { return int(std::lround(clientHeight / 2.0)); }
 
@@ -49,8 +56,8 @@ PaneGeometry arrangePanes(const LayoutState &s) {
     const int top = g.sideBarTitle.bottom() + 1;
     g.sideBar = QRect(kEdgeGap, top, kSideBarWidth, std::max(0, H - top));
   }
-  g.splitterX = clampSplitterX(s.splitterX, W, s.sideBar);
-  g.splitterY = clampSplitterY(s.splitterY, H);
+  g.splitterX = clampSplitterX(s.splitterX > 0 ? s.splitterX : defaultSplitterX(W, s.sideBar), W, s.sideBar);
+  g.splitterY = clampSplitterY(s.splitterY > 0 ? s.splitterY : defaultSplitterY(H), H);
 
   int textLeft = 0, textTop = T, textHeight = std::max(0, H - T - kEdgeGap);
   if (s.fileDisplayMode == 2) {

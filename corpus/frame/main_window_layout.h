@@ -64,7 +64,15 @@ int minimumSplitterX(bool sideBar);
 int clampSplitterX(int x, int clientWidth, bool sideBar);
 int clampSplitterY(int y, int clientHeight);
 
-// Where everything goes.  The splitters of the state are clamped first.
+// A splitter never placed (saved 0) starts where every pane can be read:
+// the tree or list takes this share of the client's width, the list above
+// the text half of its height.
+inline constexpr double kDefaultTreeShare = 0.3;
+int defaultSplitterX(int clientWidth, bool sideBar);
+int defaultSplitterY(int clientHeight);
+
+// Where everything goes.  Splitters never placed take their defaults; the
+// splitters of the state are clamped then.
 PaneGeometry arrangePanes(const LayoutState &state);
 
 // A drag to x (y): the new splitter position, or nullopt when the point

@@ -62,7 +62,6 @@ TEST(MainWindowLayout, SavedSplittersAreBroughtInsideTheClient) {
     int expected;
   };
   const Case cases[] = {
-      {0, 1000, false, 40},    // first start: 0 becomes 40
       {39, 1000, false, 40},   {40, 1000, false, 40}, {500, 1000, false, 500},
       {990, 1000, false, 960}, // beyond the client width less 40
       {40, 1000, true, kEdgeGap + kSideBarWidth + 40},
@@ -73,6 +72,25 @@ TEST(MainWindowLayout, SavedSplittersAreBroughtInsideTheClient) {
   }
   EXPECT_EQ(clampSplitterY(0, 700), 40);
   EXPECT_EQ(clampSplitterY(690, 700), 660);
+}
+
+// A first start (both splitters saved as 0): every pane of every display
+// mode is large enough to be read.
+TEST(MainWindowLayout, SplittersNeverPlacedLeaveEveryPaneReadable) {
+  for (bool sideBar : {false, true})
+    for (int mode : {0, 1, 2}) {
+      const PaneGeometry g = arrangePanes({1200, 800, mode, false, sideBar, 0, 0});
+      const QRect pane = mode == 0 ? g.tree : g.list;
+      if (mode == 2) {
+        EXPECT_EQ(g.splitterY, 400);
+        EXPECT_GE(pane.height(), 300) << sideBar;
+        EXPECT_GE(g.text.height(), 300) << sideBar;
+      } else {
+        EXPECT_GE(pane.width(), 280) << mode << sideBar;
+        EXPECT_GE(g.text.width(), 700) << mode << sideBar;
+        EXPECT_EQ(g.splitterX, defaultSplitterX(1200, sideBar));
+      }
+    }
 }
 
 TEST(MainWindowLayout, TreeWidthFollowsTheSplitter) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/text_windows/input_box.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -124,33 +126,21 @@ QString interruptText(int kind) {
 
 bool interruptShowsFinds(int kind) { return kind < 1 || kind > 3; }
 
-InterruptNotice::InterruptNotice(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmInterrupt"));
-  setWindowTitle(QStringLiteral("Notification"));
-  setModal(true);
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  lblFinds = new QLabel(this);
-  lblFinds->setObjectName(QStringLiteral("lblFinds"));
-  cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-  cmdOk->setDefault(true);
-  connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(Label1);
-  layout->addWidget(lblFinds);
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdOk);
-  layout->addLayout(buttons);
-
-  QApplication::restoreOverrideCursor();
-  lblFinds->setText(InterruptFindsText());
+void showInterruptNotice(QWidget *parent) {
+  frmInterrupt notice(parent ? parent : QApplication::activeWindow());
+  notice.lblFinds->setText(InterruptFindsText());
   SetEscapePressed();
   const int kind = InterruptKind();
-  Label1->setText(interruptText(kind));
-  lblFinds->setVisible(interruptShowsFinds(kind));
+  notice.lblMessage->setText(interruptText(kind));
+  notice.lblFinds->setVisible(interruptShowsFinds(kind) && !InterruptFindsText().isEmpty());
   InterruptKind() = 0;
-  SharedWindowKeys::install(this);
+  SharedWindowKeys::install(&notice);
+  notice.run();
+}
+
+void installProgramInputBox() {
+  setInputPresenter([](const InputRequest &request, QWidget *parent) { return presentInputBox(request, parent); });
+  setInputBoxPreparer([](QDialog &box) { SharedWindowKeys::install(&box); });
 }
 
 }  // namespace vh::corpus

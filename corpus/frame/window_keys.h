@@ -12,8 +12,6 @@
 
 #include "common/platform/system/keys.h"
 
-class QLabel;
-class QPushButton;
 
 namespace vh::corpus {
 
@@ -72,13 +70,13 @@ QString &InterruptFindsText();
 QString interruptText(int kind);
 bool interruptShowsFinds(int kind);
 
-class InterruptNotice : public QDialog {
- public:
-  // Form_Load: sets StopRequested, chooses the text, resets InterruptKind.
-  explicit InterruptNotice(QWidget *parent = nullptr);
-  QLabel *Label1 = nullptr;
-  QLabel *lblFinds = nullptr;
-  QPushButton *cmdOk = nullptr;
-};
+// The suite's notice (frmInterrupt) in the program's words: sets
+// StopRequested, says what was stopped by InterruptKind (with the finds of
+// a search), resets the kind, answers the shared window keys.
+void showInterruptNotice(QWidget *parent = nullptr);
+
+// The program's prompts: the suite's input box, answering the shared
+// window keys.
+void installProgramInputBox();
 
 }  // namespace vh::corpus

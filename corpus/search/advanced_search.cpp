@@ -239,6 +239,7 @@ struct RunSetup {
   QString leftDelimiter;
   QString rightDelimiter;
   Strings prototype;  // the character tables and comment settings of the run
+  bool keepTexts = false;  // the caller shows each text as the run passes it
 
   // Cycle m (from 1) takes item (m - 1) mod L of list 1 and item (m - 1)
   // div L of list 2 with both lists, item m - 1 of the one list in use, or
@@ -386,6 +387,7 @@ struct TextSearch {
   bool cutShort = false;  // a stop ended the matching
   qint64 words = 0;       // counted only for a text with returns
   qint64 sentences = 0;
+  QByteArray text;  // the text as matched, kept only when the caller shows it
 };
 
 // The matcher of one thread: its own buffer and flank scanners.
@@ -418,6 +420,8 @@ void searchText(const RunSetup &setup, const NodeRecord &record, const PlannedTe
     if (hasCommentCode(fromAnsi(strings.textBuffer()), setup.comments))
       strings.removeCommentedText();
   }
+  if (setup.keepTexts)
+    out.text = strings.textBuffer();
   textRun.newText();
 
   const bool doubleSearch = setup.doubleSearch;
@@ -665,6 +669,7 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
   setup.p = p;
   setup.comments = o.comments;
   setup.cocoaValues = o.cocoaValues;
+  setup.keepTexts = bool(o.textTaken);
   if (o.stopWords)
     setup.stopWords = *o.stopWords;
   setup.useStopWordList = o.useStopWordList;
@@ -786,6 +791,9 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
 
     if (text.kind == TextSearch::Missing) {
       out.unreadableFiles << path;
+      // Declined, the run ends as at a normal end with what it found.
+      if (o.missingText && !o.missingText(j, path))
+        break;
       msgBox(QStringLiteral("Cannot load the following file") + kCrLf + kCrLf + path + kCrLf + kCrLf +
                  QStringLiteral("Check that it exists in the following corpus directory") + kCrLf + kCrLf +
                  corpus.datasetFolder + kCrLf,
@@ -806,6 +814,8 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     progress.textsLoaded = out.textsLoaded;
     if (stopRequested_ && !text.cutShort)
       break;
+    if (o.textTaken)
+      o.textTaken(j, path, text.text);
 
     // The finds in the order they were made, with the yields the matching
     // made before each of them; a text matched here has yielded already.

@@ -115,6 +115,11 @@ struct SearchOptions {
   int yieldIntervalMs = 30;
   // Called on every yield and after each text; may be empty.
   std::function<void(const SearchProgress &)> progress;
+  // A node whose file is missing: false ends the run (the main window's
+  // "Continue with search ?").  Empty: the run goes on.
+  std::function<bool(int node, const QString &path)> missingText;
+  // Each text as the run takes it up, for showing it; may be empty.
+  std::function<void(int node, const QString &path, const QByteArray &buffer)> textTaken;
 };
 
 // The per-text figures the statistics and the report read.

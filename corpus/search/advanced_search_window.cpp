@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +27,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "common/core/control_helpers.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/main_window_layout.h"
@@ -47,12 +50,6 @@ frmRetrieve::Runner &windowRunner() {
   return runner;
 }
 
-frmRetrieve::DialogRunner &retrieveDialogRunner() {
-  static frmRetrieve::DialogRunner runner;
-  return runner;
-}
-
-int runRetrieveDialog(QDialog &dialog) { return retrieveDialogRunner() ? retrieveDialogRunner()(dialog) : dialog.exec(); }
 
 // The command of the main window that a menu item of this window shares.
 void runMainCommand(const char *id) { CorpusCommands::shared().run(QString::fromLatin1(id)); }
@@ -80,7 +77,6 @@ constexpr int kGapAboveSplitter = 4, kGapBelowSplitter = 2, kBottomMargin = 12, 
 }  // namespace
 
 void frmRetrieve::setRunner(Runner runner) { windowRunner() = std::move(runner); }
-void frmRetrieve::setDialogRunner(DialogRunner runner) { retrieveDialogRunner() = std::move(runner); }
 
 void frmRetrieve::unavailable() { Host::current().showOptionUnavailable(); }
 
@@ -221,7 +217,11 @@ void frmRetrieve::buildControls() {
   };
   gridServices.focusPane = [this] { TxtCtrlBox->editor()->setFocus(); };
   gridServices.findInPane = [] { Host::current().showFindString(); };
-  gridServices.depositInStorageArea = [](const QString &) { runMainCommand("StorageArea"); };
+  gridServices.storageAreaAvailable = [this] { return services_.storageAreaAvailable && services_.storageAreaAvailable(); };
+  gridServices.depositInStorageArea = [this](const QString &text) {
+    if (services_.depositInStorageArea) services_.depositInStorageArea(text);
+  };
+  gridServices.popupMenu = [this] { popupRetrieveMenu(); };
   gridServices.showTextWindow = [](const QString &, qint64, const QString &) { Host::current().showTextWindow(); };
   gridServices.openCollocates = [] { unavailable(); };
   gridServices.openMarkupCodes = [this] {
@@ -249,6 +249,12 @@ void frmRetrieve::buildControls() {
   TxtCtrlBox = named(new TextControl(Frame3), "TxtCtrlBox");
   textLayout->addWidget(lblLeftMargin);
   textLayout->addWidget(TxtCtrlBox, 1);
+  // The pane's right button brings the window's own menu, not the editor's.
+  TxtCtrlBox->editor()->setContextMenuPolicy(Qt::NoContextMenu);
+  connect(TxtCtrlBox, &TextControl::KeyDown, this, &frmRetrieve::onPaneKey, Qt::DirectConnection);
+  connect(TxtCtrlBox, &TextControl::MouseDown, this, [this](int button, int, int, int) {
+    if (button & 2) popupRetrieveMenu();
+  });
 
   frameProgress = named(new QFrame(body_), "frameProgress");
   frameProgress->setFrameShape(QFrame::Box);
@@ -569,6 +575,11 @@ bool frmRetrieve::eventFilter(QObject *watched, QEvent *event) {
   auto *w = qobject_cast<QWidget *>(watched);
   if (!w || (w != this && !isAncestorOf(w)) || w->window() != this) return false;
   const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  // In the grid and the text pane Alt+X switches between the two and Alt+D
+  // is their own; the window's keys must not take them first.
+  const bool inPanes = returns_->ReturnsGrid->view()->isAncestorOf(w) || w == returns_->ReturnsGrid->view() ||
+                       TxtCtrlBox->isAncestorOf(w);
+  if (inPanes && code.shift == shift::Alt && (code.key == 'X' || code.key == 'D')) return false;
   const bool ours = (code.shift == kCtrlAlt && (code.key == 'L' || code.key == 'R')) ||
                     sharedWindowKeyOf(code, false) != SharedWindowKey::None;
   if (!ours) return false;
@@ -593,6 +604,30 @@ void frmRetrieve::stopSearch() {
 }
 
 void frmRetrieve::showSearchBusy(bool busy) {
+  // The buttons' colours tell a running search from an idle window.
+  struct Paint {
+    QPushButton *button;
+    QColor idle;
+  };
+  const QColor grey(230, 228, 227);
+  const Paint paints[] = {{cmdStop, grey},
+                          {cmdParameters, QColor(247, 242, 227)},
+                          {cmdBegin, QColor(230, 232, 247)},
+                          {cmdResultsSave, QColor(238, 249, 243)},
+                          {cmdShowStats, QColor(247, 242, 243)},
+                          {cmdRecalcStats, QColor(247, 242, 243)},
+                          {cmdDirLister, QColor(247, 242, 227)},
+                          {btnQuickHelp, QColor(230, 232, 247)},
+                          {cmdSearchInReturns, QColor(247, 242, 243)},
+                          {cmdGotoString, QColor(247, 242, 243)},
+                          {cmdTextInWindow, QColor(238, 249, 243)}};
+  for (const Paint &p : paints) {
+    QColor colour = busy ? grey : p.idle;
+    if (p.button == cmdStop) colour = busy ? QColor(254, 232, 225) : grey;
+    QPalette palette = p.button->palette();
+    palette.setColor(QPalette::Button, colour);
+    p.button->setPalette(palette);
+  }
   cmdStop->setEnabled(busy);
   for (QPushButton *b : {cmdParameters, cmdBegin, cmdResultsSave, cmdShowStats, cmdRecalcStats, btnQuickHelp,
                          cmdSearchInReturns, cmdGotoString, cmdTextInWindow})
@@ -636,8 +671,7 @@ void frmRetrieve::reportStoppedSearch(qint64 totalFinds) {
                              ? QStringLiteral(" Finds thus far:  ") + formatNumber(double(totalFinds), QStringLiteral("###,###"))
                              : outcome_.findsSoFarText;
   QApplication::processEvents();
-  InterruptNotice notice(this);
-  runRetrieveDialog(notice);
+  showInterruptNotice(this);
 }
 
 QString frmRetrieve::statisticsLine() const {
@@ -663,6 +697,11 @@ void frmRetrieve::StartAdvancedSearch() {
   options.selectFilesWithFinds = settings_.number(line::SelectFilesWithFinds) == 1;
   options.deselectFilesWithoutFinds = settings_.number(line::DeselectFilesWithoutFinds) == 1;
   options.progress = [this](const SearchProgress &p) { showProgress(p); };
+  options.missingText = [this](int node, const QString &) {
+    return services_.missingText ? services_.missingText(node) : true;
+  };
+  options.textTaken = [this](int node, const QString &, const QByteArray &buffer) { showTakenText(node, buffer); };
+  lastTextShownAt_ = -1;
 
   showSearchBusy(true);
   txtFinds->clear();
@@ -699,21 +738,86 @@ void frmRetrieve::StartAdvancedSearch() {
 
 bool frmRetrieve::showFindInPanes(const ShownFind &find) {
   if (!services_.showFind || !services_.showFind(find)) return false;
-  if (services_.mainPaneText) TxtCtrlBox->setText(services_.mainPaneText());
-  // In a pair String 1 is passed on the way, so the pane scrolls past it
-  // and String 2 stays selected, as the grid's original position keeps it.
-  TxtCtrlBox->setSelStart(int(find.position));
-  TxtCtrlBox->setSelLength(find.length);
-  if (find.position2 >= 0) {
-    TxtCtrlBox->setSelStart(int(find.position2));
-    TxtCtrlBox->setSelLength(find.length2);
-  }
+  if (find.node > 0) lastNode_ = find.node;
+  QString text = services_.mainPaneText ? services_.mainPaneText() : QString();
+  // Offsets of a run that removed the markup belong to the text without
+  // it: the pane shows the text the same way before the find is selected.
+  if (find.markupShown && services_.stripMarkup) text = services_.stripMarkup(text);
+  TxtCtrlBox->setText(text);
+  // Each string marked yellow; in a pair String 1 is passed on the way, so
+  // the pane scrolls past it and String 2 stays selected, as the grid's
+  // original position keeps it.
+  constexpr long kFindMark = 65535;
+  const auto mark = [this](qint64 at, int length) {
+    TxtCtrlBox->setSelStart(int(at));
+    TxtCtrlBox->setSelLength(length);
+    TxtCtrlBox->setTextBkColor(kFindMark);
+  };
+  mark(find.position, find.length);
+  if (find.position2 >= 0) mark(find.position2, find.length2);
+  TxtCtrlBox->document()->setModified(false);
+  ScrollTextToPosition(*TxtCtrlBox, TxtCtrlBox->selStart());
+  TxtCtrlBox->editor()->setFocus();
   if (services_.currentFileName) {
     const QString file = services_.currentFileName().toLower();
     txtCurrentFile->setText(file);
     txtCurrentFile->setToolTip(file);
   }
   return true;
+}
+
+void frmRetrieve::showTakenText(int node, const QByteArray &buffer) {
+  lastNode_ = node;
+  // Showing every text would cost more than matching it: the panes follow
+  // the run a few times a second.
+  static QElapsedTimer clock;
+  if (!clock.isValid()) clock.start();
+  constexpr qint64 kShowEveryMs = 400;
+  if (lastTextShownAt_ >= 0 && clock.elapsed() - lastTextShownAt_ < kShowEveryMs) return;
+  lastTextShownAt_ = clock.elapsed();
+  if (services_.showSearchedNode) services_.showSearchedNode(node);
+  TxtCtrlBox->setText(fromAnsi(buffer));
+}
+
+void frmRetrieve::popupRetrieveMenu() {
+  switch (ClickOptions::popup(QStringLiteral("MnuRetrieve"), this)) {
+    case 40: StartAdvancedSearch(); break;
+    case 41: returns_->SearchInReturns(); break;
+    case 42: returns_->GotoString(); break;
+    case 43: openParameters(); break;
+    case 44: runMainCommand("Settings"); break;
+    case 45: unavailable(); break;  // saving the returns is still to come
+    case 46: runMainCommand("StorageArea"); break;
+    case 47: returns_->ShowTextInWindow(); break;
+    case 48: runMainCommand("RunTextEditor"); break;
+    case 49: runMainCommand("ContextHelp"); break;
+    default: break;
+  }
+}
+
+void frmRetrieve::toggleViewMode() {
+  const bool page = TxtCtrlBox->viewMode() == TextControl::NormalView;
+  TxtCtrlBox->setViewMode(page ? TextControl::PageView : TextControl::NormalView);
+  lblLeftMargin->setVisible(!page);
+}
+
+void frmRetrieve::onPaneKey(int &vkCode, int &shift) {
+  bool handled = true;
+  if ((vkCode == 'S' && shift == shift::Ctrl + shift::Shift) || (vkCode == 'X' && shift == shift::Alt))
+    ResetReturnsFocus();
+  else if (vkCode == vk::F8 && shift == 0)
+    returns_->ToggleMarkup();
+  else if (vkCode == vk::F3 && shift == shift::Ctrl)
+    TxtCtrlBox->setControlChars(!TxtCtrlBox->controlChars());
+  else if (vkCode == vk::F3 && shift == shift::Alt)
+    toggleViewMode();
+  else if (vkCode == 'D' && shift == shift::Alt)
+    ToggleDesktop();
+  else if (vkCode == 'B' && shift == shift::Alt)
+    runMainCommand("SetBrowser");
+  else
+    handled = false;
+  if (handled) vkCode = 0;
 }
 
 }  // namespace vh::corpus

@@ -62,6 +62,16 @@ struct RetrieveWindowServices {
   std::function<void()> openCocoaSettings;
   // The directory lister.
   std::function<void()> showDirectoryLister;
+  // A node whose file is missing during a run: the main window asks
+  // whether to go on (false: the run ends).
+  std::function<bool(int node)> missingText;
+  // Shows a node the run has taken up in the main window.
+  std::function<void(int node)> showSearchedNode;
+  // A text as it is shown with its markup (comment codes) removed.
+  std::function<QString(const QString &text)> stripMarkup;
+  // Whether the storage area can take finds, and handing them to it.
+  std::function<bool()> storageAreaAvailable;
+  std::function<void(const QString &text)> depositInStorageArea;
   // The main window, for docking and centring.
   QWidget *mainWindow = nullptr;
 };
@@ -78,10 +88,6 @@ class frmRetrieve : public QDialog {
   static void setRunner(Runner runner);
   // Shows the window modally (or hands it to the test runner).
   void runModal();
-  // The modal windows this window opens (the interrupt notice); tests
-  // answer them instead.
-  using DialogRunner = std::function<int(QDialog &)>;
-  static void setDialogRunner(DialogRunner runner);
 
   // ---- the run
   void StartAdvancedSearch();
@@ -91,6 +97,13 @@ class frmRetrieve : public QDialog {
   const SearchOutcome &lastOutcome() const { return outcome_; }
   // The line under the counters that sums up the last run.
   QString statisticsLine() const;
+  // The node the window worked on last (a run's text or a shown find);
+  // the main window shows it when the window has closed.  0 for none.
+  int lastSearchedNode() const { return lastNode_; }
+  // The pop-up menu of the grid and the text pane ("Retrieve").
+  void popupRetrieveMenu();
+  // Alt+F3 in the text pane: normal view with the margin strip, or page view.
+  void toggleViewMode();
   void ShowRangeText();
   void ResetReturnsFocus();
 
@@ -136,6 +149,8 @@ class frmRetrieve : public QDialog {
   QHash<QString, QAction *> actions_;
   QHash<QString, QToolButton *> tools_;
   int splitterTop_ = -1;
+  int lastNode_ = 0;
+  qint64 lastTextShownAt_ = -1;
   bool firstActivation_ = true;
   bool draggingSplitter_ = false;
 
@@ -148,6 +163,8 @@ class frmRetrieve : public QDialog {
   void showProgress(const SearchProgress &progress);
   void reportStoppedSearch(qint64 totalFinds);
   bool showFindInPanes(const ShownFind &find);
+  void onPaneKey(int &vkCode, int &shift);
+  void showTakenText(int node, const QByteArray &buffer);
   void openParameters();
   bool handleKey(const KeyCode &key);
   static void unavailable();

@@ -465,6 +465,13 @@ void ReturnsGridPanel::SearchInReturns() {
     return;
   }
   if (handOver_.ReturnsSearchDeposit != 1) return;
+  if (!services_.storageAreaAvailable || !services_.storageAreaAvailable()) {
+    // Nothing may be said to be kept where it cannot be.
+    msgBox(QStringLiteral("[ %1 ] finds, none deposited: the storage area is not available in the Varnholt suite.")
+               .arg(matches),
+           mb::Information);
+    return;
+  }
   msgBox(QStringLiteral("[ %1 ] finds deposited in storage area.").arg(matches), mb::Information);
   if (services_.depositInStorageArea)
     services_.depositInStorageArea(kCrLf + collected + kCrLf + QStringLiteral("[ %1 ] finds for: \"").arg(matches) +

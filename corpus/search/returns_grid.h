@@ -69,7 +69,9 @@ struct ReturnsGridServices {
   std::function<bool(QDialog &)> runDialog;
   // Whether a search is running (the commands that change rows wait).
   std::function<bool()> searchRunning;
-  // The storage area: receives text and is shown.
+  // The storage area: whether this installation has it; receives text and
+  // is shown.
+  std::function<bool()> storageAreaAvailable;
   std::function<void(const QString &)> depositInStorageArea;
   // The text window on a file with the string to find and its number.
   std::function<void(const QString &string1, qint64 findNumber, const QString &path)> showTextWindow;

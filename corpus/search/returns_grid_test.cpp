@@ -47,6 +47,7 @@ class ReturnsGridTest : public vh::test::ProgramFolderTest {
       ++dialogsRun;
       return answerDialog ? answerDialog(dialog) : false;
     };
+    services.storageAreaAvailable = [this] { return storageArea; };
     services.depositInStorageArea = [this](const QString &text) { deposited = text; };
     panel = std::make_unique<ReturnsGridPanel>(settings, values, services);
     panel->datasetFolder = folder();
@@ -94,6 +95,7 @@ class ReturnsGridTest : public vh::test::ProgramFolderTest {
   int dialogsRun = 0;
   std::function<bool(QDialog &)> answerDialog;
   QString deposited;
+  bool storageArea = true;
 };
 
 TEST_F(ReturnsGridTest, ARunFillsSixColumnsWithNoRowTicked) {
@@ -257,6 +259,17 @@ TEST_F(ReturnsGridTest, AutomaticSearchTicksAndDepositsEveryMatch) {
   EXPECT_EQ(prompts().messages[0].text, "[ 3 ] finds deposited in storage area.");
   EXPECT_EQ(deposited, "\r\n [the] cat sat on \r\nsat on [the] mat the \r\nthe mat [the] end \r\n\r\n"
                        "[ 3 ] finds for: \"the\", returns total : 4\r\n");
+}
+
+// Without a storage area nothing may be said to be kept there.
+TEST_F(ReturnsGridTest, WithoutAStorageAreaNoFindIsSaidToBeDeposited) {
+  storageArea = false;
+  panel->fillReturnsGrid(fourReturns());
+  runSearch("the", 1, 1, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "[ 3 ] finds, none deposited: the storage area is not available in the Varnholt suite.");
+  EXPECT_TRUE(deposited.isEmpty());
 }
 
 TEST_F(ReturnsGridTest, ClickingAReturnShowsItsFindInItsText) {

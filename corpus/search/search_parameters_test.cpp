@@ -345,7 +345,8 @@ TEST_F(SearchParametersTest, WindowControlsWriteTheirSettings) {
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Fast retrieval mode: NO  |  Search parameters file: ---"));
   EXPECT_EQ(w.cboSearchPos_1->count(), 4);
   EXPECT_EQ(w.txtFlankingWords->text(), QStringLiteral("4"));
-  EXPECT_TRUE(w.rangeButtons[JustCurrentText]->isChecked());
+  // A first search takes the whole corpus.
+  EXPECT_TRUE(w.rangeButtons[FromFirstFile]->isChecked());
   EXPECT_FALSE(w.chkCaseSensitive->isChecked());
 
   w.LocString1->setText(QStringLiteral(" walk "));

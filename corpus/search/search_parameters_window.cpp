@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAction>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +22,8 @@
 
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/window_keys.h"
 #include "corpus/frame/corpus_settings.h"
 
 namespace vh::corpus {
@@ -52,11 +55,23 @@ frmParams::frmParams(SearchParameters &store, CorpusSettings &settings, ParamsWi
   updateHistoryCaption(false);
   loading_ = false;
   connectControls();
+  SharedWindowKeys::install(this);
 }
 
 void frmParams::buildControls() {
   auto *menu = new QMenuBar(this);
   menu->addAction(QStringLiteral("&History"), this, &frmParams::showHistory);
+  // The program's windows and tools that the menu bar reaches.
+  const std::pair<const char *, const char *> programMenus[] = {{"&Browser", "SetBrowser"},
+                                                                {"E&xplorer", "ExploreCurrentFolder"},
+                                                                {"&Dir lister", "DirectoryLister"},
+                                                                {"&Your program", "SetMyProgram"},
+                                                                {"Hel&p", "ContextHelp"}};
+  for (const auto &[caption, command] : programMenus) {
+    QAction *a = menu->addAction(QString::fromLatin1(caption));
+    a->setObjectName(QStringLiteral("mnu") + QString::fromLatin1(command));
+    connect(a, &QAction::triggered, this, [command = command] { CorpusCommands::shared().run(QString::fromLatin1(command)); });
+  }
   menu->addAction(QStringLiteral("&Exit"), this, &QDialog::reject);
 
   auto *grid = new QGridLayout;
@@ -98,10 +113,14 @@ void frmParams::buildControls() {
   grid->addWidget(chkInterveningSpaces, row, 0, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("\"Yes\" = Syntactic frame; \"No\" = Parts of a word")), row++, 2);
 
-  auto spinPair = [this](const char *name, void (frmParams::*step)(int)) {
+  // The number box with its spin buttons right beside it.
+  auto spinPair = [this](QLineEdit *number, const char *name, void (frmParams::*step)(int)) {
     auto *box = new QWidget;
     auto *h = new QHBoxLayout(box);
     h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(2);
+    number->setMaximumWidth(60);
+    h->addWidget(number);
     auto *up = objectNamed(new QToolButton, name);
     up->setArrowType(Qt::UpArrow);
     auto *down = new QToolButton;
@@ -111,18 +130,19 @@ void frmParams::buildControls() {
     connect(down, &QToolButton::clicked, this, [this, step] { (this->*step)(-1); });
     h->addWidget(up);
     h->addWidget(down);
+    h->addStretch(1);
     return box;
   };
   txtInterveningItems = lineEdit("txtInterveningItems");
-  addRow(QStringLiteral("Maximum of"), txtInterveningItems, spinPair("UpDown1", &frmParams::stepInterveningItems));
+  addRow(QStringLiteral("Maximum of"), spinPair(txtInterveningItems, "UpDown1", &frmParams::stepInterveningItems));
   grid->addWidget(new QLabel(QStringLiteral("intervening items")), row++, 1);
   cboTypeOfItems = objectNamed(new QComboBox, "cboTypeOfItems");
   addRow(QStringLiteral("Type"), cboTypeOfItems);
   chkSentenceBoundary = newCheckBox("chkSentenceBoundary", QStringLiteral("Finds across sentences"));
   grid->addWidget(chkSentenceBoundary, row++, 0, 1, 3);
   txtFlankingWords = lineEdit("txtFlankingWords");
-  addRow(QStringLiteral("Number of words flanking finds"), txtFlankingWords,
-         spinPair("UpDown2", &frmParams::stepFlankingWords));
+  addRow(QStringLiteral("Number of words flanking finds"),
+         spinPair(txtFlankingWords, "UpDown2", &frmParams::stepFlankingWords));
   chkReturnSentences = newCheckBox("chkReturnSentences", QStringLiteral("Return whole sentences"));
   grid->addWidget(chkReturnSentences, row++, 0, 1, 3);
 
@@ -136,7 +156,8 @@ void frmParams::buildControls() {
   addRow(QStringLiteral("End-of-line character"), txtLineDelimiter);
   txtFindDelimiterLeft = lineEdit("txtFindDelimiterLeft");
   txtFindDelimiterRight = lineEdit("txtFindDelimiterRight");
-  addRow(QStringLiteral("Find delimiters, left && right"), txtFindDelimiterLeft, txtFindDelimiterRight);
+  // A label shows its text as it stands: one "&" where a caption has "&&".
+  addRow(QStringLiteral("Find delimiters, left & right"), txtFindDelimiterLeft, txtFindDelimiterRight);
 
   auto *checks = new QGridLayout;
   chkUseDelimiters = newCheckBox("chkUseDelimiters", QStringLiteral("Use delimiters"));
@@ -216,7 +237,12 @@ void frmParams::buildControls() {
     if (services_.openSettings)
       services_.openSettings();
   });
-  for (QPushButton *b : {cmdConclude, markup, cocoa, gridOptions})
+  // Configuration files are still to come: both buttons say so.
+  auto *saveConfig = objectNamed(new QPushButton(QStringLiteral("&Save configuration")), "cmdSaveConfig");
+  auto *loadConfig = objectNamed(new QPushButton(QStringLiteral("&Load configuration")), "cmdLoadConfig");
+  for (QPushButton *b : {saveConfig, loadConfig})
+    connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  for (QPushButton *b : {cmdConclude, markup, cocoa, gridOptions, saveConfig, loadConfig})
     buttons->addWidget(b);
 
   frameHistory = objectNamed(new QGroupBox(this), "frameHistory");
@@ -576,6 +602,7 @@ frmOEME::frmOEME(QWidget *parent) : QDialog(parent) {
   buttons->addWidget(accept);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
+  SharedWindowKeys::install(this, false);
 }
 
 void frmOEME::acceptSelection() {

@@ -20,6 +20,10 @@
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/stop_words_window.h"
 #include "corpus/frame/window_keys.h"
+#include "common/platform/system/ansi.h"
+#include "corpus/frame/clipboard_windows.h"
+#include "corpus/frame/snap_editor.h"
+#include "corpus/search/confirm_parameters_window.h"
 
 namespace vh::corpus {
 
@@ -108,6 +112,8 @@ void installSearchWiring(CorpusMainWindow &window) {
   auto *wiring = window.findChild<SearchWiring *>(QStringLiteral("searchWiring"), Qt::FindDirectChildrenOnly);
   if (!wiring) wiring = new SearchWiring(window);
   SearchWiring::owner() = wiring;
+  // The returns windows answer the program's window keys.
+  setReturnsWindowKeyHandler([](int vkCode, int shift) { return commonKey(KeyCode{vkCode, shift}); });
   QPointer<CorpusMainWindow> guard(&window);
   CorpusCommands::shared().provide(QStringLiteral("AdvancedSearch"), [guard] {
     if (guard) openAdvancedSearch(*guard);
@@ -127,7 +133,20 @@ void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
   services.reloadStopWords = [&window, &state] { loadStopWordList(window.settings, state.stopWords); };
   services.showContextHelp = [](int) { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
   services.buildCharacterTables = buildCharacterTables;
+  frmParams *shown = nullptr;
+  services.confirmParameters = [&window, &state, &shown] {
+    // The window shows what the search would use: the controls taken over.
+    if (shown) shown->storeParameters();
+    return frmConfirmParameters::confirm(state.parameters, window.settings.number(kFastTextRetrieval) == 1,
+                                         window.settings.number(line::QuickDisplay) == 1, shown);
+  };
+  services.showClipboard = [&shown] { return frmShowClipboard::ask(shown); };
+  services.editListFile = [&window, &shown](const QString &file) {
+    return frmSnapEdit::edit(file, window.fileDialog, window.settings, shown);
+  };
+  services.pickSymbol = [&window, &shown] { return frmASCIIBox::ask(window.settings, shown); };
   frmParams params(state.parameters, window.settings, std::move(services), owner);
+  shown = &params;
   params.fillParametersWindow();
   runWiringDialog(params);
   state.parameters.save(window.settings);
@@ -214,16 +233,44 @@ void giveBackAfterRun(CorpusMainWindow &window, const SearchOutcome &outcome) {
 
 }  // namespace
 
-bool showFindInMainWindow(CorpusMainWindow &window, const ShownFind &find) {
-  const int node = find.node > 0 ? find.node : nodeOfPath(window, find.path);
-  if (!window.NodeTable_.valid(node)) return false;
+void selectNodeInViews(CorpusMainWindow &window, int node) {
   if (window.FileDisplayMode == 0) {
     if (QTreeWidgetItem *item = treeItemOfNode(window.tree(), node)) window.tree()->setCurrentItem(item);
   } else {
     const QSignalBlocker quiet(window.fileList());
     window.fileList()->setCurrentRow(node - 1);
   }
+}
+
+void depositInStorageArea(const QString &text) {
+  if (!CorpusCommands::shared().has(QStringLiteral("StorageArea"))) return;
+  // Mode 0: the text goes in as plain text at the top, then the window shows.
+  Host::current().setValue(QStringLiteral("StorageAreaText"), text);
+  Host::current().setValue(QStringLiteral("StorageAreaMode"), 0);
+  CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+}
+
+QString textWithoutMarkup(const QString &text, const CommentSettings &comments) {
+  // The display removes the markup whatever the comment-code option says
+  // while the search ran.
+  CommentSettings forced = comments;
+  forced.checkCommentCodes = true;
+  if (!hasCommentCode(text, forced)) return text;
+  Strings strings;
+  strings.setCommentSettings(forced);
+  strings.setBuffer(toAnsi(text));
+  strings.removeCommentedText();
+  return fromAnsi(strings.textBuffer());
+}
+
+bool showFindInMainWindow(CorpusMainWindow &window, const ShownFind &find) {
+  const int node = find.node > 0 ? find.node : nodeOfPath(window, find.path);
+  if (!window.NodeTable_.valid(node)) return false;
+  selectNodeInViews(window, node);
   window.showNodeFile(node);
+  // Offsets in a text shown without its markup do not fit the pane, which
+  // shows the file as it is; the search window's own pane shows the find.
+  if (find.markupShown) return true;
   TextControl *pane = window.textPane();
   pane->setSelStart(int(find.position));
   pane->setSelLength(find.length);
@@ -257,9 +304,30 @@ void openAdvancedSearch(CorpusMainWindow &window) {
   services.openMarkupCodes = [&window, &retrieve] { return openMarkupCodes(window, retrieve); };
   services.openCocoaSettings = [&window, &retrieve] { openCocoaSettings(window, retrieve); };
   services.showDirectoryLister = [&window] { showDirectoryLister(window.fileDialog, window.settings, &window); };
+  services.missingText = [&window](int node) {
+    window.ContinueSearch = 1;
+    selectNodeInViews(window, node);
+    window.showNodeFile(node);
+    return window.ContinueSearch != 0;
+  };
+  services.showSearchedNode = [&window](int node) {
+    selectNodeInViews(window, node);
+    window.showNodeFile(node);
+  };
+  services.stripMarkup = [&state](const QString &text) { return textWithoutMarkup(text, state.comments); };
+  services.storageAreaAvailable = [] { return CorpusCommands::shared().has(QStringLiteral("StorageArea")); };
+  services.depositInStorageArea = [](const QString &text) { depositInStorageArea(text); };
   frmRetrieve dialog(state.parameters, window.settings, returnsHandOver(), std::move(services), &window);
   retrieve = &dialog;
   dialog.runModal();
+  // The main window shows the text the search worked on last, unless it
+  // shows it already (with the find a click on a return selected there).
+  window.textPane()->show();
+  const int last = dialog.lastSearchedNode();
+  if (window.NodeTable_.valid(last) && last != window.selectedNode()) {
+    selectNodeInViews(window, last);
+    window.showNodeFile(last);
+  }
 }
 
 }  // namespace vh::corpus

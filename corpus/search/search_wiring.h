@@ -50,6 +50,15 @@ bool openMarkupCodes(CorpusMainWindow &window, QWidget *owner);
 void openDelimiters(CorpusMainWindow &window, QWidget *owner);
 void openStopWords(CorpusMainWindow &window, QWidget *owner);
 
+// The text as the search windows show it without its markup: the comment
+// passages removed as a run removes them.
+QString textWithoutMarkup(const QString &text, const CommentSettings &comments);
+// Makes a node the current one of the tree or the file list (whichever
+// is shown) without showing its file.
+void selectNodeInViews(CorpusMainWindow &window, int node);
+// Hands text to the storage area; nothing without one.
+void depositInStorageArea(const QString &text);
+
 // The corpus as the main window shows it, for a run.
 SearchCorpus searchCorpusOf(const CorpusMainWindow &window);
 // Loads the find's node (or the node whose file is the find's path) in the

@@ -3,6 +3,14 @@
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QLabel>
+#include <QTextCursor>
+#include <QMenu>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,10 +23,16 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/search/cocoa_window.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/clipboard_windows.h"
+#include "corpus/frame/snap_editor.h"
+#include <QPlainTextEdit>
+#include "corpus/search/confirm_parameters_window.h"
+#include "corpus/search/search_parameters_window.h"
 #include "corpus/search/returns_dialogs.h"
 
 namespace vh::corpus {
@@ -40,7 +54,7 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
   }
   void TearDown() override {
     frmRetrieve::setRunner({});
-    frmRetrieve::setDialogRunner({});
+    frmInterrupt::setRunner({});
     setSearchDialogRunner({});
     window.reset();
     AskLoadDialog::setRunner({});
@@ -200,7 +214,7 @@ TEST_F(SearchWiringTest, EscapeDuringARunStopsItAndClosingIsRefusedUntilItEnds) 
     return o;
   };
   int interrupts = 0;
-  frmRetrieve::setDialogRunner([&](QDialog &) { return ++interrupts, 0; });
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++interrupts; });
   frmRetrieve w(store, settings, values, services);
   shown = &w;
   w.show();
@@ -302,6 +316,256 @@ TEST_F(SearchWiringTest, PictureOfTheAdvancedSearchWithReturns) {
     QApplication::processEvents();
     ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-advanced-search.png")));
   });
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// A clicked return: the find marked yellow in the window's pane, the pane
+// focused; the pane's keys and the Retrieve menu of grid and pane work.
+TEST_F(SearchWiringTest, AClickedReturnIsMarkedAndFocusedAndThePanesAnswerTheirKeysAndMenu) {
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("Settings"), [&ran] { ran << "Settings"; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("rain"));
+    const Return first = w.lastOutcome().returns.value(0);
+    clickRow(w, 1);
+    QTextCursor at(w.TxtCtrlBox->document());
+    at.setPosition(int(first.position) + 1);
+    EXPECT_EQ(at.charFormat().background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(w.TxtCtrlBox->selText().toLower(), "rain");
+    EXPECT_TRUE(w.TxtCtrlBox->editor()->hasFocus());
+
+    // Alt+X back to the grid, and from the grid to the pane.
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_X, Qt::AltModifier);
+    QTableView *view = w.returns()->ReturnsGrid->view();
+    EXPECT_TRUE(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(w.TxtCtrlBox->editor()->hasFocus());
+    // Alt+F3: page view and back.
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(w.TxtCtrlBox->viewMode(), int(TextControl::PageView));
+    QTest::keyClick(w.TxtCtrlBox->editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(w.TxtCtrlBox->viewMode(), int(TextControl::NormalView));
+
+    // The right button in the grid and in the pane: the Retrieve menu.
+    QStringList offered;
+    ClickOptions::setRunner([&offered](QMenu &menu) -> QAction * {
+      for (QAction *a : menu.actions()) offered << a->text();
+      for (QAction *a : menu.actions())
+        if (a->text() == "Settings") return a;
+      return nullptr;
+    });
+    const QRect cell = view->visualRect(view->model()->index(0, 1));
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, cell.center());
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, cell.center());
+    QTest::mousePress(w.TxtCtrlBox->editor()->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    ClickOptions::setRunner({});
+    EXPECT_EQ(ran, (QStringList{"Settings", "Settings"}));
+    EXPECT_TRUE(offered.contains("Do search"));
+  });
+  CorpusCommands::shared().clearProvided();
+}
+
+// With the markup removed for the run, the pane shows the text without it,
+// so the selection falls on the find and not on what the markup displaced.
+TEST_F(SearchWiringTest, AFindOfARunWithoutMarkupIsSelectedInTheTextWithoutIt) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.checkCommentCodes = true;
+  state->comments.pairs = {{QStringLiteral("<"), QStringLiteral(">")}};
+  window->settings.set(line::CheckCommentCodes, 1);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("pilot"));
+    ASSERT_EQ(w.lastOutcome().returns.size(), occurrencesInSample("pilot"));
+    clickRow(w, 1);
+    EXPECT_EQ(w.TxtCtrlBox->selText(), "pilot");
+    EXPECT_FALSE(w.TxtCtrlBox->text().contains("<A Ilse Brandt>"));
+    EXPECT_TRUE(w.TxtCtrlBox->text().contains("Dear Marten"));
+  });
+}
+
+// A text missing from the disk: the main window asks whether to go on,
+// and No ends the run with what it had found.
+TEST_F(SearchWiringTest, AMissingTextAsksWhetherToGoOnAndNoEndsTheRun) {
+  ASSERT_TRUE(QFile::remove(path("Sample/letters/garden_note.txt")));
+  ASSERT_TRUE(QFile::remove(path("Sample/essays/clocks.txt")));
+  prompts().queueAnswer(mb::No);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    for (const Return &r : w.lastOutcome().returns) {
+      EXPECT_FALSE(r.fileName.contains("garden")) << r.fileName.toStdString();
+      EXPECT_FALSE(r.fileName.contains("essays")) << r.fileName.toStdString();
+    }
+    EXPECT_FALSE(w.lastOutcome().returns.isEmpty());
+  });
+  int asked = 0;
+  for (const auto &m : prompts().messages) {
+    asked += m.text.contains("Continue with search ?");
+    EXPECT_FALSE(m.text.startsWith("Cannot load the following file")) << m.text.toStdString();
+  }
+  EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The parameters window's helpers open their windows in the running
+// program: the character table, the clipboard, the confirmation.
+TEST_F(SearchWiringTest, TheParametersWindowsHelpersOpenTheirWindows) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->parameters.confirmParameters = 1;
+  QApplication::clipboard()->setText(QStringLiteral("alpha\r\nbeta\r\n"));
+  QString picked, confirmedRange;
+  int clipboardShown = 0;
+  frmASCIIBox::setRunner([&picked](frmASCIIBox &box) {
+    box.Grid1->setCurrentCell(1, 1);
+    box.pick();
+    picked = box.ChosenCharacter;
+  });
+  frmShowClipboard::setRunner([&clipboardShown](frmShowClipboard &box) {
+    ++clipboardShown;
+    box.cmdProceed->click();
+  });
+  frmConfirmParameters::setRunner([&confirmedRange](frmConfirmParameters &box) {
+    confirmedRange = box.lblSearchRange->text();
+    box.cmdBacktrack->click();
+  });
+  bool stayed = false;
+  setSearchDialogRunner([&](QDialog &dialog) {
+    auto &params = static_cast<frmParams &>(dialog);
+    params.LocString1->setText(QStringLiteral("walk"));
+    params.findChild<QPushButton *>(QStringLiteral("cmdFont1"))->click();
+    params.findChild<QPushButton *>(QStringLiteral("cmdFillFromClipboard1"))->click();
+    EXPECT_EQ(params.InputWordList[0]->count(), 2);
+    EXPECT_TRUE(params.chkUseInputList[0]->isChecked());
+    // "Backtrack" in the confirmation keeps the window open.
+    params.cmdConclude->click();
+    stayed = params.result() != QDialog::Accepted;
+    return 0;
+  });
+  openSearchParameters(*window, nullptr);
+  setSearchDialogRunner({});
+  frmASCIIBox::setRunner({});
+  frmShowClipboard::setRunner({});
+  frmConfirmParameters::setRunner({});
+  ASSERT_FALSE(picked.isEmpty());
+  EXPECT_EQ(state->parameters.searchString1, "walk" + picked);
+  EXPECT_EQ(clipboardShown, 1);
+  EXPECT_FALSE(confirmedRange.isEmpty());
+  EXPECT_TRUE(stayed);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// "Edit" opens the input list's file in the snap editor; what it writes
+// becomes the list.
+TEST_F(SearchWiringTest, EditOpensTheInputListInTheSnapEditorAndReloadsIt) {
+  writeFile("Sample/words.lst", "one\r\n");
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->parameters.inputList(1).file = path("Sample/words.lst");
+  QString shownText;
+  frmSnapEdit::setRunner([&shownText](frmSnapEdit &editor) {
+    shownText = editor.txtSnapEdit->toPlainText();
+    editor.txtSnapEdit->setPlainText(QStringLiteral("one\ntwo\nthree"));
+    editor.write();
+  });
+  int listed = -1;
+  setSearchDialogRunner([&listed](QDialog &dialog) {
+    auto &params = static_cast<frmParams &>(dialog);
+    params.findChild<QPushButton *>(QStringLiteral("cmdEditList1"))->click();
+    listed = params.InputWordList[0]->count();
+    return 0;
+  });
+  openSearchParameters(*window, nullptr);
+  setSearchDialogRunner({});
+  frmSnapEdit::setRunner({});
+  EXPECT_EQ(shownText, "one\n");
+  EXPECT_EQ(readFile("Sample/words.lst"), "one\r\ntwo\r\nthree");
+  EXPECT_EQ(listed, 3);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The returns' small windows answer the program's window keys once the
+// search commands are installed, as at start-up.
+TEST_F(SearchWiringTest, TheReturnsWindowsAnswerTheProgramsWindowKeys) {
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&ran] { ran << "StorageArea"; });
+  CorpusCommands::shared().provide(QStringLiteral("RunWordProcessor"), [&ran] { ran << "RunWordProcessor"; });
+  ReturnsHandOver values;
+  CorpusSettings settings;
+  frmTransferReturns dialog(values, settings);
+  dialog.show();
+  QTest::keyClick(&dialog, Qt::Key_G, Qt::ControlModifier);
+  QTest::keyClick(&dialog, Qt::Key_K, Qt::ControlModifier);
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(ran, (QStringList{"StorageArea", "RunWordProcessor"}));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The run shows the texts it takes up; when the window closes, the main
+// window shows the node the search worked on last.
+TEST_F(SearchWiringTest, TheRunShowsItsTextsAndTheMainWindowKeepsTheLastNode) {
+  window->clickNode(1);
+  int last = 0;
+  QString paneDuringRun;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    last = w.lastSearchedNode();
+    paneDuringRun = w.TxtCtrlBox->text();
+  });
+  EXPECT_GT(last, 1);
+  EXPECT_FALSE(paneDuringRun.isEmpty());
+  EXPECT_EQ(window->selectedNode(), last);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// The parameters window's menu bar reaches the program's tools.
+TEST_F(SearchWiringTest, TheParametersWindowsMenusReachTheProgramsTools) {
+  QStringList ran;
+  for (const char *id : {"SetBrowser", "ExploreCurrentFolder", "DirectoryLister", "SetMyProgram", "ContextHelp"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << QString::fromLatin1(id); });
+  QStringList captions;
+  setSearchDialogRunner([&captions](QDialog &dialog) {
+    for (QAction *a : dialog.findChild<QMenuBar *>()->actions()) {
+      captions << a->text();
+      if (a->text() != "&History" && a->text() != "&Exit") a->trigger();
+    }
+    return 0;
+  });
+  openSearchParameters(*window, nullptr);
+  setSearchDialogRunner({});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(captions, (QStringList{"&History", "&Browser", "E&xplorer", "&Dir lister", "&Your program", "Hel&p", "&Exit"}));
+  EXPECT_EQ(ran, (QStringList{"SetBrowser", "ExploreCurrentFolder", "DirectoryLister", "SetMyProgram", "ContextHelp"}));
 }
 
 }  // namespace

@@ -38,9 +38,10 @@ InputListRead readInputList(const QString &path, const QString &commentIndicator
 
 QStringList itemsFromClipboardText(const QString &text, int maxLength) {
   QStringList items;
-  for (QString piece : text.split(QStringLiteral("\r\n"))) {
+  // A line ends at CR LF, or at a lone LF as the clipboards of this
+  // platform end it; a lone CR is no line end.
+  for (QString piece : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
     piece.remove(u'\r');
-    piece.remove(u'\n');
     piece = piece.trimmed();
     if (maxLength > 0)
       piece.truncate(maxLength);

@@ -53,6 +53,8 @@ TEST(ListHelpers, ClipboardItemsKeepNoEmptyItems) {
             (QStringList{"one", "two", "three"}));
   EXPECT_EQ(itemsFromClipboardText("abcdef", 4), QStringList{"abcd"});
   EXPECT_TRUE(itemsFromClipboardText("\r\n\r\n").isEmpty());
+  // Lines ended by LF alone, as copied on Linux, stay apart.
+  EXPECT_EQ(itemsFromClipboardText("alpha\nbeta\n\ngamma"), (QStringList{"alpha", "beta", "gamma"}));
 }
 
 using InputListFile = vh::test::ProgramFolderTest;

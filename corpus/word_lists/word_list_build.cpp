@@ -241,7 +241,8 @@ struct RowContext {
 std::optional<WordListRow> buildRow(const WordListOptions &o, const WordTable &t, uint32_t e, const RowContext &c) {
   const WordTable::Entry &entry = t.entries()[e];
   const QByteArrayView shownBytes = t.shown(entry);
-  if (shownBytes.trimmed().isEmpty())
+  // Only blanks make a word blank: a token of vertical tabs is a word.
+  if (std::all_of(shownBytes.begin(), shownBytes.end(), [](char b) { return b == ' '; }))
     return std::nullopt;
   WordListRow row;
   row.word = fromAnsi(shownBytes.data(), shownBytes.size());
@@ -354,11 +355,17 @@ void countTexts(const ListSetup &setup, int chunk, int from, int to, Load load, 
     if (perText)
       table = WordTable();
     const auto add = [&](const uchar *token, int length, qsizetype position) {
-      const uint32_t e = table.add(token, length, (uint64_t(chunk) << 32) | std::min<uint64_t>(tokenIndex++, UINT32_MAX));
-      if (setup.withLocations) {
-        if (table.locations.size() <= e)
-          table.locations.resize(size_t(e) + 1);
-        table.locations[e] += std::to_string(pl.n) + ':' + std::to_string(position) + ", ";
+      // A word ends at its first zero byte; one with nothing before it has
+      // no row, though it counts as a token.
+      length = int(std::find(token, token + length, uchar(0)) - token);
+      if (length > 0) {
+        const uint32_t e =
+            table.add(token, length, (uint64_t(chunk) << 32) | std::min<uint64_t>(tokenIndex++, UINT32_MAX));
+        if (setup.withLocations) {
+          if (table.locations.size() <= e)
+            table.locations.resize(size_t(e) + 1);
+          table.locations[e] += std::to_string(pl.n) + ':' + std::to_string(position) + ", ";
+        }
       }
       ++facts.tokens;
     };
@@ -530,6 +537,20 @@ QString WordListBuild::statisticsText(const WordListOutcome &o) {
          kCrLf + kCrLf + QStringLiteral(" Time taken for count     ") + timeText(o.elapsedSeconds) + kCrLf + kCrLf;
 }
 
+QString wordListScopeText(int scope) {
+  static const char *const kScopeTexts[] = {"   (only current text)", "   (only current branch)", "   (from first file)",
+                                            "   (from here to end)", "   (only checked files)"};
+  return QString::fromLatin1(kScopeTexts[scope >= 0 && scope <= 4 ? scope : 3]);
+}
+
+namespace {
+// A dataset without a text extension takes every node's file for a text;
+// a picture or a sound would only give the list its bytes as words.
+bool isCountableText(const QString &name, const QString &textExtension) {
+  return isTextDocumentName(name, textExtension) && !isImageFileName(name) && !isSoundFileName(name);
+}
+}  // namespace
+
 WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOptions &o) {
   WordListOutcome out;
   if (running_) {
@@ -552,10 +573,8 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
     ~Unset() { flag = false; }
   } unset{running_};
 
-  static const char *const kScopeTexts[] = {"   (only current text)", "   (only current branch)", "   (from first file)",
-                                            "   (from here to end)", "   (only checked files)"};
   const int scope = o.fileWordListMode ? 0 : (o.scope >= 0 && o.scope <= 4 ? o.scope : 3);
-  out.scopeText = QString::fromLatin1(kScopeTexts[scope]);
+  out.scopeText = wordListScopeText(scope);
 
   // The texts of the walk.
   QList<PlannedText> plan;
@@ -563,7 +582,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   if (o.fileWordListMode) {
     for (int n = 1; n <= o.chosenFiles.size(); ++n) {
       const QString &name = o.chosenFiles.at(n - 1);
-      if (name.right(9).toUpper() == QLatin1String(kPlaceholderName) || !isTextDocumentName(name, QString()))
+      if (name.right(9).toUpper() == QLatin1String(kPlaceholderName) || !isCountableText(name, QString()))
         continue;
       plan.append({n, name, QString(), textControlFormatOfFile(name), true});
     }
@@ -584,7 +603,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
         break;
       const bool skip = (scope == 4 && !(n - 1 < corpus.checked.size() && corpus.checked.at(n - 1))) ||
                         r.FileName.right(9).toUpper() == QLatin1String(kPlaceholderName) ||
-                        !isTextDocumentName(r.FileName, corpus.textExtension);
+                        !isCountableText(r.FileName, corpus.textExtension);
       if (!skip)
         plan.append({n, r.FileName, QString(r.LabelLine).remove(u'\r').remove(u'\n'),
                      textControlFormatOfFile(r.FileName), false});
@@ -745,9 +764,13 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
         }
         if (facts.noMarkupCodes && o.noMarkupCodes)
           o.noMarkupCodes();
+        if (o.textStarted)
+          o.textStarted(chunkStart(c) + i + 1, int(setup.plan.size()), pl.n, pl.fileName, facts.bytes);
         bytesScanned += facts.bytes;
         out.runningWordCount += facts.words;
         out.tokenTotal += facts.tokens;
+        if (o.textCounted && !(chunk.cutShort && i + 1 == int(chunk.texts.size())))
+          o.textCounted(facts.tokens, out.tokenTotal);
         if (chunk.cutShort && i + 1 == int(chunk.texts.size()))
           break;  // stopped inside this text's scan
         if (!o.combineFinds && !appendRows(chunk.rows, 0))

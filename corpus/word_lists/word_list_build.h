@@ -52,6 +52,10 @@ struct WordListOptions {
   // A text with none of the comment codes while they are to be removed; the
   // window warns and offers the markup codes.  The text is used as it is.
   std::function<void()> noMarkupCodes;
+  // A text taken up (the k-th of count, node n or index in the chosen
+  // files, its buffer's length in characters), and the same text counted.
+  std::function<void(int k, int count, int n, const QString &fileName, qint64 length)> textStarted;
+  std::function<void(qint64 wordsInText, qint64 tokenTotal)> textCounted;
 };
 
 // One row of the list; the columns the field options ask for are filled.
@@ -104,6 +108,9 @@ class WordListBuild {
   bool running_ = false;
   bool stopRequested_ = false;
 };
+
+// "   (only current text)" ... for scope 0 to 4.
+QString wordListScopeText(int scope);
 
 // "*" any run (no backtracking), "?" any one byte, other bytes exact.
 bool matchInputForm(QByteArrayView token, const QList<QByteArray> &forms);

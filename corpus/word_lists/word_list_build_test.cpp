@@ -13,11 +13,11 @@ namespace {
 
 // Plain texts and a dataset over them, written and read by our own code.
 struct Corpus {
-  explicit Corpus(const QList<QByteArray> &texts) {
+  explicit Corpus(const QList<QByteArray> &texts, const QStringList &names = {}) {
     DatasetDocument doc;
     doc.header = defaultHeader();
     for (qsizetype i = 0; i < texts.size(); ++i) {
-      const QString name = QStringLiteral("t%1.txt").arg(i + 1);
+      const QString name = i < names.size() ? names.at(i) : QStringLiteral("t%1.txt").arg(i + 1);
       doc.nodes.append({{}, QStringLiteral("T%1").arg(i + 1), name, QString::fromLatin1(kNoEntry)});
       QFile f(dir.filePath(name));
       EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -71,6 +71,9 @@ TEST(WordListBuild, Tokens) {
       {"last word without separator", "one two", allWords(), {"one=1", "two=1"}},
       {"long token cut", QByteArray(70, 'x'), allWords(), {QString(65, u'x') + "=1"}},
       {"vertical tab is no separator", "a\vb c", allWords(), {"a\vb=1", "c=1"}},
+      {"a token of vertical tabs has its row", "a \v\v a", allWords(), {"a=2", "\v\v=1"}},
+      {"a word ends at its first zero byte", QByteArray("ab\0cd ab x\0", 12), allWords(), {"ab=2", "x=1"}},
+      {"nothing before the zero byte: no row", QByteArray("\0ab c", 5), allWords(), {"c=1"}},
   };
   for (const Case &c : cases)
     EXPECT_EQ(words(build({c.text}, c.o)), c.expected) << c.name;
@@ -143,6 +146,17 @@ TEST(WordListBuild, CombinedFindsAndUnreadableText) {
   EXPECT_EQ(out.rows.at(0).percentage, QStringLiteral("66.6667"));
   EXPECT_EQ(out.rows.at(0).labels, QStringLiteral("T1; T3"));
   EXPECT_EQ(out.unreadableFiles.size(), 1);
+  EXPECT_EQ(out.textsExamined, 2);
+}
+
+// A dataset without a text extension names pictures and sounds too; their
+// bytes are no words.
+TEST(WordListBuild, PicturesAndSoundsAreNoTexts) {
+  Corpus c({"cat dog", "RIFF cat WAVEfmt", "PNG cat IHDR", "cat"}, {"a.txt", "horn.wav", "harbour.png", "b.dat"});
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  WordListBuild b;
+  const WordListOutcome out = b.run(c.corpus, allWords());
+  EXPECT_EQ(words(out), (QStringList{"cat=2", "dog=1"}));
   EXPECT_EQ(out.textsExamined, 2);
 }
 

@@ -77,12 +77,31 @@ int msgBox(const QString &text, int style, const QString &title, QWidget *parent
   return showMessage(r, parent);
 }
 
+MessageParts splitLongMessage(const QString &text) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  bool cut = lines.size() > kMessageShownLines;
+  QStringList shown;
+  for (qsizetype i = 0; i < lines.size() && i < kMessageShownLines; ++i) {
+    QString line = lines.at(i);
+    if (line.size() > kMessageShownLineLength) {
+      line = line.left(kMessageShownLineLength) + QStringLiteral(" ...");
+      cut = true;
+    }
+    shown << line;
+  }
+  if (!cut) return {text, QString()};
+  if (lines.size() > kMessageShownLines) shown << QStringLiteral("...");
+  return {shown.join(QLatin1Char('\n')), text};
+}
+
 int showMessage(const MessageRequest &request, QWidget *parent) {
   if (g_interceptor) return g_interceptor->message(request);
   QMessageBox box(parent ? parent : QApplication::activeWindow());
   box.setIcon(qtIcon(request.icon));
   box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
-  box.setText(QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  const MessageParts parts = splitLongMessage(QString(request.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  box.setText(parts.shown);
+  if (!parts.details.isEmpty()) box.setDetailedText(parts.details);
   const QList<int> codes = request.buttonCodes();
   QList<QPushButton *> pushes;
   for (int code : codes) {

@@ -71,6 +71,17 @@ int msgBox(const QString &text, int style = mb::OkOnly, const QString &title = Q
            QWidget *parent = nullptr);
 int showMessage(const MessageRequest &request, QWidget *parent = nullptr);
 
+// A box holding a very long text (a file's whole contents, a path list)
+// would grow past the screen and hide its buttons: the box shows the
+// start, at most kMessageShownLines lines of at most kMessageShownLineLength
+// characters, and the whole text goes to its scrollable details.
+inline constexpr int kMessageShownLines = 30, kMessageShownLineLength = 200;
+struct MessageParts {
+  QString shown;
+  QString details;  // empty when everything is shown
+};
+MessageParts splitLongMessage(const QString &text);
+
 // Asks for one line of text; nullopt when cancelled.
 std::optional<QString> inputBox(const QString &prompt, const QString &title = QString(),
                                 const QString &defaultText = QString(), QWidget *parent = nullptr);

@@ -44,3 +44,38 @@ TEST(MessageBox, QueuedAnswersAreGivenInOrder) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+// A text of any length leaves the box on the screen, and nothing is lost.
+TEST(MessageBox, AVeryLongTextIsShortenedWithTheWholeInTheDetails) {
+  struct Case {
+    const char *name;
+    QString text;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"a short text", QStringLiteral("Cannot locate the following file:\n\nC:\\a.txt"), false},
+      {"one line of 100,000 characters", QString(100000, u'x'), true},
+      {"many short lines", QStringLiteral("line\n").repeated(500), true},
+      {"just at the limits", QString(QString(kMessageShownLineLength, u'y') + u'\n').repeated(kMessageShownLines - 1) +
+                                 QString(kMessageShownLineLength, u'y'), false},
+  };
+  for (const Case &c : cases) {
+    const MessageParts parts = splitLongMessage(c.text);
+    if (!c.cut) {
+      EXPECT_EQ(parts.shown, c.text) << c.name;
+      EXPECT_TRUE(parts.details.isEmpty()) << c.name;
+      continue;
+    }
+    EXPECT_EQ(parts.details, c.text) << c.name;
+    const QStringList lines = parts.shown.split(u'\n');
+    EXPECT_LE(lines.size(), kMessageShownLines + 1) << c.name;
+    for (const QString &line : lines) EXPECT_LE(line.size(), kMessageShownLineLength + 4) << c.name;
+    EXPECT_TRUE(c.text.startsWith(lines.first().left(kMessageShownLineLength))) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vh

@@ -149,6 +149,28 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
   return true;
 }
 
+namespace {
+// A value holding a line break (a file name may) would end its line early
+// and shift every later setting.  Its CR and LF are written as two
+// private-use characters, which Windows-1252 cannot hold, so such a line is
+// written as UTF-8 and nothing else changes; the reader turns them back.
+constexpr char16_t kCrStandIn = 0xE00D, kLfStandIn = 0xE00A;
+
+QString escapeLineBreaks(QString text) {
+  if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return text;
+  text.replace(QLatin1Char('\r'), QChar(kCrStandIn));
+  text.replace(QLatin1Char('\n'), QChar(kLfStandIn));
+  return text;
+}
+
+QString unescapeLineBreaks(QString text) {
+  if (!text.contains(QChar(kCrStandIn)) && !text.contains(QChar(kLfStandIn))) return text;
+  text.replace(QChar(kCrStandIn), QLatin1Char('\r'));
+  text.replace(QChar(kLfStandIn), QLatin1Char('\n'));
+  return text;
+}
+}  // namespace
+
 PositionalSettings::PositionalSettings(int lineCount) : lines_(lineCount) {
   for (Line &l : lines_) l.value = l.defaultValue = QString();
 }
@@ -260,7 +282,7 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) 
   QByteArray line;
   int n = 1;
   auto endLine = [&] {
-    if (n <= lineCount() && assign(n, decodeFileLine(line))) ++report.linesAssigned;
+    if (n <= lineCount() && assign(n, unescapeLineBreaks(decodeFileLine(line)))) ++report.linesAssigned;
     ++n;
     line.clear();
   };
@@ -285,7 +307,7 @@ QByteArray PositionalSettings::serialize() const {
   QByteArray out;
   out.reserve(lineCount() * 8);
   for (int i = 1; i <= lineCount(); ++i) {
-    out.append(encodeFileLine(lineText(i)));
+    out.append(encodeFileLine(escapeLineBreaks(lineText(i))));
     out.append("\r\n");
   }
   return out;

@@ -103,7 +103,9 @@ class PositionalSettings {
 
   // Every line followed by CR LF.  A line that Windows-1252 can hold is
   // written in it; one that it cannot (a path with other characters) is
-  // written as UTF-8, which the reader recognises, so nothing is lost.
+  // written as UTF-8, which the reader recognises, so nothing is lost.  A
+  // text holding CR or LF keeps them as two private-use characters (so as
+  // UTF-8), read back as CR and LF: no later line moves.
   QByteArray serialize() const;
   // Whole or not at all: the old file stays until the new one is complete.
   bool writeFile(const QString &path, QString *error = nullptr) const;

@@ -362,6 +362,24 @@ TEST(PositionalSettings, WriteThenReadGivesEveryValueBack) {
   EXPECT_EQ(in.single(4), 9.75f);
 }
 
+// A file name may hold a carriage return or a line feed; written as it
+// stands it would end its line early and every later setting would move.
+TEST(PositionalSettings, ALineBreakInsideAValueMovesNoLaterLine) {
+  PositionalSettings out = everyType();
+  out.setValue(1, QStringLiteral("/texts/odd\rname\r\nhere\n.txt"));
+  out.setValue(2, 1234);
+  out.setValue(8, QStringLiteral("C:\\plain"));
+  const QByteArray bytes = out.serialize();
+  EXPECT_EQ(bytes.count("\r\n"), out.lineCount());
+  // A line without a break is written exactly as before.
+  EXPECT_TRUE(bytes.contains("\r\nC:\\plain\r\n"));
+  PositionalSettings in = everyType();
+  in.parse(bytes);
+  EXPECT_EQ(in.text(1), QStringLiteral("/texts/odd\rname\r\nhere\n.txt"));
+  EXPECT_EQ(in.number(2), 1234);
+  EXPECT_EQ(in.text(8), QStringLiteral("C:\\plain"));
+}
+
 TEST(PositionalSettings, EveryTextReadsBackAsWritten) {
   struct Case {
     const char *name;

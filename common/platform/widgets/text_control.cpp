@@ -206,8 +206,33 @@ void TextControl::adoptDocument(QTextDocument *document) {
   document->documentLayout()->setPaintDevice(&d->zoomDevice);
   d->positions.setDocument(document);
   d->changeConnection = connect(document, &QTextDocument::contentsChanged, this, &TextControl::Change);
+  if (d->kindConnection) disconnect(d->kindConnection);
+  if (d->stepConnection) disconnect(d->stepConnection);
+  d->stepKinds.clear();
+  // The document counts undo commands, and one step (a formatting of a
+  // selection) may take several; a step is known by the count after it.
+  // It is announced before the change it is made of, which then names its
+  // kind; typing merges into the step it began and announces nothing.
+  d->stepConnection = connect(document, &QTextDocument::undoCommandAdded, this, [this] {
+    const int count = this->document()->availableUndoSteps();
+    d->stepKinds.erase(d->stepKinds.lowerBound(count), d->stepKinds.end());
+    d->stepKinds.insert(count, 0);
+  });
+  d->kindConnection = connect(document, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    const auto step = d->stepKinds.find(this->document()->availableUndoSteps());
+    if (step != d->stepKinds.end() && *step == 0) *step = removed == added ? 3 : (added > 0 ? 1 : 2);
+  });
+  if (!d->viewImagePath.isEmpty()) document->setBaseUrl(QUrl::fromLocalFile(d->viewImagePath + QLatin1Char('/')));
   document->setModified(false);
   applyView();
+}
+
+QString TextControl::viewImagePath() const { return d->viewImagePath; }
+
+void TextControl::setViewImagePath(const QString &folder) {
+  d->viewImagePath = folder;
+  while (d->viewImagePath.size() > 1 && d->viewImagePath.endsWith(QLatin1Char('/'))) d->viewImagePath.chop(1);
+  document()->setBaseUrl(folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(d->viewImagePath + QLatin1Char('/')));
 }
 
 // ---- Text and selection -------------------------------------------------
@@ -282,6 +307,19 @@ bool TextControl::dataChanged() const { return document()->isModified(); }
 void TextControl::setDataChanged(bool changed) { document()->setModified(changed); }
 bool TextControl::canUndo() const { return document()->isUndoAvailable(); }
 bool TextControl::canRedo() const { return document()->isRedoAvailable(); }
+
+int TextControl::undoKind() const {
+  if (!document()->isUndoAvailable()) return 0;
+  const int kind = d->stepKinds.value(document()->availableUndoSteps(), 0);
+  return kind > 0 ? kind : -1;
+}
+
+int TextControl::redoKind() const {
+  // Qt's count of redo steps is not to be trusted; whether there is one is.
+  if (!document()->isRedoAvailable()) return 0;
+  const auto next = d->stepKinds.upperBound(document()->availableUndoSteps());
+  return next != d->stepKinds.end() && *next > 0 ? *next + 9 : -1;
+}
 void TextControl::undo() { d->editor->undo(); }
 void TextControl::redo() { d->editor->redo(); }
 void TextControl::cut() { d->editor->cut(); }

@@ -133,6 +133,10 @@ class TextControl : public QWidget {
   void setPageMarginR(int twips);
   int pageMarginB() const;
   void setPageMarginB(int twips);
+  // The folder in which the control looks for the pictures a text names
+  // by a relative path.
+  QString viewImagePath() const;
+  void setViewImagePath(const QString &folder);
   int zoomFactor() const;
   void setZoomFactor(int percent);  // 10 to 500
   int viewMode() const;
@@ -166,6 +170,10 @@ class TextControl : public QWidget {
   void setModified(bool changed) { setDataChanged(changed); }
   bool canUndo() const;
   bool canRedo() const;
+  // The kind of step an undo (a redo) would take back: 0 none, 1 input, 2
+  // deletion, 3 formatting (redo 10, 11, 12), -1 a step of unknown kind.
+  int undoKind() const;
+  int redoKind() const;
   void undo();
   void redo();
   void cut();

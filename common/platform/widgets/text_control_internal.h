@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMap>
+
 #include <QHash>
 #include <QVariant>
 // What the parts of TextControl share: its state and its editor.
@@ -61,6 +63,11 @@ struct TextControl::State {
   TextEncoding encoding = TextEncoding::Ansi;
   QMetaObject::Connection changeConnection;
   int imageCount = 0;
+  QString viewImagePath;
+  // The kind of each step of the document's undo stack (1 input, 2
+  // deletion, 3 formatting, 0 not yet known) by the undo count after it.
+  QMap<int, int> stepKinds;
+  QMetaObject::Connection kindConnection, stepConnection;
 };
 
 // The clipboard's rich-text types, as word processors offer and take them.

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -582,6 +583,53 @@ TEST(TextControl, ALoadStartsAtTheTopAndAFailedOneKeepsTheText) {
   QObject::connect(&control, &TextControl::Change, [&] { ++changes; });
   QTest::keyClicks(control.editor(), QStringLiteral("Y"));
   EXPECT_EQ(changes, 1);
+}
+
+TEST(TextControl, UndoAndRedoSayWhatKindOfStepTheyTakeBack) {
+  TextControl c;
+  c.show();
+  EXPECT_EQ(c.undoKind(), 0);
+  EXPECT_EQ(c.redoKind(), 0);
+  QTest::keyClicks(c.editor(), "abc");
+  EXPECT_EQ(c.undoKind(), 1);  // input
+  c.setSelStart(1);
+  c.setSelLength(1);
+  c.setFontBold(1);
+  EXPECT_EQ(c.undoKind(), 3);  // formatting
+  c.setSelStart(0);
+  c.setSelLength(1);
+  QTest::keyClick(c.editor(), Qt::Key_Delete);
+  EXPECT_EQ(c.undoKind(), 2);  // deletion
+  c.undo();
+  EXPECT_EQ(c.redoKind(), 11);
+  EXPECT_EQ(c.undoKind(), 3);
+  c.undo();
+  EXPECT_EQ(c.redoKind(), 12);
+  c.redo();
+  EXPECT_EQ(c.undoKind(), 3);
+  EXPECT_EQ(c.redoKind(), 11);
+  // A new step after an undo drops the steps that could be redone.
+  QTest::keyClicks(c.editor(), "z");
+  EXPECT_EQ(c.undoKind(), 1);
+  EXPECT_EQ(c.redoKind(), 0);
+}
+
+TEST(TextControl, PicturesOfAnHtmlTextAreLookedForInTheViewImagePath) {
+  QTemporaryDir dir;
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(QDir(dir.path()).mkpath("pics"));
+  ASSERT_TRUE(image.save(dir.filePath("pics/dot.png")));
+  QFile html(dir.filePath("page.htm"));
+  ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+  html.write("<html><body><p>x<img src=\"dot.png\"></p></body></html>");
+  html.close();
+  TextControl c;
+  c.setViewImagePath(dir.filePath("pics"));
+  ASSERT_TRUE(c.load(dir.filePath("page.htm"), 4));
+  EXPECT_EQ(c.viewImagePath(), dir.filePath("pics"));
+  const QVariant loaded = c.document()->resource(QTextDocument::ImageResource, QUrl("dot.png"));
+  EXPECT_TRUE(loaded.isValid());
 }
 
 }  // namespace

@@ -1,0 +1,328 @@
+#include "corpus/word_lists/word_list_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "common/core/host.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/window_keys.h"
+#include "corpus/search/search_helpers.h"
+#include "corpus/search/search_wiring.h"
+
+namespace vh::corpus {
+
+namespace {
+
+// Stored options of the word list (settings lines).
+constexpr int kWordListRange = 62, kWordListUseInput = 123, kWordListFileColumn = 159, kWordListNodeLabel = 160,
+              kWordListLocation = 161, kWordListReverse = 163, kWordListDivider = 255, kWordListPercentage = 283,
+              kWordListRawSearch = 284;
+
+// The figure beside a caption of the progress frame.
+QLabel *figureRow(QGridLayout *grid, int row, const QString &caption, const char *name, QLabel **captionLabel = nullptr) {
+  auto *c = new QLabel(caption);
+  auto *figure = new QLabel;
+  figure->setObjectName(QString::fromLatin1(name));
+  figure->setMinimumWidth(120);
+  grid->addWidget(c, row, 0);
+  grid->addWidget(figure, row, 1);
+  if (captionLabel) *captionLabel = c;
+  return figure;
+}
+
+// How a whole number shows in the progress frame and the row total: with
+// thousands separators, and "0" rather than nothing.
+QString countText(qint64 value) { return value == 0 ? QStringLiteral("0") : groupedNumber(value); }
+
+}  // namespace
+
+frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(parent), window_(window) {
+  setObjectName(QStringLiteral("frmWordList"));
+  setWindowTitle(QStringLiteral("Word list"));
+  auto *layout = new QVBoxLayout(this);
+
+  auto *bar = new QHBoxLayout;
+  cmdBuild = new QPushButton(QStringLiteral("&Build word list"), this);
+  cmdBuild->setObjectName(QStringLiteral("cmdBuild"));
+  btnShowStats = new QPushButton(QStringLiteral("Show s&tatistics"), this);
+  btnShowStats->setObjectName(QStringLiteral("btnShowStats"));
+  cmdStop = new QPushButton(QStringLiteral("&Stop (click or press Esc)"), this);
+  cmdStop->setObjectName(QStringLiteral("cmdStop"));
+  cmdStop->hide();
+  lblRowTotal = new QLabel(this);
+  lblRowTotal->setObjectName(QStringLiteral("lblRowTotal"));
+  for (QPushButton *b : {cmdBuild, btnShowStats, cmdStop}) {
+    b->setAutoDefault(false);
+    bar->addWidget(b);
+  }
+  bar->addStretch(1);
+  bar->addWidget(lblRowTotal);
+  layout->addLayout(bar);
+
+  frameProgress = new QFrame(this);
+  frameProgress->setObjectName(QStringLiteral("frameProgress"));
+  frameProgress->setFrameShape(QFrame::Box);
+  auto *figures = new QGridLayout(frameProgress);
+  auto *title = new QLabel(QStringLiteral("  Generating unique word list  "));
+  figures->addWidget(title, 0, 0, 1, 2);
+  lblFileNumber = figureRow(figures, 1, QStringLiteral("Current file number"), "lblFileNumber");
+  lblFileName = figureRow(figures, 2, QStringLiteral("Current file name"), "lblFileName");
+  lblFileLength = figureRow(figures, 3, QStringLiteral("File length"), "lblFileLength");
+  lblScanPosition = figureRow(figures, 4, QStringLiteral("Scan position"), "lblScanPosition");
+  lblWordsInFile = figureRow(figures, 5, QStringLiteral("Words in current file"), "lblWordsInFile", &captionWordsInFile);
+  lblWordTotal = figureRow(figures, 6, QStringLiteral("Word total so far"), "lblWordTotal");
+  lblCalculating = figureRow(figures, 7, QStringLiteral("Calculating words"), "lblCalculating", &captionCalculating);
+  lblUniqueWords = figureRow(figures, 8, QStringLiteral("Unique words total"), "lblUniqueWords", &captionUniqueWords);
+  captionUniqueWords->hide();
+  lblUniqueWords->hide();
+  frameProgress->hide();
+  layout->addWidget(frameProgress);
+
+  WordListView = new QTableWidget(this);
+  WordListView->setObjectName(QStringLiteral("WordListView"));
+  WordListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  WordListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  WordListView->verticalHeader()->hide();
+  layout->addWidget(WordListView, 1);
+
+  frameStats = new QFrame(this);
+  frameStats->setObjectName(QStringLiteral("frameStats"));
+  frameStats->setFrameShape(QFrame::Box);
+  auto *stats = new QVBoxLayout(frameStats);
+  txtStats = new QTextEdit(frameStats);
+  txtStats->setObjectName(QStringLiteral("txtStats"));
+  txtStats->setReadOnly(true);
+  txtStats->setFont(QFont(QStringLiteral("Courier New"), 10));
+  stats->addWidget(txtStats);
+  auto *statButtons = new QHBoxLayout;
+  cmdPutStatsInClip = new QPushButton(QStringLiteral("&Deposit contents in clipboard"), frameStats);
+  cmdPutStatsInClip->setObjectName(QStringLiteral("cmdPutStatsInClip"));
+  cmdStatsClose = new QPushButton(QStringLiteral("Cl&ose"), frameStats);
+  cmdStatsClose->setObjectName(QStringLiteral("cmdStatsClose"));
+  statButtons->addWidget(cmdPutStatsInClip);
+  statButtons->addStretch(1);
+  statButtons->addWidget(cmdStatsClose);
+  stats->addLayout(statButtons);
+  frameStats->hide();
+  layout->addWidget(frameStats, 1);
+
+  connect(cmdBuild, &QPushButton::clicked, this, [this] { BuildWordList(); });
+  connect(cmdStop, &QPushButton::clicked, this, [this] { stop(); });
+  connect(btnShowStats, &QPushButton::clicked, this, [this] {
+    if (!running()) ShowWordListStatistics();
+  });
+  connect(cmdPutStatsInClip, &QPushButton::clicked, this, [this] {
+    QApplication::clipboard()->setText(txtStats->toPlainText());
+    tellHowToPasteStoredText();
+  });
+  connect(cmdStatsClose, &QPushButton::clicked, this, [this] { closeStatistics(); });
+  SharedWindowKeys::install(this);
+}
+
+void frmWordList::open(CorpusMainWindow &window) {
+  frmWordList w(window, &window);
+  if (QWidget *main = &window; main->isVisible()) {
+    w.resize(main->width() * 3 / 4, main->height() * 3 / 4);
+  }
+  w.run();
+}
+
+WordListOptions frmWordList::storedOptions() const {
+  const CorpusSettings &s = window_.settings;
+  WordListOptions o;
+  o.scope = int(std::clamp<qint64>(s.number(kWordListRange), 0, 4));
+  o.useInputWordList = s.number(kWordListUseInput) == 1;
+  o.rawSearch = s.text(kWordListRawSearch).trimmed() == QLatin1String("1");
+  // The list is its words with their counts; the other columns as stored.
+  o.fieldFrequency = true;
+  o.fieldPercentage = s.number(kWordListPercentage) == 1;
+  o.fieldFiles = s.number(kWordListFileColumn) == 1;
+  o.fieldNodeLabel = s.number(kWordListNodeLabel) == 1;
+  o.fieldLocation = s.number(kWordListLocation) == 1;
+  o.fieldReverse = s.number(kWordListReverse) == 1;
+  if (const qint64 divider = s.number(kWordListDivider); divider > 0 && divider <= 1000000000) o.wordDivider = int(divider);
+  if (SearchState *state = searchState(window_)) {
+    o.delimiters = state->parameters.delimiterSettings();
+    o.comments = state->comments;
+    o.useStopWordList = s.number(line::UseStopWordList) == 1;
+    o.stopWords = &state->stopWords;
+  }
+  return o;
+}
+
+void frmWordList::BuildWordList() {
+  if (build_.isRunning()) {
+    build_.requestStop();
+    return;
+  }
+  WordListOptions o = storedOptions();
+  const SearchCorpus corpus = searchCorpusOf(window_);
+  const int startNode = corpus.selectedNode;
+  QPointer<frmWordList> self(this);
+  o.progress = [this](const QString &figure) { lblScanPosition->setText(figure); };
+  o.noMarkupCodes = [this] {
+    warnNoMarkupCodes();
+    openMarkupCodes(window_, this);
+  };
+  o.textStarted = [this, &o](int k, int count, int n, const QString &fileName, qint64 length) {
+    // The main window shows the text being counted.
+    if (!o.fileWordListMode && window_.NodeTable_.valid(n)) {
+      selectNodeInViews(window_, n);
+      window_.showNodeFile(n);
+    }
+    lblFileNumber->setText(QString::number(k) + QStringLiteral(" of ") + QString::number(count) +
+                           outcome_.scopeText);
+    lblFileName->setText(fileName);
+    lblFileLength->setText(countText(length));
+    lblUniqueWords->clear();
+  };
+  o.textCounted = [this](qint64 wordsInText, qint64 tokenTotal) {
+    lblWordsInFile->setText(countText(wordsInText));
+    lblWordTotal->setText(countText(tokenTotal));
+  };
+
+  frameStats->hide();
+  resetFigures();
+  outcome_ = WordListOutcome();
+  outcome_.scopeText = wordListScopeText(o.scope);
+  frameProgress->show();
+  WordListView->hide();
+  cmdStop->show();
+  cmdStop->setFocus();
+  clearStopRequest();
+
+  WordListOutcome out = build_.run(corpus, o);
+  if (!self) return;
+  cmdStop->hide();
+  WordListView->show();
+  if (!out.started) {
+    frameProgress->hide();
+    return;
+  }
+  outcome_ = std::move(out);
+  fillList();
+  if (outcome_.stopped) {
+    InterruptKind() = 1;
+    showInterruptNotice(this);
+    clearStopRequest();
+    return;
+  }
+  captionCalculating->hide();
+  lblCalculating->hide();
+  captionWordsInFile->hide();
+  lblWordsInFile->hide();
+  captionUniqueWords->show();
+  lblUniqueWords->show();
+  lblUniqueWords->setText(countText(outcome_.typeCount));
+  lblRowTotal->setText(countText(outcome_.typeCount));
+  if (WordListView->rowCount() >= 2) {
+    WordListView->selectRow(0);
+    WordListView->scrollToTop();
+  }
+  // Back to where the build started.
+  if (window_.NodeTable_.valid(startNode)) selectNodeInViews(window_, startNode);
+  setWindowTitle(GridRowsCaption());
+  outcome_.statisticsNote.clear();
+  ShowWordListStatistics();
+}
+
+void frmWordList::fillList() {
+  const WordListOptions o = storedOptions();
+  QStringList titles{QStringLiteral("Word"), QStringLiteral("Frequency")};
+  if (o.fieldPercentage) titles << QStringLiteral("Percentage");
+  if (o.fieldFiles) titles << QStringLiteral("Files");
+  if (o.fieldNodeLabel) titles << QStringLiteral("Node label");
+  if (o.fieldLocation) titles << QStringLiteral("Locations");
+  if (o.fieldReverse) titles << QStringLiteral("Reverse");
+  titles << QStringLiteral("Word total");
+  WordListView->clear();
+  WordListView->setColumnCount(int(titles.size()));
+  WordListView->setHorizontalHeaderLabels(titles);
+  WordListView->setRowCount(int(outcome_.rows.size()));
+  for (int r = 0; r < outcome_.rows.size(); ++r) {
+    const WordListRow &row = outcome_.rows.at(r);
+    QStringList cells{row.word, QString::number(row.frequency)};
+    if (o.fieldPercentage) cells << row.percentage;
+    if (o.fieldFiles) cells << row.files;
+    if (o.fieldNodeLabel) cells << row.labels;
+    if (o.fieldLocation) cells << row.locations;
+    if (o.fieldReverse) cells << row.reverse;
+    cells << QString::number(row.wordTotal);
+    for (int c = 0; c < cells.size(); ++c) WordListView->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+  }
+}
+
+QString frmWordList::GridRowsCaption() const {
+  return QStringLiteral(" [ grid rows: ") + groupedNumber(WordListView->rowCount()) + QStringLiteral(" ]");
+}
+
+void frmWordList::ShowWordListStatistics() {
+  txtStats->setPlainText(WordListBuild::statisticsText(outcome_));
+  frameStats->show();
+}
+
+void frmWordList::resetFigures() {
+  captionCalculating->show();
+  lblCalculating->show();
+  captionWordsInFile->show();
+  lblWordsInFile->show();
+  captionUniqueWords->hide();
+  lblUniqueWords->hide();
+  for (QLabel *l : {lblFileNumber, lblFileName, lblFileLength, lblScanPosition, lblWordsInFile, lblWordTotal,
+                    lblCalculating, lblUniqueWords})
+    l->clear();
+}
+
+void frmWordList::closeStatistics() {
+  resetFigures();
+  frameStats->hide();
+  frameProgress->hide();
+  WordListView->setFocus();
+}
+
+void frmWordList::stop() {
+  SetEscapePressed();
+  build_.requestStop();
+}
+
+void frmWordList::reject() {
+  // Esc during a build stops it; the window stays.
+  if (running()) {
+    stop();
+    return;
+  }
+  QDialog::reject();
+}
+
+void frmWordList::closeEvent(QCloseEvent *event) {
+  // A running build is stopped, not left behind.
+  if (running()) {
+    stop();
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void installWordListWiring(CorpusMainWindow &window) {
+  QPointer<CorpusMainWindow> guard(&window);
+  CorpusCommands::shared().provide(QStringLiteral("WordList"), [guard] {
+    if (guard) frmWordList::open(*guard);
+  });
+}
+
+}  // namespace vh::corpus

@@ -1,0 +1,164 @@
+#include "corpus/word_lists/word_list_window.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/search/search_wiring.h"
+
+namespace vh::corpus {
+namespace {
+
+class WordListWindowTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    window = std::make_unique<CorpusMainWindow>();
+    startOnSample(*window);
+    installSearchWiring(*window);
+    installWordListWiring(*window);
+    // From the first file, whatever node is selected.
+    window->settings.set(62, 2);
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmWordList::setRunner({});
+    frmInterrupt::setRunner({});
+    window.reset();
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+
+  // How often a word occurs in the plain texts of the sample, counted on
+  // its own: blanks split, the default punctuation and delimiters are no
+  // part of a word, letter case does not count.
+  int occurrencesInSample(const QString &word) {
+    int n = 0;
+    QDirIterator it(path("Sample"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      QFile f(it.next());
+      EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+      for (QString token : QString::fromLatin1(f.readAll()).split(QRegularExpression("[ \t\r\n\f]+"))) {
+        token.remove(QRegularExpression(R"([.,:;!?"#()\[\]'])"));
+        if (token.compare(word, Qt::CaseInsensitive) == 0) ++n;
+      }
+    }
+    return n;
+  }
+
+  int frequencyOf(const frmWordList &w, const QString &word) {
+    for (int r = 0; r < w.WordListView->rowCount(); ++r)
+      if (w.WordListView->item(r, 0)->text() == word) return w.WordListView->item(r, 1)->text().toInt();
+    return 0;
+  }
+
+  std::unique_ptr<CorpusMainWindow> window;
+};
+
+TEST_F(WordListWindowTest, TheMenuCommandBuildsTheListOfTheCorpus) {
+  window->clickNode(3);
+  const int startNode = window->selectedNode();
+  int opened = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    ++opened;
+    w.show();
+    prompts().queueAnswer(mb::Yes);  // no input forms: every word
+    w.cmdBuild->click();
+    ASSERT_GE(w.WordListView->rowCount(), 100);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" [ grid rows: %1 ]").arg(w.WordListView->rowCount()));
+    EXPECT_EQ(w.lblRowTotal->text(), QString::number(w.outcome().typeCount));
+    EXPECT_FALSE(w.outcome().stopped);
+    // Words of the plain texts only (the rich-text ones lack them),
+    // counted on their own.
+    for (const char *word : {"march", "as", "until", "minutes", "rain"}) {
+      EXPECT_GT(occurrencesInSample(word), 0) << word;
+      EXPECT_EQ(frequencyOf(w, word), occurrencesInSample(word)) << word;
+    }
+    EXPECT_TRUE(w.frameStats->isVisible());
+    EXPECT_TRUE(w.txtStats->toPlainText().startsWith("\n Unique words (types)     "));
+    EXPECT_TRUE(w.txtStats->toPlainText().contains(" No. of files examined    "));
+    EXPECT_TRUE(w.lblUniqueWords->isVisible());
+    EXPECT_FALSE(w.lblCalculating->isVisible());
+    EXPECT_FALSE(w.lblFileName->text().isEmpty());
+    // Closing the statistics clears the figures and goes back to the list.
+    w.cmdStatsClose->click();
+    EXPECT_FALSE(w.frameStats->isVisible());
+    EXPECT_TRUE(w.lblFileName->text().isEmpty());
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(opened, 1);
+  // The walk showed each text; the main window is back where it started.
+  EXPECT_EQ(window->selectedNode(), startNode);
+  EXPECT_EQ(prompts().messages.size(), 1);  // the question, nothing else
+}
+
+TEST_F(WordListWindowTest, TheToolbarButtonOpensItAndNoAnswersEndsBeforeAnything) {
+  int opened = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    ++opened;
+    prompts().queueAnswer(mb::No);
+    w.cmdBuild->click();
+    EXPECT_EQ(w.WordListView->rowCount(), 0);
+    EXPECT_FALSE(w.outcome().started);
+    EXPECT_FALSE(w.frameProgress->isVisible());
+  });
+  window->toolButton(QStringLiteral("btnWordList"))->click();
+  EXPECT_EQ(opened, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("You have chosen *not* to use a list of input forms."));
+}
+
+TEST_F(WordListWindowTest, StopEndsTheBuildWithTheNoticeAndNoStatistics) {
+  QStringList notices;
+  frmInterrupt::setRunner([&](frmInterrupt &n) { notices << n.lblMessage->text(); });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    // Pressed as soon as the build first yields.
+    QTimer::singleShot(0, w.cmdStop, [&w] { w.cmdStop->click(); });
+    w.cmdBuild->click();
+    EXPECT_TRUE(w.outcome().stopped);
+    EXPECT_FALSE(w.frameStats->isVisible());
+    EXPECT_NE(w.windowTitle().left(13), QStringLiteral(" [ grid rows:"));
+    EXPECT_FALSE(w.running());
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(notices, QStringList{"Word list cancelled by user !"});
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of the word list of the sample.
+TEST_F(WordListWindowTest, PictureOfTheWordList) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.resize(900, 640);
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-word-list.png")));
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+}  // namespace
+}  // namespace vh::corpus
