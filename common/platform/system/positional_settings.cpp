@@ -156,10 +156,11 @@ namespace {
 // written as UTF-8 and nothing else changes; the reader turns them back.
 constexpr char16_t kCrStandIn = 0xE00D, kLfStandIn = 0xE00A;
 
-QString escapeLineBreaks(QString text) {
-  if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return text;
+// A file whose reader keeps a lone LF in its line keeps it as it is.
+QString escapeLineBreaks(QString text, bool keepLineFeeds) {
+  if (!text.contains(QLatin1Char('\r')) && (keepLineFeeds || !text.contains(QLatin1Char('\n')))) return text;
   text.replace(QLatin1Char('\r'), QChar(kCrStandIn));
-  text.replace(QLatin1Char('\n'), QChar(kLfStandIn));
+  if (!keepLineFeeds) text.replace(QLatin1Char('\n'), QChar(kLfStandIn));
   return text;
 }
 
@@ -307,7 +308,7 @@ QByteArray PositionalSettings::serialize() const {
   QByteArray out;
   out.reserve(lineCount() * 8);
   for (int i = 1; i <= lineCount(); ++i) {
-    out.append(encodeFileLine(escapeLineBreaks(lineText(i))));
+    out.append(encodeFileLine(escapeLineBreaks(lineText(i), lineFeedsStayInCrLines_)));
     out.append("\r\n");
   }
   return out;
