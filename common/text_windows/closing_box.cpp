@@ -176,7 +176,7 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
 
 void frmMyMsgBox::showModal(QWidget *parent) {
   frmMyMsgBox box(parent);
-  box.exec();
+  runModal(box);
 }
 
 void frmMyMsgBox::done(int r) {

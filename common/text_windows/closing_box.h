@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "common/platform/system/modal_driver.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -41,7 +43,7 @@ int effectiveCloseDecision(int decision, const QString &closeFilePath);
 inline constexpr int kClosingBoxHeightTwips = 4200;
 inline constexpr int kClosingBoxMinWidthTwips = 9630;
 
-class frmMyMsgBox : public QDialog {
+class frmMyMsgBox : public QDialog, public ModalDriver<frmMyMsgBox> {
  public:
   explicit frmMyMsgBox(QWidget *parent = nullptr);
   // Shows the box modally; the outcome is in the host values.
