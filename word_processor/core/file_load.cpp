@@ -161,7 +161,9 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   ShowCurrentFileName(path);
   s.PageCount = -1;
   s.Altered = 0;
-  s.Flag2 = -1;
+  // The control has raised the load's own change events already, so the
+  // next one is the user's.
+  s.Flag2 = 0;
   tx->setDataChanged(false);
   if (!warning.isEmpty()) msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + warning, mb::OkOnly | mb::Exclamation);
   return w;

@@ -26,7 +26,12 @@ void ResetGlobal(const QString &programFolder) {
   g->settingsPath = QDir(programFolder).filePath(kSettingsFileName);
   g->recentPath = QDir(programFolder).filePath(kRecentFileName);
   g->helpPath = QDir(programFolder).filePath(QStringLiteral("VH_Scribe_Help.rtf"));
+  // A host bound to the settings being replaced is bound to the new ones,
+  // so no shared window reads settings that are gone.
+  Host &host = Host::current();
+  const bool bound = instance() && host.settingsStore() == &instance()->settings.lines();
   instance() = std::move(g);
+  if (bound) host.setSettingsStore(&instance()->settings.lines());
 }
 
 int DialogStatus() { return Host::current().DialogResult; }

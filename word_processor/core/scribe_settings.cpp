@@ -1304,13 +1304,17 @@ ScribeSettings::ReadOutcome ScribeSettings::read(const QString &path) {
 
 void ScribeSettings::parse(const QByteArray &bytes) { lines_.parse(bytes); }
 
-bool ScribeSettings::write(const QString &path, QString *error) {
+void ScribeSettings::prepareForWrite() {
   set(line::LastFindString, RemoveControlCharacters(text(line::LastFindString)));
   set(line::LastReplaceString, RemoveControlCharacters(text(line::LastReplaceString)));
   // A number text never set by its window is written as the 0 that reading
   // an empty line gives.
   for (int i = 1; i <= kSettingsLines; ++i)
     if (lines_.type(i) == SettingType::NumText && text(i).isEmpty()) set(i, QStringLiteral("0"));
+}
+
+bool ScribeSettings::write(const QString &path, QString *error) {
+  prepareForWrite();
   return lines_.writeFile(path, error);
 }
 

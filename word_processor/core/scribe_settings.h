@@ -84,6 +84,9 @@ class ScribeSettings {
   // other text loses line breaks and zero bytes; then all 1,245 lines are
   // written, whole or not at all.
   bool write(const QString &path, QString *error = nullptr);
+  // The values as the writer leaves them before it writes (the cleaning
+  // above, number texts never set as 0).
+  void prepareForWrite();
 
   // The twelve settings kept on two lines each.
   static const int kTwins[12][2];

@@ -443,7 +443,7 @@ TEST(PositionalSettings, LineBreaksInTextsNeverShiftLaterLines) {
   s.declare(3, SettingType::Text);
   s.setLineBreaksDroppedOnWrite(true);
   s.setValue(1, QStringLiteral("a\rb\nc"));
-  s.setValue(2, QString(QStringLiteral("d")) + QChar(0) + QStringLiteral("e"));
+  s.setValue(2, QString(QStringLiteral("d") + QChar(0) + QStringLiteral("e")));
   s.setValue(3, QStringLiteral("f\tg"));
   EXPECT_EQ(s.serialize(), QByteArray("abc\r\nde\r\nf\tg\r\n"));
 }

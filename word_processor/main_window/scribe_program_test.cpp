@@ -1,0 +1,288 @@
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include "common/core/file_helpers.h"
+#include "common/core/load_list_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+
+const QByteArray kRichText =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11907\\paperh16840\n"
+    "{\\header \\pard Running head\\par}\n"
+    "\\pard First paragraph with a note{\\super\\chftn{\\footnote \\pard{\\super\\chftn} The note.}} here.\\par\n"
+    "\\pard Second paragraph.\\par}";
+
+QString messagesText(const QList<MessageRequest> &messages) {
+  QString all;
+  for (const MessageRequest &m : messages) all += m.text + QStringLiteral("\n---\n");
+  return all;
+}
+
+TEST_F(ScribeTest, AFirstStartSaysTheSettingsAreMissingAndTheExitWritesThem) {
+  ResetGlobal(folder());
+  G().frame = main.get();
+  main->startUp(QString());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_EQ(openWindows(), 0);  // the empty-text setting is off
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(readFile(kSettingsFileName).count("\r\n"), 1245);
+  EXPECT_TRUE(QFileInfo::exists(path(kRecentFileName)));
+}
+
+TEST_F(ScribeTest, OpenTypeSaveCloseAndReopenKeepsTextHeaderAndNote) {
+  const QString file = writeFile(QStringLiteral("letter.rtf"), kRichText);
+  start(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), file);
+  const QString before = w->TXTextControl1->text();
+  EXPECT_TRUE(before.contains(QStringLiteral("Running head")));
+  w->TXTextControl1->setSelStart(0);
+  w->TXTextControl1->setSelText(QStringLiteral("Typed. "));
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+  const QByteArray saved = readFile(QStringLiteral("letter.rtf"));
+  EXPECT_TRUE(saved.contains("\\footnote"));
+  EXPECT_TRUE(saved.contains("\\header"));
+  w->subWindow()->close();
+  EXPECT_EQ(openWindows(), 0);
+  LoadTextFiles(file);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("Typed. ") + before);
+}
+
+TEST_F(ScribeTest, AFileThatCannotBeReadOpensNoWindowAndIsNeverEmptied) {
+  start();
+  const QByteArray garbage("\x01\x02\x03 not rich text at all", 26);
+  const QString file = writeFile(QStringLiteral("broken.docx"), garbage);
+  const QString folderName = path(QStringLiteral("folder.rtf"));
+  QDir().mkpath(folderName);
+  prompts().clear();
+  LoadTextFiles(folderName);
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("This file could not be loaded:")));
+  EXPECT_EQ(readFile(QStringLiteral("broken.docx")), garbage);
+  Q_UNUSED(file);
+}
+
+TEST_F(ScribeTest, AFailedSaveKeepsTheTextAlteredAndTheWindowOpen) {
+  QDir().mkpath(path(QStringLiteral("locked")));
+  const QString file = writeFile(QStringLiteral("locked/a.txt"), "old text");
+  start(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  w->TXTextControl1->setSelText(QStringLiteral("new "));
+  QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(file, QFileDevice::ReadOwner);
+  if (QFileInfo(file).isWritable()) GTEST_SKIP() << "root ignores permissions";
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("Error saving file:")));
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  answerSaveQuestion(closedecision::DirectSave);
+  w->subWindow()->close();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(readFile(QStringLiteral("locked/a.txt")), QByteArray("old text"));
+  QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(ScribeTest, SaveAsOntoAFolderFailsAndTheTextStaysAlteredUnderItsName) {
+  const QString file = writeFile(QStringLiteral("kept.txt"), "old text");
+  start(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  w->TXTextControl1->setSelText(QStringLiteral("new "));
+  const QString folderName = path(QStringLiteral("a folder.txt"));
+  QDir().mkpath(folderName);
+  G().settings.set(line::StandardFileDialog, 1);
+  setFileDialogHook([folderName](const FileDialogRequest &) -> std::optional<QString> { return folderName; });
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  setFileDialogHook({});
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("Error saving file:")));
+  EXPECT_EQ(w->caption(), file);
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  EXPECT_TRUE(QFileInfo(folderName).isDir());
+  EXPECT_EQ(readFile(QStringLiteral("kept.txt")), QByteArray("old text"));
+  // Closing asks again; a cancel keeps the window and its text.
+  answerSaveQuestion(closedecision::Cancel);
+  w->subWindow()->close();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(w->TXTextControl1->text().startsWith(QStringLiteral("new ")));
+}
+
+TEST_F(ScribeTest, SaveOfAnUntitledTextAsksForANameAndOneFileIsNeverOpenedTwice) {
+  G().settings.set(line::StartWithEmptyText, 1);
+  writeFile(kSettingsFileName, QByteArray());
+  start();
+  G().settings.set(line::StartWithEmptyText, 1);
+  ASSERT_EQ(openWindows(), 0);
+  main->runCommand(QStringLiteral("mnuFile_New"));
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), QDir(folder()).filePath(QStringLiteral("Untitled_1.rtf")));
+  w->TXTextControl1->setSelText(QStringLiteral("Fresh"));
+  G().settings.set(line::StandardFileDialog, 1);
+  const QString target = path(QStringLiteral("fresh.rtf"));
+  setFileDialogHook([target](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.kind, FileDialogRequest::Save);
+    return target;
+  });
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  setFileDialogHook({});
+  EXPECT_EQ(w->caption(), target);
+  EXPECT_TRUE(QFileInfo(target).isFile());
+  // The same file under another name of it is refused.
+  prompts().clear();
+  LoadTextFiles(QDir(folder()).filePath(QStringLiteral("./fresh.rtf")));
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("This file has already been loaded:")));
+  EXPECT_EQ(loadListShown, 1);
+}
+
+TEST_F(ScribeTest, ExitConfirmationNoKeepsTheSecondAndThirdWindows) {
+  start();
+  G().settings.set(line::ConfirmExit, QStringLiteral("1"));
+  QStringList files;
+  for (const char *name : {"one.txt", "two.txt", "three.txt"}) {
+    files << writeFile(QLatin1String(name), "text");
+    LoadTextFiles(files.last());
+  }
+  ASSERT_EQ(openWindows(), 3);
+  int asked = 0;
+  frmDoExit::setRunner([&asked](frmDoExit &) { Host::current().DialogResult = ++asked == 2 ? 0 : 1; });
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(G().ExitInProgress, 0);
+  EXPECT_FALSE(QFileInfo::exists(path(kSettingsFileName + QStringLiteral(".none"))));
+}
+
+TEST_F(ScribeTest, CancelInTheSaveQuestionStopsTheExitBeforeAnyWindowCloses) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "a"), b = writeFile(QStringLiteral("b.txt"), "b");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  active()->TXTextControl1->setSelText(QStringLiteral("changed "));
+  answerSaveQuestion(closedecision::Cancel);
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(readFile(QStringLiteral("b.txt")), QByteArray("b"));
+}
+
+TEST_F(ScribeTest, AHandedOverFileOpensAndTheRecentListHasIt) {
+  start();
+  const QString file = writeFile(QStringLiteral("handed.txt"), "from the second copy");
+  EXPECT_TRUE(Host::current().openFile(QStringLiteral("  ") + file + QStringLiteral(" ")));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_TRUE(G().recent.entries.first().startsWith(file + QStringLiteral(" | 0*")));
+  EXPECT_FALSE(Host::current().openFile(path(QStringLiteral("missing.txt"))));
+}
+
+TEST_F(ScribeTest, AnAutoReloadListOpensTheMarkedFilesAtTheirCarets) {
+  const QString a = writeFile(QStringLiteral("a.txt"), "0123456789");
+  const QString b = writeFile(QStringLiteral("b.txt"), "skipped");
+  const QString list = writeFile(QStringLiteral("list.lst"), (a + " | 4 | Y\r\n" + b + " | 2 | N\r\n" + path("gone.txt") +
+                                                               " | 1 | Y\r\n")
+                                                                  .toUtf8());
+  start(QStringLiteral("/a-") + list);
+  EXPECT_EQ(loadListShown, 1);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->caption(), a);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 4);
+  EXPECT_EQ(G().settings.text(line::CommandLineAutoReloadList), QString());
+}
+
+TEST(ScribeCommandLine, SwitchQuotesAndListLines) {
+  EXPECT_TRUE(parseCommandLine(QStringLiteral("/a-List.lst")).autoReload);
+  EXPECT_EQ(parseCommandLine(QStringLiteral("/A-List.lst")).listFile, QStringLiteral("List.lst"));
+  EXPECT_EQ(parseCommandLine(QStringLiteral("\"/t/a b.rtf\"")).startFile, QStringLiteral("/t/a b.rtf"));
+  EXPECT_EQ(parseCommandLine(QStringLiteral("\"/t/a.rtf")).startFile, QStringLiteral("\"/t/a.rtf"));
+  struct Case {
+    const char *line;
+    bool opened;
+    const char *path;
+    qint64 caret;
+  } cases[] = {{"/t/a.rtf | 12 | Y", true, "/t/a.rtf", 12}, {"/t/a.rtf | 12 | N", false, "", 0},
+               {" /t/b.rtf  | x | Y", true, "/t/b.rtf", 0},  {"/t/c.rtf | Y", true, "/t/c.rtf", 0},
+               {" | 3 | Y", false, "", 0},                     {"no bar at all", false, "", 0}};
+  for (const Case &c : cases) {
+    const auto r = parseAutoReloadLine(QLatin1String(c.line));
+    EXPECT_EQ(r.has_value(), c.opened) << c.line;
+    if (r) {
+      EXPECT_EQ(r->path, QLatin1String(c.path));
+      EXPECT_EQ(r->caret, c.caret);
+    }
+  }
+}
+
+TEST_F(ScribeTest, BackupCopiesGoBesideOrIntoTheirFolder) {
+  start();
+  G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
+  struct Case {
+    const char *file;
+    int asRtf;
+    const char *backup;
+  } cases[] = {{"/t/letter.doc", 1, "/t/letter_(backup).rtf"}, {"/t/letter.doc", 0, "/t/letter_(backup).doc"},
+               {"/t.d/notes", 0, "/t.d/notes_(backup)"},      {"/t.d/notes", 1, "/t.d/notes_(backup).rtf"}};
+  for (const Case &c : cases) {
+    G().settings.set(line::BackupAsRtf, c.asRtf);
+    EXPECT_EQ(backupCopyName(QLatin1String(c.file)), QLatin1String(c.backup)) << c.file;
+  }
+  G().BackupFolders = {QStringLiteral("/t|/backups")};
+  G().settings.set(line::BackupAsRtf, 1);
+  EXPECT_EQ(backupCopyName(QStringLiteral("/t/letter.doc")), QStringLiteral("/backups/letter_(backup).rtf"));
+  const QString doc = writeFile(QStringLiteral("b.txt"), "text");
+  G().BackupFolders.clear();
+  LoadTextFiles(doc);
+  active()->TXTextControl1->setSelText(QStringLiteral("more "));
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("b_(backup).rtf"))));
+}
+
+TEST(ScribeSaveNames, SuggestionsHoldNothingAFileNameCannot) {
+  EXPECT_EQ(suggestedSaveName(QStringLiteral("It's done, ok?"), QString()), QStringLiteral("It-s_done_ok.rtf"));
+  EXPECT_EQ(suggestedSaveName(QStringLiteral("a\r\nb<c>|d"), QString()), QStringLiteral("abcd.rtf"));
+  EXPECT_EQ(suggestedSaveName(QString(64, QLatin1Char('x')), QStringLiteral("/t/name.rtf")), QStringLiteral("name.rtf"));
+}
+
+TEST(ScribeListSearch, FindsTheNextItemAndWrapsOnYes) {
+  QListWidget list;
+  list.addItems({QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma"), QStringLiteral("zeta")});
+  list.setCurrentRow(2);
+  SetListSearchText(QStringLiteral("ETA"));
+  FindInFileList(96, &list);
+  EXPECT_EQ(list.currentRow(), 3);
+  vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+  FindInFileList(96, &list);  // nothing after zeta: from the top again
+  EXPECT_EQ(list.currentRow(), 1);
+}
+
+TEST_F(ScribeTest, TheBackupMinuteGoesOnOnceAMinuteWhateverTheWindows) {
+  start();
+  G().settings.set(line::BackupInterval, 5);
+  G().MinuteCounter = 1;
+  AdvanceBackupMinute();
+  AdvanceBackupMinute();
+  AdvanceBackupMinute();
+  EXPECT_EQ(G().MinuteCounter, 2);
+}
+
+}  // namespace
+}  // namespace vh::scribe
