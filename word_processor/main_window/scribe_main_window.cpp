@@ -187,10 +187,15 @@ void ScribeMainWindow::buildMenus() {
   addCommand(file, "mnuFile_AutoReload", QStringLiteral("Manage auto reloa&ding    ( Ctrl-Alt-F9 )"), QString(), na());
   addCommand(file, "mnuFile_Exit", QStringLiteral("E&xit program   ( Alt-F4 )"), QString(), [this] { close(); });
 
+  // The commands of these menus are not built yet; each menu says so.
   for (const char *title : {"&Edit", "&View", "Inse&rt", "F&ormat", "Struc&ture"}) {
     QMenu *m = bar->addMenu(QLatin1String(title));
-    QAction *a = m->addAction(QStringLiteral("(not available in this build)"));
-    a->setEnabled(false);
+    QString name = QLatin1String(title);
+    name.remove(QLatin1Char('&'));
+    QAction *a = m->addAction(name + QStringLiteral(" commands"));
+    a->setObjectName(QStringLiteral("mnu") + name + QStringLiteral("_Commands"));
+    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+    commands_.push_back(a);
   }
   QMenu *window = bar->addMenu(QStringLiteral("&Window"));
   window->setObjectName(QStringLiteral("mnuWindow"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -194,6 +195,11 @@ TEST(TextDocumentIo, WithoutLibreOfficeOfficeFormatsFailAndWriteNothing) {
 
 TEST(TextDocumentIo, SpreadsheetRoundTripThroughLibreOffice) {
   if (officeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  // A LibreOffice without its spreadsheet part (only the writer) has no
+  // filter for workbooks.
+  const QString programFolder = QFileInfo(QFileInfo(officeProgram()).canonicalFilePath()).path();
+  if (!QFileInfo::exists(programFolder + QStringLiteral("/libsclo.so")))
+    GTEST_SKIP() << "LibreOffice Calc is not installed";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("t.xlsx"));
   QTextDocument doc;
