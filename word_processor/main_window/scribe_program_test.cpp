@@ -21,7 +21,8 @@ namespace {
 using test::ScribeTest;
 
 const QByteArray kRichText =
-    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\paperw11907\\paperh16840\n"
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\info{\\title Letter}{\\author Mara}"
+    "{\\creatim\\yr2020\\mo5\\dy4\\hr9\\min30}}\\paperw11907\\paperh16840\n"
     "{\\header \\pard Running head\\par}\n"
     "\\pard First paragraph with a note{\\super\\chftn{\\footnote \\pard{\\super\\chftn} The note.}} here.\\par\n"
     "\\pard Second paragraph.\\par}";
@@ -60,11 +61,17 @@ TEST_F(ScribeTest, OpenTypeSaveCloseAndReopenKeepsTextHeaderAndNote) {
   const QByteArray saved = readFile(QStringLiteral("letter.rtf"));
   EXPECT_TRUE(saved.contains("\\footnote"));
   EXPECT_TRUE(saved.contains("\\header"));
+  EXPECT_TRUE(saved.contains("{\\title Letter}{\\author Mara}{\\creatim\\yr2020\\mo5\\dy4\\hr9\\min30}"));
+  EXPECT_TRUE(saved.contains("{\\revtim"));  // the save's date
   w->subWindow()->close();
   EXPECT_EQ(openWindows(), 0);
   LoadTextFiles(file);
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("Typed. ") + before);
+  const DocumentSlot &slot = G().DocumentSlots[active()->Tag - 1];
+  EXPECT_EQ(slot.Title, QStringLiteral("Letter"));
+  EXPECT_EQ(slot.Author, QStringLiteral("Mara"));
+  EXPECT_EQ(slot.Created, QDateTime(QDate(2020, 5, 4), QTime(9, 30)));
 }
 
 TEST_F(ScribeTest, AFileThatCannotBeReadOpensNoWindowAndIsNeverEmptied) {

@@ -106,6 +106,55 @@ TEST(RtfRead, CharacterFormats)
     EXPECT_TRUE(doc.toPlainText().startsWith("Plain Bold Italic Under Dotted Double Words Ulnone Struck"));
 }
 
+TEST(RtfRead, DocumentInformationStaysOutOfTheText)
+{
+    QTextDocument doc;
+    const ReadResult r = read("{\\rtf1\\ansi{\\info{\\title Field notes\\par two}{\\author Ren\\'e9 M\\u252?ller}"
+                              "{\\operator someone}{\\keywords harbour\\tab dialect}"
+                              "{\\creatim\\yr2024\\mo3\\dy7\\hr14\\min5}{\\revtim\\yr2025\\mo13\\dy1}}"
+                              "\\pard Body\\par}",
+                              &doc);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Body"));
+    EXPECT_EQ(doc.metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Field notestwo"));
+    EXPECT_EQ(doc.property(documentInfoPropertyName(41)).toString(), QStringLiteral("Ren\u00e9 M\u00fcller"));
+    EXPECT_EQ(doc.property(documentInfoPropertyName(43)).toString(), QStringLiteral("harbour\tdialect"));
+    EXPECT_EQ(doc.property(documentInfoPropertyName(42)).toString(), QStringLiteral("2024-03-07T14:05:00"));
+    EXPECT_EQ(doc.property(documentInfoPropertyName(44)).toString(), QString());  // month 13: no date
+    // A document read without information loses what the last one had.
+    read("{\\rtf1\\ansi Plain\\par}", &doc);
+    EXPECT_EQ(doc.property(documentInfoPropertyName(41)).toString(), QString());
+}
+
+TEST(RtfWrite, DocumentInformationIsWrittenAndReadBack)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Text"));
+    DocumentInfo info;
+    info.title = QStringLiteral("A {braced} \\ title");
+    info.subject = QStringLiteral("Dialects");
+    info.author = QStringLiteral("Zo\u00eb \u4e2d");
+    info.keywords = QStringLiteral("one\ttwo");
+    info.created = QDateTime(QDate(2023, 12, 31), QTime(23, 59));
+    setDocumentInfo(doc, info);
+    const QByteArray rtf = write(doc);
+    EXPECT_TRUE(rtf.contains("{\\info{\\title "));
+    QTextDocument back;
+    ASSERT_TRUE(read(rtf, &back).ok);
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("Text"));
+    const DocumentInfo got = documentInfo(back);
+    EXPECT_EQ(got.title, info.title);
+    EXPECT_EQ(got.subject, info.subject);
+    EXPECT_EQ(got.author, info.author);
+    EXPECT_EQ(got.keywords, info.keywords);
+    EXPECT_EQ(got.created, info.created);
+    EXPECT_FALSE(got.modified.isValid());
+    // Without information no group is written.
+    QTextDocument plain;
+    plain.setPlainText(QStringLiteral("x"));
+    EXPECT_FALSE(write(plain).contains("\\info"));
+}
+
 TEST(RtfRead, ParagraphFormats)
 {
     QTextDocument doc;
