@@ -25,7 +25,8 @@ const QByteArray kRichText =
     "{\\creatim\\yr2020\\mo5\\dy4\\hr9\\min30}}\\paperw11907\\paperh16840\n"
     "{\\header \\pard Running head\\par}\n"
     "\\pard First paragraph with a note{\\super\\chftn{\\footnote \\pard{\\super\\chftn} The note.}} here.\\par\n"
-    "\\pard Second paragraph.\\par}";
+    "\\pard Second {\\*\\atrfstart 7}paragraph{\\*\\atrfend 7}{\\*\\atnid MB}{\\*\\atnauthor Mara Berg}\\chatn "
+    "{\\*\\annotation{\\*\\atnref 7}\\pard\\plain \\chatn Check this.\\par}.\\par}";
 
 QString messagesText(const QList<MessageRequest> &messages) {
   QString all;
@@ -45,7 +46,7 @@ TEST_F(ScribeTest, AFirstStartSaysTheSettingsAreMissingAndTheExitWritesThem) {
   EXPECT_TRUE(QFileInfo::exists(path(kRecentFileName)));
 }
 
-TEST_F(ScribeTest, OpenTypeSaveCloseAndReopenKeepsTextHeaderAndNote) {
+TEST_F(ScribeTest, OpenTypeSaveCloseAndReopenKeepsTextHeaderNoteAndComment) {
   const QString file = writeFile(QStringLiteral("letter.rtf"), kRichText);
   start(file);
   DocumentWindow *w = active();
@@ -63,6 +64,7 @@ TEST_F(ScribeTest, OpenTypeSaveCloseAndReopenKeepsTextHeaderAndNote) {
   EXPECT_TRUE(saved.contains("\\header"));
   EXPECT_TRUE(saved.contains("{\\title Letter}{\\author Mara}{\\creatim\\yr2020\\mo5\\dy4\\hr9\\min30}"));
   EXPECT_TRUE(saved.contains("{\\revtim"));  // the save's date
+  EXPECT_TRUE(saved.contains("{\\*\\atnid MB}{\\*\\atnauthor Mara Berg}\\chatn {\\*\\annotation{\\*\\atnref 7}\\pard\\plain \\chatn Check this.\\par}"));
   w->subWindow()->close();
   EXPECT_EQ(openWindows(), 0);
   LoadTextFiles(file);

@@ -155,6 +155,32 @@ TEST(RtfWrite, DocumentInformationIsWrittenAndReadBack)
     EXPECT_FALSE(write(plain).contains("\\info"));
 }
 
+TEST(RtfRead, CommentsAreKeptAsTheyCameAndWrittenBack)
+{
+    const QByteArray comment =
+        "{\\*\\atnid MM}{\\*\\atnauthor Mara}\\chatn {\\*\\annotation{\\*\\atnref 1}{\\*\\atndate 1234}"
+        "\\pard\\plain \\chatn A remark {\\b with} braces\\par}";
+    const QByteArray rtf = "{\\rtf1\\ansi Before {\\*\\atrfstart 1}commented{\\*\\atrfend 1}" + comment + " after.\\par}";
+    QTextDocument doc;
+    const ReadResult r = read(rtf, &doc);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.warning.isEmpty());
+    QString shown = doc.toPlainText();
+    shown.remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(shown, QStringLiteral("Before commented after."));
+    const QByteArray written = write(doc);
+    EXPECT_TRUE(written.contains("{\\*\\atrfstart 1}{commented}{\\*\\atrfend 1}")) << written.constData();
+    EXPECT_TRUE(written.contains(comment)) << written.constData();
+    // Saved again, nothing drifts.
+    QTextDocument again;
+    read(written, &again);
+    EXPECT_EQ(write(again), written);
+    // A comment cut off by the file's end is dropped, never written half.
+    QTextDocument cut;
+    read("{\\rtf1\\ansi Text{\\*\\annotation never closed", &cut);
+    EXPECT_FALSE(write(cut).contains("annotation"));
+}
+
 TEST(RtfRead, ParagraphFormats)
 {
     QTextDocument doc;
@@ -273,7 +299,12 @@ TEST(RtfRead, SkippedDestinations)
 {
     QTextDocument doc;
     readInto(doc, fixture("skipped.rtf"));
-    EXPECT_EQ(doc.toPlainText(), "Visible text");
+    // The comment stays as a hidden object, out of the visible text.
+    QString shown = doc.toPlainText();
+    EXPECT_EQ(shown.count(QChar::ObjectReplacementCharacter), 1);
+    shown.remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(shown, "Visible text");
+    EXPECT_TRUE(write(doc).contains("{\\*\\annotation A remark}"));
 }
 
 // The character format of the character at a position.

@@ -38,6 +38,11 @@ inline constexpr int kAutoNumberProperty = QTextFormat::UserProperty + 0x5205;
 // other properties are the run's character format.
 inline constexpr int kHiddenTextObject = QTextFormat::UserObject + 0x52;
 inline constexpr int kHiddenTextProperty = QTextFormat::UserProperty + 0x5206;
+// Comments (\annotation with its \atnid, \atnauthor, \chatn and the
+// \atrfstart/\atrfend marks of the commented range) are kept as the RTF
+// they came as: a hidden object whose property holds the group's bytes,
+// written back unchanged.
+inline constexpr int kRawRtfProperty = QTextFormat::UserProperty + 0x5207;
 
 // The document's own properties (\\info of RTF) are dynamic properties of
 // the QTextDocument, by the load/save attribute number of the text

@@ -385,6 +385,10 @@ private:
     const QTextCharFormat *lastFormat_ = nullptr;
     std::unordered_map<ParaState, QTextBlockFormat, ParaStateHash> blockFormats_;
     bool hiddenTextHandled_ = false;
+    const char *groupOpenedAt_ = nullptr;  // the '{' of the group opened last
+    bool wordOpensGroup_ = false;          // the word being read is its group's first
+    void keepRaw(const QByteArray &rtf);
+    void keepRawGroup();
 
     // paragraph and table structure
     bool pendingPar_ = false;
@@ -501,6 +505,7 @@ ReadResult Reader::run(const QByteArray &rtf)
 void Reader::openGroup()
 {
     flushBytes();
+    groupOpenedAt_ = p_ - 1;
     if (int(stack_.size()) >= kMaxDepth) {
         fail(QStringLiteral("The rich text nests groups more than %1 deep.").arg(kMaxDepth));
         return;
@@ -541,6 +546,37 @@ void Reader::closeGroup()
         pendingSeparator_ = 0;
         noteDepth_ = 0;
     }
+}
+
+// A comment's group as it stands in the file, from its '{' to its '}', at
+// the place it had in the text; a group cut off by the file's end is
+// dropped, so what is written back is always whole.
+void Reader::keepRawGroup()
+{
+    const char *from = groupOpenedAt_;
+    const bool first = wordOpensGroup_ && from && from < p_ && *from == '{' && stack_.size() > 1;
+    const Dest outer = stack_.empty() ? Dest::Skip : stack_.back().dest;
+    const size_t depth = stack_.size();
+    skipRestOfGroup();
+    const bool closed = stack_.size() < depth;
+    if (first && closed && outer == Dest::Text && st_.dest == Dest::Text && !failed_)
+        keepRaw(QByteArray(from, p_ - from));
+}
+
+void Reader::keepRaw(const QByteArray &rtf)
+{
+    flushBytes();
+    startRun();
+    flushText();
+    if (!hiddenTextHandled_) {
+        keepHiddenTextHidden(cursor_.document());
+        hiddenTextHandled_ = true;
+    }
+    QTextCharFormat format = charFormat(st_.chr);
+    format.setObjectType(kHiddenTextObject);
+    format.setProperty(kRawRtfProperty, rtf);
+    cursor_.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    contentInBlock_ = true;
 }
 
 // Consumes everything up to and including the brace that closes the
@@ -678,6 +714,7 @@ void Reader::controlWord()
     }
     const bool atStart = groupStart_;
     groupStart_ = false;
+    wordOpensGroup_ = atStart;
     if (destination(word))
         return;
     if (atStart && starred_) {
@@ -906,6 +943,17 @@ bool Reader::destination(Word word)
         st_.dest = Dest::Picture;
         picture_ = Picture();
         picture_.depth = int(stack_.size());
+        return true;
+    case Word::annotation:
+    case Word::atnid:
+    case Word::atnauthor:
+    case Word::atrfstart:
+    case Word::atrfend:
+        keepRawGroup();
+        return true;
+    case Word::chatn:
+        if (st_.dest == Dest::Text)
+            keepRaw(QByteArrayLiteral("\\chatn "));
         return true;
     case Word::info:
         if (st_.dest != Dest::Text) {

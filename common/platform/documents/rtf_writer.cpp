@@ -484,6 +484,12 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                 image(imageFormat);
             continue;
         }
+        if (f.hasProperty(kRawRtfProperty)) {
+            const QByteArray raw = f.property(kRawRtfProperty).toByteArray();
+            for (int i = 0; i < fragment.length(); ++i)
+                put(raw);
+            continue;
+        }
         if (f.objectType() == kHiddenTextObject) {
             // Hidden runs side by side in one format are one run to a reader,
             // so they are written as one.
