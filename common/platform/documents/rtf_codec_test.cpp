@@ -299,12 +299,14 @@ TEST(RtfRead, SkippedDestinations)
 {
     QTextDocument doc;
     readInto(doc, fixture("skipped.rtf"));
-    // The comment stays as a hidden object, out of the visible text.
+    // The bookmark and the comment stay as hidden objects, out of the
+    // visible text.
     QString shown = doc.toPlainText();
-    EXPECT_EQ(shown.count(QChar::ObjectReplacementCharacter), 1);
+    EXPECT_EQ(shown.count(QChar::ObjectReplacementCharacter), 2);
     shown.remove(QChar::ObjectReplacementCharacter);
     EXPECT_EQ(shown, "Visible text");
     EXPECT_TRUE(write(doc).contains("{\\*\\annotation A remark}"));
+    EXPECT_TRUE(write(doc).contains("{\\*\\bkmkstart mark}"));
 }
 
 // The character format of the character at a position.

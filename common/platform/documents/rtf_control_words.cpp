@@ -65,6 +65,7 @@ constexpr NamedWord kWords[] = {
 
     {"annotation", Word::annotation}, {"atnid", Word::atnid}, {"atnauthor", Word::atnauthor},
     {"atrfstart", Word::atrfstart}, {"atrfend", Word::atrfend}, {"chatn", Word::chatn},
+    {"bkmkstart", Word::bkmkstart}, {"bkmkend", Word::bkmkend},
 
     {"title", Word::title}, {"subject", Word::subject}, {"author", Word::author}, {"keywords", Word::keywords},
     {"creatim", Word::creatim}, {"revtim", Word::revtim}, {"yr", Word::yr}, {"mo", Word::mo}, {"dy", Word::dy},

@@ -31,8 +31,8 @@ enum class Word : uint8_t {
     bullet, lquote, rquote, ldblquote, rdblquote, chftn, ftnalt,
     // document
     ansi, ansicpg, mac, pc, pca, deff, paperw, paperh, margl, margr, margt, margb,
-    // comments, kept as they came
-    annotation, atnid, atnauthor, atrfstart, atrfend, chatn,
+    // comments and bookmarks, kept as they came
+    annotation, atnid, atnauthor, atrfstart, atrfend, chatn, bkmkstart, bkmkend,
     // document information
     title, subject, author, keywords, creatim, revtim, yr, mo, dy, hr, min,
 };

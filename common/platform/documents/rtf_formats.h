@@ -39,7 +39,8 @@ inline constexpr int kAutoNumberProperty = QTextFormat::UserProperty + 0x5205;
 inline constexpr int kHiddenTextObject = QTextFormat::UserObject + 0x52;
 inline constexpr int kHiddenTextProperty = QTextFormat::UserProperty + 0x5206;
 // Comments (\annotation with its \atnid, \atnauthor, \chatn and the
-// \atrfstart/\atrfend marks of the commented range) are kept as the RTF
+// \atrfstart/\atrfend marks of the commented range) and bookmarks
+// (\bkmkstart, \bkmkend) are kept as the RTF
 // they came as: a hidden object whose property holds the group's bytes,
 // written back unchanged.
 inline constexpr int kRawRtfProperty = QTextFormat::UserProperty + 0x5207;

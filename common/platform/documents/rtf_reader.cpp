@@ -949,6 +949,8 @@ bool Reader::destination(Word word)
     case Word::atnauthor:
     case Word::atrfstart:
     case Word::atrfend:
+    case Word::bkmkstart:
+    case Word::bkmkend:
         keepRawGroup();
         return true;
     case Word::chatn:
