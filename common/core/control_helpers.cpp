@@ -3,6 +3,7 @@
 #include "common/platform/widgets/text_control.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -243,6 +244,18 @@ void ApplyWindowStyle(QWidget *form) {
       p.setColor(role, p.color(role));
     w->setPalette(p);
   }
+}
+
+QAction *addMenuCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                        std::function<void()> handler) {
+  QAction *a = menu->addAction(caption);
+  a->setObjectName(QLatin1String(name));
+  if (!shortcut.isEmpty()) {
+    a->setShortcut(QKeySequence(shortcut));
+    a->setShortcutContext(Qt::ApplicationShortcut);
+  }
+  QObject::connect(a, &QAction::triggered, a, [handler = std::move(handler)] { handler(); });
+  return a;
 }
 
 void ApplyMenuFont(QMenuBar *menuBar) {
