@@ -14,12 +14,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolBar>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/load_list_window.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
@@ -132,6 +136,16 @@ ScribeMainWindow::ScribeMainWindow() {
   };
   buildMenus();
   G().frame = this;
+  // The list of open texts previews a text's beginning, at most 8,194
+  // characters, with its formatting; the text's own selection stays.
+  setLoadListPreview([](int slot) {
+    DocumentWindowBase *w = DocumentInSlot(slot);
+    if (!w || !w->TXTextControl1) return QString();
+    QTextDocument *doc = w->TXTextControl1->document();
+    QTextCursor c(doc);
+    c.setPosition(std::min(8194, doc->characterCount() - 1), QTextCursor::KeepAnchor);
+    return c.selection().toHtml();
+  });
 }
 
 ScribeMainWindow::~ScribeMainWindow() {

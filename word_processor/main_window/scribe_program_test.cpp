@@ -165,6 +165,24 @@ TEST_F(ScribeTest, SaveOfAnUntitledTextAsksForANameAndOneFileIsNeverOpenedTwice)
   EXPECT_EQ(loadListShown, 1);
 }
 
+TEST_F(ScribeTest, TheListOfOpenTextsPreviewsTheBeginningAndSwitches) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "alpha text");
+  const QString b = writeFile(QStringLiteral("b.txt"), QByteArray(9000, 'b'));
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  const int slotA = G().DocumentWindows[0]->Tag;
+  QString previewed;
+  frmLoadList::setRunner([&](frmLoadList &list) {
+    previewed = list.RichTextBox1->toPlainText();
+    Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), slotA);
+  });
+  main->runCommand(QStringLiteral("mnuFile_AreLoaded"));
+  EXPECT_EQ(previewed, QString(8194, QLatin1Char('b')));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+}
+
 TEST_F(ScribeTest, ExitConfirmationNoKeepsTheSecondAndThirdWindows) {
   start();
   G().settings.set(line::ConfirmExit, QStringLiteral("1"));
