@@ -1,7 +1,10 @@
 #include "word_processor/core/file_save.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QFileInfo>
 
 #include "common/core/file_helpers.h"
@@ -288,6 +291,19 @@ void BackupAlteredTexts() {
     for (int slot = 1; slot <= g.DocumentSlots.size(); ++slot) {
       DocumentWindowBase *w = DocumentInSlot(slot);
       if (!w || g.DocumentSlots[slot - 1].Altered == 0) continue;
+      // The saving notice names the text while its copy is written; the
+      // backup does not wait for it.
+      QDialog notice(g.frame ? g.frame->frameWidget() : nullptr);
+      notice.setObjectName(QStringLiteral("frmSaving"));
+      notice.setWindowTitle(QStringLiteral("Saving current text file to disk ..."));
+      auto *txtWhichFile = new QLineEdit(QDir::toNativeSeparators(w->caption()), &notice);
+      txtWhichFile->setObjectName(QStringLiteral("txtWhichFile"));
+      txtWhichFile->setReadOnly(true);
+      (new QVBoxLayout(&notice))->addWidget(txtWhichFile);
+      notice.resize(480, notice.sizeHint().height());
+      notice.show();
+      txtWhichFile->setFocus();
+      QApplication::processEvents();
       int format = TextFormatFromExtension(w->caption());
       if (format != textformat::Rtf && format != textformat::Doc && format != textformat::Docx &&
           format != textformat::Html)

@@ -301,6 +301,32 @@ TEST(ScribeListSearch, FindsTheNextItemAndWrapsOnYes) {
   EXPECT_EQ(list.currentRow(), 1);
 }
 
+TEST_F(ScribeTest, TheTimedBackupCopiesAlteredTextsAndLeavesThemAltered) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.rtf"), "{\\rtf1\\ansi Alpha\\par}");
+  const QString b = writeFile(QStringLiteral("b.txt"), "beta");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  DocumentWindow *first = static_cast<DocumentWindow *>(G().DocumentWindows[0].data());
+  first->TXTextControl1->setSelText(QStringLiteral("New "));
+  ASSERT_TRUE(G().ChangedSinceBackup);
+  G().MinuteCounter = 7;
+  BackupAlteredTexts();
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.RTF"))));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_2.TXT"))));  // unaltered
+  const QByteArray copy = readFile(QStringLiteral("_VH_Scribe_BackUp_1.RTF"));
+  EXPECT_TRUE(copy.contains("New ") && copy.contains("Alpha")) << copy.constData();
+  EXPECT_EQ(G().DocumentSlots[0].Altered, -1);  // a copy is no save
+  EXPECT_EQ(readFile(QStringLiteral("a.rtf")), QByteArray("{\\rtf1\\ansi Alpha\\par}"));
+  EXPECT_EQ(G().MinuteCounter, 1);
+  EXPECT_FALSE(G().ChangedSinceBackup);
+  // The exit removes the copies.
+  G().settings.set(line::DeleteBackupsAtExit, 1);
+  answerSaveQuestion(closedecision::NoSave);
+  EXPECT_TRUE(main->close());
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.RTF"))));
+}
+
 TEST_F(ScribeTest, TheBackupMinuteGoesOnOnceAMinuteWhateverTheWindows) {
   start();
   G().settings.set(line::BackupInterval, 5);
