@@ -171,7 +171,7 @@ bool frmAskOverwrite::SaveDiskVersion() {
 
 void frmAskOverwrite::Append() {
   if (!loaded_ || !appendSource()) return;
-  const int a = msgBox(QStringLiteral("Append main level text to beginning of\r\nversion in this window and save to disk ?\r\n(NO = append to end of text)"),
+  const int a = msgBox(QStringLiteral("Append main level text to beginning of\r\nversion in this window and save to disk ?\r\n\r\n(NO = append to end of text)"),
                        mb::YesNoCancel | mb::Question);
   if (a != mb::Yes && a != mb::No) return;
   TXTextControl1->setSelStart(a == mb::Yes ? 0 : TXTextControl1->textLength());

@@ -134,6 +134,57 @@ TEST_F(ScribeTest, SaveAsOntoAFolderFailsAndTheTextStaysAlteredUnderItsName) {
   w->subWindow()->close();
   EXPECT_EQ(openWindows(), 1);
   EXPECT_TRUE(w->TXTextControl1->text().startsWith(QStringLiteral("new ")));
+  // During an exit, a save chosen in the question that fails keeps the
+  // window and the program open.
+  answerSaveQuestion(closedecision::Save);
+  setFileDialogHook([folderName](const FileDialogRequest &) -> std::optional<QString> { return folderName; });
+  EXPECT_FALSE(main->close());
+  setFileDialogHook({});
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(G().ExitInProgress, 0);
+  EXPECT_FALSE(QFileInfo::exists(path(kRecentFileName)));
+}
+
+TEST_F(ScribeTest, SaveAsOntoAFileAnotherWindowHoldsIsRefused) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "first"), b = writeFile(QStringLiteral("b.txt"), "second");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  ASSERT_EQ(active()->caption(), b);
+  active()->TXTextControl1->setSelText(QStringLiteral("changed "));
+  G().settings.set(line::StandardFileDialog, 1);
+  const QString other = QDir(folder()).filePath(QStringLiteral("sub/../a.txt"));
+  QDir().mkpath(path(QStringLiteral("sub")));
+  setFileDialogHook([other](const FileDialogRequest &) -> std::optional<QString> { return other; });
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  setFileDialogHook({});
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("has already been loaded")));
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("first"));
+  EXPECT_EQ(active()->caption(), b);
+}
+
+TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
+  start();
+  G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
+  G().BackupFolders = {folder() + QStringLiteral("|") + path(QStringLiteral("no such folder"))};
+  const QString file = writeFile(QStringLiteral("c.txt"), "old");
+  LoadTextFiles(file);
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("The backup copy could not be written:")));
+  EXPECT_EQ(readFile(QStringLiteral("c.txt")), QByteArray("new old"));
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+}
+
+TEST_F(ScribeTest, SettingsThatCannotBeWrittenAtExitAreSaidEvenWithErrorMessagesOff) {
+  start();
+  G().settings.set(line::ShowErrorMessages, 0);
+  G().settingsPath = path(QStringLiteral("no such folder/VH_Scribe.ini"));
+  prompts().clear();
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("VH_Scribe.ini")));
 }
 
 TEST_F(ScribeTest, SaveOfAnUntitledTextAsksForANameAndOneFileIsNeverOpenedTwice) {
