@@ -8,6 +8,9 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/load_list_window.h"
+#include "common/core/loaded_files_panel.h"
+#include "common/file_dialogs/file_information_window.h"
+#include <QTreeWidget>
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
@@ -230,6 +233,45 @@ TEST_F(ScribeTest, TheListOfOpenTextsPreviewsTheBeginningAndSwitches) {
   });
   main->runCommand(QStringLiteral("mnuFile_AreLoaded"));
   EXPECT_EQ(previewed, QString(8194, QLatin1Char('b')));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+}
+
+TEST_F(ScribeTest, FileInformationNamesTheTextAndCountsItsParagraphs) {
+  start();
+  G().settings.set(line::CountParagraphs, 1);
+  G().settings.set(line::MinParagraphSize, 3);
+  const QString file = writeFile(QStringLiteral("info.txt"), "first line\r\nsecond line\r\nx\r\nlast");
+  LoadTextFiles(file);
+  QString name, paragraphs;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) {
+    name = Host::current().value(QStringLiteral("FileInfoName")).toString();
+    paragraphs = Host::current().value(QStringLiteral("FileInfoParagraphs")).toString();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Info"));
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(name, QStringLiteral("info.txt"));
+  EXPECT_EQ(paragraphs, QStringLiteral("2"));  // "x" is too short, "last" has no line end
+}
+
+TEST_F(ScribeTest, TheLoadedFilesPaneListsTheTextsAndMarksAnAlteredOne) {
+  G().settings.set(line::ShowLoadedFiles, 1);
+  start();
+  G().settings.set(line::ShowLoadedFiles, 1);
+  main->picLoadedFiles->ArrangeLoadedFilesPanel();
+  const QString a = writeFile(QStringLiteral("a.txt"), "a"), b = writeFile(QStringLiteral("b.txt"), "b");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  active()->TXTextControl1->setSelText(QStringLiteral("changed "));
+  main->ListLoadedDocuments();
+  QTreeWidget *list = main->picLoadedFiles->lvLoadedFiles;
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("[1]"));
+  EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("[2] *"));
+  EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("b.txt"));
+  // Switching to the first row brings its text forward.
+  list->setCurrentItem(list->topLevelItem(0));
+  main->picLoadedFiles->SwitchToSelected();
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->caption(), a);
 }
