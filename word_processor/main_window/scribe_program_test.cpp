@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -274,6 +275,39 @@ TEST_F(ScribeTest, TheLoadedFilesPaneListsTheTextsAndMarksAnAlteredOne) {
   main->picLoadedFiles->SwitchToSelected();
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->caption(), a);
+}
+
+TEST_F(ScribeTest, TheWindowPlaceIsKeptFromExitToStart) {
+  QByteArray ini;
+  for (int i = 1; i <= 1245; ++i)
+    ini += (i == 151 ? "600" : i == 152 ? "450" : i == 153 ? "7500" : i == 154 ? "5250" : "") + QByteArray("\r\n");
+  writeFile(kSettingsFileName, ini);
+  start();
+  EXPECT_TRUE(main->close());
+  const QList<QByteArray> lines = readFile(kSettingsFileName).split('\n');
+  ASSERT_GE(lines.size(), 154);
+  EXPECT_EQ(lines[150], QByteArray("600\r"));
+  EXPECT_EQ(lines[151], QByteArray("450\r"));
+  EXPECT_EQ(lines[152], QByteArray("7500\r"));
+  EXPECT_EQ(lines[153], QByteArray("5250\r"));
+}
+
+TEST_F(ScribeTest, TheZoomBoxFollowsTheActiveTextAndTheFileLineNamesItsFolder) {
+  start();
+  LoadTextFiles(writeFile(QStringLiteral("z.txt"), "zoom"));
+  ASSERT_NE(active(), nullptr);
+  for (const auto &[zoom, row] : {std::pair{175, QStringLiteral("175%")}, std::pair{200, QStringLiteral("200%")}}) {
+    active()->TXTextControl1->setZoomFactor(zoom);
+    main->SyncZoomCombo();
+    EXPECT_EQ(main->cboZoom->currentText(), row);
+  }
+  active()->TXTextControl1->setZoomFactor(66);
+  main->SyncZoomCombo();
+  EXPECT_EQ(main->cboZoom->currentText(), QStringLiteral("200%"));  // no row for 66: unchanged
+  EXPECT_EQ(currentFileLine(QStringLiteral("/texts/a.rtf")), QStringLiteral("a.rtf    [ /texts/ ]"));
+  EXPECT_EQ(currentFileLine(QStringLiteral("bare.rtf")),
+            QStringLiteral("bare.rtf    [ ") + QDir::toNativeSeparators(QDir::currentPath() + QLatin1Char('/')) +
+                QStringLiteral(" ]"));
 }
 
 TEST_F(ScribeTest, ExitConfirmationNoKeepsTheSecondAndThirdWindows) {
