@@ -102,13 +102,7 @@ VaultFrame::~VaultFrame() {
 
 QAction *VaultFrame::addCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                                 std::function<void()> handler) {
-  QAction *a = menu->addAction(caption);
-  a->setObjectName(QLatin1String(name));
-  if (!shortcut.isEmpty()) {
-    a->setShortcut(QKeySequence(shortcut));
-    a->setShortcutContext(Qt::ApplicationShortcut);
-  }
-  connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  QAction *a = addMenuCommand(menu, name, caption, shortcut, std::move(handler));
   commands_.push_back(a);
   return a;
 }

@@ -3,6 +3,7 @@
 #include "common/platform/widgets/text_control.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -288,6 +289,18 @@ void ApplyWindowStyle(QWidget *form) {
 void SetWindowsColours(QWidget *form) {
   static const QStringList kAcceptType = {"cmdOk", "cmdProceed", "cmdAccept", "cmdRetrieve"};
   styleWindow(form, kAcceptType);
+}
+
+QAction *addMenuCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                        std::function<void()> handler) {
+  QAction *a = menu->addAction(caption);
+  a->setObjectName(QLatin1String(name));
+  if (!shortcut.isEmpty()) {
+    a->setShortcut(QKeySequence(shortcut));
+    a->setShortcutContext(Qt::ApplicationShortcut);
+  }
+  QObject::connect(a, &QAction::triggered, a, [handler = std::move(handler)] { handler(); });
+  return a;
 }
 
 void ApplyMenuFont(QMenuBar *menuBar) {

@@ -12,7 +12,9 @@
 #include <optional>
 
 class QAbstractItemView;
+class QAction;
 class QComboBox;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -92,6 +94,12 @@ inline constexpr long kAcceptTypeButtonColour = 0xF3F8ED;
 // on a window's menu bar and its menus; an empty name or no size keeps
 // that part of the font.
 void ApplyMenuFont(QMenuBar *menuBar);
+
+// A menu item named after its menu command (the name tests and forwarded
+// commands know it by), with an application-wide shortcut when one is
+// given, running `handler` when chosen.
+QAction *addMenuCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                        std::function<void()> handler);
 
 // The six font-style flags (host value "FontStyleFlags": bold, italic,
 // underline, strike-through, superscript, subscript) back to 0.

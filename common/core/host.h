@@ -7,6 +7,7 @@
 // settings lines (see docs/ARCHITECTURE.md).
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,6 +18,15 @@ class QWidget;
 namespace vh {
 
 class PositionalSettings;
+
+// One open document of a multi-document program, as shared windows list it.
+struct LoadedDocumentInfo {
+  int slot = 0;
+  QString path;  // its window's caption
+  bool altered = false;
+  bool active = false;
+  int textLength = 0;  // characters of its text
+};
 
 class Host {
  public:
@@ -133,6 +143,8 @@ class Host {
   void keepValue(const QString &name, const QVariant &value);
   // The folder of the active document window ("" when there is none).
   virtual QString activeDocumentFolder() const { return QString(); }
+  // The open documents in slot order (none in a program without them).
+  virtual QList<LoadedDocumentInfo> loadedDocuments() const { return {}; }
 
  private:
   QHash<QString, int> roles_;

@@ -7,6 +7,7 @@
 // points.  Page size and margins stay in twips in PageSetup.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 class QTextDocument; class QTextCursor; class QTextDocumentFragment;
 namespace vh::rtf {
@@ -15,7 +16,14 @@ struct PageSetup { int paperWidth = 12240; int paperHeight = 15840; int marginLe
 // ok false: nothing usable was read (not rich text, binary data), error
 // says why.  A file that is cut off or ends before all of its groups are
 // closed is read as far as it goes; ok stays true and warning says so.
-struct ReadResult { bool ok = true; QString error; QString warning; PageSetup page; };
+// The document's own properties (\info): read() leaves them on the
+// document (the title as its DocumentTitle, the others as the dynamic
+// properties documentInfoPropertyName names, dates as ISO text) and
+// write() writes them back.
+struct DocumentInfo { QString title, subject, author, keywords; QDateTime created, modified; };
+DocumentInfo documentInfo(const QTextDocument &doc);
+void setDocumentInfo(QTextDocument &doc, const DocumentInfo &info);
+struct ReadResult { bool ok = true; QString error; QString warning; PageSetup page; DocumentInfo info; };
 bool looksLikeRtf(const QByteArray &bytes);                 // begins with {\rtf (after blanks)
 ReadResult read(const QByteArray &rtf, QTextDocument *into);  // replaces the document's content
 ReadResult insert(const QByteArray &rtf, QTextCursor &at);    // inserts at the cursor (paste, replacing a selection as RTF)

@@ -106,6 +106,81 @@ TEST(RtfRead, CharacterFormats)
     EXPECT_TRUE(doc.toPlainText().startsWith("Plain Bold Italic Under Dotted Double Words Ulnone Struck"));
 }
 
+TEST(RtfRead, DocumentInformationStaysOutOfTheText)
+{
+    QTextDocument doc;
+    const ReadResult r = read("{\\rtf1\\ansi{\\info{\\title Field notes\\par two}{\\author Ren\\'e9 M\\u252?ller}"
+                              "{\\operator someone}{\\keywords harbour\\tab dialect}"
+                              "{\\creatim\\yr2024\\mo3\\dy7\\hr14\\min5}{\\revtim\\yr2025\\mo13\\dy1}}"
+                              "\\pard Body\\par}",
+                              &doc);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("Body"));
+    EXPECT_EQ(doc.metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Field notestwo"));
+    EXPECT_EQ(doc.property(documentInfoPropertyName(41)).toString(), QStringLiteral("Ren\u00e9 M\u00fcller"));
+    EXPECT_EQ(doc.property(documentInfoPropertyName(43)).toString(), QStringLiteral("harbour\tdialect"));
+    EXPECT_EQ(doc.property(documentInfoPropertyName(42)).toString(), QStringLiteral("2024-03-07T14:05:00"));
+    EXPECT_EQ(doc.property(documentInfoPropertyName(44)).toString(), QString());  // month 13: no date
+    // A document read without information loses what the last one had.
+    read("{\\rtf1\\ansi Plain\\par}", &doc);
+    EXPECT_EQ(doc.property(documentInfoPropertyName(41)).toString(), QString());
+}
+
+TEST(RtfWrite, DocumentInformationIsWrittenAndReadBack)
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("Text"));
+    DocumentInfo info;
+    info.title = QStringLiteral("A {braced} \\ title");
+    info.subject = QStringLiteral("Dialects");
+    info.author = QStringLiteral("Zo\u00eb \u4e2d");
+    info.keywords = QStringLiteral("one\ttwo");
+    info.created = QDateTime(QDate(2023, 12, 31), QTime(23, 59));
+    setDocumentInfo(doc, info);
+    const QByteArray rtf = write(doc);
+    EXPECT_TRUE(rtf.contains("{\\info{\\title "));
+    QTextDocument back;
+    ASSERT_TRUE(read(rtf, &back).ok);
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("Text"));
+    const DocumentInfo got = documentInfo(back);
+    EXPECT_EQ(got.title, info.title);
+    EXPECT_EQ(got.subject, info.subject);
+    EXPECT_EQ(got.author, info.author);
+    EXPECT_EQ(got.keywords, info.keywords);
+    EXPECT_EQ(got.created, info.created);
+    EXPECT_FALSE(got.modified.isValid());
+    // Without information no group is written.
+    QTextDocument plain;
+    plain.setPlainText(QStringLiteral("x"));
+    EXPECT_FALSE(write(plain).contains("\\info"));
+}
+
+TEST(RtfRead, CommentsAreKeptAsTheyCameAndWrittenBack)
+{
+    const QByteArray comment =
+        "{\\*\\atnid MM}{\\*\\atnauthor Mara}\\chatn {\\*\\annotation{\\*\\atnref 1}{\\*\\atndate 1234}"
+        "\\pard\\plain \\chatn A remark {\\b with} braces\\par}";
+    const QByteArray rtf = "{\\rtf1\\ansi Before {\\*\\atrfstart 1}commented{\\*\\atrfend 1}" + comment + " after.\\par}";
+    QTextDocument doc;
+    const ReadResult r = read(rtf, &doc);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.warning.isEmpty());
+    QString shown = doc.toPlainText();
+    shown.remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(shown, QStringLiteral("Before commented after."));
+    const QByteArray written = write(doc);
+    EXPECT_TRUE(written.contains("{\\*\\atrfstart 1}{commented}{\\*\\atrfend 1}")) << written.constData();
+    EXPECT_TRUE(written.contains(comment)) << written.constData();
+    // Saved again, nothing drifts.
+    QTextDocument again;
+    read(written, &again);
+    EXPECT_EQ(write(again), written);
+    // A comment cut off by the file's end is dropped, never written half.
+    QTextDocument cut;
+    read("{\\rtf1\\ansi Text{\\*\\annotation never closed", &cut);
+    EXPECT_FALSE(write(cut).contains("annotation"));
+}
+
 TEST(RtfRead, ParagraphFormats)
 {
     QTextDocument doc;
@@ -224,7 +299,14 @@ TEST(RtfRead, SkippedDestinations)
 {
     QTextDocument doc;
     readInto(doc, fixture("skipped.rtf"));
-    EXPECT_EQ(doc.toPlainText(), "Visible text");
+    // The bookmark and the comment stay as hidden objects, out of the
+    // visible text.
+    QString shown = doc.toPlainText();
+    EXPECT_EQ(shown.count(QChar::ObjectReplacementCharacter), 2);
+    shown.remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(shown, "Visible text");
+    EXPECT_TRUE(write(doc).contains("{\\*\\annotation A remark}"));
+    EXPECT_TRUE(write(doc).contains("{\\*\\bkmkstart mark}"));
 }
 
 // The character format of the character at a position.

@@ -17,8 +17,9 @@ constexpr NamedWord kWords[] = {
     {"object", Word::object}, {"nesttableprops", Word::nesttableprops}, {"footnote", Word::footnote},
     {"header", Word::header}, {"headerl", Word::headerl}, {"headerr", Word::headerr}, {"headerf", Word::headerf},
     {"footer", Word::footer}, {"footerl", Word::footerl}, {"footerr", Word::footerr}, {"footerf", Word::footerf},
+    {"info", Word::info},
 
-    {"stylesheet", Word::stylesheet}, {"info", Word::info}, {"annotation", Word::annotation},
+    {"stylesheet", Word::stylesheet},
     {"listtable", Word::listtable}, {"listoverridetable", Word::listoverridetable}, {"revtbl", Word::revtbl},
     {"rsidtbl", Word::rsidtbl}, {"filetbl", Word::filetbl}, {"themedata", Word::themedata},
     {"colorschememapping", Word::colorschememapping}, {"latentstyles", Word::latentstyles},
@@ -61,6 +62,14 @@ constexpr NamedWord kWords[] = {
     {"ansi", Word::ansi}, {"ansicpg", Word::ansicpg}, {"mac", Word::mac}, {"pc", Word::pc}, {"pca", Word::pca},
     {"deff", Word::deff}, {"paperw", Word::paperw}, {"paperh", Word::paperh}, {"margl", Word::margl},
     {"margr", Word::margr}, {"margt", Word::margt}, {"margb", Word::margb},
+
+    {"annotation", Word::annotation}, {"atnid", Word::atnid}, {"atnauthor", Word::atnauthor},
+    {"atrfstart", Word::atrfstart}, {"atrfend", Word::atrfend}, {"chatn", Word::chatn},
+    {"bkmkstart", Word::bkmkstart}, {"bkmkend", Word::bkmkend},
+
+    {"title", Word::title}, {"subject", Word::subject}, {"author", Word::author}, {"keywords", Word::keywords},
+    {"creatim", Word::creatim}, {"revtim", Word::revtim}, {"yr", Word::yr}, {"mo", Word::mo}, {"dy", Word::dy},
+    {"hr", Word::hr}, {"min", Word::min},
 };
 
 constexpr int kWordCount = int(sizeof kWords / sizeof kWords[0]);
@@ -69,7 +78,7 @@ constexpr int kWordCount = int(sizeof kWords / sizeof kWords[0]);
 // that a lookup rarely probes a second slot.
 class WordTable {
 public:
-    static constexpr uint32_t kSlots = 1024;
+    static constexpr uint32_t kSlots = 2048;
     static_assert(kWordCount * 5 < int(kSlots));
 
     constexpr WordTable()

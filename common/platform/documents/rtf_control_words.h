@@ -11,9 +11,9 @@ enum class Word : uint8_t {
     Unknown,
     // destinations read
     fonttbl, colortbl, pict, field, fldinst, fldrslt, shppict, result, object, nesttableprops,
-    footnote, header, headerl, headerr, headerf, footer, footerl, footerr, footerf,
+    footnote, header, headerl, headerr, headerf, footer, footerl, footerr, footerf, info,
     // destinations whose groups are skipped whole
-    stylesheet, info, annotation, listtable, listoverridetable, revtbl, rsidtbl, filetbl, themedata,
+    stylesheet, listtable, listoverridetable, revtbl, rsidtbl, filetbl, themedata,
     colorschememapping, latentstyles, datastore, xmlnstbl, nonshppict, picprop, objdata, objclass, generator,
     pgdsctbl, xe, tc, template_, docvar, userprops, private_, mmathPr, fldtype, shpinst, nonesttables,
     // font and colour tables
@@ -31,6 +31,10 @@ enum class Word : uint8_t {
     bullet, lquote, rquote, ldblquote, rdblquote, chftn, ftnalt,
     // document
     ansi, ansicpg, mac, pc, pca, deff, paperw, paperh, margl, margr, margt, margb,
+    // comments and bookmarks, kept as they came
+    annotation, atnid, atnauthor, atrfstart, atrfend, chatn, bkmkstart, bkmkend,
+    // document information
+    title, subject, author, keywords, creatim, revtim, yr, mo, dy, hr, min,
 };
 
 // The hash the reader computes while it scans a word's letters.

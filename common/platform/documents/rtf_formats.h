@@ -38,6 +38,28 @@ inline constexpr int kAutoNumberProperty = QTextFormat::UserProperty + 0x5205;
 // other properties are the run's character format.
 inline constexpr int kHiddenTextObject = QTextFormat::UserObject + 0x52;
 inline constexpr int kHiddenTextProperty = QTextFormat::UserProperty + 0x5206;
+// Comments (\annotation with its \atnid, \atnauthor, \chatn and the
+// \atrfstart/\atrfend marks of the commented range) and bookmarks
+// (\bkmkstart, \bkmkend) are kept as the RTF
+// they came as: a hidden object whose property holds the group's bytes,
+// written back unchanged.
+inline constexpr int kRawRtfProperty = QTextFormat::UserProperty + 0x5207;
+
+// The document's own properties (\\info of RTF) are dynamic properties of
+// the QTextDocument, by the load/save attribute number of the text
+// control: 41 author, 42 creation date, 43 keywords, 44 modification date
+// (dates as ISO text), 45 subject.  The title is the document's title
+// (QTextDocument::DocumentTitle).
+inline const char *documentInfoPropertyName(int attribute) {
+  switch (attribute) {
+    case 41: return "vh.info.author";
+    case 42: return "vh.info.created";
+    case 43: return "vh.info.keywords";
+    case 44: return "vh.info.modified";
+    case 45: return "vh.info.subject";
+    default: return "vh.info.other";
+  }
+}
 
 // RTF lengths are twips; Qt's indents and spacing here are pixels at 96 dpi.
 inline constexpr double kTwipsPerPixel = 15.0;

@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the RTF reader, both as a whole document and as
-// an insertion into existing text; the writer then runs over the result.
+// an insertion into existing text; the writer then runs over the result,
+// and what it writes (the text and the document's properties) must read
+// back the same.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -35,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!back.ok || !back.warning.isEmpty())
         abort();
     if (vh::rtf::write(again) != written)
+        abort();
+    // The document's own properties come back as they were.
+    const vh::rtf::DocumentInfo first = vh::rtf::documentInfo(doc), second = vh::rtf::documentInfo(again);
+    if (first.title != second.title || first.subject != second.subject || first.author != second.author ||
+        first.keywords != second.keywords || first.created != second.created || first.modified != second.modified)
         abort();
 
     QTextDocument target;

@@ -28,6 +28,8 @@ namespace {
 // Deeper nesting than this is not found in real documents; it bounds the
 // state stack against crafted input.
 constexpr int kMaxDepth = 400;
+// A document property longer than this is cut: no title needs more.
+constexpr qsizetype kMaxInfoText = 4096;
 // Word's own limit; more cells in a row are merged into the last one.
 constexpr int kMaxColumns = 63;
 // Lengths beyond 100 inches are taken as 100 inches.
@@ -37,7 +39,7 @@ constexpr int kMaxWordLetters = 32;
 
 int clampTwips(int v) { return std::clamp(v, -kMaxTwips, kMaxTwips); }
 
-enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, FieldInstruction, NestedRowProperties };
+enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, FieldInstruction, NestedRowProperties, Info, InfoText, InfoTime };
 
 enum Underline : unsigned char { UlNone, UlSingle, UlDouble, UlWords, UlThick, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave };
 
@@ -172,6 +174,7 @@ struct State {
     int codePage = 1252;
     int uc = 1;
     int field = -1;
+    int info = -1;  // the information text or time being read
 };
 
 struct Font {
@@ -348,6 +351,19 @@ private:
     std::vector<QColor> colours_;
     int red_ = -1, green_ = -1, blue_ = -1;
     std::vector<Field> fields_;
+    // \info: title, subject, author, keywords; creation and revision time
+    // as year, month, day, hour, minute and whether it was given.
+    QString infoTexts_[4];
+    std::array<int, 6> infoTimes_[2] = {};
+    QDateTime infoTime(int which) const
+    {
+        const std::array<int, 6> &t = infoTimes_[which];
+        if (!t[5])
+            return QDateTime();
+        const QDate date(t[0], t[1], t[2]);
+        const QTime time(t[3], t[4]);
+        return date.isValid() ? QDateTime(date, time.isValid() ? time : QTime(0, 0)) : QDateTime();
+    }
     std::vector<QString> hrefs_;
     std::vector<Note> notes_;
     int footnoteCount_ = 0;
@@ -369,6 +385,10 @@ private:
     const QTextCharFormat *lastFormat_ = nullptr;
     std::unordered_map<ParaState, QTextBlockFormat, ParaStateHash> blockFormats_;
     bool hiddenTextHandled_ = false;
+    const char *groupOpenedAt_ = nullptr;  // the '{' of the group opened last
+    bool wordOpensGroup_ = false;          // the word being read is its group's first
+    void keepRaw(const QByteArray &rtf);
+    void keepRawGroup();
 
     // paragraph and table structure
     bool pendingPar_ = false;
@@ -469,6 +489,12 @@ ReadResult Reader::run(const QByteArray &rtf)
 
     flushBytes();
     flushText();
+    result_.info.title = infoTexts_[0];
+    result_.info.subject = infoTexts_[1];
+    result_.info.author = infoTexts_[2];
+    result_.info.keywords = infoTexts_[3];
+    result_.info.created = infoTime(0);
+    result_.info.modified = infoTime(1);
     // An unended last paragraph takes the properties in force at the end;
     // an ended one has had its own already.
     if (!pendingPar_ && !pendingCell_ && !rowEnded_ && (contentInBlock_ || wholeDocument_))
@@ -479,6 +505,7 @@ ReadResult Reader::run(const QByteArray &rtf)
 void Reader::openGroup()
 {
     flushBytes();
+    groupOpenedAt_ = p_ - 1;
     if (int(stack_.size()) >= kMaxDepth) {
         fail(QStringLiteral("The rich text nests groups more than %1 deep.").arg(kMaxDepth));
         return;
@@ -519,6 +546,37 @@ void Reader::closeGroup()
         pendingSeparator_ = 0;
         noteDepth_ = 0;
     }
+}
+
+// A comment's group as it stands in the file, from its '{' to its '}', at
+// the place it had in the text; a group cut off by the file's end is
+// dropped, so what is written back is always whole.
+void Reader::keepRawGroup()
+{
+    const char *from = groupOpenedAt_;
+    const bool first = wordOpensGroup_ && from && from < p_ && *from == '{' && stack_.size() > 1;
+    const Dest outer = stack_.empty() ? Dest::Skip : stack_.back().dest;
+    const size_t depth = stack_.size();
+    skipRestOfGroup();
+    const bool closed = stack_.size() < depth;
+    if (first && closed && outer == Dest::Text && st_.dest == Dest::Text && !failed_)
+        keepRaw(QByteArray(from, p_ - from));
+}
+
+void Reader::keepRaw(const QByteArray &rtf)
+{
+    flushBytes();
+    startRun();
+    flushText();
+    if (!hiddenTextHandled_) {
+        keepHiddenTextHidden(cursor_.document());
+        hiddenTextHandled_ = true;
+    }
+    QTextCharFormat format = charFormat(st_.chr);
+    format.setObjectType(kHiddenTextObject);
+    format.setProperty(kRawRtfProperty, rtf);
+    cursor_.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    contentInBlock_ = true;
 }
 
 // Consumes everything up to and including the brace that closes the
@@ -592,7 +650,7 @@ void Reader::controlSymbol(char c)
                 fonts_[fontBeingRead_].name += QChar(ansiToUnicode(b));
             return;
         }
-        if (st_.dest == Dest::Text || st_.dest == Dest::FieldInstruction)
+        if (st_.dest == Dest::Text || st_.dest == Dest::FieldInstruction || st_.dest == Dest::InfoText)
             appendByte(b);
         return;
     }
@@ -656,6 +714,7 @@ void Reader::controlWord()
     }
     const bool atStart = groupStart_;
     groupStart_ = false;
+    wordOpensGroup_ = atStart;
     if (destination(word))
         return;
     if (atStart && starred_) {
@@ -688,7 +747,23 @@ void Reader::controlWord()
             endNestedRow();
         return;
     case Dest::Skip:
+    case Dest::Info:
         return;
+    case Dest::InfoTime:
+        if (word == Word::yr || word == Word::mo || word == Word::dy || word == Word::hr || word == Word::min)
+            infoTimes_[st_.info][word == Word::yr ? 0 : word == Word::mo ? 1 : word == Word::dy ? 2 : word == Word::hr ? 3 : 4] = v;
+        return;
+    case Dest::InfoText:
+        // Characters only: a paragraph mark here must not end one of the text.
+        switch (word) {
+        case Word::u: case Word::uc: case Word::tab: case Word::emdash: case Word::endash: case Word::emspace:
+        case Word::enspace: case Word::bullet: case Word::lquote: case Word::rquote: case Word::ldblquote:
+        case Word::rdblquote:
+            textWord(word, has, v);
+            return;
+        default:
+            return;
+        }
     case Dest::Text:
     case Dest::FieldInstruction:
         textWord(word, has, v);
@@ -868,6 +943,45 @@ bool Reader::destination(Word word)
         st_.dest = Dest::Picture;
         picture_ = Picture();
         picture_.depth = int(stack_.size());
+        return true;
+    case Word::annotation:
+    case Word::atnid:
+    case Word::atnauthor:
+    case Word::atrfstart:
+    case Word::atrfend:
+    case Word::bkmkstart:
+    case Word::bkmkend:
+        keepRawGroup();
+        return true;
+    case Word::chatn:
+        if (st_.dest == Dest::Text)
+            keepRaw(QByteArrayLiteral("\\chatn "));
+        return true;
+    case Word::info:
+        if (st_.dest != Dest::Text) {
+            skipRestOfGroup();
+            return true;
+        }
+        flushBytes();
+        st_.dest = Dest::Info;
+        return true;
+    case Word::title:
+    case Word::subject:
+    case Word::author:
+    case Word::keywords:
+        if (st_.dest != Dest::Info)
+            return false;
+        st_.dest = Dest::InfoText;
+        st_.info = word == Word::title ? 0 : word == Word::subject ? 1 : word == Word::author ? 2 : 3;
+        infoTexts_[st_.info].clear();
+        return true;
+    case Word::creatim:
+    case Word::revtim:
+        if (st_.dest != Dest::Info)
+            return false;
+        st_.dest = Dest::InfoTime;
+        st_.info = word == Word::creatim ? 0 : 1;
+        infoTimes_[st_.info] = {0, 1, 1, 0, 0, 1};
         return true;
     case Word::field:
         fields_.emplace_back();
@@ -1104,8 +1218,12 @@ void Reader::text(const char *from, const char *to, bool plain)
         }
         [[fallthrough]];
     case Dest::FieldInstruction:
+    case Dest::InfoText:
         for (; from < to; ++from)
             appendByte(static_cast<unsigned char>(*from));
+        return;
+    case Dest::Info:
+    case Dest::InfoTime:
         return;
     case Dest::FontTable:
         for (; from < to; ++from) {
@@ -1242,6 +1360,11 @@ void Reader::appendChar(char16_t c)
     if (st_.dest == Dest::FieldInstruction) {
         if (st_.field >= 0)
             fields_[size_t(st_.field)].instruction += QChar(c);
+        return;
+    }
+    if (st_.dest == Dest::InfoText) {
+        if (st_.info >= 0 && infoTexts_[st_.info].size() < kMaxInfoText && (c >= 0x20 || c == u'\t'))
+            infoTexts_[st_.info] += QChar(c);
         return;
     }
     if (st_.dest != Dest::Text || !acceptable(c))
@@ -1677,6 +1800,7 @@ ReadResult read(const QByteArray &rtf, QTextDocument *into)
     ReadResult result = reader.run(rtf);
     cursor.endEditBlock();
     into->setUndoRedoEnabled(undo);
+    setDocumentInfo(*into, result.info);
     return result;
 }
 

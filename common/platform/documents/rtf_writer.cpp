@@ -137,7 +137,35 @@ QByteArray Writer::write(const PageSetup *page)
     for (QRgb c : std::as_const(colours_))
         out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue" +
                QByteArray::number(qBlue(c)) + ';';
-    out += "}\r\n" + body_ + "}\r\n";
+    out += "}\r\n";
+    const DocumentInfo info = documentInfo(doc_);
+    if (!info.title.isEmpty() || !info.subject.isEmpty() || !info.author.isEmpty() || !info.keywords.isEmpty() ||
+        info.created.isValid() || info.modified.isValid()) {
+        out += "{\\info";
+        const std::pair<const char *, const QString *> texts[] = {
+            {"title", &info.title}, {"subject", &info.subject}, {"author", &info.author}, {"keywords", &info.keywords}};
+        for (const auto &[name, value] : texts) {
+            if (value->isEmpty())
+                continue;
+            const qsizetype before = body_.size();
+            delimit_ = false;
+            text(*value);
+            out += QByteArray("{\\") + name + ' ' + body_.mid(before) + '}';
+            body_.truncate(before);
+        }
+        const std::pair<const char *, const QDateTime *> times[] = {{"creatim", &info.created}, {"revtim", &info.modified}};
+        for (const auto &[name, value] : times) {
+            if (!value->isValid())
+                continue;
+            const QDate d = value->date();
+            const QTime t = value->time();
+            out += QByteArray("{\\") + name + "\\yr" + QByteArray::number(d.year()) + "\\mo" +
+                   QByteArray::number(d.month()) + "\\dy" + QByteArray::number(d.day()) + "\\hr" +
+                   QByteArray::number(t.hour()) + "\\min" + QByteArray::number(t.minute()) + '}';
+        }
+        out += "}\r\n";
+    }
+    out += body_ + "}\r\n";
     return out;
 }
 
@@ -456,6 +484,12 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                 image(imageFormat);
             continue;
         }
+        if (f.hasProperty(kRawRtfProperty)) {
+            const QByteArray raw = f.property(kRawRtfProperty).toByteArray();
+            for (int i = 0; i < fragment.length(); ++i)
+                put(raw);
+            continue;
+        }
         if (f.objectType() == kHiddenTextObject) {
             // Hidden runs side by side in one format are one run to a reader,
             // so they are written as one.
@@ -498,6 +532,28 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
 }
 
 }  // namespace
+
+DocumentInfo documentInfo(const QTextDocument &doc)
+{
+    DocumentInfo info;
+    info.title = doc.metaInformation(QTextDocument::DocumentTitle);
+    info.subject = doc.property(documentInfoPropertyName(45)).toString();
+    info.author = doc.property(documentInfoPropertyName(41)).toString();
+    info.keywords = doc.property(documentInfoPropertyName(43)).toString();
+    info.created = QDateTime::fromString(doc.property(documentInfoPropertyName(42)).toString(), Qt::ISODate);
+    info.modified = QDateTime::fromString(doc.property(documentInfoPropertyName(44)).toString(), Qt::ISODate);
+    return info;
+}
+
+void setDocumentInfo(QTextDocument &doc, const DocumentInfo &info)
+{
+    doc.setMetaInformation(QTextDocument::DocumentTitle, info.title);
+    doc.setProperty(documentInfoPropertyName(45), info.subject);
+    doc.setProperty(documentInfoPropertyName(41), info.author);
+    doc.setProperty(documentInfoPropertyName(43), info.keywords);
+    doc.setProperty(documentInfoPropertyName(42), info.created.isValid() ? info.created.toString(Qt::ISODate) : QString());
+    doc.setProperty(documentInfoPropertyName(44), info.modified.isValid() ? info.modified.toString(Qt::ISODate) : QString());
+}
 
 QByteArray write(const QTextDocument &doc, const PageSetup &page)
 {

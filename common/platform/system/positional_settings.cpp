@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 
@@ -103,6 +104,40 @@ QString singleToText(float v) {
   return QString::fromLatin1(buf, res.ptr - buf);
 }
 
+QString basicNumberText(double v, int digits) {
+  if (v == 0.0 || !std::isfinite(v)) return QStringLiteral("0");
+  if (v == std::floor(v) && std::fabs(v) < std::pow(10.0, digits)) return QString::number(qint64(v));
+  // %.*E gives one digit before the point and digits - 1 after it.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*E", digits - 1, v);
+  QString s = QString::fromLatin1(buf);
+  const qsizetype e = s.indexOf(QLatin1Char('E'));
+  QString mantissa = s.left(e);
+  const int exponent = s.mid(e + 1).toInt();
+  const bool negative = mantissa.startsWith(QLatin1Char('-'));
+  if (negative) mantissa.remove(0, 1);
+  QString digitsText = mantissa;
+  digitsText.remove(QLatin1Char('.'));
+  while (digitsText.size() > 1 && digitsText.endsWith(QLatin1Char('0'))) digitsText.chop(1);
+  QString out;
+  if (exponent >= digits || exponent < -3) {
+    // Exponent form: d.ddd E+xx, at least two exponent digits.
+    out = digitsText.left(1);
+    if (digitsText.size() > 1) out += QLatin1Char('.') + digitsText.mid(1);
+    out += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+    out += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+  } else if (exponent < 0) {
+    out = QLatin1Char('.') + QString(-exponent - 1, QLatin1Char('0')) + digitsText;
+  } else {
+    const int whole = exponent + 1;
+    if (digitsText.size() <= whole)
+      out = digitsText + QString(whole - digitsText.size(), QLatin1Char('0'));
+    else
+      out = digitsText.left(whole) + QLatin1Char('.') + digitsText.mid(whole);
+  }
+  return negative ? QLatin1Char('-') + out : out;
+}
+
 QString decodeFileLine(const QByteArray &bytes) {
   bool high = false;
   for (char c : bytes)
@@ -197,6 +232,10 @@ void PositionalSettings::declareTwin(int line, int twinLine) {
   lines_[twinLine - 1].twin = line;
 }
 
+void PositionalSettings::declareForm(int line, LineForm form) {
+  if (valid(line)) lines_[line - 1].form = form;
+}
+
 SettingType PositionalSettings::type(int line) const {
   return valid(line) ? lines_[line - 1].type : SettingType::Text;
 }
@@ -224,6 +263,15 @@ bool PositionalSettings::assign(int line, const QString &text) {
 
 bool PositionalSettings::assignOne(int line, const QString &text) {
   Line &l = lines_[line - 1];
+  if (l.form == LineForm::FirstCharacter && l.type == SettingType::Text) {
+    l.value = text.left(1);
+    return true;
+  }
+  if (l.form == LineForm::WholeLineNumber && l.type != SettingType::Text) {
+    bool ok = false;
+    const double whole = text.trimmed().toDouble(&ok);
+    if (!ok || text.trimmed().isEmpty() || !std::isfinite(whole)) return false;
+  }
   auto inRange = [&](double lo, double hi) -> bool {
     const double r = roundHalfEven(leadingNumber(text, numberRule_));
     if (r < lo || r > hi) return false;
@@ -241,6 +289,12 @@ bool PositionalSettings::assignOne(int line, const QString &text) {
       l.value = float(v);
       return true;
     }
+    case SettingType::Double: {
+      const double v = leadingNumber(text, numberRule_);
+      if (!std::isfinite(v)) return false;
+      l.value = v;
+      return true;
+    }
     case SettingType::NumText: {
       const double v = leadingNumber(text, numberRule_);
       l.value = (v == std::floor(v) && std::fabs(v) < 1e15) ? QString::number(qint64(v)) : QString::number(v);
@@ -253,12 +307,28 @@ bool PositionalSettings::assignOne(int line, const QString &text) {
 QString PositionalSettings::lineText(int line) const {
   if (!valid(line)) return QString();
   const Line &l = lines_[line - 1];
+  QString out;
   switch (l.type) {
     case SettingType::Text:
-    case SettingType::NumText: return l.value.toString();
-    case SettingType::Single: return singleToText(l.value.toFloat());
-    default: return QString::number(l.value.toLongLong());
+      out = l.value.toString();
+      if (lineBreaksDropped_) {
+        out.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QChar(0));
+      }
+      return out;
+    case SettingType::NumText:
+      out = l.value.toString();
+      if (lineBreaksDropped_) out.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QChar(0));
+      return out;
+    case SettingType::Single:
+      out = basicNumberForms_ ? basicNumberText(l.value.toFloat(), 7) : singleToText(l.value.toFloat());
+      break;
+    case SettingType::Double:
+      out = basicNumberForms_ ? basicNumberText(l.value.toDouble(), 15) : QString::number(l.value.toDouble(), 'g', 17);
+      break;
+    default: out = QString::number(l.value.toLongLong()); break;
   }
+  if (l.form == LineForm::SignBlank && !out.startsWith(QLatin1Char('-'))) out.prepend(QLatin1Char(' '));
+  return out;
 }
 
 PositionalSettings::ReadReport PositionalSettings::readFile(const QString &path) {

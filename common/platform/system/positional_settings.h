@@ -18,6 +18,15 @@ enum class SettingType : char {
   Single = 'F',   // leading number as single precision
   Byte = 'B',     // leading number, rounded, 0..255
   NumText = 'N',  // leading number kept as its decimal text
+  Double = 'D',   // leading number as double precision
+};
+
+// How some programs write and read particular lines.
+enum class LineForm : char {
+  Plain,               // as the line's type says
+  SignBlank,           // a non-negative number is written with a blank before it
+  FirstCharacter,      // a text line keeps only its first character
+  WholeLineNumber,     // the whole line must be a number, else the value stays
 };
 
 // The leading number of a text: leading blanks and tabs skipped, digits
@@ -40,6 +49,11 @@ double leadingNumber(const QString &text, NumberRule rule);
 double roundHalfEven(double v);
 // Shortest decimal text of a single-precision value, "." as the point.
 QString singleToText(float v);
+// A number as Basic's Str writes it: up to 7 (single) or 15 (double)
+// significant digits, no zero before the point (".75", "-.5"), an exponent
+// for very large or small values ("1E+21", "1.5E-05"), whole numbers
+// without a point.
+QString basicNumberText(double v, int significantDigits);
 
 class PositionalSettings {
  public:
@@ -54,6 +68,7 @@ class PositionalSettings {
   // A setting kept on two lines: the writer puts the value on both and the
   // reader assigns both, so the later line wins.
   void declareTwin(int line, int twinLine);
+  void declareForm(int line, LineForm form);
 
   SettingType type(int line) const;
   int lineOf(const QString &name) const;  // 0 when unknown
@@ -100,6 +115,13 @@ class PositionalSettings {
   // only before the number.
   void setNumbersSkipBlanksAnywhere(bool on) { numberRule_ = on ? NumberRule::BlanksAnywhere : NumberRule::Leading; }
   void setNumberRule(NumberRule rule) { numberRule_ = rule; }
+  // Single and double values written in Basic's form (basicNumberText)
+  // rather than the shortest round-trip form.
+  void setBasicNumberForms(bool on) { basicNumberForms_ = on; }
+  // Carriage returns, line feeds and zero bytes inside a text value are
+  // left out when it is written, so that no value can split its line and
+  // move every later one.
+  void setLineBreaksDroppedOnWrite(bool on) { lineBreaksDropped_ = on; }
 
   // Every line followed by CR LF.  A line that Windows-1252 can hold is
   // written in it; one that it cannot (a path with other characters) is
@@ -117,11 +139,14 @@ class PositionalSettings {
     QVariant defaultValue;
     QString name;
     int twin = 0;
+    LineForm form = LineForm::Plain;
   };
   std::vector<Line> lines_;
   bool loneCrKeepsNextByte_ = false;
   bool lineFeedsStayInCrLines_ = false;
   NumberRule numberRule_ = NumberRule::Leading;
+  bool basicNumberForms_ = false;
+  bool lineBreaksDropped_ = false;
   bool assignOne(int line, const QString &text);
   bool valid(int line) const { return line >= 1 && line <= int(lines_.size()); }
 };

@@ -478,5 +478,60 @@ TEST_F(PositionalSettingsFile, AFailedWriteLeavesTheOldFile) {
 #endif
 }
 
+
+TEST(PositionalSettings, BasicNumberForms) {
+  struct Case {
+    double value;
+    int digits;
+    const char *text;
+  } cases[] = {
+      {0.75, 7, ".75"},       {-0.5, 7, "-.5"},         {3.0, 7, "3"},          {-12.0, 15, "-12"},
+      {2.5, 7, "2.5"},        {1e21, 7, "1E+21"},       {0.000015, 7, "1.5E-05"}, {0.001, 7, ".001"},
+      {0.1f, 7, ".1"},        {123.456, 15, "123.456"}, {0.0, 7, "0"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(basicNumberText(c.value, c.digits), QLatin1String(c.text)) << c.value;
+}
+
+TEST(PositionalSettings, DoubleKindAndLineForms) {
+  PositionalSettings s(6);
+  s.setBasicNumberForms(true);
+  s.declare(1, SettingType::Double);
+  s.declare(2, SettingType::Single);
+  s.declare(3, SettingType::Int16);
+  s.declareForm(3, LineForm::SignBlank);
+  s.declare(4, SettingType::Text, QStringLiteral("x"));
+  s.declareForm(4, LineForm::FirstCharacter);
+  s.declare(5, SettingType::Int16, 7);
+  s.declareForm(5, LineForm::WholeLineNumber);
+  s.declare(6, SettingType::Int16, 7);
+  s.parse("0.125\r\n.75\r\n5\r\n\xa7" "abc\r\n12abc\r\n12abc\r\n");
+  EXPECT_DOUBLE_EQ(s.value(1).toDouble(), 0.125);
+  EXPECT_FLOAT_EQ(s.single(2), 0.75f);
+  EXPECT_EQ(s.text(4), QString(QChar(0xa7)));
+  EXPECT_EQ(s.number(5), 7);  // not a number as a whole: kept
+  EXPECT_EQ(s.number(6), 12);
+  s.setValue(3, -4);
+  EXPECT_EQ(s.lineText(3), QStringLiteral("-4"));
+  s.setValue(3, 4);
+  EXPECT_EQ(s.lineText(3), QStringLiteral(" 4"));
+  EXPECT_EQ(s.lineText(1), QStringLiteral(".125"));
+  EXPECT_EQ(s.lineText(2), QStringLiteral(".75"));
+  // A blank before the number is read back.
+  s.parse("1\r\n1\r\n 9\r\n");
+  EXPECT_EQ(s.number(3), 9);
+}
+
+TEST(PositionalSettings, LineBreaksInTextsNeverShiftLaterLines) {
+  PositionalSettings s(3);
+  s.declare(1, SettingType::Text);
+  s.declare(2, SettingType::Text);
+  s.declare(3, SettingType::Text);
+  s.setLineBreaksDroppedOnWrite(true);
+  s.setValue(1, QStringLiteral("a\rb\nc"));
+  s.setValue(2, QString(QStringLiteral("d") + QChar(0) + QStringLiteral("e")));
+  s.setValue(3, QStringLiteral("f\tg"));
+  EXPECT_EQ(s.serialize(), QByteArray("abc\r\nde\r\nf\tg\r\n"));
+}
+
 }  // namespace
 }  // namespace vh

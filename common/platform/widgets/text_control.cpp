@@ -1,5 +1,10 @@
 #include "common/platform/widgets/text_control.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "common/platform/documents/rtf_formats.h"
+
 #include <QImage>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -493,6 +498,46 @@ void TextControl::setImageSaveMode(int mode) { d->imageSaveMode = mode; }
 
 TextEncoding TextControl::plainTextEncoding() const { return d->encoding; }
 void TextControl::setPlainTextEncoding(TextEncoding encoding) { d->encoding = encoding; }
+
+
+int TextControl::headerFooter() const {
+  int kinds = 0;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFormat f = it.fragment().charFormat();
+      if (!f.hasProperty(rtf::kNoteKindProperty)) continue;
+      switch (rtf::NoteKind(f.intProperty(rtf::kNoteKindProperty))) {
+        case rtf::NoteKind::Header: case rtf::NoteKind::HeaderLeft: case rtf::NoteKind::HeaderRight: kinds |= 1; break;
+        case rtf::NoteKind::HeaderFirst: kinds |= 2; break;
+        case rtf::NoteKind::Footer: case rtf::NoteKind::FooterLeft: case rtf::NoteKind::FooterRight: kinds |= 4; break;
+        case rtf::NoteKind::FooterFirst: kinds |= 8; break;
+        default: break;
+      }
+    }
+  }
+  return kinds;
+}
+
+int TextControl::headerFooterPosition(int index) const {
+  return document()->property(QStringLiteral("vh.headerFooterPosition.%1").arg(index).toUtf8().constData()).toInt();
+}
+
+void TextControl::setHeaderFooterPosition(int index, int twips) {
+  document()->setProperty(QStringLiteral("vh.headerFooterPosition.%1").arg(index).toUtf8().constData(), twips);
+}
+
+QString TextControl::documentInfo(int attribute) const {
+  if (attribute == 6) return document()->metaInformation(QTextDocument::DocumentTitle);
+  return document()->property(rtf::documentInfoPropertyName(attribute)).toString();
+}
+
+void TextControl::setDocumentInfo(int attribute, const QString &value) {
+  if (attribute == 6) {
+    document()->setMetaInformation(QTextDocument::DocumentTitle, value);
+    return;
+  }
+  document()->setProperty(rtf::documentInfoPropertyName(attribute), value);
+}
 
 }  // namespace vh
 

@@ -209,6 +209,19 @@ class TextControl : public QWidget {
   void setSaveSwitch(int number, const QVariant &value);
   int imageSaveMode() const;
   void setImageSaveMode(int mode);
+  // The headers and footers the text holds, summed: 1 header, 2 first-page
+  // header, 4 footer, 8 first-page footer.
+  int headerFooter() const;
+  // The distance of the header (index 1) or footer (2) from the page edge,
+  // twips; 0 when never set.
+  int headerFooterPosition(int index) const;
+  void setHeaderFooterPosition(int index, int twips);
+  // The document's own properties by load/save attribute number: 6 title,
+  // 41 author, 42 creation date, 43 keywords (tab-separated), 44
+  // modification date, 45 subject; dates as ISO text.  Kept by the RTF
+  // codec (\info) and the HTML writer (title).
+  QString documentInfo(int attribute) const;
+  void setDocumentInfo(int attribute, const QString &value);
   // How a plain text came in; a new text is Windows-1252.
   TextEncoding plainTextEncoding() const;
   void setPlainTextEncoding(TextEncoding encoding);

@@ -1,0 +1,203 @@
+#include "common/core/loaded_files_panel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/host.h"
+#include "common/core/loaded_files_size_window.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+int role(const char *name, int fallback = 0) {
+  return Host::current().setting(QLatin1String(name), fallback).toInt();
+}
+}  // namespace
+
+QString loadedFilesRowNumber(const LoadedDocumentInfo &d) {
+  return QStringLiteral("[%1]").arg(d.slot) + (d.altered ? QStringLiteral(" *") : QString());
+}
+
+double loadedFilesShare(int step) {
+  static const double tenths[] = {1, 1.5, 2, 2.5, 3, 3.5, 4, 5};
+  return tenths[std::clamp(step, 0, 7)] / 10.0;
+}
+
+void loadedFilesColumnWidths(double w, double out[3]) {
+  out[0] = w / 28;
+  out[1] = w / 24 * 11.5;
+  out[2] = w / 24 * 11;
+}
+
+LoadedFilesPanel::LoadedFilesPanel(QMainWindow *mainWindow) : QDockWidget(QStringLiteral("Loaded files"), mainWindow), main_(mainWindow) {
+  setObjectName(QStringLiteral("picLoadedFiles"));
+  setFeatures(QDockWidget::NoDockWidgetFeatures);
+  auto *inner = new QWidget(this);
+  auto *layout = new QVBoxLayout(inner);
+  layout->setContentsMargins(2, 2, 2, 2);
+  auto *buttons = new QHBoxLayout;
+  auto button = [inner, buttons](const char *name, const QString &tip, QStyle::StandardPixmap icon) {
+    auto *b = objectNamed(new QPushButton(inner->style()->standardIcon(icon), QString(), inner), name);
+    b->setToolTip(tip);
+    buttons->addWidget(b);
+    return b;
+  };
+  cmdLFUpdate = button("cmdLFUpdate", QStringLiteral("Update file list"), QStyle::SP_BrowserReload);
+  cmdLFSwitchToText = button("cmdLFSwitchToText", QStringLiteral("Switch to text"), QStyle::SP_ArrowRight);
+  cmdLFPosition = button("cmdLFPosition", QStringLiteral("List position"), QStyle::SP_ArrowUp);
+  cmdLFSize = button("cmdLFSize", QStringLiteral("Window size"), QStyle::SP_TitleBarMaxButton);
+  cmdLF_HoldCols = button("cmdLF_HoldCols", QStringLiteral("Hold widths of columns"), QStyle::SP_DialogSaveButton);
+  cmdLFInfo = button("cmdLFInfo", QStringLiteral("File information"), QStyle::SP_MessageBoxInformation);
+  cmdLFExit = button("cmdLFExit", QStringLiteral("Close file list"), QStyle::SP_DialogCloseButton);
+  buttons->addStretch();
+  lvLoadedFiles = objectNamed(new QTreeWidget(inner), "lvLoadedFiles");
+  lvLoadedFiles->setRootIsDecorated(false);
+  lvLoadedFiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("File"), QStringLiteral("Path")});
+  lvLoadedFiles->setContextMenuPolicy(Qt::CustomContextMenu);
+  lvLoadedFiles->installEventFilter(this);
+  layout->addLayout(buttons);
+  layout->addWidget(lvLoadedFiles, 1);
+  setWidget(inner);
+  main_->addDockWidget(Qt::LeftDockWidgetArea, this);
+  hide();
+
+  auto info = [this] {
+    if (onFileInformation) onFileInformation(selectedSlot());
+  };
+  connect(cmdLFUpdate, &QPushButton::clicked, this, &LoadedFilesPanel::ListLoadedDocuments);
+  connect(cmdLFExit, &QPushButton::clicked, this, [this] {
+    Host::current().setSetting(QStringLiteral("LoadedFiles.Shown"), 0);
+    ArrangeLoadedFilesPanel();
+  });
+  connect(cmdLFSwitchToText, &QPushButton::clicked, this, &LoadedFilesPanel::SwitchToSelected);
+  connect(cmdLFPosition, &QPushButton::clicked, this, &LoadedFilesPanel::NextPosition);
+  connect(cmdLFSize, &QPushButton::clicked, this, &LoadedFilesPanel::ChooseSize);
+  connect(cmdLF_HoldCols, &QPushButton::clicked, this, &LoadedFilesPanel::HoldColumnWidths);
+  connect(cmdLFInfo, &QPushButton::clicked, this, info);
+  connect(lvLoadedFiles, &QTreeWidget::itemDoubleClicked, this, &LoadedFilesPanel::SwitchToSelected);
+  auto *popup = new QMenu(this);
+  popup->setObjectName(QStringLiteral("mnuPopup"));
+  popup->addAction(QStringLiteral("Switch to text"), this, &LoadedFilesPanel::SwitchToSelected);
+  popup->addAction(QStringLiteral("Update file list"), this, &LoadedFilesPanel::ListLoadedDocuments);
+  popup->addSeparator();
+  popup->addAction(QStringLiteral("List position"), this, &LoadedFilesPanel::NextPosition);
+  popup->addAction(QStringLiteral("Window size"), this, &LoadedFilesPanel::ChooseSize);
+  popup->addSeparator();
+  popup->addAction(QStringLiteral("File information"), this, info);
+  connect(lvLoadedFiles, &QWidget::customContextMenuRequested, this,
+          [this, popup](const QPoint &at) { popup->popup(lvLoadedFiles->viewport()->mapToGlobal(at)); });
+}
+
+void LoadedFilesPanel::ListLoadedDocuments() {
+  lvLoadedFiles->clear();
+  QTreeWidgetItem *select = nullptr;
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
+    const qsizetype slash = d.path.lastIndexOf(QLatin1Char('/'));
+    auto *item = new QTreeWidgetItem(lvLoadedFiles, {loadedFilesRowNumber(d), d.path.mid(slash + 1),
+                                                     slash < 0 ? QString() : d.path.left(slash)});
+    item->setData(0, Qt::UserRole, d.slot);
+    if (d.active) select = item;
+  }
+  if (select) lvLoadedFiles->setCurrentItem(select);
+}
+
+int LoadedFilesPanel::selectedSlot() const {
+  const QTreeWidgetItem *item = lvLoadedFiles->currentItem();
+  return item ? item->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void LoadedFilesPanel::SwitchToSelected() {
+  if (const int slot = selectedSlot(); slot > 0 && onSwitchTo) onSwitchTo(slot);
+}
+
+void LoadedFilesPanel::NextPosition() {
+  Host::current().setSetting(QStringLiteral("LoadedFiles.Position"), (role("LoadedFiles.Position") + 1) % 4);
+  ArrangeLoadedFilesPanel();
+}
+
+void LoadedFilesPanel::ChooseSize() {
+  frmLoadedFilesWinPosition::showModal(main_);
+  ArrangeLoadedFilesPanel();
+}
+
+void LoadedFilesPanel::HoldColumnWidths() {
+  Host &h = Host::current();
+  h.setSetting(QStringLiteral("LoadedFiles.Column1"), pixelsToTwips(lvLoadedFiles->columnWidth(0)));
+  h.setSetting(QStringLiteral("LoadedFiles.Column2"), pixelsToTwips(lvLoadedFiles->columnWidth(1)));
+  h.setSetting(QStringLiteral("LoadedFiles.Column3"), pixelsToTwips(lvLoadedFiles->columnWidth(2)));
+  msgBox(QStringLiteral("Colums widths stored for future use."), mb::OkOnly | mb::Information);
+}
+
+void LoadedFilesPanel::ArrangeLoadedFilesPanel() {
+  if (role("LoadedFiles.Shown") != 1) {
+    hide();
+  } else {
+    static const Qt::DockWidgetArea sides[] = {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
+                                                Qt::BottomDockWidgetArea, Qt::TopDockWidgetArea};
+    const int side = std::clamp(role("LoadedFiles.Position"), 0, 3);
+    main_->removeDockWidget(this);
+    main_->addDockWidget(sides[side], this);
+    show();
+    const bool across = side >= 2;
+    const double unit = std::round((across ? main_->height() : main_->width()) / 10.0);
+    const int size = int(unit * loadedFilesShare(role("LoadedFiles.SizeStep")) * 10);
+    main_->resizeDocks({this}, {std::max(size, 60)}, across ? Qt::Vertical : Qt::Horizontal);
+    SizeLoadedFilesList();
+  }
+  if (const int colour = role("LoadedFiles.Colour"); colour != 0) {
+    QPalette p = lvLoadedFiles->palette();
+    p.setColor(QPalette::Base, colourFromValue(colour));
+    lvLoadedFiles->setPalette(p);
+  }
+  ApplyLoadedFilesFont();
+}
+
+void LoadedFilesPanel::SizeLoadedFilesList() {
+  double automatic[3];
+  loadedFilesColumnWidths(lvLoadedFiles->width(), automatic);
+  const char *roles[3] = {"LoadedFiles.Column1", "LoadedFiles.Column2", "LoadedFiles.Column3"};
+  for (int i = 0; i < 3; ++i) {
+    const int saved = role(roles[i]);
+    lvLoadedFiles->setColumnWidth(i, saved > 0 ? twipsToPixels(saved) : std::max(20, int(automatic[i])));
+  }
+}
+
+void LoadedFilesPanel::ApplyLoadedFilesFont() {
+  QFont f = lvLoadedFiles->font();
+  const QString name = Host::current().setting(QStringLiteral("LoadedFiles.FontName")).toString();
+  if (!name.isEmpty()) f.setFamily(name);
+  if (const int size = role("LoadedFiles.FontSize"); size > 0) f.setPointSize(size);
+  switch (role("LoadedFiles.FontStyle")) {
+    case 0: f.setBold(false); f.setItalic(false); break;
+    case 1: f.setBold(true); f.setItalic(false); break;
+    case 2: f.setBold(false); f.setItalic(true); break;
+    default: break;
+  }
+  lvLoadedFiles->setFont(f);
+}
+
+bool LoadedFilesPanel::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lvLoadedFiles && event->type() == QEvent::KeyPress) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == vk::Enter && k.shift == 0) {
+      SwitchToSelected();
+      return true;
+    }
+  }
+  return QDockWidget::eventFilter(watched, event);
+}
+
+}  // namespace vh

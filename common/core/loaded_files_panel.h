@@ -1,0 +1,62 @@
+#pragma once
+// The loaded-documents panel of the multi-document editors: a list of the
+// open documents ("[slot]" or "[slot] *" for an altered one, file name,
+// folder) docked to one side of the main window, with buttons to refresh
+// it, hide it, switch to a document, move and size the panel, keep the
+// column widths and show a document's file information.
+//
+// The documents come from Host::loadedDocuments().  Settings by role:
+// "LoadedFiles.Shown" (1 shown), "LoadedFiles.Position" (0 left, 1 right,
+// 2 bottom, 3 top), "LoadedFiles.SizeStep" (0..7: 1, 1.5, 2, 2.5, 3, 3.5, 4,
+// 5 tenths of the main window), "LoadedFiles.Colour" (0: the list's own),
+// "LoadedFiles.FontName", ".FontSize", ".FontStyle" (0 regular, 1 bold,
+// 2 italic), "LoadedFiles.Column1" .. "Column3" (twips; 0 automatic).
+
+#include <QDockWidget>
+#include <functional>
+
+class QMainWindow;
+class QPushButton;
+class QTreeWidget;
+
+namespace vh {
+
+struct LoadedDocumentInfo;
+
+// "[3] *" for an altered document in slot 3.
+QString loadedFilesRowNumber(const LoadedDocumentInfo &document);
+// The panel's share of the main window for a size step.
+double loadedFilesShare(int sizeStep);
+// Automatic column widths of a list that wide: number, file, path.
+void loadedFilesColumnWidths(double listWidth, double out[3]);
+
+class LoadedFilesPanel : public QDockWidget {
+ public:
+  explicit LoadedFilesPanel(QMainWindow *mainWindow);
+
+  QTreeWidget *lvLoadedFiles;
+  QPushButton *cmdLFUpdate, *cmdLFExit, *cmdLFSwitchToText, *cmdLFPosition, *cmdLFSize, *cmdLF_HoldCols,
+      *cmdLFInfo;
+
+  // What the program does for a chosen row's slot.
+  std::function<void(int slot)> onSwitchTo;
+  std::function<void(int slot)> onFileInformation;
+
+  void ListLoadedDocuments();
+  void ArrangeLoadedFilesPanel();
+  void SizeLoadedFilesList();
+  void ApplyLoadedFilesFont();
+  int selectedSlot() const;
+  void SwitchToSelected();
+  void NextPosition();
+  void ChooseSize();
+  void HoldColumnWidths();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  QMainWindow *main_;
+};
+
+}  // namespace vh

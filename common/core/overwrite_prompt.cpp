@@ -1,0 +1,228 @@
+#include "common/core/overwrite_prompt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+
+namespace vh {
+
+namespace {
+std::function<QByteArray()> &appendSource() {
+  static std::function<QByteArray()> source;
+  return source;
+}
+}  // namespace
+
+void setOverwriteAppendSource(std::function<QByteArray()> source) { appendSource() = std::move(source); }
+
+int overwriteFormatOf(const QString &path) {
+  const QString upper = path.toUpper();
+  if (upper.endsWith(QLatin1String(".RTF"))) return textformat::Rtf;
+  if (upper.endsWith(QLatin1String(".DOCX"))) return textformat::Docx;
+  if (upper.endsWith(QLatin1String(".DOC"))) return textformat::Doc;
+  if (upper.endsWith(QLatin1String(".HTM")) || upper.endsWith(QLatin1String(".HTML")) ||
+      upper.endsWith(QLatin1String(".XHTML")))
+    return textformat::Html;
+  return textformat::Plain;
+}
+
+frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog(parent), path_(path) {
+  setObjectName(QStringLiteral("frmAskOverwrite"));
+  setWindowTitle(QStringLiteral("Ask overwrite"));
+  Host::current().DialogResult = 7;
+  auto *frame = new QGroupBox(QStringLiteral(" Disk version of text  below. Overwrite it ? "), this);
+  auto *grid = new QGridLayout(frame);
+  lblFile = objectNamed(new QLabel(frame), "lblFile");
+  lblPath = objectNamed(new QLabel(frame), "lblPath");
+  lblSize = objectNamed(new QLabel(frame), "lblSize");
+  lblArchived = objectNamed(new QLabel(frame), "lblArchived");
+  grid->addWidget(new QLabel(QStringLiteral("File")), 0, 0);
+  grid->addWidget(lblFile, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Path")), 1, 0);
+  grid->addWidget(lblPath, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Size")), 2, 0);
+  grid->addWidget(lblSize, 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Archived")), 3, 0);
+  grid->addWidget(lblArchived, 3, 1);
+  auto button = [this](const char *name, const QString &caption, const QString &tip) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdYes = button("cmdYes", QStringLiteral("YES"), QString());
+  cmdNo = button("cmdNo", QStringLiteral("NO"), QString());
+  cmdCancel = button("cmdCancel", QStringLiteral("CANCEL"), QString());
+  cmdAppend = button("cmdAppend", QStringLiteral("Append"), QStringLiteral("Append text"));
+  cndPutInClip = button("cndPutInClip", QStringLiteral("Clipboard"), QStringLiteral("To clipboard"));
+  cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Explorer"));
+  cmdTimer = button("cmdTimer", QStringLiteral("Timer"), QStringLiteral("Timer"));
+  cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre"), QStringLiteral("Centre window"));
+  auto *buttons = new QHBoxLayout;
+  for (QPushButton *b : {cmdYes, cmdNo, cmdCancel}) buttons->addWidget(b);
+  buttons->addStretch();
+  buttons->addWidget(new QLabel(QStringLiteral("Append text :")));
+  for (QPushButton *b : {cmdAppend, cndPutInClip, cmdExplorer, cmdTimer, cmdCentreOnScreen}) buttons->addWidget(b);
+  TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
+  TXRuler1 = objectNamed(new TextRuler(this), "TXRuler1");
+  TXButtonBar1 = objectNamed(new TextButtonBar(this), "TXButtonBar1");
+  TXStatusBar1 = objectNamed(new TextStatusBar(this), "TXStatusBar1");
+  TXRuler1->attach(TXTextControl1);
+  TXButtonBar1->attach(TXTextControl1);
+  TXStatusBar1->attach(TXTextControl1);
+
+  auto *bar = new QMenuBar(this);
+  bar->addAction(QStringLiteral("Overwrite: &YES"), this, [this] { answer(6); });
+  bar->addAction(QStringLiteral("Overwrite: &NO"), this, [this] { answer(7); });
+  bar->addAction(QStringLiteral("&Cancel"), this, [this] { answer(2); });
+  QAction *append = bar->addAction(QStringLiteral("&Append"), this, &frmAskOverwrite::Append);
+  append->setObjectName(QStringLiteral("mnuAppend"));
+  bar->addAction(QStringLiteral("To clip&board"), this, &frmAskOverwrite::CopyContentsToClipboard);
+  bar->addAction(QStringLiteral("E&xplorer"), this, [this] { ExploreFolder(QFileInfo(path_).absolutePath()); });
+  bar->addAction(QStringLiteral("&Timer"), this, [] { Host::current().showClock(); });
+  bar->addAction(QStringLiteral("Centre &window"), this, [this] { CentreFormOnMain(this, 0); });
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addWidget(frame);
+  layout->addLayout(buttons);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
+  layout->addWidget(TXTextControl1, 1);
+  layout->addWidget(TXStatusBar1);
+
+  connect(cmdYes, &QPushButton::clicked, this, [this] { answer(6); });
+  connect(cmdNo, &QPushButton::clicked, this, [this] { answer(7); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { answer(2); });
+  connect(cmdAppend, &QPushButton::clicked, this, &frmAskOverwrite::Append);
+  connect(cndPutInClip, &QPushButton::clicked, this, &frmAskOverwrite::CopyContentsToClipboard);
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(QFileInfo(path_).absolutePath()); });
+  connect(cmdTimer, &QPushButton::clicked, this, [] { Host::current().showClock(); });
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 0); });
+
+  const QFileInfo fi(path);
+  lblFile->setText(fi.fileName());
+  lblPath->setText(QDir::toNativeSeparators(fi.absolutePath()) + QDir::separator());
+  lblSize->setText(fi.isFile() ? formatNumber(double(fi.size()), QStringLiteral("###,###,###")) : QString());
+  lblArchived->setText(formatDateTime(fi.lastModified(), QStringLiteral("dd/mm/yyyy hh:nn")));
+  Host &h = Host::current();
+  TwipsRect saved{h.setting(QStringLiteral("OverwritePrompt.Left"), 0).toInt(), h.setting(QStringLiteral("OverwritePrompt.Top"), 0).toInt(),
+                  h.setting(QStringLiteral("OverwritePrompt.Width"), 0).toInt(), h.setting(QStringLiteral("OverwritePrompt.Height"), 0).toInt()};
+  if (saved.width > 0 && saved.width < 10600) saved.width = 10600;
+  if (saved.height > 0 && saved.height < 8000) saved.height = 8000;
+  restoreWindowPlacement(this, saved, h.mainWindow());
+  setMinimumSize(twipsToPixels(10600) / 2, twipsToPixels(8000) / 2);
+  ApplyWindowStyle(this);
+  LoadDiskVersion();
+  connect(TXTextControl1, &TextControl::Change, this, [this] { altered_ = true; });
+  cmdNo->setFocus();
+}
+
+bool frmAskOverwrite::LoadDiskVersion() {
+  const int format = overwriteFormatOf(path_);
+  plain_ = format == textformat::Plain;
+  // The failure is said here; the control must not show a box of its own.
+  QString error;
+  auto c = connect(TXTextControl1, &TextControl::Error, this, [&error](int, const QString &d) { error = d; });
+  loaded_ = TXTextControl1->load(path_, format);
+  disconnect(c);
+  TXTextControl1->setViewMode(TextControl::NormalView);
+  TXTextControl1->setZoomFactor(115);
+  TXTextControl1->setDataChanged(false);
+  altered_ = false;
+  if (!loaded_ || !error.isEmpty()) {
+    loaded_ = false;
+    msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(path_) +
+               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+           mb::OkOnly | mb::Critical);
+  }
+  // Appending to a version that was not read whole would write back only
+  // part of it.
+  cmdAppend->setEnabled(loaded_ && appendSource() != nullptr);
+  if (QAction *a = findChild<QAction *>(QStringLiteral("mnuAppend"))) a->setEnabled(cmdAppend->isEnabled());
+  return loaded_;
+}
+
+bool frmAskOverwrite::SaveDiskVersion() {
+  const bool ok = TXTextControl1->save(path_, overwriteFormatOf(path_));
+  if (ok) altered_ = false;
+  return ok;
+}
+
+void frmAskOverwrite::Append() {
+  if (!loaded_ || !appendSource()) return;
+  const int a = msgBox(QStringLiteral("Append main level text to beginning of\r\nversion in this window and save to disk ?\r\n\r\n(NO = append to end of text)"),
+                       mb::YesNoCancel | mb::Question);
+  if (a != mb::Yes && a != mb::No) return;
+  TXTextControl1->setSelStart(a == mb::Yes ? 0 : TXTextControl1->textLength());
+  TXTextControl1->setRtfSelText(appendSource()());
+  SaveDiskVersion();
+  answer(7);
+}
+
+void frmAskOverwrite::CopyContentsToClipboard() {
+  auto *data = new QMimeData;
+  if (plain_) {
+    data->setText(TXTextControl1->text());
+  } else {
+    const int start = TXTextControl1->selStart(), length = TXTextControl1->selLength();
+    TXTextControl1->selectAll();
+    data->setData(QStringLiteral("text/rtf"), TXTextControl1->rtfSelText());
+    data->setText(TXTextControl1->text());
+    TXTextControl1->setSelStart(start);
+    TXTextControl1->setSelLength(length);
+  }
+  QApplication::clipboard()->setMimeData(data);
+}
+
+void frmAskOverwrite::TogUnderline() { TXTextControl1->setFontUnderline(TXTextControl1->fontUnderline() == 1 ? 0 : 1); }
+
+void frmAskOverwrite::answer(int code) {
+  Host::current().DialogResult = code;
+  close();
+}
+
+void frmAskOverwrite::done(int r) {
+  if (altered_) {
+    const int a = msgBox(QStringLiteral("Text has been altered. Deposit it in Windows clipboard?"), mb::YesNoCancel | mb::Question);
+    if (a == mb::Cancel) return;
+    if (a == mb::Yes) CopyContentsToClipboard();
+    altered_ = false;
+  }
+  Host &h = Host::current();
+  const TwipsRect place = placementOf(this);
+  h.setSetting(QStringLiteral("OverwritePrompt.Top"), place.top);
+  h.setSetting(QStringLiteral("OverwritePrompt.Left"), place.left);
+  h.setSetting(QStringLiteral("OverwritePrompt.Width"), place.width);
+  h.setSetting(QStringLiteral("OverwritePrompt.Height"), place.height);
+  QDialog::done(r);
+}
+
+int frmAskOverwrite::ask(const QString &path, QWidget *parent) {
+  Host::current().setValue(QStringLiteral("OverwriteFilePath"), path);
+  frmAskOverwrite window(path, parent);
+  runModal(window);
+  return Host::current().DialogResult;
+}
+
+}  // namespace vh

@@ -1,0 +1,66 @@
+#pragma once
+// frmAskOverwrite, "Ask overwrite": before a text is saved over an
+// existing file, the disk version is shown in a rich-text editor with its
+// name, folder, size and date.  DialogResult: 6 overwrite, 7 choose another
+// name (also closing the window without an answer, and after Append), 2
+// cancel.  "&Append" puts the text being saved (the program's source, see
+// setOverwriteAppendSource) before or after the disk version and saves it;
+// it is offered only when the disk version was read whole, so that a file
+// that could not be read is never written back with the new text alone.
+// Settings by role: "OverwritePrompt.Top", ".Left", ".Width", ".Height".
+
+#include <QByteArray>
+#include <QDialog>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vh {
+
+class TextControl;
+class TextRuler;
+class TextButtonBar;
+class TextStatusBar;
+
+// The rich text (RTF) the program is saving, for "&Append".
+void setOverwriteAppendSource(std::function<QByteArray()> source);
+// The text format code of a file by its ending: RTF, DOC, DOCX, HTML, else
+// plain text.
+int overwriteFormatOf(const QString &path);
+
+class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
+ public:
+  explicit frmAskOverwrite(const QString &path, QWidget *parent = nullptr);
+  // Shows the window modally for the existing file; the answer.
+  static int ask(const QString &path, QWidget *parent = nullptr);
+
+  QLabel *lblFile, *lblPath, *lblSize, *lblArchived;
+  QPushButton *cmdYes, *cmdNo, *cmdCancel, *cmdAppend, *cndPutInClip, *cmdExplorer, *cmdTimer,
+      *cmdCentreOnScreen;
+  TextControl *TXTextControl1;
+  TextRuler *TXRuler1;
+  TextButtonBar *TXButtonBar1;
+  TextStatusBar *TXStatusBar1;
+
+  bool LoadDiskVersion();
+  bool SaveDiskVersion();
+  void Append();
+  void CopyContentsToClipboard();
+  void TogUnderline();
+  bool diskVersionLoaded() const { return loaded_; }
+
+ protected:
+  void done(int r) override;
+
+ private:
+  void answer(int code);
+  QString path_;
+  bool loaded_ = false;
+  bool plain_ = false;
+  bool altered_ = false;
+};
+
+}  // namespace vh

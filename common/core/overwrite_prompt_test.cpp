@@ -1,0 +1,56 @@
+#include "common/core/overwrite_prompt.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class OverwritePromptTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    setOverwriteAppendSource([] { return QByteArray("{\\rtf1\\ansi Added\\par}"); });
+  }
+  void TearDown() override {
+    setOverwriteAppendSource({});
+    ProgramFolderTest::TearDown();
+  }
+};
+
+TEST_F(OverwritePromptTest, AppendPutsTheTextBeforeTheDiskVersionAndSavesIt) {
+  const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept\\par}");
+  frmAskOverwrite prompt(file);
+  ASSERT_TRUE(prompt.diskVersionLoaded());
+  EXPECT_TRUE(prompt.cmdAppend->isEnabled());
+  prompts().queueAnswer(mb::Yes);
+  prompt.Append();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.first().text,
+            QStringLiteral("Append main level text to beginning of\r\nversion in this window and save to disk ?\r\n\r\n"
+                           "(NO = append to end of text)"));
+  EXPECT_EQ(Host::current().DialogResult, 7);
+  TextControl back;
+  ASSERT_TRUE(back.load(file, textformat::Rtf));
+  EXPECT_TRUE(back.text().startsWith(QStringLiteral("Added")));
+  EXPECT_TRUE(back.text().contains(QStringLiteral("Kept")));
+}
+
+TEST_F(OverwritePromptTest, ADiskVersionThatCouldNotBeReadIsNeverAppendedTo) {
+  const QByteArray broken("{\\rtf1\\ansi Half a text {\\b that ends", 37);
+  const QString file = writeFile(QStringLiteral("cut.rtf"), broken);
+  frmAskOverwrite prompt(file);
+  EXPECT_FALSE(prompt.diskVersionLoaded());
+  EXPECT_FALSE(prompt.cmdAppend->isEnabled());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Couldn't open this file: ")));
+  prompt.Append();  // even when reached some other way
+  EXPECT_EQ(readFile(QStringLiteral("cut.rtf")), broken);
+}
+
+}  // namespace
+}  // namespace vh

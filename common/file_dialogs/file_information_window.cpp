@@ -1,0 +1,286 @@
+#include "common/file_dialogs/file_information_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+namespace {
+QString infoValue(const char *name) { return Host::current().value(QLatin1String(name)).toString(); }
+QString splitName(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+QString splitFolder(const QString &path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : path.left(slash);
+}
+}  // namespace
+
+QStringList fileInfoRow(const LoadedDocumentInfo &d) {
+  const QFileInfo fi(d.path);
+  const bool onDisk = !d.path.isEmpty() && fi.isFile();
+  return {d.altered ? QStringLiteral("***") : QStringLiteral(" ---"), splitName(d.path),
+          onDisk ? splitFolder(d.path) : QStringLiteral(" ---"),
+          onDisk ? formatNumber(double(fi.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"),
+          onDisk ? formatDateTime(fi.lastModified(), QStringLiteral("dd/mm/yyyy hh:nn:ss")) : QStringLiteral("(not yet saved!)"),
+          QString::number(d.slot)};
+}
+
+QString fileInfoSizeLine(int previousSize, int currentLength) {
+  if (previousSize <= 0) return QString();
+  const QString pattern = QStringLiteral("###,###,###");
+  QString difference = formatNumber(double(currentLength - previousSize), pattern);
+  if (difference.isEmpty()) difference = QStringLiteral(" -  none  -");
+  return QStringLiteral("Previous size:  ") + formatNumber(previousSize, pattern) + QStringLiteral("   |  New size:  ") +
+         formatNumber(currentLength, pattern) + QStringLiteral("   |  Difference:  ") + difference;
+}
+
+QString fileInfoClipText() {
+  QStringList lines{QString(),
+                    QStringLiteral("Current File: ") + infoValue("FileInfoName"),
+                    QStringLiteral("Path: ") + infoValue("FileInfoFolder"),
+                    QStringLiteral("Size: ") + infoValue("FileInfoSize"),
+                    QStringLiteral("Words: ") + formatNumber(infoValue("FileInfoWords").toDouble(), QStringLiteral("###,###")),
+                    QStringLiteral("Lines: ") + infoValue("FileInfoLines"),
+                    QStringLiteral("Paragraphs: ") + infoValue("FileInfoParagraphs"),
+                    QStringLiteral("Pages: ") + infoValue("FileInfoPages"),
+                    QStringLiteral("Sections: ") + infoValue("FileInfoSections"),
+                    QStringLiteral("Saved: ") + infoValue("FileInfoDate"),
+                    QString()};
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
+    const QStringList row = fileInfoRow(d);
+    lines << QStringLiteral("- - - - - - - -") << QStringLiteral("Loaded File  ") + row[5] + QStringLiteral(": ") << row[1]
+          << row[2] << row[3] << row[4];
+  }
+  lines << QString() << QString() << QStringLiteral("Time: ") + infoValue("FileInfoTime")
+        << QStringLiteral("Date: ") + infoValue("FileInfoToday");
+  return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+frmTxtInfo::frmTxtInfo(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmTxtInfo"));
+  setWindowTitle(QStringLiteral("File information (asterisks before file name means text has been altered)"));
+  Host &h = Host::current();
+  auto label = [this](const char *name) { return objectNamed(new QLabel(this), name); };
+  Text1 = objectNamed(new QLineEdit(this), "Text1");
+  Text2 = objectNamed(new QLineEdit(this), "Text2");
+  Text3 = objectNamed(new QLineEdit(this), "Text3");
+  Label2 = label("Label2");
+  Label3 = label("Label3");
+  Label4 = label("Label4");
+  Label5 = label("Label5");
+  Label6 = label("Label6");
+  Label13 = label("Label13");
+  Label22 = label("Label22");
+  lblWordTotal = label("lblWordTotal");
+  lblLineCount = label("lblLineCount");
+  lblSections = label("lblSections");
+  lblPrevious = label("lblPrevious");
+  lblTimeDifference = label("lblTimeDifference");
+  txtMinParagraphSize = objectNamed(new QLineEdit(this), "txtMinParagraphSize");
+  chkCountParagraphs = objectNamed(new QCheckBox(QStringLiteral("Do count"), this), "chkCountParagraphs");
+
+  auto *frame1 = new QGroupBox(this);
+  auto *form = new QGridLayout(frame1);
+  auto add = [form](int row, int col, const QString &caption, QWidget *w) {
+    form->addWidget(new QLabel(caption), row, col);
+    form->addWidget(w, row, col + 1);
+  };
+  add(0, 0, QStringLiteral("Name"), Text1);
+  add(1, 0, QStringLiteral("Folder"), Text2);
+  add(2, 0, QStringLiteral("Backup"), Text3);
+  add(3, 0, QStringLiteral("Now saved"), Label2);
+  add(4, 0, QStringLiteral("Size"), Label3);
+  add(5, 0, QStringLiteral("Previous save"), lblPrevious);
+  add(6, 0, QStringLiteral("Difference"), lblTimeDifference);
+  add(0, 2, QStringLiteral("Words"), lblWordTotal);
+  add(1, 2, QStringLiteral("Pages"), Label4);
+  add(2, 2, QStringLiteral("Paragraphs"), Label13);
+  add(3, 2, QStringLiteral("Lines"), lblLineCount);
+  add(4, 2, QStringLiteral("Sections"), lblSections);
+  add(5, 2, QStringLiteral("Time"), Label5);
+  add(6, 2, QStringLiteral("Date"), Label6);
+  add(7, 0, QStringLiteral("Min paragraph size (chars)"), txtMinParagraphSize);
+  form->addWidget(chkCountParagraphs, 7, 2);
+
+  auto *frame2 = new QGroupBox(QStringLiteral(" All loaded files "), this);
+  auto *listLayout = new QVBoxLayout(frame2);
+  ListView1 = objectNamed(new QTreeWidget(frame2), "ListView1");
+  ListView1->setRootIsDecorated(false);
+  ListView1->setHeaderLabels({QStringLiteral("Alt."), QStringLiteral("Name"), QStringLiteral("Path"),
+                              QStringLiteral("Size"), QStringLiteral("Saved"), QStringLiteral("No.")});
+  ListView1->installEventFilter(this);
+  listLayout->addWidget(ListView1, 1);
+  listLayout->addWidget(Label22);
+
+  auto button = [this](const char *name, const QString &caption, const QString &tip) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdClip = button("cmdClip", QStringLiteral("Clip info"), QStringLiteral("Deposit info in clipboard"));
+  cmdSwitch = button("cmdSwitch", QStringLiteral("Switch"), QStringLiteral("Switch to item in list of files"));
+  cmdViewFile = button("cmdViewFile", QStringLiteral("View"), QStringLiteral("View disk version of file"));
+  cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Windows Explorer"));
+  cmdDirLister = button("cmdDirLister", QStringLiteral("Dir. lister"), QStringLiteral("Directory lister"));
+  cmdExit = button("cmdExit", QStringLiteral("Close"), QStringLiteral("Close window"));
+  auto *buttons = new QHBoxLayout;
+  for (QPushButton *b : {cmdClip, cmdSwitch, cmdViewFile, cmdExplorer, cmdDirLister}) buttons->addWidget(b);
+  buttons->addStretch();
+  buttons->addWidget(cmdExit);
+
+  auto *bar = new QMenuBar(this);
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("Clip &info"), QKeySequence(QStringLiteral("Ctrl+I")), this, &frmTxtInfo::ClipInfo);
+  file->addAction(QStringLiteral("&More info"), QKeySequence(QStringLiteral("Ctrl+M")), this, [] { Host::current().showOptionUnavailable(); });
+  file->addAction(QStringLiteral("&Properties"), QKeySequence(QStringLiteral("Ctrl+P")), this, [] { Host::current().showOptionUnavailable(); });
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Close"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QDialog::reject);
+  QMenu *view = bar->addMenu(QStringLiteral("&View"));
+  view->addAction(QStringLiteral("View &file"), QKeySequence(QStringLiteral("F5")), this, &frmTxtInfo::ViewFile);
+  view->addAction(QStringLiteral("S&witch to item"), this, &frmTxtInfo::ReturnSelectedDocument);
+  QMenu *explore = bar->addMenu(QStringLiteral("E&xplore"));
+  explore->addAction(QStringLiteral("E&xplorer"), QKeySequence(QStringLiteral("Ctrl+Shift+F9")), this,
+                     [this] { ExploreFolder(Text2->text()); });
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addWidget(frame1);
+  layout->addWidget(frame2, 1);
+  layout->addLayout(buttons);
+
+  connect(cmdClip, &QPushButton::clicked, this, &frmTxtInfo::ClipInfo);
+  connect(cmdSwitch, &QPushButton::clicked, this, &frmTxtInfo::ReturnSelectedDocument);
+  connect(cmdViewFile, &QPushButton::clicked, this, &frmTxtInfo::ViewFile);
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(Text2->text()); });
+  connect(cmdDirLister, &QPushButton::clicked, this, [this] { Host::current().showDirectoryLister(Text2->text()); });
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmTxtInfo::ReturnSelectedDocument);
+  connect(chkCountParagraphs, &QCheckBox::toggled, this,
+          [](bool on) { Host::current().setSetting(QStringLiteral("CountParagraphs"), on ? 1 : 0); });
+  connect(txtMinParagraphSize, &QLineEdit::textChanged, this, [](const QString &text) {
+    Host::current().setSetting(QStringLiteral("MinParagraphSize"), int(text.trimmed().toDouble()));
+  });
+
+  Text1->setText(infoValue("FileInfoName"));
+  Text2->setText(infoValue("FileInfoFolder"));
+  Label2->setText(infoValue("FileInfoDate"));
+  Label3->setText(infoValue("FileInfoSize"));
+  Label5->setText(infoValue("FileInfoTime"));
+  Label6->setText(infoValue("FileInfoToday"));
+  lblWordTotal->setText(formatNumber(infoValue("FileInfoWords").toDouble(), QStringLiteral("###,###")));
+  Label4->setText(infoValue("FileInfoPages"));
+  Label13->setText(infoValue("FileInfoParagraphs"));
+  lblLineCount->setText(infoValue("FileInfoLines"));
+  lblSections->setText(infoValue("FileInfoSections"));
+  lblPrevious->setText(infoValue("FileInfoPreviousSave"));
+  lblTimeDifference->setText(infoValue("FileInfoTimeDifference"));
+  {
+    const QSignalBlocker b1(txtMinParagraphSize), b2(chkCountParagraphs);
+    txtMinParagraphSize->setText(QLatin1Char(' ') + QString::number(h.setting(QStringLiteral("MinParagraphSize"), 0).toInt()));
+    chkCountParagraphs->setChecked(h.setting(QStringLiteral("CountParagraphs"), 0).toInt() == 1);
+  }
+  ListLoadedFiles();
+  restoreWindowPlacement(this, QStringLiteral("TextInfo"), h.mainWindow());
+  if (width() < twipsToPixels(10840)) resize(twipsToPixels(10840), height());
+  ApplyWindowStyle(this);
+}
+
+void frmTxtInfo::ListLoadedFiles() {
+  ListView1->clear();
+  int currentLength = 0;
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments()) {
+    new QTreeWidgetItem(ListView1, fileInfoRow(d));
+    if (d.active) currentLength = d.textLength;
+  }
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    if (ListView1->topLevelItem(i)->text(1) == Text1->text()) {
+      ListView1->setCurrentItem(ListView1->topLevelItem(i));
+      break;
+    }
+  Label22->setText(fileInfoSizeLine(Host::current().value(QStringLiteral("PreviousTextSize")).toInt(), currentLength));
+  const int w = ListView1->width();
+  const int name = Host::current().setting(QStringLiteral("TextInfo.NameColumn"), 0).toInt();
+  const int path = Host::current().setting(QStringLiteral("TextInfo.PathColumn"), 0).toInt();
+  ListView1->setColumnWidth(0, twipsToPixels(600));
+  ListView1->setColumnWidth(1, name > 0 ? twipsToPixels(name) : w * 16 / 52);
+  ListView1->setColumnWidth(2, path > 0 ? twipsToPixels(path) : w * 16 / 52);
+  ListView1->setColumnWidth(3, twipsToPixels(1100));
+  ListView1->setColumnWidth(4, twipsToPixels(2160));
+  ListView1->setColumnWidth(5, twipsToPixels(600));
+}
+
+void frmTxtInfo::ReturnSelectedDocument() {
+  if (const QTreeWidgetItem *item = ListView1->currentItem())
+    Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), item->text(5).toInt());
+  accept();
+}
+
+void frmTxtInfo::ClipInfo() {
+  QApplication::clipboard()->setText(fileInfoClipText());
+  Host::current().showClipboardViewer();
+}
+
+void frmTxtInfo::ViewFile() {
+  Host &h = Host::current();
+  QString file;
+  if (const QTreeWidgetItem *item = ListView1->currentItem())
+    file = EnsureTrailingBackslash(item->text(2)) + item->text(1);
+  if (file.isEmpty() || !QFileInfo(file).isFile()) file = EnsureTrailingBackslash(Text2->text()) + Text1->text();
+  h.SelectedFileName = file;
+  h.setValue(QStringLiteral("TextWindowFile"), file);
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  h.showTextWindow();
+}
+
+bool frmTxtInfo::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == vk::Escape) {
+      reject();
+      return true;
+    }
+    if (k.key == vk::Enter && k.shift == 0) {
+      ReturnSelectedDocument();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmTxtInfo::done(int r) {
+  saveWindowPlacement(this, QStringLiteral("TextInfo"));
+  Host::current().setSetting(QStringLiteral("TextInfo.NameColumn"), pixelsToTwips(ListView1->columnWidth(1)));
+  Host::current().setSetting(QStringLiteral("TextInfo.PathColumn"), pixelsToTwips(ListView1->columnWidth(2)));
+  QDialog::done(r);
+}
+
+void frmTxtInfo::showModal(QWidget *parent) {
+  frmTxtInfo window(parent);
+  runModal(window);
+}
+
+}  // namespace vh

@@ -1,0 +1,298 @@
+#include "word_processor/core/file_load.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/dispatcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
+
+namespace vh::scribe {
+
+namespace {
+QString unquoted(const QString &path) {
+  if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+    return path.mid(1, path.size() - 2);
+  return path;
+}
+
+bool endsWithAny(const QString &upper, std::initializer_list<const char *> endings) {
+  for (const char *e : endings)
+    if (upper.endsWith(QLatin1String(e))) return true;
+  return false;
+}
+
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+int TextFormatFromExtension(const QString &name, int mode) {
+  const QString u = name.toUpper();
+  if (u.endsWith(QLatin1String("RTF"))) return textformat::Rtf;
+  if (endsWithAny(u, {"HTM", "HTML", ".XHTML"})) return textformat::Html;
+  if (u.endsWith(QLatin1String("DOCX"))) return textformat::Docx;
+  if (u.endsWith(QLatin1String("DOC"))) return textformat::Doc;
+  if (u.endsWith(QLatin1String("XML"))) return textformat::Xml;
+  if (u.endsWith(QLatin1String("CSS"))) return textformat::Css;
+  if (u.endsWith(QLatin1String("PDF"))) return textformat::Pdf;
+  if (u.endsWith(QLatin1String("XLSX"))) return textformat::Xlsx;
+  if (mode == 1 && !endsWithAny(u, {"TXT", "LST", "ASC", "LOG", "SOF", "CFL", "BKS", "TPL", "VAV", "GTL"}))
+    return textformat::NotText;
+  return textformat::Plain;
+}
+
+int unitsToTwips(double value) { return int(value * (G().MeasureUnit == 2 ? 567 : 1440)); }
+
+QString loadManyQuestion(int count) {
+  return QStringLiteral("Load  >   ") + QString::number(count) + QStringLiteral("   <  text files?");
+}
+
+QString notTextQuestion(const QString &path) {
+  return QStringLiteral("Apparently not a text file:\r\n\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n\r\nLoad anyway?");
+}
+
+QString loadFailedText(const QString &path, const QString &reason) {
+  return QStringLiteral("This file could not be loaded:\r\n\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n\r\nReason: ") + reason;
+}
+
+bool ConfirmTextFileType(const QString &path) {
+  const QString u = unquoted(path).toUpper();
+  if (endsWithAny(u, {".TXT", ".LST", ".ASC", ".HTM", ".HTML", ".XHTML", ".RTF", ".DOC", ".DOCX"})) return true;
+  return msgBox(notTextQuestion(unquoted(path)), mb::YesNo | mb::Question) == mb::Yes;
+}
+
+void SetLoadSaveAttributes(TextControl *control, int format) {
+  if (!control) return;
+  if (format == textformat::Html || format == textformat::Docx) {
+    control->setSaveSwitch(37, true);
+    control->setImageSaveMode(1);
+  }
+  control->setSaveSwitch(38, true);
+  control->setSaveSwitch(1, true);
+  if (format == textformat::Doc || format == textformat::Docx) {
+    control->setSaveSwitch(15, true);
+    control->setSaveSwitch(17, QStringLiteral("COMMENT"));
+  }
+}
+
+DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
+  Global &g = G();
+  if (!g.frame) return nullptr;
+  WaitCursor wait;
+  const int slot = NewDocumentSlot();
+  DocumentWindowBase *w = g.frame->createDocumentWindow(slot);
+  if (!w) {
+    g.DocumentSlots[slot - 1].Free = -1;
+    return nullptr;
+  }
+  g.DocumentWindows[slot - 1] = w;
+  w->Tag = slot;
+  DocumentSlot &s = g.DocumentSlots[slot - 1];
+  s.CurrentDir = QDir::currentPath();
+  format = TextFormatFromExtension(path);
+  TextControl *tx = w->TXTextControl1;
+  const ScribeSettings &set = g.settings;
+  if (format == textformat::Plain && !set.text(line::DefaultFontName).isEmpty() && set.number(line::DefaultFontSize) > 6) {
+    tx->setFontName(set.text(line::DefaultFontName));
+    tx->setFontSize(double(set.number(line::DefaultFontSize)));
+  }
+  SetLoadSaveAttributes(tx, format);
+  // The failure is said once, here, with the file's name; the control must
+  // not show a box of its own.
+  QString error, warning;
+  auto c = QObject::connect(tx, &TextControl::Error, w, [&](int number, const QString &description) {
+    (number == textioerror::BadContent ? warning : error) = description;
+  });
+  const bool ok = tx->load(path, format);
+  QObject::disconnect(c);
+  if (!ok) {
+    // A window left empty under the file's name would, when saved, empty
+    // the file: no window is opened.
+    s.Free = -1;
+    s.Flag2 = -1;
+    w->unloadQuietly();
+    g.DocumentWindows[slot - 1] = nullptr;
+    msgBox(loadFailedText(path, error.isEmpty() ? QStringLiteral("(unknown)") : error), mb::OkOnly | mb::Critical);
+    return nullptr;
+  }
+  if (format == textformat::Rtf || format == textformat::Doc || format == textformat::Docx) {
+    const int hf = tx->headerFooter();
+    g.HeaderFooterFlags[0] |= hf >= 1;
+    g.HeaderFooterFlags[1] |= hf >= 2;
+    g.HeaderFooterFlags[2] |= hf >= 4;
+    g.HeaderFooterFlags[3] |= hf >= 8;
+    if (hf == 4 || hf == 8 || hf == 12) g.HeaderFooterFlags[0] = g.HeaderFooterFlags[1] = 0;
+  }
+  const int pageDefaults[6] = {int(set.real(line::DefaultPaperWidth)), int(set.real(line::DefaultPaperHeight)),
+                               int(set.real(line::DefaultMarginLeft)), int(set.real(line::DefaultMarginTop)),
+                               int(set.real(line::DefaultMarginRight)), int(set.real(line::DefaultMarginBottom))};
+  const int fromFile[6] = {tx->loadSaveAttribute(0), tx->loadSaveAttribute(1), tx->loadSaveAttribute(2),
+                           tx->loadSaveAttribute(3), tx->loadSaveAttribute(4), tx->loadSaveAttribute(5)};
+  auto pick = [&](int i) { return fromFile[i] > 0 ? fromFile[i] : (pageDefaults[i] > 0 ? unitsToTwips(pageDefaults[i]) : 0); };
+  if (pick(0) > 0) tx->setPageWidth(pick(0));
+  if (pick(1) > 0) tx->setPageHeight(pick(1));
+  if (pick(2) > 0) tx->setPageMarginL(pick(2));
+  if (pick(3) > 0) tx->setPageMarginT(pick(3));
+  if (pick(4) > 0) tx->setPageMarginR(pick(4));
+  if (pick(5) > 0) tx->setPageMarginB(pick(5));
+  if (set.real(line::HeaderDistance) > 0) tx->setHeaderFooterPosition(1, unitsToTwips(set.real(line::HeaderDistance)));
+  s.Title = tx->documentInfo(6);
+  s.Subject = tx->documentInfo(45);
+  s.Author = tx->documentInfo(41);
+  s.Keywords = tx->documentInfo(43).replace(QLatin1Char('\t'), QLatin1Char(','));
+  s.Modified = QDateTime::fromString(tx->documentInfo(44), Qt::ISODate);
+  s.Created = QDateTime::fromString(tx->documentInfo(42), Qt::ISODate);
+  if (!s.Created.isValid()) s.Created = QDateTime::currentDateTime();
+  w->setCaption(path);
+  w->showDocument();
+  if (g.PendingCaret >= 1 && g.PendingCaret < tx->textLength()) tx->setSelStart(int(g.PendingCaret));
+  ShowCurrentFileName(path);
+  s.PageCount = -1;
+  s.Altered = 0;
+  // The control has raised the load's own change events already, so the
+  // next one is the user's.
+  s.Flag2 = 0;
+  tx->setDataChanged(false);
+  if (!warning.isEmpty()) msgBox(QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + warning, mb::OkOnly | mb::Exclamation);
+  return w;
+}
+
+void LoadTextFiles(const QString &path) {
+  QString p = path;
+  LoadTextFiles(p);
+}
+
+void LoadTextFiles(QString &path) {
+  Global &g = G();
+  Host &h = Host::current();
+  QStringList chosen;
+  if (!path.isEmpty()) {
+    chosen = {path};
+  } else {
+    h.FileDialogMode = 0;
+    h.FileDialogSaveMode = 0;
+    h.FileDialogPattern = QStringLiteral("*.*");
+    h.MarkedFileCount = 0;
+    h.TargetFolder = g.settings.text(line::DefaultFolder);
+    RunChosenFileDialog();
+    if (h.DialogResult != 1 || h.ChosenFiles.isEmpty() || h.ChosenFiles.first().isEmpty()) return;
+    chosen = h.ChosenFiles;
+    if (chosen.size() > 1 && msgBox(loadManyQuestion(int(chosen.size())), mb::YesNo | mb::Question) != mb::Yes) return;
+  }
+  CloseUntouchedUntitled();
+  int opened = 0;
+  for (const QString &choice : chosen) {
+    path = choice;
+    if (const int holder = SlotHoldingFile(choice)) {
+      msgBox(alreadyLoadedText(choice, true), mb::OkOnly | mb::Critical);
+      g.AlreadyLoaded = 1;
+      ChooseLoadedText();
+      Q_UNUSED(holder);
+      break;
+    }
+    if (!ConfirmTextFileType(choice)) break;
+    const QString file = unquoted(choice);
+    const QString u = file.toUpper();
+    int format = 0;
+    if (endsWithAny(u, {".DOC", ".DOCX"}) && g.settings.number(line::AskWordForDoc) == 1) {
+      const int a = msgBox(QDir::toNativeSeparators(file) +
+                               QStringLiteral("\r\n\r\nThe selected file has the extension DOC or DOCX. Load this with Microsoft Word ?\r\n\r\n\"No\" = Continue loading normally."),
+                           mb::YesNoCancel | mb::Question | mb::DefaultButton2);
+      if (a == mb::Yes) {
+        StartOfficeProgram(QStringLiteral("WINWORD.EXE"), file);
+        break;
+      }
+      if (a != mb::No) break;
+    }
+    if (!LoadFileIntoNewWindow(file, format)) continue;
+    ++opened;
+    if (format == textformat::Plain && !endsWithAny(u, {".RTF", ".XLSX", ".HTM", ".HTML", ".XHTML", ".ASP", ".CGI", ".DOC", ".DOCX"}))
+      g.recent.add(file, 0);
+  }
+  if (opened >= 2) ChooseLoadedText();
+  if (g.frame) {
+    g.frame->LayoutActiveText();
+    g.frame->ListLoadedDocuments();
+  }
+  FocusActiveText();
+}
+
+QString untitledCaption(int slot) {
+  return EnsureTrailingBackslash(GeneralBackupFolder()) + kUntitledBase + QLatin1Char('_') + QString::number(slot) +
+         QStringLiteral(".rtf");
+}
+
+DocumentWindowBase *NewUntitledDocument() {
+  Global &g = G();
+  if (!g.frame) return nullptr;
+  CloseUntouchedUntitled();
+  const int slot = NewDocumentSlot();
+  DocumentWindowBase *w = g.frame->createDocumentWindow(slot);
+  g.DocumentWindows[slot - 1] = w;
+  w->Tag = slot;
+  DocumentSlot &s = g.DocumentSlots[slot - 1];
+  s.PageCount = -1;
+  s.CurrentDir = QDir::currentPath();
+  s.Created = QDateTime::currentDateTime();
+  w->setCaption(g.NewDocumentName.isEmpty() ? untitledCaption(slot) : g.NewDocumentName);
+  TextControl *tx = w->TXTextControl1;
+  const ScribeSettings &set = g.settings;
+  auto apply = [](double v, auto setter) {
+    if (v > 0) setter(unitsToTwips(v));
+  };
+  apply(set.real(line::DefaultMarginLeft), [tx](int t) { tx->setPageMarginL(t); });
+  apply(set.real(line::DefaultMarginTop), [tx](int t) { tx->setPageMarginT(t); });
+  apply(set.real(line::DefaultMarginRight), [tx](int t) { tx->setPageMarginR(t); });
+  apply(set.real(line::DefaultMarginBottom), [tx](int t) { tx->setPageMarginB(t); });
+  apply(set.real(line::DefaultPaperWidth), [tx](int t) { tx->setPageWidth(t); });
+  apply(set.real(line::DefaultPaperHeight), [tx](int t) { tx->setPageHeight(t); });
+  apply(set.real(line::HeaderDistance), [tx](int t) { tx->setHeaderFooterPosition(1, t); });
+  if (set.number(line::PaperWidth) > 0 && set.real(line::DefaultPaperWidth) <= 0) tx->setPageWidth(int(set.number(line::PaperWidth)));
+  if (set.number(line::PaperHeight) > 0 && set.real(line::DefaultPaperHeight) <= 0) tx->setPageHeight(int(set.number(line::PaperHeight)));
+  QApplication::processEvents();
+  w->showDocument();
+  s.Altered = 0;
+  tx->setDataChanged(false);
+  return w;
+}
+
+void OpenTemplate() {
+  // The templates window belongs to the file lists that are not built.
+  ShowOptionUnavailable();
+  FocusActiveText();
+}
+
+void OpenInSameFolder(DocumentWindowBase *window) {
+  if (!window) return;
+  ScribeSettings &s = G().settings;
+  const QString caption = window->caption();
+  const QString previous = s.text(line::DefaultFolder);
+  const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
+  if (slash >= 0) {
+    const QString folder = slash == 0 ? QStringLiteral("/") : caption.left(slash);
+    if (QFileInfo(folder).isDir()) s.set(line::DefaultFolder, folder);
+  }
+  LoadTextFiles(QString());
+  s.set(line::DefaultFolder, previous);
+  FocusActiveText();
+}
+
+void OpenFromFavouriteLocations() {
+  // The favourite-locations window is not part of this build.
+  ShowOptionUnavailable();
+  FocusActiveText();
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,323 @@
+#include "word_processor/core/file_save.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QFileInfo>
+
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
+
+namespace vh::scribe {
+
+namespace {
+struct SaveCursor {
+  SaveCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~SaveCursor() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+bool alwaysSaveBackup() { return G().settings.numberText(line::AlwaysSaveBackup) == 1; }
+
+QString BackupFolderFor(const QString &folder) {
+  const QStringList &table = G().BackupFolders;
+  for (int i = 0; i < table.size() && i < 72; ++i) {
+    const QString &entry = table[i];
+    if (entry.isEmpty()) break;
+    const qsizetype bar = entry.indexOf(QLatin1Char('|'));
+    if (bar < 0 || entry.left(bar) != folder) continue;
+    const QString target = entry.mid(bar + 1);
+    if (!target.isEmpty()) return target;
+    break;
+  }
+  return G().settings.text(line::BackupFolder);
+}
+
+QString backupCopyName(const QString &path) {
+  const QFileInfo fi(path);
+  const QString name = fi.fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  QString base = dot > 0 ? name.left(dot) : name;
+  QString ext = dot > 0 ? name.mid(dot + 1) : QString();
+  if (G().settings.number(line::BackupAsRtf) == 1 && ext.toLower() != QLatin1String("rtf")) ext = QStringLiteral("rtf");
+  const QString backupName = base + QStringLiteral("_(backup)") + (ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
+  QString folder = BackupFolderFor(fi.absolutePath());
+  if (folder.isEmpty() && G().settings.number(line::UseGeneralBackupFolder) == 1) folder = G().settings.text(line::BackupFolder);
+  if (folder.isEmpty()) folder = fi.absolutePath();
+  return QDir(folder).filePath(backupName);
+}
+
+QString saveErrorText(const QString &path, const QString &reason) {
+  const QFileInfo fi(path);
+  return QStringLiteral("Error saving file: \r\n\r\n") + fi.fileName() + QStringLiteral("\r\n\r\n") +
+         QDir::toNativeSeparators(fi.absolutePath()) + QDir::separator() + QStringLiteral("\r\n\r\nReason: \r\n\r\n") +
+         reason + QStringLiteral("\r\n\r\nTry options on following screen.\r\n");
+}
+
+bool SaveDocument(const QString &path, int slot) {
+  Global &g = G();
+  DocumentWindowBase *w = slot > 0 ? DocumentInSlot(slot) : ActiveDocument();
+  if (!w || !w->TXTextControl1) return false;
+  // A file another window holds would be overwritten behind that window's
+  // back, which then saves its own version over this one.
+  if (const int holder = SlotHoldingFile(path, w->Tag)) {
+    msgBox(alreadyLoadedText(path, false) + QStringLiteral("\r\nClose it first or choose another name."),
+           mb::OkOnly | mb::Critical);
+    return false;
+  }
+  TextControl *tx = w->TXTextControl1;
+  DocumentSlot *s = SlotOf(w);
+  const int format = TextFormatFromExtension(path);
+  g.PreviousDate = QFileInfo(path).lastModified();
+  const bool backup = alwaysSaveBackup();
+  const QString backupName = backup ? backupCopyName(path) : QString();
+  SaveCursor cursor;
+  if ((format == textformat::Html || format == textformat::Rtf || format == textformat::Doc ||
+       format == textformat::Docx) && s) {
+    if (g.settings.number(line::PropertiesOnSave) == 1) Host::current().showOptionUnavailable();
+    tx->setDocumentInfo(6, s->Title);
+    tx->setDocumentInfo(45, s->Subject);
+    tx->setDocumentInfo(41, s->Author);
+    s->Keywords.replace(QLatin1Char(','), QLatin1Char('\t'));
+    tx->setDocumentInfo(43, s->Keywords);
+    tx->setDocumentInfo(44, QDateTime::currentDateTime().toString(Qt::ISODate));
+    if (s->Created.isValid()) tx->setDocumentInfo(42, s->Created.toString(Qt::ISODate));
+    tx->setLoadSaveAttribute(0, tx->pageWidth());
+    tx->setLoadSaveAttribute(1, tx->pageHeight());
+    tx->setLoadSaveAttribute(2, tx->pageMarginL());
+    tx->setLoadSaveAttribute(3, tx->pageMarginT());
+    tx->setLoadSaveAttribute(4, tx->pageMarginR());
+    tx->setLoadSaveAttribute(5, tx->pageMarginB());
+    SetLoadSaveAttributes(tx, format);
+  }
+  g.SaveErrorFlag = 0;
+  g.SaveErrorReason.clear();
+  SetDialogStatus(0);
+  // Every error of the save fails it, whatever its number.
+  auto c = QObject::connect(tx, &TextControl::Error, w, [&g](int, const QString &description) {
+    g.SaveErrorFlag = 1;
+    g.SaveErrorReason = description;
+  });
+  const bool written = tx->save(path, format);
+  bool backupWritten = true;
+  QString backupReason;
+  if (written && backup) {
+    g.SaveErrorFlag = 0;
+    const int backupFormat = g.settings.number(line::BackupAsRtf) == 1 ? textformat::Rtf : format;
+    backupWritten = tx->save(backupName, backupFormat);
+    backupReason = g.SaveErrorReason;
+    g.SaveErrorFlag = 0;
+    g.SaveErrorReason.clear();
+  }
+  QObject::disconnect(c);
+  if (written && g.SaveErrorFlag != 1) {
+    SetDialogStatus(1);
+    w->setCaption(path);
+    if (s) s->Altered = 0;
+    tx->setDataChanged(false);
+    g.MinuteCounter = 1;
+    g.SavedFlag = 1;
+    if (g.frame) g.frame->ListLoadedDocuments();
+    if (!backupWritten)
+      msgBox(QStringLiteral("The backup copy could not be written:\r\n\r\n") + QDir::toNativeSeparators(backupName) +
+                 QStringLiteral("\r\n\r\nReason: ") + backupReason,
+             mb::OkOnly | mb::Exclamation);
+    return true;
+  }
+  msgBox(saveErrorText(path, g.SaveErrorReason.isEmpty() ? QStringLiteral("(unknown)") : g.SaveErrorReason),
+         mb::OkOnly | mb::Critical);
+  // The saving-options window is not part of this build.
+  ShowOptionUnavailable();
+  return false;
+}
+
+QString suggestedSaveName(const QString &selection, const QString &caption) {
+  QString out;
+  if (selection.size() >= 1 && selection.size() <= 63) {
+    for (const QChar c : selection) {
+      const ushort u = c.unicode();
+      if (u == ' ' || u == '\t') out += QLatin1Char('_');
+      else if (u == '\'' || u == 0x2019) out += QLatin1Char('-');
+      else if (QStringLiteral(",.*;?:/\"!").contains(c)) continue;
+      else out += c;
+    }
+    out += QStringLiteral(".rtf");
+  } else {
+    out = caption.mid(caption.lastIndexOf(QLatin1Char('/')) + 1);
+  }
+  // What no file name may hold: line breaks and other control characters,
+  // the separators and the characters Windows refuses.
+  QString clean;
+  for (const QChar c : out)
+    if (c.unicode() >= 32 && !QStringLiteral("\\/<>|").contains(c)) clean += c;
+  return clean;
+}
+
+QString SaveAsName() {
+  Global &g = G();
+  Host &h = Host::current();
+  DocumentWindowBase *w = ActiveDocument();
+  if (!w) return QString();
+  QString suggestion = suggestedSaveName(w->TXTextControl1->selText(), w->caption());
+  QString folder = FolderOfActiveText();
+  if (suggestion.isEmpty()) {
+    suggestion = untitledCaption(w->Tag).mid(untitledCaption(w->Tag).lastIndexOf(QLatin1Char('/')) + 1);
+    folder = GeneralBackupFolder();
+  }
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = GeneralBackupFolder();
+  h.FileDialogMode = 0;
+  h.FileDialogSaveMode = 1;
+  h.FileDialogPattern = QStringLiteral("*.*");
+  const QString u = suggestion.toUpper();
+  if (u.endsWith(QLatin1String(".RTF"))) h.FileDialogPattern = QStringLiteral("*.rtf");
+  else if (u.endsWith(QLatin1String(".DOCX")) || u.endsWith(QLatin1String(".DOC"))) h.FileDialogPattern = QStringLiteral("*.doc;*.docx");
+  else if (u.endsWith(QLatin1String(".HTML")) || u.endsWith(QLatin1String(".XHTML")) || u.endsWith(QLatin1String(".HTM")))
+    h.FileDialogPattern = QStringLiteral("*.htm;*.html;*.xhtml");
+  h.TargetFolder = folder;
+  h.setValue(QStringLiteral("FileDialogSaveName"), QDir(folder).filePath(suggestion));
+  RunChosenFileDialog();
+  h.FileDialogSaveMode = 0;
+  QString chosen;
+  if (h.DialogResult != 0) {
+    chosen = h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
+    g.recent.add(chosen, 0);
+  }
+  h.TargetFolder.clear();
+  return chosen;
+}
+
+bool SaveActiveText() {
+  DocumentWindowBase *w = ActiveDocument();
+  if (!w || w->caption().isEmpty()) return false;
+  G().LastSavedName = w->caption();
+  const bool ok = SaveDocument(w->caption(), w->Tag);
+  if (G().settings.number(line::FileInfoAfterSave) != 1) PauseSeconds(0.25);
+  return ok;
+}
+
+bool SaveActiveTextAs() {
+  Global &g = G();
+  const QString name = SaveAsName();
+  bool ok = false;
+  if (!name.isEmpty()) {
+    DocumentWindowBase *w = ActiveDocument();
+    ok = SaveDocument(name, w ? w->Tag : 0);
+    g.LastSavedName = ok ? name : QString();
+    SetDialogStatus(ok ? 1 : 0);
+  } else {
+    g.LastSavedName.clear();
+    SetDialogStatus(0);
+  }
+  FocusActiveText();
+  return ok;
+}
+
+bool SaveAllAltered() {
+  Global &g = G();
+  g.SavedNames.clear();
+  g.SavedFolders.clear();
+  g.UnalteredNames.clear();
+  g.UnalteredFolders.clear();
+  const bool backup = alwaysSaveBackup();
+  for (int slot = 1; slot <= g.DocumentSlots.size(); ++slot) {
+    DocumentWindowBase *w = DocumentInSlot(slot);
+    if (!w) continue;
+    const QString caption = w->caption();
+    const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
+    if (g.DocumentSlots[slot - 1].Altered == 0 && !backup) {
+      g.UnalteredNames.append(caption.mid(slash + 1));
+      g.UnalteredFolders.append(caption.left(slash + 1));
+      continue;
+    }
+    if (caption.contains(kUntitledBase)) {
+      g.LastSavedName.clear();
+      w->showDocument();
+      SaveActiveTextAs();
+      if (g.LastSavedName.isEmpty()) return false;
+    } else {
+      SaveDocument(caption, slot);
+    }
+    const QString saved = w->caption();
+    const qsizetype s2 = saved.lastIndexOf(QLatin1Char('/'));
+    g.SavedNames.append(saved.mid(s2 + 1));
+    g.SavedFolders.append(saved.left(s2 + 1));
+    if (backup) {
+      const QString b = backupCopyName(saved);
+      const qsizetype s3 = b.lastIndexOf(QLatin1Char('/'));
+      g.SavedNames.append(b.mid(s3 + 1));
+      g.SavedFolders.append(b.left(s3 + 1));
+    }
+  }
+  return true;
+}
+
+void DeleteTimedBackupFiles() {
+  static const char *endings[] = {".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".ASC", ".TXT"};
+  const QDir folder(GeneralBackupFolder());
+  for (int n = 1; n <= 32; ++n)
+    for (const char *e : endings) DeleteFileIfPresent(folder.filePath(kBackupInfix + QString::number(n) + QLatin1String(e)), 99);
+}
+
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+
+QString timedBackupName(int slot, int format) {
+  QString ending = QStringLiteral(".TXT");
+  if (format == textformat::Rtf) ending = QStringLiteral(".RTF");
+  else if (format == textformat::Doc) ending = QStringLiteral(".DOC");
+  else if (format == textformat::Docx) ending = QStringLiteral(".DOCX");
+  else if (format == textformat::Html) ending = QStringLiteral(".HTML");
+  return QDir(GeneralBackupFolder()).filePath(kBackupInfix + QString::number(slot) + ending);
+}
+
+void BackupAlteredTexts() {
+  Global &g = G();
+  if (!g.ChangedSinceBackup) return;
+  const QString folder = GeneralBackupFolder();
+  if (!QFileInfo(folder).isDir()) {
+    msgBox(QStringLiteral("The following backup directory does not exist: ") + QDir::toNativeSeparators(folder),
+           mb::OkOnly | mb::Exclamation);
+  } else {
+    for (int slot = 1; slot <= g.DocumentSlots.size(); ++slot) {
+      DocumentWindowBase *w = DocumentInSlot(slot);
+      if (!w || g.DocumentSlots[slot - 1].Altered == 0) continue;
+      // The saving notice names the text while its copy is written; the
+      // backup does not wait for it.
+      QDialog notice(g.frame ? g.frame->frameWidget() : nullptr);
+      notice.setObjectName(QStringLiteral("frmSaving"));
+      notice.setWindowTitle(QStringLiteral("Saving current text file to disk ..."));
+      auto *txtWhichFile = new QLineEdit(QDir::toNativeSeparators(w->caption()), &notice);
+      txtWhichFile->setObjectName(QStringLiteral("txtWhichFile"));
+      txtWhichFile->setReadOnly(true);
+      (new QVBoxLayout(&notice))->addWidget(txtWhichFile);
+      notice.resize(480, notice.sizeHint().height());
+      notice.show();
+      txtWhichFile->setFocus();
+      QApplication::processEvents();
+      int format = TextFormatFromExtension(w->caption());
+      if (format != textformat::Rtf && format != textformat::Doc && format != textformat::Docx &&
+          format != textformat::Html)
+        format = textformat::Plain;
+      // The copy is a copy: a failure here must not mark the text saved.
+      const bool altered = w->TXTextControl1->dataChanged();
+      auto quiet = QObject::connect(w->TXTextControl1, &TextControl::Error, w, [](int, const QString &) {});
+      w->TXTextControl1->save(timedBackupName(slot, format), format);
+      QObject::disconnect(quiet);
+      w->TXTextControl1->setDataChanged(altered);
+    }
+  }
+  g.ChangedSinceBackup = false;
+  g.MinuteCounter = 1;
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,38 @@
+#pragma once
+// Writing documents: the save routine with its "_(backup)" copy, the name
+// asked for Save as, and the Save, Save as and Save all commands.
+
+#include <QString>
+
+namespace vh::scribe {
+
+class DocumentWindowBase;
+
+// The backup copy's name for a saved path: "_(backup)" before the name's
+// own extension (appended when it has none), "rtf" as extension when
+// copies are kept as RTF, in the per-folder target or the general backup
+// folder when one applies.
+QString backupCopyName(const QString &path);
+// The target folder of a folder's backup copies: its table entry, else the
+// general backup folder (which may be empty).
+QString BackupFolderFor(const QString &folder);
+bool alwaysSaveBackup();
+// Saves the window's text (the active one for slot 0) to the path.  True
+// when the file was written; a failure is said and the text stays altered.
+bool SaveDocument(const QString &path, int slot = 0);
+// "" when cancelled.  The suggestion comes from a short selection or the
+// caption; what a file name cannot hold is left out.
+QString SaveAsName();
+QString suggestedSaveName(const QString &selection, const QString &caption);
+bool SaveActiveText();
+bool SaveActiveTextAs();
+// False when a Save as was cancelled (the rest is not saved).
+bool SaveAllAltered();
+void DeleteTimedBackupFiles();
+QString saveErrorText(const QString &path, const QString &reason);
+// The timed backup: each altered text as "_VH_Scribe_BackUp_" + slot +
+// the ending of its type in the general backup folder.
+QString timedBackupName(int slot, int format);
+void BackupAlteredTexts();
+
+}  // namespace vh::scribe

@@ -1,0 +1,45 @@
+#include "word_processor/core/recent_list.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::scribe {
+namespace {
+
+const QDateTime kWhen(QDate(2024, 3, 7), QTime(14, 5));
+
+class RecentListTest : public test::ProgramFolderTest {};
+
+TEST_F(RecentListTest, EntriesAndTheirUpdates) {
+  RecentList r;
+  r.add(QStringLiteral("/a/b.rtf"), 1534, kWhen);
+  EXPECT_EQ(r.entries.first(), QStringLiteral("/a/b.rtf | 1534*2024.03.07   14:05"));
+  r.add(QStringLiteral("/a/c.txt"), 0, kWhen);
+  EXPECT_EQ(r.entries.first(), QStringLiteral("/a/c.txt | 0*2024.03.07   14:05"));
+  // Closing a file not listed appends it at the end.
+  r.update(QStringLiteral("/x/y.rtf"), 9, kWhen);
+  EXPECT_EQ(r.entries.last(), QStringLiteral("/x/y.rtf | 9*2024.03.07   14:05"));
+  // A closing file's entry is found ignoring case and keeps its place.
+  r.update(QStringLiteral("/A/B.RTF"), 12, kWhen);
+  EXPECT_EQ(r.entries[1], QStringLiteral("/a/b.rtf | 12*2024.03.07   14:05"));
+  r.add(QStringLiteral("/somewhere/Untitled_1.rtf"), 0, kWhen);
+  EXPECT_EQ(r.count(), 3);
+}
+
+TEST_F(RecentListTest, WrittenAndReadBackWithoutGrowingPastTheLimit) {
+  RecentList r;
+  for (int i = 0; i < 1100; ++i) r.add(QStringLiteral("/f/%1.rtf").arg(i), i, kWhen);
+  EXPECT_EQ(r.entries.size(), kRecentLimit);
+  ASSERT_TRUE(r.write(path(kRecentFileName)));
+  RecentList back;
+  back.read(path(kRecentFileName));
+  EXPECT_EQ(back.entries.size(), kRecentLimit);
+  EXPECT_EQ(back.entries.first(), r.entries.first());
+  RecentList missing;
+  missing.read(path(QStringLiteral("none.rec")));
+  EXPECT_TRUE(missing.entries.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,120 @@
+#pragma once
+// The program-wide state of VH_Scribe: the settings, the paths in the
+// program folder, the document table and the flags the start-up, the
+// document windows and the load and save routines share.  The result of
+// the last modal window is the host's DialogResult (DialogStatus).
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "word_processor/core/recent_list.h"
+#include "word_processor/core/scribe_settings.h"
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::scribe {
+
+inline constexpr char kProgramTitle[] = "VH_Scribe";
+inline const QString kUntitledBase = QStringLiteral("Untitled");
+inline const QString kBackupInfix = QStringLiteral("_VH_Scribe_BackUp_");
+
+// The state of one open text that does not belong to its window.
+struct DocumentSlot {
+  int Free = 0;      // -1 free
+  int Altered = 0;   // -1 changed since loaded or saved
+  int Flag2 = 0;     // -1 the next change event is the load's own
+  QString CurrentDir;
+  int PageCount = -1;
+  QString Title, Subject, Author, Keywords;
+  QDateTime Modified, Created;
+};
+
+// A document window as the core routines see it: its text control, its
+// caption (the file's full path) and its slot (Tag).
+class DocumentWindowBase : public QWidget {
+ public:
+  explicit DocumentWindowBase(QWidget *parent = nullptr) : QWidget(parent) {}
+  TextControl *TXTextControl1 = nullptr;
+  int Tag = 0;
+  QString caption() const { return windowTitle(); }
+  void setCaption(const QString &caption) { setWindowTitle(caption); }
+  // Shows and activates the window in the main window.
+  virtual void showDocument() = 0;
+  // Closes the window without its save question.
+  virtual void unloadQuietly() = 0;
+  virtual bool isMaximisedDocument() const = 0;
+  virtual void setMaximisedDocument(bool maximised) = 0;
+};
+
+// What the main window offers the core routines.
+class Frame {
+ public:
+  virtual ~Frame() = default;
+  virtual QWidget *frameWidget() = 0;
+  // A new document window for the slot, not yet shown.
+  virtual DocumentWindowBase *createDocumentWindow(int slot) = 0;
+  virtual DocumentWindowBase *activeDocument() const = 0;
+  virtual void ListLoadedDocuments() = 0;
+  virtual void ShowCurrentFileName(const QString &path) = 0;
+  virtual void LayoutActiveText() = 0;
+};
+
+struct Global {
+  ScribeSettings settings;
+  QString programFolder, settingsPath, helpPath, recentPath;
+  RecentList recent;
+  Frame *frame = nullptr;
+
+  // The document table: index 0 is slot 1.
+  QList<DocumentSlot> DocumentSlots;
+  QList<QPointer<DocumentWindowBase>> DocumentWindows;
+  int ChosenDocument = -1;
+  int AlreadyLoaded = 0;
+
+  // Start-up and exit.
+  int RedundantCopy = 0;
+  int ExitInProgress = 0;
+  int AutoReloadMode = 0;
+  int FirstActivation = 0;
+  int MeasureUnit = 1;  // 2 centimetres, 1 inches
+
+  // Timed backup.
+  int MinuteCounter = 1;
+  bool ChangedSinceBackup = false;
+  bool TextHasFocus = false;
+  QStringList BackupFolders;  // "source|target", at most 72
+
+  // Load and save.
+  int HeaderFooterFlags[4] = {0, 0, 0, 0};
+  int OpenRequestState = 0;
+  qint64 PendingCaret = 0;
+  int SaveErrorFlag = 0;
+  QString SaveErrorReason;
+  QDateTime PreviousDate;
+  QString LastSavedName;
+  int SavedFlag = 0;
+  QStringList SavedNames, SavedFolders, UnalteredNames, UnalteredFolders;
+  QString NewDocumentName;  // a running macro's name for new texts
+  bool FileInfoAsked = false;
+  int TextLength = 0;
+  int PreviousTextSize = 0;
+};
+
+Global &G();
+// A fresh state (start-up, tests); the settings' file paths from `programFolder`.
+void ResetGlobal(const QString &programFolder);
+
+// DialogStatus, the result of the last modal window.
+int DialogStatus();
+void SetDialogStatus(int value);
+
+// The general backup folder, the program folder when it is empty.
+QString GeneralBackupFolder();
+
+}  // namespace vh::scribe

@@ -1,0 +1,139 @@
+#include "word_processor/core/scribe_messages.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QThread>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/viewer_dialogs/find_string_in_list.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/scribe_globals.h"
+
+namespace vh::scribe {
+
+void ShowOptionUnavailable() {
+  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
+}
+void WarnNotInTable() {
+  msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
+}
+void WarnNoTextSelected() { msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation); }
+void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
+void WarnCursorInField() {
+  msgBox(joinLines({QStringLiteral("Cursor is within an existing field."), QStringLiteral("Move it away and try again.")}),
+         mb::OkOnly | mb::Exclamation);
+}
+void WarnNoRoomToMove() {
+  msgBox(joinLines({QStringLiteral("Not enough space to move window as requested."), QString(),
+                    QStringLiteral("Minimum required: 5,000 pixels.")}),
+         mb::OkOnly | mb::Exclamation);
+}
+void WarnNoStopMarker() {
+  msgBox(QStringLiteral("No find for \"Editing stopped here\" marker"), mb::OkOnly | mb::Exclamation);
+  FocusActiveText();
+}
+
+QString noMoreMatchesText(const QString &searchText, bool caseInsensitive, bool wholeWords, int textsSearched) {
+  const QString count = textsSearched >= 0 ? QLatin1Char(' ') + QString::number(textsSearched) : QString::number(textsSearched);
+  return QStringLiteral("No (further) match for this string:\t\r\n\r\n\"") + searchText +
+         QStringLiteral("\"\r\n\r\nCase sensitive search?    ") + (caseInsensitive ? QStringLiteral("No") : QStringLiteral("Yes")) +
+         QStringLiteral("\r\n\r\nSearched for whole words?    ") + (wholeWords ? QStringLiteral("Yes") : QStringLiteral("No")) +
+         QStringLiteral("\r\n\r\nTexts searched:    ") + count;
+}
+
+void ReportNoMoreMatches(int textsSearched) {
+  const ScribeSettings &s = G().settings;
+  msgBox(noMoreMatchesText(s.text(line::LastFindString), s.number(106) == 1, s.number(302) == 1, textsSearched),
+         mb::OkOnly | mb::Exclamation, QStringLiteral(" "));
+}
+
+void ShowHelp(int mode) {
+  const QString help = G().settings.text(line::HelpTextFile);
+  if (!QFileInfo(help).isFile()) {
+    ShowCannotLocate(help);
+    return;
+  }
+  // The help window with its contents tree is not part of this build.
+  ShowOptionUnavailable();
+}
+
+void ShowFindReplaceHelp() {
+  Host::current().setValue(QStringLiteral("HelpTopic"), QString());
+  G().settings.set(237, QString(G().programFolder + QStringLiteral("/VH_FindReplaceHelp.rtf")));
+  ShowOptionUnavailable();
+}
+
+void ShowClipboardContents() { Host::current().showClipboardViewer(); }
+
+void ShowParagraphSpacing() {
+  ShowOptionUnavailable();
+  FocusActiveText();
+}
+
+void ShowTopicalNotes(int callerCode) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("TopicalNotesModal"), callerCode != 0 ? 1 : 0);
+  h.showTopicalNotes();
+}
+
+void ShowElements(int callerCode) {
+  if (!AnyTextLoaded() || (callerCode != 0 && callerCode != 1)) return;
+  ShowOptionUnavailable();
+  FocusActiveText();
+}
+
+void PauseSeconds(double seconds) {
+  QElapsedTimer t;
+  t.start();
+  const qint64 ms = qint64(seconds * 1000);
+  while (t.elapsed() < ms) QThread::msleep(qMax<qint64>(1, ms - t.elapsed()));
+}
+
+QString ListSearchText() { return Host::current().value(QStringLiteral("ListSearchText")).toString(); }
+void SetListSearchText(const QString &text) { Host::current().setValue(QStringLiteral("ListSearchText"), text); }
+
+void FindInFileList(int listCode, QAbstractItemView *list) {
+  if (!list || !list->model()) return;
+  QAbstractItemModel *model = list->model();
+  const int rows = model->rowCount(list->rootIndex());
+  const QModelIndex current = list->currentIndex();
+  int start = current.isValid() ? current.row() + 1 : 0;
+  Host &h = Host::current();
+  for (;;) {
+    if (listCode == 96) {
+      h.DialogResult = 1;
+    } else {
+      frmFindStingInList::showModal(list->window());
+    }
+    if (ListSearchText().isEmpty() || h.DialogResult != 1) {
+      if (msgBox(QStringLiteral("Enter string for search."), mb::RetryCancel | mb::Information) == mb::Cancel) return;
+      continue;
+    }
+    const QString wanted = ListSearchText();
+    QItemSelectionModel *sel = list->selectionModel();
+    for (int r = 0; r < std::min(start, rows); ++r)
+      if (sel) sel->select(model->index(r, 0, list->rootIndex()), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    for (int r = start; r < rows; ++r) {
+      const QModelIndex idx = model->index(r, 0, list->rootIndex());
+      if (idx.data().toString().contains(wanted, Qt::CaseInsensitive)) {
+        list->setCurrentIndex(idx);
+        if (sel) sel->select(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list->scrollTo(idx);
+        return;
+      }
+      if (sel) sel->select(idx, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    }
+    if (msgBox(QStringLiteral("No (further) find for this string: \"") + wanted +
+                   QStringLiteral("\"\r\n\r\nSearch again from top of list?"),
+               mb::YesNo | mb::Information) != mb::Yes)
+      return;
+    start = 0;
+  }
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,43 @@
+#pragma once
+// The word processor's standard warnings and information boxes, the
+// openers of a few shared windows, a short blocking pause and the search
+// in the file lists of the file dialogs.
+
+#include <QString>
+
+class QAbstractItemView;
+
+namespace vh::scribe {
+
+void ShowOptionUnavailable();
+void WarnNotInTable();
+void WarnNoTextSelected();
+void WarnNoItemsSelected();
+void WarnCursorInField();
+void WarnNoRoomToMove();
+void WarnNoStopMarker();
+QString noMoreMatchesText(const QString &searchText, bool caseInsensitive, bool wholeWords, int textsSearched);
+void ReportNoMoreMatches(int textsSearched);
+
+// The help window (0 modeless, 1 modal); the cannot-locate box when the
+// help text file is missing.
+void ShowHelp(int mode);
+void ShowFindReplaceHelp();
+void ShowClipboardContents();
+void ShowParagraphSpacing();
+// Caller code 0: modeless; any other: modally.
+void ShowTopicalNotes(int callerCode);
+void ShowElements(int callerCode);
+
+// Returns after that many seconds without processing window messages.
+void PauseSeconds(double seconds);
+
+// Searches the list for ListSearchText from the item after the current one
+// (code 96: the caller has set the text; the other codes ask for it in
+// "Find string in list").  The list's first index follows the code (99 and
+// 96 from 1, 98 and 97 from 0), which only matters to the caller.
+void FindInFileList(int listCode, QAbstractItemView *list);
+QString ListSearchText();
+void SetListSearchText(const QString &text);
+
+}  // namespace vh::scribe

@@ -1,0 +1,101 @@
+#pragma once
+// VH_Scribe's settings file "VH_Scribe.ini": 1,245 values, one a line,
+// the meaning of each fixed by its line number.  Read once at start-up and
+// written once at exit; between the two every setting is a program-wide
+// value that its windows copy in and out.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::scribe {
+
+inline constexpr int kSettingsLines = 1245;
+inline const QString kSettingsFileName = QStringLiteral("VH_Scribe.ini");
+
+// The lines the program's code names.
+namespace line {
+inline constexpr int DefaultFolder = 1, ShowToolBar = 2;
+inline constexpr int DefaultMarginLeft = 3, DefaultMarginTop = 4, DefaultMarginRight = 5, DefaultMarginBottom = 6;
+inline constexpr int DefaultZoom = 12, TocMarker = 17, BackupInterval = 19, StandingBackground = 21;
+inline constexpr int StandardFileDialog = 39, TemplateInsertMode = 42, DeleteBackupsAtExit = 43;
+inline constexpr int AutoCorrectionPunctuation = 53, HeaderDistance = 55;
+inline constexpr int BackupFolder = 59, DefaultTabWidth = 60, TextLeftOffset = 61, PageViewZoom = 62,
+                     DraftViewZoom = 63;
+inline constexpr int AutoReloadPending = 89, CommandLineAutoReloadList = 96, DefaultFontName = 100;
+inline constexpr int SecondOutlineMarker = 132;
+inline constexpr int MainLeft = 151, MainTop = 152, MainWidth = 153, MainHeight = 154;
+inline constexpr int FileDialogFontSize = 164, FileDialogFontName = 165;
+inline constexpr int EmptyRecentWhenFull = 176, Centimetres = 179, PaperName = 180, PaperWidth = 181,
+                     PaperHeight = 182, TabWidthAsDefault = 183;
+inline constexpr int LastFindString = 246, LastReplaceString = 247;
+inline constexpr int DefaultPaperWidth = 264, AskWordForDoc = 265, DefaultFontSize = 297;
+inline constexpr int OutlineSplitter = 327, OutlineMargin = 333;
+inline constexpr int ShowErrorMessages = 462, StartWithEmptyText = 487;
+inline constexpr int InputFontName = 489, InputFontSize = 490;
+inline constexpr int BlitzFindString = 504, ShowLoadedFiles = 505, LoadedFilesColour = 510,
+                     LoadedFilesSize = 511;
+inline constexpr int SelectionHighlighting = 517, ConfirmExit = 533, AutoReloadAtStart = 548,
+                     ScreenLockPassword = 550;
+inline constexpr int LoadedFilesPosition = 563, LoadedFilesFontName = 564, LoadedFilesFontSize = 565,
+                     LoadedFilesFontStyle = 566, LoadedFilesColumn1 = 567, LoadedFilesColumn2 = 568,
+                     LoadedFilesColumn3 = 569;
+inline constexpr int MenuFontName = 584, MenuFontSize = 585, MenuFontBold = 586;
+inline constexpr int StartWindow = 605, AutoReloadListFile = 671;
+inline constexpr int TextInfoWidth = 674, TextInfoHeight = 675, TextInfoTop = 676, TextInfoLeft = 677;
+inline constexpr int FileInfoAfterSave = 689, BackupFoldersFile = 690, TrackChanges = 704,
+                     CountParagraphs = 705, MinParagraphSize = 729;
+inline constexpr int PropertiesOnSave = 766, UserName = 769, DarkPageBackground = 776,
+                     TextInfoNameColumn = 791, TextInfoPathColumn = 792, BackgroundForAllTexts = 793;
+inline constexpr int StyleSheetFile = 820, StyleSheetAtStart = 821;
+inline constexpr int HelpTextFile = 930, LoadListSplitter = 937;
+inline constexpr int OverwriteTop = 973, OverwriteLeft = 974, OverwriteWidth = 975, OverwriteHeight = 976;
+inline constexpr int DefaultPaperHeight = 994, HideCommentColouring = 1006, ViewMode = 1007,
+                     DefaultHeaderGap = 1009, SideBarWidth = 1011, ButtonColours = 1014, Windows10Style = 1019;
+inline constexpr int UseGeneralBackupFolder = 1053, BackupAsRtf = 1103, AlwaysSaveBackup = 1133;
+inline constexpr int TableGridLines = 1222;
+}  // namespace line
+
+class ScribeSettings {
+ public:
+  // Every line at its value before the file is read; paths of the program
+  // folder's files are taken from `programFolder`.
+  explicit ScribeSettings(const QString &programFolder = QString());
+
+  PositionalSettings &lines() { return lines_; }
+  const PositionalSettings &lines() const { return lines_; }
+  QString text(int line) const { return lines_.text(line); }
+  qint64 number(int line) const { return lines_.number(line); }
+  double real(int line) const { return lines_.value(line).toDouble(); }
+  void set(int line, const QVariant &value) { lines_.setValue(line, value); }
+  // A number-text line as its number (an empty one is 0).
+  int numberText(int line) const { return text(line).toInt(); }
+
+  struct ReadOutcome {
+    bool found = false;
+    bool tooLarge = false;
+  };
+  // Reads the file over the current values; a missing file leaves them.
+  ReadOutcome read(const QString &path);
+  void parse(const QByteArray &bytes);
+  // The last find and replace strings lose every control character; every
+  // other text loses line breaks and zero bytes; then all 1,245 lines are
+  // written, whole or not at all.
+  bool write(const QString &path, QString *error = nullptr);
+  // The values as the writer leaves them before it writes (the cleaning
+  // above, number texts never set as 0).
+  void prepareForWrite();
+
+  // The twelve settings kept on two lines each.
+  static const int kTwins[12][2];
+
+ private:
+  PositionalSettings lines_;
+};
+
+// The default punctuation of the auto-correction when its line is empty.
+QString defaultAutoCorrectionPunctuation();
+
+}  // namespace vh::scribe

@@ -1,0 +1,50 @@
+#include <QApplication>
+#include <QFileInfo>
+
+#include "common/core/host.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/core/single_instance.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/system/program_start.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/input_box.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/main_window/scribe_host.h"
+#include "word_processor/main_window/scribe_main_window.h"
+
+int main(int argc, char *argv[]) {
+  vh::preferX11Platform();
+  QApplication app(argc, argv);
+  vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
+    return vh::presentInputBox(request, parent);
+  });
+  const QString title = QString::fromLatin1(vh::scribe::kProgramTitle);
+  vh::setProgramIdentity(title, title);
+  QApplication::setApplicationName(title);
+  const QStringList arguments = app.arguments().mid(1);
+  const QString commandLine = arguments.join(QLatin1Char(' '));
+  const vh::scribe::CommandLine cl = vh::scribe::parseCommandLine(commandLine);
+  if (!vh::scribe::handOverToRunningCopy(title, cl)) return 0;
+
+  vh::scribe::ResetGlobal(vh::programFolder());
+  vh::scribe::ScribeMainWindow main;
+  vh::scribe::ScribeHost host(&main);
+  vh::Host::install(&host);
+  vh::setOverwritePrompt([&main](const QString &path) { return vh::frmAskOverwrite::ask(path, &main); });
+  vh::setOverwriteAppendSource([] {
+    vh::scribe::DocumentWindowBase *w = vh::scribe::ActiveDocument();
+    if (!w) return QByteArray();
+    const int start = w->TXTextControl1->selStart(), length = w->TXTextControl1->selLength();
+    w->TXTextControl1->selectAll();
+    const QByteArray rtf = w->TXTextControl1->rtfSelText();
+    w->TXTextControl1->setSelStart(start);
+    w->TXTextControl1->setSelLength(length);
+    return rtf;
+  });
+  main.startUp(commandLine);
+  main.show();
+  const int rc = app.exec();
+  vh::Host::install(nullptr);
+  return rc;
+}

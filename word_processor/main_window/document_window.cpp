@@ -1,0 +1,425 @@
+#include "word_processor/main_window/document_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/core/scribe_messages.h"
+
+namespace vh::scribe {
+
+void AdvanceBackupMinute() {
+  static QDateTime last;
+  const QDateTime now = QDateTime::currentDateTime();
+  // Every window's timer calls here; the counter goes on once a minute.
+  if (last.isValid() && last.msecsTo(now) < 59000) return;
+  last = now;
+  Global &g = G();
+  const qint64 interval = g.settings.number(line::BackupInterval);
+  if (interval <= 0) return;
+  if (g.MinuteCounter < interval) {
+    ++g.MinuteCounter;
+    return;
+  }
+  if (g.TextHasFocus && g.ChangedSinceBackup) BackupAlteredTexts();
+}
+
+DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
+  setObjectName(QStringLiteral("frmMDIChild"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  ApplyWindowStyle(this);
+  TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
+  TXRuler1 = objectNamed(new TextRuler(this), "TXRuler1");
+  TXRuler1->attach(TXTextControl1);
+  TXRuler2 = objectNamed(new QFrame(this), "TXRuler2");
+  TXRuler2->setFixedWidth(18);
+  TXRuler2->setAutoFillBackground(true);
+  TXRuler2->hide();
+  frameOutline = objectNamed(new QFrame(this), "frameOutline");
+  auto *outline = new QVBoxLayout(frameOutline);
+  outline->setContentsMargins(0, 0, 0, 0);
+  txtSearchOutline = objectNamed(new QLineEdit(frameOutline), "txtSearchOutline");
+  treeOutlineText = objectNamed(new QTreeWidget(frameOutline), "treeOutlineText");
+  treeOutlineText->setHeaderHidden(true);
+  outline->addWidget(txtSearchOutline);
+  outline->addWidget(treeOutlineText, 1);
+  frameOutline->hide();
+  imgSplitV = objectNamed(new QFrame(this), "imgSplitV");
+  imgSplitV->setFrameShape(QFrame::VLine);
+  imgSplitV->setCursor(Qt::SplitHCursor);
+  imgSplitV->hide();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(60000);
+  connect(Timer1, &QTimer::timeout, this, &DocumentWindow::Timer1_Timer);
+  Timer1->start();
+  auto hiddenLabel = [this](const char *name) {
+    auto *l = objectNamed(new QLabel(this), name);
+    l->hide();
+    return l;
+  };
+  lblDraftModeZoom = hiddenLabel("lblDraftModeZoom");
+  lblPageModeZoom = hiddenLabel("lblPageModeZoom");
+  lblViewMode = hiddenLabel("lblViewMode");
+  lblLeftMarginForOutline = hiddenLabel("lblLeftMarginForOutline");
+  lblLeftMarginOffset = hiddenLabel("lblLeftMarginOffset");
+
+  const ScribeSettings &s = G().settings;
+  lblLeftMarginOffset->setText(QString::number(s.number(line::TextLeftOffset)));
+  lblLeftMarginForOutline->setText(QString::number(s.number(line::OutlineMargin)));
+  if (s.number(line::PaperWidth) > 0) TXTextControl1->setPageWidth(int(s.number(line::PaperWidth)));
+  if (s.number(line::PaperHeight) > 0) TXTextControl1->setPageHeight(int(s.number(line::PaperHeight)));
+  TXTextControl1->setDarkSelection(s.number(line::SelectionHighlighting) != 0);
+  TXTextControl1->setDarkPageBackground(s.number(line::DarkPageBackground) == 1);
+  const int viewMode = s.number(line::ViewMode) == 2 ? TextControl::PageView : TextControl::NormalView;
+  const int zoom = s.number(line::DefaultZoom) >= 10 ? int(s.number(line::DefaultZoom)) : 100;
+  TXTextControl1->setZoomFactor(zoom);
+  lblDraftModeZoom->setText(QString::number(zoom));
+  lblPageModeZoom->setText(QString::number(s.number(line::PageViewZoom) >= 10 ? s.number(line::PageViewZoom) : zoom));
+  TXTextControl1->setViewMode(viewMode);
+  lblViewMode->setText(QString::number(viewMode));
+  if (s.number(line::TabWidthAsDefault) == 1) {
+    const int tab = s.number(line::DefaultTabWidth) > 0 ? int(s.number(line::DefaultTabWidth)) : 567;
+    QList<int> tabs;
+    for (int i = 1; i <= 14; ++i) tabs.append(i * tab);
+    TXTextControl1->setTabPos(tabs);
+  }
+  TXTextControl1->setDocumentInfo(41, s.text(line::UserName));
+  TXTextControl1->installEventFilter(this);
+  TXTextControl1->editor()->installEventFilter(this);
+  connect(TXTextControl1, &TextControl::Change, this, [this] {
+    DocumentSlot *slot = SlotOf(this);
+    if (!slot) return;
+    if (slot->Flag2 == -1) {
+      slot->Flag2 = 0;
+      return;
+    }
+    if (slot->Altered != -1) {
+      slot->Altered = -1;
+      if (G().frame) G().frame->ListLoadedDocuments();
+    }
+    G().ChangedSinceBackup = true;
+  });
+  addCommands();
+}
+
+QMdiSubWindow *DocumentWindow::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
+
+bool DocumentWindow::outlineShown() const { return IsOutline == 1 || frameOutline->isVisible(); }
+
+void DocumentWindow::showDocument() {
+  QMdiSubWindow *sub = subWindow();
+  if (sub) {
+    sub->show();
+    if (QMdiArea *area = sub->mdiArea()) area->setActiveSubWindow(sub);
+  }
+  show();
+  if (FirstActivation == -1) Form_Activate();
+  TXTextControl1->setFocus();
+}
+
+void DocumentWindow::unloadQuietly() {
+  quiet_ = true;
+  if (QMdiSubWindow *sub = subWindow()) {
+    sub->close();
+  } else {
+    close();
+  }
+}
+
+bool DocumentWindow::isMaximisedDocument() const {
+  const QMdiSubWindow *sub = subWindow();
+  return sub && sub->isMaximized();
+}
+
+void DocumentWindow::setMaximisedDocument(bool maximised) {
+  if (QMdiSubWindow *sub = subWindow()) maximised ? sub->showMaximized() : sub->showNormal();
+}
+
+void DocumentWindow::Form_Activate() {
+  if (FirstActivation == -1) {
+    LayoutText();
+    if (G().settings.number(line::ShowLoadedFiles) == 1 && G().frame) G().frame->ListLoadedDocuments();
+    if (G().settings.number(line::BackgroundForAllTexts) == 1) {
+      QPalette p = TXTextControl1->editor()->palette();
+      p.setColor(QPalette::Base, colourFromValue(long(G().settings.number(line::StandingBackground))));
+      TXTextControl1->editor()->setPalette(p);
+    }
+    if (DocumentSlot *s = SlotOf(this)) s->Altered = 0;
+    FirstActivation = 0;
+  }
+  ShowCurrentFileName(caption());
+}
+
+void DocumentWindow::LayoutText() {
+  const int w = width(), h = height();
+  const int rulerHeight = TXRuler1->sizeHint().height();
+  TXRuler1->setGeometry(0, 0, w, rulerHeight);
+  const int top = rulerHeight;
+  const int offset = twipsToPixels(lblLeftMarginOffset->text().toInt());
+  const int outlineMargin = twipsToPixels(lblLeftMarginForOutline->text().toInt());
+  if (TXTextControl1->viewMode() == TextControl::NormalView) {
+    TXRuler2->hide();
+    int left = offset;
+    if (outlineShown()) {
+      frameOutline->setGeometry(0, top, frameOutline->width() > 0 ? frameOutline->width() : w / 4, h - top);
+      left = frameOutline->width() + outlineMargin + offset;
+    }
+    TXTextControl1->setGeometry(left, top, std::max(20, w - left), h - top);
+  } else {
+    TXRuler2->show();
+    TXRuler2->setGeometry(0, top, TXRuler2->width(), h - top);
+    const int left = TXRuler2->width() + twipsToPixels(100);
+    TXTextControl1->setGeometry(left, top, std::max(20, w - left), h - top);
+  }
+}
+
+void DocumentWindow::ShiftLeftMargin(int direction) {
+  ScribeSettings &s = G().settings;
+  qint64 offset = s.number(line::TextLeftOffset);
+  if (direction == 0) offset -= 300;
+  if (direction == 1) offset += 300;
+  s.set(line::TextLeftOffset, offset);
+  lblLeftMarginOffset->setText(QString::number(offset));
+  LayoutText();
+}
+
+void DocumentWindow::ToggleViewMode() {
+  TextControl *tx = TXTextControl1;
+  tx->setDarkPageBackground(G().settings.number(line::DarkPageBackground) == 1);
+  if (tx->viewMode() == TextControl::NormalView) {
+    lblDraftModeZoom->setText(QString::number(tx->zoomFactor()));
+    tx->setViewMode(TextControl::PageView);
+    tx->setZoomFactor(lblPageModeZoom->text().toInt() >= 10 ? lblPageModeZoom->text().toInt() : tx->zoomFactor());
+    lblViewMode->setText(QStringLiteral("2"));
+    G().settings.set(line::ViewMode, 2);
+    frameOutline->hide();
+    IsOutline = 0;
+  } else if (tx->viewMode() == TextControl::PageView) {
+    lblPageModeZoom->setText(QString::number(tx->zoomFactor()));
+    tx->setViewMode(TextControl::NormalView);
+    tx->setZoomFactor(lblDraftModeZoom->text().toInt() >= 10 ? lblDraftModeZoom->text().toInt() : tx->zoomFactor());
+    lblViewMode->setText(QStringLiteral("0"));
+    G().settings.set(line::ViewMode, 0);
+  }
+  LayoutText();
+  if (DocumentSlot *s = SlotOf(this)) s->PageCount = -1;
+  tx->setFocus();
+}
+
+void DocumentWindow::ToggleScreenSize() {
+  QWidget *main = G().frame ? G().frame->frameWidget() : nullptr;
+  if (!main) return;
+  main->isMaximized() ? main->showNormal() : main->showMaximized();
+}
+
+void DocumentWindow::NowShowFileInfo() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
+  ShowFileInfo(caption(), TXTextControl1);
+  const int chosen = h.value(QStringLiteral("ChosenDocumentSlot"), -1).toInt();
+  DocumentWindowBase *other = chosen >= 0 ? DocumentInSlot(chosen) : nullptr;
+  if (other && other != this) {
+    other->showDocument();
+  } else {
+    QApplication::processEvents();
+    TXTextControl1->setFocus();
+  }
+  G().TextLength = TXTextControl1->textLength();
+  G().PreviousTextSize = G().TextLength;
+}
+
+void DocumentWindow::Timer1_Timer() { AdvanceBackupMinute(); }
+
+bool DocumentWindow::QueryUnload() {
+  Global &g = G();
+  if (g.RedundantCopy == 1 || quiet_) return true;
+  DocumentSlot *slot = SlotOf(this);
+  if (slot && slot->Altered != 0 && !caption().trimmed().isEmpty() && !TXTextControl1->text().trimmed().isEmpty()) {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("CloseFilePath"), caption());
+    h.setValue(QStringLiteral("CloseFileDecision"), closedecision::Cancel);
+    showDocument();
+    frmMyMsgBox::showModal(G().frame ? G().frame->frameWidget() : nullptr);
+    const int decision = effectiveCloseDecision(h.value(QStringLiteral("CloseFileDecision")).toInt(), caption());
+    bool keep = false;
+    if (decision == closedecision::DirectSave) {
+      keep = !SaveDocument(caption(), Tag);
+    } else if (decision == closedecision::Save) {
+      const QString name = SaveAsName();
+      keep = name.isEmpty() || !SaveDocument(name, Tag);
+    } else if (decision == closedecision::NoSave || decision == closedecision::DraftSaved) {
+      slot->Altered = 0;
+    } else {
+      keep = true;
+    }
+    if (keep) {
+      // A cancelled or failed save keeps the text and the program open.
+      g.ExitInProgress = 0;
+      FocusActiveText();
+      return false;
+    }
+  }
+  g.recent.update(caption(), TXTextControl1->selStart());
+  g.settings.set(line::DefaultZoom, TXTextControl1->zoomFactor());
+  return true;
+}
+
+bool DocumentWindow::Unload() {
+  Global &g = G();
+  if (g.RedundantCopy == 1) return true;
+  if (!quiet_ && g.settings.numberText(line::ConfirmExit) == 1 && !TXTextControl1->text().isEmpty() && g.ExitInProgress == 1) {
+    Host &h = Host::current();
+    h.DialogResult = 0;
+    h.setValue(QStringLiteral("ExitFilePath"), caption());
+    showDocument();
+    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), G().frame ? G().frame->frameWidget() : nullptr);
+    if (h.DialogResult != 1) {
+      g.ExitInProgress = 0;
+      return false;
+    }
+  }
+  if (!quiet_ && g.settings.number(line::DeleteBackupsAtExit) == 1) {
+    static const char *endings[] = {".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".ASC", ".TXT"};
+    for (const char *e : endings)
+      DeleteFileIfPresent(QDir(GeneralBackupFolder()).filePath(kBackupInfix + QString::number(Tag) + QLatin1String(e)), 0);
+  }
+  if (DocumentSlot *s = SlotOf(this)) s->Free = -1;
+  closing = true;
+  return true;
+}
+
+void DocumentWindow::closeEvent(QCloseEvent *event) {
+  if (!closing && (!QueryUnload() || !Unload())) {
+    event->ignore();
+    return;
+  }
+  closing = true;
+  Timer1->stop();
+  event->accept();
+  QTimer::singleShot(0, [] {
+    if (G().frame) G().frame->ListLoadedDocuments();
+  });
+}
+
+void DocumentWindow::resizeEvent(QResizeEvent *event) {
+  DocumentWindowBase::resizeEvent(event);
+  if (DialogStatus() != 99) LayoutText();
+}
+
+void DocumentWindow::focusInEvent(QFocusEvent *event) {
+  DocumentWindowBase::focusInEvent(event);
+  TXTextControl1->setFocus();
+}
+
+bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::FocusIn) G().TextHasFocus = true;
+  if (event->type() == QEvent::FocusOut) G().TextHasFocus = false;
+  return DocumentWindowBase::eventFilter(watched, event);
+}
+
+void DocumentWindow::addCommands() {
+  auto &c = commands_;
+  c[QStringLiteral("mnuFile_Open_Clack")] = [] { LoadTextFiles(QString()); };
+  c[QStringLiteral("mnuFile_OpenInSameDir_Clack")] = [this] { OpenInSameFolder(this); };
+  c[QStringLiteral("mnuFile_FavouriteLocations_Clack")] = [] { OpenFromFavouriteLocations(); };
+  c[QStringLiteral("mnuFile_New_Clack")] = [] { NewUntitledDocument(); };
+  c[QStringLiteral("mnuFile_AreLoaded_Clack")] = [] {
+    ChooseLoadedText();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFile_Save_Clack")] = [this] {
+    if (caption().contains(kUntitledBase)) {
+      // The bucket file is not part of this build: an untitled text is
+      // saved under a name of its own.
+      saveAsCommand();
+      return;
+    }
+    SaveActiveText();
+    if (DialogStatus() == 1) {
+      if (G().settings.number(line::FileInfoAfterSave) == 1) NowShowFileInfo();
+      else PauseSeconds(0.5);
+    }
+    SetDialogStatus(0);
+    QApplication::processEvents();
+    TXTextControl1->setFocus();
+  };
+  c[QStringLiteral("mnuFile_SaveAs_Clack")] = [this] { saveAsCommand(); };
+  c[QStringLiteral("mnuFile_SaveAll_Clack")] = [] {
+    if (SaveAllAltered()) ShowOptionUnavailable();  // the report of what was saved is not built
+    if (G().frame) G().frame->ListLoadedDocuments();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuSavingOptions_Clack")] = [] {
+    ShowOptionUnavailable();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFile_Info_Clack")] = [this] {
+    G().FileInfoAsked = true;
+    NowShowFileInfo();
+    G().FileInfoAsked = false;
+  };
+  c[QStringLiteral("mnuMisc_DirList_Clack")] = [this] {
+    const QString cap = caption();
+    const QString folder = cap.left(cap.lastIndexOf(QLatin1Char('/')) + 1);
+    ShowDirectoryLister(1, QFileInfo(folder).isDir() ? folder : QDir::currentPath());
+    const QString edit = Host::current().value(QStringLiteral("EditFileRequest")).toString();
+    Host::current().setValue(QStringLiteral("EditFileRequest"), QString());
+    if (!edit.isEmpty() && QFileInfo(edit).isFile()) {
+      LoadTextFiles(edit);
+      G().recent.add(edit, 0);
+    }
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFile_AddToTopicalList_Clack")] = [] {
+    ShowOptionUnavailable();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFile_Drafts_Clack")] = [] {
+    SetDialogStatus(0);
+    Host::current().showDraftsWindow();
+  };
+  c[QStringLiteral("NowShowFileInfo")] = [this] { NowShowFileInfo(); };
+  c[QStringLiteral("ToggleScreenSize")] = [this] { ToggleScreenSize(); };
+}
+
+void DocumentWindow::saveAsCommand() {
+  SaveActiveTextAs();
+  if (G().settings.number(line::FileInfoAfterSave) == 1 && !G().LastSavedName.isEmpty() && DialogStatus() != 0)
+    NowShowFileInfo();
+  SetDialogStatus(0);
+  TXTextControl1->setFocus();
+}
+
+bool DocumentWindow::run(const QString &command) {
+  const auto it = commands_.constFind(command);
+  if (it == commands_.constEnd()) return false;
+  it.value()();
+  return true;
+}
+
+QStringList DocumentWindow::commandNames() const { return commands_.keys(); }
+
+}  // namespace vh::scribe

@@ -1,0 +1,84 @@
+#pragma once
+// frmMDIChild: one open text in the main window, a text control with its
+// ruler, the vertical ruler of the page view and the outline pane.  It lays
+// its text out in draft and page view, advances the timed backup, and on
+// closing asks whether to save and, during an exit, the exit confirmation.
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+#include "word_processor/core/scribe_globals.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMdiSubWindow;
+class QTimer;
+class QTreeWidget;
+
+namespace vh {
+class TextRuler;
+}
+
+namespace vh::scribe {
+
+class DocumentWindow : public DocumentWindowBase {
+ public:
+  explicit DocumentWindow(QWidget *parent = nullptr);
+
+  TextRuler *TXRuler1;
+  QWidget *TXRuler2;
+  QFrame *frameOutline;
+  QTreeWidget *treeOutlineText;
+  QLineEdit *txtSearchOutline;
+  QFrame *imgSplitV;
+  QTimer *Timer1;
+  QLabel *lblDraftModeZoom, *lblPageModeZoom, *lblViewMode, *lblLeftMarginForOutline, *lblLeftMarginOffset;
+  int FirstActivation = -1;
+  int IsOutline = 0;
+  bool outlineShown() const;
+
+  QMdiSubWindow *subWindow() const;
+  void showDocument() override;
+  void unloadQuietly() override;
+  bool isMaximisedDocument() const override;
+  void setMaximisedDocument(bool maximised) override;
+
+  // Runs a public command by its name; false when the window has none.
+  bool run(const QString &command);
+  QStringList commandNames() const;
+
+  void Form_Activate();
+  void LayoutText();
+  void ToggleViewMode();
+  void ShiftLeftMargin(int direction);
+  void ToggleScreenSize();
+  void NowShowFileInfo();
+  void Timer1_Timer();
+
+  // Closing in two steps, as an exit runs them over all windows: the save
+  // question (false: the close is cancelled), then the exit confirmation
+  // and the clean-up (false: the window stays).
+  bool QueryUnload();
+  bool Unload();
+  bool closing = false;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void addCommands();
+  void saveAsCommand();
+  QHash<QString, std::function<void()>> commands_;
+  bool quiet_ = false;
+};
+
+// Every minute once, whatever the number of windows: the program-wide
+// minute counter of the timed backup.
+void AdvanceBackupMinute();
+
+}  // namespace vh::scribe

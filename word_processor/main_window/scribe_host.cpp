@@ -1,0 +1,83 @@
+#include "word_processor/main_window/scribe_host.h"
+
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/main_window/scribe_main_window.h"
+
+namespace vh::scribe {
+
+void bindScribeSettings(Host &h) {
+  h.setSettingsStore(&G().settings.lines());
+  const struct {
+    const char *role;
+    int line;
+  } roles[] = {
+      {"DefaultFolder", line::DefaultFolder},
+      {"ShowFileErrors", line::ShowErrorMessages},
+      {"LoadedFiles.Shown", line::ShowLoadedFiles},
+      {"LoadedFiles.Position", line::LoadedFilesPosition},
+      {"LoadedFiles.SizeStep", line::LoadedFilesSize},
+      {"LoadedFiles.Colour", line::LoadedFilesColour},
+      {"LoadedFiles.FontName", line::LoadedFilesFontName},
+      {"LoadedFiles.FontSize", line::LoadedFilesFontSize},
+      {"LoadedFiles.FontStyle", line::LoadedFilesFontStyle},
+      {"LoadedFiles.Column1", line::LoadedFilesColumn1},
+      {"LoadedFiles.Column2", line::LoadedFilesColumn2},
+      {"LoadedFiles.Column3", line::LoadedFilesColumn3},
+      {"TextInfo.Width", line::TextInfoWidth},
+      {"TextInfo.Height", line::TextInfoHeight},
+      {"TextInfo.Top", line::TextInfoTop},
+      {"TextInfo.Left", line::TextInfoLeft},
+      {"TextInfo.NameColumn", line::TextInfoNameColumn},
+      {"TextInfo.PathColumn", line::TextInfoPathColumn},
+      {"MinParagraphSize", line::MinParagraphSize},
+      {"CountParagraphs", line::CountParagraphs},
+      {"OverwritePrompt.Top", line::OverwriteTop},
+      {"OverwritePrompt.Left", line::OverwriteLeft},
+      {"OverwritePrompt.Width", line::OverwriteWidth},
+      {"OverwritePrompt.Height", line::OverwriteHeight},
+      {"AskForWordProgram", line::AskWordForDoc},
+      {"LoadList.Splitter", line::LoadListSplitter},
+  };
+  for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
+}
+
+ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
+  setMainWindow(main);
+  bindScribeSettings(*this);
+}
+
+bool ScribeHost::openFile(const QString &path) { return main_ && main_->txtCommand_Change(path); }
+
+QList<LoadedDocumentInfo> ScribeHost::loadedDocuments() const {
+  QList<LoadedDocumentInfo> out;
+  const Global &g = G();
+  const DocumentWindowBase *active = ActiveDocument();
+  for (int i = 0; i < g.DocumentSlots.size(); ++i) {
+    const DocumentWindowBase *w = g.DocumentWindows[i].data();
+    if (g.DocumentSlots[i].Free == -1 || !w) continue;
+    LoadedDocumentInfo d;
+    d.slot = i + 1;
+    d.path = w->caption();
+    d.altered = g.DocumentSlots[i].Altered != 0;
+    d.active = w == active;
+    d.textLength = w->TXTextControl1 ? w->TXTextControl1->textLength() : 0;
+    out.append(d);
+  }
+  return out;
+}
+
+QString ScribeHost::activeDocumentFolder() const {
+  const DocumentWindowBase *w = ActiveDocument();
+  if (!w) return QString();
+  const QString caption = w->caption();
+  return caption.left(caption.lastIndexOf(QLatin1Char('/')));
+}
+
+void ScribeHost::showDirectoryLister(const QString &folder) { ShowDirectoryLister(1, folder); }
+
+void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
+
+}  // namespace vh::scribe

@@ -1,0 +1,27 @@
+#pragma once
+// VH_Scribe's host: the settings lines behind the shared windows' roles,
+// the open documents, and the receiver of handed-over files.
+
+#include "common/core/host.h"
+
+namespace vh::scribe {
+
+class ScribeMainWindow;
+
+class ScribeHost : public Host {
+ public:
+  explicit ScribeHost(ScribeMainWindow *main);
+  bool openFile(const QString &path) override;
+  QList<LoadedDocumentInfo> loadedDocuments() const override;
+  QString activeDocumentFolder() const override;
+  void showDirectoryLister(const QString &folder) override;
+  void showOptionUnavailable() override;
+
+ private:
+  ScribeMainWindow *main_;
+};
+
+// Binds the shared windows' roles to the settings lines.
+void bindScribeSettings(Host &host);
+
+}  // namespace vh::scribe

@@ -1,0 +1,549 @@
+#include "word_processor/main_window/scribe_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QToolBar>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/load_list_window.h"
+#include "common/core/loaded_files_panel.h"
+#include "common/core/single_instance.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/main_window/document_window.h"
+
+namespace vh::scribe {
+
+CommandLine parseCommandLine(const QString &commandLine) {
+  CommandLine out;
+  if (commandLine.isEmpty()) return out;
+  if (commandLine.left(3).toUpper() == QLatin1String("/A-")) {
+    out.autoReload = true;
+    out.listFile = commandLine.mid(3);
+    return out;
+  }
+  out.startFile = commandLine;
+  if (out.startFile.size() >= 2 && out.startFile.startsWith(QLatin1Char('"')) && out.startFile.endsWith(QLatin1Char('"')))
+    out.startFile = out.startFile.mid(1, out.startFile.size() - 2);
+  return out;
+}
+
+std::optional<AutoReloadLine> parseAutoReloadLine(const QString &line) {
+  if (!line.endsWith(QLatin1String(" | Y"))) return std::nullopt;
+  AutoReloadLine out;
+  const qsizetype bar = line.indexOf(QLatin1String(" | "));
+  if (bar < 0) {
+    out.path = line.trimmed();
+  } else {
+    out.path = line.left(bar).trimmed();
+    // The caret: the number after the bar; a bad one counts as 0.
+    const QString rest = line.mid(bar + 3).trimmed();
+    qsizetype n = 0;
+    while (n < rest.size() && rest[n].isDigit()) ++n;
+    out.caret = rest.left(n).toLongLong();
+  }
+  if (out.path.isEmpty()) return std::nullopt;
+  return out;
+}
+
+QList<AutoReloadLine> readAutoReloadList(const QString &listFile) {
+  QList<AutoReloadLine> out;
+  const ListFileContents list = readListFile(listFile);
+  if (!list.ok()) return out;
+  for (const QString &l : list.lines) {
+    if (l.isEmpty()) break;
+    const std::optional<AutoReloadLine> entry = parseAutoReloadLine(l);
+    if (entry && QFileInfo(entry->path).isFile()) out.append(*entry);
+  }
+  return out;
+}
+
+bool handOverToRunningCopy(const QString &title, const CommandLine &cl) {
+  SingleInstanceOptions options;
+  options.handsOverFiles = true;
+  options.trimReceivedPath = true;
+  if (cl.autoReload && queryRunningTitle(title).has_value()) {
+    // The files of the list belong to the copy that goes on running.
+    Host::current().HandOverFlag = 1;
+    for (const AutoReloadLine &entry : readAutoReloadList(cl.listFile))
+      if (handOverFile(title, QFileInfo(entry.path).absoluteFilePath()) != HandOverResult::Taken) {
+        msgBox(handOverErrorText(title), mb::OkOnly | mb::Critical);
+        return false;
+      }
+    activateRunningCopy(title);
+    return false;
+  }
+  const QStringList arguments = cl.startFile.isEmpty() ? QStringList() : QStringList{cl.startFile};
+  return shouldStart(startSingleInstance(title, cl.autoReload ? QStringList() : arguments, options));
+}
+
+ScribeMainWindow::ScribeMainWindow() {
+  setObjectName(QStringLiteral("frmMDIParent"));
+  setWindowTitle(QString::fromLatin1(kProgramTitle));
+  mdiArea = objectNamed(new QMdiArea(this), "mdiArea");
+  mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdiArea);
+  connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+    if (!sub) return;
+    auto *w = dynamic_cast<DocumentWindow *>(sub->widget());
+    if (!w) return;
+    attachBars(w);
+    w->Form_Activate();
+    SyncZoomCombo();
+    ListLoadedDocuments();
+  });
+  buildToolBar();
+  TXStatusBar1 = objectNamed(new TextStatusBar(this), "TXStatusBar1");
+  setStatusBar(TXStatusBar1);
+  picLoadedFiles = new LoadedFilesPanel(this);
+  picLoadedFiles->onSwitchTo = [](int slot) {
+    if (DocumentWindowBase *w = DocumentInSlot(slot)) w->showDocument();
+  };
+  picLoadedFiles->onFileInformation = [](int slot) {
+    if (DocumentWindowBase *w = DocumentInSlot(slot)) {
+      w->showDocument();
+      static_cast<DocumentWindow *>(w)->NowShowFileInfo();
+    }
+  };
+  buildMenus();
+  G().frame = this;
+  // The list of open texts previews a text's beginning, at most 8,194
+  // characters, with its formatting; the text's own selection stays.
+  setLoadListPreview([](int slot) {
+    DocumentWindowBase *w = DocumentInSlot(slot);
+    if (!w || !w->TXTextControl1) return QString();
+    QTextDocument *doc = w->TXTextControl1->document();
+    QTextCursor c(doc);
+    c.setPosition(std::min(8194, doc->characterCount() - 1), QTextCursor::KeepAnchor);
+    return c.selection().toHtml();
+  });
+}
+
+ScribeMainWindow::~ScribeMainWindow() {
+  if (G().frame == this) G().frame = nullptr;
+}
+
+// --- Menus and tool bar ------------------------------------------------
+
+QAction *ScribeMainWindow::addCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                                      std::function<void()> handler) {
+  QAction *a = addMenuCommand(menu, name, caption, shortcut, std::move(handler));
+  commands_.push_back(a);
+  return a;
+}
+
+void ScribeMainWindow::buildMenus() {
+  QMenuBar *bar = menuBar();
+  auto fw = [this](const char *command) { return [this, command] { forward(QLatin1String(command)); }; };
+  auto na = [] { return [] { ShowOptionUnavailable(); }; };
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  addCommand(file, "mnuFile_New", QStringLiteral("&New"), QStringLiteral("Ctrl+N"), [] { NewUntitledDocument(); });
+  addCommand(file, "mnuFile_Open", QStringLiteral("&Open..."), QStringLiteral("Ctrl+O"), [] { LoadTextFiles(QString()); });
+  addCommand(file, "mnuFile_OpenInSameDir", QStringLiteral("Open in same &directory"), QString(), fw("mnuFile_OpenInSameDir_Clack"));
+  addCommand(file, "mnuFile_Recent", QStringLiteral("&Recent files"), QStringLiteral("F5"), na());
+  addCommand(file, "mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"), na());
+  addCommand(file, "mnuFile_AddToTopicalList", QStringLiteral("&Add to topical list"), QString(), fw("mnuFile_AddToTopicalList_Clack"));
+  addCommand(file, "mnuFile_YourCurrentFiles", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"), na());
+  addCommand(file, "mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
+             [] { OpenFromFavouriteLocations(); });
+  file->addSeparator();
+  addCommand(file, "mnuFile_Save", QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), fw("mnuFile_Save_Clack"));
+  addCommand(file, "mnuFile_SaveAs", QStringLiteral("Save &as..."), QString(), fw("mnuFile_SaveAs_Clack"));
+  addCommand(file, "mnuFile_SaveAll", QStringLiteral("Save a&ll"), QStringLiteral("Ctrl+F11"), fw("mnuFile_SaveAll_Clack"));
+  addCommand(file, "mnuSavingOptions", QStringLiteral("Saving o&ptions"), QStringLiteral("Ctrl+F12"), fw("mnuSavingOptions_Clack"));
+  addCommand(file, "mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), na());
+  addCommand(file, "mnuFile_Append", QStringLiteral("Appen&d to file"), QString(), na());
+  addCommand(file, "mnuFile_Backup", QStringLiteral("&Backup interval    ( Alt-Shift-B )"), QString(), na());
+  addCommand(file, "mnuFile_Drafts", QStringLiteral("Dra&fts"), QString(), fw("mnuFile_Drafts_Clack"));
+  file->addSeparator();
+  addCommand(file, "mnuFile_Print", QStringLiteral("&Print"), QStringLiteral("Ctrl+P"), na());
+  addCommand(file, "mnuFile_PrintPreview", QStringLiteral("Print pre&view"), QString(), na());
+  addCommand(file, "mnuFile_RunningHeader", QStringLiteral("Running &header"), QString(), na());
+  addCommand(file, "mnuFile_PageSetup", QStringLiteral("Pa&ge setup"), QString(), na());
+  addCommand(file, "mnuFile_AreLoaded", QStringLiteral("Loaded te&xts"), QStringLiteral("F8"), fw("mnuFile_AreLoaded_Clack"));
+  addCommand(file, "mnuFile_Info", QStringLiteral("File &info"), QStringLiteral("Shift+F9"), fw("mnuFile_Info_Clack"));
+  addCommand(file, "mnuFile_AutoReload", QStringLiteral("Manage auto reloa&ding    ( Ctrl-Alt-F9 )"), QString(), na());
+  addCommand(file, "mnuFile_Exit", QStringLiteral("E&xit program   ( Alt-F4 )"), QString(), [this] { close(); });
+
+  // The commands of these menus are not built yet; each menu says so.
+  for (const char *title : {"&Edit", "&View", "Inse&rt", "F&ormat", "Struc&ture"}) {
+    QMenu *m = bar->addMenu(QLatin1String(title));
+    QString name = QLatin1String(title);
+    name.remove(QLatin1Char('&'));
+    QAction *a = m->addAction(name + QStringLiteral(" commands"));
+    a->setObjectName(QStringLiteral("mnu") + name + QStringLiteral("_Commands"));
+    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+    commands_.push_back(a);
+  }
+  QMenu *window = bar->addMenu(QStringLiteral("&Window"));
+  window->setObjectName(QStringLiteral("mnuWindow"));
+  addCommand(window, "mnuWindow_ShowLoadedFiles", QStringLiteral("Loaded &files pane"), QString(), [this] {
+    ScribeSettings &s = G().settings;
+    s.set(line::ShowLoadedFiles, s.number(line::ShowLoadedFiles) == 1 ? 0 : 1);
+    picLoadedFiles->ArrangeLoadedFilesPanel();
+    ListLoadedDocuments();
+  });
+  addCommand(window, "mnuWindow_Cascade", QStringLiteral("&Cascade"), QString(), [this] { mdiArea->cascadeSubWindows(); });
+  addCommand(window, "mnuWindow_Tile", QStringLiteral("&Tile"), QString(), [this] { mdiArea->tileSubWindows(); });
+  addCommand(window, "mnuWindow_ScreenSize", QStringLiteral("Toggle &screen size"), QString(), fw("ToggleScreenSize"));
+  QMenu *misc = bar->addMenu(QStringLiteral("M&isc"));
+  misc->setObjectName(QStringLiteral("mnuMisc"));
+  addCommand(misc, "mnuMisc_DirList", QStringLiteral("&Directory lister"), QStringLiteral("Ctrl+F2"), fw("mnuMisc_DirList_Clack"));
+  addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [] { AskFileInterface(); });
+  addCommand(misc, "mnuMisc_Help", QStringLiteral("Show &help text"), QStringLiteral("F1"), [] { ShowHelp(0); });
+  addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QString(), [] {
+    const QString folder = ActiveDocument() ? FolderOfActiveText() : QDir::currentPath();
+    ExploreFolder(folder);
+  });
+  QAction *toolbar = bar->addAction(QStringLiteral("Toolbar"));
+  toolbar->setObjectName(QStringLiteral("mnuToolbar"));
+  connect(toolbar, &QAction::triggered, this, [this] {
+    ScribeSettings &s = G().settings;
+    s.set(line::ShowToolBar, s.number(line::ShowToolBar) != 0 ? 0 : 1);
+    Picture1->setVisible(s.number(line::ShowToolBar) != 0);
+  });
+  commands_.push_back(toolbar);
+}
+
+void ScribeMainWindow::buildToolBar() {
+  Picture1 = addToolBar(QStringLiteral("Toolbar"));
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setMovable(false);
+  QAction *exit = Picture1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit program"));
+  exit->setObjectName(QStringLiteral("cmdExit"));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  QAction *open = Picture1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
+  open->setObjectName(QStringLiteral("cmdOpen"));
+  connect(open, &QAction::triggered, this, [] { LoadTextFiles(QString()); });
+  QAction *save = Picture1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"));
+  save->setObjectName(QStringLiteral("cmdSave"));
+  connect(save, &QAction::triggered, this, [this] { forward(QStringLiteral("mnuFile_Save_Clack")); });
+  cboZoom = objectNamed(new QComboBox(Picture1), "cboZoom");
+  cboZoom->addItems(kZoomSteps);
+  Picture1->addWidget(cboZoom);
+  connect(cboZoom, &QComboBox::activated, this, [this](int index) {
+    if (DocumentWindow *w = activeWindow()) w->TXTextControl1->setZoomFactor(kZoomSteps[index].chopped(1).toInt());
+  });
+  txtBlitzFind = objectNamed(new QLineEdit(Picture1), "txtBlitzFind");
+  txtBlitzFind->setMaximumWidth(200);
+  Picture1->addWidget(txtBlitzFind);
+  TXButtonBar1 = objectNamed(new TextButtonBar(Picture1), "TXButtonBar1");
+  Picture1->addWidget(TXButtonBar1);
+  lblCurrentFile = objectNamed(new QLabel(Picture1), "lblCurrentFile");
+  Picture1->addWidget(lblCurrentFile);
+}
+
+QAction *ScribeMainWindow::action(const QString &name) const {
+  for (QAction *a : commands_)
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+bool ScribeMainWindow::runCommand(const QString &name) {
+  QAction *a = action(name);
+  if (!a) return false;
+  a->trigger();
+  return true;
+}
+
+void ScribeMainWindow::forward(const QString &command) {
+  if (DocumentWindow *w = activeWindow()) w->run(command);
+}
+
+// --- Frame ---------------------------------------------------------------
+
+DocumentWindowBase *ScribeMainWindow::createDocumentWindow(int slot) {
+  auto *w = new DocumentWindow;
+  w->Tag = slot;
+  QMdiSubWindow *sub = mdiArea->addSubWindow(w);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->hide();
+  connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+  const QSize area = mdiArea->viewport()->size();
+  sub->resize(std::max(area.width() * 3 / 4, 400), std::max(area.height() * 3 / 4, 300));
+  return w;
+}
+
+DocumentWindow *ScribeMainWindow::activeWindow() const {
+  QMdiSubWindow *sub = mdiArea->activeSubWindow();
+  if (!sub) sub = mdiArea->currentSubWindow();
+  if (sub) {
+    auto *w = dynamic_cast<DocumentWindow *>(sub->widget());
+    if (w && !w->closing) return w;
+  }
+  // Without a window manager no window may be active: the last one shown.
+  const QList<QMdiSubWindow *> all = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto it = all.crbegin(); it != all.crend(); ++it) {
+    auto *w = dynamic_cast<DocumentWindow *>((*it)->widget());
+    if (w && !w->closing && (*it)->isVisible()) return w;
+  }
+  return nullptr;
+}
+
+DocumentWindowBase *ScribeMainWindow::activeDocument() const { return activeWindow(); }
+
+void ScribeMainWindow::ListLoadedDocuments() {
+  picLoadedFiles->ListLoadedDocuments();
+  QApplication::restoreOverrideCursor();
+}
+
+void ScribeMainWindow::ShowCurrentFileName(const QString &path) { lblCurrentFile->setText(currentFileLine(path)); }
+
+void ScribeMainWindow::LayoutActiveText() {
+  DocumentWindow *w = activeWindow();
+  if (!w || (w->subWindow() && w->subWindow()->isMinimized())) return;
+  w->LayoutText();
+  SyncZoomCombo();
+}
+
+void ScribeMainWindow::SyncZoomCombo() {
+  DocumentWindow *w = activeWindow();
+  if (!w) return;
+  const int index = kZoomSteps.indexOf(QString::number(w->TXTextControl1->zoomFactor()) + QLatin1Char('%'));
+  if (index >= 0) cboZoom->setCurrentIndex(index);
+  FocusActiveText();
+}
+
+void ScribeMainWindow::attachBars(DocumentWindow *w) {
+  TXButtonBar1->attach(w->TXTextControl1);
+  TXStatusBar1->attach(w->TXTextControl1);
+  connect(w->TXTextControl1, &TextControl::ViewChanged, this, &ScribeMainWindow::SyncZoomCombo, Qt::UniqueConnection);
+}
+
+// --- Start-up ------------------------------------------------------------
+
+void ScribeMainWindow::startUp(const QString &commandLine) {
+  Global &g = G();
+  ScribeSettings &s = g.settings;
+  g.FirstActivation = -1;
+  // The input line font before the settings may replace it.
+  s.set(line::InputFontName, QStringLiteral("Tahoma"));
+  s.set(line::InputFontSize, 10);
+  s.set(213, 1);
+  g.recent.read(g.recentPath);
+  const ScribeSettings::ReadOutcome read = s.read(g.settingsPath);
+  if (!read.found) ReportMissingFile(g.settingsPath, 0);
+  if (read.tooLarge)
+    msgBox(QStringLiteral("The settings file is larger than any the program writes; only its first part was read:\r\n\r\n") +
+               QDir::toNativeSeparators(g.settingsPath),
+           mb::OkOnly | mb::Exclamation);
+  g.recent.emptyWhenFull = s.number(line::EmptyRecentWhenFull) == 1;
+  Picture1->setVisible(s.number(line::ShowToolBar) != 0);
+  if (!s.text(line::BackupFoldersFile).isEmpty()) {
+    ListFileOptions options;
+    options.maxLines = 72;
+    const ListFileContents backups = readListFile(s.text(line::BackupFoldersFile), options);
+    if (backups.ok()) g.BackupFolders = backups.lines;
+  }
+  QString blitz = s.text(line::BlitzFindString);
+  txtBlitzFind->setText(blitz.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+  if (!s.text(line::MenuFontName).isEmpty() || s.number(line::MenuFontSize) > 0) {
+    QFont f = menuBar()->font();
+    if (!s.text(line::MenuFontName).isEmpty()) f.setFamily(s.text(line::MenuFontName));
+    if (s.number(line::MenuFontSize) > 0) f.setPointSize(int(s.number(line::MenuFontSize)));
+    f.setBold(s.number(line::MenuFontBold) != 0);
+    menuBar()->setFont(f);
+  }
+  g.MeasureUnit = s.number(line::Centimetres) == 1 ? 2 : 1;
+  if (s.real(line::FileDialogFontSize) == 0) s.set(line::FileDialogFontSize, 8);
+  if (s.text(line::FileDialogFontName).isEmpty()) s.set(line::FileDialogFontName, QStringLiteral("Segoe UI"));
+  if (s.text(line::AutoCorrectionPunctuation).isEmpty()) s.set(line::AutoCorrectionPunctuation, defaultAutoCorrectionPunctuation());
+  picLoadedFiles->ArrangeLoadedFilesPanel();
+
+  const CommandLine cl = parseCommandLine(commandLine);
+  if (!commandLine.isEmpty()) {
+    if (cl.autoReload) {
+      g.AutoReloadMode = 9;
+      s.set(line::CommandLineAutoReloadList, cl.listFile);
+    } else {
+      s.set(line::CommandLineAutoReloadList, QString());
+      g.AutoReloadMode = 0;
+      s.set(line::AutoReloadAtStart, 0);
+    }
+  } else {
+    g.AutoReloadMode = int(s.number(line::AutoReloadAtStart));
+  }
+  if (g.AutoReloadMode == 0) {
+    if (commandLine.isEmpty()) s.set(line::AutoReloadPending, 0);
+    else StartFile = cl.startFile;
+  }
+  bool reloaded = false;
+  if (g.AutoReloadMode == 1 || g.AutoReloadMode == 9) {
+    if (g.AutoReloadMode == 9) s.set(line::AutoReloadListFile, s.text(line::CommandLineAutoReloadList));
+    for (const AutoReloadLine &entry : readAutoReloadList(s.text(line::AutoReloadListFile))) {
+      LoadTextFiles(entry.path);
+      if (DocumentWindowBase *w = ActiveDocument(); w && SameFile(w->caption(), entry.path)) {
+        if (entry.caret < w->TXTextControl1->textLength()) w->TXTextControl1->setSelStart(int(entry.caret));
+        reloaded = true;
+      }
+    }
+    if (reloaded) {
+      ListLoadedDocuments();
+      ChooseLoadedText();
+    }
+    s.set(line::AutoReloadPending, 0);
+  }
+  if (!StartFile.isEmpty() && QFileInfo(StartFile).isFile() && s.number(line::AutoReloadPending) == 0) {
+    const QString absolute = QFileInfo(StartFile).absoluteFilePath();
+    QDir::setCurrent(QFileInfo(absolute).absolutePath());
+    LoadTextFiles(absolute);
+    g.recent.add(absolute, 0);
+  } else if (s.number(line::AutoReloadPending) == 0 && !reloaded && s.number(line::StartWithEmptyText) == 1) {
+    if (DocumentWindowBase *w = NewUntitledDocument()) g.recent.add(w->caption(), w->TXTextControl1->selStart());
+  }
+  if (g.AutoReloadMode == 9) {
+    g.AutoReloadMode = 0;
+    s.set(line::CommandLineAutoReloadList, QString());
+  }
+  placeWindow();
+  if (s.number(line::PageViewZoom) == 0)
+    if (DocumentWindowBase *w = DocumentInSlot(1)) s.set(line::PageViewZoom, w->TXTextControl1->zoomFactor());
+  QTimer::singleShot(0, this, &ScribeMainWindow::firstActivation);
+}
+
+void ScribeMainWindow::placeWindow() {
+  const auto area = workAreaOf(this);
+  if (!area) return;
+  const ScribeSettings &s = G().settings;
+  TwipsRect r{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
+              int(s.number(line::MainHeight))};
+  if (r.left == 0 || r.top == 0 || r.width == 0 || r.height == 0) {
+    // Never placed: three quarters of the work area, centred.
+    applyPlacement(this, FitFormIntoWorkArea(TwipsRect{}, *area, true));
+    return;
+  }
+  if (r.left < 1 || r.left >= area->width - 360) r.left = area->left + 360;
+  if (r.top < 1 || r.top >= area->height - 360) r.top = area->top + 360;
+  if (r.width < 1 || r.left + r.width >= area->width) {
+    r.width = area->width - 720;
+    r.left = area->left + 360;
+  }
+  if (r.height < 1 || r.top + r.height >= area->height) {
+    r.height = area->height - 720;
+    r.top = area->top + 360;
+  }
+  applyPlacement(this, FitFormIntoWorkArea(r, *area, true));
+}
+
+void ScribeMainWindow::firstActivation() {
+  Global &g = G();
+  if (g.FirstActivation != -1) return;
+  g.FirstActivation = 0;
+  if (StartFile.isEmpty()) {
+    const qint64 start = g.settings.number(line::StartWindow);
+    if (start == 1 || start == 2) ShowOptionUnavailable();
+  }
+  SetDialogStatus(0);
+  FocusActiveText();
+  if (DocumentWindowBase *w = ActiveDocument()) ShowCurrentFileName(w->caption());
+}
+
+void ScribeMainWindow::RestoreMainWindowSize() {
+  const ScribeSettings &s = G().settings;
+  applyPlacement(this, {int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
+                        int(s.number(line::MainHeight))});
+}
+
+bool ScribeMainWindow::txtCommand_Change(const QString &path) {
+  const QString file = path.trimmed();
+  if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
+  LoadTextFiles(file);
+  G().recent.add(file, 0);
+  raise();
+  activateWindow();
+  return true;
+}
+
+// --- Exit ----------------------------------------------------------------
+
+bool ScribeMainWindow::exitProgram() {
+  Global &g = G();
+  if (g.RedundantCopy == 1) return true;
+  if (isMinimized()) showMaximized();
+  g.ExitInProgress = 1;
+  const TwipsRect place = placementOf(this);
+  ScribeSettings &s = g.settings;
+  s.set(line::MainLeft, place.left);
+  s.set(line::MainTop, place.top);
+  s.set(line::MainWidth, place.width);
+  s.set(line::MainHeight, place.height);
+  QList<DocumentWindow *> windows;
+  for (QMdiSubWindow *sub : mdiArea->subWindowList())
+    if (auto *w = dynamic_cast<DocumentWindow *>(sub->widget()); w && !w->closing) windows.append(w);
+  for (DocumentWindow *w : windows)
+    if (!w->QueryUnload()) {
+      g.ExitInProgress = 0;
+      return false;
+    }
+  for (DocumentWindow *w : windows) {
+    if (!w->Unload()) {
+      g.ExitInProgress = 0;
+      return false;
+    }
+    if (QMdiSubWindow *sub = w->subWindow()) sub->close();
+  }
+  QString error;
+  if (!s.write(g.settingsPath, &error)) ReportFileError(g.settingsPath, false, error, true);
+  if (!g.recent.write(g.recentPath, &error)) ReportFileError(g.recentPath, false, error, true);
+  if (s.number(line::DeleteBackupsAtExit) == 1) DeleteTimedBackupFiles();
+  return true;
+}
+
+void ScribeMainWindow::closeEvent(QCloseEvent *event) {
+  if (exited_) {
+    event->accept();
+    return;
+  }
+  if (!exitProgram()) {
+    event->ignore();
+    return;
+  }
+  exited_ = true;
+  event->accept();
+}
+
+void ScribeMainWindow::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    SetDialogStatus(0);
+    if (DocumentWindowBase *w = ActiveDocument()) ShowCurrentFileName(w->caption());
+  }
+}
+
+void ScribeMainWindow::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  picLoadedFiles->SizeLoadedFilesList();
+  if (DocumentWindowBase *w = ActiveDocument()) ShowCurrentFileName(w->caption());
+}
+
+}  // namespace vh::scribe

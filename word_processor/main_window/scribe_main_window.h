@@ -1,0 +1,123 @@
+#pragma once
+// frmMDIParent: VH_Scribe's main window.  It starts the program (defaults,
+// paths, recent list, settings, the command line with a file or "/A-" and
+// an auto-reload list), holds the document windows, the tool bar with the
+// zoom box and the current-file line, the loaded-files pane and the status
+// bar, receives files handed over by a second copy, and runs the exit:
+// every window's save question, the exit confirmation, then the settings,
+// the recent list and the timed backup copies.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "word_processor/core/scribe_globals.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QToolBar;
+
+namespace vh {
+class LoadedFilesPanel;
+class TextButtonBar;
+class TextStatusBar;
+}  // namespace vh
+
+namespace vh::scribe {
+
+class DocumentWindow;
+
+inline const QStringList kZoomSteps = {QStringLiteral("30%"),  QStringLiteral("50%"),  QStringLiteral("62%"),
+                                       QStringLiteral("75%"),  QStringLiteral("82%"),  QStringLiteral("90%"),
+                                       QStringLiteral("95%"),  QStringLiteral("100%"), QStringLiteral("105%"),
+                                       QStringLiteral("110%"), QStringLiteral("115%"), QStringLiteral("120%"),
+                                       QStringLiteral("125%"), QStringLiteral("150%"), QStringLiteral("175%"),
+                                       QStringLiteral("200%"), QStringLiteral("250%"), QStringLiteral("300%"),
+                                       QStringLiteral("400%"), QStringLiteral("500%")};
+
+// What the command line asks: "/A-" and a list, or a file.
+struct CommandLine {
+  bool autoReload = false;
+  QString listFile;
+  QString startFile;
+};
+CommandLine parseCommandLine(const QString &commandLine);
+// One line of an auto-reload list: path and caret; nullopt for a line not
+// to open (not ending in " | Y").
+struct AutoReloadLine {
+  QString path;
+  qint64 caret = 0;
+};
+std::optional<AutoReloadLine> parseAutoReloadLine(const QString &line);
+
+// The paths of an auto-reload list to open: existing files on lines
+// ending in " | Y", up to the first empty line.
+QList<AutoReloadLine> readAutoReloadList(const QString &listFile);
+// The single-copy step of the start-up: false when this copy is to end (a
+// running copy was brought to the front or took the file, or every file
+// of an "/A-" list, one by one).
+bool handOverToRunningCopy(const QString &title, const CommandLine &commandLine);
+
+class ScribeMainWindow : public QMainWindow, public Frame {
+  Q_OBJECT
+ public:
+  ScribeMainWindow();
+  ~ScribeMainWindow() override;
+
+  QMdiArea *mdiArea;
+  QToolBar *Picture1;
+  QComboBox *cboZoom;
+  QLabel *lblCurrentFile;
+  QLineEdit *txtBlitzFind;
+  TextButtonBar *TXButtonBar1;
+  TextStatusBar *TXStatusBar1;
+  LoadedFilesPanel *picLoadedFiles;
+  QString StartFile;
+
+  // The start-up with the command line after the program's name.
+  void startUp(const QString &commandLine);
+  // The receiver of a handed-over path.
+  bool txtCommand_Change(const QString &path);
+
+  // Frame.
+  QWidget *frameWidget() override { return this; }
+  DocumentWindowBase *createDocumentWindow(int slot) override;
+  DocumentWindowBase *activeDocument() const override;
+  void ListLoadedDocuments() override;
+  void ShowCurrentFileName(const QString &path) override;
+  void LayoutActiveText() override;
+
+  DocumentWindow *activeWindow() const;
+  void SyncZoomCombo();
+  // A menu command by its action's name; false when there is none.
+  bool runCommand(const QString &name);
+  QAction *action(const QString &name) const;
+  // The active document's command, or nothing without one.
+  void forward(const QString &command);
+  void RestoreMainWindowSize();
+  // The exit sequence; false when a window kept the program open.
+  bool exitProgram();
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  void buildMenus();
+  void buildToolBar();
+  void placeWindow();
+  void firstActivation();
+  void attachBars(DocumentWindow *w);
+  QAction *addCommand(class QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                      std::function<void()> handler);
+  QList<QAction *> commands_;
+  bool exiting_ = false;
+  bool exited_ = false;
+};
+
+}  // namespace vh::scribe

@@ -1,0 +1,468 @@
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include "common/core/file_helpers.h"
+#include "common/core/load_list_window.h"
+#include "common/core/loaded_files_panel.h"
+#include "common/file_dialogs/file_information_window.h"
+#include <QTreeWidget>
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+
+const QByteArray kRichText =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\info{\\title Letter}{\\author Mara}"
+    "{\\creatim\\yr2020\\mo5\\dy4\\hr9\\min30}}\\paperw11907\\paperh16840\n"
+    "{\\header \\pard Running head\\par}\n"
+    "\\pard First paragraph with a note{\\super\\chftn{\\footnote \\pard{\\super\\chftn} The note.}} here.\\par\n"
+    "\\pard Second {\\*\\atrfstart 7}paragraph{\\*\\atrfend 7}{\\*\\atnid MB}{\\*\\atnauthor Mara Berg}\\chatn "
+    "{\\*\\annotation{\\*\\atnref 7}\\pard\\plain \\chatn Check this.\\par}.\\par}";
+
+QString messagesText(const QList<MessageRequest> &messages) {
+  QString all;
+  for (const MessageRequest &m : messages) all += m.text + QStringLiteral("\n---\n");
+  return all;
+}
+
+TEST_F(ScribeTest, AFirstStartSaysTheSettingsAreMissingAndTheExitWritesThem) {
+  ResetGlobal(folder());
+  G().frame = main.get();
+  main->startUp(QString());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_EQ(openWindows(), 0);  // the empty-text setting is off
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(readFile(kSettingsFileName).count("\r\n"), 1245);
+  EXPECT_TRUE(QFileInfo::exists(path(kRecentFileName)));
+}
+
+TEST_F(ScribeTest, OpenTypeSaveCloseAndReopenKeepsTextHeaderNoteAndComment) {
+  const QString file = writeFile(QStringLiteral("letter.rtf"), kRichText);
+  start(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), file);
+  const QString before = w->TXTextControl1->text();
+  EXPECT_TRUE(before.contains(QStringLiteral("Running head")));
+  w->TXTextControl1->setSelStart(0);
+  w->TXTextControl1->setSelText(QStringLiteral("Typed. "));
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);
+  const QByteArray saved = readFile(QStringLiteral("letter.rtf"));
+  EXPECT_TRUE(saved.contains("\\footnote"));
+  EXPECT_TRUE(saved.contains("\\header"));
+  EXPECT_TRUE(saved.contains("{\\title Letter}{\\author Mara}{\\creatim\\yr2020\\mo5\\dy4\\hr9\\min30}"));
+  EXPECT_TRUE(saved.contains("{\\revtim"));  // the save's date
+  EXPECT_TRUE(saved.contains("{\\*\\atnid MB}{\\*\\atnauthor Mara Berg}\\chatn {\\*\\annotation{\\*\\atnref 7}\\pard\\plain \\chatn Check this.\\par}"));
+  w->subWindow()->close();
+  EXPECT_EQ(openWindows(), 0);
+  LoadTextFiles(file);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("Typed. ") + before);
+  const DocumentSlot &slot = G().DocumentSlots[active()->Tag - 1];
+  EXPECT_EQ(slot.Title, QStringLiteral("Letter"));
+  EXPECT_EQ(slot.Author, QStringLiteral("Mara"));
+  EXPECT_EQ(slot.Created, QDateTime(QDate(2020, 5, 4), QTime(9, 30)));
+}
+
+TEST_F(ScribeTest, AFileThatCannotBeReadOpensNoWindowAndIsNeverEmptied) {
+  start();
+  const QByteArray garbage("\x01\x02\x03 not rich text at all", 26);
+  const QString file = writeFile(QStringLiteral("broken.docx"), garbage);
+  const QString folderName = path(QStringLiteral("folder.rtf"));
+  QDir().mkpath(folderName);
+  prompts().clear();
+  LoadTextFiles(folderName);
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("This file could not be loaded:")));
+  EXPECT_EQ(readFile(QStringLiteral("broken.docx")), garbage);
+  Q_UNUSED(file);
+}
+
+TEST_F(ScribeTest, AFailedSaveKeepsTheTextAlteredAndTheWindowOpen) {
+  QDir().mkpath(path(QStringLiteral("locked")));
+  const QString file = writeFile(QStringLiteral("locked/a.txt"), "old text");
+  start(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  w->TXTextControl1->setSelText(QStringLiteral("new "));
+  QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(file, QFileDevice::ReadOwner);
+  if (QFileInfo(file).isWritable()) GTEST_SKIP() << "root ignores permissions";
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("Error saving file:")));
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  answerSaveQuestion(closedecision::DirectSave);
+  w->subWindow()->close();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(readFile(QStringLiteral("locked/a.txt")), QByteArray("old text"));
+  QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(ScribeTest, SaveAsOntoAFolderFailsAndTheTextStaysAlteredUnderItsName) {
+  const QString file = writeFile(QStringLiteral("kept.txt"), "old text");
+  start(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  w->TXTextControl1->setSelText(QStringLiteral("new "));
+  const QString folderName = path(QStringLiteral("a folder.txt"));
+  QDir().mkpath(folderName);
+  G().settings.set(line::StandardFileDialog, 1);
+  setFileDialogHook([folderName](const FileDialogRequest &) -> std::optional<QString> { return folderName; });
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  setFileDialogHook({});
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("Error saving file:")));
+  EXPECT_EQ(w->caption(), file);
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  EXPECT_TRUE(QFileInfo(folderName).isDir());
+  EXPECT_EQ(readFile(QStringLiteral("kept.txt")), QByteArray("old text"));
+  // Closing asks again; a cancel keeps the window and its text.
+  answerSaveQuestion(closedecision::Cancel);
+  w->subWindow()->close();
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(w->TXTextControl1->text().startsWith(QStringLiteral("new ")));
+  // During an exit, a save chosen in the question that fails keeps the
+  // window and the program open.
+  answerSaveQuestion(closedecision::Save);
+  setFileDialogHook([folderName](const FileDialogRequest &) -> std::optional<QString> { return folderName; });
+  EXPECT_FALSE(main->close());
+  setFileDialogHook({});
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(G().ExitInProgress, 0);
+  EXPECT_FALSE(QFileInfo::exists(path(kRecentFileName)));
+}
+
+TEST_F(ScribeTest, SaveAsOntoAFileAnotherWindowHoldsIsRefused) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "first"), b = writeFile(QStringLiteral("b.txt"), "second");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  ASSERT_EQ(active()->caption(), b);
+  active()->TXTextControl1->setSelText(QStringLiteral("changed "));
+  G().settings.set(line::StandardFileDialog, 1);
+  const QString other = QDir(folder()).filePath(QStringLiteral("sub/../a.txt"));
+  QDir().mkpath(path(QStringLiteral("sub")));
+  setFileDialogHook([other](const FileDialogRequest &) -> std::optional<QString> { return other; });
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  setFileDialogHook({});
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("has already been loaded")));
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("first"));
+  EXPECT_EQ(active()->caption(), b);
+}
+
+TEST_F(ScribeTest, ABackupCopyThatCannotBeWrittenIsSaidAndTheFileIsSaved) {
+  start();
+  G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
+  G().BackupFolders = {folder() + QStringLiteral("|") + path(QStringLiteral("no such folder"))};
+  const QString file = writeFile(QStringLiteral("c.txt"), "old");
+  LoadTextFiles(file);
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("The backup copy could not be written:")));
+  EXPECT_EQ(readFile(QStringLiteral("c.txt")), QByteArray("new old"));
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, 0);
+}
+
+TEST_F(ScribeTest, SettingsThatCannotBeWrittenAtExitAreSaidEvenWithErrorMessagesOff) {
+  start();
+  G().settings.set(line::ShowErrorMessages, 0);
+  G().settingsPath = path(QStringLiteral("no such folder/VH_Scribe.ini"));
+  prompts().clear();
+  EXPECT_TRUE(main->close());
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("VH_Scribe.ini")));
+}
+
+TEST_F(ScribeTest, SaveOfAnUntitledTextAsksForANameAndOneFileIsNeverOpenedTwice) {
+  G().settings.set(line::StartWithEmptyText, 1);
+  writeFile(kSettingsFileName, QByteArray());
+  start();
+  G().settings.set(line::StartWithEmptyText, 1);
+  ASSERT_EQ(openWindows(), 0);
+  main->runCommand(QStringLiteral("mnuFile_New"));
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->caption(), QDir(folder()).filePath(QStringLiteral("Untitled_1.rtf")));
+  w->TXTextControl1->setSelText(QStringLiteral("Fresh"));
+  G().settings.set(line::StandardFileDialog, 1);
+  const QString target = path(QStringLiteral("fresh.rtf"));
+  setFileDialogHook([target](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.kind, FileDialogRequest::Save);
+    return target;
+  });
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  setFileDialogHook({});
+  EXPECT_EQ(w->caption(), target);
+  EXPECT_TRUE(QFileInfo(target).isFile());
+  // The same file under another name of it is refused.
+  prompts().clear();
+  LoadTextFiles(QDir(folder()).filePath(QStringLiteral("./fresh.rtf")));
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("This file has already been loaded:")));
+  EXPECT_EQ(loadListShown, 1);
+}
+
+TEST_F(ScribeTest, TheListOfOpenTextsPreviewsTheBeginningAndSwitches) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "alpha text");
+  const QString b = writeFile(QStringLiteral("b.txt"), QByteArray(9000, 'b'));
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  const int slotA = G().DocumentWindows[0]->Tag;
+  QString previewed;
+  frmLoadList::setRunner([&](frmLoadList &list) {
+    previewed = list.RichTextBox1->toPlainText();
+    Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), slotA);
+  });
+  main->runCommand(QStringLiteral("mnuFile_AreLoaded"));
+  EXPECT_EQ(previewed, QString(8194, QLatin1Char('b')));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+}
+
+TEST_F(ScribeTest, FileInformationNamesTheTextAndCountsItsParagraphs) {
+  start();
+  G().settings.set(line::CountParagraphs, 1);
+  G().settings.set(line::MinParagraphSize, 3);
+  const QString file = writeFile(QStringLiteral("info.txt"), "first line\r\nsecond line\r\nx\r\nlast");
+  LoadTextFiles(file);
+  QString name, paragraphs;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) {
+    name = Host::current().value(QStringLiteral("FileInfoName")).toString();
+    paragraphs = Host::current().value(QStringLiteral("FileInfoParagraphs")).toString();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Info"));
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(name, QStringLiteral("info.txt"));
+  EXPECT_EQ(paragraphs, QStringLiteral("2"));  // "x" is too short, "last" has no line end
+}
+
+TEST_F(ScribeTest, TheLoadedFilesPaneListsTheTextsAndMarksAnAlteredOne) {
+  G().settings.set(line::ShowLoadedFiles, 1);
+  start();
+  G().settings.set(line::ShowLoadedFiles, 1);
+  main->picLoadedFiles->ArrangeLoadedFilesPanel();
+  const QString a = writeFile(QStringLiteral("a.txt"), "a"), b = writeFile(QStringLiteral("b.txt"), "b");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  active()->TXTextControl1->setSelText(QStringLiteral("changed "));
+  main->ListLoadedDocuments();
+  QTreeWidget *list = main->picLoadedFiles->lvLoadedFiles;
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("[1]"));
+  EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("[2] *"));
+  EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("b.txt"));
+  // Switching to the first row brings its text forward.
+  list->setCurrentItem(list->topLevelItem(0));
+  main->picLoadedFiles->SwitchToSelected();
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+}
+
+TEST_F(ScribeTest, TheWindowPlaceIsKeptFromExitToStart) {
+  QByteArray ini;
+  for (int i = 1; i <= 1245; ++i)
+    ini += (i == 151 ? "600" : i == 152 ? "450" : i == 153 ? "7500" : i == 154 ? "5250" : "") + QByteArray("\r\n");
+  writeFile(kSettingsFileName, ini);
+  start();
+  EXPECT_TRUE(main->close());
+  const QList<QByteArray> lines = readFile(kSettingsFileName).split('\n');
+  ASSERT_GE(lines.size(), 154);
+  EXPECT_EQ(lines[150], QByteArray("600\r"));
+  EXPECT_EQ(lines[151], QByteArray("450\r"));
+  EXPECT_EQ(lines[152], QByteArray("7500\r"));
+  EXPECT_EQ(lines[153], QByteArray("5250\r"));
+}
+
+TEST_F(ScribeTest, TheZoomBoxFollowsTheActiveTextAndTheFileLineNamesItsFolder) {
+  start();
+  LoadTextFiles(writeFile(QStringLiteral("z.txt"), "zoom"));
+  ASSERT_NE(active(), nullptr);
+  for (const auto &[zoom, row] : {std::pair{175, QStringLiteral("175%")}, std::pair{200, QStringLiteral("200%")}}) {
+    active()->TXTextControl1->setZoomFactor(zoom);
+    main->SyncZoomCombo();
+    EXPECT_EQ(main->cboZoom->currentText(), row);
+  }
+  active()->TXTextControl1->setZoomFactor(66);
+  main->SyncZoomCombo();
+  EXPECT_EQ(main->cboZoom->currentText(), QStringLiteral("200%"));  // no row for 66: unchanged
+  EXPECT_EQ(currentFileLine(QStringLiteral("/texts/a.rtf")), QStringLiteral("a.rtf    [ /texts/ ]"));
+  EXPECT_EQ(currentFileLine(QStringLiteral("bare.rtf")),
+            QStringLiteral("bare.rtf    [ ") + QDir::toNativeSeparators(QDir::currentPath() + QLatin1Char('/')) +
+                QStringLiteral(" ]"));
+}
+
+TEST_F(ScribeTest, ExitConfirmationNoKeepsTheSecondAndThirdWindows) {
+  start();
+  G().settings.set(line::ConfirmExit, QStringLiteral("1"));
+  QStringList files;
+  for (const char *name : {"one.txt", "two.txt", "three.txt"}) {
+    files << writeFile(QLatin1String(name), "text");
+    LoadTextFiles(files.last());
+  }
+  ASSERT_EQ(openWindows(), 3);
+  int asked = 0;
+  frmDoExit::setRunner([&asked](frmDoExit &) { Host::current().DialogResult = ++asked == 2 ? 0 : 1; });
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(G().ExitInProgress, 0);
+  EXPECT_FALSE(QFileInfo::exists(path(kSettingsFileName + QStringLiteral(".none"))));
+}
+
+TEST_F(ScribeTest, CancelInTheSaveQuestionStopsTheExitBeforeAnyWindowCloses) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "a"), b = writeFile(QStringLiteral("b.txt"), "b");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  active()->TXTextControl1->setSelText(QStringLiteral("changed "));
+  answerSaveQuestion(closedecision::Cancel);
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(readFile(QStringLiteral("b.txt")), QByteArray("b"));
+}
+
+TEST_F(ScribeTest, AHandedOverFileOpensAndTheRecentListHasIt) {
+  start();
+  const QString file = writeFile(QStringLiteral("handed.txt"), "from the second copy");
+  EXPECT_TRUE(Host::current().openFile(QStringLiteral("  ") + file + QStringLiteral(" ")));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_TRUE(G().recent.entries.first().startsWith(file + QStringLiteral(" | 0*")));
+  EXPECT_FALSE(Host::current().openFile(path(QStringLiteral("missing.txt"))));
+}
+
+TEST_F(ScribeTest, AnAutoReloadListOpensTheMarkedFilesAtTheirCarets) {
+  const QString a = writeFile(QStringLiteral("a.txt"), "0123456789");
+  const QString b = writeFile(QStringLiteral("b.txt"), "skipped");
+  const QString list = writeFile(QStringLiteral("list.lst"), (a + " | 4 | Y\r\n" + b + " | 2 | N\r\n" + path("gone.txt") +
+                                                               " | 1 | Y\r\n")
+                                                                  .toUtf8());
+  start(QStringLiteral("/a-") + list);
+  EXPECT_EQ(loadListShown, 1);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->caption(), a);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 4);
+  EXPECT_EQ(G().settings.text(line::CommandLineAutoReloadList), QString());
+}
+
+TEST(ScribeCommandLine, SwitchQuotesAndListLines) {
+  EXPECT_TRUE(parseCommandLine(QStringLiteral("/a-List.lst")).autoReload);
+  EXPECT_EQ(parseCommandLine(QStringLiteral("/A-List.lst")).listFile, QStringLiteral("List.lst"));
+  EXPECT_EQ(parseCommandLine(QStringLiteral("\"/t/a b.rtf\"")).startFile, QStringLiteral("/t/a b.rtf"));
+  EXPECT_EQ(parseCommandLine(QStringLiteral("\"/t/a.rtf")).startFile, QStringLiteral("\"/t/a.rtf"));
+  struct Case {
+    const char *line;
+    bool opened;
+    const char *path;
+    qint64 caret;
+  } cases[] = {{"/t/a.rtf | 12 | Y", true, "/t/a.rtf", 12}, {"/t/a.rtf | 12 | N", false, "", 0},
+               {" /t/b.rtf  | x | Y", true, "/t/b.rtf", 0},  {"/t/c.rtf | Y", true, "/t/c.rtf", 0},
+               {" | 3 | Y", false, "", 0},                     {"no bar at all", false, "", 0}};
+  for (const Case &c : cases) {
+    const auto r = parseAutoReloadLine(QLatin1String(c.line));
+    EXPECT_EQ(r.has_value(), c.opened) << c.line;
+    if (r) {
+      EXPECT_EQ(r->path, QLatin1String(c.path));
+      EXPECT_EQ(r->caret, c.caret);
+    }
+  }
+}
+
+TEST_F(ScribeTest, BackupCopiesGoBesideOrIntoTheirFolder) {
+  start();
+  G().settings.set(line::AlwaysSaveBackup, QStringLiteral("1"));
+  struct Case {
+    const char *file;
+    int asRtf;
+    const char *backup;
+  } cases[] = {{"/t/letter.doc", 1, "/t/letter_(backup).rtf"}, {"/t/letter.doc", 0, "/t/letter_(backup).doc"},
+               {"/t.d/notes", 0, "/t.d/notes_(backup)"},      {"/t.d/notes", 1, "/t.d/notes_(backup).rtf"}};
+  for (const Case &c : cases) {
+    G().settings.set(line::BackupAsRtf, c.asRtf);
+    EXPECT_EQ(backupCopyName(QLatin1String(c.file)), QLatin1String(c.backup)) << c.file;
+  }
+  G().BackupFolders = {QStringLiteral("/t|/backups")};
+  G().settings.set(line::BackupAsRtf, 1);
+  EXPECT_EQ(backupCopyName(QStringLiteral("/t/letter.doc")), QStringLiteral("/backups/letter_(backup).rtf"));
+  const QString doc = writeFile(QStringLiteral("b.txt"), "text");
+  G().BackupFolders.clear();
+  LoadTextFiles(doc);
+  active()->TXTextControl1->setSelText(QStringLiteral("more "));
+  main->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("b_(backup).rtf"))));
+}
+
+TEST(ScribeSaveNames, SuggestionsHoldNothingAFileNameCannot) {
+  EXPECT_EQ(suggestedSaveName(QStringLiteral("It's done, ok?"), QString()), QStringLiteral("It-s_done_ok.rtf"));
+  EXPECT_EQ(suggestedSaveName(QStringLiteral("a\r\nb<c>|d"), QString()), QStringLiteral("abcd.rtf"));
+  EXPECT_EQ(suggestedSaveName(QString(64, QLatin1Char('x')), QStringLiteral("/t/name.rtf")), QStringLiteral("name.rtf"));
+}
+
+TEST(ScribeListSearch, FindsTheNextItemAndWrapsOnYes) {
+  QListWidget list;
+  list.addItems({QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma"), QStringLiteral("zeta")});
+  list.setCurrentRow(2);
+  SetListSearchText(QStringLiteral("ETA"));
+  FindInFileList(96, &list);
+  EXPECT_EQ(list.currentRow(), 3);
+  vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+  FindInFileList(96, &list);  // nothing after zeta: from the top again
+  EXPECT_EQ(list.currentRow(), 1);
+}
+
+TEST_F(ScribeTest, TheTimedBackupCopiesAlteredTextsAndLeavesThemAltered) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.rtf"), "{\\rtf1\\ansi Alpha\\par}");
+  const QString b = writeFile(QStringLiteral("b.txt"), "beta");
+  LoadTextFiles(a);
+  LoadTextFiles(b);
+  DocumentWindow *first = static_cast<DocumentWindow *>(G().DocumentWindows[0].data());
+  first->TXTextControl1->setSelText(QStringLiteral("New "));
+  ASSERT_TRUE(G().ChangedSinceBackup);
+  G().MinuteCounter = 7;
+  BackupAlteredTexts();
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.RTF"))));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_2.TXT"))));  // unaltered
+  const QByteArray copy = readFile(QStringLiteral("_VH_Scribe_BackUp_1.RTF"));
+  EXPECT_TRUE(copy.contains("New ") && copy.contains("Alpha")) << copy.constData();
+  EXPECT_EQ(G().DocumentSlots[0].Altered, -1);  // a copy is no save
+  EXPECT_EQ(readFile(QStringLiteral("a.rtf")), QByteArray("{\\rtf1\\ansi Alpha\\par}"));
+  EXPECT_EQ(G().MinuteCounter, 1);
+  EXPECT_FALSE(G().ChangedSinceBackup);
+  // The exit removes the copies.
+  G().settings.set(line::DeleteBackupsAtExit, 1);
+  answerSaveQuestion(closedecision::NoSave);
+  EXPECT_TRUE(main->close());
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.RTF"))));
+}
+
+TEST_F(ScribeTest, TheBackupMinuteGoesOnOnceAMinuteWhateverTheWindows) {
+  start();
+  G().settings.set(line::BackupInterval, 5);
+  G().MinuteCounter = 1;
+  AdvanceBackupMinute();
+  AdvanceBackupMinute();
+  AdvanceBackupMinute();
+  EXPECT_EQ(G().MinuteCounter, 2);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,68 @@
+#pragma once
+// A VH_Scribe main window with its host in a fresh program folder, for the
+// tests that drive the program through its own menus.
+
+#include <memory>
+
+#include "common/core/host.h"
+#include "common/core/load_list_window.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/scribe_host.h"
+#include "word_processor/main_window/scribe_main_window.h"
+
+namespace vh::scribe::test {
+
+class ScribeTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ResetGlobal(folder());
+    main = std::make_unique<ScribeMainWindow>();
+    host = std::make_unique<ScribeHost>(main.get());
+    Host::install(host.get());
+    frmMyMsgBox::setRunner({});
+    frmDoExit::setRunner({});
+    // The list of open texts comes up without a choice.
+    frmLoadList::setRunner([this](frmLoadList &) { ++loadListShown; });
+  }
+  void TearDown() override {
+    G().RedundantCopy = 1;  // nothing asks while the windows go
+    main.reset();
+    Host::install(nullptr);
+    host.reset();
+    frmMyMsgBox::setRunner({});
+    frmDoExit::setRunner({});
+    frmLoadList::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  // The start-up, with a settings file of empty lines so nothing is said.
+  void start(const QString &commandLine = QString()) {
+    QByteArray empty;
+    for (int i = 0; i < 1245; ++i) empty += "\r\n";
+    if (!QFile::exists(path(kSettingsFileName))) writeFile(kSettingsFileName, empty);
+    ResetGlobal(folder());
+    G().frame = main.get();
+    bindScribeSettings(*host);
+    main->startUp(commandLine);
+  }
+  DocumentWindow *active() const { return main->activeWindow(); }
+  int openWindows() const {
+    int n = 0;
+    for (const DocumentSlot &s : G().DocumentSlots) n += s.Free != -1;
+    return n;
+  }
+  // The save question answers with the decision.
+  static void answerSaveQuestion(int decision) {
+    frmMyMsgBox::setRunner([decision](frmMyMsgBox &) { Host::current().setValue(QStringLiteral("CloseFileDecision"), decision); });
+  }
+
+  std::unique_ptr<ScribeMainWindow> main;
+  std::unique_ptr<ScribeHost> host;
+  int loadListShown = 0;
+};
+
+}  // namespace vh::scribe::test
