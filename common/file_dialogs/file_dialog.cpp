@@ -455,7 +455,8 @@ void frmMyGetFile::loadRequest() {
 
   resize(900, 600);
   restoreWindowPlacement(this, QStringLiteral("FileDialog"), h.mainWindow());
-  if (mode_ != fdmode::SavePdf) txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
+  if (mode_ != fdmode::SavePdf && !(form && !form->typeFilters))
+    txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
   splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
   if (splitterLeft_ <= 0) splitterLeft_ = std::max(kLeastDefaultSplitterLeft, width() / 4);
   Form_Resize();
@@ -554,7 +555,7 @@ void frmMyGetFile::setBusy(bool busy) {
                                                     chkShowOfficeFiles, chkShowImageFiles, cmdTemplate, cmdShowAllFiles,
                                                     txtFileName, cmdFileNames, cmdNoLoad})
     w->setEnabled(!busy);
-  cmdRetrieve->setEnabled(!busy && acceptEnabled(mode_));
+  cmdRetrieve->setEnabled(!busy && (acceptEnabled(mode_) || listerCloses()));
 }
 
 void frmMyGetFile::ListFiles() {

@@ -68,6 +68,7 @@ TEST_F(TagscopeWindow, TheChooserListsXmlPatternsAndRefusesOtherFiles) {
   QStringList patterns;
   chooser = [&](frmMyGetFile &d) {
     for (int i = 0; i < d.txtSearchSpec->count(); ++i) patterns << d.txtSearchSpec->itemText(i);
+    EXPECT_EQ(d.txtSearchSpec->currentText(), u"*.xml");
     d.show();
     d.GoToFolder(path(QStringLiteral("data")));
     d.txtSearchSpec->setCurrentText(QStringLiteral("*.txt"));
