@@ -397,5 +397,18 @@ TEST_F(TagscopeWindow, LaterWindowsSayTheyAreNotAvailable) {
   }
 }
 
+TEST_F(TagscopeWindow, HelpShowsTheHelpTextOfTheProgramFolderOrSaysItIsMissing) {
+  w().startUp({});
+  prompts().messages.clear();
+  trigger("mnuMisc_Help");  // F1
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String("Cannot locate the following program/file:")));
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/xml_viewer/What_is_XML.rtf"), path(QStringLiteral("What_is_XML.rtf")));
+  trigger("mnuMisc_Help");
+  EXPECT_TRUE(shownText.startsWith(QLatin1String("What is XML?")));
+  trigger("mnuShowText");  // Ctrl+T: the text window with nothing loaded
+  EXPECT_TRUE(shownText.isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::xml::test
