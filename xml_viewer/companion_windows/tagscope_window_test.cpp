@@ -410,5 +410,21 @@ TEST_F(TagscopeWindow, HelpShowsTheHelpTextOfTheProgramFolderOrSaysItIsMissing) 
   EXPECT_TRUE(shownText.isEmpty());
 }
 
+TEST_F(TagscopeWindow, ADeeplyNestedFileOpensAndItsTreeOpensWithoutACrash) {
+  QByteArray deep;
+  for (int i = 0; i < 100000; ++i) deep += "<a>";
+  for (int i = 0; i < 100000; ++i) deep += "</a>";
+  const QString file = writeData(QStringLiteral("deep.xml"), deep);
+  w().startUp({file});
+  w().firstActivation();  // opens the tree entirely
+  EXPECT_EQ(w().treeModel->maxLevel(), 100000);
+  EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:0:0"))));
+  prompts().messages.clear();
+  trigger("mnuTreeToClp");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, u"The tree is too large to be exported as text.");
+  EXPECT_EQ(textWindows, 0);
+}
+
 }  // namespace
 }  // namespace vh::xml::test
