@@ -38,6 +38,11 @@ std::optional<QStringConverter::Encoding> converterOf(XmlEncoding e) {
 
 std::optional<QString> decodeStrictly(const QByteArray &bytes, XmlEncoding e) {
   if (e == XmlEncoding::Windows1252) return fromAnsi(bytes);
+  // A dangling odd byte is no character; the decoder would drop it unsaid.
+  const int unit = e == XmlEncoding::Utf16LE || e == XmlEncoding::Utf16BE ? 2
+                   : e == XmlEncoding::Utf32LE || e == XmlEncoding::Utf32BE ? 4
+                                                                             : 1;
+  if (bytes.size() % unit != 0) return std::nullopt;
   QStringDecoder decoder(*converterOf(e), QStringConverter::Flag::Stateless);
   QString text = decoder(bytes);
   if (decoder.hasError()) return std::nullopt;

@@ -39,6 +39,7 @@ TEST(XmlText, EveryFileIsSavedAsItCame) {
       {"unknown encoding", QByteArray("<?xml version=\"1.0\" encoding=\"x-none\"?><r>a</r>"), XmlEncoding::Utf8, false, true},
       {"says UTF-16 in 8 bits", QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16\"?><r>a</r>"), XmlEncoding::Utf8, false, true},
       {"binary", QByteArray("\x00\x01\xFF\xFE\x00\x9D", 6), XmlEncoding::Windows1252, false, true},
+      {"a UTF-16 mark and an odd byte", QByteArray("\xFE\xFF\x84"), XmlEncoding::Windows1252, false, true},
   };
   for (const RoundTrip &c : cases) {
     SCOPED_TRACE(c.name);
