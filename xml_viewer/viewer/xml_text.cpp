@@ -43,7 +43,8 @@ std::optional<QString> decodeStrictly(const QByteArray &bytes, XmlEncoding e) {
                    : e == XmlEncoding::Utf32LE || e == XmlEncoding::Utf32BE ? 4
                                                                              : 1;
   if (bytes.size() % unit != 0) return std::nullopt;
-  QStringDecoder decoder(*converterOf(e), QStringConverter::Flag::Stateless);
+  // The mark is taken off before; a second one is a character of the text.
+  QStringDecoder decoder(*converterOf(e), QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
   QString text = decoder(bytes);
   if (decoder.hasError()) return std::nullopt;
   return text;

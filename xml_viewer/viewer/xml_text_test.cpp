@@ -40,6 +40,8 @@ TEST(XmlText, EveryFileIsSavedAsItCame) {
       {"says UTF-16 in 8 bits", QByteArray("<?xml version=\"1.0\" encoding=\"UTF-16\"?><r>a</r>"), XmlEncoding::Utf8, false, true},
       {"binary", QByteArray("\x00\x01\xFF\xFE\x00\x9D", 6), XmlEncoding::Windows1252, false, true},
       {"a UTF-16 mark and an odd byte", QByteArray("\xFE\xFF\x84"), XmlEncoding::Windows1252, false, true},
+      {"two UTF-16 marks", QByteArray("\xFF\xFE\xFF\xFE\x12\x06", 6), XmlEncoding::Utf16LE, true, false},
+      {"two UTF-8 marks", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<r/>"), XmlEncoding::Utf8, true, false},
   };
   for (const RoundTrip &c : cases) {
     SCOPED_TRACE(c.name);
