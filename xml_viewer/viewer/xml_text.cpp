@@ -155,9 +155,15 @@ std::optional<QByteArray> encodeXml(const QString &paneText, const XmlFileFormat
     }
     return toAnsi(text);
   }
-  QStringEncoder encoder(*converterOf(format.encoding),
-                         format.byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
-  out = encoder(text);
+  // The mark is written here: the encoder writes none for an empty text.
+  if (format.byteOrderMark)
+    for (const Mark &mark : kMarks)
+      if (mark.encoding == format.encoding) {
+        out = mark.bytes;
+        break;
+      }
+  QStringEncoder encoder(*converterOf(format.encoding), QStringConverter::Flag::Stateless);
+  out += QByteArray(encoder(text));
   if (encoder.hasError() || (format.encoding == XmlEncoding::Latin1 &&
                              std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; }))) {
     if (error) *error = QStringLiteral("The text holds characters that %1 cannot hold.").arg(encodingName(format.encoding));

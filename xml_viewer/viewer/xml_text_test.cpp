@@ -42,6 +42,7 @@ TEST(XmlText, EveryFileIsSavedAsItCame) {
       {"a UTF-16 mark and an odd byte", QByteArray("\xFE\xFF\x84"), XmlEncoding::Windows1252, false, true},
       {"two UTF-16 marks", QByteArray("\xFF\xFE\xFF\xFE\x12\x06", 6), XmlEncoding::Utf16LE, true, false},
       {"two UTF-8 marks", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<r/>"), XmlEncoding::Utf8, true, false},
+      {"a mark alone", QByteArray("\xEF\xBB\xBF"), XmlEncoding::Utf8, true, false},
   };
   for (const RoundTrip &c : cases) {
     SCOPED_TRACE(c.name);
