@@ -47,6 +47,10 @@ std::optional<QString> decodeStrictly(const QByteArray &bytes, XmlEncoding e) {
   QStringDecoder decoder(*converterOf(e), QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
   QString text = decoder(bytes);
   if (decoder.hasError()) return std::nullopt;
+  // Qt's 32-bit decoders take a value beyond Unicode as a replacement
+  // character without an error; only text that gives the bytes back counts.
+  if (e != XmlEncoding::Utf8 && QByteArray(QStringEncoder(*converterOf(e), QStringConverter::Flag::Stateless)(text)) != bytes)
+    return std::nullopt;
   return text;
 }
 

@@ -43,6 +43,8 @@ TEST(XmlText, EveryFileIsSavedAsItCame) {
       {"two UTF-16 marks", QByteArray("\xFF\xFE\xFF\xFE\x12\x06", 6), XmlEncoding::Utf16LE, true, false},
       {"two UTF-8 marks", QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<r/>"), XmlEncoding::Utf8, true, false},
       {"a mark alone", QByteArray("\xEF\xBB\xBF"), XmlEncoding::Utf8, true, false},
+      {"a UTF-32 mark before no character", QByteArray("\x00\x00\xFE\xFF\xC8\xC8\xC8\xCA", 8), XmlEncoding::Windows1252,
+       false, true},
   };
   for (const RoundTrip &c : cases) {
     SCOPED_TRACE(c.name);
