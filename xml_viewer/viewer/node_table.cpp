@@ -1,5 +1,6 @@
 #include "xml_viewer/viewer/node_table.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <algorithm>
 #include <QXmlStreamReader>
@@ -7,11 +8,17 @@
 namespace vh::xml {
 
 NodeTable NodeTable::parse(const QString &text, const QByteArray *utf8) {
-  if (utf8) {
-    QXmlStreamReader reader(*utf8);
+  if (!utf8) {
+    // Given as text, the reader follows no encoding declaration.
+    QXmlStreamReader reader(text);
     return parseWith(reader, text);
   }
-  QXmlStreamReader reader(text);
+  // Read through a device, the reader keeps a few kilobytes in hand rather
+  // than a decoded copy of the whole file.
+  QBuffer device;
+  device.setData(*utf8);
+  device.open(QIODevice::ReadOnly);
+  QXmlStreamReader reader(&device);
   return parseWith(reader, text);
 }
 
