@@ -447,6 +447,7 @@ void frmMyGetFile::loadRequest() {
 
   applyListFont();
   if (form) {
+    if (!form->dateFormat.isEmpty()) listModel->setDateFormat(form->dateFormat);
     ListView1->setColumnHidden(ColType, !form->typeColumn);
     if (!form->typeFilters)
       for (QWidget *w : Picture2->findChildren<QWidget *>())

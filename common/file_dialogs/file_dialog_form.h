@@ -27,6 +27,9 @@ struct FileDialogForm {
   // Files of other programs' types go to those programs (the suite's form)
   // or are handed back like any other.
   bool opensForeignFiles = false;
+  // The list's date and time pattern ("mm/dd/yyyy  hh:mm AM/PM"); empty:
+  // the suite's, by its settings.
+  QString dateFormat;
   // The list's type column and the filter bar's type boxes.
   bool typeColumn = false;
   bool typeFilters = false;

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -74,6 +75,10 @@ TEST_F(TagscopeWindow, TheChooserListsXmlPatternsAndRefusesOtherFiles) {
     d.txtSearchSpec->setCurrentText(QStringLiteral("*.txt"));
     d.clearLastListedPath();
     d.ListFiles();
+    ASSERT_GT(d.listModel->rowCount(), 0);
+    const QString modified = d.listModel->index(0, ColModified).data().toString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}  \\d\\d:\\d\\d [AP]M$")).match(modified).hasMatch())
+        << modified.toStdString();
     d.selectNames({QStringLiteral("notes.txt")});
     EXPECT_EQ(d.cmdRetrieve->text(), u"&Retrieve");
     d.AcceptChoice();

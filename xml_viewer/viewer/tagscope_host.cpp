@@ -55,6 +55,7 @@ void installTagscopeChooserForm() {
     return QStringList{QStringLiteral("*.xml"), QStringLiteral("*.txt"), QStringLiteral("*.xml;*.txt"), QStringLiteral("*.*")};
   };
   form.listingTitle = chooserListingTitle;
+  form.dateFormat = QStringLiteral("mm/dd/yyyy  hh:mm AM/PM");
   form.acceptCaption = [](int mode, int saveMode) {
     if (mode == fdmode::Lister) return QStringLiteral("Exit");
     return saveMode == fdsave::Save ? QStringLiteral("&Save") : QStringLiteral("&Retrieve");
