@@ -41,6 +41,8 @@ TEST_F(TagscopeSettings, EveryLineIsReadBackAndWrittenInItsPlace) {
     else if (i == line::MainWidth) file += "40000";  // wider than 16 bits hold
     else if (i == line::Reserved07 || i == line::SectionFontName || i == line::LocateString) file += "text " + QByteArray::number(i);
     else if (i == line::MainLeft) file += "&H10";
+    else if (i == line::TreeBackColour) file += "&H9D9493";
+    else if (i == line::XmlBackColour) file += "&hFFFF";
     else file += QByteArray::number(i);
     file += "\r\n";
   }
@@ -54,14 +56,18 @@ TEST_F(TagscopeSettings, EveryLineIsReadBackAndWrittenInItsPlace) {
   EXPECT_EQ(w().settings.number(line::MainWidth), 40000);
   EXPECT_EQ(w().settings.text(line::LocateString), u"text 68");
   EXPECT_EQ(w().settings.number(line::LocateHighlightText), 67);
+  EXPECT_EQ(w().settings.number(line::MainLeft), 16);
+  EXPECT_EQ(w().settings.number(line::TreeBackColour), 0x9D9493);
+  EXPECT_EQ(w().settings.number(line::XmlBackColour), -1);
   w().close();
   const QList<QByteArray> l = lines();
   ASSERT_EQ(l.size(), 68);  // lines past 68 are dropped
   for (int i = 1; i <= 68; ++i) {
-    if (i <= line::MainHeight || i == line::SplitterPosition || i == line::CurrentFolder || i == line::MainLeft) continue;
+    if (i <= line::MainHeight || i == line::SplitterPosition || i == line::TreeBackColour || i == line::XmlBackColour) continue;
     EXPECT_EQ(l[i - 1], file.split('\n')[i - 1]) << "line " << i;
   }
   EXPECT_EQ(l[0], QByteArray("/no/such/folder\r"));
+  EXPECT_EQ(l[line::TreeBackColour - 1], QByteArray("10327187\r"));
 }
 
 TEST_F(TagscopeSettings, ASavedFolderBecomesCurrentUnlessAFileIsNamed) {

@@ -44,6 +44,8 @@ struct SettingsReadResult {
 // box and leaves the initial values.  Afterwards the saved folder becomes
 // the current one, unless a file was named on the command line.
 SettingsReadResult ReadParameterFile(PositionalSettings &settings, const QString &path, bool commandLineGiven);
+// Numbers the file writes as "&H" and hexadecimal digits (part of the read).
+void readHexNumbers(PositionalSettings &settings, const QString &path);
 // Writes the 68 lines whole; a failure gets the "Cannot save this file :" box.
 bool SaveParameterFile(const PositionalSettings &settings, const QString &path);
 
