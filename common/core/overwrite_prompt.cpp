@@ -87,9 +87,9 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   TXRuler1 = objectNamed(new TextRuler(this), "TXRuler1");
   TXButtonBar1 = objectNamed(new TextButtonBar(this), "TXButtonBar1");
   TXStatusBar1 = objectNamed(new TextStatusBar(this), "TXStatusBar1");
-  TXRuler1->attach(TXTextControl1);
-  TXButtonBar1->attach(TXTextControl1);
-  TXStatusBar1->attach(TXTextControl1);
+  TXRuler1->setTextControl(TXTextControl1);
+  TXButtonBar1->setTextControl(TXTextControl1);
+  TXStatusBar1->setTextControl(TXTextControl1);
 
   auto *bar = new QMenuBar(this);
   bar->addAction(QStringLiteral("Overwrite: &YES"), this, [this] { answer(6); });

@@ -33,6 +33,7 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_layout.h"
 #include "common/file_dialogs/folder_tree.h"
 #include "common/platform/system/message_box.h"
@@ -400,8 +401,15 @@ void frmMyGetFile::loadRequest() {
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w->objectName() == QLatin1String("frmFindString") && w->isVisible()) w->close();
 
-  txtSearchSpec->addItems(standardPatterns());
-  txtSearchSpec->setCurrentText(h.FileDialogPattern.isEmpty() ? QStringLiteral("*.*") : h.FileDialogPattern);
+  const FileDialogForm *form = fileDialogForm();
+  if (form && form->patterns) {
+    const QStringList patterns = form->patterns(mode_);
+    txtSearchSpec->addItems(patterns);
+    txtSearchSpec->setCurrentText(patterns.isEmpty() ? QString() : patterns.first());
+  } else {
+    txtSearchSpec->addItems(standardPatterns());
+    txtSearchSpec->setCurrentText(h.FileDialogPattern.isEmpty() ? QStringLiteral("*.*") : h.FileDialogPattern);
+  }
   if (mode_ == fdmode::CustomPattern) {
     const QString custom = setting("CustomPatternText").toString();
     if (!custom.isEmpty() && txtSearchSpec->findText(custom) < 0) {
@@ -413,13 +421,14 @@ void frmMyGetFile::loadRequest() {
     }
   }
 
-  setWindowTitle(fileDialogTitle(mode_, saveMode_));
-  cmdRetrieve->setText(acceptCaption(mode_, saveMode_));
+  setWindowTitle(listingTitle(0, 0, false));
+  const QString caption = form && form->acceptCaption ? form->acceptCaption(mode_, saveMode_) : acceptCaption(mode_, saveMode_);
+  cmdRetrieve->setText(caption);
   cmdRetrieve->setToolTip(proceedTooltip(saveMode_));
   cmdProceed->setToolTip(proceedTooltip(saveMode_));
-  cmdRetrieve->setVisible(!acceptHidden(mode_));
-  cmdRetrieve->setEnabled(acceptEnabled(mode_));
-  mnuLoad->setText(acceptCaption(mode_, saveMode_));
+  cmdRetrieve->setVisible(!acceptHidden(mode_) || listerCloses());
+  cmdRetrieve->setEnabled(acceptEnabled(mode_) || listerCloses());
+  mnuLoad->setText(caption);
   mnuLoad->setVisible(!acceptHidden(mode_));
   mnuLoad->setEnabled(acceptEnabled(mode_));
   if (saveMode_ == fdsave::Save) {
@@ -437,10 +446,18 @@ void frmMyGetFile::loadRequest() {
                      h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()});
 
   applyListFont();
+  if (form) {
+    if (!form->dateFormat.isEmpty()) listModel->setDateFormat(form->dateFormat);
+    ListView1->setColumnHidden(ColType, !form->typeColumn);
+    if (!form->typeFilters)
+      for (QWidget *w : Picture2->findChildren<QWidget *>())
+        if (w != cmdEscape && w != progressBar) w->hide();
+  }
 
   resize(900, 600);
   restoreWindowPlacement(this, QStringLiteral("FileDialog"), h.mainWindow());
-  if (mode_ != fdmode::SavePdf) txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
+  if (mode_ != fdmode::SavePdf && !(form && !form->typeFilters))
+    txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
   splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
   if (splitterLeft_ <= 0) splitterLeft_ = std::max(kLeastDefaultSplitterLeft, width() / 4);
   Form_Resize();
@@ -545,7 +562,7 @@ void frmMyGetFile::setBusy(bool busy) {
                                                     chkShowOfficeFiles, chkShowImageFiles, cmdTemplate, cmdShowAllFiles,
                                                     txtFileName, cmdFileNames, cmdNoLoad})
     w->setEnabled(!busy);
-  cmdRetrieve->setEnabled(!busy && acceptEnabled(mode_));
+  cmdRetrieve->setEnabled(!busy && (acceptEnabled(mode_) || listerCloses()));
   if (!busy && focusBeforeBusy_ && focusBeforeBusy_->isEnabled() && focusBeforeBusy_->isVisible())
     focusBeforeBusy_->setFocus();
 }
@@ -597,7 +614,7 @@ void frmMyGetFile::ListFiles() {
                QStringLiteral(" files in this directory were read."),
            mb::OkOnly | mb::Exclamation);
   }
-  setWindowTitle(fileDialogTitle(mode_, saveMode_) + listingTitleSuffix(result.entryCount, result.totalBytes));
+  setWindowTitle(listingTitle(result.entryCount, result.totalBytes, true));
   if (yielding) {
     progressBar->hide();
     cmdEscape->hide();
@@ -717,8 +734,34 @@ void frmMyGetFile::listDoubleClicked() {
   if (mode_ != fdmode::ViewOnly) TakeSelectedFiles();
 }
 
+QString frmMyGetFile::listingTitle(int fileCount, double totalBytes, bool listed) const {
+  const FileDialogForm *form = fileDialogForm();
+  if (form && form->listingTitle) return form->listingTitle(mode_, saveMode_, fileCount, totalBytes);
+  return fileDialogTitle(mode_, saveMode_) + (listed ? listingTitleSuffix(fileCount, totalBytes) : QString());
+}
+
+bool frmMyGetFile::listerCloses() const { return fileDialogForm() && mode_ == fdmode::Lister; }
+
+bool frmMyGetFile::listEnter() {
+  const FileDialogForm *form = fileDialogForm();
+  if (!form || !form->listEnterTakes || listing_) return false;
+  if (saveMode_ == fdsave::Save || saveMode_ == fdsave::Append)
+    listClicked();
+  else if (listerCloses())
+    Cancel();
+  else
+    TakeSelectedFiles();
+  return true;
+}
+
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
+  if (watched == ListView1 && type == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier;
+    const bool shiftF12 = key->key() == Qt::Key_F12 && key->modifiers() == Qt::ShiftModifier;
+    if ((enter || shiftF12) && listEnter()) return true;
+  }
   if (watched == ListView1 && type == QEvent::KeyRelease) {
     const auto *key = static_cast<QKeyEvent *>(event);
     static const int moves[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
@@ -1105,6 +1148,10 @@ void frmMyGetFile::rememberVisited(const QString &folder) {
 }
 
 void frmMyGetFile::AcceptChoice() {
+  if (listerCloses() && !listing_) {
+    Cancel();
+    return;
+  }
   if (listing_ || !acceptEnabled(mode_)) return;
   Host &h = Host::current();
   if (saveMode_ == fdsave::Save) {

@@ -188,6 +188,12 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   int innerTop() const;
   int commandBarRight() const;
   void finish(int result);
+  // The window title, in the installed form's words when there is one.
+  QString listingTitle(int fileCount, double totalBytes, bool listed) const;
+  // A program's own directory lister closes by its accept button.
+  bool listerCloses() const;
+  // Enter or Shift+F12 in the list; false when the suite's form leaves it to the list.
+  bool listEnter();
 
   int mode_ = 0;
   int saveMode_ = 0;

@@ -6,6 +6,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/text_helpers.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 
@@ -185,7 +186,8 @@ bool FileDialogContract::takeFiles(const QString &folder, const QStringList &nam
     const QString path = prefix + name;
     h.ChosenFolder = prefix;
     h.setValue(QStringLiteral("ChosenFileName"), name);
-    if (isForeignType(path)) {
+    const FileDialogForm *form = fileDialogForm();
+    if ((!form || form->opensForeignFiles) && isForeignType(path)) {
       // The file goes to its own program and nothing is handed back: a
       // later cancel must not return it, so no result keeps it.
       h.MarkedFileCount = 0;

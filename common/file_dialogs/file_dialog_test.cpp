@@ -18,6 +18,7 @@
 #include "common/core/launcher.h"
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QHeaderView>
 #include <QScreen>
@@ -25,6 +26,7 @@
 #include "common/platform/system/units.h"
 
 #include "common/core/test_host_settings.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/folder_tree.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/prompt_recorder.h"
@@ -70,6 +72,7 @@ class FileDialogTest : public ::testing::Test {
     setQuickFontChooser({});
     setProgramStarter({});
     setUrlOpener({});
+    setFileDialogForm(std::nullopt);
   }
   void write(const QString &name, int size) {
     QFile f(folder_ + "/" + name);
@@ -769,6 +772,70 @@ TEST_F(FileDialogTest, NeverPlacedItOpensLargeWithTheTreeReadable) {
   host().calls.clear();
   Q_EMIT d->ListView1->customContextMenuRequested(QPoint(5, 5));
   EXPECT_EQ(host().calls, QStringList{"unavailable"});
+}
+
+// A program's own form of the dialog: its patterns, titles and captions,
+// Enter in the list, and its own types handed back rather than sent on.
+class FileDialogFormTest : public FileDialogTest {
+ protected:
+  void SetUp() override {
+    FileDialogTest::SetUp();
+    FileDialogForm form;
+    form.patterns = [](int mode) { return mode == fdmode::Lister ? QStringList() : QStringList{"*.pdf", "*.*"}; };
+    form.listingTitle = [](int mode, int, int count, double) { return QString("%1 listed %2").arg(mode).arg(count); };
+    form.acceptCaption = [](int mode, int save) { return mode == fdmode::Lister ? "Exit" : save == 1 ? "&Save" : "&Take"; };
+    setFileDialogForm(form);
+  }
+  void press(frmMyGetFile &d, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(d.ListView1, &e);
+  }
+};
+
+TEST_F(FileDialogFormTest, ListsTheFormsPatternsAndTakesItsOwnTypes) {
+  bool sentOn = false;
+  setForeignFileOpener([&](const QString &) { sentOn = true; });
+  auto d = open(0, 0);
+  EXPECT_EQ(d->txtSearchSpec->count(), 2);
+  EXPECT_EQ(d->txtSearchSpec->currentText(), "*.pdf");
+  EXPECT_EQ(d->windowTitle(), "0 listed 1");
+  EXPECT_EQ(d->cmdRetrieve->text(), "&Take");
+  EXPECT_TRUE(d->ListView1->isColumnHidden(ColType));
+  EXPECT_FALSE(d->chkShowPDFs->isVisible());
+  d->selectNames({"c.pdf"});
+  press(*d, Qt::Key_Return);
+  EXPECT_FALSE(sentOn);
+  EXPECT_EQ(host().DialogResult, 1);
+  EXPECT_EQ(host().ChosenFile, folder_ + "/c.pdf");
+}
+
+TEST_F(FileDialogFormTest, EnterAndShiftF12InTheListOnlyCopyTheNameWhenSaving) {
+  auto d = open(0, 1);
+  d->txtSearchSpec->setCurrentText("*.*");
+  d->clearLastListedPath();
+  d->ListFiles();
+  d->selectNames({"b.rtf"});
+  d->ListView1->setCurrentIndex(d->listModel->index(1, 0));
+  d->txtFileName->clear();
+  press(*d, Qt::Key_F12, Qt::ShiftModifier);
+  EXPECT_EQ(d->txtFileName->text(), "b.rtf");
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(host().DialogResult, 0);
+}
+
+TEST_F(FileDialogFormTest, TheListersExitButtonAndEnterCloseIt) {
+  auto d = open(fdmode::Lister, 0);
+  EXPECT_EQ(d->txtSearchSpec->count(), 0);
+  EXPECT_EQ(listedNames(*d).size(), 4);  // an empty pattern lists every file
+  EXPECT_EQ(d->cmdRetrieve->text(), "Exit");
+  EXPECT_TRUE(d->cmdRetrieve->isVisible());
+  d->selectNames({"a.txt"});
+  press(*d, Qt::Key_Return);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(host().DialogResult, 0);
+  auto again = open(fdmode::Lister, 0);
+  again->cmdRetrieve->click();
+  EXPECT_FALSE(again->isVisible());
 }
 
 }  // namespace

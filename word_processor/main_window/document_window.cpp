@@ -52,7 +52,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   ApplyWindowStyle(this);
   TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
   TXRuler1 = objectNamed(new TextRuler(this), "TXRuler1");
-  TXRuler1->attach(TXTextControl1);
+  TXRuler1->setTextControl(TXTextControl1);
   TXRuler2 = objectNamed(new QFrame(this), "TXRuler2");
   TXRuler2->setFixedWidth(18);
   TXRuler2->setAutoFillBackground(true);

@@ -335,8 +335,8 @@ void ScribeMainWindow::SyncZoomCombo() {
 }
 
 void ScribeMainWindow::attachBars(DocumentWindow *w) {
-  TXButtonBar1->attach(w->TXTextControl1);
-  TXStatusBar1->attach(w->TXTextControl1);
+  TXButtonBar1->setTextControl(w->TXTextControl1);
+  TXStatusBar1->setTextControl(w->TXTextControl1);
   connect(w->TXTextControl1, &TextControl::ViewChanged, this, &ScribeMainWindow::SyncZoomCombo, Qt::UniqueConnection);
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// A program's own form of the file dialog: some programs' choosers list
+// other patterns, title their listing and caption their accept button in
+// their own words, and take Enter in the list.  A program that has such a
+// form installs it at start-up; without one the suite's form serves.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace vh {
+
+struct FileDialogForm {
+  // The pattern box's entries for a dialog mode, the first one chosen; an
+  // empty list leaves the box empty, which lists every file.
+  std::function<QStringList(int mode)> patterns;
+  // The window title after a listing.
+  std::function<QString(int mode, int saveMode, int fileCount, double totalBytes)> listingTitle;
+  // The accept button's caption.  In the directory lister (fdmode::Lister)
+  // the button is shown and closes the window, as Enter in the list does.
+  std::function<QString(int mode, int saveMode)> acceptCaption;
+  // Enter and Shift+F12 in the list take the selected files; while saving
+  // they copy the row's name into the name box, as a double click does, so
+  // an existing file is never taken past the overwrite question.
+  bool listEnterTakes = true;
+  // Files of other programs' types go to those programs (the suite's form)
+  // or are handed back like any other.
+  bool opensForeignFiles = false;
+  // The list's date and time pattern ("mm/dd/yyyy  hh:mm AM/PM"); empty:
+  // the suite's, by its settings.
+  QString dateFormat;
+  // The list's type column and the filter bar's type boxes.
+  bool typeColumn = false;
+  bool typeFilters = false;
+};
+
+void setFileDialogForm(std::optional<FileDialogForm> form);
+// The installed form, or nullptr.
+const FileDialogForm *fileDialogForm();
+
+}  // namespace vh

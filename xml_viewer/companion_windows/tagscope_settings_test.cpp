@@ -1,0 +1,94 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "xml_viewer/companion_windows/test_tagscope.h"
+#include "xml_viewer/viewer/tagscope_settings.h"
+
+namespace vh::xml::test {
+namespace {
+
+class TagscopeSettings : public TagscopeTest {
+ protected:
+  QList<QByteArray> lines() const {
+    QList<QByteArray> l = readFile(QStringLiteral("VH_Tagscope.ini")).split('\n');
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return l;
+  }
+};
+
+TEST_F(TagscopeSettings, AFirstStartSaysTheFileIsMissingAndWritesSixtyEightLinesAtExit) {
+  w().startUp({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("VH_Tagscope.ini")));
+  w().close();
+  const QList<QByteArray> l = lines();
+  ASSERT_EQ(l.size(), 68);
+  for (const QByteArray &one : l) EXPECT_TRUE(one.endsWith('\r'));
+  EXPECT_EQ(l[5], "9\r");
+  EXPECT_EQ(l[6], "Courier New\r");
+  EXPECT_EQ(l[26], "1\r");
+  EXPECT_EQ(l[45], "567\r");
+  EXPECT_EQ(l[7], "0\r");
+  EXPECT_EQ(l[67], "\r");
+}
+
+TEST_F(TagscopeSettings, EveryLineIsReadBackAndWrittenInItsPlace) {
+  QByteArray file;
+  for (int i = 1; i <= 80; ++i) {
+    if (i == line::CurrentFolder) file += "/no/such/folder";
+    else if (i == line::IconStyle) file += "2";
+    else if (i == line::SplitterPosition) file += "260";
+    else if (i == line::MainWidth) file += "40000";  // wider than 16 bits hold
+    else if (i == line::Reserved07 || i == line::SectionFontName || i == line::LocateString) file += "text " + QByteArray::number(i);
+    else if (i == line::MainLeft) file += "&H10";
+    else if (i == line::TreeBackColour) file += "&H9D9493";
+    else if (i == line::XmlBackColour) file += "&hFFFF";
+    else file += QByteArray::number(i);
+    file += "\r\n";
+  }
+  writeFile(QStringLiteral("VH_Tagscope.ini"), file);
+  const QString before = QDir::currentPath();
+  w().startUp({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QDir::currentPath(), before);  // the saved folder does not exist
+  EXPECT_EQ(w().settings.number(line::IconStyle), 2);
+  EXPECT_EQ(w().SplitterPosition, 260);
+  EXPECT_EQ(w().settings.number(line::MainWidth), 40000);
+  EXPECT_EQ(w().settings.text(line::LocateString), u"text 68");
+  EXPECT_EQ(w().settings.number(line::LocateHighlightText), 67);
+  EXPECT_EQ(w().settings.number(line::MainLeft), 16);
+  EXPECT_EQ(w().settings.number(line::TreeBackColour), 0x9D9493);
+  EXPECT_EQ(w().settings.number(line::XmlBackColour), -1);
+  w().close();
+  const QList<QByteArray> l = lines();
+  ASSERT_EQ(l.size(), 68);  // lines past 68 are dropped
+  for (int i = 1; i <= 68; ++i) {
+    if (i <= line::MainHeight || i == line::SplitterPosition || i == line::TreeBackColour || i == line::XmlBackColour) continue;
+    EXPECT_EQ(l[i - 1], file.split('\n')[i - 1]) << "line " << i;
+  }
+  EXPECT_EQ(l[0], QByteArray("/no/such/folder\r"));
+  EXPECT_EQ(l[line::TreeBackColour - 1], QByteArray("10327187\r"));
+}
+
+TEST_F(TagscopeSettings, ASavedFolderBecomesCurrentUnlessAFileIsNamed) {
+  QDir().mkpath(path(QStringLiteral("saved")));
+  QByteArray file = path(QStringLiteral("saved")).toUtf8() + "\r\n";
+  writeFile(QStringLiteral("VH_Tagscope.ini"), file);
+  const QString before = QDir::currentPath();
+  w().startUp({data(QStringLiteral("none.xml"))});
+  EXPECT_EQ(QDir::currentPath(), before);
+  frmXML second;
+  second.startUp({});
+  EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(path(QStringLiteral("saved"))).canonicalPath());
+  QDir::setCurrent(before);
+}
+
+TEST_F(TagscopeSettings, AWindowWiderThanSixteenBitsIsStored) {
+  w().startUp({});
+  w().resize(2300, 700);  // 34,500 twips
+  w().close();
+  EXPECT_EQ(lines()[3].trimmed().toInt(), 2300 * 15);
+}
+
+}  // namespace
+}  // namespace vh::xml::test

@@ -1,0 +1,435 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "xml_viewer/companion_windows/test_tagscope.h"
+#include "xml_viewer/viewer/tagscope_settings.h"
+
+namespace vh::xml::test {
+namespace {
+
+const QByteArray kCatalog =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<catalog>\n"
+    "  <book id=\"1\">\n    <title>Caf\xC3\xA9</title>\n  </book>\n"
+    "  <book id=\"2\">\n    <title>Na\xC3\xAFve</title>\n  </book>\n"
+    "</catalog>\n";
+
+class TagscopeWindow : public TagscopeTest {
+ protected:
+  void openCatalog() {
+    writeData(QStringLiteral("catalog.xml"), kCatalog);
+    chooseInData(QStringLiteral("catalog.xml"));
+    trigger("mnuFile_Open");
+    chooser = nullptr;
+    prompts().messages.clear();
+  }
+  QModelIndex node(const QString &key) const {
+    return window_->treeModel->indexOf(window_->treeModel->table()->nodeForKey(key));
+  }
+  void keyInTree(int qtKey, Qt::KeyboardModifiers mods) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods), release(QEvent::KeyRelease, qtKey, mods);
+    QApplication::sendEvent(w().tvTreeView, &press);
+    QApplication::sendEvent(w().tvTreeView, &release);
+  }
+};
+
+TEST_F(TagscopeWindow, OpenThroughTheChooserBuildsTheTreeAndLoadsThePane) {
+  w().startUp({});
+  prompts().messages.clear();
+  openCatalog();
+  EXPECT_EQ(choosers, 1);
+  EXPECT_EQ(chooserTitle.toStdString(), "Open XML file  |  1 files matching *.XML  |  Total size: " + std::to_string(kCatalog.size()));
+  EXPECT_EQ(w().CurrentFile, data(QStringLiteral("catalog.xml")));
+  EXPECT_EQ(w().windowTitle(), data(QStringLiteral("catalog.xml")));
+  EXPECT_EQ(w().CurrentFolder, path(QStringLiteral("data")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(w().treeModel->rowCount(), 1);
+  EXPECT_EQ(w().treeModel->data(w().treeModel->index(0, 0), Qt::DisplayRole).toString(), u"catalog");
+  EXPECT_EQ(w().treeModel->keyOf(node(QStringLiteral(":0:1:0"))), u":0:1:0");
+  EXPECT_TRUE(w().tvTreeView->isExpanded(w().treeModel->index(0, 0)));
+  EXPECT_FALSE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:0"))));
+  EXPECT_TRUE(w().XML_contents->text().contains(QStringLiteral("Caf\u00e9")));
+  EXPECT_EQ(w().XmlVersionInfo, u"xml version=\"1.0\" encoding=\"UTF-8\"");
+  EXPECT_FALSE(w().TextAltered);
+}
+
+TEST_F(TagscopeWindow, TheChooserListsXmlPatternsAndRefusesOtherFiles) {
+  w().startUp({});
+  writeData(QStringLiteral("notes.txt"), "x");
+  QStringList patterns;
+  chooser = [&](frmMyGetFile &d) {
+    for (int i = 0; i < d.txtSearchSpec->count(); ++i) patterns << d.txtSearchSpec->itemText(i);
+    EXPECT_EQ(d.txtSearchSpec->currentText(), u"*.xml");
+    d.show();
+    d.GoToFolder(path(QStringLiteral("data")));
+    d.txtSearchSpec->setCurrentText(QStringLiteral("*.txt"));
+    d.clearLastListedPath();
+    d.ListFiles();
+    ASSERT_GT(d.listModel->rowCount(), 0);
+    const QString modified = d.listModel->index(0, ColModified).data().toString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}  \\d\\d:\\d\\d [AP]M$")).match(modified).hasMatch())
+        << modified.toStdString();
+    d.selectNames({QStringLiteral("notes.txt")});
+    EXPECT_EQ(d.cmdRetrieve->text(), u"&Retrieve");
+    d.AcceptChoice();
+  };
+  prompts().messages.clear();
+  trigger("mnuFile_Open");
+  EXPECT_EQ(patterns, (QStringList{QStringLiteral("*.xml"), QStringLiteral("*.txt"), QStringLiteral("*.xml;*.txt"),
+                                   QStringLiteral("*.*")}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Not an XML file: \r\n\r\n") + data(QStringLiteral("notes.txt")));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(w().CurrentFile, kNewFileName);
+}
+
+TEST_F(TagscopeWindow, LevelCommandsAndTreeKeysOpenAndCloseWholeLevels) {
+  w().startUp({});
+  openCatalog();
+  const QModelIndex root = w().treeModel->index(0, 0), book = node(QStringLiteral(":0:0"));
+  trigger("mnuView_OpenTree");  // Ctrl+R
+  EXPECT_EQ(w().ExpansionLevel, 2);
+  EXPECT_TRUE(w().tvTreeView->isExpanded(book));
+  trigger("mnuView_OpenTree");  // at the deepest level it stays there
+  EXPECT_EQ(w().ExpansionLevel, 3);
+  trigger("mnuView_OpenTree");
+  EXPECT_EQ(w().ExpansionLevel, 3);
+  keyInTree(Qt::Key_Left, Qt::ControlModifier);
+  EXPECT_EQ(w().ExpansionLevel, 2);
+  keyInTree(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(w().ExpansionLevel, 1);
+  EXPECT_FALSE(w().tvTreeView->isExpanded(book));
+  EXPECT_TRUE(w().tvTreeView->isExpanded(root));
+  keyInTree(Qt::Key_Left, Qt::ShiftModifier);  // not a level key
+  EXPECT_EQ(w().ExpansionLevel, 1);
+  trigger("mnuView_CloseTree");  // level 1 stays
+  EXPECT_EQ(w().ExpansionLevel, 1);
+  keyInTree(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(w().ExpansionLevel, 2);
+  keyInTree(Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(w().ExpansionLevel, 3);
+  keyInTree(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(w().ExpansionLevel, 2);
+  keyInTree(Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(w().ExpansionLevel, 1);
+  trigger("mnuOpenTreeEntirely");
+  EXPECT_EQ(w().ExpansionLevel, 3);
+  EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:1"))));
+  EXPECT_EQ(w().tvTreeView->currentIndex(), root);
+}
+
+TEST_F(TagscopeWindow, LevelCommandsOnAnEmptyTreeSetLevelOne) {
+  w().startUp({});
+  w().ExpansionLevel = 5;
+  trigger("mnuView_OpenTree");
+  EXPECT_EQ(w().ExpansionLevel, 1);
+}
+
+TEST_F(TagscopeWindow, NodeClicksShowTheSectionOrSelectItInThePane) {
+  // Line ends of one character: the pane counts each as two.
+  QByteArray lf = kCatalog;
+  writeData(QStringLiteral("lf.xml"), lf);
+  w().startUp({});
+  chooseInData(QStringLiteral("lf.xml"));
+  trigger("mnuFile_Open");
+  trigger("mnuEdit_ViewSection");  // Shift+F5: tab 1
+  w().NodeClick(node(QStringLiteral(":0:1:0")));
+  EXPECT_EQ(w().txtRTF->toPlainText(), QStringLiteral("<title>Na\u00efve</title>"));
+  EXPECT_EQ(w().ClickedNodeLabel, u"title");
+  trigger("mnuEdit_EditFileContents");  // F5: tab 2
+  w().NodeClick(node(QStringLiteral(":0:1")));
+  EXPECT_EQ(w().XML_contents->selText(), QStringLiteral("<book id=\"2\">\r\n    <title>Na\u00efve</title>\r\n  </book>"));
+  // After an edit the section is found where it moved to.
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- new -->"));
+  w().NodeClick(node(QStringLiteral(":0:0:0")));
+  EXPECT_EQ(w().XML_contents->selText(), QStringLiteral("<title>Caf\u00e9</title>"));
+  // A section that is no longer in the text leaves the selection alone.
+  const int start = w().XML_contents->selStart();
+  w().XML_contents->setSelStart(w().XML_contents->text().indexOf(QLatin1String("Na")));
+  w().XML_contents->setSelLength(2);
+  w().XML_contents->setSelText(QStringLiteral("No"));
+  w().XML_contents->setSelStart(start);
+  w().NodeClick(node(QStringLiteral(":0:1:0")));
+  EXPECT_EQ(w().XML_contents->selStart(), start);
+}
+
+TEST_F(TagscopeWindow, ExportShowsTheTreeAsIndentedTextInTheTextWindow) {
+  w().startUp({});
+  openCatalog();
+  trigger("mnuTreeToClp");  // Ctrl+F5
+  EXPECT_EQ(textWindows, 1);
+  EXPECT_EQ(shownCaption, u"Untitled.rtf");
+  EXPECT_EQ(shownText.toStdString(), "catalog\r\n\tbook\r\n\t\ttitle\r\n\tbook\r\n\t\ttitle\r\n");
+  EXPECT_EQ(w().ExpansionLevel, 3);
+  // The side panel's row 3 and the tree's pop-up run the same export.
+  Q_EMIT w().iGrid1->DblClick(3, 1);
+  EXPECT_EQ(textWindows, 2);
+}
+
+TEST_F(TagscopeWindow, SidePanelRowsRunTheirCommandsAndKeepTheCurrentRow) {
+  w().startUp({});
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started.append(s);
+    return true;
+  });
+  QDir().mkpath(path(QStringLiteral("VH_Seeker")));
+  writeFile(QStringLiteral("VH_Seeker/VH_Seeker"), "#!/bin/sh\n");
+  w().iGrid1->setCurRow(4);
+  Q_EMIT w().iGrid1->DblClick(7, 1);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].program.endsWith(QLatin1String("VH_Seeker/VH_Seeker")));
+  EXPECT_EQ(w().iGrid1->CurRow(), 4);
+  prompts().messages.clear();
+  Q_EMIT w().iGrid1->DblClick(13, 1);  // the settings window is not built
+  ASSERT_EQ(prompts().messages.size(), 1);
+  Q_EMIT w().iGrid1->DblClick(9, 1);  // the directory lister
+  EXPECT_EQ(choosers, 1);
+  Q_EMIT w().iGrid1->DblClick(16, 1);  // no such row
+  EXPECT_EQ(choosers, 1);
+  setProgramStarter(nullptr);
+}
+
+TEST_F(TagscopeWindow, AnEditMarksTheTextAlteredAndNewAsksAboutIt) {
+  w().startUp({});
+  openCatalog();
+  EXPECT_TRUE(w().panelAltered->text().isEmpty());
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral(" "));
+  EXPECT_TRUE(w().TextAltered);
+  EXPECT_EQ(w().panelAltered->text(), u"Text altered");
+  // Yes, the chooser cancelled: asked again; then No empties the window.
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  trigger("mnuFile_New");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The following text has changed.\r\n\r\n") +
+                                            data(QStringLiteral("catalog.xml")) +
+                                            QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n"));
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
+  EXPECT_EQ(choosers, 2);
+  EXPECT_EQ(w().treeModel->rowCount(), 0);
+  EXPECT_EQ(w().CurrentFile, kNewFileName);
+  EXPECT_TRUE(w().XML_contents->text().isEmpty());
+  EXPECT_EQ(w().currentTab(), 1);
+  EXPECT_FALSE(w().TextAltered);
+  // The file on disk is untouched.
+  EXPECT_EQ(readFile(QStringLiteral("data/catalog.xml")), kCatalog);
+}
+
+TEST_F(TagscopeWindow, NewWithCancelKeepsEverything) {
+  w().startUp({});
+  openCatalog();
+  w().XML_contents->setSelText(QStringLiteral("x"));
+  prompts().queueAnswer(mb::Cancel);
+  trigger("mnuFile_New");
+  EXPECT_EQ(w().treeModel->rowCount(), 1);
+  EXPECT_TRUE(w().TextAltered);
+  // An Open that asked first stops too.
+  prompts().queueAnswer(mb::Cancel);
+  const int before = choosers;
+  trigger("mnuFile_Open");
+  EXPECT_EQ(choosers, before);
+}
+
+TEST_F(TagscopeWindow, SaveAsAsksBeforeOverwritingAndWritesTheFileAsItCame) {
+  w().startUp({});
+  openCatalog();
+  writeData(QStringLiteral("other.xml"), "old");
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- \u00fc -->\r\n"));
+  chooseInData(QStringLiteral("other.xml"));
+  prompts().queueAnswer(mb::No);  // the window stays open: the test's driver then ends it
+  trigger("mnuFile_SaveAs");
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("The following file exists on disk :\r\n\r\nother.xml\r\n\r\nDo you wish to overwrite it ?\r\n\r\n"
+                           "Current directory :\r\n\r\n") +
+                QDir::toNativeSeparators(path(QStringLiteral("data"))) + QStringLiteral("\r\n\r\n"));
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_EQ(readFile(QStringLiteral("data/other.xml")), "old");
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  trigger("mnuFile_SaveAs");
+  EXPECT_TRUE(w().SavedByDialog);
+  EXPECT_EQ(w().CurrentFile, data(QStringLiteral("other.xml")));
+  // UTF-8 and LF line ends, as the file came.
+  EXPECT_EQ(readFile(QStringLiteral("data/other.xml")), QByteArray("<!-- \xC3\xBC -->\n") + kCatalog);
+  EXPECT_FALSE(w().TextAltered);
+  // Save then writes to that path without asking.
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelText(QStringLiteral("<!-- a -->"));
+  prompts().messages.clear();
+  trigger("mnuFile_Save");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(readFile(QStringLiteral("data/other.xml")).startsWith("<!-- a --><!--"));
+}
+
+TEST_F(TagscopeWindow, TheChooserInSaveModeCopiesNamesAndRefusesEmptyOnes) {
+  w().startUp({});
+  openCatalog();
+  w().XML_contents->setSelText(QStringLiteral("x"));
+  chooser = [this](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path(QStringLiteral("data")));
+    EXPECT_EQ(d.cmdRetrieve->text(), u"&Save");
+    d.selectNames({QStringLiteral("catalog.xml")});
+    d.ListView1->setCurrentIndex(d.listModel->index(0, 0));
+    d.txtFileName->clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(d.ListView1, &enter);
+    EXPECT_EQ(d.txtFileName->text(), u"catalog.xml");  // copied, not taken
+    EXPECT_TRUE(d.isVisible());
+    d.txtFileName->clear();
+    d.AcceptChoice();  // an empty name is refused
+    EXPECT_TRUE(d.isVisible());
+    d.Cancel();
+  };
+  prompts().messages.clear();
+  trigger("mnuFile_SaveAs");
+  EXPECT_FALSE(w().SavedByDialog);
+  EXPECT_EQ(prompts().messages.size(), 1);  // the refusal of the empty name
+  EXPECT_EQ(readFile(QStringLiteral("data/catalog.xml")), kCatalog);
+}
+
+TEST_F(TagscopeWindow, ANeverNamedTextGoesToSaveAsAndAFailedSaveStaysAltered) {
+  w().startUp({});
+  w().XML_contents->setSelText(QStringLiteral("<r/>"));
+  ASSERT_TRUE(w().TextAltered);
+  trigger("mnuFile_Save");  // the chooser cancels
+  EXPECT_EQ(choosers, 1);
+  EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(kNewFileName)));
+  // A folder where the file should be: the save fails and says so.
+  QDir().mkpath(path(QStringLiteral("data/blocked.xml")));
+  w().CurrentFile = data(QStringLiteral("blocked.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Save");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String("Cannot save this file :")));
+  EXPECT_TRUE(w().TextAltered);
+  EXPECT_TRUE(w().XML_contents->dataChanged());
+}
+
+TEST_F(TagscopeWindow, AnEmptyPaneIsNotSavedUnderANewName) {
+  w().startUp({});
+  prompts().messages.clear();
+  trigger("mnuFile_SaveAs");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, u"No text present to save!");
+  EXPECT_EQ(choosers, 0);
+}
+
+TEST_F(TagscopeWindow, AParseErrorIsToldWithLineAndColumnAndLogged) {
+  w().startUp({});
+  writeData(QStringLiteral("bad.xml"), "<r>\n<a>1</a>\n<b>2</c>\n</r>\n");
+  chooseInData(QStringLiteral("bad.xml"));
+  prompts().messages.clear();
+  trigger("mnuFile_Open");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("Line 3, column")));
+  EXPECT_EQ(w().treeModel->table()->count(), 3);  // what was read stays
+  EXPECT_TRUE(w().XML_contents->text().contains(QLatin1String("</c>")));
+  trigger("mnuView_LogFile");
+  EXPECT_TRUE(shownText.contains(QLatin1String("Line: 3")));
+  // A clean file in the same folder takes the old log away.
+  prompts().messages.clear();
+  openCatalog();
+  EXPECT_FALSE(QFileInfo::exists(data(QStringLiteral("PARSE_ERR.TXT"))));
+  trigger("mnuView_LogFile");
+  EXPECT_EQ(shownText, u"<closed>");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, u"No log file present (no errors when parsing XML file).");
+}
+
+TEST_F(TagscopeWindow, ATextWithoutElementsShowsTheLoneFirstNode) {
+  w().startUp({});
+  writeData(QStringLiteral("empty.xml"), "");
+  chooseInData(QStringLiteral("empty.xml"));
+  trigger("mnuFile_Open");
+  ASSERT_EQ(w().treeModel->rowCount(), 1);
+  EXPECT_EQ(w().treeModel->data(w().treeModel->index(0, 0), Qt::DisplayRole).toString(), u"First Node");
+  trigger("mnuTreeToClp");
+  EXPECT_EQ(shownText, u"First Node\r\n");
+}
+
+TEST_F(TagscopeWindow, TheCommandLineFileOpensWithQuotesRemovedAndTheTreeEntirelyOpen) {
+  const QString file = writeData(QStringLiteral("with blank.xml"), kCatalog);
+  w().startUp({QLatin1Char('"') + file.section(QLatin1Char(' '), 0, 0), file.section(QLatin1Char(' '), 1) + QLatin1Char('"')});
+  EXPECT_EQ(w().CurrentFile, file);
+  w().firstActivation();
+  EXPECT_EQ(w().currentTab(), 2);
+  EXPECT_EQ(w().ExpansionLevel, 3);
+  EXPECT_TRUE(w().CommandLineFile.isEmpty());
+  EXPECT_EQ(choosers, 0);
+}
+
+TEST_F(TagscopeWindow, ACommandLineQuotedAtOneEndIsTakenWhole) {
+  w().startUp({QStringLiteral("\"missing.xml")});
+  EXPECT_EQ(w().CurrentFile, u"\"missing.xml");
+}
+
+TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
+  w().startUp({});
+  EXPECT_EQ(w().settings.number(line::IconStyle), 1);
+  trigger("mnuToggleIcon");
+  EXPECT_EQ(w().settings.number(line::IconStyle), 2);
+  trigger("mnuToggleIcon");
+  EXPECT_EQ(w().settings.number(line::IconStyle), 0);
+  w().settings.setValue(line::IconStyle, 3);
+  trigger("mnuToggleIcon");
+  EXPECT_EQ(w().settings.number(line::IconStyle), 3);
+}
+
+TEST_F(TagscopeWindow, LaterWindowsSayTheyAreNotAvailable) {
+  w().startUp({});
+  for (const char *name : {"mnuFile_Info", "mnuSettings", "mnuEdit_TagList", "mnuEdit_FindInTree", "mnuEdit_Find",
+                           "mnuEdit_Locate", "mnuEdit_Repaint", "mnuEdit_RemoveColouring", "mnuXMLCopySection",
+                           "mnuMisc_LoadedFiles", "mnuMisc_About"}) {
+    prompts().messages.clear();
+    trigger(name);
+    EXPECT_EQ(prompts().messages.size(), 1) << name;
+  }
+}
+
+TEST_F(TagscopeWindow, HelpShowsTheHelpTextOfTheProgramFolderOrSaysItIsMissing) {
+  w().startUp({});
+  prompts().messages.clear();
+  trigger("mnuMisc_Help");  // F1
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String("Cannot locate the following program/file:")));
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/xml_viewer/What_is_XML.rtf"), path(QStringLiteral("What_is_XML.rtf")));
+  trigger("mnuMisc_Help");
+  EXPECT_TRUE(shownText.startsWith(QLatin1String("What is XML?")));
+  trigger("mnuShowText");  // Ctrl+T: the text window with nothing loaded
+  EXPECT_TRUE(shownText.isEmpty());
+}
+
+TEST_F(TagscopeWindow, ADeeplyNestedFileOpensAndItsTreeOpensWithoutACrash) {
+  QByteArray deep;
+  for (int i = 0; i < 100000; ++i) deep += "<a>";
+  for (int i = 0; i < 100000; ++i) deep += "</a>";
+  const QString file = writeData(QStringLiteral("deep.xml"), deep);
+  w().startUp({file});
+  w().firstActivation();  // opens the tree entirely
+  EXPECT_EQ(w().treeModel->maxLevel(), 100000);
+  EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:0:0"))));
+  prompts().messages.clear();
+  trigger("mnuTreeToClp");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, u"The tree is too large to be exported as text.");
+  EXPECT_EQ(textWindows, 0);
+}
+
+}  // namespace
+}  // namespace vh::xml::test

@@ -1,0 +1,81 @@
+#pragma once
+// The element tree of an XML text as a compact table: one row per element
+// in document order (pre-order), each with its name's number, its parent,
+// its children (held together, so the n-th child is found at once) and
+// where its source text starts and ends in the parsed text.  The table is
+// built by one pass of QXmlStreamReader without recursion, so any depth of
+// nesting is read; no DTD or external entity is fetched and the reader's
+// entity-expansion limit stays on.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QByteArray>
+#include <vector>
+
+class QXmlStreamReader;
+
+namespace vh::xml {
+
+struct ParseError {
+  QString message;  // empty: the text was read whole
+  qint64 line = 0;
+  qint64 column = 0;
+  bool isError() const { return !message.isEmpty(); }
+};
+
+class NodeTable {
+ public:
+  // Builds the table from the text.  On an error the elements read so far
+  // stay; an element left open ends where the reading stopped.
+  // The decoded text; the parser reads its UTF-8 bytes when the caller
+  // has them (the file's own bytes, when they are UTF-8), else the text
+  // itself, whatever its declaration says.  Offsets count in `text`.
+  static NodeTable parse(const QString &text, const QByteArray *utf8 = nullptr);
+
+  int count() const { return int(parent_.size()); }
+  bool isEmpty() const { return parent_.empty(); }
+  const ParseError &error() const { return error_; }
+
+  // Node 0 is the document's root element (when count() > 0).
+  QString name(int node) const { return names_.at(nameId_[size_t(node)]); }
+  int nameId(int node) const { return nameId_[size_t(node)]; }
+  const QStringList &names() const { return names_; }
+  int parent(int node) const { return parent_[size_t(node)]; }  // -1 for the root
+  int childCount(int node) const { return childCount_[size_t(node)]; }
+  // The child at a 0-based position, -1 outside.
+  int child(int node, int position) const;
+  // The node's 0-based position among its parent's children.
+  int position(int node) const { return position_[size_t(node)]; }
+  // Level: the root 1, its children 2, ...
+  int level(int node) const { return level_[size_t(node)]; }
+  int maxLevel() const { return maxLevel_; }
+  // Source text from "<" of the start tag to after the end tag's ">".
+  qint64 start(int node) const { return start_[size_t(node)]; }
+  qint64 end(int node) const { return end_[size_t(node)]; }
+
+  // ":0", ":0:1", ":0:1:0": the path from the root.
+  QString key(int node) const;
+  // The node a key names, -1 when none.
+  int nodeForKey(QStringView key) const;
+
+  // The nodes as indented text: a tab per level below the root, the name,
+  // CR LF, in document order.  False, with `out` empty, when the text would
+  // pass maxChars (a tree of 100,000 nested levels would need 5 billion tabs).
+  static constexpr qsizetype kMaxExportChars = 256 * 1024 * 1024;
+  bool exportText(QString &out, qsizetype maxChars = kMaxExportChars) const;
+
+  // Bytes held, for the benchmark's figures.
+  qint64 memoryBytes() const;
+
+ private:
+  static NodeTable parseWith(QXmlStreamReader &reader, const QString &text);
+  QStringList names_;
+  std::vector<int> nameId_, parent_, position_, childCount_, childStart_, children_;
+  std::vector<int> level_;
+  std::vector<int> start_, end_;  // the text is refused beyond int range before parsing
+  int maxLevel_ = 0;
+  ParseError error_;
+};
+
+}  // namespace vh::xml

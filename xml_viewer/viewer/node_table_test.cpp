@@ -1,0 +1,96 @@
+#include "xml_viewer/viewer/node_table.h"
+
+#include <gtest/gtest.h>
+
+namespace vh::xml {
+namespace {
+
+QString section(const QString &text, const NodeTable &t, int node) { return text.mid(t.start(node), t.end(node) - t.start(node)); }
+
+TEST(NodeTable, KeysLevelsAndSectionsFollowTheDocument) {
+  const QString text = QStringLiteral(
+      "<?xml version=\"1.0\"?>\r\n<!-- c <b> -->\r\n<r a=\"1\">\r\n <b>x &amp; y</b>\r\n <b2><t/></b2>\r\n</r>\r\n");
+  const QByteArray utf8 = text.toUtf8();
+  for (const bool bytes : {false, true}) {
+    const NodeTable t = NodeTable::parse(text, bytes ? &utf8 : nullptr);
+    ASSERT_FALSE(t.error().isError()) << t.error().message.toStdString();
+    ASSERT_EQ(t.count(), 4);
+    EXPECT_EQ(t.key(0), u":0");
+    EXPECT_EQ(t.key(1), u":0:0");
+    EXPECT_EQ(t.key(2), u":0:1");
+    EXPECT_EQ(t.key(3), u":0:1:0");
+    EXPECT_EQ(t.level(3), 3);
+    EXPECT_EQ(t.maxLevel(), 3);
+    EXPECT_EQ(t.nodeForKey(u":0:1:0"), 3);
+    EXPECT_EQ(t.nodeForKey(u":0:2"), -1);
+    EXPECT_EQ(t.nodeForKey(u":1"), -1);
+    EXPECT_EQ(t.child(2, 0), 3);
+    EXPECT_EQ(section(text, t, 1), u"<b>x &amp; y</b>");
+    EXPECT_EQ(section(text, t, 3), u"<t/>");
+    EXPECT_TRUE(section(text, t, 0).startsWith(u"<r a=\"1\">"));
+    EXPECT_TRUE(section(text, t, 0).endsWith(u"</r>"));
+  }
+}
+
+TEST(NodeTable, OffsetsCountCharactersBeyondAscii) {
+  const QString text = QStringLiteral("<r>\u00e4\u20ac\U0001F600<b>\u00fc</b></r>");
+  const QByteArray utf8 = text.toUtf8();
+  const NodeTable t = NodeTable::parse(text, &utf8);
+  ASSERT_EQ(t.count(), 2);
+  EXPECT_EQ(section(text, t, 1), QStringLiteral("<b>\u00fc</b>"));
+}
+
+TEST(NodeTable, AnErrorKeepsWhatWasReadWithLineAndColumn) {
+  const QString text = QStringLiteral("<r>\n<a>1</a>\n<b>2</c>\n</r>");
+  const NodeTable t = NodeTable::parse(text);
+  ASSERT_TRUE(t.error().isError());
+  EXPECT_EQ(t.error().line, 3);
+  EXPECT_GT(t.error().column, 0);
+  ASSERT_EQ(t.count(), 3);
+  EXPECT_EQ(t.name(2), u"b");
+  EXPECT_LE(t.end(0), text.size());
+}
+
+TEST(NodeTable, DeepNestingNeedsNoStack) {
+  const int depth = 100000;
+  QString text;
+  for (int i = 0; i < depth; ++i) text += QStringLiteral("<a>");
+  for (int i = 0; i < depth; ++i) text += QStringLiteral("</a>");
+  const NodeTable t = NodeTable::parse(text);
+  ASSERT_FALSE(t.error().isError());
+  EXPECT_EQ(t.count(), depth);
+  EXPECT_EQ(t.maxLevel(), depth);
+  QString out;
+  EXPECT_FALSE(t.exportText(out));  // 5 billion tabs are refused, not attempted
+  EXPECT_TRUE(out.isEmpty());
+}
+
+TEST(NodeTable, EntityBombsAndExternalDocumentsAreNotExpanded) {
+  QString bomb = QStringLiteral("<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">");
+  QString prev = QStringLiteral("a");
+  for (int i = 1; i < 10; ++i) {
+    const QString name = QStringLiteral("e%1").arg(i);
+    bomb += QStringLiteral("<!ENTITY %1 \"%2\">").arg(name, QString(QStringLiteral("&%1;")).arg(prev).repeated(10));
+    prev = name;
+  }
+  bomb += QStringLiteral("]><r>&%1;</r>").arg(prev);
+  const NodeTable t = NodeTable::parse(bomb);
+  EXPECT_TRUE(t.error().isError());  // the expansion limit stopped it
+  const NodeTable ext = NodeTable::parse(QStringLiteral(
+      "<!DOCTYPE r SYSTEM \"http://example.invalid/r.dtd\"><r><a/></r>"));
+  EXPECT_FALSE(ext.error().isError());
+  EXPECT_EQ(ext.count(), 2);
+}
+
+TEST(NodeTable, ExportIndentsByLevel) {
+  const NodeTable t = NodeTable::parse(QStringLiteral("<catalog><book><title/></book><book><title/></book></catalog>"));
+  QString out;
+  ASSERT_TRUE(t.exportText(out));
+  EXPECT_EQ(out, u"catalog\r\n\tbook\r\n\t\ttitle\r\n\tbook\r\n\t\ttitle\r\n");
+  QString empty;
+  EXPECT_TRUE(NodeTable::parse(QString()).exportText(empty));
+  EXPECT_TRUE(empty.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::xml

@@ -1,0 +1,69 @@
+#include "xml_viewer/viewer/tagscope_host.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/file_dialogs/file_dialog_form.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "xml_viewer/viewer/tagscope_settings.h"
+
+namespace vh::xml {
+
+TagscopeHost::TagscopeHost() { bindTagscopeSettings(); }
+
+void TagscopeHost::bindTagscopeSettings() {
+  bindSetting(QStringLiteral("FileDialogLastFolder"), line::ChooserPath);
+  bindSetting(QStringLiteral("FileDialog.Left"), line::ChooserLeft);
+  bindSetting(QStringLiteral("FileDialog.Top"), line::ChooserTop);
+  bindSetting(QStringLiteral("FileDialog.Width"), line::ChooserWidth);
+  bindSetting(QStringLiteral("FileDialog.Height"), line::ChooserHeight);
+  bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
+  bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
+  bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  bindSetting(QStringLiteral("FileDialogSplitterLeft"), line::ChooserSplitter);
+  bindSetting(QStringLiteral("FileListFontName"), line::ListerFontName);
+  bindSetting(QStringLiteral("FileListFontSize"), line::ListerFontSize);
+  bindSetting(QStringLiteral("FileListFontBold"), line::ListerFontBold);
+  bindSetting(QStringLiteral("TextWindow.Top"), line::TextWindowTop);
+  bindSetting(QStringLiteral("TextWindow.Left"), line::TextWindowLeft);
+  bindSetting(QStringLiteral("TextWindow.Height"), line::TextWindowHeight);
+  bindSetting(QStringLiteral("TextWindow.Width"), line::TextWindowWidth);
+  bindSetting(QStringLiteral("BrowserProgram"), line::BrowserPath);
+  bindSetting(QStringLiteral("TabStep"), line::TabStep);
+}
+
+QString chooserListingTitle(int mode, int saveMode, int fileCount, double totalBytes) {
+  Q_UNUSED(saveMode);
+  const QString head = mode == fdmode::Lister ? QStringLiteral("Directory lister |  %1 files matching *.*")
+                                              : QStringLiteral("Open XML file  |  %1 files matching *.XML");
+  return head.arg(fileCount) + QStringLiteral("  |  Total size: ") + formatNumber(totalBytes, QStringLiteral("###,###,###"));
+}
+
+QString overwriteQuestion(const QString &path, const QString &folder) {
+  return QStringLiteral("The following file exists on disk :\r\n\r\n") + QFileInfo(path).fileName() +
+         QStringLiteral("\r\n\r\nDo you wish to overwrite it ?\r\n\r\nCurrent directory :\r\n\r\n") +
+         QDir::toNativeSeparators(folder) + QStringLiteral("\r\n\r\n");
+}
+
+void installTagscopeChooserForm() {
+  FileDialogForm form;
+  form.patterns = [](int mode) {
+    if (mode == fdmode::Lister) return QStringList();
+    return QStringList{QStringLiteral("*.xml"), QStringLiteral("*.txt"), QStringLiteral("*.xml;*.txt"), QStringLiteral("*.*")};
+  };
+  form.listingTitle = chooserListingTitle;
+  form.dateFormat = QStringLiteral("mm/dd/yyyy  hh:mm AM/PM");
+  form.acceptCaption = [](int mode, int saveMode) {
+    if (mode == fdmode::Lister) return QStringLiteral("Exit");
+    return saveMode == fdsave::Save ? QStringLiteral("&Save") : QStringLiteral("&Retrieve");
+  };
+  setFileDialogForm(form);
+  setOverwritePrompt([](const QString &path) {
+    return msgBox(overwriteQuestion(path, QFileInfo(path).absolutePath()), mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
+  });
+}
+
+}  // namespace vh::xml

@@ -1,0 +1,79 @@
+#include "xml_viewer/viewer/xml_file.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::xml {
+
+namespace {
+// The first line of every log this program writes: a log with another
+// first line is the user's and is left alone.
+const QString kLogHeader = QStringLiteral("VH_Tagscope parse log");
+}  // namespace
+
+XmlFile readXmlFile(const QString &path) {
+  XmlFile f;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    f.readError = file.errorString();
+    f.table = std::make_shared<NodeTable>();
+    return f;
+  }
+  if (file.size() > kMaxXmlFileBytes) {
+    f.readError = QStringLiteral("The file is larger than %1 MB.").arg(kMaxXmlFileBytes / (1024 * 1024));
+    f.table = std::make_shared<NodeTable>();
+    return f;
+  }
+  const QByteArray bytes = file.readAll();
+  file.close();
+  f.decoded = decodeXml(bytes);
+  f.table = std::make_shared<NodeTable>(NodeTable::parse(f.decoded.text, f.decoded.parseBytes ? &bytes : nullptr));
+  f.positions = PanePositions(f.decoded.text);
+  return f;
+}
+
+QString xmlVersionInfo(const QString &text) {
+  if (!text.contains(QLatin1String("<?xml"))) return QString();
+  const qsizetype open = text.indexOf(QLatin1String("<?"));
+  const qsizetype close = text.indexOf(QLatin1String("?>"), open + 2);
+  if (open < 0 || close < 0) return QString();
+  return text.mid(open + 2, close - open - 2);
+}
+
+QString parseErrorText(const QString &path, const ParseError &error) {
+  return QStringLiteral("The XML file could not be read whole:\r\n\r\n%1\r\n\r\n%2\r\n\r\nLine %3, column %4.\r\n\r\n"
+                        "The elements read up to there are shown.")
+      .arg(path, error.message)
+      .arg(error.line)
+      .arg(error.column);
+}
+
+bool updateParseLog(const QString &folder, const QString &path, const ParseError &error, QString *reason) {
+  const QString log = folder + QLatin1Char('/') + QLatin1String(kParseLogName);
+  if (!error.isError()) {
+    QFile old(log);
+    if (old.open(QIODevice::ReadOnly)) {
+      const bool ours = old.readLine().startsWith(kLogHeader.toUtf8());
+      old.close();
+      if (ours) old.remove();
+    }
+    return true;
+  }
+  const QString text = kLogHeader + QStringLiteral("\r\n\r\nFile: %1\r\nRead: %2\r\n\r\nError: %3\r\nLine: %4\r\nColumn: %5\r\n")
+                                        .arg(path, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                                             error.message)
+                                        .arg(error.line)
+                                        .arg(error.column);
+  return writeWholeFile(log, text.toUtf8(), reason);
+}
+
+QString nodeSection(const XmlFile &file, int node) {
+  if (!file.table || node < 0 || node >= file.table->count()) return QString();
+  const qint64 start = file.table->start(node);
+  return file.decoded.text.mid(start, file.table->end(node) - start);
+}
+
+}  // namespace vh::xml

@@ -1,0 +1,912 @@
+#include "xml_viewer/viewer/xml_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTime>
+#include <QTimer>
+#include <QTreeView>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "xml_viewer/viewer/tagscope_host.h"
+#include "xml_viewer/viewer/tagscope_settings.h"
+
+namespace vh::xml {
+
+namespace {
+constexpr long kPanelColour = 10327187;  // &H9D9493
+constexpr long kHoverColour = 0xF7FFFF;
+constexpr long kWhite = 0xFFFFFF;
+constexpr int kToolbarHeight = 520, kListBarTop = 540, kListBarHeight = 240, kPanelTop = 760, kPanelWidth = 2280;
+constexpr int kTreeLeft = 2400, kTreeTop = 600, kTabsTop = 540;
+constexpr int kMinimumWidthTwips = 3000;
+
+struct SideRow {
+  const char *caption;
+  QStyle::StandardPixmap icon;
+};
+const SideRow kSideRows[15] = {
+    {"Open file", QStyle::SP_DialogOpenButton},       {"Open tree", QStyle::SP_ArrowRight},
+    {"Export to text", QStyle::SP_FileDialogDetailedView}, {"Save text", QStyle::SP_DialogSaveButton},
+    {"Save text as...", QStyle::SP_DriveFDIcon},      {"Show text info", QStyle::SP_FileDialogInfoView},
+    {"Load VH_Seeker", QStyle::SP_FileDialogContentsView}, {"Load VH_Hunter", QStyle::SP_FileDialogListView},
+    {"Directory lister", QStyle::SP_DirIcon},         {"Explorer", QStyle::SP_DirHomeIcon},
+    {"Browser", QStyle::SP_DesktopIcon},              {"Clipboard", QStyle::SP_FileLinkIcon},
+    {"Settings", QStyle::SP_FileDialogInfoView},      {"Show Desktop", QStyle::SP_ComputerIcon},
+    {"Exit program", QStyle::SP_DialogCloseButton},
+};
+
+QString changedTextQuestion(const QString &file) {
+  return QStringLiteral("The following text has changed.\r\n\r\n") + file +
+         QStringLiteral("\r\n\r\nDo you want to save the changes?\r\n");
+}
+
+// The pane's line ends are CR LF; a section keeps the file's own.
+QString withPaneLineEnds(QString text) {
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  text.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+  return text;
+}
+}  // namespace
+
+int clampSplitter(int position, int clientWidth) {
+  if (position > clientWidth - 40) position = clientWidth - 40;
+  if (position < 40) position = 40;
+  return position;
+}
+
+frmXML::frmXML(QWidget *parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmXML"));
+  declareTagscopeSettings(settings);
+  Host::current().setSettingsStore(&settings);
+  Host::current().setMainWindow(this);
+  installTagscopeChooserForm();
+  buildPanes();
+  buildSidePanel();
+  buildToolbar();
+  buildMenus();
+  buildStatusBar();
+  setMinimumWidth(twipsToPixels(kMinimumWidthTwips));
+  resize(twipsToPixels(14910), twipsToPixels(9540));
+  LoadTreeIcons();
+}
+
+frmXML::~frmXML() {
+  if (Host::current().settingsStore() == &settings) Host::current().setSettingsStore(nullptr);
+  if (Host::current().mainWindow() == this) Host::current().setMainWindow(nullptr);
+}
+
+QAction *frmXML::action(const QString &name) const {
+  for (QAction *a : actions_)
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+void frmXML::notAvailable() { Host::current().showOptionUnavailable(); }
+
+// --- Building ------------------------------------------------------------
+
+void frmXML::buildMenus() {
+  auto add = [this](QMenu *menu, const char *name, const char *caption, const char *keys, std::function<void()> run) {
+    QAction *a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    if (*keys) {
+      a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    actions_.append(a);
+    return a;
+  };
+  auto na = [this] { return [this] { notAvailable(); }; };
+  auto thenFocus = [this](std::function<void()> run) {
+    return [this, run = std::move(run)] {
+      run();
+      FocusCurrentPane();
+    };
+  };
+  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+  add(file, "mnuFile_Open", "&Open", "Ctrl+O", [this] { Open(); });
+  add(file, "mnuFile_New", "&New", "Ctrl+N", [this] { StartNewFile(); });
+  add(file, "mnuFile_Info", "&Info", "Ctrl+I", na());
+  file->addSeparator();
+  add(file, "mnuDirLister", "&Directory lister", "F2", [this] { DirectoryLister(); });
+  add(file, "mnuSettings", "Se&ttings", "F3", na());
+  file->addSeparator();
+  add(file, "mnuFile_Save", "&Save", "Ctrl+S", [this] { SaveCurrentFile(); });
+  add(file, "mnuFile_SaveAs", "Sa&ve as", "F12", [this] { SaveAs(); });
+  file->addSeparator();
+  add(file, "mnuFile_Exit", "E&xit", "", [this] { close(); });
+
+  QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  add(edit, "mnuEdit_EditFileContents", "&Edit XML file contents", "F5", [this] { selectTab(2); });
+  add(edit, "mnuEdit_ViewSection", "Show sections &again", "Shift+F5", [this] { selectTab(1); });
+  add(edit, "mnuTreeToClp", "Export  &tree to text", "Ctrl+F5", [this] { ExportTree(); });
+  add(edit, "mnuXMLCopySection", "Copy XML selection", "Ctrl+Shift+F5", na());
+  edit->addSeparator();
+  add(edit, "mnuEdit_TagList", "&List of tags", "F4", na());
+  add(edit, "mnuEdit_FindInTree", "&Find string in tree", "Ctrl+F", na());
+  add(edit, "mnuEdit_Find", "&Find string in Text / XML", "Ctrl+D", na());
+  edit->addSeparator();
+  add(edit, "mnuEdit_Locate", "Locate strings in text", "F9", na());
+  edit->addSeparator();
+  add(edit, "mnuEdit_Copy", "&Copy", "Ctrl+C", [this] { CopyText(); });
+  add(edit, "mnuEdit_Cut", "C&ut", "Ctrl+X", [this] { CutText(); });
+  add(edit, "mnuEdit_Paste", "&Paste", "Ctrl+V", [this] { PasteText(); });
+  edit->addSeparator();
+  add(edit, "mnuEdit_Repaint", "Sho&w tags in colour", "Ctrl+F8", na());
+  add(edit, "mnuEdit_RemoveColouring", "&Remove tag colours", "Shift+F8", na());
+  edit->addSeparator();
+  add(edit, "mnuShowText", "Goto &text editor", "Ctrl+T", [this] { ShowTextEditor(); });
+
+  QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+  add(view, "mnuView_OpenTree", "Open tree to &right", "Ctrl+R", [this] { OpenTreeOneLevel(); });
+  add(view, "mnuView_CloseTree", "Close tree to &left", "Ctrl+L", [this] { CloseTreeOneLevel(); });
+  add(view, "mnuOpenTreeEntirely", "Open tree &entirely", "Ctrl+E", [this] { OpenTreeEntirely(); });
+  view->addSeparator();
+  add(view, "mnuToggleIcon", "To&ggle icon", "Ctrl+G", [this] { ToggleIcon(); });
+  add(view, "mnuView_LogFile", "&View log file", "", thenFocus([this] { ViewLogFile(); }));
+
+  QMenu *misc = menuBar()->addMenu(QStringLiteral("&Misc"));
+  add(misc, "mnuMisc_Explorer", "E&xplorer", "Ctrl+Shift+F9", thenFocus([this] { ExploreCurrentFolder(); }));
+  add(misc, "mnuMisc_Clock", "&Show time", "Shift+F11", [this] { ShowTime(); });
+  misc->addSeparator();
+  add(misc, "mnuMisc_Help", "&Help", "F1", thenFocus([this] { ShowHelp(); }));
+  add(misc, "mnuMisc_LoadedFiles", "&Loaded files", "F8", na());
+  misc->addSeparator();
+  add(misc, "mnuMisc_About", "&About", "", thenFocus([this] { notAvailable(); }));
+
+  // Pop-up menus.
+  mnuPopupMenu1 = new QMenu(this);
+  mnuPopupMenu1->setObjectName(QStringLiteral("mnuPopupMenu1"));
+  add(mnuPopupMenu1, "mnuPopSearchTree", "Search tree", "", na());
+  mnuPopupMenu1->addSeparator();
+  add(mnuPopupMenu1, "mnuPopExpandTree", "Expand tree", "", [this] { OpenTreeEntirely(); });
+  add(mnuPopupMenu1, "mnuPopCopyTree", "Copy tree", "", [this] { ExportTree(); });
+  mnuPopupMenu1->addSeparator();
+  add(mnuPopupMenu1, "mnuPopTextEditor1", "Text editor", "", [this] { ShowTextEditor(); });
+  add(mnuPopupMenu1, "mnuPopExplorer1", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
+  mnuPopupMenu2 = new QMenu(this);
+  mnuPopupMenu2->setObjectName(QStringLiteral("mnuPopupMenu2"));
+  add(mnuPopupMenu2, "mnuPopFindString2", "Find string", "", na());
+  mnuPopupMenu2->addSeparator();
+  add(mnuPopupMenu2, "mnuPopTextEditor2", "Text editor", "", [this] { ShowTextEditor(); });
+  add(mnuPopupMenu2, "mnuPopExplorer2", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
+  mnuPopupMenu3 = new QMenu(this);
+  mnuPopupMenu3->setObjectName(QStringLiteral("mnuPopupMenu3"));
+  add(mnuPopupMenu3, "mnuPopFindString3", "Find string", "", na());
+  add(mnuPopupMenu3, "mnuPopCopySelection", "Copy selectcion", "", na());
+  add(mnuPopupMenu3, "mnuPopTextEditor3", "Text editor", "", [this] { ShowTextEditor(); });
+  add(mnuPopupMenu3, "mnuPopExplorer3", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
+}
+
+void frmXML::buildToolbar() {
+  picToolbar = new QWidget(centralWidget());
+  picToolbar->setObjectName(QStringLiteral("picToolbar"));
+  struct Tool {
+    const char *name, *tip, *menu;
+    QStyle::StandardPixmap icon;
+  };
+  static const Tool tools[] = {
+      {"cmdExit", "Exit program", "mnuFile_Exit", QStyle::SP_DialogCloseButton},
+      {"cmdSettings", "Settings", "mnuSettings", QStyle::SP_FileDialogInfoView},
+      {"cmdDirLister", "Directory lister", "mnuDirLister", QStyle::SP_DirIcon},
+      {"cmdInfo", "Information on file", "mnuFile_Info", QStyle::SP_MessageBoxInformation},
+      {"cmdNewFile", "Start new file", "mnuFile_New", QStyle::SP_FileIcon},
+      {"cmdOpen", "Open file", "mnuFile_Open", QStyle::SP_DialogOpenButton},
+      {"cmdSave", "Save tree to disk", "mnuFile_Save", QStyle::SP_DialogSaveButton},
+      {"cmdSaveAs", "Save tree as...", "mnuFile_SaveAs", QStyle::SP_DriveFDIcon},
+      {"cmdTagList", "List of XML tags", "mnuEdit_TagList", QStyle::SP_FileDialogListView},
+      {"cmdTextEditor", "Goto text editor", "mnuShowText", QStyle::SP_FileDialogContentsView},
+      {"cmdFindInTree", "Find string in tree", "mnuEdit_FindInTree", QStyle::SP_FileDialogDetailedView},
+      {"cmdSeeker", "Find string in text section / XML file contents", "mnuEdit_Find", QStyle::SP_FileDialogStart},
+      {"cmdLocate", "Locate strings in text", "mnuEdit_Locate", QStyle::SP_FileDialogEnd},
+      {"cmdCloseTree", "Close up tree to left", "mnuView_CloseTree", QStyle::SP_ArrowLeft},
+      {"cmdOpenTree", "Open up tree to right", "mnuView_OpenTree", QStyle::SP_ArrowRight},
+      {"cmdOpenTreeEntirely", "Open up tree entirely", "mnuOpenTreeEntirely", QStyle::SP_ArrowDown},
+      {"cmdExportTree", "Export tree to text", "mnuTreeToClp", QStyle::SP_FileDialogBack},
+  };
+  int x = 60;
+  for (const Tool &t : tools) {
+    auto *b = new QPushButton(picToolbar);
+    b->setObjectName(QString::fromLatin1(t.name));
+    b->setToolTip(QString::fromLatin1(t.tip));
+    b->setIcon(style()->standardIcon(t.icon));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(twipsToPixels(x), twipsToPixels(60), twipsToPixels(460), twipsToPixels(400));
+    const QString menu = QString::fromLatin1(t.menu);
+    // The button runs its menu item's command, found when it is pressed.
+    connect(b, &QPushButton::clicked, this, [this, menu] {
+      if (QAction *a = action(menu)) a->trigger();
+    });
+    toolButtons.append(b);
+    x += 480;
+  }
+}
+
+void frmXML::buildSidePanel() {
+  lblListBar = new QLabel(centralWidget());
+  lblListBar->setObjectName(QStringLiteral("lblListBar"));
+  lblListBar->setAutoFillBackground(true);
+  QPalette p = lblListBar->palette();
+  p.setColor(QPalette::Window, colourFromValue(kPanelColour));
+  p.setColor(QPalette::WindowText, Qt::white);
+  lblListBar->setPalette(p);
+  iGrid1 = new Grid(centralWidget());
+  iGrid1->setObjectName(QStringLiteral("iGrid1"));
+  Grid *g = iGrid1;
+  g->BeginUpdate();
+  g->Clear(true);
+  QList<QIcon> icons;
+  for (const SideRow &r : kSideRows) icons.append(style()->standardIcon(r.icon));
+  g->SetImageList(icons);
+  g->Header().setVisible(false);
+  g->setGridLines(grid::LinesNone);
+  g->setRowMode(true);
+  g->setBackColor(kPanelColour);
+  g->setFont(QFont(QStringLiteral("Calibri"), 12));
+  g->AddCol(QStringLiteral("cmd"), QString(), 146);
+  g->setDefaultRowHeight(64);
+  for (int row = 1; row <= 15; ++row) {
+    g->AddRow();
+    g->setCellValue(row, 1, QString::fromLatin1(kSideRows[row - 1].caption));
+    g->setCellIcon(row, 1, row);
+    g->setCellForeColor(row, 1, kWhite);
+  }
+  g->EndUpdate();
+  connect(g, &Grid::DblClick, this, [this](int row, int) { RunSidePanelCommand(row); });
+  connect(
+      g, &Grid::KeyDown, this,
+      [this](int &key, int &shift) {
+        if (key == vk::Enter || key == vk::Space) {
+          Q_UNUSED(shift);
+          key = 0;
+          RunSidePanelCommand(iGrid1->CurRow());
+        }
+      },
+      Qt::DirectConnection);
+  connect(g, &Grid::MouseEnter, this, [this](int row, int col) {
+    const QString hand = programFolder() + QStringLiteral("/HandOpen.ico");
+    iGrid1->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::OpenHandCursor));
+    iGrid1->setCellBackColor(row, col, kHoverColour);
+    iGrid1->setCellForeColor(row, col, 0);
+  });
+  connect(g, &Grid::MouseLeave, this, [this](int row, int col) {
+    iGrid1->unsetCursor();
+    iGrid1->setCellBackColor(row, col, kPanelColour);
+    iGrid1->setCellForeColor(row, col, kWhite);
+  });
+}
+
+void frmXML::buildPanes() {
+  auto *central = new QWidget(this);
+  central->setObjectName(QStringLiteral("frmXMLClient"));
+  setCentralWidget(central);
+  treeModel = new ElementTreeModel(this);
+  tvTreeView = new QTreeView(central);
+  tvTreeView->setObjectName(QStringLiteral("tvTreeView"));
+  tvTreeView->setModel(treeModel);
+  tvTreeView->setHeaderHidden(true);
+  tvTreeView->setUniformRowHeights(true);
+  tvTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tvTreeView->installEventFilter(this);
+  tvTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tvTreeView, &QTreeView::customContextMenuRequested, this, [this] { popup(mnuPopupMenu1); });
+  connect(tvTreeView, &QTreeView::clicked, this, &frmXML::NodeClick);
+  imgSplitter = new QFrame(central);
+  imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
+  imgSplitter->setCursor(Qt::SizeHorCursor);
+  imgSplitter->setFrameShape(QFrame::VLine);
+  imgSplitter->installEventFilter(this);
+  tsTabStrip = new QTabWidget(central);
+  tsTabStrip->setObjectName(QStringLiteral("tsTabStrip"));
+  txtRTF = new QPlainTextEdit;
+  txtRTF->setObjectName(QStringLiteral("txtRTF"));
+  txtRTF->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(txtRTF, &QWidget::customContextMenuRequested, this, [this] { popup(mnuPopupMenu2); });
+  XML_contents = new TextControl;
+  XML_contents->setObjectName(QStringLiteral("XML_contents"));
+  XML_contents->editor()->setLineWrapMode(QTextEdit::NoWrap);
+  XML_contents->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(XML_contents->editor(), &QWidget::customContextMenuRequested, this, [this] { popup(mnuPopupMenu3); });
+  connect(XML_contents, &TextControl::Change, this, [this] {
+    if (!loadingPane_) ShowTextAltered();
+  });
+  tsTabStrip->addTab(txtRTF, QStringLiteral("Text section"));
+  tsTabStrip->addTab(XML_contents, QStringLiteral(" XML file contents"));
+}
+
+void frmXML::buildStatusBar() {
+  auto panel = [this](const char *name, const QString &tip, bool stretch) {
+    auto *l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setToolTip(tip);
+    statusBar()->addWidget(l, stretch ? 1 : 0);
+    return l;
+  };
+  panelDrive = panel("drive", QStringLiteral("Current directory"), true);
+  panel("line", QString(), false);
+  panel("CAPS", QString(), false)->setText(QStringLiteral("CAPS"));
+  panel("NUM", QString(), false)->setText(QStringLiteral("NUM"));
+  panel("INS", QString(), false)->setText(QStringLiteral("INS"));
+  panelTime = panel("time", QString(), false);
+  panelAltered = panel("altered", QStringLiteral("State of current text"), false);
+  panelAltered->setMinimumWidth(twipsToPixels(1500));
+  clock_ = new QTimer(this);
+  auto tick = [this] { panelTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm"))); };
+  connect(clock_, &QTimer::timeout, this, tick);
+  tick();
+  clock_->start(10000);
+}
+
+// --- Start-up and layout -------------------------------------------------
+
+void frmXML::startUp(const QStringList &arguments) {
+  firstActivationPending = true;
+  ExpansionLevel = 1;
+  const QString commandLine = arguments.join(QLatin1Char(' '));
+  const bool commandLineGiven = !commandLine.isEmpty();
+  const QString path = settingsPath();
+  ReadParameterFile(settings, path, commandLineGiven);
+  CurrentFolder = settings.text(line::CurrentFolder);
+  LoadTreeIcons();
+  ApplyMenuFont(menuBar());
+  // The place of lines 2 to 5; one never saved (0) gets the default place.
+  restoreWindowPlacement(this,
+                         TwipsRect{int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
+                                   int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))},
+                         this);
+  if (commandLine.isEmpty()) {
+    CommandLineFile.clear();
+    CurrentFile = kNewFileName;
+  } else if (commandLine.size() >= 2 && commandLine.startsWith(QLatin1Char('"')) && commandLine.endsWith(QLatin1Char('"'))) {
+    CommandLineFile = commandLine.mid(1, commandLine.size() - 2);
+  } else {
+    CommandLineFile = commandLine;
+  }
+  SplitterPosition = int(settings.number(line::SplitterPosition));
+  // A splitter never placed (0) leaves the tree room for its names.
+  if (SplitterPosition == 0) SplitterPosition = twipsToPixels(kTreeLeft) + 300;
+  if (SplitterPosition < 200) SplitterPosition = 200;
+  panelDrive->setText(QDir::toNativeSeparators(CurrentFolder));
+  const QString drivePicture = programFolder() + QStringLiteral("/drive.ico");
+  if (QFileInfo(drivePicture).isFile()) panelDrive->setPixmap(QPixmap(drivePicture));
+  QFont section = txtRTF->font();
+  if (settings.number(line::SectionFontSize) > 0) section.setPointSize(int(settings.number(line::SectionFontSize)));
+  if (!settings.text(line::SectionFontName).isEmpty()) section.setFamily(settings.text(line::SectionFontName));
+  txtRTF->setFont(section);
+  SetTVBackColour(long(settings.number(line::TreeBackColour)));
+  const QString panelFont = settings.text(line::SidePanelFontName);
+  if (!panelFont.isEmpty()) {
+    QFont f(panelFont);
+    if (settings.number(line::SidePanelFontSize) > 0) f.setPointSize(int(settings.number(line::SidePanelFontSize)));
+    f.setBold(settings.number(line::SidePanelFontBold) != 0);
+    iGrid1->setFont(f);
+  }
+  ShowTextUnaltered();
+  if (!CommandLineFile.isEmpty()) Open();
+  LayoutPanes();
+  selectTab(CommandLineFile.isEmpty() ? 1 : 2);
+}
+
+void frmXML::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  // Without a window manager no activation comes; the first showing serves.
+  QTimer::singleShot(0, this, [this] {
+    if (firstActivationPending) firstActivation();
+  });
+}
+
+void frmXML::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && firstActivationPending) firstActivation();
+}
+
+void frmXML::firstActivation() {
+  if (!firstActivationPending) return;
+  if (!CommandLineFile.isEmpty()) {
+    OpenTreeEntirely();
+    selectTab(2);
+    CommandLineFile.clear();
+    QCoreApplication::processEvents();
+    tvTreeView->setFocus();
+  }
+  LayoutPanes();
+  firstActivationPending = false;
+}
+
+void frmXML::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  LayoutPanes();
+}
+
+void frmXML::LayoutPanes() {
+  QWidget *client = centralWidget();
+  if (!client || !picToolbar) return;
+  const int w = client->width(), h = client->height();
+  picToolbar->setGeometry(0, 0, w, twipsToPixels(kToolbarHeight));
+  const int panelWidth = twipsToPixels(kPanelWidth);
+  lblListBar->setGeometry(0, twipsToPixels(kListBarTop), panelWidth, twipsToPixels(kListBarHeight));
+  iGrid1->setGeometry(0, twipsToPixels(kPanelTop), panelWidth, std::max(0, h - twipsToPixels(kPanelTop)));
+  // The saved place is fitted to the window once it has its real size.
+  if (firstActivationPending && isVisible()) SplitterPosition = clampSplitter(SplitterPosition, w);
+  const int treeLeft = twipsToPixels(kTreeLeft), treeTop = twipsToPixels(kTreeTop);
+  const int x = SplitterPosition, sw = 6;
+  imgSplitter->setGeometry(x, treeTop, sw, std::max(0, h - treeTop));
+  tvTreeView->setGeometry(treeLeft, treeTop, std::max(0, x - treeLeft - 4), std::max(0, h - treeTop));
+  const int tabsTop = twipsToPixels(kTabsTop);
+  tsTabStrip->setGeometry(x + sw + 3, tabsTop, std::max(0, w - x - sw - 4), std::max(0, h - tabsTop));
+  SplitterPosition = imgSplitter->x();
+}
+
+void frmXML::selectTab(int tab) { tsTabStrip->setCurrentIndex(tab == 2 ? 1 : 0); }
+int frmXML::currentTab() const { return tsTabStrip->currentIndex() == 1 ? 2 : 1; }
+
+void frmXML::FocusCurrentPane() {
+  if (currentTab() == 2 && XML_contents->isVisible())
+    XML_contents->editor()->setFocus();
+  else
+    tvTreeView->setFocus();
+}
+
+void frmXML::popup(QMenu *menu) { menu->popup(QCursor::pos()); }
+
+bool frmXML::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == imgSplitter && event->type() == QEvent::MouseMove) {
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->buttons() & Qt::LeftButton) {
+      const int x = imgSplitter->mapTo(centralWidget(), mouse->position().toPoint()).x();
+      if (x >= 40 && x <= centralWidget()->width() - 40) {
+        SplitterPosition = x;
+        LayoutPanes();
+      }
+    }
+    return true;
+  }
+  if (watched == tvTreeView && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const KeyCode code = keyCodeOf(*key);
+    const bool closing = (code.key == 'L' && code.shift == vh::shift::Alt) || (code.key == vk::Left && code.shift > 1) ||
+                         code.key == vk::Subtract;
+    const bool opening = (code.key == 'R' && code.shift == vh::shift::Alt) || (code.key == vk::Right && code.shift > 1) ||
+                         code.key == vk::Add;
+    if (closing || opening) {
+      // The level commands run when the key is released; the view's own
+      // opening and closing of one node stays out of it.
+      if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+        if (closing) CloseTreeOneLevel();
+        else OpenTreeOneLevel();
+      }
+      return true;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+      static const int moves[] = {vk::Up, vk::Down, vk::PageUp, vk::PageDown, vk::Home, vk::End, vk::Left, vk::Right};
+      if (code.shift == 0 && std::find(std::begin(moves), std::end(moves), code.key) != std::end(moves))
+        NodeClick(tvTreeView->currentIndex());
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Tree ------------------------------------------------------------------
+
+void frmXML::LoadTreeIcons() {
+  const int iconStyle = int(settings.number(line::IconStyle));
+  static const char *const files[3][2] = {{"BookClosed.ico", "BookOpen.ico"},
+                                          {"ArrowClosed.ico", "ArrowOpen.ico"},
+                                          {"FolderClosed.ico", "FolderOpen.ico"}};
+  static const QStyle::StandardPixmap pictures[3][2] = {{QStyle::SP_FileIcon, QStyle::SP_FileDialogContentsView},
+                                                        {QStyle::SP_ArrowRight, QStyle::SP_ArrowDown},
+                                                        {QStyle::SP_DirClosedIcon, QStyle::SP_DirOpenIcon}};
+  if (iconStyle < 0 || iconStyle > 2) {
+    treeModel->setIcons(QIcon(), QIcon());
+    return;
+  }
+  QIcon icons[2];
+  for (int i = 0; i < 2; ++i) {
+    const QString path = programFolder() + QLatin1Char('/') + QLatin1String(files[iconStyle][i]);
+    icons[i] = QFileInfo(path).isFile() ? QIcon(path) : style()->standardIcon(pictures[iconStyle][i]);
+    if (icons[i].availableSizes().isEmpty()) icons[i] = QIcon(icons[i].pixmap(16, 16));
+  }
+  treeModel->setIcons(icons[0], icons[1]);
+}
+
+void frmXML::ToggleIcon() {
+  const int style = int(settings.number(line::IconStyle));
+  if (style >= 0 && style <= 2) settings.setValue(line::IconStyle, (style + 1) % 3);
+  LoadTreeIcons();
+}
+
+void frmXML::SetTVBackColour(long colour) {
+  // 0 is what a first start reads: the tree keeps its own background then,
+  // rather than black under black names.
+  if (colour <= 0) return;
+  QPalette p = tvTreeView->palette();
+  p.setColor(QPalette::Base, colourFromValue(colour));
+  tvTreeView->setPalette(p);
+}
+
+void frmXML::ExpandTreeToLevel() {
+  const int maxLevel = treeModel->maxLevel();
+  if (ExpansionLevel > maxLevel) ExpansionLevel = maxLevel;
+  if (ExpansionLevel <= 0) ExpansionLevel = 1;
+  tvTreeView->setUpdatesEnabled(false);
+  tvTreeView->collapseAll();
+  if (treeModel->rowCount() > 0) tvTreeView->expandToDepth(ExpansionLevel - 1);
+  tvTreeView->setUpdatesEnabled(true);
+  const QModelIndex first = treeModel->index(0, 0);
+  if (first.isValid()) {
+    tvTreeView->setCurrentIndex(first);
+    tvTreeView->scrollTo(first);
+  }
+}
+
+void frmXML::OpenTreeOneLevel() {
+  ++ExpansionLevel;
+  ExpandTreeToLevel();
+}
+
+void frmXML::CloseTreeOneLevel() {
+  --ExpansionLevel;
+  ExpandTreeToLevel();
+}
+
+void frmXML::OpenTreeEntirely() {
+  ExpansionLevel = treeModel->maxLevel();
+  ExpandTreeToLevel();
+}
+
+void frmXML::ExportTree() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  OpenTreeEntirely();
+  QString text;
+  bool fits = true;
+  if (const NodeTable *t = treeModel->table())
+    fits = t->exportText(text);
+  else if (treeModel->hasPlaceholder())
+    text = QStringLiteral("First Node\r\n");
+  QApplication::restoreOverrideCursor();
+  if (!fits) {
+    msgBox(QStringLiteral("The tree is too large to be exported as text."), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ExportText"), text);
+  h.setValue(QStringLiteral("TextWindowMode"), 2);
+  h.showTextWindow();
+}
+
+void frmXML::NodeClick(const QModelIndex &index) {
+  if (!index.isValid()) return;
+  ClickedNodeLabel = treeModel->data(index, Qt::DisplayRole).toString();
+  const int node = treeModel->nodeOf(index);
+  const QString section = nodeSection(file_, node);
+  if (currentTab() == 1) {
+    txtRTF->setPlainText(section);
+    return;
+  }
+  if (section.isEmpty()) return;
+  // The element's own place while the text is as loaded; after edits the
+  // section is looked for from there, then from the start.
+  const qint64 start = file_.positions.toPane(file_.table->start(node));
+  const qint64 end = file_.positions.toPane(file_.table->end(node));
+  if (!XML_contents->dataChanged()) {
+    XML_contents->setSelStart(int(start));
+    XML_contents->setSelLength(int(end - start));
+    return;
+  }
+  const QString text = paneText();
+  const QString wanted = withPaneLineEnds(section);
+  qsizetype at = text.indexOf(wanted, std::min<qint64>(start, text.size()));
+  if (at < 0) at = text.indexOf(wanted);
+  if (at < 0) return;  // the selection stays where it was
+  XML_contents->setSelStart(int(at));
+  XML_contents->setSelLength(int(wanted.size()));
+}
+
+// --- Files -----------------------------------------------------------------
+
+QString frmXML::chooseFile(int kind, int saveMode) {
+  Host &h = Host::current();
+  h.ChosenFile.clear();
+  h.MarkedFileCount = 0;
+  h.FileDialogMode = kind == 9 ? fdmode::Lister : fdmode::Ordinary;
+  h.FileDialogSaveMode = saveMode;
+  h.setValue(QStringLiteral("ChooserKind"), kind);
+  h.DialogResult = 0;
+  frmMyGetFile chooser(this);
+  frmMyGetFile::showModal(chooser);
+  h.FileDialogSaveMode = 0;
+  return h.DialogResult == 1 ? h.ChosenFile : QString();
+}
+
+void frmXML::DirectoryLister() { chooseFile(9, 0); }
+
+void frmXML::Open() {
+  QString chosen;
+  if (!CommandLineFile.isEmpty()) {
+    chosen = CommandLineFile;
+  } else {
+    if (!StartNewFile()) return;
+    chosen = chooseFile(1, 0);
+    if (chosen.isEmpty()) return;
+  }
+  if (!chosen.toLower().endsWith(QLatin1String(".xml"))) {
+    msgBox(QStringLiteral("Not an XML file: \r\n\r\n") + chosen, mb::OkOnly | mb::Critical);
+    return;
+  }
+  openFile(chosen);
+}
+
+void frmXML::openFile(const QString &chosen) {
+  CurrentFile = chosen;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QFileInfo info(chosen);
+  CurrentFolder = chosen.contains(QLatin1Char('/')) ? info.absolutePath() : QDir::currentPath();
+  settings.setValue(line::CurrentFolder, CurrentFolder);
+  Host::current().setValue(QStringLiteral("CurrentFolder"), CurrentFolder);
+  Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  file_ = readXmlFile(chosen);
+  BuildElementTree();
+  setWindowTitle(chosen);
+  QApplication::restoreOverrideCursor();
+  if (!file_.readError.isEmpty()) {
+    msgBox(QStringLiteral("Cannot read this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + file_.readError,
+           mb::OkOnly | mb::Critical);
+    return;
+  }
+  if (!file_.decoded.notice.isEmpty())
+    msgBox(chosen + QStringLiteral("\r\n\r\n") + file_.decoded.notice, mb::OkOnly | mb::Information);
+  const ParseError &error = file_.table->error();
+  QString reason;
+  const bool logged = updateParseLog(CurrentFolder, chosen, error, &reason);
+  if (error.isError()) {
+    QString text = parseErrorText(chosen, error);
+    text += logged ? QStringLiteral("\r\n\r\n\"&View log file\" shows this message again.")
+                   : QStringLiteral("\r\n\r\nThe log file could not be written: ") + reason;
+    msgBox(text, mb::OkOnly | mb::Exclamation);
+  }
+}
+
+void frmXML::loadPane(const QString &text) {
+  loadingPane_ = true;
+  setDocumentPlainText(XML_contents->document(), text);
+  XML_contents->setDataChanged(false);
+  loadingPane_ = false;
+}
+
+QString frmXML::paneText() const { return documentPlainText(*XML_contents->document()); }
+
+void frmXML::BuildElementTree() {
+  loadPane(file_.decoded.text);
+  XmlVersionInfo = xmlVersionInfo(file_.decoded.text);
+  Host::current().setValue(QStringLiteral("XmlVersionInfo"), XmlVersionInfo);
+  treeModel->setTable(file_.table);
+  const QModelIndex first = treeModel->index(0, 0);
+  if (first.isValid()) {
+    tvTreeView->setCurrentIndex(first);
+    tvTreeView->expand(first);
+  }
+  ShowTextUnaltered();
+  panelDrive->setText(QDir::toNativeSeparators(CurrentFolder));
+}
+
+bool frmXML::askChangedText(int *answer) {
+  QApplication::beep();
+  *answer = msgBox(changedTextQuestion(CurrentFile), mb::YesNoCancel | mb::Exclamation);
+  return true;
+}
+
+bool frmXML::StartNewFile() {
+  selectTab(2);
+  if (!paneText().isEmpty() && XML_contents->dataChanged()) {
+    for (;;) {
+      int answer = mb::Cancel;
+      askChangedText(&answer);
+      if (answer == mb::Yes) {
+        SaveAs();
+        if (SavedByDialog) break;
+        continue;
+      }
+      if (answer == mb::No) break;
+      Host::current().DialogResult = 0;
+      return false;
+    }
+  }
+  treeModel->clear();
+  file_ = XmlFile();
+  file_.table = std::make_shared<NodeTable>();
+  CurrentFile = kNewFileName;
+  Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  loadPane(QString());
+  txtRTF->clear();
+  selectTab(2);
+  ShowTextUnaltered();
+  selectTab(1);
+  return true;
+}
+
+bool frmXML::SaveCurrentFile() {
+  // A text never named goes to Save as: writing "New_File.xml" unasked
+  // would put it, and over any such file, wherever the current folder is.
+  if (CurrentFile == kNewFileName) return SaveAs();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  statusBar()->showMessage(QStringLiteral("Saving ..."));
+  QString error;
+  bool saved = false;
+  if (const std::optional<QByteArray> bytes = encodeXml(paneText(), file_.decoded.format, &error))
+    saved = writeWholeFile(CurrentFile, *bytes, &error);
+  statusBar()->clearMessage();
+  QApplication::restoreOverrideCursor();
+  if (!saved) {
+    // The text stays altered, so leaving still asks.
+    ReportSaveDeleteFailure(CurrentFile, false, error);
+    return false;
+  }
+  XML_contents->setDataChanged(false);
+  ShowTextUnaltered();
+  return true;
+}
+
+bool frmXML::SaveAs() {
+  SavedByDialog = false;
+  if (paneText().isEmpty()) {
+    msgBox(QStringLiteral("No text present to save!"), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  const QString chosen = chooseFile(1, 1);
+  if (chosen.isEmpty()) return false;
+  CurrentFile = chosen;
+  Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  SavedByDialog = SaveCurrentFile();
+  return SavedByDialog;
+}
+
+void frmXML::ShowTextAltered() {
+  if (TextAltered || !XML_contents->dataChanged()) return;
+  panelAltered->setText(QStringLiteral("Text altered"));
+  const QString picture = programFolder() + QStringLiteral("/is_alter.ico");
+  panelAltered->setToolTip(QStringLiteral("State of current text"));
+  if (QFileInfo(picture).isFile()) panelAltered->setPixmap(QPixmap(picture));
+  TextAltered = true;
+}
+
+void frmXML::ShowTextUnaltered() {
+  panelAltered->setText(QString());
+  const QString picture = programFolder() + QStringLiteral("/no_alter.ico");
+  if (QFileInfo(picture).isFile()) panelAltered->setPixmap(QPixmap(picture));
+  TextAltered = false;
+}
+
+// --- Other commands --------------------------------------------------------
+
+void frmXML::ShowTextEditor() {
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 99);
+  Host::current().showTextWindow();
+}
+
+void frmXML::ViewLogFile() {
+  Host::current().setValue(QStringLiteral("CurrentFolder"), CurrentFolder);
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 1);
+  Host::current().showTextWindow();
+}
+
+void frmXML::ShowHelp() {
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  Host::current().showTextWindow();
+}
+
+void frmXML::ShowTime() { Host::current().showClock(); }
+
+void frmXML::ExploreCurrentFolder() {
+  const QString before = QDir::currentPath();
+  ExploreFolder(before);
+  if (QDir::currentPath() != before) QDir::setCurrent(before);
+}
+
+void frmXML::CopyText() {
+  if (currentTab() == 2) XML_contents->copy();
+  else txtRTF->copy();
+}
+
+void frmXML::CutText() {
+  if (currentTab() != 2) return;
+  XML_contents->cut();
+  ShowTextAltered();
+}
+
+void frmXML::PasteText() {
+  if (currentTab() != 2) return;
+  XML_contents->paste();
+  ShowTextAltered();
+}
+
+void frmXML::RunSidePanelCommand(int row) {
+  const int before = iGrid1->CurRow();
+  switch (row) {
+    case 1: Open(); break;
+    case 2: OpenTreeEntirely(); break;
+    case 3: ExportTree(); break;
+    case 4: SaveCurrentFile(); break;
+    case 5: SaveAs(); break;
+    case 6: notAvailable(); break;
+    case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker"))); break;
+    case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter"))); break;
+    case 9: DirectoryLister(); break;
+    case 10: ExploreCurrentFolder(); break;
+    case 11: RunSuiteProgram(settings.text(line::BrowserPath), QString(), QString()); break;
+    case 12: RunClipboardViewer(); break;
+    case 13: notAvailable(); break;
+    case 14: ToggleDesktop(); break;
+    case 15: close(); break;
+    default: break;
+  }
+  if (before >= 1 && !closing_) {
+    iGrid1->setCurRow(before);
+    iGrid1->setCellSelected(before, 1, true);
+  }
+}
+
+void frmXML::closeEvent(QCloseEvent *event) {
+  if (isMinimized()) showMaximized();
+  if (XML_contents->dataChanged()) {
+    selectTab(2);
+    int answer = mb::Cancel;
+    askChangedText(&answer);
+    if (answer == mb::Yes) {
+      SaveAs();
+      if (!SavedByDialog) {
+        event->ignore();
+        return;
+      }
+    } else if (answer == mb::Cancel) {
+      event->ignore();
+      return;
+    }
+  }
+  const TwipsRect place = placementOf(this);
+  settings.setValue(line::MainLeft, place.left);
+  settings.setValue(line::MainTop, place.top);
+  settings.setValue(line::MainWidth, place.width);
+  settings.setValue(line::MainHeight, place.height);
+  settings.setValue(line::SplitterPosition, SplitterPosition);
+  SaveParameterFile(settings, settingsPath());
+  closing_ = true;
+  const QList<QWidget *> windows = QApplication::topLevelWidgets();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (*it != this && (*it)->isVisible()) (*it)->close();
+  event->accept();
+}
+
+}  // namespace vh::xml
+
+#include "moc_xml_main_window.cpp"

@@ -1,0 +1,148 @@
+#pragma once
+// frmXML: VH_Tagscope's main window.  From left to right a side panel of
+// commands, the element tree of the open XML file, a splitter and two
+// tabs: "Text section" shows the source of the element clicked last,
+// " XML file contents" the whole file as editable plain text.  The window
+// opens files (command line or chooser), builds the tree, opens it level
+// by level, exports it as text and saves the XML text.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+#include "common/platform/system/positional_settings.h"
+#include "xml_viewer/viewer/element_tree_model.h"
+#include "xml_viewer/viewer/xml_file.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QTreeView;
+
+namespace vh {
+class Grid;
+class TextControl;
+}  // namespace vh
+
+namespace vh::xml {
+
+inline const QString kNewFileName = QStringLiteral("New_File.xml");
+
+// The splitter's place: within 40 pixels of either edge it is moved in.
+int clampSplitter(int position, int clientWidth);
+
+class frmXML : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit frmXML(QWidget *parent = nullptr);
+  ~frmXML() override;
+
+  // The start-up: settings, icons, place, the command line (one argument,
+  // or the whole line; enclosing quotes removed) and its file.
+  void startUp(const QStringList &arguments);
+  // The first activation: a file from the command line opens the tree
+  // entirely and shows the XML contents.
+  void firstActivation();
+
+  PositionalSettings settings{68};
+
+  // Commands.
+  void Open();
+  bool StartNewFile();  // false when the user cancelled
+  bool SaveCurrentFile();
+  bool SaveAs();
+  void DirectoryLister();
+  void OpenTreeOneLevel();
+  void CloseTreeOneLevel();
+  void OpenTreeEntirely();
+  void ExpandTreeToLevel();
+  void ToggleIcon();
+  void LoadTreeIcons();
+  void ExportTree();
+  void ShowTextEditor();
+  void ViewLogFile();
+  void ShowHelp();
+  void ShowTime();
+  void ExploreCurrentFolder();
+  void CopyText();
+  void CutText();
+  void PasteText();
+  void RunSidePanelCommand(int row);
+  void NodeClick(const QModelIndex &index);
+  void SetTVBackColour(long colour);
+  void ShowTextAltered();
+  void ShowTextUnaltered();
+  void selectTab(int tab);  // 1 text section, 2 XML contents
+  int currentTab() const;
+  void LayoutPanes();
+  void FocusCurrentPane();
+  // The chooser: its result, "" when nothing was chosen.
+  QString chooseFile(int kind, int saveMode);
+
+  // State.
+  QString CurrentFile = kNewFileName;
+  QString CurrentFolder;
+  QString CommandLineFile;
+  QString XmlVersionInfo;
+  QString ClickedNodeLabel;
+  int SplitterPosition = 200;
+  int ExpansionLevel = 1;
+  bool TextAltered = false;
+  bool SavedByDialog = false;
+  bool firstActivationPending = true;
+  const XmlFile &file() const { return file_; }
+
+  // Controls, named as the program's code and tests know them.
+  QWidget *picToolbar = nullptr;
+  QList<QPushButton *> toolButtons;
+  QLabel *lblListBar = nullptr;
+  Grid *iGrid1 = nullptr;
+  QTreeView *tvTreeView = nullptr;
+  ElementTreeModel *treeModel = nullptr;
+  QFrame *imgSplitter = nullptr;
+  QTabWidget *tsTabStrip = nullptr;
+  QPlainTextEdit *txtRTF = nullptr;
+  TextControl *XML_contents = nullptr;
+  QLabel *panelDrive = nullptr;
+  QLabel *panelTime = nullptr;
+  QLabel *panelAltered = nullptr;
+  QMenu *mnuPopupMenu1 = nullptr;
+  QMenu *mnuPopupMenu2 = nullptr;
+  QMenu *mnuPopupMenu3 = nullptr;
+  QAction *action(const QString &name) const;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildMenus();
+  void buildToolbar();
+  void buildSidePanel();
+  void buildPanes();
+  void buildStatusBar();
+  void openFile(const QString &chosen);
+  void BuildElementTree();
+  void loadPane(const QString &text);
+  QString paneText() const;
+  bool askChangedText(int *answer);
+  bool treeKeyReleased(int key, int shift);
+  void notAvailable();
+  void popup(QMenu *menu);
+
+  XmlFile file_;
+  bool loadingPane_ = false;
+  bool closing_ = false;
+  QTimer *clock_ = nullptr;
+  QList<QAction *> actions_;
+};
+
+}  // namespace vh::xml

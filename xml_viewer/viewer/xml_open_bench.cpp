@@ -1,0 +1,150 @@
+// The XML viewer's Open on a 100 MB UTF-8 file (175,000 texts with
+// attributes and entities, 960,000 sentences): the node table beside
+// `xmllint --noout` and `xmllint --stream --noout`, and the whole Open
+// (file, table, XML pane, tree).  Each side runs in a process of its own,
+// so every one's peak memory is its own.
+//
+//   xml_open_bench [rounds]     (5 by default)
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/core/host.h"
+#include "common/testing/bench_rounds.h"
+#include "xml_viewer/viewer/tagscope_host.h"
+#include "xml_viewer/viewer/xml_file.h"
+#include "xml_viewer/viewer/xml_main_window.h"
+
+namespace {
+
+QByteArray makeCorpus() {
+  static const char *const words[] = {"river", "stone", "k\xC3\xB6nig", "light", "caf\xC3\xA9", "quiet", "north",
+                                      "garden", "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82", "window", "paper", "summer"};
+  QByteArray out;
+  out.reserve(105 * 1024 * 1024);
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<corpus name=\"bench\">\n";
+  unsigned seed = 7;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+  int sentences = 0;
+  for (int t = 0; t < 175000; ++t) {
+    out += "  <text id=\"t" + QByteArray::number(t) + "\" lang=\"en\">\n    <head><title>Text " +
+           QByteArray::number(t) + " &amp; notes</title></head>\n";
+    const int count = t < 960000 % 175000 ? 6 : 5;
+    for (int s = 0; s < count; ++s, ++sentences) {
+      out += "    <s n=\"" + QByteArray::number(s + 1) + "\">";
+      for (int w = 0; w < 9; ++w) {
+        out += words[next() % 12];
+        out += w == 4 ? " &lt;and&gt; " : " ";
+      }
+      out += "&#233;nd.</s>\n";
+    }
+    out += "  </text>\n";
+  }
+  out += "</corpus>\n";
+  std::fprintf(stderr, "%d sentences, %.1f MB\n", sentences, out.size() / 1048576.0);
+  return out;
+}
+
+struct Run {
+  double ms = 0;
+  long peakKb = 0;
+};
+
+// Starts a program, waits, and reads its own peak memory.
+Run runChild(const QString &program, const QStringList &arguments) {
+  QElapsedTimer timer;
+  timer.start();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<QByteArray> args{program.toLocal8Bit()};
+    for (const QString &a : arguments) args.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int devnull = ::open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  Run r;
+  r.ms = double(timer.nsecsElapsed()) / 1e6;
+  r.peakKb = usage.ru_maxrss;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "%s failed\n", qPrintable(program));
+  return r;
+}
+
+int nodeTableOnly(const QString &path) {
+  const vh::xml::XmlFile f = vh::xml::readXmlFile(path);
+  std::fprintf(stdout, "%d elements, table %.1f MB\n", f.table->count(), f.table->memoryBytes() / 1048576.0);
+  return f.table->count() > 0 && !f.table->error().isError() ? 0 : 1;
+}
+
+int wholeOpen(int argc, char **argv, const QString &path) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  vh::xml::TagscopeHost host;
+  vh::Host::install(&host);
+  int rc = 1;
+  {
+    vh::xml::frmXML window;
+    window.CommandLineFile = path;
+    window.Open();
+    rc = window.treeModel->table() && window.treeModel->table()->count() > 0 ? 0 : 1;
+  }
+  vh::Host::install(nullptr);
+  return rc;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc == 3 && QByteArray(argv[1]) == "--table") return nodeTableOnly(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && QByteArray(argv[1]) == "--open") return wholeOpen(argc, argv, QString::fromLocal8Bit(argv[2]));
+  const int rounds = argc > 1 ? std::max(5, atoi(argv[1])) : 5;
+  QCoreApplication app(argc, argv);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("corpus.xml"));
+  {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(makeCorpus()) < 0) return 1;
+  }
+  const QString self = QCoreApplication::applicationFilePath();
+  std::map<QString, std::vector<long>> peaks;
+  vh::bench::Rounds r;
+  auto side = [&](const QString &name, const QString &program, const QStringList &args) {
+    r.add(name, [&, name, program, args] { peaks[name].push_back(runChild(program, args).peakKb); });
+  };
+  side(QStringLiteral("node table"), self, {QStringLiteral("--table"), file});
+  side(QStringLiteral("xmllint --noout"), QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
+  side(QStringLiteral("xmllint --stream --noout"), QStringLiteral("xmllint"),
+       {QStringLiteral("--stream"), QStringLiteral("--noout"), file});
+  side(QStringLiteral("whole Open"), self, {QStringLiteral("--open"), file});
+  r.run(rounds);
+  r.printTimes();
+  r.printRatio(QStringLiteral("node table"), QStringLiteral("xmllint --noout"));
+  r.printRatio(QStringLiteral("node table"), QStringLiteral("xmllint --stream --noout"));
+  r.printRatio(QStringLiteral("whole Open"), QStringLiteral("xmllint --noout"));
+  std::printf("peak memory (median over the rounds):\n");
+  auto peak = [&](const QString &name) { return vh::bench::median(std::vector<double>(peaks[name].begin(), peaks[name].end())) / 1024.0; };
+  for (const char *name : {"node table", "xmllint --noout", "xmllint --stream --noout", "whole Open"})
+    std::printf("  %-34s %9.1f MB\n", name, peak(QString::fromLatin1(name)));
+  std::printf("ratio node_table_time %.2f\n", r.ratio(QStringLiteral("node table"), QStringLiteral("xmllint --noout")));
+  std::printf("ratio node_table_memory %.2f\n", peak(QStringLiteral("node table")) / peak(QStringLiteral("xmllint --noout")));
+  std::printf("ratio whole_open_time %.2f\n", r.ratio(QStringLiteral("whole Open"), QStringLiteral("xmllint --noout")));
+  return 0;
+}

@@ -1,0 +1,198 @@
+#include "xml_viewer/viewer/xml_text.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+
+#include "common/platform/system/ansi.h"
+
+namespace vh::xml {
+
+namespace {
+struct Mark {
+  QByteArray bytes;
+  XmlEncoding encoding;
+};
+// UTF-32LE before UTF-16LE: its mark begins with the same two bytes.
+const Mark kMarks[] = {
+    {QByteArray("\xEF\xBB\xBF", 3), XmlEncoding::Utf8},
+    {QByteArray("\xFF\xFE\x00\x00", 4), XmlEncoding::Utf32LE},
+    {QByteArray("\x00\x00\xFE\xFF", 4), XmlEncoding::Utf32BE},
+    {QByteArray("\xFF\xFE", 2), XmlEncoding::Utf16LE},
+    {QByteArray("\xFE\xFF", 2), XmlEncoding::Utf16BE},
+};
+
+std::optional<QStringConverter::Encoding> converterOf(XmlEncoding e) {
+  switch (e) {
+    case XmlEncoding::Utf8: return QStringConverter::Utf8;
+    case XmlEncoding::Utf16LE: return QStringConverter::Utf16LE;
+    case XmlEncoding::Utf16BE: return QStringConverter::Utf16BE;
+    case XmlEncoding::Utf32LE: return QStringConverter::Utf32LE;
+    case XmlEncoding::Utf32BE: return QStringConverter::Utf32BE;
+    case XmlEncoding::Latin1: return QStringConverter::Latin1;
+    case XmlEncoding::Windows1252: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> decodeStrictly(const QByteArray &bytes, XmlEncoding e) {
+  if (e == XmlEncoding::Windows1252) return fromAnsi(bytes);
+  // A dangling odd byte is no character; the decoder would drop it unsaid.
+  const int unit = e == XmlEncoding::Utf16LE || e == XmlEncoding::Utf16BE ? 2
+                   : e == XmlEncoding::Utf32LE || e == XmlEncoding::Utf32BE ? 4
+                                                                             : 1;
+  if (bytes.size() % unit != 0) return std::nullopt;
+  // The mark is taken off before; a second one is a character of the text.
+  QStringDecoder decoder(*converterOf(e), QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  QString text = decoder(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  // Qt's 32-bit decoders take a value beyond Unicode as a replacement
+  // character without an error; only text that gives the bytes back counts.
+  if (e != XmlEncoding::Utf8 && QByteArray(QStringEncoder(*converterOf(e), QStringConverter::Flag::Stateless)(text)) != bytes)
+    return std::nullopt;
+  return text;
+}
+
+std::optional<XmlEncoding> encodingForName(QString name) {
+  name = name.toLower();
+  if (name == u"utf-8" || name == u"utf8" || name == u"us-ascii" || name == u"ascii") return XmlEncoding::Utf8;
+  if (name == u"utf-16" || name == u"utf-16le") return XmlEncoding::Utf16LE;
+  if (name == u"utf-16be") return XmlEncoding::Utf16BE;
+  if (name == u"utf-32" || name == u"utf-32le") return XmlEncoding::Utf32LE;
+  if (name == u"utf-32be") return XmlEncoding::Utf32BE;
+  if (name == u"iso-8859-1" || name == u"latin1" || name == u"latin-1" || name == u"iso_8859-1") return XmlEncoding::Latin1;
+  if (name == u"windows-1252" || name == u"cp1252") return XmlEncoding::Windows1252;
+  return std::nullopt;
+}
+
+LineEnds lineEndsOf(const QString &text) {
+  const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+  if (at < 0) return LineEnds::CrLf;
+  if (text.at(at) == u'\n') return LineEnds::Lf;
+  return at + 1 < text.size() && text.at(at + 1) == u'\n' ? LineEnds::CrLf : LineEnds::Cr;
+}
+}  // namespace
+
+QString encodingName(XmlEncoding e) {
+  switch (e) {
+    case XmlEncoding::Utf8: return QStringLiteral("UTF-8");
+    case XmlEncoding::Utf16LE: return QStringLiteral("UTF-16LE");
+    case XmlEncoding::Utf16BE: return QStringLiteral("UTF-16BE");
+    case XmlEncoding::Utf32LE: return QStringLiteral("UTF-32LE");
+    case XmlEncoding::Utf32BE: return QStringLiteral("UTF-32BE");
+    case XmlEncoding::Latin1: return QStringLiteral("ISO-8859-1");
+    case XmlEncoding::Windows1252: return QStringLiteral("windows-1252");
+  }
+  return QString();
+}
+
+QString declaredEncoding(const QByteArray &bytes) {
+  // The declaration stands first; only ASCII-compatible files carry it
+  // readably here (those with a mark are decided by the mark).
+  const QByteArray head = bytes.left(512);
+  if (!head.startsWith("<?xml")) return QString();
+  const qsizetype close = head.indexOf("?>");
+  const QString decl = QString::fromLatin1(close < 0 ? head : head.left(close));
+  static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
+  const QRegularExpressionMatch m = re.match(decl);
+  return m.hasMatch() ? m.captured(2) : QString();
+}
+
+DecodedXml decodeXml(const QByteArray &bytes) {
+  DecodedXml d;
+  for (const Mark &mark : kMarks) {
+    if (!bytes.startsWith(mark.bytes)) continue;
+    d.format.encoding = mark.encoding;
+    d.format.byteOrderMark = true;
+    const QByteArray body = bytes.mid(mark.bytes.size());
+    if (auto text = decodeStrictly(body, mark.encoding)) {
+      d.text = *text;
+    } else {
+      // A mark over bytes that do not follow it: the replacement characters
+      // would lose bytes on saving, so they are read one byte a character.
+      d.format = {XmlEncoding::Windows1252, false, LineEnds::CrLf};
+      d.text = fromAnsi(bytes);
+      d.notice = QStringLiteral("The file begins with a %1 byte-order mark, but its bytes are not %1. "
+                                "It was read as windows-1252 and is saved as such.")
+                     .arg(encodingName(mark.encoding));
+    }
+    d.format.lineEnds = lineEndsOf(d.text);
+    return d;
+  }
+  const QString declared = declaredEncoding(bytes);
+  std::optional<XmlEncoding> wanted = declared.isEmpty() ? XmlEncoding::Utf8 : encodingForName(declared);
+  if (!wanted) {
+    d.notice = QStringLiteral("The encoding \"%1\" that the file declares is not known here.").arg(declared);
+    wanted = XmlEncoding::Utf8;
+  } else if (*wanted != XmlEncoding::Utf8 && *wanted != XmlEncoding::Latin1 && *wanted != XmlEncoding::Windows1252) {
+    // The declaration was read as ASCII, so the file is not in 16 or 32 bits.
+    d.notice = QStringLiteral("The file declares \"%1\" but is written in 8-bit characters.").arg(declared);
+    wanted = XmlEncoding::Utf8;
+  }
+  if (auto text = decodeStrictly(bytes, *wanted)) {
+    d.text = *text;
+    d.format.encoding = *wanted;
+    d.parseBytes = *wanted == XmlEncoding::Utf8 && d.notice.isEmpty();
+  } else {
+    d.text = fromAnsi(bytes);
+    d.format.encoding = XmlEncoding::Windows1252;
+    const QString said = declared.isEmpty() ? QStringLiteral("UTF-8") : declared;
+    d.notice += (d.notice.isEmpty() ? QString() : QStringLiteral(" ")) +
+                QStringLiteral("The file is not valid %1. It was read as windows-1252 and is saved as such.").arg(said);
+  }
+  d.format.lineEnds = lineEndsOf(d.text);
+  return d;
+}
+
+std::optional<QByteArray> encodeXml(const QString &paneText, const XmlFileFormat &format, QString *error) {
+  QString text = paneText;
+  if (format.lineEnds == LineEnds::Lf)
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  else if (format.lineEnds == LineEnds::Cr)
+    text.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+  QByteArray out;
+  if (format.encoding == XmlEncoding::Windows1252) {
+    if (!ansiCanHold(text)) {
+      if (error) *error = QStringLiteral("The text holds characters that windows-1252 cannot hold.");
+      return std::nullopt;
+    }
+    return toAnsi(text);
+  }
+  // The mark is written here: the encoder writes none for an empty text.
+  if (format.byteOrderMark)
+    for (const Mark &mark : kMarks)
+      if (mark.encoding == format.encoding) {
+        out = mark.bytes;
+        break;
+      }
+  QStringEncoder encoder(*converterOf(format.encoding), QStringConverter::Flag::Stateless);
+  out += QByteArray(encoder(text));
+  if (encoder.hasError() || (format.encoding == XmlEncoding::Latin1 &&
+                             std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; }))) {
+    if (error) *error = QStringLiteral("The text holds characters that %1 cannot hold.").arg(encodingName(format.encoding));
+    return std::nullopt;
+  }
+  return out;
+}
+
+PanePositions::PanePositions(const QString &text) {
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text.at(i).unicode();
+    if (c == u'\r') {
+      if (i + 1 < n && text.at(i + 1) == u'\n')
+        ++i;
+      else
+        loneEnds_.push_back(int(i));
+    } else if (c == u'\n') {
+      loneEnds_.push_back(int(i));
+    }
+  }
+}
+
+qint64 PanePositions::toPane(qint64 offset) const {
+  return offset + (std::lower_bound(loneEnds_.begin(), loneEnds_.end(), offset) - loneEnds_.begin());
+}
+
+}  // namespace vh::xml

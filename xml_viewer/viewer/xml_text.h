@@ -1,0 +1,58 @@
+#pragma once
+// An XML file's bytes as text and back: decoded by its byte-order mark,
+// else by the encoding its declaration names, else as UTF-8 (XML's
+// default), and written back in the encoding, mark and line ends it came
+// with, so that opening and saving loses no character.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace vh::xml {
+
+enum class XmlEncoding { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Latin1, Windows1252 };
+enum class LineEnds { CrLf, Lf, Cr };
+
+struct XmlFileFormat {
+  XmlEncoding encoding = XmlEncoding::Utf8;
+  bool byteOrderMark = false;
+  LineEnds lineEnds = LineEnds::CrLf;
+};
+
+struct DecodedXml {
+  QString text;
+  XmlFileFormat format;
+  // Said to the user when the bytes did not fit what the file declares
+  // (and were read another way that keeps every byte).
+  QString notice;
+  // The parser may read the bytes themselves (UTF-8 without a mark): the
+  // offsets it gives then count in `text`.
+  bool parseBytes = false;
+};
+
+// The encoding named in "<?xml ... encoding="..."?>" at the start, "" when none.
+QString declaredEncoding(const QByteArray &bytes);
+// The encoding's name in messages ("UTF-8", "windows-1252", ...).
+QString encodingName(XmlEncoding encoding);
+
+DecodedXml decodeXml(const QByteArray &bytes);
+
+// The text as the file's bytes.  The text control ends paragraphs with
+// CR LF; they are written with the file's own line ends.  Nothing when
+// the encoding cannot hold a character of the text (the reason in *error).
+std::optional<QByteArray> encodeXml(const QString &text, const XmlFileFormat &format, QString *error = nullptr);
+
+// Offsets in the decoded text -> positions in the text control, where
+// every line end counts two (CR LF).
+class PanePositions {
+ public:
+  PanePositions() = default;
+  explicit PanePositions(const QString &text);
+  qint64 toPane(qint64 offset) const;
+
+ private:
+  std::vector<int> loneEnds_;  // offsets of line ends of one character
+};
+
+}  // namespace vh::xml
