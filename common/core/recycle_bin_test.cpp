@@ -1,0 +1,80 @@
+#include "common/core/recycle_bin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/platform/system/message_box.h"
+#include "common/testing/prompt_recorder.h"
+
+namespace vh {
+namespace {
+
+using test::PromptRecorder;
+
+// The trash of a test lies in a folder of its own, never the user's.
+class RecycleBinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid() && files.isValid() && current.isValid());
+    saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    savedCurrent = QDir::currentPath();
+    QDir::setCurrent(current.path());
+  }
+  void TearDown() override {
+    QDir::setCurrent(savedCurrent);
+    qputenv("XDG_DATA_HOME", saved);
+  }
+  QString make(const QString &name) {
+    QFile f(files.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    return f.fileName();
+  }
+  QTemporaryDir home, files, current;
+  QByteArray saved;
+  QString savedCurrent;
+};
+
+TEST_F(RecycleBinTest, AFileGoesToTheTrashNotAway) {
+  const QString file = make(QStringLiteral("a.txt"));
+  if (!DeleteToRecycleBin(file)) GTEST_SKIP() << "no trash on this file system";
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+}
+
+TEST_F(RecycleBinTest, AskingFirstAndDeclining) {
+  const QString file = make(QStringLiteral("b.txt"));
+  PromptRecorder::current().queueAnswer(mb::No);
+  EXPECT_FALSE(DeleteToRecycleBin(file, -1));
+  EXPECT_TRUE(QFile::exists(file));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text, recycleBinQuestionText(file));
+}
+
+TEST_F(RecycleBinTest, AFailedMoveIsReportedAndNothingIsDeleted) {
+  EXPECT_FALSE(DeleteToRecycleBin(files.filePath(QStringLiteral("none.txt"))));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith(
+      QStringLiteral("Cannot move the following item to the Recycle Bin:\r\n\r\n") + files.filePath("none.txt")));
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.endsWith(QStringLiteral("Nothing was deleted.")));
+
+  // A trash that cannot be made: the file stays where it is.
+  const QString file = make(QStringLiteral("c.txt"));
+  QFile blocker(home.filePath(QStringLiteral("Trash")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the trash folder would be
+  blocker.close();
+  PromptRecorder::current().clear();
+  if (DeleteToRecycleBin(file)) GTEST_SKIP() << "the file system has a trash of its own";
+  EXPECT_TRUE(QFile::exists(file));
+  // Not moved somewhere below the current folder either.
+  EXPECT_TRUE(QDir(current.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].icon, mb::Exclamation);
+}
+
+}  // namespace
+}  // namespace vh
