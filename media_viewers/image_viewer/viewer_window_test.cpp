@@ -259,7 +259,9 @@ TEST_F(ViewerTest, DeletingMovesTheFileToTheTrashAndShowsTheNext) {
   start(imagePath(QStringLiteral("b.png")));
   int asked = 0;
   frmAskDelete::setRunner([&](frmAskDelete &w) {
-    if (++asked == 1) EXPECT_EQ(w.lblFile->text(), QStringLiteral("b.png  [ 2 of 5 ]"));
+    if (++asked == 1) {
+      EXPECT_EQ(w.lblFile->text(), QStringLiteral("b.png  [ 2 of 5 ]"));
+    }
     w.cmdYes->click();
   });
   ASSERT_TRUE(trigger("mnuDelete"));
