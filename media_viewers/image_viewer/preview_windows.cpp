@@ -175,6 +175,9 @@ frmTempViewImage::frmTempViewImage(QWidget *parent) : PreviewWindowBase(parent, 
   pane->setBackground(g.number(line::BackgroundMode) != 0 ? QColor(Qt::black) : buttonFace());
   ZoomSlider->setRange(1, 512);
   ResetZoomSlider();
+  // The pane takes its size now, before the window shows, so the first
+  // picture is laid out in it.
+  layout()->setGeometry(rect());
   if (!g.PreviewPath.isEmpty() && QFileInfo(g.PreviewPath).isFile()) {
     folder = folderOf(g.PreviewPath);
     names = listMatchingFiles(folder, kImageListPattern);
@@ -320,6 +323,7 @@ frmQuickView::frmQuickView(QWidget *parent) : PreviewWindowBase(parent, true) {
   ZoomSlider->setRange(1, 128);
   ResetZoomSlider();
   StretchOn = false;
+  layout()->setGeometry(rect());
   ShowPreviewImage();
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QListWidget>
 #include <QSlider>
 #include <QTest>
@@ -447,6 +448,74 @@ TEST_F(ViewerTest, ACancelledButtonColourLeavesItUnset) {
   setColourDialog(nullptr);
   EXPECT_EQ(G().number(line::ButtonColour), 255);
   EXPECT_EQ(window->ImageKit1->background(), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+TEST_F(ViewerTest, TheQuickViewOfThePickerShowsTheImageAtItsOwnSizeThenFitted) {
+  start(imagePath(QStringLiteral("a.png")));
+  picture(QStringLiteral("tall.png"), 30, 80);
+  QStringList info;
+  QSize own, fitted;
+  frmQuickView::setRunner([&](frmQuickView &q) {
+    EXPECT_EQ(q.windowTitle(), imagePath(QStringLiteral("tall.png")));
+    EXPECT_EQ(q.geometry(), window->geometry());  // over the main window, not the picker
+    own = q.pane->pictureRect().size();
+    QTest::keyClick(&q, Qt::Key_F12);
+    fitted = q.pane->pictureRect().size();
+    frmImageInfo::setRunner([&](frmImageInfo &w) { info = w.txtInfo->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n')); });
+    QTest::keyClick(&q, Qt::Key_I, Qt::ControlModifier);
+    frmImageInfo::setRunner(nullptr);
+    // From the main window's own colour the cycle goes to the button face.
+    G().set(line::BackgroundMode, 3);
+    QTest::keyClick(&q, Qt::Key_F6);
+    EXPECT_EQ(G().number(line::BackgroundMode), 0);
+  });
+  TreeFilePicker::setRunner([&](TreeFilePicker &p) {
+    const QList<QListWidgetItem *> items = p.File1->findItems(QStringLiteral("tall.png"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    p.File1->setCurrentItem(items.first());
+    p.cmdViewFile->click();
+    p.cmdCancel->click();
+  });
+  trigger("mnuOpen");
+  TreeFilePicker::setRunner(nullptr);
+  frmQuickView::setRunner(nullptr);
+  EXPECT_EQ(own, QSize(30, 80));
+  EXPECT_GT(fitted.height(), 80);  // a portrait fills the pane's height
+  ASSERT_GE(info.size(), 13);
+  EXPECT_EQ(info[1], QStringLiteral(" File: tall.png"));
+  EXPECT_EQ(info[3], QStringLiteral(" Width: 30"));
+  EXPECT_EQ(info[9], QStringLiteral(" Folder: ") + images);
+  // Closing the picker without Proceed leaves the image shown.
+  EXPECT_EQ(G().CurrentImagePath, imagePath(QStringLiteral("a.png")));
+}
+
+TEST_F(ViewerTest, PictureOfTheWindow) {
+  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  QImage photo(900, 600, QImage::Format_RGB32);
+  QPainter p(&photo);
+  QLinearGradient g(0, 0, 900, 600);
+  g.setColorAt(0, QColor(70, 130, 200));
+  g.setColorAt(1, QColor(240, 200, 120));
+  p.fillRect(photo.rect(), g);
+  p.setBrush(QColor(40, 90, 40));
+  p.drawEllipse(100, 350, 700, 400);
+  p.end();
+  photo.save(imagePath(QStringLiteral("landscape.png")));
+  QStringList lines(34);
+  lines[18] = QStringLiteral("1");
+  lines[33] = QStringLiteral("1");
+  settingsFile(lines);
+  start(imagePath(QStringLiteral("landscape.png")));
+  window->resize(1000, 720);
+  QApplication::processEvents();
+  window->grab().save(out);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "media_viewers/sound_player/tonecue_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -113,6 +114,23 @@ TEST_F(ToneCueTest, WidthTwiceReturnsTheWindowToItsPlace) {
   EXPECT_NEAR(after.left, before.left, 30);
   EXPECT_NEAR(after.top, before.top, 30);
   EXPECT_NEAR(after.width, kNormalWidthTwips, 30);
+}
+
+}  // namespace
+}  // namespace vh::tonecue
+
+namespace vh::tonecue {
+namespace {
+
+TEST_F(ToneCueTest, PictureOfTheWindow) {
+  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  settingsFile("0\r\n0\r\n0\r\n\r\n0\r\n0\r\n");
+  ToneCueWindow window;
+  window.show();
+  window.startUp(sound);
+  QApplication::processEvents();
+  window.grab().save(out);
 }
 
 }  // namespace
