@@ -146,7 +146,7 @@ void frmViewImage::buildToolbar() {
       {"cmdExplorerWindow", "Windows Explorer", "Expl", QStyle::SP_DirOpenIcon, &frmViewImage::ExplorerWindow},
       {"imgOpen", "Openimage file", "Open", QStyle::SP_DialogOpenButton, &frmViewImage::OpenWithPicker},
       {"cmdSaveImage", "Save image to file", "Save", QStyle::SP_DialogSaveButton, nullptr},
-      {"cmdSaveImageAs", "Save image with user-specified name", "Save as", none, nullptr},
+      {"cmdSaveImageAs", "Save image with user-specified name", "As", none, nullptr},
       {"imgFirst", "First image", "|<", QStyle::SP_MediaSkipBackward, &frmViewImage::GoFirst},
       {"imgPrevious", "Previous image", "<", QStyle::SP_MediaSeekBackward, &frmViewImage::GoPrevious},
       {"imgNext", "Next image", ">", QStyle::SP_MediaSeekForward, &frmViewImage::GoNext},

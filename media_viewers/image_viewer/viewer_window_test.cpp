@@ -509,8 +509,9 @@ TEST_F(ViewerTest, PictureOfTheWindow) {
   p.end();
   photo.save(imagePath(QStringLiteral("landscape.png")));
   QStringList lines(34);
+  lines[15] = QStringLiteral("-1");
   lines[18] = QStringLiteral("1");
-  lines[33] = QStringLiteral("1");
+  lines[33] = QStringLiteral("2");
   settingsFile(lines);
   start(imagePath(QStringLiteral("landscape.png")));
   window->resize(1000, 720);
