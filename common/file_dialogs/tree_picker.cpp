@@ -40,10 +40,6 @@ namespace {
 constexpr int kPickerMinWidthTwips = 8256;
 constexpr int kPickerMinHeightTwips = 4000;
 
-QString joinFolder(const QString &folder, const QString &name) {
-  return folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
-}
-
 // A folder without its trailing "/", unless it is a root.
 QString withoutTrailingSlash(const QString &folder) {
   if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')) && !isDriveRoot(folder)) return folder.chopped(1);
@@ -51,6 +47,11 @@ QString withoutTrailingSlash(const QString &folder) {
 }
 
 }  // namespace
+
+QString joinFolder(const QString &folder, const QString &name) {
+  if (folder.isEmpty()) return name;
+  return folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
+}
 
 QStringList listMatchingFiles(const QString &folder, const QString &patternList) {
   QStringList out;

@@ -33,6 +33,9 @@ namespace vh {
 
 class FolderTree;
 
+// A folder and a name joined with exactly one "/" (a root keeps its own).
+QString joinFolder(const QString &folder, const QString &name);
+
 // The files of a folder whose names match the ";"-separated patterns, by
 // name ignoring case; hidden files left out.
 QStringList listMatchingFiles(const QString &folder, const QString &patternList);

@@ -134,7 +134,9 @@ frmToneCue::frmToneCue(QWidget *parent) : QMainWindow(parent) {
   mnuOpenFile = item("mnuOpenFile", QStringLiteral("&Open file"));
   AL_MAXIMISE = item("AL_MAXIMISE", QStringLiteral("&Width"));
   mnuPlayMode = item("mnuPlayMode", QStringLiteral("&Play mode"));
-  menuBar()->setFont(QFont(QStringLiteral("Tahoma"), 10));
+  QFont menuFont(QStringLiteral("Tahoma"));
+  menuFont.setPointSizeF(10.5);
+  menuBar()->setFont(menuFont);
   connect(AI_EXIT, &QAction::triggered, this, &frmToneCue::AI_EXIT_Click);
   connect(mnuOpenFile, &QAction::triggered, this, [this] { OpenFile(); });
   connect(AL_MAXIMISE, &QAction::triggered, this, &frmToneCue::AL_MAXIMISE_Click);

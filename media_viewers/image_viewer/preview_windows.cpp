@@ -133,6 +133,25 @@ bool PreviewWindowBase::commonKey(QKeyEvent *event) {
   return false;
 }
 
+void PreviewWindowBase::keyPressEvent(QKeyEvent *event) {
+  // The window sees the keys before its controls; a handled key goes no further.
+  if (commonKey(event) || windowKey(event)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void PreviewWindowBase::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (RelayoutOnResize) ApplyDisplayMode();
+}
+
+void PreviewWindowBase::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) RelayoutOnResize = true;
+  QDialog::changeEvent(event);
+}
+
 bool PreviewWindowBase::eventFilter(QObject *watched, QEvent *event) {
   if (watched == ZoomSlider && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
@@ -242,46 +261,28 @@ void frmTempViewImage::ToggleBackground() {
   pane->setBackground(g.number(line::BackgroundMode) != 0 ? QColor(Qt::black) : buttonFace());
 }
 
-void frmTempViewImage::keyPressEvent(QKeyEvent *event) {
+bool frmTempViewImage::windowKey(QKeyEvent *event) {
   const KeyCode k = keyCodeOf(*event);
-  bool handled = commonKey(event);
-  if (!handled) {
-    handled = true;
-    if (k.key == vk::Down || k.key == vk::Right) {
-      if (!pane->ScrollByKey(k.key)) GoNext();
-    } else if (k.key == vk::Up || k.key == vk::Left) {
-      if (!pane->ScrollByKey(k.key)) GoPrevious();
-    } else if (k.key == vk::Space || k.key == vk::PageDown) {
-      GoNext();
-    } else if (k.key == vk::Backspace || k.key == vk::PageUp) {
-      GoPrevious();
-    } else if (k.key == vk::Home) {
-      GoFirst();
-    } else if (k.key == vk::End) {
-      GoLast();
-    } else if (k.key == vk::F6 && k.shift == 0) {
-      ToggleBackground();
-    } else if (k.key == vk::F12 && k.shift == 0) {
-      ToggleStretch();
-    } else {
-      handled = false;
-    }
+  if (k.key == vk::Down || k.key == vk::Right) {
+    if (!pane->ScrollByKey(k.key)) GoNext();
+  } else if (k.key == vk::Up || k.key == vk::Left) {
+    if (!pane->ScrollByKey(k.key)) GoPrevious();
+  } else if (k.key == vk::Space || k.key == vk::PageDown) {
+    GoNext();
+  } else if (k.key == vk::Backspace || k.key == vk::PageUp) {
+    GoPrevious();
+  } else if (k.key == vk::Home) {
+    GoFirst();
+  } else if (k.key == vk::End) {
+    GoLast();
+  } else if (k.key == vk::F6 && k.shift == 0) {
+    ToggleBackground();
+  } else if (k.key == vk::F12 && k.shift == 0) {
+    ToggleStretch();
+  } else {
+    return false;
   }
-  if (handled) {
-    event->accept();
-    return;
-  }
-  PreviewWindowBase::keyPressEvent(event);
-}
-
-void frmTempViewImage::resizeEvent(QResizeEvent *event) {
-  QDialog::resizeEvent(event);
-  if (RelayoutOnResize) ApplyDisplayMode();
-}
-
-void frmTempViewImage::changeEvent(QEvent *event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) RelayoutOnResize = true;
-  QDialog::changeEvent(event);
+  return true;
 }
 
 void frmTempViewImage::done(int r) {
@@ -368,36 +369,12 @@ void frmQuickView::ExplorerOnFolder() {
   QDir::setCurrent(saved);
 }
 
-void frmQuickView::keyPressEvent(QKeyEvent *event) {
+bool frmQuickView::windowKey(QKeyEvent *event) {
   const KeyCode k = keyCodeOf(*event);
-  bool handled = commonKey(event);
-  if (!handled) {
-    handled = true;
-    if (k.key == vk::Down || k.key == vk::Up || k.key == vk::Left || k.key == vk::Right) {
-      handled = pane->ScrollByKey(k.key);
-    } else if (k.key == vk::F6 && k.shift == 0) {
-      CycleBackground();
-    } else if (k.key == vk::F12 && k.shift == 0) {
-      ToggleStretch();
-    } else {
-      handled = false;
-    }
-  }
-  if (handled) {
-    event->accept();
-    return;
-  }
-  PreviewWindowBase::keyPressEvent(event);
-}
-
-void frmQuickView::resizeEvent(QResizeEvent *event) {
-  QDialog::resizeEvent(event);
-  if (RelayoutOnResize) ApplyDisplayMode();
-}
-
-void frmQuickView::changeEvent(QEvent *event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) RelayoutOnResize = true;
-  QDialog::changeEvent(event);
+  if (k.key == vk::Down || k.key == vk::Up || k.key == vk::Left || k.key == vk::Right) return pane->ScrollByKey(k.key);
+  if (k.key == vk::F6 && k.shift == 0) return CycleBackground(), true;
+  if (k.key == vk::F12 && k.shift == 0) return ToggleStretch(), true;
+  return false;
 }
 
 }  // namespace vh::pixelglance

@@ -29,6 +29,9 @@ class PreviewWindowBase : public QDialog {
 
   QPushButton *toolButton(const QString &name) const;
 
+  // Set by an activation; while set a resize lays the picture out again.
+  bool RelayoutOnResize = false;
+
   void ZoomIn();
   void ZoomOut();
   void ApplyZoomSlider(int value);
@@ -41,8 +44,14 @@ class PreviewWindowBase : public QDialog {
   QPushButton *addButton(const char *name, const QString &tip, const QString &text, std::function<void()> run);
   void addMenuItem(const char *name, const QString &caption, std::function<void()> run);
   bool commonKey(QKeyEvent *event);
+  // The window's own keys; true when handled.
+  virtual bool windowKey(QKeyEvent *event) = 0;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
   virtual void ShowPreviewImage() = 0;
+  virtual void ApplyDisplayMode() = 0;
   bool quick_;
   int sliderEnd_;
 };
@@ -56,10 +65,9 @@ class frmTempViewImage : public PreviewWindowBase, public ModalDriver<frmTempVie
   QStringList names;
   int NavigationIndex = 0;
   bool NaturalSize = false;
-  bool RelayoutOnResize = false;
 
   void ShowPreviewImage() override;
-  void ApplyDisplayMode();
+  void ApplyDisplayMode() override;
   void GoFirst();
   void GoLast();
   void GoPrevious();
@@ -68,9 +76,7 @@ class frmTempViewImage : public PreviewWindowBase, public ModalDriver<frmTempVie
   void ToggleBackground();
 
  protected:
-  void keyPressEvent(QKeyEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-  void changeEvent(QEvent *event) override;
+  bool windowKey(QKeyEvent *event) override;
   void done(int r) override;
 
  private:
@@ -83,18 +89,15 @@ class frmQuickView : public PreviewWindowBase, public ModalDriver<frmQuickView> 
   static void showModal(QWidget *parent = nullptr);
 
   bool StretchOn = false;
-  bool RelayoutOnResize = false;
 
   void ShowPreviewImage() override;
-  void ApplyDisplayMode();
+  void ApplyDisplayMode() override;
   void ToggleStretch();
   void CycleBackground();
   void ExplorerOnFolder();
 
  protected:
-  void keyPressEvent(QKeyEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-  void changeEvent(QEvent *event) override;
+  bool windowKey(QKeyEvent *event) override;
 };
 
 }  // namespace vh::pixelglance

@@ -46,12 +46,7 @@ const QString kZoomSliderTip = QStringLiteral("Left: Zoom out; Right: Zoom in; R
 void FolderFileList::read(const QString &f, const QString &p) {
   folder = f;
   pattern = p;
-  names.clear();
-  if (folder.isEmpty()) return;
-  const QStringList patterns = splitPatterns(pattern);
-  const QStringList all = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString &n : all)
-    if (matchesPatterns(n, patterns)) names.append(n);
+  names = listMatchingFiles(folder, pattern);
 }
 
 QString FolderFileList::pathAt(int index) const {
@@ -67,10 +62,7 @@ QString folderOf(const QString &path) {
 
 QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
-QString joinPath(const QString &folder, const QString &name) {
-  if (folder.isEmpty()) return name;
-  return folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
-}
+QString joinPath(const QString &folder, const QString &name) { return joinFolder(folder, name); }
 
 // --- The window --------------------------------------------------------------
 

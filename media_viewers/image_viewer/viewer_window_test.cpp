@@ -521,3 +521,45 @@ TEST_F(ViewerTest, PictureOfTheWindow) {
 
 }  // namespace
 }  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+TEST_F(ViewerTest, TheSettingsWindowAppliesEachChangeAtOnceAndTheImageIsLoadedAgain) {
+  start(imagePath(QStringLiteral("a.png")));
+  frmSettings::setRunner([](frmSettings &w) {
+    w.txtBrightness->setText(QStringLiteral("7a"));
+    EXPECT_EQ(G().number(line::Brightness), 7);
+    w.txtDarkness->setText(QStringLiteral("99999"));  // beyond 16 bits: unchanged
+    EXPECT_EQ(G().number(line::Darkness), 0);
+    w.optBrighten->setChecked(true);
+    w.optFitHeight->setChecked(true);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuSettings"));
+  frmSettings::setRunner(nullptr);
+  EXPECT_EQ(G().number(line::AutoAdjustMode), 1);
+  // Loaded again with the new values: brightened by 7 x 5, fitted to the height.
+  EXPECT_EQ(window->ImageKit1->mode(), ImageView::FitHeight);
+  EXPECT_EQ(QColor(window->ImageKit1->picture().pixel(0, 0)), QColor(125, 155, 185));
+  frmSettings::setRunner([](frmSettings &w) {
+    w.txtBrightness->clear();
+    w.cmdClose->click();
+  });
+  trigger("mnuSettings");
+  frmSettings::setRunner(nullptr);
+  EXPECT_EQ(G().number(line::Brightness), 0);
+}
+
+TEST_F(ViewerTest, CentringMakesTheWindowNinetyFivePercentOfTheWorkArea) {
+  start(imagePath(QStringLiteral("a.png")));
+  window->button(QStringLiteral("cmdCentreOnScreen"))->click();
+  const auto area = workAreaOf(window.get());
+  ASSERT_TRUE(area);
+  const TwipsRect place = placementOf(window.get());
+  EXPECT_NEAR(place.width, area->width * 95 / 100, 30);
+  EXPECT_NEAR(place.left, area->left + (area->width - place.width) / 2, 30);
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
