@@ -15,6 +15,8 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/tree_picker.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/documents/image_file.h"
+#include "common/platform/documents/test_png_header.h"
 #include "common/platform/widgets/image_view.h"
 #include "media_viewers/image_viewer/image_texts.h"
 #include "media_viewers/image_viewer/picture_pane.h"
@@ -559,6 +561,28 @@ TEST_F(ViewerTest, CentringMakesTheWindowNinetyFivePercentOfTheWorkArea) {
   const TwipsRect place = placementOf(window.get());
   EXPECT_NEAR(place.width, area->width * 95 / 100, 30);
   EXPECT_NEAR(place.left, area->left + (area->width - place.width) / 2, 30);
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+TEST_F(ViewerTest, APictureTooLargeForMemoryIsRefusedWithAMessage) {
+  const QString bomb = writeFile(QStringLiteral("images/bomb.png"), vh::test::pngHeaderOnly(100000, 100000));
+  start(imagePath(QStringLiteral("a.png")));
+  window->OpenImagePath(bomb);
+  EXPECT_FALSE(window->ImageKit1->hasImage());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, imageTooLargeText(bomb, QSize(100000, 100000)));
+  // The previews show nothing for it either, without a word.
+  prompts().clear();
+  G().PreviewPath = bomb;
+  frmQuickView::setRunner([](frmQuickView &q) { EXPECT_FALSE(q.pane->hasPicture()); });
+  frmQuickView::showModal(window.get());
+  frmQuickView::setRunner(nullptr);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

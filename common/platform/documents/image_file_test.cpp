@@ -1,15 +1,17 @@
 #include "common/platform/documents/image_file.h"
+#include "common/platform/documents/test_png_header.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace vh {
 namespace {
+
+using test::pngHeaderOnly;
 
 class ImageFileTest : public ::testing::Test {
  protected:
@@ -28,40 +30,6 @@ class ImageFileTest : public ::testing::Test {
   }
   QTemporaryDir dir;
 };
-
-quint32 crc32Of(const QByteArray &bytes) {
-  quint32 crc = 0xFFFFFFFFu;
-  for (const char c : bytes) {
-    crc ^= quint8(c);
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-// A PNG that promises the given size and holds no pixels.
-QByteArray pngHeaderOnly(quint32 width, quint32 height) {
-  QByteArray png("\x89PNG\r\n\x1a\n", 8);
-  QByteArray ihdr("IHDR");
-  char be[4];
-  qToBigEndian(width, be);
-  ihdr.append(be, 4);
-  qToBigEndian(height, be);
-  ihdr.append(be, 4);
-  ihdr.append("\x08\x02\x00\x00\x00", 5);
-  qToBigEndian(quint32(13), be);
-  png.append(be, 4);
-  png.append(ihdr);
-  qToBigEndian(crc32Of(ihdr), be);
-  png.append(be, 4);
-  for (const char *chunk : {"IDAT", "IEND"}) {
-    qToBigEndian(quint32(0), be);
-    png.append(be, 4);
-    png.append(chunk, 4);
-    qToBigEndian(crc32Of(QByteArray(chunk, 4)), be);
-    png.append(be, 4);
-  }
-  return png;
-}
 
 TEST_F(ImageFileTest, APictureIsMeasuredWithoutDecodingAndItsDepthReported) {
   ASSERT_TRUE(sample().save(path("a.png")));
