@@ -20,7 +20,10 @@ class TreePickerTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
+    // The trash of the test lies in its own folder, on the files' own disk.
     savedData = qgetenv("XDG_DATA_HOME");
+    savedHome = qgetenv("HOME");
+    qputenv("HOME", folder().toUtf8());
     qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
     pics = path(QStringLiteral("pics"));
     QDir().mkpath(pics);
@@ -37,6 +40,7 @@ class TreePickerTest : public test::ProgramFolderTest {
   }
   void TearDown() override {
     qputenv("XDG_DATA_HOME", savedData);
+    qputenv("HOME", savedHome);
     ProgramFolderTest::TearDown();
   }
   static QStringList entries(const TreeFilePicker &p) {
@@ -45,7 +49,7 @@ class TreePickerTest : public test::ProgramFolderTest {
     return out;
   }
   QString pics;
-  QByteArray savedData;
+  QByteArray savedData, savedHome;
 };
 
 TEST_F(TreePickerTest, TheTemplateByIndexListsTheImagesByNameIgnoringCase) {
