@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QSlider>
 #include <QTest>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "common/core/control_helpers.h"
@@ -583,6 +584,28 @@ TEST_F(ViewerTest, APictureTooLargeForMemoryIsRefusedWithAMessage) {
   frmQuickView::showModal(window.get());
   frmQuickView::setRunner(nullptr);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+TEST_F(ViewerTest, TheQuickViewsExternalProgramButtonStartsTheUsersEditor) {
+  const QString editor = writeFile(QStringLiteral("editor"), "#!/bin/sh\n");
+  QStringList lines(34);
+  lines[8] = editor;
+  lines[9] = QStringLiteral("1");
+  settingsFile(lines);
+  start(imagePath(QStringLiteral("a.png")));
+  G().PreviewPath = imagePath(QStringLiteral("c.png"));
+  frmQuickView::setRunner([](frmQuickView &q) { q.toolButton(QStringLiteral("cmdLoadUp"))->click(); });
+  frmQuickView::showModal(window.get());
+  frmQuickView::setRunner(nullptr);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, editor);
+  EXPECT_EQ(started[0].arguments, QStringList{imagePath(QStringLiteral("c.png"))});
 }
 
 }  // namespace
