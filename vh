@@ -31,10 +31,12 @@ PACKAGES=(
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
   python3-dbf python3-dbfread  # the dBASE codec's interop tests
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good  # ToneCue (WAV, MP3)
+  qt6-image-formats-plugins libgif-dev  # TIFF pictures; GIF written through giflib
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).
-BENCH_PACKAGES=(grep ripgrep dict-gcide mawk pgdbf findutils python3 libreoffice-writer-nogui libxml2-utils)
+BENCH_PACKAGES=(grep ripgrep dict-gcide mawk pgdbf findutils python3 libreoffice-writer-nogui libxml2-utils libjpeg-turbo-progs)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -18,6 +18,20 @@ class QPushButton;
 
 namespace vh {
 
+// A program's own edition of the window: its placement and percent lists,
+// the captions of their two buttons and the entries preselected.  Its
+// answer: DialogResult 1 with the placement's index in the host value
+// "WindowPositionPreset", 2 with the percent entry's index in
+// "WindowPercentIndex"; the program keeps them where it likes.
+struct WindowSizeLists {
+  QStringList placements;
+  QStringList percents;
+  QString placeButton;
+  QString percentButton;
+  int placeChoice = 0;
+  int percentChoice = 0;
+};
+
 class frmWindowSize : public QDialog, public ModalDriver<frmWindowSize> {
  public:
   explicit frmWindowSize(QWidget *parent = nullptr);
@@ -26,6 +40,8 @@ class frmWindowSize : public QDialog, public ModalDriver<frmWindowSize> {
   // (DialogResult 1, chosen() the entry); "&Cancel" and Esc leave 0.
   frmWindowSize(const QStringList &sizes, int chosen, QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
+  explicit frmWindowSize(const WindowSizeLists &lists, QWidget *parent = nullptr);
+  static void showModal(const WindowSizeLists &lists, QWidget *parent = nullptr);
   // Runs this window modally (or hands it to a test's driver).
   void run() { runModal(*this); }
 

@@ -1,0 +1,158 @@
+#include "common/core/rename_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/core/host.h"
+#include "common/core/text_helpers.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+QString insertDateStamp(const QString &name, const QDate &date) {
+  const QString stamp = QStringLiteral("_(") + formatDate(date, QStringLiteral("dd-mmm-yyyy")) + QLatin1Char(')');
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot < 0 ? QString(name + stamp) : QString(name.left(dot) + stamp + name.mid(dot));
+}
+
+frmRenFile::frmRenFile(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmRenFile"));
+  setWindowTitle(QStringLiteral("Enter new name for file"));
+  Host &h = Host::current();
+  fraOldName = objectNamed(new QGroupBox(QStringLiteral("Old name : "), this), "fraOldName");
+  fraNewName = objectNamed(new QGroupBox(QStringLiteral("New name : "), this), "fraNewName");
+  Text1 = objectNamed(new QLineEdit(fraOldName), "Text1");
+  Text2 = objectNamed(new QLineEdit(fraNewName), "Text2");
+  lblLength = objectNamed(new QLabel(fraNewName), "lblLength");
+  cmdSpacesToUnderscores =
+      objectNamed(new QPushButton(QStringLiteral("Spaces to &underscores  [ Ctrl-U ]"), fraNewName), "cmdSpacesToUnderscores");
+  cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Accept"), this), "cmdAccept");
+  cmdBuffer = objectNamed(new QPushButton(QStringLiteral("&Buffer name and close"), this), "cmdBuffer");
+  cmdAddDate = objectNamed(new QPushButton(QStringLiteral("Add da&te"), this), "cmdAddDate");
+  cmdUnderscoreAndCaps = objectNamed(new QPushButton(QStringLiteral("Underscore / Ca&ps"), this), "cmdUnderscoreAndCaps");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  cmdAccept->setDefault(true);
+  auto *oldBox = new QVBoxLayout(fraOldName);
+  oldBox->addWidget(Text1);
+  auto *newBox = new QGridLayout(fraNewName);
+  newBox->addWidget(Text2, 0, 0, 1, 2);
+  newBox->addWidget(lblLength, 1, 0);
+  newBox->addWidget(cmdSpacesToUnderscores, 1, 1);
+  auto *grid = new QGridLayout(this);
+  grid->addWidget(fraOldName, 0, 0, 1, 5);
+  grid->addWidget(fraNewName, 1, 0, 1, 5);
+  grid->addWidget(cmdAccept, 2, 0);
+  grid->addWidget(cmdBuffer, 2, 1);
+  grid->addWidget(cmdAddDate, 2, 2);
+  grid->addWidget(cmdUnderscoreAndCaps, 2, 3);
+  grid->addWidget(cmdCancel, 2, 4);
+  // The names show in the window's own font, not bold.
+  QFont plain = font();
+  plain.setBold(false);
+  Text1->setFont(plain);
+  Text2->setFont(plain);
+  connect(Text2, &QLineEdit::textChanged, this,
+          [this](const QString &t) { lblLength->setText(QString::number(t.size()) + QStringLiteral(" characters")); });
+  const QString old = h.value(QStringLiteral("RenameOldName")).toString();
+  Text1->setText(old);
+  Text2->setText(old);
+  lblLength->setText(QString::number(old.size()) + QStringLiteral(" characters"));
+  Text1->installEventFilter(this);
+  Text2->installEventFilter(this);
+  connect(cmdAccept, &QPushButton::clicked, this, &frmRenFile::AcceptNewName);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdBuffer, &QPushButton::clicked, this, [this] {
+    QGuiApplication::clipboard()->setText(Text1->text());
+    reject();
+  });
+  connect(cmdAddDate, &QPushButton::clicked, this,
+          [this] { Text2->setText(insertDateStamp(Text2->text(), QDate::currentDate())); });
+  connect(cmdSpacesToUnderscores, &QPushButton::clicked, this,
+          [this] { Text2->setText(Text2->text().replace(QLatin1Char(' '), QLatin1Char('_'))); });
+  connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this, [this] {
+    QString t = Text2->text();
+    Text2->setText(UnderscoreAndTitleCase(t, 1));
+  });
+  const int height = twipsToPixels(kRenameWindowHeightTwips);
+  setMinimumSize(twipsToPixels(kRenameWindowMinWidthTwips), height);
+  setMaximumHeight(height);
+  const int kept = h.setting(QStringLiteral("RenameWindow.Width"), 0).toInt();
+  resize(twipsToPixels(kept > kRenameWindowMinWidthTwips ? kept : kRenameWindowMinWidthTwips), height);
+}
+
+void frmRenFile::showModal(QWidget *parent) {
+  frmRenFile window(parent);
+  runModal(window);
+}
+
+bool frmRenFile::NoForbiddenCharacters(const QString &text) { return CheckFileNameCharacters(text); }
+
+bool frmRenFile::AcceptNewName() {
+  Host &h = Host::current();
+  const QString folder = h.value(QStringLiteral("RenameFolder")).toString();
+  const QString oldName = h.value(QStringLiteral("RenameOldName")).toString();
+  const QString newName = Text2->text();
+  if (!NoForbiddenCharacters(newName)) return false;
+  const QDir dir(folder);
+  if (QFileInfo::exists(dir.filePath(newName))) {
+    QApplication::beep();
+    msgBox(QStringLiteral("A file with this name already exists in the current directory!\r\n\r\n") + newName +
+               QStringLiteral("\r\n"),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  QFile file(dir.filePath(oldName));
+  if (newName.isEmpty() || !file.rename(dir.filePath(newName))) {
+    QApplication::beep();
+    msgBox(QStringLiteral("File:   ") + oldName + QStringLiteral("\n\r\nError:   ") +
+               (file.errorString().isEmpty() ? QStringLiteral("(unknown)") : file.errorString()) +
+               QStringLiteral("\n\r\nIs this file open elsewhere or access-protected ?"),
+           mb::OkOnly | mb::Critical);
+    return false;
+  }
+  h.setValue(QStringLiteral("RenameNewName"), newName);
+  h.DialogResult = 1;
+  accept();
+  return true;
+}
+
+bool frmRenFile::eventFilter(QObject *watched, QEvent *event) {
+  auto *box = qobject_cast<QLineEdit *>(watched);
+  if (!box || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+    return QDialog::eventFilter(watched, event);
+  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  if (event->type() == QEvent::KeyPress) {
+    if (box == Text2 && k.key == 'T' && k.shift == shift::Ctrl) return cmdAddDate->click(), true;
+    if (box == Text2 && k.key == vk::Enter) return AcceptNewName(), true;
+    if (box == Text2 && k.key == vk::Escape) return reject(), true;
+    return false;
+  }
+  if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == (shift::Ctrl | shift::Shift))) {
+    QString t = box->text();
+    box->setText(UnderscoreAndTitleCase(t, k.shift == shift::Ctrl ? 0 : 1));
+    return true;
+  }
+  return false;
+}
+
+void frmRenFile::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  const int twips = pixelsToTwips(width());
+  if (twips > kRenameWindowMinWidthTwips) Host::current().setSetting(QStringLiteral("RenameWindow.Width"), twips);
+}
+
+}  // namespace vh

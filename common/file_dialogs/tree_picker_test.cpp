@@ -1,0 +1,153 @@
+#include "common/file_dialogs/tree_picker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/core/host.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/file_info_window.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class TreePickerTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    // The trash of the test lies in its own folder, on the files' own disk.
+    savedData = qgetenv("XDG_DATA_HOME");
+    savedHome = qgetenv("HOME");
+    qputenv("HOME", folder().toUtf8());
+    qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
+    pics = path(QStringLiteral("pics"));
+    QDir().mkpath(pics);
+    for (const char *name : {"Beta.jpg", "alpha.png", "gamma.txt", "delta.gif"})
+      writeFile(QStringLiteral("pics/") + QString::fromLatin1(name), "x");
+    writeFile(QStringLiteral("pics/.hidden.png"), "x");
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("PickerTemplate"), QStringLiteral("1"));
+    h.setValue(QStringLiteral("PickerCaption"), QStringLiteral("Load image file"));
+    h.setValue(QStringLiteral("PickedFile"), QString(pics + QStringLiteral("/alpha.png")));
+    h.setValue(QStringLiteral("PickerFolder"), QVariant());
+    h.setValue(QStringLiteral("PickerCloseFolder"), QString());
+    h.DialogResult = 0;
+  }
+  void TearDown() override {
+    qputenv("XDG_DATA_HOME", savedData);
+    qputenv("HOME", savedHome);
+    ProgramFolderTest::TearDown();
+  }
+  static QStringList entries(const TreeFilePicker &p) {
+    QStringList out;
+    for (int i = 0; i < p.File1->count(); ++i) out << p.File1->item(i)->text();
+    return out;
+  }
+  QString pics;
+  QByteArray savedData, savedHome;
+};
+
+TEST_F(TreePickerTest, TheTemplateByIndexListsTheImagesByNameIgnoringCase) {
+  TreeFilePicker picker;
+  EXPECT_EQ(picker.windowTitle(), QStringLiteral("Load image file"));
+  EXPECT_EQ(picker.txtSearchSpec->currentText(), treePickerTemplates()[1]);
+  EXPECT_EQ(entries(picker), (QStringList{QStringLiteral("alpha.png"), QStringLiteral("Beta.jpg"), QStringLiteral("delta.gif")}));
+  EXPECT_EQ(Host::current().value(QStringLiteral("PickedFile")).toString(), QString());
+  picker.txtSearchSpec->setCurrentText(QStringLiteral("*.txt"));
+  EXPECT_EQ(entries(picker), QStringList{QStringLiteral("gamma.txt")});
+}
+
+TEST_F(TreePickerTest, ProceedAnswersThePathAndTheFolder) {
+  TreeFilePicker picker;
+  picker.File1->setCurrentRow(1);
+  QTest::keyClick(picker.File1, Qt::Key_Return);
+  Host &h = Host::current();
+  EXPECT_EQ(h.DialogResult, 1);
+  EXPECT_EQ(h.value(QStringLiteral("PickedFile")).toString(), pics + QStringLiteral("/Beta.jpg"));
+  EXPECT_EQ(h.value(QStringLiteral("PickerFolder")).toString(), pics);
+  EXPECT_EQ(h.value(QStringLiteral("PickerTemplate")).toString(), QStringLiteral("*.*"));
+}
+
+TEST_F(TreePickerTest, ATypedPathIsReturnedAsTypedAndAnEmptyNameIsRefused) {
+  TreeFilePicker picker;
+  picker.txtFileName->setText(QStringLiteral("   "));
+  picker.cmdOk->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No file selected yet."));
+  EXPECT_EQ(Host::current().DialogResult, 0);
+  picker.txtFileName->setText(QStringLiteral("/no/such/file.png"));
+  QTest::keyClick(picker.txtFileName, Qt::Key_Return);
+  EXPECT_EQ(Host::current().value(QStringLiteral("PickedFile")).toString(), QStringLiteral("/no/such/file.png"));
+}
+
+TEST_F(TreePickerTest, DeleteMovesTheSelectedFileToTheTrash) {
+  TreeFilePicker picker;
+  picker.File1->setCurrentRow(0);
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(picker.File1, Qt::Key_Delete);
+  EXPECT_TRUE(QFile::exists(pics + QStringLiteral("/alpha.png")));
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete this file ?\r\n\r\n") + pics + QStringLiteral("/alpha.png"));
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(picker.File1, Qt::Key_Delete);
+  EXPECT_FALSE(QFile::exists(pics + QStringLiteral("/alpha.png")));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("data/Trash/files/alpha.png"))));
+  EXPECT_EQ(entries(picker), (QStringList{QStringLiteral("Beta.jpg"), QStringLiteral("delta.gif")}));
+}
+
+TEST_F(TreePickerTest, RenameThroughTheSharedWindowRelistsTheFolder) {
+  TreeFilePicker picker;
+  picker.File1->setCurrentRow(2);
+  frmRenFile::setRunner([](frmRenFile &w) {
+    w.Text2->setText(QStringLiteral("epsilon.gif"));
+    w.cmdAccept->click();
+  });
+  QTest::keyClick(picker.File1, Qt::Key_F2);
+  frmRenFile::setRunner(nullptr);
+  EXPECT_EQ(entries(picker), (QStringList{QStringLiteral("alpha.png"), QStringLiteral("Beta.jpg"), QStringLiteral("epsilon.gif")}));
+  EXPECT_EQ(picker.File1->currentItem()->text(), QStringLiteral("epsilon.gif"));
+}
+
+TEST_F(TreePickerTest, ViewFileInformationAndFind) {
+  QString viewed;
+  TreeFilePicker picker(nullptr, [&viewed](const QString &p) { viewed = p; });
+  picker.File1->setCurrentRow(1);
+  QTest::keyClick(picker.File1, Qt::Key_Space);
+  EXPECT_EQ(viewed, pics + QStringLiteral("/Beta.jpg"));
+  picker.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+  picker.File1->setCurrentRow(3);  // gamma.txt
+  picker.ViewFile();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("View mode not possible (file not recognised). "));
+  QStringList shown;
+  FileInformationWindow::setRunner([&](FileInformationWindow &w) { shown << w.txtName->text() << w.txtFolder->text(); });
+  picker.cmdFileInfo->click();
+  FileInformationWindow::setRunner(nullptr);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("gamma.txt"), pics}));
+  // Alt+S: the next entry holding the text; at the end, again from the top.
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("ALP"));
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(picker.File1, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(picker.File1->currentItem()->text(), QStringLiteral("alpha.png"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No find for this string: \"ALP\"\r\n\r\nSearch again from top of list?"));
+}
+
+TEST_F(TreePickerTest, AFolderOfFiftyThousandFilesIsListed) {
+  const QString many = path(QStringLiteral("many"));
+  QDir().mkpath(many);
+  for (int i = 0; i < 50000; ++i) {
+    QFile f(many + QStringLiteral("/f") + QString::number(i) + QStringLiteral(".png"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(listMatchingFiles(many, QStringLiteral("*.png")).size(), 50000);
+}
+
+}  // namespace
+}  // namespace vh

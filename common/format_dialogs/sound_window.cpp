@@ -1,0 +1,227 @@
+#include "common/format_dialogs/sound_window.h"
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QMenuBar>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+
+namespace vh {
+
+namespace {
+
+class MultimediaBackend : public SoundPlayerBackend {
+ public:
+  explicit MultimediaBackend(QObject *parent) : SoundPlayerBackend(parent), player_(this), output_(this) {
+    player_.setAudioOutput(&output_);
+    connect(&player_, &QMediaPlayer::playbackStateChanged, this, &SoundPlayerBackend::playStateChanged);
+    connect(&player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+      if (status == QMediaPlayer::EndOfMedia) {
+        ended_ = true;
+        Q_EMIT playStateChanged();
+      }
+    });
+    connect(&player_, &QMediaPlayer::durationChanged, this, &SoundPlayerBackend::durationChanged);
+    connect(&player_, &QMediaPlayer::positionChanged, this, &SoundPlayerBackend::positionChanged);
+    connect(&player_, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString &text) { Q_EMIT errorOccurred(text); });
+  }
+  void setUrl(const QString &path) override {
+    ended_ = false;
+    player_.setSource(QUrl::fromLocalFile(path));
+  }
+  void play() override {
+    ended_ = false;
+    player_.play();
+  }
+  void pause() override { player_.pause(); }
+  void close() override {
+    player_.stop();
+    player_.setSource(QUrl());
+  }
+  void setLoop(bool on) override { player_.setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
+  int playState() const override {
+    if (ended_) return Ended;
+    switch (player_.playbackState()) {
+      case QMediaPlayer::PlayingState: return Playing;
+      case QMediaPlayer::PausedState: return Paused;
+      default: return Other;
+    }
+  }
+  qint64 durationMs() const override { return player_.duration(); }
+  qint64 positionMs() const override { return player_.position(); }
+  void setPositionMs(qint64 ms) override { player_.setPosition(ms); }
+
+ private:
+  QMediaPlayer player_;
+  QAudioOutput output_;
+  bool ended_ = false;
+};
+
+SoundBackendFactory &factorySlot() {
+  static SoundBackendFactory factory;
+  return factory;
+}
+
+}  // namespace
+
+void setSoundBackendFactory(SoundBackendFactory factory) { factorySlot() = std::move(factory); }
+
+SoundPlayerBackend *makeSoundBackend(QObject *parent) {
+  if (factorySlot()) return factorySlot()(parent);
+  return new MultimediaBackend(parent);
+}
+
+QString durationText(qint64 ms) {
+  const qint64 seconds = std::max<qint64>(0, (ms + 500) / 1000);
+  const auto two = [](qint64 v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
+  if (seconds >= 3600) return QString::number(seconds / 3600) + QLatin1Char(':') + two(seconds / 60 % 60) + QLatin1Char(':') + two(seconds % 60);
+  return two(seconds / 60) + QLatin1Char(':') + two(seconds % 60);
+}
+
+QString cannotPlayText(const QString &path, const QString &playerError) {
+  return QStringLiteral("This sound file cannot be played:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
+         (playerError.isEmpty() ? QStringLiteral("(unknown)") : playerError);
+}
+
+frmToneCue::frmToneCue(QWidget *parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmToneCue"));
+  player_ = makeSoundBackend(this);
+  auto *central = new QWidget(this);
+  setCentralWidget(central);
+  auto *outer = new QVBoxLayout(central);
+  outer->setContentsMargins(8, 4, 8, 4);
+  fraPlayer = objectNamed(new QFrame(central), "fraPlayer");
+  fraPlayer->setFrameShape(QFrame::StyledPanel);
+  outer->addWidget(fraPlayer);
+  auto *frameBox = new QVBoxLayout(fraPlayer);
+  frameBox->setContentsMargins(10, 6, 10, 6);
+  MediaPlayer1 = objectNamed(new QWidget(fraPlayer), "MediaPlayer1");
+  MediaPlayer1->setFocusPolicy(Qt::StrongFocus);
+  frameBox->addWidget(MediaPlayer1);
+  auto *bar = new QHBoxLayout(MediaPlayer1);
+  bar->setContentsMargins(0, 0, 0, 0);
+  cmdPlayPause = objectNamed(new QToolButton(MediaPlayer1), "cmdPlayPause");
+  cmdPlayPause->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  cmdPlayPause->setFocusPolicy(Qt::NoFocus);
+  sldPosition = objectNamed(new QSlider(Qt::Horizontal, MediaPlayer1), "sldPosition");
+  sldPosition->setFocusPolicy(Qt::NoFocus);
+  lblTime = objectNamed(new QLabel(QStringLiteral("00:00 / 00:00"), MediaPlayer1), "lblTime");
+  bar->addWidget(cmdPlayPause);
+  bar->addWidget(sldPosition, 1);
+  bar->addWidget(lblTime);
+  MediaPlayer1->installEventFilter(this);
+
+  auto item = [this](const char *name, const QString &caption) {
+    QAction *a = menuBar()->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  AI_EXIT = item("AI_EXIT", QStringLiteral("E&xit"));
+  mnuOpenFile = item("mnuOpenFile", QStringLiteral("&Open file"));
+  AL_MAXIMISE = item("AL_MAXIMISE", QStringLiteral("&Width"));
+  mnuPlayMode = item("mnuPlayMode", QStringLiteral("&Play mode"));
+  QFont menuFont(QStringLiteral("Tahoma"));
+  menuFont.setPointSizeF(10.5);
+  menuBar()->setFont(menuFont);
+  connect(AI_EXIT, &QAction::triggered, this, &frmToneCue::AI_EXIT_Click);
+  connect(mnuOpenFile, &QAction::triggered, this, [this] { OpenFile(); });
+  connect(AL_MAXIMISE, &QAction::triggered, this, &frmToneCue::AL_MAXIMISE_Click);
+  connect(mnuPlayMode, &QAction::triggered, this, [this] { PlayMode(); });
+
+  connect(cmdPlayPause, &QToolButton::clicked, this, [this] { MediaPlayer1_KeyDown(vk::Space); });
+  connect(sldPosition, &QSlider::sliderMoved, this, [this](int v) { player_->setPositionMs(v); });
+  connect(player_, &SoundPlayerBackend::playStateChanged, this, &frmToneCue::MediaPlayer1_PlayStateChange);
+  connect(player_, &SoundPlayerBackend::durationChanged, this, [this] {
+    showPosition();
+    // The duration may be known only after playing began.
+    if (player_->playState() == SoundPlayerBackend::Playing) MediaPlayer1_PlayStateChange();
+  });
+  connect(player_, &SoundPlayerBackend::positionChanged, this, &frmToneCue::showPosition);
+  connect(player_, &SoundPlayerBackend::errorOccurred, this, [this](const QString &message) {
+    Playing = 0;
+    msgBox(cannotPlayText(SoundFile, message), mb::OkOnly | mb::Exclamation, QString(), this);
+  });
+}
+
+void frmToneCue::showPosition() {
+  sldPosition->setRange(0, int(std::min<qint64>(player_->durationMs(), INT_MAX)));
+  if (!sldPosition->isSliderDown()) sldPosition->setValue(int(std::min<qint64>(player_->positionMs(), INT_MAX)));
+  lblTime->setText(durationText(player_->positionMs()) + QStringLiteral(" / ") + durationText(player_->durationMs()));
+}
+
+void frmToneCue::PlayFile(const QString &path) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  SoundFile = path;
+  QCoreApplication::processEvents();
+  player_->setUrl(path);
+  QCoreApplication::processEvents();
+  player_->play();
+  Playing = 1;
+}
+
+void frmToneCue::AI_EXIT_Click() { close(); }
+
+void frmToneCue::AL_MAXIMISE_Click() { ApplyWidthMode(); }
+
+void frmToneCue::MediaPlayer1_KeyDown(int keyCode) {
+  if (keyCode == vk::Escape) {
+    close();
+  } else if (keyCode == vk::Space) {
+    if (Playing == 1) {
+      player_->pause();
+      Playing = 0;
+    } else {
+      player_->play();
+      Playing = 1;
+    }
+  }
+}
+
+void frmToneCue::MediaPlayer1_PlayStateChange() {
+  const int state = player_->playState();
+  cmdPlayPause->setIcon(style()->standardIcon(state == SoundPlayerBackend::Playing ? QStyle::SP_MediaPause
+                                                                                  : QStyle::SP_MediaPlay));
+  if (state == SoundPlayerBackend::Playing) {
+    setWindowTitle(SoundFile.mid(SoundFile.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("  [ ") +
+                   durationText(player_->durationMs()) + QStringLiteral(" ]"));
+  } else if (state == SoundPlayerBackend::Ended) {
+    if (ReplayOnEnd) return;
+    QCoreApplication::processEvents();
+    player_->close();
+    close();
+  }
+}
+
+bool frmToneCue::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == MediaPlayer1 && event->type() == QEvent::KeyPress) {
+    const int key = keyCodeOf(*static_cast<QKeyEvent *>(event)).key;
+    if (key == vk::Escape || key == vk::Space) {
+      MediaPlayer1_KeyDown(key);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmToneCue::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) MediaPlayer1->setFocus();
+  QMainWindow::changeEvent(event);
+}
+
+}  // namespace vh
+
+#include "moc_sound_window.cpp"

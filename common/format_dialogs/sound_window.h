@@ -1,0 +1,94 @@
+#pragma once
+// frmToneCue, the suite's sound window: a media player with its own control
+// bar inside a frame and the four top-level menu items "E&xit", "&Open
+// file", "&Width" and "&Play mode".  The caption names the file and its
+// duration while it plays; Space pauses and plays again, Esc closes; at
+// the end of the sound the window closes, unless the program replays it.
+// A file that cannot be played is reported with the player's own words.
+//
+// The player is Qt Multimedia behind a small interface, which tests
+// replace with one that needs no sound device.
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QSlider;
+class QToolButton;
+
+namespace vh {
+
+class SoundPlayerBackend : public QObject {
+  Q_OBJECT
+ public:
+  // The play states the window reads, by the numbers of the player control.
+  enum PlayState { Other = 0, Paused = 2, Playing = 3, Ended = 8 };
+  using QObject::QObject;
+  virtual void setUrl(const QString &path) = 0;
+  virtual void play() = 0;
+  virtual void pause() = 0;
+  virtual void close() = 0;
+  virtual void setLoop(bool on) = 0;
+  virtual int playState() const = 0;
+  virtual qint64 durationMs() const = 0;
+  virtual qint64 positionMs() const = 0;
+  virtual void setPositionMs(qint64 ms) = 0;
+
+ Q_SIGNALS:
+  void playStateChanged();
+  void durationChanged();
+  void positionChanged();
+  void errorOccurred(const QString &message);
+};
+
+using SoundBackendFactory = std::function<SoundPlayerBackend *(QObject *parent)>;
+void setSoundBackendFactory(SoundBackendFactory factory);  // empty restores Qt Multimedia
+SoundPlayerBackend *makeSoundBackend(QObject *parent);
+
+// "03:25", or "1:02:03" from an hour on, as the player's duration text.
+QString durationText(qint64 ms);
+QString cannotPlayText(const QString &path, const QString &playerError);
+
+class frmToneCue : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit frmToneCue(QWidget *parent = nullptr);
+
+  SoundPlayerBackend *player() const { return player_; }
+  QFrame *fraPlayer;
+  QWidget *MediaPlayer1;  // the player with its control bar; takes the keys
+  QToolButton *cmdPlayPause;
+  QSlider *sldPosition;
+  QLabel *lblTime;
+  QAction *AI_EXIT, *mnuOpenFile, *AL_MAXIMISE, *mnuPlayMode;
+
+  // The file whose name the caption shows.
+  QString SoundFile;
+  int Playing = 0;
+  // While on, the sound starts again at its end and the window stays.
+  bool ReplayOnEnd = false;
+
+  void PlayFile(const QString &path);
+  void AI_EXIT_Click();
+  void AL_MAXIMISE_Click();
+  void MediaPlayer1_KeyDown(int keyCode);
+  void MediaPlayer1_PlayStateChange();
+
+  // What the program adds to the window.
+  virtual void OpenFile() {}
+  virtual void PlayMode() {}
+  virtual void ApplyWidthMode() {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+ private:
+  void showPosition();
+  SoundPlayerBackend *player_;
+};
+
+}  // namespace vh

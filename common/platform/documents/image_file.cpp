@@ -1,0 +1,170 @@
+#include "common/platform/documents/image_file.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <gif_lib.h>
+
+namespace vh {
+
+namespace {
+
+int depthOfFormat(QImage::Format format, bool *grey) {
+  *grey = format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16;
+  switch (format) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB: return 1;
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Alpha8: return 8;
+    case QImage::Format_Grayscale16: return 16;
+    case QImage::Format_RGB32:
+    case QImage::Format_RGB888:
+    case QImage::Format_BGR888: return 24;
+    case QImage::Format_Invalid: return 0;
+    default: return QImage::toPixelFormat(format).bitsPerPixel();
+  }
+}
+
+void prepareReader(QImageReader &reader) {
+  reader.setAllocationLimit(kImageAllocationLimitMb);
+  reader.setAutoTransform(false);
+}
+
+bool fitsAllowance(const QSize &size) {
+  return qint64(size.width()) * size.height() * 4 <= qint64(kImageAllocationLimitMb) * 1024 * 1024;
+}
+
+int writeToSaveFile(GifFileType *gif, const GifByteType *bytes, int length) {
+  auto *file = static_cast<QSaveFile *>(gif->UserData);
+  return int(file->write(reinterpret_cast<const char *>(bytes), length));
+}
+
+// Qt reads GIF but does not write it; giflib does.
+bool writeGif(const QImage &image, QSaveFile &file, QString *error) {
+  QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  QList<QRgb> table = indexed.colorTable();
+  int colours = 2;
+  while (colours < table.size() && colours < 256) colours *= 2;
+  while (table.size() < colours) table.append(qRgb(0, 0, 0));
+  int status = 0;
+  GifFileType *gif = EGifOpen(&file, writeToSaveFile, &status);
+  if (!gif) {
+    if (error) *error = QString::fromLatin1(GifErrorString(status));
+    return false;
+  }
+  ColorMapObject *map = GifMakeMapObject(colours, nullptr);
+  for (int i = 0; i < colours; ++i) map->Colors[i] = {GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
+  bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
+            EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
+  for (int y = 0; ok && y < indexed.height(); ++y)
+    ok = EGifPutLine(gif, const_cast<GifPixelType *>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
+  if (!ok && error) *error = QString::fromLatin1(GifErrorString(gif->Error));
+  GifFreeMapObject(map);
+  if (EGifCloseFile(gif, &status) != GIF_OK && ok) {
+    ok = false;
+    if (error) *error = QString::fromLatin1(GifErrorString(status));
+  }
+  return ok;
+}
+
+}  // namespace
+
+ImageHeader readImageHeader(const QString &path) {
+  ImageHeader h;
+  QImageReader reader(path);
+  prepareReader(reader);
+  if (!reader.canRead()) {
+    h.error = reader.errorString();
+    return h;
+  }
+  h.size = reader.size();
+  if (!h.size.isValid()) {
+    h.error = reader.errorString();
+    return h;
+  }
+  h.depth = depthOfFormat(reader.imageFormat(), &h.greyscale);
+  if (!fitsAllowance(h.size)) {
+    h.tooLarge = true;
+    h.error = imageTooLargeText(path, h.size);
+    return h;
+  }
+  h.readable = true;
+  return h;
+}
+
+std::optional<QImage> decodeImage(const QString &path, QSize within, QString *error) {
+  QImageReader reader(path);
+  prepareReader(reader);
+  const QSize own = reader.size();
+  if (own.isValid() && !fitsAllowance(own)) {
+    if (error) *error = imageTooLargeText(path, own);
+    return std::nullopt;
+  }
+  if (within.isValid() && own.isValid() && (own.width() > within.width() || own.height() > within.height())) {
+    QSize scaled = own.scaled(within, Qt::KeepAspectRatio);
+    reader.setScaledSize(scaled.expandedTo(QSize(1, 1)));
+  }
+  QImage image;
+  if (!reader.read(&image)) {
+    if (error) *error = reader.errorString();
+    return std::nullopt;
+  }
+  return image;
+}
+
+QString imageTooLargeText(const QString &path, const QSize &size) {
+  return QStringLiteral("This picture is too large to show:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") +
+         QString::number(size.width()) + QStringLiteral(" x ") + QString::number(size.height()) +
+         QStringLiteral(" pixels need more than ") + QString::number(kImageAllocationLimitMb) +
+         QStringLiteral(" MB of memory.");
+}
+
+QString imageWriterFormat(const QString &target) {
+  const QString upper = target.toUpper();
+  if (upper.endsWith(QLatin1String("BMP"))) return QStringLiteral("bmp");
+  if (upper.endsWith(QLatin1String("JPG")) || upper.endsWith(QLatin1String(".JPEG"))) return QStringLiteral("jpeg");
+  if (upper.endsWith(QLatin1String("GIF"))) return QStringLiteral("gif");
+  if (upper.endsWith(QLatin1String("PNG"))) return QStringLiteral("png");
+  if (upper.endsWith(QLatin1String(".TIF")) || upper.endsWith(QLatin1String(".TIFF"))) return QStringLiteral("tiff");
+  return QString();
+}
+
+bool saveImageWhole(const QImage &image, const QString &target, QString *error) {
+  const QString format = imageWriterFormat(target);
+  if (format.isEmpty()) {
+    if (error) *error = QStringLiteral("No picture format is known for this file name.");
+    return false;
+  }
+  if (image.isNull()) {
+    if (error) *error = QStringLiteral("There is no picture to save.");
+    return false;
+  }
+  QSaveFile file(target);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  bool ok = false;
+  if (format == QLatin1String("gif")) {
+    ok = writeGif(image, file, error);
+  } else {
+    QImageWriter writer(&file, format.toLatin1());
+    if (format == QLatin1String("jpeg")) writer.setQuality(80);
+    ok = writer.write(image);
+    if (!ok && error) *error = writer.errorString();
+  }
+  if (!ok) {
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vh

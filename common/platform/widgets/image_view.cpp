@@ -1,0 +1,235 @@
+#include "common/platform/widgets/image_view.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "common/platform/documents/image_file.h"
+
+namespace vh {
+
+ImageView::ImageView(QWidget *parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  background_ = palette().color(QPalette::Button);
+  viewport()->setAutoFillBackground(false);
+  setFrameShape(QFrame::StyledPanel);
+}
+
+bool ImageView::load(const QString &path) {
+  clear();
+  path_ = path;
+  const ImageHeader header = readImageHeader(path);
+  if (!header.readable) {
+    error_ = header.error;
+    tooLarge_ = header.tooLarge;
+    viewport()->update();
+    return false;
+  }
+  size_ = header.size;
+  depth_ = header.depth;
+  greyscale_ = header.greyscale;
+  updateScrollBars();
+  viewport()->update();
+  return true;
+}
+
+void ImageView::clear() {
+  path_.clear();
+  error_.clear();
+  tooLarge_ = false;
+  size_ = QSize();
+  depth_ = 0;
+  greyscale_ = false;
+  full_ = QImage();
+  original_ = QImage();
+  originalKept_ = false;
+  cache_ = QImage();
+  updateScrollBars();
+  viewport()->update();
+}
+
+void ImageView::setMode(Mode mode) {
+  mode_ = mode;
+  invalidateCache();
+  updateScrollBars();
+  viewport()->update();
+}
+
+void ImageView::setZoom(double x, double y) {
+  zoomX_ = x;
+  zoomY_ = y;
+  if (mode_ == Zoomed) {
+    invalidateCache();
+    updateScrollBars();
+    viewport()->update();
+  }
+}
+
+double ImageView::scaleX() const {
+  if (size_.isEmpty()) return 1.0;
+  switch (mode_) {
+    case Normal: return 1.0;
+    case Zoomed: return zoomX_;
+    case FitWidth: return double(std::max(1, viewport()->width())) / size_.width();
+    case FitHeight: return double(std::max(1, viewport()->height())) / size_.height();
+  }
+  return 1.0;
+}
+
+double ImageView::scaleY() const { return mode_ == Zoomed ? zoomY_ : scaleX(); }
+
+QSize ImageView::drawnSize() const {
+  if (size_.isEmpty()) return QSize();
+  return QSize(std::max(1, int(std::lround(size_.width() * scaleX()))),
+               std::max(1, int(std::lround(size_.height() * scaleY()))));
+}
+
+void ImageView::setBackground(const QColor &colour) {
+  background_ = colour;
+  viewport()->update();
+}
+
+void ImageView::setBorderShown(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
+
+const QImage &ImageView::picture() {
+  if (full_.isNull() && !size_.isEmpty()) {
+    QString error;
+    if (auto image = decodeImage(path_, QSize(), &error)) {
+      full_ = *image;
+      size_ = full_.size();
+    } else {
+      error_ = error;
+    }
+  }
+  if (!originalKept_ && !full_.isNull()) {
+    original_ = full_;
+    originalKept_ = true;
+  }
+  return full_;
+}
+
+QImage ImageView::originalPicture() {
+  picture();
+  return original_;
+}
+
+void ImageView::setPicture(const QImage &image) {
+  if (!originalKept_) {
+    original_ = picture();
+    originalKept_ = true;
+  }
+  full_ = image;
+  size_ = image.size();
+  invalidateCache();
+  updateScrollBars();
+  viewport()->update();
+}
+
+bool ImageView::adjustLevels(int red, int green, int blue) {
+  if (picture().isNull()) return false;
+  QImage image = full_.convertToFormat(full_.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = line[x];
+      line[x] = qRgba(std::clamp(qRed(p) + red, 0, 255), std::clamp(qGreen(p) + green, 0, 255),
+                      std::clamp(qBlue(p) + blue, 0, 255), qAlpha(p));
+    }
+  }
+  full_ = image;
+  invalidateCache();
+  viewport()->update();
+  return true;
+}
+
+bool ImageView::rotate(bool clockwise) {
+  if (picture().isNull()) return false;
+  QTransform turn;
+  turn.rotate(clockwise ? 90 : -90);
+  full_ = full_.transformed(turn);
+  size_ = full_.size();
+  invalidateCache();
+  updateScrollBars();
+  viewport()->update();
+  return true;
+}
+
+QImage ImageView::shownPicture() {
+  if (size_.isEmpty()) return QImage();
+  const QSize drawn = drawnSize();
+  if (drawn.width() >= size_.width() && drawn.height() >= size_.height()) return picture();
+  if (cache_.size() == drawn) return cache_;
+  if (!full_.isNull()) {
+    cache_ = full_.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  } else if (auto image = decodeImage(path_, drawn)) {
+    cache_ = image->size() == drawn ? *image : image->scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return cache_;
+}
+
+void ImageView::updateScrollBars() {
+  const QSize drawn = drawnSize();
+  const QSize port = viewport()->size();
+  horizontalScrollBar()->setRange(0, std::max(0, drawn.width() - port.width()));
+  verticalScrollBar()->setRange(0, std::max(0, drawn.height() - port.height()));
+  horizontalScrollBar()->setPageStep(port.width());
+  verticalScrollBar()->setPageStep(port.height());
+  horizontalScrollBar()->setSingleStep(20);
+  verticalScrollBar()->setSingleStep(20);
+}
+
+void ImageView::paintEvent(QPaintEvent *) {
+  QPainter painter(viewport());
+  painter.fillRect(viewport()->rect(), background_);
+  if (size_.isEmpty()) return;
+  const QSize drawn = drawnSize();
+  const QPoint offset(drawn.width() < viewport()->width() ? (viewport()->width() - drawn.width()) / 2
+                                                          : -horizontalScrollBar()->value(),
+                      drawn.height() < viewport()->height() ? (viewport()->height() - drawn.height()) / 2
+                                                            : -verticalScrollBar()->value());
+  const QRect target(offset, drawn);
+  const QImage shown = shownPicture();
+  if (shown.isNull()) return;
+  if (shown.size() == drawn) {
+    painter.drawImage(offset, shown);
+    return;
+  }
+  // Drawn larger than the picture: only the part in the window is scaled.
+  const QRect visible = target.intersected(viewport()->rect());
+  if (visible.isEmpty()) return;
+  const double sx = double(shown.width()) / drawn.width(), sy = double(shown.height()) / drawn.height();
+  const QRectF source((visible.left() - offset.x()) * sx, (visible.top() - offset.y()) * sy, visible.width() * sx,
+                      visible.height() * sy);
+  painter.drawImage(QRectF(visible), shown, source);
+}
+
+void ImageView::resizeEvent(QResizeEvent *event) {
+  QAbstractScrollArea::resizeEvent(event);
+  if (mode_ == FitWidth || mode_ == FitHeight) invalidateCache();
+  updateScrollBars();
+}
+
+void ImageView::keyPressEvent(QKeyEvent *event) {
+  event->ignore();
+  Q_EMIT keyPressed(event);
+  if (!event->isAccepted()) QAbstractScrollArea::keyPressEvent(event);
+}
+
+void ImageView::mouseDoubleClickEvent(QMouseEvent *event) {
+  event->accept();
+  Q_EMIT doubleClicked();
+}
+
+bool ImageView::viewportEvent(QEvent *event) {
+  if (event->type() == QEvent::MouseButtonDblClick) {
+    Q_EMIT doubleClicked();
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
+
+}  // namespace vh
+
+#include "moc_image_view.cpp"

@@ -1,0 +1,63 @@
+#include "common/platform/widgets/image_view.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vh {
+namespace {
+
+class ImageViewTest : public ::testing::Test {
+ protected:
+  QString picture(const char *name, const char *format, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) image.setPixel(x, y, qRgb(200, 100 + (x * 100) / w, 50));
+    const QString file = dir.filePath(QString::fromLatin1(name));
+    image.save(file, format);
+    return file;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(ImageViewTest, AFittedPictureIsDecodedAtItsShownSizeInItsOwnColours) {
+  for (const char *format : {"PNG", "JPEG"}) {
+    ImageView view;
+    view.resize(220, 170);
+    view.show();
+    ASSERT_TRUE(view.load(picture(format == QByteArray("PNG") ? "a.png" : "a.jpg", format, 800, 600)));
+    EXPECT_FALSE(view.fullyDecoded());
+    view.setMode(ImageView::FitHeight);
+    const QImage shown = view.shownPicture();
+    EXPECT_EQ(shown.size(), view.drawnSize()) << format;
+    EXPECT_LT(shown.width(), 800) << format;
+    EXPECT_FALSE(view.fullyDecoded()) << format;  // measured and shown, never decoded whole
+    const QColor c = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    EXPECT_NEAR(c.red(), 200, 6) << format;
+    EXPECT_NEAR(c.green(), 150, 6) << format;
+    EXPECT_NEAR(c.blue(), 50, 6) << format;
+  }
+}
+
+TEST_F(ImageViewTest, ModesScaleAndOperationsDecodeTheWholePicture) {
+  ImageView view;
+  view.resize(300, 200);
+  view.show();
+  ASSERT_TRUE(view.load(picture("b.png", "PNG", 120, 60)));
+  EXPECT_EQ(view.drawnSize(), QSize(120, 60));
+  view.setMode(ImageView::Zoomed);
+  view.setZoom(2.0, 2.0);
+  EXPECT_EQ(view.drawnSize(), QSize(240, 120));
+  ASSERT_TRUE(view.rotate(true));
+  EXPECT_EQ(view.imageSize(), QSize(60, 120));
+  ASSERT_TRUE(view.adjustLevels(60, 0, -60));
+  EXPECT_EQ(view.picture().pixelColor(0, 0).red(), 255);
+  EXPECT_EQ(view.originalPicture().size(), QSize(120, 60));
+  view.setPicture(view.originalPicture());
+  EXPECT_EQ(view.imageSize(), QSize(120, 60));
+  view.clear();
+  EXPECT_FALSE(view.hasImage());
+  EXPECT_FALSE(view.rotate(true));
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,612 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QListWidget>
+#include <QSlider>
+#include <QTest>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/single_instance.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/tree_picker.h"
+#include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/documents/image_file.h"
+#include "common/platform/documents/test_png_header.h"
+#include "common/platform/widgets/image_view.h"
+#include "media_viewers/image_viewer/image_texts.h"
+#include "media_viewers/image_viewer/picture_pane.h"
+#include "media_viewers/image_viewer/preview_windows.h"
+#include "media_viewers/image_viewer/test_viewer_fixture.h"
+#include "media_viewers/image_viewer/viewer_dialogs.h"
+
+namespace vh::pixelglance::test {
+namespace {
+
+using vh::test::PromptRecorder;
+
+QString caption(const QString &path, int position, int count) {
+  return path + QStringLiteral("  [ ") + QString::number(position) + QStringLiteral(" of ") +
+         QString::number(count) + QStringLiteral(" ]");
+}
+
+// --- Settings and start-up ------------------------------------------------------
+
+TEST_F(ViewerTest, SettingsLinesAreReadByTheirRules) {
+  // Fewer than 34 lines; "abc" on a number line; line 25 holding 0.5.
+  QStringList lines(25);
+  lines[0] = QStringLiteral("/pictures");
+  lines[5] = QStringLiteral("abc");
+  lines[11] = QStringLiteral("  12");
+  lines[18] = QStringLiteral("1");
+  lines[24] = QStringLiteral(".5");
+  settingsFile(lines);
+  start(QString());
+  const Globals &g = G();
+  EXPECT_EQ(g.text(line::PickerFolder), QStringLiteral("/pictures"));
+  EXPECT_EQ(g.number(line::BackgroundMode), 0);
+  EXPECT_EQ(g.number(line::MenuFontSize), 12);
+  EXPECT_EQ(g.number(line::ButtonBarShown), 1);
+  EXPECT_DOUBLE_EQ(g.zoomIncrement, 0.1);
+  // An empty line gives 0.
+  EXPECT_EQ(g.number(line::ButtonColour), 0);
+  window->close();
+  const QByteArray written = readFile(QString::fromLatin1(kSettingsFileName));
+  EXPECT_EQ(written.count("\r\n"), 34);
+  EXPECT_EQ(written.split('\n')[24], QByteArray("0.5\r"));  // line 25 goes back, not the step in use
+}
+
+TEST_F(ViewerTest, AMissingSettingsFileIsNamedAndTheFirstStartHasNoBlackBar) {
+  window = std::make_unique<frmViewImage>();
+  host->setMainWindow(window.get());
+  window->startUp(QString());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path(QString::fromLatin1(kSettingsFileName))));
+  EXPECT_EQ(G().number(line::ButtonColour), -1);
+  EXPECT_NE(window->picToolbar->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+TEST_F(ViewerTest, AQuotedCommandLineOpensTheImageAndItsFolder) {
+  picture(QStringLiteral("my photo.png"));
+  start(startupArgument({QStringLiteral("\"") + imagePath(QStringLiteral("my photo.png")) + QStringLiteral("\"")}));
+  // a, b, c, d, e, my photo: the sixth of six.
+  EXPECT_EQ(G().CurrentImageIndex, 5);
+  EXPECT_EQ(window->windowTitle(), caption(imagePath(QStringLiteral("my photo.png")), 6, 6));
+  EXPECT_EQ(QDir::currentPath(), images);
+  EXPECT_TRUE(window->ImageKit1->hasImage());
+}
+
+TEST_F(ViewerTest, AQuoteAtOneEndOnlyKeepsTheRestOfThePath) {
+  // Only a surrounding pair goes; a lone quote stays and names no file.
+  const QString line = imagePath(QStringLiteral("b.png")) + QStringLiteral("\"");
+  EXPECT_EQ(startupArgument({line}), line);
+  EXPECT_EQ(startupArgument({QStringLiteral("\"") + imagePath(QStringLiteral("b.png")) + QStringLiteral("\"")}),
+            imagePath(QStringLiteral("b.png")));
+}
+
+TEST_F(ViewerTest, AFileOfAnotherTypeIsShownWithTheIndexAtTheStart) {
+  QImage(20, 20, QImage::Format_RGB32).save(imagePath(QStringLiteral("z.webp.png")));
+  QFile::rename(imagePath(QStringLiteral("z.webp.png")), imagePath(QStringLiteral("z.pic")));
+  start(imagePath(QStringLiteral("z.pic")));
+  EXPECT_EQ(G().CurrentImageIndex, 0);
+  EXPECT_EQ(window->File1.count(), 5);
+}
+
+// --- Walking through the folder -----------------------------------------------------
+
+TEST_F(ViewerTest, NextAndPreviousStopAtTheEnds) {
+  start(imagePath(QStringLiteral("c.png")));
+  ASSERT_TRUE(trigger("mnuNext"));
+  ASSERT_TRUE(trigger("mnuNext"));
+  EXPECT_EQ(window->windowTitle(), caption(imagePath(QStringLiteral("e.png")), 5, 5));
+  trigger("mnuNext");
+  EXPECT_EQ(G().CurrentImageIndex, 4);
+  trigger("mnuFirst");
+  trigger("mnuPrevious");
+  EXPECT_EQ(G().CurrentImageIndex, 0);
+  trigger("mnuNext");
+  EXPECT_EQ(window->windowTitle(), caption(imagePath(QStringLiteral("b.png")), 2, 5));
+  trigger("mnuLast");
+  EXPECT_EQ(G().CurrentImageIndex, 4);
+}
+
+TEST_F(ViewerTest, TheDisplaysKeysWalkAndZoom) {
+  start(imagePath(QStringLiteral("a.png")));
+  QTest::keyClick(window->ImageKit1, Qt::Key_Space);
+  QTest::keyClick(window->ImageKit1, Qt::Key_PageDown);
+  EXPECT_EQ(G().CurrentImageIndex, 2);
+  QTest::keyClick(window->ImageKit1, Qt::Key_Up);
+  EXPECT_EQ(G().CurrentImageIndex, 1);
+  QTest::keyClick(window->ImageKit1, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(G().CurrentImageIndex, 4);
+  QTest::keyClick(window->ImageKit1, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(G().CurrentImageIndex, 0);
+  QTest::keyClick(window->ImageKit1, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(window->ImageKit1->mode(), ImageView::Zoomed);
+  EXPECT_NEAR(window->ImageKit1->zoomX(), 1.1, 1e-9);
+}
+
+TEST_F(ViewerTest, LastImageOfAnEmptyFolderChangesNothing) {
+  QDir(images).removeRecursively();
+  QDir().mkpath(images);
+  start(images + QStringLiteral("/none.png"));
+  trigger("mnuLast");
+  EXPECT_EQ(G().CurrentImageIndex, 0);
+  trigger("mnuNext");
+  EXPECT_EQ(G().CurrentImageIndex, 0);
+}
+
+TEST_F(ViewerTest, AnUnreadableFileShowsNoPictureButTheCaptionNamesIt) {
+  writeFile(QStringLiteral("images/broken.png"), "not a png");
+  start(imagePath(QStringLiteral("a.png")));
+  EXPECT_TRUE(window->ImageKit1->hasImage());
+  window->OpenImagePath(imagePath(QStringLiteral("broken.png")));
+  EXPECT_FALSE(window->ImageKit1->hasImage());
+  EXPECT_TRUE(window->windowTitle().startsWith(imagePath(QStringLiteral("broken.png"))));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// --- Zoom and fit -------------------------------------------------------------------
+
+TEST_F(ViewerTest, ZoomStepsAndTheirLowerBound) {
+  start(imagePath(QStringLiteral("a.png")));
+  trigger("mnuZoomOut");
+  EXPECT_NEAR(window->ImageKit1->zoomX(), 0.9, 1e-9);
+  for (int i = 0; i < 20; ++i) trigger("mnuZoomOut");
+  EXPECT_NEAR(window->ImageKit1->zoomX(), 0.1, 1e-9);  // 0.0 would fall below 0.01
+  trigger("mnuActualSize");
+  EXPECT_EQ(window->ImageKit1->mode(), ImageView::Normal);
+  EXPECT_DOUBLE_EQ(window->ImageKit1->zoomX(), 1.0);
+  // The slider zooms one step whatever it moved; 512 does nothing.
+  window->ZoomSlider->setValue(300);
+  EXPECT_NEAR(window->ImageKit1->zoomX(), 1.1, 1e-9);
+  window->ZoomSlider->setValue(511);
+  window->ZoomSlider->setValue(512);
+  EXPECT_NEAR(window->ImageKit1->zoomX(), 1.2, 1e-9);
+}
+
+TEST_F(ViewerTest, DoubleClickOnAWideDisplayFitsToItsHeightAndBack) {
+  start(imagePath(QStringLiteral("a.png")));
+  ASSERT_GT(window->ImageKit1->width(), window->ImageKit1->height());
+  window->ToggleStretch();
+  EXPECT_EQ(window->ImageKit1->mode(), ImageView::FitHeight);
+  window->ToggleStretch();
+  EXPECT_EQ(window->ImageKit1->mode(), ImageView::Normal);
+  trigger("mnuFullScreen");
+  EXPECT_EQ(window->ImageKit1->mode(), ImageView::FitHeight);
+}
+
+TEST_F(ViewerTest, EscShowsAHiddenButtonBarAndItsMenuItemsGo) {
+  start(imagePath(QStringLiteral("a.png")));
+  EXPECT_FALSE(window->picToolbar->isVisible());
+  EXPECT_TRUE(window->barlessItems[0]->isVisible());
+  QTest::keyClick(window->ImageKit1, Qt::Key_Escape);
+  EXPECT_TRUE(window->picToolbar->isVisible());
+  EXPECT_FALSE(window->barlessItems[0]->isVisible());
+  QTest::keyClick(window->ImageKit1, Qt::Key_Escape);
+  EXPECT_TRUE(window->picToolbar->isVisible());
+}
+
+// --- Image operations ---------------------------------------------------------------
+
+TEST_F(ViewerTest, RotatingWritesTheTurnedPictureAtOnce) {
+  start(imagePath(QStringLiteral("a.png")));
+  ASSERT_TRUE(trigger("mnuRotateRight"));
+  EXPECT_EQ(QImageReader(imagePath(QStringLiteral("a.png"))).size(), QSize(40, 60));
+  picture(QStringLiteral("f.bmp"), 30, 10);
+  window->OpenImagePath(imagePath(QStringLiteral("f.bmp")));
+  window->button(QStringLiteral("cmdRotateLeft"))->click();
+  QImageReader bmp(imagePath(QStringLiteral("f.bmp")));
+  EXPECT_EQ(bmp.format(), QByteArray("bmp"));
+  EXPECT_EQ(bmp.size(), QSize(10, 30));
+}
+
+TEST_F(ViewerTest, SaveAsWritesTheChosenFormatAndNamesItOnlyAfterSuccess) {
+  start(imagePath(QStringLiteral("a.png")));
+  QString answer = imagePath(QStringLiteral("copy.jpeg"));
+  setFileDialogHook([&answer](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, QStringLiteral("Save image to disk"));
+    return answer;
+  });
+  ASSERT_TRUE(trigger("mnuSaveAs"));
+  EXPECT_EQ(QImageReader(answer).format(), QByteArray("jpeg"));
+  EXPECT_EQ(G().CurrentImagePath, answer);
+  EXPECT_TRUE(window->windowTitle().startsWith(answer));
+  // An ending nothing can write: the message, and the old name stays.
+  answer = imagePath(QStringLiteral("copy.ico"));
+  trigger("mnuSaveAs");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Saving this file failed!\r\n\r\n") + answer);
+  EXPECT_EQ(G().CurrentImagePath, imagePath(QStringLiteral("copy.jpeg")));
+  EXPECT_FALSE(QFile::exists(answer));
+  setFileDialogHook(nullptr);
+}
+
+TEST_F(ViewerTest, ANameWithoutExtensionIsAskedAboutAndSavedAsJpeg) {
+  start(imagePath(QStringLiteral("a.png")));
+  const QString target = path(QStringLiteral("photo"));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return target; });
+  prompts().queueAnswer(mb::No);
+  window->button(QStringLiteral("cmdSaveImageAs"))->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, noExtensionQuestion(target));
+  EXPECT_FALSE(QFile::exists(target + QStringLiteral(".jpg")));
+  prompts().queueAnswer(mb::Yes);
+  window->button(QStringLiteral("cmdSaveImageAs"))->click();
+  EXPECT_EQ(QImageReader(target + QStringLiteral(".jpg")).format(), QByteArray("jpeg"));
+  EXPECT_TRUE(window->windowTitle().startsWith(target + QStringLiteral(".jpg")));
+  setFileDialogHook(nullptr);
+}
+
+TEST_F(ViewerTest, ThreeBrightenClicksRaiseTheLevelsBySix) {
+  start(imagePath(QStringLiteral("a.png")));
+  for (int i = 0; i < 3; ++i) trigger("mnuBrighten");
+  EXPECT_EQ(G().number(line::Brightness), 3);
+  EXPECT_EQ(QColor(window->ImageKit1->picture().pixel(0, 0)), QColor(96, 126, 156));
+  // Nothing is written to the file.
+  EXPECT_EQ(QColor(QImage(imagePath(QStringLiteral("a.png"))).pixel(0, 0)), QColor(90, 120, 150));
+  prompts().clear();
+  trigger("mnuRestore");
+  EXPECT_EQ(QColor(window->ImageKit1->picture().pixel(0, 0)), QColor(90, 120, 150));
+  EXPECT_EQ(G().number(line::Brightness), 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Values for brightness and auto stretch reset."));
+}
+
+TEST_F(ViewerTest, DeletingMovesTheFileToTheTrashAndShowsTheNext) {
+  start(imagePath(QStringLiteral("b.png")));
+  int asked = 0;
+  frmAskDelete::setRunner([&](frmAskDelete &w) {
+    if (++asked == 1) {
+      EXPECT_EQ(w.lblFile->text(), QStringLiteral("b.png  [ 2 of 5 ]"));
+    }
+    w.cmdYes->click();
+  });
+  ASSERT_TRUE(trigger("mnuDelete"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(QFile::exists(imagePath(QStringLiteral("b.png"))));
+  EXPECT_TRUE(QFile::exists(trashFolder() + QStringLiteral("/b.png")));
+  EXPECT_EQ(window->windowTitle(), caption(imagePath(QStringLiteral("c.png")), 2, 4));
+  // The last one deleted: the one before it.
+  trigger("mnuLast");
+  trigger("mnuDelete");
+  EXPECT_EQ(window->windowTitle(), caption(imagePath(QStringLiteral("d.png")), 3, 3));
+  // "NO" deletes nothing.
+  frmAskDelete::setRunner([](frmAskDelete &w) { w.cmdNo->click(); });
+  trigger("mnuDelete");
+  EXPECT_TRUE(QFile::exists(imagePath(QStringLiteral("d.png"))));
+  frmAskDelete::setRunner(nullptr);
+}
+
+TEST_F(ViewerTest, AFailedMoveToTheTrashIsReportedAndTheFileStays) {
+  start(imagePath(QStringLiteral("a.png")));
+  // A file where the trash folder would be: no trash can be made.
+  QDir().mkpath(home.path() + QStringLiteral("/.local/share"));
+  QFile blocker(home.path() + QStringLiteral("/.local/share/Trash"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  frmAskDelete::setRunner([](frmAskDelete &w) { w.cmdYes->click(); });
+  trigger("mnuDelete");
+  frmAskDelete::setRunner(nullptr);
+  EXPECT_TRUE(QFile::exists(imagePath(QStringLiteral("a.png"))));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot move the following item to the Recycle Bin:")));
+}
+
+TEST_F(ViewerTest, WallpaperWithoutAPortalSaysSoAndTheRecordGoesHome) {
+  start(imagePath(QStringLiteral("a.png")));
+  setWallpaperSetter([](const QString &) { return false; });
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuWallpaper"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_EQ(prompts().messages[1].text,
+            QStringLiteral("Could not set picture as desktop background.\t\r\n\r\n") + imagePath(QStringLiteral("a.png")));
+  const QByteArray record = readFile(home.filePath(QStringLiteral("WallpaperFile_(PB_Set).txt")));
+  EXPECT_TRUE(record.startsWith(QByteArray(QByteArray("\r\nName of wallpaper file:\r\n\r\n") + imagePath(QStringLiteral("a.png")).toUtf8())));
+  EXPECT_EQ(record.count("\r\n"), 8);
+  // With a portal: the success names the record's path.
+  setWallpaperSetter([](const QString &) { return true; });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  trigger("mnuWallpaper");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.endsWith(QStringLiteral("See \"") + wallpaperRecordPath() +
+                                                  QStringLiteral("\" for the file name.")));
+}
+
+TEST_F(ViewerTest, TheInformationLinesOfTheShownImage) {
+  start(imagePath(QStringLiteral("a.png")));
+  QStringList shown;
+  frmImageInfo::setRunner([&](frmImageInfo &w) { shown = w.txtInfo->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n')); });
+  ASSERT_TRUE(trigger("mnuInfo"));
+  frmImageInfo::setRunner(nullptr);
+  ASSERT_GE(shown.size(), 15);
+  EXPECT_EQ(shown[1], QStringLiteral(" File: a.png"));
+  EXPECT_EQ(shown[3], QStringLiteral(" Width: 60"));
+  EXPECT_EQ(shown[4], QStringLiteral(" Height: 40"));
+  EXPECT_EQ(shown[5], QStringLiteral(" Colour depth: 24 bit"));
+  EXPECT_EQ(shown[10], QStringLiteral(" Folder: ") + images);
+  // An empty file: nothing between the label and " bytes".
+  writeFile(QStringLiteral("zero.png"), QByteArray());
+  EXPECT_EQ(mainImageInfoLines({path(QStringLiteral("zero.png")), {}, 0}, QDateTime::currentDateTime())[8],
+            QStringLiteral(" File size:  bytes"));
+}
+
+TEST_F(ViewerTest, TheUsersEditorGetsTheFileAsOneArgument) {
+  const QString editor = writeFile(QStringLiteral("editor"), "#!/bin/sh\n");
+  QStringList lines(34);
+  lines[8] = editor;
+  lines[9] = QStringLiteral("1");
+  settingsFile(lines);
+  picture(QStringLiteral("with blank.png"));
+  start(imagePath(QStringLiteral("with blank.png")));
+  frmSetMyProg::setRunner([](frmSetMyProg &w) { w.cmdOk->click(); });
+  ASSERT_TRUE(trigger("mnuYourEditor"));
+  frmSetMyProg::setRunner(nullptr);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, editor);
+  EXPECT_EQ(started[0].arguments, QStringList{imagePath(QStringLiteral("with blank.png"))});
+  // No editor: the cannot-locate box, nothing starts.
+  G().set(line::YourProgramPath, path(QStringLiteral("missing")));
+  frmSetMyProg::setRunner([](frmSetMyProg &w) { w.cmdOk->click(); });
+  trigger("mnuYourEditor");
+  frmSetMyProg::setRunner(nullptr);
+  EXPECT_EQ(started.size(), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path(QStringLiteral("missing"))));
+}
+
+TEST_F(ViewerTest, CopyToTheClipboard) {
+  start(imagePath(QStringLiteral("a.png")));
+  trigger("mnuClip");
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(60, 40));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Image placed in Windows Clipboard"));
+}
+
+// --- Opening through the picker and the image list -------------------------------------
+
+TEST_F(ViewerTest, OpenThroughThePickerShowsThePickedImageInItsFolder) {
+  start(QString());
+  const QString other = path(QStringLiteral("other"));
+  QDir().mkpath(other);
+  QImage(10, 10, QImage::Format_RGB32).save(other + QStringLiteral("/x.png"));
+  QImage(10, 10, QImage::Format_RGB32).save(other + QStringLiteral("/y.png"));
+  TreeFilePicker::setRunner([&](TreeFilePicker &p) {
+    EXPECT_EQ(p.windowTitle(), QStringLiteral("Load image file"));
+    EXPECT_EQ(p.txtSearchSpec->currentText(), kImageFilePattern);
+    p.txtFileName->setText(other + QStringLiteral("/y.png"));
+    p.txtFullPath->setText(other);
+    p.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuOpen"));
+  TreeFilePicker::setRunner(nullptr);
+  EXPECT_EQ(window->windowTitle(), caption(other + QStringLiteral("/y.png"), 2, 2));
+  EXPECT_EQ(G().text(line::PickerFolder), other);
+}
+
+TEST_F(ViewerTest, AnImagePickedFromTheListShowsItsPosition) {
+  start(imagePath(QStringLiteral("a.png")));
+  ASSERT_TRUE(trigger("mnuImageList"));
+  EXPECT_TRUE(window->frameDirList->isVisible());
+  window->filDirList->setCurrentRow(4);
+  QTest::keyClick(window->filDirList, Qt::Key_Return);
+  EXPECT_EQ(window->windowTitle(), caption(imagePath(QStringLiteral("e.png")), 5, 5));
+  EXPECT_FALSE(window->frameDirList->isVisible());
+}
+
+TEST_F(ViewerTest, ThePreviewWalksTheListWithoutChangingTheMainWindow) {
+  start(imagePath(QStringLiteral("a.png")));
+  trigger("mnuImageList");
+  window->filDirList->setCurrentRow(1);
+  QStringList seen;
+  frmTempViewImage::setRunner([&](frmTempViewImage &w) {
+    seen << w.windowTitle();
+    QTest::keyClick(&w, Qt::Key_Space);
+    seen << w.windowTitle();
+    QTest::keyClick(&w, Qt::Key_End);
+    QTest::keyClick(&w, Qt::Key_PageDown);  // no wrap-around
+    seen << w.windowTitle();
+    EXPECT_TRUE(w.pane->hasPicture());
+  });
+  QTest::keyClick(window->filDirList, Qt::Key_Space);
+  frmTempViewImage::setRunner(nullptr);
+  EXPECT_EQ(seen, (QStringList{imagePath(QStringLiteral("b.png")), imagePath(QStringLiteral("c.png")),
+                               imagePath(QStringLiteral("e.png"))}));
+  EXPECT_EQ(G().CurrentImagePath, imagePath(QStringLiteral("a.png")));
+}
+
+// --- Appearance and placement ------------------------------------------------------------
+
+TEST_F(ViewerTest, ProgramWindowSizeByPercentAndItsChoiceIsKept) {
+  start(imagePath(QStringLiteral("a.png")));
+  frmWindowSize::setRunner([](frmWindowSize &w) {
+    EXPECT_EQ(w.lstSize->item(6)->text(), QStringLiteral("  85%"));
+    EXPECT_EQ(w.cmdSize->text(), QStringLiteral("&Percent"));
+    w.lstSize->setCurrentRow(6);
+    w.cmdSize->click();
+  });
+  ASSERT_TRUE(trigger("mnuWindowSize"));
+  frmWindowSize::setRunner(nullptr);
+  EXPECT_EQ(G().number(line::WindowPercentChoice), 6);
+  const auto area = workAreaOf(window.get());
+  ASSERT_TRUE(area);
+  EXPECT_NEAR(placementOf(window.get()).width, area->width * 85 / 100, 30);
+}
+
+TEST_F(ViewerTest, ACancelledButtonColourLeavesItUnset) {
+  start(imagePath(QStringLiteral("a.png")));
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return std::nullopt; });
+  trigger("mnuButtonColour");
+  EXPECT_EQ(G().number(line::ButtonColour), -1);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(255, 0, 0); });
+  trigger("mnuButtonColour");
+  setColourDialog(nullptr);
+  EXPECT_EQ(G().number(line::ButtonColour), 255);
+  EXPECT_EQ(window->ImageKit1->background(), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+TEST_F(ViewerTest, TheQuickViewOfThePickerShowsTheImageAtItsOwnSizeThenFitted) {
+  start(imagePath(QStringLiteral("a.png")));
+  picture(QStringLiteral("tall.png"), 30, 80);
+  QStringList info;
+  QSize own, fitted;
+  frmQuickView::setRunner([&](frmQuickView &q) {
+    EXPECT_EQ(q.windowTitle(), imagePath(QStringLiteral("tall.png")));
+    EXPECT_EQ(q.geometry(), window->geometry());  // over the main window, not the picker
+    own = q.pane->pictureRect().size();
+    QTest::keyClick(&q, Qt::Key_F12);
+    fitted = q.pane->pictureRect().size();
+    frmImageInfo::setRunner([&](frmImageInfo &w) { info = w.txtInfo->toPlainText().remove(QLatin1Char('\r')).split(QLatin1Char('\n')); });
+    QTest::keyClick(&q, Qt::Key_I, Qt::ControlModifier);
+    frmImageInfo::setRunner(nullptr);
+    // From the main window's own colour the cycle goes to the button face.
+    G().set(line::BackgroundMode, 3);
+    QTest::keyClick(&q, Qt::Key_F6);
+    EXPECT_EQ(G().number(line::BackgroundMode), 0);
+  });
+  TreeFilePicker::setRunner([&](TreeFilePicker &p) {
+    const QList<QListWidgetItem *> items = p.File1->findItems(QStringLiteral("tall.png"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    p.File1->setCurrentItem(items.first());
+    p.cmdViewFile->click();
+    p.cmdCancel->click();
+  });
+  trigger("mnuOpen");
+  TreeFilePicker::setRunner(nullptr);
+  frmQuickView::setRunner(nullptr);
+  EXPECT_EQ(own, QSize(30, 80));
+  EXPECT_GT(fitted.height(), 80);  // a portrait fills the pane's height
+  ASSERT_GE(info.size(), 13);
+  EXPECT_EQ(info[1], QStringLiteral(" File: tall.png"));
+  EXPECT_EQ(info[3], QStringLiteral(" Width: 30"));
+  EXPECT_EQ(info[9], QStringLiteral(" Folder: ") + images);
+  // Closing the picker without Proceed leaves the image shown.
+  EXPECT_EQ(G().CurrentImagePath, imagePath(QStringLiteral("a.png")));
+}
+
+TEST_F(ViewerTest, PictureOfTheWindow) {
+  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
+  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  QImage photo(900, 600, QImage::Format_RGB32);
+  QPainter p(&photo);
+  QLinearGradient g(0, 0, 900, 600);
+  g.setColorAt(0, QColor(70, 130, 200));
+  g.setColorAt(1, QColor(240, 200, 120));
+  p.fillRect(photo.rect(), g);
+  p.setBrush(QColor(40, 90, 40));
+  p.drawEllipse(100, 350, 700, 400);
+  p.end();
+  photo.save(imagePath(QStringLiteral("landscape.png")));
+  QStringList lines(34);
+  lines[15] = QStringLiteral("-1");
+  lines[18] = QStringLiteral("1");
+  lines[33] = QStringLiteral("2");
+  settingsFile(lines);
+  start(imagePath(QStringLiteral("landscape.png")));
+  window->resize(1000, 720);
+  QApplication::processEvents();
+  window->grab().save(out);
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+TEST_F(ViewerTest, TheSettingsWindowAppliesEachChangeAtOnceAndTheImageIsLoadedAgain) {
+  start(imagePath(QStringLiteral("a.png")));
+  frmSettings::setRunner([](frmSettings &w) {
+    w.txtBrightness->setText(QStringLiteral("7a"));
+    EXPECT_EQ(G().number(line::Brightness), 7);
+    w.txtDarkness->setText(QStringLiteral("99999"));  // beyond 16 bits: unchanged
+    EXPECT_EQ(G().number(line::Darkness), 0);
+    w.optBrighten->setChecked(true);
+    w.optFitHeight->setChecked(true);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger("mnuSettings"));
+  frmSettings::setRunner(nullptr);
+  EXPECT_EQ(G().number(line::AutoAdjustMode), 1);
+  // Loaded again with the new values: brightened by 7 x 5, fitted to the height.
+  EXPECT_EQ(window->ImageKit1->mode(), ImageView::FitHeight);
+  EXPECT_EQ(QColor(window->ImageKit1->picture().pixel(0, 0)), QColor(125, 155, 185));
+  frmSettings::setRunner([](frmSettings &w) {
+    w.txtBrightness->clear();
+    w.cmdClose->click();
+  });
+  trigger("mnuSettings");
+  frmSettings::setRunner(nullptr);
+  EXPECT_EQ(G().number(line::Brightness), 0);
+}
+
+TEST_F(ViewerTest, CentringMakesTheWindowNinetyFivePercentOfTheWorkArea) {
+  start(imagePath(QStringLiteral("a.png")));
+  window->button(QStringLiteral("cmdCentreOnScreen"))->click();
+  const auto area = workAreaOf(window.get());
+  ASSERT_TRUE(area);
+  const TwipsRect place = placementOf(window.get());
+  EXPECT_NEAR(place.width, area->width * 95 / 100, 30);
+  EXPECT_NEAR(place.left, area->left + (area->width - place.width) / 2, 30);
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+TEST_F(ViewerTest, APictureTooLargeForMemoryIsRefusedWithAMessage) {
+  const QString bomb = writeFile(QStringLiteral("images/bomb.png"), vh::test::pngHeaderOnly(100000, 100000));
+  start(imagePath(QStringLiteral("a.png")));
+  window->OpenImagePath(bomb);
+  EXPECT_FALSE(window->ImageKit1->hasImage());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, imageTooLargeText(bomb, QSize(100000, 100000)));
+  // The previews show nothing for it either, without a word.
+  prompts().clear();
+  G().PreviewPath = bomb;
+  frmQuickView::setRunner([](frmQuickView &q) { EXPECT_FALSE(q.pane->hasPicture()); });
+  frmQuickView::showModal(window.get());
+  frmQuickView::setRunner(nullptr);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
+
+namespace vh::pixelglance::test {
+namespace {
+
+TEST_F(ViewerTest, TheQuickViewsExternalProgramButtonStartsTheUsersEditor) {
+  const QString editor = writeFile(QStringLiteral("editor"), "#!/bin/sh\n");
+  QStringList lines(34);
+  lines[8] = editor;
+  lines[9] = QStringLiteral("1");
+  settingsFile(lines);
+  start(imagePath(QStringLiteral("a.png")));
+  G().PreviewPath = imagePath(QStringLiteral("c.png"));
+  frmQuickView::setRunner([](frmQuickView &q) { q.toolButton(QStringLiteral("cmdLoadUp"))->click(); });
+  frmQuickView::showModal(window.get());
+  frmQuickView::setRunner(nullptr);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, editor);
+  EXPECT_EQ(started[0].arguments, QStringList{imagePath(QStringLiteral("c.png"))});
+}
+
+}  // namespace
+}  // namespace vh::pixelglance::test
