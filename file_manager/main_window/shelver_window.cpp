@@ -304,7 +304,7 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   CurrentFolder = StartFolder;
 
   BuildDriveTree();
-  ExpandTreeToPath(CurrentFolder);
+  ExpandTreeToPath(StartFolder);
   const int saved = int(settings.number(line::SplitterLeft));
   const int inner = std::max(width(), 200);
   const int left = saved <= 0 ? inner / 4 : std::clamp(saved, 40, inner - 40);
