@@ -592,7 +592,7 @@ void frmFileManager::ListFolderFiles() {
   listModel->sortBy({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1});
   listModel->setRows(std::move(rows));
   if (longMode) longModeVisible(false);
-  if (longMode && listModel->rowCount() < result.entryCount)
+  if (longMode && !closePending_ && listModel->rowCount() < result.entryCount)
     msgBox(onlyReadText(listModel->rowCount(), result.entryCount), mb::OkOnly | mb::Exclamation);
   dirListView->clearSelection();
   if (listModel->rowCount() > 0) {
@@ -875,7 +875,9 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
     FocusInTree = 1;
   } else if (watched == txtFullPath && event->type() == QEvent::MouseButtonDblClick) {
     QApplication::clipboard()->setText(txtFullPath->text());
-    TellPasteFromClipboard();
+    QApplication::beep();
+    msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
+           mb::OkOnly | mb::Information);
     return true;
   } else if (watched == cmdEscape && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();

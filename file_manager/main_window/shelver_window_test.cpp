@@ -325,8 +325,11 @@ TEST_F(ShelverWindowTest, ViewFileOfTheMenuShowsTextInTheTextWindow) {
   selectName("Report.rtf");
   window->action("&View file    ( SpaceBar )")->trigger();
   EXPECT_EQ(viewed, QStringList{root + "/Report.rtf"}) << "viewing an RTF file uses the internal window";
+  // Opening it starts the word processor, which this test's suite lacks.
   keyOnList(Qt::Key_Return);
-  EXPECT_EQ(started.last(), "VH_Scribe " + root + "/Report.rtf") << "opening it the word processor";
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Scribe")) << prompts().messages[0].text.toStdString();
 }
 
 TEST_F(ShelverWindowTest, LongListingStopsAtOnceAndSaysHowMuchWasRead) {
