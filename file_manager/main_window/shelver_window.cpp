@@ -324,7 +324,6 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
                                                    settings.number(line::SortOrder) == 1 ? Qt::DescendingOrder
                                                                                          : Qt::AscendingOrder);
   treeAllDrives->setListOnArrowRelease(settings.number(line::AutoListOnTreeMove) == 1);
-  AssignColumns(0);
   ScreenMode = 0;
   FirstListingDone = 0;
   ListFolderFiles();
