@@ -432,5 +432,31 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 }
 
+TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
+  QList<Drive> drives = fakeDrives("CD", "drive");
+  setDriveTableOverride({drives[0]});
+  const QString work = drives[1].root + "/Work";
+  QDir().mkpath(work);
+  start({drives[0].root});
+  EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 1);
+  setDriveTableOverride(drives);
+  window->driveListChanged();
+  EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 2);
+  EXPECT_EQ(window->txtFullPath->text(), drives[0].root) << "back on the folder shown before";
+  QString chosen = work;
+  window->GoToFolder(chosen);
+  EXPECT_EQ(window->txtFullPath->text(), work);
+  // The drive of the folder shown goes: the first drive's root is shown.
+  QDir(drives[1].root).removeRecursively();
+  setDriveTableOverride({drives[0]});
+  window->driveListChanged();
+  EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 1);
+  EXPECT_EQ(window->txtFullPath->text(), drives[0].root);
+  // The same through the menu.
+  setDriveTableOverride(drives);
+  window->action("Refresh drive list")->trigger();
+  EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 2);
+}
+
 }  // namespace
 }  // namespace vh::shelver
