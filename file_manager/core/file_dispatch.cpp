@@ -481,6 +481,60 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   restore();
 }
 
+QString groupLoadQuestion(const QStringList &names) {
+  ShelverSettings &s = cfg();
+  return QStringLiteral("Load [ ") + QString::number(names.size()) + QStringLiteral(" ] selected files ?\r\n\r\n") +
+         names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n[ RTF editor: ") +
+         QFileInfo(s.text(line::RtfEditor)).fileName() + QStringLiteral(" ]\r\n[ Word editor: ") +
+         QFileInfo(s.text(line::WordEditor)).fileName() +
+         QStringLiteral(" ]\r\n[ for other editors, check Ctrl-Backspace ]");
+}
+
+bool OpenFileOfGroup(const QString &path) {
+  if (OpenWithExtensionProgram(path) == 1) return true;
+  ShelverSettings &s = cfg();
+  const QString p = path.toUpper();
+  if (p.endsWith(QLatin1String(".PDF"))) {
+    if (s.number(line::InternalPdfViewer) == 1)
+      RunUnavailableProgram();
+    else if (s.number(line::AlwaysPdfProgram) == 1)
+      RunSuiteProgram(s.text(line::PdfProgram), path);
+    else
+      RunPdfViewer(path);
+    return true;
+  }
+  if (endsWithAny(p, {".DOC", ".DOCX"})) {
+    if (s.number(line::InternalDocViewer) == 1) {
+      showTextFile(path);
+      return true;
+    }
+    if (!s.text(line::WordEditor).trimmed().isEmpty()) {
+      RunSuiteProgram(s.text(line::WordEditor), path);
+      return true;
+    }
+    return startOffice(QStringLiteral("WINWORD.EXE"), QStringLiteral("Microsoft Word"), path);
+  }
+  if (endsWithAny(p, {".XLS", ".XLSX"})) return startOffice(QStringLiteral("EXCEL.EXE"), QStringLiteral("Microsoft Excel"), path);
+  if (endsWithAny(p, {".PPT", ".PPTX"}))
+    return startOffice(QStringLiteral("POWERPNT.EXE"), QStringLiteral("Microsoft PowerPoint"), path);
+  if (p.endsWith(QLatin1String(".RTF"))) {
+    if (s.text(line::RtfEditor).trimmed().isEmpty())
+      RunWordProcessor(path);
+    else
+      RunSuiteProgram(s.text(line::RtfEditor), path);
+    return true;
+  }
+  if (endsWithAny(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
+    if (s.number(line::EditHtmlOnClick) == 1)
+      RunHtmlEditor(path);
+    else
+      RunBrowser(path);
+    return true;
+  }
+  RunTextEditor(path);
+  return true;
+}
+
 std::optional<QString> deleteListText(const QString &folder, const QStringList &names) {
   QString text;
   QString base = folder;

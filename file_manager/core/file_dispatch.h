@@ -83,6 +83,13 @@ int AskLoadWithWord();
 // The plain-text window on FileOpName, else the text editor program.
 void OpenInInternalEditor();
 
+// One file of a group load ("Load group of selected files"): the user's
+// extension list first, then the program for its type.  False when an
+// office program cannot be located, which ends the group.
+bool OpenFileOfGroup(const QString &path);
+// The question before a group load.
+QString groupLoadQuestion(const QStringList &names);
+
 // The selected names of a list, one a line with their folder, for the
 // file deleter; nullopt (after a message) when a name holds a line break,
 // which would make another path of it.

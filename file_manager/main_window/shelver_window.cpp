@@ -797,6 +797,12 @@ int frmFileManager::currentRow() const {
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+int frmFileManager::listRowOf(const QString &name) const {
+  for (int i = 0; i < listModel->rowCount(); ++i)
+    if (listModel->row(i).name == name) return i;
+  return -1;
+}
+
 void frmFileManager::mnuFile_View_Click() {
   if (warnTreeOnly()) return;
   LoadSelectedFile(0, 2);
@@ -833,7 +839,18 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
     return;
   }
   if (group == 1) {
-    RunUnavailableProgram();
+    QStringList names;
+    for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) {
+      const QString n = listModel->row(i.row()).name;
+      if (!n.trimmed().isEmpty()) names.append(n);
+    }
+    std::sort(names.begin(), names.end(), [this](const QString &a, const QString &b) {
+      return listRowOf(a) < listRowOf(b);
+    });
+    if (msgBox(groupLoadQuestion(names), mb::YesNo | mb::Question) == mb::No) return;
+    for (const QString &n : names)
+      if (!OpenFileOfGroup(QDir(dirList).filePath(n))) return;  // the folder is left as the group left it
+    QDir::setCurrent(saved);
     return;
   }
   const QString path = QDir(dirList).filePath(name);

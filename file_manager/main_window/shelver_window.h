@@ -142,6 +142,7 @@ class frmFileManager : public QMainWindow {
   void treeFolderChosen(const QString &path);
   void longModeVisible(bool on);
   int currentRow() const;
+  int listRowOf(const QString &name) const;
   bool saveOnClose();
 
   void toggleGridItems();

@@ -432,6 +432,22 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 }
 
+TEST_F(ShelverWindowTest, CtrlEnterLoadsTheSelectedGroupAfterAskingOnce) {
+  start({root});
+  window->dirListView->setFocus();
+  window->selectNames({"sheet.xlsx", "letter.doc", "notes.txt"});
+  prompts().queueAnswer(mb::No);
+  keyOnList(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(
+      "Load [ 3 ] selected files ?\r\n\r\nletter.doc\r\nnotes.txt\r\nsheet.xlsx\r\n\r\n[ RTF editor:  ]"));
+  EXPECT_TRUE(started.isEmpty());
+  window->action("Load group of selected files    ( Alt-F12 )")->trigger();
+  EXPECT_EQ(started.size(), 2) << "the office files; the text editor is not in this test's suite";
+  EXPECT_TRUE(started.contains("soffice --writer " + root + "/letter.doc"));
+  EXPECT_TRUE(started.contains("soffice --calc " + root + "/sheet.xlsx"));
+}
+
 TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
   QList<Drive> drives = fakeDrives("CD", "drive");
   setDriveTableOverride({drives[0]});
