@@ -19,6 +19,7 @@
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/system/wildcard.h"
 
@@ -426,6 +427,15 @@ QMimeData *FileListModel::mimeData(const QModelIndexList &indexes) const {
   auto *data = new QMimeData;
   data->setUrls(urls);
   return data;
+}
+
+void RemoveTicksAfterAsking(FileListModel &model) {
+  int ticked = 0;
+  for (int i = 0; i < model.rowCount(); ++i) ticked += model.isChecked(i) ? 1 : 0;
+  const int answer = msgBox(QStringLiteral("Remove  [  ") + QString::number(ticked) + QStringLiteral("  ]  ticks from check boxes?"),
+                            mb::YesNo | mb::Question);
+  if (answer != mb::Yes) return;
+  for (int i = 0; i < model.rowCount(); ++i) model.setChecked(i, false);
 }
 
 }  // namespace vh

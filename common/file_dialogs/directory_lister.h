@@ -131,4 +131,7 @@ class FileListModel : public QAbstractTableModel {
   mutable QHash<QString, QIcon> icons_;  // one icon per type
 };
 
+// "Remove  [  n  ]  ticks from check boxes?"; Yes clears every tick.
+void RemoveTicksAfterAsking(FileListModel &model);
+
 }  // namespace vh

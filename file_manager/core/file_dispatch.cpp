@@ -342,9 +342,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     return;
   }
 
-  if (fallThroughLog) {
-    // A log the file manager did not write is text like any other.
-  } else if (p.endsWith(QLatin1String(".PDF"))) {
+  if (!fallThroughLog && p.endsWith(QLatin1String(".PDF"))) {
     o.SuggestedProgram = s.text(line::PdfProgram);
     if (!choice()) {
       if (s.number(line::InternalPdfViewer) == 1)
@@ -354,29 +352,14 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       else
         RunPdfViewer(path);
     }
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (endsWithAny(p, {".PPT", ".PPS", ".PPTX"})) {
     startOffice(QStringLiteral("POWERPNT.EXE"), QStringLiteral("Microsoft PowerPoint"), path);
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (p.endsWith(QLatin1String(".PUB"))) {
     startOffice(QStringLiteral("MSPUB.EXE"), QStringLiteral("Microsoft Publisher"), path);
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (endsWithAny(p, {".MDB", ".ACCDB"})) {
     startOffice(QStringLiteral("MSACCESS.EXE"), QStringLiteral("Microsoft Access"), path);
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (endsWithAny(p, {".XLS", ".XLSX"})) {
     startOffice(QStringLiteral("EXCEL.EXE"), QStringLiteral("Microsoft Excel"), path);
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (endsWithAny(p, {".WAV", ".MP3"})) {
     o.SoundFile = path;
     const QString audio = s.text(line::AudioProgram);
@@ -384,34 +367,19 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       startUserProgram(audio, path);
     else
       RunMediaPlayer(path);
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (endsWithAny(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"})) {
     const QString video = s.text(line::VideoProgram);
     if (fileExists(video))
       startUserProgram(video, path);
     else
       showCannotLocateTitled(video, QString());
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (p.endsWith(QLatin1String(".IBX"))) {
     if (!choice()) RunEmailProgram(path);
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (p.endsWith(QLatin1String(".VHX"))) {
     o.SuggestedProgram = kSuite + QStringLiteral("Varnholt.exe");
     if (!choice()) RunSuiteProgram(o.SuggestedProgram, path);
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (p.endsWith(QLatin1String(".DBF"))) {
     if (!choice()) RunDatabaseProgram(path);
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (endsWithAny(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
     if (!choice()) {
       int answer = mb::Yes;
@@ -431,16 +399,10 @@ void LoadFileByType(int callerCode, int mode, int flag) {
         if (ConfirmLargeFileView(path)) showTextFile(path);
       }
     }
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (endsWithAny(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".JPE", ".TIF", ".WMF", ".ICO", ".PNG"})) {
     // The image window is not part of this installation: the suite's image
     // viewer shows the picture either way.
     if (!choice()) RunImageViewer(path);
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (endsWithAny(p, {".DOC", ".DOCX"})) {
     auto internal = [&] {
       if (ConfirmLargeFileView(path)) showTextFile(path);
@@ -457,9 +419,6 @@ void LoadFileByType(int callerCode, int mode, int flag) {
           internal();
       }
     }
-    finalStep(callerCode);
-    restore();
-    return;
   } else if (p.endsWith(QLatin1String(".RTF"))) {
     o.SuggestedProgram = s.text(line::RtfEditor);
     if (callerCode == 1 || callerCode == 11 || callerCode == 13 || callerCode == 14) {
@@ -471,12 +430,10 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     } else if (!choice()) {
       if (ConfirmLargeFileView(path)) showTextFile(path);
     }
-    finalStep(callerCode);
-    restore();
-    return;
+  } else {
+    // Anything else, and a log the file manager did not write.
+    if (ConfirmLargeFileView(path) && !choice()) showTextFile(path);
   }
-  // Anything else, and a log the file manager did not write.
-  if (ConfirmLargeFileView(path) && !choice()) showTextFile(path);
   finalStep(callerCode);
   restore();
 }

@@ -719,12 +719,7 @@ void frmFileManager::toggleCheckBoxes() {
 void frmFileManager::removeTicks() {
   if (settings.number(line::CheckBoxes) != 1) return;
   if (warnTreeOnly()) return;
-  int ticked = 0;
-  for (int i = 0; i < listModel->rowCount(); ++i) ticked += listModel->isChecked(i) ? 1 : 0;
-  const int answer = msgBox(QStringLiteral("Remove  [  ") + QString::number(ticked) + QStringLiteral("  ]  ticks from check boxes?"),
-                            mb::YesNo | mb::Question);
-  if (answer != mb::Yes) return;
-  for (int i = 0; i < listModel->rowCount(); ++i) listModel->setChecked(i, false);
+  RemoveTicksAfterAsking(*listModel);
 }
 
 void frmFileManager::selectTickedItems() {
