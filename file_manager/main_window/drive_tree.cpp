@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 
+#include "common/core/control_helpers.h"
+
 namespace vh::shelver {
 
 DriveTree::DriveTree(QWidget *parent) : FolderTree(parent) { setObjectName(QStringLiteral("treeAllDrives")); }
@@ -44,6 +46,11 @@ void DriveTree::keyPressEvent(QKeyEvent *event) {
   }
   if (ctrl && (key == Qt::Key_Right || key == Qt::Key_Left)) {
     Q_EMIT branchRequested(key == Qt::Key_Right);
+    return;
+  }
+  if (key == Qt::Key_F8 && (event->modifiers() & Qt::ShiftModifier)) {
+    // The new-folder window is not part of this installation.
+    RunUnavailableProgram();
     return;
   }
   if (key == Qt::Key_Backspace) {

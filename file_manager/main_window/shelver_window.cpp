@@ -28,6 +28,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
@@ -96,6 +97,10 @@ void frmFileManager::buildControls() {
   cmdEditFile = button(filToolbar1, tools, "cmdEditFile", QStringLiteral("Edit"));
   cmdEditFile->setToolTip(QStringLiteral("Edit file    ( Return )"));
   cmdExit = button(filToolbar1, tools, "cmdExit", QStringLiteral("Exit"));
+  drvList = new QComboBox(filToolbar1);
+  drvList->setObjectName(QStringLiteral("drvList"));
+  drvList->setMinimumContentsLength(14);
+  tools->addWidget(drvList);
   txtSearchSpec = new QComboBox(filToolbar1);
   txtSearchSpec->setObjectName(QStringLiteral("txtSearchSpec"));
   txtSearchSpec->setEditable(true);
@@ -186,6 +191,8 @@ void frmFileManager::buildControls() {
     txtSearchSpec->setFocus();
   };
   connect(txtSearchSpec, &QComboBox::activated, this, patternChosen);
+  connect(drvList, &QComboBox::activated, this, &frmFileManager::drvList_Change);
+  txtSearchSpec->lineEdit()->installEventFilter(this);
   connect(txtSearchSpec->lineEdit(), &QLineEdit::returnPressed, this, patternChosen);
 
   connect(treeAllDrives, &FolderTree::folderChosen, this, &frmFileManager::treeFolderChosen);
@@ -275,6 +282,10 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   settings.read(settingsPath_);
 
   txtSearchString->setText(settings.text(line::SearchText));
+  if (settings.text(line::SavedFolder).isEmpty()) {
+    const std::optional<Drive> here = driveOfPath(QDir::currentPath());
+    settings.set(line::SavedFolder, here ? here->root : QStringLiteral("/"));
+  }
   StartFolder = settings.text(line::StartFolder);
   if (!StartFolder.isEmpty() && !QFileInfo(StartFolder).isDir()) StartFolder = nativeListPath(StartFolder);
   if (QFileInfo(StartFolder).isDir()) QDir::setCurrent(StartFolder);
@@ -399,14 +410,52 @@ void frmFileManager::applyColours() {
 void frmFileManager::BuildDriveTree() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   treeAllDrives->FillDriveTree();
+  fillDriveList();
   CurrentFolder.clear();
   restoreCursors();
+}
+
+void frmFileManager::fillDriveList() {
+  drvList->clear();
+  for (const Drive &d : driveTable())
+    drvList->addItem(QString(d.letter).toLower() + QStringLiteral(": [") + d.label + QStringLiteral("]  ") + d.root,
+                     QDir::cleanPath(d.root));
+  const std::optional<Drive> here = driveOfPath(dirList.isEmpty() ? QDir::currentPath() : dirList);
+  if (here) {
+    drvList->setCurrentIndex(drvList->findData(QDir::cleanPath(here->root)));
+    LastDrive = QDir::cleanPath(here->root);
+  }
+}
+
+void frmFileManager::drvList_Change() {
+  const QString root = drvList->currentData().toString();
+  if (root == LastDrive) return;
+  if (QFileInfo(root).isDir()) {
+    LastDrive = root;
+    QString chosen = root;
+    GoToFolder(chosen);
+    return;
+  }
+  if (StartupPending != 1) {
+    QApplication::beep();
+    msgBox(drvList->currentText().left(1).toUpper() +
+               QStringLiteral(": is not available.\r\n\r\nIf this is a removable drive, is there a diskette inserted ?"
+                              "\r\n\r\nOn a network, check that you have the right to logon to\r\nthis drive "
+                              "(applies especially to Windows NT users).\r\n"),
+           mb::OkOnly | mb::Exclamation);
+  }
+  restoreCursors();
+  drvList->setCurrentIndex(drvList->findData(LastDrive));
 }
 
 void frmFileManager::ExpandTreeToPath(const QString &path) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   treeAllDrives->SetTreePath(path);
   dirList = path;
+  if (const std::optional<Drive> d = driveOfPath(path)) {
+    LastDrive = QDir::cleanPath(d->root);
+    drvList->setCurrentIndex(drvList->findData(LastDrive));
+  }
   restoreCursors();
 }
 
@@ -882,6 +931,8 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
         default: break;
       }
     }
+  } else if (watched == txtSearchSpec->lineEdit() && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
   } else if (watched == treeAllDrives && event->type() == QEvent::FocusIn) {
     FocusInTree = 1;
   } else if (watched == txtFullPath && event->type() == QEvent::MouseButtonDblClick) {
@@ -940,6 +991,12 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
     }
   }
   if (driveMonitor_) driveMonitor_->disconnect(this);
+  // What the image windows leave behind.
+  for (const char *stem : {"$$$_Rotate_Image_$$$", "Z_Z_Z_Rotated_Z_Z_Z"})
+    for (const char *ext : {".bmp", ".jpg", ".gif"}) {
+      const QString leftover = QDir(programFolder()).filePath(QString::fromLatin1(stem) + QString::fromLatin1(ext));
+      if (QFileInfo::exists(leftover) && !QFile::remove(leftover)) ReportFileError(leftover, true);
+    }
   saveOnClose();
   event->accept();
 }

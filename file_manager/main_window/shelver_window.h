@@ -56,6 +56,7 @@ class frmFileManager : public QMainWindow {
   FileListModel *listModel;
   QLineEdit *txtFullPath;
   QComboBox *txtSearchSpec;
+  QComboBox *drvList;
   QLineEdit *txtSearchString;
   QPushButton *cmdSearchString, *cmdEscape, *cmdRefresh, *cmdViewFile, *cmdEditFile, *cmdExit;
   QProgressBar *ProgressBar1;
@@ -102,6 +103,10 @@ class frmFileManager : public QMainWindow {
   void mnuFile_RefreshDriveList_Click();
   // A drive came or went: the drive list anew, back to the folder shown.
   void driveListChanged();
+  // A drive chosen in the drive list: its root becomes the current folder,
+  // or the drive is told as not available and the list goes back.
+  void drvList_Change();
+  QString LastDrive;
 
   // --- List ---
   void ListFolderFiles();
@@ -138,6 +143,7 @@ class frmFileManager : public QMainWindow {
   bool warnTreeOnly();
   void applyListingFont();
   void applyColours();
+  void fillDriveList();
   void showFolderInPath(const QString &path);
   void treeFolderChosen(const QString &path);
   void longModeVisible(bool on);

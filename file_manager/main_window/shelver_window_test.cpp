@@ -468,6 +468,25 @@ TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
   window->driveListChanged();
   EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 1);
   EXPECT_EQ(window->txtFullPath->text(), drives[0].root);
+  // The drive list goes to a drive's root; a drive that is not there is
+  // told and the list goes back.
+  QDir().mkpath(drives[1].root);
+  setDriveTableOverride(drives);
+  window->action("Refresh drive list")->trigger();
+  window->drvList->setCurrentIndex(1);
+  Q_EMIT window->drvList->activated(1);
+  EXPECT_EQ(window->txtFullPath->text(), drives[1].root);
+  QDir(drives[1].root).removeRecursively();
+  window->drvList->setCurrentIndex(0);
+  Q_EMIT window->drvList->activated(0);
+  EXPECT_EQ(window->txtFullPath->text(), drives[0].root);
+  prompts().messages.clear();
+  window->drvList->setCurrentIndex(1);
+  Q_EMIT window->drvList->activated(1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("D: is not available."));
+  EXPECT_EQ(window->drvList->currentIndex(), 0);
+  setDriveTableOverride({drives[0]});
   // The same through the menu.
   setDriveTableOverride(drives);
   window->action("Refresh drive list")->trigger();
