@@ -31,6 +31,8 @@ PACKAGES=(
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
   python3-dbf python3-dbfread  # the dBASE codec's interop tests
+  qt6-multimedia-dev gstreamer1.0-plugins-good  # the sound player window
+  pkexec  # running a program as administrator (VH_Shelver)
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).

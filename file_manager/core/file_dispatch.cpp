@@ -14,6 +14,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/format_dialogs/sound_window.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -363,10 +364,15 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   } else if (endsWithAny(p, {".WAV", ".MP3"})) {
     o.SoundFile = path;
     const QString audio = s.text(line::AudioProgram);
-    if (fileExists(audio))
+    if (fileExists(audio)) {
       startUserProgram(audio, path);
-    else
-      RunMediaPlayer(path);
+    } else {
+      Host::current().setValue(QStringLiteral("SoundFile"), path);
+      if (callerCode == 6 || callerCode == 7 || callerCode == 13 || callerCode == 14)
+        frmToneCue::showModal();
+      else
+        frmToneCue::showModeless();
+    }
   } else if (endsWithAny(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"})) {
     const QString video = s.text(line::VideoProgram);
     if (fileExists(video))

@@ -8,6 +8,7 @@
 
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
+#include "common/format_dialogs/sound_window.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_windows_host.h"
@@ -158,6 +159,24 @@ TEST_F(FileDispatchTest, TextAndUnknownFilesOpenInTheTextWindow) {
   open("a.tiff");
   EXPECT_EQ(textWindowFiles_, (QStringList{path("notes.txt"), path("data.xyz"), path("a.tiff")}));
   EXPECT_TRUE(started_.isEmpty());
+}
+
+TEST_F(FileDispatchTest, SoundsOpenInTheSoundWindowBesideTheList) {
+  writeFile("tone.wav", QByteArray("RIFF") + QByteArray(40, '\0'));
+  open("tone.wav");
+  frmToneCue *player = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *p = qobject_cast<frmToneCue *>(w)) player = p;
+  ASSERT_TRUE(player) << "shown without blocking the list";
+  EXPECT_EQ(player->SoundFile, path("tone.wav"));
+  player->close();
+  // The user's own audio program comes first.
+  const QString audio = makeProgram("player");
+  settings_.set(line::AudioProgram, audio);
+  open("tone.wav");
+  ASSERT_EQ(started_.size(), 1);
+  EXPECT_EQ(started_[0].program, audio);
+  EXPECT_EQ(started_[0].arguments, QStringList{path("tone.wav")});
 }
 
 TEST_F(FileDispatchTest, ALogFileNotWrittenByTheFileManagerIsText) {
