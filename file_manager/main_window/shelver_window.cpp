@@ -952,6 +952,8 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool frmFileManager::saveOnClose() {
+  // The sizes kept are those of a window on show.
+  if (isMinimized()) showMaximized();
   KeepColumnWidths();
   const QString path = txtFullPath->text();
   settings.set(line::CurrentDrive, path.left(1));

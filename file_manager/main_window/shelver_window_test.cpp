@@ -415,6 +415,20 @@ TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
   EXPECT_TRUE(names().isEmpty());
 }
 
+TEST_F(ShelverWindowTest, DisplayFiltersForHiddenAndReadOnlyFiles) {
+  const QString f = path("filters");
+  ASSERT_TRUE(makeFile(f + "/.hidden.txt", 1, QDateTime::currentDateTime()));
+  ASSERT_TRUE(makeFile(f + "/locked.txt", 1, QDateTime::currentDateTime()));
+  ASSERT_TRUE(makeFile(f + "/plain.txt", 1, QDateTime::currentDateTime()));
+  ::chmod(QFile::encodeName(f + "/locked.txt").constData(), 0444);
+  start({f});
+  EXPECT_EQ(names(), QStringList{"plain.txt"}) << "start values: hidden and read-only files not shown";
+  window->settings.setFlag(line::ShowHidden, true);
+  window->settings.setFlag(line::ShowReadOnly, true);
+  QTest::keyClick(window->dirListView, Qt::Key_Insert);
+  EXPECT_EQ(names(), (QStringList{".hidden.txt", "locked.txt", "plain.txt"}));
+}
+
 TEST_F(ShelverWindowTest, PathBoxDoubleClickCopiesThePath) {
   start({root});
   QTest::mouseDClick(window->txtFullPath, Qt::LeftButton);
