@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -18,6 +19,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -356,6 +358,23 @@ TEST_F(ShelverWindowTest, LongListingStopsAtOnceAndSaysHowMuchWasRead) {
   EXPECT_TRUE(window->txtSearchString->isVisible());
 }
 
+TEST_F(ShelverWindowTest, AFolderOfMoreThan32767FilesIsListedWhole) {
+  const QString big = path("huge");
+  QDir().mkpath(big);
+  const QByteArray base = QFile::encodeName(big) + "/n";
+  for (int i = 0; i < 32800; ++i) {
+    const QByteArray name = base + QByteArray::number(i);
+    const int fd = ::creat(name.constData(), 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  start({root});
+  QString chosen = big;
+  window->GoToFolder(chosen);
+  EXPECT_EQ(window->listModel->rowCount(), 32800);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "nothing was held back";
+}
+
 TEST_F(ShelverWindowTest, ClosingDuringAListingStopsItThenSaves) {
   const QString big = path("many");
   QDir().mkpath(big);
@@ -398,10 +417,14 @@ TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
   QFile(odd + "/" + QFile::decodeName("bad\xff\xfename.txt")).open(QIODevice::WriteOnly);
   ASSERT_EQ(::symlink("/nowhere/at/all", QFile::encodeName(odd + "/broken.txt").constData()), 0);
   QFile(odd + "/fine.txt").open(QIODevice::WriteOnly);
+  QFile(odd + QString::fromUtf8("/naïve café.txt")).open(QIODevice::WriteOnly);
   start({odd});
   EXPECT_TRUE(names().contains("fine.txt"));
   EXPECT_FALSE(names().contains("broken.txt"));
-  EXPECT_EQ(names().size(), 2);
+  EXPECT_EQ(names().size(), 3);
+  // The name that is not UTF-8 holds characters Windows-1252 cannot hold;
+  // "naïve café" is spelt in it.
+  EXPECT_EQ(window->UnicodeSuspects, 1);
   const QString locked = path("locked");
   QDir().mkpath(locked);
   ::chmod(QFile::encodeName(locked).constData(), 0);
@@ -427,6 +450,19 @@ TEST_F(ShelverWindowTest, DisplayFiltersForHiddenAndReadOnlyFiles) {
   window->settings.setFlag(line::ShowReadOnly, true);
   QTest::keyClick(window->dirListView, Qt::Key_Insert);
   EXPECT_EQ(names(), (QStringList{".hidden.txt", "locked.txt", "plain.txt"}));
+}
+
+TEST_F(ShelverWindowTest, SelectedFilesAreDraggedOutAsFileUrlsToCopy) {
+  start({root});
+  window->selectNames({"notes.txt", "Report.rtf"});
+  const QModelIndexList rows = window->dirListView->selectionModel()->selectedRows();
+  std::unique_ptr<QMimeData> data(window->listModel->mimeData(rows));
+  ASSERT_TRUE(data);
+  QList<QUrl> urls = data->urls();
+  std::sort(urls.begin(), urls.end());
+  EXPECT_EQ(urls, (QList<QUrl>{QUrl::fromLocalFile(root + "/Report.rtf"), QUrl::fromLocalFile(root + "/notes.txt")}));
+  EXPECT_EQ(window->listModel->supportedDragActions(), Qt::CopyAction);
+  EXPECT_TRUE(window->dirListView->dragEnabled());
 }
 
 TEST_F(ShelverWindowTest, PathBoxDoubleClickCopiesThePath) {
