@@ -161,6 +161,29 @@ TEST_F(ShelverWindowTest, APathInQuotesAndAStoredPatternNotInTheList) {
   EXPECT_EQ(window->txtSearchSpec->currentText(), "*.txt");
 }
 
+TEST_F(ShelverWindowTest, BatchSwitchWithAMissingListIsToldAtTheFirstActivation) {
+  window = std::make_unique<frmFileManager>();
+  host = std::make_unique<ShelverHost>(*window);
+  Host::install(host.get());
+  window->startUp({"/b-Nightly.bks"}, {path("VH_Shelver.ini"), false});
+  prompts().messages.clear();
+  window->finishStart();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("Nightly.bks")));
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_EQ(window->BatchMode, 0);
+}
+
+TEST_F(ShelverWindowTest, TwoDrivesSwitchSaysTheWindowIsNotHere) {
+  window = std::make_unique<frmFileManager>();
+  host = std::make_unique<ShelverHost>(*window);
+  Host::install(host.get());
+  writeFile("VH_Shelver.ini", "\r\n");
+  window->startUp({"/2"}, {path("VH_Shelver.ini"), false});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+}
+
 TEST_F(ShelverWindowTest, ClickingATreeNodeListsItsFolder) {
   start({root});
   QTreeWidgetItem *rootNode = window->treeAllDrives->itemForKey(root);
