@@ -365,6 +365,7 @@ TEST_F(HunterWindowTest, TheFragmentBoxCompletesFromItsHistory) {
   start(w, {root});
   w.show();
   QTimer::singleShot(0, [] {});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QTest::qWait(10);  // the first activation
   QLineEdit *edit = w.txtSearchSpec->lineEdit();
   typeInto(w.txtSearchSpec, "no");
@@ -388,6 +389,7 @@ TEST_F(HunterWindowTest, TheAllFilesListFollowsATypedFragmentAndKeepsItThroughAS
   frmHunter w;
   start(w, {root});
   w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QTest::qWait(10);  // the first activation
   ASSERT_EQ(w.filListAll->count(), 2);
