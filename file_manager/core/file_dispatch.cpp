@@ -127,7 +127,7 @@ bool RunDriveUtility(const QString &folder) {
 bool RunPdfViewer(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("Folio_Lens\\Folio_Lens.exe"), file); }
 bool RunDatabaseProgram(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("VH_Vault\\VH_Vault.exe"), file); }
 bool RunSmallExplorerOnFolder(const QString &folder) {
-  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\GlyphAtlas\\GlyphAtlas.exe"), folder, QStringLiteral("IsDir"));
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), folder, QStringLiteral("IsDir"));
 }
 
 bool RunBrowser(const QString &address) {
