@@ -33,6 +33,7 @@ PACKAGES=(
   python3-dbf python3-dbfread  # the dBASE codec's interop tests
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good  # ToneCue (WAV, MP3)
   qt6-image-formats-plugins libgif-dev  # TIFF pictures; GIF written through giflib
+  pkexec  # running a program as administrator (VH_Shelver)
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).

@@ -19,6 +19,7 @@
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/system/wildcard.h"
 
@@ -133,7 +134,7 @@ struct FolderEntry {
 // one status call each.  The times stay in UTC: the list converts to local
 // time only the rows it shows, where converting every file's time asked the
 // C library to read the time zone anew each time.
-QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns) {
+QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns, bool withHidden, bool withoutReadOnly) {
   QList<FolderEntry> found;
 #if defined(Q_OS_UNIX)
   const QByteArray path = QFile::encodeName(folder);
@@ -141,12 +142,14 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
   if (!dir) return found;
   const int fd = ::dirfd(dir);
   while (const dirent *e = ::readdir(dir)) {
-    if (e->d_name[0] == '.') continue;  // hidden, and "." and ".."
+    if (e->d_name[0] == '.' && (!withHidden || e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
+      continue;  // hidden, and "." and ".."
     if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
     const QString name = QFile::decodeName(e->d_name);
     if (!matchesPatterns(name, patterns)) continue;
     struct stat st;
     if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (withoutReadOnly && !(st.st_mode & S_IWUSR)) continue;
     FolderEntry entry;
     entry.name = name;
     entry.size = qint64(st.st_size);
@@ -156,11 +159,12 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
   }
   ::closedir(dir);
 #else
-  QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot);
+  QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot | (withHidden ? QDir::Hidden : QDir::Filters()));
   while (it.hasNext()) {
     it.next();
     const QFileInfo info = it.fileInfo();
     if (!matchesPatterns(info.fileName(), patterns)) continue;
+    if (withoutReadOnly && !info.isWritable()) continue;
     FolderEntry entry;
     entry.name = info.fileName();
     entry.size = info.size();
@@ -177,14 +181,14 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
 
 ListingResult listFolder(const ListingRequest &request, const ListingTick &tick) {
   ListingResult result;
-  QList<FolderEntry> found = readFolder(request.folder, splitPatterns(request.pattern));
+  QList<FolderEntry> found = readFolder(request.folder, splitPatterns(request.pattern), request.includeHidden, request.excludeReadOnly);
   std::sort(found.begin(), found.end(), [](const FolderEntry &a, const FolderEntry &b) {
     const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a.name < b.name;
   });
   result.entryCount = int(found.size());
   result.rows.reserve(found.size());
-  const bool yielding = result.entryCount >= kYieldingListSize;
+  const bool yielding = result.entryCount >= request.yieldFrom;
   for (int i = 0; i < result.entryCount; ++i) {
     if (yielding && tick && !tick(i, result.entryCount)) {
       result.stopped = true;
@@ -423,6 +427,15 @@ QMimeData *FileListModel::mimeData(const QModelIndexList &indexes) const {
   auto *data = new QMimeData;
   data->setUrls(urls);
   return data;
+}
+
+void RemoveTicksAfterAsking(FileListModel &model) {
+  int ticked = 0;
+  for (int i = 0; i < model.rowCount(); ++i) ticked += model.isChecked(i) ? 1 : 0;
+  const int answer = msgBox(QStringLiteral("Remove  [  ") + QString::number(ticked) + QStringLiteral("  ]  ticks from check boxes?"),
+                            mb::YesNo | mb::Question);
+  if (answer != mb::Yes) return;
+  for (int i = 0; i < model.rowCount(); ++i) model.setChecked(i, false);
 }
 
 }  // namespace vh

@@ -44,6 +44,12 @@ struct ListingRequest {
   QString folder;
   QString pattern;
   bool individualIcons = false;
+  // Display filters: hidden (dot) files listed too; files whose owner may
+  // not write them (the read-only attribute) left out.
+  bool includeHidden = false;
+  bool excludeReadOnly = false;
+  // From this many files on the tick is called for each row.
+  int yieldFrom = kYieldingListSize;
 };
 
 struct ListingResult {
@@ -124,5 +130,8 @@ class FileListModel : public QAbstractTableModel {
   bool checkable_ = false;
   mutable QHash<QString, QIcon> icons_;  // one icon per type
 };
+
+// "Remove  [  n  ]  ticks from check boxes?"; Yes clears every tick.
+void RemoveTicksAfterAsking(FileListModel &model);
 
 }  // namespace vh

@@ -1079,12 +1079,7 @@ void frmMyGetFile::SelectCheckedItems() {
 
 void frmMyGetFile::RemoveChecking() {
   if (intSetting("FileListCheckBoxes") != 1) return;
-  int ticked = 0;
-  for (int i = 0; i < listModel->rowCount(); ++i) ticked += listModel->isChecked(i) ? 1 : 0;
-  const int answer = msgBox(QStringLiteral("Remove  [  ") + QString::number(ticked) + QStringLiteral("  ]  ticks from check boxes?"),
-                            mb::YesNo | mb::Question);
-  if (answer != mb::Yes) return;
-  for (int i = 0; i < listModel->rowCount(); ++i) listModel->setChecked(i, false);
+  RemoveTicksAfterAsking(*listModel);
 }
 
 void frmMyGetFile::SelectAll() {

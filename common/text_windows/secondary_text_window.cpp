@@ -88,7 +88,7 @@ frm_RTF_HTM::~frm_RTF_HTM() = default;
 
 void frm_RTF_HTM::showModal(QWidget *parent) {
   frm_RTF_HTM window(parent ? parent : Host::current().mainWindow());
-  window.exec();
+  runModal(window);
 }
 
 void frm_RTF_HTM::buildWindow() {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "common/core/window_placement.h"
+#include "common/platform/system/modal_driver.h"
 #include "common/text_windows/text_format_helpers.h"
 
 class QAction;
@@ -75,7 +76,7 @@ void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBo
 // How long the "Saving:" notice stays after a save, in milliseconds.
 void setSaveNoticePause(int milliseconds);
 
-class frm_RTF_HTM : public QDialog {
+class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   Q_OBJECT
  public:
   explicit frm_RTF_HTM(QWidget *parent = nullptr);

@@ -1,0 +1,530 @@
+#include "file_manager/core/file_dispatch.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/format_dialogs/sound_window.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "file_manager/core/shelver_settings.h"
+
+namespace vh::shelver {
+
+namespace {
+
+DispatchContext &contextSlot() {
+  static DispatchContext c;
+  return c;
+}
+
+Elevator &elevatorSlot() {
+  static Elevator e;
+  return e;
+}
+
+ShelverSettings &cfg() {
+  static ShelverSettings fallback;
+  ShelverSettings *s = contextSlot().settings;
+  return s ? *s : fallback;
+}
+
+FileOps &ops() {
+  static FileOps fallback;
+  FileOps *o = contextSlot().ops;
+  return o ? *o : fallback;
+}
+
+const QString kSuite = QStringLiteral("C:\\Drive_G\\Varnholt\\");
+
+bool fileExists(const QString &path) { return !path.trimmed().isEmpty() && QFileInfo(path).isFile(); }
+
+bool endsWithAny(const QString &upper, std::initializer_list<const char *> extensions) {
+  for (const char *e : extensions)
+    if (upper.endsWith(QLatin1String(e))) return true;
+  return false;
+}
+
+// A program the user named in a settings line: started with the file as
+// its one argument; a program that does not start is told.
+bool startUserProgram(const QString &program, const QString &argument) {
+  const QString native = QFileInfo(program).isFile() ? program : nativeListPath(program);
+  if (startProgram(native, argument.isEmpty() ? QStringList() : QStringList{argument})) return true;
+  ShowCannotLocate(program);
+  return false;
+}
+
+void showCannotLocateTitled(const QString &path, const QString &title) {
+  msgBox(cannotLocateText(path), mb::OkOnly | mb::Critical, title);
+}
+
+// An office program found by the locator starts with the file; else the
+// cannot-locate box with the program's title.
+bool startOffice(const QString &exeName, const QString &title, const QString &path) {
+  const OfficeProgram office = LocateOfficeProgram(exeName);
+  if (!office.found) {
+    showCannotLocateTitled(office.program.isEmpty() ? exeName : office.program, title);
+    return false;
+  }
+  if (startProgram(office.program, office.arguments + QStringList{path})) return true;
+  showCannotLocateTitled(office.program, title);
+  return false;
+}
+
+// The program-choice window of "Select custom program" is not part of this
+// installation.
+void showProgramChoice() { RunUnavailableProgram(); }
+
+// The plain-text window on a file: the suite's secondary text window.
+void showTextFile(const QString &path) {
+  Host &host = Host::current();
+  host.SelectedFileName = path;
+  host.setValue(QStringLiteral("TextWindowFile"), path);
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  host.showTextWindow();
+}
+
+void finalStep(int callerCode) {
+  if ((callerCode == 0 || callerCode == 1) && contextSlot().selectInMainList)
+    contextSlot().selectInMainList(QFileInfo(ops().FileOpName).fileName());
+  ops().DispatchMode = 0;
+}
+
+}  // namespace
+
+void setDispatchContext(const DispatchContext &context) { contextSlot() = context; }
+DispatchContext &dispatchContext() { return contextSlot(); }
+
+// --- Runners ---
+
+bool RunWordProcessor(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("VH_Scribe\\VH_Scribe.exe"), file); }
+bool RunHtmlEditor(const QString &file) {
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Pagewright\\VH_Pagewright.exe"), file);
+}
+bool RunTextFinder(const QString &folder) {
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Seeker\\VH_Seeker.exe"), folder, QStringLiteral("IsDir"));
+}
+bool RunFileFinder(const QString &folder) {
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Hunter\\VH_Hunter.exe"), folder, QStringLiteral("IsDir"));
+}
+bool RunImageViewer(const QString &file) {
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\PixelGlance\\PixelGlance.exe"), file);
+}
+bool RunDriveUtility(const QString &folder) {
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\Disk_Probe\\Disk_Probe.exe"), folder);
+}
+bool RunPdfViewer(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("Folio_Lens\\Folio_Lens.exe"), file); }
+bool RunDatabaseProgram(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("VH_Vault\\VH_Vault.exe"), file); }
+bool RunSmallExplorerOnFolder(const QString &folder) {
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), folder, QStringLiteral("IsDir"));
+}
+
+bool RunBrowser(const QString &address) {
+  const QString browser = cfg().text(line::BrowserProgram);
+  if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
+    // The program-locations window that would set it is not part of this
+    // installation.
+    RunUnavailableProgram();
+    return false;
+  }
+  return RunProgramWithAddress(browser, address);
+}
+
+bool RunEmailProgram(const QString &argument) {
+  const QString program = cfg().text(line::EmailProgram);
+  if (!fileExists(program) && !fileExists(nativeListPath(program))) {
+    showCannotLocateTitled(program, QString());
+    return false;
+  }
+  return RunSuiteProgram(program, argument);
+}
+
+void setElevator(Elevator elevator) { elevatorSlot() = std::move(elevator); }
+
+namespace {
+void tellElevationOutcome(const QString &program, int code) {
+  if (code == -2)
+    msgBox(joinLines({QStringLiteral("Cannot run this program as Administrator:"), QString(), program, QString(),
+                      QStringLiteral("pkexec (Debian package pkexec) is not installed.")}),
+           mb::OkOnly | mb::Exclamation);
+  else
+    msgBox(joinLines({QStringLiteral("The program was not started as Administrator:"), QString(), program, QString(),
+                      QStringLiteral("The request was refused or failed.")}),
+           mb::OkOnly | mb::Exclamation);
+}
+}  // namespace
+
+bool RunAsAdministrator(const QString &program) {
+  if (elevatorSlot()) {
+    const int code = elevatorSlot()(program);
+    if (code != 0) tellElevationOutcome(program, code);
+    return code == 0;
+  }
+  const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
+  if (pkexec.isEmpty()) {
+    tellElevationOutcome(program, -2);
+    return false;
+  }
+  // pkexec answers only once the user has agreed or refused (126 dismissed,
+  // 127 not authorised), so the answer is told when it comes and the window
+  // stays usable meanwhile.  The process has no parent: closing the file
+  // manager does not end a program it started.
+  auto *process = new QProcess;
+  QObject::connect(process, &QProcess::finished, process, [process, program](int code, QProcess::ExitStatus) {
+    if (code == 126 || code == 127) tellElevationOutcome(program, code);
+    process->deleteLater();
+  });
+  QObject::connect(process, &QProcess::errorOccurred, process, [process, program](QProcess::ProcessError e) {
+    if (e != QProcess::FailedToStart) return;
+    tellElevationOutcome(program, -1);
+    process->deleteLater();
+  });
+  process->start(pkexec, {program});
+  return true;
+}
+
+// --- The extension-to-program list ---
+
+QList<ExtensionProgram> parseExtensionPrograms(const QByteArray &bytes) {
+  QList<ExtensionProgram> result;
+  bool wantProgram = false;
+  for (QByteArray raw : bytes.split('\n')) {
+    if (raw.endsWith('\r')) raw.chop(1);
+    const QString text = decodeFileLine(raw);
+    if (text.isEmpty() || text.startsWith(QLatin1Char(';'))) continue;
+    if (!wantProgram) {
+      result.append({text.trimmed(), QString()});
+    } else {
+      result.last().program = text.trimmed();
+    }
+    wantProgram = !wantProgram;
+  }
+  return result;
+}
+
+QList<ExtensionProgram> readExtensionPrograms(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  // A list of programs is a few kilobytes; a larger file is not one.
+  return parseExtensionPrograms(file.read(1 << 20));
+}
+
+bool extensionMatches(const QString &entry, const QString &fileExtension) {
+  auto bare = [](QString e) {
+    e = e.trimmed();
+    while (e.startsWith(QLatin1Char('*'))) e.remove(0, 1);
+    if (e.startsWith(QLatin1Char('.'))) e.remove(0, 1);
+    return e;
+  };
+  const QString a = bare(entry), b = bare(fileExtension);
+  return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int OpenWithExtensionProgram(const QString &path) {
+  const QString name = QFileInfo(path).fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString extension = dot >= 0 ? name.mid(dot + 1) : name;
+  QString listPath = cfg().text(line::ExtProgList);
+  if (!QFileInfo(listPath).isFile()) listPath = nativeListPath(listPath);
+  for (const ExtensionProgram &entry : readExtensionPrograms(listPath)) {
+    if (entry.program.isEmpty() || !extensionMatches(entry.extension, extension)) continue;
+    QString program = entry.program;
+    if (!fileExists(program)) program = nativeListPath(program);
+    if (!fileExists(program)) program = MapDriveFolderPath(program);
+    if (!fileExists(program)) {
+      msgBox(joinLines({QStringLiteral("The following program is not on your disk !"), QString(), entry.program}) +
+                 QStringLiteral("\r\n"),
+             mb::OkOnly | mb::Exclamation);
+      continue;
+    }
+    if (!startProgram(program, {path})) {
+      ShowCannotLocate(program);
+      return 0;
+    }
+    return 1;
+  }
+  return 0;
+}
+
+// --- The dispatcher ---
+
+int AskLoadWithWord() {
+  if (cfg().number(line::AskWordForDoc) != 1) return mb::Yes;
+  return msgBox(joinLines({QStringLiteral("This file has the extension .DOC(X) and is probably a Word file."), QString(),
+                           QStringLiteral("Do you wish to load it with Microsoft Word ?"), QString(),
+                           QStringLiteral("( choosing \"No\" will load the file with the internal editor )")}) +
+                    QStringLiteral("\r\n\r\n"),
+                mb::YesNo | mb::Question | mb::DefaultButton2);
+}
+
+void OpenInInternalEditor() {
+  if (ops().SelectProgramMode == 1) {
+    showProgramChoice();
+    return;
+  }
+  if (!ConfirmLargeFileView(ops().FileOpName)) return;
+  showTextFile(ops().FileOpName);
+}
+
+void LoadFileByType(int callerCode, int mode, int flag) {
+  FileOps &o = ops();
+  ShelverSettings &s = cfg();
+  if (o.FileOpName.contains(QLatin1String("_(backup)"))) {
+    const int answer = msgBox(joinLines({QStringLiteral("Name of file contains \"_(backup)\""), QString(),
+                                         QStringLiteral("Continue loading it?")}),
+                              mb::YesNo | mb::Question | mb::DefaultButton2);
+    if (answer == mb::No) {
+      o.FileOpName.clear();
+      return;
+    }
+  }
+  o.DispatchMode = mode == 1 ? 99 : 1;
+  const QString savedFolder = QDir::currentPath();
+  if (!o.FileOpFolder.isEmpty() && !o.FileOpFolder.endsWith(QLatin1Char('/'))) o.FileOpFolder += QLatin1Char('/');
+  if (o.FileOpName.size() >= 2 && o.FileOpName.startsWith(QLatin1Char('"')) && o.FileOpName.endsWith(QLatin1Char('"')))
+    o.FileOpName = o.FileOpName.mid(1, o.FileOpName.size() - 2);
+  if (!o.FileOpName.contains(QLatin1Char('/'))) o.FileOpName = o.FileOpFolder + o.FileOpName;
+  // Handed over as one argument: blanks need no quotes.
+  o.FileOpArgument = o.FileOpName;
+  const QString path = o.FileOpName;
+  const QString p = path.toUpper();
+  auto restore = [&] { QDir::setCurrent(savedFolder); };
+  auto choice = [&]() {
+    if (o.SelectProgramMode != 1) return false;
+    showProgramChoice();
+    return true;
+  };
+
+  bool fallThroughLog = false;
+  if (p.endsWith(QLatin1String(".LOG"))) {
+    const int answer = msgBox(joinLines({QStringLiteral("Was this log file created by the file manager?"), QString(), path}),
+                              mb::YesNo | mb::Question);
+    if (answer == mb::Yes) {
+      // The backup-results window is not part of this installation.
+      RunUnavailableProgram();
+      restore();
+      return;
+    }
+    fallThroughLog = true;
+  }
+  if (!fallThroughLog && endsWithAny(p, {".LNK", ".PBK", ".URL"})) {
+    openWithDesktop(QUrl::fromLocalFile(path));
+    return;
+  }
+  if (!fallThroughLog && endsWithAny(p, {".EXE", ".BAT"})) {
+    const int answer = msgBox(joinLines({QStringLiteral("Run this program as Administrator?"),
+                                         QStringLiteral("\"No\" = normal execution."), QString(), path}),
+                              mb::YesNoCancel | mb::Question);
+    if (answer == mb::Cancel) {
+      restore();
+      return;
+    }
+    if (answer == mb::Yes) {
+      RunAsAdministrator(path);
+      restore();
+      return;
+    }
+    startUserProgram(path, QString());
+    return;
+  }
+  if (!fallThroughLog && p.endsWith(QLatin1String(".COM"))) {
+    startUserProgram(path, QString());
+    return;
+  }
+
+  if (!fallThroughLog && p.endsWith(QLatin1String(".PDF"))) {
+    o.SuggestedProgram = s.text(line::PdfProgram);
+    if (!choice()) {
+      if (s.number(line::InternalPdfViewer) == 1)
+        RunUnavailableProgram();  // the internal PDF viewer window is not part of this installation
+      else if (s.number(line::AlwaysPdfProgram) == 1)
+        RunSuiteProgram(s.text(line::PdfProgram), path);
+      else
+        RunPdfViewer(path);
+    }
+  } else if (endsWithAny(p, {".PPT", ".PPS", ".PPTX"})) {
+    startOffice(QStringLiteral("POWERPNT.EXE"), QStringLiteral("Microsoft PowerPoint"), path);
+  } else if (p.endsWith(QLatin1String(".PUB"))) {
+    startOffice(QStringLiteral("MSPUB.EXE"), QStringLiteral("Microsoft Publisher"), path);
+  } else if (endsWithAny(p, {".MDB", ".ACCDB"})) {
+    startOffice(QStringLiteral("MSACCESS.EXE"), QStringLiteral("Microsoft Access"), path);
+  } else if (endsWithAny(p, {".XLS", ".XLSX"})) {
+    startOffice(QStringLiteral("EXCEL.EXE"), QStringLiteral("Microsoft Excel"), path);
+  } else if (endsWithAny(p, {".WAV", ".MP3"})) {
+    o.SoundFile = path;
+    const QString audio = s.text(line::AudioProgram);
+    if (fileExists(audio)) {
+      startUserProgram(audio, path);
+    } else {
+      Host::current().setValue(QStringLiteral("SoundFile"), path);
+      auto *tone = new frmToneCue(Host::current().mainWindow());
+      tone->setAttribute(Qt::WA_DeleteOnClose);
+      // The windows that wait for the sound keep the user out of the list
+      // meanwhile, without holding the program in a loop of its own.
+      if (callerCode == 6 || callerCode == 7 || callerCode == 13 || callerCode == 14)
+        tone->setWindowModality(Qt::ApplicationModal);
+      tone->show();
+      tone->PlayFile(path);
+    }
+  } else if (endsWithAny(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"})) {
+    const QString video = s.text(line::VideoProgram);
+    if (fileExists(video))
+      startUserProgram(video, path);
+    else
+      showCannotLocateTitled(video, QString());
+  } else if (p.endsWith(QLatin1String(".IBX"))) {
+    if (!choice()) RunEmailProgram(path);
+  } else if (p.endsWith(QLatin1String(".VHX"))) {
+    o.SuggestedProgram = kSuite + QStringLiteral("Varnholt.exe");
+    if (!choice()) RunSuiteProgram(o.SuggestedProgram, path);
+  } else if (p.endsWith(QLatin1String(".DBF"))) {
+    if (!choice()) RunDatabaseProgram(path);
+  } else if (endsWithAny(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
+    if (!choice()) {
+      int answer = mb::Yes;
+      if (s.number(line::AskHtmlAsText) == 1)
+        answer = msgBox(joinLines({QStringLiteral("Load this file with the internet browser ?"), QString(), path, QString(),
+                                   QStringLiteral("\"No\" = View as plain text")}),
+                        mb::YesNoCancel | mb::Question);
+      if (answer == mb::Yes) {
+        o.BrowserAddress = path;
+        if (flag == 1 && s.number(line::LegacyBrowser) == 1)
+          RunUnavailableProgram();  // the legacy browser window is not part of this installation
+        else if (flag != 1 && s.number(line::EditHtmlOnClick) == 1)
+          RunHtmlEditor(path);
+        else
+          RunBrowser(path);
+      } else if (answer == mb::No) {
+        if (ConfirmLargeFileView(path)) showTextFile(path);
+      }
+    }
+  } else if (endsWithAny(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".JPE", ".TIF", ".WMF", ".ICO", ".PNG"})) {
+    // The image window is not part of this installation: the suite's image
+    // viewer shows the picture either way.
+    if (!choice()) RunImageViewer(path);
+  } else if (endsWithAny(p, {".DOC", ".DOCX"})) {
+    auto internal = [&] {
+      if (ConfirmLargeFileView(path)) showTextFile(path);
+    };
+    if (s.number(line::InternalDocViewer) == 1 && (flag == 0 || flag == 1)) {
+      internal();
+    } else {
+      const OfficeProgram word = LocateOfficeProgram(QStringLiteral("WINWORD.EXE"));
+      o.SuggestedProgram = word.program;
+      if (!choice()) {
+        if (AskLoadWithWord() == mb::Yes)
+          startOffice(QStringLiteral("WINWORD.EXE"), QStringLiteral("Microsoft Word"), path);
+        else
+          internal();
+      }
+    }
+  } else if (p.endsWith(QLatin1String(".RTF"))) {
+    o.SuggestedProgram = s.text(line::RtfEditor);
+    if (callerCode == 1 || callerCode == 11 || callerCode == 13 || callerCode == 14) {
+      // Without an RTF editor of the user's, the suite's word processor.
+      if (o.SuggestedProgram.trimmed().isEmpty())
+        RunWordProcessor(path);
+      else
+        RunSuiteProgram(o.SuggestedProgram, path);
+    } else if (!choice()) {
+      if (ConfirmLargeFileView(path)) showTextFile(path);
+    }
+  } else {
+    // Anything else, and a log the file manager did not write.
+    if (ConfirmLargeFileView(path) && !choice()) showTextFile(path);
+  }
+  finalStep(callerCode);
+  restore();
+}
+
+QString groupLoadQuestion(const QStringList &names) {
+  ShelverSettings &s = cfg();
+  return QStringLiteral("Load [ ") + QString::number(names.size()) + QStringLiteral(" ] selected files ?\r\n\r\n") +
+         names.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n[ RTF editor: ") +
+         QFileInfo(s.text(line::RtfEditor)).fileName() + QStringLiteral(" ]\r\n[ Word editor: ") +
+         QFileInfo(s.text(line::WordEditor)).fileName() +
+         QStringLiteral(" ]\r\n[ for other editors, check Ctrl-Backspace ]");
+}
+
+bool OpenFileOfGroup(const QString &path) {
+  if (OpenWithExtensionProgram(path) == 1) return true;
+  ShelverSettings &s = cfg();
+  const QString p = path.toUpper();
+  if (p.endsWith(QLatin1String(".PDF"))) {
+    if (s.number(line::InternalPdfViewer) == 1)
+      RunUnavailableProgram();
+    else if (s.number(line::AlwaysPdfProgram) == 1)
+      RunSuiteProgram(s.text(line::PdfProgram), path);
+    else
+      RunPdfViewer(path);
+    return true;
+  }
+  if (endsWithAny(p, {".DOC", ".DOCX"})) {
+    if (s.number(line::InternalDocViewer) == 1) {
+      showTextFile(path);
+      return true;
+    }
+    if (!s.text(line::WordEditor).trimmed().isEmpty()) {
+      RunSuiteProgram(s.text(line::WordEditor), path);
+      return true;
+    }
+    return startOffice(QStringLiteral("WINWORD.EXE"), QStringLiteral("Microsoft Word"), path);
+  }
+  if (endsWithAny(p, {".XLS", ".XLSX"})) return startOffice(QStringLiteral("EXCEL.EXE"), QStringLiteral("Microsoft Excel"), path);
+  if (endsWithAny(p, {".PPT", ".PPTX"}))
+    return startOffice(QStringLiteral("POWERPNT.EXE"), QStringLiteral("Microsoft PowerPoint"), path);
+  if (p.endsWith(QLatin1String(".RTF"))) {
+    if (s.text(line::RtfEditor).trimmed().isEmpty())
+      RunWordProcessor(path);
+    else
+      RunSuiteProgram(s.text(line::RtfEditor), path);
+    return true;
+  }
+  if (endsWithAny(p, {".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) {
+    if (s.number(line::EditHtmlOnClick) == 1)
+      RunHtmlEditor(path);
+    else
+      RunBrowser(path);
+    return true;
+  }
+  RunTextEditor(path);
+  return true;
+}
+
+std::optional<QString> deleteListText(const QString &folder, const QStringList &names) {
+  QString text;
+  QString base = folder;
+  if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
+  for (const QString &name : names) {
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))) {
+      msgBox(joinLines({QStringLiteral("This file name holds a line break, so the file deleter would read it as "
+                                       "more than one file:"),
+                        QString(), name, QString(), QStringLiteral("Rename the file first. Nothing was handed over.")}),
+             mb::OkOnly | mb::Exclamation);
+      return std::nullopt;
+    }
+    text += base + name + QStringLiteral("\r\n");
+  }
+  return text;
+}
+
+bool RunDeleteProgramOnSelection(const QString &folder, const QStringList &names) {
+  if (names.isEmpty()) return false;
+  const std::optional<QString> text = deleteListText(folder, names);
+  if (!text) return false;
+  QApplication::clipboard()->setText(*text);
+  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\VH_Eraser\\VH_Eraser.exe"));
+}
+
+}  // namespace vh::shelver

@@ -1,0 +1,100 @@
+#pragma once
+// Opening a file with what its type calls for (the suite's programs, the
+// office suite, the user's programs, the program's own windows), the
+// user's extension-to-program list, the runners of the suite's programs and
+// the hand-over of selected names to the file deleter.  Every program is
+// started with an argument list, never through a shell.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace vh::shelver {
+
+class ShelverSettings;
+
+// The values the file windows hand to the dispatcher and read back.
+struct FileOps {
+  QString FileOpName;      // a bare name or a full path; becomes the full path
+  QString FileOpFolder;    // the file's folder
+  QString FileOpArgument;  // the path as the started program receives it
+  QString SuggestedProgram;
+  int SelectProgramMode = 0;
+  int DispatchMode = 0;    // 99 or 1 while a dispatch runs, 0 after it
+  QString SoundFile;
+  QString BrowserAddress;
+};
+
+// The program-wide values and settings the dispatcher works with; the main
+// window installs its own at start-up (tests their own).
+struct DispatchContext {
+  ShelverSettings *settings = nullptr;
+  FileOps *ops = nullptr;
+  // Selects the item of that name in the main file list (the final step for
+  // the main list's callers).
+  std::function<void(const QString &name)> selectInMainList;
+};
+void setDispatchContext(const DispatchContext &context);
+DispatchContext &dispatchContext();
+
+// --- Runners of the suite's programs ---
+bool RunWordProcessor(const QString &file);
+bool RunHtmlEditor(const QString &file);
+bool RunTextFinder(const QString &folder);
+bool RunFileFinder(const QString &folder);
+bool RunImageViewer(const QString &file);
+bool RunDriveUtility(const QString &folder);
+bool RunPdfViewer(const QString &file);
+bool RunDatabaseProgram(const QString &file);
+bool RunSmallExplorerOnFolder(const QString &folder);
+// The user's browser of line 356 with an address (none when empty).
+bool RunBrowser(const QString &address);
+// The e-mail program of line 306.
+bool RunEmailProgram(const QString &argument);
+
+// Runs a program as administrator through pkexec with an argument list; a
+// missing pkexec or a refusal is told, and nothing is started then.
+bool RunAsAdministrator(const QString &program);
+// Tests replace the elevation (the real one waits for pkexec's answer).
+using Elevator = std::function<int(const QString &program)>;  // exit code; -2 pkexec missing
+void setElevator(Elevator elevator);
+
+// --- The extension-to-program list (EXT_PROG.LST) ---
+struct ExtensionProgram {
+  QString extension;  // capitals, without "*", "." or blanks
+  QString program;
+};
+// Lines beginning with ";" and empty lines are skipped; the others
+// alternate between an extension and its program.
+QList<ExtensionProgram> parseExtensionPrograms(const QByteArray &bytes);
+QList<ExtensionProgram> readExtensionPrograms(const QString &path);
+// The whole extension compared, ignoring case and a leading ".".
+bool extensionMatches(const QString &entry, const QString &fileExtension);
+// 1 when the user's list named a program for the file's type and it was
+// started, 0 otherwise.
+int OpenWithExtensionProgram(const QString &path);
+
+// --- The dispatcher ---
+// Caller code, mode and flag as the file windows pass them.
+void LoadFileByType(int callerCode, int mode, int flag);
+// 6 (Yes) or 7 (No).
+int AskLoadWithWord();
+// The plain-text window on FileOpName, else the text editor program.
+void OpenInInternalEditor();
+
+// One file of a group load ("Load group of selected files"): the user's
+// extension list first, then the program for its type.  False when an
+// office program cannot be located, which ends the group.
+bool OpenFileOfGroup(const QString &path);
+// The question before a group load.
+QString groupLoadQuestion(const QStringList &names);
+
+// The selected names of a list, one a line with their folder, for the
+// file deleter; nullopt (after a message) when a name holds a line break,
+// which would make another path of it.
+std::optional<QString> deleteListText(const QString &folder, const QStringList &names);
+// Hands the names to the file deleter through the clipboard.
+bool RunDeleteProgramOnSelection(const QString &folder, const QStringList &names);
+
+}  // namespace vh::shelver

@@ -1,0 +1,270 @@
+#include "file_manager/core/file_dispatch.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/core/dispatcher.h"
+#include "common/core/launcher.h"
+#include "common/format_dialogs/sound_window.h"
+#include "common/format_dialogs/test_sound_backend.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_windows_host.h"
+#include "file_manager/core/shelver_settings.h"
+
+namespace vh::shelver {
+namespace {
+
+class FileDispatchTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    Host::install(&host_);
+    setDispatchContext({&settings_, &ops_, [this](const QString &name) { selected_.append(name); }});
+    setProgramStarter([this](const ProgramStart &s) {
+      started_.append(s);
+      return startsSucceed_;
+    });
+    setUrlOpener([this](const QUrl &url) {
+      opened_.append(url);
+      return true;
+    });
+    setOfficeSuiteLookup([this] { return office_; });
+    frm_RTF_HTM::setRunner([this](frm_RTF_HTM &) { textWindowFiles_.append(host_.value("TextWindowFile").toString()); });
+    settings_.set(line::ExtProgList, path("EXT_PROG.LST"));
+  }
+  void TearDown() override {
+    setProgramStarter({});
+    setUrlOpener({});
+    setOfficeSuiteLookup({});
+    setElevator({});
+    frm_RTF_HTM::setRunner({});
+    setDispatchContext({});
+    Host::install(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+  // Opens a file of the program folder as the main list's open command does.
+  void open(const QString &name, int callerCode = 1) {
+    ops_.FileOpName = name;
+    ops_.FileOpFolder = folder();
+    LoadFileByType(callerCode, 0, 2);
+  }
+  QString makeProgram(const QString &name) { return writeFile(name, "#!/bin/sh\n"); }
+
+  TextWindowsHost host_;
+  ShelverSettings settings_;
+  FileOps ops_;
+  QStringList selected_;
+  QList<ProgramStart> started_;
+  QList<QUrl> opened_;
+  QStringList textWindowFiles_;
+  QString office_ = "/usr/bin/soffice";
+  bool startsSucceed_ = true;
+};
+
+TEST(ExtensionMatch, WholeExtensionIgnoringCaseAndDot) {
+  struct Case {
+    const char *entry, *extension;
+    bool matches;
+  } cases[] = {
+      {"TXT", "txt", true}, {"TXT", "TXT", true}, {".txt", "TXT", true}, {"*.TXT", "txt", true},
+      {"DOCX", "ocx", false}, {"OCX", "docx", false}, {"DOC", "docx", false}, {"", "", false}, {"TXT", "", false},
+  };
+  for (const Case &c : cases) EXPECT_EQ(extensionMatches(c.entry, c.extension), c.matches) << c.entry << " " << c.extension;
+}
+
+TEST(ExtensionList, PairsAfterCommentsAndEmptyLines) {
+  const QList<ExtensionProgram> list =
+      parseExtensionPrograms("; programs\r\n\r\nTXT\r\n/usr/bin/gedit\r\n\r\nPDF\r\n/usr/bin/evince\r\nLOG\n");
+  ASSERT_EQ(list.size(), 3);
+  EXPECT_EQ(list[0].extension, "TXT");
+  EXPECT_EQ(list[0].program, "/usr/bin/gedit");
+  EXPECT_EQ(list[1].program, "/usr/bin/evince");
+  EXPECT_EQ(list[2].extension, "LOG");
+  EXPECT_TRUE(list[2].program.isEmpty());
+}
+
+TEST_F(FileDispatchTest, ExtensionProgramGetsThePathAsOneArgument) {
+  const QString editor = makeProgram("editor");
+  writeFile("EXT_PROG.LST", ("OCX\r\n" + editor + "\r\n\r\nTXT\r\n" + editor + "\r\n").toUtf8());
+  EXPECT_EQ(OpenWithExtensionProgram(path("x.docx")), 0) << "OCX is not the end of DOCX's extension";
+  EXPECT_TRUE(started_.isEmpty());
+  EXPECT_EQ(OpenWithExtensionProgram(path("my notes.TXT")), 1);
+  ASSERT_EQ(started_.size(), 1);
+  EXPECT_EQ(started_[0].program, editor);
+  EXPECT_EQ(started_[0].arguments, QStringList{path("my notes.TXT")});
+}
+
+TEST_F(FileDispatchTest, ExtensionProgramNotOnDiskIsToldAndTheNextEntryTried) {
+  const QString editor = makeProgram("editor");
+  writeFile("EXT_PROG.LST", ("TXT\r\n/nowhere/edit\r\nTXT\r\n" + editor + "\r\n").toUtf8());
+  EXPECT_EQ(OpenWithExtensionProgram(path("a.txt")), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "The following program is not on your disk !\r\n\r\n/nowhere/edit\r\n");
+  ASSERT_EQ(started_.size(), 1);
+  EXPECT_EQ(started_[0].program, editor);
+}
+
+TEST_F(FileDispatchTest, ARefusedStartIsReported) {
+  const QString editor = makeProgram("editor");
+  writeFile("EXT_PROG.LST", ("TXT\r\n" + editor + "\r\n").toUtf8());
+  startsSucceed_ = false;
+  EXPECT_EQ(OpenWithExtensionProgram(path("a.txt")), 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(FileDispatchTest, BackupNameAnsweredNoOpensNothing) {
+  writeFile("report_(backup).txt", "x");
+  prompts().queueAnswer(mb::No);
+  open("report_(backup).txt");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Name of file contains \"_(backup)\"\r\n\r\nContinue loading it?");
+  EXPECT_TRUE(ops_.FileOpName.isEmpty());
+  EXPECT_TRUE(textWindowFiles_.isEmpty());
+}
+
+TEST_F(FileDispatchTest, OfficeFilesGoToLibreOfficeWithTheirApplicationSwitch) {
+  struct Case {
+    const char *name, *switchName;
+  } cases[] = {{"sheet one.xlsx", "--calc"}, {"talk.PPT", "--impress"}, {"a.pub", "--draw"}, {"b.accdb", "--base"}};
+  for (const Case &c : cases) {
+    started_.clear();
+    writeFile(c.name, "x");
+    open(c.name);
+    ASSERT_EQ(started_.size(), 1) << c.name;
+    EXPECT_EQ(started_[0].program, office_);
+    EXPECT_EQ(started_[0].arguments, (QStringList{c.switchName, path(c.name)}));
+  }
+  EXPECT_EQ(selected_.size(), 4) << "each file is selected again in the main list";
+}
+
+TEST_F(FileDispatchTest, MissingOfficeShowsTheCannotLocateBoxWithTheProgramsTitle) {
+  office_.clear();
+  writeFile("a.xls", "x");
+  open("a.xls");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "Microsoft Excel");
+  EXPECT_TRUE(started_.isEmpty());
+}
+
+TEST_F(FileDispatchTest, TextAndUnknownFilesOpenInTheTextWindow) {
+  writeFile("notes.txt", "hello");
+  writeFile("data.xyz", "x");
+  writeFile("a.tiff", "x");
+  open("notes.txt");
+  open("data.xyz");
+  open("a.tiff");
+  EXPECT_EQ(textWindowFiles_, (QStringList{path("notes.txt"), path("data.xyz"), path("a.tiff")}));
+  EXPECT_TRUE(started_.isEmpty());
+}
+
+TEST_F(FileDispatchTest, SoundsOpenInTheSoundWindowBesideTheList) {
+  writeFile("tone.wav", QByteArray("RIFF") + QByteArray(40, '\0'));
+  test::FakeSoundBackend::install();
+  open("tone.wav");
+  setSoundBackendFactory(nullptr);
+  frmToneCue *player = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *p = qobject_cast<frmToneCue *>(w)) player = p;
+  ASSERT_TRUE(player) << "shown without blocking the list";
+  EXPECT_EQ(player->SoundFile, path("tone.wav"));
+  ASSERT_NE(test::FakeSoundBackend::last(), nullptr);
+  EXPECT_EQ(test::FakeSoundBackend::last()->plays, 1);
+  player->close();
+  // The user's own audio program comes first.
+  const QString audio = makeProgram("player");
+  settings_.set(line::AudioProgram, audio);
+  open("tone.wav");
+  ASSERT_EQ(started_.size(), 1);
+  EXPECT_EQ(started_[0].program, audio);
+  EXPECT_EQ(started_[0].arguments, QStringList{path("tone.wav")});
+}
+
+TEST_F(FileDispatchTest, ALogFileNotWrittenByTheFileManagerIsText) {
+  writeFile("a.LOG", "x");
+  prompts().queueAnswer(mb::No);
+  open("a.LOG");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Was this log file created by the file manager?"));
+  EXPECT_EQ(textWindowFiles_, QStringList{path("a.LOG")});
+}
+
+TEST_F(FileDispatchTest, ShortcutsGoToTheDesktop) {
+  writeFile("site.url", "[InternetShortcut]\r\nURL=https://example.org\r\n");
+  open("site.url");
+  ASSERT_EQ(opened_.size(), 1);
+  EXPECT_EQ(opened_[0], QUrl::fromLocalFile(path("site.url")));
+}
+
+TEST_F(FileDispatchTest, ProgramsAskForAdministrator) {
+  const QString tool = makeProgram("tool.exe");
+  QStringList elevated;
+  setElevator([&](const QString &p) {
+    elevated.append(p);
+    return 0;
+  });
+  prompts().queueAnswer(mb::Cancel);
+  open("tool.exe");
+  EXPECT_TRUE(started_.isEmpty());
+  EXPECT_TRUE(elevated.isEmpty());
+  prompts().queueAnswer(mb::Yes);
+  open("tool.exe");
+  EXPECT_EQ(elevated, QStringList{tool});
+  EXPECT_TRUE(started_.isEmpty());
+  prompts().queueAnswer(mb::No);
+  open("tool.exe");
+  ASSERT_EQ(started_.size(), 1);
+  EXPECT_EQ(started_[0].program, tool);
+  EXPECT_TRUE(started_[0].arguments.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text,
+            "Run this program as Administrator?\r\n\"No\" = normal execution.\r\n\r\n" + tool);
+}
+
+TEST_F(FileDispatchTest, ElevationMissingOrRefusedIsToldAndStartsNothing) {
+  setElevator([](const QString &) { return -2; });
+  EXPECT_FALSE(RunAsAdministrator("/bin/true"));
+  setElevator([](const QString &) { return 126; });
+  EXPECT_FALSE(RunAsAdministrator("/bin/true"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains("pkexec"));
+  EXPECT_TRUE(prompts().messages[1].text.contains("refused"));
+  EXPECT_TRUE(started_.isEmpty());
+}
+
+TEST_F(FileDispatchTest, HtmlAnsweredNoIsViewedAsPlainText) {
+  settings_.set(line::AskHtmlAsText, 1);
+  writeFile("page.html", "<p>x</p>");
+  prompts().queueAnswer(mb::No);
+  open("page.html");
+  EXPECT_EQ(textWindowFiles_, QStringList{path("page.html")});
+  prompts().queueAnswer(mb::Cancel);
+  open("page.html");
+  EXPECT_EQ(textWindowFiles_.size(), 1);
+}
+
+TEST_F(FileDispatchTest, WordFileAnsweredNoGoesToTheTextWindow) {
+  settings_.set(line::AskWordForDoc, 1);
+  writeFile("letter.docx", "x");
+  prompts().queueAnswer(mb::No);
+  open("letter.docx");
+  EXPECT_EQ(textWindowFiles_, QStringList{path("letter.docx")});
+  prompts().queueAnswer(mb::Yes);
+  open("letter.docx");
+  ASSERT_EQ(started_.size(), 1);
+  EXPECT_EQ(started_[0].arguments, (QStringList{"--writer", path("letter.docx")}));
+}
+
+TEST_F(FileDispatchTest, DeleteListRefusesANameWithALineBreak) {
+  EXPECT_EQ(deleteListText("/data", {"a.txt", "b c.txt"}).value(), "/data/a.txt\r\n/data/b c.txt\r\n");
+  EXPECT_FALSE(deleteListText("/data", {"a.txt", "evil\n/etc/passwd"}).has_value());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_FALSE(RunDeleteProgramOnSelection("/data", {"x\rname"}));
+  EXPECT_TRUE(started_.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,80 @@
+#pragma once
+// VH_Shelver.ini: 858 positional lines in the program folder, read once at
+// start-up and written whole at exit.  Lines this installation does not use
+// yet are carried as they were read, so a file the program shares with an
+// older or fuller installation loses nothing.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::shelver {
+
+namespace line {
+inline constexpr int CurrentDrive = 1, CurrentFolder = 2, Pattern = 3;
+inline constexpr int ShowArchived = 4, ShowHidden = 5, ShowSystem = 6, ShowReadOnly = 7;
+inline constexpr int SortColumn = 8, SortOrder = 9, DayFirst = 10, TwentyFourHour = 11;
+inline constexpr int BackupLog = 14, BackupDrive = 23, BackupTemplate = 24;
+inline constexpr int Column1Width = 45, Column2Width = 46, Column3Width = 47, Column4Width = 48;
+inline constexpr int TreeColour = 59, SavedFolder = 69, StartFolder = 70;
+inline constexpr int BatchExecList = 85, BatchCopyList = 86, BatchBackupList = 87;
+inline constexpr int MainLeft = 89, MainTop = 90, MainWidth = 91, MainHeight = 92;
+inline constexpr int ConfirmExit = 101, ProgramFolder = 105, ExtProgList = 106;
+inline constexpr int AskWordForDoc = 122, AskHtmlAsText = 123, EditHtmlOnClick = 125;
+inline constexpr int SplitterLeft = 129, ViewStyle = 130, ListFontName = 136, ListFontSize = 137;
+inline constexpr int TopicalList = 139, ExternalGraphics = 146, PdfProgram = 157;
+inline constexpr int ListBoxFontName = 285, ListBoxFontSize = 286;
+inline constexpr int EmailProgram = 306, ListColour = 307, BoxColour = 308, CheckBoxes = 309;
+inline constexpr int ScreenMode = 333, BrowserProgram = 356, YourPrograms = 379;
+inline constexpr int LogLoadedFiles = 418, VideoProgram = 443, FindText = 456, ListFontBold = 457,
+                     ListFontItalic = 458, OpenWithPrograms = 465;
+inline constexpr int FileTypeBar = 492, RtfEditor = 496, AutoListOnTreeMove = 515, AudioProgram = 521;
+inline constexpr int InternalPdfViewer = 572, AlwaysPdfProgram = 573, NotesFile = 587, TopicalNotes = 590;
+inline constexpr int LegacyBrowser = 617, InternalDocViewer = 618, HelpFile = 681, IndividualIcons = 688;
+inline constexpr int ToolBar = 699, UnicodeCheck = 702, SearchText = 723, DateFilterBefore = 727;
+inline constexpr int StartupWindow = 735, QuickViewShown = 748, QuickViewStep = 749, TileViewOnTreeClick = 780;
+inline constexpr int WordEditor = 786;
+}  // namespace line
+
+inline constexpr int kSettingsLines = 858;
+
+class ShelverSettings {
+ public:
+  // Declares the 858 lines with their start values; the paths of the
+  // program's own files come from the program folder now.
+  ShelverSettings();
+
+  PositionalSettings &lines() { return lines_; }
+  const PositionalSettings &lines() const { return lines_; }
+  QString text(int line) const { return lines_.text(line); }
+  qint64 number(int line) const { return lines_.number(line); }
+  // A check box: ticked when the line holds 1.  The four display filters
+  // are flags, true only for a line that is exactly "1".
+  bool flag(int line) const;
+  void set(int line, const QVariant &v) { lines_.setValue(line, v); }
+  void setFlag(int line, bool on);
+
+  // "<program folder>/VH_Shelver.ini".
+  static QString defaultPath();
+
+  // Reads the file.  A missing one says so in the cannot-locate box titled
+  // "Initialisation file" and keeps the start values; one that cannot be
+  // opened keeps them silently.  A value a line cannot give keeps the
+  // setting's value.  Then the values the main window checks are brought
+  // into their ranges.
+  bool read(const QString &path);
+  void parse(const QByteArray &bytes);
+  // The checks after reading: sort column 0..3, order and date styles 0..1.
+  void checkRanges();
+
+  QByteArray serialize() const;
+  // Whole or not at all; a failure is reported with the file-error box.
+  bool write(const QString &path) const;
+
+ private:
+  PositionalSettings lines_;
+};
+
+}  // namespace vh::shelver

@@ -1,0 +1,104 @@
+#include "file_manager/core/shelver_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class ShelverSettingsTest : public vh::test::ProgramFolderTest {};
+
+QList<QByteArray> fileLines(const QByteArray &bytes) {
+  QList<QByteArray> lines = bytes.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+TEST_F(ShelverSettingsTest, MissingFileIsToldOnceAndAWholeFileIsWrittenAtExit) {
+  ShelverSettings s;
+  EXPECT_FALSE(s.read(path("VH_Shelver.ini")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "Initialisation file");
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_EQ(s.text(line::BackupTemplate), "*.*");
+  EXPECT_EQ(s.number(line::QuickViewStep), 3);
+  EXPECT_EQ(s.text(line::ExtProgList), path("EXT_PROG.LST"));
+  ASSERT_TRUE(s.write(path("VH_Shelver.ini")));
+  const QList<QByteArray> lines = fileLines(readFile("VH_Shelver.ini"));
+  ASSERT_EQ(lines.size(), kSettingsLines);
+  for (const QByteArray &l : lines) EXPECT_TRUE(l.endsWith('\r'));
+  EXPECT_EQ(lines[line::SortColumn - 1], " 0\r") << "int16+ lines carry a blank before a value that is not negative";
+  EXPECT_EQ(lines[line::ShowHidden - 1], "0\r");
+}
+
+TEST_F(ShelverSettingsTest, ValuesOutOfRangeKeepTheirStartOrFallBack) {
+  QByteArray file;
+  for (int n = 1; n <= kSettingsLines; ++n) {
+    QByteArray v;
+    if (n == line::SortColumn) v = "5";
+    if (n == line::SortOrder) v = "-1";
+    if (n == line::ShowHidden) v = " 1";  // a flag is "1" exactly
+    if (n == line::ShowReadOnly) v = "1";
+    if (n == line::QuickViewStep) v = "40000";  // no 16-bit value
+    if (n == line::SplitterLeft) v = "2.5";
+    if (n == line::ViewStyle) v = "12abc";
+    file += v + "\r\n";
+  }
+  ShelverSettings s;
+  s.parse(file);
+  EXPECT_EQ(s.number(line::SortColumn), 0);
+  EXPECT_EQ(s.number(line::SortOrder), 0);
+  EXPECT_FALSE(s.flag(line::ShowHidden));
+  EXPECT_TRUE(s.flag(line::ShowReadOnly));
+  EXPECT_EQ(s.number(line::QuickViewStep), 3);
+  EXPECT_EQ(s.number(line::SplitterLeft), 2);
+  EXPECT_EQ(s.number(line::ViewStyle), 12);
+}
+
+TEST_F(ShelverSettingsTest, LinesThisProgramDoesNotUseAreWrittenBackAsTheyWereRead) {
+  QByteArray file;
+  const QByteArray longPath = "C:\\" + QByteArray(600, 'p') + "\\x.lst";
+  for (int n = 1; n <= kSettingsLines + 5; ++n) {
+    if (n == 12) file += " 1\r\n";
+    else if (n == 245) file += "salt$hash\r\n";
+    else if (n == 626) file += ".25\r\n";
+    else if (n == 665) file += "-7\r\n";
+    else if (n == 87) file += longPath + "\r\n";
+    else file += "\r\n";
+  }
+  ShelverSettings s;
+  s.parse(file);
+  const QList<QByteArray> lines = fileLines(s.serialize());
+  ASSERT_EQ(lines.size(), kSettingsLines) << "lines past the last are dropped";
+  EXPECT_EQ(lines[11], " 1\r");
+  EXPECT_EQ(lines[244], "salt$hash\r");
+  EXPECT_EQ(lines[625], ".25\r");
+  EXPECT_EQ(lines[664], "-7\r");
+  EXPECT_EQ(lines[86], longPath + "\r") << "a long line is kept whole";
+}
+
+TEST_F(ShelverSettingsTest, ALargeFileIsReadWhole) {
+  // Far beyond 32 KB: every line is still read.
+  QByteArray file;
+  for (int n = 1; n <= kSettingsLines; ++n) file += (n == line::Pattern ? QByteArray("*.rtf") : QByteArray(100, 'x')) + "\r\n";
+  ASSERT_GT(file.size(), 32768);
+  ShelverSettings s;
+  s.parse(file);
+  EXPECT_EQ(s.text(line::Pattern), "*.rtf");
+  EXPECT_EQ(s.text(line::WordEditor), QString(100, 'x'));
+}
+
+TEST_F(ShelverSettingsTest, WriteFailureIsReportedAndKeepsTheOldFile) {
+  writeFile("VH_Shelver.ini", "old\r\n");
+  ShelverSettings s;
+  // A folder in the way of the file's name cannot be replaced.
+  QDir(folder()).mkdir("blocked.ini");
+  EXPECT_FALSE(s.write(path("blocked.ini")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains("Cannot save this file"));
+  EXPECT_EQ(readFile("VH_Shelver.ini"), "old\r\n");
+}
+
+}  // namespace
+}  // namespace vh::shelver

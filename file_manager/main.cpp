@@ -1,0 +1,37 @@
+#include <QApplication>
+
+#include "common/core/host.h"
+#include "common/core/single_instance.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/program_start.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/text_windows/input_box.h"
+#include "file_manager/main_window/shelver_host.h"
+#include "file_manager/main_window/shelver_window.h"
+
+int main(int argc, char *argv[]) {
+  vh::preferX11Platform();
+  QApplication app(argc, argv);
+  vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
+    return vh::presentInputBox(request, parent);
+  });
+  vh::setProgramIdentity(QStringLiteral("VH_Shelver"), QStringLiteral("VH_Shelver"));
+  QApplication::setApplicationName(QStringLiteral("VH_Shelver"));
+
+  const QStringList arguments = app.arguments().mid(1);
+  // A second start, with a folder or without, only brings the running copy
+  // to the front.
+  vh::SingleInstanceOptions single;
+  single.handsOverFiles = true;
+  if (!vh::shouldStart(vh::startSingleInstance(QStringLiteral("VH_Shelver"), arguments, single))) return 0;
+
+  vh::shelver::frmFileManager window;
+  vh::shelver::ShelverHost host(window);
+  vh::Host::install(&host);
+  host.setMainWindow(&window);
+  window.startUp(arguments);
+  window.show();
+  const int rc = app.exec();
+  vh::Host::install(nullptr);
+  return rc;
+}

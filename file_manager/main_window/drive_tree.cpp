@@ -1,0 +1,82 @@
+#include "file_manager/main_window/drive_tree.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+#include "common/core/control_helpers.h"
+
+namespace vh::shelver {
+
+DriveTree::DriveTree(QWidget *parent) : FolderTree(parent) { setObjectName(QStringLiteral("treeAllDrives")); }
+
+bool DriveTree::expandBranch(QTreeWidgetItem *node, int levels, const std::function<bool()> &stopped) {
+  if (!node) return true;
+  QSet<QString> entered;
+  QList<QTreeWidgetItem *> level{node};
+  entered.insert(QFileInfo(keyOf(node)).canonicalFilePath());
+  for (int depth = 0; depth < levels && !level.isEmpty(); ++depth) {
+    QList<QTreeWidgetItem *> next;
+    for (QTreeWidgetItem *item : level) {
+      item->setExpanded(true);  // reads the node's folders once
+      for (int c = 0; c < item->childCount(); ++c) {
+        QTreeWidgetItem *child = item->child(c);
+        if (isPlaceholder(child)) continue;
+        const QFileInfo info(keyOf(child));
+        if (info.isSymLink()) continue;
+        const QString canonical = info.canonicalFilePath();
+        if (canonical.isEmpty() || entered.contains(canonical)) continue;
+        entered.insert(canonical);
+        next.append(child);
+      }
+      QCoreApplication::processEvents();
+      if (stopped && stopped()) return false;
+    }
+    level = next;
+  }
+  return true;
+}
+
+void DriveTree::keyPressEvent(QKeyEvent *event) {
+  const int key = event->key();
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  if (key == Qt::Key_Escape && busy_) {
+    Q_EMIT escapePressed();
+    return;
+  }
+  if (ctrl && (key == Qt::Key_Right || key == Qt::Key_Left)) {
+    Q_EMIT branchRequested(key == Qt::Key_Right);
+    return;
+  }
+  if (key == Qt::Key_F8 && (event->modifiers() & Qt::ShiftModifier)) {
+    // The new-folder window is not part of this installation.
+    RunUnavailableProgram();
+    return;
+  }
+  if (key == Qt::Key_Backspace) {
+    Q_EMIT parentRequested();
+    return;
+  }
+  if (key == Qt::Key_Space) {
+    if (currentItem() && !isPlaceholder(currentItem())) Q_EMIT folderChosen(currentKey());
+    return;
+  }
+  FolderTree::keyPressEvent(event);
+}
+
+void DriveTree::keyReleaseEvent(QKeyEvent *event) {
+  const int key = event->key();
+  const bool walking = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                       key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+  if (walking && !listOnRelease_) {
+    // The folder is shown in the path box; it is listed on Enter or Space.
+    QTreeWidget::keyReleaseEvent(event);
+    if (!event->isAutoRepeat() && currentItem()) Q_EMIT walkedTo(currentKey());
+    return;
+  }
+  FolderTree::keyReleaseEvent(event);
+}
+
+}  // namespace vh::shelver
+
+#include "moc_drive_tree.cpp"

@@ -1,0 +1,46 @@
+#pragma once
+// The drive tree of the main window: the common folder tree with the keys
+// of this window (Space lists, Ctrl+Right and Ctrl+Left open or close a
+// whole branch, Backspace goes up, Esc stops a branch) and arrow keys that
+// list only when the setting asks for it.
+
+#include <QSet>
+#include <functional>
+
+#include "common/file_dialogs/folder_tree.h"
+
+namespace vh::shelver {
+
+class DriveTree : public FolderTree {
+  Q_OBJECT
+ public:
+  explicit DriveTree(QWidget *parent = nullptr);
+
+  // "Auto update directory on move in tree": arrow keys list the folder on
+  // release.
+  void setListOnArrowRelease(bool on) { listOnRelease_ = on; }
+  void setBusy(bool busy) { busy_ = busy; }
+
+  // Opens `levels` levels below the node, folder by folder; a folder
+  // reached through a link is shown but never entered, nor a folder that
+  // was entered already.  `stopped` is asked after each folder and ends
+  // the level; the deeper levels are then skipped.  False when stopped.
+  bool expandBranch(QTreeWidgetItem *node, int levels, const std::function<bool()> &stopped);
+
+ Q_SIGNALS:
+  void branchRequested(bool expand);
+  void parentRequested();
+  void escapePressed();
+  // The arrow keys moved the selection and were released.
+  void walkedTo(const QString &path);
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
+
+ private:
+  bool listOnRelease_ = false;
+  bool busy_ = false;
+};
+
+}  // namespace vh::shelver

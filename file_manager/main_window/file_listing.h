@@ -1,0 +1,49 @@
+#pragma once
+// What the main window's file list computes apart from its widgets: the
+// date filter, the "Modified" forms, the warning of a cut listing, the
+// column widths and the name search.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "common/file_dialogs/directory_lister.h"
+
+namespace vh::shelver {
+
+// From this many names on, a listing hides the list, shows its progress
+// and the Stop button and lets the window answer between files.
+inline constexpr int kLongListing = 1025;
+// A long listing lets the window answer at least this often.
+inline constexpr int kYieldBudgetMs = 30;
+
+// The 17 patterns of the pattern box, in their order.
+QStringList startPatterns();
+
+// "dd.mm.yyyy  hh:mm", "mm/dd/yyyy  hh:mm AM/PM", ...
+QString modifiedFormat(bool dayFirst, bool twentyFourHour);
+
+// The local date of a file's last change as yyyymmdd.
+int dateNumber(const QDateTime &when);
+// Keeps the files changed on or after the filter date (before it with
+// `before`); a file whose time is unknown counts with the time of the
+// file before it (0 for the first).  filterDate 0: no filter.
+QList<FileRow> applyDateFilter(QList<FileRow> rows, int filterDate, bool before);
+
+// "Only 500 of the 2,000 files in this directory were read."
+QString onlyReadText(int items, int names);
+
+// The widths of the four columns for a list W twips wide.
+std::array<int, 4> startColumnWidths(int listWidth);
+std::array<int, 4> resetColumnWidths(int listWidth);
+std::array<int, 4> fittedColumnWidths(int listWidth);
+
+// Rows whose name contains the text, ignoring case.
+QList<int> rowsContaining(const QList<FileRow> &rows, const QString &text);
+
+// The sort a header click gives: every click turns the order round, also
+// when the column changes.
+SortState clickedSort(SortState current, int column);
+
+}  // namespace vh::shelver

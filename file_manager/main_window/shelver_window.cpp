@@ -1,0 +1,1008 @@
+#include "file_manager/main_window/shelver_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/udisks.h"
+#include "common/platform/system/units.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/file_listing.h"
+
+namespace vh::shelver {
+
+namespace {
+
+const char kTreeOnlyWarning[] = "Option only available when a list of files is visible.";
+
+void restoreCursors() {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmFileManager"));
+  setWindowTitle(QStringLiteral("VH Shelver"));
+  buildControls();
+  buildMenus();
+  DispatchContext context;
+  context.settings = &settings;
+  context.ops = &ops;
+  context.selectInMainList = [this](const QString &name) {
+    for (int i = 0; i < listModel->rowCount(); ++i) {
+      if (listModel->row(i).name != name) continue;
+      dirListView->clearSelection();
+      dirListView->setCurrentIndex(listModel->index(i, 0));
+      dirListView->selectRow(i);
+      dirListView->setFocus();
+      return;
+    }
+  };
+  setDispatchContext(context);
+}
+
+frmFileManager::~frmFileManager() { setDispatchContext({}); }
+
+void frmFileManager::buildControls() {
+  auto *central = new QWidget(this);
+  auto *column = new QVBoxLayout(central);
+  column->setContentsMargins(4, 2, 4, 4);
+  column->setSpacing(2);
+
+  filToolbar1 = new QWidget(central);
+  filToolbar1->setObjectName(QStringLiteral("filToolbar1"));
+  auto *tools = new QHBoxLayout(filToolbar1);
+  tools->setContentsMargins(0, 0, 0, 0);
+  auto button = [&](QWidget *owner, QHBoxLayout *row, const char *name, const QString &caption) {
+    auto *b = new QPushButton(caption, owner);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(b);
+    return b;
+  };
+  cmdRefresh = button(filToolbar1, tools, "cmdRefresh", QStringLiteral("Drives"));
+  cmdRefresh->setToolTip(QStringLiteral("Refresh drive list    ( Ctrl-F9 )"));
+  cmdViewFile = button(filToolbar1, tools, "cmdViewFile", QStringLiteral("View"));
+  cmdViewFile->setToolTip(QStringLiteral("View file    ( SpaceBar )"));
+  cmdEditFile = button(filToolbar1, tools, "cmdEditFile", QStringLiteral("Edit"));
+  cmdEditFile->setToolTip(QStringLiteral("Edit file    ( Return )"));
+  cmdExit = button(filToolbar1, tools, "cmdExit", QStringLiteral("Exit"));
+  drvList = new QComboBox(filToolbar1);
+  drvList->setObjectName(QStringLiteral("drvList"));
+  drvList->setMinimumContentsLength(14);
+  tools->addWidget(drvList);
+  txtSearchSpec = new QComboBox(filToolbar1);
+  txtSearchSpec->setObjectName(QStringLiteral("txtSearchSpec"));
+  txtSearchSpec->setEditable(true);
+  txtSearchSpec->setInsertPolicy(QComboBox::NoInsert);
+  txtSearchSpec->setMinimumContentsLength(18);
+  tools->addWidget(txtSearchSpec);
+  txtFullPath = new QLineEdit(filToolbar1);
+  txtFullPath->setObjectName(QStringLiteral("txtFullPath"));
+  txtFullPath->setReadOnly(true);
+  tools->addWidget(txtFullPath, 1);
+  column->addWidget(filToolbar1);
+
+  typeToolbar1 = new QWidget(central);
+  typeToolbar1->setObjectName(QStringLiteral("typeToolbar1"));
+  auto *typeRow = new QHBoxLayout(typeToolbar1);
+  typeRow->setContentsMargins(0, 0, 0, 0);
+  cmdEscape = button(typeToolbar1, typeRow, "cmdEscape", QStringLiteral("Stop"));
+  cmdEscape->setFocusPolicy(Qt::StrongFocus);
+  cmdEscape->hide();
+  ProgressBar1 = new QProgressBar(typeToolbar1);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->hide();
+  typeRow->addWidget(ProgressBar1, 1);
+  lblSearchStr = new QLabel(QStringLiteral("Find in names:"), typeToolbar1);
+  lblSearchStr->setObjectName(QStringLiteral("lblSearchStr"));
+  typeRow->addWidget(lblSearchStr);
+  txtSearchString = new QLineEdit(typeToolbar1);
+  txtSearchString->setObjectName(QStringLiteral("txtSearchString"));
+  txtSearchString->setMaximumWidth(260);
+  typeRow->addWidget(txtSearchString);
+  cmdSearchString = button(typeToolbar1, typeRow, "cmdSearchString", QStringLiteral("Find"));
+  typeRow->addStretch(1);
+  column->addWidget(typeToolbar1);
+
+  splitter = new QSplitter(Qt::Horizontal, central);
+  splitter->setObjectName(QStringLiteral("imgSplitV"));
+  splitter->setHandleWidth(6);
+  splitter->setChildrenCollapsible(false);
+  treeAllDrives = new DriveTree(splitter);
+  treeAllDrives->setMinimumWidth(40);
+  dirListView = new QTableView(splitter);
+  dirListView->setObjectName(QStringLiteral("dirListView"));
+  dirListView->setMinimumWidth(40);
+  listModel = new FileListModel(dirListView);
+  dirListView->setModel(listModel);
+  dirListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  dirListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  dirListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  dirListView->setShowGrid(false);
+  dirListView->setWordWrap(false);
+  dirListView->verticalHeader()->hide();
+  dirListView->verticalHeader()->setDefaultSectionSize(dirListView->fontMetrics().height() + 6);
+  dirListView->horizontalHeader()->setSortIndicatorShown(true);
+  dirListView->horizontalHeader()->setSectionsClickable(true);
+  dirListView->horizontalHeader()->setHighlightSections(false);
+  dirListView->setContextMenuPolicy(Qt::CustomContextMenu);
+  // Files are dragged out as file URLs, to be copied only.
+  dirListView->setDragEnabled(true);
+  dirListView->setDragDropMode(QAbstractItemView::DragOnly);
+  dirListView->setDefaultDropAction(Qt::CopyAction);
+  splitter->addWidget(treeAllDrives);
+  splitter->addWidget(dirListView);
+  splitter->setStretchFactor(1, 1);
+  column->addWidget(splitter, 1);
+  setCentralWidget(central);
+
+  dirListView->installEventFilter(this);
+  txtFullPath->installEventFilter(this);
+  cmdEscape->installEventFilter(this);
+  treeAllDrives->installEventFilter(this);
+
+  connect(dirListView->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmFileManager::sortByColumn);
+  connect(dirListView, &QTableView::doubleClicked, this, [this] { OpenSelectedItems(0, 3); });
+  connect(dirListView, &QTableView::customContextMenuRequested, this,
+          [this](const QPoint &p) { showListPopup(dirListView->viewport()->mapToGlobal(p)); });
+  connect(cmdEscape, &QPushButton::clicked, this, [this] { StopRequested = 1; });
+  connect(cmdSearchString, &QPushButton::clicked, this, &frmFileManager::FindInList);
+  connect(txtSearchString, &QLineEdit::returnPressed, this, &frmFileManager::FindInList);
+  connect(cmdRefresh, &QPushButton::clicked, this, &frmFileManager::mnuFile_RefreshDriveList_Click);
+  connect(cmdViewFile, &QPushButton::clicked, this, &frmFileManager::mnuFile_View_Click);
+  connect(cmdEditFile, &QPushButton::clicked, this, &frmFileManager::mnuFile_Edit_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+  auto patternChosen = [this] {
+    if (StartupPending == 1) return;
+    ListedFolder.clear();
+    ListFolderFiles();
+    ListedFolder = txtFullPath->text();
+    txtSearchSpec->setFocus();
+  };
+  connect(txtSearchSpec, &QComboBox::activated, this, patternChosen);
+  connect(drvList, &QComboBox::activated, this, &frmFileManager::drvList_Change);
+  txtSearchSpec->lineEdit()->installEventFilter(this);
+  connect(txtSearchSpec->lineEdit(), &QLineEdit::returnPressed, this, patternChosen);
+
+  connect(treeAllDrives, &FolderTree::folderChosen, this, &frmFileManager::treeFolderChosen);
+  connect(treeAllDrives, &FolderTree::folderShown, this, &frmFileManager::showFolderInPath);
+  connect(treeAllDrives, &DriveTree::walkedTo, this, &frmFileManager::showFolderInPath);
+  connect(treeAllDrives, &DriveTree::branchRequested, this, [this](bool e) { ExpandOrCollapseBranch(e ? 1 : 0); });
+  connect(treeAllDrives, &DriveTree::parentRequested, this, &frmFileManager::GoToParentFolder);
+  connect(treeAllDrives, &DriveTree::escapePressed, this, [this] { EscapeRequest = 27; });
+}
+
+QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const QKeySequence &key,
+                                    void (frmFileManager::*handler)()) {
+  QAction *a = menu->addAction(caption);
+  if (!key.isEmpty()) {
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+  }
+  connect(a, &QAction::triggered, this, handler);
+  actions_.insert(caption, a);
+  return a;
+}
+
+QAction *frmFileManager::addUnavailable(QMenu *menu, const QString &caption) {
+  QAction *a = menu->addAction(caption);
+  connect(a, &QAction::triggered, this, [] { RunUnavailableProgram(); });
+  actions_.insert(caption, a);
+  return a;
+}
+
+void frmFileManager::buildMenus() {
+  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+  addCommand(file, QStringLiteral("&View file    ( SpaceBar )"), {}, &frmFileManager::mnuFile_View_Click);
+  addCommand(file, QStringLiteral("&Edit file    ( Return )"), {}, &frmFileManager::mnuFile_Edit_Click);
+  QAction *group = file->addAction(QStringLiteral("Load group of selected files    ( Alt-F12 )"));
+  group->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F12));
+  connect(group, &QAction::triggered, this, [this] { OpenSelectedItems(1, 0); });
+  actions_.insert(group->text(), group);
+  file->addSeparator();
+  addCommand(file, QStringLiteral("Refresh drive list"), QKeySequence(Qt::CTRL | Qt::Key_F9),
+             &frmFileManager::mnuFile_RefreshDriveList_Click);
+  file->addSeparator();
+  QAction *exit = file->addAction(QStringLiteral("E&xit"));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  actions_.insert(exit->text(), exit);
+
+  QMenu *view = menuBar()->addMenu(QStringLiteral("Vie&w"));
+  addCommand(view, QStringLiteral("Re-read file listing    ( Insert )"), QKeySequence(Qt::Key_Insert),
+             &frmFileManager::RereadDir);
+  addCommand(view, QStringLiteral("&Display of grid items"), {}, &frmFileManager::toggleGridItems);
+  addCommand(view, QStringLiteral("Check bo&xes in list of files"), {}, &frmFileManager::toggleCheckBoxes);
+  addCommand(view, QStringLiteral("&Remove ticks in check boxes"), {}, &frmFileManager::removeTicks);
+  addCommand(view, QStringLiteral("Select all chec&ked items"), {}, &frmFileManager::selectTickedItems);
+  addCommand(view, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &frmFileManager::holdColumnWidths);
+
+  // Keys of the window that no menu entry of this installation carries.
+  auto *documents = new QAction(this);
+  documents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+  connect(documents, &QAction::triggered, this, &frmFileManager::GoToDocumentsFolder);
+  addAction(documents);
+  auto *selectAll = new QAction(this);
+  selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  selectAll->setShortcutContext(Qt::WidgetShortcut);
+  connect(selectAll, &QAction::triggered, this, [this] {
+    if (!warnTreeOnly()) SelectAllFiles();
+  });
+  dirListView->addAction(selectAll);
+}
+
+QAction *frmFileManager::action(const QString &caption) const { return actions_.value(caption); }
+
+bool frmFileManager::warnTreeOnly() {
+  if (ScreenMode != 2) return false;
+  msgBox(QString::fromLatin1(kTreeOnlyWarning), mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
+// --- Start-up ---
+
+void frmFileManager::startUp(const QStringList &arguments, const StartOptions &options) {
+  StartupPending = 1;
+  ListedFolder.clear();
+  FirstListingDone = 0;
+  RereadPending = 0;
+  SelectAfterListing.clear();
+  settingsPath_ = options.settingsPath.isEmpty() ? ShelverSettings::defaultPath() : options.settingsPath;
+  settings.read(settingsPath_);
+
+  txtSearchString->setText(settings.text(line::SearchText));
+  if (settings.text(line::SavedFolder).isEmpty()) {
+    const std::optional<Drive> here = driveOfPath(QDir::currentPath());
+    settings.set(line::SavedFolder, here ? here->root : QStringLiteral("/"));
+  }
+  StartFolder = settings.text(line::StartFolder);
+  if (!StartFolder.isEmpty() && !QFileInfo(StartFolder).isDir()) StartFolder = nativeListPath(StartFolder);
+  if (QFileInfo(StartFolder).isDir()) QDir::setCurrent(StartFolder);
+
+  restoreMainWindowPlacement(this, {int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
+                                    int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))});
+  filToolbar1->setVisible(true);
+  typeToolbar1->setVisible(true);
+
+  txtSearchSpec->clear();
+  txtSearchSpec->addItems(startPatterns());
+  const QString pattern = settings.text(line::Pattern);
+  int at = txtSearchSpec->findText(pattern, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (at < 0 && !pattern.isEmpty()) {
+    txtSearchSpec->addItem(pattern);
+    at = txtSearchSpec->count() - 1;
+  }
+  txtSearchSpec->setCurrentIndex(std::max(at, 0));
+  if (txtSearchSpec->currentText().trimmed().isEmpty()) txtSearchSpec->setEditText(QStringLiteral("*.*"));
+
+  const CommandLine command = parseCommandLine(joinArguments(arguments));
+  if (!command.startFolder.isEmpty()) StartFolder = command.startFolder;
+  // A start folder that does not exist leaves the current folder as it was.
+  if (!QFileInfo(StartFolder).isDir()) StartFolder = QDir::currentPath();
+  QDir::setCurrent(StartFolder);
+  dirList = StartFolder;
+  CurrentFolder = StartFolder;
+
+  BuildDriveTree();
+  ExpandTreeToPath(StartFolder);
+  const int saved = int(settings.number(line::SplitterLeft));
+  const int inner = std::max(width(), 200);
+  const int left = saved <= 0 ? inner / 4 : std::clamp(saved, 40, inner - 40);
+  splitter->setSizes({left, inner - left});
+  dirList = StartFolder;
+  CurrentFolder = StartFolder;
+  txtFullPath->setText(StartFolder);
+  applyListingFont();
+  applyColours();
+
+  BatchMode = command.batchMode;
+  BatchFile = command.batchFile;
+  ApplyListView();
+  listModel->setCheckable(settings.number(line::CheckBoxes) == 1);
+  listModel->sortBy({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1});
+  dirListView->horizontalHeader()->setSortIndicator(int(settings.number(line::SortColumn)),
+                                                   settings.number(line::SortOrder) == 1 ? Qt::DescendingOrder
+                                                                                         : Qt::AscendingOrder);
+  treeAllDrives->setListOnArrowRelease(settings.number(line::AutoListOnTreeMove) == 1);
+  ScreenMode = 0;
+  FirstListingDone = 0;
+  ListFolderFiles();
+  if (command.twoDrives) RunUnavailableProgram();  // the two-drive window is not part of this installation
+
+  if (options.watchDrives) {
+    driveMonitor_ = new DriveChangeMonitor(this);
+    connect(driveMonitor_, &DriveChangeMonitor::driveChange, this, &frmFileManager::driveListChanged);
+    driveMonitor_->start();
+  }
+}
+
+void frmFileManager::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (!started_) {
+    started_ = true;
+    QTimer::singleShot(0, this, &frmFileManager::finishStart);
+  }
+}
+
+void frmFileManager::finishStart() {
+  if (StartupPending == 0) return;
+  StartupPending = 0;
+  if (settings.number(line::Column1Width) > 0)
+    AssignColumns(0);
+  else
+    FitColumnsToList();
+  if (BatchMode == 1 || BatchMode == 2) {
+    const QString batch = QDir(programFolder()).filePath(BatchFile);
+    if (QFileInfo(batch).isFile())
+      RunUnavailableProgram();  // the batch backup window is not part of this installation
+    else
+      msgBox(cannotLocateText(batch), mb::OkOnly | mb::Critical, QString());
+  }
+  BatchMode = 0;
+  if (dirListView->isVisible()) {
+    dirListView->setFocus();
+    FocusInTree = 0;
+  } else {
+    FocusInTree = 1;
+  }
+  const qint64 startWindow = settings.number(line::StartupWindow);
+  if (startWindow >= 1 && startWindow <= 4) RunUnavailableProgram();
+}
+
+void frmFileManager::applyListingFont() {
+  const QString name = settings.text(line::ListFontName);
+  if (name.isEmpty()) return;
+  QFont f(name);
+  if (settings.number(line::ListFontSize) > 0) f.setPointSize(int(settings.number(line::ListFontSize)));
+  f.setBold(settings.number(line::ListFontBold) == 1);
+  f.setItalic(settings.number(line::ListFontItalic) == 1);
+  for (QWidget *w : std::initializer_list<QWidget *>{dirListView, treeAllDrives, txtFullPath, txtSearchSpec})
+    w->setFont(f);
+}
+
+void frmFileManager::applyColours() {
+  // 0 is the value of a colour never chosen: the palette's own stays.
+  auto paint = [](QWidget *w, qint64 colour) {
+    if (colour <= 0) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colourFromValue(long(colour)));
+    w->setPalette(p);
+  };
+  paint(treeAllDrives, settings.number(line::TreeColour));
+  paint(dirListView, settings.number(line::ListColour));
+  paint(txtFullPath, settings.number(line::BoxColour));
+  paint(txtSearchSpec, settings.number(line::BoxColour));
+}
+
+// --- Tree ---
+
+void frmFileManager::BuildDriveTree() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  treeAllDrives->FillDriveTree();
+  fillDriveList();
+  CurrentFolder.clear();
+  restoreCursors();
+}
+
+void frmFileManager::fillDriveList() {
+  drvList->clear();
+  for (const Drive &d : driveTable())
+    drvList->addItem(QString(d.letter).toLower() + QStringLiteral(": [") + d.label + QStringLiteral("]  ") + d.root,
+                     QDir::cleanPath(d.root));
+  const std::optional<Drive> here = driveOfPath(dirList.isEmpty() ? QDir::currentPath() : dirList);
+  if (here) {
+    drvList->setCurrentIndex(drvList->findData(QDir::cleanPath(here->root)));
+    LastDrive = QDir::cleanPath(here->root);
+  }
+}
+
+void frmFileManager::drvList_Change() {
+  const QString root = drvList->currentData().toString();
+  if (root == LastDrive) return;
+  if (QFileInfo(root).isDir()) {
+    LastDrive = root;
+    QString chosen = root;
+    GoToFolder(chosen);
+    return;
+  }
+  if (StartupPending != 1) {
+    QApplication::beep();
+    msgBox(drvList->currentText().left(1).toUpper() +
+               QStringLiteral(": is not available.\r\n\r\nIf this is a removable drive, is there a diskette inserted ?"
+                              "\r\n\r\nOn a network, check that you have the right to logon to\r\nthis drive "
+                              "(applies especially to Windows NT users).\r\n"),
+           mb::OkOnly | mb::Exclamation);
+  }
+  restoreCursors();
+  drvList->setCurrentIndex(drvList->findData(LastDrive));
+}
+
+void frmFileManager::ExpandTreeToPath(const QString &path) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  treeAllDrives->SetTreePath(path);
+  dirList = path;
+  if (const std::optional<Drive> d = driveOfPath(path)) {
+    LastDrive = QDir::cleanPath(d->root);
+    drvList->setCurrentIndex(drvList->findData(LastDrive));
+  }
+  restoreCursors();
+}
+
+void frmFileManager::showFolderInPath(const QString &path) {
+  CurrentFolder = path;
+  txtFullPath->setText(path);
+}
+
+void frmFileManager::treeFolderChosen(const QString &path) {
+  showFolderInPath(path);
+  if (QFileInfo(path).isDir()) {
+    dirList = path;
+    QDir::setCurrent(path);
+  }
+  OpenTreeNodeFolder();
+  if (settings.number(line::TileViewOnTreeClick) == 1) RunUnavailableProgram();
+}
+
+void frmFileManager::OpenTreeNodeFolder() {
+  if (ScreenMode == 2) return;
+  if (!QFileInfo(CurrentFolder).isDir() && !isDriveRoot(CurrentFolder)) {
+    msgBox(QStringLiteral("There is no directory matching this tree node :\r\n\r\n(empty)\r\n"),
+           mb::OkOnly | mb::Exclamation);
+  } else {
+    dirList = CurrentFolder;
+    QDir::setCurrent(dirList);
+  }
+  ListedFolder.clear();
+  ListFolderFiles();
+}
+
+void frmFileManager::GoToFolder(QString &folderLine) {
+  if (folderLine.trimmed().isEmpty() || folderLine.startsWith(QLatin1Char('-'))) return;
+  QString folder = folderLine;
+  if (!QFileInfo(folder).isDir()) folder = nativeListPath(folderLine);
+  if (!QFileInfo(folder).isDir()) folder = MapDriveFolderPath(folderLine);
+  if (!QFileInfo(folder).isDir()) folder = MapDriveFolderPath(nativeListPath(folderLine));
+  if (!QFileInfo(folder).isDir()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + folderLine, mb::OkOnly | mb::Critical);
+    return;
+  }
+  folderLine = folder;
+  ListedFolder.clear();
+  dirList = folder;
+  QDir::setCurrent(folder);
+  CurrentFolder = folder;
+  ExpandTreeToPath(folder);
+  ListedFolder.clear();
+  OpenTreeNodeFolder();
+  dirListView->setFocus();
+}
+
+void frmFileManager::GoToParentFolder() {
+  const QString here = QDir::cleanPath(txtFullPath->text());
+  if (here.isEmpty() || isDriveRoot(here) || here == QLatin1String("/")) return;
+  const QString parent = QFileInfo(here).path();
+  CurrentFolder = parent;
+  ExpandTreeToPath(parent);
+  dirList = parent;
+  showFolderInPath(parent);
+  OpenTreeNodeFolder();
+  dirListView->setFocus();
+}
+
+void frmFileManager::GoToDocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty() || !QFileInfo(documents).isDir()) return;
+  QDir::setCurrent(documents);
+  CurrentFolder = documents;
+  dirList = documents;
+  ExpandTreeToPath(documents);
+  showFolderInPath(documents);
+  OpenTreeNodeFolder();
+}
+
+void frmFileManager::ExpandOrCollapseBranch(int expand) {
+  if (TreeBusy) return;
+  EscapeRequest = 0;
+  TreeBusy = 1;
+  treeAllDrives->setBusy(true);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QTreeWidgetItem *node = treeAllDrives->itemForKey(QDir::cleanPath(txtFullPath->text()));
+  if (!node) node = treeAllDrives->currentItem();
+  if (node) {
+    if (expand == 0)
+      node->setExpanded(false);
+    else
+      treeAllDrives->expandBranch(node, 4, [this] { return EscapeRequest == 27 || closePending_; });
+  }
+  EscapeRequest = 0;
+  TreeBusy = 0;
+  treeAllDrives->setBusy(false);
+  if (node && expand == 1) treeAllDrives->scrollToItem(node);
+  treeAllDrives->setFocus();
+  restoreCursors();
+  if (closePending_) QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void frmFileManager::mnuFile_RefreshDriveList_Click() {
+  const QString shown = dirList;
+  BuildDriveTree();
+  if (QFileInfo(shown).isDir()) {
+    CurrentFolder = shown;
+  } else {
+    const QList<Drive> drives = driveTable();
+    CurrentFolder = drives.isEmpty() ? QStringLiteral("/") : QDir::cleanPath(drives.first().root);
+  }
+  ExpandTreeToPath(CurrentFolder);
+  showFolderInPath(CurrentFolder);
+  OpenTreeNodeFolder();
+}
+
+void frmFileManager::driveListChanged() {
+  if (listing_ || TreeBusy) return;  // the next change or a refresh catches up
+  mnuFile_RefreshDriveList_Click();
+}
+
+// --- List ---
+
+void frmFileManager::longModeVisible(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblSearchStr, txtSearchString, cmdSearchString}) w->setVisible(!on);
+  cmdEscape->setVisible(on);
+  ProgressBar1->setVisible(on);
+  cmdEscape->setEnabled(on);
+  if (on) cmdEscape->setFocus();
+  // The list fills unseen: drawing each new row would cost more than the
+  // reading.
+  dirListView->setVisible(!on);
+}
+
+void frmFileManager::ListFolderFiles() {
+  if (StartupPending == 1 && FirstListingDone == 1) return;
+  if (ScreenMode == 2 || listing_) return;
+  if (!ListedFolder.isEmpty() && ListedFolder == txtFullPath->text()) return;
+  const QFileInfo folder(dirList);
+  if (folder.isDir()) QDir::setCurrent(dirList);
+  if (folder.isDir() && !folder.isReadable())
+    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + dirList, mb::OkOnly | mb::Exclamation);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  listing_ = true;
+  StopRequested = 0;
+
+  ListingRequest request;
+  request.folder = dirList;
+  request.pattern = txtSearchSpec->currentText().trimmed().isEmpty() ? QStringLiteral("*.*") : txtSearchSpec->currentText();
+  request.individualIcons = settings.number(line::IndividualIcons) == 1;
+  request.includeHidden = settings.flag(line::ShowHidden);
+  request.excludeReadOnly = !settings.flag(line::ShowReadOnly);
+  request.yieldFrom = kLongListing;
+  bool longMode = false;
+  QElapsedTimer budget;
+  budget.start();
+  const ListingResult result = listFolder(request, [&](int i, int count) {
+    if (!longMode) {
+      longMode = true;
+      ProgressBar1->setRange(0, count - 1);
+      ProgressBar1->setValue(0);
+      longModeVisible(true);
+      QCoreApplication::processEvents();
+      budget.restart();
+    }
+    if (budget.elapsed() >= kYieldBudgetMs) {
+      ProgressBar1->setValue(i);
+      QCoreApplication::processEvents();
+      budget.restart();
+    }
+    return StopRequested == 0 && !closePending_;
+  });
+  QList<FileRow> rows = applyDateFilter(result.rows, FilterDate, settings.number(line::DateFilterBefore) == 1);
+  ListedTotalBytes = 0;
+  UnicodeSuspects = 0;
+  for (const FileRow &r : rows) {
+    if (r.size > 0) ListedTotalBytes += double(r.size);
+    if (r.unicodeName) ++UnicodeSuspects;
+  }
+  ListedNames = result.entryCount;
+  listModel->setFolder(dirList);
+  listModel->setIndividualIcons(request.individualIcons);
+  listModel->setDateFormat(modifiedFormat(settings.number(line::DayFirst) == 1, settings.number(line::TwentyFourHour) == 1));
+  listModel->setRows({});
+  listModel->sortBy({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1});
+  listModel->setRows(std::move(rows));
+  if (longMode) longModeVisible(false);
+  if (longMode && !closePending_ && listModel->rowCount() < result.entryCount)
+    msgBox(onlyReadText(listModel->rowCount(), result.entryCount), mb::OkOnly | mb::Exclamation);
+  dirListView->clearSelection();
+  if (listModel->rowCount() > 0) {
+    dirListView->setCurrentIndex(listModel->index(0, 0));
+    dirListView->selectRow(0);
+  }
+  txtFullPath->setText(dirList);
+  FirstListingDone = 1;
+  ListedFolder = txtFullPath->text();
+  if (!SelectAfterListing.isEmpty()) selectNames({SelectAfterListing});
+  restoreCursors();
+  listing_ = false;
+  if (UnicodeSuspects > 0 && settings.number(line::UnicodeCheck) == 1)
+    RunUnavailableProgram();  // the Unicode-files window is not part of this installation
+  if (closePending_) QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void frmFileManager::RereadDir() {
+  if (ScreenMode == 2) return;
+  // The item that was selected is found again by its name: a date filter
+  // or a changed folder moves the positions.
+  QStringList names = selectedNames();
+  ListedFolder.clear();
+  ListFolderFiles();
+  dirListView->setFocus();
+  if (!names.isEmpty()) selectNames(names);
+  ListedFolder = txtFullPath->text();
+}
+
+void frmFileManager::sortByColumn(int column) {
+  if (listModel->rowCount() == 0) return;
+  ListedFolder.clear();
+  const SortState next = clickedSort({int(settings.number(line::SortColumn)), settings.number(line::SortOrder) == 1}, column);
+  settings.set(line::SortColumn, next.column);
+  settings.set(line::SortOrder, next.descending ? 1 : 0);
+  const QStringList names = selectedNames();
+  listModel->sortBy(next);
+  selectNames(names);
+  dirListView->horizontalHeader()->setSortIndicator(column, next.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  ListedFolder = txtFullPath->text();
+}
+
+QStringList frmFileManager::selectedNames() const {
+  QStringList names;
+  for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) names.append(listModel->row(i.row()).name);
+  return names;
+}
+
+void frmFileManager::selectNames(const QStringList &names) {
+  const QSet<QString> wanted(names.begin(), names.end());
+  QItemSelection selection;
+  int first = -1;
+  for (int i = 0; i < listModel->rowCount(); ++i) {
+    if (!wanted.contains(listModel->row(i).name)) continue;
+    selection.select(listModel->index(i, 0), listModel->index(i, listModel->columnCount() - 1));
+    if (first < 0) first = i;
+  }
+  if (first < 0) return;
+  dirListView->selectionModel()->setCurrentIndex(listModel->index(first, 0), QItemSelectionModel::NoUpdate);
+  dirListView->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  dirListView->scrollTo(listModel->index(first, 0));
+}
+
+void frmFileManager::FindInList() {
+  const QString text = txtSearchString->text();
+  settings.set(line::SearchText, text);
+  const QStringList before = selectedNames();
+  QStringList found;
+  for (const int i : rowsContaining(listModel->rows(), text)) found.append(listModel->row(i).name);
+  if (found.isEmpty() || text.isEmpty()) {
+    msgBox(QStringLiteral("No find for:  \"") + text + QLatin1Char('"'), mb::OkOnly | mb::Information);
+    dirListView->clearSelection();
+    selectNames(before);
+  } else {
+    selectNames(found);
+  }
+  dirListView->setFocus();
+}
+
+void frmFileManager::SelectAllFiles() { dirListView->selectAll(); }
+
+void frmFileManager::AssignColumns(int reset) {
+  const int w = pixelsToTwips(std::max(dirListView->viewport()->width(), 200));
+  if (reset == 1 || settings.number(line::Column1Width) <= 0) {
+    const std::array<int, 4> widths = resetColumnWidths(w);
+    for (int c = 0; c < 4; ++c) settings.set(line::Column1Width + c, widths[c]);
+  }
+  for (int c = 0; c < 4; ++c)
+    dirListView->setColumnWidth(c, std::max(twipsToPixels(int(settings.number(line::Column1Width + c))), 20));
+}
+
+void frmFileManager::FitColumnsToList() {
+  const std::array<int, 4> widths = fittedColumnWidths(pixelsToTwips(std::max(dirListView->viewport()->width(), 200)));
+  for (int c = 0; c < 4; ++c) dirListView->setColumnWidth(c, twipsToPixels(widths[c]));
+}
+
+void frmFileManager::KeepColumnWidths() {
+  for (int c = 0; c < 4; ++c) settings.set(line::Column1Width + c, pixelsToTwips(dirListView->columnWidth(c)));
+}
+
+void frmFileManager::ApplyListView() {
+  const qint64 style = settings.number(line::ViewStyle);
+  if (style != 0 && style != 1) return;
+  const bool details = style == 0;
+  for (int c = 1; c < 4; ++c) dirListView->setColumnHidden(c, !details);
+  dirListView->horizontalHeader()->setVisible(details);
+}
+
+void frmFileManager::toggleGridItems() {
+  const qint64 style = settings.number(line::ViewStyle);
+  if (style == 0 || style == 1) settings.set(line::ViewStyle, 1 - style);
+  ApplyListView();
+}
+
+void frmFileManager::toggleCheckBoxes() {
+  if (warnTreeOnly()) return;
+  const bool on = settings.number(line::CheckBoxes) != 1;
+  settings.set(line::CheckBoxes, on ? 1 : 0);
+  listModel->setCheckable(on);
+  dirListView->setFocus();
+  ListedFolder.clear();
+  OpenTreeNodeFolder();
+}
+
+void frmFileManager::removeTicks() {
+  if (settings.number(line::CheckBoxes) != 1) return;
+  if (warnTreeOnly()) return;
+  RemoveTicksAfterAsking(*listModel);
+}
+
+void frmFileManager::selectTickedItems() {
+  if (settings.number(line::CheckBoxes) != 1) return;
+  if (warnTreeOnly()) return;
+  QStringList ticked;
+  for (int i = 0; i < listModel->rowCount(); ++i)
+    if (listModel->isChecked(i)) ticked.append(listModel->row(i).name);
+  dirListView->clearSelection();
+  selectNames(ticked);
+}
+
+void frmFileManager::holdColumnWidths() {
+  KeepColumnWidths();
+  msgBox(QStringLiteral("List column widths registered."), mb::OkOnly | mb::Information);
+}
+
+void frmFileManager::showListPopup(const QPoint &globalPos) {
+  std::unique_ptr<QMenu> menu = listPopup();
+  menu->exec(globalPos);
+}
+
+std::unique_ptr<QMenu> frmFileManager::listPopup() {
+  auto popup = std::make_unique<QMenu>(this);
+  QMenu &menu = *popup;
+  menu.setObjectName(QStringLiteral("mnuList"));
+  auto entry = [&](const QString &caption, std::function<void()> run) {
+    QAction *a = menu.addAction(caption);
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  const auto unavailable = [] { RunUnavailableProgram(); };
+  entry(QStringLiteral("&Open file with ..."), unavailable);
+  entry(QStringLiteral("&File info"), unavailable);
+  entry(QStringLiteral("Directory info"), unavailable);
+  entry(QStringLiteral("Small explorer"), [this] { RunSmallExplorerOnFolder(txtFullPath->text()); });
+  menu.addSeparator();
+  entry(QStringLiteral("&Copy files"), unavailable);
+  entry(QStringLiteral("&Move files"), unavailable);
+  entry(QStringLiteral("Select &all"), [this] {
+    if (!warnTreeOnly()) SelectAllFiles();
+  });
+  entry(QStringLiteral("S&orting files"), unavailable);
+  menu.addSeparator();
+  for (const char *caption : {"&Rename file", "Rename &Unicode file", "&Duplicate file", "&Delete files", "Date &stamp for files"})
+    entry(QString::fromLatin1(caption), unavailable);
+  menu.addSeparator();
+  entry(QStringLiteral("&View file"), [this] { mnuFile_View_Click(); });
+  entry(QStringLiteral("&New file"), unavailable);
+  entry(QStringLiteral("&Edit file"), [this] { mnuFile_Edit_Click(); });
+  menu.addSeparator();
+  for (const char *caption : {"File previe&w", "&Tile preview", "Convert file type", "Build composite file"})
+    entry(QString::fromLatin1(caption), unavailable);
+  entry(QStringLiteral("Fi&nd file"), [this] {
+    dirListView->setFocus();
+    RunFileFinder(txtFullPath->text());
+  });
+  for (const char *caption : {"B&ackup disk", "Batch back&up"}) entry(QString::fromLatin1(caption), unavailable);
+  entry(QStringLiteral("Explo&rer"), [this] { ExploreFolder(txtFullPath->text()); });
+  entry(QStringLiteral("Appearance"), unavailable);
+  return popup;
+}
+
+// --- Opening ---
+
+int frmFileManager::currentRow() const {
+  const QModelIndex current = dirListView->currentIndex();
+  if (current.isValid() && dirListView->selectionModel()->isRowSelected(current.row(), QModelIndex()))
+    return current.row();
+  const QModelIndexList rows = dirListView->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+int frmFileManager::listRowOf(const QString &name) const {
+  for (int i = 0; i < listModel->rowCount(); ++i)
+    if (listModel->row(i).name == name) return i;
+  return -1;
+}
+
+void frmFileManager::mnuFile_View_Click() {
+  if (warnTreeOnly()) return;
+  LoadSelectedFile(0, 2);
+}
+
+void frmFileManager::mnuFile_Edit_Click() {
+  if (warnTreeOnly()) return;
+  LoadSelectedFile(1, 2);
+}
+
+void frmFileManager::LoadSelectedFile(int edit, int flag) {
+  if (ScreenMode == 2) return;
+  const int row = currentRow();
+  if (row < 0) return;
+  SelectedIndex = row + 1;
+  ops.FileOpName = listModel->row(row).name;
+  ops.FileOpFolder = dirList;
+  LoadFileByType(edit, 0, flag);
+}
+
+void frmFileManager::OpenSelectedItems(int group, int callerCode) {
+  Q_UNUSED(callerCode);
+  if (listModel->rowCount() == 0) return;
+  const QString saved = QDir::currentPath();
+  const int row = currentRow();
+  if (row < 0) return;
+  SelectedIndex = row + 1;
+  const QString name = listModel->row(row).name;
+  const QString lower = name.toLower();
+  if (lower.endsWith(QLatin1String(".sof")) || lower.endsWith(QLatin1String(".bks"))) {
+    // The sets-of-files and batch backup windows are not part of this
+    // installation.
+    RunUnavailableProgram();
+    return;
+  }
+  if (group == 1) {
+    QStringList names;
+    for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) {
+      const QString n = listModel->row(i.row()).name;
+      if (!n.trimmed().isEmpty()) names.append(n);
+    }
+    std::sort(names.begin(), names.end(), [this](const QString &a, const QString &b) {
+      return listRowOf(a) < listRowOf(b);
+    });
+    if (msgBox(groupLoadQuestion(names), mb::YesNo | mb::Question) == mb::No) return;
+    for (const QString &n : names)
+      if (!OpenFileOfGroup(QDir(dirList).filePath(n))) return;  // the folder is left as the group left it
+    QDir::setCurrent(saved);
+    return;
+  }
+  const QString path = QDir(dirList).filePath(name);
+  if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) || lower.endsWith(QLatin1String(".pbk"))) {
+    openWithDesktop(QUrl::fromLocalFile(path));
+    return;
+  }
+  if (OpenWithExtensionProgram(path) == 0) {
+    ops.FileOpName = name;
+    ops.FileOpFolder = dirList;
+    LoadFileByType(1, 0, 2);
+  }
+  QDir::setCurrent(saved);
+}
+
+// --- Events ---
+
+bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == dirListView) {
+    if (event->type() == QEvent::FocusIn) {
+      FocusInTree = 0;
+      if (RereadPending == 1) {
+        RereadPending = 0;
+        RereadDir();
+      }
+    } else if (event->type() == QEvent::KeyPress) {
+      auto *k = static_cast<QKeyEvent *>(event);
+      const bool ctrl = k->modifiers() & Qt::ControlModifier;
+      switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: OpenSelectedItems(ctrl ? 1 : 0, ctrl ? 4 : 2); return true;
+        case Qt::Key_Space: mnuFile_View_Click(); return true;
+        case Qt::Key_Backspace: GoToParentFolder(); return true;
+        default: break;
+      }
+    }
+  } else if (watched == txtSearchSpec->lineEdit() && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
+  } else if (watched == treeAllDrives && event->type() == QEvent::FocusIn) {
+    FocusInTree = 1;
+  } else if (watched == txtFullPath && event->type() == QEvent::MouseButtonDblClick) {
+    QApplication::clipboard()->setText(txtFullPath->text());
+    QApplication::beep();
+    msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
+           mb::OkOnly | mb::Information);
+    return true;
+  } else if (watched == cmdEscape && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Space) {
+      StopRequested = 1;
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmFileManager::saveOnClose() {
+  // The sizes kept are those of a window on show.
+  if (isMinimized()) showMaximized();
+  KeepColumnWidths();
+  const QString path = txtFullPath->text();
+  settings.set(line::CurrentDrive, path.left(1));
+  settings.set(line::CurrentFolder, path);
+  settings.set(line::StartFolder, path);
+  settings.set(line::Pattern, txtSearchSpec->currentText());
+  QString find = settings.text(line::FindText);
+  find.removeIf([](QChar c) { return c.unicode() < 32; });
+  settings.set(line::FindText, find);
+  settings.set(line::SearchText, txtSearchString->text());
+  const TwipsRect place = placementOf(this);
+  settings.set(line::MainLeft, place.left);
+  settings.set(line::MainTop, place.top);
+  settings.set(line::MainWidth, place.width);
+  settings.set(line::MainHeight, place.height);
+  if (!splitter->sizes().isEmpty()) settings.set(line::SplitterLeft, splitter->sizes().first());
+  return settings.write(settingsPath_);
+}
+
+void frmFileManager::closeEvent(QCloseEvent *event) {
+  // A listing or a branch expansion that yields to the window stops first;
+  // the close follows when it has ended.
+  if (listing_ || TreeBusy) {
+    StopRequested = 1;
+    EscapeRequest = 27;
+    closePending_ = true;
+    event->ignore();
+    return;
+  }
+  closePending_ = false;
+  if (settings.number(line::ConfirmExit) == 1) {
+    Host::current().DialogResult = 0;
+    frmDoExit::showModal(QStringLiteral("VH_Shelver"), this);
+    if (Host::current().DialogResult == 0) {
+      event->ignore();
+      return;
+    }
+  }
+  if (driveMonitor_) driveMonitor_->disconnect(this);
+  // What the image windows leave behind.
+  for (const char *stem : {"$$$_Rotate_Image_$$$", "Z_Z_Z_Rotated_Z_Z_Z"})
+    for (const char *ext : {".bmp", ".jpg", ".gif"}) {
+      const QString leftover = QDir(programFolder()).filePath(QString::fromLatin1(stem) + QString::fromLatin1(ext));
+      if (QFileInfo::exists(leftover) && !QFile::remove(leftover)) ReportFileError(leftover, true);
+    }
+  saveOnClose();
+  event->accept();
+}
+
+}  // namespace vh::shelver
+
+#include "moc_shelver_window.cpp"

@@ -1,0 +1,168 @@
+#pragma once
+// frmFileManager, the main window of VH_Shelver: the drive tree, the file
+// list of the current folder with its pattern, path and search boxes, the
+// long listing's Stop button and progress bar, and the commands that open
+// the selected files.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "common/file_dialogs/directory_lister.h"
+#include "file_manager/core/command_line.h"
+#include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/shelver_settings.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QTableView;
+class QTreeWidgetItem;
+
+namespace vh {
+class DriveChangeMonitor;
+}
+
+namespace vh::shelver {
+
+class DriveTree;
+
+class frmFileManager : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit frmFileManager(QWidget *parent = nullptr);
+  ~frmFileManager() override;
+
+  struct StartOptions {
+    QString settingsPath;   // empty: the program folder's VH_Shelver.ini
+    bool watchDrives = true;
+  };
+  // The load: settings, place, command line, drive tree, first listing.
+  void startUp(const QStringList &arguments, const StartOptions &options);
+  void startUp(const QStringList &arguments) { startUp(arguments, StartOptions{}); }
+  // The first activation's work (also run by the first show).
+  void finishStart();
+
+  // --- Controls ---
+  DriveTree *treeAllDrives;
+  QTableView *dirListView;
+  FileListModel *listModel;
+  QLineEdit *txtFullPath;
+  QComboBox *txtSearchSpec;
+  QComboBox *drvList;
+  QLineEdit *txtSearchString;
+  QPushButton *cmdSearchString, *cmdEscape, *cmdRefresh, *cmdViewFile, *cmdEditFile, *cmdExit;
+  QProgressBar *ProgressBar1;
+  QLabel *lblSearchStr;
+  QWidget *filToolbar1, *typeToolbar1;
+  QSplitter *splitter;
+
+  // --- State ---
+  ShelverSettings settings;
+  FileOps ops;
+  int StartupPending = 1;
+  int FirstListingDone = 0;
+  int ScreenMode = 0;
+  QString CurrentFolder;
+  QString StartFolder;
+  QString ListedFolder;
+  QString dirList;  // the folder whose files are listed
+  int FocusInTree = 0;
+  int TreeBusy = 0;
+  int EscapeRequest = 0;
+  int StopRequested = 0;
+  int BatchMode = 0;
+  QString BatchFile;
+  QString SelectAfterListing;
+  int SelectedIndex = 0;
+  int RereadPending = 0;
+  double ListedTotalBytes = 0;
+  int ListedNames = 0;     // names of the last listing, before the date filter
+  int FilterDate = 0;      // yyyymmdd; 0 no date filter
+  int UnicodeSuspects = 0;
+  bool listingRunning() const { return listing_; }
+
+  // The menu entry of that caption (as the menus show it, with "&").
+  QAction *action(const QString &caption) const;
+
+  // --- Tree ---
+  void BuildDriveTree();
+  void ExpandTreeToPath(const QString &path);
+  void OpenTreeNodeFolder();
+  void GoToFolder(QString &folderLine);
+  void GoToParentFolder();
+  void GoToDocumentsFolder();
+  void ExpandOrCollapseBranch(int expand);
+  void mnuFile_RefreshDriveList_Click();
+  // A drive came or went: the drive list anew, back to the folder shown.
+  void driveListChanged();
+  // A drive chosen in the drive list: its root becomes the current folder,
+  // or the drive is told as not available and the list goes back.
+  void drvList_Change();
+  QString LastDrive;
+
+  // --- List ---
+  void ListFolderFiles();
+  void RereadDir();
+  void sortByColumn(int column);
+  void FindInList();
+  void SelectAllFiles();
+  QStringList selectedNames() const;
+  void selectNames(const QStringList &names);
+  void AssignColumns(int reset);
+  void FitColumnsToList();
+  void KeepColumnWidths();
+  void ApplyListView();
+  void showListPopup(const QPoint &globalPos);
+  // The list's right-click menu "&List", its entries wired.
+  std::unique_ptr<QMenu> listPopup();
+
+  // --- Opening ---
+  void mnuFile_View_Click();
+  void mnuFile_Edit_Click();
+  void LoadSelectedFile(int edit, int flag);
+  void OpenSelectedItems(int group, int callerCode);
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildControls();
+  void buildMenus();
+  QAction *addCommand(QMenu *menu, const QString &caption, const QKeySequence &key, void (frmFileManager::*handler)());
+  QAction *addUnavailable(QMenu *menu, const QString &caption);
+  bool warnTreeOnly();
+  void applyListingFont();
+  void applyColours();
+  void fillDriveList();
+  void showFolderInPath(const QString &path);
+  void treeFolderChosen(const QString &path);
+  void longModeVisible(bool on);
+  int currentRow() const;
+  int listRowOf(const QString &name) const;
+  bool saveOnClose();
+
+  void toggleGridItems();
+  void toggleCheckBoxes();
+  void removeTicks();
+  void selectTickedItems();
+  void holdColumnWidths();
+
+  QHash<QString, QAction *> actions_;
+  DriveChangeMonitor *driveMonitor_ = nullptr;
+  QString settingsPath_;
+  bool listing_ = false;
+  bool closePending_ = false;
+  bool started_ = false;
+};
+
+}  // namespace vh::shelver

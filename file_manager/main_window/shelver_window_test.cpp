@@ -1,0 +1,570 @@
+#include "file_manager/main_window/shelver_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/core/dispatcher.h"
+#include "common/core/launcher.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/shelver_host.h"
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace vh::shelver {
+namespace {
+
+const char kUnavailable[] = "This option is not available in the Varnholt suite.";
+
+// A file of `size` bytes (sparse beyond a few bytes) last changed at `when`.
+bool makeFile(const QString &path, qint64 size, const QDateTime &when) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (size > 0 && !f.resize(size)) return false;
+  f.close();
+  if (!f.open(QIODevice::ReadWrite)) return false;
+  return f.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+class ShelverWindowTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    root = path("texts");
+    const QDateTime newYear(QDate(2024, 1, 1), QTime(9, 0));
+    const QDateTime oldYear(QDate(2023, 12, 31), QTime(23, 0));
+    ASSERT_TRUE(makeFile(root + "/Report.rtf", 900, newYear));
+    ASSERT_TRUE(makeFile(root + "/old_report.txt", 12000, oldYear));
+    ASSERT_TRUE(makeFile(root + "/big.pdf", 3LL * 1024 * 1024 * 1024, newYear.addDays(3)));
+    ASSERT_TRUE(makeFile(root + "/letter.doc", 10, newYear.addDays(1)));
+    ASSERT_TRUE(makeFile(root + "/table.docx", 10, newYear.addDays(2)));
+    ASSERT_TRUE(makeFile(root + "/sheet.xlsx", 0, newYear.addDays(4)));
+    ASSERT_TRUE(makeFile(root + "/site.url", 20, newYear.addDays(5)));
+    ASSERT_TRUE(makeFile(root + "/notes.txt", 5, newYear.addDays(6)));
+    ASSERT_TRUE(makeFile(root + "/Sub/Deeper/x.txt", 1, newYear));
+    ASSERT_TRUE(makeFile(root + "/Empty/.keep", 0, newYear));
+    // A link back up the tree: a branch expansion must not walk into it.
+    ASSERT_EQ(::symlink(QFile::encodeName(root).constData(), QFile::encodeName(root + "/Sub/loop").constData()), 0);
+    setRunningCopyActivator([](const QString &) { return false; });
+    setProgramStarter([this](const ProgramStart &s) {
+      started << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+      return true;
+    });
+    setUrlOpener([this](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+    setOfficeSuiteLookup([] { return QStringLiteral("/usr/bin/soffice"); });
+    frm_RTF_HTM::setRunner([this](frm_RTF_HTM &w) { viewed << w.FilePath; });
+  }
+  void TearDown() override {
+    window.reset();
+    Host::install(nullptr);
+    host.reset();
+    setRunningCopyActivator({});
+    setProgramStarter({});
+    setUrlOpener({});
+    setOfficeSuiteLookup({});
+    frm_RTF_HTM::setRunner({});
+    frmDoExit::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  void start(const QStringList &arguments, const QByteArray &settingsFile = QByteArray()) {
+    if (!settingsFile.isEmpty()) writeFile("VH_Shelver.ini", settingsFile);
+    window = std::make_unique<frmFileManager>();
+    host = std::make_unique<ShelverHost>(*window);
+    Host::install(host.get());
+    window->resize(1000, 600);
+    window->startUp(arguments, {path("VH_Shelver.ini"), false});
+    window->show();
+    QApplication::processEvents();
+    prompts().messages.clear();
+  }
+  QStringList names() const {
+    QStringList n;
+    for (int i = 0; i < window->listModel->rowCount(); ++i) n << window->listModel->row(i).name;
+    return n;
+  }
+  QString cell(int row, int column) const {
+    return window->listModel->data(window->listModel->index(row, column), Qt::DisplayRole).toString();
+  }
+  void choosePattern(const QString &pattern) {
+    window->txtSearchSpec->setEditText(pattern);
+    QTest::keyClick(window->txtSearchSpec->lineEdit(), Qt::Key_Return);
+  }
+  void clickHeader(int column) {
+    QHeaderView *h = window->dirListView->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 4, h->height() / 2));
+  }
+  void selectName(const QString &name) {
+    window->dirListView->setFocus();
+    window->selectNames({name});
+  }
+  void keyOnList(int key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(window->dirListView, Qt::Key(key), mods); }
+  QByteArray settingsWith(std::initializer_list<std::pair<int, QByteArray>> values) {
+    QList<QByteArray> lines(kSettingsLines);
+    for (const auto &[n, v] : values) lines[n - 1] = v;
+    QByteArray out;
+    for (const QByteArray &l : lines) out += l + "\r\n";
+    return out;
+  }
+
+  QString root;
+  std::unique_ptr<frmFileManager> window;
+  std::unique_ptr<ShelverHost> host;
+  QStringList started;
+  QList<QUrl> opened;
+  QStringList viewed;
+};
+
+TEST_F(ShelverWindowTest, StartsOnTheCommandLineFolderWithTheTreeOpenedToIt) {
+  start({root});
+  EXPECT_EQ(window->windowTitle(), "VH Shelver");
+  EXPECT_EQ(window->txtFullPath->text(), root);
+  EXPECT_EQ(names(), (QStringList{"big.pdf", "letter.doc", "notes.txt", "old_report.txt", "Report.rtf", "sheet.xlsx",
+                                  "site.url", "table.docx"}));
+  QTreeWidgetItem *node = window->treeAllDrives->currentItem();
+  ASSERT_TRUE(node);
+  EXPECT_EQ(FolderTree::keyOf(node), root);
+  EXPECT_EQ(window->txtSearchSpec->count(), 17);
+  EXPECT_EQ(window->txtSearchSpec->currentText(), "*.*");
+}
+
+TEST_F(ShelverWindowTest, APathInQuotesAndAStoredPatternNotInTheList) {
+  start({"\"" + root + "/Sub\""}, settingsWith({{3, "*.txt"}}));
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub");
+  EXPECT_EQ(window->txtSearchSpec->count(), 18);
+  EXPECT_EQ(window->txtSearchSpec->currentText(), "*.txt");
+}
+
+TEST_F(ShelverWindowTest, BatchSwitchWithAMissingListIsToldAtTheFirstActivation) {
+  window = std::make_unique<frmFileManager>();
+  host = std::make_unique<ShelverHost>(*window);
+  Host::install(host.get());
+  window->startUp({"/b-Nightly.bks"}, {path("VH_Shelver.ini"), false});
+  prompts().messages.clear();
+  window->finishStart();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("Nightly.bks")));
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_EQ(window->BatchMode, 0);
+}
+
+TEST_F(ShelverWindowTest, TwoDrivesSwitchSaysTheWindowIsNotHere) {
+  window = std::make_unique<frmFileManager>();
+  host = std::make_unique<ShelverHost>(*window);
+  Host::install(host.get());
+  writeFile("VH_Shelver.ini", "\r\n");
+  window->startUp({"/2"}, {path("VH_Shelver.ini"), false});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+}
+
+TEST_F(ShelverWindowTest, ClickingATreeNodeListsItsFolder) {
+  start({root});
+  QTreeWidgetItem *rootNode = window->treeAllDrives->itemForKey(root);
+  ASSERT_TRUE(rootNode);
+  rootNode->setExpanded(true);
+  QTreeWidgetItem *sub = window->treeAllDrives->itemForKey(root + "/Sub");
+  ASSERT_TRUE(sub);
+  EXPECT_EQ(sub->childCount(), 1) << "a folder with subfolders shows an expand sign before it is opened";
+  EXPECT_EQ(window->treeAllDrives->itemForKey(root + "/Empty")->childCount(), 0);
+  window->treeAllDrives->scrollToItem(sub);
+  const QRect r = window->treeAllDrives->visualItemRect(sub);
+  QTest::mouseClick(window->treeAllDrives->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 8, r.center().y()));
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub");
+  EXPECT_TRUE(names().isEmpty());
+  // Backspace goes up again and lists the folder.
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Backspace);
+  EXPECT_EQ(window->txtFullPath->text(), root);
+  EXPECT_EQ(names().size(), 8);
+}
+
+TEST_F(ShelverWindowTest, ArrowKeysWalkTheTreeWithoutListingUnlessAsked) {
+  start({root});
+  QTreeWidgetItem *rootNode = window->treeAllDrives->itemForKey(root);
+  rootNode->setExpanded(true);
+  window->treeAllDrives->setFocus();
+  window->treeAllDrives->setCurrentItem(rootNode);
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Down);
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Empty");
+  EXPECT_EQ(names().size(), 8) << "the list still shows the folder listed last";
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Space);
+  EXPECT_TRUE(names().isEmpty());
+  EXPECT_EQ(window->dirList, root + "/Empty");
+}
+
+TEST_F(ShelverWindowTest, BranchExpansionOpensFourLevelsAndNeverEntersALink) {
+  ASSERT_TRUE(makeFile(root + "/Sub/Deeper/L3/L4/L5/y.txt", 1, QDateTime::currentDateTime()));
+  start({root});
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Right, Qt::ControlModifier);
+  DriveTree *t = window->treeAllDrives;
+  ASSERT_TRUE(t->itemForKey(root + "/Sub/Deeper/L3"));
+  EXPECT_TRUE(t->itemForKey(root + "/Sub/Deeper/L3")->isExpanded()) << "level four is opened";
+  EXPECT_FALSE(t->itemForKey(root + "/Sub/Deeper/L3/L4")->isExpanded()) << "and no deeper";
+  QTreeWidgetItem *loop = t->itemForKey(root + "/Sub/loop");
+  ASSERT_TRUE(loop);
+  EXPECT_FALSE(loop->isExpanded());
+  EXPECT_EQ(window->TreeBusy, 0);
+}
+
+TEST_F(ShelverWindowTest, SizesAndDatesSortByValueAndTheSelectionSurvives) {
+  start({root});
+  selectName("old_report.txt");
+  clickHeader(1);  // Size: the stored order was ascending by name, so the click turns it descending
+  EXPECT_EQ(names().first(), "big.pdf");
+  clickHeader(1);
+  EXPECT_EQ(names().mid(names().size() - 3), (QStringList{"Report.rtf", "old_report.txt", "big.pdf"}));
+  EXPECT_EQ(cell(names().indexOf("Report.rtf"), 1), "900");
+  EXPECT_EQ(cell(names().indexOf("old_report.txt"), 1), "12,000");
+  EXPECT_EQ(cell(names().indexOf("big.pdf"), 1), "3,221,225,472");
+  EXPECT_EQ(cell(names().indexOf("sheet.xlsx"), 1), "");
+  EXPECT_EQ(window->selectedNames(), QStringList{"old_report.txt"});
+  clickHeader(3);
+  EXPECT_EQ(window->settings.number(line::SortColumn), 3);
+  const QStringList byDate = names();
+  const int newer = byDate.indexOf("Report.rtf"), older = byDate.indexOf("old_report.txt");
+  EXPECT_EQ(window->settings.number(line::SortOrder) == 1, newer < older);
+  EXPECT_EQ(cell(older, 3), "12/31/2023  11:00 PM");
+}
+
+TEST_F(ShelverWindowTest, PatternBoxListsEveryPatternOfTheEntry) {
+  start({root});
+  choosePattern("*.rtf;*.doc;*.docx");
+  EXPECT_EQ(names(), (QStringList{"letter.doc", "Report.rtf", "table.docx"}));
+}
+
+TEST_F(ShelverWindowTest, DateFilterInBothDirections) {
+  start({root});
+  window->FilterDate = 20240101;
+  window->action("Re-read file listing    ( Insert )")->trigger();
+  EXPECT_FALSE(names().contains("old_report.txt"));
+  EXPECT_TRUE(names().contains("Report.rtf"));
+  window->settings.set(line::DateFilterBefore, 1);
+  QTest::keyClick(window->dirListView, Qt::Key_Insert);
+  EXPECT_EQ(names(), QStringList{"old_report.txt"});
+}
+
+TEST_F(ShelverWindowTest, SelectAllSelectsEveryListedRowUnderADateFilter) {
+  start({root});
+  window->FilterDate = 20240102;
+  QTest::keyClick(window->dirListView, Qt::Key_Insert);
+  ASSERT_EQ(names().size(), 6);
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(window->selectedNames().size(), 6);
+  window->dirListView->clearSelection();
+  std::unique_ptr<QMenu> popup = window->listPopup();
+  for (QAction *a : popup->actions())
+    if (a->text() == "Select &all") a->trigger();
+  EXPECT_EQ(window->selectedNames().size(), 6);
+}
+
+TEST_F(ShelverWindowTest, SearchingNamesSelectsEveryMatch) {
+  start({root});
+  QTest::keyClicks(window->txtSearchString, "report");
+  QTest::keyClick(window->txtSearchString, Qt::Key_Return);
+  QStringList got = window->selectedNames();
+  got.sort();
+  EXPECT_EQ(got, (QStringList{"Report.rtf", "old_report.txt"}));
+  EXPECT_EQ(window->settings.text(line::SearchText), "report");
+  window->txtSearchString->setText("zzz");
+  window->cmdSearchString->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No find for:  \"zzz\"");
+  got = window->selectedNames();
+  got.sort();
+  EXPECT_EQ(got, (QStringList{"Report.rtf", "old_report.txt"})) << "the selection before stays";
+}
+
+TEST_F(ShelverWindowTest, TicksAreAskedAboutBeforeTheyGo) {
+  start({root});
+  window->action("Check bo&xes in list of files")->trigger();
+  EXPECT_EQ(window->settings.number(line::CheckBoxes), 1);
+  for (int i : {0, 2, 4}) window->listModel->setData(window->listModel->index(i, 0), Qt::Checked, Qt::CheckStateRole);
+  prompts().queueAnswer(mb::No);
+  window->action("&Remove ticks in check boxes")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Remove  [  3  ]  ticks from check boxes?");
+  EXPECT_TRUE(window->listModel->isChecked(2));
+  window->action("Select all chec&ked items")->trigger();
+  EXPECT_EQ(window->selectedNames(), (QStringList{names()[0], names()[2], names()[4]}));
+  prompts().queueAnswer(mb::Yes);
+  window->action("&Remove ticks in check boxes")->trigger();
+  EXPECT_FALSE(window->listModel->isChecked(0));
+}
+
+TEST_F(ShelverWindowTest, EnterOpensEachFileWithWhatItsTypeCallsFor) {
+  start({root});
+  selectName("sheet.xlsx");
+  keyOnList(Qt::Key_Return);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0], "soffice --calc " + root + "/sheet.xlsx");
+  selectName("notes.txt");
+  keyOnList(Qt::Key_Return);
+  EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
+  selectName("site.url");
+  keyOnList(Qt::Key_Return);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(root + "/site.url"));
+  // The user's extension list comes first.
+  const QString editor = writeFile("pdfreader", "#!/bin/sh\n");
+  writeFile("EXT_PROG.LST", ("PDF\r\n" + editor + "\r\n").toUtf8());
+  window->settings.set(line::ExtProgList, path("EXT_PROG.LST"));
+  selectName("big.pdf");
+  window->dirListView->scrollTo(window->listModel->index(names().indexOf("big.pdf"), 0));
+  const QRect r = window->dirListView->visualRect(window->listModel->index(names().indexOf("big.pdf"), 0));
+  QTest::mouseClick(window->dirListView->viewport(), Qt::LeftButton, {}, r.center());
+  QTest::mouseDClick(window->dirListView->viewport(), Qt::LeftButton, {}, r.center());
+  EXPECT_EQ(started.last(), "pdfreader " + root + "/big.pdf");
+  EXPECT_EQ(window->selectedNames(), QStringList{"big.pdf"});
+}
+
+TEST_F(ShelverWindowTest, ViewFileOfTheMenuShowsTextInTheTextWindow) {
+  start({root});
+  selectName("Report.rtf");
+  window->action("&View file    ( SpaceBar )")->trigger();
+  EXPECT_EQ(viewed, QStringList{root + "/Report.rtf"}) << "viewing an RTF file uses the internal window";
+  // Opening it starts the word processor, which this test's suite lacks.
+  keyOnList(Qt::Key_Return);
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Scribe")) << prompts().messages[0].text.toStdString();
+}
+
+TEST_F(ShelverWindowTest, LongListingStopsAtOnceAndSaysHowMuchWasRead) {
+  const QString big = path("many");
+  QDir().mkpath(big);
+  for (int i = 0; i < 2000; ++i) {
+    QFile f(big + QStringLiteral("/f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  start({root});
+  bool stopShown = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    stopShown = window->cmdEscape->isVisible() && window->ProgressBar1->isVisible();
+    window->cmdEscape->click();
+  });
+  QString chosen = big;
+  window->GoToFolder(chosen);
+  EXPECT_TRUE(stopShown);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Only "));
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(" of the 2,000 files in this directory were read."));
+  EXPECT_LT(names().size(), 2000);
+  EXPECT_FALSE(window->cmdEscape->isVisible());
+  EXPECT_TRUE(window->txtSearchString->isVisible());
+}
+
+TEST_F(ShelverWindowTest, AFolderOfMoreThan32767FilesIsListedWhole) {
+  const QString big = path("huge");
+  QDir().mkpath(big);
+  const QByteArray base = QFile::encodeName(big) + "/n";
+  for (int i = 0; i < 32800; ++i) {
+    const QByteArray name = base + QByteArray::number(i);
+    const int fd = ::creat(name.constData(), 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  start({root});
+  QString chosen = big;
+  window->GoToFolder(chosen);
+  EXPECT_EQ(window->listModel->rowCount(), 32800);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "nothing was held back";
+}
+
+TEST_F(ShelverWindowTest, ClosingDuringAListingStopsItThenSaves) {
+  const QString big = path("many");
+  QDir().mkpath(big);
+  for (int i = 0; i < 1500; ++i) QFile(big + QStringLiteral("/g%1").arg(i)).open(QIODevice::WriteOnly);
+  start({root});
+  QTimer::singleShot(0, window.get(), [&] { window->close(); });
+  QString chosen = big;
+  window->GoToFolder(chosen);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "a close is no stop the user asked for";
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  const QByteArray saved = readFile("VH_Shelver.ini");
+  ASSERT_FALSE(saved.isEmpty());
+  EXPECT_TRUE(saved.contains(("\r\n" + big + "\r\n").toUtf8()));
+}
+
+TEST_F(ShelverWindowTest, ExitConfirmationAnsweredNoKeepsTheWindow) {
+  start({root}, settingsWith({{101, "1"}}));
+  frmDoExit::setRunner([](frmDoExit &) { Host::current().DialogResult = 0; });
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(readFile("VH_Shelver.ini").startsWith("\r\n")) << "nothing was saved";
+}
+
+TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {
+  start({root});
+  choosePattern("*.txt");
+  window->close();
+  const QList<QByteArray> lines = readFile("VH_Shelver.ini").split('\n');
+  ASSERT_GE(lines.size(), kSettingsLines);
+  EXPECT_EQ(lines[line::Pattern - 1], "*.txt\r");
+  EXPECT_EQ(lines[line::StartFolder - 1], (root + "\r").toUtf8());
+  EXPECT_GT(lines[line::MainWidth - 1].trimmed().toInt(), 0);
+}
+
+TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
+  const QString odd = path("odd");
+  QDir().mkpath(odd);
+  // A name that is not valid UTF-8, a broken link and an unreadable folder.
+  QFile(odd + "/" + QFile::decodeName("bad\xff\xfename.txt")).open(QIODevice::WriteOnly);
+  ASSERT_EQ(::symlink("/nowhere/at/all", QFile::encodeName(odd + "/broken.txt").constData()), 0);
+  QFile(odd + "/fine.txt").open(QIODevice::WriteOnly);
+  QFile(odd + QString::fromUtf8("/naïve café.txt")).open(QIODevice::WriteOnly);
+  start({odd});
+  EXPECT_TRUE(names().contains("fine.txt"));
+  EXPECT_FALSE(names().contains("broken.txt"));
+  EXPECT_EQ(names().size(), 3);
+  // The name that is not UTF-8 holds characters Windows-1252 cannot hold;
+  // "naïve café" is spelt in it.
+  EXPECT_EQ(window->UnicodeSuspects, 1);
+  const QString locked = path("locked");
+  QDir().mkpath(locked);
+  ::chmod(QFile::encodeName(locked).constData(), 0);
+  QString chosen = locked;
+  window->GoToFolder(chosen);
+  ::chmod(QFile::encodeName(locked).constData(), 0755);
+  if (::geteuid() != 0) {
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This folder cannot be read:"));
+  }
+  EXPECT_TRUE(names().isEmpty());
+}
+
+TEST_F(ShelverWindowTest, DisplayFiltersForHiddenAndReadOnlyFiles) {
+  const QString f = path("filters");
+  ASSERT_TRUE(makeFile(f + "/.hidden.txt", 1, QDateTime::currentDateTime()));
+  ASSERT_TRUE(makeFile(f + "/locked.txt", 1, QDateTime::currentDateTime()));
+  ASSERT_TRUE(makeFile(f + "/plain.txt", 1, QDateTime::currentDateTime()));
+  ::chmod(QFile::encodeName(f + "/locked.txt").constData(), 0444);
+  start({f});
+  EXPECT_EQ(names(), QStringList{"plain.txt"}) << "start values: hidden and read-only files not shown";
+  window->settings.setFlag(line::ShowHidden, true);
+  window->settings.setFlag(line::ShowReadOnly, true);
+  QTest::keyClick(window->dirListView, Qt::Key_Insert);
+  EXPECT_EQ(names(), (QStringList{".hidden.txt", "locked.txt", "plain.txt"}));
+}
+
+TEST_F(ShelverWindowTest, SelectedFilesAreDraggedOutAsFileUrlsToCopy) {
+  start({root});
+  window->selectNames({"notes.txt", "Report.rtf"});
+  const QModelIndexList rows = window->dirListView->selectionModel()->selectedRows();
+  std::unique_ptr<QMimeData> data(window->listModel->mimeData(rows));
+  ASSERT_TRUE(data);
+  QList<QUrl> urls = data->urls();
+  std::sort(urls.begin(), urls.end());
+  EXPECT_EQ(urls, (QList<QUrl>{QUrl::fromLocalFile(root + "/Report.rtf"), QUrl::fromLocalFile(root + "/notes.txt")}));
+  EXPECT_EQ(window->listModel->supportedDragActions(), Qt::CopyAction);
+  EXPECT_TRUE(window->dirListView->dragEnabled());
+}
+
+TEST_F(ShelverWindowTest, PathBoxDoubleClickCopiesThePath) {
+  start({root});
+  QTest::mouseDClick(window->txtFullPath, Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), root);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("You can retrieve these contents"));
+}
+
+TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
+  start({root});
+  std::unique_ptr<QMenu> popup = window->listPopup();
+  for (QAction *a : popup->actions())
+    if (a->text() == "&Copy files") a->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+}
+
+TEST_F(ShelverWindowTest, CtrlEnterLoadsTheSelectedGroupAfterAskingOnce) {
+  start({root});
+  window->dirListView->setFocus();
+  window->selectNames({"sheet.xlsx", "letter.doc", "notes.txt"});
+  prompts().queueAnswer(mb::No);
+  keyOnList(Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(
+      "Load [ 3 ] selected files ?\r\n\r\nletter.doc\r\nnotes.txt\r\nsheet.xlsx\r\n\r\n[ RTF editor:  ]"));
+  EXPECT_TRUE(started.isEmpty());
+  window->action("Load group of selected files    ( Alt-F12 )")->trigger();
+  EXPECT_EQ(started.size(), 2) << "the office files; the text editor is not in this test's suite";
+  EXPECT_TRUE(started.contains("soffice --writer " + root + "/letter.doc"));
+  EXPECT_TRUE(started.contains("soffice --calc " + root + "/sheet.xlsx"));
+}
+
+TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
+  QList<Drive> drives = fakeDrives("CD", "drive");
+  setDriveTableOverride({drives[0]});
+  const QString work = drives[1].root + "/Work";
+  QDir().mkpath(work);
+  start({drives[0].root});
+  EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 1);
+  setDriveTableOverride(drives);
+  window->driveListChanged();
+  EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 2);
+  EXPECT_EQ(window->txtFullPath->text(), drives[0].root) << "back on the folder shown before";
+  QString chosen = work;
+  window->GoToFolder(chosen);
+  EXPECT_EQ(window->txtFullPath->text(), work);
+  // The drive of the folder shown goes: the first drive's root is shown.
+  QDir(drives[1].root).removeRecursively();
+  setDriveTableOverride({drives[0]});
+  window->driveListChanged();
+  EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 1);
+  EXPECT_EQ(window->txtFullPath->text(), drives[0].root);
+  // The drive list goes to a drive's root; a drive that is not there is
+  // told and the list goes back.
+  QDir().mkpath(drives[1].root);
+  setDriveTableOverride(drives);
+  window->action("Refresh drive list")->trigger();
+  window->drvList->setCurrentIndex(1);
+  Q_EMIT window->drvList->activated(1);
+  EXPECT_EQ(window->txtFullPath->text(), drives[1].root);
+  QDir(drives[1].root).removeRecursively();
+  window->drvList->setCurrentIndex(0);
+  Q_EMIT window->drvList->activated(0);
+  EXPECT_EQ(window->txtFullPath->text(), drives[0].root);
+  prompts().messages.clear();
+  window->drvList->setCurrentIndex(1);
+  Q_EMIT window->drvList->activated(1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("D: is not available."));
+  EXPECT_EQ(window->drvList->currentIndex(), 0);
+  setDriveTableOverride({drives[0]});
+  // The same through the menu.
+  setDriveTableOverride(drives);
+  window->action("Refresh drive list")->trigger();
+  EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 2);
+}
+
+}  // namespace
+}  // namespace vh::shelver
