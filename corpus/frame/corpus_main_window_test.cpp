@@ -1,5 +1,7 @@
 #include "corpus/frame/corpus_main_window.h"
 
+#include "common/core/date_stamp_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -502,6 +504,53 @@ TEST_F(CorpusMainWindowTest, TheClockComesFromTheMenuAndTheFileWindowsButton) {
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(date.contains(QString::number(QDate::currentDate().year())));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The clock and the calendar of the Options menu answer the keys of every
+// window of the program: Ctrl+G opens the storage area and leaves them
+// open; the calendar has no Ctrl+E and its way out is "&Cancel".
+TEST_F(CorpusMainWindowTest, TheClockAndTheCalendarAnswerTheSharedWindowKeys) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  installProgramSmallWindows();
+  QStringList ran;
+  for (const char *id : {"StorageArea", "InternalEditor"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << id; });
+  bool clockOpenAfterCtrlG = false, clockClosedByOtherKey = false;
+  frmShowTimer::setRunner([&](frmShowTimer &t) {
+    t.show();
+    QTest::keyClick(&t, Qt::Key_G, Qt::ControlModifier);
+    clockOpenAfterCtrlG = t.isVisible() && t.result() == 0;
+    QTest::keyClick(&t, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);  // not a shared key
+    clockClosedByOtherKey = !t.isVisible();
+  });
+  QString cancelCaption;
+  bool calendarOpenAfterKeys = false, calendarClosedByEsc = false;
+  frmDateType::setRunner([&](frmDateType &d) {
+    d.show();
+    cancelCaption = d.cmdCancel->text();
+    QWidget *target = d.focusWidget() ? d.focusWidget() : &d;
+    QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
+    calendarOpenAfterKeys = d.isVisible();
+    QTest::keyClick(target, Qt::Key_Escape);
+    calendarClosedByEsc = !d.isVisible();
+  });
+  w.menuAction("Show cloc&k")->trigger();
+  EXPECT_EQ(ran, QStringList{"StorageArea"});
+  ran.clear();
+  w.menuAction("S&how calendar")->trigger();
+  frmShowTimer::setRunner({});
+  frmDateType::setRunner({});
+  frmShowTimer::setPreparer({});
+  frmDateType::setPreparer({});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_TRUE(clockOpenAfterCtrlG);
+  EXPECT_TRUE(clockClosedByOtherKey);
+  EXPECT_EQ(ran, QStringList{"StorageArea"});  // Ctrl+E did nothing
+  EXPECT_EQ(cancelCaption, "&Cancel");
+  EXPECT_TRUE(calendarOpenAfterKeys);
+  EXPECT_TRUE(calendarClosedByEsc);
 }
 
 TEST_F(CorpusMainWindowTest, CommandsWithoutAWindowYetSayTheyAreNotAvailable) {

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/core/launcher.h"
@@ -245,6 +246,7 @@ void CorpusMainWindow::registerCommands() {
   own("CycleFocus", [this] { cycleFocus(); });
   own("ToggleViewMode", [this] { toggleViewMode(); });
   own("ShowClock", [this] { frmShowTimer::showModal(this); });
+  own("ShowCalendar", [this] { frmDateType::showModal(this); });
   own("FindInTextPane", [this] { findInTextPane(); });
   own("ToggleSideBar", [this] { toggleSideBar(); });
   own("SetEscapePressed", [] { SetEscapePressed(); });
