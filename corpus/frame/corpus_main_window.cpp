@@ -1,6 +1,7 @@
 #include "corpus/frame/corpus_main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/frame/copy_tree_window.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/help_tips_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/view_helpers.h"
 
@@ -219,12 +221,16 @@ void CorpusMainWindow::startUp(const QStringList &arguments) {
   StartingUp = 0;
   applyWindowPlace();
   arrangePanes();
+  applyTextPage(textPageBelowToolbar(paneGeometry().text));
 }
 
 void CorpusMainWindow::firstActivation() {
   if (!FirstActivation) return;
   FirstActivation = false;
-  if (NothingLoaded) {
+  if (settings.number(line::NoHelpTips) != 1) {
+    // The tips offer their own ways to load: nothing more is loaded here.
+    showHelpTips();
+  } else if (NothingLoaded) {
     NothingLoaded = false;
     askWhatToLoad();
     if (StartChoice < 0)
@@ -237,6 +243,18 @@ void CorpusMainWindow::firstActivation() {
   SampleChoice = 0;
   // The user starts in the tree (or the list) with what was loaded.
   (FileDisplayMode == 0 ? static_cast<QWidget *>(svyTree_) : lstFileLabel_)->setFocus();
+}
+
+void CorpusMainWindow::showHelpTips() {
+  frmQuickHelp tips(QDir(programFolder()).filePath(QStringLiteral("VH_QuickHelp.rtf")),
+                    settings.number(line::NoHelpTips) == 1, this);
+  connect(tips.chkDontShowAgain, &QCheckBox::toggled, this,
+          [this](bool on) { settings.set(line::NoHelpTips, on ? 1 : 0); });
+  tips.run();
+  if (tips.DialogResult == 1) {
+    const QString command = helpTipsChoiceCommand(tips.QuickHelpChoice);
+    if (!command.isEmpty()) CorpusCommands::shared().run(command);
+  }
 }
 
 bool CorpusMainWindow::event(QEvent *e) {
@@ -448,6 +466,7 @@ void CorpusMainWindow::toggleTreeListDisplay() {
   // A mode switch leaves full screen.
   FullScreenMode = 0;
   showDisplayMode();
+  applyTextPage(textPageBesidePane());
   const QSignalBlocker quiet(lstFileLabel_);
   if (FileDisplayMode == 0) {
     if (QTreeWidgetItem *item = treeItemOfNode(svyTree_, lstFileLabel_->currentRow() + 1)) svyTree_->setCurrentItem(item);
@@ -599,6 +618,7 @@ bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
     if (isTextDocumentName(first, TextExtension)) showNodeFile(1);
   }
   setWindowTitle(DatasetPath);
+  if (!StartingUp) applyTextPage(textPageBelowToolbar(paneGeometry().text));
   return true;
 }
 

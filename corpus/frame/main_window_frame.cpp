@@ -247,6 +247,7 @@ void CorpusMainWindow::registerCommands() {
   own("ToggleViewMode", [this] { toggleViewMode(); });
   own("ShowClock", [this] { frmShowTimer::showModal(this); });
   own("ShowCalendar", [this] { frmDateType::showModal(this); });
+  own("HelpTips", [this] { showHelpTips(); });
   own("FindInTextPane", [this] { findInTextPane(); });
   own("ToggleSideBar", [this] { toggleSideBar(); });
   own("SetEscapePressed", [] { SetEscapePressed(); });
@@ -269,6 +270,8 @@ void CorpusMainWindow::registerCommands() {
   sibling("RunHtmlEditor", "VH_Pagewright", true);
   sibling("RunTextFinder", "VH_Seeker", true);
   sibling("RunFileFinder", "VH_Hunter", true);
+  sibling("RunFoundry", "VH_Foundry", true);
+  sibling("RunTabulist", "VH_Tabulist", true);
 }
 
 void CorpusMainWindow::runCommand(const QString &id) { CorpusCommands::shared().run(id); }
@@ -360,11 +363,22 @@ void CorpusMainWindow::toggleFullScreen() {
 void CorpusMainWindow::enterFullScreen() {
   FullScreenMode = 1;
   arrangePanes();
+  applyTextPage(textPageFullScreen(paneGeometry().text));
 }
 
 void CorpusMainWindow::leaveFullScreen() {
   FullScreenMode = 0;
   arrangePanes();
+  applyTextPage(textPageBesidePane());
+}
+
+void CorpusMainWindow::applyTextPage(const TextPage &page) {
+  textPane_->setZoomFactor(page.zoom);
+  if (page.pageWidth > 0) textPane_->setPageWidth(page.pageWidth);
+  if (page.sideMargins >= 0) {
+    textPane_->setPageMarginL(page.sideMargins);
+    textPane_->setPageMarginR(page.sideMargins);
+  }
 }
 
 void CorpusMainWindow::toggleScreenSize() {

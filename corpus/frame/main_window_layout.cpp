@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/platform/system/units.h"
+
 namespace vh::corpus {
 
 namespace {
@@ -117,5 +119,13 @@ TwipsRect windowSizePlace(int index, const TwipsRect &wa, const TwipsRect &curre
     default: return current;
   }
 }
+
+TextPage textPageBelowToolbar(const QRect &text) {
+  return {100, int(pixelsToTwips(text.width()) * 1.1), -1};
+}
+
+TextPage textPageBesidePane() { return {90, 0, -1}; }
+
+TextPage textPageFullScreen(const QRect &text) { return {100, pixelsToTwips(text.width()), 160}; }
 
 }  // namespace vh::corpus

@@ -75,6 +75,26 @@ int defaultSplitterY(int clientHeight);
 // splitters of the state are clamped then.
 PaneGeometry arrangePanes(const LayoutState &state);
 
+// --- The text pane's page -------------------------------------------------------
+
+// Zoom in per cent, page width and side margins in twips; 0 (-1 for the
+// margins) leaves that value as it is.
+struct TextPage {
+  int zoom = 100;
+  int pageWidth = 0;
+  int sideMargins = -1;
+  bool operator==(const TextPage &) const = default;
+};
+// At start-up and with a new dataset: full size, the page a tenth wider
+// than the text area.
+TextPage textPageBelowToolbar(const QRect &text);
+// Beside the tree or the list after a switch (display mode, leaving full
+// screen): 90 per cent, the page as it was.
+TextPage textPageBesidePane();
+// Full screen: the page as wide as the pane, 160 twips of margin either
+// side, full size.
+TextPage textPageFullScreen(const QRect &text);
+
 // A drag to x (y): the new splitter position, or nullopt when the point
 // lies outside the splitter's bounds and the drag is ignored.
 std::optional<int> dragSplitterX(int x, int clientWidth, bool sideBar);
