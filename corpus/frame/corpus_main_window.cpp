@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/core/control_helpers.h"
@@ -260,6 +261,12 @@ void CorpusMainWindow::showHelpTips() {
 bool CorpusMainWindow::event(QEvent *e) {
   const bool r = QMainWindow::event(e);
   if (e->type() == QEvent::WindowActivate && FirstActivation && !StartingUp) firstActivation();
+  // A desktop without a window manager never activates the window: its
+  // first showing stands in, once the show has been painted.
+  if (e->type() == QEvent::Show && FirstActivation && !StartingUp)
+    QTimer::singleShot(0, this, [this] {
+      if (FirstActivation && !StartingUp) firstActivation();
+    });
   return r;
 }
 

@@ -643,6 +643,21 @@ TEST_F(CorpusMainWindowTest, TheTextPanesZoomAndPageFollowTheArrangement) {
   EXPECT_EQ(pane->pageWidth(), fullScreenPage);  // the page stays as it was
 }
 
+// Without a window manager nothing activates the window: its first showing
+// runs the first activation, and only once.
+TEST_F(CorpusMainWindowTest, TheFirstShowingRunsTheFirstActivationOnce) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(helpTipsShown, 1);
+  w.hide();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+  EXPECT_EQ(helpTipsShown, 1);
+}
+
 TEST_F(CorpusMainWindowTest, CommandsWithoutAWindowYetSayTheyAreNotAvailable) {
   CorpusMainWindow w;
   startOnSample(w);
