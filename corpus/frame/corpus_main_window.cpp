@@ -338,6 +338,11 @@ void CorpusMainWindow::closeEvent(QCloseEvent *e) {
 // --- Datasets --------------------------------------------------------------
 
 void CorpusMainWindow::clearDataset() {
+  // Texts loaded directly in full screen give the panes back first.
+  if (SpanTree) {
+    SpanTree = false;
+    arrangePanes();
+  }
   svyTree_->clear();
   lstFileLabel_->clear();
   NodeTable_.clear();
@@ -451,6 +456,7 @@ bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
   const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
   TextExtension = dot < 0 ? QString::fromLatin1(kNoEntry) : last.mid(dot + 1);
   FileDisplayMode = DirectLoadMode ? 1 : 0;
+  SpanTree = FullScreenMode == 1;
   showDisplayMode();
   if (lstFileLabel_->count() > 0) {
     const QSignalBlocker quiet(lstFileLabel_);
@@ -472,6 +478,7 @@ void CorpusMainWindow::toggleTreeListDisplay() {
     FileDisplayMode = (FileDisplayMode + 1) % 3;
   // A mode switch leaves full screen.
   FullScreenMode = 0;
+  SpanTree = false;
   showDisplayMode();
   applyTextPage(textPageBesidePane());
   const QSignalBlocker quiet(lstFileLabel_);

@@ -179,6 +179,8 @@ class CorpusMainWindow : public QMainWindow {
   ShownKind Shown = ShownKind::None;
   int ShownFormat = textformat::Plain;
   bool NothingLoaded = false, FirstActivation = true, StartedWithArgument = false;
+  // The tree spans the window: texts were loaded directly in full screen.
+  bool SpanTree = false;
 
   QString currentCorpus() const { return settings.text(line::CurrentCorpus); }
 

@@ -658,6 +658,31 @@ TEST_F(CorpusMainWindowTest, TheFirstShowingRunsTheFirstActivationOnce) {
   EXPECT_EQ(helpTipsShown, 1);
 }
 
+// Texts loaded directly while full screen is on: the tree spans the window
+// and the text waits out of view; F12 brings both back side by side, and
+// so does the next load.
+TEST_F(CorpusMainWindowTest, TextsLoadedDirectlyInFullScreenSpanTheTree) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.menuAction("&Toggle full/divided screen")->trigger();
+  ASSERT_EQ(w.FullScreenMode, 1);
+  dialogAnswer = {path("Sample/letters/harbour_letter.txt"), path("Sample/essays/clocks.txt")};
+  w.menuAction(QStringLiteral("&Load text file(s) directly"))->trigger();
+  ASSERT_EQ(w.NodeCount, 2);
+  QApplication::processEvents();
+  QWidget *pane = w.FileDisplayMode == 0 ? static_cast<QWidget *>(w.tree()) : w.fileList();
+  const int clientWidth = w.paneGeometry().toolbar.width();
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_GT(pane->width(), clientWidth / 2);
+  EXPECT_GE(w.paneGeometry().text.left(), clientWidth);
+
+  w.menuAction("&Toggle full/divided screen")->trigger();
+  EXPECT_EQ(w.FullScreenMode, 0);
+  EXPECT_LT(w.paneGeometry().text.right(), clientWidth);
+  EXPECT_LT(pane->width(), clientWidth / 2);
+}
+
 TEST_F(CorpusMainWindowTest, CommandsWithoutAWindowYetSayTheyAreNotAvailable) {
   CorpusMainWindow w;
   startOnSample(w);

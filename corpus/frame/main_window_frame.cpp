@@ -299,6 +299,7 @@ LayoutState CorpusMainWindow::layoutState() const {
   s.sideBar = settings.number(line::ListBarShown) == 1;
   s.splitterX = int(settings.number(line::MainSplitterX));
   s.splitterY = int(settings.number(line::MainSplitterY));
+  s.spanTree = SpanTree && FullScreenMode == 1;
   return s;
 }
 
@@ -368,6 +369,7 @@ void CorpusMainWindow::enterFullScreen() {
 
 void CorpusMainWindow::leaveFullScreen() {
   FullScreenMode = 0;
+  SpanTree = false;
   arrangePanes();
   applyTextPage(textPageBesidePane());
 }

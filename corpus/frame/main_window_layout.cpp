@@ -62,6 +62,19 @@ PaneGeometry arrangePanes(const LayoutState &s) {
   g.splitterY = clampSplitterY(s.splitterY > 0 ? s.splitterY : defaultSplitterY(H), H);
 
   int textLeft = 0, textTop = T, textHeight = std::max(0, H - T - kEdgeGap);
+  if (s.spanTree) {
+    const QRect across(paneLeft, T, std::max(0, W - paneLeft - kEdgeGap), std::max(0, H - T));
+    if (s.fileDisplayMode == 0) {
+      g.tree = across;
+      g.treeVisible = true;
+    } else {
+      g.list = across;
+      g.listVisible = true;
+    }
+    g.text = QRect(W + M, textTop, W, textHeight);
+    g.margin = QRect(W, textTop, M, textHeight);
+    return g;
+  }
   if (s.fileDisplayMode == 2) {
     g.list = QRect(paneLeft, T, std::max(0, W - paneLeft - kEdgeGap), std::max(0, g.splitterY - T));
     textLeft = paneLeft + M;

@@ -47,6 +47,10 @@ struct LayoutState {
   bool sideBar = false;
   int splitterX = 0;  // MainSplitterX
   int splitterY = 0;  // MainSplitterY
+  // Texts loaded directly while full screen was on: the tree (or list)
+  // spans the window and the text pane waits beyond its right edge until
+  // full screen is left.
+  bool spanTree = false;
 };
 
 struct PaneGeometry {
