@@ -228,6 +228,8 @@ void CorpusMainWindow::startUp(const QStringList &arguments) {
 void CorpusMainWindow::firstActivation() {
   if (!FirstActivation) return;
   FirstActivation = false;
+  // Only the window on show knows the text pane's real width.
+  if (FullScreenMode == 0) applyTextPage(textPageBelowToolbar(paneGeometry().text));
   if (settings.number(line::NoHelpTips) != 1) {
     // The tips offer their own ways to load: nothing more is loaded here.
     showHelpTips();

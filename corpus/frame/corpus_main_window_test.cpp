@@ -618,11 +618,14 @@ TEST_F(CorpusMainWindowTest, TheTextPanesZoomAndPageFollowTheArrangement) {
   CorpusMainWindow w;
   startOnSample(w);
   showAndActivate(w);
+  const auto paneTwips = [&w] { return w.paneGeometry().text.width() * 15; };
+  TextControl *pane = w.textPane();
+  // The first showing fits the page to the pane as it is on the screen.
+  EXPECT_EQ(pane->zoomFactor(), 100);
+  EXPECT_NEAR(pane->pageWidth(), paneTwips() * 1.1, 2);
   w.resize(1000, 700);
   QApplication::processEvents();
   w.arrangePanes();
-  const auto paneTwips = [&w] { return w.paneGeometry().text.width() * 15; };
-  TextControl *pane = w.textPane();
   dialogAnswer = {path("Sample/Sample.VHX")};
   w.openDataset();  // every load sets the page anew
   ASSERT_EQ(w.NodeCount, 18);
