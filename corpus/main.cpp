@@ -14,6 +14,7 @@ int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   QApplication app(argc, argv);
   vh::corpus::installProgramInputBox();
+  vh::corpus::installProgramSmallWindows();
   vh::setProgramIdentity(QStringLiteral("Varnholt"), QString());
   QApplication::setApplicationName(QStringLiteral("Varnholt"));
 

@@ -46,7 +46,16 @@ void frmShowTimer::showMoment(const QDateTime &when) {
 
 void frmShowTimer::keyPressEvent(QKeyEvent *event) {
   event->accept();
-  accept();
+  // Ctrl, Shift or Alt held down is the start of a key combination (a
+  // program's window keys), not the key that closes the clock.
+  switch (event->key()) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr: return;
+    default: accept();
+  }
 }
 
 void frmShowTimer::mousePressEvent(QMouseEvent *) { accept(); }

@@ -16,6 +16,11 @@ TEST(ClockWindow, ShowsDateTimeAndSecondsAndAnyKeyCloses) {
   EXPECT_EQ(w.lblDate->text(), "Tuesday, 5 March 2024");
   EXPECT_EQ(w.lblTime->text(), "09:07");
   EXPECT_EQ(w.lblSeconds->text(), "[ 04 ]");
+  // A modifier alone begins a combination and leaves the clock open.
+  for (Qt::Key modifier : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt}) {
+    QTest::keyClick(&w, modifier);
+    EXPECT_NE(w.result(), QDialog::Accepted) << modifier;
+  }
   QTest::keyClick(&w, Qt::Key_Q);
   EXPECT_EQ(w.result(), QDialog::Accepted);
 }

@@ -90,6 +90,7 @@ TEST_F(MainWindowWiringTest, DatasetsAreLoadedAndListsSavedThroughTheOwnFileInte
     f.selectNames({"Sample.VHX"});
     f.cmdOk->click();
   };
+  w.settings.set(line::NoHelpTips, 1);
   w.firstActivation();
   EXPECT_EQ(ownShown, 1);
   EXPECT_TRUE(asked.isEmpty());
@@ -238,6 +239,7 @@ TEST_F(MainWindowWiringTest, BuiltInDatasetsOfTheLoadChoiceLoadWithoutAFileDialo
     w.startUp({});
     prompts().clear();
     askLoad = [&](AskLoadDialog &d) { (c.sample ? d.sampleCorpusButton() : d.testDatasetButton())->click(); };
+    w.settings.set(line::NoHelpTips, 1);
     if (entry == "first activation")
       w.firstActivation();
     else if (entry == "Open")

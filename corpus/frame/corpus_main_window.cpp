@@ -1,6 +1,7 @@
 #include "corpus/frame/corpus_main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "common/core/control_helpers.h"
@@ -26,6 +28,7 @@
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/frame/copy_tree_window.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/help_tips_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/view_helpers.h"
 
@@ -219,12 +222,18 @@ void CorpusMainWindow::startUp(const QStringList &arguments) {
   StartingUp = 0;
   applyWindowPlace();
   arrangePanes();
+  applyTextPage(textPageBelowToolbar(paneGeometry().text));
 }
 
 void CorpusMainWindow::firstActivation() {
   if (!FirstActivation) return;
   FirstActivation = false;
-  if (NothingLoaded) {
+  // Only the window on show knows the text pane's real width.
+  if (FullScreenMode == 0) applyTextPage(textPageBelowToolbar(paneGeometry().text));
+  if (settings.number(line::NoHelpTips) != 1) {
+    // The tips offer their own ways to load: nothing more is loaded here.
+    showHelpTips();
+  } else if (NothingLoaded) {
     NothingLoaded = false;
     askWhatToLoad();
     if (StartChoice < 0)
@@ -239,9 +248,27 @@ void CorpusMainWindow::firstActivation() {
   (FileDisplayMode == 0 ? static_cast<QWidget *>(svyTree_) : lstFileLabel_)->setFocus();
 }
 
+void CorpusMainWindow::showHelpTips() {
+  frmQuickHelp tips(QDir(programFolder()).filePath(QStringLiteral("VH_QuickHelp.rtf")),
+                    settings.number(line::NoHelpTips) == 1, this);
+  connect(tips.chkDontShowAgain, &QCheckBox::toggled, this,
+          [this](bool on) { settings.set(line::NoHelpTips, on ? 1 : 0); });
+  tips.run();
+  if (tips.DialogResult == 1) {
+    const QString command = helpTipsChoiceCommand(tips.QuickHelpChoice);
+    if (!command.isEmpty()) CorpusCommands::shared().run(command);
+  }
+}
+
 bool CorpusMainWindow::event(QEvent *e) {
   const bool r = QMainWindow::event(e);
   if (e->type() == QEvent::WindowActivate && FirstActivation && !StartingUp) firstActivation();
+  // A desktop without a window manager never activates the window: its
+  // first showing stands in, once the show has been painted.
+  if (e->type() == QEvent::Show && FirstActivation && !StartingUp)
+    QTimer::singleShot(0, this, [this] {
+      if (FirstActivation && !StartingUp) firstActivation();
+    });
   return r;
 }
 
@@ -313,6 +340,11 @@ void CorpusMainWindow::closeEvent(QCloseEvent *e) {
 // --- Datasets --------------------------------------------------------------
 
 void CorpusMainWindow::clearDataset() {
+  // Texts loaded directly in full screen give the panes back first.
+  if (SpanTree) {
+    SpanTree = false;
+    arrangePanes();
+  }
   svyTree_->clear();
   lstFileLabel_->clear();
   NodeTable_.clear();
@@ -426,6 +458,7 @@ bool CorpusMainWindow::loadTextsDirectly(const QStringList &files) {
   const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
   TextExtension = dot < 0 ? QString::fromLatin1(kNoEntry) : last.mid(dot + 1);
   FileDisplayMode = DirectLoadMode ? 1 : 0;
+  SpanTree = FullScreenMode == 1;
   showDisplayMode();
   if (lstFileLabel_->count() > 0) {
     const QSignalBlocker quiet(lstFileLabel_);
@@ -447,7 +480,9 @@ void CorpusMainWindow::toggleTreeListDisplay() {
     FileDisplayMode = (FileDisplayMode + 1) % 3;
   // A mode switch leaves full screen.
   FullScreenMode = 0;
+  SpanTree = false;
   showDisplayMode();
+  applyTextPage(textPageBesidePane());
   const QSignalBlocker quiet(lstFileLabel_);
   if (FileDisplayMode == 0) {
     if (QTreeWidgetItem *item = treeItemOfNode(svyTree_, lstFileLabel_->currentRow() + 1)) svyTree_->setCurrentItem(item);
@@ -599,6 +634,7 @@ bool CorpusMainWindow::loadDataset(bool askForFile, bool useCurrentCorpus) {
     if (isTextDocumentName(first, TextExtension)) showNodeFile(1);
   }
   setWindowTitle(DatasetPath);
+  if (!StartingUp) applyTextPage(textPageBelowToolbar(paneGeometry().text));
   return true;
 }
 

@@ -48,6 +48,11 @@ class CorpusMainWindow : public QMainWindow {
   void startUp(const QStringList &arguments);
   // The first activation: offers the load choice when nothing was loaded.
   void firstActivation();
+  // "Help &tips": the tips window; the task chosen there runs after it
+  // has closed.
+  void showHelpTips();
+  // Zoom and page of the text pane as an arrangement leaves them.
+  void applyTextPage(const TextPage &page);
 
   // Loads a dataset; true when one was read.  Only then do the caption and
   // CurrentCorpus change.
@@ -174,6 +179,8 @@ class CorpusMainWindow : public QMainWindow {
   ShownKind Shown = ShownKind::None;
   int ShownFormat = textformat::Plain;
   bool NothingLoaded = false, FirstActivation = true, StartedWithArgument = false;
+  // The tree spans the window: texts were loaded directly in full screen.
+  bool SpanTree = false;
 
   QString currentCorpus() const { return settings.text(line::CurrentCorpus); }
 

@@ -1,5 +1,10 @@
 #include "corpus/frame/corpus_main_window.h"
 
+#include <QCheckBox>
+#include <QTextEdit>
+
+#include "common/core/date_stamp_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -194,6 +199,7 @@ TEST_F(CorpusMainWindowTest, FailedLoadChangesNeitherCaptionNorCurrentCorpusNorR
 TEST_F(CorpusMainWindowTest, EmptyNodeTablesNeverBreakAnything) {
   CorpusMainWindow w;
   w.startUp({});
+  w.settings.set(line::NoHelpTips, 1);
   w.firstActivation();  // the file dialog is cancelled
   ASSERT_EQ(asked.size(), 1);
   EXPECT_EQ(w.NodeCount, 0);
@@ -389,6 +395,7 @@ TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
     shownExists = d.existsText();
     d.lastSessionButton()->click();
   };
+  w.settings.set(line::NoHelpTips, 1);
   w.firstActivation();
   EXPECT_EQ(shownExists, "YES");
   EXPECT_TRUE(asked.isEmpty());  // no file dialog for the last session's corpus
@@ -502,6 +509,181 @@ TEST_F(CorpusMainWindowTest, TheClockComesFromTheMenuAndTheFileWindowsButton) {
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(date.contains(QString::number(QDate::currentDate().year())));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The clock and the calendar of the Options menu answer the keys of every
+// window of the program: Ctrl+G opens the storage area and leaves them
+// open; the calendar has no Ctrl+E and its way out is "&Cancel".
+TEST_F(CorpusMainWindowTest, TheClockAndTheCalendarAnswerTheSharedWindowKeys) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  installProgramSmallWindows();
+  QStringList ran;
+  for (const char *id : {"StorageArea", "InternalEditor"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << id; });
+  bool clockOpenAfterCtrlG = false, clockClosedByOtherKey = false;
+  frmShowTimer::setRunner([&](frmShowTimer &t) {
+    t.show();
+    QTest::keyClick(&t, Qt::Key_G, Qt::ControlModifier);
+    clockOpenAfterCtrlG = t.isVisible() && t.result() == 0;
+    QTest::keyClick(&t, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);  // not a shared key
+    clockClosedByOtherKey = !t.isVisible();
+  });
+  QString cancelCaption;
+  bool calendarOpenAfterKeys = false, calendarClosedByEsc = false;
+  frmDateType::setRunner([&](frmDateType &d) {
+    d.show();
+    cancelCaption = d.cmdCancel->text();
+    QWidget *target = d.focusWidget() ? d.focusWidget() : &d;
+    QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
+    calendarOpenAfterKeys = d.isVisible();
+    QTest::keyClick(target, Qt::Key_Escape);
+    calendarClosedByEsc = !d.isVisible();
+  });
+  w.menuAction("Show cloc&k")->trigger();
+  EXPECT_EQ(ran, QStringList{"StorageArea"});
+  ran.clear();
+  w.menuAction("S&how calendar")->trigger();
+  frmShowTimer::setRunner({});
+  frmDateType::setRunner({});
+  frmShowTimer::setPreparer({});
+  frmDateType::setPreparer({});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_TRUE(clockOpenAfterCtrlG);
+  EXPECT_TRUE(clockClosedByOtherKey);
+  EXPECT_EQ(ran, QStringList{"StorageArea"});  // Ctrl+E did nothing
+  EXPECT_EQ(cancelCaption, "&Cancel");
+  EXPECT_TRUE(calendarOpenAfterKeys);
+  EXPECT_TRUE(calendarClosedByEsc);
+}
+
+// A first start with the tips switched on shows them and asks nothing
+// more; a task chosen there runs after they close; Ctrl+H brings them back,
+// where the check box switches them off for the next start; a sibling
+// program starts at once and leaves the tips open.
+TEST_F(CorpusMainWindowTest, HelpTipsAtTheFirstStartAndFromTheMenu) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/VH_QuickHelp.rtf"), path("VH_QuickHelp.rtf"));
+  CorpusMainWindow w;
+  w.startUp({});
+  prompts().messages.clear();
+  QString tipsText;
+  bool boxTicked = true;
+  helpTips = [&](frmQuickHelp &t) {
+    tipsText = t.TXTextControl1->editor()->toPlainText();
+    boxTicked = t.chkDontShowAgain->isChecked();
+    ASSERT_TRUE(t.button("Recent corpora"));
+    t.button("Recent corpora")->click();
+  };
+  w.firstActivation();
+  EXPECT_EQ(helpTipsShown, 1);
+  EXPECT_EQ(askLoadShown, 0);
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(recentShown, 1);  // the choice ran once the tips had closed
+  EXPECT_TRUE(tipsText.contains("help tips"));
+  EXPECT_FALSE(boxTicked);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("RunFileFinder"), [&ran] { ran << "RunFileFinder"; });
+  bool openAfterSibling = false;
+  helpTips = [&](frmQuickHelp &t) {
+    t.show();
+    t.button("Find files")->click();
+    openAfterSibling = t.isVisible();
+    t.chkDontShowAgain->setChecked(true);
+    QTest::keyClick(&t, Qt::Key_Escape);
+  };
+  w.menuAction("Help &tips")->trigger();
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(helpTipsShown, 2);
+  EXPECT_EQ(ran, QStringList{"RunFileFinder"});
+  EXPECT_TRUE(openAfterSibling);
+  EXPECT_EQ(w.settings.number(line::NoHelpTips), 1);
+  EXPECT_EQ(recentShown, 1);  // Esc chose nothing
+
+  // Without its page the window still opens, and says what it misses.
+  QFile::remove(path("VH_QuickHelp.rtf"));
+  helpTips = nullptr;
+  w.menuAction("Help &tips")->trigger();
+  EXPECT_EQ(helpTipsShown, 3);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_QuickHelp.rtf"));
+}
+
+// The text pane's page follows the arrangement: full size with a page a
+// tenth wider than the pane after loading; full screen fits the page to the
+// pane with 160-twip margins; back beside the tree it shows 90 per cent.
+TEST_F(CorpusMainWindowTest, TheTextPanesZoomAndPageFollowTheArrangement) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  const auto paneTwips = [&w] { return w.paneGeometry().text.width() * 15; };
+  TextControl *pane = w.textPane();
+  // The first showing fits the page to the pane as it is on the screen.
+  EXPECT_EQ(pane->zoomFactor(), 100);
+  EXPECT_NEAR(pane->pageWidth(), paneTwips() * 1.1, 2);
+  w.resize(1000, 700);
+  QApplication::processEvents();
+  w.arrangePanes();
+  dialogAnswer = {path("Sample/Sample.VHX")};
+  w.openDataset();  // every load sets the page anew
+  ASSERT_EQ(w.NodeCount, 18);
+  EXPECT_EQ(pane->zoomFactor(), 100);
+  EXPECT_NEAR(pane->pageWidth(), paneTwips() * 1.1, 2);
+
+  w.menuAction("&Toggle full/divided screen")->trigger();
+  ASSERT_EQ(w.FullScreenMode, 1);
+  EXPECT_EQ(pane->zoomFactor(), 100);
+  EXPECT_EQ(pane->pageWidth(), paneTwips());
+  EXPECT_EQ(pane->pageMarginL(), 160);
+  EXPECT_EQ(pane->pageMarginR(), 160);
+  const int fullScreenPage = pane->pageWidth();
+
+  w.menuAction("&Toggle full/divided screen")->trigger();
+  ASSERT_EQ(w.FullScreenMode, 0);
+  EXPECT_EQ(pane->zoomFactor(), 90);
+  EXPECT_EQ(pane->pageWidth(), fullScreenPage);  // the page stays as it was
+}
+
+// Without a window manager nothing activates the window: its first showing
+// runs the first activation, and only once.
+TEST_F(CorpusMainWindowTest, TheFirstShowingRunsTheFirstActivationOnce) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(helpTipsShown, 1);
+  w.hide();
+  w.show();
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+  EXPECT_EQ(helpTipsShown, 1);
+}
+
+// Texts loaded directly while full screen is on: the tree spans the window
+// and the text waits out of view; F12 brings both back side by side, and
+// so does the next load.
+TEST_F(CorpusMainWindowTest, TextsLoadedDirectlyInFullScreenSpanTheTree) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.menuAction("&Toggle full/divided screen")->trigger();
+  ASSERT_EQ(w.FullScreenMode, 1);
+  dialogAnswer = {path("Sample/letters/harbour_letter.txt"), path("Sample/essays/clocks.txt")};
+  w.menuAction(QStringLiteral("&Load text file(s) directly"))->trigger();
+  ASSERT_EQ(w.NodeCount, 2);
+  QApplication::processEvents();
+  QWidget *pane = w.FileDisplayMode == 0 ? static_cast<QWidget *>(w.tree()) : w.fileList();
+  const int clientWidth = w.paneGeometry().toolbar.width();
+  EXPECT_TRUE(pane->isVisible());
+  EXPECT_GT(pane->width(), clientWidth / 2);
+  EXPECT_GE(w.paneGeometry().text.left(), clientWidth);
+
+  w.menuAction("&Toggle full/divided screen")->trigger();
+  EXPECT_EQ(w.FullScreenMode, 0);
+  EXPECT_LT(w.paneGeometry().text.right(), clientWidth);
+  EXPECT_LT(pane->width(), clientWidth / 2);
 }
 
 TEST_F(CorpusMainWindowTest, CommandsWithoutAWindowYetSayTheyAreNotAvailable) {

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/core/launcher.h"
@@ -245,6 +246,8 @@ void CorpusMainWindow::registerCommands() {
   own("CycleFocus", [this] { cycleFocus(); });
   own("ToggleViewMode", [this] { toggleViewMode(); });
   own("ShowClock", [this] { frmShowTimer::showModal(this); });
+  own("ShowCalendar", [this] { frmDateType::showModal(this); });
+  own("HelpTips", [this] { showHelpTips(); });
   own("FindInTextPane", [this] { findInTextPane(); });
   own("ToggleSideBar", [this] { toggleSideBar(); });
   own("SetEscapePressed", [] { SetEscapePressed(); });
@@ -267,6 +270,8 @@ void CorpusMainWindow::registerCommands() {
   sibling("RunHtmlEditor", "VH_Pagewright", true);
   sibling("RunTextFinder", "VH_Seeker", true);
   sibling("RunFileFinder", "VH_Hunter", true);
+  sibling("RunFoundry", "VH_Foundry", true);
+  sibling("RunTabulist", "VH_Tabulist", true);
 }
 
 void CorpusMainWindow::runCommand(const QString &id) { CorpusCommands::shared().run(id); }
@@ -294,6 +299,7 @@ LayoutState CorpusMainWindow::layoutState() const {
   s.sideBar = settings.number(line::ListBarShown) == 1;
   s.splitterX = int(settings.number(line::MainSplitterX));
   s.splitterY = int(settings.number(line::MainSplitterY));
+  s.spanTree = SpanTree && FullScreenMode == 1;
   return s;
 }
 
@@ -358,11 +364,23 @@ void CorpusMainWindow::toggleFullScreen() {
 void CorpusMainWindow::enterFullScreen() {
   FullScreenMode = 1;
   arrangePanes();
+  applyTextPage(textPageFullScreen(paneGeometry().text));
 }
 
 void CorpusMainWindow::leaveFullScreen() {
   FullScreenMode = 0;
+  SpanTree = false;
   arrangePanes();
+  applyTextPage(textPageBesidePane());
+}
+
+void CorpusMainWindow::applyTextPage(const TextPage &page) {
+  textPane_->setZoomFactor(page.zoom);
+  if (page.pageWidth > 0) textPane_->setPageWidth(page.pageWidth);
+  if (page.sideMargins >= 0) {
+    textPane_->setPageMarginL(page.sideMargins);
+    textPane_->setPageMarginR(page.sideMargins);
+  }
 }
 
 void CorpusMainWindow::toggleScreenSize() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/platform/system/units.h"
+
 namespace vh::corpus {
 
 namespace {
@@ -60,6 +62,19 @@ PaneGeometry arrangePanes(const LayoutState &s) {
   g.splitterY = clampSplitterY(s.splitterY > 0 ? s.splitterY : defaultSplitterY(H), H);
 
   int textLeft = 0, textTop = T, textHeight = std::max(0, H - T - kEdgeGap);
+  if (s.spanTree) {
+    const QRect across(paneLeft, T, std::max(0, W - paneLeft - kEdgeGap), std::max(0, H - T));
+    if (s.fileDisplayMode == 0) {
+      g.tree = across;
+      g.treeVisible = true;
+    } else {
+      g.list = across;
+      g.listVisible = true;
+    }
+    g.text = QRect(W + M, textTop, W, textHeight);
+    g.margin = QRect(W, textTop, M, textHeight);
+    return g;
+  }
   if (s.fileDisplayMode == 2) {
     g.list = QRect(paneLeft, T, std::max(0, W - paneLeft - kEdgeGap), std::max(0, g.splitterY - T));
     textLeft = paneLeft + M;
@@ -117,5 +132,13 @@ TwipsRect windowSizePlace(int index, const TwipsRect &wa, const TwipsRect &curre
     default: return current;
   }
 }
+
+TextPage textPageBelowToolbar(const QRect &text) {
+  return {100, int(pixelsToTwips(text.width()) * 1.1), -1};
+}
+
+TextPage textPageBesidePane() { return {90, 0, -1}; }
+
+TextPage textPageFullScreen(const QRect &text) { return {100, pixelsToTwips(text.width()), 160}; }
 
 }  // namespace vh::corpus

@@ -47,6 +47,10 @@ struct LayoutState {
   bool sideBar = false;
   int splitterX = 0;  // MainSplitterX
   int splitterY = 0;  // MainSplitterY
+  // Texts loaded directly while full screen was on: the tree (or list)
+  // spans the window and the text pane waits beyond its right edge until
+  // full screen is left.
+  bool spanTree = false;
 };
 
 struct PaneGeometry {
@@ -74,6 +78,26 @@ int defaultSplitterY(int clientHeight);
 // Where everything goes.  Splitters never placed take their defaults; the
 // splitters of the state are clamped then.
 PaneGeometry arrangePanes(const LayoutState &state);
+
+// --- The text pane's page -------------------------------------------------------
+
+// Zoom in per cent, page width and side margins in twips; 0 (-1 for the
+// margins) leaves that value as it is.
+struct TextPage {
+  int zoom = 100;
+  int pageWidth = 0;
+  int sideMargins = -1;
+  bool operator==(const TextPage &) const = default;
+};
+// At start-up and with a new dataset: full size, the page a tenth wider
+// than the text area.
+TextPage textPageBelowToolbar(const QRect &text);
+// Beside the tree or the list after a switch (display mode, leaving full
+// screen): 90 per cent, the page as it was.
+TextPage textPageBesidePane();
+// Full screen: the page as wide as the pane, 160 twips of margin either
+// side, full size.
+TextPage textPageFullScreen(const QRect &text);
 
 // A drag to x (y): the new splitter position, or nullopt when the point
 // lies outside the splitter's bounds and the drag is ignored.

@@ -55,6 +55,33 @@ TEST(MainWindowLayout, EveryModeStaysInsideTheClientAndPanesDoNotOverlap) {
       }
 }
 
+// Texts loaded directly in full screen: the tree (list) spans the client
+// beside the side bar, nothing else is visible, and the text pane lies
+// wholly beyond the right edge.
+TEST(MainWindowLayout, ASpanningTreeFillsTheClientAndHidesTheText) {
+  for (int mode : {0, 1}) {
+    for (bool sideBar : {false, true}) {
+      LayoutState s;
+      s.clientWidth = 900;
+      s.clientHeight = 600;
+      s.fileDisplayMode = mode;
+      s.fullScreen = true;
+      s.sideBar = sideBar;
+      s.spanTree = true;
+      const PaneGeometry g = arrangePanes(s);
+      const QRect pane = mode == 0 ? g.tree : g.list;
+      EXPECT_TRUE(mode == 0 ? g.treeVisible : g.listVisible);
+      EXPECT_FALSE(mode == 0 ? g.listVisible : g.treeVisible);
+      EXPECT_FALSE(g.verticalSplitterVisible || g.horizontalSplitterVisible);
+      EXPECT_GT(pane.width(), 900 - (sideBar ? kSideBarWidth : 0) - 20) << mode << sideBar;
+      EXPECT_LE(pane.right(), 900);
+      if (sideBar) EXPECT_GT(pane.left(), g.sideBar.right());
+      EXPECT_GE(g.text.left(), 900);
+      EXPECT_GE(g.margin.left(), 900);
+    }
+  }
+}
+
 TEST(MainWindowLayout, SavedSplittersAreBroughtInsideTheClient) {
   struct Case {
     int saved, width;

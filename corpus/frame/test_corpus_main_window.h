@@ -13,6 +13,7 @@
 #include "corpus/frame/ask_load_dialog.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/help_tips_window.h"
 #include "corpus/frame/recent_corpora_window.h"
 
 namespace vh::corpus {
@@ -35,8 +36,13 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
       ++recentShown;
       if (recentAnswer) recentAnswer(window);
     });
+    frmQuickHelp::setRunner([this](frmQuickHelp &tips) {
+      ++helpTipsShown;
+      if (helpTips) helpTips(tips);
+    });
   }
   void TearDown() override {
+    frmQuickHelp::setRunner({});
     RecentCorporaWindow::setRunner({});
     setFileDialogRunner({});
     AskLoadDialog::setRunner({});
@@ -58,6 +64,8 @@ class CorpusMainWindowTest : public vh::test::ProgramFolderTest {
   int askLoadShown = 0;
   std::function<void(RecentCorporaWindow &)> recentAnswer;  // none: Exit
   int recentShown = 0;
+  std::function<void(frmQuickHelp &)> helpTips;  // none: Exit
+  int helpTipsShown = 0;
 };
 
 }  // namespace vh::corpus

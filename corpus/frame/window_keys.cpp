@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/date_stamp_window.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/input_box.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/main_window_commands.h"
@@ -101,6 +103,14 @@ bool SharedWindowKeys::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   return handleSharedWindowKey(window_, code, withInternalEditor_);
+}
+
+void installProgramSmallWindows() {
+  frmShowTimer::setPreparer([](frmShowTimer &clock) { SharedWindowKeys::install(&clock); });
+  frmDateType::setPreparer([](frmDateType &chooser) {
+    chooser.cmdCancel->setText(QStringLiteral("&Cancel"));
+    SharedWindowKeys::install(&chooser, false);
+  });
 }
 
 // --- frmInterrupt -----------------------------------------------------------------

@@ -78,5 +78,9 @@ void showInterruptNotice(QWidget *parent = nullptr);
 // The program's prompts: the suite's input box, answering the shared
 // window keys.
 void installProgramInputBox();
+// The suite's clock and date chooser in the program's form: both answer the
+// shared window keys (the date chooser without Ctrl+E), and the date
+// chooser's way out reads "&Cancel".
+void installProgramSmallWindows();
 
 }  // namespace vh::corpus

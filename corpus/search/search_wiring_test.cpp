@@ -25,6 +25,7 @@
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/ask_load_dialog.h"
+#include "corpus/frame/help_tips_window.h"
 #include "corpus/search/cocoa_window.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
@@ -45,6 +46,7 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
     copyFolder(QStringLiteral(VH_PROJECT_DIR "/corpus/sample"), QStringLiteral("Sample"));
     QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/DUMMY.RTF"), path("DUMMY.RTF"));
     AskLoadDialog::setRunner([](AskLoadDialog &) {});
+    frmQuickHelp::setRunner([](frmQuickHelp &) {});
     window = std::make_unique<CorpusMainWindow>();
     window->runImageViewer = [](const QString &) {};
     window->runSoundPlayer = [](const QString &) {};
@@ -57,6 +59,7 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
     frmInterrupt::setRunner({});
     setSearchDialogRunner({});
     window.reset();
+    frmQuickHelp::setRunner({});
     AskLoadDialog::setRunner({});
     ProgramFolderTest::TearDown();
   }

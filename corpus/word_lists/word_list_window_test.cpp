@@ -127,9 +127,17 @@ TEST_F(WordListWindowTest, StopEndsTheBuildWithTheNoticeAndNoStatistics) {
   frmWordList::setRunner([&](frmWordList &w) {
     w.show();
     prompts().queueAnswer(mb::Yes);
-    // Pressed as soon as the build first yields.
-    QTimer::singleShot(0, w.cmdStop, [&w] { w.cmdStop->click(); });
+    // Pressed as soon as the build first yields; its whole caption is
+    // readable at the window's opening width.
+    bool stopShown = false, captionFits = false;
+    QTimer::singleShot(0, w.cmdStop, [&] {
+      stopShown = w.cmdStop->isVisible();
+      captionFits = w.cmdStop->width() >= w.cmdStop->fontMetrics().horizontalAdvance(w.cmdStop->text().remove('&'));
+      w.cmdStop->click();
+    });
     w.cmdBuild->click();
+    EXPECT_TRUE(stopShown);
+    EXPECT_TRUE(captionFits);
     EXPECT_TRUE(w.outcome().stopped);
     EXPECT_FALSE(w.frameStats->isVisible());
     EXPECT_NE(w.windowTitle().left(13), QStringLiteral(" [ grid rows:"));

@@ -12,10 +12,14 @@ class ModalDriver {
  public:
   using Runner = std::function<void(Window &)>;
   static void setRunner(Runner runner) { slot() = std::move(runner); }
+  // What a program adds to every window of the class before it is shown
+  // (the corpus program's shared window keys, say); none by default.
+  static void setPreparer(Runner preparer) { preparerSlot() = std::move(preparer); }
 
  protected:
   // Runs the window modally, or hands it to the driver a test installed.
   static void runModal(Window &window) {
+    if (preparerSlot()) preparerSlot()(window);
     if (slot())
       slot()(window);
     else
@@ -26,6 +30,10 @@ class ModalDriver {
   static Runner &slot() {
     static Runner runner;
     return runner;
+  }
+  static Runner &preparerSlot() {
+    static Runner preparer;
+    return preparer;
   }
 };
 
