@@ -166,6 +166,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   }
   cmdOk->setDefault(true);
+  ApplyMenuFont(menuBar);
   connect(cmdExplorer, &QPushButton::clicked, this, [this] {
     ExploreFolder(txtFullPath->text());
     folderToShow_ = txtFullPath->text();
@@ -214,6 +215,10 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   imgSplitV->addWidget(TreeView1);
   imgSplitV->addWidget(right);
   imgSplitV->setStretchFactor(1, 1);
+  imgSplitV->setChildrenCollapsible(false);
+  // The divider stays at least 40 pixels from either side.
+  TreeView1->setMinimumWidth(kPickerMinSplitter);
+  right->setMinimumWidth(kPickerMinSplitter);
   outer->addWidget(imgSplitV, 1);
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(txtFileName),
                      static_cast<QWidget *>(TreeView1), static_cast<QWidget *>(txtSearchSpec)})

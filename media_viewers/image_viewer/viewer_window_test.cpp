@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImageReader>
@@ -379,9 +380,15 @@ TEST_F(ViewerTest, OpenThroughThePickerShowsThePickedImageInItsFolder) {
   QDir().mkpath(other);
   QImage(10, 10, QImage::Format_RGB32).save(other + QStringLiteral("/x.png"));
   QImage(10, 10, QImage::Format_RGB32).save(other + QStringLiteral("/y.png"));
+  G().set(line::MenuFontName, QStringLiteral("Liberation Mono"));
+  G().set(line::MenuFontBold, -1);
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Load image file"));
     EXPECT_EQ(p.txtSearchSpec->currentText(), kImageFilePattern);
+    // The picker's menu bar takes the user's menu font.
+    ASSERT_NE(p.menuBar, nullptr);
+    EXPECT_EQ(p.menuBar->font().family(), QStringLiteral("Liberation Mono"));
+    EXPECT_TRUE(p.menuBar->font().bold());
     p.txtFileName->setText(other + QStringLiteral("/y.png"));
     p.txtFullPath->setText(other);
     p.cmdOk->click();
