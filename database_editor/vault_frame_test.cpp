@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include "common/core/date_stamp_window.h"
 #include "common/file_dialogs/file_dialog.h"
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"

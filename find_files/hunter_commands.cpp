@@ -26,7 +26,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"

@@ -25,7 +25,7 @@
 #include "common/core/host.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/object_names.h"

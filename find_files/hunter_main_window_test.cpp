@@ -22,7 +22,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/clock_window.h"
 #include "find_files/found_files_model.h"

@@ -20,7 +20,7 @@
 
 #include "common/core/folder_walk.h"
 #include "common/core/host.h"
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"

@@ -33,7 +33,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"

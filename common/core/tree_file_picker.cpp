@@ -1,25 +1,34 @@
 #include "common/core/tree_file_picker.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/core/control_helpers.h"
+#include "common/core/folder_tree.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/rename_window.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -30,16 +39,19 @@ namespace vh {
 
 namespace {
 
-const QString kPickerPattern = QStringLiteral("PickerPattern");
-const QString kPickerTitle = QStringLiteral("PickerTitle");
-const QString kPickerPath = QStringLiteral("PickerPath");
 const QString kPickerSaveMode = QStringLiteral("PickerSaveMode");
 const QString kPickerFolder = QStringLiteral("PickerFolder");
 const QString kPickerChosen = QStringLiteral("PickerChosenPaths");
-const QString kPickerSplitterRole = QStringLiteral("Picker.SplitterLeft");
 const QString kPickerBackColourRole = QStringLiteral("Picker.BackColour");
-const QString kPickerPatternBoxRole = QStringLiteral("Picker.PatternBox");
 constexpr int kPickerMinSplitter = 40;
+constexpr int kPickerMinWidthTwips = 8256;
+constexpr int kPickerMinHeightTwips = 4000;
+
+// A folder without its trailing "/", unless it is a root.
+QString withoutTrailingSlash(const QString &folder) {
+  if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')) && !isDriveRoot(folder)) return folder.chopped(1);
+  return folder;
+}
 
 QString pickerFolderOf(const QString &path) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -47,12 +59,21 @@ QString pickerFolderOf(const QString &path) {
   return slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-// The folder and a name joined with one "/" between them, also at the root.
-QString pickerJoinPath(const QString &folder, const QString &name) {
+}  // namespace
+
+QString joinFolder(const QString &folder, const QString &name) {
+  if (folder.isEmpty()) return name;
   return folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
 }
 
-}  // namespace
+QStringList listMatchingFiles(const QString &folder, const QString &patternList) {
+  QStringList out;
+  if (folder.isEmpty()) return out;
+  const QStringList patterns = splitPatterns(patternList);
+  for (const QString &n : QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+    if (matchesPatterns(n, patterns)) out.append(n);
+  return out;
+}
 
 QStringList treePickerPatterns() {
   return {QStringLiteral("*.*"),
@@ -75,129 +96,216 @@ QStringList treePickerPatterns() {
           QStringLiteral("*.tpl")};
 }
 
-frmGetFileFromTree::frmGetFileFromTree(QWidget *parent) : QDialog(parent) {
+bool isViewableImage(const QString &path) {
+  const QString upper = path.toUpper();
+  for (const char *ending : {".JPG", ".JPEG", ".GIF", ".TIF", ".BMP", ".ICO", ".PNG"})
+    if (upper.endsWith(QLatin1String(ending))) return true;
+  return false;
+}
+
+int findInList(const QStringList &entries, const QString &text, int start) {
+  for (int i = std::max(0, start); i < entries.size(); ++i)
+    if (entries[i].contains(text, Qt::CaseInsensitive)) return i;
+  return -1;
+}
+
+frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions options)
+    : QDialog(parent), options_(std::move(options)) {
   setObjectName(QStringLiteral("frmGetFileFromTree"));
+  setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
   Host &h = Host::current();
-
-  auto *bar = new QWidget(this);
-  auto *barLayout = new QHBoxLayout(bar);
-  barLayout->setContentsMargins(4, 4, 4, 4);
-  cmdOk = objectNamed(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), bar), "cmdOk");
-  cmdCancel =
-      objectNamed(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), bar), "cmdCancel");
-  cmdOk->setToolTip(QStringLiteral("Proceed with operation"));
-  cmdCancel->setToolTip(QStringLiteral("Close window"));
-  cmdOk->setAutoDefault(false);
-  cmdCancel->setAutoDefault(false);
-  auto *label1 = new QLabel(QStringLiteral("Template"), bar);
-  txtSearchSpec = objectNamed(new QComboBox(bar), "txtSearchSpec");
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(4, 4, 4, 4);
+  if (options_.fileCommands) {
+    menuBar = objectNamed(new QMenuBar(this), "menuBar");
+    outer->setMenuBar(menuBar);
+  }
+  Picture1 = objectNamed(new QWidget(this), "Picture1");
+  auto *bar = new QHBoxLayout(Picture1);
+  bar->setContentsMargins(0, 0, 0, 0);
+  struct Command {
+    QPushButton **button;
+    const char *name;
+    const char *text;
+    const char *tip;
+    const char *menu;
+    void (frmGetFileFromTree::*run)();
+    bool always;
+  };
+  const Command commands[] = {
+      {&cmdCancel, "cmdCancel", "Close", "Close window", "&Close", &frmGetFileFromTree::Cancel, true},
+      {&cmdRebuild, "cmdRebuild", "Refresh", "Refresh tree and list", "&Refresh", &frmGetFileFromTree::RefreshPicker,
+       false},
+      {&cmdExplorer, "cmdExplorer", "Explorer", "Windows Explorer", "E&xplorer", nullptr, false},
+      {&cmdDelete, "cmdDelete", "Delete", "Delete current file", "&Delete file", &frmGetFileFromTree::DeleteFile, false},
+      {&cmdRename, "cmdRename", "Rename", "Rename current file", "Re&name file", &frmGetFileFromTree::RenameFile, false},
+      {&cmdFileInfo, "cmdFileInfo", "Info", "File info", "&File info", &frmGetFileFromTree::FileInfo, false},
+      {&cmdWindowSize, "cmdWindowSize", "Size", "Expand window", "&Window size", &frmGetFileFromTree::WindowSize, false},
+      {&cmdViewFile, "cmdViewFile", "View", "View current file", "&View file", &frmGetFileFromTree::ViewFile, false},
+      {&cmdOk, "cmdOk", "Proceed", "Proceed with operation", "&Proceed", &frmGetFileFromTree::Accept, true},
+  };
+  for (const Command &c : commands) {
+    *c.button = objectNamed(new QPushButton(QString::fromLatin1(c.text), Picture1), c.name);
+    QPushButton *button = *c.button;
+    button->setToolTip(QString::fromLatin1(c.tip));
+    button->setAutoDefault(false);
+    if (c.run) connect(button, &QPushButton::clicked, this, c.run);
+    if (!c.always && !options_.fileCommands) {
+      button->hide();
+      continue;
+    }
+    bar->addWidget(button);
+    if (menuBar) {
+      QAction *item = menuBar->addAction(QString::fromLatin1(c.menu));
+      item->setObjectName(QStringLiteral("mnu") + QString::fromLatin1(c.name + 3));
+      connect(item, &QAction::triggered, button, &QPushButton::click);
+    }
+  }
+  if (!options_.fileCommands) {
+    cmdOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  }
+  cmdOk->setDefault(true);
+  ApplyMenuFont(menuBar);
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] {
+    ExploreFolder(txtFullPath->text());
+    folderToShow_ = txtFullPath->text();
+    RefreshPicker();
+  });
+  bar->addSpacing(12);
+  bar->addWidget(new QLabel(options_.fileCommands ? QStringLiteral("File template") : QStringLiteral("Template"),
+                            Picture1));
+  txtSearchSpec = objectNamed(new QComboBox(Picture1), "txtSearchSpec");
   txtSearchSpec->setEditable(true);
-  txtSearchSpec->addItems(treePickerPatterns());
-  txtSearchSpec->setMinimumContentsLength(20);
-  auto *label5 = new QLabel(QStringLiteral("Files"), bar);
-  lblFileCount = objectNamed(new QLabel(bar), "lblFileCount");
+  txtSearchSpec->addItems(options_.patterns);
+  txtSearchSpec->setMinimumContentsLength(24);
+  bar->addWidget(txtSearchSpec, 1);
+  auto *filesLabel = new QLabel(QStringLiteral("Files"), Picture1);
+  lblFileCount = objectNamed(new QLabel(Picture1), "lblFileCount");
   lblFileCount->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("999,999,999")));
-  barLayout->addWidget(cmdOk);
-  barLayout->addWidget(cmdCancel);
-  barLayout->addSpacing(12);
-  barLayout->addWidget(label1);
-  barLayout->addWidget(txtSearchSpec, 1);
-  barLayout->addWidget(label5);
-  barLayout->addWidget(lblFileCount);
-
-  txtFullPath = objectNamed(new QLineEdit(this), "txtFullPath");
-  txtFullPath->setReadOnly(true);
+  bar->addWidget(filesLabel);
+  bar->addWidget(lblFileCount);
+  filesLabel->setVisible(options_.detailedList);
+  lblFileCount->setVisible(options_.detailedList);
+  outer->addWidget(Picture1);
 
   imgSplitV = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
-  folders_ = new QFileSystemModel(this);
-  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  folders_->setRootPath(QStringLiteral("/"));
-  TreeView1 = objectNamed(new QTreeView(imgSplitV), "TreeView1");
-  TreeView1->setModel(folders_);
-  for (int c = 1; c < folders_->columnCount(); ++c) TreeView1->hideColumn(c);
-  TreeView1->setHeaderHidden(true);
-
+  TreeView1 = objectNamed(new FolderTree(imgSplitV), "TreeView1");
   auto *right = new QWidget(imgSplitV);
-  auto *rightLayout = new QVBoxLayout(right);
-  rightLayout->setContentsMargins(0, 0, 0, 0);
+  auto *rightBox = new QVBoxLayout(right);
+  rightBox->setContentsMargins(0, 0, 0, 0);
+  txtFullPath = objectNamed(new QLineEdit(right), "txtFullPath");
   ListView1 = objectNamed(new QTreeWidget(right), "ListView1");
-  ListView1->setColumnCount(3);
-  ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("mm/dd/yyyy")});
   ListView1->setRootIsDecorated(false);
-  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListView1->setAllColumnsShowFocus(true);
   ListView1->setUniformRowHeights(true);
+  ListView1->setAllColumnsShowFocus(true);
+  if (options_.detailedList) {
+    ListView1->setColumnCount(3);
+    ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("mm/dd/yyyy")});
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  } else {
+    ListView1->setColumnCount(1);
+    ListView1->setHeaderHidden(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+  }
   txtFileName = objectNamed(new QLineEdit(right), "txtFileName");
-  rightLayout->addWidget(ListView1, 1);
-  rightLayout->addWidget(txtFileName);
+  rightBox->addWidget(txtFullPath);
+  rightBox->addWidget(ListView1, 1);
+  rightBox->addWidget(txtFileName);
   imgSplitV->addWidget(TreeView1);
   imgSplitV->addWidget(right);
   imgSplitV->setStretchFactor(1, 1);
+  imgSplitV->setChildrenCollapsible(false);
+  // The divider stays at least 40 pixels from either side.
+  TreeView1->setMinimumWidth(kPickerMinSplitter);
+  right->setMinimumWidth(kPickerMinSplitter);
+  outer->addWidget(imgSplitV, 1);
+  for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(txtFileName),
+                     static_cast<QWidget *>(TreeView1), static_cast<QWidget *>(txtSearchSpec)})
+    w->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
 
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(6, 6, 6, 6);
-  layout->addWidget(bar);
-  layout->addWidget(txtFullPath);
-  layout->addWidget(imgSplitV, 1);
+  connect(ListView1, &QTreeWidget::itemClicked, this, [this] { File1_Click(); });
+  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] { File1_Click(); });
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+    File1_Click();
+    Accept();
+  });
+  connect(TreeView1, &FolderTree::folderChosen, this, [this](const QString &folder) {
+    folderToShow_ = folder;
+    ListFolder(folder);
+  });
+  connect(TreeView1, &FolderTree::folderShown, this, [this](const QString &folder) { txtFullPath->setText(folder); });
+  connect(txtSearchSpec, &QComboBox::currentTextChanged, this, [this] { ListFolder(currentFolder_); });
+  connect(imgSplitV, &QSplitter::splitterMoved, this, [this](int pos) {
+    Host::current().setSetting(options_.splitterRole, std::max(kPickerMinSplitter, pos));
+  });
 
-  // Load: request values, place, start folder.
+  // Load: the request values, the start folder, the place.
   saveMode_ = h.value(kPickerSaveMode).toInt() > 0;
   if (!saveMode_) h.setValue(kPickerSaveMode, 0);
-  const QString title = h.value(kPickerTitle).toString();
-  setWindowTitle(title.isEmpty() ? QStringLiteral("Save data to disk") : title);
-  const QString pattern = h.value(kPickerPattern).toString();
-  txtSearchSpec->setEditText(pattern.isEmpty() ? QStringLiteral("*.*") : pattern);
+  // The pattern: a pattern, or the index of an entry.
+  const QString given = h.value(options_.patternValue).toString();
+  bool isIndex = false;
+  const int index = given.toInt(&isIndex);
+  if (isIndex && index >= 0 && index < txtSearchSpec->count()) {
+    txtSearchSpec->setCurrentIndex(index);
+  } else {
+    txtSearchSpec->setCurrentText(given.isEmpty() ? QStringLiteral("*.*") : given);
+  }
+  const QString title = h.value(options_.titleValue).toString();
+  setWindowTitle(title.isEmpty() ? options_.defaultTitle : title);
 
-  const TwipsRect saved{h.setting(QStringLiteral("Picker.Left"), 0).toInt(), h.setting(QStringLiteral("Picker.Top"), 0).toInt(),
+  const QString pickerFolder = h.keptValue(kPickerFolder).toString();
+  const bool pickerFolderExists = !pickerFolder.isEmpty() && QFileInfo(pickerFolder).isDir();
+  QString start = QDir::currentPath();
+  if (!options_.closeFolderValue.isEmpty()) {
+    if (pickerFolderExists) {
+      QDir::setCurrent(pickerFolder);
+      h.setValue(options_.closeFolderValue, pickerFolder);
+    }
+    const QString closeFolder = h.value(options_.closeFolderValue).toString();
+    if (!closeFolder.isEmpty() && QFileInfo(closeFolder).isDir()) start = closeFolder;
+  } else if (pickerFolderExists) {
+    start = pickerFolder;
+  }
+  const QString proposed = h.value(options_.pathValue).toString();
+  const QString proposedFolder = pickerFolderOf(proposed);
+  if (!proposedFolder.isEmpty() && QFileInfo(proposedFolder).isDir()) start = proposedFolder;
+  folderToShow_ = start;
+  RefreshPicker();
+  if (saveMode_) {
+    cmdOk->setToolTip(QStringLiteral("Save data under file name entered"));
+    txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
+  }
+  h.setValue(options_.pathValue, QString());
+  h.setValue(kPickerChosen, QStringList());
+
+  setMinimumSize(twipsToPixels(kPickerMinWidthTwips), twipsToPixels(kPickerMinHeightTwips));
+  QWidget *main = h.mainWindow() ? h.mainWindow() : parentWidget();
+  const TwipsRect saved{h.setting(QStringLiteral("Picker.Left"), 0).toInt(),
+                        h.setting(QStringLiteral("Picker.Top"), 0).toInt(),
                         h.setting(QStringLiteral("Picker.Width"), 0).toInt(),
                         h.setting(QStringLiteral("Picker.Height"), 0).toInt()};
-  QWidget *main = h.mainWindow();
   if (saved.width > 0 && saved.height > 0) {
     restoreWindowPlacement(this, saved, main ? main : this);
   } else if (const auto area = workAreaOf(main ? main : this)) {
     // Never placed yet: three quarters of the work area, centred.
-    const TwipsRect r{area->left + area->width / 8, area->top + area->height / 8, area->width * 3 / 4,
-                      area->height * 3 / 4};
-    applyPlacement(this, r);
+    applyPlacement(this, {area->left + area->width / 8, area->top + area->height / 8, area->width * 3 / 4,
+                          area->height * 3 / 4});
   }
-  const int splitter = std::max(kPickerMinSplitter, h.setting(kPickerSplitterRole, 0).toInt());
-  imgSplitV->setSizes({splitter > kPickerMinSplitter ? splitter : width() / 3, width()});
-  const long back = h.setting(kPickerBackColourRole, 0).toLongLong();
+  const int splitter = h.setting(options_.splitterRole, 0).toInt();
+  const int client = width();
+  imgSplitV->setSizes({std::clamp(splitter > kPickerMinSplitter ? splitter : client / 3, kPickerMinSplitter,
+                                  std::max(kPickerMinSplitter, client - 80)),
+                       std::max(80, client - splitter)});
+  const long long back = h.setting(kPickerBackColourRole, 0).toLongLong();
   if (back > 0) {
     QPalette p = palette();
     p.setColor(QPalette::Window, colourFromValue(back));
     setPalette(p);
     setAutoFillBackground(true);
   }
-
-  QString start = h.keptValue(kPickerFolder).toString();
-  if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::currentPath();
-  const QString proposed = h.value(kPickerPath).toString();
-  if (proposed.contains(QLatin1Char('/')) && QFileInfo(pickerFolderOf(proposed)).isDir()) start = pickerFolderOf(proposed);
-  if (saveMode_) {
-    cmdOk->setToolTip(QStringLiteral("Save data under file name entered"));
-    txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
-  }
-  h.setValue(kPickerPath, QString());
-  h.setValue(kPickerChosen, QStringList());
-  SetTreePath(start);
-
-  connect(cmdOk, &QPushButton::clicked, this, [this] { Accept(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { Cancel(); });
-  connect(TreeView1, &QTreeView::clicked, this, [this](const QModelIndex &i) {
-    folder_ = folders_->filePath(i);
-    txtFullPath->setText(folder_);
-    RefreshFileList();
-  });
-  connect(txtSearchSpec, &QComboBox::currentTextChanged, this, [this] { RefreshFileList(); });
-  connect(ListView1, &QTreeWidget::itemClicked, this, [this] { TakeCurrentItem(); });
-  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
-    TakeCurrentItem();
-    Accept();
-  });
-  connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] { TakeCurrentItem(); });
-  ListView1->installEventFilter(this);
-  txtFileName->installEventFilter(this);
   if (saveMode_) {
     QPalette p = txtFileName->palette();
     p.setColor(QPalette::Base, QColor(248, 241, 241));
@@ -208,61 +316,105 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent) : QDialog(parent) {
   }
 }
 
-void frmGetFileFromTree::showModal(QWidget *parent) {
-  frmGetFileFromTree w(parent ? parent : Host::current().mainWindow());
-  runModal(w);
-  w.finish();
+void frmGetFileFromTree::showModal(QWidget *parent, TreePickerOptions options) {
+  frmGetFileFromTree window(parent ? parent : Host::current().mainWindow(), std::move(options));
+  runModal(window);
+  window.finish();
+}
+
+QStringList frmGetFileFromTree::listedNames() const {
+  QStringList out;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) out << ListView1->topLevelItem(i)->text(0);
+  return out;
+}
+
+bool frmGetFileFromTree::selectName(const QString &name) {
+  const QList<QTreeWidgetItem *> found = ListView1->findItems(name, Qt::MatchExactly, 0);
+  if (found.isEmpty()) return false;
+  ListView1->setCurrentItem(found.first());
+  return true;
+}
+
+void frmGetFileFromTree::selectRow(int row) {
+  if (QTreeWidgetItem *item = ListView1->topLevelItem(row)) ListView1->setCurrentItem(item);
+}
+
+QString frmGetFileFromTree::currentName() const {
+  return ListView1->currentItem() ? ListView1->currentItem()->text(0) : QString();
 }
 
 void frmGetFileFromTree::SetTreePath(const QString &folder) {
-  folder_ = QDir::cleanPath(folder);
-  const QModelIndex i = folders_->index(folder_);
-  if (i.isValid()) {
-    TreeView1->setCurrentIndex(i);
-    TreeView1->scrollTo(i);
-  }
-  txtFullPath->setText(folder_);
-  RefreshFileList();
+  folderToShow_ = folder;
+  TreeView1->SetTreePath(withoutTrailingSlash(QDir::cleanPath(folder)));
+  ListFolder(withoutTrailingSlash(QDir::cleanPath(folder)));
 }
 
-void frmGetFileFromTree::RefreshFileList() {
+void frmGetFileFromTree::RefreshPicker() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TreeView1->FillDriveTree();
+  const QString folder = withoutTrailingSlash(folderToShow_);
+  TreeView1->SetTreePath(folder);
+  QApplication::restoreOverrideCursor();
+  ListFolder(folder);
+}
+
+void frmGetFileFromTree::ListFolder(const QString &folder) {
+  if (!folder.isEmpty()) currentFolder_ = folder;
   ListView1->clear();
-  const QString patterns = txtSearchSpec->currentText();
-  const QFileInfoList entries =
-      QDir(folder_).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  const QStringList names = listMatchingFiles(currentFolder_, txtSearchSpec->currentText());
   QList<QTreeWidgetItem *> items;
-  for (const QFileInfo &fi : entries) {
-    if (!matchesPatternList(fi.fileName(), patterns)) continue;
-    auto *item = new QTreeWidgetItem({fi.fileName(), formatNumber(double(fi.size()), QStringLiteral("###,###,###")),
-                                      formatDateTime(fi.lastModified(), QStringLiteral("mm/dd/yyyy  hh:mm"))});
-    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    items.push_back(item);
+  items.reserve(names.size());
+  for (const QString &name : names) {
+    if (options_.detailedList) {
+      const QFileInfo fi(joinFolder(currentFolder_, name));
+      auto *item = new QTreeWidgetItem({name, formatNumber(double(fi.size()), QStringLiteral("###,###,###")),
+                                        formatDateTime(fi.lastModified(), QStringLiteral("mm/dd/yyyy  hh:mm"))});
+      item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+      items.push_back(item);
+    } else {
+      items.push_back(new QTreeWidgetItem({name}));
+    }
   }
   ListView1->addTopLevelItems(items);
   lblFileCount->setText(formatNumber(double(items.size()), QStringLiteral("###,###,###")));
-  ListView1->header()->resizeSections(QHeaderView::ResizeToContents);
+  if (options_.detailedList) {
+    ListView1->header()->resizeSections(QHeaderView::ResizeToContents);
+    txtFullPath->setText(currentFolder_);
+    return;
+  }
+  // The plain list starts at its first entry and the name box follows it.
+  if (!items.isEmpty()) ListView1->setCurrentItem(items.first());
+  File1_Click();
 }
 
-void frmGetFileFromTree::TakeCurrentItem() {
-  if (QTreeWidgetItem *item = ListView1->currentItem()) txtFileName->setText(item->text(0));
+void frmGetFileFromTree::File1_Click() {
+  txtFullPath->setText(currentFolder_);
+  if (ListView1->currentItem()) {
+    txtFileName->setText(ListView1->currentItem()->text(0));
+  } else if (!options_.detailedList) {
+    txtFileName->clear();
+  }
+}
+
+QString frmGetFileFromTree::selectedPath() const {
+  return ListView1->currentItem() ? joinFolder(currentFolder_, ListView1->currentItem()->text(0)) : QString();
 }
 
 void frmGetFileFromTree::Accept() {
   Host &h = Host::current();
   const QString name = txtFileName->text();
   if (name.trimmed().isEmpty()) {
-    msgBox(QStringLiteral("No file selected yet."), mb::OkOnly | mb::Exclamation);
+    msgBox(QStringLiteral("No file selected yet."), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  const QString path = name.contains(QLatin1Char('/')) ? name : pickerJoinPath(folder_, name);
-  h.keepValue(kPickerFolder, folder_);
-  h.setValue(kPickerPath, path);
+  const QString folder = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
+  const QString path = name.contains(QLatin1Char('/')) ? name : joinFolder(folder, name);
   if (saveMode_ && QFileInfo::exists(path)) {
     const int answer = msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + path +
                                   QLatin1Char('"'),
-                              mb::YesNo | mb::Question);
+                              mb::YesNo | mb::Question, QString(), this);
     if (answer != mb::Yes) {
-      h.setValue(kPickerPath, QString());
+      h.setValue(options_.pathValue, QString());
       h.DialogResult = 0;
       return;
     }
@@ -274,35 +426,29 @@ void frmGetFileFromTree::Accept() {
       // In list order, whatever order they were picked in.
       for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = ListView1->topLevelItem(i);
-        if (item->isSelected()) chosen << pickerJoinPath(folder_, item->text(0));
+        if (item->isSelected()) chosen << joinFolder(currentFolder_, item->text(0));
       }
     }
   }
   if (chosen.isEmpty()) chosen << path;
+  h.setValue(options_.pathValue, path);
   h.setValue(kPickerChosen, chosen);
+  h.keepValue(kPickerFolder, withoutTrailingSlash(folder));
   h.DialogResult = 1;
   accept();
 }
 
-void frmGetFileFromTree::Cancel() {
-  Host &h = Host::current();
-  h.setValue(kPickerPath, QString());
-  h.setValue(kPickerChosen, QStringList());
-  h.DialogResult = 0;
-  QDialog::reject();
-}
+void frmGetFileFromTree::Cancel() { reject(); }
 
-void frmGetFileFromTree::reject() { Cancel(); }
-
-void frmGetFileFromTree::closeEvent(QCloseEvent *event) {
-  // Closing by the frame is a cancel.
+void frmGetFileFromTree::done(int r) {
   Host &h = Host::current();
-  if (result() != QDialog::Accepted) {
-    h.setValue(kPickerPath, QString());
+  if (r != QDialog::Accepted) {
+    h.setValue(options_.pathValue, QString());
     h.setValue(kPickerChosen, QStringList());
     h.DialogResult = 0;
   }
-  QDialog::closeEvent(event);
+  finish();
+  QDialog::done(r);
 }
 
 void frmGetFileFromTree::finish() {
@@ -311,27 +457,196 @@ void frmGetFileFromTree::finish() {
   Host &h = Host::current();
   h.setValue(kPickerSaveMode, 0);
   saveWindowPlacement(this, QStringLiteral("Picker"));
-  h.setValue(kPickerPattern, QStringLiteral("*.*"));
-  h.setValue(kPickerTitle, QString());
-  h.keepValue(kPickerFolder, folder_);
-  h.setSetting(kPickerPatternBoxRole, txtSearchSpec->currentText());
+  h.setValue(options_.patternValue, QStringLiteral("*.*"));
+  h.setValue(options_.titleValue, QString());
+  if (options_.closeFolderValue.isEmpty()) {
+    h.keepValue(kPickerFolder, withoutTrailingSlash(currentFolder_));
+  } else {
+    h.setValue(options_.closeFolderValue, withoutTrailingSlash(currentFolder_));
+  }
+  if (!options_.patternBoxRole.isEmpty()) h.setSetting(options_.patternBoxRole, txtSearchSpec->currentText());
   const QList<int> sizes = imgSplitV->sizes();
-  if (!sizes.isEmpty()) h.setSetting(kPickerSplitterRole, std::max(kPickerMinSplitter, sizes.front()));
+  if (!sizes.isEmpty()) h.setSetting(options_.splitterRole, std::max(kPickerMinSplitter, sizes.front()));
+}
+
+void frmGetFileFromTree::ViewFile() {
+  const QString path = selectedPath();
+  if (path.isEmpty()) return;
+  if (!isViewableImage(path)) {
+    msgBox(QStringLiteral("View mode not possible (file not recognised). "), mb::OkOnly | mb::Exclamation, QString(),
+           this);
+    return;
+  }
+  if (options_.viewer) options_.viewer(path);
+}
+
+void frmGetFileFromTree::FileInfo() {
+  const QString path = selectedPath();
+  if (path.isEmpty()) return;
+  const QFileInfo info(path);
+  const QDateTime now = QDateTime::currentDateTime();
+  Host::current().setValue(
+      QStringLiteral("FileInfoTexts"),
+      QStringList{info.fileName(), formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss")),
+                  formatNumber(double(info.size()), QStringLiteral("###,###,###")), currentFolder_,
+                  formatTime(now.time(), QStringLiteral("hh:mm:ss")),
+                  formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"))});
+  if (options_.fileInfo) options_.fileInfo(this);
+}
+
+void frmGetFileFromTree::DeleteFile() {
+  const QString path = selectedPath();
+  if (path.isEmpty()) return;
+  if (msgBox(QStringLiteral("Delete this file ?\r\n\r\n") + path, mb::YesNo | mb::Question | mb::DefaultButton2,
+             QString(), this) == mb::Yes) {
+    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    // A failed move is reported; nothing is deleted for good instead.
+    DeleteToRecycleBin(path, 0, -1);
+    ListFolder(currentFolder_);
+    if (ListView1->topLevelItemCount()) selectRow(std::min(row, ListView1->topLevelItemCount() - 1));
+  }
+  ListView1->setFocus();
+}
+
+void frmGetFileFromTree::RenameFile() {
+  if (ListView1->topLevelItemCount() == 0 || !ListView1->currentItem()) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("RenameFolder"), txtFullPath->text());
+  h.setValue(QStringLiteral("RenameOldName"), currentName());
+  h.setValue(QStringLiteral("RenameNewName"), QString());
+  h.DialogResult = 0;
+  frmRenFile::showModal(this);
+  if (h.DialogResult == 1) {
+    const QString renamed = h.value(QStringLiteral("RenameNewName")).toString();
+    ListFolder(currentFolder_);
+    selectName(renamed);
+  }
+  ListView1->setFocus();
+}
+
+void frmGetFileFromTree::WindowSize() {
+  QWidget *main = Host::current().mainWindow() ? Host::current().mainWindow() : parentWidget();
+  if (!main) return;
+  const TwipsRect m = placementOf(main);
+  const int height = m.height * 95 / 100, width = m.width * 95 / 100;
+  applyPlacement(this, {m.left + (m.width - width) / 2, m.top + (m.height - height) / 2, width, height});
+}
+
+void frmGetFileFromTree::ToggleTemplateFocus() {
+  if (templateFocus_ == 0) {
+    txtSearchSpec->setFocus();
+    templateFocus_ = 1;
+  } else {
+    ListView1->setFocus();
+    File1_Click();
+    templateFocus_ = 0;
+  }
+}
+
+void frmGetFileFromTree::CycleFocus() {
+  switch (cycleState_) {
+    case 0:
+      ListView1->setFocus();
+      if (!ListView1->currentItem()) selectRow(0);
+      cycleState_ = 1;
+      break;
+    case 1:
+      if (txtFileName->isEnabled()) {
+        txtFileName->setFocus();
+        cycleState_ = 2;
+      } else {
+        TreeView1->setFocus();
+        cycleState_ = 0;
+      }
+      break;
+    default:
+      TreeView1->setFocus();
+      cycleState_ = 0;
+      break;
+  }
+}
+
+void frmGetFileFromTree::FindInPickerList() {
+  Host &h = Host::current();
+  const std::optional<QString> text =
+      inputBox(QStringLiteral("Find this string in the file list:"), QStringLiteral("Find file in list"),
+               h.value(QStringLiteral("ListSearchText")).toString(), this);
+  if (!text || text->isEmpty()) return;
+  h.setValue(QStringLiteral("ListSearchText"), *text);
+  const QStringList entries = listedNames();
+  int start = ListView1->indexOfTopLevelItem(ListView1->currentItem()) + 1;
+  for (;;) {
+    const int found = findInList(entries, *text, start);
+    if (found >= 0) {
+      selectRow(found);
+      ListView1->setFocus();
+      return;
+    }
+    if (msgBox(QStringLiteral("No find for this string: \"") + *text +
+                   QStringLiteral("\"\r\n\r\nSearch again from top of list?"),
+               mb::YesNo | mb::Information, QString(), this) != mb::Yes)
+      return;
+    start = 0;
+  }
+}
+
+void frmGetFileFromTree::DateStamp() {
+  const QString name = txtFileName->text();
+  const QString stamp = insertDateStamp(QString(), QDate::currentDate());
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0) {
+    txtFileName->insert(stamp);
+    return;
+  }
+  txtFileName->setText(name.left(dot) + stamp + name.mid(dot));
+  txtFileName->setCursorPosition(int(dot + stamp.size()));
+}
+
+bool frmGetFileFromTree::sharedKey(QKeyEvent *event) {
+  const KeyCode k = keyCodeOf(*event);
+  if (k.key == 'S' && k.shift == (shift::Shift | shift::Alt)) return ToggleTemplateFocus(), true;
+  if (k.key == 'S' && k.shift == (shift::Ctrl | shift::Alt)) return CycleFocus(), true;
+  if (k.key == 'U' && k.shift == shift::Alt) return RunUnicodeFileExplorer(txtFullPath->text()), true;
+  return false;
 }
 
 bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto *k = static_cast<QKeyEvent *>(event);
-    if (watched == ListView1 && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-      TakeCurrentItem();
-      Accept();
-      return true;
-    }
-    if (watched == txtFileName && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-      Accept();
-      return true;
-    }
+  if (options_.fileCommands && watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    FileInfo();
+    return true;
   }
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto *key = static_cast<QKeyEvent *>(event);
+  const KeyCode k = keyCodeOf(*key);
+  if (watched == ListView1) {
+    if (k.key == vk::Enter) return File1_Click(), Accept(), true;
+    if (options_.fileCommands) {
+      if (k.key == vk::Space) return ViewFile(), true;
+      if (k.key == vk::F2 && k.shift == 0) return RenameFile(), true;
+      if (k.key == vk::Delete) return DeleteFile(), true;
+      if (k.key == 'S' && k.shift == shift::Alt) return FindInPickerList(), true;
+      if (k.key == 'D' && k.shift == (shift::Ctrl | shift::Alt)) return ToggleDesktop(), true;
+      if (k.key == 'X' && k.shift == (shift::Ctrl | shift::Alt)) return ExploreFolder(QStringLiteral("/")), true;
+    }
+    return sharedKey(key);
+  }
+  if (watched == txtFileName) {
+    if (k.key == vk::Enter) return Accept(), true;
+    if (k.key == vk::Escape) return Cancel(), true;
+    if (k.key == 'T' && k.shift == shift::Ctrl) return DateStamp(), true;
+    if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == (shift::Ctrl | shift::Shift))) {
+      QString name = txtFileName->text();
+      txtFileName->setText(UnderscoreAndTitleCase(name, 1));
+      return true;
+    }
+    return sharedKey(key);
+  }
+  if (watched == TreeView1) {
+    if (k.key == vk::Enter) return true;
+    return sharedKey(key);
+  }
+  if (watched == txtSearchSpec) return sharedKey(key);
   return QDialog::eventFilter(watched, event);
 }
 

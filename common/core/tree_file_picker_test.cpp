@@ -1,6 +1,7 @@
 #include "common/core/tree_file_picker.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/test_host_settings.h"
+#include "common/core/rename_window.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -166,6 +168,24 @@ TEST_F(TreePickerTest, ThePatternBoxRefillsTheList) {
   };
   frmGetFileFromTree::showModal();
   EXPECT_EQ(Host::current().setting("Picker.PatternBox").toString(), "*.txt;*.tbx");
+}
+
+TEST_F(TreePickerTest, TheNameBoxKeysStampTitleCaseAndClose) {
+  request("*.tbx", "t", path("tables/a.tbx"), 1);
+  drive = [](frmGetFileFromTree &w) {
+    const QString stamp = insertDateStamp(QString(), QDate::currentDate());
+    w.txtFileName->setText("photo.jpg");
+    QTest::keyClick(w.txtFileName, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(w.txtFileName->text(), "photo" + stamp + ".jpg");  // before the extension's dot
+    w.txtFileName->setText("the cat in the hat");
+    QTest::keyClick(w.txtFileName, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w.txtFileName->text(), "The_Cat_in_the_Hat");
+    QTest::keyClick(w.txtFileName, Qt::Key_Escape);
+  };
+  frmGetFileFromTree::showModal();
+  EXPECT_EQ(host().DialogResult, 0);
+  EXPECT_EQ(host().value("PickerPath").toString(), "");
+  EXPECT_EQ(host().value("PickerSaveMode").toInt(), 0);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 
 #include "common/core/test_host_settings.h"
 #include "common/file_dialogs/file_dialog_form.h"
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/prompt_recorder.h"
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -79,8 +82,32 @@ QString fileInfoClipText() {
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-frmTxtInfo::frmTxtInfo(QWidget *parent) : QDialog(parent) {
+QString fileFactsText(const QString &path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return QStringLiteral("This file does not exist:\r\n\r\n") + path;
+  const auto when = [](const QDateTime &t) {
+    return t.isValid() ? formatDateTime(t, QStringLiteral("dd.mm.yyyy  hh:mm:ss")) : QString();
+  };
+  QString rights;
+  rights += info.isReadable() ? QLatin1Char('r') : QLatin1Char('-');
+  rights += info.isWritable() ? QLatin1Char('w') : QLatin1Char('-');
+  rights += info.isExecutable() ? QLatin1Char('x') : QLatin1Char('-');
+  return joinLines({QStringLiteral("File: ") + path,
+                    QStringLiteral("Type: ") + QMimeDatabase().mimeTypeForFile(info).comment(),
+                    QStringLiteral("Size: ") + formatNumber(double(info.size()), QStringLiteral("###,###,##0")) +
+                        QStringLiteral(" bytes"),
+                    QStringLiteral("Owner: ") + info.owner(), QStringLiteral("Your rights: ") + rights,
+                    QStringLiteral("Created: ") + when(info.birthTime()),
+                    QStringLiteral("Altered: ") + when(info.lastModified()),
+                    QStringLiteral("Last read: ") + when(info.lastRead())});
+}
+
+frmTxtInfo::frmTxtInfo(QWidget *parent, Form shape) : QDialog(parent), form_(shape) {
   setObjectName(QStringLiteral("frmTxtInfo"));
+  if (form_ == ShortForm) {
+    buildShortForm();
+    return;
+  }
   setWindowTitle(QStringLiteral("File information (asterisks before file name means text has been altered)"));
   Host &h = Host::current();
   auto label = [this](const char *name) { return objectNamed(new QLabel(this), name); };
@@ -155,7 +182,7 @@ frmTxtInfo::frmTxtInfo(QWidget *parent) : QDialog(parent) {
   auto *bar = new QMenuBar(this);
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
   file->addAction(QStringLiteral("Clip &info"), QKeySequence(QStringLiteral("Ctrl+I")), this, &frmTxtInfo::ClipInfo);
-  file->addAction(QStringLiteral("&More info"), QKeySequence(QStringLiteral("Ctrl+M")), this, [] { Host::current().showOptionUnavailable(); });
+  file->addAction(QStringLiteral("&More info"), QKeySequence(QStringLiteral("Ctrl+M")), this, &frmTxtInfo::MoreInfo);
   file->addAction(QStringLiteral("&Properties"), QKeySequence(QStringLiteral("Ctrl+P")), this, [] { Host::current().showOptionUnavailable(); });
   file->addSeparator();
   file->addAction(QStringLiteral("&Close"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QDialog::reject);
@@ -209,6 +236,57 @@ frmTxtInfo::frmTxtInfo(QWidget *parent) : QDialog(parent) {
   ApplyWindowStyle(this);
 }
 
+void frmTxtInfo::buildShortForm() {
+  setWindowTitle(QStringLiteral("File information"));
+  Text3 = txtMinParagraphSize = nullptr;
+  Label4 = Label13 = Label22 = lblWordTotal = lblLineCount = lblSections = lblPrevious = lblTimeDifference = nullptr;
+  chkCountParagraphs = nullptr;
+  ListView1 = nullptr;
+  cmdClip = cmdExit = cmdSwitch = cmdViewFile = cmdDirLister = nullptr;
+  const QStringList texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList();
+  auto *grid = new QGridLayout(this);
+  Text1 = objectNamed(new QLineEdit(this), "Text1");
+  Label2 = objectNamed(new QLabel(this), "Label2");
+  Label3 = objectNamed(new QLabel(this), "Label3");
+  Text2 = objectNamed(new QLineEdit(this), "Text2");
+  Label5 = objectNamed(new QLabel(this), "Label5");
+  Label6 = objectNamed(new QLabel(this), "Label6");
+  const char *captions[] = {"Name", "Archived", "Size", "Folder", "Time", "Date"};
+  QWidget *fields[] = {Text1, Label2, Label3, Text2, Label5, Label6};
+  for (int i = 0; i < 6; ++i) {
+    grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), i, 0);
+    grid->addWidget(fields[i], i, 1, 1, 3);
+  }
+  Text1->setReadOnly(true);
+  Text2->setReadOnly(true);
+  // The name field shows the name alone, whatever the caller gave.
+  const QString name = texts.value(0);
+  Text1->setText(name.mid(name.lastIndexOf(QLatin1Char('/')) + 1));
+  Label2->setText(texts.value(1));
+  Label3->setText(texts.value(2));
+  Text2->setText(texts.value(3));
+  Label5->setText(texts.value(4));
+  Label6->setText(texts.value(5));
+  cmdExplorer = objectNamed(new QPushButton(QStringLiteral("E&xplorer"), this), "cmdExplorer");
+  cmdMoreInfo = objectNamed(new QPushButton(QStringLiteral("&More info"), this), "cmdMoreInfo");
+  cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+  grid->addWidget(cmdExplorer, 6, 1);
+  grid->addWidget(cmdMoreInfo, 6, 2);
+  grid->addWidget(cmdOk, 6, 3);
+  cmdOk->setDefault(true);
+  cmdOk->installEventFilter(this);
+  connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(Text2->text()); });
+  connect(cmdMoreInfo, &QPushButton::clicked, this, &frmTxtInfo::MoreInfo);
+  const int width = Host::current().setting(QStringLiteral("FileInfo.Width"), 0).toInt();
+  resize(width > 0 ? twipsToPixels(width) : 520, sizeHint().height());
+}
+
+void frmTxtInfo::MoreInfo() {
+  msgBox(fileFactsText(QDir(Text2->text()).filePath(Text1->text())), mb::OkOnly | mb::Information,
+         QStringLiteral("File information"), this);
+}
+
 void frmTxtInfo::ListLoadedFiles() {
   ListView1->clear();
   int currentLength = 0;
@@ -257,7 +335,14 @@ void frmTxtInfo::ViewFile() {
 }
 
 bool frmTxtInfo::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+  if (cmdOk && watched == cmdOk && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      accept();
+      return true;
+    }
+  }
+  if (ListView1 && watched == ListView1 && event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (k.key == vk::Escape) {
       reject();
@@ -272,6 +357,11 @@ bool frmTxtInfo::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmTxtInfo::done(int r) {
+  if (form_ == ShortForm) {
+    Host::current().setSetting(QStringLiteral("FileInfo.Width"), pixelsToTwips(width()));
+    QDialog::done(r);
+    return;
+  }
   saveWindowPlacement(this, QStringLiteral("TextInfo"));
   Host::current().setSetting(QStringLiteral("TextInfo.NameColumn"), pixelsToTwips(ListView1->columnWidth(1)));
   Host::current().setSetting(QStringLiteral("TextInfo.PathColumn"), pixelsToTwips(ListView1->columnWidth(2)));
@@ -280,6 +370,11 @@ void frmTxtInfo::done(int r) {
 
 void frmTxtInfo::showModal(QWidget *parent) {
   frmTxtInfo window(parent);
+  runModal(window);
+}
+
+void frmTxtInfo::showShortForm(QWidget *parent) {
+  frmTxtInfo window(parent, ShortForm);
   runModal(window);
 }
 

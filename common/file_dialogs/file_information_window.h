@@ -9,6 +9,13 @@
 // "ChosenDocumentSlot" (the caller sets it to -1 first).  Settings by role:
 // "TextInfo.Width", ".Height", ".Top", ".Left", "TextInfo.NameColumn",
 // "TextInfo.PathColumn", "MinParagraphSize", "CountParagraphs".
+//
+// The file pickers and the small programs show the same window in its short
+// form, "File information": the six texts of the host value "FileInfoTexts"
+// (name, date and time of the file, size, folder, the time and the date
+// now) beside "Name", "Archived", "Size", "Folder", "Time" and "Date", with
+// "E&xplorer", "&More info" and "&Ok" (Esc or Enter on it closes).  Its
+// width is kept in the setting of role "FileInfo.Width" (twips).
 
 #include <QDialog>
 
@@ -24,6 +31,9 @@ namespace vh {
 
 struct LoadedDocumentInfo;
 
+// What "&More info" says about a file.
+QString fileFactsText(const QString &path);
+
 // The rows of the list: "***" or " ---", name, folder, size, saved, slot.
 QStringList fileInfoRow(const LoadedDocumentInfo &document);
 // "Previous size:  1,000   |  New size:  ..." ("" when no previous size).
@@ -32,8 +42,13 @@ QString fileInfoClipText();
 
 class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
  public:
-  explicit frmTxtInfo(QWidget *parent = nullptr);
+  enum Form { WithDocuments, ShortForm };
+  explicit frmTxtInfo(QWidget *parent = nullptr, Form form = WithDocuments);
   static void showModal(QWidget *parent = nullptr);
+  // The short form over "FileInfoTexts".
+  static void showShortForm(QWidget *parent = nullptr);
+
+  Form form() const { return form_; }
 
   QLineEdit *Text1, *Text2, *Text3, *txtMinParagraphSize;
   QLabel *Label2, *Label3, *Label4, *Label5, *Label6, *Label13, *Label22;
@@ -41,15 +56,21 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
   QCheckBox *chkCountParagraphs;
   QTreeWidget *ListView1;
   QPushButton *cmdClip, *cmdExit, *cmdSwitch, *cmdViewFile, *cmdExplorer, *cmdDirLister;
+  QPushButton *cmdMoreInfo = nullptr, *cmdOk = nullptr;  // the short form's
 
   void ListLoadedFiles();
   void ReturnSelectedDocument();
   void ClipInfo();
   void ViewFile();
+  void MoreInfo();
 
  protected:
   void done(int r) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildShortForm();
+  Form form_;
 };
 
 }  // namespace vh

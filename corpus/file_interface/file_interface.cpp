@@ -31,7 +31,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/directory_lister.h"
 #include "common/file_dialogs/file_dialog_contract.h"
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"

@@ -15,7 +15,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
-#include "common/file_dialogs/tree_picker.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"

@@ -18,7 +18,8 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
-#include "common/file_dialogs/tree_picker.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -242,6 +243,40 @@ void frmSetMyProg::showModal(QWidget *parent) {
 
 // --- The shared windows with the viewer's values -----------------------------------------
 
+QStringList imagePickerTemplates() {
+  return {QStringLiteral("*.*"),
+          QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
+          QStringLiteral("*.rtf"),
+          QStringLiteral("*.doc;*.docx"),
+          QStringLiteral("*.rtf;*.doc;*.docx"),
+          QStringLiteral("*.lst;*.txt;*.asc"),
+          QStringLiteral("*.pdf"),
+          QStringLiteral("*.htm;*.html;*.xhtml"),
+          QStringLiteral("*.exe"),
+          QStringLiteral("*.xls;*.xlsx"),
+          QStringLiteral("*.ppt;*.pptx")};
+}
+
+TreePickerOptions imagePickerOptions() {
+  TreePickerOptions o;
+  o.patternValue = QStringLiteral("PickerTemplate");
+  o.titleValue = QStringLiteral("PickerCaption");
+  o.pathValue = QStringLiteral("PickedFile");
+  o.closeFolderValue = QStringLiteral("PickerCloseFolder");
+  o.defaultTitle = QStringLiteral("Save image to disk");
+  o.patterns = imagePickerTemplates();
+  o.splitterRole = QStringLiteral("Picker.SplitterPos");
+  o.patternBoxRole.clear();
+  o.detailedList = false;
+  o.fileCommands = true;
+  o.viewer = [](const QString &path) {
+    G().PreviewPath = path;
+    frmQuickView::showModal(Host::current().mainWindow());
+  };
+  o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
+  return o;
+}
+
 QString showImagePicker(QWidget *parent) {
   Globals &g = G();
   Host &h = Host::current();
@@ -250,10 +285,7 @@ QString showImagePicker(QWidget *parent) {
   h.setValue(QStringLiteral("PickedFile"), g.PickedFile);
   h.setValue(QStringLiteral("PickerCloseFolder"), g.PickerCloseFolder);
   h.DialogResult = 0;
-  TreeFilePicker::showModal(parent, [](const QString &path) {
-    G().PreviewPath = path;
-    frmQuickView::showModal(Host::current().mainWindow());
-  });
+  frmGetFileFromTree::showModal(parent, imagePickerOptions());
   g.DialogResult = h.DialogResult;
   g.PickedFile = h.value(QStringLiteral("PickedFile")).toString();
   g.PickerTemplate = h.value(QStringLiteral("PickerTemplate")).toString();

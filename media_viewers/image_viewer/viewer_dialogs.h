@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 
+#include "common/core/tree_file_picker.h"
 #include "common/platform/system/modal_driver.h"
 
 class QButtonGroup;
@@ -65,6 +66,11 @@ class frmSetMyProg : public QDialog, public ModalDriver<frmSetMyProg> {
   QPushButton *cmdGetProgram, *cmdGetFile, *cmdOk, *cmdCancel;
 };
 
+// The tree file picker as the viewer has it: a plain list, the viewer's
+// templates and values, the file commands with the quick view and the
+// file-information window.
+QStringList imagePickerTemplates();
+TreePickerOptions imagePickerOptions();
 // The tree file picker with the viewer's values; the chosen path or "".
 QString showImagePicker(QWidget *parent);
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMenuBar>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QImageReader>
@@ -14,7 +15,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
-#include "common/file_dialogs/tree_picker.h"
+#include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/documents/image_file.h"
 #include "common/platform/documents/test_png_header.h"
@@ -379,15 +380,21 @@ TEST_F(ViewerTest, OpenThroughThePickerShowsThePickedImageInItsFolder) {
   QDir().mkpath(other);
   QImage(10, 10, QImage::Format_RGB32).save(other + QStringLiteral("/x.png"));
   QImage(10, 10, QImage::Format_RGB32).save(other + QStringLiteral("/y.png"));
-  TreeFilePicker::setRunner([&](TreeFilePicker &p) {
+  G().set(line::MenuFontName, QStringLiteral("Liberation Mono"));
+  G().set(line::MenuFontBold, -1);
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Load image file"));
     EXPECT_EQ(p.txtSearchSpec->currentText(), kImageFilePattern);
+    // The picker's menu bar takes the user's menu font.
+    ASSERT_NE(p.menuBar, nullptr);
+    EXPECT_EQ(p.menuBar->font().family(), QStringLiteral("Liberation Mono"));
+    EXPECT_TRUE(p.menuBar->font().bold());
     p.txtFileName->setText(other + QStringLiteral("/y.png"));
     p.txtFullPath->setText(other);
     p.cmdOk->click();
   });
   ASSERT_TRUE(trigger("mnuOpen"));
-  TreeFilePicker::setRunner(nullptr);
+  frmGetFileFromTree::setRunner(nullptr);
   EXPECT_EQ(window->windowTitle(), caption(other + QStringLiteral("/y.png"), 2, 2));
   EXPECT_EQ(G().text(line::PickerFolder), other);
 }
@@ -478,15 +485,13 @@ TEST_F(ViewerTest, TheQuickViewOfThePickerShowsTheImageAtItsOwnSizeThenFitted) {
     QTest::keyClick(&q, Qt::Key_F6);
     EXPECT_EQ(G().number(line::BackgroundMode), 0);
   });
-  TreeFilePicker::setRunner([&](TreeFilePicker &p) {
-    const QList<QListWidgetItem *> items = p.File1->findItems(QStringLiteral("tall.png"), Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    p.File1->setCurrentItem(items.first());
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName(QStringLiteral("tall.png")));
     p.cmdViewFile->click();
     p.cmdCancel->click();
   });
   trigger("mnuOpen");
-  TreeFilePicker::setRunner(nullptr);
+  frmGetFileFromTree::setRunner(nullptr);
   frmQuickView::setRunner(nullptr);
   EXPECT_EQ(own, QSize(30, 80));
   EXPECT_GT(fitted.height(), 80);  // a portrait fills the pane's height

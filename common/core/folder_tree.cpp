@@ -1,4 +1,4 @@
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 
 #include <QApplication>
 #include <QDir>

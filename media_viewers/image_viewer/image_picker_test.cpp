@@ -1,20 +1,24 @@
-#include "common/file_dialogs/tree_picker.h"
+#include "common/core/tree_file_picker.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/core/host.h"
 #include "common/core/rename_window.h"
-#include "common/file_dialogs/file_info_window.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/testing/program_folder_fixture.h"
+#include "media_viewers/image_viewer/viewer_dialogs.h"
 
 namespace vh {
 namespace {
+
+using pixelglance::imagePickerOptions;
+using pixelglance::imagePickerTemplates;
 
 class TreePickerTest : public test::ProgramFolderTest {
  protected:
@@ -43,19 +47,15 @@ class TreePickerTest : public test::ProgramFolderTest {
     qputenv("HOME", savedHome);
     ProgramFolderTest::TearDown();
   }
-  static QStringList entries(const TreeFilePicker &p) {
-    QStringList out;
-    for (int i = 0; i < p.File1->count(); ++i) out << p.File1->item(i)->text();
-    return out;
-  }
+  static QStringList entries(const frmGetFileFromTree &p) { return p.listedNames(); }
   QString pics;
   QByteArray savedData, savedHome;
 };
 
 TEST_F(TreePickerTest, TheTemplateByIndexListsTheImagesByNameIgnoringCase) {
-  TreeFilePicker picker;
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
   EXPECT_EQ(picker.windowTitle(), QStringLiteral("Load image file"));
-  EXPECT_EQ(picker.txtSearchSpec->currentText(), treePickerTemplates()[1]);
+  EXPECT_EQ(picker.txtSearchSpec->currentText(), imagePickerTemplates()[1]);
   EXPECT_EQ(entries(picker), (QStringList{QStringLiteral("alpha.png"), QStringLiteral("Beta.jpg"), QStringLiteral("delta.gif")}));
   EXPECT_EQ(Host::current().value(QStringLiteral("PickedFile")).toString(), QString());
   picker.txtSearchSpec->setCurrentText(QStringLiteral("*.txt"));
@@ -63,9 +63,9 @@ TEST_F(TreePickerTest, TheTemplateByIndexListsTheImagesByNameIgnoringCase) {
 }
 
 TEST_F(TreePickerTest, ProceedAnswersThePathAndTheFolder) {
-  TreeFilePicker picker;
-  picker.File1->setCurrentRow(1);
-  QTest::keyClick(picker.File1, Qt::Key_Return);
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  picker.selectRow(1);
+  QTest::keyClick(picker.ListView1, Qt::Key_Return);
   Host &h = Host::current();
   EXPECT_EQ(h.DialogResult, 1);
   EXPECT_EQ(h.value(QStringLiteral("PickedFile")).toString(), pics + QStringLiteral("/Beta.jpg"));
@@ -74,7 +74,7 @@ TEST_F(TreePickerTest, ProceedAnswersThePathAndTheFolder) {
 }
 
 TEST_F(TreePickerTest, ATypedPathIsReturnedAsTypedAndAnEmptyNameIsRefused) {
-  TreeFilePicker picker;
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
   picker.txtFileName->setText(QStringLiteral("   "));
   picker.cmdOk->click();
   ASSERT_EQ(prompts().messages.size(), 1);
@@ -86,55 +86,60 @@ TEST_F(TreePickerTest, ATypedPathIsReturnedAsTypedAndAnEmptyNameIsRefused) {
 }
 
 TEST_F(TreePickerTest, DeleteMovesTheSelectedFileToTheTrash) {
-  TreeFilePicker picker;
-  picker.File1->setCurrentRow(0);
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  picker.selectRow(0);
   prompts().queueAnswer(mb::No);
-  QTest::keyClick(picker.File1, Qt::Key_Delete);
+  QTest::keyClick(picker.ListView1, Qt::Key_Delete);
   EXPECT_TRUE(QFile::exists(pics + QStringLiteral("/alpha.png")));
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete this file ?\r\n\r\n") + pics + QStringLiteral("/alpha.png"));
   EXPECT_EQ(prompts().messages[0].defaultButton, 2);
   prompts().queueAnswer(mb::Yes);
-  QTest::keyClick(picker.File1, Qt::Key_Delete);
+  QTest::keyClick(picker.ListView1, Qt::Key_Delete);
   EXPECT_FALSE(QFile::exists(pics + QStringLiteral("/alpha.png")));
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("data/Trash/files/alpha.png"))));
   EXPECT_EQ(entries(picker), (QStringList{QStringLiteral("Beta.jpg"), QStringLiteral("delta.gif")}));
 }
 
 TEST_F(TreePickerTest, RenameThroughTheSharedWindowRelistsTheFolder) {
-  TreeFilePicker picker;
-  picker.File1->setCurrentRow(2);
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  picker.selectRow(2);
   frmRenFile::setRunner([](frmRenFile &w) {
     w.Text2->setText(QStringLiteral("epsilon.gif"));
     w.cmdAccept->click();
   });
-  QTest::keyClick(picker.File1, Qt::Key_F2);
+  QTest::keyClick(picker.ListView1, Qt::Key_F2);
   frmRenFile::setRunner(nullptr);
   EXPECT_EQ(entries(picker), (QStringList{QStringLiteral("alpha.png"), QStringLiteral("Beta.jpg"), QStringLiteral("epsilon.gif")}));
-  EXPECT_EQ(picker.File1->currentItem()->text(), QStringLiteral("epsilon.gif"));
+  EXPECT_EQ(picker.currentName(), QStringLiteral("epsilon.gif"));
 }
 
 TEST_F(TreePickerTest, ViewFileInformationAndFind) {
   QString viewed;
-  TreeFilePicker picker(nullptr, [&viewed](const QString &p) { viewed = p; });
-  picker.File1->setCurrentRow(1);
-  QTest::keyClick(picker.File1, Qt::Key_Space);
+  TreePickerOptions options = imagePickerOptions();
+  options.viewer = [&viewed](const QString &p) { viewed = p; };
+  frmGetFileFromTree picker(nullptr, options);
+  picker.selectRow(1);
+  QTest::keyClick(picker.ListView1, Qt::Key_Space);
   EXPECT_EQ(viewed, pics + QStringLiteral("/Beta.jpg"));
   picker.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
-  picker.File1->setCurrentRow(3);  // gamma.txt
+  picker.selectRow(3);  // gamma.txt
   picker.ViewFile();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("View mode not possible (file not recognised). "));
   QStringList shown;
-  FileInformationWindow::setRunner([&](FileInformationWindow &w) { shown << w.txtName->text() << w.txtFolder->text(); });
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    EXPECT_EQ(w.form(), frmTxtInfo::ShortForm);
+    shown << w.Text1->text() << w.Text2->text();
+  });
   picker.cmdFileInfo->click();
-  FileInformationWindow::setRunner(nullptr);
+  frmTxtInfo::setRunner(nullptr);
   EXPECT_EQ(shown, (QStringList{QStringLiteral("gamma.txt"), pics}));
   // Alt+S: the next entry holding the text; at the end, again from the top.
   prompts().clear();
   prompts().queueInput(QStringLiteral("ALP"));
   prompts().queueAnswer(mb::Yes);
-  QTest::keyClick(picker.File1, Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(picker.File1->currentItem()->text(), QStringLiteral("alpha.png"));
+  QTest::keyClick(picker.ListView1, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(picker.currentName(), QStringLiteral("alpha.png"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No find for this string: \"ALP\"\r\n\r\nSearch again from top of list?"));
 }
