@@ -1,6 +1,7 @@
 #include "file_manager/main_window/shelver_window.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -100,12 +101,18 @@ void frmFileManager::buildControls() {
   drvList = new QComboBox(filToolbar1);
   drvList->setObjectName(QStringLiteral("drvList"));
   drvList->setMinimumContentsLength(14);
+  // A drive mounted deep in the file system would widen the box over the
+  // path box; its list opens wide enough to read the entry.
+  drvList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  drvList->view()->setMinimumWidth(drvList->minimumSizeHint().width());
+  drvList->view()->setTextElideMode(Qt::ElideNone);
   tools->addWidget(drvList);
   txtSearchSpec = new QComboBox(filToolbar1);
   txtSearchSpec->setObjectName(QStringLiteral("txtSearchSpec"));
   txtSearchSpec->setEditable(true);
   txtSearchSpec->setInsertPolicy(QComboBox::NoInsert);
   txtSearchSpec->setMinimumContentsLength(18);
+  txtSearchSpec->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   tools->addWidget(txtSearchSpec);
   txtFullPath = new QLineEdit(filToolbar1);
   txtFullPath->setObjectName(QStringLiteral("txtFullPath"));

@@ -658,6 +658,18 @@ TEST_F(ShelverWindowTest, ColumnsFitTheListUnlessTheQuickViewBoxHoldsThem) {
   EXPECT_EQ(window->dirListView->columnWidth(1), twipsToPixels(1500));
 }
 
+TEST_F(ShelverWindowTest, ALongDriveEntryLeavesThePathBoxItsRoom) {
+  QList<Drive> drives = fakeDrives("CD", "drive");
+  drives[1].label = QString(200, QLatin1Char('x'));
+  setDriveTableOverride(drives);
+  start({drives[0].root});
+  EXPECT_EQ(window->drvList->count(), 2);
+  window->resize(1100, 600);
+  QApplication::processEvents();
+  EXPECT_LT(window->drvList->width(), 250);
+  EXPECT_GE(window->txtFullPath->width(), 200) << "the path box keeps what the bar leaves";
+}
+
 TEST_F(ShelverWindowTest, MenuFontOfTheSettingsDrawsTheMenus) {
   start({root}, settingsWith({{line::MenuFontName, "Liberation Serif"}, {line::MenuFontSize, "15"}, {line::MenuFontBold, "1"}}));
   const QFont f = window->menuBar()->font();
