@@ -67,4 +67,21 @@ QList<int> rowsContaining(const QList<FileRow> &rows, const QString &text) {
 
 SortState clickedSort(SortState current, int column) { return {column, !current.descending}; }
 
+QString individualTypeText(const QString &name, const QString &desktopType) {
+  const QString lower = name.toLower();
+  if (lower.endsWith(QLatin1String(".rtf"))) return QStringLiteral("RTF file");
+  if (lower.endsWith(QLatin1String(".lst"))) return QStringLiteral("List file");
+  if (lower.endsWith(QLatin1String(".asc")) || lower.endsWith(QLatin1String(".txt"))) return QStringLiteral("Text file");
+  return desktopType;
+}
+
+void applyIndividualTypeTexts(QList<FileRow> &rows) {
+  for (FileRow &r : rows) r.typeName = individualTypeText(r.name, r.typeName);
+}
+
+QVariant ShelverListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == ColType) return QStringLiteral("File type");
+  return FileListModel::headerData(section, orientation, role);
+}
+
 }  // namespace vh::shelver

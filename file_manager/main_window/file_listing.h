@@ -42,6 +42,18 @@ std::array<int, 4> fittedColumnWidths(int listWidth);
 // Rows whose name contains the text, ignoring case.
 QList<int> rowsContaining(const QList<FileRow> &rows, const QString &text);
 
+// The "File type" text with individual icons: this program names its own
+// text files; any other file keeps the desktop's type.
+QString individualTypeText(const QString &name, const QString &desktopType);
+void applyIndividualTypeTexts(QList<FileRow> &rows);
+
+// The main window's list: the common rows under this window's headers.
+class ShelverListModel : public FileListModel {
+ public:
+  using FileListModel::FileListModel;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+};
+
 // The sort a header click gives: every click turns the order round, also
 // when the column changes.
 SortState clickedSort(SortState current, int column);

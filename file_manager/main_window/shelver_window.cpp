@@ -1,6 +1,7 @@
 #include "file_manager/main_window/shelver_window.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -100,12 +101,18 @@ void frmFileManager::buildControls() {
   drvList = new QComboBox(filToolbar1);
   drvList->setObjectName(QStringLiteral("drvList"));
   drvList->setMinimumContentsLength(14);
+  // A drive mounted deep in the file system would widen the box over the
+  // path box; its list opens wide enough to read the entry.
+  drvList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  drvList->view()->setMinimumWidth(drvList->minimumSizeHint().width());
+  drvList->view()->setTextElideMode(Qt::ElideNone);
   tools->addWidget(drvList);
   txtSearchSpec = new QComboBox(filToolbar1);
   txtSearchSpec->setObjectName(QStringLiteral("txtSearchSpec"));
   txtSearchSpec->setEditable(true);
   txtSearchSpec->setInsertPolicy(QComboBox::NoInsert);
   txtSearchSpec->setMinimumContentsLength(18);
+  txtSearchSpec->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   tools->addWidget(txtSearchSpec);
   txtFullPath = new QLineEdit(filToolbar1);
   txtFullPath->setObjectName(QStringLiteral("txtFullPath"));
@@ -144,7 +151,7 @@ void frmFileManager::buildControls() {
   dirListView = new QTableView(splitter);
   dirListView->setObjectName(QStringLiteral("dirListView"));
   dirListView->setMinimumWidth(40);
-  listModel = new FileListModel(dirListView);
+  listModel = new ShelverListModel(dirListView);
   dirListView->setModel(listModel);
   dirListView->setSelectionBehavior(QAbstractItemView::SelectRows);
   dirListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -174,6 +181,9 @@ void frmFileManager::buildControls() {
 
   connect(dirListView->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmFileManager::sortByColumn);
   connect(dirListView, &QTableView::doubleClicked, this, [this] { OpenSelectedItems(0, 3); });
+  treeAllDrives->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(treeAllDrives, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &p) { ShowFolderPopup(treeAllDrives->viewport()->mapToGlobal(p)); });
   connect(dirListView, &QTableView::customContextMenuRequested, this,
           [this](const QPoint &p) { showListPopup(dirListView->viewport()->mapToGlobal(p)); });
   connect(cmdEscape, &QPushButton::clicked, this, [this] { StopRequested = 1; });
@@ -279,9 +289,14 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   RereadPending = 0;
   SelectAfterListing.clear();
   settingsPath_ = options.settingsPath.isEmpty() ? ShelverSettings::defaultPath() : options.settingsPath;
+  // The widths a settings file without them leaves, for the list as it
+  // stands before the first show.
+  const std::array<int, 4> startWidths = startColumnWidths(pixelsToTwips(std::max(dirListView->viewport()->width(), 200)));
+  for (int c = 0; c < 4; ++c) settings.set(line::Column1Width + c, startWidths[c]);
   settings.read(settingsPath_);
 
   txtSearchString->setText(settings.text(line::SearchText));
+  applyMenuFont();
   if (settings.text(line::SavedFolder).isEmpty()) {
     const std::optional<Drive> here = driveOfPath(QDir::currentPath());
     settings.set(line::SavedFolder, here ? here->root : QStringLiteral("/"));
@@ -358,7 +373,9 @@ void frmFileManager::showEvent(QShowEvent *event) {
 void frmFileManager::finishStart() {
   if (StartupPending == 0) return;
   StartupPending = 0;
-  if (settings.number(line::Column1Width) > 0)
+  // The held widths serve beside the QuickView box; the list alone fills
+  // its width.
+  if (settings.number(line::QuickViewShown) == 1)
     AssignColumns(0);
   else
     FitColumnsToList();
@@ -387,8 +404,19 @@ void frmFileManager::applyListingFont() {
   if (settings.number(line::ListFontSize) > 0) f.setPointSize(int(settings.number(line::ListFontSize)));
   f.setBold(settings.number(line::ListFontBold) == 1);
   f.setItalic(settings.number(line::ListFontItalic) == 1);
-  for (QWidget *w : std::initializer_list<QWidget *>{dirListView, treeAllDrives, txtFullPath, txtSearchSpec})
+  for (QWidget *w : std::initializer_list<QWidget *>{drvList, dirListView, treeAllDrives, txtFullPath, txtSearchSpec})
     w->setFont(f);
+}
+
+void frmFileManager::applyMenuFont() {
+  const QString name = settings.text(line::MenuFontName).trimmed();
+  if (name.isEmpty()) return;
+  QFont f = menuBar()->font();
+  f.setFamily(name);
+  if (settings.number(line::MenuFontSize) > 0) f.setPointSize(int(settings.number(line::MenuFontSize)));
+  f.setBold(settings.number(line::MenuFontBold) == 1);
+  menuBar()->setFont(f);
+  for (QMenu *m : menuBar()->findChildren<QMenu *>()) m->setFont(f);
 }
 
 void frmFileManager::applyColours() {
@@ -569,6 +597,50 @@ void frmFileManager::mnuFile_RefreshDriveList_Click() {
   OpenTreeNodeFolder();
 }
 
+std::unique_ptr<QMenu> frmFileManager::folderPopup() {
+  auto popup = std::make_unique<QMenu>(this);
+  popup->setObjectName(QStringLiteral("mnuDirs"));
+  auto entry = [this](QMenu *menu, const QString &caption, std::function<void()> run) {
+    QAction *a = menu->addAction(caption);
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  const auto unavailable = [] { RunUnavailableProgram(); };
+  entry(popup.get(), QStringLiteral("Remove USB drive"), unavailable);
+  entry(popup.get(), QStringLiteral("Disk probe"), [] { RunDriveUtility(QString()); });
+  entry(popup.get(), QStringLiteral("&Folder operations"), unavailable);
+  QMenu *tree = popup->addMenu(QStringLiteral("Tree functions"));
+  entry(tree, QStringLiteral("Two dr&ive display"), unavailable);
+  entry(tree, QStringLiteral("Reread dri&ves"), [this] { mnuFile_RefreshDriveList_Click(); });
+  for (const char *caption : {"Ma&ke directory", "Rena&me directory", "&Manipulate folders", "C&opy dir./branch",
+                              "Mo&ve dir./branch", "D&elete dir./branch", "Si&ze of tree branch", "&Files in tree branch"})
+    entry(tree, QString::fromLatin1(caption), unavailable);
+  popup->addSeparator();
+  entry(popup.get(), QStringLiteral("&Find files"), [this] {
+    dirListView->setFocus();
+    RunFileFinder(txtFullPath->text());
+  });
+  entry(popup.get(), QStringLiteral("Fi&nd text"), [this] {
+    dirListView->setFocus();
+    RunTextFinder(txtFullPath->text());
+  });
+  for (const char *caption : {"Find dir. / copy tree", "Filter for listing", "B&ackup disk", "Batch back&up"})
+    entry(popup.get(), QString::fromLatin1(caption), unavailable);
+  entry(popup.get(), QStringLiteral("&Open explorer"), [this] {
+    ExploreFolder(txtFullPath->text());
+    RereadDir();
+  });
+  entry(popup.get(), QStringLiteral("Appearance"), unavailable);
+  return popup;
+}
+
+void frmFileManager::ShowFolderPopup(const QPoint &globalPos) {
+  // The node under the mouse is shown in the path box but not listed; the
+  // menu's commands work on it.
+  QMenu *menu = folderPopup().release();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(globalPos);
+}
+
 void frmFileManager::driveListChanged() {
   if (listing_ || TreeBusy) return;  // the next change or a refresh catches up
   mnuFile_RefreshDriveList_Click();
@@ -626,6 +698,7 @@ void frmFileManager::ListFolderFiles() {
     return StopRequested == 0 && !closePending_;
   });
   QList<FileRow> rows = applyDateFilter(result.rows, FilterDate, settings.number(line::DateFilterBefore) == 1);
+  if (request.individualIcons) applyIndividualTypeTexts(rows);
   ListedTotalBytes = 0;
   UnicodeSuspects = 0;
   for (const FileRow &r : rows) {
@@ -1001,6 +1074,10 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
     }
   saveOnClose();
   event->accept();
+  // The windows opened beside the list (a sound playing, ...) go with the
+  // main window: the program ends with it.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
 }
 
 }  // namespace vh::shelver

@@ -101,6 +101,10 @@ class frmFileManager : public QMainWindow {
   void GoToDocumentsFolder();
   void ExpandOrCollapseBranch(int expand);
   void mnuFile_RefreshDriveList_Click();
+  // The tree's right-click menu "&Dirs", its entries wired; shown at the
+  // mouse without holding the window.
+  std::unique_ptr<QMenu> folderPopup();
+  void ShowFolderPopup(const QPoint &globalPos);
   // A drive came or went: the drive list anew, back to the folder shown.
   void driveListChanged();
   // A drive chosen in the drive list: its root becomes the current folder,
@@ -142,6 +146,7 @@ class frmFileManager : public QMainWindow {
   QAction *addUnavailable(QMenu *menu, const QString &caption);
   bool warnTreeOnly();
   void applyListingFont();
+  void applyMenuFont();
   void applyColours();
   void fillDriveList();
   void showFolderInPath(const QString &path);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QFile>
 #include <QHeaderView>
@@ -13,6 +14,9 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTreeWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +29,9 @@
 
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
+#include "common/format_dialogs/sound_window.h"
+#include "common/format_dialogs/test_sound_backend.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -564,6 +571,137 @@ TEST_F(ShelverWindowTest, DrivesComingAndGoingRebuildTheTree) {
   setDriveTableOverride(drives);
   window->action("Refresh drive list")->trigger();
   EXPECT_EQ(window->treeAllDrives->topLevelItemCount(), 2);
+}
+
+TEST_F(ShelverWindowTest, RightClickInTheTreeOpensTheFolderMenuWithoutListing) {
+  start({root});
+  const QStringList listed = names();
+  QTreeWidgetItem *rootNode = window->treeAllDrives->itemForKey(root);
+  ASSERT_NE(rootNode, nullptr);
+  rootNode->setExpanded(true);
+  QTreeWidgetItem *sub = window->treeAllDrives->itemForKey(root + "/Sub");
+  ASSERT_NE(sub, nullptr);
+  window->treeAllDrives->scrollToItem(sub);
+  QWidget *viewport = window->treeAllDrives->viewport();
+  auto rightClick = [&] {
+    const QRect r = window->treeAllDrives->visualItemRect(sub);
+    const QPoint at(r.left() + 8, r.center().y());
+    QTest::mouseClick(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &menuEvent);
+    QApplication::processEvents();
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    EXPECT_TRUE(menu && menu->objectName() == "mnuDirs");
+    return menu;
+  };
+  auto choose = [](QMenu *menu, const QString &caption) {
+    for (QAction *a : menu->actions()) {
+      if (a->text() == caption) {
+        a->trigger();
+        menu->close();
+        return true;
+      }
+      if (a->menu())
+        for (QAction *b : a->menu()->actions())
+          if (b->text() == caption) {
+            b->trigger();
+            menu->close();
+            return true;
+          }
+    }
+    return false;
+  };
+  QMenu *menu = rightClick();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub") << "the node is shown";
+  EXPECT_EQ(names(), listed) << "a right click does not list the node";
+  ASSERT_TRUE(choose(menu, "&Open explorer"));
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(root + "/Sub"));
+  // An entry of the submenu whose window is not built says so.
+  menu = rightClick();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(choose(menu, "Rena&me directory"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+  prompts().messages.clear();
+  // The text finder is started on the folder; this test's suite lacks it.
+  menu = rightClick();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(choose(menu, "Fi&nd text"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Seeker")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(window->dirListView->hasFocus() || !QApplication::focusWidget());
+}
+
+TEST_F(ShelverWindowTest, FileTypeColumnNamesThisProgramsOwnTextFiles) {
+  ASSERT_TRUE(makeFile(root + "/words.lst", 3, QDateTime::currentDateTime()));
+  ASSERT_TRUE(makeFile(root + "/plain.asc", 3, QDateTime::currentDateTime()));
+  start({root}, settingsWith({{line::IndividualIcons, "1"}}));
+  EXPECT_EQ(window->listModel->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "File type");
+  const QStringList n = names();
+  EXPECT_EQ(cell(n.indexOf("Report.rtf"), 2), "RTF file");
+  EXPECT_EQ(cell(n.indexOf("words.lst"), 2), "List file");
+  EXPECT_EQ(cell(n.indexOf("plain.asc"), 2), "Text file");
+  EXPECT_EQ(cell(n.indexOf("notes.txt"), 2), "Text file");
+  EXPECT_NE(cell(n.indexOf("big.pdf"), 2), "") << "other files keep the desktop's type";
+  EXPECT_NE(cell(n.indexOf("big.pdf"), 2), "Text file");
+}
+
+TEST_F(ShelverWindowTest, ColumnsFitTheListUnlessTheQuickViewBoxHoldsThem) {
+  start({root}, settingsWith({{45, "3000"}, {46, "1500"}, {47, "1500"}, {48, "1500"}}));
+  const int w = pixelsToTwips(std::max(window->dirListView->viewport()->width(), 200));
+  EXPECT_NEAR(window->dirListView->columnWidth(0), twipsToPixels(w / 2), 2) << "fitted, not the held widths";
+  window.reset();
+  start({root}, settingsWith({{45, "3000"}, {46, "1500"}, {47, "1500"}, {48, "1500"}, {line::QuickViewShown, "1"}}));
+  EXPECT_EQ(window->dirListView->columnWidth(0), twipsToPixels(3000));
+  EXPECT_EQ(window->dirListView->columnWidth(1), twipsToPixels(1500));
+}
+
+TEST_F(ShelverWindowTest, ALongDriveEntryLeavesThePathBoxItsRoom) {
+  QList<Drive> drives = fakeDrives("CD", "drive");
+  drives[1].label = QString(200, QLatin1Char('x'));
+  setDriveTableOverride(drives);
+  start({drives[0].root});
+  EXPECT_EQ(window->drvList->count(), 2);
+  window->resize(1100, 600);
+  QApplication::processEvents();
+  EXPECT_LT(window->drvList->width(), 250);
+  EXPECT_GE(window->txtFullPath->width(), 200) << "the path box keeps what the bar leaves";
+}
+
+TEST_F(ShelverWindowTest, MenuFontOfTheSettingsDrawsTheMenus) {
+  start({root}, settingsWith({{line::MenuFontName, "Liberation Serif"}, {line::MenuFontSize, "15"}, {line::MenuFontBold, "1"}}));
+  const QFont f = window->menuBar()->font();
+  EXPECT_EQ(f.family(), "Liberation Serif");
+  EXPECT_EQ(f.pointSize(), 15);
+  EXPECT_TRUE(f.bold());
+  // Out of range: the desktop's size stays, no crash.
+  window.reset();
+  start({root}, settingsWith({{line::MenuFontName, "Liberation Serif"}, {line::MenuFontSize, "-4"}}));
+  EXPECT_GT(window->menuBar()->font().pointSize(), 0);
+}
+
+TEST_F(ShelverWindowTest, ClosingTheWindowClosesTheSoundWindowItOpened) {
+  ASSERT_TRUE(makeFile(root + "/tone.wav", 0, QDateTime::currentDateTime()));
+  {
+    QFile f(root + "/tone.wav");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("RIFF") + QByteArray(40, '\0'));
+  }
+  test::FakeSoundBackend::install();
+  start({root});
+  selectName("tone.wav");
+  keyOnList(Qt::Key_Return);
+  frmToneCue *player = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *p = qobject_cast<frmToneCue *>(w); p && p->isVisible()) player = p;
+  ASSERT_NE(player, nullptr);
+  QPointer<frmToneCue> guard(player);
+  EXPECT_TRUE(window->close());
+  QApplication::processEvents();
+  EXPECT_TRUE(!guard || !guard->isVisible()) << "the program ends with its main window";
+  setSoundBackendFactory(nullptr);
 }
 
 }  // namespace
