@@ -455,7 +455,15 @@ void frmMyGetFile::loadRequest() {
   }
 
   resize(900, 600);
-  restoreWindowPlacement(this, QStringLiteral("FileDialog"), h.mainWindow());
+  if (form && (form->openWidth > 0 || form->openHeight > 0)) {
+    TwipsRect saved{intSetting("FileDialog.Left"), intSetting("FileDialog.Top"), intSetting("FileDialog.Width"),
+                    intSetting("FileDialog.Height")};
+    if (form->openWidth > 0 && saved.width <= 3000) saved.width = form->openWidth;
+    if (form->openHeight > 0 && saved.height <= 1200) saved.height = form->openHeight;
+    restoreWindowPlacement(this, saved, h.mainWindow());
+  } else {
+    restoreWindowPlacement(this, QStringLiteral("FileDialog"), h.mainWindow());
+  }
   if (mode_ != fdmode::SavePdf && !(form && !form->typeFilters))
     txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
   splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
@@ -523,6 +531,15 @@ void frmMyGetFile::applyStartColumnWidths() {
 
 void frmMyGetFile::applyProportionalColumnWidths() {
   const double w = ListView1->viewport()->width();
+  const FileDialogForm *form = fileDialogForm();
+  if (form && form->nameShare > 0) {
+    // What the shares leave over stays empty rather than widening the last.
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->setColumnWidth(ColName, int(w * form->nameShare));
+    ListView1->setColumnWidth(ColSize, int(w * form->sizeShare));
+    ListView1->setColumnWidth(ColModified, int(w * form->modifiedShare));
+    return;
+  }
   ListView1->setColumnWidth(ColName, int(w * 21 / 48));
   ListView1->setColumnWidth(ColSize, int(w / 9));
   ListView1->setColumnWidth(ColType, int(w * 3 / 40));
@@ -947,6 +964,8 @@ void frmMyGetFile::Form_Resize() {
   }
   if (r.paneVisible) QuickViewFrame->setGeometry(shifted(r.pane));
   splitterLeft_ = r.storedSplitterLeft;
+  // A program's own column shares follow the list's every change of width.
+  if (const FileDialogForm *form = fileDialogForm(); form && form->nameShare > 0) applyProportionalColumnWidths();
   setSetting("FileDialogSplitterLeft", splitterLeft_);
 
   lblNoOfChars->setGeometry(px(kCharsLeft), top + px(r.charsTop), px(kCharsWidth), px(kLineHeight));
@@ -985,7 +1004,18 @@ void frmMyGetFile::ToggleScreen() {
 }
 
 void frmMyGetFile::CentreScreen() {
-  CentreFormOnMain(this, 1);
+  const FileDialogForm *form = fileDialogForm();
+  const QWidget *main = Host::current().mainWindow();
+  if (form && form->centreShare > 0 && main) {
+    if (isMaximized()) setWindowState(windowState() & ~Qt::WindowMaximized);
+    const TwipsRect owner = placementOf(main);
+    TwipsRect r = placementOf(this);
+    r.width = qRound(owner.width * form->centreShare);
+    r.height = qRound(owner.height * form->centreShare);
+    applyPlacement(this, CentreFormOnMain(owner, r, 0));
+  } else {
+    CentreFormOnMain(this, 1);
+  }
   QCoreApplication::processEvents();
   ListView1->setFocus();
 }

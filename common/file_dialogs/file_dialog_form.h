@@ -33,6 +33,17 @@ struct FileDialogForm {
   // The list's type column and the filter bar's type boxes.
   bool typeColumn = false;
   bool typeFilters = false;
+  // A saved width of at most 3000 twips or height of at most 1200 (0 when
+  // never saved) opens at this width or height in twips; 0: the suite's
+  // share of the work area.
+  int openWidth = 0;
+  int openHeight = 0;
+  // "Centre window on screen" sizes the window to this share of the main
+  // window; 0: the suite's nine tenths.
+  double centreShare = 0;
+  // Name, Size and Modified as shares of the list's width; all 0: the
+  // suite's.
+  double nameShare = 0, sizeShare = 0, modifiedShare = 0;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
@@ -274,6 +276,52 @@ TEST_F(TagscopeWindow, SaveAsAsksBeforeOverwritingAndWritesTheFileAsItCame) {
   trigger("mnuFile_Save");
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_TRUE(readFile(QStringLiteral("data/other.xml")).startsWith("<!-- a --><!--"));
+}
+
+// The chooser's own size when it was never placed or was saved too small,
+// its centring on the main window and its list's columns.
+TEST_F(TagscopeWindow, TheChooserOpensAtItsOwnSizeAndCentresOnTheMainWindow) {
+  w().startUp({});
+  w().show();
+  w().setGeometry(40, 30, 760, 520);
+  writeData(QStringLiteral("a.xml"), "<r/>");
+  const struct {
+    int savedWidth, savedHeight, width, height;
+  } cases[] = {{0, 0, 11616, 7404}, {3000, 1200, 11616, 7404}, {9000, 6000, 9000, 6000}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.savedWidth);
+    w().settings.setValue(line::ChooserWidth, c.savedWidth);
+    w().settings.setValue(line::ChooserHeight, c.savedHeight);
+    TwipsRect opened, centred;
+    int nameWidth = 0, sizeWidth = 0, modifiedWidth = 0, listWidth = 0;
+    chooser = [&](frmMyGetFile &d) {
+      opened = placementOf(&d);
+      d.show();
+      d.GoToFolder(path(QStringLiteral("data")));
+      QApplication::processEvents();
+      QAction *centre = d.findChild<QAction *>(QStringLiteral("mnuView_CentreScreen"));
+      ASSERT_NE(centre, nullptr);
+      centre->trigger();
+      QApplication::processEvents();
+      centred = placementOf(&d);
+      listWidth = d.ListView1->viewport()->width();
+      nameWidth = d.ListView1->columnWidth(ColName);
+      sizeWidth = d.ListView1->columnWidth(ColSize);
+      modifiedWidth = d.ListView1->columnWidth(ColModified);
+      d.Cancel();
+    };
+    trigger("mnuFile_Open");
+    EXPECT_NEAR(opened.width, c.width, 15);
+    EXPECT_NEAR(opened.height, c.height, 15);
+    const TwipsRect main = placementOf(&w());
+    EXPECT_NEAR(centred.width, main.width * 0.95, 30);
+    EXPECT_NEAR(centred.height, main.height * 0.95, 30);
+    EXPECT_NEAR(centred.left + centred.width / 2, main.left + main.width / 2, 30);
+    EXPECT_NEAR(centred.top + centred.height / 2, main.top + main.height / 2, 30);
+    EXPECT_NEAR(nameWidth, listWidth * 27 / 48, 1);
+    EXPECT_NEAR(sizeWidth, listWidth / 10, 1);
+    EXPECT_NEAR(modifiedWidth, listWidth / 5, 1);
+  }
 }
 
 TEST_F(TagscopeWindow, TheChooserInSaveModeCopiesNamesAndRefusesEmptyOnes) {

@@ -18,7 +18,11 @@ NodeTable NodeTable::parse(const QString &text, const QByteArray *utf8) {
   QBuffer device;
   device.setData(*utf8);
   device.open(QIODevice::ReadOnly);
-  QXmlStreamReader reader(&device);
+  return parse(text, device);
+}
+
+NodeTable NodeTable::parse(const QString &text, QIODevice &utf8) {
+  QXmlStreamReader reader(&utf8);
   return parseWith(reader, text);
 }
 
@@ -43,8 +47,6 @@ NodeTable NodeTable::parseWith(QXmlStreamReader &reader, const QString &text) {
       const int parent = open.empty() ? -1 : open.back();
       t.nameId_.push_back(intern(reader.qualifiedName()));
       t.parent_.push_back(parent);
-      t.position_.push_back(parent < 0 ? 0 : t.childCount_[size_t(parent)]++);
-      t.childCount_.push_back(0);
       const int level = int(open.size()) + 1;
       t.level_.push_back(level);
       if (level > t.maxLevel_) t.maxLevel_ = level;
@@ -73,19 +75,27 @@ NodeTable NodeTable::parseWith(QXmlStreamReader &reader, const QString &text) {
   }
 
   // Children side by side, so the n-th child of any node is one look-up.
+  // Counted into the next node's slot, summed, then each slot serves as
+  // its node's cursor and is moved back one place when all are filled.
   const size_t n = t.parent_.size();
-  t.childStart_.resize(n);
-  int next = 0;
-  for (size_t i = 0; i < n; ++i) {
-    t.childStart_[i] = next;
-    next += t.childCount_[i];
-  }
-  t.children_.resize(size_t(next));
-  for (size_t i = 1; i < n; ++i) {
-    const int p = t.parent_[i];
-    if (p >= 0) t.children_[size_t(t.childStart_[size_t(p)] + t.position_[i])] = int(i);
-  }
+  t.childStart_.assign(n + 1, 0);
+  for (size_t i = 0; i < n; ++i)
+    if (t.parent_[i] >= 0) ++t.childStart_[size_t(t.parent_[i]) + 1];
+  for (size_t i = 1; i <= n; ++i) t.childStart_[i] += t.childStart_[i - 1];
+  t.children_.resize(size_t(t.childStart_[n]));
+  for (size_t i = 0; i < n; ++i)
+    if (t.parent_[i] >= 0) t.children_[size_t(t.childStart_[size_t(t.parent_[i])]++)] = int(i);
+  for (size_t i = n; i > 0; --i) t.childStart_[i] = t.childStart_[i - 1];
+  t.childStart_[0] = 0;
   return t;
+}
+
+int NodeTable::position(int node) const {
+  const int p = parent_[size_t(node)];
+  if (p < 0) return 0;
+  // A parent's children stand in document order, so in ascending numbers.
+  const auto first = children_.begin() + childStart_[size_t(p)], last = children_.begin() + childStart_[size_t(p) + 1];
+  return int(std::lower_bound(first, last, node) - first);
 }
 
 int NodeTable::child(int node, int position) const {
@@ -135,7 +145,7 @@ bool NodeTable::exportText(QString &out, qsizetype maxChars) const {
 
 qint64 NodeTable::memoryBytes() const {
   qint64 bytes = 0;
-  for (const auto *v : {&nameId_, &parent_, &position_, &childCount_, &childStart_, &children_, &level_, &start_, &end_})
+  for (const auto *v : {&nameId_, &parent_, &childStart_, &children_, &level_, &start_, &end_})
     bytes += qint64(v->capacity() * sizeof(int));
   for (const QString &s : names_) bytes += s.capacity() * 2 + 32;
   return bytes;

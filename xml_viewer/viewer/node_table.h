@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <vector>
 
+class QIODevice;
 class QXmlStreamReader;
 
 namespace vh::xml {
@@ -32,6 +33,8 @@ class NodeTable {
   // has them (the file's own bytes, when they are UTF-8), else the text
   // itself, whatever its declaration says.  Offsets count in `text`.
   static NodeTable parse(const QString &text, const QByteArray *utf8 = nullptr);
+  // The same, the UTF-8 bytes read from the device as the parser needs them.
+  static NodeTable parse(const QString &text, QIODevice &utf8);
 
   int count() const { return int(parent_.size()); }
   bool isEmpty() const { return parent_.empty(); }
@@ -42,11 +45,11 @@ class NodeTable {
   int nameId(int node) const { return nameId_[size_t(node)]; }
   const QStringList &names() const { return names_; }
   int parent(int node) const { return parent_[size_t(node)]; }  // -1 for the root
-  int childCount(int node) const { return childCount_[size_t(node)]; }
+  int childCount(int node) const { return childStart_[size_t(node) + 1] - childStart_[size_t(node)]; }
   // The child at a 0-based position, -1 outside.
   int child(int node, int position) const;
   // The node's 0-based position among its parent's children.
-  int position(int node) const { return position_[size_t(node)]; }
+  int position(int node) const;
   // Level: the root 1, its children 2, ...
   int level(int node) const { return level_[size_t(node)]; }
   int maxLevel() const { return maxLevel_; }
@@ -71,7 +74,10 @@ class NodeTable {
  private:
   static NodeTable parseWith(QXmlStreamReader &reader, const QString &text);
   QStringList names_;
-  std::vector<int> nameId_, parent_, position_, childCount_, childStart_, children_;
+  std::vector<int> nameId_, parent_;
+  // The children of node i, in document order, are children_[childStart_[i]]
+  // up to children_[childStart_[i + 1]].
+  std::vector<int> childStart_, children_;
   std::vector<int> level_;
   std::vector<int> start_, end_;  // the text is refused beyond int range before parsing
   int maxLevel_ = 0;

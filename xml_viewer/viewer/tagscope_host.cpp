@@ -56,6 +56,12 @@ void installTagscopeChooserForm() {
   };
   form.listingTitle = chooserListingTitle;
   form.dateFormat = QStringLiteral("mm/dd/yyyy  hh:mm AM/PM");
+  form.openWidth = 11616;
+  form.openHeight = 7404;
+  form.centreShare = 0.95;
+  form.nameShare = 27.0 / 48;
+  form.sizeShare = 1.0 / 10;
+  form.modifiedShare = 1.0 / 5;
   form.acceptCaption = [](int mode, int saveMode) {
     if (mode == fdmode::Lister) return QStringLiteral("Exit");
     return saveMode == fdsave::Save ? QStringLiteral("&Save") : QStringLiteral("&Retrieve");

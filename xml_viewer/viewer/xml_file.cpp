@@ -27,10 +27,19 @@ XmlFile readXmlFile(const QString &path) {
     f.table = std::make_shared<NodeTable>();
     return f;
   }
-  const QByteArray bytes = file.readAll();
+  // A UTF-8 file is decoded and parsed piece by piece from the disk: its
+  // bytes held whole beside the text would cost half as much again as
+  // the text itself.
+  if (std::optional<DecodedXml> streamed = decodeUtf8Stream(file); streamed && file.seek(0)) {
+    f.decoded = std::move(*streamed);
+    f.table = std::make_shared<NodeTable>(NodeTable::parse(f.decoded.text, file));
+  } else {
+    file.seek(0);
+    const QByteArray bytes = file.readAll();
+    f.decoded = decodeXml(bytes);
+    f.table = std::make_shared<NodeTable>(NodeTable::parse(f.decoded.text, f.decoded.parseBytes ? &bytes : nullptr));
+  }
   file.close();
-  f.decoded = decodeXml(bytes);
-  f.table = std::make_shared<NodeTable>(NodeTable::parse(f.decoded.text, f.decoded.parseBytes ? &bytes : nullptr));
   f.positions = PanePositions(f.decoded.text);
   return f;
 }

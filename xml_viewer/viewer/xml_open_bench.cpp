@@ -143,6 +143,12 @@ int main(int argc, char **argv) {
   auto peak = [&](const QString &name) { return vh::bench::median(std::vector<double>(peaks[name].begin(), peaks[name].end())) / 1024.0; };
   for (const char *name : {"node table", "xmllint --noout", "xmllint --stream --noout", "whole Open"})
     std::printf("  %-34s %9.1f MB\n", name, peak(QString::fromLatin1(name)));
+  // The table's own bytes, beside the text the XML pane needs, which any
+  // reading as Open does holds whole.
+  const vh::xml::XmlFile read = vh::xml::readXmlFile(file);
+  const double tableMb = read.table->memoryBytes() / 1048576.0, textMb = read.decoded.text.size() * 2 / 1048576.0;
+  std::printf("  %-34s %9.1f MB\n  %-34s %9.1f MB\n", "node table's own", tableMb, "decoded text", textMb);
+  std::printf("ratio node_table_own_memory %.2f\n", tableMb / peak(QStringLiteral("xmllint --noout")));
   std::printf("ratio node_table_time %.2f\n", r.ratio(QStringLiteral("node table"), QStringLiteral("xmllint --noout")));
   std::printf("ratio node_table_memory %.2f\n", peak(QStringLiteral("node table")) / peak(QStringLiteral("xmllint --noout")));
   std::printf("ratio whole_open_time %.2f\n", r.ratio(QStringLiteral("whole Open"), QStringLiteral("xmllint --noout")));

@@ -1,9 +1,11 @@
 #include "xml_viewer/viewer/xml_text.h"
 
+#include <QIODevice>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <limits>
 
 #include "common/platform/system/ansi.h"
 
@@ -142,6 +144,50 @@ DecodedXml decodeXml(const QByteArray &bytes) {
                 QStringLiteral("The file is not valid %1. It was read as windows-1252 and is saved as such.").arg(said);
   }
   d.format.lineEnds = lineEndsOf(d.text);
+  return d;
+}
+
+std::optional<DecodedXml> decodeUtf8Stream(QIODevice &device) {
+  const QByteArray head = device.peek(512);
+  for (const Mark &mark : kMarks)
+    if (head.startsWith(mark.bytes)) return std::nullopt;
+  const QString declared = declaredEncoding(head);
+  if (!declared.isEmpty() && encodingForName(declared) != XmlEncoding::Utf8) return std::nullopt;
+  const qint64 size = device.size() - device.pos();
+  if (size < 0 || size >= qint64(std::numeric_limits<int>::max())) return std::nullopt;
+  // A UTF-8 byte never gives more than one UTF-16 unit.
+  QString text(qsizetype(size), Qt::Uninitialized);
+  QChar *const begin = text.data();
+  QChar *out = begin;
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  constexpr qint64 kPiece = 1 << 20;
+  QByteArray carry;
+  for (;;) {
+    const QByteArray read = device.read(kPiece);
+    if (read.isEmpty() && !device.atEnd()) return std::nullopt;
+    QByteArray piece = carry + read;
+    const bool last = device.atEnd();
+    // A character cut at the piece's end goes with the next piece; at the
+    // file's end it is an error like any other.
+    qsizetype cut = piece.size();
+    if (!last) {
+      qsizetype i = cut;
+      while (cut - i < 3 && i > 0 && (uchar(piece.at(i - 1)) & 0xC0) == 0x80) --i;
+      if (i > 0 && uchar(piece.at(i - 1)) >= 0xC0) cut = i - 1;
+    }
+    if (out - begin + cut > size) return std::nullopt;
+    out = decoder.appendToBuffer(out, QByteArrayView(piece).first(cut));
+    if (decoder.hasError()) return std::nullopt;
+    carry = piece.mid(cut);
+    if (last) break;
+  }
+  if (!carry.isEmpty()) return std::nullopt;
+  text.truncate(out - begin);
+  DecodedXml d;
+  d.text = std::move(text);
+  d.format.encoding = XmlEncoding::Utf8;
+  d.format.lineEnds = lineEndsOf(d.text);
+  d.parseBytes = true;
   return d;
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
+
 namespace vh::xml {
 
 enum class XmlEncoding { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Latin1, Windows1252 };
@@ -37,6 +39,12 @@ QString declaredEncoding(const QByteArray &bytes);
 QString encodingName(XmlEncoding encoding);
 
 DecodedXml decodeXml(const QByteArray &bytes);
+
+// The common case read piece by piece from the device's start: a file
+// without a mark that declares UTF-8 or nothing, and whose bytes are UTF-8,
+// decoded as decodeXml would, without its bytes ever held whole beside the
+// text.  Nothing for any other file (read it whole with decodeXml then).
+std::optional<DecodedXml> decodeUtf8Stream(QIODevice &device);
 
 // The text as the file's bytes.  The text control ends paragraphs with
 // CR LF; they are written with the file's own line ends.  Nothing when

@@ -1,5 +1,7 @@
 #include "xml_viewer/viewer/xml_text.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "xml_viewer/viewer/xml_file.h"
@@ -56,6 +58,63 @@ TEST(XmlText, EveryFileIsSavedAsItCame) {
     const std::optional<QByteArray> back = encodeXml(paneForm(d.text), d.format, &error);
     ASSERT_TRUE(back.has_value()) << error.toStdString();
     EXPECT_EQ(*back, c.bytes);
+  }
+}
+
+// A file read from disk gives the text, format, notice and table that its
+// bytes give when decoded and parsed whole, also where a character or a
+// fault falls on the edge of the pieces the file is read in.
+TEST(XmlText, AFileReadFromDiskIsReadAsItsWholeBytesAre) {
+  QByteArray big = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<r>";
+  while (big.size() < (1 << 20) - 9) big += "<w>a</w>";
+  big += QByteArray((1 << 20) - 1 - big.size(), ' ');
+  big += "\xE2\x82\xAC<w>\xCE\xBB</w>";  // the euro sign spans the first megabyte's end
+  for (int i = 0; i < 20000; ++i) big += "<v>\xC3\xA9</v>";
+  QByteArray bigFault = big;
+  bigFault.insert(bigFault.size() - 10, '\xE9');  // a lone Latin-1 byte after the first piece
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty", QByteArray()},
+      {"UTF-8 without declaration", QByteArray("<r>\xCE\xB1\xC3\xA9</r>\n")},
+      {"declared us-ascii", QByteArray("<?xml version='1.0' encoding='US-ASCII'?><r>a</r>")},
+      {"UTF-8 with a mark", QByteArray("\xEF\xBB\xBF<r>\xC3\xA9</r>\r\n")},
+      {"declared windows-1252", QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>\x80\xE9</r>")},
+      {"says UTF-8, is not", QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>\xE9\x81</r>")},
+      {"ends inside a character", QByteArray("<r>a</r>\xE2\x82")},
+      {"binary", QByteArray("\x00\x01\xFF\xFE\x00\x9D", 6)},
+      {"two pieces", big},
+      {"two pieces, a fault in the second", bigFault},
+  };
+  QTemporaryDir dir;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QStringLiteral("f.xml"));
+    {
+      QFile out(path);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      out.write(c.bytes);
+    }
+    const XmlFile f = readXmlFile(path);
+    const DecodedXml whole = decodeXml(c.bytes);
+    // Every plain UTF-8 file is read piece by piece, none other.
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(decodeUtf8Stream(in).has_value(), whole.parseBytes);
+    EXPECT_TRUE(f.readError.isEmpty());
+    EXPECT_TRUE(f.decoded.text == whole.text);
+    EXPECT_EQ(f.decoded.format.encoding, whole.format.encoding);
+    EXPECT_EQ(f.decoded.format.byteOrderMark, whole.format.byteOrderMark);
+    EXPECT_EQ(f.decoded.format.lineEnds, whole.format.lineEnds);
+    EXPECT_EQ(f.decoded.notice, whole.notice);
+    const NodeTable table = NodeTable::parse(whole.text, whole.parseBytes ? &c.bytes : nullptr);
+    ASSERT_EQ(f.table->count(), table.count());
+    EXPECT_EQ(f.table->error().message, table.error().message);
+    for (int n = 0; n < table.count(); n += std::max(1, table.count() / 50)) {
+      EXPECT_EQ(f.table->start(n), table.start(n));
+      EXPECT_EQ(f.table->end(n), table.end(n));
+    }
   }
 }
 

@@ -1,5 +1,7 @@
-// Any bytes through what Open does with a file: decoding, the node table,
-// keys, levels, start positions, the pane positions and the export.
+// Any bytes through what Open does with a file: decoding (whole and from a
+// device), the node table, keys, levels, start positions, the pane
+// positions and the export.
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -14,6 +16,13 @@ using namespace vh::xml;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   const DecodedXml d = decodeXml(bytes);
+  // Read from a device, a plain UTF-8 file gives what its whole bytes give.
+  QBuffer device;
+  device.setData(bytes);
+  device.open(QIODevice::ReadOnly);
+  const std::optional<DecodedXml> streamed = decodeUtf8Stream(device);
+  if (streamed.has_value() != (d.parseBytes && !d.format.byteOrderMark)) abort();
+  if (streamed && (streamed->text != d.text || streamed->format.lineEnds != d.format.lineEnds)) abort();
   const NodeTable t = NodeTable::parse(d.text, d.parseBytes ? &bytes : nullptr);
   const PanePositions positions(d.text);
   qint64 lastStart = -1;
