@@ -160,13 +160,6 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     });
   }
   restoreWindowPlacement(this, QStringLiteral("LoadList"), Host::current().mainWindow());
-  // The splitter comes back where the user left it, at least 40 pixels
-  // from either edge.
-  const int kept = h.setting(QStringLiteral("LoadList.Splitter"), 0).toInt();
-  if (kept >= 40) {
-    const int total = std::max(width(), kept + 80);
-    split->setSizes({std::min(kept, total - 40), std::max(40, total - kept)});
-  }
 }
 
 void frmLoadList::showModal(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent) {
@@ -257,6 +250,15 @@ bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmLoadList::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The splitter comes back where the user left it, at least 40 pixels
+  // from either edge.
+  const int kept = Host::current().setting(QStringLiteral("LoadList.Splitter"), 0).toInt();
+  const int total = splitV->width() - splitV->handleWidth();
+  if (kept >= 40 && total >= 80) splitV->setSizes({std::min(kept, total - 40), std::max(40, total - kept)});
 }
 
 void frmLoadList::closeEvent(QCloseEvent *event) {

@@ -71,6 +71,7 @@ class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   void preview(QTreeWidgetItem *item);

@@ -148,7 +148,7 @@ TEST_F(LoadListTest, TheSplitterComesBackWhereItWasLeft) {
     frmLoadList w(entries(), 1);
     w.resize(600, 400);
     w.show();
-    w.splitV->setSizes({150, 450 - w.splitV->handleWidth()});
+    w.splitV->setSizes({150, w.splitV->width() - w.splitV->handleWidth() - 150});
     w.close();
   }
   const int kept = h.setting("LoadList.Splitter").toInt();
@@ -156,7 +156,7 @@ TEST_F(LoadListTest, TheSplitterComesBackWhereItWasLeft) {
   frmLoadList again(entries(), 1);
   again.resize(600, 400);
   again.show();
-  EXPECT_NEAR(again.splitV->sizes().value(0), kept, 20);
+  EXPECT_NEAR(again.splitV->sizes().value(0), kept, 2);
 }
 
 }  // namespace

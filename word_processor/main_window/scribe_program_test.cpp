@@ -14,6 +14,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include <QTreeWidget>
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
