@@ -24,6 +24,8 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+
+#include <algorithm>
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
@@ -98,11 +100,12 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   FileTree->setHeaderHidden(true);
   RichTextBox1 = objectNamed(new QTextEdit(this), "RichTextBox1");
   RichTextBox1->setReadOnly(true);
-  auto *split = new QSplitter(this);
+  auto *split = splitV = objectNamed(new QSplitter(this), "imgSplitV");
   split->addWidget(FileTree);
   split->addWidget(RichTextBox1);
   split->setStretchFactor(0, 2);
   split->setStretchFactor(1, 1);
+  split->setChildrenCollapsible(false);
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(Label1);
@@ -124,6 +127,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     preview(active);
   }
   FileTree->installEventFilter(this);
+  RichTextBox1->installEventFilter(this);
 
   connect(FileTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { preview(item); });
   connect(FileTree, &QTreeWidget::itemDoubleClicked, this, [this] { SwitchToSelected(); });
@@ -207,14 +211,12 @@ QString frmLoadList::selectedFolder() const {
 }
 
 bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == FileTree && event->type() == QEvent::KeyPress) {
+  const bool inTree = watched == FileTree, inPreview = watched == RichTextBox1;
+  if ((inTree || inPreview) && event->type() == QEvent::KeyPress) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    // Keys of both the list and the preview.
     if (k.key == vk::Escape || k.key == vk::Clear) {
       close();
-      return true;
-    }
-    if (k.key == vk::Enter || k.key == vk::Subtract || k.key == vk::Minus) {
-      SwitchToSelected();
       return true;
     }
     if (k.key == 'C' && k.shift > 1) {
@@ -225,12 +227,17 @@ bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
       ToggleLongShort();
       return true;
     }
-    if (k.key == vk::F2 && k.shift == 0) {
-      cmdDirLister->click();
-      return true;
-    }
     if (k.key == vk::F9 && k.shift > 1) {
       cmdExplorer->click();
+      return true;
+    }
+    if (!inTree) return QDialog::eventFilter(watched, event);
+    if (k.key == vk::Enter || k.key == vk::Subtract || k.key == vk::Minus) {
+      SwitchToSelected();
+      return true;
+    }
+    if (k.key == vk::F2 && k.shift == 0) {
+      cmdDirLister->click();
       return true;
     }
     QWidget *main = Host::current().mainWindow();
@@ -245,8 +252,19 @@ bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void frmLoadList::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The splitter comes back where the user left it, at least 40 pixels
+  // from either edge.
+  const int kept = Host::current().setting(QStringLiteral("LoadList.Splitter"), 0).toInt();
+  const int total = splitV->width() - splitV->handleWidth();
+  if (kept >= 40 && total >= 80) splitV->setSizes({std::min(kept, total - 40), std::max(40, total - kept)});
+}
+
 void frmLoadList::closeEvent(QCloseEvent *event) {
   saveWindowPlacement(this, QStringLiteral("LoadList"));
+  if (isVisible() && splitV->sizes().value(0) >= 40)
+    Host::current().setSetting(QStringLiteral("LoadList.Splitter"), splitV->sizes().value(0));
   QDialog::closeEvent(event);
 }
 

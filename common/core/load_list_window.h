@@ -24,6 +24,7 @@
 
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -57,6 +58,7 @@ class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
 
   QTreeWidget *FileTree;
   QTextEdit *RichTextBox1;
+  QSplitter *splitV;  // tree | preview; its place is kept as "LoadList.Splitter"
   QLabel *Label1;
   QPushButton *cmdExit, *cmdToClip, *cmdToggleForm, *cmdExplorer, *cmdDirLister, *cmdSwitch, *cmdCentreOnScreen;
   QPushButton *cmdOpen = nullptr, *cmdCloseText = nullptr, *cmdNewText = nullptr;
@@ -69,6 +71,7 @@ class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   void preview(QTreeWidgetItem *item);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@ class LoadListTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    settings = std::make_unique<test::ScopedSettingsHost>(QStringList{"LoadList.Long", "Windows10Style"});
+    settings = std::make_unique<test::ScopedSettingsHost>(QStringList{"LoadList.Long", "Windows10Style", "LoadList.Splitter"});
     a = writeFile("one.dbf", QByteArray(1234, 'x'));
     b = writeFile("two.dbf", "y");
   }
@@ -124,6 +126,37 @@ TEST_F(LoadListTest, TheDirectoryListerOpensOnTheChosenFilesFolder) {
   frmLoadList other(entries(), 3);
   other.cmdDirLister->click();
   ASSERT_EQ(prompts().messages.size(), 1);
+}
+
+
+TEST_F(LoadListTest, ThePreviewTakesTheListsKeysAndEscapeClosesFromIt) {
+  Host &h = Host::current();
+  frmLoadList w(entries(), 1);
+  w.show();
+  QTest::keyClick(w.RichTextBox1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), a + "\r\n" + b + "\r\n");
+  QTest::keyClick(w.RichTextBox1, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(h.setting("LoadList.Long").toInt(), 1);
+  EXPECT_TRUE(w.FileTree->topLevelItem(0)->child(0)->text(0).startsWith(a));
+  QTest::keyClick(w.RichTextBox1, Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(LoadListTest, TheSplitterComesBackWhereItWasLeft) {
+  Host &h = Host::current();
+  {
+    frmLoadList w(entries(), 1);
+    w.resize(600, 400);
+    w.show();
+    w.splitV->setSizes({150, w.splitV->width() - w.splitV->handleWidth() - 150});
+    w.close();
+  }
+  const int kept = h.setting("LoadList.Splitter").toInt();
+  EXPECT_NEAR(kept, 150, 2);
+  frmLoadList again(entries(), 1);
+  again.resize(600, 400);
+  again.show();
+  EXPECT_NEAR(again.splitV->sizes().value(0), kept, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,12 +18,14 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 
 namespace vh {
 
@@ -135,7 +138,70 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   ApplyWindowStyle(this);
   LoadDiskVersion();
   connect(TXTextControl1, &TextControl::Change, this, [this] { altered_ = true; });
+  TXTextControl1->editor()->installEventFilter(this);
   cmdNo->setFocus();
+}
+
+bool frmAskOverwrite::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != TXTextControl1->editor() || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  TextControl &tx = *TXTextControl1;
+  const int shiftCtrl = shift::Shift | shift::Ctrl;
+  bool handled = true;
+  if (k.key == vk::Tab && k.shift == 0) {
+    tx.setSelText(QStringLiteral("\t"));
+  } else if (k.shift == shiftCtrl && k.key == 'B') {
+    tx.setFontBold(tx.fontBold() == 1 ? 0 : 1);
+  } else if (k.shift == shiftCtrl && k.key == 'I') {
+    tx.setFontItalic(tx.fontItalic() == 1 ? 0 : 1);
+  } else if (k.shift == shiftCtrl && k.key == 'U') {
+    TogUnderline();
+  } else if (k.shift == shiftCtrl && k.key == 'X') {
+    tx.setFontStrikethru(tx.fontStrikethru() == 1 ? 0 : 1);
+  } else if (k.shift == shiftCtrl && k.key == 'L') {
+    if (tx.smallCaps() == 1) {
+      tx.setSmallCaps(0);
+    } else {
+      // Capitals are shown from lower-case letters, as small capitals.
+      const int start = tx.selStart();
+      const QString lower = tx.selText().toLower();
+      if (!lower.isEmpty()) {
+        tx.setSelText(lower);
+        tx.setSelStart(start);
+        tx.setSelLength(int(lower.size()));
+      }
+      tx.setSmallCaps(1);
+    }
+  } else if (k.shift == shiftCtrl && k.key == vk::Home) {
+    tx.setFontBold(0);
+    tx.setFontItalic(0);
+    tx.setFontUnderline(0);
+    tx.setFontStrikethru(0);
+    tx.setSmallCaps(0);
+    tx.setForeColor(0);
+    tx.setTextBkColor(0xFFFFFF);
+  } else if (k.shift == shift::Ctrl && k.key == 'A') {
+    tx.selectAll();
+  } else if (k.shift == shift::Ctrl && (k.key == 'F' || k.key == 'R')) {
+    FindReplaceDialog::run(tx, this);
+  } else if (k.shift == shift::Ctrl && k.key == '1') {
+    FontDialog::run(tx, this);
+  } else if (k.shift == shift::Ctrl && k.key == '4') {
+    ParagraphDialog::run(tx, this);
+  } else if (k.shift == shift::Ctrl && k.key == '7') {
+    PageSetupDialog::run(tx, this);
+  } else if (k.shift == shift::Ctrl && k.key == vk::F3) {
+    tx.setControlChars(!tx.controlChars());
+  } else if (k.shift == shift::Ctrl && k.key == vk::F5) {
+    BulletsNumberingDialog::run(tx, this);
+  } else if (k.shift == shift::Alt && k.key == vk::F3) {
+    tx.setViewMode(tx.viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
+  } else {
+    handled = false;
+  }
+  if (!handled) return QDialog::eventFilter(watched, event);
+  tx.setFocus();
+  return true;
 }
 
 bool frmAskOverwrite::LoadDiskVersion() {

@@ -54,6 +54,9 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
 
  protected:
   void done(int r) override;
+  // The keys of the disk version's editor: Tab, the character formats,
+  // Ctrl+A, the control's dialogs, control characters and the view.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void answer(int code);

@@ -1,10 +1,13 @@
 #include "common/core/overwrite_prompt.h"
 
 #include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -50,6 +53,46 @@ TEST_F(OverwritePromptTest, ADiskVersionThatCouldNotBeReadIsNeverAppendedTo) {
   EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Couldn't open this file: ")));
   prompt.Append();  // even when reached some other way
   EXPECT_EQ(readFile(QStringLiteral("cut.rtf")), broken);
+}
+
+
+TEST_F(OverwritePromptTest, TheDiskVersionsEditorTakesItsKeys) {
+  const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept Words\\par}");
+  frmAskOverwrite prompt(file);
+  ASSERT_TRUE(prompt.diskVersionLoaded());
+  TextControl &tx = *prompt.TXTextControl1;
+  QWidget *editor = tx.editor();
+  tx.setSelStart(0);
+  QTest::keyClick(editor, Qt::Key_Tab);
+  EXPECT_TRUE(tx.text().startsWith(QStringLiteral("\tKept")));
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(tx.selLength(), tx.textLength());
+  QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(tx.fontBold(), 1);
+  QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(tx.fontStrikethru(), 1);
+  QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(tx.fontBold(), 0);
+  EXPECT_EQ(tx.fontStrikethru(), 0);
+  tx.setSelStart(1);
+  tx.setSelLength(4);
+  QTest::keyClick(editor, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(tx.selText(), QStringLiteral("kept"));
+  EXPECT_EQ(tx.smallCaps(), 1);
+  QTest::keyClick(editor, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(tx.smallCaps(), 0);
+  const bool shown = tx.controlChars();
+  QTest::keyClick(editor, Qt::Key_F3, Qt::ControlModifier);
+  EXPECT_NE(tx.controlChars(), shown);
+  const int view = tx.viewMode();
+  QTest::keyClick(editor, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_NE(tx.viewMode(), view);
+  int fontDialogs = 0;
+  FontDialog::setRunner([&fontDialogs](FontDialog &) { ++fontDialogs; });
+  QTest::keyClick(editor, Qt::Key_1, Qt::ControlModifier);
+  FontDialog::setRunner({});
+  EXPECT_EQ(fontDialogs, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ bool SaveAllAltered() {
     const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
     if (g.DocumentSlots[slot - 1].Altered == 0 && !backup) {
       g.UnalteredNames.append(caption.mid(slash + 1));
-      g.UnalteredFolders.append(caption.left(slash + 1));
+      g.UnalteredFolders.append(caption.left(slash));
       continue;
     }
     if (caption.contains(kUntitledBase)) {
@@ -249,12 +249,12 @@ bool SaveAllAltered() {
     const QString saved = w->caption();
     const qsizetype s2 = saved.lastIndexOf(QLatin1Char('/'));
     g.SavedNames.append(saved.mid(s2 + 1));
-    g.SavedFolders.append(saved.left(s2 + 1));
+    g.SavedFolders.append(saved.left(s2));
     if (backup) {
       const QString b = backupCopyName(saved);
       const qsizetype s3 = b.lastIndexOf(QLatin1Char('/'));
       g.SavedNames.append(b.mid(s3 + 1));
-      g.SavedFolders.append(b.left(s3 + 1));
+      g.SavedFolders.append(b.left(s3));
     }
   }
   return true;

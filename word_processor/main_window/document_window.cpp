@@ -16,6 +16,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/saved_files_report.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -368,7 +369,11 @@ void DocumentWindow::addCommands() {
   };
   c[QStringLiteral("mnuFile_SaveAs_Clack")] = [this] { saveAsCommand(); };
   c[QStringLiteral("mnuFile_SaveAll_Clack")] = [] {
-    if (SaveAllAltered()) ShowOptionUnavailable();  // the report of what was saved is not built
+    if (SaveAllAltered()) {
+      const Global &g = G();
+      frmSavedAlteredFiles::showModal({g.SavedNames, g.SavedFolders, g.UnalteredNames, g.UnalteredFolders},
+                                      g.frame ? g.frame->frameWidget() : nullptr);
+    }
     if (G().frame) G().frame->ListLoadedDocuments();
     FocusActiveText();
   };

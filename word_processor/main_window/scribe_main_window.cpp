@@ -124,6 +124,9 @@ ScribeMainWindow::ScribeMainWindow() {
   buildToolBar();
   TXStatusBar1 = objectNamed(new TextStatusBar(this), "TXStatusBar1");
   setStatusBar(TXStatusBar1);
+  TXStatusBar1->setCaptions(QStringLiteral("Line: "), QStringLiteral("Col: "), QStringLiteral("Section: "),
+                            QStringLiteral("Page: "));
+  TXStatusBar1->setFont(QFont(QStringLiteral("Segoe UI"), 10));
   picLoadedFiles = new LoadedFilesPanel(this);
   picLoadedFiles->onSwitchTo = [](int slot) {
     if (DocumentWindowBase *w = DocumentInSlot(slot)) w->showDocument();
@@ -418,8 +421,10 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
     QDir::setCurrent(QFileInfo(absolute).absolutePath());
     LoadTextFiles(absolute);
     g.recent.add(absolute, 0);
+    showFileNameOfFirstText();
   } else if (s.number(line::AutoReloadPending) == 0 && !reloaded && s.number(line::StartWithEmptyText) == 1) {
     if (DocumentWindowBase *w = NewUntitledDocument()) g.recent.add(w->caption(), w->TXTextControl1->selStart());
+    showFileNameOfFirstText();
   }
   if (g.AutoReloadMode == 9) {
     g.AutoReloadMode = 0;
@@ -429,6 +434,13 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   if (s.number(line::PageViewZoom) == 0)
     if (DocumentWindowBase *w = DocumentInSlot(1)) s.set(line::PageViewZoom, w->TXTextControl1->zoomFactor());
   QTimer::singleShot(0, this, &ScribeMainWindow::firstActivation);
+}
+
+void ScribeMainWindow::showFileNameOfFirstText() {
+  if (DocumentWindowBase *w = DocumentInSlot(1)) {
+    const QString caption = w->caption();
+    TXStatusBar1->showMessage(caption.mid(caption.lastIndexOf(QLatin1Char('/')) + 1));
+  }
 }
 
 void ScribeMainWindow::placeWindow() {
@@ -536,6 +548,7 @@ void ScribeMainWindow::changeEvent(QEvent *event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     SetDialogStatus(0);
+    FocusActiveText();
     if (DocumentWindowBase *w = ActiveDocument()) ShowCurrentFileName(w->caption());
   }
 }

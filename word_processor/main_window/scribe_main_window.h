@@ -111,6 +111,7 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   void buildMenus();
   void buildToolBar();
   void placeWindow();
+  void showFileNameOfFirstText();
   void firstActivation();
   void attachBars(DocumentWindow *w);
   QAction *addCommand(class QMenu *menu, const char *name, const QString &caption, const QString &shortcut,

@@ -10,9 +10,11 @@
 #include "common/core/file_helpers.h"
 #include "common/core/load_list_window.h"
 #include "common/core/loaded_files_panel.h"
+#include "common/core/saved_files_report.h"
 #include "common/file_dialogs/file_information_window.h"
 #include <QTreeWidget>
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
@@ -462,6 +464,55 @@ TEST_F(ScribeTest, TheBackupMinuteGoesOnOnceAMinuteWhateverTheWindows) {
   AdvanceBackupMinute();
   AdvanceBackupMinute();
   EXPECT_EQ(G().MinuteCounter, 2);
+}
+
+
+TEST_F(ScribeTest, SaveAllSavesTheAlteredTextsAndReportsWhatItSavedAndWhatItLeft) {
+  const QString first = writeFile(QStringLiteral("first.txt"), "one\r\n");
+  const QString second = writeFile(QStringLiteral("second.txt"), "two\r\n");
+  start(first);
+  LoadTextFiles(second);
+  ASSERT_EQ(openWindows(), 2);
+  DocumentWindow *w = active();
+  ASSERT_EQ(w->caption(), second);
+  w->TXTextControl1->setSelStart(0);
+  w->TXTextControl1->setSelText(QStringLiteral("Altered "));
+  SavedFilesReport shown;
+  int reports = 0;
+  frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &report) {
+    ++reports;
+    for (int i = 0; i < report.ListView1->topLevelItemCount(); ++i) {
+      shown.savedNames << report.ListView1->topLevelItem(i)->text(0);
+      shown.savedFolders << report.ListView1->topLevelItem(i)->text(1);
+    }
+    for (int i = 0; i < report.ListView2->topLevelItemCount(); ++i)
+      shown.unalteredNames << report.ListView2->topLevelItem(i)->text(0);
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_SaveAll")));
+  frmSavedAlteredFiles::setRunner({});
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(shown.savedNames, QStringList{QStringLiteral("second.txt")});
+  EXPECT_EQ(shown.savedFolders, QStringList{QDir::toNativeSeparators(folder())});
+  EXPECT_EQ(shown.unalteredNames, QStringList{QStringLiteral("first.txt")});
+  EXPECT_TRUE(readFile(QStringLiteral("second.txt")).startsWith("Altered two"));
+  EXPECT_EQ(readFile(QStringLiteral("first.txt")), QByteArray("one\r\n"));
+  EXPECT_FALSE(messagesText(prompts().messages).contains(QStringLiteral("not available")));
+}
+
+
+TEST_F(ScribeTest, TheStatusBarNamesTheStartFileAndShowsLineColumnAndSection) {
+  const QString file = writeFile(QStringLiteral("notes.txt"), "first line\r\nsecond\r\n");
+  start(file);
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(main->TXStatusBar1->currentMessage(), QStringLiteral("notes.txt"));
+  w->TXTextControl1->setSelStart(14);  // "sec|ond"
+  main->TXStatusBar1->sync();
+  EXPECT_EQ(main->TXStatusBar1->lblLine->text(), QStringLiteral("Line: 2"));
+  EXPECT_EQ(main->TXStatusBar1->lblColumn->text(), QStringLiteral("Col: 3"));
+  EXPECT_EQ(main->TXStatusBar1->lblSection->text(), QStringLiteral("Section: 1"));
+  EXPECT_FALSE(main->TXStatusBar1->lblSection->isHidden());
 }
 
 }  // namespace

@@ -625,6 +625,8 @@ TextStatusBar::TextStatusBar(QWidget *parent) : QStatusBar(parent) {
   };
   lblLine = label("lblLine", QStringLiteral("Line: 00000"));
   lblColumn = label("lblColumn", QStringLiteral("Column: 00000"));
+  lblSection = label("lblSection", QStringLiteral("Section: 000"));
+  lblSection->hide();
   lblPage = label("lblPage", QStringLiteral("Page: 000 of 000"));
   lblZoom = label("lblZoom", QStringLiteral("Zoom: 500%"));
   lblLength = label("lblLength", QStringLiteral("Characters: 0,000,000"));
@@ -633,6 +635,15 @@ TextStatusBar::TextStatusBar(QWidget *parent) : QStatusBar(parent) {
 }
 
 TextStatusBar::~TextStatusBar() = default;
+
+void TextStatusBar::setCaptions(const QString &line, const QString &column, const QString &section, const QString &page) {
+  lineCaption_ = line;
+  columnCaption_ = column;
+  sectionCaption_ = section;
+  pageCaption_ = page;
+  lblSection->setVisible(!section.isEmpty());
+  sync();
+}
 
 void TextStatusBar::setTextControl(TextControl *control) { link_->connectTo(control); }
 TextControl *TextStatusBar::textControl() const { return link_->control(); }
@@ -666,15 +677,17 @@ void TextStatusBar::sync() {
           pixelsToTwips(int(control->document()->documentLayout()->documentSize().height()));
       const int at = int(control->linePosY(control->selStart()) / textHeight) + 1;
       const int pages = std::max(at, int(std::ceil(docHeight / textHeight)));
-      page = QStringLiteral("Page: %1 of %2").arg(at).arg(pages);
+      page = pageCaption_ + QStringLiteral("%1 of %2").arg(at).arg(pages);
     }
   }
   line_ = line;
   column_ = column;
   // A label given its own text again does nothing: the bar follows every
   // repaint of the text cheaply.
-  lblLine->setText(QStringLiteral("Line: %1").arg(line));
-  lblColumn->setText(QStringLiteral("Column: %1").arg(column));
+  lblLine->setText(lineCaption_ + QString::number(line));
+  lblColumn->setText(columnCaption_ + QString::number(column));
+  // A text of this control is one section.
+  if (!sectionCaption_.isEmpty()) lblSection->setText(sectionCaption_ + QLatin1Char('1'));
   lblPage->setText(page);
   // Only page view has pages: no empty gap in the bar otherwise.
   lblPage->setVisible(!page.isEmpty());

@@ -145,15 +145,21 @@ class TextStatusBar : public QStatusBar {
   // The caret's line and column, from 1 (wrapped lines count as lines).
   int line() const { return line_; }
   int column() const { return column_; }
+  // The words before the numbers; an empty section caption hides the
+  // section field.
+  void setCaptions(const QString &line, const QString &column, const QString &section, const QString &page);
 
   QLabel *lblLine = nullptr;    // "Line: 3"
   QLabel *lblColumn = nullptr;  // "Column: 7"
+  QLabel *lblSection = nullptr;  // hidden unless given a caption
   QLabel *lblPage = nullptr;    // "Page: 1 of 2" in page view, else empty
   QLabel *lblZoom = nullptr;    // "Zoom: 100%"
   QLabel *lblLength = nullptr;  // "Characters: 1,234"
 
  private:
   int line_ = 1, column_ = 1;
+  QString lineCaption_ = QStringLiteral("Line: "), columnCaption_ = QStringLiteral("Column: "), sectionCaption_,
+          pageCaption_ = QStringLiteral("Page: ");
   TextBarLink *link_ = nullptr;
 };
 
