@@ -108,7 +108,8 @@ int frmViewCell::showModal(CellViewerValues &values, QWidget *mainWindow, QWidge
 
 void frmViewCell::cmdWriteBack_Click() {
   status = kCellWrittenBack;
-  values_.cellText = txtCurrentCell->toPlainText();
+  // Lines end in CR LF in a cell, as the table files keep them.
+  values_.cellText = txtCurrentCell->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
   accept();
 }
 
