@@ -318,6 +318,16 @@ TEST_F(EditingTest, OpenEditAddRenameInsertRemoveSpreadSortSaveReopen) {
 TEST_F(EditingTest, ColumnCommandsAtTheirLimits) {
   start({sample()});
   TableWindow *t = active();
+  // An empty name is a name.
+  t->iGrid1->setCurCol(3);
+  frmTxtDbColName::setRunner([](frmTxtDbColName &w) {
+    w.txtNewColumnName->clear();
+    w.cmdColAccept->click();
+  });
+  run("mnuEdit_ColumnName");
+  EXPECT_EQ(headers(), (QStringList{"Term", "Meaning", ""}));
+  EXPECT_EQ(t->ColumnNames[2], "");
+  EXPECT_EQ(t->TableAltered, 1);
   // A full table: no column, no shifted cell.
   while (t->iGrid1->ColCount() < kMaxInsertedColumns) run("mnuEdit_InsertColumn");
   t->iGrid1->setCurCol(1);
