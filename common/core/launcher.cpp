@@ -208,7 +208,10 @@ bool RunSuiteProgram(const QString &command, const QString &fileArg, const QStri
 }
 
 void ExploreFolder(const QString &folder) {
-  const QString target = !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+  // A file stands for the folder that holds it.
+  QString target = QDir::currentPath();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) target = folder;
+  else if (!folder.isEmpty() && QFileInfo(folder).isFile()) target = QFileInfo(folder).absolutePath();
   openWithDesktop(QUrl::fromLocalFile(target));
 }
 

@@ -86,8 +86,9 @@ QString LocateFileOnAnyDrive(QString &path);
 // exists; when none, the candidate on the last drive tried.
 QString FindDriveLetterForPath(const QString &tail);
 
-// The desktop's file manager on the folder, or on the current folder when
-// the path is empty or names no folder; a failure is not reported.
+// The desktop's file manager on the folder (on a file's own folder), or on
+// the current folder when the path is empty or names nothing that exists;
+// a failure is not reported.
 void ExploreFolder(const QString &folder);
 
 // The webmail command: asks for the address ("Enter URL for webmail

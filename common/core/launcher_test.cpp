@@ -243,8 +243,10 @@ TEST_F(LauncherTest, ExploreFolderOpensTheFolderOrTheCurrentOne) {
   ExploreFolder(path("texts"));
   ExploreFolder(path("gone"));
   ExploreFolder(QString());
+  touch("texts/a.tbx");
+  ExploreFolder(path("texts/a.tbx"));
   EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(path("texts")), QUrl::fromLocalFile(QDir::currentPath()),
-                                 QUrl::fromLocalFile(QDir::currentPath())}));
+                                 QUrl::fromLocalFile(QDir::currentPath()), QUrl::fromLocalFile(path("texts"))}));
   setUrlOpener({});
 }
 

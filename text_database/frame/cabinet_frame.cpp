@@ -48,6 +48,7 @@ CabinetFrame::CabinetFrame() {
   mdiArea->setDocumentMode(true);
   mdiArea->setBackground(Qt::white);
   setCentralWidget(mdiArea);
+  buildCommands();
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *w) {
     // Every time a table window becomes the active one, its grid takes the
     // focus (the window's own activation handler).

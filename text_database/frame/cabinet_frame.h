@@ -18,6 +18,8 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
+class QToolBar;
 
 namespace vh::cabinet {
 
@@ -97,6 +99,37 @@ class CabinetFrame : public QMainWindow {
   // The first activation's step, run once (also by tests).
   void FirstActivation();
 
+  // --- Commands: menus, tool bar, pop-up menu ---
+  QToolBar *picToolbar;
+  QMenu *mnuPopupMenu;  // never in the menu bar: the grid's pop-up menu
+  QMenu *mnuWindow;
+  // Runs a menu item by its name (the tool buttons, the pop-up entries and
+  // other windows run the items this way).
+  Q_INVOKABLE void RunMenuItem(const QString &item);
+  // Calls the active table window's command "<stem>_Clack".  With no table
+  // open nothing happens; a command this installation does not have shows
+  // the not-available box.
+  void ForwardToTable(const QString &stem);
+  Q_INVOKABLE void mnuPopup_Click(int index);
+  // Shows the pop-up menu at a screen position.
+  void ShowPopupMenu(const QPoint &globalPos);
+  void mnuFile_Open_Click();
+  void mnuFile_SwitchTabsForward_Click();
+  void mnuFile_SwitchTabsBack_Click();
+  void mnuFile_Close_Click();
+  // The side list bar's commands: the find-text and find-files programs.
+  void LoadFindText();
+  void LoadFindFiles();
+  void RunBrowserOfWebsiteList();
+  void OpenWindowsExplorer();
+  void ShowHelpText();
+  // The user's browser (settings line 111), checked first; the webmail
+  // page asked for and opened in it.
+  void RunBrowser();
+  void OpenWebmail();
+  // The focus between the active table's grid and the side list bar.
+  void mnuSwitchFocus_Click();
+
  protected:
   bool event(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
@@ -104,6 +137,8 @@ class CabinetFrame : public QMainWindow {
  private:
   void placeWindow();
   void applyMenuFont();
+  void buildCommands();
+  void runToolCommand(const QString &command);
   bool tabStripOn_ = false;
 };
 

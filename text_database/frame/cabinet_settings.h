@@ -26,7 +26,11 @@ inline constexpr int LoadListLeft = 46, LoadListTop = 47, LoadListWidth = 48, Lo
 inline constexpr int TabWidth = 53;
 inline constexpr int RecentHeight = 69, RecentWidth = 70, RecentHeight2 = 71, RecentWidth2 = 72;
 inline constexpr int RecentCompactColumns = 73, RecentGridColour = 74, RecentFontName = 75, RecentFontSize = 76;
+inline constexpr int WebmailAddress = 81;
 inline constexpr int PickerFolder = 82;
+inline constexpr int BrowserProgram = 111, WebListBrowser = 113;
+inline constexpr int ViewCellWidth = 158, ViewCellHeight = 159, ViewCellTop = 160, ViewCellLeft = 161;
+inline constexpr int ViewCellFontName = 163, ViewCellFontSize = 164;
 inline constexpr int WallpaperFile = 126, WallpaperStretch = 127, ScreenLockPassword = 128;
 inline constexpr int LoadListLong = 134;
 inline constexpr int SideBarShown = 170;

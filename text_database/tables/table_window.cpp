@@ -27,8 +27,12 @@
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_file_grid.h"
+#include "common/table_files/table_grid_dialogs.h"
+#include "common/text_windows/cell_viewer.h"
+#include "common/text_windows/input_box.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/frame/cabinet_messages.h"
+#include "text_database/tables/grid_keys.h"
 #include "text_database/tables/table_info_window.h"
 #include "text_database/tables/table_opening.h"
 
@@ -134,6 +138,12 @@ TableWindow::TableWindow(CabinetFrame &frame, int slot, QWidget *parent)
     if (!filling_) markAltered();
   });
   connect(iGrid1, &vh::Grid::AfterCommitEdit, this, [this] { markAltered(); });
+  connect(iGrid1, &vh::Grid::ColHeaderClick, this, [this](int col) { iGrid1_ColHeaderClick(col); });
+  connect(iGrid1, &vh::Grid::KeyDown, this, [this](int &code, int &shift) { iGrid1_KeyDown(code, shift); },
+          Qt::DirectConnection);
+  connect(iGrid1, &vh::Grid::MouseUp, this, [this](int button, int, int, int) {
+    if (button & grid::RightButton) frame_.ShowPopupMenu(QCursor::pos());
+  });
 }
 
 DocumentSlot *TableWindow::documentSlot() const {

@@ -27,6 +27,10 @@ struct DocumentSlot;
 // The row heights the slider takes while it moves.
 inline constexpr int kSliderMinRowHeight = 13, kSliderMaxRowHeight = 360;
 inline constexpr int kDefaultRowHeight = 24;
+// Rows added at the end take this height, whatever the table's is.
+inline constexpr int kNewRowHeight = 24;
+// Insert column adds columns up to this count (a file may hold 24).
+inline constexpr int kMaxInsertedColumns = 23;
 
 class TableWindow : public QWidget {
   Q_OBJECT
@@ -70,6 +74,20 @@ class TableWindow : public QWidget {
   Q_INVOKABLE void mnuFile_FileInfo_Clack();
   Q_INVOKABLE void mnuFile_Exit_Clack();
   Q_INVOKABLE void Form_Activate();
+  // Editing the grid and its columns.
+  Q_INVOKABLE void mnuEdit_EditCell_Clack();
+  Q_INVOKABLE void mnuEdit_AddOneRow_Clack();
+  Q_INVOKABLE void mnuEdit_AddRows_Clack();
+  Q_INVOKABLE void mnuEdit_ColumnName_Clack();
+  Q_INVOKABLE void mnuEdit_InsertColumn_Clack();
+  Q_INVOKABLE void mnuEdit_DeleteColumn_Clack();
+  Q_INVOKABLE void MnuEdit_RefreshColumnWidths_Clack();
+  // Appends n rows of the new-row height, each with its tick box, and
+  // makes the last one current.
+  void AppendRows(int n);
+  // The grid's own keys; code 0 afterwards when the key was consumed.
+  void iGrid1_KeyDown(int &keyCode, int &shift);
+  void iGrid1_ColHeaderClick(int col);
   // The closing question: false when the closing is cancelled.
   Q_INVOKABLE bool QueryClose();
   // Closes a window whose question has been answered (the program's end).

@@ -1,0 +1,162 @@
+#include "common/text_windows/cell_viewer.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+
+// Leaves the cell's text at the caret.
+void insertAtCaret(QPlainTextEdit *box, const QString &text) { box->textCursor().insertText(text); }
+
+}  // namespace
+
+frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget *parent)
+    : QDialog(parent), values_(values) {
+  setObjectName(QStringLiteral("frmViewCell"));
+  setWindowTitle(QString());
+  auto *menuBar = new QMenuBar(this);
+  QMenu *menu = menuBar->addMenu(QStringLiteral("&File"));
+  auto *row = new QHBoxLayout;
+  row->setSpacing(2);
+  struct Aid {
+    QToolButton **button;
+    const char *name, *tip, *caption, *shortcut;
+    QStyle::StandardPixmap icon;
+  };
+  const Aid aids[] = {
+      {&cmdExit, "cmdExit", "Close this window", "E&xit", "Ctrl+Q", QStyle::SP_DialogCloseButton},
+      {&cmdWriteBack, "cmdWriteBack", "Write back changes", "&Write back changes", "F12", QStyle::SP_DialogSaveButton},
+      {&cmdOk, "cmdOk", "Just continue", "&Just continue", "F9", QStyle::SP_DialogOkButton},
+      {&cmdClipboard, "cmdClipboard", "Clipboard", "Clip&board", "Ctrl+B", QStyle::SP_FileDialogContentsView},
+      {&cmdWordList, "cmdWordList", "Word list", "&Wordlist", "Ctrl+K", QStyle::SP_FileDialogListView},
+      {&cmdDateTime, "cmdDateTime", "Insert date and/or time", "&Insert date/time", "Ctrl+I",
+       QStyle::SP_FileDialogInfoView},
+      {&cmdAsciiBox, "cmdAsciiBox", "Table of Ascii characters", "&Ascii table", "Shift+F6",
+       QStyle::SP_FileDialogDetailedView},
+      {&cmdElements, "cmdElements", "Insert style element", "St&yle elements", "Ctrl+Y", QStyle::SP_DirIcon},
+      {&cmdFonts, "cmdFonts", "Specify font for text box", "Set fon&t", "Ctrl+T", QStyle::SP_DesktopIcon},
+      {&cmdHTML, "cmdHTML", "Get HTML code", "Get& HTML code", "Ctrl+H", QStyle::SP_ComputerIcon},
+  };
+  for (const Aid &a : aids) {
+    auto *b = objectNamed(new QToolButton(this), a.name);
+    b->setToolTip(QLatin1String(a.tip));
+    b->setIcon(style()->standardIcon(a.icon));
+    b->setAutoRaise(true);
+    *a.button = b;
+    row->addWidget(b);
+    QAction *item = menu->addAction(QLatin1String(a.caption));
+    item->setObjectName(QLatin1String("mnu_") + QLatin1String(a.name + 3));
+    item->setShortcut(QKeySequence(QLatin1String(a.shortcut)));
+    item->setShortcutContext(Qt::WindowShortcut);
+    connect(item, &QAction::triggered, b, &QToolButton::click);
+  }
+  row->addStretch(1);
+  txtCurrentCell = objectNamed(new QPlainTextEdit(this), "txtCurrentCell");
+  txtCurrentCell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtCurrentCell->installEventFilter(this);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  const int margin = twipsToPixels(120);
+  layout->setContentsMargins(margin, 4, margin, margin);
+  layout->addLayout(row);
+  layout->addWidget(txtCurrentCell, 1);
+
+  connect(cmdExit, &QToolButton::clicked, this, [this] { cmdExit_Click(); });
+  connect(cmdWriteBack, &QToolButton::clicked, this, [this] { cmdWriteBack_Click(); });
+  connect(cmdOk, &QToolButton::clicked, this, [this] { cmdOk_Click(); });
+  // The writing aids' windows are not part of this installation.
+  for (QToolButton *b : {cmdClipboard, cmdWordList, cmdDateTime, cmdAsciiBox, cmdElements, cmdFonts, cmdHTML})
+    connect(b, &QToolButton::clicked, this, [this] {
+      ShowOptionNotAvailable();
+      txtCurrentCell->setFocus();
+    });
+  connect(txtCurrentCell, &QPlainTextEdit::textChanged, this, [this] {
+    if (loading_ || altered_) return;
+    altered_ = true;
+    setWindowTitle(windowTitle() + QLatin1String(kCellAlteredCaption));
+  });
+
+  // Opening: the font, the text, the kept place fitted into the work area.
+  QFont f = txtCurrentCell->font();
+  if (!values_.fontName.isEmpty()) f.setFamily(values_.fontName);
+  if (values_.fontSize > 0) f.setPointSize(values_.fontSize);
+  txtCurrentCell->setFont(f);
+  txtCurrentCell->setPlainText(values_.cellText);
+  if (const auto area = workAreaOf(this, mainWindow))
+    applyPlacement(this, FitFormIntoWorkArea(TwipsRect{values_.left, values_.top, values_.width, values_.height},
+                                             *area, false));
+  loading_ = false;
+}
+
+int frmViewCell::showModal(CellViewerValues &values, QWidget *mainWindow, QWidget *parent) {
+  frmViewCell window(values, mainWindow, parent);
+  runModal(window);
+  return window.status;
+}
+
+void frmViewCell::cmdWriteBack_Click() {
+  status = kCellWrittenBack;
+  // Lines end in CR LF in a cell, as the table files keep them.
+  values_.cellText = txtCurrentCell->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  accept();
+}
+
+void frmViewCell::cmdOk_Click() {
+  status = 0;
+  reject();
+}
+
+void frmViewCell::cmdExit_Click() { reject(); }
+
+void frmViewCell::done(int r) {
+  const TwipsRect place = placementOf(this);
+  values_.left = place.left;
+  values_.top = place.top;
+  values_.width = place.width;
+  values_.height = place.height;
+  QDialog::done(r);
+}
+
+bool frmViewCell::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtCurrentCell && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (k->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+      // Esc leaves only while nothing was changed: an edit is never lost
+      // by a stray key.
+      if (!loading_ && !altered_) cmdOk_Click();
+      return true;
+    }
+    if (mods == (Qt::ControlModifier | Qt::AltModifier) && k->key() == Qt::Key_V) {
+      cmdClipboard->click();
+      return true;
+    }
+    if (mods == (Qt::ControlModifier | Qt::AltModifier) && k->key() == Qt::Key_L) {
+      cmdHTML->click();
+      return true;
+    }
+    if (mods == Qt::ControlModifier && k->key() == Qt::Key_K) {
+      cmdWordList->click();
+      return true;
+    }
+    if (k->key() == Qt::Key_Tab && mods == Qt::NoModifier) {
+      insertAtCaret(txtCurrentCell, QStringLiteral("\t"));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace vh

@@ -1,0 +1,58 @@
+#pragma once
+// frmViewCell: the text of one grid cell in a large box of several lines,
+// with writing aids on a tool row and in a menu.  "&Write back changes"
+// (F12) hands the edited text back (status 999); "&Just continue" (F9),
+// Esc while the text is unchanged, and "E&xit" (Ctrl+Q) leave the cell as
+// it was.  The window keeps its place and its box's font in the caller's
+// values.
+
+#include <QDialog>
+#include <QString>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace vh {
+
+// What the caller hands in and gets back.  The place is in twips; 0 means
+// never kept.
+struct CellViewerValues {
+  QString cellText;
+  QString fontName;
+  int fontSize = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+inline constexpr int kCellWrittenBack = 999;
+inline constexpr char kCellAlteredCaption[] = "   ( cell text has been altered )";
+
+class frmViewCell : public QDialog, public ModalDriver<frmViewCell> {
+ public:
+  frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget *parent = nullptr);
+  // 999 after writing back (values.cellText then holds the text), else 0.
+  static int showModal(CellViewerValues &values, QWidget *mainWindow, QWidget *parent = nullptr);
+
+  QToolButton *cmdExit, *cmdWriteBack, *cmdOk, *cmdClipboard, *cmdWordList, *cmdDateTime, *cmdAsciiBox,
+      *cmdElements, *cmdFonts, *cmdHTML;
+  QPlainTextEdit *txtCurrentCell;
+  int status = 0;
+
+  void cmdWriteBack_Click();
+  void cmdOk_Click();
+  void cmdExit_Click();
+  bool textAltered() const { return altered_; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int r) override;
+
+ private:
+  CellViewerValues &values_;
+  bool loading_ = true;
+  bool altered_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,246 @@
+// The frame's menu bar, tool bar and pop-up menu, built from the one
+// command table, and the commands the frame carries out itself.
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/text_windows/clock_window.h"
+#include "text_database/frame/cabinet_commands.h"
+#include "text_database/frame/cabinet_frame.h"
+
+namespace vh::cabinet {
+
+namespace {
+
+const QString kCalculator = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Abacus\\VH_Abacus.exe");
+const QString kFindText = QStringLiteral("C:\\Drive_G\\Pellbrook\\VH_Seeker\\VH_Seeker.exe");
+const QString kFindFiles = QStringLiteral("C:\\Drive_G\\Pellbrook\\VH_Hunter\\VH_Hunter.exe");
+// Where the maker's second program family is installed.
+const QString kSecondFamilyFolder = QStringLiteral("C:\\Pellbrook");
+
+QStyle::StandardPixmap toolIcon(int position) {
+  static const QStyle::StandardPixmap icons[] = {
+      QStyle::SP_DialogCloseButton,  QStyle::SP_ArrowLeft,         QStyle::SP_ArrowRight,
+      QStyle::SP_MediaSeekBackward,  QStyle::SP_MediaSeekForward,  QStyle::SP_FileDialogListView,
+      QStyle::SP_DialogOpenButton,   QStyle::SP_TitleBarCloseButton, QStyle::SP_FileDialogNewFolder,
+      QStyle::SP_DialogApplyButton,  QStyle::SP_DialogSaveButton,  QStyle::SP_FileDialogContentsView,
+      QStyle::SP_FileDialogInfoView, QStyle::SP_FileDialogDetailedView, QStyle::SP_DirIcon,
+      QStyle::SP_DesktopIcon,        QStyle::SP_DialogResetButton, QStyle::SP_BrowserReload,
+      QStyle::SP_DirOpenIcon,        QStyle::SP_ComputerIcon,      QStyle::SP_FileIcon,
+      QStyle::SP_ArrowUp,            QStyle::SP_ArrowDown};
+  return icons[position % std::size(icons)];
+}
+
+// Starts one of the second family's programs: its own place, the family's
+// install folder, then the suite's copy of it.
+void runSecondFamilyProgram(const QString &windowsPath, const QString &title) {
+  const QString name = windowsPath.mid(windowsPath.lastIndexOf(QLatin1Char('\\')));
+  QString path = windowsPath;
+  if (!locateSuiteProgram(path).found) {
+    const QString candidate = kSecondFamilyFolder + name;
+    if (locateSuiteProgram(candidate).found) path = candidate;
+    else path = suiteProgramPath(title);
+  }
+  RunSuiteProgram(path);
+}
+
+}  // namespace
+
+void CabinetFrame::buildCommands() {
+  for (const MenuRow &m : cabinetMenus()) {
+    if (m.items.isEmpty() && QLatin1String(m.name) == QLatin1String("mnuDockstrip")) {
+      QAction *a = menuBar()->addAction(QLatin1String(m.caption));
+      a->setObjectName(QLatin1String(m.name));
+      connect(a, &QAction::triggered, this, [this] { RunMenuItem(QStringLiteral("mnuDockstrip")); });
+      continue;
+    }
+    QMenu *menu = objectNamed(menuBar()->addMenu(QLatin1String(m.caption)), m.name);
+    if (QLatin1String(m.name) == QLatin1String("mnuStyles")) {
+      for (const StyleEntry &e : cabinetStyleEntries()) {
+        QAction *a = menu->addAction(QLatin1String(e.caption));
+        a->setObjectName(QStringLiteral("mnuStyle_%1").arg(e.index));
+        a->setCheckable(true);
+        a->setChecked(e.styleNumber == 13);
+        connect(a, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+      }
+      continue;
+    }
+    for (const MenuItemRow &i : m.items) {
+      if (QLatin1String(i.name) == QLatin1String("-")) {
+        menu->addSeparator();
+        continue;
+      }
+      const QString item = QLatin1String(i.name);
+      addMenuCommand(menu, i.name, QLatin1String(i.caption), QLatin1String(i.shortcut),
+                     [this, item] { RunMenuItem(item); });
+    }
+    if (QLatin1String(m.name) == QLatin1String("mnuWindow")) {
+      mnuWindow = menu;
+      // Below its own items, the open tables; the chosen one comes to the
+      // front.
+      QAction *listStart = menu->addSeparator();
+      connect(menu, &QMenu::aboutToShow, this, [this, menu, listStart] {
+        const QList<QAction *> all = menu->actions();
+        for (qsizetype k = all.indexOf(listStart) + 1; k < all.size(); ++k) {
+          menu->removeAction(all[k]);
+          all[k]->deleteLater();
+        }
+        const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
+        for (int k = 0; k < windows.size(); ++k) {
+          QMdiSubWindow *w = windows[k];
+          QAction *a = menu->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(w->widget()->windowTitle()));
+          a->setCheckable(true);
+          a->setChecked(w == mdiArea->activeSubWindow());
+          connect(a, &QAction::triggered, this, [this, w] { mdiArea->setActiveSubWindow(w); });
+        }
+      });
+    }
+  }
+
+  mnuPopupMenu = objectNamed(new QMenu(QStringLiteral("Popup"), this), "mnuPopupMenu");
+  for (const PopupRow &p : cabinetPopupEntries()) {
+    if (QLatin1String(p.caption) == QLatin1String("-")) {
+      mnuPopupMenu->addSeparator();
+      continue;
+    }
+    QAction *a = mnuPopupMenu->addAction(QLatin1String(p.caption));
+    a->setObjectName(QStringLiteral("mnuPopup_%1").arg(p.index));
+    const int index = p.index;
+    connect(a, &QAction::triggered, this, [this, index] { mnuPopup_Click(index); });
+  }
+
+  picToolbar = objectNamed(new QToolBar(this), "picToolbar");
+  picToolbar->setMovable(false);
+  picToolbar->setFloatable(false);
+  picToolbar->setStyleSheet(QStringLiteral("QToolBar { background: #f0f0f0; }"));
+  addToolBar(Qt::TopToolBarArea, picToolbar);
+  int position = 0;
+  for (const ToolRow &t : cabinetToolButtons()) {
+    auto *b = objectNamed(new QToolButton(picToolbar), t.name);
+    b->setToolTip(QLatin1String(t.tip));
+    b->setIcon(style()->standardIcon(toolIcon(position++)));
+    b->setAutoRaise(true);
+    if (QLatin1String(t.name) == QLatin1String("cmdExit"))
+      b->setStyleSheet(QStringLiteral("QToolButton { background: #ffffe1; }"));
+    if (QLatin1String(t.name) == QLatin1String("imgUp")) {
+      auto *spacer = new QWidget(picToolbar);
+      spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+      picToolbar->addWidget(spacer);
+    }
+    picToolbar->addWidget(b);
+    const QString command = QLatin1String(t.item);
+    connect(b, &QToolButton::clicked, this, [this, command] { runToolCommand(command); });
+  }
+}
+
+void CabinetFrame::runToolCommand(const QString &command) {
+  if (command == QLatin1String("ToggleDesktop")) ToggleDesktop();
+  else if (command == QLatin1String("mnuRowUp") || command == QLatin1String("mnuRowDown")) ForwardToTable(command);
+  else if (command.startsWith(QLatin1String("Style"))) ShowOptionNotAvailable();
+  else RunMenuItem(command);
+}
+
+void CabinetFrame::ForwardToTable(const QString &stem) {
+  QWidget *window = activeTableWindow();
+  if (!window) return;
+  const QByteArray method = (stem + QStringLiteral("_Clack")).toLatin1();
+  if (window->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(QByteArray(method + "()").constData())) < 0) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  QMetaObject::invokeMethod(window, method.constData(), Qt::DirectConnection);
+}
+
+void CabinetFrame::RunMenuItem(const QString &item) {
+  if (const MenuItemRow *row = findMenuItem(item); row && row->forwarded) {
+    ForwardToTable(item);
+    return;
+  }
+  if (item == QLatin1String("mnuFile_Open")) mnuFile_Open_Click();
+  else if (item == QLatin1String("mnuFile_Close")) mnuFile_Close_Click();
+  else if (item == QLatin1String("mnuFile_Recent")) OpenRecentFiles();
+  else if (item == QLatin1String("mnuFile_AreLoaded")) ShowLoadedTables();
+  else if (item == QLatin1String("mnuFile_Exit")) close();
+  else if (item == QLatin1String("mnuFile_SwitchTabsForward")) mnuFile_SwitchTabsForward_Click();
+  else if (item == QLatin1String("mnuFile_SwitchTabsBack")) mnuFile_SwitchTabsBack_Click();
+  else if (item == QLatin1String("mnuMisc_Calc")) RunSuiteProgram(kCalculator);
+  else if (item == QLatin1String("mnuHelpText")) ShowHelpText();
+  else if (item == QLatin1String("mnuMisc_Wallpaper")) Host::current().showWallpaper();
+  else if (item == QLatin1String("mnuMisc_Browser")) RunBrowserOfWebsiteList();
+  else if (item == QLatin1String("mnuMisc_Clock")) frmShowTimer::showModal(this);
+  else if (item == QLatin1String("mnuMisc_Explorer")) OpenWindowsExplorer();
+  // The windows of the other commands are not part of this installation.
+  else ShowOptionNotAvailable();
+}
+
+void CabinetFrame::mnuPopup_Click(int index) {
+  for (const PopupRow &p : cabinetPopupEntries())
+    if (p.index == index && *p.item) {
+      RunMenuItem(QLatin1String(p.item));
+      return;
+    }
+}
+
+void CabinetFrame::ShowPopupMenu(const QPoint &globalPos) { mnuPopupMenu->popup(globalPos); }
+
+void CabinetFrame::mnuFile_Open_Click() {
+  const QString caption = windowTitle();
+  const qsizetype before = mdiArea->subWindowList().size();
+  if (openTextDatabases) openTextDatabases(QString(), 1);
+  if (mdiArea->subWindowList().size() == before) setWindowTitle(caption);
+}
+
+void CabinetFrame::mnuFile_SwitchTabsForward_Click() { mdiArea->activateNextSubWindow(); }
+void CabinetFrame::mnuFile_SwitchTabsBack_Click() { mdiArea->activatePreviousSubWindow(); }
+
+void CabinetFrame::mnuFile_Close_Click() {
+  if (QWidget *w = activeTableWindow()) QMetaObject::invokeMethod(w, "mnuFile_Exit_Clack", Qt::DirectConnection);
+}
+
+void CabinetFrame::LoadFindText() { runSecondFamilyProgram(kFindText, QStringLiteral("VH_Seeker")); }
+void CabinetFrame::LoadFindFiles() { runSecondFamilyProgram(kFindFiles, QStringLiteral("VH_Hunter")); }
+
+void CabinetFrame::RunBrowserOfWebsiteList() { RunSuiteProgram(settings.text(line::WebListBrowser)); }
+
+void CabinetFrame::OpenWindowsExplorer() { openWithDesktop(QUrl::fromLocalFile(QDir::homePath())); }
+
+void CabinetFrame::ShowHelpText() { RunTextEditor(state.HelpFilePath); }
+
+void CabinetFrame::RunBrowser() {
+  const QString program = settings.text(line::BrowserProgram);
+  if (program.isEmpty() || !locateSuiteProgram(program).found) {
+    ShowCannotLocate(program);
+    return;
+  }
+  RunSuiteProgram(program);
+}
+
+void CabinetFrame::OpenWebmail() {
+  const std::optional<QString> answer = inputBox(QStringLiteral("Enter URL for webmail interface"), QString(),
+                                                 settings.text(line::WebmailAddress));
+  if (!answer || answer->isEmpty()) return;
+  settings.set(line::WebmailAddress, *answer);
+  RunProgramWithAddress(settings.text(line::BrowserProgram), *answer);
+}
+
+void CabinetFrame::mnuSwitchFocus_Click() {
+  // The side list bar is not part of this installation: the grid keeps
+  // the focus whichever way the switch stands.
+  if (QWidget *w = activeTableWindow()) QMetaObject::invokeMethod(w, "Form_Activate", Qt::DirectConnection);
+  FocusSwitchState = FocusSwitchState == 0 ? 1 : 0;
+}
+
+}  // namespace vh::cabinet
