@@ -75,7 +75,9 @@ TEST(MainWindowLayout, ASpanningTreeFillsTheClientAndHidesTheText) {
       EXPECT_FALSE(g.verticalSplitterVisible || g.horizontalSplitterVisible);
       EXPECT_GT(pane.width(), 900 - (sideBar ? kSideBarWidth : 0) - 20) << mode << sideBar;
       EXPECT_LE(pane.right(), 900);
-      if (sideBar) EXPECT_GT(pane.left(), g.sideBar.right());
+      if (sideBar) {
+        EXPECT_GT(pane.left(), g.sideBar.right());
+      }
       EXPECT_GE(g.text.left(), 900);
       EXPECT_GE(g.margin.left(), 900);
     }

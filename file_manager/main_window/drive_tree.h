@@ -7,7 +7,7 @@
 #include <QSet>
 #include <functional>
 
-#include "common/file_dialogs/folder_tree.h"
+#include "common/core/folder_tree.h"
 
 namespace vh::shelver {
 
