@@ -29,6 +29,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "text_tool/analysis/cluster_window.h"
+#include "text_tool/analysis/word_list_window.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -451,6 +453,31 @@ void mdiDocForm::MenuFile_Info_Clack() {
   }
   rtfRichTextBox1->setFocus();
 }
+
+// --- Tools ------------------------------------------------------------------
+
+void mdiDocForm::MenuTools_WordList_Clack() {
+  {
+    frmWordList window(wb_, this);
+    window.run();
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::MenuTools_Clustering_Clack() {
+  {
+    frmCluster window(wb_, this);
+    window.run();
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+// Tagging, the punctuation and white-space clean-ups and the macro window
+// are not part of this program yet.
+void mdiDocForm::MenuTools_Tagging_Clack() { ShowOptionUnavailable(); }
+void mdiDocForm::MenuTools_Punctuation_Clack() { ShowOptionUnavailable(); }
+void mdiDocForm::MenuTools_WhiteSpace_Clack() { ShowOptionUnavailable(); }
+void mdiDocForm::mnuFormat_Macro_Clack() { ShowOptionUnavailable(); }
 
 }  // namespace vh::workbench
 

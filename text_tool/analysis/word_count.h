@@ -1,0 +1,92 @@
+#pragma once
+// Counting the words and the lexical clusters of a text.  No window: the
+// word list and cluster windows fill their grids from these results.  The
+// counts are taken from the text itself (not from a byte copy of it), so
+// words outside Windows-1252 keep their letters and stay apart.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vh::workbench {
+
+// The largest number of rows the word list shows.
+inline constexpr int kWordListRowLimit = 64000;
+
+// Asked now and then during a long count (on a time budget, not per
+// character); false ends the scan.
+using KeepGoing = std::function<bool()>;
+
+struct WordListOptions {
+  QString commentMark;  // one character, or no comments
+  QString punctuation;  // dropped from words unless kept
+  bool keepPunctuation = false;
+  bool heedCase = false;
+  bool useInputWordList = false;
+  bool useStopWordList = false;
+  QStringList inputWords;
+  QStringList stopWords;
+  int yieldMs = 30;  // how long the scan runs between two calls of keepGoing
+};
+
+struct WordListRow {
+  QString word;
+  qint64 frequency = 0;
+};
+
+struct WordListResult {
+  QList<WordListRow> rows;  // ascending word order
+  qint64 tokens = 0;
+  qint64 types = 0;  // the rows made
+  bool stopped = false;
+  bool limitReached = false;
+};
+
+// Words are separated by blanks, tabs and line ends only; punctuation is
+// dropped from inside them.  A comment runs from the comment mark to the
+// line's end.
+WordListResult buildWordList(const QString &text, const WordListOptions &options, const KeepGoing &keepGoing = {});
+
+// "0001" for one; five digits and more as they are.
+QString paddedCount(qint64 count);
+
+struct ClusterRow {
+  QString text;
+  qint64 count = 0;
+};
+
+// The occurrences of 1- to 8-word clusters over one or more texts, counted
+// without regard to case.
+class ClusterCount {
+ public:
+  explicit ClusterCount(int length) : length_(qBound(1, length, 8)) {}
+  int length() const { return length_; }
+  // Adds the clusters of one text; false when keepGoing stopped it.
+  bool addText(const QString &text, const KeepGoing &keepGoing = {});
+  // One row per distinct cluster in ascending cluster order.
+  QList<ClusterRow> byCluster() const;
+  // Most frequent first; equal counts in reverse cluster order.
+  QList<ClusterRow> byFrequency() const;
+  qint64 words() const { return words_; }
+  qint64 examined() const { return examined_; }
+  int longest() const { return longest_; }
+
+ private:
+  struct Entry {
+    QString form;  // the last occurrence's form
+    qint64 count = 0;
+  };
+  int length_;
+  qint64 words_ = 0, examined_ = 0;
+  int longest_ = 0;
+  QHash<QString, Entry> entries_;
+};
+
+// The characters of toBlanks become blanks, those of toUnderscores
+// underscores; nothing else of the text changes.  Returns the count
+// replaced.
+qint64 replacePunctuation(QString &text, const QString &toBlanks, const QString &toUnderscores);
+
+}  // namespace vh::workbench
