@@ -100,11 +100,12 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
       word.append(c);
     }
     if (!budget.ok()) {
+      // A word cut short by Stop is not counted.
       result.stopped = true;
       break;
     }
   }
-  take(word);
+  if (!result.stopped) take(word);
 
   result.rows.reserve(counts.size());
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) result.rows.append(it.value());

@@ -69,7 +69,7 @@ TEST(WordList, Table) {
       {"input list follows case on", QStringLiteral("Cat cat dog"), inputHeed, {"cat=1"}, 1},
       {"empty input list keeps nothing", QStringLiteral("a b"), emptyInput, {}, 0},
       {"stop list ignores case always", QStringLiteral("the cat The"), stop, {"cat=1"}, 1},
-      {"outside Windows-1252 stay apart", QStringLiteral("ж и ж λ"), {}, {"ж=2", "и=1", "λ=1"}, 4},
+      {"outside Windows-1252 stay apart", QStringLiteral("ж и ж λ"), {}, {"λ=1", "ж=2", "и=1"}, 4},
       {"NULs are letters", QString::fromUtf16(u"a\0b a\0b", 7), {}, {QString::fromUtf16(u"a\0b=2", 5)}, 2},
   };
   for (const WordCase &c : cases) {

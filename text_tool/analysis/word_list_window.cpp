@@ -236,10 +236,11 @@ void frmWordList::BuildWordList() {
   const bool withFile = chkStoreFilename->isChecked();
   WordListView->BeginUpdate();
   WordListView->setRowCount(int(result_.rows.size()));
+  // The grid counts rows and columns from 1.
   for (int r = 0; r < result_.rows.size(); ++r) {
-    WordListView->setCellValue(r, 0, result_.rows[r].word);
-    WordListView->setCellValue(r, 1, paddedCount(result_.rows[r].frequency));
-    if (withFile) WordListView->setCellValue(r, 2, caption);
+    WordListView->setCellValue(r + 1, 1, result_.rows[r].word);
+    WordListView->setCellValue(r + 1, 2, paddedCount(result_.rows[r].frequency));
+    if (withFile) WordListView->setCellValue(r + 1, 3, caption);
   }
   WordListView->EndUpdate();
   QApplication::restoreOverrideCursor();
@@ -251,7 +252,7 @@ void frmWordList::BuildWordList() {
   cmdStop->setEnabled(false);
   frameGrid->setTitle(kSortCaption);
   if (WordListView->RowCount() >= 2) {
-    WordListView->setCurRow(0);
+    WordListView->setCurRow(1);
     WordListView->setFocus();
   }
   QApplication::beep();

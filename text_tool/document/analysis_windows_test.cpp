@@ -11,6 +11,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "text_tool/analysis/cluster_window.h"
+#include "text_tool/analysis/text_cleanup.h"
 #include "text_tool/analysis/word_list_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -34,8 +35,8 @@ class AnalysisWindowsTest : public WorkbenchTest {
 
 QStringList gridRows(const Grid &g) {
   QStringList rows;
-  for (int r = 0; r < g.RowCount(); ++r)
-    rows << g.CellText(r, 0) + QLatin1Char('|') + g.CellText(r, 1) + QLatin1Char('|') + g.CellText(r, 2);
+  for (int r = 1; r <= g.RowCount(); ++r)
+    rows << g.CellText(r, 1) + QLatin1Char('|') + g.CellText(r, 2) + QLatin1Char('|') + g.CellText(r, 3);
   return rows;
 }
 
@@ -162,12 +163,45 @@ TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {
 
 TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
   openText("texts/a.txt", "text\r\n");
-  for (const char *name : {"MenuTools_Tagging", "MenuTools_Punctuation", "MenuTools_WhiteSpace", "mnuFormat_Macro"}) {
+  for (const char *name : {"MenuTools_Tagging", "MenuTools_Punctuation", "mnuFormat_Macro"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(QLatin1String(name))) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;
     EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
   }
+}
+
+TEST_F(AnalysisWindowsTest, ExcessWhiteSpaceGoesAndTheRestStays) {
+  openText("texts/w.txt", "one   two\r\n\r\n\r\nthree\tfour  \u00c5\u017c\r\n");
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WhiteSpace")));
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromUtf8("one   two\r\n\r\n\r\nthree\tfour  \u00c5\u017c\r\n"));
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Remove excess spaces / linebreaks ?\r\n\r\nN.B.: This option is for plain texts, any formatting "
+                           "will be lost.\r\n\r\n") + active()->Caption() + QStringLiteral("\r\n"));
+  EXPECT_EQ(statusText("altered"), QString());
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WhiteSpace")));
+  // Letters outside Windows-1252 keep their form; tabs stay.
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromUtf8("one two\r\nthree\tfour \u00c5\u017c\r\n"));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+}
+
+TEST(ExcessWhiteSpace, Runs) {
+  struct Case {
+    QString text;
+    QList<TextRun> runs;
+  };
+  const QList<Case> cases = {
+      {QString(), {}},
+      {QStringLiteral("a b"), {}},
+      {QStringLiteral("a  b   c"), {{2, 1}, {5, 2}}},
+      {QStringLiteral("a\r\n\r\nb"), {{3, 2}}},
+      {QStringLiteral("a\r\n \r\nb"), {}},
+      {QStringLiteral("a\t\tb"), {}},
+      {QStringLiteral("  "), {{1, 1}}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(excessWhiteSpace(c.text), c.runs) << c.text.toStdString();
 }
 
 }  // namespace

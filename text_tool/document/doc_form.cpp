@@ -22,6 +22,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -30,6 +31,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "text_tool/analysis/cluster_window.h"
+#include "text_tool/analysis/text_cleanup.h"
 #include "text_tool/analysis/word_list_window.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
@@ -472,11 +474,27 @@ void mdiDocForm::MenuTools_Clustering_Clack() {
   rtfRichTextBox1->setFocus();
 }
 
-// Tagging, the punctuation and white-space clean-ups and the macro window
-// are not part of this program yet.
+void mdiDocForm::MenuTools_WhiteSpace_Clack() {
+  const QString question = QStringLiteral("Remove excess spaces / linebreaks ?\r\n\r\n"
+                                          "N.B.: This option is for plain texts, any formatting will be lost.\r\n\r\n") +
+                           Caption() + QStringLiteral("\r\n");
+  if (msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes) {
+    // Only the excess characters go; the rest keeps its formatting.
+    const QList<TextRun> runs = excessWhiteSpace(rtfRichTextBox1->text());
+    if (!runs.isEmpty()) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      deleteRuns(*rtfRichTextBox1, runs);
+      QApplication::restoreOverrideCursor();
+      wb_.MarkTextAltered(this);
+    }
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+// Tagging, the punctuation window and the macro window are not part of
+// this program yet.
 void mdiDocForm::MenuTools_Tagging_Clack() { ShowOptionUnavailable(); }
 void mdiDocForm::MenuTools_Punctuation_Clack() { ShowOptionUnavailable(); }
-void mdiDocForm::MenuTools_WhiteSpace_Clack() { ShowOptionUnavailable(); }
 void mdiDocForm::mnuFormat_Macro_Clack() { ShowOptionUnavailable(); }
 
 }  // namespace vh::workbench

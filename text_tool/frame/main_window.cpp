@@ -157,7 +157,7 @@ void frmMDIParent::buildMenus() {
              fw("MenuTools_Clustering"));
   addCommand("MenuTools_Tagging", QStringLiteral("&Interactive tagging"), QString(), fw("MenuTools_Tagging"));
   addCommand("MenuTools_Punctuation", QStringLiteral("Re&move punctuation"), QString(), fw("MenuTools_Punctuation"));
-  addCommand("MenuTools_WhiteSpace", QStringLiteral("Remove excess &white space"), QString(), fw("MenuTools_WhiteSpace"));
+  addCommand("MenuTools_WhiteSpace", QStringLiteral("Delete &excess spaces/line breaks"), QString(), fw("MenuTools_WhiteSpace"));
   addCommand("mnuFormat_Macro", QStringLiteral("Macro function    ( Alt-F2; Alt-D )"), QStringLiteral("Alt+F2"),
              fw("mnuFormat_Macro"));
   buildingMenu_ = nullptr;
