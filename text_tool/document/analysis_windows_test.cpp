@@ -104,6 +104,19 @@ TEST_F(AnalysisWindowsTest, WordListFiltersByTheStoredStopList) {
   EXPECT_EQ(rows, QStringList({"cat|0001|", "dog|0001|"}));
 }
 
+TEST_F(AnalysisWindowsTest, KeysOfTheTextOpenTheWindows) {
+  openText("texts/words.txt", "one two\r\n");
+  int lists = 0, clusters = 0;
+  frmWordList::setRunner([&](frmWordList &) { ++lists; });
+  frmCluster::setRunner([&](frmCluster &) { ++clusters; });
+  QWidget *editor = active()->rtfRichTextBox1->editor();
+  QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(editor, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(lists, 1);
+  EXPECT_EQ(clusters, 1);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("one two\r\n"));
+}
+
 TEST_F(AnalysisWindowsTest, WordListAnsweredNoBuildsNothing) {
   openText("texts/words.txt", "one two\r\n");
   int rows = -1;

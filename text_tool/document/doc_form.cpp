@@ -267,6 +267,15 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == vk::F10 && shift == 0) {
     vkCode = 0;
     wb_.SaveTextFile(this, slot(), 1, Caption());
+  } else if (vkCode == 'W' && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    MenuTools_WordList_Clack();
+  } else if (vkCode == vk::F3 && shift == shift::Shift) {
+    vkCode = 0;
+    MenuTools_Clustering_Clack();
+  } else if ((vkCode == vk::F2 || vkCode == 'D') && shift == shift::Alt) {
+    vkCode = 0;
+    mnuFormat_Macro_Clack();
   }
 }
 
