@@ -18,6 +18,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -124,8 +125,13 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   connect(M_Statistics, &QAction::triggered, this, [this] {
     if (!busy_) ShowStatistics(QString());
   });
-  // The punctuation window, the contexts and the saving of rows come later.
-  for (QAction *a : {M_Save, M_SaveDelimited, M_Punctuation, M_Help, M_Context})
+  // The contexts and the saving of rows come later.
+  connect(M_Punctuation, &QAction::triggered, this, [this] {
+    if (busy_) return;
+    frmPunctuation window(wb_, false, this);
+    window.run();
+  });
+  for (QAction *a : {M_Save, M_SaveDelimited, M_Help, M_Context})
     connect(a, &QAction::triggered, this, [this] {
       if (!busy_) ShowOptionUnavailable();
     });

@@ -169,18 +169,33 @@ QList<ClusterRow> ClusterCount::byFrequency() const {
   return rows;
 }
 
-qint64 replacePunctuation(QString &text, const QString &toBlanks, const QString &toUnderscores) {
-  qint64 replaced = 0;
-  for (QChar &c : text) {
-    if (toBlanks.contains(c)) {
-      c = QLatin1Char(' ');
-      ++replaced;
+QList<CharacterChange> punctuationChanges(const QString &text, const QString &toBlanks, const QString &toUnderscores,
+                                          const QString &markers) {
+  QList<CharacterChange> changes;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) continue;
+    if (markers.contains(c)) {
+      changes.append({i, QLatin1Char(' '), true});
+      if (i + 1 < text.size() && text[i + 1] >= QLatin1Char('1') && text[i + 1] <= QLatin1Char('9'))
+        changes.append({++i, QLatin1Char(' '), false});
+    } else if (toBlanks.contains(c)) {
+      changes.append({i, QLatin1Char(' '), true});
     } else if (toUnderscores.contains(c)) {
-      c = QLatin1Char('_');
-      ++replaced;
+      changes.append({i, QLatin1Char('_'), true});
     }
   }
-  return replaced;
+  return changes;
+}
+
+qint64 replacePunctuation(QString &text, const QString &toBlanks, const QString &toUnderscores,
+                          const QString &markers) {
+  qint64 counted = 0;
+  for (const CharacterChange &c : punctuationChanges(text, toBlanks, toUnderscores, markers)) {
+    text[c.position] = c.replacement;
+    if (c.counted) ++counted;
+  }
+  return counted;
 }
 
 }  // namespace vh::workbench

@@ -84,9 +84,24 @@ class ClusterCount {
   QHash<QString, Entry> entries_;
 };
 
-// The characters of toBlanks become blanks, those of toUnderscores
-// underscores; nothing else of the text changes.  Returns the count
-// replaced.
-qint64 replacePunctuation(QString &text, const QString &toBlanks, const QString &toUnderscores);
+// The heading markers of the tables of contents.
+inline const QString kTocMarkers = QStringLiteral("\u00a7#");
+
+// One character to replace: its position and what it becomes.
+struct CharacterChange {
+  qsizetype position = 0;
+  QChar replacement;
+  bool counted = true;
+};
+
+// The punctuation of a text: a heading marker becomes a blank (a level
+// digit 1 to 9 after it too, not counted), then the characters of toBlanks
+// become blanks and those of toUnderscores underscores.  Line ends never
+// change.
+QList<CharacterChange> punctuationChanges(const QString &text, const QString &toBlanks, const QString &toUnderscores,
+                                          const QString &markers = kTocMarkers);
+// Applies them to the string; returns the count replaced.
+qint64 replacePunctuation(QString &text, const QString &toBlanks, const QString &toUnderscores,
+                          const QString &markers = kTocMarkers);
 
 }  // namespace vh::workbench

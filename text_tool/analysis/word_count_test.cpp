@@ -167,5 +167,11 @@ TEST(Punctuation, OnlyTheMarkedCharactersChange) {
   EXPECT_EQ(clusterRows(count.byCluster()), QStringList({"cat=1", "sat=1", "well_known=1", "«ж»=1"}));
 }
 
+TEST(Punctuation, HeadingMarkersAndTheirLevelDigit) {
+  QString text = QStringLiteral("\u00a71Intro\r\n#x #0 a.b\r\n");
+  EXPECT_EQ(replacePunctuation(text, QStringLiteral(".\r\n"), QString()), 4);
+  EXPECT_EQ(text, QStringLiteral("  Intro\r\n x  0 a b\r\n"));
+}
+
 }  // namespace
 }  // namespace vh::workbench

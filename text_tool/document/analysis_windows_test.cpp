@@ -11,6 +11,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "text_tool/analysis/cluster_window.h"
+#include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/text_cleanup.h"
 #include "text_tool/analysis/word_list_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -23,6 +24,7 @@ class AnalysisWindowsTest : public WorkbenchTest {
   void TearDown() override {
     frmWordList::setRunner(nullptr);
     frmCluster::setRunner(nullptr);
+    frmPunctuation::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   void openText(const char *name, const QByteArray &bytes) {
@@ -176,7 +178,7 @@ TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {
 
 TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
   openText("texts/a.txt", "text\r\n");
-  for (const char *name : {"MenuTools_Tagging", "MenuTools_Punctuation", "mnuFormat_Macro"}) {
+  for (const char *name : {"MenuTools_Tagging", "mnuFormat_Macro"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(QLatin1String(name))) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -198,6 +200,35 @@ TEST_F(AnalysisWindowsTest, ExcessWhiteSpaceGoesAndTheRestStays) {
   // Letters outside Windows-1252 keep their form; tabs stay.
   EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromUtf8("one two\r\nthree\tfour \u00c5\u017c\r\n"));
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+}
+
+TEST_F(AnalysisWindowsTest, PunctuationRemovedInTheTextItself) {
+  openText("texts/p.txt", "Well-known, \u00a71cats. \u017c\u00e9!\r\n");
+  bool enabled = false;
+  frmPunctuation::setRunner([&](frmPunctuation &w) {
+    enabled = w.cmdRemoveNow->isEnabled();
+    w.txtPunctuationToSpaces->setText(QStringLiteral(",.!"));
+    w.txtPunctuationToUnderScores->setText(QStringLiteral("-"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdRemoveNow->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Punctuation")));
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromUtf8("Well_known    cats  \u017c\u00e9 \r\n"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Punctuation removed.\r\n\r\nItems removed\t5\t")));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::PunctuationToUnderscores), QStringLiteral("-"));
+
+  // From the cluster window the strings are only edited.
+  frmPunctuation::setRunner([&](frmPunctuation &w) {
+    enabled = w.cmdRemoveNow->isEnabled();
+    w.txtPunctuationToSpaces->setText(QStringLiteral(";"));
+    w.cmdExit->click();
+  });
+  frmCluster::setRunner([&](frmCluster &w) { w.M_Punctuation->trigger(); });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::PunctuationToBlanks), QStringLiteral(";"));
 }
 
 TEST(ExcessWhiteSpace, Runs) {

@@ -31,6 +31,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "text_tool/analysis/cluster_window.h"
+#include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/text_cleanup.h"
 #include "text_tool/analysis/word_list_window.h"
 #include "text_tool/frame/main_window.h"
@@ -500,10 +501,16 @@ void mdiDocForm::MenuTools_WhiteSpace_Clack() {
   rtfRichTextBox1->setFocus();
 }
 
-// Tagging, the punctuation window and the macro window are not part of
-// this program yet.
+void mdiDocForm::MenuTools_Punctuation_Clack() {
+  {
+    frmPunctuation window(wb_, true, this);
+    window.run();
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+// Tagging and the macro window are not part of this program yet.
 void mdiDocForm::MenuTools_Tagging_Clack() { ShowOptionUnavailable(); }
-void mdiDocForm::MenuTools_Punctuation_Clack() { ShowOptionUnavailable(); }
 void mdiDocForm::mnuFormat_Macro_Clack() { ShowOptionUnavailable(); }
 
 }  // namespace vh::workbench
