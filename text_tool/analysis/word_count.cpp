@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <deque>
+#include <vector>
 
 namespace vh::workbench {
 
@@ -50,54 +52,80 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
   WordListResult result;
   const QChar comment = options.commentMark.size() == 1 ? options.commentMark.front() : QChar();
   const bool comments = options.commentMark.size() == 1;
-  QSet<QChar> punctuation;
+  std::vector<bool> punctuation(0x10000, false);
   if (!options.keepPunctuation)
-    for (QChar c : options.punctuation) punctuation.insert(c);
+    for (QChar c : options.punctuation) punctuation[c.unicode()] = true;
   QSet<QString> input, inputFolded, stop;
   for (const QString &w : options.inputWords) {
     input.insert(w);
     inputFolded.insert(w.toCaseFolded());
   }
   for (const QString &w : options.stopWords) stop.insert(w.toCaseFolded());
+  const bool filtered = options.useInputWordList || options.useStopWordList;
 
-  auto passes = [&](const QString &word) {
+  auto passes = [&](const QString &word, const QString &folded) {
     bool ok = true;
-    if (options.useInputWordList) ok = options.heedCase ? input.contains(word) : inputFolded.contains(word.toCaseFolded());
-    if (options.useStopWordList && (!options.useInputWordList || ok)) ok = !stop.contains(word.toCaseFolded());
+    if (options.useInputWordList) ok = options.heedCase ? input.contains(word) : inputFolded.contains(folded);
+    if (options.useStopWordList && (!options.useInputWordList || ok)) ok = !stop.contains(folded);
     return ok;
   };
 
-  // Key: the word itself with Heed case on, else its folded form; the
-  // first form met is the one shown.
-  QHash<QString, WordListRow> counts;
-  auto take = [&](QString &word) {
-    if (word.isEmpty()) return;
-    if (passes(word)) {
-      ++result.tokens;
-      const QString key = options.heedCase ? word : word.toCaseFolded();
-      auto it = counts.find(key);
-      if (it == counts.end()) it = counts.insert(key, WordListRow{word, 0});
-      ++it->frequency;
+  // Keys are views: into the folded text for a word as it stands, into
+  // kept strings for a word that lost punctuation.  With Heed case on the
+  // key is the word itself, else its folded form; the first form met is
+  // the one shown.
+  QString folded = options.heedCase ? text : text.toCaseFolded();
+  const bool foldedInPlace = folded.size() == text.size();
+  std::deque<QString> kept;
+  QHash<QStringView, WordListRow> counts;
+  auto count = [&](QStringView word, QStringView key) {
+    if (filtered && !passes(word.toString(), options.heedCase ? word.toString().toCaseFolded() : key.toString()))
+      return;
+    ++result.tokens;
+    auto it = counts.find(key);
+    if (it == counts.end()) it = counts.insert(key, WordListRow{word.toString(), 0});
+    ++it->frequency;
+  };
+  const QChar *p = text.constData();
+  qsizetype start = -1;  // of the pending word
+  bool lostPunctuation = false;
+  auto take = [&](qsizetype end) {
+    if (start < 0) {
+      lostPunctuation = false;
+      return;
     }
-    word.clear();
+    if (!lostPunctuation && foldedInPlace) {
+      count(QStringView(text).mid(start, end - start), QStringView(folded).mid(start, end - start));
+    } else {
+      QString word;
+      for (qsizetype k = start; k < end; ++k)
+        if (!punctuation[p[k].unicode()]) word.append(p[k]);
+      if (!word.isEmpty()) {
+        kept.push_back(options.heedCase ? word : word.toCaseFolded());
+        count(word, kept.back());
+      }
+    }
+    start = -1;
+    lostPunctuation = false;
   };
 
   Budget budget(keepGoing, options.yieldMs);
-  QString word;
   const qsizetype n = text.size();
-  const QChar *p = text.constData();
-  for (qsizetype i = 0; i < n; ++i) {
+  qsizetype i = 0;
+  for (; i < n; ++i) {
     const QChar c = p[i];
     if (comments && c == comment) {
+      take(i);
       while (i < n && p[i] != QLatin1Char('\n') && p[i] != QLatin1Char('\r') && p[i] != QLatin1Char('\f')) ++i;
       if (i >= n) break;
-      take(word);
       continue;
     }
     if (isWordBreak(c)) {
-      take(word);
-    } else if (punctuation.isEmpty() || !punctuation.contains(c)) {
-      word.append(c);
+      take(i);
+    } else if (punctuation[c.unicode()]) {
+      lostPunctuation = true;
+    } else if (start < 0) {
+      start = i;
     }
     if (!budget.ok()) {
       // A word cut short by Stop is not counted.
@@ -105,7 +133,7 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
       break;
     }
   }
-  if (!result.stopped) take(word);
+  if (!result.stopped) take(std::min(i, n));
 
   result.rows.reserve(counts.size());
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) result.rows.append(it.value());
@@ -121,44 +149,82 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
 }
 
 bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
-  // The word starts and ends of the text, then one occurrence per word
-  // that has length - 1 words after it.
-  QList<QStringView> words;
-  const qsizetype n = text.size();
+  // Each distinct word (without regard to case) gets a number once; a
+  // cluster is counted by the numbers of its words.
+  texts_.append(text);
+  const QString &original = texts_.last();
+  QString folded = original.toCaseFolded();
+  const bool foldedInPlace = folded.size() == original.size();
+  folded_.append(foldedInPlace ? folded : QString());
+  const QString &keys = folded_.last();
+  const int textIndex = int(texts_.size()) - 1;
+  QList<int> ids;
+  QList<qsizetype> starts, ends;
+  const qsizetype n = original.size();
   for (qsizetype i = 0; i < n;) {
-    while (i < n && isWordBreak(text[i])) ++i;
+    while (i < n && isWordBreak(original[i])) ++i;
     const qsizetype start = i;
-    while (i < n && !isWordBreak(text[i])) ++i;
-    if (i > start) words.append(QStringView(text).mid(start, i - start));
-  }
-  words_ += words.size();
-  Budget budget(keepGoing);
-  QString cluster;
-  for (qsizetype w = 0; w + length_ <= words.size(); ++w) {
-    cluster.clear();
-    for (int k = 0; k < length_; ++k) {
-      if (k) cluster.append(QLatin1Char(' '));
-      cluster.append(words[w + k]);
+    while (i < n && !isWordBreak(original[i])) ++i;
+    if (i == start) break;
+    QStringView key;
+    if (foldedInPlace) {
+      key = QStringView(keys).mid(start, i - start);
+    } else {
+      kept_.push_back(QStringView(original).mid(start, i - start).toString().toCaseFolded());
+      key = kept_.back();
     }
-    Entry &e = entries_[cluster.toCaseFolded()];
-    e.form = cluster;
+    auto it = wordIds_.find(key);
+    if (it == wordIds_.end()) it = wordIds_.insert(key, int(wordIds_.size()));
+    ids.append(it.value());
+    starts.append(start);
+    ends.append(i);
+  }
+  words_ += ids.size();
+  Budget budget(keepGoing);
+  for (qsizetype w = 0; w + length_ <= ids.size(); ++w) {
+    ClusterKey key{};
+    for (int k = 0; k < length_; ++k) key[k] = ids[w + k];
+    Entry &e = entries_[key];
     ++e.count;
-    longest_ = std::max(longest_, int(cluster.size()));
+    e.text = textIndex;
+    e.start = starts[w];
+    e.end = ends[w + length_ - 1];
     ++examined_;
     if (!budget.ok()) return false;
   }
   return true;
 }
 
+QString ClusterCount::formOf(const Entry &e) const {
+  // The words from the text with one blank between them.
+  const QString &t = texts_[e.text];
+  QString form;
+  qsizetype i = e.start;
+  while (i < e.end) {
+    const qsizetype s = i;
+    while (i < e.end && !isWordBreak(t[i])) ++i;
+    if (!form.isEmpty()) form.append(QLatin1Char(' '));
+    form.append(QStringView(t).mid(s, i - s));
+    while (i < e.end && isWordBreak(t[i])) ++i;
+  }
+  return form;
+}
+
 QList<ClusterRow> ClusterCount::byCluster() const {
   QList<ClusterRow> rows;
   rows.reserve(entries_.size());
-  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) rows.append({it->form, it->count});
+  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) rows.append({formOf(it->second), it->second.count});
   std::sort(rows.begin(), rows.end(), [](const ClusterRow &a, const ClusterRow &b) {
     const int c = QString::compare(a.text, b.text, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a.text < b.text;
   });
   return rows;
+}
+
+int ClusterCount::longest() const {
+  int longest = 0;
+  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) longest = std::max(longest, int(formOf(it->second).size()));
+  return longest;
 }
 
 QList<ClusterRow> ClusterCount::byFrequency() const {

@@ -8,7 +8,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <deque>
 #include <functional>
+#include <unordered_map>
 
 namespace vh::workbench {
 
@@ -71,17 +74,31 @@ class ClusterCount {
   QList<ClusterRow> byFrequency() const;
   qint64 words() const { return words_; }
   qint64 examined() const { return examined_; }
-  int longest() const { return longest_; }
+  // The length of the longest cluster text.
+  int longest() const;
 
  private:
-  struct Entry {
-    QString form;  // the last occurrence's form
-    qint64 count = 0;
+  using ClusterKey = std::array<int, 8>;
+  struct KeyHash {
+    size_t operator()(const ClusterKey &k) const noexcept {
+      size_t h = 0;
+      for (int v : k) h = h * 1000003u ^ size_t(v);
+      return h;
+    }
   };
+  struct Entry {
+    qint64 count = 0;
+    int text = 0;  // where its last occurrence stands
+    qsizetype start = 0, end = 0;
+  };
+  QString formOf(const Entry &e) const;
+
   int length_;
   qint64 words_ = 0, examined_ = 0;
-  int longest_ = 0;
-  QHash<QString, Entry> entries_;
+  QList<QString> texts_, folded_;
+  std::deque<QString> kept_;
+  QHash<QStringView, int> wordIds_;
+  std::unordered_map<ClusterKey, Entry, KeyHash> entries_;
 };
 
 // The heading markers of the tables of contents.
