@@ -211,13 +211,25 @@ QString ClusterCount::formOf(const Entry &e) const {
 }
 
 QList<ClusterRow> ClusterCount::byCluster() const {
-  QList<ClusterRow> rows;
-  rows.reserve(entries_.size());
-  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) rows.append({formOf(it->second), it->second.count});
-  std::sort(rows.begin(), rows.end(), [](const ClusterRow &a, const ClusterRow &b) {
-    const int c = QString::compare(a.text, b.text, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a.text < b.text;
+  // Sorted by the folded form (what a case-blind comparison compares), each
+  // folded once rather than at every comparison.
+  struct Sortable {
+    QString folded;
+    ClusterRow row;
+  };
+  std::vector<Sortable> sorted;
+  sorted.reserve(entries_.size());
+  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+    QString form = formOf(it->second);
+    sorted.push_back({form.toCaseFolded(), {std::move(form), it->second.count}});
+  }
+  std::sort(sorted.begin(), sorted.end(), [](const Sortable &a, const Sortable &b) {
+    const int c = a.folded.compare(b.folded);
+    return c != 0 ? c < 0 : a.row.text < b.row.text;
   });
+  QList<ClusterRow> rows;
+  rows.reserve(qsizetype(sorted.size()));
+  for (Sortable &s : sorted) rows.append(std::move(s.row));
   return rows;
 }
 
