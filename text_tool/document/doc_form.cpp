@@ -22,6 +22,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -29,6 +30,10 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "text_tool/analysis/cluster_window.h"
+#include "text_tool/analysis/punctuation_window.h"
+#include "text_tool/analysis/text_cleanup.h"
+#include "text_tool/analysis/word_list_window.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -263,6 +268,15 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == vk::F10 && shift == 0) {
     vkCode = 0;
     wb_.SaveTextFile(this, slot(), 1, Caption());
+  } else if (vkCode == 'W' && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    MenuTools_WordList_Clack();
+  } else if (vkCode == vk::F3 && shift == shift::Shift) {
+    vkCode = 0;
+    MenuTools_Clustering_Clack();
+  } else if ((vkCode == vk::F2 || vkCode == 'D') && shift == shift::Alt) {
+    vkCode = 0;
+    mnuFormat_Macro_Clack();
   }
 }
 
@@ -451,6 +465,53 @@ void mdiDocForm::MenuFile_Info_Clack() {
   }
   rtfRichTextBox1->setFocus();
 }
+
+// --- Tools ------------------------------------------------------------------
+
+void mdiDocForm::MenuTools_WordList_Clack() {
+  {
+    frmWordList window(wb_, this);
+    window.run();
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::MenuTools_Clustering_Clack() {
+  {
+    frmCluster window(wb_, this);
+    window.run();
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::MenuTools_WhiteSpace_Clack() {
+  const QString question = QStringLiteral("Remove excess spaces / linebreaks ?\r\n\r\n"
+                                          "N.B.: This option is for plain texts, any formatting will be lost.\r\n\r\n") +
+                           Caption() + QStringLiteral("\r\n");
+  if (msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes) {
+    // Only the excess characters go; the rest keeps its formatting.
+    const QList<TextRun> runs = excessWhiteSpace(rtfRichTextBox1->text());
+    if (!runs.isEmpty()) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      deleteRuns(*rtfRichTextBox1, runs);
+      QApplication::restoreOverrideCursor();
+      wb_.MarkTextAltered(this);
+    }
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::MenuTools_Punctuation_Clack() {
+  {
+    frmPunctuation window(wb_, true, this);
+    window.run();
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+// Tagging and the macro window are not part of this program yet.
+void mdiDocForm::MenuTools_Tagging_Clack() { ShowOptionUnavailable(); }
+void mdiDocForm::mnuFormat_Macro_Clack() { ShowOptionUnavailable(); }
 
 }  // namespace vh::workbench
 

@@ -62,6 +62,12 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void MenuFile_DirList_Clack();
   Q_INVOKABLE void mnuFile_Backup_Clack();
   Q_INVOKABLE void MenuFile_Info_Clack();
+  Q_INVOKABLE void MenuTools_WordList_Clack();
+  Q_INVOKABLE void MenuTools_Clustering_Clack();
+  Q_INVOKABLE void MenuTools_Tagging_Clack();
+  Q_INVOKABLE void MenuTools_Punctuation_Clack();
+  Q_INVOKABLE void MenuTools_WhiteSpace_Clack();
+  Q_INVOKABLE void mnuFormat_Macro_Clack();
 
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }

@@ -99,7 +99,7 @@ frmMDIParent::~frmMDIParent() {
 
 QAction *frmMDIParent::addCommand(const char *name, const QString &caption, const QString &shortcut,
                                   std::function<void()> handler) {
-  QAction *a = fileMenu->addAction(caption);
+  QAction *a = (buildingMenu_ ? buildingMenu_ : fileMenu)->addAction(caption);
   a->setObjectName(QLatin1String(name));
   if (!shortcut.isEmpty()) a->setShortcut(QKeySequence(shortcut));
   connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
@@ -146,6 +146,21 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuFile_AutoReload", QStringLiteral("Manage auto reloadin&g  ( Ctrl-Alt-F9 )"), QString(), na());
   fileMenu->addSeparator();
   addCommand("MenuFile_Exit", QStringLiteral("E&xit program   ( Alt-F4 )"), QString(), [this] { close(); });
+
+  // The tools act on the active text, each through its document window.
+  toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+  toolsMenu->setObjectName(QStringLiteral("mnuTools"));
+  buildingMenu_ = toolsMenu;
+  addCommand("MenuTools_WordList", QStringLiteral("Ma&ke word list    ( Ctrl-Shift-W )"), QStringLiteral("Ctrl+Shift+W"),
+             fw("MenuTools_WordList"));
+  addCommand("MenuTools_Clustering", QStringLiteral("&Lexical clustering"), QStringLiteral("Shift+F3"),
+             fw("MenuTools_Clustering"));
+  addCommand("MenuTools_Tagging", QStringLiteral("&Interactive tagging"), QString(), fw("MenuTools_Tagging"));
+  addCommand("MenuTools_Punctuation", QStringLiteral("Re&move punctuation"), QString(), fw("MenuTools_Punctuation"));
+  addCommand("MenuTools_WhiteSpace", QStringLiteral("Delete &excess spaces/line breaks"), QString(), fw("MenuTools_WhiteSpace"));
+  addCommand("mnuFormat_Macro", QStringLiteral("Macro function    ( Alt-F2; Alt-D )"), QStringLiteral("Alt+F2"),
+             fw("mnuFormat_Macro"));
+  buildingMenu_ = nullptr;
 }
 
 void frmMDIParent::buildToolBar() {

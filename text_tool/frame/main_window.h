@@ -74,6 +74,7 @@ class frmMDIParent : public QMainWindow {
   // "altered".
   StatusPanel *panel(const QString &key) const { return panels_.value(key); }
   QMenu *fileMenu = nullptr;
+  QMenu *toolsMenu = nullptr;
 
   // The document window in the area, and showing one maximised.
   DocumentWindow *activeDocument() const;
@@ -125,6 +126,7 @@ class frmMDIParent : public QMainWindow {
 
   QHash<QString, StatusPanel *> panels_;
   QList<QAction *> commands_;
+  QMenu *buildingMenu_ = nullptr;  // where addCommand puts its item
   QStringList closingTexts_;
   QMetaObject::Connection clipboardWatch_;
   bool unloaded_ = false;

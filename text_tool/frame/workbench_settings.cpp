@@ -58,6 +58,18 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
                  QDir(programFolder()).filePath(QStringLiteral("VH_Workbench_AutoReload.lst")));
   lines_.declare(line::BackupFoldersList, T::Text);
   lines_.declare(line::RulerUnit, T::Int16, 1440);
+  lines_.declare(line::InputWordListFile, T::Text);
+  lines_.declare(line::StopWordListFile, T::Text);
+  for (int l : {line::UseStopWordList, line::UseInputWordList, line::WordListFileName, line::KeepPunctuation,
+                line::HeedCase, line::ClusterRemovePunctuation, line::ClusterAllTexts})
+    lines_.declare(l, T::Int16, 0);
+  lines_.declare(line::CommentMark, T::Text);
+  lines_.declare(line::CommentMarkTwin, T::Text);
+  lines_.declareTwin(line::CommentMark, line::CommentMarkTwin);
+  lines_.declare(line::WordListPunctuation, T::Text, QStringLiteral(".,;:!?\"()[]{}"));
+  lines_.declare(line::ClusterLength, T::Int16, 3);
+  lines_.declare(line::PunctuationToBlanks, T::Text, QStringLiteral(".,;:!?\"()[]{}"));
+  lines_.declare(line::PunctuationToUnderscores, T::Text);
   lines_.declare(line::LoadListSplitter, T::Int32, 0);
 }
 

@@ -54,6 +54,14 @@ inline constexpr int ToolbarShown = 535;
 inline constexpr int DisplayButtonsInColour = 536;
 inline constexpr int WindowsTenStyle = 538;
 inline constexpr int StartWithEmptyText = 596;
+// The word list window.
+inline constexpr int InputWordListFile = 43, StopWordListFile = 46;
+inline constexpr int UseStopWordList = 47, UseInputWordList = 48, WordListFileName = 49;
+inline constexpr int KeepPunctuation = 50, HeedCase = 51, CommentMark = 52, WordListPunctuation = 53;
+inline constexpr int CommentMarkTwin = 59;
+// The cluster window.
+inline constexpr int ClusterLength = 384, PunctuationToBlanks = 385, PunctuationToUnderscores = 386;
+inline constexpr int ClusterRemovePunctuation = 387, ClusterAllTexts = 389;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 597;

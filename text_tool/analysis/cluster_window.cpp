@@ -1,0 +1,281 @@
+#include "text_tool/analysis/cluster_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "text_tool/analysis/punctuation_window.h"
+#include "text_tool/frame/document_window.h"
+#include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench {
+
+namespace {
+
+QPushButton *clusterButton(QWidget *parent, const char *name, const QString &caption) {
+  auto *b = new QPushButton(caption, parent);
+  b->setObjectName(QLatin1String(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
+  setObjectName(QStringLiteral("frmCluster"));
+  setWindowTitle(QStringLiteral("Lexical clusters"));
+  auto *layout = new QVBoxLayout(this);
+  auto *bar = new QMenuBar(this);
+  layout->setMenuBar(bar);
+  auto add = [this](QMenu *menu, const char *name, const QString &caption, const QString &key) {
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    if (!key.isEmpty()) a->setShortcut(QKeySequence(key));
+    addAction(a);
+    return a;
+  };
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  M_Save = add(file, "M_Save", QStringLiteral("&Save returns to disk"), QStringLiteral("Ctrl+S"));
+  M_SaveDelimited = add(file, "M_SaveDelimited", QStringLiteral("As &delimited text"), QStringLiteral("Ctrl+D"));
+  M_MarkAll = add(file, "M_MarkAll", QStringLiteral("Select &all rows"), QStringLiteral("Ctrl+A"));
+  M_Statistics = add(file, "M_Statistics", QStringLiteral("A&nalysis statistics"), QStringLiteral("Ctrl+N"));
+  M_Punctuation = add(file, "M_Punctuation", QStringLiteral("&Punctuation"), QString());
+  M_Exit = add(file, "M_Exit", QStringLiteral("E&xit this level"), QStringLiteral("Ctrl+X"));
+  QMenu *context = bar->addMenu(QStringLiteral("&Context"));
+  M_Context = add(context, "M_Context", QStringLiteral("Show &contexts"), QString());
+  M_Help = add(bar->addMenu(QStringLiteral("&Help")), "M_Help", QStringLiteral("&Help"), QString());
+
+  auto *size = new QHBoxLayout;
+  size->addWidget(new QLabel(QStringLiteral("Size of\nCluster"), this));
+  for (int i = 0; i < 8; ++i) {
+    Option[i] = new QRadioButton(QStringLiteral("&%1 word").arg(i + 1), this);
+    Option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    size->addWidget(Option[i]);
+  }
+  layout->addLayout(size);
+  auto *boxes = new QHBoxLayout;
+  chkRemovePunctuation = new QCheckBox(QStringLiteral("&Remove punctuation"), this);
+  chkRemovePunctuation->setObjectName(QStringLiteral("chkRemovePunctuation"));
+  chkAnalyseAllTexts = new QCheckBox(QStringLiteral("&Analyse all loaded texts"), this);
+  chkAnalyseAllTexts->setObjectName(QStringLiteral("chkAnalyseAllTexts"));
+  boxes->addWidget(chkRemovePunctuation);
+  boxes->addWidget(chkAnalyseAllTexts);
+  layout->addLayout(boxes);
+
+  frameNotify = new QGroupBox(this);
+  frameNotify->setObjectName(QStringLiteral("frameNotify"));
+  auto *notify = new QVBoxLayout(frameNotify);
+  notify->addWidget(new QLabel(QStringLiteral("Analysing lexical clusters ..."), frameNotify));
+  notify->addWidget(new QLabel(QStringLiteral("Press Escape to stop operation !"), frameNotify));
+  notify->addWidget(lblWordTotal = new QLabel(frameNotify));
+  notify->addWidget(lblRunning = new QLabel(frameNotify));
+  frameNotify->hide();
+  layout->addWidget(frameNotify);
+
+  lstClusters = new QListWidget(this);
+  lstClusters->setObjectName(QStringLiteral("lstClusters"));
+  lstFrequency = new QListWidget(this);
+  lstFrequency->setObjectName(QStringLiteral("lstFrequency"));
+  for (QListWidget *l : {lstClusters, lstFrequency}) {
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    l->setFont(QFont(QStringLiteral("Monospace")));
+    layout->addWidget(l, 1);
+  }
+  lstFrequency->hide();
+
+  auto *buttons = new QHBoxLayout;
+  cmdOk = clusterButton(this, "cmdOk", QStringLiteral("&Proceed"));
+  cmdSortCluster = clusterButton(this, "cmdSortCluster", QStringLiteral("&Sort by cluster"));
+  cmdSortFrequency = clusterButton(this, "cmdSortFrequency", QStringLiteral("Sort &by frequency"));
+  cmdExit = clusterButton(this, "cmdExit", QStringLiteral("E&xit"));
+  for (QPushButton *b : {cmdOk, cmdSortCluster, cmdSortFrequency, cmdExit}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+
+  connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
+  connect(cmdSortCluster, &QPushButton::clicked, this, [this] {
+    if (busy_) return;
+    lstFrequency->hide();
+    lstClusters->show();
+  });
+  connect(cmdSortFrequency, &QPushButton::clicked, this, [this] {
+    if (busy_) return;
+    lstClusters->hide();
+    lstFrequency->show();
+  });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { askToLeave(true); });
+  connect(M_Exit, &QAction::triggered, this, [this] { askToLeave(false); });
+  connect(M_MarkAll, &QAction::triggered, this, [this] {
+    if (!busy_) (lstClusters->isVisible() || !lstFrequency->isVisible() ? lstClusters : lstFrequency)->selectAll();
+  });
+  connect(M_Statistics, &QAction::triggered, this, [this] {
+    if (!busy_) ShowStatistics(QString());
+  });
+  // The contexts and the saving of rows come later.
+  connect(M_Punctuation, &QAction::triggered, this, [this] {
+    if (busy_) return;
+    frmPunctuation window(wb_, false, this);
+    window.run();
+  });
+  for (QAction *a : {M_Save, M_SaveDelimited, M_Help, M_Context})
+    connect(a, &QAction::triggered, this, [this] {
+      if (!busy_) ShowOptionUnavailable();
+    });
+  connect(lstClusters, &QListWidget::itemActivated, this, [this] {
+    if (!busy_) ShowOptionUnavailable();
+  });
+
+  const qint64 stored = wb_.settings.number(line::ClusterLength);
+  Option[(stored <= 0 || stored > 8 ? 3 : int(stored)) - 1]->setChecked(true);
+  chkRemovePunctuation->setChecked(wb_.settings.number(line::ClusterRemovePunctuation) == 1);
+  chkAnalyseAllTexts->setChecked(wb_.settings.number(line::ClusterAllTexts) == 1);
+  resize(760, 560);
+}
+
+int frmCluster::clusterLength() const {
+  for (int i = 0; i < 8; ++i)
+    if (Option[i]->isChecked()) return i + 1;
+  return 3;
+}
+
+void frmCluster::cmdOk_Click() {
+  if (busy_) return;
+  QApplication::beep();
+  if (msgBox(QStringLiteral("Do you wish to begin now ? "), mb::YesNo | mb::Question) == mb::Yes) Proceed();
+}
+
+void frmCluster::Proceed() {
+  if (busy_) return;
+  WorkbenchSettings &s = wb_.settings;
+  s.set(line::ClusterRemovePunctuation, chkRemovePunctuation->isChecked() ? 1 : 0);
+  s.set(line::ClusterAllTexts, chkAnalyseAllTexts->isChecked() ? 1 : 0);
+  busy_ = true;
+  escape_ = false;
+  interrupted_ = false;
+  lstClusters->clear();
+  lstFrequency->clear();
+  lstClusters->hide();
+  lstFrequency->hide();
+  frameNotify->show();
+  const int n = clusterLength();
+  s.set(line::ClusterLength, n);
+  words_ = examined_ = 0;
+  textsFinished_ = 0;
+  QElapsedTimer clock;
+  clock.start();
+
+  // The active text first, then the other loaded texts in slot order.
+  QList<DocumentWindow *> texts;
+  DocumentWindow *active = wb_.activeDocument();
+  const int first = active ? active->Tag : 0;
+  const int slots = wb_.slotCount();
+  if (active) texts.append(active);
+  if (chkAnalyseAllTexts->isChecked() && slots > 0) {
+    for (int k = 1; k < slots; ++k) {
+      const int slot = (first - 1 + k) % slots + 1;
+      if (DocumentWindow *w = wb_.windowOfSlot(slot); w && w != active) texts.append(w);
+    }
+  }
+
+  ClusterCount count(n);
+  const KeepGoing keepGoing = [this] {
+    QApplication::processEvents();
+    return !escape_;
+  };
+  for (DocumentWindow *w : texts) {
+    QApplication::processEvents();
+    if (escape_) {
+      interrupted_ = true;
+      break;
+    }
+    frameNotify->setTitle(w->Caption());
+    QString text = w->rtfRichTextBox1 ? w->rtfRichTextBox1->text() : QString();
+    if (chkRemovePunctuation->isChecked())
+      replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores));
+    const qint64 before = count.words();
+    const bool finished = count.addText(text, keepGoing);
+    lblWordTotal->setText(QStringLiteral("Word total :  ") +
+                          formatNumber(double(count.words() - before), QStringLiteral("###,###")));
+    lblRunning->setText(formatNumber(double(count.examined()), QStringLiteral("###,###")));
+    if (!finished) {
+      interrupted_ = true;
+      break;
+    }
+    ++textsFinished_;
+  }
+  if (interrupted_) frmInterrupt::showNotice(this);
+  words_ = count.words();
+  examined_ = count.examined();
+
+  const QList<ClusterRow> rows = count.byCluster();
+  const int width = count.longest();
+  for (const ClusterRow &r : rows)
+    lstClusters->addItem(r.text.leftJustified(width) + QLatin1Char('\t') + QString::number(r.count));
+  for (const ClusterRow &r : count.byFrequency())
+    lstFrequency->addItem(paddedCount(r.count) + QLatin1Char('\t') + r.text);
+  setWindowTitle(QStringLiteral("Items in list :   ") + QString::number(rows.size()));
+  frameNotify->hide();
+  lstClusters->show();
+  busy_ = false;
+  elapsed_ = clock.elapsed() / 1000.0;
+  lstClusters->setFocus();
+  if (lstClusters->count() > 0) lstClusters->setCurrentRow(0);
+  QApplication::beep();
+  ShowStatistics(interrupted_ ? QStringLiteral("Analysis interrupted by user !\t\r\n\r\n")
+                              : QStringLiteral("Lexical cluster analysis concluded.\t\r\n\r\n"));
+}
+
+void frmCluster::ShowStatistics(const QString &note) {
+  const QString big = QStringLiteral("###,###,###");
+  const QString text = QStringLiteral("\r\nWord total \t") + formatNumber(double(words_), big) +
+                       QStringLiteral("\t\r\n\r\nExamined    \t") + formatNumber(double(examined_), big) +
+                       QStringLiteral("\t\r\n\r\nCluster Size \t") + formatNumber(double(clusterLength()), big) +
+                       QStringLiteral("\t\r\n\r\nFiles Searched \t") + QString::number(textsFinished_) +
+                       QStringLiteral("\t\r\n\r\nTime taken   \t") + formatNumber(elapsed_, QStringLiteral("####.##")) +
+                       QStringLiteral(" secs.\r\n\r\n") + note;
+  msgBox(text, mb::OkOnly | mb::Information);
+}
+
+void frmCluster::askToLeave(bool storeAllTexts) {
+  if (busy_) return;
+  wb_.settings.set(line::ClusterLength, clusterLength());
+  wb_.settings.set(line::ClusterRemovePunctuation, chkRemovePunctuation->isChecked() ? 1 : 0);
+  if (storeAllTexts) wb_.settings.set(line::ClusterAllTexts, chkAnalyseAllTexts->isChecked() ? 1 : 0);
+  if (msgBox(QStringLiteral("Exit cluster analysis level ? "), mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes)
+    accept();
+}
+
+void frmCluster::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (busy_) escape_ = true;
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmCluster::reject() {
+  // A close during a run stops it; the window stays until it has ended.
+  if (busy_) {
+    escape_ = true;
+    return;
+  }
+  QDialog::reject();
+}
+
+}  // namespace vh::workbench
+
+#include "moc_cluster_window.cpp"

@@ -1,0 +1,60 @@
+#pragma once
+// frmCluster: the lexical clusters (1 to 8 words) of the active text or of
+// all loaded texts, listed by cluster or by frequency.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+#include "text_tool/analysis/word_count.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace vh::workbench {
+
+class Workbench;
+
+class frmCluster : public QDialog, public ModalDriver<frmCluster> {
+  Q_OBJECT
+ public:
+  explicit frmCluster(Workbench &wb, QWidget *parent = nullptr);
+
+  void run() { runModal(*this); }
+
+  QRadioButton *Option[8];
+  QCheckBox *chkRemovePunctuation, *chkAnalyseAllTexts;
+  QPushButton *cmdOk, *cmdSortCluster, *cmdSortFrequency, *cmdExit;
+  QListWidget *lstClusters, *lstFrequency;
+  QGroupBox *frameNotify;
+  QLabel *lblWordTotal, *lblRunning;
+  QAction *M_MarkAll, *M_Statistics, *M_Exit, *M_Punctuation, *M_Help, *M_Save, *M_SaveDelimited, *M_Context;
+
+  void cmdOk_Click();
+  void Proceed();
+  void ShowStatistics(const QString &note);
+  int clusterLength() const;
+  bool busy() const { return busy_; }
+  bool interrupted() const { return interrupted_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void reject() override;
+
+ private:
+  void askToLeave(bool storeAllTexts);
+
+  Workbench &wb_;
+  qint64 words_ = 0, examined_ = 0;
+  int textsFinished_ = 0;
+  double elapsed_ = 0;
+  bool busy_ = false;
+  bool escape_ = false;
+  bool interrupted_ = false;
+};
+
+}  // namespace vh::workbench

@@ -1,0 +1,102 @@
+#include "text_tool/analysis/punctuation_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/analysis/word_count.h"
+#include "text_tool/frame/document_window.h"
+#include "text_tool/frame/workbench.h"
+
+namespace vh::workbench {
+
+frmPunctuation::frmPunctuation(Workbench &wb, bool fromDocument, QWidget *parent) : QDialog(parent), wb_(wb) {
+  setObjectName(QStringLiteral("frmPunctuation"));
+  setWindowTitle(QStringLiteral("Punctuation"));
+  auto *layout = new QGridLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Punctuation to be replaced by spaces"), this), 0, 0);
+  txtPunctuationToSpaces = new QLineEdit(wb_.settings.text(line::PunctuationToBlanks), this);
+  txtPunctuationToSpaces->setObjectName(QStringLiteral("txtPunctuationToSpaces"));
+  layout->addWidget(txtPunctuationToSpaces, 1, 0, 1, 2);
+  layout->addWidget(new QLabel(QStringLiteral("Punctuation to be replaced by underscores"), this), 2, 0);
+  txtPunctuationToUnderScores = new QLineEdit(wb_.settings.text(line::PunctuationToUnderscores), this);
+  txtPunctuationToUnderScores->setObjectName(QStringLiteral("txtPunctuationToUnderScores"));
+  layout->addWidget(txtPunctuationToUnderScores, 3, 0, 1, 2);
+  layout->addWidget(new QLabel(QStringLiteral("(N.B.: this only applies to lexical clustering)"), this), 4, 0, 1, 2);
+  lblStopRemoval = new QLabel(QStringLiteral("Removing punctuation . . .    Press Escape to stop !"), this);
+  lblStopRemoval->setObjectName(QStringLiteral("lblStopRemoval"));
+  lblStopRemoval->hide();
+  layout->addWidget(lblStopRemoval, 5, 0, 1, 2);
+  cmdRemoveNow = new QPushButton(QStringLiteral("&Remove now"), this);
+  cmdRemoveNow->setObjectName(QStringLiteral("cmdRemoveNow"));
+  cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+  cmdExit->setObjectName(QStringLiteral("cmdExit"));
+  for (QPushButton *b : {cmdRemoveNow, cmdExit}) b->setAutoDefault(false);
+  layout->addWidget(cmdRemoveNow, 6, 0);
+  layout->addWidget(cmdExit, 6, 1);
+  cmdRemoveNow->setEnabled(fromDocument);
+  connect(cmdRemoveNow, &QPushButton::clicked, this, [this] { cmdRemoveNow_Click(); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  resize(520, 240);
+}
+
+void frmPunctuation::storeStrings() {
+  wb_.settings.set(line::PunctuationToBlanks, txtPunctuationToSpaces->text());
+  wb_.settings.set(line::PunctuationToUnderscores, txtPunctuationToUnderScores->text());
+}
+
+void frmPunctuation::cmdExit_Click() {
+  storeStrings();
+  accept();
+}
+
+void frmPunctuation::cmdRemoveNow_Click() {
+  DocumentWindow *doc = wb_.activeDocument();
+  if (!doc || !doc->rtfRichTextBox1) return;
+  if (msgBox(QStringLiteral("Remove all punctuation from the following file ?\r\n\r\n") + doc->Caption() +
+                 QStringLiteral("\r\n"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return;
+  storeStrings();
+  lblStopRemoval->show();
+  QElapsedTimer clock;
+  clock.start();
+  TextControl &text = *doc->rtfRichTextBox1;
+  const QList<CharacterChange> changes =
+      punctuationChanges(text.text(), txtPunctuationToSpaces->text(), txtPunctuationToUnderScores->text());
+  // Only the marked characters change, each keeping its own format; the
+  // text keeps its length and its other characters.
+  qint64 counted = 0;
+  if (!changes.isEmpty()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QTextCursor undo(text.document());
+    undo.beginEditBlock();
+    for (const CharacterChange &c : changes) {
+      text.setSelStart(int(c.position));
+      text.setSelLength(1);
+      text.setSelText(QString(c.replacement));
+      if (c.counted) ++counted;
+    }
+    undo.endEditBlock();
+    QApplication::restoreOverrideCursor();
+    wb_.MarkTextAltered(doc);
+  }
+  lblStopRemoval->hide();
+  QApplication::beep();
+  msgBox(QStringLiteral("Punctuation removed.\r\n\r\nItems removed\t") +
+             formatNumber(double(counted), QStringLiteral("###,###,###")) + QStringLiteral("\t\r\n\r\nTime taken   \t") +
+             formatNumber(clock.elapsed() / 1000.0, QStringLiteral("###,###,###")) + QStringLiteral(" secs.\t\r\n"),
+         mb::OkOnly | mb::Information);
+  accept();
+}
+
+}  // namespace vh::workbench
+
+#include "moc_punctuation_window.cpp"

@@ -1,0 +1,38 @@
+#pragma once
+// frmPunctuation, "Punctuation": the two punctuation strings of the lexical
+// clusters, and, when the document window opened it, the removal of that
+// punctuation from the active text.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vh::workbench {
+
+class Workbench;
+
+class frmPunctuation : public QDialog, public ModalDriver<frmPunctuation> {
+  Q_OBJECT
+ public:
+  // fromDocument: "&Remove now" acts on the active text.
+  frmPunctuation(Workbench &wb, bool fromDocument, QWidget *parent = nullptr);
+
+  void run() { runModal(*this); }
+
+  QLineEdit *txtPunctuationToSpaces, *txtPunctuationToUnderScores;
+  QLabel *lblStopRemoval;
+  QPushButton *cmdRemoveNow, *cmdExit;
+
+  void cmdRemoveNow_Click();
+  void cmdExit_Click();
+
+ private:
+  void storeStrings();
+  Workbench &wb_;
+};
+
+}  // namespace vh::workbench

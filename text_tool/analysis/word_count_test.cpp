@@ -1,0 +1,177 @@
+#include "text_tool/analysis/word_count.h"
+
+#include <gtest/gtest.h>
+
+namespace vh::workbench {
+namespace {
+
+QStringList rowsOf(const WordListResult &r) {
+  QStringList out;
+  for (const WordListRow &row : r.rows) out << row.word + QLatin1Char('=') + QString::number(row.frequency);
+  return out;
+}
+
+struct WordCase {
+  const char *name;
+  QString text;
+  WordListOptions options;
+  QStringList rows;
+  qint64 tokens;
+};
+
+WordListOptions withPunctuation(const QString &p, bool keep = false) {
+  WordListOptions o;
+  o.punctuation = p;
+  o.keepPunctuation = keep;
+  return o;
+}
+
+WordListOptions withComment(const QString &mark) {
+  WordListOptions o;
+  o.commentMark = mark;
+  return o;
+}
+
+WordListOptions heeding() {
+  WordListOptions o;
+  o.heedCase = true;
+  return o;
+}
+
+TEST(WordList, Table) {
+  WordListOptions input;
+  input.useInputWordList = true;
+  input.inputWords = {QStringLiteral("cat")};
+  WordListOptions emptyInput;
+  emptyInput.useInputWordList = true;
+  WordListOptions stop;
+  stop.useStopWordList = true;
+  stop.heedCase = true;
+  stop.stopWords = {QStringLiteral("THE")};
+  WordListOptions inputHeed = input;
+  inputHeed.heedCase = true;
+  const QList<WordCase> cases = {
+      {"empty", QString(), {}, {}, 0},
+      {"blanks only", QStringLiteral("  \r\n\t \f"), {}, {}, 0},
+      {"last word without line end", QStringLiteral("one two one"), {}, {"one=2", "two=1"}, 3},
+      {"punctuation joins", QStringLiteral("a,b end."), withPunctuation(QStringLiteral(",.")), {"ab=1", "end=1"}, 2},
+      {"punctuation kept", QStringLiteral("a,b"), withPunctuation(QStringLiteral(","), true), {"a,b=1"}, 1},
+      {"comment to line end", QStringLiteral("alpha ;beta gamma\r\ndelta"), withComment(QStringLiteral(";")),
+       {"alpha=1", "delta=1"}, 2},
+      {"comment ends the text", QStringLiteral("alpha ;beta"), withComment(QStringLiteral(";")), {"alpha=1"}, 1},
+      {"word before a comment", QStringLiteral("alpha;beta"), withComment(QStringLiteral(";")), {"alpha=1"}, 1},
+      {"two-character mark is no comment", QStringLiteral("a //b"), withComment(QStringLiteral("//")),
+       {"//b=1", "a=1"}, 2},
+      {"case blind, first form", QStringLiteral("The the THE"), {}, {"The=3"}, 3},
+      {"heed case keeps identical tokens together", QStringLiteral("the The the The"), heeding(),
+       {"The=2", "the=2"}, 4},
+      {"input list follows case off", QStringLiteral("Cat cat dog"), input, {"Cat=2"}, 2},
+      {"input list follows case on", QStringLiteral("Cat cat dog"), inputHeed, {"cat=1"}, 1},
+      {"empty input list keeps nothing", QStringLiteral("a b"), emptyInput, {}, 0},
+      {"stop list ignores case always", QStringLiteral("the cat The"), stop, {"cat=1"}, 1},
+      {"outside Windows-1252 stay apart", QStringLiteral("ж и ж λ"), {}, {"λ=1", "ж=2", "и=1"}, 4},
+      {"NULs are letters", QString::fromUtf16(u"a\0b a\0b", 7), {}, {QString::fromUtf16(u"a\0b=2", 5)}, 2},
+  };
+  for (const WordCase &c : cases) {
+    const WordListResult r = buildWordList(c.text, c.options);
+    EXPECT_EQ(rowsOf(r), c.rows) << c.name;
+    EXPECT_EQ(r.tokens, c.tokens) << c.name;
+    EXPECT_EQ(r.types, c.rows.size()) << c.name;
+  }
+}
+
+TEST(WordList, CountsPaddedToFourDigits) {
+  EXPECT_EQ(paddedCount(1), QStringLiteral("0001"));
+  EXPECT_EQ(paddedCount(12), QStringLiteral("0012"));
+  EXPECT_EQ(paddedCount(10000), QStringLiteral("10000"));
+  const WordListResult r = buildWordList(QStringLiteral("x ").repeated(10000), {});
+  ASSERT_EQ(r.rows.size(), 1);
+  EXPECT_EQ(r.rows[0].frequency, 10000);
+}
+
+TEST(WordList, RowLimit) {
+  QString text;
+  for (int i = 0; i <= kWordListRowLimit; ++i) text += QStringLiteral("w%1 ").arg(i);
+  const WordListResult r = buildWordList(text, {});
+  EXPECT_TRUE(r.limitReached);
+  EXPECT_EQ(r.rows.size(), kWordListRowLimit);
+  EXPECT_EQ(r.tokens, kWordListRowLimit + 1);
+}
+
+TEST(WordList, StopKeepsWhatWasFound) {
+  const QString text = QStringLiteral("word ").repeated(2'000'000);
+  int asked = 0;
+  WordListOptions o;
+  o.yieldMs = 0;
+  const WordListResult r = buildWordList(text, o, [&] {
+    ++asked;
+    return false;
+  });
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(r.rows.size(), 1);
+  EXPECT_LT(r.tokens, 2'000'000);
+}
+
+QStringList clusterRows(const QList<ClusterRow> &rows) {
+  QStringList out;
+  for (const ClusterRow &r : rows) out << r.text + QLatin1Char('=') + QString::number(r.count);
+  return out;
+}
+
+TEST(Clusters, Table) {
+  struct Case {
+    const char *name;
+    int length;
+    QString text;
+    QStringList rows;
+  };
+  const QList<Case> cases = {
+      {"two words", 2, QStringLiteral("the cat sat"), {"cat sat=1", "the cat=1"}},
+      {"too few words", 3, QStringLiteral("the cat"), {}},
+      {"empty", 1, QString(), {}},
+      {"case blind, last form", 2, QStringLiteral("The Cat the cat"), {"Cat the=1", "the cat=2"}},
+      {"blanks and line ends collapse", 2, QStringLiteral("a   b\r\na\tb"), {"a b=2", "b a=1"}},
+      {"words outside Windows-1252", 1, QStringLiteral("ж и ж"), {"ж=2", "и=1"}},
+      {"eight words", 8, QStringLiteral("1 2 3 4 5 6 7 8 9"), {"1 2 3 4 5 6 7 8=1", "2 3 4 5 6 7 8 9=1"}},
+  };
+  for (const Case &c : cases) {
+    ClusterCount count(c.length);
+    EXPECT_TRUE(count.addText(c.text));
+    EXPECT_EQ(clusterRows(count.byCluster()), c.rows) << c.name;
+  }
+}
+
+TEST(Clusters, FrequencyOrderIsNumeric) {
+  ClusterCount count(1);
+  count.addText(QStringLiteral("a ").repeated(10000) + QStringLiteral("b ").repeated(2000) + QStringLiteral("c d"));
+  EXPECT_EQ(clusterRows(count.byFrequency()),
+            QStringList({"a=10000", "b=2000", "d=1", "c=1"}));
+  EXPECT_EQ(count.words(), 12002);
+  EXPECT_EQ(count.examined(), 12002);
+}
+
+TEST(Clusters, SeveralTextsCountTogetherButNotAcross) {
+  ClusterCount count(2);
+  count.addText(QStringLiteral("red fox"));
+  count.addText(QStringLiteral("Red Fox jumps"));
+  EXPECT_EQ(clusterRows(count.byCluster()), QStringList({"Fox jumps=1", "Red Fox=2"}));
+}
+
+TEST(Punctuation, OnlyTheMarkedCharactersChange) {
+  QString text = QStringLiteral("cat, sat well-known «ж»");
+  EXPECT_EQ(replacePunctuation(text, QStringLiteral(","), QStringLiteral("-")), 2);
+  EXPECT_EQ(text, QStringLiteral("cat  sat well_known «ж»"));
+  ClusterCount count(1);
+  count.addText(text);
+  EXPECT_EQ(clusterRows(count.byCluster()), QStringList({"cat=1", "sat=1", "well_known=1", "«ж»=1"}));
+}
+
+TEST(Punctuation, HeadingMarkersAndTheirLevelDigit) {
+  QString text = QStringLiteral("\u00a71Intro\r\n#x #0 a.b\r\n");
+  EXPECT_EQ(replacePunctuation(text, QStringLiteral(".\r\n"), QString()), 4);
+  EXPECT_EQ(text, QStringLiteral("  Intro\r\n x  0 a b\r\n"));
+}
+
+}  // namespace
+}  // namespace vh::workbench

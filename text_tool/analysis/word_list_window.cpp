@@ -1,0 +1,292 @@
+#include "text_tool/analysis/word_list_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/frame/document_window.h"
+#include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench {
+
+namespace {
+
+const QString kSortCaption = QStringLiteral(" Click on column to sort in ascending or descending order ");
+
+QCheckBox *makeBox(QWidget *parent, const char *name, const QString &caption) {
+  auto *b = new QCheckBox(caption, parent);
+  b->setObjectName(QLatin1String(name));
+  return b;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption) {
+  auto *b = new QPushButton(caption, parent);
+  b->setObjectName(QLatin1String(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+// A list file of the word list: one entry per line, exactly as it reads.
+QStringList readWordListFile(const QString &path) {
+  if (path.trimmed().isEmpty()) return {};
+  const ListFileContents contents = readListFile(path);
+  return contents.ok() ? contents.lines : QStringList();
+}
+
+}  // namespace
+
+frmWordList::frmWordList(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
+  setObjectName(QStringLiteral("frmWordList"));
+  setWindowTitle(QStringLiteral("Word list generation"));
+  auto *layout = new QVBoxLayout(this);
+
+  auto *options = new QGridLayout;
+  options->addWidget(new QLabel(QStringLiteral("Comment character"), this), 0, 0);
+  txtCommentChar = new QLineEdit(this);
+  txtCommentChar->setObjectName(QStringLiteral("txtCommentChar"));
+  options->addWidget(txtCommentChar, 0, 1);
+  options->addWidget(new QLabel(QStringLiteral("Punctuation"), this), 1, 0);
+  txtPunctuation = new QLineEdit(this);
+  txtPunctuation->setObjectName(QStringLiteral("txtPunctuation"));
+  options->addWidget(txtPunctuation, 1, 1);
+  chkKeepPunctuation = makeBox(this, "chkKeepPunctuation", QStringLiteral("Keep punctuation"));
+  chkUseInput = makeBox(this, "chkUseInput", QStringLiteral("Use input word list"));
+  chkUseStopWordList = makeBox(this, "chkUseStopWordList", QStringLiteral("Use stop word list"));
+  chkCaseSensitive = makeBox(this, "chkCaseSensitive", QStringLiteral("Heed case of words"));
+  chkStoreFilename = makeBox(this, "chkStoreFilename", QStringLiteral("Put file name in grid"));
+  options->addWidget(chkKeepPunctuation, 0, 2);
+  options->addWidget(chkCaseSensitive, 1, 2);
+  options->addWidget(chkUseInput, 0, 3);
+  options->addWidget(chkUseStopWordList, 1, 3);
+  options->addWidget(chkStoreFilename, 0, 4);
+  layout->addLayout(options);
+
+  frameGrid = new QGroupBox(kSortCaption, this);
+  frameGrid->setObjectName(QStringLiteral("frameGrid"));
+  auto *gridBox = new QVBoxLayout(frameGrid);
+  WordListView = new Grid(frameGrid);
+  WordListView->setObjectName(QStringLiteral("WordListView"));
+  WordListView->AddCol(QStringLiteral("Word"), QStringLiteral("Word"), 220);
+  WordListView->AddCol(QStringLiteral("Frequency"), QStringLiteral("Frequency"), 90);
+  WordListView->AddCol(QStringLiteral("File"), QStringLiteral("File"), 300);
+  gridBox->addWidget(WordListView);
+  layout->addWidget(frameGrid, 1);
+
+  auto *status = new QGridLayout;
+  auto value = [this](const char *name) {
+    auto *l = new QLabel(this);
+    l->setObjectName(QLatin1String(name));
+    return l;
+  };
+  status->addWidget(new QLabel(QStringLiteral("Current file"), this), 0, 0);
+  status->addWidget(lblCurrentFile = value("lblCurrentFile"), 0, 1);
+  status->addWidget(new QLabel(QStringLiteral("File length"), this), 1, 0);
+  status->addWidget(lblFileLength = value("lblFileLength"), 1, 1);
+  status->addWidget(new QLabel(QStringLiteral("Current position"), this), 0, 2);
+  status->addWidget(lblPosition = value("lblPosition"), 0, 3);
+  status->addWidget(new QLabel(QStringLiteral("Words in file"), this), 1, 2);
+  status->addWidget(lblWordsInFile = value("lblWordsInFile"), 1, 3);
+  layout->addLayout(status);
+
+  auto *buttons = new QHBoxLayout;
+  cmdBegin = makeButton(this, "cmdBegin", QStringLiteral("&Build word list"));
+  cmdStop = makeButton(this, "cmdStop", QStringLiteral("&Stop"));
+  cmdStatistics = makeButton(this, "cmdStatistics", QStringLiteral("St&atistics"));
+  cmdGetInput = makeButton(this, "cmdGetInput", QStringLiteral("&Get input word list"));
+  cmdGetStop = makeButton(this, "cmdGetStop", QStringLiteral("Get stop word &list"));
+  cmdSaveList = makeButton(this, "cmdSaveList", QStringLiteral("Save as list &file"));
+  cmdSaveTable = makeButton(this, "cmdSaveTable", QStringLiteral("Save as &dBASE table"));
+  cmdCopy = makeButton(this, "cmdCopy", QStringLiteral("&Copy rows"));
+  cmdFind = makeButton(this, "cmdFind", QStringLiteral("&Find word"));
+  cmdHelp = makeButton(this, "cmdHelp", QStringLiteral("&Help"));
+  cmdExit = makeButton(this, "cmdExit", QStringLiteral("E&xit"));
+  for (QPushButton *b : {cmdBegin, cmdStop, cmdStatistics, cmdGetInput, cmdGetStop, cmdSaveList, cmdSaveTable, cmdCopy,
+                         cmdFind, cmdHelp, cmdExit})
+    buttons->addWidget(b);
+  layout->addLayout(buttons);
+
+  connect(cmdBegin, &QPushButton::clicked, this, [this] { cmdBegin_Click(); });
+  connect(cmdStop, &QPushButton::clicked, this, [this] {
+    QApplication::beep();
+    continue_ = false;
+  });
+  connect(cmdStatistics, &QPushButton::clicked, this, [this] {
+    if (!busy_) ShowWordListStatistics();
+  });
+  connect(cmdExit, &QPushButton::clicked, this, [this] {
+    if (!busy_) accept();
+  });
+  // The list outputs, the word finder and the list choosers come later.
+  for (QPushButton *b : {cmdGetInput, cmdGetStop, cmdSaveList, cmdSaveTable, cmdCopy, cmdFind, cmdHelp})
+    connect(b, &QPushButton::clicked, this, [this] {
+      if (!busy_) ShowOptionUnavailable();
+    });
+  connect(chkUseStopWordList, &QCheckBox::clicked, this, [this] { chkUseStopWordList_Click(); });
+  for (QCheckBox *b : {chkKeepPunctuation, chkUseInput, chkCaseSensitive, chkStoreFilename})
+    connect(b, &QCheckBox::clicked, this, [this] {
+      if (!busy_) storeOptions();
+    });
+  connect(txtPunctuation, &QLineEdit::textChanged, this, [this](const QString &text) {
+    if (!loading_) wb_.settings.set(line::WordListPunctuation, text);
+  });
+
+  // Load: the stored options, then the stored lists.
+  cmdStop->setEnabled(false);
+  WorkbenchSettings &s = wb_.settings;
+  txtCommentChar->setText(s.text(line::CommentMark));
+  txtPunctuation->setText(s.text(line::WordListPunctuation));
+  chkStoreFilename->setChecked(s.number(line::WordListFileName) == 1);
+  chkCaseSensitive->setChecked(s.number(line::HeedCase) == 1);
+  chkUseInput->setChecked(s.number(line::UseInputWordList) == 1);
+  chkUseStopWordList->setChecked(s.number(line::UseStopWordList) == 1);
+  chkKeepPunctuation->setChecked(s.number(line::KeepPunctuation) == 1);
+  loading_ = false;
+  if (chkUseInput->isChecked() && chkUseStopWordList->isChecked()) chkUseStopWordList_Click();
+  InputWordList = readWordListFile(s.text(line::InputWordListFile));
+  StopWordList = readWordListFile(s.text(line::StopWordListFile));
+  resize(820, 560);
+}
+
+void frmWordList::chkUseStopWordList_Click() {
+  if (chkUseInput->isChecked() && chkUseStopWordList->isChecked()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("Not valid when using an input word list !"), mb::OkOnly);
+    chkUseStopWordList->setChecked(false);
+    wb_.settings.set(line::UseStopWordList, 0);
+    return;
+  }
+  if (!busy_) storeOptions();
+}
+
+void frmWordList::storeOptions() {
+  WorkbenchSettings &s = wb_.settings;
+  QString mark = txtCommentChar->text();
+  while (mark.endsWith(QLatin1Char(' '))) mark.chop(1);
+  s.set(line::CommentMark, mark);
+  s.set(line::WordListPunctuation, txtPunctuation->text());
+  s.set(line::KeepPunctuation, chkKeepPunctuation->isChecked() ? 1 : 0);
+  s.set(line::UseInputWordList, chkUseInput->isChecked() ? 1 : 0);
+  s.set(line::UseStopWordList, chkUseStopWordList->isChecked() ? 1 : 0);
+  s.set(line::HeedCase, chkCaseSensitive->isChecked() ? 1 : 0);
+  s.set(line::WordListFileName, chkStoreFilename->isChecked() ? 1 : 0);
+}
+
+void frmWordList::cmdBegin_Click() {
+  if (busy_) return;
+  QApplication::beep();
+  int answer;
+  if (chkUseInput->isChecked()) {
+    answer = msgBox(QStringLiteral("Do you wish to begin now ? "), mb::YesNo | mb::Question);
+  } else {
+    answer = msgBox(QStringLiteral("Unless you use an input word list, all words\r\nin files found will be registered.\r\n\r\n"
+                                   "This may take a considerable length of time.\r\n\r\nAre you sure you wish to continue ? "),
+                    mb::YesNo | mb::Question | mb::DefaultButton2);
+  }
+  if (answer == mb::Yes) BuildWordList();
+}
+
+void frmWordList::BuildWordList() {
+  if (busy_) return;
+  WordListView->Clear();
+  storeOptions();
+  continue_ = true;
+  busy_ = true;
+  frameGrid->setTitle(QString());
+  cmdStop->setEnabled(true);
+  QElapsedTimer clock;
+  clock.start();
+
+  DocumentWindow *doc = wb_.activeDocument();
+  const QString text = doc && doc->rtfRichTextBox1 ? doc->rtfRichTextBox1->text() : QString();
+  const QString caption = doc ? doc->Caption() : QString();
+  QApplication::processEvents();
+  lblCurrentFile->setText(caption);
+  lblFileLength->setText(formatNumber(double(text.size()), QStringLiteral("###,###,###")));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+
+  WordListOptions o;
+  o.commentMark = wb_.settings.text(line::CommentMark);
+  o.punctuation = txtPunctuation->text();
+  o.keepPunctuation = chkKeepPunctuation->isChecked();
+  o.heedCase = chkCaseSensitive->isChecked();
+  o.useInputWordList = chkUseInput->isChecked();
+  o.useStopWordList = chkUseStopWordList->isChecked();
+  o.inputWords = InputWordList;
+  o.stopWords = StopWordList;
+  result_ = buildWordList(text, o, [this] {
+    QApplication::processEvents();
+    return continue_;
+  });
+  lblWordsInFile->setText(formatNumber(double(result_.tokens), QStringLiteral("###,###")));
+
+  const bool withFile = chkStoreFilename->isChecked();
+  WordListView->BeginUpdate();
+  WordListView->setRowCount(int(result_.rows.size()));
+  // The grid counts rows and columns from 1.
+  for (int r = 0; r < result_.rows.size(); ++r) {
+    WordListView->setCellValue(r + 1, 1, result_.rows[r].word);
+    WordListView->setCellValue(r + 1, 2, paddedCount(result_.rows[r].frequency));
+    if (withFile) WordListView->setCellValue(r + 1, 3, caption);
+  }
+  WordListView->EndUpdate();
+  QApplication::restoreOverrideCursor();
+  if (result_.limitReached) {
+    QApplication::beep();
+    msgBox(QStringLiteral("Number of unique words has exceeded limit of 64,000\r\n\r\n"), mb::OkOnly | mb::Critical);
+  }
+  elapsed_ = clock.elapsed() / 1000.0;
+  cmdStop->setEnabled(false);
+  frameGrid->setTitle(kSortCaption);
+  if (WordListView->RowCount() >= 2) {
+    WordListView->setCurRow(1);
+    WordListView->setFocus();
+  }
+  QApplication::beep();
+  ShowWordListStatistics();
+  busy_ = false;
+}
+
+void frmWordList::ShowWordListStatistics() {
+  const QString text = QStringLiteral("\r\nTotal of unique words (types)   ") +
+                       formatNumber(double(result_.types), QStringLiteral("###,###")) +
+                       QStringLiteral("     \r\n\r\nTotal number of words (tokens)  ") +
+                       formatNumber(double(result_.tokens), QStringLiteral("###,###")) +
+                       QStringLiteral("     \r\n\r\nTime taken for search  =  ") +
+                       formatNumber(elapsed_, QStringLiteral("####.##")) + QStringLiteral(" secs.");
+  msgBox(text, mb::OkOnly | mb::Information, QStringLiteral("Word list statistics"));
+}
+
+void frmWordList::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && busy_) {
+    continue_ = false;
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmWordList::reject() {
+  // Closing during a build only stops it.
+  if (busy_) {
+    continue_ = false;
+    return;
+  }
+  QDialog::reject();
+}
+
+}  // namespace vh::workbench
+
+#include "moc_word_list_window.cpp"

@@ -1,0 +1,66 @@
+#pragma once
+// frmWordList, "Word list generation": the frequency list of the words of
+// the active text, with its options, the input and stop word lists, Stop
+// and the statistics.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+#include "text_tool/analysis/word_count.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vh {
+class Grid;
+}
+
+namespace vh::workbench {
+
+class Workbench;
+
+class frmWordList : public QDialog, public ModalDriver<frmWordList> {
+  Q_OBJECT
+ public:
+  explicit frmWordList(Workbench &wb, QWidget *parent = nullptr);
+
+  // Shows the window modally (or hands it to a test's driver).
+  void run() { runModal(*this); }
+
+  QLineEdit *txtCommentChar, *txtPunctuation;
+  QCheckBox *chkKeepPunctuation, *chkUseInput, *chkUseStopWordList, *chkCaseSensitive, *chkStoreFilename;
+  QPushButton *cmdBegin, *cmdStop, *cmdStatistics, *cmdExit, *cmdHelp;
+  QPushButton *cmdSaveList, *cmdSaveTable, *cmdCopy, *cmdFind, *cmdGetInput, *cmdGetStop;
+  Grid *WordListView;
+  QGroupBox *frameGrid;
+  QLabel *lblCurrentFile, *lblFileLength, *lblPosition, *lblWordsInFile;
+
+  QStringList InputWordList, StopWordList;
+
+  void cmdBegin_Click();
+  void BuildWordList();
+  void ShowWordListStatistics();
+  bool busy() const { return busy_; }
+  const WordListResult &lastResult() const { return result_; }
+  double elapsedSeconds() const { return elapsed_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void reject() override;
+
+ private:
+  void chkUseStopWordList_Click();
+  void storeOptions();
+
+  Workbench &wb_;
+  WordListResult result_;
+  double elapsed_ = 0;
+  bool busy_ = false;
+  bool continue_ = false;
+  bool loading_ = true;
+};
+
+}  // namespace vh::workbench

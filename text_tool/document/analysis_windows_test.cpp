@@ -1,0 +1,252 @@
+// The word list and cluster windows as the user reaches them: from the
+// Tools menu of the main window, on the active text.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/grid.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "text_tool/analysis/cluster_window.h"
+#include "text_tool/analysis/punctuation_window.h"
+#include "text_tool/analysis/text_cleanup.h"
+#include "text_tool/analysis/word_list_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class AnalysisWindowsTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmWordList::setRunner(nullptr);
+    frmCluster::setRunner(nullptr);
+    frmPunctuation::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  void openText(const char *name, const QByteArray &bytes) {
+    start();
+    openEach({writeFile(name, bytes)});
+    ASSERT_NE(active(), nullptr);
+    prompts().clear();
+  }
+};
+
+QStringList gridRows(const Grid &g) {
+  QStringList rows;
+  for (int r = 1; r <= g.RowCount(); ++r)
+    rows << g.CellText(r, 1) + QLatin1Char('|') + g.CellText(r, 2) + QLatin1Char('|') + g.CellText(r, 3);
+  return rows;
+}
+
+QStringList listRows(const QListWidget &l) {
+  QStringList rows;
+  for (int r = 0; r < l.count(); ++r) rows << l.item(r)->text();
+  return rows;
+}
+
+TEST_F(AnalysisWindowsTest, WordListOfTheActiveTextFromTheToolsMenu) {
+  openText("texts/words.txt", "The cat, the dog.\r\nthe CAT\r\n");
+  const QString file = active()->Caption();
+  QStringList rows;
+  QString statistics;
+  int shown = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Word list generation"));
+    w.txtPunctuation->setText(QStringLiteral(".,"));
+    w.chkStoreFilename->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    rows = gridRows(*w.WordListView);
+    statistics = prompts().messages.last().text;
+    w.cmdExit->click();
+  });
+  EXPECT_EQ(frame->action(QStringLiteral("MenuTools_WordList"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+W")));
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(rows, QStringList({"cat|0002|" + file, "dog|0001|" + file, "The|0003|" + file}));
+  EXPECT_TRUE(statistics.contains(QStringLiteral("Total of unique words (types)   3     ")));
+  EXPECT_TRUE(statistics.contains(QStringLiteral("Total number of words (tokens)  6     ")));
+  // The first question warns of a full list and defaults to No.
+  EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Unless you use an input word list")));
+  // The options outlive the window.
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::WordListFileName), 1);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::WordListPunctuation), QStringLiteral(".,"));
+  // The text itself is untouched.
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("The cat, the dog.\r\nthe CAT\r\n"));
+}
+
+TEST_F(AnalysisWindowsTest, WordListFiltersByTheStoredStopList) {
+  const QString stopFile = writeFile("lists/stop.lst", "the\r\n");
+  openText("texts/words.txt", "The cat the dog\r\n");
+  frame->GLOBAL.settings.set(line::StopWordListFile, stopFile);
+  frame->GLOBAL.settings.set(line::UseStopWordList, 1);
+  QStringList rows;
+  frmWordList::setRunner([&](frmWordList &w) {
+    EXPECT_EQ(w.StopWordList, QStringList({"the"}));
+    EXPECT_TRUE(w.chkUseStopWordList->isChecked());
+    // The stop list is refused while the input list is on.
+    w.chkUseInput->click();
+    w.chkUseStopWordList->click();  // off
+    w.chkUseStopWordList->click();  // on again: refused
+    EXPECT_FALSE(w.chkUseStopWordList->isChecked());
+    EXPECT_EQ(frame->GLOBAL.settings.number(line::UseStopWordList), 0);
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Not valid when using an input word list !"));
+    w.chkUseInput->click();
+    w.chkUseStopWordList->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    rows = gridRows(*w.WordListView);
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  EXPECT_EQ(rows, QStringList({"cat|0001|", "dog|0001|"}));
+}
+
+TEST_F(AnalysisWindowsTest, KeysOfTheTextOpenTheWindows) {
+  openText("texts/words.txt", "one two\r\n");
+  int lists = 0, clusters = 0;
+  frmWordList::setRunner([&](frmWordList &) { ++lists; });
+  frmCluster::setRunner([&](frmCluster &) { ++clusters; });
+  QWidget *editor = active()->rtfRichTextBox1->editor();
+  QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(editor, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(lists, 1);
+  EXPECT_EQ(clusters, 1);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QStringLiteral("one two\r\n"));
+}
+
+TEST_F(AnalysisWindowsTest, WordListAnsweredNoBuildsNothing) {
+  openText("texts/words.txt", "one two\r\n");
+  int rows = -1;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::No);
+    w.cmdBegin->click();
+    rows = w.WordListView->RowCount();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(AnalysisWindowsTest, ThreeWordClustersFromTheToolsMenu) {
+  openText("texts/clusters.txt", "the cat sat on the mat\r\nThe cat sat  down\r\n");
+  QStringList byCluster, byFrequency;
+  QString statistics;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[2]->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+    byCluster = listRows(*w.lstClusters);
+    statistics = prompts().messages.last().text;
+    w.cmdSortFrequency->click();
+    byFrequency = listRows(*w.lstFrequency);
+    EXPECT_FALSE(w.lstClusters->isVisibleTo(&w));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdExit->click();
+  });
+  EXPECT_EQ(frame->action(QStringLiteral("MenuTools_Clustering"))->shortcut(), QKeySequence(QStringLiteral("Shift+F3")));
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_EQ(byCluster, QStringList({"cat sat down\t1", "cat sat on  \t1", "mat The cat \t1", "on the mat  \t1",
+                                    "sat on the  \t1", "The cat sat \t2", "the mat The \t1"}));
+  EXPECT_EQ(byFrequency.first(), QStringLiteral("0002\tThe cat sat"));
+  EXPECT_EQ(byFrequency.size(), 7);
+  EXPECT_TRUE(statistics.contains(QStringLiteral("Word total \t10\t")));
+  EXPECT_TRUE(statistics.contains(QStringLiteral("Examined    \t8\t")));
+  EXPECT_TRUE(statistics.endsWith(QStringLiteral("Lexical cluster analysis concluded.\t\r\n\r\n")));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ClusterLength), 3);
+}
+
+TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {
+  start();
+  openEach({writeFile("texts/a.txt", "red fox\r\n"), writeFile("texts/b.txt", "Red Fox runs\r\n")});
+  prompts().clear();
+  QStringList rows;
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.Option[1]->click();
+    w.chkAnalyseAllTexts->setChecked(true);
+    w.chkRemovePunctuation->setChecked(false);
+    w.Proceed();
+    rows = listRows(*w.lstClusters);
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_EQ(rows, QStringList({"Fox runs\t1", "red fox \t2"}));
+}
+
+TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
+  openText("texts/a.txt", "text\r\n");
+  for (const char *name : {"MenuTools_Tagging", "mnuFormat_Macro"}) {
+    prompts().clear();
+    ASSERT_TRUE(trigger(QLatin1String(name))) << name;
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
+  }
+}
+
+TEST_F(AnalysisWindowsTest, ExcessWhiteSpaceGoesAndTheRestStays) {
+  openText("texts/w.txt", "one   two\r\n\r\n\r\nthree\tfour  \u00c5\u017c\r\n");
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WhiteSpace")));
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromUtf8("one   two\r\n\r\n\r\nthree\tfour  \u00c5\u017c\r\n"));
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Remove excess spaces / linebreaks ?\r\n\r\nN.B.: This option is for plain texts, any formatting "
+                           "will be lost.\r\n\r\n") + active()->Caption() + QStringLiteral("\r\n"));
+  EXPECT_EQ(statusText("altered"), QString());
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WhiteSpace")));
+  // Letters outside Windows-1252 keep their form; tabs stay.
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromUtf8("one two\r\nthree\tfour \u00c5\u017c\r\n"));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+}
+
+TEST_F(AnalysisWindowsTest, PunctuationRemovedInTheTextItself) {
+  openText("texts/p.txt", "Well-known, \u00a71cats. \u017c\u00e9!\r\n");
+  bool enabled = false;
+  frmPunctuation::setRunner([&](frmPunctuation &w) {
+    enabled = w.cmdRemoveNow->isEnabled();
+    w.txtPunctuationToSpaces->setText(QStringLiteral(",.!"));
+    w.txtPunctuationToUnderScores->setText(QStringLiteral("-"));
+    prompts().queueAnswer(mb::Yes);
+    w.cmdRemoveNow->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Punctuation")));
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromUtf8("Well_known    cats  \u017c\u00e9 \r\n"));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Punctuation removed.\r\n\r\nItems removed\t5\t")));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::PunctuationToUnderscores), QStringLiteral("-"));
+
+  // From the cluster window the strings are only edited.
+  frmPunctuation::setRunner([&](frmPunctuation &w) {
+    enabled = w.cmdRemoveNow->isEnabled();
+    w.txtPunctuationToSpaces->setText(QStringLiteral(";"));
+    w.cmdExit->click();
+  });
+  frmCluster::setRunner([&](frmCluster &w) { w.M_Punctuation->trigger(); });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::PunctuationToBlanks), QStringLiteral(";"));
+}
+
+TEST(ExcessWhiteSpace, Runs) {
+  struct Case {
+    QString text;
+    QList<TextRun> runs;
+  };
+  const QList<Case> cases = {
+      {QString(), {}},
+      {QStringLiteral("a b"), {}},
+      {QStringLiteral("a  b   c"), {{2, 1}, {5, 2}}},
+      {QStringLiteral("a\r\n\r\nb"), {{3, 2}}},
+      {QStringLiteral("a\r\n \r\nb"), {}},
+      {QStringLiteral("a\t\tb"), {}},
+      {QStringLiteral("  "), {{1, 1}}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(excessWhiteSpace(c.text), c.runs) << c.text.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
