@@ -310,11 +310,6 @@ QString PositionalSettings::lineText(int line) const {
   QString out;
   switch (l.type) {
     case SettingType::Text:
-      out = l.value.toString();
-      if (lineBreaksDropped_) {
-        out.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QChar(0));
-      }
-      return out;
     case SettingType::NumText:
       out = l.value.toString();
       if (lineBreaksDropped_) out.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QChar(0));
@@ -357,7 +352,7 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) 
     ++n;
     line.clear();
   };
-  const bool lineFeedEndsLine = !lineFeedsStayInCrLines_ || !all.left(size).contains('\r');
+  const bool lineFeedEndsLine = !lineFeedsStayInCrLines_ || !QByteArrayView(bytes, size).contains('\r');
   for (qsizetype i = 0; i < size; ++i) {
     const char b = bytes[i];
     if (b == '\r') {
