@@ -95,29 +95,23 @@ bool startProgram(const QString &program, const QStringList &arguments) {
   return QProcess::startDetached(program, arguments, QDir::currentPath());
 }
 
-QString cannotLocateText(const QString &path) {
-  return joinLines({QStringLiteral("Cannot locate the following program/file:"), QString(),
-                    path.isEmpty() ? QStringLiteral("( Filename empty! )") : path, QString(),
-                    QStringLiteral("Check the path before the name and see whether"),
-                    QStringLiteral("the program/file exists on your hard disk."),
-                    QStringLiteral("(the error may be due to an unavailable"),
-                    QStringLiteral("minor option of the Varnholt suite)")});
-}
+QString cannotLocateText(const QString &path) { return cannotLocateText(path, CannotLocateForm::WithAdvice); }
 
 QString cannotLocateText(const QString &path, CannotLocateForm form) {
-  if (form == CannotLocateForm::WithAdvice) return cannotLocateText(path);
-  if (form == CannotLocateForm::Short)
-    return joinLines({QStringLiteral("Cannot locate the following program/file:"), QString(),
-                      path.isEmpty() ? QStringLiteral("( Filename empty! )") : path, QString(),
-                      QStringLiteral("Check the path before the name and see whether"),
-                      QStringLiteral("the program/file exists on your hard disk.")});
-  return QStringLiteral("Cannot locate the following program/file:\r\n\r\n") +
-         (path.isEmpty() ? QStringLiteral("( Filename empty! )") : path) + QStringLiteral("\r\n");
+  QStringList lines{QStringLiteral("Cannot locate the following program/file:"), QString(),
+                    path.isEmpty() ? QStringLiteral("( Filename empty! )") : path};
+  if (form == CannotLocateForm::Brief) return joinLines(lines) + QStringLiteral("\r\n");
+  lines << QString() << QStringLiteral("Check the path before the name and see whether")
+        << QStringLiteral("the program/file exists on your hard disk.");
+  if (form == CannotLocateForm::WithAdvice)
+    lines << QStringLiteral("(the error may be due to an unavailable")
+          << QStringLiteral("minor option of the Varnholt suite)");
+  return joinLines(lines);
 }
 
 void ShowCannotLocate(const QString &path, CannotLocateForm form) {
   const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-  if (form == CannotLocateForm::WithAdvice || form == CannotLocateForm::Short) {
+  if (form != CannotLocateForm::Brief) {
     msgBox(cannotLocateText(path, form), mb::OkOnly | mb::Critical, QDir::toNativeSeparators(QDir::currentPath()));
   } else {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
