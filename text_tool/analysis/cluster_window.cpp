@@ -222,10 +222,10 @@ void frmCluster::Proceed() {
   examined_ = count.examined();
 
   const QList<ClusterRow> rows = count.byCluster();
-  const int width = count.longest();
+  const int width = longestText(rows);
   for (const ClusterRow &r : rows)
     lstClusters->addItem(r.text.leftJustified(width) + QLatin1Char('\t') + QString::number(r.count));
-  for (const ClusterRow &r : count.byFrequency())
+  for (const ClusterRow &r : frequencyOrder(rows))
     lstFrequency->addItem(paddedCount(r.count) + QLatin1Char('\t') + r.text);
   setWindowTitle(QStringLiteral("Items in list :   ") + QString::number(rows.size()));
   frameNotify->hide();

@@ -148,6 +148,33 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
   return result;
 }
 
+quint64 ClusterCount::hashAt(qsizetype at) const {
+  quint64 h = 0;
+  for (int k = 0; k < length_; ++k) h = (h ^ quint64(quint32(ids_[size_t(at + k)]))) * 0x9E3779B97F4A7C15ull;
+  // The low bits pick the slot: fold the well-mixed high bits into them.
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 32);
+}
+
+bool ClusterCount::sameKey(qsizetype a, qsizetype b) const {
+  return std::equal(ids_.begin() + a, ids_.begin() + a + length_, ids_.begin() + b);
+}
+
+void ClusterCount::grow() {
+  const size_t size = slots_.empty() ? 1024 : slots_.size() * 2;
+  std::vector<quint64> slots(size, 0);
+  const size_t mask = size - 1;
+  for (quint64 slot : slots_) {
+    if (!slot) continue;
+    const qsizetype index = qsizetype(quint32(slot)) - 1;
+    size_t at = size_t(hashAt(entries_[size_t(index)].key)) & mask;
+    while (slots[at]) at = (at + 1) & mask;
+    slots[at] = slot;
+  }
+  slots_.swap(slots);
+}
+
 bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
   // Each distinct word (without regard to case) gets a number once; a
   // cluster is counted by the numbers of its words.
@@ -158,8 +185,8 @@ bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
   folded_.append(foldedInPlace ? folded : QString());
   const QString &keys = folded_.last();
   const int textIndex = int(texts_.size()) - 1;
-  QList<int> ids;
-  QList<qsizetype> starts, ends;
+  const qsizetype firstId = qsizetype(ids_.size());
+  std::vector<qsizetype> starts, ends;
   const qsizetype n = original.size();
   for (qsizetype i = 0; i < n;) {
     while (i < n && isWordBreak(original[i])) ++i;
@@ -175,20 +202,41 @@ bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
     }
     auto it = wordIds_.find(key);
     if (it == wordIds_.end()) it = wordIds_.insert(key, int(wordIds_.size()));
-    ids.append(it.value());
-    starts.append(start);
-    ends.append(i);
+    ids_.push_back(it.value());
+    starts.push_back(start);
+    ends.push_back(i);
   }
-  words_ += ids.size();
+  const qsizetype words = qsizetype(ids_.size()) - firstId;
+  words_ += words;
   Budget budget(keepGoing);
-  for (qsizetype w = 0; w + length_ <= ids.size(); ++w) {
-    ClusterKey key{};
-    for (int k = 0; k < length_; ++k) key[k] = ids[w + k];
-    Entry &e = entries_[key];
-    ++e.count;
-    e.text = textIndex;
-    e.start = starts[w];
-    e.end = ends[w + length_ - 1];
+  for (qsizetype w = 0; w + length_ <= words; ++w) {
+    // At most half the slots in use keeps the probe runs short.
+    if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+    const qsizetype key = firstId + w;
+    const quint64 h = hashAt(key);
+    const quint64 tag = h & 0xFFFFFFFF00000000ull;
+    const size_t mask = slots_.size() - 1;
+    size_t at = size_t(h) & mask;
+    Entry *e = nullptr;
+    while (const quint64 slot = slots_[at]) {
+      if ((slot & 0xFFFFFFFF00000000ull) == tag) {
+        Entry &candidate = entries_[size_t(quint32(slot)) - 1];
+        if (sameKey(candidate.key, key)) {
+          e = &candidate;
+          break;
+        }
+      }
+      at = (at + 1) & mask;
+    }
+    if (!e) {
+      entries_.push_back(Entry{0, key, 0, 0, 0});
+      slots_[at] = tag | quint64(entries_.size());
+      e = &entries_.back();
+    }
+    ++e->count;
+    e->text = textIndex;
+    e->start = starts[size_t(w)];
+    e->end = ends[size_t(w + length_ - 1)];
     ++examined_;
     if (!budget.ok()) return false;
   }
@@ -199,6 +247,7 @@ QString ClusterCount::formOf(const Entry &e) const {
   // The words from the text with one blank between them.
   const QString &t = texts_[e.text];
   QString form;
+  form.reserve(e.end - e.start);
   qsizetype i = e.start;
   while (i < e.end) {
     const qsizetype s = i;
@@ -210,41 +259,83 @@ QString ClusterCount::formOf(const Entry &e) const {
   return form;
 }
 
+namespace {
+
+// Compares two words as if a blank followed each: a word that begins
+// another sorts before it exactly when a blank sorts before the longer
+// word's next character.
+int compareFollowedByBlank(QStringView a, QStringView b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  if (const int c = a.first(n).compare(b.first(n))) return c;
+  if (a.size() == b.size()) return 0;
+  const char16_t next = a.size() < b.size() ? b[n].unicode() : a[n].unicode();
+  const int blankFirst = next > u' ' ? -1 : 1;
+  return a.size() < b.size() ? blankFirst : -blankFirst;
+}
+
+// Ranks of the words in one order: rank[id] is the place of word id.
+template <typename Less>
+std::vector<quint32> ranksOf(const std::vector<QStringView> &words, Less less) {
+  std::vector<quint32> order(words.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = quint32(i);
+  std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) { return less(words[a], words[b]); });
+  std::vector<quint32> rank(words.size());
+  for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = quint32(i);
+  return rank;
+}
+
+}  // namespace
+
 QList<ClusterRow> ClusterCount::byCluster() const {
-  // Sorted by the folded form (what a case-blind comparison compares), each
-  // folded once rather than at every comparison.
-  struct Sortable {
-    QString folded;
-    ClusterRow row;
-  };
-  std::vector<Sortable> sorted;
-  sorted.reserve(entries_.size());
-  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
-    QString form = formOf(it->second);
-    sorted.push_back({form.toCaseFolded(), {std::move(form), it->second.count}});
+  // The folded cluster texts are the words joined by blanks.  Comparing
+  // them equals comparing the word numbers place by place, a word before
+  // the last ranked as if a blank followed it: no word holds a blank, so
+  // two texts first differ inside the first word that differs or at the
+  // blank after it.  Sorting by ranks spares building and comparing a
+  // folded text per cluster.
+  std::vector<QStringView> words(size_t(wordIds_.size()));
+  for (auto it = wordIds_.cbegin(); it != wordIds_.cend(); ++it) words[size_t(it.value())] = it.key();
+  const std::vector<quint32> lastRank =
+      ranksOf(words, [](QStringView a, QStringView b) { return a.compare(b) < 0; });
+  const std::vector<quint32> innerRank =
+      length_ > 1 ? ranksOf(words, [](QStringView a, QStringView b) { return compareFollowedByBlank(a, b) < 0; })
+                  : std::vector<quint32>();
+
+  // Least significant place first, each pass a stable counting sort.
+  std::vector<quint32> order(entries_.size()), next(entries_.size()), keys(entries_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = quint32(i);
+  std::vector<size_t> starts(words.size() + 1);
+  for (int place = length_ - 1; place >= 0; --place) {
+    const std::vector<quint32> &rank = place == length_ - 1 ? lastRank : innerRank;
+    std::fill(starts.begin(), starts.end(), 0);
+    for (size_t i = 0; i < order.size(); ++i) {
+      keys[i] = rank[size_t(ids_[size_t(entries_[order[i]].key + place)])];
+      ++starts[keys[i] + 1];
+    }
+    for (size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];
+    for (size_t i = 0; i < order.size(); ++i) next[starts[keys[i]]++] = order[i];
+    order.swap(next);
   }
-  std::sort(sorted.begin(), sorted.end(), [](const Sortable &a, const Sortable &b) {
-    const int c = a.folded.compare(b.folded);
-    return c != 0 ? c < 0 : a.row.text < b.row.text;
-  });
+
   QList<ClusterRow> rows;
-  rows.reserve(qsizetype(sorted.size()));
-  for (Sortable &s : sorted) rows.append(std::move(s.row));
+  rows.reserve(qsizetype(order.size()));
+  for (quint32 i : order) rows.append(ClusterRow{formOf(entries_[i]), entries_[i].count});
   return rows;
 }
 
-int ClusterCount::longest() const {
-  int longest = 0;
-  for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) longest = std::max(longest, int(formOf(it->second).size()));
-  return longest;
-}
-
-QList<ClusterRow> ClusterCount::byFrequency() const {
-  QList<ClusterRow> rows = byCluster();
+QList<ClusterRow> frequencyOrder(QList<ClusterRow> rows) {
   std::reverse(rows.begin(), rows.end());
   // Counts compare as numbers (10,000 above 2,000).
   std::stable_sort(rows.begin(), rows.end(), [](const ClusterRow &a, const ClusterRow &b) { return a.count > b.count; });
   return rows;
+}
+
+QList<ClusterRow> ClusterCount::byFrequency() const { return frequencyOrder(byCluster()); }
+
+int longestText(const QList<ClusterRow> &rows) {
+  int longest = 0;
+  for (const ClusterRow &r : rows) longest = std::max(longest, int(r.text.size()));
+  return longest;
 }
 
 QList<CharacterChange> punctuationChanges(const QString &text, const QString &toBlanks, const QString &toUnderscores,

@@ -11,7 +11,7 @@
 #include <array>
 #include <deque>
 #include <functional>
-#include <unordered_map>
+#include <vector>
 
 namespace vh::workbench {
 
@@ -68,38 +68,43 @@ class ClusterCount {
   int length() const { return length_; }
   // Adds the clusters of one text; false when keepGoing stopped it.
   bool addText(const QString &text, const KeepGoing &keepGoing = {});
-  // One row per distinct cluster in ascending cluster order.
+  // One row per distinct cluster in ascending cluster order (the order of
+  // the case-folded cluster texts).
   QList<ClusterRow> byCluster() const;
   // Most frequent first; equal counts in reverse cluster order.
   QList<ClusterRow> byFrequency() const;
   qint64 words() const { return words_; }
   qint64 examined() const { return examined_; }
-  // The length of the longest cluster text.
-  int longest() const;
 
  private:
-  using ClusterKey = std::array<int, 8>;
-  struct KeyHash {
-    size_t operator()(const ClusterKey &k) const noexcept {
-      size_t h = 0;
-      for (int v : k) h = h * 1000003u ^ size_t(v);
-      return h;
-    }
-  };
   struct Entry {
     qint64 count = 0;
-    int text = 0;  // where its last occurrence stands
+    qsizetype key = 0;  // where its word numbers stand in ids_
+    int text = 0;       // where its last occurrence stands
     qsizetype start = 0, end = 0;
   };
   QString formOf(const Entry &e) const;
+  quint64 hashAt(qsizetype at) const;
+  bool sameKey(qsizetype a, qsizetype b) const;
+  void grow();
 
   int length_;
   qint64 words_ = 0, examined_ = 0;
   QList<QString> texts_, folded_;
   std::deque<QString> kept_;
   QHash<QStringView, int> wordIds_;
-  std::unordered_map<ClusterKey, Entry, KeyHash> entries_;
+  // The word numbers of every text one after another; a cluster is the run
+  // of length_ numbers at its key.  The table is open addressing: a slot
+  // holds the upper half of the hash and the entry's index plus one.
+  std::vector<int> ids_;
+  std::vector<Entry> entries_;
+  std::vector<quint64> slots_;
 };
+
+// Rows re-ordered most frequent first, equal counts in reverse order.
+QList<ClusterRow> frequencyOrder(QList<ClusterRow> rows);
+// The length of the longest row text.
+int longestText(const QList<ClusterRow> &rows);
 
 // The heading markers of the tables of contents.
 inline const QString kTocMarkers = QStringLiteral("\u00a7#");

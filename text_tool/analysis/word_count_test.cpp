@@ -133,6 +133,12 @@ TEST(Clusters, Table) {
       {"case blind, last form", 2, QStringLiteral("The Cat the cat"), {"Cat the=1", "the cat=2"}},
       {"blanks and line ends collapse", 2, QStringLiteral("a   b\r\na\tb"), {"a b=2", "b a=1"}},
       {"words outside Windows-1252", 1, QStringLiteral("ж и ж"), {"ж=2", "и=1"}},
+      // A cluster text sorts by its characters, the blank between words
+      // included: a word that begins another comes first unless the longer
+      // word goes on with a character below the blank.
+      {"a word that begins another", 2, QStringLiteral("ab c a b a\u0001 d x a x a\u0001"),
+       {QStringLiteral("a\u0001 d=1"), "a b=1", "a x=1", "ab c=1", QStringLiteral("b a\u0001=1"), "c a=1", "d x=1",
+        "x a=1", QStringLiteral("x a\u0001=1")}},
       {"eight words", 8, QStringLiteral("1 2 3 4 5 6 7 8 9"), {"1 2 3 4 5 6 7 8=1", "2 3 4 5 6 7 8 9=1"}},
   };
   for (const Case &c : cases) {
