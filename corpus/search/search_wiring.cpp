@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "common/core/host.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/search/cocoa_filter.h"
 #include "corpus/search/cocoa_window.h"
@@ -55,7 +56,7 @@ class SearchWiring : public QObject {
     static SearchWiring *current = nullptr;
     return current;
   }
-  static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow"};
+  static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt"};
   SearchState state;
 };
 
@@ -124,6 +125,13 @@ void installSearchWiring(CorpusMainWindow &window) {
     if (!guard) return;
     ShowTextRequest request;
     request.file = guard->NodeFilePath;
+    showTextViewer(*guard, request, guard);
+  });
+  // "&Removing Varnholt": the notes that lie beside the program.
+  CorpusCommands::shared().provide(QStringLiteral("RemovingVarnholt"), [guard] {
+    if (!guard) return;
+    ShowTextRequest request;
+    request.file = QDir(programFolder()).filePath(QStringLiteral("RemovingVarnholt.rtf"));
     showTextViewer(*guard, request, guard);
   });
 }

@@ -668,5 +668,46 @@ TEST_F(SearchWiringTest, FindInTextSearchesTheAdvancedSearchsTextPane) {
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
+// Help's "&Removing Varnholt": the notes beside the program in the text
+// viewer; Database's "&Make a new database" starts the new-table program.
+TEST_F(SearchWiringTest, RemovingVarnholtShowsItsNotesAndMakeANewDatabaseStartsTheNewTableProgram) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/RemovingVarnholt.rtf"), path("RemovingVarnholt.rtf")));
+  QString title, text;
+  frmShowText::setRunner([&](frmShowText &v) {
+    title = v.windowTitle();
+    text = v.TermDocument->text();
+  });
+  window->menuAction(QStringLiteral("&Removing Varnholt"))->trigger();
+  EXPECT_EQ(title, path("RemovingVarnholt.rtf"));
+  EXPECT_TRUE(text.contains("delete its program folder")) << text.toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+
+  // Not installed here: the launcher says where it looked, not "not available".
+  window->menuAction(QStringLiteral("&Make a new database"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Foundry"));
+}
+
+// A file that is not there: the viewer says so and opens empty.
+TEST_F(SearchWiringTest, TheTextViewerOnAMissingFileSaysTheNameIsInvalid) {
+  int shown = 0;
+  frmShowText::setRunner([&](frmShowText &v) {
+    ++shown;
+    EXPECT_TRUE(v.TermDocument->text().isEmpty());
+  });
+  ShowTextRequest request;
+  request.file = path("gone.txt");
+  showTextViewer(*window, request, window.get());
+  request.file.clear();
+  showTextViewer(*window, request, window.get());
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "This file name is invalid:\r\n\r\n" + path("gone.txt") +
+                                            "\r\n\r\nIf you started from search finds, click on a grid row\r\n"
+                                            "to view the file containing this find.");
+  EXPECT_TRUE(prompts().messages[1].text.contains("\r\n\r\n(empty file name)\r\n\r\n"));
+}
+
 }  // namespace
 }  // namespace vh::corpus
