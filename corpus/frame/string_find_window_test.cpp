@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 
 #include "common/platform/widgets/text_control.h"
@@ -50,6 +51,7 @@ class StringFindWindowTest : public vh::test::ProgramFolderTest {
     ProgramFolderTest::SetUp();
     stringFindMemory() = StringFindMemory{};
     text.setText(QStringLiteral("The rain in the north; rain again.\r\nNo RAIN today."));
+    text.setSelStart(0);
   }
   void TearDown() override {
     frmQuickStringFind::setRunner({});
@@ -69,11 +71,17 @@ class StringFindWindowTest : public vh::test::ProgramFolderTest {
 
 TEST_F(StringFindWindowTest, EnterFindsEachFindInTurnAndTheEndAsksToStartAgain) {
   run([&](frmQuickStringFind &w) {
+    // A find gives the focus to the text: the box is focused for each Enter.
+    const auto enter = [&w] {
+      QApplication::setActiveWindow(&w);
+      w.cboFindString->lineEdit()->setFocus();
+      QTest::keyClick(w.cboFindString->lineEdit(), Qt::Key_Return);
+    };
     w.cboFindString->setEditText(QStringLiteral("rain"));
-    QTest::keyClick(w.cboFindString->lineEdit(), Qt::Key_Return);
+    enter();
     EXPECT_EQ(text.selStart(), 4);
     EXPECT_EQ(text.selText(), "rain");
-    QTest::keyClick(w.cboFindString->lineEdit(), Qt::Key_Return);
+    enter();
     EXPECT_EQ(text.selStart(), 23);
     w.cmdFind->click();
     EXPECT_EQ(text.selText(), "RAIN");
@@ -115,13 +123,16 @@ TEST_F(StringFindWindowTest, UpSearchesBackwardsFromTheSelection) {
 }
 
 TEST_F(StringFindWindowTest, TheHistoryDirectionCaseAndPlaceStayForTheNextOpening) {
+  text.setSelStart(40);
   run([&](frmQuickStringFind &w) {
+    // Direction and case are taken at a find.
+    w.optUp->setChecked(true);
+    w.chkCase->setChecked(true);
     for (const char *s : {"rain", "north", "rain"}) {
       w.cboFindString->setEditText(QLatin1String(s));
       w.cmdFind->click();
     }
-    w.optUp->setChecked(true);
-    w.chkCase->setChecked(true);
+    w.optDown->setChecked(true);
     w.move(140, 90);
   });
   EXPECT_EQ(stringFindMemory().FindHistory, "rain\rnorth\r");

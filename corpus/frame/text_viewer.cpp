@@ -219,6 +219,19 @@ void frmShowText::saveAs() {
 }
 
 bool frmShowText::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == TermDocument->editor() && event->type() == QEvent::ShortcutOverride) {
+    // The text's own keys come before any shortcut of the windows behind.
+    auto *e = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const bool own = (mods == Qt::NoModifier && (e->key() == Qt::Key_F8 || e->key() == Qt::Key_F9)) ||
+                     (mods == Qt::ControlModifier &&
+                      (e->key() == Qt::Key_F || e->key() == Qt::Key_1 || e->key() == Qt::Key_F3)) ||
+                     (mods == Qt::AltModifier && e->key() == Qt::Key_F3);
+    if (own) {
+      e->accept();
+      return true;
+    }
+  }
   if (watched == TermDocument->editor() && event->type() == QEvent::KeyPress) {
     const auto *e = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);

@@ -585,13 +585,14 @@ TEST_F(SearchWiringTest, TheTextViewerShowsTheNodesFileAndTogglesItsCommentPassa
   state->comments.pairs = {{QStringLiteral("<"), QStringLiteral(">")}};
   int node = 0;
   for (int i = 1; i <= window->NodeCount && !node; ++i)
-    if (window->NodeTable_[i].FileName.contains(QLatin1String("harbour_letter"))) node = i;
+    if (window->NodeTable_.at(i).FileName.contains(QLatin1String("harbour_letter"))) node = i;
   ASSERT_GT(node, 0);
   window->clickNode(node);
   int shown = 0;
   frmShowText::setRunner([&](frmShowText &v) {
     ++shown;
     v.show();
+    QApplication::setActiveWindow(&v);
     EXPECT_EQ(v.windowTitle(), window->NodeFilePath);
     EXPECT_TRUE(v.TermDocument->text().contains("<A Ilse Brandt>"));
     QTest::keyClick(v.TermDocument->editor(), Qt::Key_F8);
@@ -628,6 +629,7 @@ TEST_F(SearchWiringTest, TextInWindowOfAReturnGoesBackToItsFind) {
     frmShowText::setRunner([&](frmShowText &v) {
       ++shown;
       v.show();
+      QApplication::setActiveWindow(&v);
       EXPECT_TRUE(v.windowTitle().endsWith(QLatin1String("harbour_letter.txt")));
       EXPECT_EQ(v.TermDocument->selStart(), 0);
       QTest::keyClick(v.TermDocument->editor(), Qt::Key_F9);
