@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "common/core/host.h"
+#include "common/datasets/dataset.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -118,12 +119,14 @@ frmShowText::frmShowText(const ShowTextRequest &request, CorpusSettings &setting
   }
 
   file_ = request_.file;
-  if (!QFileInfo::exists(file_) && !request_.direct) file_ = QDir(request_.baseFolder).filePath(file_);
   if (request_.direct) {
     TermDocument->setText(request_.body);
   } else {
-    file_ = QDir::cleanPath(file_);
-    if (request_.file.isEmpty() || !QFileInfo(file_).isFile()) {
+    // A name as a dataset lists it: relative to the corpus's home folder,
+    // with the separators of the dataset file.
+    if (!file_.isEmpty() && !QFileInfo::exists(file_)) file_ = resolveListedPath(request_.baseFolder, file_);
+    if (!file_.isEmpty()) file_ = QDir::cleanPath(file_);
+    if (file_.isEmpty() || !QFileInfo(file_).isFile()) {
       msgBox(QStringLiteral("This file name is invalid:") + kCrLf + kCrLf +
                  (request_.file.isEmpty() ? QStringLiteral("(empty file name)") : file_) + kCrLf + kCrLf +
                  QStringLiteral("If you started from search finds, click on a grid row") + kCrLf +

@@ -123,8 +123,10 @@ void installSearchWiring(CorpusMainWindow &window) {
   // "Show text in separate &window": the node's file in the text viewer.
   CorpusCommands::shared().provide(QStringLiteral("ShowTextWindow"), [guard] {
     if (!guard) return;
+    // The selected node's file as the dataset names it.
     ShowTextRequest request;
-    request.file = guard->NodeFilePath;
+    if (const int node = guard->selectedNode(); guard->NodeTable_.valid(node))
+      request.file = guard->NodeTable_.at(node).FileName;
     showTextViewer(*guard, request, guard);
   });
   // "&Removing Varnholt": the notes that lie beside the program.
