@@ -390,7 +390,9 @@ QString treePopupCommand(int code) {
 }
 
 QString textPopupCommand(int code) {
-  static const char *const commands[] = {"QuickSearch",      "AdvancedSearch", "WordCount",
+  // The text's "Word count for file" makes the word list; the tree's entry
+  // of that name is the file's word count.
+  static const char *const commands[] = {"QuickSearch",      "AdvancedSearch", "WordList",
                                          "FileInformation",  "StorageArea",    "ToggleFullScreen",
                                          "InternalEditor",   "HelpText",       "HelpTips"};
   return code >= 20 && code <= 28 ? QString::fromLatin1(commands[code - 20]) : QString();

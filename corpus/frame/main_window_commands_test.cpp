@@ -55,6 +55,9 @@ TEST(CorpusCommands, PopupCodesMapToTheirCommands) {
   EXPECT_EQ(treePopupCommand(0), "");
   EXPECT_EQ(textPopupCommand(20), "QuickSearch");
   EXPECT_EQ(textPopupCommand(28), "HelpTips");
+  // The same caption, two commands: the text's entry makes the word list.
+  EXPECT_EQ(treePopupCommand(9), "WordCount");
+  EXPECT_EQ(textPopupCommand(22), "WordList");
   EXPECT_EQ(textPopupCommand(29), "");
 }
 

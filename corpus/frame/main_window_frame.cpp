@@ -271,6 +271,8 @@ void CorpusMainWindow::registerCommands() {
   sibling("RunTextFinder", "VH_Seeker", true);
   sibling("RunFileFinder", "VH_Hunter", true);
   sibling("RunFoundry", "VH_Foundry", true);
+  // A new, empty dBASE table: the suite's new-table program.
+  sibling("NewDatabase", "VH_Foundry", true);
   sibling("RunTabulist", "VH_Tabulist", true);
 }
 

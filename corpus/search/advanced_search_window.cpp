@@ -30,6 +30,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/control_helpers.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/string_find_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/main_window_layout.h"
 #include "corpus/search/returns_dialogs.h"
@@ -216,13 +217,20 @@ void frmRetrieve::buildControls() {
     TxtCtrlBox->setSelLength(length);
   };
   gridServices.focusPane = [this] { TxtCtrlBox->editor()->setFocus(); };
-  gridServices.findInPane = [] { Host::current().showFindString(); };
+  gridServices.findInPane = [this] {
+    frmQuickStringFind::showFor(*TxtCtrlBox, FindTargetKind::AdvancedSearch, settings_, this);
+  };
   gridServices.storageAreaAvailable = [this] { return services_.storageAreaAvailable && services_.storageAreaAvailable(); };
   gridServices.depositInStorageArea = [this](const QString &text) {
     if (services_.depositInStorageArea) services_.depositInStorageArea(text);
   };
   gridServices.popupMenu = [this] { popupRetrieveMenu(); };
-  gridServices.showTextWindow = [](const QString &, qint64, const QString &) { Host::current().showTextWindow(); };
+  gridServices.showTextWindow = [this](const QString &string1, qint64 findNumber, const QString &path) {
+    if (services_.showTextWindow)
+      services_.showTextWindow(string1, findNumber, path, this);
+    else
+      unavailable();
+  };
   gridServices.openCollocates = [] { unavailable(); };
   gridServices.openMarkupCodes = [this] {
     return services_.openMarkupCodes ? services_.openMarkupCodes() : returns_->MarkupShown;

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "common/core/host.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/search/cocoa_filter.h"
 #include "corpus/search/cocoa_window.h"
@@ -20,6 +21,7 @@
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/stop_words_window.h"
 #include "corpus/frame/window_keys.h"
+#include "corpus/frame/corpus_messages.h"
 #include "common/platform/system/ansi.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/snap_editor.h"
@@ -54,7 +56,7 @@ class SearchWiring : public QObject {
     static SearchWiring *current = nullptr;
     return current;
   }
-  static constexpr const char *kCommands[] = {"AdvancedSearch"};
+  static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt"};
   SearchState state;
 };
 
@@ -117,6 +119,22 @@ void installSearchWiring(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> guard(&window);
   CorpusCommands::shared().provide(QStringLiteral("AdvancedSearch"), [guard] {
     if (guard) openAdvancedSearch(*guard);
+  });
+  // "Show text in separate &window": the node's file in the text viewer.
+  CorpusCommands::shared().provide(QStringLiteral("ShowTextWindow"), [guard] {
+    if (!guard) return;
+    // The selected node's file as the dataset names it.
+    ShowTextRequest request;
+    if (const int node = guard->selectedNode(); guard->NodeTable_.valid(node))
+      request.file = guard->NodeTable_.at(node).FileName;
+    showTextViewer(*guard, request, guard);
+  });
+  // "&Removing Varnholt": the notes that lie beside the program.
+  CorpusCommands::shared().provide(QStringLiteral("RemovingVarnholt"), [guard] {
+    if (!guard) return;
+    ShowTextRequest request;
+    request.file = QDir(programFolder()).filePath(QStringLiteral("RemovingVarnholt.rtf"));
+    showTextViewer(*guard, request, guard);
   });
 }
 
@@ -263,6 +281,28 @@ QString textWithoutMarkup(const QString &text, const CommentSettings &comments) 
   return fromAnsi(strings.textBuffer());
 }
 
+void showTextViewer(CorpusMainWindow &window, ShowTextRequest request, QWidget *owner) {
+  SearchState &state = stateOf(window);
+  request.baseFolder = window.BaseFolder;
+  TextViewerServices services;
+  services.commentCodesOn = [&state] { return state.comments.checkCommentCodes; };
+  services.setCommentCodesOn = [&window, &state](bool on) {
+    state.comments.checkCommentCodes = on;
+    window.settings.set(line::CheckCommentCodes, on ? 1 : 0);
+  };
+  services.hasCommentCode = [&state](const QString &text) {
+    CommentSettings forced = state.comments;
+    forced.checkCommentCodes = true;
+    return hasCommentCode(text, forced);
+  };
+  services.withoutComments = [&state](const QString &text) { return textWithoutMarkup(text, state.comments); };
+  services.noCommentCodes = [&window, owner] {
+    warnNoMarkupCodes();
+    openMarkupCodes(window, owner);
+  };
+  frmShowText::showText(request, window.settings, std::move(services), owner);
+}
+
 bool showFindInMainWindow(CorpusMainWindow &window, const ShownFind &find) {
   const int node = find.node > 0 ? find.node : nodeOfPath(window, find.path);
   if (!window.NodeTable_.valid(node)) return false;
@@ -317,6 +357,14 @@ void openAdvancedSearch(CorpusMainWindow &window) {
   services.stripMarkup = [&state](const QString &text) { return textWithoutMarkup(text, state.comments); };
   services.storageAreaAvailable = [] { return CorpusCommands::shared().has(QStringLiteral("StorageArea")); };
   services.depositInStorageArea = [](const QString &text) { depositInStorageArea(text); };
+  services.showTextWindow = [&window](const QString &string1, qint64 findNumber, const QString &path, QWidget *owner) {
+    ShowTextRequest request;
+    request.file = path;
+    request.findString = string1;
+    request.findOccurrence = int(findNumber);
+    request.findLength = int(string1.size());
+    showTextViewer(window, request, owner);
+  };
   frmRetrieve dialog(state.parameters, window.settings, returnsHandOver(), std::move(services), &window);
   retrieve = &dialog;
   dialog.runModal();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "corpus/frame/text_viewer.h"
 #include "corpus/search/advanced_search_window.h"
 #include "corpus/search/search_parameters_window.h"
 #include "corpus/search/strings.h"
@@ -53,6 +54,9 @@ void openStopWords(CorpusMainWindow &window, QWidget *owner);
 // The text as the search windows show it without its markup: the comment
 // passages removed as a run removes them.
 QString textWithoutMarkup(const QString &text, const CommentSettings &comments);
+// The text viewer on request's file (or text), with the program's
+// comment-code option: the viewer may switch it while it is open.
+void showTextViewer(CorpusMainWindow &window, ShowTextRequest request, QWidget *owner);
 // Makes a node the current one of the tree or the file list (whichever
 // is shown) without showing its file.
 void selectNodeInViews(CorpusMainWindow &window, int node);

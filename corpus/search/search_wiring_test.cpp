@@ -31,6 +31,9 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/snap_editor.h"
+#include "corpus/frame/string_find_window.h"
+#include "corpus/frame/text_viewer.h"
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include "corpus/search/confirm_parameters_window.h"
 #include "corpus/search/search_parameters_window.h"
@@ -55,6 +58,8 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
     prompts().messages.clear();
   }
   void TearDown() override {
+    frmShowText::setRunner({});
+    frmQuickStringFind::setRunner({});
     frmRetrieve::setRunner({});
     frmInterrupt::setRunner({});
     setSearchDialogRunner({});
@@ -569,6 +574,141 @@ TEST_F(SearchWiringTest, TheParametersWindowsMenusReachTheProgramsTools) {
   CorpusCommands::shared().clearProvided();
   EXPECT_EQ(captions, (QStringList{"&History", "&Browser", "E&xplorer", "&Dir lister", "&Your program", "Hel&p", "&Exit"}));
   EXPECT_EQ(ran, (QStringList{"SetBrowser", "ExploreCurrentFolder", "DirectoryLister", "SetMyProgram", "ContextHelp"}));
+}
+
+// "Show text in separate window" (Ctrl+F5): the node's file in the text
+// viewer, whose F8 cuts the comment passages out and shows them again; the
+// option is back as it was when the viewer closes.
+TEST_F(SearchWiringTest, TheTextViewerShowsTheNodesFileAndTogglesItsCommentPassages) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.pairs = {{QStringLiteral("<"), QStringLiteral(">")}};
+  int node = 0;
+  for (int i = 1; i <= window->NodeCount && !node; ++i)
+    if (window->NodeTable_.at(i).FileName.contains(QLatin1String("harbour_letter"))) node = i;
+  ASSERT_GT(node, 0);
+  window->clickNode(node);
+  int shown = 0;
+  frmShowText::setRunner([&](frmShowText &v) {
+    ++shown;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    EXPECT_EQ(v.windowTitle(), window->NodeFilePath);
+    EXPECT_TRUE(v.TermDocument->text().contains("<A Ilse Brandt>"));
+    QTest::keyClick(v.TermDocument->editor(), Qt::Key_F8);
+    EXPECT_FALSE(v.TermDocument->text().contains("<A Ilse Brandt>"));
+    EXPECT_TRUE(v.TermDocument->text().contains("Dear Marten"));
+    EXPECT_EQ(window->settings.number(line::CheckCommentCodes), 1);
+    EXPECT_EQ(v.TermDocument->selStart(), 0);
+    v.cmdCodes->click();
+    EXPECT_TRUE(v.TermDocument->text().contains("<A Ilse Brandt>"));
+    v.cmdCodes->click();
+    v.close();
+  });
+  window->menuAction(QStringLiteral("Show text in separate &window"))->trigger();
+  QTest::keyClick(window->tree(), Qt::Key_F5, Qt::ControlModifier);
+  EXPECT_EQ(shown, 2);
+  EXPECT_FALSE(state->comments.checkCommentCodes);
+  EXPECT_EQ(window->settings.number(line::CheckCommentCodes), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// "Text in window" of a return: the viewer on the return's file, whose
+// "Original position" (F9) selects the same occurrence of String 1.
+TEST_F(SearchWiringTest, TextInWindowOfAReturnGoesBackToItsFind) {
+  int shown = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("whether"));
+    const QList<Return> &returns = w.lastOutcome().returns;
+    int row = 0;
+    for (int i = returns.size(); i >= 1 && !row; --i)
+      if (QString(returns[i - 1].fileName).contains(QLatin1String("harbour_letter"))) row = i;
+    ASSERT_GT(row, 0);
+    const Return r = returns[row - 1];
+    clickRow(w, row);
+    frmShowText::setRunner([&](frmShowText &v) {
+      ++shown;
+      v.show();
+      QApplication::setActiveWindow(&v);
+      EXPECT_TRUE(v.windowTitle().endsWith(QLatin1String("harbour_letter.txt")));
+      EXPECT_EQ(v.TermDocument->selStart(), 0);
+      QTest::keyClick(v.TermDocument->editor(), Qt::Key_F9);
+      EXPECT_EQ(v.TermDocument->selStart(), r.position);
+      EXPECT_EQ(v.TermDocument->selText(), "whether");
+      // The first of the two lies before it.
+      EXPECT_GT(v.TermDocument->text().indexOf(QLatin1String("whether")), -1);
+      EXPECT_LT(v.TermDocument->text().indexOf(QLatin1String("whether")), r.position);
+      v.close();
+    });
+    w.cmdTextInWindow->click();
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// "Find in text" of the advanced search: the find-string window on the
+// window's own text pane.
+TEST_F(SearchWiringTest, FindInTextSearchesTheAdvancedSearchsTextPane) {
+  int shown = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("pilot"));
+    clickRow(w, 1);
+    ASSERT_EQ(w.TxtCtrlBox->selText(), "pilot");
+    frmQuickStringFind::setRunner([&](frmQuickStringFind &f) {
+      ++shown;
+      // The selection is the string proposed.
+      EXPECT_EQ(f.cboFindString->currentText(), "pilot");
+      f.cboFindString->setEditText(QStringLiteral("whether"));
+      f.cmdFind->click();
+    });
+    const int before = w.TxtCtrlBox->selStart();
+    w.cmdGotoString->click();
+    EXPECT_EQ(w.TxtCtrlBox->selText(), "whether");
+    EXPECT_GT(w.TxtCtrlBox->selStart(), before);
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// Help's "&Removing Varnholt": the notes beside the program in the text
+// viewer; Database's "&Make a new database" starts the new-table program.
+TEST_F(SearchWiringTest, RemovingVarnholtShowsItsNotesAndMakeANewDatabaseStartsTheNewTableProgram) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/RemovingVarnholt.rtf"), path("RemovingVarnholt.rtf")));
+  QString title, text;
+  frmShowText::setRunner([&](frmShowText &v) {
+    title = v.windowTitle();
+    text = v.TermDocument->text();
+  });
+  window->menuAction(QStringLiteral("&Removing Varnholt"))->trigger();
+  EXPECT_EQ(title, path("RemovingVarnholt.rtf"));
+  EXPECT_TRUE(text.contains("delete its program folder")) << text.toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+
+  // Not installed here: the launcher says where it looked, not "not available".
+  window->menuAction(QStringLiteral("&Make a new database"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Foundry"));
+}
+
+// A file that is not there: the viewer says so and opens empty.
+TEST_F(SearchWiringTest, TheTextViewerOnAMissingFileSaysTheNameIsInvalid) {
+  int shown = 0;
+  frmShowText::setRunner([&](frmShowText &v) {
+    ++shown;
+    EXPECT_TRUE(v.TermDocument->text().isEmpty());
+  });
+  ShowTextRequest request;
+  request.file = path("gone.txt");
+  showTextViewer(*window, request, window.get());
+  request.file.clear();
+  showTextViewer(*window, request, window.get());
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "This file name is invalid:\r\n\r\n" + path("gone.txt") +
+                                            "\r\n\r\nIf you started from search finds, click on a grid row\r\n"
+                                            "to view the file containing this find.");
+  EXPECT_TRUE(prompts().messages[1].text.contains("\r\n\r\n(empty file name)\r\n\r\n"));
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "corpus/frame/text_viewer.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+#include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_settings.h"
+
+namespace vh::corpus {
+namespace {
+
+TEST(NthOccurrence, CountsExactFindsEachAfterThePrevious) {
+  const QString text = QStringLiteral("aaa Rain rain rainrain");
+  struct Case {
+    QString what;
+    int n;
+    qint64 expected;
+  } cases[] = {
+      {"rain", 1, 9}, {"rain", 2, 14}, {"rain", 3, 18}, {"rain", 4, -1},  // "Rain" is not counted
+      {"aa", 1, 0},   {"aa", 2, -1},                                       // the next search starts after the hit
+      {"rain", 0, -1}, {"", 1, -1},
+  };
+  for (const Case &c : cases) EXPECT_EQ(nthOccurrence(text, c.what, c.n), c.expected) << c.what.toStdString() << c.n;
+}
+
+class TextViewerTest : public vh::test::ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    frmShowText::setRunner({});
+    setFileDialogRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  CorpusSettings settings;
+};
+
+// Save offers the filter of the shown file's kind and writes the text under
+// the new name, which becomes the caption.
+TEST_F(TextViewerTest, SaveWritesTheTextUnderTheChosenNameWithTheFilterOfItsKind) {
+  const QString source = writeFile("note.txt", "First line\r\nSecond line\r\n");
+  QList<FileDialogAsk> asked;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked << ask;
+    return QStringList{path("copy.txt")};
+  });
+  QString caption;
+  frmShowText::setRunner([&](frmShowText &v) {
+    v.cmdSave->click();
+    caption = v.windowTitle();
+  });
+  ShowTextRequest request;
+  request.file = source;
+  frmShowText::showText(request, settings, {});
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Save text to file");
+  EXPECT_EQ(asked[0].filter, "Text files *.txt)|*.txt|All files (*.*)|*.*");
+  EXPECT_EQ(asked[0].proposedName, source);
+  EXPECT_EQ(caption, path("copy.txt"));
+  QFile copy(path("copy.txt"));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copy.readAll().contains("Second line"));
+
+  asked.clear();
+  const QString rtf = writeFile("note.RTF", "{\\rtf1\\ansi Some text\\par}");
+  request.file = rtf;
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    asked << ask;
+    return QStringList{};  // cancelled: nothing written
+  });
+  frmShowText::showText(request, settings, {});
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].filter, "RTF files (*.rtf)|*.rtf|All files (*.*)|*.*");
+  EXPECT_EQ(caption, path("note.RTF"));
+}
+
+// A handed text is shown as it is, and the window's place is kept.
+TEST_F(TextViewerTest, AHandedTextIsShownAndThePlaceIsKept) {
+  QString shown;
+  frmShowText::setRunner([&](frmShowText &v) {
+    shown = v.TermDocument->text();
+    v.show();
+    v.setGeometry(100, 80, 500, 400);
+    v.close();
+  });
+  ShowTextRequest request;
+  request.direct = true;
+  request.body = QStringLiteral("A section with its find");
+  frmShowText::showText(request, settings, {});
+  EXPECT_EQ(shown, "A section with its find");
+  EXPECT_GT(settings.number(304), 0);
+  EXPECT_GT(settings.number(305), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::corpus
