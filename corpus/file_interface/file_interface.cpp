@@ -47,6 +47,10 @@ void runProgramCommand(const char *id) { CorpusCommands::shared().run(QString::f
 
 constexpr int kQuickListOffer = 5000;
 
+// The side bar's cells (0xBBGGRR colours of the original's palette).
+const QColor kListBarBack(0x93, 0x94, 0x9D);
+const QColor kListBarPointedBack(0xFF, 0xFF, 0xF7);
+
 FileInterfaceDriver &driver() {
   static FileInterfaceDriver d;
   return d;
@@ -250,8 +254,8 @@ void frmMyGetFile::buildWindow() {
   for (QAction *action : {btnDirInfo, btnViewFile, btnNewView})
     connect(action, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
   connect(cmdMkDataset, &QPushButton::clicked, this, [] { runProgramCommand("RunDatasetMaker"); });
-  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdWordList, cmdCompositeFile, cmdHTMLConvert, cmdView,
-                         cmdEnterFileName})
+  connect(cmdWordList, &QPushButton::clicked, this, &frmMyGetFile::WordListForChosenFiles);
+  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdCompositeFile, cmdHTMLConvert, cmdView, cmdEnterFileName})
     connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
@@ -260,6 +264,10 @@ void frmMyGetFile::buildWindow() {
     connect(w, &QWidget::customContextMenuRequested, this, [this] { popupDirLevel(); });
   }
   iGridListBar->installEventFilter(this);
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemEntered, this,
+          [this](QListWidgetItem *item) { paintListBarRows(iGridListBar->row(item)); });
 }
 
 void frmMyGetFile::RunListBarEntry(int row) {
@@ -385,8 +393,20 @@ void frmMyGetFile::BuildListBar() {
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     iGridListBar->addItem(item);
   }
+  paintListBarRows(-1);
   iGridListBar->setCurrentRow(0);
   iGridListBar->setUpdatesEnabled(true);
+}
+
+void frmMyGetFile::paintListBarRows(int pointedRow) {
+  // White on grey; the row under the pointer black on a pale cream.
+  for (int i = 0; i < iGridListBar->count(); ++i) {
+    QListWidgetItem *item = iGridListBar->item(i);
+    const bool pointed = i == pointedRow;
+    item->setForeground(pointed ? QColor(Qt::black) : QColor(Qt::white));
+    item->setBackground(pointed ? kListBarPointedBack : kListBarBack);
+  }
+  iGridListBar->viewport()->setCursor(pointedRow >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
 void frmMyGetFile::showEvent(QShowEvent *event) {
@@ -698,6 +718,7 @@ void frmMyGetFile::listActivated() {
 }
 
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == iGridListBar->viewport() && event->type() == QEvent::Leave) paintListBarRows(-1);
   if (watched == iGridListBar && event->type() == QEvent::FocusIn) listBarRow_ = iGridListBar->currentRow();
   if (watched == iGridListBar && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
@@ -806,6 +827,16 @@ void frmMyGetFile::AcceptChosenFiles() {
   msgBox(notADatasetMessage(QDir::toNativeSeparators(state_.ChosenFile)), mb::OkOnly | mb::Information, QString(),
          this);
   txtSearchSpec->addItem(QStringLiteral("*.vhx"));
+}
+
+void frmMyGetFile::WordListForChosenFiles() {
+  if (listing_ || finished_ || listedNames().isEmpty()) return;
+  QStringList chosen;
+  for (const QString &name : selectedNames())
+    if (!name.trimmed().isEmpty()) chosen.append(chosenPath(name));
+  state_.ChosenFiles = chosen;
+  state_.ChosenFileCount = int(chosen.size());
+  runProgramCommand("WordListForChosenFiles");
 }
 
 void frmMyGetFile::DirectLoad() {
