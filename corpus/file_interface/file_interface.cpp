@@ -35,6 +35,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "corpus/file_interface/composite_files.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -255,7 +256,8 @@ void frmMyGetFile::buildWindow() {
     connect(action, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
   connect(cmdMkDataset, &QPushButton::clicked, this, [] { runProgramCommand("RunDatasetMaker"); });
   connect(cmdWordList, &QPushButton::clicked, this, &frmMyGetFile::WordListForChosenFiles);
-  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdCompositeFile, cmdHTMLConvert, cmdView, cmdEnterFileName})
+  connect(cmdCompositeFile, &QPushButton::clicked, this, &frmMyGetFile::BuildCompositeFile);
+  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdHTMLConvert, cmdView, cmdEnterFileName})
     connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
@@ -837,6 +839,18 @@ void frmMyGetFile::WordListForChosenFiles() {
   state_.ChosenFiles = chosen;
   state_.ChosenFileCount = int(chosen.size());
   runProgramCommand("WordListForChosenFiles");
+}
+
+void frmMyGetFile::BuildCompositeFile() {
+  if (listing_ || finished_) return;
+  const QStringList names = selectedNames();
+  if (names.size() < 2)
+    msgBox(compositeNeedsTwoFilesMessage(), mb::OkOnly | mb::Information, QString(), this);
+  else
+    frmJoinFiles::open(listedFolder_, names,
+                       compositeExtensionFor(names.first(), settings_.number(line::LoadHtmlAsText) == 1), this);
+  ListedPath.clear();
+  ListFolder();
 }
 
 void frmMyGetFile::DirectLoad() {

@@ -112,6 +112,8 @@ class frmMyGetFile : public QDialog {
   // "&Word list": the word list of the selected files (full paths in
   // ChosenFiles); nothing when the list is empty.
   void WordListForChosenFiles();
+  // "Compos&ite file": joins the selected files (at least two) into one.
+  void BuildCompositeFile();
   void Exit();
   void Cancel();
   bool LoadBigFile(const QString &path) { return corpus::LoadBigFile(path); }

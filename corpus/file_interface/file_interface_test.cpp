@@ -458,10 +458,9 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   EXPECT_EQ(ran, (QStringList{"OpenWith", "RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp"}));
   prompts().messages.clear();
   for (QAction *a : {w->btnDirInfo, w->btnViewFile, w->btnNewView}) a->trigger();
-  for (QPushButton *b : {w->cmdQuickMake, w->cmdSettings, w->cmdCompositeFile, w->cmdHTMLConvert, w->cmdView,
-                         w->cmdEnterFileName})
+  for (QPushButton *b : {w->cmdQuickMake, w->cmdSettings, w->cmdHTMLConvert, w->cmdView, w->cmdEnterFileName})
     b->click();
-  EXPECT_EQ(notAvailable(), 9);
+  EXPECT_EQ(notAvailable(), 8);
   ran.clear();
   w->cmdMkDataset->click();
   EXPECT_EQ(ran, QStringList{"RunDatasetMaker"});
