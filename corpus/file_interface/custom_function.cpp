@@ -127,10 +127,10 @@ QByteArray deleteBetweenDelimiters(const QByteArray &text, const QByteArray &lef
   if (left.isEmpty() || right.isEmpty()) return text;
   bool inside = false;
   for (qsizetype k = 0; k < text.size();) {
-    if (QByteArrayView(text).mid(k).startsWith(left)) {
+    if (QByteArrayView(text).sliced(k).startsWith(left)) {
       inside = true;
       k += left.size();
-    } else if (QByteArrayView(text).mid(k).startsWith(right)) {
+    } else if (QByteArrayView(text).sliced(k).startsWith(right)) {
       inside = false;
       k += right.size();
     } else {

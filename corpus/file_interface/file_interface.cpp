@@ -36,12 +36,13 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "corpus/file_interface/composite_files.h"
+#include "corpus/file_interface/file_conversion.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
 
 namespace {
-constexpr int kSplitterMargin = 40;
+constexpr int kListSplitterMargin = 40;
 
 // A command of the program; the not-available text where it has none.
 void runProgramCommand(const char *id) { CorpusCommands::shared().run(QString::fromLatin1(id)); }
@@ -167,7 +168,7 @@ void frmMyGetFile::buildWindow() {
   barColumn->addWidget(lblListBar);
   barColumn->addWidget(iGridListBar, 1);
   dirTree = new FolderTree(left);
-  dirTree->setMinimumWidth(kSplitterMargin);
+  dirTree->setMinimumWidth(kListSplitterMargin);
   bars->addLayout(barColumn);
   bars->addWidget(dirTree, 1);
   leftLayout->addLayout(bars, 1);
@@ -257,7 +258,8 @@ void frmMyGetFile::buildWindow() {
   connect(cmdMkDataset, &QPushButton::clicked, this, [] { runProgramCommand("RunDatasetMaker"); });
   connect(cmdWordList, &QPushButton::clicked, this, &frmMyGetFile::WordListForChosenFiles);
   connect(cmdCompositeFile, &QPushButton::clicked, this, &frmMyGetFile::BuildCompositeFile);
-  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdHTMLConvert, cmdView, cmdEnterFileName})
+  connect(cmdHTMLConvert, &QPushButton::clicked, this, &frmMyGetFile::ConvertFiles);
+  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdView, cmdEnterFileName})
     connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
@@ -419,9 +421,9 @@ void frmMyGetFile::showEvent(QShowEvent *event) {
 void frmMyGetFile::firstActivation() {
   ListingSuppressed = false;
   const int saved = intLine(fiu::Splitter);
-  const int inner = qMax(width(), 2 * kSplitterMargin + 1);
-  const int s = qBound(kSplitterMargin, saved > 0 ? saved : inner / 3, inner - kSplitterMargin);
-  imgSplitV->setSizes({s, qMax(inner - s, kSplitterMargin)});
+  const int inner = qMax(width(), 2 * kListSplitterMargin + 1);
+  const int s = qBound(kListSplitterMargin, saved > 0 ? saved : inner / 3, inner - kListSplitterMargin);
+  imgSplitV->setSizes({s, qMax(inner - s, kListSplitterMargin)});
   listedFolder_ = state_.FileDialogFolder;
   dirTree->FillDriveTree();
   SetTreePath(listedFolder_);
@@ -459,8 +461,8 @@ void frmMyGetFile::ArrangePanes() {
   const QList<int> sizes = imgSplitV->sizes();
   if (sizes.size() != 2) return;
   const int total = sizes[0] + sizes[1];
-  if (total > 2 * kSplitterMargin) {
-    const int s = qBound(kSplitterMargin, sizes[0], total - kSplitterMargin);
+  if (total > 2 * kListSplitterMargin) {
+    const int s = qBound(kListSplitterMargin, sizes[0], total - kListSplitterMargin);
     if (s != sizes[0]) imgSplitV->setSizes({s, total - s});
   }
   if (LoadComplete) setColumnWidths();
@@ -853,6 +855,19 @@ void frmMyGetFile::BuildCompositeFile() {
   ListFolder();
 }
 
+void frmMyGetFile::ConvertFiles() {
+  if (listing_ || finished_) return;
+  const QStringList converted = frm_HTML_convert::open(settings_, listedFolder_, listedNames(), this);
+  ListedPath.clear();
+  ListFolder();
+  if (converted.isEmpty()) return;
+  // The new files are marked: selected, and ticked in the full list.
+  selectNames(converted);
+  if (!quickListShown())
+    for (int i = 0; i < listModel->rowCount(); ++i)
+      if (converted.contains(listModel->row(i).name)) listModel->setChecked(i, true);
+}
+
 void frmMyGetFile::DirectLoad() {
   if (state_.FileDialogSaving == 1) return;
   state_.DirectLoadMode = 1;
@@ -910,7 +925,7 @@ void frmMyGetFile::writeBack() {
   settings_.set(fiu::Left, place.left);
   settings_.set(fiu::Maximised, isMaximized() ? 1 : 0);
   const int s = imgSplitV->sizes().value(0);
-  if (s > 0) settings_.set(fiu::Splitter, qMax(s, kSplitterMargin));
+  if (s > 0) settings_.set(fiu::Splitter, qMax(s, kListSplitterMargin));
   state_.FileDialogSaving = 0;
   state_.FileDialogStartFolder.clear();
 }

@@ -114,6 +114,9 @@ class frmMyGetFile : public QDialog {
   void WordListForChosenFiles();
   // "Compos&ite file": joins the selected files (at least two) into one.
   void BuildCompositeFile();
+  // "Co&nvert files": the conversion window on the listed files; the
+  // files it writes are marked afterwards.
+  void ConvertFiles();
   void Exit();
   void Cancel();
   bool LoadBigFile(const QString &path) { return corpus::LoadBigFile(path); }

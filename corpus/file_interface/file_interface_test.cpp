@@ -458,9 +458,8 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   EXPECT_EQ(ran, (QStringList{"OpenWith", "RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp"}));
   prompts().messages.clear();
   for (QAction *a : {w->btnDirInfo, w->btnViewFile, w->btnNewView}) a->trigger();
-  for (QPushButton *b : {w->cmdQuickMake, w->cmdSettings, w->cmdHTMLConvert, w->cmdView, w->cmdEnterFileName})
-    b->click();
-  EXPECT_EQ(notAvailable(), 8);
+  for (QPushButton *b : {w->cmdQuickMake, w->cmdSettings, w->cmdView, w->cmdEnterFileName}) b->click();
+  EXPECT_EQ(notAvailable(), 7);
   ran.clear();
   w->cmdMkDataset->click();
   EXPECT_EQ(ran, QStringList{"RunDatasetMaker"});

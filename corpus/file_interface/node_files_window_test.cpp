@@ -51,7 +51,7 @@ class NodeFilesWindowTest : public CorpusMainWindowTest {
     frmNodeFile::setRunner([this](frmNodeFile &w) {
       ++shown;
       if (drive) drive(w);
-      if (w.isVisible() || !w.result()) w.done(0);
+      if (w.isVisible() || !w.result()) w.reject();
     });
   }
   void TearDown() override {
