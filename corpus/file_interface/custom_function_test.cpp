@@ -66,7 +66,9 @@ TEST(CustomFunctionRules, ReplaceCountsAcrossCallsAndHeedsCaseOnRequest) {
 }
 
 TEST(CustomFunctionRules, SpecialCodesExpandWithoutRegardToCase) {
-  EXPECT_EQ(expandSpecialCodes("a^pb"), "a\r\nb");
+  EXPECT_EQ(expandSpecialCodes("a^p b"), "a\r\n b");
+  // The longer code wins: "^pb" is the page break.
+  EXPECT_EQ(expandSpecialCodes("a^pb"), "a\f");
   EXPECT_EQ(expandSpecialCodes("^P^L^C^T^VT^PB"), "\r\n\n\r\t\v\f");
   EXPECT_EQ(expandSpecialCodes("50^ of"), "50^ of");
 }

@@ -104,6 +104,7 @@ QByteArray removeExcessWhiteSpace(const QByteArray &bytes) {
     if (c == ' ') {
       if (!blankRun) out += c;
       blankRun = true;
+      crSeen = lfSeen = false;
       continue;
     }
     blankRun = false;

@@ -186,7 +186,7 @@ TEST_F(WordListWindowTest, TheFileWindowsWordListCountsTheChosenFilesOnly) {
     w.cmdBuild->click();
     EXPECT_EQ(w.outcome().textsExamined, 2);
     EXPECT_EQ(w.ProgressBar1->maximum(), 2);
-    for (const char *word : {"the", "garden", "harbour"}) {
+    for (const char *word : {"the", "beans", "herring", "ferry"}) {
       EXPECT_GT(occurrencesIn(files, word), 0) << word;
       EXPECT_EQ(frequencyOf(w, word), occurrencesIn(files, word)) << word;
     }
