@@ -93,8 +93,9 @@ TEST_F(NodeFilesWindowTest, MenuAndF8ListEveryNodeWithItsFileAndTheCurrentOne) {
   EXPECT_EQ(total, "Node total:  3");
   EXPECT_EQ(current, 1);
 
-  // F8 from the tree, once a heading (not a text) is shown.
+  // F8 from the tree while the tree is the active pane.
   w.clickNode(1);
+  w.ActivePane = 1;
   w.tree()->setFocus();
   QTest::keyClick(w.tree(), Qt::Key_F8);
   EXPECT_EQ(shown, 2);
