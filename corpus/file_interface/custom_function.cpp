@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -333,6 +334,8 @@ frmSpecialFunction::frmSpecialFunction(CorpusSettings &settings, QWidget *mainWi
   connect(txtSearchSpec, &QComboBox::currentTextChanged, this, [this] {
     if (activated_) showFolder(folder_);
   });
+  txtSearchSpec->installEventFilter(this);
+  txtSearchSpec->lineEdit()->installEventFilter(this);
   connect(cmdSpecial, &QPushButton::clicked, this, &frmSpecialFunction::insertSpecial);
   connect(cmdProceed, &QPushButton::clicked, this, &frmSpecialFunction::RunCustomFunction);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -360,6 +363,13 @@ void frmSpecialFunction::showEvent(QShowEvent *event) {
   dirTree->FillDriveTree();
   dirTree->SetTreePath(startFolder_);
   showFolder(startFolder_);
+}
+
+bool frmSpecialFunction::eventFilter(QObject *watched, QEvent *event) {
+  // The template box offers its whole text for typing over.
+  if ((watched == txtSearchSpec || watched == txtSearchSpec->lineEdit()) && event->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmSpecialFunction::showFolder(const QString &folder) {

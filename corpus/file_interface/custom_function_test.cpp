@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -203,6 +204,12 @@ TEST_F(CustomFunctionWindowTest, SpecialCodesGoToTheChosenBoxAndEmptyDelimitersA
     f.txtRightComment->clear();
     f.cmdSpecial->click();
     EXPECT_EQ(f.txtRightComment->text(), "^pb");
+    // The template box offers its whole text for typing over.
+    QApplication::setActiveWindow(&f);
+    f.txtSearchSpec->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(20);
+    EXPECT_TRUE(f.txtSearchSpec->lineEdit()->hasFocus());
+    EXPECT_EQ(f.txtSearchSpec->lineEdit()->selectedText(), f.txtSearchSpec->currentText());
     next = {0, false};
     f.cmdSpecial->click();
     EXPECT_EQ(f.txtLeftComment->text(), "^p");

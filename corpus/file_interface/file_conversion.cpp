@@ -298,8 +298,11 @@ void frm_HTML_convert::runConversion() {
       ok = loaded.ok;
       error = loaded.error;
       if (ok) {
+        // A document that brings no page of its own gets A4 with inch margins.
+        PageAttributes page = loaded.page;
+        if (page.width <= 0 || page.height <= 0) page = PageAttributes{11906, 16837, 1440, 1440, 1440, 1440};
         const IoResult saved = writesRtf(type_)
-                                   ? saveTextDocument(target, textformat::Rtf, document, loaded.page)
+                                   ? saveTextDocument(target, textformat::Rtf, document, page)
                                    : saveTextDocument(target, textformat::Plain, document, PageAttributes{});
         ok = saved.ok;
         error = saved.error;

@@ -147,5 +147,21 @@ TEST_F(FileConversionTest, TypeSwitchesRefilterAndXmlLosesItsMarkup) {
   EXPECT_EQ(settings.number(kConversionTypeLine), XmlToText);
 }
 
+TEST_F(FileConversionTest, HtmlBecomesRtfOnAnA4Page) {
+  settings.set(kConversionTypeLine, HtmlToRtf);
+  auto w = openLister();
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    prompts().queueAnswer(mb::Yes);
+    c.cmdProceed->click();
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  const QByteArray rtf = read("data/a.RTF");
+  EXPECT_TRUE(rtf.startsWith("{\\rtf")) << rtf.left(40).toStdString();
+  EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16837")) << rtf.left(200).toStdString();
+  EXPECT_TRUE(rtf.contains("\\margl1440")) << rtf.left(200).toStdString();
+  EXPECT_TRUE(rtf.contains("Hello"));
+}
+
 }  // namespace
 }  // namespace vh::corpus
