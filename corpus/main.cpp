@@ -3,7 +3,9 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
+#include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/file_interface/node_files_window.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/window_keys.h"
@@ -25,6 +27,8 @@ int main(int argc, char *argv[]) {
 
   vh::corpus::installSearchWiring(window);
   vh::corpus::installWordListWiring(window);
+  vh::corpus::installNodeFilesWiring(window);
+  vh::corpus::installCustomFunctionWiring(window);
   window.startUp(app.arguments().mid(1));
   window.show();
   const int rc = app.exec();

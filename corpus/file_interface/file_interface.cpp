@@ -35,17 +35,23 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "corpus/file_interface/composite_files.h"
+#include "corpus/file_interface/file_conversion.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
 
 namespace {
-constexpr int kSplitterMargin = 40;
+constexpr int kListSplitterMargin = 40;
 
 // A command of the program; the not-available text where it has none.
 void runProgramCommand(const char *id) { CorpusCommands::shared().run(QString::fromLatin1(id)); }
 
 constexpr int kQuickListOffer = 5000;
+
+// The side bar's cells (0xBBGGRR colours of the original's palette).
+const QColor kListBarBack(0x93, 0x94, 0x9D);
+const QColor kListBarPointedBack(0xFF, 0xFF, 0xF7);
 
 FileInterfaceDriver &driver() {
   static FileInterfaceDriver d;
@@ -162,7 +168,7 @@ void frmMyGetFile::buildWindow() {
   barColumn->addWidget(lblListBar);
   barColumn->addWidget(iGridListBar, 1);
   dirTree = new FolderTree(left);
-  dirTree->setMinimumWidth(kSplitterMargin);
+  dirTree->setMinimumWidth(kListSplitterMargin);
   bars->addLayout(barColumn);
   bars->addWidget(dirTree, 1);
   leftLayout->addLayout(bars, 1);
@@ -250,8 +256,10 @@ void frmMyGetFile::buildWindow() {
   for (QAction *action : {btnDirInfo, btnViewFile, btnNewView})
     connect(action, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
   connect(cmdMkDataset, &QPushButton::clicked, this, [] { runProgramCommand("RunDatasetMaker"); });
-  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdWordList, cmdCompositeFile, cmdHTMLConvert, cmdView,
-                         cmdEnterFileName})
+  connect(cmdWordList, &QPushButton::clicked, this, &frmMyGetFile::WordListForChosenFiles);
+  connect(cmdCompositeFile, &QPushButton::clicked, this, &frmMyGetFile::BuildCompositeFile);
+  connect(cmdHTMLConvert, &QPushButton::clicked, this, &frmMyGetFile::ConvertFiles);
+  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdView, cmdEnterFileName})
     connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
@@ -260,6 +268,10 @@ void frmMyGetFile::buildWindow() {
     connect(w, &QWidget::customContextMenuRequested, this, [this] { popupDirLevel(); });
   }
   iGridListBar->installEventFilter(this);
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemEntered, this,
+          [this](QListWidgetItem *item) { paintListBarRows(iGridListBar->row(item)); });
 }
 
 void frmMyGetFile::RunListBarEntry(int row) {
@@ -385,8 +397,20 @@ void frmMyGetFile::BuildListBar() {
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     iGridListBar->addItem(item);
   }
+  paintListBarRows(-1);
   iGridListBar->setCurrentRow(0);
   iGridListBar->setUpdatesEnabled(true);
+}
+
+void frmMyGetFile::paintListBarRows(int pointedRow) {
+  // White on grey; the row under the pointer black on a pale cream.
+  for (int i = 0; i < iGridListBar->count(); ++i) {
+    QListWidgetItem *item = iGridListBar->item(i);
+    const bool pointed = i == pointedRow;
+    item->setForeground(pointed ? QColor(Qt::black) : QColor(Qt::white));
+    item->setBackground(pointed ? kListBarPointedBack : kListBarBack);
+  }
+  iGridListBar->viewport()->setCursor(pointedRow >= 0 ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
 void frmMyGetFile::showEvent(QShowEvent *event) {
@@ -397,9 +421,9 @@ void frmMyGetFile::showEvent(QShowEvent *event) {
 void frmMyGetFile::firstActivation() {
   ListingSuppressed = false;
   const int saved = intLine(fiu::Splitter);
-  const int inner = qMax(width(), 2 * kSplitterMargin + 1);
-  const int s = qBound(kSplitterMargin, saved > 0 ? saved : inner / 3, inner - kSplitterMargin);
-  imgSplitV->setSizes({s, qMax(inner - s, kSplitterMargin)});
+  const int inner = qMax(width(), 2 * kListSplitterMargin + 1);
+  const int s = qBound(kListSplitterMargin, saved > 0 ? saved : inner / 3, inner - kListSplitterMargin);
+  imgSplitV->setSizes({s, qMax(inner - s, kListSplitterMargin)});
   listedFolder_ = state_.FileDialogFolder;
   dirTree->FillDriveTree();
   SetTreePath(listedFolder_);
@@ -437,8 +461,8 @@ void frmMyGetFile::ArrangePanes() {
   const QList<int> sizes = imgSplitV->sizes();
   if (sizes.size() != 2) return;
   const int total = sizes[0] + sizes[1];
-  if (total > 2 * kSplitterMargin) {
-    const int s = qBound(kSplitterMargin, sizes[0], total - kSplitterMargin);
+  if (total > 2 * kListSplitterMargin) {
+    const int s = qBound(kListSplitterMargin, sizes[0], total - kListSplitterMargin);
     if (s != sizes[0]) imgSplitV->setSizes({s, total - s});
   }
   if (LoadComplete) setColumnWidths();
@@ -698,6 +722,7 @@ void frmMyGetFile::listActivated() {
 }
 
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == iGridListBar->viewport() && event->type() == QEvent::Leave) paintListBarRows(-1);
   if (watched == iGridListBar && event->type() == QEvent::FocusIn) listBarRow_ = iGridListBar->currentRow();
   if (watched == iGridListBar && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
@@ -808,6 +833,41 @@ void frmMyGetFile::AcceptChosenFiles() {
   txtSearchSpec->addItem(QStringLiteral("*.vhx"));
 }
 
+void frmMyGetFile::WordListForChosenFiles() {
+  if (listing_ || finished_ || listedNames().isEmpty()) return;
+  QStringList chosen;
+  for (const QString &name : selectedNames())
+    if (!name.trimmed().isEmpty()) chosen.append(chosenPath(name));
+  state_.ChosenFiles = chosen;
+  state_.ChosenFileCount = int(chosen.size());
+  runProgramCommand("WordListForChosenFiles");
+}
+
+void frmMyGetFile::BuildCompositeFile() {
+  if (listing_ || finished_) return;
+  const QStringList names = selectedNames();
+  if (names.size() < 2)
+    msgBox(compositeNeedsTwoFilesMessage(), mb::OkOnly | mb::Information, QString(), this);
+  else
+    frmJoinFiles::open(listedFolder_, names,
+                       compositeExtensionFor(names.first(), settings_.number(line::LoadHtmlAsText) == 1), this);
+  ListedPath.clear();
+  ListFolder();
+}
+
+void frmMyGetFile::ConvertFiles() {
+  if (listing_ || finished_) return;
+  const QStringList converted = frm_HTML_convert::open(settings_, listedFolder_, listedNames(), this);
+  ListedPath.clear();
+  ListFolder();
+  if (converted.isEmpty()) return;
+  // The new files are marked: selected, and ticked in the full list.
+  selectNames(converted);
+  if (!quickListShown())
+    for (int i = 0; i < listModel->rowCount(); ++i)
+      if (converted.contains(listModel->row(i).name)) listModel->setChecked(i, true);
+}
+
 void frmMyGetFile::DirectLoad() {
   if (state_.FileDialogSaving == 1) return;
   state_.DirectLoadMode = 1;
@@ -865,7 +925,7 @@ void frmMyGetFile::writeBack() {
   settings_.set(fiu::Left, place.left);
   settings_.set(fiu::Maximised, isMaximized() ? 1 : 0);
   const int s = imgSplitV->sizes().value(0);
-  if (s > 0) settings_.set(fiu::Splitter, qMax(s, kSplitterMargin));
+  if (s > 0) settings_.set(fiu::Splitter, qMax(s, kListSplitterMargin));
   state_.FileDialogSaving = 0;
   state_.FileDialogStartFolder.clear();
 }

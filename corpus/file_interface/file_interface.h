@@ -109,6 +109,14 @@ class frmMyGetFile : public QDialog {
   void MenuFile_Retrieve_Click();
   void AcceptChosenFiles();
   void DirectLoad();
+  // "&Word list": the word list of the selected files (full paths in
+  // ChosenFiles); nothing when the list is empty.
+  void WordListForChosenFiles();
+  // "Compos&ite file": joins the selected files (at least two) into one.
+  void BuildCompositeFile();
+  // "Co&nvert files": the conversion window on the listed files; the
+  // files it writes are marked afterwards.
+  void ConvertFiles();
   void Exit();
   void Cancel();
   bool LoadBigFile(const QString &path) { return corpus::LoadBigFile(path); }
@@ -164,6 +172,8 @@ class frmMyGetFile : public QDialog {
 
  private:
   void buildWindow();
+  // Colours every side-bar row, the pointed one (-1: none) set off.
+  void paintListBarRows(int pointedRow);
   int listBarRow_ = 0;
   void loadWindow();
   void firstActivation();

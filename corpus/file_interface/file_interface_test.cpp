@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -444,7 +445,7 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   QStringList ran;
   for (const char *id : {"OpenWith", "RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp", "RunFileManager",
                          "RunTextEditor", "RunWordProcessor", "RunClipboardViewer", "RunTextFinder",
-                         "ExploreCurrentFolder", "SetBrowser", "ToggleDesktop"})
+                         "ExploreCurrentFolder", "SetBrowser", "ToggleDesktop", "WordListForChosenFiles"})
     CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << QString::fromLatin1(id); });
   auto w = open(0);
   const auto notAvailable = [this] {
@@ -457,13 +458,23 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   EXPECT_EQ(ran, (QStringList{"OpenWith", "RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp"}));
   prompts().messages.clear();
   for (QAction *a : {w->btnDirInfo, w->btnViewFile, w->btnNewView}) a->trigger();
-  for (QPushButton *b : {w->cmdQuickMake, w->cmdSettings, w->cmdWordList, w->cmdCompositeFile, w->cmdHTMLConvert,
-                         w->cmdView, w->cmdEnterFileName})
-    b->click();
-  EXPECT_EQ(notAvailable(), 10);
+  for (QPushButton *b : {w->cmdQuickMake, w->cmdSettings, w->cmdView, w->cmdEnterFileName}) b->click();
+  EXPECT_EQ(notAvailable(), 7);
   ran.clear();
   w->cmdMkDataset->click();
   EXPECT_EQ(ran, QStringList{"RunDatasetMaker"});
+
+  // "&Word list" hands the selected files, as full paths in list order, to
+  // the program's word list.
+  ran.clear();
+  w->txtSearchSpec->setEditText("*.*");
+  Q_EMIT w->txtSearchSpec->lineEdit()->returnPressed();
+  w->selectNames({"notes.txt", "alpha.txt"});
+  w->cmdWordList->click();
+  EXPECT_EQ(ran, QStringList{"WordListForChosenFiles"});
+  EXPECT_EQ(state.ChosenFiles, (QStringList{data + "/alpha.txt", data + "/notes.txt"}));
+  EXPECT_EQ(state.ChosenFileCount, 2);
+  EXPECT_TRUE(w->isVisible());
 
   // The side bar: Enter runs the current row, and the row current before
   // stays current.
@@ -503,6 +514,24 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   EXPECT_EQ(notAvailable(), 1);
   EXPECT_TRUE(QFileInfo::exists(path("data/later.vhx")));
   ClickOptions::setRunner({});
+
+  // Pointing at a row sets it off in black on cream with the hand; leaving
+  // the bar restores white on grey.
+  QWidget *bar = w->iGridListBar->viewport();
+  const QRect third = w->iGridListBar->visualItemRect(w->iGridListBar->item(2));
+  QTest::mouseMove(bar, third.center());
+  QMouseEvent move(QEvent::MouseMove, QPointF(third.center()), bar->mapToGlobal(QPointF(third.center())), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &move);
+  EXPECT_EQ(w->iGridListBar->item(2)->foreground().color(), QColor(Qt::black));
+  EXPECT_EQ(w->iGridListBar->item(2)->background().color(), QColor(0xFF, 0xFF, 0xF7));
+  EXPECT_EQ(w->iGridListBar->item(1)->foreground().color(), QColor(Qt::white));
+  EXPECT_EQ(bar->cursor().shape(), Qt::OpenHandCursor);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(bar, &leave);
+  EXPECT_EQ(w->iGridListBar->item(2)->foreground().color(), QColor(Qt::white));
+  EXPECT_EQ(w->iGridListBar->item(2)->background().color(), QColor(0x93, 0x94, 0x9D));
+  EXPECT_EQ(bar->cursor().shape(), Qt::ArrowCursor);
 
   // The last row leaves the window.
   w->iGridListBar->setCurrentRow(12);

@@ -134,7 +134,7 @@ void CorpusMainWindow::buildWindow() {
   qApp->installEventFilter(this);
 
   connect(svyTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onTreeItemClicked(item); });
-  connect(svyTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { showNodeFile(nodeOfItem(item)); });
+  connect(svyTree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { showChosenNode(nodeOfItem(item)); });
   connect(lstFileLabel_, &QListWidget::currentRowChanged, this, [this](int row) { onListRowActivated(row); });
   for (QWidget *w : {static_cast<QWidget *>(svyTree_), static_cast<QWidget *>(lstFileLabel_)}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -165,7 +165,13 @@ void CorpusMainWindow::clickNode(int node) {
 
 void CorpusMainWindow::onTreeItemClicked(QTreeWidgetItem *item) {
   ActivePane = 1;
-  if (ShowOnNodeClick == 1) showNodeFile(nodeOfItem(item));
+  if (ShowOnNodeClick == 1) showChosenNode(nodeOfItem(item));
+}
+
+void CorpusMainWindow::showChosenNode(int node) {
+  userChoseNode_ = true;
+  showNodeFile(node);
+  userChoseNode_ = false;
 }
 
 void CorpusMainWindow::onListRowActivated(int row) {
@@ -734,6 +740,10 @@ void CorpusMainWindow::showNodeFile(int node) {
       }
       ContinueSearch = 1;
       textPane_->setText(kCrLf + QStringLiteral("No file is associated with this node."));
+      if (FileDisplayMode == 0 && userChoseNode_ && CorpusCommands::shared().has(QStringLiteral("NodesAndFiles"))) {
+        userChoseNode_ = false;
+        CorpusCommands::shared().run(QStringLiteral("NodesAndFiles"));
+      }
       return;
     }
     case NodeAction::Picture:

@@ -224,6 +224,11 @@ class CorpusMainWindow : public QMainWindow {
   // leaves it unchanged read nothing.
   int datasetsReplaced_ = 0;
   void keepShownCorpusUnlessReplaced(int replacedBefore, const QString &corpus, int displayMode);
+  // Set while a node is shown because the user chose it in the tree, so
+  // that a missing file lists the nodes with their files; a search or a
+  // list build walking the texts only asks whether to go on.
+  bool userChoseNode_ = false;
+  void showChosenNode(int node);
   QTreeWidget *svyTree_ = nullptr;
   QListWidget *lstFileLabel_ = nullptr;
   TextControl *textPane_ = nullptr;

@@ -613,7 +613,7 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
       const auto *key = static_cast<QKeyEvent *>(event);
       if (within(svyTree_, w) && !key->isAutoRepeat() && key->modifiers() == Qt::NoModifier &&
           (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && selectedNode() > 0) {
-        showNodeFile(selectedNode());
+        showChosenNode(selectedNode());
         svyTree_->setFocus();
       }
       break;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -87,6 +88,10 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   lblWordTotal = figureRow(figures, 6, QStringLiteral("Word total so far"), "lblWordTotal");
   lblCalculating = figureRow(figures, 7, QStringLiteral("Calculating words"), "lblCalculating", &captionCalculating);
   lblUniqueWords = figureRow(figures, 8, QStringLiteral("Unique words total"), "lblUniqueWords", &captionUniqueWords);
+  ProgressBar1 = new QProgressBar(frameProgress);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setTextVisible(false);
+  figures->addWidget(ProgressBar1, 9, 0, 1, 2);
   captionUniqueWords->hide();
   lblUniqueWords->hide();
   frameProgress->hide();
@@ -141,10 +146,22 @@ void frmWordList::open(CorpusMainWindow &window) {
   w.run();
 }
 
+void frmWordList::openForFiles(CorpusMainWindow &window, const QStringList &files) {
+  frmWordList w(window, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window);
+  w.fileWordListMode_ = true;
+  w.chosenFiles_ = files;
+  if (QWidget *main = &window; main->isVisible()) {
+    w.resize(main->width() * 3 / 4, main->height() * 3 / 4);
+  }
+  w.run();
+}
+
 WordListOptions frmWordList::storedOptions() const {
   const CorpusSettings &s = window_.settings;
   WordListOptions o;
   o.scope = int(std::clamp<qint64>(s.number(kWordListRange), 0, 4));
+  o.fileWordListMode = fileWordListMode_;
+  o.chosenFiles = chosenFiles_;
   o.useInputWordList = s.number(kWordListUseInput) == 1;
   o.rawSearch = s.text(kWordListRawSearch).trimmed() == QLatin1String("1");
   // The list is its words with their counts; the other columns as stored.
@@ -184,6 +201,8 @@ void frmWordList::BuildWordList() {
       selectNodeInViews(window_, n);
       window_.showNodeFile(n);
     }
+    ProgressBar1->setRange(0, qMax(1, count));
+    ProgressBar1->setValue(qMin(k, ProgressBar1->maximum()));
     lblFileNumber->setText(QString::number(k) + QStringLiteral(" of ") + QString::number(count) +
                            outcome_.scopeText);
     lblFileName->setText(fileName);
@@ -285,6 +304,7 @@ void frmWordList::resetFigures() {
   for (QLabel *l : {lblFileNumber, lblFileName, lblFileLength, lblScanPosition, lblWordsInFile, lblWordTotal,
                     lblCalculating, lblUniqueWords})
     l->clear();
+  ProgressBar1->setValue(0);
 }
 
 void frmWordList::closeStatistics() {
@@ -322,6 +342,9 @@ void installWordListWiring(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> guard(&window);
   CorpusCommands::shared().provide(QStringLiteral("WordList"), [guard] {
     if (guard) frmWordList::open(*guard);
+  });
+  CorpusCommands::shared().provide(QStringLiteral("WordListForChosenFiles"), [guard] {
+    if (guard) frmWordList::openForFiles(*guard, guard->fileDialog.ChosenFiles);
   });
 }
 

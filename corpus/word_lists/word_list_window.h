@@ -14,6 +14,7 @@
 
 class QFrame;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class QTextEdit;
@@ -27,6 +28,10 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   explicit frmWordList(CorpusMainWindow &window, QWidget *parent = nullptr);
   // Opens the window modally on the main window (or hands it to a test).
   static void open(CorpusMainWindow &window);
+  // The same for files chosen in the file window: the list is made of
+  // these files (full paths) rather than of the dataset's texts.
+  static void openForFiles(CorpusMainWindow &window, const QStringList &files);
+  bool fileWordListMode() const { return fileWordListMode_; }
 
   void BuildWordList();
   void ShowWordListStatistics();
@@ -43,6 +48,7 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   QLabel *lblRowTotal = nullptr;
   QTableWidget *WordListView = nullptr;
   QFrame *frameProgress = nullptr;
+  QProgressBar *ProgressBar1 = nullptr;
   QLabel *lblFileNumber = nullptr, *lblFileName = nullptr, *lblFileLength = nullptr, *lblScanPosition = nullptr,
          *lblWordsInFile = nullptr, *lblWordTotal = nullptr, *lblCalculating = nullptr, *lblUniqueWords = nullptr;
   QLabel *captionCalculating = nullptr, *captionWordsInFile = nullptr, *captionUniqueWords = nullptr;
@@ -62,12 +68,16 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   // The progress frame as a build starts: every figure empty.
   void resetFigures();
   CorpusMainWindow &window_;
+  bool fileWordListMode_ = false;
+  QStringList chosenFiles_;
   WordListBuild build_;
   WordListOutcome outcome_;
 };
 
 // Makes "Make a &word list" and the toolbar's word-list button open the
-// window; lives as long as the main window.
+// window, and the file window's word list of its chosen files (the
+// command "WordListForChosenFiles" on the main window's ChosenFiles);
+// lives as long as the main window.
 void installWordListWiring(CorpusMainWindow &window);
 
 }  // namespace vh::corpus

@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QFrame>
 #include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -14,6 +17,7 @@
 
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_wiring.h"
@@ -44,11 +48,11 @@ class WordListWindowTest : public CorpusMainWindowTest {
   // How often a word occurs in the plain texts of the sample, counted on
   // its own: blanks split, the default punctuation and delimiters are no
   // part of a word, letter case does not count.
-  int occurrencesInSample(const QString &word) {
+  // The same count in the named files only.
+  int occurrencesIn(const QStringList &files, const QString &word) {
     int n = 0;
-    QDirIterator it(path("Sample"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      QFile f(it.next());
+    for (const QString &file : files) {
+      QFile f(file);
       EXPECT_TRUE(f.open(QIODevice::ReadOnly));
       for (QString token : QString::fromLatin1(f.readAll()).split(QRegularExpression("[ \t\r\n\f]+"))) {
         token.remove(QRegularExpression(R"([.,:;!?"#()\[\]'])"));
@@ -56,6 +60,12 @@ class WordListWindowTest : public CorpusMainWindowTest {
       }
     }
     return n;
+  }
+  int occurrencesInSample(const QString &word) {
+    QStringList files;
+    QDirIterator it(path("Sample"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    return occurrencesIn(files, word);
   }
 
   int frequencyOf(const frmWordList &w, const QString &word) {
@@ -92,6 +102,9 @@ TEST_F(WordListWindowTest, TheMenuCommandBuildsTheListOfTheCorpus) {
     EXPECT_TRUE(w.lblUniqueWords->isVisible());
     EXPECT_FALSE(w.lblCalculating->isVisible());
     EXPECT_FALSE(w.lblFileName->text().isEmpty());
+    // The bar went one step a text, to the number of texts.
+    EXPECT_EQ(w.ProgressBar1->maximum(), w.outcome().textsExamined);
+    EXPECT_EQ(w.ProgressBar1->value(), w.ProgressBar1->maximum());
     // Closing the statistics clears the figures and goes back to the list.
     w.cmdStatsClose->click();
     EXPECT_FALSE(w.frameStats->isVisible());
@@ -145,6 +158,49 @@ TEST_F(WordListWindowTest, StopEndsTheBuildWithTheNoticeAndNoStatistics) {
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_EQ(notices, QStringList{"Word list cancelled by user !"});
+}
+
+TEST_F(WordListWindowTest, TheFileWindowsWordListCountsTheChosenFilesOnly) {
+  installOwnFileInterface();
+  const QString letters = path("Sample/letters");
+  const QStringList names{"garden_note.txt", "harbour_letter.txt"};
+  const QStringList files{letters + "/garden_note.txt", letters + "/harbour_letter.txt"};
+  int lists = 0, emptyLists = 0;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.goToFolder(letters);
+    f.selectNames(names);
+    f.cmdWordList->click();
+    // An empty folder listing offers nothing to count.
+    f.goToFolder(path("Sample/media"));
+    f.txtSearchSpec->setEditText("*.none");
+    f.txtSearchSpec->lineEdit()->returnPressed();
+    f.cmdWordList->click();
+    f.cmdCancel->click();
+  });
+  const int startNode = window->selectedNode();
+  frmWordList::setRunner([&](frmWordList &w) {
+    ++lists;
+    if (!w.fileWordListMode()) ++emptyLists;
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    EXPECT_EQ(w.outcome().textsExamined, 2);
+    EXPECT_EQ(w.ProgressBar1->maximum(), 2);
+    for (const char *word : {"the", "beans", "herring", "ferry"}) {
+      EXPECT_GT(occurrencesIn(files, word), 0) << word;
+      EXPECT_EQ(frequencyOf(w, word), occurrencesIn(files, word)) << word;
+    }
+    // A word of the corpus that these two files lack is not listed.
+    EXPECT_EQ(frequencyOf(w, "minutes"), occurrencesIn(files, "minutes"));
+    w.close();
+  });
+  window->menuAction("&Directory lister")->trigger();
+  EXPECT_EQ(lists, 1);
+  EXPECT_EQ(emptyLists, 0);
+  // The main window walked none of its own texts.
+  EXPECT_EQ(window->selectedNode(), startNode);
+  setFileInterfaceDriver({});
+  setOwnFileInterface({});
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include "corpus/file_interface/composite_files.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
+
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "corpus/frame/node_viewer.h"
+#include "corpus/frame/window_keys.h"
+
+namespace vh::corpus {
+
+QString compositeHeaderLine(const QString &name) {
+  return kCompositeStartMarker + name + kCompositeEndMarker + QStringLiteral("\r\n");
+}
+
+QString compositeExtensionFor(const QString &name, bool loadHtmlAsText) {
+  if (isHtmlFileName(name, loadHtmlAsText)) return QStringLiteral(".html");
+  const QString upper = name.toUpper();
+  if (upper.endsWith(QLatin1String(".DOC"))) return QStringLiteral(".doc");
+  if (upper.endsWith(QLatin1String(".DOCX"))) return QStringLiteral(".docx");
+  if (upper.endsWith(QLatin1String(".RTF"))) return QStringLiteral(".rtf");
+  return QStringLiteral(".txt");
+}
+
+QString compositeNeedsTwoFilesMessage() {
+  return QStringLiteral("To build a composite file (one which consists of several input files),\r\n"
+                        "you must select at least two files from the directory listing.");
+}
+
+frmJoinFiles::frmJoinFiles(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent)
+    : QDialog(parent), folder_(folder), files_(files), outputName_(QStringLiteral("Composite") + extension) {
+  setObjectName(QStringLiteral("frmJoinFiles"));
+  setWindowTitle(QStringLiteral("Create composite file"));
+  auto *layout = new QVBoxLayout(this);
+  Label1 = new QLabel(QStringLiteral("Join ") + QString::number(files.size()) +
+                          QStringLiteral(" files;  Enter file name for output:"),
+                      this);
+  txtJoinedFile = new QLineEdit(outputName_, this);
+  layout->addWidget(Label1);
+  layout->addWidget(txtJoinedFile);
+  auto *frame = new QGroupBox(QStringLiteral(" For best results, files should all be of one type "), this);
+  auto *frameLayout = new QHBoxLayout(frame);
+  lblFileName = new QLabel(frame);
+  lblRunningCount = new QLabel(frame);
+  frameLayout->addWidget(new QLabel(QStringLiteral("Linking files"), frame));
+  frameLayout->addWidget(lblFileName, 1);
+  frameLayout->addWidget(lblRunningCount);
+  layout->addWidget(frame);
+  lblFinished = new QLabel(QStringLiteral("Finished !"), this);
+  lblFinished->hide();
+  layout->addWidget(lblFinished);
+  auto *buttons = new QHBoxLayout;
+  cmdJoin = new QPushButton(QStringLiteral("&Join files"), this);
+  cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+  buttons->addStretch(1);
+  for (QPushButton *b : {cmdJoin, cmdExit}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  layout->addLayout(buttons);
+  connect(txtJoinedFile, &QLineEdit::textChanged, this, [this](const QString &t) { outputName_ = t; });
+  connect(cmdJoin, &QPushButton::clicked, this, &frmJoinFiles::cmdJoin_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
+  SharedWindowKeys::install(this);
+}
+
+void frmJoinFiles::open(const QString &folder, const QStringList &files, const QString &extension, QWidget *parent) {
+  frmJoinFiles w(folder, files, extension, parent);
+  w.setModal(true);
+  runModal(w);
+}
+
+void frmJoinFiles::cmdJoin_Click() {
+  const QString output = outputName_.trimmed();
+  if (output.isEmpty()) return;
+  // The composite lies in the listed folder, beside its parts.
+  const QString outputPath = QDir(folder_).filePath(QFileInfo(output).fileName());
+  if (QFileInfo::exists(outputPath) &&
+      msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + output,
+             mb::YesNo | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int count = 0;
+  for (const QString &name : files_) {
+    if (name.compare(QFileInfo(output).fileName(), Qt::CaseInsensitive) == 0) continue;
+    QApplication::processEvents();
+    lblFileName->setText(name);
+    lblRunningCount->setText(QString::number(++count));
+    const int format = textControlFormatOfFile(name);
+    QTextDocument part;
+    const IoResult loaded = loadTextDocument(QDir(folder_).filePath(name), format, &part);
+    QTextCursor end(&composite_);
+    end.movePosition(QTextCursor::End);
+    // Each header starts a line of its own; the content follows it directly.
+    if (!composite_.isEmpty() && !end.block().text().isEmpty()) end.insertBlock();
+    end.insertText(compositeHeaderLine(name).chopped(2));
+    end.insertBlock();
+    if (!loaded.ok) continue;
+    if (format == textformat::Plain) {
+      QString text = documentPlainText(part);
+      text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+      text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+      end.insertText(text);
+    }
+    else
+      end.insertFragment(QTextDocumentFragment(&part));
+  }
+  const IoResult saved = saveTextDocument(outputPath, textControlFormatOfFile(output), composite_, PageAttributes{});
+  QApplication::restoreOverrideCursor();
+  if (!saved.ok)
+    msgBox(fileErrorText(QDir::toNativeSeparators(outputPath), false, saved.error), mb::OkOnly | mb::Exclamation,
+           QString(), this);
+  QApplication::processEvents();
+  lblFinished->show();
+}
+
+}  // namespace vh::corpus

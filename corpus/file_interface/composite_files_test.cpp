@@ -1,0 +1,136 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
+
+#include "common/platform/documents/text_document_io.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/prompt_recorder.h"
+#include "corpus/file_interface/composite_files.h"
+#include "corpus/file_interface/file_interface.h"
+
+namespace vh::corpus {
+namespace {
+
+TEST(CompositeFiles, ProposedExtensionFollowsTheFirstMarkedFile) {
+  struct Case {
+    const char *name;
+    bool htmlAsText;
+    const char *extension;
+  };
+  const Case cases[] = {{"x.XHTML", false, ".html"}, {"x.htm", false, ".html"}, {"x.htm", true, ".txt"},
+                        {"x.DOC", false, ".doc"},    {"x.docx", false, ".docx"}, {"x.Rtf", false, ".rtf"},
+                        {"x.txt", false, ".txt"},    {"noext", false, ".txt"}};
+  for (const Case &c : cases) EXPECT_EQ(compositeExtensionFor(c.name, c.htmlAsText), c.extension) << c.name;
+  EXPECT_EQ(compositeHeaderLine("a.txt"), QString::fromUtf8("\u00A71 File: a.txt \u00A7\r\n"));
+}
+
+class CompositeFilesTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    writeFile("data/a.txt", "AAA one\r\n");
+    writeFile("data/b.txt", "BBB two");
+    writeFile("data/c.rtf", "{\\rtf1\\ansi {\\b Bold} plain\\par}");
+    writeFile("data/d.rtf", "{\\rtf1\\ansi second\\par}");
+    data = QDir::cleanPath(path("data"));
+    state.FileDialogStartFolder = data;
+  }
+  void TearDown() override {
+    frmJoinFiles::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  std::unique_ptr<frmMyGetFile> openLister() {
+    state.FileDialogMode = 99;
+    auto w = std::make_unique<frmMyGetFile>(state, settings);
+    w->show();
+    w->txtSearchSpec->setEditText("*.*");
+    Q_EMIT w->txtSearchSpec->lineEdit()->returnPressed();
+    return w;
+  }
+  QByteArray read(const QString &name) {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  CorpusSettings settings;
+  FileDialogState state;
+  QString data;
+};
+
+TEST_F(CompositeFilesTest, TheButtonJoinsTheSelectedTextsEachAfterItsHeader) {
+  auto w = openLister();
+  int shown = 0;
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    ++shown;
+    EXPECT_EQ(j.windowTitle(), "Create composite file");
+    EXPECT_EQ(j.Label1->text(), "Join 2 files;  Enter file name for output:");
+    EXPECT_EQ(j.txtJoinedFile->text(), "Composite.txt");
+    j.cmdJoin->click();
+    EXPECT_FALSE(j.lblFinished->isHidden());
+    EXPECT_EQ(j.lblRunningCount->text(), "2");
+  });
+  w->selectNames({"b.txt", "a.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(shown, 1);
+  // List order, not the order of choosing; the section sign as one byte.
+  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+                                                   "\xA7" "1 File: b.txt \xA7\r\nBBB two"));
+  // The folder was read again.
+  EXPECT_TRUE(w->listedNames().contains("Composite.txt"));
+}
+
+TEST_F(CompositeFilesTest, FewerThanTwoFilesAreRefusedAndAnExistingOutputIsAskedFor) {
+  auto w = openLister();
+  int shown = 0;
+  frmJoinFiles::setRunner([&](frmJoinFiles &) { ++shown; });
+  w->selectNames({"a.txt"});
+  prompts().clear();
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(shown, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, compositeNeedsTwoFilesMessage());
+
+  // The output named like a marked file: asked, and No leaves it alone; Yes
+  // joins the others without that file joined into itself.
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.txtJoinedFile->setText("a.txt");
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    j.cmdJoin->click();
+    EXPECT_EQ(prompts().messages.value(0).text, "This file already exists. Overwrite it?\r\n\r\na.txt");
+    EXPECT_TRUE(j.lblFinished->isHidden());
+    prompts().queueAnswer(mb::Yes);
+    j.cmdJoin->click();
+  });
+  w->selectNames({"a.txt", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(read("data/a.txt"), QByteArray("\xA7" "1 File: b.txt \xA7\r\nBBB two"));
+}
+
+TEST_F(CompositeFilesTest, RichTextKeepsItsFormatting) {
+  auto w = openLister();
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    EXPECT_EQ(j.txtJoinedFile->text(), "Composite.rtf");
+    j.cmdJoin->click();
+  });
+  w->selectNames({"c.rtf", "d.rtf"});
+  w->cmdCompositeFile->click();
+  QTextDocument joined;
+  ASSERT_TRUE(loadTextDocument(path("data/Composite.rtf"), textformat::Rtf, &joined).ok);
+  const QString text = documentPlainText(joined);
+  EXPECT_TRUE(text.startsWith(compositeHeaderLine("c.rtf") + "Bold plain")) << text.toStdString();
+  EXPECT_TRUE(text.contains(compositeHeaderLine("d.rtf") + "second")) << text.toStdString();
+  QTextCursor bold = joined.find("Bold");
+  ASSERT_FALSE(bold.isNull());
+  EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,503 @@
+#include "corpus/file_interface/custom_function.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/folder_tree.h"
+#include "common/core/window_placement.h"
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/vb_format.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/window_keys.h"
+
+namespace vh::corpus {
+
+namespace {
+
+unsigned char foldByte(unsigned char b) {
+  // Letters of the single-byte code page in either case compare alike.
+  const char16_t u = ansiToUnicode(b);
+  const char16_t lower = QChar(u).toLower().unicode();
+  const int back = unicodeToAnsi(lower);
+  return back < 0 ? b : static_cast<unsigned char>(back);
+}
+
+qsizetype findBytes(const QByteArray &text, const QByteArray &pattern, qsizetype from, bool caseSensitive) {
+  if (pattern.isEmpty() || from < 0) return -1;
+  if (caseSensitive) return text.indexOf(pattern, from);
+  const qsizetype last = text.size() - pattern.size();
+  for (qsizetype i = from; i <= last; ++i) {
+    qsizetype j = 0;
+    while (j < pattern.size() &&
+           foldByte(static_cast<unsigned char>(text[i + j])) == foldByte(static_cast<unsigned char>(pattern[j])))
+      ++j;
+    if (j == pattern.size()) return i;
+  }
+  return -1;
+}
+
+QString grouped(qint64 n) { return n == 0 ? QStringLiteral("0") : formatNumber(double(n), QStringLiteral("###,###")); }
+
+const char *verbOf(SpecialAction a) {
+  switch (a) {
+    case SpecialAction::Extract: return "extract";
+    case SpecialAction::Delete: return "delete";
+    case SpecialAction::Replace: break;
+  }
+  return "replace";
+}
+
+// The file names of a folder that match any of the template's patterns.
+QStringList filesMatching(const QString &folder, const QString &fileTemplate) {
+  QStringList patterns;
+  for (const QString &p : fileTemplate.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString t = p.trimmed();
+    patterns << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
+  }
+  if (patterns.isEmpty()) patterns << QStringLiteral("*");
+  QDir dir(folder);
+  dir.setNameFilters(patterns);
+  return dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+}
+
+}  // namespace
+
+QString expandSpecialCodes(const QString &text) {
+  static const std::pair<const char *, const char *> codes[] = {
+      {"^pb", "\f"}, {"^p", "\r\n"}, {"^c", "\r"}, {"^l", "\n"}, {"^t", "\t"}, {"^vt", "\v"}};
+  QString out;
+  for (qsizetype i = 0; i < text.size();) {
+    bool matched = false;
+    for (const auto &[code, value] : codes) {
+      const QLatin1String c(code);
+      if (text.mid(i, c.size()).compare(c, Qt::CaseInsensitive) == 0) {
+        out += QLatin1String(value);
+        i += c.size();
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) out += text[i++];
+  }
+  return out;
+}
+
+QByteArray extractBetweenDelimiters(const QByteArray &text, const QByteArray &left, const QByteArray &right) {
+  QByteArray out;
+  if (left.isEmpty() || right.isEmpty()) return out;
+  qsizetype p = 0;
+  for (;;) {
+    const qsizetype s = findBytes(text, left, p, false);
+    if (s < 0) break;
+    const qsizetype start = s + left.size();
+    const qsizetype e = findBytes(text, right, start, false);
+    if (e < 0) break;
+    out += text.mid(start, e - start);
+    out += ' ';
+    p = e + right.size();
+  }
+  return out;
+}
+
+QByteArray deleteBetweenDelimiters(const QByteArray &text, const QByteArray &left, const QByteArray &right) {
+  QByteArray out;
+  if (left.isEmpty() || right.isEmpty()) return text;
+  bool inside = false;
+  for (qsizetype k = 0; k < text.size();) {
+    if (QByteArrayView(text).sliced(k).startsWith(left)) {
+      inside = true;
+      k += left.size();
+    } else if (QByteArrayView(text).sliced(k).startsWith(right)) {
+      inside = false;
+      k += right.size();
+    } else {
+      if (!inside) out += text[k];
+      ++k;
+    }
+  }
+  return out;
+}
+
+QByteArray replaceAll(const QByteArray &text, const QByteArray &from, const QByteArray &to, bool caseSensitive,
+                      qint64 &count) {
+  if (from.isEmpty()) return text;
+  QByteArray out;
+  qsizetype p = 0;
+  for (;;) {
+    const qsizetype s = findBytes(text, from, p, caseSensitive);
+    if (s < 0) break;
+    out += text.mid(p, s - p);
+    out += to;
+    p = s + from.size();
+    ++count;
+  }
+  if (p < text.size()) out += text.mid(p);
+  return out;
+}
+
+QString customFunctionQuestion(SpecialAction action, int marked, int listed) {
+  return QStringLiteral("Now ") + QLatin1String(verbOf(action)) + QStringLiteral(" text in ") + grouped(marked) +
+         QStringLiteral(" of ") + grouped(listed) + QStringLiteral(" files?");
+}
+
+QString customFunctionReport(SpecialAction action, qint64 replacements, int marked, int listed) {
+  const QString tail = grouped(marked) + QStringLiteral(" of ") + grouped(listed) + QStringLiteral(" files.");
+  if (action == SpecialAction::Replace) return grouped(replacements) + QStringLiteral(" replacements in ") + tail;
+  return QStringLiteral("Text ") + (action == SpecialAction::Extract ? QStringLiteral("extract") : QStringLiteral("delet")) +
+         QStringLiteral("ed from ") + tail;
+}
+
+// ---------------------------------------------------------------- frmSpecial
+
+frmSpecial::frmSpecial(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmSpecial"));
+  setWindowTitle(QStringLiteral("Add a special character to the find/replace string"));
+  auto *layout = new QVBoxLayout(this);
+  lstChars = new QListWidget(this);
+  lstChars->addItems({QStringLiteral(" Hard line end (CR + LF)"), QStringLiteral(" Soft line end (LF)"),
+                      QStringLiteral(" Paragraph end (CR)"), QStringLiteral(" Hard page break (FF)"),
+                      QStringLiteral(" Tabulator stop (TAB)")});
+  lstChars->setCurrentRow(0);
+  layout->addWidget(lstChars);
+  auto *buttons = new QHBoxLayout;
+  cmdLeft = new QPushButton(QStringLiteral("Enter into &Left string"), this);
+  cmdRight = new QPushButton(QStringLiteral("Enter into &Right string"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  for (QPushButton *b : {cmdLeft, cmdRight, cmdCancel}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  layout->addLayout(buttons);
+  connect(cmdLeft, &QPushButton::clicked, this, [this] { pick(false); });
+  connect(cmdRight, &QPushButton::clicked, this, [this] { pick(true); });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  SharedWindowKeys::install(this, false);
+}
+
+void frmSpecial::pick(bool right) {
+  // The page-break entry gives the form feed it names.
+  static const char *const kCodes[] = {"^p", "^l", "^c", "^pb", "^t"};
+  intoRight = right;
+  code = QString::fromLatin1(kCodes[qBound(0, lstChars->currentRow(), 4)]);
+  accept();
+}
+
+QString frmSpecial::ask(QWidget *parent, bool &intoRight) {
+  frmSpecial w(parent);
+  runModal(w);
+  intoRight = w.intoRight;
+  return w.code;
+}
+
+// ---------------------------------------------------------------- frmSpecialFunction
+
+frmSpecialFunction::frmSpecialFunction(CorpusSettings &settings, QWidget *mainWindow)
+    : QDialog(mainWindow), settings_(settings), main_(mainWindow) {
+  setObjectName(QStringLiteral("frmSpecialFunction"));
+  setWindowTitle(QStringLiteral("Custom function"));
+  setSizeGripEnabled(true);
+  auto *outer = new QVBoxLayout(this);
+  menuBar = new QMenuBar(this);
+  outer->setMenuBar(menuBar);
+  QAction *close = menuBar->addAction(QStringLiteral("&Close"));
+  QAction *explorer = menuBar->addAction(QStringLiteral("E&xplorer"));
+  QAction *selectAll = menuBar->addAction(QStringLiteral("Select &all"));
+  QAction *info = menuBar->addAction(QStringLiteral("&Info"));
+  QAction *tips = menuBar->addAction(QStringLiteral("Show &tips"));
+  QAction *proceed = menuBar->addAction(QStringLiteral("&Proceed"));
+
+  auto *split = new QSplitter(Qt::Horizontal, this);
+  auto *left = new QWidget(split);
+  auto *leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  dirTree = new FolderTree(left);
+  lblFullPath = new QLineEdit(left);
+  lblFullPath->setReadOnly(true);
+  txtSearchSpec = new QComboBox(left);
+  txtSearchSpec->setEditable(true);
+  txtSearchSpec->setInsertPolicy(QComboBox::NoInsert);
+  File1 = new QListWidget(left);
+  File1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  leftLayout->addWidget(dirTree, 1);
+  leftLayout->addWidget(lblFullPath);
+  leftLayout->addWidget(txtSearchSpec);
+  leftLayout->addWidget(File1, 1);
+
+  auto *middle = new QWidget(split);
+  auto *grid = new QGridLayout(middle);
+  txtLeftComment = new QLineEdit(middle);
+  txtRightComment = new QLineEdit(middle);
+  grid->addWidget(new QLabel(QStringLiteral("Left"), middle), 0, 0);
+  grid->addWidget(txtLeftComment, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Right"), middle), 1, 0);
+  grid->addWidget(txtRightComment, 1, 1);
+  auto *action = new QGroupBox(QStringLiteral(" Action "), middle);
+  auto *actionLayout = new QVBoxLayout(action);
+  optExtract = new QRadioButton(QStringLiteral("Extract text between delimiters"), action);
+  optDelete = new QRadioButton(QStringLiteral("Delete text between delimiters"), action);
+  optReplace = new QRadioButton(QStringLiteral("Replace left text by right one"), action);
+  for (QRadioButton *o : {optExtract, optDelete, optReplace}) actionLayout->addWidget(o);
+  grid->addWidget(action, 2, 0, 1, 2);
+  chkCaseSensitive = new QCheckBox(QStringLiteral("Case-sensitive replace operation"), middle);
+  chkConfirmEachFile = new QCheckBox(QStringLiteral("Confirm continue after each file?"), middle);
+  chkSaveToNewFile = new QCheckBox(QStringLiteral("Save each file to new one with"), middle);
+  grid->addWidget(chkCaseSensitive, 3, 0, 1, 2);
+  grid->addWidget(chkConfirmEachFile, 4, 0, 1, 2);
+  grid->addWidget(chkSaveToNewFile, 5, 0);
+  grid->addWidget(new QLabel(QStringLiteral(" leading underscore"), middle), 5, 1);
+  cmdSpecial = new QPushButton(QStringLiteral("&Special"), middle);
+  cmdProceed = new QPushButton(QStringLiteral("Proceed"), middle);
+  cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
+  cmdExit = new QPushButton(QStringLiteral("Exit"), middle);
+  cmdExit->setObjectName(QStringLiteral("cmdExit"));
+  auto *buttons = new QHBoxLayout;
+  for (QPushButton *b : {cmdSpecial, cmdProceed, cmdExit}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  grid->addLayout(buttons, 6, 0, 1, 2);
+  grid->setRowStretch(7, 1);
+
+  auto *right = new QGroupBox(split);
+  auto *rightLayout = new QVBoxLayout(right);
+  lblTarget = new QLabel(right);
+  rtfBoxSource = new QPlainTextEdit(right);
+  rtfBoxTarget = new QPlainTextEdit(right);
+  for (QPlainTextEdit *box : {rtfBoxSource, rtfBoxTarget}) box->setReadOnly(true);
+  auto *boxes = new QHBoxLayout;
+  boxes->addWidget(rtfBoxSource, 1);
+  boxes->addWidget(rtfBoxTarget, 1);
+  rightLayout->addWidget(lblTarget);
+  rightLayout->addLayout(boxes, 1);
+  split->setStretchFactor(2, 1);
+  outer->addWidget(split, 1);
+
+  // Opening: place, the template box, the stored action, delimiters and
+  // switches.
+  resize(main_ ? main_->width() * 3 / 4 : 900, main_ ? main_->height() * 3 / 4 : 600);
+  restoreWindowPlacement(this,
+                         TwipsRect{int(settings_.number(special_line::Left)), int(settings_.number(special_line::Top)),
+                                   int(settings_.number(special_line::Width)),
+                                   int(settings_.number(special_line::Height))},
+                         main_);
+  startFolder_ = QDir::currentPath();
+  QStringList templates{QStringLiteral("*.*"), QStringLiteral("*.txt"), QStringLiteral("*.rtf"), QStringLiteral("*.htm"),
+                        QStringLiteral("*.dbf"), QStringLiteral("*.jpg"), QStringLiteral("*.bmp")};
+  const QString stored = settings_.text(special_line::FileSpec).trimmed();
+  if (!stored.isEmpty()) templates.prepend(stored);
+  txtSearchSpec->addItems(templates);
+  txtSearchSpec->setCurrentIndex(0);
+  const int state = int(settings_.number(special_line::State));
+  (state == 0 ? optExtract : state == 1 ? optDelete : optReplace)->setChecked(true);
+  txtLeftComment->setText(settings_.text(special_line::LeftComment));
+  txtRightComment->setText(settings_.text(special_line::RightComment));
+  chkConfirmEachFile->setChecked(settings_.number(special_line::ConfirmEachFile) == 1);
+  chkSaveToNewFile->setChecked(settings_.number(special_line::SaveToNewFile) == 1);
+  chkCaseSensitive->setChecked(settings_.number(special_line::CaseSensitiveReplace) == 1);
+
+  // Every change is stored at once.
+  connect(txtLeftComment, &QLineEdit::textChanged, this,
+          [this](const QString &t) { settings_.set(special_line::LeftComment, t); });
+  connect(txtRightComment, &QLineEdit::textChanged, this,
+          [this](const QString &t) { settings_.set(special_line::RightComment, t); });
+  const std::pair<QCheckBox *, int> checks[] = {{chkConfirmEachFile, special_line::ConfirmEachFile},
+                                                {chkSaveToNewFile, special_line::SaveToNewFile},
+                                                {chkCaseSensitive, special_line::CaseSensitiveReplace}};
+  for (const auto &[box, line] : checks)
+    connect(box, &QCheckBox::clicked, this, [this, line = line](bool on) { settings_.set(line, on ? 1 : 0); });
+  connect(dirTree, &FolderTree::folderChosen, this, &frmSpecialFunction::showFolder);
+  connect(dirTree, &FolderTree::folderShown, this, [this](const QString &p) { lblFullPath->setText(p); });
+  connect(txtSearchSpec, &QComboBox::currentTextChanged, this, [this] {
+    if (activated_) showFolder(folder_);
+  });
+  txtSearchSpec->installEventFilter(this);
+  txtSearchSpec->lineEdit()->installEventFilter(this);
+  connect(cmdSpecial, &QPushButton::clicked, this, &frmSpecialFunction::insertSpecial);
+  connect(cmdProceed, &QPushButton::clicked, this, &frmSpecialFunction::RunCustomFunction);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(close, &QAction::triggered, this, &QDialog::reject);
+  connect(explorer, &QAction::triggered, this,
+          [] { CorpusCommands::shared().run(QStringLiteral("ExploreCurrentFolder")); });
+  connect(selectAll, &QAction::triggered, this, &frmSpecialFunction::SelectAllFiles);
+  connect(info, &QAction::triggered, this, &frmSpecialFunction::showInfo);
+  // The tips are a text of the text viewer window, which is not built yet.
+  connect(tips, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(proceed, &QAction::triggered, this, &frmSpecialFunction::RunCustomFunction);
+  SharedWindowKeys::install(this);
+}
+
+void frmSpecialFunction::open(CorpusSettings &settings, QWidget *mainWindow) {
+  frmSpecialFunction w(settings, mainWindow);
+  w.setModal(true);
+  runModal(w);
+}
+
+void frmSpecialFunction::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  dirTree->FillDriveTree();
+  dirTree->SetTreePath(startFolder_);
+  showFolder(startFolder_);
+}
+
+bool frmSpecialFunction::eventFilter(QObject *watched, QEvent *event) {
+  // The template box offers its whole text for typing over.
+  if ((watched == txtSearchSpec || watched == txtSearchSpec->lineEdit()) && event->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmSpecialFunction::showFolder(const QString &folder) {
+  folder_ = QDir::cleanPath(folder);
+  lblFullPath->setText(QDir::toNativeSeparators(folder_));
+  File1->clear();
+  File1->addItems(filesMatching(folder_, txtSearchSpec->currentText()));
+}
+
+QStringList frmSpecialFunction::markedFiles() const {
+  QStringList names;
+  for (int i = 0; i < File1->count(); ++i)
+    if (File1->item(i)->isSelected()) names << File1->item(i)->text();
+  return names;
+}
+
+void frmSpecialFunction::SelectAllFiles() {
+  File1->hide();
+  File1->selectAll();
+  File1->show();
+}
+
+void frmSpecialFunction::showInfo() {
+  msgBox(QStringLiteral("\r\nPath: ") + lblFullPath->text() + QStringLiteral("\r\n\r\nFiles: ") +
+             grouped(File1->count()) + QStringLiteral("\r\nSelected: ") + grouped(markedFiles().size()) +
+             QStringLiteral("\r\n"),
+         mb::OkOnly, QString(), this);
+}
+
+void frmSpecialFunction::insertSpecial() {
+  bool intoRight = false;
+  const QString code = frmSpecial::ask(this, intoRight);
+  if (code.isEmpty()) return;
+  QLineEdit *box = intoRight ? txtRightComment : txtLeftComment;
+  box->insert(code);
+  box->setFocus();
+}
+
+SpecialAction frmSpecialFunction::chosenAction() const {
+  if (optExtract->isChecked()) return SpecialAction::Extract;
+  if (optDelete->isChecked()) return SpecialAction::Delete;
+  return SpecialAction::Replace;
+}
+
+void frmSpecialFunction::RunCustomFunction() {
+  const SpecialAction action = chosenAction();
+  settings_.set(special_line::State, int(action));
+  const QStringList marked = markedFiles();
+  const int n = int(marked.size()), m = File1->count();
+  // Without its delimiters a run would empty or keep every file unseen.
+  const bool needsRight = action != SpecialAction::Replace;
+  if (txtLeftComment->text().isEmpty() || (needsRight && txtRightComment->text().isEmpty())) {
+    msgBox(needsRight ? QStringLiteral("Enter a left and a right delimiter first.")
+                      : QStringLiteral("Enter the text to replace (left box) first."),
+           mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  if (msgBox(customFunctionQuestion(action, n, m), mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
+  const QByteArray left = toAnsi(expandSpecialCodes(txtLeftComment->text()));
+  const QByteArray right = toAnsi(expandSpecialCodes(txtRightComment->text()));
+  QDir::setCurrent(folder_);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  cmdProceed->setEnabled(false);
+  qint64 replacements = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (chkConfirmEachFile->isChecked() && i > 1) {
+      QApplication::restoreOverrideCursor();
+      const int answer = msgBox(QStringLiteral("Continue to next file?\r\n\r\nNo. ") + QString::number(i) +
+                                    QStringLiteral(" of ") + QString::number(n) + QStringLiteral(" selected files."),
+                                mb::YesNo, QString(), this);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      if (answer != mb::Yes) break;
+    }
+    QApplication::processEvents();
+    lblTarget->setText(QStringLiteral("] Input file no.:  ") + QString::number(i) + QStringLiteral("  ["));
+    const QString name = marked.at(i - 1);
+    QFile file(QDir(folder_).filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = file.readAll();
+    file.close();
+    rtfBoxSource->setPlainText(fromAnsi(text));
+    QByteArray result;
+    switch (action) {
+      case SpecialAction::Extract: result = extractBetweenDelimiters(text, left, right); break;
+      case SpecialAction::Delete: result = deleteBetweenDelimiters(text, left, right); break;
+      case SpecialAction::Replace:
+        result = replaceAll(text, left, right, chkCaseSensitive->isChecked(), replacements);
+        break;
+    }
+    rtfBoxTarget->setPlainText(fromAnsi(result));
+    const QString target =
+        QDir(folder_).filePath(chkSaveToNewFile->isChecked() ? QLatin1Char('_') + name : name);
+    QString error;
+    if (!writeWholeFile(target, result, &error)) {
+      QApplication::restoreOverrideCursor();
+      msgBox(fileErrorText(QDir::toNativeSeparators(target), false, error), mb::OkOnly | mb::Exclamation, QString(),
+             this);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+  }
+  QApplication::restoreOverrideCursor();
+  cmdProceed->setEnabled(true);
+  msgBox(customFunctionReport(action, replacements, n, m), mb::OkOnly | mb::Information, QString(), this);
+  // A result saved beside its file shows in the list.
+  if (chkSaveToNewFile->isChecked()) {
+    showFolder(folder_);
+    for (int i = 0; i < File1->count(); ++i) File1->item(i)->setSelected(marked.contains(File1->item(i)->text()));
+  }
+}
+
+void frmSpecialFunction::done(int r) {
+  if (msgBox(QStringLiteral("Exit the Custom Function level?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+    return;
+  const TwipsRect place = placementOf(this);
+  settings_.set(special_line::Left, place.left);
+  settings_.set(special_line::Top, place.top);
+  settings_.set(special_line::Width, place.width);
+  settings_.set(special_line::Height, place.height);
+  settings_.set(special_line::FileSpec, txtSearchSpec->currentText());
+  QDir::setCurrent(startFolder_);
+  QDialog::done(r);
+}
+
+void installCustomFunctionWiring(CorpusMainWindow &window) {
+  QPointer<CorpusMainWindow> guard(&window);
+  CorpusCommands::shared().provide(QStringLiteral("CustomFunction"), [guard] {
+    if (guard) frmSpecialFunction::open(guard->settings, guard);
+  });
+}
+
+}  // namespace vh::corpus

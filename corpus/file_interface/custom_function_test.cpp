@@ -1,0 +1,233 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "corpus/file_interface/custom_function.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+TEST(CustomFunctionRules, ExtractTakesEachPieceBetweenTheDelimiters) {
+  struct Case {
+    const char *text, *left, *right, *expected;
+  };
+  const Case cases[] = {
+      {"a[b]c[d]e", "[", "]", "b d "},
+      // The piece starts after the whole left delimiter.
+      {"<<ab>>", "<<", ">>", "ab "},
+      // A left delimiter with no right one after it ends the walk.
+      {"x[a]y[b", "[", "]", "a "},
+      // Letter case does not count.
+      {"oneSTARTmidEndtwo", "start", "end", "mid "},
+      {"no delimiters", "[", "]", ""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(extractBetweenDelimiters(c.text, c.left, c.right), QByteArray(c.expected)) << c.text;
+}
+
+TEST(CustomFunctionRules, DeleteDropsTheStretchesWithTheirDelimiters) {
+  struct Case {
+    const char *text, *left, *right, *expected;
+  };
+  const Case cases[] = {
+      {"x<tag>y<b>z", "<", ">", "xyz"},
+      {"a[[x]]b", "[[", "]]", "ab"},
+      // A lone first character of a longer delimiter is text, not a delimiter.
+      {"a[x]b", "[[", "]]", "a[x]b"},
+      // An unmatched right delimiter is dropped and ends nothing else.
+      {"a>b<c", "<", ">", "ab"},
+      {"<open to the end", "<", ">", ""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(deleteBetweenDelimiters(c.text, c.left, c.right), QByteArray(c.expected)) << c.text;
+}
+
+TEST(CustomFunctionRules, ReplaceCountsAcrossCallsAndHeedsCaseOnRequest) {
+  qint64 count = 0;
+  EXPECT_EQ(replaceAll("a,b", ",", ";", false, count), "a;b");
+  EXPECT_EQ(replaceAll("x,y,z,", ",", "", false, count), "xyz");
+  EXPECT_EQ(count, 4);
+  count = 0;
+  EXPECT_EQ(replaceAll("Cat cat CAT", "cat", "dog", false, count), "dog dog dog");
+  EXPECT_EQ(count, 3);
+  count = 0;
+  EXPECT_EQ(replaceAll("Cat cat CAT", "cat", "dog", true, count), "Cat dog CAT");
+  EXPECT_EQ(count, 1);
+}
+
+TEST(CustomFunctionRules, SpecialCodesExpandWithoutRegardToCase) {
+  EXPECT_EQ(expandSpecialCodes("a^p b"), "a\r\n b");
+  // The longer code wins: "^pb" is the page break.
+  EXPECT_EQ(expandSpecialCodes("a^pb"), "a\f");
+  EXPECT_EQ(expandSpecialCodes("^P^L^C^T^VT^PB"), "\r\n\n\r\t\v\f");
+  EXPECT_EQ(expandSpecialCodes("50^ of"), "50^ of");
+}
+
+TEST(CustomFunctionRules, QuestionAndReportTexts) {
+  EXPECT_EQ(customFunctionQuestion(SpecialAction::Extract, 2, 5), "Now extract text in 2 of 5 files?");
+  EXPECT_EQ(customFunctionReport(SpecialAction::Extract, 0, 2, 5), "Text extracted from 2 of 5 files.");
+  EXPECT_EQ(customFunctionReport(SpecialAction::Delete, 0, 0, 5), "Text deleted from 0 of 5 files.");
+  EXPECT_EQ(customFunctionReport(SpecialAction::Replace, 1234, 2, 5), "1,234 replacements in 2 of 5 files.");
+  EXPECT_EQ(customFunctionReport(SpecialAction::Replace, 0, 0, 5), "0 replacements in 0 of 5 files.");
+}
+
+class CustomFunctionWindowTest : public CorpusMainWindowTest {
+ protected:
+  void TearDown() override {
+    frmSpecialFunction::setRunner({});
+    frmSpecial::setRunner({});
+    CorpusCommands::shared().provide(QStringLiteral("CustomFunction"), {});
+    CorpusMainWindowTest::TearDown();
+  }
+  QByteArray read(const QString &name) {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  QString messageText(int i) const { return prompts().messages.value(i).text; }
+};
+
+TEST_F(CustomFunctionWindowTest, ReplaceFromTheOptionsMenuOverTwoFilesBesideThem) {
+  writeFile("work/one.txt", "a,b,c,d");
+  writeFile("work/two.txt", "x,y\r\nz");
+  writeFile("work/skip.rtf", "{,}");
+  CorpusMainWindow w;
+  startOnSample(w);
+  installCustomFunctionWiring(w);
+  QDir::setCurrent(path("work"));
+  int opened = 0;
+  frmSpecialFunction::setRunner([&](frmSpecialFunction &f) {
+    ++opened;
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Custom function");
+    EXPECT_EQ(f.listedFolder(), QDir::cleanPath(path("work")));
+    f.txtSearchSpec->setCurrentText("*.txt");
+    ASSERT_EQ(f.File1->count(), 2);
+    f.optReplace->click();
+    f.txtLeftComment->setText(",");
+    f.txtRightComment->setText("^p");
+    f.chkSaveToNewFile->click();
+    f.SelectAllFiles();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    f.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(messageText(0), "Now replace text in 2 of 2 files?");
+    EXPECT_EQ(messageText(1), "4 replacements in 2 of 2 files.");
+    // Closing asks; No stays.
+    prompts().queueAnswer(mb::No);
+    f.cmdExit->click();
+    EXPECT_TRUE(f.isVisible());
+    prompts().queueAnswer(mb::Yes);
+    f.cmdExit->click();
+    EXPECT_FALSE(f.isVisible());
+  });
+  QDir::setCurrent(path("work"));
+  w.menuAction("&Custom function")->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(read("work/_one.txt"), "a\r\nb\r\nc\r\nd");
+  EXPECT_EQ(read("work/_two.txt"), "x\r\ny\r\nz");
+  EXPECT_EQ(read("work/one.txt"), "a,b,c,d");
+  EXPECT_EQ(read("work/skip.rtf"), "{,}");
+  // Stored as typed, the action and the switches with them.
+  EXPECT_EQ(w.settings.text(special_line::RightComment), "^p");
+  EXPECT_EQ(w.settings.number(special_line::State), 2);
+  EXPECT_EQ(w.settings.number(special_line::SaveToNewFile), 1);
+  EXPECT_EQ(w.settings.text(special_line::FileSpec), "*.txt");
+  EXPECT_GT(w.settings.number(special_line::Width), 0);
+}
+
+TEST_F(CustomFunctionWindowTest, ExtractOverTheFileAskingBeforeEachFurtherFile) {
+  writeFile("work/a.txt", "k[one]k");
+  writeFile("work/b.txt", "k[two]k");
+  writeFile("work/c.txt", "k[three]k");
+  CorpusMainWindow w;
+  startOnSample(w);
+  installCustomFunctionWiring(w);
+  w.settings.set(special_line::FileSpec, "*.txt");
+  w.settings.set(special_line::State, 0);
+  w.settings.set(special_line::LeftComment, "[");
+  w.settings.set(special_line::RightComment, "]");
+  w.settings.set(special_line::ConfirmEachFile, 1);
+  frmSpecialFunction::setRunner([&](frmSpecialFunction &f) {
+    f.show();
+    EXPECT_TRUE(f.optExtract->isChecked());
+    EXPECT_TRUE(f.chkConfirmEachFile->isChecked());
+    EXPECT_EQ(f.txtLeftComment->text(), "[");
+    f.SelectAllFiles();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // the run
+    prompts().queueAnswer(mb::No);   // not on to file 2
+    f.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 3);
+    EXPECT_EQ(messageText(1), "Continue to next file?\r\n\r\nNo. 2 of 3 selected files.");
+    // All marked files are named even though the run ended early.
+    EXPECT_EQ(messageText(2), "Text extracted from 3 of 3 files.");
+    prompts().queueAnswer(mb::Yes);
+    f.reject();
+  });
+  QDir::setCurrent(path("work"));
+  w.menuAction("&Custom function")->trigger();
+  EXPECT_EQ(read("work/a.txt"), "one ");
+  EXPECT_EQ(read("work/b.txt"), "k[two]k");
+  EXPECT_EQ(read("work/c.txt"), "k[three]k");
+}
+
+TEST_F(CustomFunctionWindowTest, SpecialCodesGoToTheChosenBoxAndEmptyDelimitersAreRefused) {
+  writeFile("work/a.txt", "text");
+  CorpusMainWindow w;
+  startOnSample(w);
+  installCustomFunctionWiring(w);
+  struct Pick {
+    int row;
+    bool right;
+  };
+  Pick next{3, true};
+  frmSpecial::setRunner([&](frmSpecial &s) {
+    ASSERT_EQ(s.lstChars->count(), 5);
+    s.lstChars->setCurrentRow(next.row);
+    (next.right ? s.cmdRight : s.cmdLeft)->click();
+  });
+  frmSpecialFunction::setRunner([&](frmSpecialFunction &f) {
+    f.show();
+    f.txtLeftComment->clear();
+    f.txtRightComment->clear();
+    f.cmdSpecial->click();
+    EXPECT_EQ(f.txtRightComment->text(), "^pb");
+    // The template box offers its whole text for typing over.
+    QApplication::setActiveWindow(&f);
+    f.txtSearchSpec->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(20);
+    EXPECT_TRUE(f.txtSearchSpec->lineEdit()->hasFocus());
+    EXPECT_EQ(f.txtSearchSpec->lineEdit()->selectedText(), f.txtSearchSpec->currentText());
+    next = {0, false};
+    f.cmdSpecial->click();
+    EXPECT_EQ(f.txtLeftComment->text(), "^p");
+    // Delete needs both delimiters; nothing is asked or changed without one.
+    f.optDelete->click();
+    f.txtRightComment->clear();
+    f.SelectAllFiles();
+    prompts().clear();
+    f.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(messageText(0), "Enter a left and a right delimiter first.");
+    prompts().queueAnswer(mb::Yes);
+    f.reject();
+  });
+  QDir::setCurrent(path("work"));
+  w.menuAction("&Custom function")->trigger();
+  EXPECT_EQ(read("work/a.txt"), "text");
+}
+
+}  // namespace
+}  // namespace vh::corpus

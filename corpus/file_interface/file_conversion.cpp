@@ -1,0 +1,331 @@
+#include "corpus/file_interface/file_conversion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/node_viewer.h"
+#include "corpus/frame/window_keys.h"
+
+namespace vh::corpus {
+
+namespace {
+// Kept until the program ends, not in the settings.
+bool &removeWhiteSpaceChoice() {
+  static bool on = false;
+  return on;
+}
+
+const char *const kTypeCaptions[] = {"From HTML to RTF",   "From HTML to ASCII", "From Word to RTF",
+                                     "From Word to ASCII", "From RTF to ASCII",  "From XML to ASCII"};
+
+bool writesRtf(int type) { return type == HtmlToRtf || type == WordToRtf; }
+
+int loadFormatOf(int type) {
+  switch (type) {
+    case HtmlToRtf:
+    case HtmlToText: return textformat::Html;
+    case WordToRtf:
+    case WordToText: return textformat::Docx;
+    case RtfToText: return textformat::Rtf;
+    default: return textformat::Plain;
+  }
+}
+}  // namespace
+
+QString conversionFilterText(int type) {
+  switch (type) {
+    case HtmlToRtf:
+    case HtmlToText: return QStringLiteral(".HTM,.HTML");
+    case WordToRtf:
+    case WordToText: return QStringLiteral(".DOCX");
+    case RtfToText: return QStringLiteral(".RTF");
+    default: return QStringLiteral(".XML");
+  }
+}
+
+bool isEligibleForConversion(const QString &name, const QString &filterText) {
+  return !name.isEmpty() && filterText.contains(name.toUpper().right(4));
+}
+
+bool passesConversionTest(const QString &name, int type, bool loadHtmlAsText) {
+  const QString upper = name.toUpper();
+  switch (type) {
+    case HtmlToRtf:
+    case HtmlToText: return isHtmlFileName(name, loadHtmlAsText);
+    case WordToRtf:
+    case WordToText: return upper.endsWith(QLatin1String(".DOCX"));
+    case RtfToText: return upper.endsWith(QLatin1String(".RTF"));
+    default: return true;
+  }
+}
+
+QString conversionOutputName(const QString &name, int type) {
+  const QString ending = writesRtf(type) ? QStringLiteral("RTF") : QStringLiteral("TXT");
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return (dot < 0 ? name + QLatin1Char('.') : name.left(dot + 1)) + ending;
+}
+
+QByteArray stripMarkup(const QByteArray &bytes) {
+  QByteArray out;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '<' || c == '&') {
+      const qsizetype end = bytes.indexOf(c == '<' ? '>' : ';', i + 1);
+      if (end < 0) break;
+      i = end;
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+QByteArray removeExcessWhiteSpace(const QByteArray &bytes) {
+  QByteArray out;
+  bool blankRun = false, crSeen = false, lfSeen = false;
+  for (const char c : bytes) {
+    if (c == ' ') {
+      if (!blankRun) out += c;
+      blankRun = true;
+      crSeen = lfSeen = false;
+      continue;
+    }
+    blankRun = false;
+    if (c == '\r') {
+      if (!crSeen) out += c;
+      crSeen = true;
+    } else if (c == '\n') {
+      if (!lfSeen) out += c;
+      lfSeen = true;
+    } else {
+      crSeen = lfSeen = false;
+      out += c;
+    }
+  }
+  return out;
+}
+
+frm_HTML_convert::frm_HTML_convert(CorpusSettings &settings, const QString &folder, const QStringList &names,
+                                   QWidget *parent)
+    : QDialog(parent), settings_(settings), folder_(folder) {
+  setObjectName(QStringLiteral("frm_HTML_convert"));
+  setWindowTitle(QStringLiteral("Folder:  ") + QDir::toNativeSeparators(folder));
+  auto *layout = new QHBoxLayout(this);
+  auto *left = new QVBoxLayout;
+  auto *countRow = new QHBoxLayout;
+  lblFilesToConvert = new QLabel(this);
+  countRow->addWidget(new QLabel(QStringLiteral("Files eligible for conversion"), this));
+  countRow->addWidget(lblFilesToConvert);
+  countRow->addStretch(1);
+  left->addLayout(countRow);
+  lstHTMLfiles = new QListWidget(this);
+  lstHTMLfiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lstAllFiles = new QListWidget(this);
+  lstAllFiles->hide();
+  left->addWidget(lstHTMLfiles, 1);
+  layout->addLayout(left, 1);
+
+  auto *right = new QVBoxLayout;
+  auto *types = new QGroupBox(this);
+  auto *typesLayout = new QVBoxLayout(types);
+  for (int t = 0; t < 6; ++t) {
+    optType[t] = new QRadioButton(QString::fromLatin1(kTypeCaptions[t]), types);
+    typesLayout->addWidget(optType[t]);
+    connect(optType[t], &QRadioButton::toggled, this, [this, t](bool on) {
+      if (!on || loading_) return;
+      type_ = t;
+      settings_.set(kConversionTypeLine, t);
+      filterEligibleFiles(true);
+    });
+  }
+  chkRemoveWhiteSpace = new QCheckBox(QStringLiteral("Remove excess lines && spaces from XML files"), types);
+  typesLayout->addWidget(chkRemoveWhiteSpace);
+  right->addWidget(types);
+  auto *current = new QGridLayout;
+  lblCurrentFile = new QLabel(this);
+  lblCurrentFileNumber = new QLabel(this);
+  current->addWidget(new QLabel(QStringLiteral("File name"), this), 0, 0);
+  current->addWidget(lblCurrentFile, 0, 1);
+  current->addWidget(lblCurrentFileNumber, 1, 1);
+  right->addLayout(current);
+  right->addStretch(1);
+  cmdSelectAll = new QPushButton(QStringLiteral("&Select all files"), this);
+  cmdProceed = new QPushButton(QStringLiteral("&Proceed"), this);
+  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+  for (QPushButton *b : {cmdSelectAll, cmdProceed, cmdClose}) {
+    b->setAutoDefault(false);
+    right->addWidget(b);
+  }
+  layout->addLayout(right);
+  connect(chkRemoveWhiteSpace, &QCheckBox::toggled, this, [](bool on) { removeWhiteSpaceChoice() = on; });
+  connect(cmdSelectAll, &QPushButton::clicked, this, &frm_HTML_convert::SelectAllFiles);
+  connect(cmdProceed, &QPushButton::clicked, this, &frm_HTML_convert::Proceed);
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  SharedWindowKeys::install(this);
+
+  // Opening: the stored type, the kept XML choice, the lists.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int stored = int(settings_.number(kConversionTypeLine));
+  type_ = stored >= 0 && stored <= 5 ? stored : 0;
+  optType[type_]->setChecked(true);
+  chkRemoveWhiteSpace->setChecked(removeWhiteSpaceChoice());
+  lstAllFiles->addItems(names);
+  filterEligibleFiles(false);
+  if (lstHTMLfiles->count() > 0) lstHTMLfiles->item(0)->setSelected(true);
+  loading_ = false;
+  QApplication::restoreOverrideCursor();
+}
+
+QStringList frm_HTML_convert::open(CorpusSettings &settings, const QString &folder, const QStringList &names,
+                                   QWidget *parent) {
+  frm_HTML_convert w(settings, folder, names, parent);
+  w.setModal(true);
+  runModal(w);
+  return w.converted_;
+}
+
+int frm_HTML_convert::eligibleCount() const { return lstHTMLfiles->count(); }
+
+void frm_HTML_convert::filterEligibleFiles(bool showZeroMessage) {
+  const QString filter = conversionFilterText(type_);
+  lstHTMLfiles->clear();
+  for (int i = 0; i < lstAllFiles->count(); ++i)
+    if (isEligibleForConversion(lstAllFiles->item(i)->text(), filter)) lstHTMLfiles->addItem(lstAllFiles->item(i)->text());
+  lblFilesToConvert->setText(QString::number(lstHTMLfiles->count()));
+  if (showZeroMessage && lstHTMLfiles->count() == 0)
+    msgBox(QStringLiteral("There are no ") + filter +
+               QStringLiteral(" files in the current directory !\t\r\n\r\nTry a different conversion type (see options)."),
+           mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frm_HTML_convert::SelectAllFiles() {
+  lstHTMLfiles->hide();
+  lstHTMLfiles->selectAll();
+  if (lstHTMLfiles->count() > 0) lstHTMLfiles->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  lstHTMLfiles->show();
+}
+
+void frm_HTML_convert::Proceed() {
+  if (running_) {
+    interrupted_ = true;
+    return;
+  }
+  runConversion();
+}
+
+void frm_HTML_convert::runConversion() {
+  if (lstHTMLfiles->count() == 0) {
+    msgBox(QStringLiteral("No files elegible for conversion (list on left is empty)."), mb::OkOnly | mb::Information,
+           QString(), this);
+    return;
+  }
+  QStringList marked;
+  for (int i = 0; i < lstHTMLfiles->count(); ++i)
+    if (lstHTMLfiles->item(i)->isSelected()) marked << lstHTMLfiles->item(i)->text();
+  if (marked.isEmpty()) {
+    msgBox(QStringLiteral("No files selected in list on left."), mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  const QString question =
+      QStringLiteral("You have chosen to convert ") + QString::number(marked.size()) +
+      QStringLiteral(" files.\r\n\r\nRemember that this option is intended for text conversion. If your files contain\t\r\n"
+                     "images, maps, footnotes or headers/footers these will not be transferred to the\r\n"
+                     "converted files. Your original files are not affected by any action taken here. \r\n\r\n"
+                     "Do you wish to continue ?\r\n");
+  if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
+
+  interrupted_ = false;
+  running_ = true;
+  cmdClose->setEnabled(false);
+  cmdSelectAll->setEnabled(false);
+  cmdProceed->setText(QStringLiteral("&Stop"));
+  cmdProceed->setFocus();
+  const bool htmlAsText = settings_.number(line::LoadHtmlAsText) == 1;
+  bool askEachOverwrite = true;
+  int counter = 0;
+  for (const QString &name : marked) {
+    QApplication::processEvents();
+    if (interrupted_) {
+      msgBox(QStringLiteral("User interrupted file conversion."), mb::OkOnly | mb::Exclamation, QString(), this);
+      break;
+    }
+    const QString source = QDir(folder_).filePath(name);
+    if (!QFileInfo::exists(source) || !passesConversionTest(name, type_, htmlAsText)) continue;
+    const QString output = conversionOutputName(name, type_);
+    const QString target = QDir(folder_).filePath(output);
+    if (QFileInfo::exists(target) && askEachOverwrite) {
+      if (msgBox(QStringLiteral("This file exists in the current directory.\r\n\r\n") + output +
+                     QStringLiteral("\r\n\r\nIf you proceed it will be overwritten. Continue anyway?\t\r\n"),
+                 mb::YesNo | mb::DefaultButton2, QString(), this) != mb::Yes)
+        break;
+      if (msgBox(QStringLiteral("Confirm overwriting of every file in this group?\t\r\n"), mb::YesNo, QString(),
+                 this) == mb::No)
+        askEachOverwrite = false;
+    }
+    // A file that cannot be read or written is said, not counted.
+    QString error;
+    bool ok = true;
+    if (type_ == XmlToText) {
+      QFile in(source);
+      ok = in.open(QIODevice::ReadOnly);
+      if (ok) {
+        QByteArray text = stripMarkup(in.readAll());
+        if (chkRemoveWhiteSpace->isChecked()) text = removeExcessWhiteSpace(text);
+        ok = writeWholeFile(target, text, &error);
+      } else {
+        error = in.errorString();
+      }
+    } else {
+      QTextDocument document;
+      const IoResult loaded = loadTextDocument(source, loadFormatOf(type_), &document);
+      ok = loaded.ok;
+      error = loaded.error;
+      if (ok) {
+        // A document that brings no page of its own gets A4 with inch margins.
+        PageAttributes page = loaded.page;
+        if (page.width <= 0 || page.height <= 0) page = PageAttributes{11906, 16837, 1440, 1440, 1440, 1440};
+        const IoResult saved = writesRtf(type_)
+                                   ? saveTextDocument(target, textformat::Rtf, document, page)
+                                   : saveTextDocument(target, textformat::Plain, document, PageAttributes{});
+        ok = saved.ok;
+        error = saved.error;
+      }
+    }
+    if (!ok) {
+      msgBox(fileErrorText(QDir::toNativeSeparators(target), false, error), mb::OkOnly | mb::Exclamation, QString(),
+             this);
+      continue;
+    }
+    converted_ << output;
+    ++counter;
+    lblCurrentFileNumber->setText(QString::number(counter));
+    lblCurrentFile->setText(output);
+    QApplication::processEvents();
+  }
+  msgBox(QString::number(counter) + QStringLiteral(" files converted.\r\n"), mb::OkOnly | mb::Information, QString(),
+         this);
+  running_ = false;
+  cmdClose->setEnabled(true);
+  cmdSelectAll->setEnabled(true);
+  cmdProceed->setText(QStringLiteral("&Proceed"));
+  cmdProceed->setFocus();
+}
+
+}  // namespace vh::corpus

@@ -1,0 +1,167 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTreeView>
+#include <memory>
+
+#include "common/file_dialogs/directory_lister.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/prompt_recorder.h"
+#include "corpus/file_interface/file_conversion.h"
+#include "corpus/file_interface/file_interface.h"
+
+namespace vh::corpus {
+namespace {
+
+TEST(FileConversionRules, EligibilityByTheLastFourCharacters) {
+  const QStringList names{"a.htm", "b.html", "c.xhtml", "d.txt", "x.docx", "y.doc", "r.RTF", "m.xml", "ab"};
+  struct Case {
+    int type;
+    QStringList eligible;
+  };
+  const Case cases[] = {{HtmlToRtf, {"a.htm", "b.html", "c.xhtml"}},
+                        {WordToText, {"x.docx", "y.doc"}},
+                        {RtfToText, {"r.RTF"}},
+                        {XmlToText, {"m.xml"}}};
+  for (const Case &c : cases) {
+    QStringList got;
+    for (const QString &n : names)
+      if (isEligibleForConversion(n, conversionFilterText(c.type))) got << n;
+    EXPECT_EQ(got, c.eligible) << c.type;
+  }
+  // A ".doc" passes the filter of the Word types but is not converted.
+  EXPECT_FALSE(passesConversionTest("y.doc", WordToRtf, false));
+  EXPECT_TRUE(passesConversionTest("x.DOCX", WordToRtf, false));
+  // HTML read as plain text converts nothing.
+  EXPECT_FALSE(passesConversionTest("a.htm", HtmlToText, true));
+  EXPECT_EQ(conversionOutputName("page.htm", HtmlToRtf), "page.RTF");
+  EXPECT_EQ(conversionOutputName("my.page.html", HtmlToText), "my.page.TXT");
+}
+
+TEST(FileConversionRules, MarkupAndWhiteSpace) {
+  EXPECT_EQ(stripMarkup("<r>x &amp; y</r>"), "x  y");
+  EXPECT_EQ(stripMarkup("a <unclosed tag"), "a ");
+  EXPECT_EQ(stripMarkup("a &unclosed"), "a ");
+  EXPECT_EQ(removeExcessWhiteSpace("a   b"), "a b");
+  EXPECT_EQ(removeExcessWhiteSpace("a\r\n\r\n\r\nb"), "a\r\nb");
+  EXPECT_EQ(removeExcessWhiteSpace("a\r\n \r\nb"), "a\r\n \r\nb");
+  EXPECT_EQ(removeExcessWhiteSpace("a\t\tb"), "a\t\tb");
+}
+
+class FileConversionTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    writeFile("data/a.htm", "<html><body><p>Hello <b>world</b></p></body></html>");
+    writeFile("data/m.xml", "<r>x &amp;   y</r>\r\n\r\n\r\n<s>z</s>");
+    writeFile("data/notes.txt", "plain");
+    state.FileDialogStartFolder = QDir::cleanPath(path("data"));
+    state.FileDialogMode = 99;
+  }
+  void TearDown() override {
+    frm_HTML_convert::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  std::unique_ptr<frmMyGetFile> openLister() {
+    auto w = std::make_unique<frmMyGetFile>(state, settings);
+    w->show();
+    return w;
+  }
+  QByteArray read(const QString &name) {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  CorpusSettings settings;
+  FileDialogState state;
+};
+
+TEST_F(FileConversionTest, TheButtonConvertsHtmlToTextAndMarksTheNewFile) {
+  settings.set(kConversionTypeLine, HtmlToText);
+  auto w = openLister();
+  int shown = 0;
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    ++shown;
+    EXPECT_EQ(c.windowTitle(), "Folder:  " + QDir::toNativeSeparators(QDir::cleanPath(path("data"))));
+    EXPECT_TRUE(c.optType[HtmlToText]->isChecked());
+    ASSERT_EQ(c.eligibleCount(), 1);
+    EXPECT_TRUE(c.lstHTMLfiles->item(0)->isSelected());
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    c.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("You have chosen to convert 1 files.\r\n\r\n"));
+    EXPECT_EQ(prompts().messages[1].text, "1 files converted.\r\n");
+    EXPECT_EQ(c.lblCurrentFile->text(), "a.TXT");
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(read("data/a.TXT"), "Hello world");
+  EXPECT_EQ(read("data/a.htm"), "<html><body><p>Hello <b>world</b></p></body></html>");
+  // The folder was listed again with the new file marked and ticked.
+  const QStringList names = w->listedNames();
+  const int row = int(names.indexOf("a.TXT"));
+  ASSERT_GE(row, 0);
+  EXPECT_TRUE(w->listModel->isChecked(row));
+  EXPECT_TRUE(w->ListView1->selectionModel()->isRowSelected(row, {}));
+}
+
+TEST_F(FileConversionTest, TypeSwitchesRefilterAndXmlLosesItsMarkup) {
+  settings.set(kConversionTypeLine, HtmlToRtf);
+  auto w = openLister();
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    prompts().clear();
+    c.optType[WordToRtf]->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              "There are no .DOCX files in the current directory !\t\r\n\r\nTry a different conversion type (see options).");
+    c.cmdProceed->click();
+    EXPECT_EQ(prompts().messages.value(1).text, "No files elegible for conversion (list on left is empty).");
+    // Switching leaves nothing marked.
+    c.optType[XmlToText]->click();
+    ASSERT_EQ(c.eligibleCount(), 1);
+    c.cmdProceed->click();
+    EXPECT_EQ(prompts().messages.value(2).text, "No files selected in list on left.");
+    c.chkRemoveWhiteSpace->setChecked(true);
+    c.SelectAllFiles();
+    prompts().queueAnswer(mb::Yes);
+    c.cmdProceed->click();
+    EXPECT_EQ(c.convertedFiles(), QStringList{"m.TXT"});
+    // A second run meets its own output: No to overwriting ends it.
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::No);
+    c.cmdProceed->click();
+    EXPECT_TRUE(prompts().messages.value(1).text.startsWith("This file exists in the current directory.\r\n\r\nm.TXT"));
+    EXPECT_EQ(prompts().messages.value(2).text, "0 files converted.\r\n");
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  EXPECT_EQ(read("data/m.TXT"), "x y\r\nz");
+  EXPECT_EQ(settings.number(kConversionTypeLine), XmlToText);
+}
+
+TEST_F(FileConversionTest, HtmlBecomesRtfOnAnA4Page) {
+  settings.set(kConversionTypeLine, HtmlToRtf);
+  auto w = openLister();
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    prompts().queueAnswer(mb::Yes);
+    c.cmdProceed->click();
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  const QByteArray rtf = read("data/a.RTF");
+  EXPECT_TRUE(rtf.startsWith("{\\rtf")) << rtf.left(40).toStdString();
+  EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16837")) << rtf.left(200).toStdString();
+  EXPECT_TRUE(rtf.contains("\\margl1440")) << rtf.left(200).toStdString();
+  EXPECT_TRUE(rtf.contains("Hello"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
