@@ -28,10 +28,12 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/text_viewer.h"
 #include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
@@ -344,10 +346,20 @@ frmSpecialFunction::frmSpecialFunction(CorpusSettings &settings, QWidget *mainWi
           [] { CorpusCommands::shared().run(QStringLiteral("ExploreCurrentFolder")); });
   connect(selectAll, &QAction::triggered, this, &frmSpecialFunction::SelectAllFiles);
   connect(info, &QAction::triggered, this, &frmSpecialFunction::showInfo);
-  // The tips are a text of the text viewer window, which is not built yet.
-  connect(tips, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(tips, &QAction::triggered, this, &frmSpecialFunction::showTips);
   connect(proceed, &QAction::triggered, this, &frmSpecialFunction::RunCustomFunction);
   SharedWindowKeys::install(this);
+}
+
+void frmSpecialFunction::showTips() {
+  auto *window = dynamic_cast<CorpusMainWindow *>(main_);
+  if (!window || !window->showTextInViewer) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  ShowTextRequest request;
+  request.file = QDir(programFolder()).filePath(QStringLiteral("VH_CustomFunction_Help.rtf"));
+  window->showTextInViewer(request, this);
 }
 
 void frmSpecialFunction::open(CorpusSettings &settings, QWidget *mainWindow) {

@@ -86,6 +86,8 @@ class frmSpecialFunction : public QDialog, public ModalDriver<frmSpecialFunction
   void showFolder(const QString &folder);
   void SelectAllFiles();
   void showInfo();
+  // "Show &tips": the help text in the text viewer.
+  void showTips();
   void insertSpecial();
   void RunCustomFunction();
   QString listedFolder() const { return folder_; }

@@ -15,12 +15,14 @@
 #include <QVBoxLayout>
 
 #include "common/core/window_placement.h"
+#include "common/datasets/dataset.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_tree.h"
+#include "corpus/frame/text_viewer.h"
 #include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
@@ -39,11 +41,9 @@ QString nodeFileLine(int level, const QString &nodeText, const QString &fileName
 QString nodeFileLinePath(const QString &line, const QString &baseFolder) {
   const qsizetype bar = line.indexOf(QLatin1Char('|'));
   if (bar < 0) return QString();
-  const QString name = line.mid(bar + 2);
-  if (name.contains(QLatin1Char(':')) || QDir::isAbsolutePath(name)) return name;
-  if (baseFolder.isEmpty()) return name;
-  const bool ends = baseFolder.endsWith(QLatin1Char('/')) || baseFolder.endsWith(QLatin1Char('\\'));
-  return baseFolder + (ends ? QString() : QStringLiteral("/")) + name;
+  // The file the tree shows for the node: datasets name their files with
+  // either separator and in any case.
+  return resolveListedPath(baseFolder, line.mid(bar + 2));
 }
 
 QString nodeFileInfoText(const QString &path) {
@@ -152,8 +152,13 @@ void frmNodeFile::cmdInfo_Click() {
   if (!item) return;
   const QString path = nodeFileLinePath(item->text(), window_.BaseFolder);
   if (path.isEmpty()) return;
-  // The text viewer window is not part of the program yet; the same text
-  // goes into an information box.
+  if (window_.showTextInViewer) {
+    ShowTextRequest request;
+    request.direct = true;
+    request.body = nodeFileInfoText(path);
+    window_.showTextInViewer(request, this);
+    return;
+  }
   msgBox(nodeFileInfoText(path), mb::OkOnly | mb::Information, QString(), this);
 }
 

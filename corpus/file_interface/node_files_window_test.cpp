@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include "corpus/file_interface/node_files_window.h"
+
+#include "common/datasets/dataset.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 
@@ -31,7 +33,10 @@ TEST(NodeFileLines, LabelColumnIsPaddedToFortyFourAndIndentedByLevel) {
 }
 
 TEST(NodeFileLines, PathOfALineIsFullOrBelowTheDatasetFolder) {
-  EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "D:\\texts\\a.rtf"), "/corpus"), "D:\\texts\\a.rtf");
+  EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "D:\\texts\\a.rtf"), "/corpus"),
+            resolveListedPath("/corpus", "D:\\texts\\a.rtf"));
+  EXPECT_FALSE(nodeFileLinePath(nodeFileLine(2, "a", "D:\\texts\\a.rtf"), "/corpus").startsWith("/corpus"));
+  EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "letters\\a.rtf"), "/corpus"), "/corpus/letters/a.rtf");
   EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "/abs/a.rtf"), "/corpus"), "/abs/a.rtf");
   EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "sub/a.rtf"), "/corpus"), "/corpus/sub/a.rtf");
   EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "a.rtf"), "/corpus/"), "/corpus/a.rtf");

@@ -37,6 +37,8 @@ class TextControl;
 
 namespace vh::corpus {
 
+struct ShowTextRequest;
+
 class CorpusMainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -160,6 +162,9 @@ class CorpusMainWindow : public QMainWindow {
   // Starting the image viewer and the sound player; replaceable by tests.
   std::function<void(const QString &)> runImageViewer;
   std::function<void(const QString &)> runSoundPlayer;
+  // The text viewer, set by the searches, whose comment-code choice it
+  // shares; unset, a text goes into an information box.
+  std::function<void(const ShowTextRequest &, QWidget *owner)> showTextInViewer;
 
   // --- Shared state of the program ---
   CorpusSettings settings;

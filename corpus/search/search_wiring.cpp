@@ -111,6 +111,9 @@ SearchState *searchState(CorpusMainWindow &window) {
 }
 
 void installSearchWiring(CorpusMainWindow &window) {
+  window.showTextInViewer = [&window](const ShowTextRequest &request, QWidget *owner) {
+    showTextViewer(window, request, owner);
+  };
   auto *wiring = window.findChild<SearchWiring *>(QStringLiteral("searchWiring"), Qt::FindDirectChildrenOnly);
   if (!wiring) wiring = new SearchWiring(window);
   SearchWiring::owner() = wiring;

@@ -33,6 +33,8 @@
 #include "corpus/frame/snap_editor.h"
 #include "corpus/frame/string_find_window.h"
 #include "corpus/frame/text_viewer.h"
+#include "corpus/file_interface/custom_function.h"
+#include "corpus/file_interface/node_files_window.h"
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include "corpus/search/confirm_parameters_window.h"
@@ -59,6 +61,8 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
   }
   void TearDown() override {
     frmShowText::setRunner({});
+    frmNodeFile::setRunner({});
+    frmSpecialFunction::setRunner({});
     frmQuickStringFind::setRunner({});
     frmRetrieve::setRunner({});
     frmInterrupt::setRunner({});
@@ -709,6 +713,42 @@ TEST_F(SearchWiringTest, TheTextViewerOnAMissingFileSaysTheNameIsInvalid) {
                                             "\r\n\r\nIf you started from search finds, click on a grid row\r\n"
                                             "to view the file containing this find.");
   EXPECT_TRUE(prompts().messages[1].text.contains("\r\n\r\n(empty file name)\r\n\r\n"));
+}
+
+// The file window's text-viewer entries reach the viewer once the
+// searches are wired: the node list's "&Info" with the file's data, the
+// custom function's "Show &tips" with its help file.
+TEST_F(SearchWiringTest, NodeInfoAndCustomFunctionTipsOpenInTheTextViewer) {
+  installNodeFilesWiring(*window);
+  installCustomFunctionWiring(*window);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/VH_CustomFunction_Help.rtf"),
+                          path("VH_CustomFunction_Help.rtf")));
+  QStringList texts, titles;
+  frmShowText::setRunner([&](frmShowText &v) {
+    titles << v.windowTitle();
+    texts << v.TermDocument->text();
+  });
+  frmNodeFile::setRunner([](frmNodeFile &f) {
+    // The first node with a text of its own (headings have the placeholder).
+    for (int row = 0; row < f.lstNodeFiles->count(); ++row)
+      if (!f.lstNodeFiles->item(row)->text().endsWith(QLatin1String("DUMMY.RTF"))) {
+        f.lstNodeFiles->setCurrentRow(row);
+        break;
+      }
+    f.cmdInfo->click();
+  });
+  window->menuAction(QStringLiteral("&Nodes and associated files in set"))->trigger();
+  frmSpecialFunction::setRunner([](frmSpecialFunction &f) {
+    for (QAction *a : f.menuBar->actions())
+      if (a->text() == QLatin1String("Show &tips")) a->trigger();
+  });
+  window->menuAction(QStringLiteral("&Custom function"))->trigger();
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts[0].contains("Archived: ")) << texts[0].toStdString();
+  EXPECT_TRUE(texts[0].contains("Size: ")) << texts[0].toStdString();
+  EXPECT_EQ(titles[1], path("VH_CustomFunction_Help.rtf"));
+  EXPECT_TRUE(texts[1].contains("Extract text between delimiters")) << texts[1].toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
 }  // namespace
