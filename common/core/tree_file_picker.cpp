@@ -224,7 +224,16 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   txtFileName = objectNamed(new QLineEdit(right), "txtFileName");
   rightBox->addWidget(txtFullPath);
   rightBox->addWidget(ListView1, 1);
-  rightBox->addWidget(txtFileName);
+  if (cmdEnterFileName) {
+    // The lister's "F1" button stands left of the name line.
+    auto *nameRow = new QHBoxLayout;
+    cmdEnterFileName->setParent(right);
+    nameRow->addWidget(cmdEnterFileName);
+    nameRow->addWidget(txtFileName, 1);
+    rightBox->addLayout(nameRow);
+  } else {
+    rightBox->addWidget(txtFileName);
+  }
   imgSplitV->addWidget(TreeView1);
   imgSplitV->addWidget(right);
   imgSplitV->setStretchFactor(1, 1);
@@ -688,6 +697,8 @@ bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
     FileInfo();
     return true;
   }
+  if (options_.directoryLister && watched == ListView1 && event->type() == QEvent::Resize)
+    setListerColumnWidths();
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *key = static_cast<QKeyEvent *>(event);
   if (options_.directoryLister) return listerKey(watched, key) || QDialog::eventFilter(watched, event);

@@ -240,6 +240,7 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   bool listerKey(QObject *watched, QKeyEvent *event);
   void listerListFolder(const QString &folder);
   void fillListerRows();
+  void setListerColumnWidths();
   void listerProceed();
   QString selectedPath() const;
   TreePickerOptions options_;

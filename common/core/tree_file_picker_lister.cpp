@@ -132,6 +132,7 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
   cmdEscape = make("cmdEscape", "Stop", "Stop");
   cmdEscape->hide();
   cmdEnterFileName = make("cmdEnterFileName", "F1", "Enter file name");
+  cmdEnterFileName->setFixedWidth(cmdEnterFileName->fontMetrics().horizontalAdvance(QStringLiteral("F1")) + 24);
   ProgressBar1 = objectNamed(new QProgressBar(Picture1), "ProgressBar1");
   ProgressBar1->hide();
   cmdOk->setToolTip(QStringLiteral("Proceed (load/save file)"));
@@ -295,10 +296,15 @@ void frmGetFileFromTree::fillListerRows() {
   ListView1->addTopLevelItems(items);
   ListView1->header()->setSortIndicatorShown(true);
   ListView1->header()->setSortIndicator(sortColumn(), sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+  setListerColumnWidths();
+}
+
+void frmGetFileFromTree::setListerColumnWidths() {
   // Name 27/48 of the list, size a tenth, date a fifth.
   const int w = ListView1->viewport()->width();
   ListView1->setColumnWidth(0, w / 48 * 27);
-  ListView1->setColumnWidth(1, w / 10);
+  // The size column holds at least a size of a gigabyte and more.
+  ListView1->setColumnWidth(1, std::max(w / 10, ListView1->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000,000 "))));
   ListView1->setColumnWidth(2, w / 5);
 }
 

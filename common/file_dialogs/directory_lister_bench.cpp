@@ -21,7 +21,9 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
