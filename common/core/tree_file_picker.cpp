@@ -484,16 +484,7 @@ void frmGetFileFromTree::Accept() {
   }
   const QString folder = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
   const QString path = name.contains(QLatin1Char('/')) ? name : joinFolder(folder, name);
-  if (saveMode_ && QFileInfo::exists(path)) {
-    const int answer = msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + path +
-                                  QLatin1Char('"'),
-                              mb::YesNo | mb::Question, QString(), this);
-    if (answer != mb::Yes) {
-      h.setValue(options_.pathValue, QString());
-      h.DialogResult = 0;
-      return;
-    }
-  }
+  if (!overwriteAgreed(path)) return;
   QStringList chosen;
   if (!saveMode_) {
     const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
@@ -511,6 +502,17 @@ void frmGetFileFromTree::Accept() {
   h.keepValue(kPickerFolder, withoutTrailingSlash(folder));
   h.DialogResult = 1;
   accept();
+}
+
+bool frmGetFileFromTree::overwriteAgreed(const QString &path) {
+  if (!saveMode_ || !QFileInfo::exists(path)) return true;
+  const int answer = msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + path + QLatin1Char('"'),
+                            mb::YesNo | mb::Question, QString(), this);
+  if (answer == mb::Yes) return true;
+  Host &h = Host::current();
+  h.setValue(options_.pathValue, QString());
+  h.DialogResult = 0;
+  return false;
 }
 
 void frmGetFileFromTree::Cancel() { reject(); }

@@ -242,6 +242,9 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void fillListerRows();
   void setListerColumnWidths();
   void listerProceed();
+  // In save mode, the question before an existing file is overwritten;
+  // No leaves nothing chosen.
+  bool overwriteAgreed(const QString &path);
   QString selectedPath() const;
   TreePickerOptions options_;
   QString currentFolder_;

@@ -352,16 +352,7 @@ void frmGetFileFromTree::listerProceed() {
   }
   const QString path = namedPath(folder, name);
   h.setValue(options_.pathValue, path);
-  if (saveMode_ && QFileInfo::exists(path)) {
-    const int answer = msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + path +
-                                  QLatin1Char('"'),
-                              mb::YesNo | mb::Question, QString(), this);
-    if (answer != mb::Yes) {
-      h.setValue(options_.pathValue, QString());
-      h.DialogResult = 0;
-      return;
-    }
-  }
+  if (!overwriteAgreed(path)) return;
   QStringList chosen;
   if (!saveMode_) {
     if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
@@ -436,6 +437,24 @@ TEST_F(ListerTest, FindFileInListSelectsTheMatchInTheVisibleList) {
     w.Cancel();
   };
   show();
+}
+
+// The window commands of its own: F1 only when saving, the background
+// colour kept for the next showing, centring on the main window.
+TEST_F(ListerTest, EnterFileNameAndBackgroundColour) {
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0x10, 0x20, 0x30)); });
+  request(0, "*.*");
+  drive = [this](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_F1);
+    EXPECT_EQ(messageTexts(), QStringList{"Only available when saving files."});
+    w.findChild<QAction *>("mnuMisc_Colours")->trigger();
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+    w.Cancel();
+  };
+  show();
+  setColourDialog(nullptr);
+  // A Windows colour value: blue in the high byte.
+  EXPECT_EQ(host().setting("Picker.BackColour").toLongLong(), 0x302010);
 }
 
 TEST(ListerRulesTest, NonTextFilesByTheirEnding) {
