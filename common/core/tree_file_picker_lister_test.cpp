@@ -457,6 +457,27 @@ TEST_F(ListerTest, EnterFileNameAndBackgroundColour) {
   EXPECT_EQ(host().setting("Picker.BackColour").toLongLong(), 0x302010);
 }
 
+// A kept folder deleted since starts the lister in the current folder;
+// Ctrl+A and Enter in the list hand back every file.
+TEST_F(ListerTest, ADeletedStartFolderAndEveryFileByKeys) {
+  QDir(folder()).mkpath("gone");
+  host().keepValue("PickerFolder", path("gone"));
+  QDir(path("gone")).removeRecursively();
+  QDir::setCurrent(path("tables"));
+  request(0, "*.tbx");
+  drive = [this](frmGetFileFromTree &w) {
+    EXPECT_EQ(w.currentFolder(), path("tables"));
+    QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.ListView1, Qt::Key_Down);  // the name line follows the list
+    QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.ListView1, Qt::Key_Return);
+  };
+  show();
+  EXPECT_EQ(host().DialogResult, 1);
+  EXPECT_EQ(host().value("ChosenCount").toInt(), 4);
+  EXPECT_EQ(host().value("ChosenPath").toString(), path("tables/b.tbx"));
+}
+
 TEST(ListerRulesTest, NonTextFilesByTheirEnding) {
   for (const char *yes : {"a.PDF", "b.pdf", "c.xlsx", "d.accdb", "e.DOX", "f.mp3", "g.wmf"})
     EXPECT_TRUE(isNonTextFile(yes)) << yes;
