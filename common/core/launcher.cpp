@@ -123,7 +123,7 @@ void ShowCannotLocate(const QString &path, CannotLocateForm form) {
 
 void ShowCannotLocate(const QString &path) { ShowCannotLocate(path, CannotLocateForm::WithAdvice); }
 
-ProgramLocation locateSuiteProgram(const QString &command) {
+ProgramLocation locateSuiteProgram(const QString &command, const QString &fallbackFolder) {
   const QString p = programCommandToNative(command);
   if (p.isEmpty()) return {};
   if (isFile(p)) return {p, true};
@@ -145,11 +145,30 @@ ProgramLocation locateSuiteProgram(const QString &command) {
       if (isFile(c)) return {c, true};
     }
   }
+  if (!fallbackFolder.isEmpty()) {
+    const QString c = joinDrivePath(toNative(fallbackFolder), name);
+    if (isFile(c)) return {c, true};
+  }
   const QString last = joinDrivePath(programFolder(), name);
   return {last, isFile(last)};
 }
 
+namespace {
+bool runSuiteProgram(const QString &command, const QString &fileArg, const QString &flag,
+                     const LaunchOptions &options);
+}  // namespace
+
 bool RunSuiteProgram(const QString &command, const QString &fileArg, const QString &flag) {
+  return runSuiteProgram(command, fileArg, flag, LaunchOptions());
+}
+
+bool RunSuiteProgram(const QString &command, const QString &fileArg, const LaunchOptions &options) {
+  return runSuiteProgram(command, fileArg, QString(), options);
+}
+
+namespace {
+bool runSuiteProgram(const QString &command, const QString &fileArg, const QString &flag,
+                     const LaunchOptions &options) {
   // Only a pair of quotes around the whole argument is the caller's
   // quoting; a quote inside a name belongs to the name.
   QString arg = fileArg;
@@ -160,7 +179,7 @@ bool RunSuiteProgram(const QString &command, const QString &fileArg, const QStri
     ShowCannotLocate(QString());
     return false;
   }
-  const ProgramLocation program = locateSuiteProgram(command);
+  const ProgramLocation program = locateSuiteProgram(command, options.fallbackFolder);
   if (!program.found) {
     ShowCannotLocate(program.path);
     return false;
@@ -172,7 +191,7 @@ bool RunSuiteProgram(const QString &command, const QString &fileArg, const QStri
     return start(p, folder.isEmpty() ? QStringList() : QStringList{folder});
   }
 
-  if (arg.isEmpty()) {
+  if (arg.isEmpty() && options.bringRunningCopyToFront) {
     QString name = QFileInfo(p).fileName();
     if (name.endsWith(QLatin1String(".exe"))) name.chop(4);
     const bool broughtToFront = activator() ? activator()(name) : activateRunningCopyTitled(name);
@@ -200,6 +219,7 @@ bool RunSuiteProgram(const QString &command, const QString &fileArg, const QStri
   }
   return start(p, {handed});
 }
+}  // namespace
 
 void ExploreFolder(const QString &folder) {
   // A file stands for the folder that holds it.
@@ -219,6 +239,10 @@ bool OpenWebmail() {
 }
 
 bool RunProgramWithAddress(const QString &program, const QString &address) {
+  return RunProgramWithAddress(program, address, LaunchOptions());
+}
+
+bool RunProgramWithAddress(const QString &program, const QString &address, const LaunchOptions &options) {
   const QString a = address.trimmed();
   if (a.startsWith(QLatin1Char('-'))) {
     msgBox(joinLines({QStringLiteral("This address cannot be opened:"), QString(), a, QString(),
@@ -226,7 +250,7 @@ bool RunProgramWithAddress(const QString &program, const QString &address) {
            mb::OkOnly | mb::Exclamation);
     return false;
   }
-  return RunSuiteProgram(program, a);
+  return RunSuiteProgram(program, a, options);
 }
 
 QString QuoteIfHasSpace(const QString &text) {

@@ -56,18 +56,30 @@ QString cannotLocateText(const QString &path, CannotLocateForm form);
 // front; false after the cannot-locate box.
 bool RunSuiteProgram(const QString &command, const QString &fileArg = QString(), const QString &flag = QString());
 
+// What a program adds to the launcher's search and start.
+struct LaunchOptions {
+  // A folder (Windows or native form) tried for the program's file name
+  // after the drive-folder forms and before the program's own folder.
+  QString fallbackFolder;
+  // Whether a start without an argument brings a running copy to the front
+  // instead; a program that keeps one copy settles that itself.
+  bool bringRunningCopyToFront = true;
+};
+bool RunSuiteProgram(const QString &command, const QString &fileArg, const LaunchOptions &options);
+
 // Where RunSuiteProgram would find the program: the native path, and
 // whether it exists (else the last place tried).
 struct ProgramLocation {
   QString path;
   bool found = false;
 };
-ProgramLocation locateSuiteProgram(const QString &command);
+ProgramLocation locateSuiteProgram(const QString &command, const QString &fallbackFolder = QString());
 
 // Starts a browser or mail program with an address.  An address beginning
 // with "-" would be read as a switch by the program and is refused with a
 // message.
 bool RunProgramWithAddress(const QString &program, const QString &address);
+bool RunProgramWithAddress(const QString &program, const QString &address, const LaunchOptions &options);
 
 // The text in double quotes when it holds a blank and no double quote.
 QString QuoteIfHasSpace(const QString &text);

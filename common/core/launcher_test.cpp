@@ -157,6 +157,47 @@ TEST_F(LauncherTest, NoArgumentBringsARunningCopyToTheFront) {
   EXPECT_TRUE(asked.isEmpty());
 }
 
+// A program's own fall-back folder comes after the drive-folder forms and
+// before the program's folder; a start without argument may be a new start
+// even while a copy runs.
+TEST_F(LauncherTest, FallBackFolderAndAlwaysANewStart) {
+  LaunchOptions options;
+  options.fallbackFolder = QStringLiteral("C:\\Family");
+  options.bringRunningCopyToFront = false;
+  int asked = 0;
+  setRunningCopyActivator([&](const QString &) {
+    ++asked;
+    return true;
+  });
+  struct Case {
+    const char *what;
+    QStringList present;
+    QString expected;
+  };
+  const QList<Case> cases = {
+      {"own path first", {"c/Varnholt/VH_Vault/VH_Vault", "c/Family/VH_Vault"}, "c/Varnholt/VH_Vault/VH_Vault"},
+      {"fall-back folder before the program folder",
+       {"c/Family/VH_Vault", "c/Varnholt/VH_Scribe/VH_Vault"},
+       "c/Family/VH_Vault"},
+      {"program folder last", {"c/Varnholt/VH_Scribe/VH_Vault"}, "c/Varnholt/VH_Scribe/VH_Vault"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char *f : {"c/Varnholt/VH_Vault/VH_Vault", "c/Family/VH_Vault", "c/Varnholt/VH_Scribe/VH_Vault"})
+      QFile::remove(path(f));
+    for (const QString &f : c.present) touch(f);
+    started.clear();
+    EXPECT_TRUE(RunSuiteProgram(kVault, QString(), options));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, path(c.expected));
+  }
+  EXPECT_EQ(asked, 0);
+  // Without the options the same program folder copy is the one found, and
+  // the fall-back folder is not searched.
+  touch("c/Family/VH_Vault");
+  EXPECT_EQ(locateSuiteProgram(kVault).path, path("c/Varnholt/VH_Scribe/VH_Vault"));
+}
+
 TEST_F(LauncherTest, EmptyProgramOrFailedStartIsReported) {
   EXPECT_FALSE(RunSuiteProgram(QString(), path("c/a.txt")));
   EXPECT_TRUE(started.isEmpty());

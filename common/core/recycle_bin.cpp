@@ -61,4 +61,8 @@ bool DeleteToRecycleBin(const QString &path, int confirm, int silent) {
   return false;
 }
 
+void WarnCannotDeleteRoot() {
+  msgBox(QStringLiteral("You cannot delete the root directory!"), mb::OkOnly | mb::Critical);
+}
+
 }  // namespace vh

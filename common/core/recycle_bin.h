@@ -17,6 +17,9 @@ bool DeleteToRecycleBin(const QString &path, int confirm = 0, int silent = 0);
 bool moveToRecycleBin(const QString &path, QString *reason = nullptr);
 
 QString recycleBinQuestionText(const QString &path);
+
+// "You cannot delete the root directory!" (critical icon).
+void WarnCannotDeleteRoot();
 QString recycleBinFailureText(const QString &path, const QString &reason);
 
 }  // namespace vh

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -39,9 +41,7 @@ namespace vh {
 
 namespace {
 
-const QString kPickerSaveMode = QStringLiteral("PickerSaveMode");
 const QString kPickerFolder = QStringLiteral("PickerFolder");
-const QString kPickerChosen = QStringLiteral("PickerChosenPaths");
 const QString kPickerBackColourRole = QStringLiteral("Picker.BackColour");
 constexpr int kPickerMinSplitter = 40;
 constexpr int kPickerMinWidthTwips = 8256;
@@ -116,7 +116,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   Host &h = Host::current();
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
-  if (options_.fileCommands) {
+  if (options_.fileCommands || options_.directoryLister) {
     menuBar = objectNamed(new QMenuBar(this), "menuBar");
     outer->setMenuBar(menuBar);
   }
@@ -149,6 +149,11 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     QPushButton *button = *c.button;
     button->setToolTip(QString::fromLatin1(c.tip));
     button->setAutoDefault(false);
+    if (options_.directoryLister) {
+      // The lister lays out and wires its own bar below.
+      button->hide();
+      continue;
+    }
     if (c.run) connect(button, &QPushButton::clicked, this, c.run);
     if (!c.always && !options_.fileCommands) {
       button->hide();
@@ -161,6 +166,8 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
       connect(item, &QAction::triggered, button, &QPushButton::click);
     }
   }
+  individualIcons_ = options_.individualIcons;
+  if (options_.directoryLister) buildListerControls(bar);
   if (!options_.fileCommands) {
     cmdOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
@@ -173,8 +180,9 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     RefreshPicker();
   });
   bar->addSpacing(12);
-  bar->addWidget(new QLabel(options_.fileCommands ? QStringLiteral("File template") : QStringLiteral("Template"),
-                            Picture1));
+  if (!options_.directoryLister)
+    bar->addWidget(new QLabel(options_.fileCommands ? QStringLiteral("File template") : QStringLiteral("Template"),
+                              Picture1));
   txtSearchSpec = objectNamed(new QComboBox(Picture1), "txtSearchSpec");
   txtSearchSpec->setEditable(true);
   txtSearchSpec->addItems(options_.patterns);
@@ -185,8 +193,13 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   lblFileCount->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("999,999,999")));
   bar->addWidget(filesLabel);
   bar->addWidget(lblFileCount);
-  filesLabel->setVisible(options_.detailedList);
-  lblFileCount->setVisible(options_.detailedList);
+  filesLabel->setVisible(options_.detailedList && !options_.directoryLister);
+  lblFileCount->setVisible(options_.detailedList && !options_.directoryLister);
+  if (options_.directoryLister) {
+    // Stop and the progress of a long listing, shown only while it runs.
+    bar->addWidget(cmdEscape);
+    bar->addWidget(ProgressBar1, 1);
+  }
   outer->addWidget(Picture1);
 
   imgSplitV = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
@@ -211,14 +224,25 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   txtFileName = objectNamed(new QLineEdit(right), "txtFileName");
   rightBox->addWidget(txtFullPath);
   rightBox->addWidget(ListView1, 1);
-  rightBox->addWidget(txtFileName);
+  if (cmdEnterFileName) {
+    // The lister's "F1" button stands left of the name line.
+    auto *nameRow = new QHBoxLayout;
+    cmdEnterFileName->setParent(right);
+    nameRow->addWidget(cmdEnterFileName);
+    nameRow->addWidget(txtFileName, 1);
+    rightBox->addLayout(nameRow);
+  } else {
+    rightBox->addWidget(txtFileName);
+  }
   imgSplitV->addWidget(TreeView1);
   imgSplitV->addWidget(right);
   imgSplitV->setStretchFactor(1, 1);
   imgSplitV->setChildrenCollapsible(false);
   // The divider stays at least 40 pixels from either side.
   TreeView1->setMinimumWidth(kPickerMinSplitter);
-  right->setMinimumWidth(kPickerMinSplitter);
+  // The lister's divider may stand 40 pixels from the right edge, which
+  // leaves the list less than that.
+  right->setMinimumWidth(options_.directoryLister ? kPickerMinSplitter / 2 : kPickerMinSplitter);
   outer->addWidget(imgSplitV, 1);
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(txtFileName),
                      static_cast<QWidget *>(TreeView1), static_cast<QWidget *>(txtSearchSpec)})
@@ -229,6 +253,8 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   connect(ListView1, &QTreeWidget::currentItemChanged, this, [this] { File1_Click(); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
     File1_Click();
+    // The lister's double click only names the file when saving.
+    if (options_.directoryLister && saveMode_) return;
     Accept();
   });
   connect(TreeView1, &FolderTree::folderChosen, this, [this](const QString &folder) {
@@ -236,14 +262,25 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     ListFolder(folder);
   });
   connect(TreeView1, &FolderTree::folderShown, this, [this](const QString &folder) { txtFullPath->setText(folder); });
-  connect(txtSearchSpec, &QComboBox::currentTextChanged, this, [this] { ListFolder(currentFolder_); });
+  if (options_.directoryLister) {
+    // The lister reads the folder again when an entry is chosen (Enter in
+    // the box does the same), not at every typed character.
+    connect(txtSearchSpec, &QComboBox::activated, this, [this] {
+      ReadFolderAnew();
+      txtSearchSpec->setFocus();
+    });
+    ListView1->header()->setSectionsClickable(true);
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
+  } else {
+    connect(txtSearchSpec, &QComboBox::currentTextChanged, this, [this] { ListFolder(currentFolder_); });
+  }
   connect(imgSplitV, &QSplitter::splitterMoved, this, [this](int pos) {
     Host::current().setSetting(options_.splitterRole, std::max(kPickerMinSplitter, pos));
   });
 
   // Load: the request values, the start folder, the place.
-  saveMode_ = h.value(kPickerSaveMode).toInt() > 0;
-  if (!saveMode_) h.setValue(kPickerSaveMode, 0);
+  saveMode_ = h.value(options_.modeValue).toInt() > 0;
+  if (!saveMode_) h.setValue(options_.modeValue, 0);
   // The pattern: a pattern, or the index of an entry.
   const QString given = h.value(options_.patternValue).toString();
   bool isIndex = false;
@@ -255,6 +292,8 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   }
   const QString title = h.value(options_.titleValue).toString();
   setWindowTitle(title.isEmpty() ? options_.defaultTitle : title);
+  const QString proposed =
+      h.value(options_.proposedValue.isEmpty() ? options_.pathValue : options_.proposedValue).toString();
 
   const QString pickerFolder = h.keptValue(kPickerFolder).toString();
   const bool pickerFolderExists = !pickerFolder.isEmpty() && QFileInfo(pickerFolder).isDir();
@@ -269,17 +308,26 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   } else if (pickerFolderExists) {
     start = pickerFolder;
   }
-  const QString proposed = h.value(options_.pathValue).toString();
-  const QString proposedFolder = pickerFolderOf(proposed);
-  if (!proposedFolder.isEmpty() && QFileInfo(proposedFolder).isDir()) start = proposedFolder;
+  if (options_.directoryLister) {
+    // A save may start where a folder-choosing window pointed; the
+    // proposed name only fills the name line.
+    const QString chosenFolder =
+        options_.chosenFolderValue.isEmpty() ? QString() : h.value(options_.chosenFolderValue).toString();
+    if (saveMode_ && !chosenFolder.isEmpty() && QFileInfo(chosenFolder).isDir()) start = chosenFolder;
+    txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
+  } else {
+    const QString proposedFolder = pickerFolderOf(proposed);
+    if (!proposedFolder.isEmpty() && QFileInfo(proposedFolder).isDir()) start = proposedFolder;
+  }
   folderToShow_ = start;
   RefreshPicker();
-  if (saveMode_) {
+  if (saveMode_ && !options_.directoryLister) {
     cmdOk->setToolTip(QStringLiteral("Save data under file name entered"));
     txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
   }
   h.setValue(options_.pathValue, QString());
-  h.setValue(kPickerChosen, QStringList());
+  h.setValue(options_.chosenPathsValue, QStringList());
+  if (!options_.chosenCountValue.isEmpty()) h.setValue(options_.chosenCountValue, 0);
 
   setMinimumSize(twipsToPixels(kPickerMinWidthTwips), twipsToPixels(kPickerMinHeightTwips));
   QWidget *main = h.mainWindow() ? h.mainWindow() : parentWidget();
@@ -296,9 +344,15 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   }
   const int splitter = h.setting(options_.splitterRole, 0).toInt();
   const int client = width();
-  imgSplitV->setSizes({std::clamp(splitter > kPickerMinSplitter ? splitter : client / 3, kPickerMinSplitter,
-                                  std::max(kPickerMinSplitter, client - 80)),
-                       std::max(80, client - splitter)});
+  if (options_.directoryLister) {
+    // Placed when the window shows, against its inner width then.
+    keptSplitter_ = splitter;
+    imgSplitV->setSizes({client / 3, client - client / 3});
+  } else {
+    imgSplitV->setSizes({std::clamp(splitter > kPickerMinSplitter ? splitter : client / 3, kPickerMinSplitter,
+                                    std::max(kPickerMinSplitter, client - 80)),
+                         std::max(80, client - splitter)});
+  }
   const long long back = h.setting(kPickerBackColourRole, 0).toLongLong();
   if (back > 0) {
     QPalette p = palette();
@@ -308,12 +362,25 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   }
   if (saveMode_) {
     QPalette p = txtFileName->palette();
-    p.setColor(QPalette::Base, QColor(248, 241, 241));
+    p.setColor(QPalette::Base, options_.directoryLister ? QColor(255, 255, 247) : QColor(248, 241, 241));
     txtFileName->setPalette(p);
     txtFileName->setFocus();
   } else {
     ListView1->setFocus();
   }
+}
+
+void frmGetFileFromTree::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (keptSplitter_ < 0) return;
+  // A kept place below 40 pixels becomes 40, one beyond the inner width
+  // less 40 that; none kept gives the tree a third.
+  const int inner = imgSplitV->width();
+  const int at = keptSplitter_ == 0
+                     ? inner / 3
+                     : std::clamp(keptSplitter_, kPickerMinSplitter, std::max(kPickerMinSplitter, inner - kPickerMinSplitter));
+  keptSplitter_ = -1;
+  imgSplitV->setSizes({at, std::max(0, inner - at - imgSplitV->handleWidth())});
 }
 
 void frmGetFileFromTree::showModal(QWidget *parent, TreePickerOptions options) {
@@ -359,6 +426,10 @@ void frmGetFileFromTree::RefreshPicker() {
 }
 
 void frmGetFileFromTree::ListFolder(const QString &folder) {
+  if (options_.directoryLister) {
+    listerListFolder(folder);
+    return;
+  }
   if (!folder.isEmpty()) currentFolder_ = folder;
   ListView1->clear();
   const QStringList names = listMatchingFiles(currentFolder_, txtSearchSpec->currentText());
@@ -401,6 +472,10 @@ QString frmGetFileFromTree::selectedPath() const {
 }
 
 void frmGetFileFromTree::Accept() {
+  if (options_.directoryLister) {
+    listerProceed();
+    return;
+  }
   Host &h = Host::current();
   const QString name = txtFileName->text();
   if (name.trimmed().isEmpty()) {
@@ -409,16 +484,7 @@ void frmGetFileFromTree::Accept() {
   }
   const QString folder = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
   const QString path = name.contains(QLatin1Char('/')) ? name : joinFolder(folder, name);
-  if (saveMode_ && QFileInfo::exists(path)) {
-    const int answer = msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + path +
-                                  QLatin1Char('"'),
-                              mb::YesNo | mb::Question, QString(), this);
-    if (answer != mb::Yes) {
-      h.setValue(options_.pathValue, QString());
-      h.DialogResult = 0;
-      return;
-    }
-  }
+  if (!overwriteAgreed(path)) return;
   QStringList chosen;
   if (!saveMode_) {
     const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
@@ -432,19 +498,37 @@ void frmGetFileFromTree::Accept() {
   }
   if (chosen.isEmpty()) chosen << path;
   h.setValue(options_.pathValue, path);
-  h.setValue(kPickerChosen, chosen);
+  h.setValue(options_.chosenPathsValue, chosen);
   h.keepValue(kPickerFolder, withoutTrailingSlash(folder));
   h.DialogResult = 1;
   accept();
 }
 
+bool frmGetFileFromTree::overwriteAgreed(const QString &path) {
+  if (!saveMode_ || !QFileInfo::exists(path)) return true;
+  const int answer = msgBox(QStringLiteral("Overwrite disk version of this file ?\r\n\r\n\"") + path + QLatin1Char('"'),
+                            mb::YesNo | mb::Question, QString(), this);
+  if (answer == mb::Yes) return true;
+  Host &h = Host::current();
+  h.setValue(options_.pathValue, QString());
+  h.DialogResult = 0;
+  return false;
+}
+
 void frmGetFileFromTree::Cancel() { reject(); }
 
 void frmGetFileFromTree::done(int r) {
+  if (listing_) {
+    // Closing waits for the listing to stop; the close follows at once.
+    stopRequested_ = true;
+    pendingClose_ = r;
+    return;
+  }
   Host &h = Host::current();
   if (r != QDialog::Accepted) {
     h.setValue(options_.pathValue, QString());
-    h.setValue(kPickerChosen, QStringList());
+    h.setValue(options_.chosenPathsValue, QStringList());
+    if (!options_.chosenCountValue.isEmpty()) h.setValue(options_.chosenCountValue, 0);
     h.DialogResult = 0;
   }
   finish();
@@ -455,9 +539,10 @@ void frmGetFileFromTree::finish() {
   if (finished_) return;
   finished_ = true;
   Host &h = Host::current();
-  h.setValue(kPickerSaveMode, 0);
+  h.setValue(options_.modeValue, 0);
   saveWindowPlacement(this, QStringLiteral("Picker"));
-  h.setValue(options_.patternValue, QStringLiteral("*.*"));
+  // The lister leaves the digit 0 in its pattern value.
+  h.setValue(options_.patternValue, options_.directoryLister ? QStringLiteral("0") : QStringLiteral("*.*"));
   h.setValue(options_.titleValue, QString());
   if (options_.closeFolderValue.isEmpty()) {
     h.keepValue(kPickerFolder, withoutTrailingSlash(currentFolder_));
@@ -582,9 +667,7 @@ void frmGetFileFromTree::FindInPickerList() {
       ListView1->setFocus();
       return;
     }
-    if (msgBox(QStringLiteral("No find for this string: \"") + *text +
-                   QStringLiteral("\"\r\n\r\nSearch again from top of list?"),
-               mb::YesNo | mb::Information, QString(), this) != mb::Yes)
+    if (msgBox(noFindText(*text), mb::YesNo | mb::Information, QString(), this) != mb::Yes)
       return;
     start = 0;
   }
@@ -616,8 +699,11 @@ bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
     FileInfo();
     return true;
   }
+  if (options_.directoryLister && watched == ListView1 && event->type() == QEvent::Resize)
+    setListerColumnWidths();
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *key = static_cast<QKeyEvent *>(event);
+  if (options_.directoryLister) return listerKey(watched, key) || QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*key);
   if (watched == ListView1) {
     if (k.key == vk::Enter) return File1_Click(), Accept(), true;

@@ -29,6 +29,21 @@
 //                        close-folder value, the folder last shown
 //   close-folder value   when the options name one: the folder shown at the
 //                        close, the start folder of the next opening
+// With the directory lister's ways (options.directoryLister) the window is
+// a program's one file window and browser: its request and result values
+// are named by the options (a save mode value, a proposed name apart from
+// the chosen path, a count of the chosen files, a folder a save starts
+// in); it lists through the directory lister (progress and Stop from
+// kYieldingListSize files on, sorting by name, size or date as numbers and
+// times, an icon per file type), carries the lister's buttons, menus and
+// keys, and proceeds by its rules: a name ending ".lnk", ".url" or ".pbk"
+// goes to the desktop's opener and the window stays; a save name is checked
+// for forbidden characters, and ".", ".." or blanks are no name; in open
+// mode every selected file comes back in list order, unless one of them is
+// a file of another program (isNonTextFile), which is opened with that
+// program while the caller gets no path and DialogResult 0.  It starts in
+// the chosen-folder value (saving), else the kept "PickerFolder" when it
+// exists, else the current folder, and leaves the pattern value at "0".
 // Settings by role: "Picker.Left", ".Top", ".Width", ".Height" (twips, 0
 // when never saved), the splitter role (pixels, at least 40),
 // "Picker.BackColour" (0 or -1 for none) and, when named, the pattern box's
@@ -38,14 +53,18 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/core/directory_lister.h"
 #include "common/platform/system/modal_driver.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
+class QProgressBar;
 class QPushButton;
+class QShowEvent;
 class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -72,6 +91,30 @@ bool isViewableImage(const QString &path);
 // case; -1 when there is none.
 int findInList(const QStringList &entries, const QString &text, int start);
 
+// --- The directory lister's rules ---
+// A file the lister hands to its own program rather than to the caller,
+// by its ending: pages of a web server, databases, spreadsheets,
+// presentations, pictures, sounds, PDF.
+bool isNonTextFile(const QString &path);
+// F3 in tree and list: "*.*" -> "*.rtf" -> "*.docx" -> "*.rtf;*.doc;*.docx"
+// -> "*.txt;*.lst" -> "*.*"; any other pattern stays.
+QString cyclePattern(const QString &pattern);
+// F3 in the name line: ".docx" -> ".txt" -> ".rtf" -> ".docx"; a name
+// without "." gets ".txt"; any other stays.
+QString cycleFileNameExtension(const QString &name);
+// Ctrl+F3 in the name line: a title-cased file name ending ".docx" in
+// place of everything from its first ".".
+QString makeDocxName(const QString &name);
+// "Only 1,234 of the 5,000 files in this directory were read."
+QString listingStoppedText(int entries, int names);
+// What a name line names: the line itself when it holds a "/", else the
+// folder and the name joined with one "/".
+QString namedPath(const QString &folder, const QString &nameLine);
+// The save-mode check of a name line: "" when it may be used, else the
+// message to show ("No file specified yet." for an empty line, "." or "..";
+// the forbidden-character text for a name holding one).
+QString saveNameProblem(const QString &nameLine);
+
 struct TreePickerOptions {
   QString patternValue = QStringLiteral("PickerPattern");
   QString titleValue = QStringLiteral("PickerTitle");
@@ -93,6 +136,21 @@ struct TreePickerOptions {
   // Shows the file-information window; the picker has set "FileInfoTexts"
   // (name, date and time, size, folder, time now, date now) before.
   std::function<void(QWidget *picker)> fileInfo;
+
+  // --- The directory lister's ways (see above) ---
+  bool directoryLister = false;
+  QString modeValue = QStringLiteral("PickerSaveMode");  // 1 for a save
+  // The proposed file; empty: the path value proposes it.
+  QString proposedValue;
+  QString chosenPathsValue = QStringLiteral("PickerChosenPaths");
+  QString chosenCountValue;   // empty: no count is handed back
+  QString chosenFolderValue;  // empty: none
+  // Icons of the desktop's theme per type, programs and launchers one each
+  // (else the suite's own picture per kind).
+  bool individualIcons = false;
+  // Opens a file of another program; empty: the file-type dispatcher, then
+  // the desktop's opener for a type it does not know.
+  std::function<void(const QString &)> openForeignFile;
 };
 
 class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree> {
@@ -100,10 +158,15 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   explicit frmGetFileFromTree(QWidget *parent = nullptr, TreePickerOptions options = {});
   static void showModal(QWidget *parent = nullptr, TreePickerOptions options = {});
 
-  QMenuBar *menuBar = nullptr;  // only with the file commands
+  QMenuBar *menuBar = nullptr;  // only with the file commands or as the lister
   QWidget *Picture1;
   QPushButton *cmdOk, *cmdCancel, *cmdRebuild, *cmdExplorer, *cmdDelete, *cmdRename, *cmdFileInfo, *cmdWindowSize,
       *cmdViewFile;
+  // The lister's own controls (null otherwise).
+  QPushButton *cmdCentreOnScreen = nullptr, *cmdDuplicate = nullptr, *cmdCopyFile = nullptr,
+              *cmdGetTarget = nullptr, *cmdDirInfo = nullptr, *cmdViewWith = nullptr, *cmdEscape = nullptr,
+              *cmdEnterFileName = nullptr;
+  QProgressBar *ProgressBar1 = nullptr;
   QComboBox *txtSearchSpec;
   QLabel *lblFileCount;
   FolderTree *TreeView1;
@@ -145,13 +208,43 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void FindInPickerList();
   void DateStamp();
 
+  // --- The lister's commands ---
+  // Reads the shown folder again, also when it is the one listed last.
+  void ReadFolderAnew();
+  bool isListing() const { return listing_; }
+  // A header click: the column (0 name, 1 size, 2 date) becomes the sort
+  // column and the order turns round; the selection stays with its files.
+  void SortByColumn(int column);
+  void SelectAllFiles();
+  void CentreOnScreen();
+  void MoveToLeft(int mode);
+  void MoveToRight(int mode);
+  void ChooseBackColour();
+  void EnterFileName();
+  // Finds a text in the names of the list ("Find file in list"), from the
+  // entry after the selected one, and selects and shows the match.
+  void FindInFileList();
+  // The sort as it stands: 0 name, 1 size, 2 date.
+  int sortColumn() const;
+  bool sortDescending() const;
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int r) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   void finish();
   bool sharedKey(QKeyEvent *event);
+  void buildListerControls(QHBoxLayout *bar);
+  bool listerKey(QObject *watched, QKeyEvent *event);
+  void listerListFolder(const QString &folder);
+  void fillListerRows();
+  void setListerColumnWidths();
+  void listerProceed();
+  // In save mode, the question before an existing file is overwritten;
+  // No leaves nothing chosen.
+  bool overwriteAgreed(const QString &path);
   QString selectedPath() const;
   TreePickerOptions options_;
   QString currentFolder_;
@@ -160,6 +253,15 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   bool finished_ = false;
   int templateFocus_ = 0;
   int cycleState_ = 0;
+  // The lister's listing.
+  QList<FileRow> rows_;
+  QString lastListed_;
+  QString unreadableSaid_;
+  bool listing_ = false;
+  bool stopRequested_ = false;
+  bool individualIcons_ = false;
+  int keptSplitter_ = -1;  // the lister's splitter, placed when first shown
+  int pendingClose_ = -1;  // a close asked for while a listing ran
 };
 
 }  // namespace vh

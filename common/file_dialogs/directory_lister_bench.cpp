@@ -1,4 +1,5 @@
-// The file list of the file dialog over a folder of 20,000 files, beside
+// The file list of the file dialog over a folder of 20,000 files (or
+// --files N; 100,000 for the directory lister's goal), beside
 // the tools that list a folder with the same facts (name, size, date):
 // `ls -l`, `find -printf` and Qt's QDir::entryInfoList reading size and
 // date.  Every contestant runs once per round, the rounds interleave them,
@@ -6,8 +7,11 @@
 // common/testing/bench_rounds.h).  Ours is the listing (folder read, rows
 // made, sorted by name) and the rows handed to the list's model, which
 // sorts them as the list shows them; then, once, the dialog's whole
-// listing with its Stop button and progress (offscreen).
-// Usage: directory_lister_bench [--rounds N]
+// listing with its Stop button and progress (offscreen).  The tree file
+// picker as VH_Cabinet's directory lister lists the same folder into its
+// window (names, sizes, dates; type icons off, then on), and how soon its
+// Stop ends a long listing is measured.
+// Usage: directory_lister_bench [--rounds N] [--files N]
 
 #include <QApplication>
 #include <QDir>
@@ -17,15 +21,20 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
 #include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/directory_lister.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
 #include "common/testing/bench_rounds.h"
 
 namespace {
 
-constexpr int kFiles = 20000;
 
 void report(const char *what, QElapsedTimer &timer) {
   std::printf("%-52s %8.1f ms\n", what, double(timer.nsecsElapsed()) / 1e6);
@@ -47,10 +56,12 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   int rounds = 7;
+  int kFiles = 20000;
   const QStringList args = app.arguments();
-  for (int i = 1; i + 1 < args.size(); ++i)
-    if (args.at(i) == QLatin1String("--rounds"))
-      rounds = std::max(5, args.at(i + 1).toInt());
+  for (int i = 1; i + 1 < args.size(); ++i) {
+    if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
+    if (args.at(i) == QLatin1String("--files")) kFiles = std::max(1001, args.at(i + 1).toInt());
+  }
 
   QTemporaryDir root;
   const QString folder = root.path() + "/many";
@@ -68,6 +79,20 @@ int main(int argc, char **argv) {
   report("read folder (cold caches of our own)", t);
   std::printf("rows listed: %lld\n", static_cast<long long>(first.rows.size()));
 
+  // The directory lister's window on the folder, once without and once
+  // with the type icons of the desktop.
+  vh::Host::current().keepValue("PickerFolder", folder);
+  vh::Host::current().setValue("PickerPattern", "*.*");
+  auto listerOptions = [](bool icons) {
+    vh::TreePickerOptions o;
+    o.directoryLister = true;
+    o.individualIcons = icons;
+    return o;
+  };
+  vh::frmGetFileFromTree plainLister(nullptr, listerOptions(false));
+  vh::frmGetFileFromTree iconLister(nullptr, listerOptions(true));
+  report("two lister windows opened and listed", t);
+
   vh::bench::Rounds r;
   const QString ours = QStringLiteral("listing into the list model");
   const QString ls = QStringLiteral("ls -l");
@@ -78,6 +103,10 @@ int main(int argc, char **argv) {
     vh::FileListModel model;
     model.setRows(std::move(listed.rows));
   });
+  const QString lister = QStringLiteral("directory lister window, no icons");
+  const QString listerIcons = QStringLiteral("directory lister window, type icons");
+  r.add(lister, [&] { plainLister.ReadFolderAnew(); });
+  r.add(listerIcons, [&] { iconLister.ReadFolderAnew(); });
   r.add(ls, [&] { runQuietly(QStringLiteral("ls"), {QStringLiteral("-l"), folder}); });
   r.add(find, [&] {
     runQuietly(QStringLiteral("find"), {folder, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("-type"),
@@ -94,6 +123,34 @@ int main(int argc, char **argv) {
   r.printRatio(ours, ls);
   r.printRatio(ours, find);
   r.printRatio(ours, qdir);
+  r.printRatio(lister, ls);
+  r.printRatio(listerIcons, ls);
+
+  // Stop: pressed a little into a long listing, the listing ends within
+  // the time measured here.
+  {
+    QElapsedTimer sinceStop;
+    int passes = 0;
+    QTimer stopper;
+    stopper.setInterval(0);
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+      if (!plainLister.isListing() || ++passes != 3) return;
+      sinceStop.start();
+      plainLister.cmdEscape->click();
+    });
+    stopper.start();
+    // The lister names the files read; the bench answers for the user.
+    struct Quiet : vh::PromptInterceptor {
+      int message(const vh::MessageRequest &) override { return vh::mb::Ok; }
+      std::optional<QString> input(const vh::InputRequest &) override { return std::nullopt; }
+    } quiet;
+    vh::setPromptInterceptor(&quiet);
+    plainLister.ReadFolderAnew();
+    stopper.stop();
+    vh::setPromptInterceptor(nullptr);
+    std::printf("lister: Stop answered in %.2f ms (%d rows read)\n", double(sinceStop.nsecsElapsed()) / 1e6,
+                plainLister.ListView1->topLevelItemCount());
+  }
 
   for (bool icons : {false, true}) {
     t.start();
@@ -127,7 +184,9 @@ int main(int argc, char **argv) {
   dialog.ColumnClick(vh::ColSize);
   report("dialog: header click on Size", t);
   dialog.close();
-  std::printf("goal: listing/ls-l <= 1.2\n");
+  std::printf("goal: listing/ls-l <= 1.2; directory lister without icons/ls-l <= 1.0; Stop within 100 ms\n");
   std::printf("ratio listing/ls-l %.2f\n", r.ratio(ours, ls));
+  std::printf("ratio lister/ls-l %.2f\n", r.ratio(lister, ls));
+  std::printf("ratio lister-icons/ls-l %.2f\n", r.ratio(listerIcons, ls));
   return 0;
 }

@@ -129,6 +129,16 @@ void frmViewCell::done(int r) {
   QDialog::done(r);
 }
 
+void frmViewCell::keyPressEvent(QKeyEvent *event) {
+  // Esc anywhere in the window follows the text box's rule, so a changed
+  // text is not dropped when the focus stands on a button.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (!loading_ && !altered_) cmdOk_Click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 bool frmViewCell::eventFilter(QObject *watched, QEvent *event) {
   if (watched == txtCurrentCell && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);

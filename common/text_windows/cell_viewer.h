@@ -11,6 +11,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -47,6 +48,7 @@ class frmViewCell : public QDialog, public ModalDriver<frmViewCell> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   void done(int r) override;
 
  private:

@@ -1,26 +1,4 @@
 #pragma once
-// frmFindStingInList, "Find string in list": asks for the text a list is
-// searched for.  It opens with the host value "ListSearchText" and
-// DialogResult 0; "&Search" (or Enter) stores the box's text there and
-// sets DialogResult 1; "&Close" (or Esc) changes neither.
-
-#include <QDialog>
-
-#include "common/platform/system/modal_driver.h"
-
-class QLineEdit;
-class QPushButton;
-
-namespace vh {
-
-class frmFindStingInList : public QDialog, public ModalDriver<frmFindStingInList> {
- public:
-  explicit frmFindStingInList(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
-
-  QLineEdit *txtStrToFind;
-  QPushButton *cmdSearch, *cmdClose;
-  void Search();
-};
-
-}  // namespace vh
+// The find-in-list window lives in the core, where the tree file picker
+// uses it too.
+#include "common/core/find_string_in_list.h"

@@ -18,6 +18,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/viewer_dialogs/recent_files.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
 
@@ -86,8 +87,8 @@ void CabinetFrame::startUp(const QStringList &arguments) {
   // The tab style number (line 10) is kept as read and written back: Qt's
   // tab bar has no such numbered styles.
 
-  state.RecentListPath = cabinetFile(QStringLiteral("VH_Cabinet.rec"));
-  setRecentFileTable(readRecentTableList(state.RecentListPath));
+  setRecentFilesListPath(cabinetFile(QStringLiteral("VH_Cabinet.rec")));
+  setRecentFileTable(readRecentTableList(RecentFilesListPath()));
   placeWindow();
 
   CommandLineFile = startupArgument(arguments);

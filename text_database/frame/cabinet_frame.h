@@ -37,7 +37,7 @@ struct DocumentSlot {
 
 // Program-wide values of the modules GLOBAL and FILE.
 struct CabinetState {
-  QString HelpFilePath, SettingsFilePath, RecentListPath;
+  QString HelpFilePath, SettingsFilePath;
   QString WordDelimiters;
   std::array<bool, 257> WordDelimiterTable{};
   QString Punctuation;

@@ -2,6 +2,7 @@
 // command table, and the commands the frame carries out itself.
 
 #include <QDir>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -20,6 +22,8 @@
 #include "common/text_windows/clock_window.h"
 #include "text_database/frame/cabinet_commands.h"
 #include "text_database/frame/cabinet_frame.h"
+#include "text_database/frame/cabinet_starts.h"
+#include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
 
@@ -28,8 +32,6 @@ namespace {
 const QString kCalculator = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Abacus\\VH_Abacus.exe");
 const QString kFindText = QStringLiteral("C:\\Drive_G\\Pellbrook\\VH_Seeker\\VH_Seeker.exe");
 const QString kFindFiles = QStringLiteral("C:\\Drive_G\\Pellbrook\\VH_Hunter\\VH_Hunter.exe");
-// Where the maker's second program family is installed.
-const QString kSecondFamilyFolder = QStringLiteral("C:\\Pellbrook");
 
 QStyle::StandardPixmap toolIcon(int position) {
   static const QStyle::StandardPixmap icons[] = {
@@ -44,17 +46,26 @@ QStyle::StandardPixmap toolIcon(int position) {
   return icons[position % std::size(icons)];
 }
 
-// Starts one of the second family's programs: its own place, the family's
-// install folder, then the suite's copy of it.
+// The items that carry an icon in their menu.
+std::optional<QStyle::StandardPixmap> menuIcon(const QString &item) {
+  static const QHash<QString, QStyle::StandardPixmap> icons = {
+      {QStringLiteral("mnuFile_Close"), QStyle::SP_TitleBarCloseButton},
+      {QStringLiteral("mnuFile_AreLoaded"), QStyle::SP_FileDialogDetailedView},
+      {QStringLiteral("mnuFile_DirLister"), QStyle::SP_DirIcon},
+      {QStringLiteral("mnuFile_FileInfo"), QStyle::SP_FileDialogInfoView},
+      {QStringLiteral("mnuEdit_Find"), QStyle::SP_FileDialogContentsView},
+      {QStringLiteral("mnuEdit_Replace"), QStyle::SP_BrowserReload},
+      {QStringLiteral("mnuMisc_Explorer"), QStyle::SP_DirOpenIcon}};
+  const auto it = icons.constFind(item);
+  if (it == icons.constEnd()) return std::nullopt;
+  return *it;
+}
+
+// Starts one of the second family's programs; when no place holds it, the
+// suite's own copy of it.
 void runSecondFamilyProgram(const QString &windowsPath, const QString &title) {
-  const QString name = windowsPath.mid(windowsPath.lastIndexOf(QLatin1Char('\\')));
-  QString path = windowsPath;
-  if (!locateSuiteProgram(path).found) {
-    const QString candidate = kSecondFamilyFolder + name;
-    if (locateSuiteProgram(candidate).found) path = candidate;
-    else path = suiteProgramPath(title);
-  }
-  RunSuiteProgram(path);
+  const bool found = locateSuiteProgram(windowsPath, QString::fromLatin1(kSecondFamilyFolder)).found;
+  RunCabinetProgram(found ? windowsPath : suiteProgramPath(title));
 }
 
 }  // namespace
@@ -84,8 +95,9 @@ void CabinetFrame::buildCommands() {
         continue;
       }
       const QString item = QLatin1String(i.name);
-      addMenuCommand(menu, i.name, QLatin1String(i.caption), QLatin1String(i.shortcut),
-                     [this, item] { RunMenuItem(item); });
+      QAction *a = addMenuCommand(menu, i.name, QLatin1String(i.caption), QLatin1String(i.shortcut),
+                                  [this, item] { RunMenuItem(item); });
+      if (const std::optional<QStyle::StandardPixmap> icon = menuIcon(item)) a->setIcon(style()->standardIcon(*icon));
     }
     if (QLatin1String(m.name) == QLatin1String("mnuWindow")) {
       mnuWindow = menu;
@@ -173,10 +185,11 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   else if (item == QLatin1String("mnuFile_Close")) mnuFile_Close_Click();
   else if (item == QLatin1String("mnuFile_Recent")) OpenRecentFiles();
   else if (item == QLatin1String("mnuFile_AreLoaded")) ShowLoadedTables();
+  else if (item == QLatin1String("mnuFile_DirLister")) ShowDirectoryLister(this);
   else if (item == QLatin1String("mnuFile_Exit")) close();
   else if (item == QLatin1String("mnuFile_SwitchTabsForward")) mnuFile_SwitchTabsForward_Click();
   else if (item == QLatin1String("mnuFile_SwitchTabsBack")) mnuFile_SwitchTabsBack_Click();
-  else if (item == QLatin1String("mnuMisc_Calc")) RunSuiteProgram(kCalculator);
+  else if (item == QLatin1String("mnuMisc_Calc")) RunCabinetProgram(kCalculator);
   else if (item == QLatin1String("mnuHelpText")) ShowHelpText();
   else if (item == QLatin1String("mnuMisc_Wallpaper")) Host::current().showWallpaper();
   else if (item == QLatin1String("mnuMisc_Browser")) RunBrowserOfWebsiteList();
@@ -213,19 +226,19 @@ void CabinetFrame::mnuFile_Close_Click() {
 void CabinetFrame::LoadFindText() { runSecondFamilyProgram(kFindText, QStringLiteral("VH_Seeker")); }
 void CabinetFrame::LoadFindFiles() { runSecondFamilyProgram(kFindFiles, QStringLiteral("VH_Hunter")); }
 
-void CabinetFrame::RunBrowserOfWebsiteList() { RunSuiteProgram(settings.text(line::WebListBrowser)); }
+void CabinetFrame::RunBrowserOfWebsiteList() { RunCabinetProgram(settings.text(line::WebListBrowser)); }
 
 void CabinetFrame::OpenWindowsExplorer() { openWithDesktop(QUrl::fromLocalFile(QDir::homePath())); }
 
-void CabinetFrame::ShowHelpText() { RunTextEditor(state.HelpFilePath); }
+void CabinetFrame::ShowHelpText() { RunCabinetProgram(QString::fromLatin1(kTextToolProgram), state.HelpFilePath); }
 
 void CabinetFrame::RunBrowser() {
   const QString program = settings.text(line::BrowserProgram);
-  if (program.isEmpty() || !locateSuiteProgram(program).found) {
+  if (program.isEmpty() || !locateSuiteProgram(program, QString::fromLatin1(kSecondFamilyFolder)).found) {
     ShowCannotLocate(program);
     return;
   }
-  RunSuiteProgram(program);
+  RunCabinetProgram(program);
 }
 
 void CabinetFrame::OpenWebmail() {
@@ -233,7 +246,7 @@ void CabinetFrame::OpenWebmail() {
                                                  settings.text(line::WebmailAddress));
   if (!answer || answer->isEmpty()) return;
   settings.set(line::WebmailAddress, *answer);
-  RunProgramWithAddress(settings.text(line::BrowserProgram), *answer);
+  RunProgramWithAddress(settings.text(line::BrowserProgram), *answer, cabinetLaunchOptions());
 }
 
 void CabinetFrame::mnuSwitchFocus_Click() {

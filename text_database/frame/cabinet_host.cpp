@@ -22,6 +22,7 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("Picker.Width"), line::PickerWidth);
   bindSetting(QStringLiteral("Picker.Height"), line::PickerHeight);
   bindSetting(QStringLiteral("PickerFolder"), line::PickerFolder);
+  bindSetting(QStringLiteral("PdfProgram"), line::PdfProgram);
   bindSetting(QStringLiteral("Picker.PatternBox"), line::PickerPatternBox);
   bindSetting(QStringLiteral("Picker.SplitterLeft"), line::PickerSplitter);
   bindSetting(QStringLiteral("Picker.BackColour"), line::PickerBackColour);

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -80,6 +81,8 @@ class EditingTest : public CabinetTest {
     frmShowTimer::setRunner(nullptr);
     setProgramStarter(nullptr);
     setUrlOpener(nullptr);
+    setRunningCopyActivator({});
+    clearDriveTableOverride();
     CabinetTest::TearDown();
   }
   QAction *item(const char *name) const {
@@ -201,6 +204,9 @@ TEST_F(EditingTest, OpenEditAddRenameInsertRemoveSpreadSortSaveReopen) {
     QTest::keyClicks(w.txtCurrentCell, "first line");
     EXPECT_TRUE(w.windowTitle().endsWith(QLatin1String(kCellAlteredCaption)));
     QTest::keyClick(w.txtCurrentCell, Qt::Key_Escape);
+    EXPECT_FALSE(closed);
+    // Nor with the focus on a button of the window.
+    QTest::keyClick(w.cmdWriteBack, Qt::Key_Escape);
     EXPECT_FALSE(closed);
     w.txtCurrentCell->setPlainText(QStringLiteral("first line\nsecond"));
     w.txtCurrentCell->moveCursor(QTextCursor::End);
@@ -391,6 +397,30 @@ TEST_F(EditingTest, ProgramStartsAndTheirFailures) {
   EXPECT_TRUE(started.isEmpty());
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+
+  // A copy in the second family's install folder comes before the one in
+  // the program's folder, and it is started even while a copy runs.
+  setDriveTableOverride(fakeDrives("C"));
+  int runningAsked = 0;
+  setRunningCopyActivator([&runningAsked](const QString &) {
+    ++runningAsked;
+    return true;
+  });
+  writeFile("c/Pellbrook/VH_Abacus", "");
+  QFile(programFolder() + "/VH_Abacus").open(QIODevice::WriteOnly);
+  prompts().clear();
+  frame->findChild<QAction *>("mnuMisc_Calc")->trigger();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("c/Pellbrook/VH_Abacus"));
+  EXPECT_EQ(runningAsked, 0);
+  QFile::remove(path("c/Pellbrook/VH_Abacus"));
+  run("mnuMisc_Calc");
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[1].program, programFolder() + "/VH_Abacus");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  started.clear();
+  setRunningCopyActivator({});
+  clearDriveTableOverride();
 
   // An empty browser setting is said, not passed over in silence.
   prompts().clear();

@@ -14,6 +14,7 @@
 #include "common/viewer_dialogs/recent_files.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/frame/cabinet_messages.h"
+#include "text_database/lister/cabinet_lister.h"
 #include "text_database/tables/table_window.h"
 
 namespace vh::cabinet {
@@ -40,18 +41,20 @@ QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode
   const QString pattern = QStringLiteral("*.tbx");
   frame.settings.set(line::PickerPattern, pattern);
   h.setValue(QStringLiteral("PickerPattern"), pattern);
-  h.setValue(QStringLiteral("PickerTitle"), title);
-  h.setValue(QStringLiteral("PickerSaveMode"), saveMode ? 1 : 0);
-  h.setValue(QStringLiteral("PickerPath"), currentFile);
+  h.setValue(QStringLiteral("PickerCaption"), title);
+  h.setValue(QStringLiteral("PickerMode"), saveMode ? 1 : 0);
+  // A save proposes the table's file; an open leaves the last proposal.
+  if (saveMode) h.setValue(QStringLiteral("ProposedFileName"), currentFile);
+  h.setValue(QStringLiteral("ChosenPath"), QString());
   h.DialogResult = 0;
-  const QString current = QDir::currentPath();
-  frmGetFileFromTree::showModal(&frame);
-  QDir::setCurrent(current);
-  // The chooser leaves its pattern line at "0" when it unloads.
+  ShowCabinetLister(&frame);
+  // The lister leaves its pattern line at "0" when it unloads.
   frame.settings.set(line::PickerPattern, QStringLiteral("0"));
-  h.setValue(QStringLiteral("PickerSaveMode"), 0);
-  const QString path = h.value(QStringLiteral("PickerPath")).toString();
-  if (chosen) *chosen = h.value(QStringLiteral("PickerChosenPaths")).toStringList();
+  h.setValue(QStringLiteral("PickerMode"), 0);
+  // Nothing chosen, or a file handed to its own program: nothing to open.
+  if (h.DialogResult != 1) return QString();
+  const QString path = h.value(QStringLiteral("ChosenPath")).toString();
+  if (chosen) *chosen = h.value(QStringLiteral("ChosenPaths")).toStringList();
   return path;
 }
 
@@ -156,7 +159,7 @@ bool SaveRecentTablesList(CabinetFrame &frame) {
   for (int slot = kRecentFirstSlot; slot <= kRecentLastSlot && slot < table.size(); ++slot)
     if (!table[slot].isEmpty()) lines.append(table[slot]);
   const QString path =
-      frame.state.RecentListPath.isEmpty() ? cabinetFile(QStringLiteral("VH_Cabinet.rec")) : frame.state.RecentListPath;
+      RecentFilesListPath().isEmpty() ? cabinetFile(QStringLiteral("VH_Cabinet.rec")) : RecentFilesListPath();
   QString error;
   if (writeListFile(path, lines, &error)) return true;
   ShowSaveFailure(path, error);

@@ -1,8 +1,13 @@
 #include "text_database/tables/table_opening.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/launcher.h"
 #include "common/viewer_dialogs/recent_files.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "text_database/tables/test_cabinet.h"
@@ -150,3 +155,64 @@ TEST_F(CabinetTest, TheLoadedTablesListBringsTheChosenTableToTheFront) {
 
 }  // namespace
 }  // namespace vh::cabinet
+
+namespace vh::cabinet::test {
+namespace {
+
+// "&Directory lister" and its tool button show the lister for browsing on
+// every file; a table chosen there is not opened.
+TEST_F(CabinetTest, TheDirectoryListerFromItsMenuItemAndButton) {
+  start();
+  QStringList patterns;
+  chooser = [&](frmGetFileFromTree &w) {
+    patterns << w.txtSearchSpec->currentText();
+    EXPECT_EQ(w.txtSearchSpec->count(), 13);
+    EXPECT_EQ(w.txtSearchSpec->itemText(1), "*.tbx");
+    w.SetTreePath(path("Sample"));
+    w.txtFileName->setText("Glossary.tbx");
+    w.Accept();
+  };
+  frame->findChild<QAction *>("mnuFile_DirLister")->trigger();
+  frame->findChild<QToolButton *>("cmdDirLister")->click();
+  EXPECT_EQ(chooserTitles, (QStringList{"Directory lister", "Directory lister"}));
+  EXPECT_EQ(patterns, (QStringList{"*.*", "*.*"}));
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(Host::current().value("PickerCaption").toString(), "");
+}
+
+// A PDF among the tables chosen to open goes to the PDF program of the
+// settings; no empty table window opens for it.
+TEST_F(CabinetTest, APdfChosenToOpenGoesToItsProgram) {
+  copyOfSample("a.tbx");
+  writeFile("report.pdf", "%PDF-1.4");
+  const QString viewer = writeFile("viewer/pdfview", "#!/bin/sh\n");
+  QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  startWith({{line::PdfProgram, viewer.toUtf8()}});
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  Host::current().keepValue("PickerFolder", folder());
+  chooser = [](frmGetFileFromTree &w) {
+    w.txtSearchSpec->setCurrentText("*.*");
+    w.ReadFolderAnew();
+    w.ListView1->clearSelection();
+    for (const char *name : {"a.tbx", "report.pdf"}) {
+      w.selectName(name);
+      w.ListView1->currentItem()->setSelected(true);
+    }
+    w.Accept();
+  };
+  frame->findChild<QAction *>("mnuFile_Open")->trigger();
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, viewer);
+  EXPECT_EQ(started[0].arguments, QStringList{path("report.pdf")});
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test

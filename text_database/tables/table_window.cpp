@@ -40,7 +40,6 @@ namespace vh::cabinet {
 
 namespace {
 
-const QString kTextTool = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe");
 constexpr int kToolStripTwips = 560;
 constexpr int kMarginTwips = 120;
 // No table file comes near this; it keeps a wrong file out of memory.
@@ -127,7 +126,7 @@ TableWindow::TableWindow(CabinetFrame &frame, int slot, QWidget *parent)
   });
   connect(ZoomSlider, &QSlider::sliderReleased, this, [this] { ApplyRowHeightToAllRows(); });
   txtRowHeight->installEventFilter(this);
-  connect(cmdHelp, &QToolButton::clicked, this, [this] { RunSuiteProgram(kTextTool, frame_.state.HelpFilePath); });
+  connect(cmdHelp, &QToolButton::clicked, this, [this] { frame_.ShowHelpText(); });
   connect(cmdSettings, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(cmdWallpaper, &QToolButton::clicked, this, [] { Host::current().showWallpaper(); });
   connect(cmdWebsites, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });

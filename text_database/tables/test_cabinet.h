@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <functional>
@@ -84,10 +87,14 @@ class CabinetTest : public vh::test::ProgramFolderTest {
     for (const MessageRequest &m : prompts().messages) l << m.text;
     return l;
   }
-  // The chooser accepts this path (typed into its name box).
+  // The chooser goes to the path's folder and accepts its name, typed into
+  // the name line.
   void chooseAnswer(const QString &chosenPath) {
     chooser = [chosenPath](frmGetFileFromTree &w) {
-      w.txtFileName->setText(chosenPath);
+      const QFileInfo file(chosenPath);
+      w.SetTreePath(file.absolutePath());
+      w.ListView1->clearSelection();
+      w.txtFileName->setText(file.fileName());
       w.Accept();
     };
   }

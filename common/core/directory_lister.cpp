@@ -1,4 +1,4 @@
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSettings>
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
@@ -371,6 +372,30 @@ QIcon FileListModel::iconFor(const FileRow &row) const {
   }
   if (icon.isNull()) icon = fileKindIcon(row.kindCode);
   return *icons_.insert(key, icon);
+}
+
+QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcons) {
+  if (!individualIcons) return fileKindIcon(row.kindCode);
+  static QHash<QString, QIcon> byType;
+  if (row.name.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
+    // A launcher names its own picture.
+    const QSettings entry(folder + QLatin1Char('/') + row.name, QSettings::IniFormat);
+    const QIcon own = QIcon::fromTheme(entry.value(QStringLiteral("Desktop Entry/Icon")).toString());
+    if (!own.isNull()) return own;
+  }
+  const QFileInfo info(folder + QLatin1Char('/') + row.name);
+  if (info.isExecutable()) {
+    // A program shows the picture of its own name where the theme has one.
+    const QIcon own = QIcon::fromTheme(info.completeBaseName().toLower());
+    if (!own.isNull()) return own;
+  }
+  auto it = byType.find(row.typeName);
+  if (it != byType.end()) return *it;
+  static const QMimeDatabase db;
+  const QMimeType type = db.mimeTypeForFile(row.name, QMimeDatabase::MatchExtension);
+  QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+  if (icon.isNull()) icon = fileKindIcon(row.kindCode);
+  return *byType.insert(row.typeName, icon);
 }
 
 QVariant FileListModel::data(const QModelIndex &index, int role) const {

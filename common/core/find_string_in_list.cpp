@@ -1,18 +1,21 @@
-#include "common/viewer_dialogs/find_string_in_list.h"
+#include "common/core/find_string_in_list.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 
 namespace vh {
 
-frmFindStingInList::frmFindStingInList(QWidget *parent) : QDialog(parent) {
+frmFindStingInList::frmFindStingInList(QWidget *parent, const QString &caption) : QDialog(parent) {
   setObjectName(QStringLiteral("frmFindStingInList"));
-  setWindowTitle(QStringLiteral("Find string in list"));
+  setWindowTitle(caption);
   txtStrToFind = objectNamed(new QLineEdit(this), "txtStrToFind");
   cmdSearch = objectNamed(new QPushButton(QStringLiteral("&Search"), this), "cmdSearch");
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
@@ -40,9 +43,28 @@ void frmFindStingInList::Search() {
   accept();
 }
 
-void frmFindStingInList::showModal(QWidget *parent) {
-  frmFindStingInList window(parent);
+void frmFindStingInList::showModal(QWidget *parent, const QString &caption) {
+  frmFindStingInList window(parent, caption);
   runModal(window);
+}
+
+QString noFindText(const QString &text) {
+  return QStringLiteral("No find for this string: \"") + text +
+         QStringLiteral("\"\r\n\r\nSearch again from top of list?");
+}
+
+int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent) {
+  Host &h = Host::current();
+  int start = std::max(0, selectedIndex + 1);
+  for (;;) {
+    frmFindStingInList::showModal(parent, QStringLiteral("Find file in list"));
+    const QString text = h.value(QStringLiteral("ListSearchText")).toString();
+    if (text.isEmpty() || h.DialogResult != 1) return -1;
+    const int found = findInList(names, text, start);
+    if (found >= 0) return found;
+    if (msgBox(noFindText(text), mb::YesNo | mb::Information, QString(), parent) != mb::Yes) return -1;
+    start = 0;
+  }
 }
 
 }  // namespace vh

@@ -1,0 +1,142 @@
+#pragma once
+// The file list of the file dialogs: reading a folder under a pattern,
+// the type filters that widen or narrow the pattern, the row texts and the
+// sort.  Rows keep their raw size and date, so sorting never compares the
+// formatted texts.
+
+#include <QAbstractTableModel>
+#include <QDateTime>
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace vh {
+
+// From this many files on, a listing yields to the message loop, hides the
+// list and shows its progress and the Stop button.
+inline constexpr int kYieldingListSize = 1001;
+
+// --- Type filters ---
+enum TypeFilter { FilterHtml = 1, FilterPdf = 2, FilterText = 4, FilterOffice = 8, FilterImage = 16 };
+QString typeFilterGroup(TypeFilter filter);
+// Rebuilds the pattern from the ticked filters (a sum of TypeFilter).
+QString applyTypeFilters(const QString &pattern, int ticked);
+
+// --- Row texts ---
+// "dd.mm.yy  hh:mm", "mm/dd/yy  hh:mm AM/PM", ...
+QString listDateFormat(bool dayFirst, bool twentyFourHour);
+// "###,###,###": a 0-byte file and an unreadable length show nothing.
+QString listSizeText(qint64 size);
+
+struct FileRow {
+  QString name;         // the real name, shown and used for every operation
+  qint64 size = -1;     // -1 when the length could not be read
+  QDateTime modified;   // in UTC; shown in local time
+  QString typeName;
+  int kindCode = 0;     // the dispatcher's kind, for the icon without individual icons
+  int position = 0;     // 1-based position in the folder's reading
+  bool unicodeName = false;  // a character the code page cannot hold
+};
+
+struct ListingRequest {
+  QString folder;
+  QString pattern;
+  bool individualIcons = false;
+  // Display filters: hidden (dot) files listed too; files whose owner may
+  // not write them (the read-only attribute) left out.
+  bool includeHidden = false;
+  bool excludeReadOnly = false;
+  // From this many files on the tick is called for each row.
+  int yieldFrom = kYieldingListSize;
+};
+
+struct ListingResult {
+  QList<FileRow> rows;
+  int entryCount = 0;     // files the folder holds under the pattern
+  double totalBytes = 0;  // of the rows made
+  bool stopped = false;
+  bool suspicious = false;  // some name the code page cannot hold: the Unicode-name check may follow
+};
+
+// Called for each file from kYieldingListSize files on, with the row index
+// and the count; answering false stops the listing.
+using ListingTick = std::function<bool(int index, int count)>;
+
+// The folder's files (not folders, not hidden files) under the pattern, in
+// name order, each with its length, date and type.
+ListingResult listFolder(const ListingRequest &request, const ListingTick &tick = {});
+
+// The type name of a file: the dispatcher's description, or with
+// individual icons the desktop's type comment, each type looked up once.
+QString fileTypeName(const QString &name, bool individualIcons, int *kindCode = nullptr);
+
+// The small picture of a file kind (the dispatcher's kind code), one for
+// each kind whatever the desktop's icon theme holds.
+QIcon fileKindIcon(int kindCode);
+
+// The picture of a listed file: without individual icons the kind's
+// picture; with them the theme's icon of its type, looked up once per
+// type, and for a program or a desktop launcher its own picture.
+QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcons);
+
+// Column numbers of the list.
+enum ListColumn { ColName = 0, ColSize = 1, ColType = 2, ColModified = 3 };
+
+struct SortState {
+  int column = ColName;
+  bool descending = false;
+};
+// A header click: a new column sorts ascending, the same column again
+// turns the order round.
+SortState nextSort(SortState current, int clickedColumn);
+void sortRows(QList<FileRow> &rows, SortState sort);
+
+// The rows as the list view shows them.
+class FileListModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void setRows(QList<FileRow> rows);
+  const QList<FileRow> &rows() const { return rows_; }
+  const FileRow &row(int i) const { return rows_.at(i); }
+  void setDateFormat(const QString &format);
+  void setIndividualIcons(bool on) { individualIcons_ = on; }
+  void setCheckable(bool on);
+  bool isChecked(int row) const { return checked_.value(row); }
+  void setChecked(int row, bool on);
+  void sortBy(SortState sort);
+  SortState sortState() const { return sort_; }
+
+  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  void sort(int column, Qt::SortOrder order) override;
+  QStringList mimeTypes() const override;
+  QMimeData *mimeData(const QModelIndexList &indexes) const override;
+  Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+
+  // The folder the rows lie in, for the file URLs of a drag.
+  void setFolder(const QString &folder) { folder_ = folder; }
+
+ private:
+  QIcon iconFor(const FileRow &row) const;
+
+  QList<FileRow> rows_;
+  QList<bool> checked_;
+  QString dateFormat_ = QStringLiteral("dd.mm.yy  hh:mm");
+  QString folder_;
+  SortState sort_;
+  bool individualIcons_ = false;
+  bool checkable_ = false;
+  mutable QHash<QString, QIcon> icons_;  // one icon per type
+};
+
+// "Remove  [  n  ]  ticks from check boxes?"; Yes clears every tick.
+void RemoveTicksAfterAsking(FileListModel &model);
+
+}  // namespace vh

@@ -1,0 +1,35 @@
+#pragma once
+// frmFindStingInList, "Find string in list" (the file windows call it
+// "Find file in list"): asks for the text a list is searched for.  It opens with the host value "ListSearchText" and
+// DialogResult 0; "&Search" (or Enter) stores the box's text there and
+// sets DialogResult 1; "&Close" (or Esc) changes neither.
+
+#include <QDialog>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace vh {
+
+class frmFindStingInList : public QDialog, public ModalDriver<frmFindStingInList> {
+ public:
+  explicit frmFindStingInList(QWidget *parent = nullptr,
+                              const QString &caption = QStringLiteral("Find string in list"));
+  static void showModal(QWidget *parent = nullptr, const QString &caption = QStringLiteral("Find string in list"));
+
+  QLineEdit *txtStrToFind;
+  QPushButton *cmdSearch, *cmdClose;
+  void Search();
+};
+
+// "Find file in list": asks for the text and finds the next name holding
+// it (ignoring case), from the entry after `selectedIndex` (-1: from the
+// first); when none holds it, offers to search again from the top.  The
+// index of the match, -1 when the user stopped.
+int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent = nullptr);
+QString noFindText(const QString &text);
+
+}  // namespace vh

@@ -1,0 +1,526 @@
+// The tree file picker as a program's directory lister: its bar, menus and
+// keys, the listing through the directory lister with progress and Stop,
+// sorting by number and time, and the lister's Proceed rules.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QUrl>
+#include <algorithm>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/rename_window.h"
+#include "common/core/text_helpers.h"
+#include "common/core/tree_file_picker.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+namespace {
+
+const QString kListSortColumn = QStringLiteral("ListSortColumn");
+const QString kListSortDescending = QStringLiteral("ListSortDescending");
+const QString kListerDateFormat = QStringLiteral("mm/dd/yyyy  hh:mm");
+// A long listing draws its progress and lets Stop in every this many names.
+constexpr int kListerProgressStep = 32;
+
+int listerSortColumn(int shownColumn) {
+  return shownColumn == 1 ? ColSize : shownColumn == 2 ? ColModified : ColName;
+}
+
+}  // namespace
+
+bool isNonTextFile(const QString &path) {
+  static const char *const endings[] = {".ASP", ".CGI", ".PHP", ".DBF", ".MDB", ".ACCDB", ".DOX", ".XLS",
+                                        ".XLSX", ".PPT", ".PPTX", ".PUB", ".JPG", ".JPEG", ".BMP", ".GIF",
+                                        ".TIF", ".WMF", ".ICO", ".WAV", ".MP3", ".PDF"};
+  const QString upper = path.toUpper();
+  return std::any_of(std::begin(endings), std::end(endings),
+                     [&](const char *e) { return upper.endsWith(QLatin1String(e)); });
+}
+
+QString cyclePattern(const QString &pattern) {
+  static const char *const cycle[][2] = {{"*.*", "*.rtf"},
+                                         {"*.rtf", "*.docx"},
+                                         {"*.docx", "*.rtf;*.doc;*.docx"},
+                                         {"*.rtf;*.doc;*.docx", "*.txt;*.lst"},
+                                         {"*.txt;*.lst", "*.*"}};
+  const QString lower = pattern.toLower();
+  for (const auto &step : cycle)
+    if (lower == QLatin1String(step[0])) return QString::fromLatin1(step[1]);
+  return pattern;
+}
+
+QString cycleFileNameExtension(const QString &name) {
+  const QString lower = name.toLower();
+  if (!name.contains(QLatin1Char('.'))) return name + QStringLiteral(".txt");
+  static const char *const cycle[][2] = {{".docx", ".txt"}, {".txt", ".rtf"}, {".rtf", ".docx"}};
+  for (const auto &step : cycle)
+    if (lower.endsWith(QLatin1String(step[0])))
+      return name.left(name.size() - qsizetype(qstrlen(step[0]))) + QString::fromLatin1(step[1]);
+  return name;
+}
+
+QString makeDocxName(const QString &name) {
+  QString text = name;
+  QString converted = UnderscoreAndTitleCase(text, 1);
+  const qsizetype dot = converted.indexOf(QLatin1Char('.'));
+  if (dot >= 0) converted.truncate(dot);
+  return converted + QStringLiteral(".docx");
+}
+
+QString listingStoppedText(int entries, int names) {
+  return QStringLiteral("Only ") + formatNumber(entries, QStringLiteral("###,###")) + QStringLiteral(" of the ") +
+         formatNumber(names, QStringLiteral("###,###")) + QStringLiteral(" files in this directory were read.");
+}
+
+QString namedPath(const QString &folder, const QString &nameLine) {
+  return nameLine.contains(QLatin1Char('/')) ? nameLine : joinFolder(folder, nameLine);
+}
+
+QString saveNameProblem(const QString &nameLine) {
+  static const QString forbidden = QStringLiteral("\\/?:*\"><|");
+  for (const QChar c : forbidden)
+    if (nameLine.contains(c)) return forbiddenCharacterText(c);
+  const QString trimmed = nameLine.trimmed();
+  // "." and ".." name folders, never a file to write.
+  if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String(".."))
+    return QStringLiteral("No file specified yet.");
+  return QString();
+}
+
+// --- Bar, menus ---
+
+void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
+  auto unavailable = [this] { ShowOptionNotAvailable(); };
+  auto make = [this](const char *name, const char *text, const char *tip) {
+    auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), Picture1), name);
+    b->setToolTip(QString::fromLatin1(tip));
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdCentreOnScreen = make("cmdCentreOnScreen", "Centre", "Centre window on screen");
+  cmdDuplicate = make("cmdDuplicate", "Duplicate", "Duplicate current file");
+  cmdCopyFile = make("cmdCopyFile", "Copy", "Copy current file");
+  cmdGetTarget = make("cmdGetTarget", "Target", "Get target from list of directories");
+  cmdDirInfo = make("cmdDirInfo", "Dir info", "Directory info");
+  cmdViewWith = make("cmdViewWith", "View with", "View file with user-selected program");
+  cmdEscape = make("cmdEscape", "Stop", "Stop");
+  cmdEscape->hide();
+  cmdEnterFileName = make("cmdEnterFileName", "F1", "Enter file name");
+  cmdEnterFileName->setFixedWidth(cmdEnterFileName->fontMetrics().horizontalAdvance(QStringLiteral("F1")) + 24);
+  ProgressBar1 = objectNamed(new QProgressBar(Picture1), "ProgressBar1");
+  ProgressBar1->hide();
+  cmdOk->setToolTip(QStringLiteral("Proceed (load/save file)"));
+  // Left to right as the lister shows them.
+  for (QPushButton *b : {cmdCancel, cmdCentreOnScreen, cmdExplorer, cmdDelete, cmdRename, cmdDuplicate, cmdCopyFile,
+                         cmdGetTarget, cmdFileInfo, cmdDirInfo, cmdViewFile, cmdViewWith, cmdOk}) {
+    b->show();
+    bar->addWidget(b);
+  }
+  connect(cmdCancel, &QPushButton::clicked, this, &frmGetFileFromTree::Cancel);
+  connect(cmdOk, &QPushButton::clicked, this, &frmGetFileFromTree::Accept);
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this, &frmGetFileFromTree::CentreOnScreen);
+  // The file commands and the list of targets come with their windows.
+  for (QPushButton *b : {cmdDelete, cmdRename, cmdDuplicate, cmdCopyFile, cmdGetTarget, cmdFileInfo, cmdViewFile,
+                         cmdViewWith})
+    connect(b, &QPushButton::clicked, this, unavailable);
+  // "Directory info" has no action in this window.
+  connect(cmdEscape, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
+  cmdEscape->installEventFilter(this);
+  connect(cmdEnterFileName, &QPushButton::clicked, this, &frmGetFileFromTree::EnterFileName);
+
+  struct Item {
+    const char *menu, *name, *caption, *shortcut;
+    std::function<void()> run;
+  };
+  const QList<Item> items = {
+      {"&File", "mnuAccept", "&Proceed", "F12", [this] { Accept(); }},
+      {"&File", "mnuRecent", "Recent &files", "F5", unavailable},
+      {"&File", "mnuRefresh", "Refres&h", "Ctrl+F9", unavailable},
+      {"&File", "mnuFindText", "Find te&xt", "Ctrl+F", unavailable},
+      {"&File", "mnuFindFiles", "&Find file(s)", "F4", unavailable},
+      {"&File", "mnuClose", "&Cancel", "Ctrl+Q", [this] { Cancel(); }},
+      {"&Edit", "mnuView", "&View file", "", unavailable},
+      {"&Edit", "mnuViewWith", "View &with user program", "Alt+Backspace", unavailable},
+      {"&Edit", "mnuInfo", "&File info", "Ctrl+I", unavailable},
+      {"&Edit", "mnuCopy", "&Copy file(s)    ( Ctrl-C )", "", unavailable},
+      {"&Edit", "mnuMove", "&Move file(s)    ( Ctrl-X )", "", unavailable},
+      {"&Edit", "mnuRename", "Re&name file", "", unavailable},
+      {"&Edit", "mnuEdit_Duplicate", "&Duplicate file", "", unavailable},
+      {"&Edit", "mnuDelete", "&Delete file(s)", "Shift+Del", unavailable},
+      {"&Folders", "mnuNewDir", "&New folder", "F8", unavailable},
+      {"&Folders", "mnuDeleteDir", "&Delete folder", "Shift+F8", unavailable},
+      {"&Folders", "mnuRenameDir", "&Rename folder", "Ctrl+F8", unavailable},
+      {"&Folders", "mnuTodaysFolders", "&Todays folders    ( Alt-X )", "", unavailable},
+      {"&Folders", "mnuGetTargetFromList", "&Get target from list", "Ctrl+Shift+F12", unavailable},
+      {"&Misc", "mnuExplorer", "&Explorer", "Ctrl+Shift+F9", [this] { cmdExplorer->click(); }},
+      {"&Misc", "mnuMisc_Colours", "&Background colour", "Ctrl+Shift+F8", [this] { ChooseBackColour(); }},
+      {"&Misc", "mnuCentreOnScreen", "&Centre on screen", "Ctrl+Shift+F2", [this] { CentreOnScreen(); }},
+      {"&Misc", "mnuMoveToLeft", "Move window to &Left", "Ctrl+L", [this] { MoveToLeft(1); }},
+      {"&Misc", "mnuMoveToRight", "Move window to &Right", "Ctrl+R", [this] { MoveToRight(1); }},
+  };
+  QMenu *menu = nullptr;
+  for (const Item &i : items) {
+    if (!menu || menu->title() != QLatin1String(i.menu)) menu = menuBar->addMenu(QString::fromLatin1(i.menu));
+    addMenuCommand(menu, i.name, QString::fromLatin1(i.caption), QString::fromLatin1(i.shortcut), i.run);
+  }
+}
+
+// --- Listing ---
+
+void frmGetFileFromTree::ReadFolderAnew() {
+  lastListed_.clear();
+  listerListFolder(currentFolder_);
+}
+
+void frmGetFileFromTree::listerListFolder(const QString &folder) {
+  // One listing at a time: a click or key while a long listing yields
+  // waits for it.
+  if (listing_) return;
+  if (!folder.isEmpty()) currentFolder_ = folder;
+  txtFullPath->setText(currentFolder_);
+  // A folder already listed is not read again by navigation.
+  if (!lastListed_.isEmpty() && lastListed_ == currentFolder_) return;
+  const QFileInfo info(currentFolder_);
+  if (info.isDir() && info.isReadable()) QDir::setCurrent(currentFolder_);
+  if (info.isDir() && !QDir(currentFolder_).isReadable() && unreadableSaid_ != currentFolder_) {
+    // Said once for the folder; it is listed empty.
+    unreadableSaid_ = currentFolder_;
+    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + currentFolder_, mb::OkOnly | mb::Exclamation,
+           QString(), this);
+  }
+
+  listing_ = true;
+  stopRequested_ = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ListView1->clear();
+  rows_.clear();
+  bool yielding = false;
+  ListingRequest request;
+  request.folder = currentFolder_;
+  request.pattern = txtSearchSpec->currentText();
+  request.individualIcons = individualIcons_;
+  ListingResult result = listFolder(request, [&](int index, int count) {
+    if (!yielding) {
+      yielding = true;
+      ProgressBar1->setRange(0, count - 1);
+      ProgressBar1->setValue(0);
+      ProgressBar1->show();
+      cmdEscape->show();
+      cmdEscape->setFocus();
+      ListView1->hide();
+    }
+    // Stop and the progress get their turn every few names: often enough
+    // for Stop to answer at once, seldom enough not to slow the listing.
+    if (index % kListerProgressStep == 0) {
+      ProgressBar1->setValue(index);
+      QCoreApplication::processEvents();
+    }
+    return !stopRequested_;
+  });
+  rows_ = std::move(result.rows);
+  fillListerRows();
+  ListView1->show();
+  QApplication::restoreOverrideCursor();
+  listing_ = false;
+  if (pendingClose_ >= 0) {
+    // The window was closed while it listed: nothing more is said.
+    const int r = pendingClose_;
+    pendingClose_ = -1;
+    done(r);
+    return;
+  }
+  ListView1->setFocus();
+  if (result.stopped)
+    msgBox(listingStoppedText(int(rows_.size()), result.entryCount), mb::OkOnly | mb::Exclamation, QString(), this);
+  else if (yielding)
+    ProgressBar1->setValue(ProgressBar1->maximum());
+  if (ListView1->topLevelItemCount() > 0) {
+    // Selected, not taken: the name line keeps what it holds until the
+    // user picks an entry.
+    const QSignalBlocker quiet(ListView1);
+    ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    ListView1->topLevelItem(0)->setSelected(true);
+  }
+  ProgressBar1->hide();
+  cmdEscape->hide();
+  lastListed_ = currentFolder_;
+}
+
+int frmGetFileFromTree::sortColumn() const {
+  return std::clamp(Host::current().keptValue(kListSortColumn, 0).toInt(), 0, 2);
+}
+
+bool frmGetFileFromTree::sortDescending() const {
+  return Host::current().keptValue(kListSortDescending, false).toBool();
+}
+
+void frmGetFileFromTree::fillListerRows() {
+  sortRows(rows_, {listerSortColumn(sortColumn()), sortDescending()});
+  QList<QTreeWidgetItem *> items;
+  items.reserve(rows_.size());
+  for (const FileRow &row : std::as_const(rows_)) {
+    auto *item = new QTreeWidgetItem(
+        {row.name, listSizeText(row.size),
+         row.modified.isValid() ? formatDateTime(row.modified.toLocalTime(), kListerDateFormat) : QString()});
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    item->setIcon(0, fileRowIcon(row, currentFolder_, individualIcons_));
+    if (row.unicodeName) item->setToolTip(0, QStringLiteral("Unicode name"));
+    items.push_back(item);
+  }
+  ListView1->addTopLevelItems(items);
+  ListView1->header()->setSortIndicatorShown(true);
+  ListView1->header()->setSortIndicator(sortColumn(), sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+  setListerColumnWidths();
+}
+
+void frmGetFileFromTree::setListerColumnWidths() {
+  // Name 27/48 of the list, size a tenth, date a fifth.
+  const int w = ListView1->viewport()->width();
+  ListView1->setColumnWidth(0, w / 48 * 27);
+  // The size column holds at least a size of a gigabyte and more.
+  ListView1->setColumnWidth(1, std::max(w / 10, ListView1->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000,000 "))));
+  ListView1->setColumnWidth(2, w / 5);
+}
+
+void frmGetFileFromTree::SortByColumn(int column) {
+  if (listing_ || ListView1->topLevelItemCount() < 2) return;
+  Host &h = Host::current();
+  h.keepValue(kListSortColumn, std::clamp(column, 0, 2));
+  h.keepValue(kListSortDescending, !sortDescending());
+  QSet<QString> selected;
+  for (QTreeWidgetItem *item : ListView1->selectedItems()) selected.insert(item->text(0));
+  const QString current = currentName();
+  ListView1->clear();
+  fillListerRows();
+  const QSignalBlocker quiet(ListView1);
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *item = ListView1->topLevelItem(i);
+    if (item->text(0) == current) ListView1->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+    item->setSelected(selected.contains(item->text(0)));
+  }
+}
+
+// --- Proceed ---
+
+void frmGetFileFromTree::listerProceed() {
+  Host &h = Host::current();
+  const QString name = txtFileName->text();
+  const QString folder = currentFolder_;
+  const QString lower = name.toLower();
+  if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
+      lower.endsWith(QLatin1String(".pbk"))) {
+    // A shortcut goes to the desktop's opener; the lister stays.
+    openWithDesktop(QUrl::fromLocalFile(namedPath(folder, name.trimmed())));
+    return;
+  }
+  if (saveMode_) {
+    const QString problem = saveNameProblem(name);
+    if (!problem.isEmpty()) {
+      const bool forbidden = problem != QLatin1String("No file specified yet.");
+      msgBox(problem, forbidden ? mb::OkOnly | mb::Critical : mb::OkOnly | mb::Exclamation, QString(), this);
+      return;
+    }
+  } else if (name.trimmed().isEmpty()) {
+    msgBox(QStringLiteral("No file specified yet."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  const QString path = namedPath(folder, name);
+  h.setValue(options_.pathValue, path);
+  if (!overwriteAgreed(path)) return;
+  QStringList chosen;
+  if (!saveMode_) {
+    if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+      QTreeWidgetItem *item = ListView1->topLevelItem(i);
+      if (!item->isSelected() || item->text(0).trimmed().isEmpty()) continue;
+      const QString file = joinFolder(folder, item->text(0));
+      if (isNonTextFile(file)) {
+        // A file of another program goes to that program; the caller gets
+        // nothing, so it opens no empty window for it.
+        h.setValue(QStringLiteral("SelectedFolder"), joinFolder(folder, QString()));
+        h.SelectedFileName = file;
+        if (options_.openForeignFile) {
+          options_.openForeignFile(file);
+        } else if (OpenByExtension(file) == 0) {
+          openWithDesktop(QUrl::fromLocalFile(file));
+        }
+        h.keepValue(QStringLiteral("PickerFolder"), folder);
+        h.setValue(options_.pathValue, QString());
+        h.setValue(options_.chosenPathsValue, QStringList());
+        if (!options_.chosenCountValue.isEmpty()) h.setValue(options_.chosenCountValue, 0);
+        h.DialogResult = 0;
+        reject();
+        return;
+      }
+      chosen << file;
+    }
+  }
+  h.setValue(options_.chosenPathsValue, chosen);
+  if (!options_.chosenCountValue.isEmpty()) h.setValue(options_.chosenCountValue, int(chosen.size()));
+  h.keepValue(QStringLiteral("PickerFolder"), folder);
+  h.DialogResult = 1;
+  accept();
+}
+
+// --- Window commands ---
+
+void frmGetFileFromTree::SelectAllFiles() {
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) ListView1->topLevelItem(i)->setSelected(true);
+}
+
+void frmGetFileFromTree::CentreOnScreen() {
+  if (isMaximized()) showNormal();
+  WindowSize();
+}
+
+void frmGetFileFromTree::MoveToLeft(int mode) {
+  if (QWidget *main = Host::current().mainWindow()) DockFormLeftOfMain(main, this, mode);
+}
+
+void frmGetFileFromTree::MoveToRight(int mode) {
+  if (QWidget *main = Host::current().mainWindow()) DockFormRightOfMain(main, this, mode);
+}
+
+void frmGetFileFromTree::ChooseBackColour() {
+  Host &h = Host::current();
+  long colour = h.setting(QStringLiteral("Picker.BackColour"), -1).toLongLong();
+  if (colour < 0) colour = 0;
+  if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
+  h.setSetting(QStringLiteral("Picker.BackColour"), qlonglong(colour));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, colourFromValue(colour));
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void frmGetFileFromTree::EnterFileName() {
+  if (!saveMode_) {
+    msgBox(QStringLiteral("Only available when saving files."), mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  // The enter-file-name window comes with the name dialogs.
+  ShowOptionNotAvailable();
+  txtFileName->setFocus();
+}
+
+void frmGetFileFromTree::FindInFileList() {
+  const int found = vh::FindInFileList(listedNames(), ListView1->indexOfTopLevelItem(ListView1->currentItem()), this);
+  if (found < 0) return;
+  // The match is selected and shown in the visible list.
+  ListView1->clearSelection();
+  QTreeWidgetItem *item = ListView1->topLevelItem(found);
+  ListView1->setCurrentItem(item);
+  item->setSelected(true);
+  ListView1->scrollToItem(item);
+  ListView1->setFocus();
+  File1_Click();
+}
+
+// --- Keys ---
+
+bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
+  const KeyCode k = keyCodeOf(*event);
+  const int ctrlAlt = shift::Ctrl | shift::Alt, ctrlShift = shift::Ctrl | shift::Shift,
+            shiftAlt = shift::Shift | shift::Alt;
+  if (watched == cmdEscape) {
+    if ((k.key == vk::Escape || k.key == vk::Space) && k.shift == 0) return stopRequested_ = true, true;
+    return false;
+  }
+  const bool inTree = watched == TreeView1, inList = watched == ListView1, inName = watched == txtFileName,
+             inPattern = watched == txtSearchSpec;
+  if (!inTree && !inList && !inName && !inPattern) return false;
+  if ((k.key == 'X' && k.shift == shift::Alt) || (k.key == 'S' && k.shift == ctrlAlt)) return CycleFocus(), true;
+  if ((k.key == 'X' || k.key == 'S') && k.shift == shiftAlt) return ToggleTemplateFocus(), true;
+  if (inPattern) {
+    if (k.key == vk::Enter && k.shift == 0) return ReadFolderAnew(), true;
+    return false;
+  }
+  if (inName) {
+    if (k.key == vk::F3 && k.shift == 0) return txtFileName->setText(cycleFileNameExtension(txtFileName->text())), true;
+    if (k.key == 'T' && k.shift == shift::Ctrl) return DateStamp(), true;
+    if (k.key == vk::F1 && k.shift == 0) return EnterFileName(), true;
+    if (k.key == vk::Escape && k.shift == 0) return Cancel(), true;
+    if (k.key == vk::F3 && k.shift == shift::Ctrl) {
+      txtFileName->setText(makeDocxName(txtFileName->text()));
+      txtSearchSpec->setCurrentText(QStringLiteral("*.docx"));
+      return true;
+    }
+    if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == ctrlShift)) {
+      QString text = txtFileName->text();
+      txtFileName->setText(UnderscoreAndTitleCase(text, k.shift == ctrlShift ? 1 : 0));
+      return true;
+    }
+    if (k.key == vk::Enter && k.shift == 0) return Accept(), true;
+    if (k.key == vk::F1 && k.shift == ctrlShift) return ShowOptionNotAvailable(), true;
+    return false;
+  }
+  // Tree and list.
+  if (k.key == vk::F3 && k.shift == 0) return txtSearchSpec->setCurrentText(cyclePattern(txtSearchSpec->currentText())), true;
+  if (k.key == vk::F1 && k.shift == 0) return EnterFileName(), true;
+  if (k.key == 'L' && k.shift == ctrlShift) return MoveToLeft(0), true;
+  if (k.key == 'R' && k.shift == ctrlShift) return MoveToRight(0), true;
+  if (k.key == 'L' && k.shift == ctrlAlt) return MoveToLeft(1), true;
+  if (k.key == 'R' && k.shift == ctrlAlt) return MoveToRight(1), true;
+  if (k.key == 'U' && k.shift == shift::Alt) return RunUnicodeFileExplorer(currentFolder_), true;
+  if (k.key == 'D' && k.shift == ctrlAlt) return ToggleDesktop(), true;
+  // Today's folders, the small explorer, webmail, browser, the second
+  // family's launcher and the clock come with the lister's navigation.
+  const bool laterCommand = (k.key == vk::F1 && k.shift == ctrlShift) || (k.key == vk::F5 && k.shift == ctrlAlt) ||
+                            (k.key == 'B' && k.shift == shift::Alt) || k.key == vk::F11;
+  if (inTree) {
+    if (k.key == vk::Enter && k.shift == 0) {
+      ReadFolderAnew();
+      TreeView1->setFocus();
+      return true;
+    }
+    if (laterCommand || (k.key == 'X' && k.shift == ctrlAlt)) return ShowOptionNotAvailable(), true;
+    if ((k.key == vk::F2 && k.shift == 0) || (k.key == vk::Delete && k.shift == 0)) {
+      ShowOptionNotAvailable();
+      return true;
+    }
+    return false;
+  }
+  // The list.
+  if (k.key == vk::Enter && k.shift == 0) {
+    File1_Click();
+    if (!saveMode_) Accept();
+    return true;
+  }
+  if (k.key == 'A' && k.shift == shift::Ctrl) return SelectAllFiles(), true;
+  if (k.key == 'S' && k.shift == shift::Alt) return FindInFileList(), true;
+  if (k.key == 'X' && k.shift == ctrlAlt) return ExploreFolder(currentFolder_), true;
+  const bool fileCommand = (k.key == vk::Space && k.shift == 0) || (k.key == vk::F2 && k.shift == 0) ||
+                           (k.key == vk::Delete && k.shift == 0) || (k.key == 'C' && k.shift == shift::Ctrl) ||
+                           (k.key == 'X' && k.shift == shift::Ctrl) || (k.key == 'Y' && k.shift == ctrlAlt) ||
+                           (k.key == 'Y' && k.shift == shift::Alt);
+  if (fileCommand || laterCommand) return ShowOptionNotAvailable(), true;
+  return false;
+}
+
+}  // namespace vh

@@ -1,0 +1,33 @@
+#pragma once
+// VH_Cabinet's one file window is the suite's tree file picker with the
+// directory lister's ways.  This program talks to it through the values
+// "PickerMode" (1 for a save), "PickerPattern", "PickerCaption" and
+// "ProposedFileName", and reads back "ChosenPath", "ChosenCount" and
+// "ChosenPaths" (every chosen file in list order); its thirteen patterns
+// are offered in the pattern box.
+
+#include <QString>
+#include <QStringList>
+
+#include "common/core/tree_file_picker.h"
+
+class QWidget;
+
+namespace vh::cabinet {
+
+QStringList cabinetListerPatterns();
+TreePickerOptions cabinetListerOptions();
+
+// Shows the lister with the request values as the caller set them,
+// keeping and restoring the current folder around it.
+void ShowCabinetLister(QWidget *owner);
+
+// "&Directory lister": the lister on "*.*" with the caption "Directory
+// lister" for browsing; what it hands back is not used.
+void ShowDirectoryLister(QWidget *owner);
+
+// The path of the recent-files list, which the frame sets at start-up.
+QString RecentFilesListPath();
+void setRecentFilesListPath(const QString &path);
+
+}  // namespace vh::cabinet
