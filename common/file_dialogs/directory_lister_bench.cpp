@@ -27,7 +27,7 @@
 
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_keys.h"
 #include "common/file_dialogs/file_dialog_layout.h"

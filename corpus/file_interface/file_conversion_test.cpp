@@ -10,7 +10,7 @@
 #include <QTreeView>
 #include <memory>
 
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/file_interface/file_conversion.h"

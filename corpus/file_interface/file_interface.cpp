@@ -29,7 +29,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/core/folder_tree.h"
 #include "common/platform/system/message_box.h"

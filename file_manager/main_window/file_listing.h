@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <array>
 
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 
 namespace vh::shelver {
 

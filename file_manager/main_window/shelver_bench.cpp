@@ -17,7 +17,7 @@
 #include <cstdio>
 
 #include "common/core/host.h"
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/testing/bench_rounds.h"
 #include "file_manager/core/shelver_settings.h"

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 #include "file_manager/core/command_line.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"

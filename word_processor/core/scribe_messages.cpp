@@ -10,7 +10,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
-#include "common/viewer_dialogs/find_string_in_list.h"
+#include "common/core/find_string_in_list.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 

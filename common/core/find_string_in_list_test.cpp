@@ -1,4 +1,4 @@
-#include "common/viewer_dialogs/find_string_in_list.h"
+#include "common/core/find_string_in_list.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 
 #include <QIcon>
 #include <QImage>

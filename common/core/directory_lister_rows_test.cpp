@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <ctime>
 
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 
 namespace vh {
 namespace {
