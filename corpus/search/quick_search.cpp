@@ -345,7 +345,7 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
     const bool passedOver = (range == 4 && !ticked(j)) ||
                             (options.checkFileNameSection && !quickNamePart(r.FileName).toUpper().contains(section)) ||
                             quickIsPlaceholder(r.FileName) || r.FileName.right(4).toUpper() == QLatin1String(".DBF") ||
-                            !isText(j);
+                            isSoundFileName(r.FileName) || isImageFileName(r.FileName) || !isText(j);
     if (!passedOver)
       plan.append({j, r.FileName, r.Label, textControlFormatOfFile(r.FileName)});
     if (range == 0)

@@ -22,6 +22,11 @@ namespace vh::corpus {
 
 namespace {
 
+std::function<bool(QDialog &)> &quickDialogRunner() {
+  static std::function<bool(QDialog &)> runner;
+  return runner;
+}
+
 QString chooseQuickFile(CorpusMainWindow &window, int mode, const QString &proposal, bool saving) {
   FileDialogState &state = window.fileDialog;
   state.FileDialogMode = mode;
@@ -42,6 +47,8 @@ QString selectedLabel(CorpusMainWindow &window) {
 }
 
 }  // namespace
+
+void setQuickDialogRunner(std::function<bool(QDialog &)> runner) { quickDialogRunner() = std::move(runner); }
 
 void openQuickSearch(CorpusMainWindow &window) {
   SearchState *state = searchState(window);
@@ -84,6 +91,7 @@ void openQuickSearch(CorpusMainWindow &window) {
     const std::optional<QString> saved = frmSnapEdit::edit(file, window.fileDialog, window.settings, owner);
     return saved ? *saved : QString();
   };
+  if (quickDialogRunner()) services.runDialog = quickDialogRunner();
   services.showHelpOnUnsuccessfulSearches = [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
   frmQuickFind dialog(window.settings, state->parameters, state->comments, window.settings.searchHistory,
                       std::move(services), &window);
@@ -107,7 +115,8 @@ void openBlitzSearch(CorpusMainWindow &window) {
     window.ContinueSearch = 1;
     window.showNodeFile(node);
     text = window.textPane()->text();
-    return window.NodeFilePath.isEmpty() || QFileInfo(window.NodeFilePath) == QFileInfo(path);
+    // A file the pane could not take leaves the pane as it was: not this text.
+    return QFileInfo(window.NodeFilePath).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
   };
   services.selectNode = [&window](int node) { selectNodeInViews(window, node); };
   services.showNode = [&window](int node) { window.showNodeFile(node); };
