@@ -24,7 +24,7 @@ QString returnsNamePart(const QString &name) {
 QuickReturn parseQuickRow(const QString &line, const QString &delimiterLeft, const QString &delimiterRight) {
   QuickReturn row;
   row.text = line;
-  QString context = line;
+  qsizetype contextEnd = line.size();
   const qsizetype locationMark = line.lastIndexOf(QStringLiteral("] :  "));
   const qsizetype open = locationMark < 0 ? -1 : line.lastIndexOf(QStringLiteral("   ("), locationMark);
   if (open >= 0) {
@@ -45,20 +45,19 @@ QuickReturn parseQuickRow(const QString &line, const QString &delimiterLeft, con
         row.position = position;
         row.fileName = line.mid(open + 4, bracket - open - 4);
         row.nodeLabel = labelMark >= 0 ? line.mid(labelMark + 4) : QString();
-        context = line.left(open);
+        contextEnd = open;
+        row.tailStart = qint32(open);
       }
     }
   }
+  const QStringView context = QStringView(line).left(contextEnd);
   const qsizetype l = delimiterLeft.isEmpty() ? -1 : context.indexOf(delimiterLeft);
   const qsizetype r = l < 0 || delimiterRight.isEmpty() ? -1 : context.indexOf(delimiterRight, l + delimiterLeft.size());
   if (l >= 0 && r >= 0) {
-    row.leftContext = context.left(l);
-    row.find = context.mid(l + delimiterLeft.size(), r - l - delimiterLeft.size());
-    row.findField = context.mid(l, r + delimiterRight.size() - l);
-    row.rightContext = context.mid(r + delimiterRight.size());
+    row.find = context.mid(l + delimiterLeft.size(), r - l - delimiterLeft.size()).toString();
+    row.findFieldStart = qint32(l);
+    row.findFieldLength = qint32(r + delimiterRight.size() - l);
     row.length = int(row.find.size());
-  } else {
-    row.leftContext = context;
   }
   return row;
 }
@@ -191,13 +190,13 @@ QString quickReturnsHtml(const QList<QuickReturn> &rows, const QuickHtmlOptions 
   QString html = QStringLiteral("<TABLE cellpadding=2 border=") + QString::number(o.border) + u' ' + font + u'>';
   int written = 0;
   for (const QuickReturn &row : rows) {
-    QString find = row.findField;
+    QString find = row.findField();
     if (find.startsWith(o.delimiterLeft) && find.endsWith(o.delimiterRight) &&
         find.size() >= o.delimiterLeft.size() + o.delimiterRight.size())
       find = find.mid(o.delimiterLeft.size(), find.size() - o.delimiterLeft.size() - o.delimiterRight.size());
-    html += QStringLiteral("<TR>\r\n<TD><div align=Right>") + escapeHtml(row.leftContext) +
+    html += QStringLiteral("<TR>\r\n<TD><div align=Right>") + escapeHtml(row.leftContext()) +
             QStringLiteral("</div></TD>\r\n<TD><FONT COLOR=\"") + escapeHtml(o.findColour) + QStringLiteral("\">") +
-            escapeHtml(find) + QStringLiteral("</FONT></TD>\r\n<TD>") + escapeHtml(row.rightContext) +
+            escapeHtml(find) + QStringLiteral("</FONT></TD>\r\n<TD>") + escapeHtml(row.rightContext()) +
             QStringLiteral("</TD>\r\n");
     if (o.textColumn) {
       const QString file = escapeHtml(returnsNamePart(row.fileName));
@@ -293,13 +292,13 @@ XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> 
       out.rowLimitReached = true;
       break;
     }
-    QString find = row.findField;
+    QString find = row.findField();
     if (o.removeDelimiters && find.startsWith(o.delimiterLeft) && find.endsWith(o.delimiterRight) &&
         find.size() >= o.delimiterLeft.size() + o.delimiterRight.size())
       find = find.mid(o.delimiterLeft.size(), find.size() - o.delimiterLeft.size() - o.delimiterRight.size());
-    const QString values[6] = {row.leftContext.trimmed(),
+    const QString values[6] = {row.leftContext().trimmed(),
                                find.trimmed(),
-                               row.rightContext.trimmed(),
+                               row.rightContext().trimmed(),
                                row.position >= 0 ? QString::number(row.position) : QString(),
                                row.fileName.trimmed(),
                                row.nodeLabel.trimmed()};

@@ -35,21 +35,12 @@ struct QuickPlanned {
   int format;
 };
 
-struct QuickFind {
-  qint64 start = 0;
-  int length = 0;
-  QString found;
-  int form = 0;
-  qint64 findInText = 0;
-  QString context;
-  QString before, after;
-};
 
 struct QuickTextResult {
   enum Kind { Searched, Missing, Unreadable, FailsCocoa, Stopped };
   Kind kind = Searched;
   QString path;
-  QList<QuickFind> finds;
+  QList<QuickReturn> finds;
   QList<qint64> formFinds;
   qint64 words = 0;
   bool noMarkupCodes = false;
@@ -64,7 +55,7 @@ struct QuickSetup {
   QByteArray tail;  // the ending a leading "*" looks for
 };
 
-void searchQuickBuffer(const QuickSetup &s, QByteArray buffer, qsizetype firstStart,
+void searchQuickBuffer(const QuickSetup &s, const QuickPlanned &planned, QByteArray buffer, qsizetype firstStart,
                        const std::function<bool()> &cancelled, QuickTextResult &result) {
   const QuickSearchOptions &o = s.o;
   if (o.useCocoa) {
@@ -142,16 +133,27 @@ void searchQuickBuffer(const QuickSetup &s, QByteArray buffer, qsizetype firstSt
       if (o.wholeWord && (s.kind == QuickWildcard::None || s.kind == QuickWildcard::Embedded) &&
           !strings.checkMatchPosition(at - 1, found.size(), 3))
         continue;
-      QuickFind find;
-      find.start = at;
-      find.length = int(found.size());
-      find.found = s.kind == QuickWildcard::None ? s.forms[f].left(kQuickStringLimit) : fromAnsi(found);
-      find.form = f;
-      find.findInText = ++result.formFinds[f];
-      if (o.mode == 2)
-        find.context = quickFindContext(text, at, found.size(), o.flanks, o.markFinds, o.delimiterLeft,
-                                        find.found, o.delimiterRight, &find.before, &find.after);
-      result.finds.append(std::move(find));
+      // The row is made here, on the text's worker; the run adds only its
+      // running number.
+      QuickReturn row;
+      row.node = planned.node;
+      row.position = at;
+      row.length = int(found.size());
+      row.find = s.kind == QuickWildcard::None ? s.forms[f] : fromAnsi(found);
+      row.findInText = ++result.formFinds[f];
+      if (o.mode == 2) {
+        qsizetype lead = 0;
+        const QString context = quickFindContext(text, at, found.size(), o.flanks, o.markFinds, o.delimiterLeft,
+                                                 row.find, o.delimiterRight, &lead);
+        row.findFieldStart = qint32(lead);
+        row.findFieldLength = qint32(o.markFinds ? o.delimiterLeft.size() + row.find.size() + o.delimiterRight.size()
+                                                 : std::min<qsizetype>(found.size(), context.size() - lead));
+        row.tailStart = qint32(context.size());
+        row.fileName = planned.name;
+        row.nodeLabel = planned.label;
+        row.text = context + quickRowTail(planned.name, planned.node, row.findInText, at, planned.label);
+      }
+      result.finds.append(std::move(row));
     }
   }
   WordSentenceCounts counts;
@@ -160,6 +162,24 @@ void searchQuickBuffer(const QuickSetup &s, QByteArray buffer, qsizetype firstSt
 }
 
 }  // namespace
+
+QString QuickReturn::leftContext() const {
+  if (findFieldStart < 0)
+    return text.left(tailStart < 0 ? text.size() : tailStart);
+  return text.left(findFieldStart);
+}
+
+QString QuickReturn::findField() const {
+  return findFieldStart < 0 ? QString() : text.mid(findFieldStart, findFieldLength);
+}
+
+QString QuickReturn::rightContext() const {
+  if (findFieldStart < 0)
+    return {};
+  const qsizetype from = qsizetype(findFieldStart) + findFieldLength;
+  const qsizetype end = tailStart < 0 ? text.size() : tailStart;
+  return text.mid(from, std::max<qsizetype>(end - from, 0));
+}
 
 QString fixed2(double value) { return QString::number(value, 'f', 2); }
 
@@ -220,8 +240,7 @@ QuickStringCheck checkQuickSearchString(const QString &text, bool useWordList) {
 }
 
 QString quickFindContext(const QByteArray &buffer, qsizetype start, qsizetype len, int flanks, bool markFinds,
-                         const QString &left, const QString &found, const QString &right, QString *before,
-                         QString *after) {
+                         const QString &left, const QString &found, const QString &right, qsizetype *leadOut) {
   const qsizetype F = std::max(flanks, 0);
   const qsizetype s = start + 1;
   const qsizetype from = s - F >= 1 ? s - F : 0;
@@ -232,14 +251,12 @@ QString quickFindContext(const QByteArray &buffer, qsizetype start, qsizetype le
     if (c == '\r' || c == '\n' || c == '\f')
       c = ' ';
   const qsizetype lead = std::clamp<qsizetype>(start - from, 0, window.size());
-  const QString b = fromAnsi(window.left(lead));
-  const QString a = fromAnsi(window.mid(std::min(lead + len, window.size())));
-  if (before)
-    *before = b;
-  if (after)
-    *after = a;
+  if (leadOut)
+    *leadOut = lead;
   if (markFinds)
-    return b + left + found + right + a;
+    return fromAnsi(window.constData(), lead) + left + found + right +
+           fromAnsi(window.constData() + std::min(lead + len, window.size()),
+                    window.size() - std::min(lead + len, window.size()));
   return fromAnsi(window);
 }
 
@@ -405,7 +422,7 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
       result.kind = QuickTextResult::Unreadable;
       return;
     }
-    searchQuickBuffer(setup, std::move(loaded.buffer), firstStart, cancelled, result);
+    searchQuickBuffer(setup, planned, std::move(loaded.buffer), firstStart, cancelled, result);
   };
   const qsizetype firstStart = options.continueFrom;
   const auto makeWork = [&]() -> OrderedPipeline<QuickTextResult>::Work {
@@ -417,7 +434,6 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
   OrderedPipeline<QuickTextResult> pipeline(int(plan.size()), onWorker, makeWork);
 
   bool markupWarned = false;
-  qint64 rowIndex = 0;
   for (int k = 0; k < plan.size(); ++k) {
     if (yield())
       break;
@@ -473,32 +489,18 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
       }
       out.inputFormsStats[at] = QString::number(out.inputFormsStats[at].toLongLong() + n);
     }
-    for (QuickFind &find : result.finds) {
+    for (QuickReturn &row : result.finds) {
       ++out.totalFinds;
-      out.searchStrings << find.found;
+      out.searchStrings << row.find;
       if (options.mode != 2)
         continue;
-      QuickReturn row;
-      row.node = planned.node;
-      row.position = find.start;
-      row.find = find.found;
-      row.length = find.length;
-      row.findInText = find.findInText;
-      row.fileName = planned.name;
-      row.nodeLabel = planned.label;
-      const QString number = options.numberFinds ? QString::number(out.totalFinds) + QStringLiteral(")  ") : QString();
-      if (options.markFinds) {
-        row.leftContext = number + find.before;
-        row.findField = options.delimiterLeft + find.found + options.delimiterRight;
-        row.rightContext = find.after;
-      } else {
-        row.leftContext = number + find.before;
-        row.findField = find.found;
-        row.rightContext = find.after;
+      if (options.numberFinds) {
+        const QString number = QString::number(out.totalFinds) + QStringLiteral(")  ");
+        row.text.prepend(number);
+        row.findFieldStart += qint32(number.size());
+        row.tailStart += qint32(number.size());
       }
-      row.text = number + find.context + quickRowTail(planned.name, planned.node, find.findInText, find.start, planned.label);
       out.rows.append(std::move(row));
-      ++rowIndex;
     }
     if (planned.node >= 1 && planned.node <= out.checked.size()) {
       if (textFinds > 0 && options.selectFilesWithFinds)

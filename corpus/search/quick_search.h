@@ -79,14 +79,28 @@ struct QuickReturn {
   QString find;       // the text found
   int length = 0;
   qint64 findInText = 0;  // the find's number within its text (per form)
-  // The row's parts for the exports; empty context and find when the row
-  // could not be split.
-  QString leftContext;
-  QString findField;  // the find with its delimiters, as the row shows it
-  QString rightContext;
   QString fileName;   // as the dataset holds it
   QString nodeLabel;
+  // Where the row's parts lie in its text: the find with its delimiters
+  // (-1: the row could not be split), and the tail with file and label.
+  qint32 findFieldStart = -1;
+  qint32 findFieldLength = 0;
+  qint32 tailStart = -1;
+
+  // The parts for the exports: the context before the find (numbering
+  // included; the whole context when the row could not be split), the find
+  // as the row shows it, the context after it.
+  QString leftContext() const;
+  QString findField() const;
+  QString rightContext() const;
 };
+
+}  // namespace vh::corpus
+
+// Rows move as bytes when their list grows.
+Q_DECLARE_TYPEINFO(vh::corpus::QuickReturn, Q_RELOCATABLE_TYPE);
+
+namespace vh::corpus {
 
 struct QuickOutcome {
   bool started = false;
@@ -117,9 +131,9 @@ struct QuickOutcome {
 
 // The context of a find at 0-based start with length len: flanks - 1
 // characters before it (fewer at the text's start) and flanks + 2 after.
+// lead gets the number of characters before the find.
 QString quickFindContext(const QByteArray &buffer, qsizetype start, qsizetype len, int flanks, bool markFinds,
-                         const QString &left, const QString &found, const QString &right, QString *before = nullptr,
-                         QString *after = nullptr);
+                         const QString &left, const QString &found, const QString &right, qsizetype *lead = nullptr);
 // "   (file [node:n] :  pos) - label"
 QString quickRowTail(const QString &fileName, int node, qint64 findInText, qint64 position, const QString &label);
 

@@ -94,14 +94,14 @@ TEST(QuickSearchRun, ContextHasTheWindowOfItsRule) {
   QuickSearch search;
   QuickOutcome out = search.run(c.corpus, o);
   ASSERT_EQ(out.rows.size(), 1);
-  EXPECT_EQ(out.rows[0].leftContext.size(), 7);   // F - 1 before
-  EXPECT_EQ(out.rows[0].rightContext.size(), 10); // F + 2 after
+  EXPECT_EQ(out.rows[0].leftContext().size(), 7);   // F - 1 before
+  EXPECT_EQ(out.rows[0].rightContext().size(), 10); // F + 2 after
   o.searchString = QStringLiteral("dog");
   o.flanks = 32;
   out = search.run(c.corpus, o);
   ASSERT_EQ(out.rows.size(), 1);
-  EXPECT_EQ(out.rows[0].leftContext.size(), 10);  // from byte 0
-  EXPECT_EQ(out.rows[0].rightContext.size(), 55);  // L + 2F + 1 bytes in all
+  EXPECT_EQ(out.rows[0].leftContext().size(), 10);  // from byte 0
+  EXPECT_EQ(out.rows[0].rightContext().size(), 55);  // L + 2F + 1 bytes in all
 }
 
 TEST(QuickSearchRun, RowTextHoldsNumberContextAndTail) {
@@ -263,7 +263,7 @@ TEST(QuickRows, ParsedFromTheRightWhateverTheContextHolds) {
                                          QStringLiteral("]"));
   EXPECT_EQ(bare.node, 3);
   EXPECT_TRUE(bare.find.isEmpty());
-  EXPECT_EQ(bare.leftContext, QStringLiteral("a b c"));
+  EXPECT_EQ(bare.leftContext(), QStringLiteral("a b c"));
 }
 
 TEST(QuickRows, ReturnsFileMarksCommentsAndJunk) {
