@@ -91,7 +91,7 @@ BlitzRunOutcome runBlitzSearch(const NodeTable &nodes, const QString &datasetFol
     const bool loaded = o.loadText && o.loadText(j, path, text);
     ++out.filesSearched;
     if (o.progress)
-      o.progress(j, r.FileName.mid(r.FileName.lastIndexOf(u'\\') + 1), out.filesSearched, out.finds);
+      o.progress(j, fileNameWithoutFolder(r.FileName), out.filesSearched, out.finds);
     if (!loaded) {
       // Said in the report, so that no heading carries another text's finds.
       out.report += QString::number(out.filesSearched) + QStringLiteral(")  ") + path + QStringLiteral(" :") +

@@ -14,10 +14,6 @@ namespace {
 
 const QString kRowsCrLf = QStringLiteral("\r\n");
 
-QString returnsNamePart(const QString &name) {
-  const qsizetype cut = std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'));
-  return name.mid(cut + 1);
-}
 
 }  // namespace
 
@@ -146,7 +142,7 @@ QuickReport buildQuickReport(const QuickReportInputs &in) {
   static const char *const ranges[] = {"Only current text", "Only this branch", "From first file",
                                        "From here to end of tree", "Only checked files"};
   const QString rangeText = QString::fromLatin1(ranges[std::clamp(in.range, 0, 4)]);
-  out.report = QStringLiteral("Zovuzo file: ") + returnsNamePart(in.datasetPath) + kRowsCrLf +
+  out.report = QStringLiteral("Zovuzo file: ") + fileNameWithoutFolder(in.datasetPath) + kRowsCrLf +
                QStringLiteral("Home folder: ") + in.datasetFolder + kRowsCrLf + kRowsCrLf +
                QStringLiteral("Starting point: ") + in.startingLabel + kRowsCrLf + QStringLiteral("Search range:   ") +
                rangeText + kRowsCrLf + kRowsCrLf + finds + QStringLiteral(" finds for string(s):  ") + terms + kRowsCrLf +
@@ -176,7 +172,7 @@ FindSeries buildFindSeries(const QList<int> &rowNodes, const NodeTable &nodes) {
         s.counts << QString::number(count);
       label = r.Label;
       s.labels << label;
-      s.fileNames << returnsNamePart(r.FileName);
+      s.fileNames << fileNameWithoutFolder(r.FileName);
       count = 0;
     }
     ++count;
@@ -199,7 +195,7 @@ QString quickReturnsHtml(const QList<QuickReturn> &rows, const QuickHtmlOptions 
             escapeHtml(find) + QStringLiteral("</FONT></TD>\r\n<TD>") + escapeHtml(row.rightContext()) +
             QStringLiteral("</TD>\r\n");
     if (o.textColumn) {
-      const QString file = escapeHtml(returnsNamePart(row.fileName));
+      const QString file = escapeHtml(fileNameWithoutFolder(row.fileName));
       const QString cell = o.border == 1 ? QString(QStringLiteral("&nbsp;") + file + QStringLiteral("&nbsp;"))
                                          : QString(QStringLiteral("&nbsp;&nbsp;") + file);
       html += QStringLiteral("<TD>") + cell + QStringLiteral("</TD>\r\n</TR>");

@@ -19,10 +19,6 @@ namespace {
 
 const QString kQuickCrLf = QStringLiteral("\r\n");
 
-QString quickNamePart(const QString &name) {
-  const qsizetype cut = std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'));
-  return name.mid(cut + 1);
-}
 
 bool quickIsPlaceholder(const QString &fileName) {
   return fileName.right(9).toUpper() == QLatin1String(kPlaceholderName);
@@ -360,7 +356,7 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
     if (range == 1 && j > first && r.Level <= firstLevel)
       break;
     const bool passedOver = (range == 4 && !ticked(j)) ||
-                            (options.checkFileNameSection && !quickNamePart(r.FileName).toUpper().contains(section)) ||
+                            (options.checkFileNameSection && !fileNameWithoutFolder(r.FileName).toUpper().contains(section)) ||
                             quickIsPlaceholder(r.FileName) || r.FileName.right(4).toUpper() == QLatin1String(".DBF") ||
                             isSoundFileName(r.FileName) || isImageFileName(r.FileName) || !isText(j);
     if (!passedOver)
@@ -463,7 +459,7 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
         options.warnNoMarkupCodes();
     }
     ++out.textsSearched;
-    const QString file = quickNamePart(planned.name);
+    const QString file = fileNameWithoutFolder(planned.name);
     if (options.progress)
       options.progress(out.textsSearched, out.textsInRange, out.totalFinds + result.finds.size(), file);
     out.totalWords += result.words;

@@ -208,6 +208,25 @@ TEST(QuickSearchRun, TextThatCannotBeLoadedIsSkippedAndNamed) {
   for (const QuickReturn &r : out.rows) EXPECT_NE(r.node, 2);
 }
 
+TEST(QuickSearchRun, StopKeepsTheRowsOfTheTextsBeforeIt) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat cat"},
+                 {QStringLiteral("B"), QStringLiteral("b.txt"), "cat"},
+                 {QStringLiteral("C"), QStringLiteral("c.txt"), "cat"}});
+  QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+  o.yieldIntervalMs = 0;
+  QuickSearch search;
+  bool stop = false;
+  o.progress = [&](int searched, int, qint64, const QString &) {
+    EXPECT_TRUE(search.isRunning());
+    stop = searched >= 2;
+  };
+  o.stopRequested = [&] { return stop; };
+  const QuickOutcome out = search.run(c.corpus, o);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_EQ(out.rows.size(), 3);
+  EXPECT_FALSE(search.isRunning());  // cleared by the run itself, once it has ended
+}
+
 TEST(QuickSearchRun, RangesPickTheirTexts) {
   QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat", 1},
                  {QStringLiteral("B"), QStringLiteral("b.txt"), "cat", 2},

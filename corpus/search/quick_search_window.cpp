@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -499,7 +501,37 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   connect(Check5, &QCheckBox::clicked, this, [this](bool on) {
     if (on) Check3->setChecked(false);
   });
+  // The pop-up menus of the list and the pane.
+  ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    QMenu popup(this);
+    popup.setObjectName(QStringLiteral("Popup1"));
+    popup.addAction(QStringLiteral("Find in returns"), this, &frmQuickFind::findInReturns);
+    popup.addAction(QStringLiteral("Find in text"), this, &frmQuickFind::findStringInText);
+    popup.addAction(QStringLiteral("Select all"), this, &frmQuickFind::tickAllRows);
+    popup.addAction(QStringLiteral("Copy rows"), this, &frmQuickFind::putRowsInStorage);
+    popup.addAction(QStringLiteral("Export to HTML"), this, &frmQuickFind::exportHtml);
+    popup.addAction(QStringLiteral("Export to Excel"), this, &frmQuickFind::exportExcel);
+    popup.addAction(QStringLiteral("View file info"), this, [this] { CorpusCommands::shared().run(QStringLiteral("FileInformation")); });
+    popup.addAction(QStringLiteral("Statistics"), this, [this] { showStatistics(0, 1); });
+    popup.addAction(QStringLiteral("Parameters"), this, &frmQuickFind::openOptions);
+    popup.exec(ListView1->viewport()->mapToGlobal(at));
+  });
+  tmpRTFbox->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tmpRTFbox->editor(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    QMenu popup(this);
+    popup.setObjectName(QStringLiteral("Popup2"));
+    popup.addAction(QStringLiteral("Find string"), this, &frmQuickFind::findStringInText);
+    popup.addAction(QStringLiteral("Original position"), this, &frmQuickFind::originalPosition);
+    popup.addAction(QStringLiteral("Copy to box"), this, &frmQuickFind::copyFindSection);
+    popup.addAction(QStringLiteral("View file info"), this, [this] { CorpusCommands::shared().run(QStringLiteral("FileInformation")); });
+    popup.addAction(QStringLiteral("Statistics"), this, [this] { showStatistics(0, 1); });
+    popup.addAction(QStringLiteral("Parameters"), this, &frmQuickFind::openOptions);
+    popup.exec(tmpRTFbox->editor()->viewport()->mapToGlobal(at));
+  });
   LocString->installEventFilter(this);
+  tmpRTFbox->installEventFilter(this);
+  tmpRTFbox->editor()->installEventFilter(this);
   SharedWindowKeys::install(this);
 
   // The returns of the last closing come back.
@@ -1135,14 +1167,72 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
         return true;
       }
     }
-    if (watched == ListView1) {
+    const bool inList = watched == ListView1;
+    const bool inPane = watched == tmpRTFbox || watched == tmpRTFbox->editor();
+    if (inList || inPane) {
+      const Qt::KeyboardModifiers mods = key->modifiers();
       switch (key->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: showFindInText(currentRow()); return true;
+        case Qt::Key_Enter:
+          if (!inList) break;
+          showFindInText(currentRow());
+          return true;
         case Qt::Key_F4: copyFindSection(); return true;
         case Qt::Key_F6: showHowManySelected(); return true;
         case Qt::Key_F7: originalPosition(); return true;
-        case Qt::Key_F: if (ctrl) { findInReturns(); return true; } break;
+        case Qt::Key_F8:
+        case Qt::Key_F9:
+          if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            CorpusCommands::shared().run(QStringLiteral("ExploreCurrentFolder"));
+            return true;
+          }
+          if (services_.openMarkupCodes) services_.openMarkupCodes(this);
+          return true;
+        case Qt::Key_F:
+          if (ctrl && inList) {
+            findInReturns();
+            return true;
+          }
+          break;
+        case Qt::Key_Y:
+          if (ctrl) {
+            CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+            return true;
+          }
+          break;
+        case Qt::Key_S:
+          if (mods == (Qt::ControlModifier | Qt::AltModifier)) {
+            // Alternately the pane and the list.
+            if (inList)
+              tmpRTFbox->setFocus();
+            else
+              ListView1->setFocus();
+            return true;
+          }
+          break;
+        case Qt::Key_D:
+          if (mods == Qt::AltModifier) {
+            CorpusCommands::shared().run(QStringLiteral("ToggleDesktop"));
+            return true;
+          }
+          break;
+        case Qt::Key_B:
+          if (mods == Qt::AltModifier) {
+            CorpusCommands::shared().run(QStringLiteral("SetBrowser"));
+            return true;
+          }
+          break;
+        case Qt::Key_F3:
+          if (!inPane) break;
+          if (mods == Qt::ControlModifier) {
+            tmpRTFbox->setControlChars(!tmpRTFbox->controlChars());
+            return true;
+          }
+          if (mods == Qt::AltModifier) {
+            tmpRTFbox->setViewMode(tmpRTFbox->viewMode() == 2 ? 0 : 2);
+            return true;
+          }
+          break;
         default: break;
       }
     }
