@@ -34,6 +34,7 @@
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/text_find_windows.h"
 #include "corpus/frame/window_keys.h"
+#include "corpus/search/markup_codes.h"
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/search_helpers.h"
@@ -600,7 +601,6 @@ void frmQuickFind::setSearchingState(bool on) {
 
 void frmQuickFind::openOptions() {
   frmQuickFindOptions options(settings_, parameters_, history_, services_, this);
-  ModalDriver<frmQuickFindOptions>::setPreparer({});
   if (services_.runDialog)
     services_.runDialog(options);
   else
@@ -698,6 +698,8 @@ void frmQuickFind::startSearch() {
            mb::Information, QString(), this);
     Check3->setChecked(false);
   };
+  if (settings_.number(line::MarkupWarning) == 1)
+    settings_.set(line::MarkupWarning, confirmMarkupChecks(comments_.checkCommentCodes, comments_.checkCommentLines, 1));
   if (corpus.nodes.isEmpty()) {
     showEndOfTree();
     return;

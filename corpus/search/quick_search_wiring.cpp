@@ -135,8 +135,25 @@ void openBlitzSearch(CorpusMainWindow &window) {
   dialog.runModal();
 }
 
+namespace {
+
+// The commands live as long as the window that registered them last.
+const CorpusMainWindow *&quickCommandsOwner() {
+  static const CorpusMainWindow *owner = nullptr;
+  return owner;
+}
+
+}  // namespace
+
 void installQuickSearchWiring(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> guard(&window);
+  quickCommandsOwner() = &window;
+  QObject::connect(&window, &QObject::destroyed, [owner = &window] {
+    if (quickCommandsOwner() != owner) return;
+    quickCommandsOwner() = nullptr;
+    CorpusCommands::shared().provide(QStringLiteral("QuickSearch"), {});
+    CorpusCommands::shared().provide(QStringLiteral("BlitzSearch"), {});
+  });
   CorpusCommands::shared().provide(QStringLiteral("QuickSearch"), [guard] {
     if (guard) openQuickSearch(*guard);
   });
