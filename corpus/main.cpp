@@ -10,6 +10,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/search/quick_search_wiring.h"
 #include "corpus/word_lists/word_list_window.h"
 
 int main(int argc, char *argv[]) {
@@ -26,6 +27,7 @@ int main(int argc, char *argv[]) {
   vh::Host::install(&host);
 
   vh::corpus::installSearchWiring(window);
+  vh::corpus::installQuickSearchWiring(window);
   vh::corpus::installWordListWiring(window);
   vh::corpus::installNodeFilesWiring(window);
   vh::corpus::installCustomFunctionWiring(window);

@@ -1,5 +1,6 @@
 #include "corpus/search/advanced_search_window.h"
 
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -290,7 +291,7 @@ void frmRetrieve::buildControls() {
     if (returns_->ChooseExport() >= 0) unavailable();
   });
   connect(cmdShowStats, &QPushButton::clicked, this, [] { unavailable(); });
-  connect(cmdRecalcStats, &QPushButton::clicked, this, [] { unavailable(); });
+  connect(cmdRecalcStats, &QPushButton::clicked, this, [this] { ShowStatisticsReport(); });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] {
     if (services_.showDirectoryLister) services_.showDirectoryLister();
   });
@@ -322,7 +323,10 @@ void frmRetrieve::buildMenus() {
   };
   add(QStringLiteral("&Search"), "mnuSearch",
       {{"MnuSearch_DoSearch", QStringLiteral("Do &search"), "F12", [this] { StartAdvancedSearch(); }},
-       {"MnuSearch_Statistics", QStringLiteral("Statistics from &last search"), "Ctrl+Shift+F12", [] { unavailable(); }},
+       {"MnuSearch_Statistics", QStringLiteral("Statistics from &last search"), "Ctrl+Shift+F12",
+        [this] {
+          if (!search_.isRunning()) ShowStatisticsReport();
+        }},
        {"MnuSearch_FileInfo", QStringLiteral("File/corpus &information"), "Ctrl+I",
         [this] {
           if (!search_.isRunning()) runMainCommand("FileInformation");
@@ -740,7 +744,44 @@ void frmRetrieve::StartAdvancedSearch() {
   txtFinds->setText(QString::number(outcome_.totalFinds));
   lblStatistics->setText(statisticsLine());
   if (services_.runFinished) services_.runFinished(outcome_);
+  if (store_.showStatistics == 1 && !outcome_.stopped) ShowStatisticsReport();
   ShowRangeText();
+  ResetReturnsFocus();
+}
+
+void frmRetrieve::ShowStatisticsReport() {
+  if (!outcome_.started) {
+    msgBox(QStringLiteral("No search carried out yet."), mb::Information, QString(), this);
+    ResetReturnsFocus();
+    return;
+  }
+  AdvancedReportInputs in;
+  const InputList &list1 = store_.inputList(1);
+  const InputList &list2 = store_.inputList(2);
+  in.doubleSearch = store_.frameSearch == 1;
+  in.strings1 = list1.use && !list1.items.isEmpty() ? list1.items : QStringList{store_.searchString1};
+  if (in.doubleSearch) in.strings2 = list2.use && !list2.items.isEmpty() ? list2.items : QStringList{store_.searchString2};
+  in.startingPoint = outcome_.startLabel;
+  in.range = store_.searchRange;
+  in.totalFinds = outcome_.totalFinds;
+  in.totalWords = outcome_.statistics.totalWords;
+  in.totalSentences = outcome_.statistics.totalSentences;
+  in.textsLoaded = outcome_.textsLoaded;
+  in.textsWithFinds = outcome_.textsWithFinds;
+  in.wordsSentences = outcome_.statistics.wordsSentences;
+  in.findsPerFile = outcome_.statistics.findsPerFile;
+  in.seconds = outcome_.elapsedSeconds;
+  QStringList firstCells, labels;
+  const Grid *grid = returns_->ReturnsGrid;
+  for (int r = 1; r <= grid->RowCount(); ++r) {
+    firstCells << grid->CellText(r, 1);
+    labels << grid->CellText(r, 6);
+  }
+  report_ = buildAdvancedReport(in, firstCells, labels);
+  Host::current().setValue(QStringLiteral("SearchReport"), report_.report);
+  Host::current().setValue(QStringLiteral("SearchStringsLine"), report_.searchStringsLine);
+  // The statistics window that shows the report is still to come.
+  unavailable();
   ResetReturnsFocus();
 }
 

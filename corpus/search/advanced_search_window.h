@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "common/platform/system/keys.h"
+#include "corpus/search/advanced_report.h"
 #include "corpus/search/advanced_search.h"
 #include "corpus/search/returns_grid.h"
 #include "corpus/frame/corpus_settings.h"
@@ -109,6 +110,10 @@ class frmRetrieve : public QDialog {
   void toggleViewMode();
   void ShowRangeText();
   void ResetReturnsFocus();
+  // "Reca&lc" and "Statistics from &last search": the report of the last
+  // run and the series of the grid as it stands.
+  void ShowStatisticsReport();
+  const AdvancedReport &statisticsReport() const { return report_; }
 
   // ---- layout
   void arrangePanes();
@@ -141,6 +146,7 @@ class frmRetrieve : public QDialog {
  private:
   SearchParameters &store_;
   CorpusSettings &settings_;
+  AdvancedReport report_;
   ReturnsHandOver &handOver_;
   RetrieveWindowServices services_;
   AdvancedSearch search_;

@@ -181,6 +181,11 @@ int countTextsFromSelectedNode(const QStringList &nodeFileNames, int selectedNod
   return count;
 }
 
+QString fileNameWithoutFolder(const QString &name) {
+  const qsizetype cut = std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'));
+  return name.mid(cut + 1);
+}
+
 QString escapeHtml(const QString &text) {
   QString out;
   out.reserve(text.size() + text.size() / 8);

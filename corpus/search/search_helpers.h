@@ -31,6 +31,9 @@ bool countWordsAndSentences(QByteArrayView buffer, const CharacterTables &tables
 // "Words : 1,234; Sentences : 56"
 QString wordSentenceSummary(const WordSentenceCounts &counts);
 
+// A dataset's file name after its last folder separator ("\\" or "/").
+QString fileNameWithoutFolder(const QString &name);
+
 // "###,###,###": a comma every three digits, zero as an empty text.
 QString groupedNumber(qint64 value);
 

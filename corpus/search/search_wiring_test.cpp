@@ -40,6 +40,7 @@
 #include "corpus/search/confirm_parameters_window.h"
 #include "corpus/search/search_parameters_window.h"
 #include "corpus/search/returns_dialogs.h"
+#include "corpus/search/search_helpers.h"
 
 namespace vh::corpus {
 namespace {
@@ -277,7 +278,7 @@ TEST_F(SearchWiringTest, WindowSizeAndSplitterStayWithinTheirLimits) {
 
 TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
   withAdvancedSearch([&](frmRetrieve &w) {
-    for (const char *name : {"MnuReturns_ExcelExport", "MnuReturns_SaveToDisk", "MnuSearch_Statistics"}) {
+    for (const char *name : {"MnuReturns_ExcelExport", "MnuReturns_SaveToDisk"}) {
       prompts().messages.clear();
       w.menuAction(QLatin1String(name))->trigger();
       ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -286,6 +287,22 @@ TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
     prompts().messages.clear();
     w.toolButton("cmdCopyToClip")->click();
     EXPECT_TRUE(prompts().messages.isEmpty());
+    // The report needs a run; its window is still to come.
+    w.menuAction(QStringLiteral("MnuSearch_Statistics"))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No search carried out yet."));
+    w.txtStr1->setText(QStringLiteral("the"));
+    searchState(*window)->parameters.searchString1 = QStringLiteral("the");
+    searchState(*window)->parameters.searchRange = 2;
+    w.StartAdvancedSearch();
+    ASSERT_GT(w.lastOutcome().totalFinds, 0);
+    prompts().messages.clear();
+    w.cmdRecalcStats->click();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages.last().text, "This minor option in not available in the Varnholt suite.");
+    EXPECT_TRUE(w.statisticsReport().report.contains(QStringLiteral("Returns total:  ") +
+                                                     groupedNumber(w.lastOutcome().totalFinds)));
+    EXPECT_FALSE(w.statisticsReport().nodeLabels.isEmpty());
   });
 }
 

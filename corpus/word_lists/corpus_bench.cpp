@@ -12,6 +12,9 @@
 //     strings);
 //   - the same search for a rare word beside `rg -c -i -F -w`, and beside
 //     reading the texts alone on as many threads;
+//   - the quick search in collect mode for the frequent word (whole word,
+//     ignoring case, 32 characters of context, all texts) beside the same
+//     `rg -o -i -F -w WORD | wc -l`;
 //   - a word list beside a single-threaded std::unordered_map count with the
 //     same tokenising.  The list covers as many texts from the first on as
 //     keep it under its 256,000-row limit, so it never times a cut list.
@@ -41,6 +44,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_rounds.h"
 #include "corpus/search/advanced_search.h"
+#include "corpus/search/quick_search.h"
 #include "corpus/search/text_pipeline.h"
 #include "corpus/word_lists/word_list_build.h"
 
@@ -306,6 +310,18 @@ SearchParameters searchFor(const QString &word) {
   return p;
 }
 
+QuickSearchOptions quickFor(const QString &word) {
+  QuickSearchOptions o;
+  o.searchString = word;
+  o.ignoreCase = true;
+  o.wholeWord = true;
+  o.markFinds = true;
+  o.flanks = 32;
+  o.range = 2;  // from the first file: all texts
+  o.mode = 2;   // collect finds in the list
+  return o;
+}
+
 WordListOptions wordListOptions() {
   WordListOptions o;
   o.scope = 4;  // the checked files: the texts below the row limit
@@ -356,6 +372,20 @@ int measurePeak(const QString &folder, const QString &word, int listTexts) {
   return 0;
 }
 
+// The peak of one quick search, in a process of its own.
+int measureQuickPeak(const QString &folder, const QString &word) {
+  AnswerYes answers;
+  vh::setPromptInterceptor(&answers);
+  const SearchCorpus corpus = loadCorpus(folder);
+  const qint64 before = peakResidentBytes();
+  QuickSearch quick;
+  const QuickOutcome found = quick.run(corpus, quickFor(word));
+  std::printf("%lld %lld %lld\n", static_cast<long long>(before), static_cast<long long>(peakResidentBytes()),
+              static_cast<long long>(found.rows.size()));
+  vh::setPromptInterceptor(nullptr);
+  return 0;
+}
+
 QString groupedBytes(qint64 v) {
   QString s = QString::number(v);
   for (qsizetype at = s.size() - 3; at > 0; at -= 3)
@@ -372,6 +402,7 @@ int main(int argc, char **argv) {
   QString folder = QStringLiteral("/tmp/vh_corpus_bench");
   int rounds = 7;
   bool peakOnly = false;
+  bool quickPeakOnly = false;
   QString only;  // --only search|rare|list|hash: that contestant alone, for a profiler
   int peakTexts = 0;
   const QStringList args = app.arguments();
@@ -388,9 +419,13 @@ int main(int argc, char **argv) {
     else if (a == QLatin1String("--peak") && i + 1 < args.size()) {
       peakOnly = true;
       peakTexts = args.at(++i).toInt();
+    } else if (a == QLatin1String("--peak-quick")) {
+      quickPeakOnly = true;
     } else
       folder = a;
   }
+  if (quickPeakOnly)
+    return measureQuickPeak(folder, word);
   if (peakOnly)
     return measurePeak(folder, word, peakTexts);
 
@@ -423,6 +458,9 @@ int main(int argc, char **argv) {
       } else if (only == QLatin1String("hash")) {
         size_t types = 0;
         hashMapWordCount(paths.mid(0, listTexts), types);
+      } else if (only == QLatin1String("quick")) {
+        QuickSearch quick;
+        quick.run(corpus, quickFor(word));
       } else {
         AdvancedSearch search;
         search.run(corpus, searchFor(only == QLatin1String("rare") ? rare : word), {});
@@ -444,6 +482,8 @@ int main(int argc, char **argv) {
   AdvancedSearch search;
   const SearchOutcome found = search.run(corpus, searchFor(word), {});
   const SearchOutcome foundRare = search.run(corpus, searchFor(rare), {});
+  QuickSearch quick;
+  const QuickOutcome quickFound = quick.run(corpus, quickFor(word));
   const qint64 rgOnly = ripgrepOnly(word, folder);
   const qint64 rgLines = ripgrepCount(word, folder);
   const qint64 rgRareLines = ripgrepCount(rare, folder);
@@ -455,6 +495,8 @@ int main(int argc, char **argv) {
               static_cast<long long>(found.totalFinds), found.textsSearched);
   std::printf("rg -o -i -F -w \"%s\" | wc -l: %lld%s\n", qPrintable(word), static_cast<long long>(rgOnly),
               haveRipgrep ? "" : "  (rg failed: apt-get install ripgrep)");
+  std::printf("quick search \"%s\" (whole word, ignoring case, flanks 32, collect): %lld rows in %d texts\n",
+              qPrintable(word), static_cast<long long>(quickFound.rows.size()), quickFound.textsSearched);
   std::printf("rg -c -i -F -w \"%s\": %lld lines\n", qPrintable(word), static_cast<long long>(rgLines));
   std::printf("memmem \"%s\" anywhere, 40 bytes each side kept: %lld finds\n", qPrintable(word),
               static_cast<long long>(memmemFinds));
@@ -471,6 +513,7 @@ int main(int argc, char **argv) {
   const QString rgo = QStringLiteral("rg -o ") + word + QStringLiteral(" | wc -l");
   const QString rgc = QStringLiteral("rg -c ") + word;
   const QString mm = QStringLiteral("memmem ") + word;
+  const QString oursQuick = QStringLiteral("quick search ") + word;
   const QString oursRare = QStringLiteral("search ") + rare;
   const QString rgcRare = QStringLiteral("rg -c ") + rare;
   const QString read = QStringLiteral("read the texts");
@@ -479,6 +522,7 @@ int main(int argc, char **argv) {
   vh::bench::Rounds r;
   r.add(ours, [&] { search.run(corpus, searchFor(word), {}); });
   r.add(rgo, [&] { ripgrepOnly(word, folder); });
+  r.add(oursQuick, [&] { quick.run(corpus, quickFor(word)); });
   r.add(rgc, [&] { ripgrepCount(word, folder); });
   r.add(mm, [&] { memmemSearch(paths, word.toLatin1(), kept); });
   r.add(oursRare, [&] { search.run(corpus, searchFor(rare), {}); });
@@ -489,6 +533,7 @@ int main(int argc, char **argv) {
   r.run(rounds);
   r.printTimes();
   r.printRatio(ours, rgo);
+  r.printRatio(oursQuick, rgo);
   r.printRatio(ours, rgc);
   r.printRatio(ours, mm);
   r.printRatio(oursRare, rgcRare);
@@ -510,9 +555,19 @@ int main(int argc, char **argv) {
                 double(afterSearch) / double(bytes), qPrintable(groupedBytes(bytes)),
                 qPrintable(groupedBytes(afterList)));
   }
-  std::printf("goals: search-frequent/rg-o <= 1.0, search-rare/rg-c <= 2.0, wordlist/hash <= 0.5\n");
+  QProcess quickPeak;
+  quickPeak.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-quick"), QStringLiteral("--word"), word, folder});
+  quickPeak.waitForFinished(600000);
+  const QList<QByteArray> quickFigures = quickPeak.readAllStandardOutput().trimmed().split(' ');
+  if (quickFigures.size() >= 2)
+    std::printf("quick search peak resident memory: %s bytes before, %s after (%.2f x the corpus)\n",
+                qPrintable(groupedBytes(quickFigures.at(0).toLongLong())),
+                qPrintable(groupedBytes(quickFigures.at(1).toLongLong())),
+                double(quickFigures.at(1).toLongLong()) / double(bytes));
+  std::printf("goals: quick-frequent/rg-o <= 1.0 (memory under 2 x the corpus), search-frequent/rg-o <= 1.0, search-rare/rg-c <= 2.0, wordlist/hash <= 0.5\n");
   std::printf("ratio search-frequent/rg-o %.2f\n", r.ratio(ours, rgo));
   std::printf("ratio search-rare/rg-c %.2f\n", r.ratio(oursRare, rgcRare));
+  std::printf("ratio quick-frequent/rg-o %.2f\n", r.ratio(oursQuick, rgo));
   std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
   vh::setPromptInterceptor(nullptr);
   return 0;

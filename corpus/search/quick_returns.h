@@ -1,0 +1,113 @@
+#pragma once
+// The quick search's returns after the run: rows read back from a returns
+// file, the file and its report companion, the report of a run with its
+// series for the statistics window, and the HTML and spreadsheet tables.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "corpus/frame/node_tree.h"
+#include "corpus/search/quick_search.h"
+
+namespace vh::corpus {
+
+// A row read from a file: its parts taken from the right, where the row's
+// own tail stands ("   (file [node:n] :  pos) - label"), so a context that
+// holds those characters cannot mislead it.  The find lies between the
+// first left delimiter and the first right delimiter after it.  A line
+// without the tail keeps its text and names no node (node 0).
+QuickReturn parseQuickRow(const QString &line, const QString &delimiterLeft, const QString &delimiterRight);
+
+struct LoadedReturns {
+  bool ok = false;
+  QString error;
+  QList<QuickReturn> rows;
+  QList<bool> ticked;
+};
+
+// The lines of a returns file: "###:" lines tick the row before them when
+// their fifth character is "1"; empty lines and comment lines are skipped.
+LoadedReturns parseReturnsFile(const QByteArray &bytes, const QString &commentIndicator,
+                               const QString &delimiterLeft, const QString &delimiterRight);
+LoadedReturns loadReturnsFile(const QString &path, const QString &commentIndicator, const QString &delimiterLeft,
+                              const QString &delimiterRight);
+// One row text a line, CR LF after each; written whole or not at all.
+bool saveReturnsFile(const QString &path, const QStringList &rowTexts, QString *error = nullptr);
+// The report beside a returns file: "_(stats)" before the name's last dot,
+// or at its end when the name has none.
+QString reportFileName(const QString &returnsPath);
+
+// ---- the report of a run
+
+struct QuickReportInputs {
+  QString datasetPath;
+  QString datasetFolder;
+  QString startingLabel;
+  int range = 3;
+  bool useWordList = false;
+  QStringList forms;
+  QString searchString;
+  QString formsFound;        // of the run
+  qint64 finds = 0;          // the run's total (rows in the list, or the count in frequency mode)
+  int textsInRange = 0;
+  double seconds = 0;
+  QString parameterSummary;
+  QString wordsSentences;
+  bool appendSummary = true; // modes 0 and 1
+};
+
+struct QuickReport {
+  QString report;            // SearchReport
+  QString searchStringsLine; // SearchStringsLine
+};
+QuickReport buildQuickReport(const QuickReportInputs &in);
+
+// The six yes/no lines shown before a run and kept for the report.
+QString quickParameterSummary(bool wholeWord, bool ignoreCase, bool useWordList, bool acrossLineBreaks,
+                              bool commentCodes, bool commentLines);
+
+struct FindSeries {
+  QStringList labels;     // lstNodeLabel
+  QStringList fileNames;  // lstFileNames
+  QStringList counts;     // lstSeries
+};
+// Rows in a row from texts with the same label form one series.
+FindSeries buildFindSeries(const QList<int> &rowNodes, const NodeTable &nodes);
+
+// ---- the tables
+
+struct QuickHtmlOptions {
+  int border = 0;
+  QString findColour = QStringLiteral("#FF0000");
+  bool textColumn = true;
+  QString delimiterLeft = QStringLiteral("[");
+  QString delimiterRight = QStringLiteral("]");
+  bool useWordList = false;
+  QString formsFound;
+  QString searchText;
+  QString totalFinds;       // the report's number of finds
+  QString parameterSummary;
+  QString wordsSentences;
+};
+// The page; rowsWritten gets the number of rows.
+QString quickReturnsHtml(const QList<QuickReturn> &rows, const QuickHtmlOptions &options, int *rowsWritten = nullptr);
+
+struct QuickXlsxOptions {
+  std::array<bool, 6> columns{true, true, true, true, true, true};
+  bool removeDelimiters = false;
+  bool highlightFind = false;
+  QString delimiterLeft = QStringLiteral("[");
+  QString delimiterRight = QStringLiteral("]");
+};
+struct XlsxOutcome {
+  bool ok = false;
+  QString path;            // the name written
+  QString error;
+  int rowsWritten = 0;
+  bool rowLimitReached = false;
+};
+XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> &rows, const QuickXlsxOptions &options);
+
+}  // namespace vh::corpus

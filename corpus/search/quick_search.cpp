@@ -1,0 +1,525 @@
+#include "corpus/search/quick_search.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <optional>
+
+#include "common/datasets/dataset.h"
+#include "common/platform/system/ansi.h"
+#include "corpus/frame/node_tree.h"
+#include "corpus/frame/node_viewer.h"
+#include "corpus/search/markup_codes.h"
+#include "corpus/search/search_helpers.h"
+#include "corpus/search/text_pipeline.h"
+
+namespace vh::corpus {
+
+namespace {
+
+const QString kQuickCrLf = QStringLiteral("\r\n");
+
+
+bool quickIsPlaceholder(const QString &fileName) {
+  return fileName.right(9).toUpper() == QLatin1String(kPlaceholderName);
+}
+
+struct QuickPlanned {
+  int node;
+  QString name;
+  QString label;
+  int format;
+};
+
+
+struct QuickTextResult {
+  enum Kind { Searched, Missing, Unreadable, FailsCocoa, Stopped };
+  Kind kind = Searched;
+  QString path;
+  QList<QuickReturn> finds;
+  QList<qint64> formFinds;
+  qint64 words = 0;
+  bool noMarkupCodes = false;
+};
+
+// What every text of a run shares; read only while workers run.
+struct QuickSetup {
+  QuickSearchOptions o;
+  QuickWildcard kind = QuickWildcard::None;
+  QStringList forms;
+  QList<QByteArray> patterns;
+  QByteArray tail;  // the ending a leading "*" looks for
+};
+
+void searchQuickBuffer(const QuickSetup &s, const QuickPlanned &planned, QByteArray buffer, qsizetype firstStart,
+                       const std::function<bool()> &cancelled, QuickTextResult &result) {
+  const QuickSearchOptions &o = s.o;
+  if (o.useCocoa) {
+    const CocoaStrings header = readCocoaHeader(fromAnsi(buffer.left(kCocoaHeaderScanLimit * 4)));
+    if (!passesCocoaFilter(true, o.cocoaValues, header, CocoaTrim::BothEnds)) {
+      result.kind = QuickTextResult::FailsCocoa;
+      return;
+    }
+  }
+  if (o.acrossLineBreaks)
+    buffer = joinLines(buffer);
+  Strings strings;
+  strings.buildCharacterTables(o.delimiters);
+  strings.setCommentSettings(o.comments);
+  strings.wildcardWholeWord = o.wholeWord;
+  strings.spacesMatchWildcards = o.spacesMatchWildcards;
+  strings.setBuffer(buffer);
+  if (o.comments.checkCommentCodes || o.comments.checkCommentLines) {
+    if (!hasCommentCode(fromAnsi(buffer), o.comments))
+      result.noMarkupCodes = true;
+    else
+      strings.removeCommentedText();
+  }
+  const QByteArray &text = strings.textBuffer();
+  const qsizetype n = text.size();
+  result.formFinds = QList<qint64>(s.patterns.size(), 0);
+  for (int f = 0; f < s.patterns.size(); ++f) {
+    const QByteArray &pattern = s.patterns[f];
+    qsizetype pos = f == 0 && firstStart > 0 ? firstStart : 0;
+    if (s.kind == QuickWildcard::LeadingAsterisk)
+      strings.setPatternTail(s.tail);
+    // Every byte up to the last one may start a find.
+    while (pos < n) {
+      if (cancelled && cancelled()) {
+        result.kind = QuickTextResult::Stopped;
+        return;
+      }
+      qsizetype at = -1;
+      QByteArray found;
+      switch (s.kind) {
+        case QuickWildcard::None:
+          at = findBytes(text.constData(), n, pos, pattern, o.ignoreCase, false);
+          if (at >= 0) {
+            found = pattern;
+            pos = at + pattern.size();
+          }
+          break;
+        case QuickWildcard::LeadingQuestion:
+          at = strings.findWildcardInByteBuffer(pos, pattern, o.ignoreCase);
+          if (at >= 0) {
+            found = strings.matchedText();
+            pos = at + std::max<qsizetype>(1, found.size());
+          }
+          break;
+        case QuickWildcard::LeadingAsterisk: {
+          const qsizetype before = pos;
+          at = strings.findWordEndingWith(pos, o.ignoreCase);
+          if (at >= 0) {
+            found = strings.matchedText();
+            pos = std::max(strings.matchedWordStart() + strings.wordBytes().size() - 1, before + 1);
+          }
+          break;
+        }
+        case QuickWildcard::Embedded: {
+          at = strings.findStarPatternInByteBuffer(pos, pattern, o.ignoreCase);
+          if (at >= 0) {
+            found = strings.matchedText();
+            pos = at + std::max<qsizetype>(1, found.size());
+          }
+          break;
+        }
+      }
+      if (at < 0)
+        break;
+      if (o.wholeWord && (s.kind == QuickWildcard::None || s.kind == QuickWildcard::Embedded) &&
+          !strings.checkMatchPosition(at - 1, found.size(), 3))
+        continue;
+      // The row is made here, on the text's worker; the run adds only its
+      // running number.
+      QuickReturn row;
+      row.node = planned.node;
+      row.position = at;
+      row.length = int(found.size());
+      row.find = s.kind == QuickWildcard::None ? s.forms[f] : fromAnsi(found);
+      row.findInText = ++result.formFinds[f];
+      if (o.mode == 2) {
+        qsizetype lead = 0;
+        const QString context = quickFindContext(text, at, found.size(), o.flanks, o.markFinds, o.delimiterLeft,
+                                                 row.find, o.delimiterRight, &lead);
+        row.findFieldStart = qint32(lead);
+        row.findFieldLength = qint32(o.markFinds ? o.delimiterLeft.size() + row.find.size() + o.delimiterRight.size()
+                                                 : std::min<qsizetype>(found.size(), context.size() - lead));
+        row.tailStart = qint32(context.size());
+        row.fileName = planned.name;
+        row.nodeLabel = planned.label;
+        row.text = context + quickRowTail(planned.name, planned.node, row.findInText, at, planned.label);
+      }
+      result.finds.append(std::move(row));
+    }
+  }
+  WordSentenceCounts counts;
+  countWordsAndSentences(text, strings.tables(), counts);
+  result.words = counts.textWords;
+}
+
+}  // namespace
+
+QString QuickReturn::leftContext() const {
+  if (findFieldStart < 0)
+    return text.left(tailStart < 0 ? text.size() : tailStart);
+  return text.left(findFieldStart);
+}
+
+QString QuickReturn::findField() const {
+  return findFieldStart < 0 ? QString() : text.mid(findFieldStart, findFieldLength);
+}
+
+QString QuickReturn::rightContext() const {
+  if (findFieldStart < 0)
+    return {};
+  const qsizetype from = qsizetype(findFieldStart) + findFieldLength;
+  const qsizetype end = tailStart < 0 ? text.size() : tailStart;
+  return text.mid(from, std::max<qsizetype>(end - from, 0));
+}
+
+QString fixed2(double value) { return QString::number(value, 'f', 2); }
+
+QByteArray joinLines(const QByteArray &buffer) {
+  QByteArray out;
+  out.reserve(buffer.size());
+  const qsizetype n = buffer.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = buffer[i];
+    if (c == '\r') {
+      out.append(' ');
+      if (i + 1 < n && buffer[i + 1] == '\n')
+        ++i;
+    } else if (c == '\n') {
+      out.append(' ');
+    } else {
+      out.append(c);
+    }
+  }
+  return out;
+}
+
+QuickStringCheck checkQuickSearchString(const QString &text, bool useWordList) {
+  QuickStringCheck check;
+  if (text.isEmpty()) {
+    check.ok = useWordList;
+    return check;
+  }
+  if (!text.contains(u'*') && !text.contains(u'?')) {
+    check.ok = true;
+    return check;
+  }
+  const qsizetype stars = text.count(u'*');
+  qsizetype ordinary = 0;
+  for (const QChar c : text)
+    ordinary += (c != u'*' && c != u'?') ? 1 : 0;
+  if (ordinary == 0) {
+    check.refusal = QStringLiteral("Search string only contains wildcards !");
+    return check;
+  }
+  if (stars >= 2) {
+    check.refusal = QStringLiteral("Search string contains more than one asterisk !");
+    return check;
+  }
+  check.ok = true;
+  if (text.endsWith(u'*'))
+    check.spacesOff = true;
+  if (text.startsWith(u'*')) {
+    check.kind = QuickWildcard::LeadingAsterisk;
+    check.forceWholeWord = true;
+    check.spacesOff = true;
+  } else if (text.startsWith(u'?')) {
+    check.kind = QuickWildcard::LeadingQuestion;
+  } else {
+    check.kind = QuickWildcard::Embedded;
+  }
+  return check;
+}
+
+QString quickFindContext(const QByteArray &buffer, qsizetype start, qsizetype len, int flanks, bool markFinds,
+                         const QString &left, const QString &found, const QString &right, qsizetype *leadOut) {
+  const qsizetype F = std::max(flanks, 0);
+  const qsizetype s = start + 1;
+  const qsizetype from = s - F >= 1 ? s - F : 0;
+  const qsizetype size = buffer.size();
+  const qsizetype take = std::min(len + 2 * F + 1, size - from);
+  QByteArray window = buffer.mid(from, std::max<qsizetype>(take, 0));
+  for (char &c : window)
+    if (c == '\r' || c == '\n' || c == '\f')
+      c = ' ';
+  const qsizetype lead = std::clamp<qsizetype>(start - from, 0, window.size());
+  if (leadOut)
+    *leadOut = lead;
+  if (markFinds)
+    return fromAnsi(window.constData(), lead) + left + found + right +
+           fromAnsi(window.constData() + std::min(lead + len, window.size()),
+                    window.size() - std::min(lead + len, window.size()));
+  return fromAnsi(window);
+}
+
+QString quickRowTail(const QString &fileName, int node, qint64 findInText, qint64 position, const QString &label) {
+  return QStringLiteral("   (") + fileName + QStringLiteral(" [") + QString::number(node) + u':' +
+         QString::number(findInText) + QStringLiteral("] :  ") + QString::number(position) + QStringLiteral(") - ") +
+         label;
+}
+
+QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptions &options) {
+  QuickOutcome out;
+  out.wholeWord = options.wholeWord;
+  out.spacesMatchWildcards = options.spacesMatchWildcards;
+  out.acrossLineBreaks = options.acrossLineBreaks;
+  if (running_)
+    return out;
+  const bool wordList = options.useWordList && !options.forms.isEmpty();
+  const QuickStringCheck check = checkQuickSearchString(wordList ? QString() : options.searchString, wordList);
+  if (!check.ok) {
+    out.refusal = check.refusal;
+    return out;
+  }
+  QuickSetup setup;
+  setup.o = options;
+  setup.kind = check.kind;
+  if (check.forceWholeWord)
+    setup.o.wholeWord = true;
+  if (check.spacesOff)
+    setup.o.spacesMatchWildcards = false;
+  setup.forms = wordList ? options.forms : QStringList{options.searchString};
+  for (QString &f : setup.forms)
+    f = f.left(kQuickStringLimit);
+  if (setup.kind == QuickWildcard::None) {
+    // A form of a list may hold wildcards of its own; the kind is decided
+    // once from the search box, so such a form is matched as it stands.
+  }
+  for (const QString &f : setup.forms)
+    setup.patterns.append(ansiBytes(f));
+  if (setup.kind == QuickWildcard::LeadingAsterisk)
+    setup.tail = ansiBytes(setup.forms.value(0).mid(1));
+  // A string with a space cannot be a whole word; one without a space needs
+  // no joined lines.
+  bool anySpace = false;
+  for (const QString &f : setup.forms)
+    anySpace = anySpace || f.contains(u' ');
+  if (anySpace && setup.o.wholeWord && !wordList) {
+    setup.o.wholeWord = false;
+    if (options.wholeWordReversed)
+      options.wholeWordReversed();
+  }
+  if (!anySpace)
+    setup.o.acrossLineBreaks = false;
+  out.wholeWord = setup.o.wholeWord;
+  out.spacesMatchWildcards = setup.o.spacesMatchWildcards;
+  out.acrossLineBreaks = setup.o.acrossLineBreaks;
+  out.lastString = setup.forms.value(setup.forms.size() - 1);
+
+  const NodeTable &nodes = corpus.nodes;
+  const int nodeCount = nodes.count();
+  if (nodeCount == 0)
+    return out;
+  const int original =
+      std::clamp(options.originalNode > 0 ? options.originalNode : corpus.selectedNode, 1, nodeCount);
+  const auto ticked = [&](int node) { return node >= 1 && node <= corpus.checked.size() && corpus.checked.at(node - 1); };
+  const auto isText = [&](int node) { return isTextDocumentName(nodes.at(node).FileName, corpus.textExtension); };
+  const int range = options.range;
+  const auto countFrom = [&](int from) {
+    int k = 0;
+    for (int j = from; j <= nodeCount; ++j)
+      k += nodes.at(j).FileName.contains(QLatin1String(kPlaceholderName), Qt::CaseInsensitive) ? 0 : 1;
+    return k;
+  };
+  switch (range) {
+    case 4:
+      for (int j = 1; j <= nodeCount; ++j)
+        out.textsInRange += ticked(j) && !nodes.at(j).FileName.contains(QLatin1String(kPlaceholderName),
+                                                                      Qt::CaseInsensitive);
+      out.rangeSuffix = QStringLiteral("   (only checked files)");
+      break;
+    case 2: out.textsInRange = countFrom(1); out.rangeSuffix = QStringLiteral("   (from first file)"); break;
+    case 1: out.textsInRange = countBranchTexts(nodes, original); out.rangeSuffix = QStringLiteral("   (only current branch)"); break;
+    case 0: out.textsInRange = 1; out.rangeSuffix = QStringLiteral("   (only current text)"); break;
+    default: out.textsInRange = countFrom(original); out.rangeSuffix = QStringLiteral("   (from here to end)"); break;
+  }
+  out.textsInRange = std::max(out.textsInRange, 1);
+
+  int first = (range == 2 || range == 4) ? 1 : original;
+  const bool hasExtension = !corpus.textExtension.isEmpty() && corpus.textExtension != QLatin1String(kNoEntry);
+  if (hasExtension) {
+    while (first <= nodeCount && (quickIsPlaceholder(nodes.at(first).FileName) || !isText(first)))
+      ++first;
+    if (first > nodeCount)
+      return out;
+  }
+  out.firstNode = first;
+  const int firstLevel = nodes.at(first).Level;
+  QList<QuickPlanned> plan;
+  const QString section = options.fileNameSection.toUpper();
+  for (int j = first; j <= nodeCount; ++j) {
+    const NodeRecord &r = nodes.at(j);
+    if (range == 1 && j > first && r.Level <= firstLevel)
+      break;
+    const bool passedOver = (range == 4 && !ticked(j)) ||
+                            (options.checkFileNameSection && !fileNameWithoutFolder(r.FileName).toUpper().contains(section)) ||
+                            quickIsPlaceholder(r.FileName) || r.FileName.right(4).toUpper() == QLatin1String(".DBF") ||
+                            isSoundFileName(r.FileName) || isImageFileName(r.FileName) || !isText(j);
+    if (!passedOver)
+      plan.append({j, r.FileName, r.Label, textControlFormatOfFile(r.FileName)});
+    if (range == 0)
+      break;
+  }
+
+  running_ = true;
+  stopRequested_ = false;
+  out.started = true;
+  out.checked = corpus.checked;
+  if (options.mode == 1) {
+    QString terms;
+    if (wordList) {
+      QStringList quoted;
+      for (const QString &f : setup.forms)
+        quoted << u'"' + f + u'"';
+      terms = quoted.join(QStringLiteral(", "));
+    } else {
+      terms = u'"' + options.searchString + u'"';
+    }
+    out.wordsSentences = QStringLiteral("Search results for ") + terms + kQuickCrLf + kQuickCrLf +
+                         QStringLiteral("Word count and percentage are given in square brackets after returns") +
+                         kQuickCrLf + kQuickCrLf;
+  }
+
+  QElapsedTimer clock;
+  clock.start();
+  QElapsedTimer sinceYield;
+  sinceYield.start();
+  const auto stopNow = [&] {
+    if (options.stopRequested && options.stopRequested())
+      stopRequested_ = true;
+    return stopRequested_;
+  };
+  const auto yield = [&] {
+    if (sinceYield.elapsed() >= options.yieldIntervalMs) {
+      sinceYield.restart();
+      QCoreApplication::processEvents();
+    }
+    return stopNow();
+  };
+
+  const QString folder = corpus.datasetFolder;
+  const auto onWorker = [&](int k) { return !options.loadText && plan.at(k).format == 1; };
+  const auto loadAndSearch = [&setup, &plan, &folder](int k, const TextLoader &loader, qsizetype firstStart,
+                                                      const std::function<bool()> &cancelled,
+                                                      QuickTextResult &result) {
+    const QuickPlanned &planned = plan.at(k);
+    result.path = resolveListedPath(folder, planned.name);
+    if (!QFileInfo::exists(result.path)) {
+      result.kind = QuickTextResult::Missing;
+      return;
+    }
+    LoadedText loaded = loader ? loadTextBuffer(result.path, planned.format, loader)
+                               : loadTextBuffer(result.path, planned.format);
+    if (!loaded.ok) {
+      result.kind = QuickTextResult::Unreadable;
+      return;
+    }
+    searchQuickBuffer(setup, planned, std::move(loaded.buffer), firstStart, cancelled, result);
+  };
+  const qsizetype firstStart = options.continueFrom;
+  const auto makeWork = [&]() -> OrderedPipeline<QuickTextResult>::Work {
+    return [&](int k, QuickTextResult &result, const std::atomic<bool> &cancelled) {
+      loadAndSearch(k, {}, k == 0 ? firstStart : -1, [&cancelled] { return cancelled.load(std::memory_order_relaxed); },
+                    result);
+    };
+  };
+  OrderedPipeline<QuickTextResult> pipeline(int(plan.size()), onWorker, makeWork);
+
+  bool markupWarned = false;
+  for (int k = 0; k < plan.size(); ++k) {
+    if (yield())
+      break;
+    QuickTextResult result;
+    const auto taken = pipeline.take(k, result, std::max(options.yieldIntervalMs, 1), [&] {
+      QCoreApplication::processEvents();
+      sinceYield.restart();
+      return stopNow();
+    });
+    if (taken == OrderedPipeline<QuickTextResult>::Taken::Stopped)
+      break;
+    if (taken == OrderedPipeline<QuickTextResult>::Taken::ForCaller)
+      loadAndSearch(k, options.loadText, k == 0 ? firstStart : -1, [&] { return yield(); }, result);
+    if (result.kind == QuickTextResult::Stopped)
+      break;
+    const QuickPlanned &planned = plan.at(k);
+    if (result.kind == QuickTextResult::Missing || result.kind == QuickTextResult::Unreadable) {
+      out.unreadable << result.path;
+      continue;
+    }
+    if (result.kind == QuickTextResult::FailsCocoa)
+      continue;
+    if (result.noMarkupCodes && !markupWarned) {
+      markupWarned = true;
+      out.commentsTurnedOff = true;
+      if (options.warnNoMarkupCodes)
+        options.warnNoMarkupCodes();
+    }
+    ++out.textsSearched;
+    const QString file = fileNameWithoutFolder(planned.name);
+    if (options.progress)
+      options.progress(out.textsSearched, out.textsInRange, out.totalFinds + result.finds.size(), file);
+    out.totalWords += result.words;
+    const qint64 textFinds = result.finds.size();
+    // Word-list bookkeeping, form by form as the text was searched.
+    for (int f = 0; f < result.formFinds.size(); ++f) {
+      const qint64 n = result.formFinds[f];
+      if (n == 0 || !wordList)
+        continue;
+      out.formsFound += u'"' + setup.forms[f] + QStringLiteral("\" [") + QString::number(n) + QStringLiteral("], ");
+      qsizetype at = out.inputFormsFound.indexOf(setup.forms[f]);
+      if (at < 0) {
+        out.inputFormsFound << setup.forms[f];
+        out.nodesWithInputForm << QString();
+        out.inputFormsStats << QStringLiteral("0");
+        out.inputFormWordTotal << QStringLiteral("0");
+        at = out.inputFormsFound.size() - 1;
+      }
+      const QString tag = planned.label + u';';
+      if (!out.nodesWithInputForm[at].contains(tag)) {
+        out.nodesWithInputForm[at] += tag;
+        out.inputFormWordTotal[at] = QString::number(out.inputFormWordTotal[at].toLongLong() + result.words);
+      }
+      out.inputFormsStats[at] = QString::number(out.inputFormsStats[at].toLongLong() + n);
+    }
+    for (QuickReturn &row : result.finds) {
+      ++out.totalFinds;
+      out.searchStrings << row.find;
+      if (options.mode != 2)
+        continue;
+      if (options.numberFinds) {
+        const QString number = QString::number(out.totalFinds) + QStringLiteral(")  ");
+        row.text.prepend(number);
+        row.findFieldStart += qint32(number.size());
+        row.tailStart += qint32(number.size());
+      }
+      out.rows.append(std::move(row));
+    }
+    if (planned.node >= 1 && planned.node <= out.checked.size()) {
+      if (textFinds > 0 && options.selectFilesWithFinds)
+        out.checked[planned.node - 1] = true;
+      else if (textFinds == 0 && options.selectFilesWithFinds && options.deselectFilesWithoutFinds)
+        out.checked[planned.node - 1] = false;
+    }
+    if (textFinds > 0) {
+      ++out.textsWithFinds;
+      out.wordTotals << QString::number(result.words);
+      const QString share = result.words > 0 ? fixed2(100.0 * double(textFinds) / double(result.words))
+                                             : QStringLiteral("0.00");
+      out.wordsSentences += file + u'\t' + u'\t' + groupedNumber(textFinds) + u'\t' + QStringLiteral("[ ") +
+                            groupedNumber(result.words) + QStringLiteral("   ") + share + QStringLiteral("% ]") +
+                            kQuickCrLf;
+    }
+  }
+  pipeline.cancel();
+  out.stopped = stopRequested_;
+  out.seconds = double(clock.elapsed()) / 1000.0;
+  running_ = false;
+  stopRequested_ = false;
+  return out;
+}
+
+}  // namespace vh::corpus

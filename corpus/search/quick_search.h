@@ -1,0 +1,158 @@
+#pragma once
+// The quick search run: one string (plain, with a leading "?", a leading
+// "*" or an embedded wildcard) or each form of a list, over a range of the
+// corpus's texts; every find becomes a returns row with its character
+// context, or is only counted.  The run knows no window: it takes the
+// corpus, its options and callbacks and hands back the rows as data, each
+// with its node, position, find and length, so that nothing later has to
+// take a row's text apart again.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "corpus/search/advanced_search.h"
+#include "corpus/search/cocoa_filter.h"
+#include "corpus/search/strings.h"
+
+namespace vh::corpus {
+
+inline constexpr int kQuickStringLimit = 64;
+
+enum class QuickWildcard { None, LeadingQuestion, LeadingAsterisk, Embedded };
+
+// What the search box's text allows.  A refused text leaves a message.
+struct QuickStringCheck {
+  bool ok = false;
+  QString refusal;           // the error box's text when refused
+  QuickWildcard kind = QuickWildcard::None;
+  bool forceWholeWord = false;      // "*ing": whole word on
+  bool spacesOff = false;           // a "*" turns "Spaces match wildcards" off
+};
+QuickStringCheck checkQuickSearchString(const QString &text, bool useWordList);
+
+struct QuickSearchOptions {
+  QString searchString;        // the search box
+  bool useWordList = false;
+  QStringList forms;           // lstInputForms
+  bool ignoreCase = true;
+  bool wholeWord = false;
+  bool spacesMatchWildcards = false;
+  bool markFinds = true;
+  QString delimiterLeft = QStringLiteral("[");
+  QString delimiterRight = QStringLiteral("]");
+  bool numberFinds = false;
+  int range = 3;               // 0 current text .. 4 checked files
+  int mode = 2;                // 1 frequency count, 2 collect finds
+  int flanks = 32;
+  bool acrossLineBreaks = false;
+  bool checkFileNameSection = false;
+  QString fileNameSection;
+  bool useCocoa = false;
+  CocoaStrings cocoaValues;
+  CommentSettings comments;
+  DelimiterSettings delimiters;
+  bool selectFilesWithFinds = false;
+  bool deselectFilesWithoutFinds = false;
+  // The first text of the first run of a window is searched from here (the
+  // byte after the main window's selection); -1: from its start.
+  qsizetype continueFrom = -1;
+  int originalNode = -1;       // the window's "current text"; -1: the corpus's selected node
+  TextLoader loadText;         // empty: files read by format, plain text on worker threads
+  int yieldIntervalMs = 30;
+  std::function<void(int textsSearched, int textsInRange, qint64 finds, const QString &file)> progress;
+  std::function<bool()> stopRequested;  // polled at every yield
+  // A text whose comment options cannot apply (no comment codes in it):
+  // the caller warns once; the run then searches on without them.
+  std::function<void()> warnNoMarkupCodes;
+  // The whole-word option lost because the string holds a space.
+  std::function<void()> wholeWordReversed;
+};
+
+// One returns row: its text and what it was made of.
+struct QuickReturn {
+  QString text;       // the row as the list shows it
+  int node = 0;       // 1-based; 0 when a loaded row names none
+  qint64 position = -1;  // byte position of the find in the searched buffer
+  QString find;       // the text found
+  int length = 0;
+  qint64 findInText = 0;  // the find's number within its text (per form)
+  QString fileName;   // as the dataset holds it
+  QString nodeLabel;
+  // Where the row's parts lie in its text: the find with its delimiters
+  // (-1: the row could not be split), and the tail with file and label.
+  qint32 findFieldStart = -1;
+  qint32 findFieldLength = 0;
+  qint32 tailStart = -1;
+
+  // The parts for the exports: the context before the find (numbering
+  // included; the whole context when the row could not be split), the find
+  // as the row shows it, the context after it.
+  QString leftContext() const;
+  QString findField() const;
+  QString rightContext() const;
+};
+
+}  // namespace vh::corpus
+
+// Rows move as bytes when their list grows.
+Q_DECLARE_TYPEINFO(vh::corpus::QuickReturn, Q_RELOCATABLE_TYPE);
+
+namespace vh::corpus {
+
+struct QuickOutcome {
+  bool started = false;
+  bool stopped = false;
+  QString refusal;               // a refused search string
+  QList<QuickReturn> rows;
+  QStringList searchStrings;     // lstSearchString: one per find
+  QStringList wordTotals;        // lstWordTotal: one per text with finds
+  QString wordsSentences;        // txtWordsSentences
+  QString formsFound;            // "\"form\" [n], " per form and text
+  QStringList inputFormsFound, nodesWithInputForm, inputFormsStats, inputFormWordTotal;
+  qint64 totalFinds = 0;
+  qint64 totalWords = 0;
+  int textsInRange = 0;
+  int textsSearched = 0;
+  int textsWithFinds = 0;
+  double seconds = 0;
+  int firstNode = 0;
+  QString rangeSuffix;
+  QStringList unreadable;        // texts that could not be loaded: skipped
+  QList<bool> checked;           // the file list's ticks after the run
+  bool wholeWord = false;        // the options as the run left them
+  bool spacesMatchWildcards = false;
+  bool acrossLineBreaks = false;
+  bool commentsTurnedOff = false;
+  QString lastString;            // the last string searched
+};
+
+// The context of a find at 0-based start with length len: flanks - 1
+// characters before it (fewer at the text's start) and flanks + 2 after.
+// lead gets the number of characters before the find.
+QString quickFindContext(const QByteArray &buffer, qsizetype start, qsizetype len, int flanks, bool markFinds,
+                         const QString &left, const QString &found, const QString &right, qsizetype *lead = nullptr);
+// "   (file [node:n] :  pos) - label"
+QString quickRowTail(const QString &fileName, int node, qint64 findInText, qint64 position, const QString &label);
+
+// The line breaks of a buffer each made one blank (CR LF, CR and LF alike),
+// so that words on two lines stay two words.
+QByteArray joinLines(const QByteArray &buffer);
+
+// "0.00" with a point, whatever the locale.
+QString fixed2(double value);
+
+class QuickSearch {
+ public:
+  QuickOutcome run(const SearchCorpus &corpus, const QuickSearchOptions &options);
+  void requestStop() { stopRequested_ = true; }
+  bool isRunning() const { return running_; }
+
+ private:
+  bool running_ = false;
+  bool stopRequested_ = false;
+};
+
+}  // namespace vh::corpus

@@ -1,0 +1,458 @@
+#include "corpus/search/quick_search.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/testing/xlsx_reader.h"
+#include "corpus/search/blitz_search.h"
+#include "corpus/search/quick_returns.h"
+
+namespace vh::corpus {
+namespace {
+
+// A corpus of small texts written by the test: node i holds texts[i - 1].
+class QuickCorpus {
+ public:
+  struct Text {
+    QString label;
+    QString file;      // empty: a heading
+    QByteArray bytes;
+    int level = 1;
+    bool write = true;  // false: listed but missing
+  };
+  explicit QuickCorpus(const QList<Text> &texts) {
+    for (const Text &t : texts) {
+      NodeRecord r;
+      r.Label = t.label;
+      r.TreeText = t.label;
+      r.Level = t.level;
+      r.FileName = t.file.isEmpty() ? QStringLiteral("DUMMY.RTF") : t.file;
+      if (!t.file.isEmpty() && t.write) {
+        QFile f(dir.filePath(t.file));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(t.bytes);
+      }
+      corpus.nodes.append(r);
+    }
+    corpus.datasetFolder = dir.path();
+    corpus.textExtension = QStringLiteral("***");
+    corpus.selectedNode = 1;
+    corpus.checked = QList<bool>(texts.size(), false);
+  }
+  QTemporaryDir dir;
+  SearchCorpus corpus;
+};
+
+QuickSearchOptions fromFirst(const QString &s) {
+  QuickSearchOptions o;
+  o.searchString = s;
+  o.range = 2;
+  o.yieldIntervalMs = 1000;
+  return o;
+}
+
+TEST(QuickSearchRun, FindsAnOccurrenceThatEndsTheText) {
+  QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), "a cat"}});
+  QuickSearch search;
+  const QuickOutcome out = search.run(c.corpus, fromFirst(QStringLiteral("t")));
+  ASSERT_EQ(out.rows.size(), 1);
+  EXPECT_EQ(out.rows[0].position, 4);
+  const QuickOutcome one = search.run(c.corpus, fromFirst(QStringLiteral("cat")));
+  ASSERT_EQ(one.rows.size(), 1);
+  EXPECT_EQ(one.rows[0].position, 2);
+}
+
+TEST(QuickSearchRun, JoinedLinesKeepTwoWordsApartInRunAndRow) {
+  QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), "the end\r\nstart of it\rend\nstart"}});
+  QuickSearchOptions o = fromFirst(QStringLiteral("end start"));
+  o.acrossLineBreaks = true;
+  QuickSearch search;
+  const QuickOutcome out = search.run(c.corpus, o);
+  ASSERT_EQ(out.rows.size(), 2);
+  EXPECT_EQ(out.rows[0].position, 4);
+  EXPECT_TRUE(out.rows[0].text.contains(QStringLiteral("[end start]"))) << out.rows[0].text.toStdString();
+  EXPECT_TRUE(out.acrossLineBreaks);
+  // Nothing glues words: "endstart" is no find.
+  const QuickOutcome glued = search.run(c.corpus, [&] {
+    QuickSearchOptions g = o;
+    g.searchString = QStringLiteral("endstart");
+    return g;
+  }());
+  EXPECT_EQ(glued.totalFinds, 0);
+  EXPECT_FALSE(glued.acrossLineBreaks) << "a string without a space turns the option off";
+}
+
+TEST(QuickSearchRun, ContextHasTheWindowOfItsRule) {
+  QByteArray text(100, 'x');
+  text.replace(50, 3, "cat");
+  text.replace(10, 3, "dog");
+  QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), text}});
+  QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+  o.flanks = 8;
+  QuickSearch search;
+  QuickOutcome out = search.run(c.corpus, o);
+  ASSERT_EQ(out.rows.size(), 1);
+  EXPECT_EQ(out.rows[0].leftContext().size(), 7);   // F - 1 before
+  EXPECT_EQ(out.rows[0].rightContext().size(), 10); // F + 2 after
+  o.searchString = QStringLiteral("dog");
+  o.flanks = 32;
+  out = search.run(c.corpus, o);
+  ASSERT_EQ(out.rows.size(), 1);
+  EXPECT_EQ(out.rows[0].leftContext().size(), 10);  // from byte 0
+  EXPECT_EQ(out.rows[0].rightContext().size(), 55);  // L + 2F + 1 bytes in all
+}
+
+TEST(QuickSearchRun, RowTextHoldsNumberContextAndTail) {
+  QuickCorpus c({{QStringLiteral("Head"), QString(), {}},
+                 {QStringLiteral("Letter one"), QStringLiteral("l1.txt"), "A cat and a Cat.\r\nCats."}});
+  QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+  o.numberFinds = true;
+  o.flanks = 4;
+  QuickSearch search;
+  const QuickOutcome out = search.run(c.corpus, o);
+  ASSERT_EQ(out.rows.size(), 3);
+  EXPECT_EQ(out.rows[1].text, QStringLiteral("2)   a [cat].  Cat   (l1.txt [2:2] :  12) - Letter one"));
+  EXPECT_EQ(out.rows[2].findInText, 3);
+  EXPECT_EQ(out.searchStrings, QStringList({"cat", "cat", "cat"}));
+  // Whole word leaves "Cats" out; case kept leaves "Cat" out.
+  o.wholeWord = true;
+  o.ignoreCase = false;
+  EXPECT_EQ(search.run(c.corpus, o).totalFinds, 1);
+}
+
+TEST(QuickSearchRun, WildcardStringsAreCheckedAndMatched) {
+  struct Case {
+    const char *text;
+    bool ok;
+    const char *refusal;
+    QuickWildcard kind;
+  } cases[] = {
+      {"**a", false, "Search string contains more than one asterisk !", QuickWildcard::None},
+      {"a*b*", false, "Search string contains more than one asterisk !", QuickWildcard::None},
+      {"?*", false, "Search string only contains wildcards !", QuickWildcard::None},
+      {"???", false, "Search string only contains wildcards !", QuickWildcard::None},
+      {"*ing", true, "", QuickWildcard::LeadingAsterisk},
+      {"?at", true, "", QuickWildcard::LeadingQuestion},
+      {"c*t", true, "", QuickWildcard::Embedded},
+      {"cat", true, "", QuickWildcard::None},
+  };
+  for (const Case &k : cases) {
+    const QuickStringCheck check = checkQuickSearchString(QString::fromLatin1(k.text), false);
+    EXPECT_EQ(check.ok, k.ok) << k.text;
+    EXPECT_EQ(check.refusal, QString::fromLatin1(k.refusal)) << k.text;
+    if (k.ok) EXPECT_EQ(check.kind, k.kind) << k.text;
+  }
+  EXPECT_TRUE(checkQuickSearchString(QStringLiteral("*ing"), false).forceWholeWord);
+  EXPECT_FALSE(checkQuickSearchString(QString(), false).ok);
+  EXPECT_TRUE(checkQuickSearchString(QString(), true).ok);
+
+  QuickCorpus c({{QStringLiteral("One"), QStringLiteral("a.txt"), "so the bat sat singing and walking home"}});
+  QuickSearch search;
+  QuickOutcome out = search.run(c.corpus, fromFirst(QStringLiteral("?at")));
+  ASSERT_EQ(out.totalFinds, 2);
+  EXPECT_EQ(out.searchStrings, QStringList({"bat", "sat"}));
+  out = search.run(c.corpus, fromFirst(QStringLiteral("*ing")));
+  EXPECT_EQ(out.searchStrings, QStringList({"singing", "walking"}));
+  EXPECT_TRUE(out.wholeWord);
+  out = search.run(c.corpus, fromFirst(QStringLiteral("**a")));
+  EXPECT_FALSE(out.started);
+  EXPECT_EQ(out.refusal, QStringLiteral("Search string contains more than one asterisk !"));
+}
+
+TEST(QuickSearchRun, FormListTalliesEachFormPerText) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat dog cat"},
+                 {QStringLiteral("B"), QStringLiteral("b.txt"), "dog bird"}});
+  QuickSearchOptions o = fromFirst(QString());
+  o.useWordList = true;
+  o.forms = {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("emu")};
+  QuickSearch search;
+  const QuickOutcome out = search.run(c.corpus, o);
+  EXPECT_EQ(out.totalFinds, 4);
+  EXPECT_EQ(out.formsFound, QStringLiteral("\"cat\" [2], \"dog\" [1], \"dog\" [1], "));
+  EXPECT_EQ(out.inputFormsFound, QStringList({"cat", "dog"}));
+  EXPECT_EQ(out.nodesWithInputForm, QStringList({"A;", "A;B;"}));
+  EXPECT_EQ(out.inputFormsStats, QStringList({"2", "2"}));
+  EXPECT_EQ(out.inputFormWordTotal, QStringList({"3", "5"}));
+}
+
+TEST(QuickSearchRun, FrequencyCountMakesNoRowsAndSurvivesTextsWithoutWords) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat cat dog"},
+                 {QStringLiteral("B"), QStringLiteral("b.txt"), ",,,"},
+                 {QStringLiteral("C"), QStringLiteral("c.txt"), "none"}});
+  QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+  o.mode = 1;
+  QuickSearch search;
+  QuickOutcome out = search.run(c.corpus, o);
+  EXPECT_TRUE(out.rows.isEmpty());
+  EXPECT_EQ(out.totalFinds, 2);
+  EXPECT_TRUE(out.wordsSentences.startsWith(QStringLiteral("Search results for \"cat\"\r\n\r\n")));
+  EXPECT_TRUE(out.wordsSentences.endsWith(QStringLiteral("a.txt\t\t2\t[ 3   66.67% ]\r\n")))
+      << out.wordsSentences.toStdString();
+  o.searchString = QStringLiteral(",");
+  out = search.run(c.corpus, o);
+  EXPECT_TRUE(out.wordsSentences.contains(QStringLiteral("b.txt\t\t3\t[    0.00% ]"))) << out.wordsSentences.toStdString();
+}
+
+TEST(QuickSearchRun, TextThatCannotBeLoadedIsSkippedAndNamed) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat"},
+                 {QStringLiteral("Gone"), QStringLiteral("gone.txt"), "cat", 1, false},
+                 {QStringLiteral("C"), QStringLiteral("c.txt"), "cat"}});
+  QuickSearch search;
+  const QuickOutcome out = search.run(c.corpus, fromFirst(QStringLiteral("cat")));
+  EXPECT_EQ(out.totalFinds, 2);
+  EXPECT_EQ(out.textsSearched, 2);
+  ASSERT_EQ(out.unreadable.size(), 1);
+  EXPECT_TRUE(out.unreadable[0].endsWith(QStringLiteral("gone.txt")));
+  for (const QuickReturn &r : out.rows) EXPECT_NE(r.node, 2);
+}
+
+TEST(QuickSearchRun, StopKeepsTheRowsOfTheTextsBeforeIt) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat cat"},
+                 {QStringLiteral("B"), QStringLiteral("b.txt"), "cat"},
+                 {QStringLiteral("C"), QStringLiteral("c.txt"), "cat"}});
+  QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+  o.yieldIntervalMs = 0;
+  QuickSearch search;
+  bool stop = false;
+  o.progress = [&](int searched, int, qint64, const QString &) {
+    EXPECT_TRUE(search.isRunning());
+    stop = searched >= 2;
+  };
+  o.stopRequested = [&] { return stop; };
+  const QuickOutcome out = search.run(c.corpus, o);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_EQ(out.rows.size(), 3);
+  EXPECT_FALSE(search.isRunning());  // cleared by the run itself, once it has ended
+}
+
+TEST(QuickSearchRun, RangesPickTheirTexts) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat", 1},
+                 {QStringLiteral("B"), QStringLiteral("b.txt"), "cat", 2},
+                 {QStringLiteral("C"), QStringLiteral("c.txt"), "cat", 3},
+                 {QStringLiteral("D"), QStringLiteral("d.txt"), "cat", 2},
+                 {QStringLiteral("E"), QStringLiteral("e.txt"), "cat", 1}});
+  c.corpus.selectedNode = 2;
+  c.corpus.checked = {true, false, false, true, true};
+  QuickSearch search;
+  const auto nodesOf = [&](int range) {
+    QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+    o.range = range;
+    QList<int> nodes;
+    for (const QuickReturn &r : search.run(c.corpus, o).rows) nodes << r.node;
+    return nodes;
+  };
+  EXPECT_EQ(nodesOf(0), QList<int>({2}));
+  EXPECT_EQ(nodesOf(1), QList<int>({2, 3}));
+  EXPECT_EQ(nodesOf(2), QList<int>({1, 2, 3, 4, 5}));
+  EXPECT_EQ(nodesOf(3), QList<int>({2, 3, 4, 5}));
+  EXPECT_EQ(nodesOf(4), QList<int>({1, 4, 5}));
+}
+
+TEST(QuickSearchRun, CommentedPassagesAreNotSearched) {
+  QuickCorpus c({{QStringLiteral("A"), QStringLiteral("a.txt"), "cat <<cat>> cat"}});
+  QuickSearchOptions o = fromFirst(QStringLiteral("cat"));
+  o.comments.checkCommentCodes = true;
+  o.comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+  QuickSearch search;
+  EXPECT_EQ(search.run(c.corpus, o).totalFinds, 2);
+  int warned = 0;
+  o.comments.pairs = {{QStringLiteral("{{"), QStringLiteral("}}"), QStringLiteral("yes")}};
+  o.warnNoMarkupCodes = [&] { ++warned; };
+  EXPECT_EQ(search.run(c.corpus, o).totalFinds, 3);
+  EXPECT_EQ(warned, 1);
+}
+
+// ---------------------------------------------------------------- rows read back
+
+TEST(QuickRows, ParsedFromTheRightWhateverTheContextHolds) {
+  const QString row = QStringLiteral("7)  x   (y [1:2] :  5) - z [cat] tail   (sub\\my file.txt [12:3] :  4711) - Label ) - x");
+  const QuickReturn r = parseQuickRow(row, QStringLiteral("["), QStringLiteral("]"));
+  EXPECT_EQ(r.node, 12);
+  EXPECT_EQ(r.findInText, 3);
+  EXPECT_EQ(r.position, 4711);
+  EXPECT_EQ(r.fileName, QStringLiteral("sub\\my file.txt"));
+  EXPECT_EQ(r.nodeLabel, QStringLiteral("Label ) - x"));
+  EXPECT_EQ(r.find, QStringLiteral("1:2"));  // the first delimiters of the context, as the file gives it
+  const QuickReturn plain = parseQuickRow(QStringLiteral("no tail here [x]"), QStringLiteral("["), QStringLiteral("]"));
+  EXPECT_EQ(plain.node, 0);
+  EXPECT_EQ(plain.find, QStringLiteral("x"));
+  const QuickReturn bare = parseQuickRow(QStringLiteral("a b c   (f.txt [3:1] :  9) - L"), QStringLiteral("["),
+                                         QStringLiteral("]"));
+  EXPECT_EQ(bare.node, 3);
+  EXPECT_TRUE(bare.find.isEmpty());
+  EXPECT_EQ(bare.leftContext(), QStringLiteral("a b c"));
+}
+
+TEST(QuickRows, ReturnsFileMarksCommentsAndJunk) {
+  const QByteArray file = "a [x] b   (f.txt [1:1] :  2) - L\r\n###:1\r\n; comment\r\n\r\nsecond [y]\r\n###:0\r\n\xff\x00junk";
+  const LoadedReturns l = parseReturnsFile(file, QStringLiteral(";"), QStringLiteral("["), QStringLiteral("]"));
+  ASSERT_EQ(l.rows.size(), 3);
+  EXPECT_EQ(l.ticked, QList<bool>({true, false, false}));
+  EXPECT_EQ(l.rows[0].node, 1);
+  EXPECT_EQ(l.rows[1].node, 0);
+  const LoadedReturns leading = parseReturnsFile("###:1\r\n", QStringLiteral(";"), QStringLiteral("["), QStringLiteral("]"));
+  EXPECT_TRUE(leading.rows.isEmpty());
+}
+
+TEST(QuickRows, SaveAndLoadKeepEveryRowAndTheReportName) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Results.lst"));
+  const QStringList rows = {QStringLiteral("1)  a [cat] b   (f.txt [1:1] :  2) - L"), QStringLiteral("caf\u00e9 [x]")};
+  ASSERT_TRUE(saveReturnsFile(path, rows));
+  const LoadedReturns l = loadReturnsFile(path, QStringLiteral(";"), QStringLiteral("["), QStringLiteral("]"));
+  ASSERT_TRUE(l.ok);
+  ASSERT_EQ(l.rows.size(), 2);
+  EXPECT_EQ(l.rows[0].text, rows[0]);
+  EXPECT_EQ(l.rows[1].text, rows[1]);
+  EXPECT_FALSE(loadReturnsFile(dir.filePath(QStringLiteral("none.lst")), {}, {}, {}).ok);
+  EXPECT_EQ(reportFileName(QStringLiteral("/d/Results.lst")), QStringLiteral("/d/Results_(stats).lst"));
+  EXPECT_EQ(reportFileName(QStringLiteral("/d.x/Results")), QStringLiteral("/d.x/Results_(stats)"));
+}
+
+TEST(QuickReportTest, SeriesAndTotals) {
+  NodeTable nodes;
+  for (const char *label : {"A", "A", "B"}) {
+    NodeRecord r;
+    r.Label = QString::fromLatin1(label);
+    r.FileName = QStringLiteral("dir\\") + r.Label + QStringLiteral(".txt");
+    nodes.append(r);
+  }
+  const FindSeries s = buildFindSeries({1, 2, 3, 1}, nodes);
+  EXPECT_EQ(s.labels, QStringList({"A", "B", "A"}));
+  EXPECT_EQ(s.counts, QStringList({"2", "1", "1"}));
+  EXPECT_EQ(s.fileNames, QStringList({"A.txt", "B.txt", "A.txt"}));
+  const FindSeries none = buildFindSeries({}, nodes);
+  EXPECT_EQ(none.counts, QStringList({"0"}));
+
+  QuickReportInputs in;
+  in.datasetPath = QStringLiteral("/x/Sample.VHX");
+  in.datasetFolder = QStringLiteral("/x");
+  in.startingLabel = QStringLiteral("Start");
+  in.range = 2;
+  in.searchString = QStringLiteral("cat");
+  in.finds = 17;
+  in.textsInRange = 4;
+  in.seconds = 1.5;
+  in.parameterSummary = QStringLiteral("P\r\n");
+  in.wordsSentences = QStringLiteral("W");
+  const QuickReport r = buildQuickReport(in);
+  EXPECT_EQ(r.report, QStringLiteral("Zovuzo file: Sample.VHX\r\nHome folder: /x\r\n\r\nStarting point: Start\r\n"
+                                     "Search range:   From first file\r\n\r\n17 finds for string(s):  \"cat\"\r\n\r\n"
+                                     "Texts searched:  4\r\nTime taken:      1.50 secs.\r\n\r\nParameter settings:\r\n\r\nP\r\n\r\nW"));
+  EXPECT_EQ(r.searchStringsLine, QStringLiteral("Search string(s): \"cat\""));
+}
+
+TEST(QuickExports, HtmlEscapesEverythingTheUserTyped) {
+  QuickReturn row = parseQuickRow(QStringLiteral("<b> [a&b] 'q'   (x<y>.txt [1:1] :  0) - L"), QStringLiteral("["),
+                                  QStringLiteral("]"));
+  QuickHtmlOptions o;
+  o.searchText = QStringLiteral("<script>");
+  o.parameterSummary = QStringLiteral("A<\r\nB");
+  o.wordsSentences = QStringLiteral("x<y>.txt\t\t1\t[ 3 ]\r\n");
+  o.totalFinds = QStringLiteral("1");
+  int written = 0;
+  const QString html = quickReturnsHtml({row}, o, &written);
+  EXPECT_EQ(written, 1);
+  EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
+  EXPECT_FALSE(html.contains(QStringLiteral("x<y>")));
+  EXPECT_TRUE(html.contains(QStringLiteral("<I>&lt;script&gt;</I>")));
+  EXPECT_TRUE(html.contains(QStringLiteral(">a&amp;b</FONT>")));
+  EXPECT_TRUE(html.contains(QStringLiteral("A&lt;<BR>B")));
+  EXPECT_TRUE(html.contains(QStringLiteral("1 finds in this table from a total of 1 finds")));
+  // No rows: the count writes nothing.
+  EXPECT_TRUE(quickReturnsHtml({}, o).contains(QStringLiteral("<P> finds in this table from a total of ")));
+  QuickHtmlOptions forms = o;
+  forms.useWordList = true;
+  forms.formsFound = QStringLiteral("\"cat\" [2], ");
+  EXPECT_TRUE(quickReturnsHtml({}, forms).contains(QStringLiteral("<I>cat</I> [2], ")));
+}
+
+TEST(QuickExports, SpreadsheetColumnsValuesAndName) {
+  QTemporaryDir dir;
+  QuickReturn row = parseQuickRow(QStringLiteral("=SUM(1) [cat] after   (my file.txt [2:1] :  33) - Label"),
+                                  QStringLiteral("["), QStringLiteral("]"));
+  QuickXlsxOptions o;
+  o.removeDelimiters = true;
+  o.highlightFind = true;
+  XlsxOutcome out = writeQuickReturnsXlsx(dir.filePath(QStringLiteral("Search_Results.xls")), {row}, o);
+  ASSERT_TRUE(out.ok) << out.error.toStdString();
+  EXPECT_TRUE(out.path.endsWith(QStringLiteral(".xlsx")));
+  vh::test::XlsxSheet sheet = vh::test::readXlsx(out.path);
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.cells["A1"].text, QStringLiteral("Left context"));
+  EXPECT_EQ(sheet.cells["F1"].text, QStringLiteral("Node label"));
+  EXPECT_TRUE(sheet.cells["A1"].bold);
+  EXPECT_EQ(sheet.cells["A2"].text, QStringLiteral("=SUM(1)"));
+  EXPECT_FALSE(sheet.cells["A2"].isFormula);
+  EXPECT_EQ(sheet.cells["A2"].align, QStringLiteral("right"));
+  EXPECT_EQ(sheet.cells["B2"].text, QStringLiteral("cat"));
+  EXPECT_EQ(sheet.cells["D2"].text, QStringLiteral("33"));
+  EXPECT_EQ(sheet.cells["E2"].text, QStringLiteral("my file.txt"));
+  EXPECT_NEAR(sheet.columnWidths.value(1), 48, 1);
+  // Only Find and File name: A and C.
+  o.columns = {false, true, false, false, true, false};
+  out = writeQuickReturnsXlsx(dir.filePath(QStringLiteral("two.xlsx")), {row}, o);
+  sheet = vh::test::readXlsx(out.path);
+  EXPECT_EQ(sheet.cells["A1"].text, QStringLiteral("Find"));
+  EXPECT_EQ(sheet.cells["C1"].text, QStringLiteral("File name"));
+  EXPECT_FALSE(sheet.cells.contains("B1"));
+  // A folder that is not there: the write fails and says so.
+  out = writeQuickReturnsXlsx(dir.filePath(QStringLiteral("no/such/x.xlsx")), {row}, o);
+  EXPECT_FALSE(out.ok);
+}
+
+// ---------------------------------------------------------------- blitz
+
+TEST(BlitzSearchTest, OneTextFindsDownAndUp) {
+  const QString text = QStringLiteral("abab Abab");
+  EXPECT_EQ(blitzFindInText(text, QStringLiteral("ab"), 1, true, false), 1);
+  EXPECT_EQ(blitzFindInText(text, QStringLiteral("ab"), 3, true, false), 3);
+  EXPECT_EQ(blitzFindInText(text, QStringLiteral("ab"), 6, true, false), 8);
+  EXPECT_EQ(blitzFindInText(text, QStringLiteral("ab"), 6, false, false), 6);
+  EXPECT_EQ(blitzFindInText(text, QStringLiteral("ab"), 5, true, true), 1);  // after the find at 3
+  EXPECT_EQ(blitzFindInText(text, QStringLiteral("ab"), 1, true, true), 0);
+}
+
+TEST(BlitzSearchTest, RunThroughTextsCountsAdjacentFindsAndSkipsWhatHasNoText) {
+  QuickCorpus c({{QStringLiteral("H"), QString(), {}, 1},
+                 {QStringLiteral("A"), QStringLiteral("a.txt"), "abab x", 2},
+                 {QStringLiteral("T"), QStringLiteral("t.dbf"), "abab", 3},
+                 {QStringLiteral("B"), QStringLiteral("b.txt"), "nothing", 3},
+                 {QStringLiteral("C"), QStringLiteral("c.txt"), "AB", 2}});
+  BlitzRunOptions o;
+  o.string = QStringLiteral("ab");
+  o.loadText = [](int, const QString &path, QString &text) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    text = QString::fromLatin1(f.readAll());
+    return true;
+  };
+  BlitzRunOutcome out = runBlitzSearch(c.corpus.nodes, c.corpus.datasetFolder, 1, o);
+  EXPECT_EQ(out.finds, 3);
+  EXPECT_EQ(out.filesSearched, 3);
+  EXPECT_EQ(out.filesWithFinds, 2);
+  EXPECT_TRUE(out.report.startsWith(QStringLiteral("\r\nResults of search for \"ab\"\r\n\r\n1)  ")));
+  EXPECT_TRUE(out.report.contains(QStringLiteral("   . . .  *ab* ab x . . .\r\n\r\n")));
+  EXPECT_TRUE(out.report.contains(QStringLiteral("[ 2 find(s) in above file ]")));
+  EXPECT_TRUE(blitzSummary(out).endsWith(QStringLiteral("[ Total of 3 finds in 2 files of 3 searched ]\r\n\r\n")));
+  o.caseSensitive = true;
+  o.reportNonFinds = true;
+  out = runBlitzSearch(c.corpus.nodes, c.corpus.datasetFolder, 1, o);
+  EXPECT_EQ(out.finds, 2);
+  EXPECT_TRUE(out.report.contains(QStringLiteral("2)  ") + c.dir.filePath(QStringLiteral("b.txt")) +
+                                  QStringLiteral(" :\r\n\r\n[ no find in above file ]")));
+  o.onlyBranch = true;
+  out = runBlitzSearch(c.corpus.nodes, c.corpus.datasetFolder, 2, o);
+  EXPECT_EQ(out.filesSearched, 2);  // a.txt and b.txt, not c.txt
+  int asked = 0;
+  o.autoContinue = false;
+  o.continueAfterFind = [&] { return ++asked < 1; };
+  out = runBlitzSearch(c.corpus.nodes, c.corpus.datasetFolder, 1, o);
+  EXPECT_TRUE(out.declined);
+  EXPECT_EQ(out.finds, 1);
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,1278 @@
+#include "corpus/search/quick_search_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/dispatcher.h"
+#include "common/platform/system/positional_settings.h"
+#include "corpus/frame/corpus_messages.h"
+#include <QFile>
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/node_viewer.h"
+#include "corpus/frame/text_viewer.h"
+#include "corpus/frame/window_keys.h"
+#include "corpus/search/markup_codes.h"
+#include "corpus/search/quick_returns.h"
+#include "corpus/search/returns_dialogs.h"
+#include "corpus/search/search_helpers.h"
+#include "corpus/search/search_wiring.h"
+
+namespace vh::corpus {
+
+namespace {
+
+const QString kQfCrLf = QStringLiteral("\r\n");
+constexpr int kKeptRowsLimit = 500;
+constexpr int kFileModeList = 6, kFileModeHtml = 19;
+
+void gridEmpty() { msgBox(QStringLiteral("Grid does not contain any items."), mb::Information); }
+void noReturns() { msgBox(QStringLiteral("No returns present."), mb::Information); }
+
+QString colourToHtmlHex(qint64 colour) {
+  // A Windows colour: red + 256 green + 65536 blue.
+  const int r = int(colour & 0xFF), g = int((colour >> 8) & 0xFF), b = int((colour >> 16) & 0xFF);
+  return QStringLiteral("#%1%2%3").arg(r, 2, 16, QChar(u'0')).arg(g, 2, 16, QChar(u'0')).arg(b, 2, 16, QChar(u'0')).toUpper();
+}
+
+}  // namespace
+
+KeptReturns &keptQuickReturns() {
+  static KeptReturns kept;
+  return kept;
+}
+
+// ---------------------------------------------------------------- frmQuickFindOptions
+
+frmQuickFindOptions::frmQuickFindOptions(CorpusSettings &settings, SearchParameters &parameters, QString &searchHistory,
+                                         QuickSearchServices &services, frmQuickFind *owner)
+    : QDialog(owner), settings_(settings), parameters_(parameters), history_(searchHistory), services_(services),
+      owner_(owner) {
+  setObjectName(QStringLiteral("frmQuickFindOptions"));
+  setWindowTitle(QStringLiteral("Parameters for searches"));
+  Check5 = new QCheckBox(QStringLiteral("Use word list"), this);
+  txtInputListFile = new QLineEdit(this);
+  txtInputListFile->setReadOnly(true);
+  cmdOpenList = new QPushButton(QStringLiteral("..."), this);
+  cmdEditWordList = new QPushButton(QStringLiteral("&Edit word list"), this);
+  lstInputForms = new QListWidget(this);
+  optOnlyCount = new QRadioButton(QStringLiteral("Frequency count"), this);
+  optCollectInList = new QRadioButton(QStringLiteral("Collect finds in list"), this);
+  chkFindsAcrossLineBreaks = new QCheckBox(QStringLiteral("Finds allowed across line breaks"), this);
+  Check6 = new QCheckBox(QStringLiteral("Check settings at start"), this);
+  txtFlankChars = new QLineEdit(this);
+  txtLineAdvance = new QLineEdit(this);
+  txtWordDelimiters = new QLineEdit(this);
+  txtDelimLeft = new QLineEdit(this);
+  txtDelimRight = new QLineEdit(this);
+  chkUseFileNameSection = new QCheckBox(QStringLiteral("Check file names"), this);
+  txtFileNameSection = new QLineEdit(this);
+  chkCocoa = new QCheckBox(QStringLiteral("Use Cocoa headers"), this);
+  cmdCocoa = new QPushButton(QStringLiteral("C&ocoa settings"), this);
+  UserHistory = new QListWidget(this);
+  cmdCopyItem = new QPushButton(QStringLiteral("Copy &item"), this);
+  cmdDeleteItem = new QPushButton(QStringLiteral("&Delete"), this);
+  cmdClearHist = new QPushButton(QStringLiteral("Clear &history"), this);
+  cmdRetrievalMode = new QPushButton(QStringLiteral("&Retrieval mode"), this);
+  cmdStorage = new QPushButton(QStringLiteral("&Storage"), this);
+  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+
+  auto *grid = new QGridLayout(this);
+  int r = 0;
+  grid->addWidget(Check5, r, 0);
+  grid->addWidget(txtInputListFile, r, 1);
+  grid->addWidget(cmdOpenList, r, 2);
+  grid->addWidget(cmdEditWordList, r++, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Forms for search"), this), r, 0);
+  grid->addWidget(new QLabel(QStringLiteral("History"), this), r++, 2);
+  grid->addWidget(lstInputForms, r, 0, 4, 2);
+  grid->addWidget(UserHistory, r, 2, 4, 2);
+  r += 4;
+  grid->addWidget(cmdCopyItem, r, 2);
+  grid->addWidget(cmdDeleteItem, r, 3);
+  grid->addWidget(cmdClearHist, ++r, 3);
+  auto *mode = new QGroupBox(this);
+  auto *modeLayout = new QVBoxLayout(mode);
+  modeLayout->addWidget(optOnlyCount);
+  modeLayout->addWidget(optCollectInList);
+  grid->addWidget(mode, r++, 0, 1, 2);
+  grid->addWidget(chkFindsAcrossLineBreaks, r, 0);
+  grid->addWidget(Check6, r++, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Flanks"), this), r, 0);
+  grid->addWidget(txtFlankChars, r, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Lines to advance keyword in text"), this), r, 2);
+  grid->addWidget(txtLineAdvance, r++, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Word delimiters"), this), r, 0);
+  grid->addWidget(txtWordDelimiters, r, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Delimiters"), this), r, 2);
+  auto *delims = new QHBoxLayout;
+  delims->addWidget(txtDelimLeft);
+  delims->addWidget(txtDelimRight);
+  grid->addLayout(delims, r++, 3);
+  grid->addWidget(chkUseFileNameSection, r, 0);
+  grid->addWidget(new QLabel(QStringLiteral("File name section"), this), r, 2);
+  grid->addWidget(txtFileNameSection, r++, 3);
+  grid->addWidget(chkCocoa, r, 0);
+  grid->addWidget(cmdCocoa, r++, 1);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdRetrievalMode);
+  buttons->addWidget(cmdStorage);
+  buttons->addStretch();
+  buttons->addWidget(cmdClose);
+  grid->addLayout(buttons, r, 0, 1, 4);
+
+  // The controls show their settings.
+  txtFlankChars->setText(QString::number(settings_.number(quick_line::FlankCharacters)));
+  txtLineAdvance->setText(QString::number(settings_.number(quick_line::LineAdvance)));
+  txtWordDelimiters->setText(parameters_.wordDelimiters);
+  txtWordDelimiters->setToolTip(parameters_.wordDelimiters);
+  txtDelimLeft->setText(parameters_.findDelimiterLeft);
+  txtDelimRight->setText(parameters_.findDelimiterRight);
+  chkUseFileNameSection->setChecked(parameters_.checkFileNameSection == 1);
+  txtFileNameSection->setText(parameters_.fileNameSection);
+  chkCocoa->setChecked(parameters_.useCocoa == 1);
+  chkFindsAcrossLineBreaks->setChecked(settings_.number(quick_line::FindsAcrossLineBreaks) == 1);
+  Check6->setChecked(settings_.number(quick_line::QuickCheckSettingsAtStart) == 1);
+  (settings_.number(quick_line::QuickFindMode) == 1 ? optOnlyCount : optCollectInList)->setChecked(true);
+  if (settings_.number(quick_line::QuickUseWordList) == 1) {
+    lstInputForms->addItems(owner_ ? owner_->inputForms : QStringList());
+    if (lstInputForms->count() == 0) loadWordList();
+    Check5->setChecked(true);
+  }
+  txtInputListFile->setText(QFileInfo(settings_.text(quick_line::QuickWordListFile)).fileName());
+  txtInputListFile->setToolTip(settings_.text(quick_line::QuickWordListFile));
+  for (const QString &item : historyItems(history_)) UserHistory->addItem(item);
+  UserHistory->installEventFilter(this);
+
+  connect(cmdOpenList, &QPushButton::clicked, this, &frmQuickFindOptions::openList);
+  connect(cmdEditWordList, &QPushButton::clicked, this, &frmQuickFindOptions::editWordList);
+  connect(Check5, &QCheckBox::clicked, this, &frmQuickFindOptions::useWordListClicked);
+  connect(lstInputForms, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    if (owner_ && item && !item->text().isEmpty()) owner_->LocString->setText(item->text());
+  });
+  connect(UserHistory, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    if (owner_ && item) owner_->LocString->setText(item->text());
+  });
+  connect(cmdCopyItem, &QPushButton::clicked, this, &frmQuickFindOptions::copyItem);
+  connect(cmdDeleteItem, &QPushButton::clicked, this, &frmQuickFindOptions::deleteItem);
+  connect(cmdClearHist, &QPushButton::clicked, this, &frmQuickFindOptions::clearHistory);
+  connect(chkFindsAcrossLineBreaks, &QCheckBox::toggled, this,
+          [this](bool on) { settings_.set(quick_line::FindsAcrossLineBreaks, on ? 1 : 0); });
+  connect(Check6, &QCheckBox::toggled, this,
+          [this](bool on) { settings_.set(quick_line::QuickCheckSettingsAtStart, on ? 1 : 0); });
+  connect(chkUseFileNameSection, &QCheckBox::toggled, this, [this](bool on) { parameters_.checkFileNameSection = on ? 1 : 0; });
+  connect(chkCocoa, &QCheckBox::toggled, this, [this](bool on) { parameters_.useCocoa = on ? 1 : 0; });
+  connect(txtWordDelimiters, &QLineEdit::textChanged, this, [this](const QString &t) { parameters_.wordDelimiters = t; });
+  connect(txtDelimLeft, &QLineEdit::textChanged, this, [this](const QString &t) { parameters_.findDelimiterLeft = t; });
+  connect(txtDelimRight, &QLineEdit::textChanged, this, [this](const QString &t) { parameters_.findDelimiterRight = t; });
+  connect(txtFileNameSection, &QLineEdit::textChanged, this, [this](const QString &t) { parameters_.fileNameSection = t; });
+  connect(txtFlankChars, &QLineEdit::textChanged, this,
+          [this](const QString &t) { settings_.set(quick_line::FlankCharacters, typedNumber(t)); });
+  connect(txtLineAdvance, &QLineEdit::textChanged, this,
+          [this](const QString &t) { settings_.set(quick_line::LineAdvance, typedNumber(t)); });
+  connect(cmdCocoa, &QPushButton::clicked, this, [this] {
+    if (services_.openCocoa) services_.openCocoa(this);
+  });
+  connect(cmdRetrievalMode, &QPushButton::clicked, this, [] { CorpusCommands::shared().run(QStringLiteral("Settings")); });
+  connect(cmdStorage, &QPushButton::clicked, this, [] {
+    Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
+    CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+  });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  SharedWindowKeys::install(this, false);
+}
+
+void frmQuickFindOptions::loadWordList() {
+  const QString path = settings_.text(quick_line::QuickWordListFile);
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  InputList list;
+  list.file = path;
+  const QString indicator = settings_.text(line::CommentIndicator).isEmpty() ? QStringLiteral(";")
+                                                                           : settings_.text(line::CommentIndicator);
+  if (loadInputList(list, indicator) != InputListLoad::Loaded) return;
+  txtInputListFile->setText(QFileInfo(path).fileName());
+  txtInputListFile->setToolTip(path);
+  lstInputForms->clear();
+  lstInputForms->addItems(list.items);
+}
+
+void frmQuickFindOptions::openList() {
+  if (!services_.chooseFile) return;
+  const QString path = services_.chooseFile(kFileModeList, {}, false);
+  if (path.isEmpty()) return;
+  settings_.set(quick_line::QuickWordListFile, path);
+  loadWordList();
+}
+
+void frmQuickFindOptions::editWordList() {
+  if (!services_.editListFile) return;
+  const QString saved = services_.editListFile(settings_.text(quick_line::QuickWordListFile), this);
+  if (saved.isEmpty()) return;
+  settings_.set(quick_line::QuickWordListFile, saved);
+  loadWordList();
+}
+
+void frmQuickFindOptions::useWordListClicked() {
+  if (Check5->isChecked() && lstInputForms->count() == 0) {
+    msgBox(QStringLiteral("No items in word list! Check \"Search Options\"\r\nin \"Search\" menu or press F8."),
+           mb::Information, QString(), this);
+    Check5->setChecked(false);
+  }
+  settings_.set(quick_line::QuickUseWordList, Check5->isChecked() ? 1 : 0);
+}
+
+void frmQuickFindOptions::copyItem() {
+  QListWidgetItem *item = UserHistory->currentItem();
+  if (owner_ && item && !item->text().isEmpty()) owner_->LocString->setText(item->text());
+}
+
+void frmQuickFindOptions::deleteItem() { delete UserHistory->takeItem(UserHistory->currentRow()); }
+
+void frmQuickFindOptions::clearHistory() {
+  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo + mb::Information, QStringLiteral(" "), this) == mb::Yes)
+    UserHistory->clear();
+}
+
+void frmQuickFindOptions::writeHistory() {
+  QStringList items;
+  for (int i = 0; i < UserHistory->count(); ++i) items << UserHistory->item(i)->text();
+  history_ = historyText(items);
+}
+
+QStringList frmQuickFindOptions::forms() const {
+  QStringList out;
+  for (int i = 0; i < lstInputForms->count(); ++i) out << lstInputForms->item(i)->text();
+  return out;
+}
+
+bool frmQuickFindOptions::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == UserHistory && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Minus) {
+      copyItem();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmQuickFindOptions::done(int result) {
+  if (Check5->isChecked() && lstInputForms->count() == 0) {
+    msgBox(QStringLiteral("No items in word list! Check \"Search Options\"\r\nin \"Search\" menu or press F8."),
+           mb::Information, QString(), this);
+    return;
+  }
+  writeHistory();
+  if (optOnlyCount->isChecked()) settings_.set(quick_line::QuickFindMode, 1);
+  if (optCollectInList->isChecked()) settings_.set(quick_line::QuickFindMode, 2);
+  if (owner_) owner_->inputForms = forms();
+  QDialog::done(result);
+}
+
+// ---------------------------------------------------------------- frmQuickFindSave
+
+frmQuickFindSave::frmQuickFindSave(CorpusSettings &settings, QWidget *parent) : QDialog(parent), settings_(settings) {
+  setObjectName(QStringLiteral("frmQuickFindSave"));
+  setWindowTitle(QStringLiteral("Please confirm ..."));
+  chkOnlySaveRows = new QCheckBox(QStringLiteral("Only save the selected rows in returns  grid"), this);
+  chkSaveSelectionInfo = new QCheckBox(QStringLiteral("Save general info file with extension \"_(stats)\" ?"), this);
+  cmdProceed = new QPushButton(QStringLiteral("&Proceed"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  chkOnlySaveRows->setChecked(settings_.number(quick_line::OnlySaveSelectedRows) == 1);
+  chkSaveSelectionInfo->setChecked(settings_.number(quick_line::SaveReportFile) == 1);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(chkOnlySaveRows);
+  layout->addWidget(chkSaveSelectionInfo);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdProceed);
+  buttons->addWidget(cmdCancel);
+  layout->addLayout(buttons);
+  connect(cmdProceed, &QPushButton::clicked, this, [this] {
+    DialogAccepted = 1;
+    accept();
+  });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    DialogAccepted = 0;
+    reject();
+  });
+  SharedWindowKeys::install(this);
+}
+
+bool frmQuickFindSave::confirm(CorpusSettings &settings, QWidget *parent) {
+  frmQuickFindSave window(settings, parent);
+  runModal(window);
+  return window.DialogAccepted == 1;
+}
+
+void frmQuickFindSave::done(int result) {
+  settings_.set(quick_line::OnlySaveSelectedRows, chkOnlySaveRows->isChecked() ? 1 : 0);
+  settings_.set(quick_line::SaveReportFile, chkSaveSelectionInfo->isChecked() ? 1 : 0);
+  QDialog::done(result);
+}
+
+// ---------------------------------------------------------------- frmQuickFind
+
+frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameters, CommentSettings &comments,
+                           QString &searchHistory, QuickSearchServices services, QWidget *parent)
+    : QDialog(parent), settings_(settings), parameters_(parameters), comments_(comments), history_(searchHistory),
+      services_(std::move(services)) {
+  setObjectName(QStringLiteral("frmQuickFind"));
+  setWindowTitle(QStringLiteral("Quick search"));
+
+  // The search frame.
+  auto *searchFrame = new QGroupBox(this);
+  LocString = new QLineEdit(this);
+  LocString->setMaxLength(256);
+  Check1 = new QCheckBox(QStringLiteral("Case-sensitive search"), this);
+  Check2 = new QCheckBox(QStringLiteral("Use delimiters with finds"), this);
+  Check3 = new QCheckBox(QStringLiteral("String is whole word"), this);
+  Check4 = new QCheckBox(QStringLiteral("Add numbering to finds"), this);
+  Check5 = new QCheckBox(QStringLiteral("Spaces match wildcards"), this);
+  lblYesNo = new QLabel(this);
+  lblLocateString = new QLabel(this);
+  auto *sf = new QGridLayout(searchFrame);
+  sf->addWidget(new QLabel(QStringLiteral("Enter string to be found"), this), 0, 0);
+  sf->addWidget(LocString, 1, 0, 1, 2);
+  sf->addWidget(Check1, 2, 0);
+  sf->addWidget(Check2, 2, 1);
+  sf->addWidget(Check3, 3, 0);
+  sf->addWidget(Check4, 3, 1);
+  sf->addWidget(Check5, 4, 0);
+  auto *yesNo = new QHBoxLayout;
+  yesNo->addWidget(new QLabel(QStringLiteral("Use word list for search ?"), this));
+  yesNo->addWidget(lblYesNo);
+  sf->addLayout(yesNo, 4, 1);
+
+  auto *Frame4 = new QGroupBox(this);
+  auto *rangeLayout = new QVBoxLayout(Frame4);
+  static const char *const ranges[] = {"Just current text", "Branch only", "From first file", "From here to end",
+                                       "Checked files"};
+  for (int i = 0; i < 5; ++i) {
+    optRange[i] = new QRadioButton(QString::fromLatin1(ranges[i]), Frame4);
+    rangeLayout->addWidget(optRange[i]);
+  }
+
+  cmdLocate = new QPushButton(QStringLiteral("&Locate"), this);
+  cmdStop = new QPushButton(QStringLiteral("S&top"), this);
+  cmdStop->hide();
+  cmdOptions = new QPushButton(QStringLiteral("&Parameters"), this);
+  cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+  cmdLoad = new QPushButton(QStringLiteral("L&oad"), this);
+  btnSaveToExcel = new QPushButton(QStringLiteral("E&xcel"), this);
+  cmdHtml = new QPushButton(QStringLiteral("&HTML"), this);
+  cmdShowStats = new QPushButton(QStringLiteral("St&atistics"), this);
+  cmdRecalcStats = new QPushButton(QStringLiteral("Reca&lc"), this);
+  cmdTransfer = new QPushButton(QStringLiteral("T&ransfer"), this);
+  cmdCollocation = new QPushButton(QStringLiteral("Colloc&ates"), this);
+  cmdDeleteItems = new QPushButton(QStringLiteral("&Delete selected items"), this);
+  chkSelectChecked = new QPushButton(QStringLiteral("&Select all checked items"), this);
+  cndUnCheck = new QPushButton(QStringLiteral("&Remove ticks in check boxes"), this);
+  btnPutInStorage = new QPushButton(QStringLiteral("Put selected ro&ws into storage"), this);
+  cmdSearchReturns = new QPushButton(QStringLiteral("&Find string in returns"), this);
+  cmdCopyFind = new QPushButton(QStringLiteral("Text section with fi&nd"), this);
+  cmdShowText = new QPushButton(QStringLiteral("&View file in text window"), this);
+  cmdOriginalPosition = new QPushButton(QStringLiteral("Original position a&gain"), this);
+  cmdFindString = new QPushButton(QStringLiteral("Find string in &text"), this);
+  cmdCumulativeClip = new QPushButton(QStringLiteral("Cumulative clip&board"), this);
+  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+  for (QPushButton *b : {cmdShowStats, cmdRecalcStats, cmdTransfer, cmdCollocation}) b->setEnabled(false);
+
+  lblFinds = new QLabel(this);
+  lblSelectedItems = new QLabel(this);
+  lblNoOfFinds = new QLabel(this);
+  lblNumberOfFile = new QLabel(this);
+  lblCurrentFileInSearch = new QLabel(this);
+  frameProgress = new QGroupBox(this);
+  ProgressBar1 = new QProgressBar(frameProgress);
+  auto *pl = new QVBoxLayout(frameProgress);
+  pl->addWidget(lblCurrentFileInSearch);
+  pl->addWidget(lblNumberOfFile);
+  pl->addWidget(ProgressBar1);
+  pl->addWidget(lblNoOfFinds);
+  frameProgress->hide();
+
+  ListView1 = new QListWidget(this);
+  ListView1->setObjectName(QStringLiteral("ListView1"));
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListView1->installEventFilter(this);
+  frameCurrentText = new QGroupBox(this);
+  tmpRTFbox = new TextControl(frameCurrentText);
+  tmpRTFbox->setObjectName(QStringLiteral("tmpRTFbox"));
+  auto *tl = new QVBoxLayout(frameCurrentText);
+  tl->addWidget(tmpRTFbox);
+  auto *splitter = new QSplitter(Qt::Vertical, this);
+  splitter->addWidget(ListView1);
+  splitter->addWidget(frameCurrentText);
+
+  auto *top = new QHBoxLayout;
+  top->addWidget(searchFrame, 2);
+  top->addWidget(Frame4, 1);
+  auto *runButtons = new QVBoxLayout;
+  for (QPushButton *b : {cmdLocate, cmdStop, cmdOptions, cmdClose}) runButtons->addWidget(b);
+  runButtons->addStretch();
+  top->addLayout(runButtons);
+  auto *commands = new QGridLayout;
+  const QList<QPushButton *> all = {cmdSave,        cmdLoad,          btnSaveToExcel,   cmdHtml,         cmdShowStats,
+                                    cmdRecalcStats, cmdTransfer,      cmdCollocation,   cmdDeleteItems,  chkSelectChecked,
+                                    cndUnCheck,     btnPutInStorage,  cmdSearchReturns, cmdCopyFind,     cmdShowText,
+                                    cmdOriginalPosition, cmdFindString, cmdCumulativeClip};
+  for (int i = 0; i < all.size(); ++i) commands->addWidget(all[i], i / 6, i % 6);
+  auto *counts = new QHBoxLayout;
+  counts->addWidget(new QLabel(QStringLiteral("Finds:"), this));
+  counts->addWidget(lblFinds);
+  counts->addWidget(new QLabel(QStringLiteral("Selected:"), this));
+  counts->addWidget(lblSelectedItems);
+  counts->addWidget(lblLocateString, 1);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(frameProgress);
+  layout->addLayout(counts);
+  layout->addWidget(splitter, 1);
+  layout->addLayout(commands);
+
+  readOptions();
+  connect(cmdLocate, &QPushButton::clicked, this, &frmQuickFind::startSearch);
+  connect(cmdStop, &QPushButton::pressed, this, &frmQuickFind::stop);
+  connect(cmdOptions, &QPushButton::clicked, this, &frmQuickFind::openOptions);
+  connect(cmdSave, &QPushButton::clicked, this, &frmQuickFind::saveReturns);
+  connect(cmdLoad, &QPushButton::clicked, this, &frmQuickFind::loadReturns);
+  connect(btnSaveToExcel, &QPushButton::clicked, this, &frmQuickFind::exportExcel);
+  connect(cmdHtml, &QPushButton::clicked, this, &frmQuickFind::exportHtml);
+  connect(cmdShowStats, &QPushButton::clicked, this, [this] { showStatistics(0, 1); });
+  connect(cmdRecalcStats, &QPushButton::clicked, this, [this] { showStatistics(2, 1); });
+  connect(cmdTransfer, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdCollocation, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdDeleteItems, &QPushButton::clicked, this, &frmQuickFind::deleteTickedRows);
+  connect(chkSelectChecked, &QPushButton::clicked, this, [this] {
+    if (rows_.isEmpty()) return gridEmpty();
+    if (msgBox(QStringLiteral("Check all rows in current grid?"), mb::YesNo + mb::Question, QString(), this) != mb::Yes)
+      return;
+    tickAllRows();
+    msgBox(QStringLiteral("[ ") + QString::number(rows_.size()) + QStringLiteral(" ] checked items selected in grid."),
+           mb::Information, QString(), this);
+  });
+  connect(cndUnCheck, &QPushButton::clicked, this, &frmQuickFind::removeTicks);
+  connect(btnPutInStorage, &QPushButton::clicked, this, &frmQuickFind::putRowsInStorage);
+  connect(cmdSearchReturns, &QPushButton::clicked, this, &frmQuickFind::findInReturns);
+  connect(cmdCopyFind, &QPushButton::clicked, this, &frmQuickFind::copyFindSection);
+  connect(cmdShowText, &QPushButton::clicked, this, &frmQuickFind::viewFileInTextWindow);
+  connect(cmdOriginalPosition, &QPushButton::clicked, this, &frmQuickFind::originalPosition);
+  connect(cmdFindString, &QPushButton::clicked, this, &frmQuickFind::findStringInText);
+  connect(cmdCumulativeClip, &QPushButton::clicked, this, [] {
+    Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
+    CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+  });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ListView1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    showMarkup_ = comments_.checkCommentCodes;
+    lblSelectedItems->setText(groupedNumber(ListView1->selectedItems().size()));
+    showFindInText(ListView1->row(item));
+  });
+  connect(ListView1, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { showFindInText(ListView1->row(item)); });
+  connect(LocString, &QLineEdit::textChanged, this, [this] {
+    cmdLocate->setEnabled(!LocString->text().isEmpty() || settings_.number(quick_line::QuickUseWordList) == 1);
+  });
+  connect(Check3, &QCheckBox::clicked, this, [this](bool on) {
+    if (on) Check5->setChecked(false);
+  });
+  connect(Check5, &QCheckBox::clicked, this, [this](bool on) {
+    if (on) Check3->setChecked(false);
+  });
+  // The pop-up menus of the list and the pane.
+  ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    QMenu popup(this);
+    popup.setObjectName(QStringLiteral("Popup1"));
+    popup.addAction(QStringLiteral("Find in returns"), this, &frmQuickFind::findInReturns);
+    popup.addAction(QStringLiteral("Find in text"), this, &frmQuickFind::findStringInText);
+    popup.addAction(QStringLiteral("Select all"), this, &frmQuickFind::tickAllRows);
+    popup.addAction(QStringLiteral("Copy rows"), this, &frmQuickFind::putRowsInStorage);
+    popup.addAction(QStringLiteral("Export to HTML"), this, &frmQuickFind::exportHtml);
+    popup.addAction(QStringLiteral("Export to Excel"), this, &frmQuickFind::exportExcel);
+    popup.addAction(QStringLiteral("View file info"), this, [this] { CorpusCommands::shared().run(QStringLiteral("FileInformation")); });
+    popup.addAction(QStringLiteral("Statistics"), this, [this] { showStatistics(0, 1); });
+    popup.addAction(QStringLiteral("Parameters"), this, &frmQuickFind::openOptions);
+    popup.exec(ListView1->viewport()->mapToGlobal(at));
+  });
+  tmpRTFbox->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tmpRTFbox->editor(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    QMenu popup(this);
+    popup.setObjectName(QStringLiteral("Popup2"));
+    popup.addAction(QStringLiteral("Find string"), this, &frmQuickFind::findStringInText);
+    popup.addAction(QStringLiteral("Original position"), this, &frmQuickFind::originalPosition);
+    popup.addAction(QStringLiteral("Copy to box"), this, &frmQuickFind::copyFindSection);
+    popup.addAction(QStringLiteral("View file info"), this, [this] { CorpusCommands::shared().run(QStringLiteral("FileInformation")); });
+    popup.addAction(QStringLiteral("Statistics"), this, [this] { showStatistics(0, 1); });
+    popup.addAction(QStringLiteral("Parameters"), this, &frmQuickFind::openOptions);
+    popup.exec(tmpRTFbox->editor()->viewport()->mapToGlobal(at));
+  });
+  LocString->installEventFilter(this);
+  tmpRTFbox->installEventFilter(this);
+  tmpRTFbox->editor()->installEventFilter(this);
+  SharedWindowKeys::install(this);
+
+  // The returns of the last closing come back.
+  if (!keptQuickReturns().rows.isEmpty()) {
+    setRows(keptQuickReturns().rows);
+    cmdTransfer->setEnabled(true);
+    cmdCollocation->setEnabled(true);
+  }
+  resize(900, 680);
+}
+
+frmQuickFind::~frmQuickFind() = default;
+
+bool frmQuickFind::runDialog(QDialog &dialog) {
+  if (services_.runDialog) return services_.runDialog(dialog);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void frmQuickFind::readOptions() {
+  const CorpusSettings &s = settings_;
+  LocString->setText(s.text(quick_line::QuickSearchString));
+  Check1->setChecked(parameters_.ignoreCase != 1);
+  Check2->setChecked(s.number(quick_line::MarkFindsWithDelimiters) == 1);
+  Check3->setChecked(s.number(quick_line::WildcardWholeWord) == 1);
+  Check4->setChecked(s.number(quick_line::NumberFinds) == 1);
+  Check5->setChecked(s.number(quick_line::SpacesMatchWildcards) == 1);
+  const qint64 range = s.number(quick_line::QuickSearchRange);
+  optRange[range >= 0 && range <= 4 ? range : 3]->setChecked(true);
+  if (s.number(quick_line::QuickUseWordList) == 1 && inputForms.isEmpty()) {
+    InputList list;
+    list.file = s.text(quick_line::QuickWordListFile);
+    if (!list.file.isEmpty() && QFileInfo::exists(list.file) &&
+        loadInputList(list, comments_.commentIndicator) == InputListLoad::Loaded)
+      inputForms = list.items;
+  }
+  showWordListState();
+}
+
+void frmQuickFind::storeOptions() {
+  settings_.set(quick_line::QuickSearchString, LocString->text());
+  parameters_.ignoreCase = Check1->isChecked() ? 0 : 1;
+  settings_.set(quick_line::MarkFindsWithDelimiters, Check2->isChecked() ? 1 : 0);
+  settings_.set(quick_line::WildcardWholeWord, Check3->isChecked() ? 1 : 0);
+  settings_.set(quick_line::NumberFinds, Check4->isChecked() ? 1 : 0);
+  settings_.set(quick_line::SpacesMatchWildcards, Check5->isChecked() ? 1 : 0);
+  for (int i = 0; i < 5; ++i)
+    if (optRange[i]->isChecked()) settings_.set(quick_line::QuickSearchRange, i);
+}
+
+void frmQuickFind::showWordListState() {
+  if (inputForms.isEmpty()) settings_.set(quick_line::QuickUseWordList, 0);
+  const bool on = settings_.number(quick_line::QuickUseWordList) == 1;
+  lblYesNo->setText(on ? QStringLiteral("YES") : QStringLiteral("NO"));
+  if (on) LocString->setText(QStringLiteral("(word list)"));
+  cmdLocate->setEnabled(!LocString->text().isEmpty() || on);
+}
+
+void frmQuickFind::setSearchingState(bool on) {
+  cmdStop->setVisible(on);
+  cmdStop->setEnabled(on);
+  cmdLocate->setVisible(!on);
+  ListView1->setVisible(!on);
+  frameCurrentText->setVisible(!on);
+  frameProgress->setVisible(on);
+}
+
+void frmQuickFind::openOptions() {
+  frmQuickFindOptions options(settings_, parameters_, history_, services_, this);
+  if (services_.runDialog)
+    services_.runDialog(options);
+  else
+    options.exec();
+  showWordListState();
+}
+
+void frmQuickFind::stop() {
+  if (operationRunning_) {
+    stopPending_ = true;
+    search_.requestStop();
+  }
+}
+
+void frmQuickFind::startSearch() {
+  if (operationRunning_) return;
+  storeOptions();
+  const bool wordList = settings_.number(quick_line::QuickUseWordList) == 1 && !inputForms.isEmpty();
+  parameterSummary = quickParameterSummary(settings_.number(quick_line::WildcardWholeWord) == 1,
+                                           parameters_.ignoreCase == 1, wordList,
+                                           settings_.number(quick_line::FindsAcrossLineBreaks) == 1,
+                                           comments_.checkCommentCodes, comments_.checkCommentLines);
+  startingNodeLabel = services_.startingLabel ? services_.startingLabel() : QString();
+  static const char *const rangeNames[] = {"Only search current file", "Search current branch", "Search from first file",
+                                           "Search from current file to end", "Only search checked files"};
+  const int range = int(settings_.number(quick_line::QuickSearchRange));
+  const QString rangeLine = kQfCrLf + QStringLiteral("Initial node :  ") + startingNodeLabel + kQfCrLf +
+                            QStringLiteral("Search range :  ") + QString::fromLatin1(rangeNames[std::clamp(range, 0, 4)]);
+  if (settings_.number(quick_line::QuickCheckSettingsAtStart) == 1 &&
+      msgBox(parameterSummary + rangeLine + kQfCrLf + QStringLiteral("Start search now?"), mb::YesNo + mb::Question,
+             QString(), this) != mb::Yes)
+    return;
+
+  QuickSearchOptions o;
+  o.searchString = wordList ? QString() : LocString->text();
+  if (!wordList && o.searchString.size() > kQuickStringLimit) {
+    msgBox(QStringLiteral("The search string (") + QString::number(o.searchString.size()) +
+               QStringLiteral(" chars.) is longer than the maximum of 64 characters\r\n\r\n") + o.searchString +
+               QStringLiteral("\r\n\r\nIt will now be truncated to this maximum.\r\n"),
+           mb::Exclamation, QString(), this);
+    o.searchString = o.searchString.left(kQuickStringLimit);
+    LocString->setText(o.searchString);
+  }
+  const QuickStringCheck check = checkQuickSearchString(o.searchString, wordList);
+  if (!check.ok) {
+    if (!check.refusal.isEmpty()) msgBox(check.refusal, mb::Critical, QString(), this);
+    return;
+  }
+  if (check.forceWholeWord) Check3->setChecked(true);
+  if (check.spacesOff) Check5->setChecked(false);
+  o.useWordList = wordList;
+  o.forms = inputForms;
+  o.ignoreCase = parameters_.ignoreCase == 1;
+  o.wholeWord = Check3->isChecked();
+  o.spacesMatchWildcards = Check5->isChecked();
+  o.markFinds = Check2->isChecked();
+  o.delimiterLeft = parameters_.findDelimiterLeft;
+  o.delimiterRight = parameters_.findDelimiterRight;
+  o.numberFinds = Check4->isChecked();
+  o.range = range;
+  o.mode = settings_.number(quick_line::QuickFindMode) == 1 ? 1 : 2;
+  o.flanks = int(std::clamp<qint64>(settings_.number(quick_line::FlankCharacters), 0, 10000));
+  o.acrossLineBreaks = settings_.number(quick_line::FindsAcrossLineBreaks) == 1;
+  o.checkFileNameSection = parameters_.checkFileNameSection == 1;
+  o.fileNameSection = parameters_.fileNameSection;
+  o.useCocoa = parameters_.useCocoa == 1;
+  const QStringList &cocoa = settings_.cocoaHeaders;
+  for (int i = 0; i < kCocoaParameterCount && i < cocoa.size(); ++i) o.cocoaValues[size_t(i)] = cocoa[i];
+  o.comments = comments_;
+  o.delimiters = parameters_.delimiterSettings();
+  o.selectFilesWithFinds = parameters_.selectFilesWithFinds == 1;
+  SearchCorpus corpus = services_.corpus ? services_.corpus() : SearchCorpus{};
+  if (originalNodeIndex < 0) originalNodeIndex = corpus.selectedNode;
+  o.originalNode = originalNodeIndex;
+  if (continueFromSelection && services_.mainSelection) {
+    const auto sel = services_.mainSelection();
+    o.continueFrom = sel.first + sel.second > 0 ? sel.first + sel.second : -1;
+  }
+  o.progress = [this](int searched, int inRange, qint64 finds, const QString &file) {
+    lblCurrentFileInSearch->setText(file);
+    ProgressBar1->setMaximum(inRange);
+    ProgressBar1->setValue(std::min(searched, inRange));
+    lblNumberOfFile->setText(QString::number(searched) + QStringLiteral(" of ") + QString::number(inRange));
+    lblNoOfFinds->setText(groupedNumber(finds));
+  };
+  o.stopRequested = [this] { return stopPending_; };
+  o.warnNoMarkupCodes = [this] {
+    warnNoMarkupCodes();
+    comments_.checkCommentCodes = false;
+    comments_.checkCommentLines = false;
+  };
+  o.wholeWordReversed = [this] {
+    msgBox(QStringLiteral("You specified that the search string is a whole word.\r\n\r\nBut there are spaces in the search "
+                          "string so this setting is being reversed."),
+           mb::Information, QString(), this);
+    Check3->setChecked(false);
+  };
+  if (settings_.number(line::MarkupWarning) == 1)
+    settings_.set(line::MarkupWarning, confirmMarkupChecks(comments_.checkCommentCodes, comments_.checkCommentLines, 1));
+  if (corpus.nodes.isEmpty()) {
+    showEndOfTree();
+    return;
+  }
+  // History: the search box's text, while there is room and it is new.
+  QStringList items = historyItems(history_);
+  if (items.size() < kSearchHistoryLines && !LocString->text().isEmpty() && !items.contains(LocString->text())) {
+    items << LocString->text();
+    history_ = historyText(items);
+  }
+
+  searchReport.clear();
+  rows_.clear();
+  ListView1->clear();
+  lblFinds->clear();
+  lblSelectedItems->clear();
+  lblLocateString->setText(u'"' + (wordList ? QStringLiteral("(word list)") : o.searchString) + u'"');
+  runCommentCodes_ = comments_.checkCommentCodes;
+  setSearchingState(true);
+  operationRunning_ = true;
+  stopPending_ = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  outcome_ = search_.run(corpus, o);
+  QApplication::restoreOverrideCursor();
+  // Only the run, once it has ended, lets the window close again.
+  operationRunning_ = false;
+  settings_.set(quick_line::WildcardWholeWord, outcome_.wholeWord ? 1 : 0);
+  settings_.set(quick_line::FindsAcrossLineBreaks, outcome_.acrossLineBreaks ? 1 : 0);
+  settings_.set(quick_line::SpacesMatchWildcards, outcome_.spacesMatchWildcards ? 1 : 0);
+  Check3->setChecked(outcome_.wholeWord);
+  continueFromSelection = false;
+  if (services_.giveBack && outcome_.started) services_.giveBack(outcome_.checked, originalNodeIndex);
+  setRows(outcome_.rows);
+  setSearchingState(false);
+  if (!outcome_.unreadable.isEmpty())
+    msgBox(QStringLiteral("These texts could not be loaded and were not searched:\r\n\r\n") +
+               outcome_.unreadable.join(kQfCrLf),
+           mb::Exclamation, QString(), this);
+  if (outcome_.stopped) {
+    InterruptKind() = 0;
+    InterruptFindsText() = QStringLiteral(" Finds thus far: ") + groupedNumber(outcome_.totalFinds);
+    showInterruptNotice(this);
+    cmdShowStats->setEnabled(false);
+    cmdRecalcStats->setEnabled(false);
+    stopPending_ = false;
+    return;
+  }
+  if (!outcome_.started) return;
+  if (outcome_.totalFinds > 0) {
+    const bool collect = o.mode == 2;
+    cmdTransfer->setEnabled(collect);
+    cmdCollocation->setEnabled(collect);
+    cmdShowStats->setEnabled(true);
+    cmdRecalcStats->setEnabled(true);
+    showStatistics(1, 1);
+  } else {
+    const int answer = msgBox(QStringLiteral("No (further) match for this input string :\r\n\r\n\"") +
+                                  (wordList ? QStringLiteral("(word list)") : o.searchString) +
+                                  QStringLiteral("\"\r\n\r\nTexts searched :  ") + QString::number(outcome_.textsInRange) +
+                                  QStringLiteral("\r\n\r\nView help on unsuccessful searches ?"),
+                              mb::YesNo + mb::Information + mb::DefaultButton2, QString(), this);
+    if (answer == mb::Yes && services_.showHelpOnUnsuccessfulSearches) services_.showHelpOnUnsuccessfulSearches();
+  }
+  lblFinds->setText(outcome_.totalFinds > 0 ? reportFinds : QString());
+  if (ListView1->count() > 0) {
+    ListView1->setCurrentRow(0);
+    showFindInText(0);
+  }
+}
+
+void frmQuickFind::showStatistics(int mode, int show) {
+  if (searchReport.isEmpty()) {
+    QuickReportInputs in;
+    in.datasetPath = services_.datasetPath ? services_.datasetPath() : QString();
+    in.datasetFolder = QFileInfo(in.datasetPath).absolutePath();
+    in.startingLabel = startingNodeLabel;
+    in.range = int(settings_.number(quick_line::QuickSearchRange));
+    in.useWordList = outcome_.started && !inputForms.isEmpty() && settings_.number(quick_line::QuickUseWordList) == 1;
+    in.forms = inputForms;
+    in.searchString = LocString->text();
+    in.formsFound = outcome_.formsFound;
+    // In frequency-count mode the list is empty: the run's own total counts.
+    in.finds = rows_.isEmpty() ? outcome_.totalFinds : rows_.size();
+    in.textsInRange = outcome_.textsInRange;
+    in.seconds = outcome_.seconds;
+    in.parameterSummary = parameterSummary;
+    in.wordsSentences = outcome_.wordsSentences;
+    in.appendSummary = mode == 0 || mode == 1;
+    const QuickReport report = buildQuickReport(in);
+    searchReport = report.report;
+    searchStringsLine = report.searchStringsLine;
+    reportFinds = QString::number(in.finds);
+    Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
+    Host::current().setValue(QStringLiteral("SearchStringsLine"), searchStringsLine);
+  }
+  if (show == 1 && mode != 1) CorpusCommands::shared().run(QStringLiteral("FindStatistics"));
+}
+
+// ---------------------------------------------------------------- the list
+
+void frmQuickFind::setRows(const QList<QuickReturn> &rows, const QList<bool> &ticked) {
+  rows_ = rows;
+  fillList();
+  for (int i = 0; i < ticked.size() && i < ListView1->count(); ++i)
+    if (ticked[i]) ListView1->item(i)->setCheckState(Qt::Checked);
+}
+
+void frmQuickFind::fillList() {
+  ListView1->setUpdatesEnabled(false);
+  ListView1->clear();
+  for (const QuickReturn &r : rows_) {
+    auto *item = new QListWidgetItem(r.text, ListView1);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  ListView1->setUpdatesEnabled(true);
+}
+
+QList<int> frmQuickFind::tickedRows() const {
+  QList<int> out;
+  for (int i = 0; i < ListView1->count(); ++i)
+    if (ListView1->item(i)->checkState() == Qt::Checked) out << i;
+  return out;
+}
+
+QList<int> frmQuickFind::selectedRows() const {
+  QList<int> out;
+  for (int i = 0; i < ListView1->count(); ++i)
+    if (ListView1->item(i)->isSelected() || ListView1->item(i)->checkState() == Qt::Checked) out << i;
+  return out;
+}
+
+int frmQuickFind::currentRow() const { return ListView1->currentRow(); }
+
+QString frmQuickFind::rowTextPath(int row) const {
+  if (row < 0 || row >= rows_.size()) return {};
+  const SearchCorpus corpus = services_.corpus ? services_.corpus() : SearchCorpus{};
+  const QuickReturn &r = rows_[row];
+  const QString name = r.node > 0 && corpus.nodes.valid(r.node) ? corpus.nodes.at(r.node).FileName : r.fileName;
+  return resolveListedPath(corpus.datasetFolder, name);
+}
+
+void frmQuickFind::showFindInText(int row) {
+  if (rows_.isEmpty()) return gridEmpty();
+  if (row < 0 || row >= rows_.size()) return;
+  const QuickReturn &r = rows_[row];
+  const SearchCorpus corpus = services_.corpus ? services_.corpus() : SearchCorpus{};
+  if (r.node <= 0 || !corpus.nodes.valid(r.node)) {
+    tmpRTFbox->setText(QString());
+    frameCurrentText->setTitle(QString());
+    msgBox(QStringLiteral("This return names no text of the open dataset:\r\n\r\n") + r.text, mb::Information,
+           QString(), this);
+    return;
+  }
+  const QString path = rowTextPath(row);
+  setWindowTitle(QStringLiteral("Text with find: ") + corpus.nodes.at(r.node).FileName);
+  tmpRTFbox->setText(QString());
+  tmpRTFbox->load(path, textControlFormatOfFile(path));
+  frameCurrentText->setTitle(QFileInfo(path).fileName() + QStringLiteral("  [ F1 = Help ]  "));
+  // The pane shows the text as the run searched it: lines joined, markup
+  // removed, so that the row's position fits.
+  if (settings_.number(quick_line::FindsAcrossLineBreaks) == 1)
+    tmpRTFbox->setText(fromAnsi(joinLines(toAnsi(tmpRTFbox->text()))));
+  if (showMarkup_) tmpRTFbox->setText(textWithoutMarkup(tmpRTFbox->text(), comments_));
+  int start = int(r.position);
+  int length = r.length > 0 ? r.length : int(r.find.size());
+  if (showMarkup_ != runCommentCodes_ && r.findInText > 0 && !r.find.isEmpty()) {
+    const int at = nthOccurrence(tmpRTFbox->text(), r.find, int(r.findInText));
+    if (at >= 0) {
+      start = at;
+      length = int(r.find.size());
+    }
+  }
+  findStart_ = start;
+  findLength_ = length;
+  tmpRTFbox->setSelStart(start);
+  tmpRTFbox->setSelLength(length);
+  shownFindText_ = tmpRTFbox->selText();
+  tmpRTFbox->setFontSize(tmpRTFbox->fontSize() + 2);
+  tmpRTFbox->setTextBkColor(0xFFFF);
+  tmpRTFbox->setFontBold(1);
+  shownFindLength_ = tmpRTFbox->selLength();
+  tmpRTFbox->setSelStart(start);
+}
+
+void frmQuickFind::originalPosition() {
+  tmpRTFbox->setSelStart(findStart_);
+  tmpRTFbox->setSelLength(findLength_);
+  tmpRTFbox->setFocus();
+}
+
+void frmQuickFind::toggleMarkup() {
+  showMarkup_ = !showMarkup_;
+  showFindInText(currentRow());
+}
+
+void frmQuickFind::tickAllRows() {
+  for (int i = 0; i < ListView1->count(); ++i) ListView1->item(i)->setCheckState(Qt::Checked);
+  lblSelectedItems->setText(groupedNumber(ListView1->count()));
+}
+
+void frmQuickFind::removeTicks() {
+  const int n = int(tickedRows().size());
+  if (msgBox(QStringLiteral("Remove [ ") + QString::number(n) + QStringLiteral(" ] ticks from check boxes?"),
+             mb::YesNo + mb::Question, QString(), this) != mb::Yes)
+    return;
+  for (int i = 0; i < ListView1->count(); ++i) ListView1->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void frmQuickFind::deleteTickedRows() {
+  if (operationRunning_) return;
+  const QList<int> ticked = tickedRows();
+  if (settings_.number(quick_line::AlwaysConfirmDelete) == 1 &&
+      msgBox(QStringLiteral("Remove [ ") + QString::number(ticked.size()) + QStringLiteral(" ] items from returns grid?"),
+             mb::YesNo + mb::Question, QString(), this) != mb::Yes)
+    return;
+  for (qsizetype k = ticked.size() - 1; k >= 0; --k) {
+    rows_.removeAt(ticked[k]);
+    delete ListView1->takeItem(ticked[k]);
+  }
+}
+
+void frmQuickFind::clearReturns() {
+  if (rows_.isEmpty()) return gridEmpty();
+  if (msgBox(QStringLiteral("Clear grid of ") + QString::number(rows_.size()) + QStringLiteral(" items ?"),
+             mb::YesNo + mb::Question, QString(), this) != mb::Yes)
+    return;
+  rows_.clear();
+  ListView1->clear();
+  lblFinds->clear();
+  lblSelectedItems->clear();
+}
+
+void frmQuickFind::copyRowsToClipboard() {
+  if (rows_.isEmpty()) return gridEmpty();
+  QString text;
+  const QList<int> rows = selectedRows();
+  for (int i : rows) text += rows_[i].text + kQfCrLf;
+  text += kQfCrLf + QStringLiteral("No. of items: ") + groupedNumber(rows.size()) + kQfCrLf;
+  QApplication::clipboard()->setText(text);
+  msgBox(QStringLiteral("The rows are now in the Windows clipboard.\r\n\r\nRetrieve them via Ctrl-V or the \"Paste\" option."),
+         mb::Information, QString(), this);
+}
+
+void frmQuickFind::putRowsInStorage() {
+  if (rows_.isEmpty()) return gridEmpty();
+  QString text = kQfCrLf;
+  for (int i : selectedRows()) text += rows_[i].text + kQfCrLf;
+  if (services_.depositInStorage) services_.depositInStorage(text);
+}
+
+void frmQuickFind::findInReturns() {
+  if (rows_.isEmpty()) return noReturns();
+  if (currentRow() == rows_.size() - 1) {
+    msgBox(QStringLiteral("Move to beginning of list for search."), mb::Information, QString(), this);
+    return;
+  }
+  ReturnsHandOver &values = returnsHandOver();
+  frmReturnsSearch dialog(values, settings_, this);
+  if (!runDialog(dialog) || values.DialogAccepted != 1) return;
+  const QString s = settings_.text(returns_line::ReturnsSearchString);
+  if (values.ReturnsSearchClearTicks == 1) ListView1->clearSelection();
+  const int from = values.ReturnsSearchAll == 1 ? 0 : currentRow() + 1;
+  int first = -1;
+  QString deposit;
+  int matches = 0;
+  for (int i = from; i < rows_.size(); ++i) {
+    if (!rows_[i].text.contains(s, Qt::CaseSensitive)) continue;
+    ListView1->item(i)->setSelected(true);
+    ListView1->scrollToItem(ListView1->item(i));
+    if (first < 0) first = i;
+    ++matches;
+    deposit += rows_[i].text + kQfCrLf;
+    if (values.ReturnsSearchAll != 1) break;
+  }
+  if (first < 0) {
+    msgBox(QStringLiteral("No (further) find for:\r\n\r\n\"") + s + u'"', mb::Information, QString(), this);
+    return;
+  }
+  if (values.ReturnsSearchAll == 1 && values.ReturnsSearchDeposit == 1) {
+    msgBox(QStringLiteral("[ ") + QString::number(matches) + QStringLiteral(" ] finds deposited in storage area."),
+           mb::Information, QString(), this);
+    if (services_.depositInStorage)
+      services_.depositInStorage(kQfCrLf + deposit + kQfCrLf + QStringLiteral("[ ") + QString::number(matches) +
+                                 QStringLiteral(" ] finds for: \"") + s + QStringLiteral("\", returns total: ") +
+                                 groupedNumber(rows_.size()) + kQfCrLf);
+  }
+  ListView1->setCurrentRow(first, QItemSelectionModel::NoUpdate);
+  ListView1->setFocus();
+}
+
+void frmQuickFind::copyFindSection() {
+  const QString text = tmpRTFbox->text();
+  const int start = tmpRTFbox->selStart();
+  const int before = std::min(start, 120);
+  const QString caption = frameCurrentText->title();
+  ShowTextRequest request;
+  request.direct = true;
+  request.body = kQfCrLf + QStringLiteral("Text: ") + caption + kQfCrLf + kQfCrLf + QStringLiteral(" ... ") +
+                            text.mid(start - before, before) + parameters_.findDelimiterLeft +
+                            text.mid(start, shownFindLength_) + parameters_.findDelimiterRight +
+                            text.mid(start + shownFindLength_, 120) + QStringLiteral(" ... ") + kQfCrLf;
+  if (services_.showText) services_.showText(request, this);
+}
+
+void frmQuickFind::showHowManySelected() {
+  if (rows_.isEmpty()) return gridEmpty();
+  const qsizetype n = ListView1->selectedItems().size();
+  if (n == 0) {
+    msgBox(QStringLiteral("No items selected in returns list."), mb::Information, QString(), this);
+    return;
+  }
+  ReturnsHandOver &values = returnsHandOver();
+  values.HowManySelectedText = groupedNumber(n) + QStringLiteral(" items (") +
+                               QString::number(100.0 * double(n) / double(rows_.size()), 'f', 1) +
+                               QStringLiteral("%) selected from a total of ") + groupedNumber(rows_.size());
+  frmHowManySelected dialog(values, this);
+  runDialog(dialog);
+}
+
+void frmQuickFind::viewFileInTextWindow() {
+  const int row = currentRow();
+  if (row < 0 || row >= rows_.size()) return gridEmpty();
+  ShowTextRequest request;
+  request.file = rowTextPath(row);
+  request.findString = rows_[row].find;
+  request.findOccurrence = int(rows_[row].findInText);
+  request.findLength = int(rows_[row].find.size());
+  if (services_.showText) services_.showText(request, this);
+}
+
+void frmQuickFind::findStringInText() {
+  if (services_.findString) services_.findString(*tmpRTFbox, this);
+}
+
+// ---------------------------------------------------------------- files and tables
+
+void frmQuickFind::saveReturns() {
+  if (rows_.isEmpty()) return noReturns();
+  if (!frmQuickFindSave::confirm(settings_, this)) return;
+  const QString path = services_.chooseFile ? services_.chooseFile(kFileModeList, QStringLiteral("Quick_Search_Returns.lst"), true)
+                                            : QString();
+  if (path.isEmpty()) return;
+  QStringList texts;
+  const bool only = settings_.number(quick_line::OnlySaveSelectedRows) == 1;
+  const QList<int> chosen = only ? selectedRows() : QList<int>();
+  if (only)
+    for (int i : chosen) texts << rows_[i].text;
+  else
+    for (const QuickReturn &r : rows_) texts << r.text;
+  QString error;
+  if (!saveReturnsFile(path, texts, &error)) {
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + path + kQfCrLf + kQfCrLf + error, mb::Exclamation,
+           QString(), this);
+    return;
+  }
+  if (settings_.number(quick_line::SaveReportFile) == 1) {
+    showStatistics(0, 0);
+    writeWholeFile(reportFileName(path), toAnsi(searchReport + kQfCrLf));
+  }
+}
+
+void frmQuickFind::loadReturns() {
+  if (!rows_.isEmpty() && msgBox(QStringLiteral("Discard current returns and load others from disk ?"),
+                                 mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  const QString path = services_.chooseFile ? services_.chooseFile(kFileModeList, {}, false) : QString();
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  // Opened first: a file that cannot be read leaves the returns as they are.
+  const LoadedReturns loaded =
+      loadReturnsFile(path, comments_.commentIndicator, parameters_.findDelimiterLeft, parameters_.findDelimiterRight);
+  if (!loaded.ok) {
+    msgBox(QStringLiteral("Cannot open this file :\r\n\r\n") + path + kQfCrLf + kQfCrLf + loaded.error,
+           mb::Exclamation, QString(), this);
+    return;
+  }
+  outcome_ = QuickOutcome();
+  setRows(loaded.rows, loaded.ticked);
+  QString first;
+  for (const QuickReturn &r : loaded.rows)
+    if (!r.find.isEmpty()) {
+      first = r.find;
+      break;
+    }
+  settings_.set(quick_line::QuickSearchString, first);
+  const QString report = reportFileName(path);
+  QFile reportFile(report);
+  if (reportFile.open(QIODevice::ReadOnly)) {
+    searchReport = fromAnsi(reportFile.readAll());
+    Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
+  }
+  lblFinds->setText(groupedNumber(rows_.size()));
+}
+
+void frmQuickFind::exportHtml() {
+  ReturnsHandOver &values = returnsHandOver();
+  values.ExportCaller = 0;
+  frmHTMLoutput options(values, settings_, this);
+  if (!runDialog(options) || values.DialogAccepted != 1) return;
+  if (rows_.isEmpty()) return gridEmpty();
+  const QString path = services_.chooseFile ? services_.chooseFile(kFileModeHtml, QStringLiteral("Quick_Search_Returns.htm"), true)
+                                            : QString();
+  if (path.isEmpty()) return;
+  QList<QuickReturn> rows;
+  if (settings_.number(quick_line::HtmlAllRows) == 1)
+    rows = rows_;
+  else
+    for (int i : selectedRows()) rows << rows_[i];
+  if (reportFinds.isEmpty()) showStatistics(0, 0);
+  QuickHtmlOptions o;
+  o.border = int(settings_.number(quick_line::HtmlBorder));
+  o.findColour = colourToHtmlHex(settings_.number(quick_line::HtmlFindColour));
+  o.textColumn = settings_.number(quick_line::HtmlTextColumn) == 1;
+  o.delimiterLeft = parameters_.findDelimiterLeft;
+  o.delimiterRight = parameters_.findDelimiterRight;
+  o.useWordList = settings_.number(quick_line::QuickUseWordList) == 1 && !inputForms.isEmpty();
+  o.formsFound = outcome_.formsFound;
+  o.searchText = LocString->text();
+  o.totalFinds = reportFinds;
+  o.parameterSummary = parameterSummary;
+  o.wordsSentences = outcome_.wordsSentences;
+  QString error;
+  if (!writeWholeFile(path, toAnsi(quickReturnsHtml(rows, o)), &error)) {
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + path + kQfCrLf + kQfCrLf + error, mb::Exclamation,
+           QString(), this);
+    return;
+  }
+  if (services_.openHtml) services_.openHtml(path);
+}
+
+void frmQuickFind::exportExcel() {
+  if (rows_.isEmpty()) return gridEmpty();
+  AskExcelState &state = askExcelState();
+  if (!frmAskExcel::ask(state, settings_, excel_kind::QuickSearch, this)) return;
+  QuickXlsxOptions o;
+  for (int k = 0; k < 6; ++k) o.columns[size_t(k)] = k < state.ExcelColumnChosen.size() && state.ExcelColumnChosen[k] == 1;
+  o.removeDelimiters = settings_.number(quick_line::RemoveFindDelimiters) == 1;
+  o.highlightFind = settings_.number(quick_line::KeywordHighlighting) == 1;
+  o.delimiterLeft = parameters_.findDelimiterLeft;
+  o.delimiterRight = parameters_.findDelimiterRight;
+  QList<QuickReturn> rows;
+  if (settings_.number(quick_line::ExcelOnlySelectedRows) == 1)
+    for (int i : selectedRows()) rows << rows_[i];
+  else
+    rows = rows_;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const XlsxOutcome out = writeQuickReturnsXlsx(state.ExcelFilePath, rows, o);
+  QApplication::restoreOverrideCursor();
+  if (!out.ok) {
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + out.path + kQfCrLf + kQfCrLf + out.error,
+           mb::Exclamation, QString(), this);
+    return;
+  }
+  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
+}
+
+// ---------------------------------------------------------------- keys and closing
+
+bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const bool ctrl = key->modifiers() == Qt::ControlModifier;
+    if (watched == LocString) {
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F12) {
+        startSearch();
+        return true;
+      }
+      if (key->key() == Qt::Key_F3) {
+        Check1->setChecked(!Check1->isChecked());
+        return true;
+      }
+    }
+    const bool inList = watched == ListView1;
+    const bool inPane = watched == tmpRTFbox || watched == tmpRTFbox->editor();
+    if (inList || inPane) {
+      const Qt::KeyboardModifiers mods = key->modifiers();
+      switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          if (!inList) break;
+          showFindInText(currentRow());
+          return true;
+        case Qt::Key_F4: copyFindSection(); return true;
+        case Qt::Key_F6: showHowManySelected(); return true;
+        case Qt::Key_F7: originalPosition(); return true;
+        case Qt::Key_F8:
+        case Qt::Key_F9:
+          if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            CorpusCommands::shared().run(QStringLiteral("ExploreCurrentFolder"));
+            return true;
+          }
+          if (services_.openMarkupCodes) services_.openMarkupCodes(this);
+          return true;
+        case Qt::Key_F:
+          if (ctrl && inList) {
+            findInReturns();
+            return true;
+          }
+          break;
+        case Qt::Key_Y:
+          if (ctrl) {
+            CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+            return true;
+          }
+          break;
+        case Qt::Key_S:
+          if (mods == (Qt::ControlModifier | Qt::AltModifier)) {
+            // Alternately the pane and the list.
+            if (inList)
+              tmpRTFbox->setFocus();
+            else
+              ListView1->setFocus();
+            return true;
+          }
+          break;
+        case Qt::Key_D:
+          if (mods == Qt::AltModifier) {
+            CorpusCommands::shared().run(QStringLiteral("ToggleDesktop"));
+            return true;
+          }
+          break;
+        case Qt::Key_B:
+          if (mods == Qt::AltModifier) {
+            CorpusCommands::shared().run(QStringLiteral("SetBrowser"));
+            return true;
+          }
+          break;
+        case Qt::Key_F3:
+          if (!inPane) break;
+          if (mods == Qt::ControlModifier) {
+            tmpRTFbox->setControlChars(!tmpRTFbox->controlChars());
+            return true;
+          }
+          if (mods == Qt::AltModifier) {
+            tmpRTFbox->setViewMode(tmpRTFbox->viewMode() == 2 ? 0 : 2);
+            return true;
+          }
+          break;
+        default: break;
+      }
+    }
+  }
+  if (event->type() == QEvent::KeyRelease && watched == ListView1) {
+    const int k = static_cast<QKeyEvent *>(event)->key();
+    if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown) {
+      lblSelectedItems->setText(groupedNumber(ListView1->selectedItems().size()));
+      if (currentRow() >= 0) showFindInText(currentRow());
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmQuickFind::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && operationRunning_) {
+    stop();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmQuickFind::done(int result) {
+  // A run in progress keeps the window open (Esc stops it); only the run
+  // itself, once ended, lets it close.
+  if (operationRunning_) {
+    stop();
+    return;
+  }
+  storeOptions();
+  KeptReturns &kept = keptQuickReturns();
+  kept.rows = rows_.size() < kKeptRowsLimit ? rows_ : QList<QuickReturn>();
+  QDialog::done(result);
+}
+
+}  // namespace vh::corpus
+
+#include "moc_quick_search_window.cpp"

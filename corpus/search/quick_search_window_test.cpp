@@ -1,0 +1,366 @@
+#include "corpus/search/quick_search_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QUrl>
+
+#include "common/core/launcher.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/xlsx_reader.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/ask_load_dialog.h"
+#include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/help_tips_window.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/text_viewer.h"
+#include "corpus/search/blitz_window.h"
+#include "corpus/search/quick_returns.h"
+#include "corpus/search/quick_search_wiring.h"
+#include "corpus/search/returns_dialogs.h"
+#include "corpus/search/search_wiring.h"
+
+namespace vh::corpus {
+namespace {
+
+class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    copyFolder(QStringLiteral(VH_PROJECT_DIR "/corpus/sample"), QStringLiteral("Sample"));
+    QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/DUMMY.RTF"), path("DUMMY.RTF"));
+    // A text with a word pair split over two lines and a commented passage.
+    QFile notes(path("Sample/notes/recipe_card.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::Append));
+    notes.write("\r\nthe quern\r\nstone <<quern secret>> quern end\r\n");
+    notes.close();
+    AskLoadDialog::setRunner([](AskLoadDialog &) {});
+    frmQuickHelp::setRunner([](frmQuickHelp &) {});
+    window = std::make_unique<CorpusMainWindow>();
+    window->runImageViewer = [](const QString &) {};
+    window->runSoundPlayer = [](const QString &) {};
+    window->startUp({path("Sample/Sample.VHX")});
+    installSearchWiring(*window);
+    installQuickSearchWiring(*window);
+    setFileDialogRunner([this](const FileDialogAsk &ask) {
+      asked << ask;
+      return fileAnswer;
+    });
+    setQuickDialogRunner([this](QDialog &d) {
+      if (auto *html = qobject_cast<frmHTMLoutput *>(&d)) {
+        html->proceed();
+        return true;
+      }
+      if (auto *options = qobject_cast<frmQuickFindOptions *>(&d)) {
+        if (optionsDrive) optionsDrive(*options);
+        return true;
+      }
+      if (auto *find = qobject_cast<frmReturnsSearch *>(&d)) {
+        find->txtFindStringInReturns->setText(returnsSearch);
+        find->chkAutoSearchInReturns->setChecked(true);
+        find->ok();
+        return true;
+      }
+      return false;
+    });
+    setUrlOpener([this](const QUrl &url) {
+      opened << url.toLocalFile();
+      return true;
+    });
+    setProgramStarter([this](const ProgramStart &start) {
+      started << start.arguments;
+      return true;
+    });
+    frmInterrupt::setRunner([](frmInterrupt &) {});
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmQuickFind::setRunner({});
+    frmFindString::setRunner({});
+    frmAskExcel::setRunner({});
+    frmQuickFindSave::setRunner({});
+    frmShowText::setRunner({});
+    frmInterrupt::setRunner({});
+    setQuickDialogRunner({});
+    setFileDialogRunner({});
+    setUrlOpener({});
+    setProgramStarter({});
+    keptQuickReturns().rows.clear();
+    window.reset();
+    frmQuickHelp::setRunner({});
+    AskLoadDialog::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+
+  // Opens the quick search through the main window's command and runs
+  // drive on the window while it is shown.
+  int withQuickSearch(const std::function<void(frmQuickFind &)> &drive) {
+    int opened = 0;
+    frmQuickFind::setRunner([&](frmQuickFind &w) {
+      ++opened;
+      w.show();
+      drive(w);
+      w.close();
+    });
+    CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
+    return opened;
+  }
+  void search(frmQuickFind &w, const QString &text, int range = 2) {
+    w.LocString->setText(text);
+    w.optRange[range]->setChecked(true);
+    prompts().messages.clear();
+    QTest::mouseClick(w.cmdLocate, Qt::LeftButton);
+  }
+  int occurrencesInTexts(const QString &word, bool wholeWord) {
+    int n = 0;
+    for (const char *f : {"letters/harbour_letter.txt", "letters/garden_note.txt", "essays/on_walking.txt",
+                          "essays/clocks.txt", "essays/libraries.txt", "notes/weather_diary.txt",
+                          "notes/recipe_card.txt", "notes/meeting_minutes.txt", "notes/travel_postcard.txt"}) {
+      QFile file(path(QStringLiteral("Sample/") + QString::fromLatin1(f)));
+      EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+      const QString text = QString::fromLatin1(file.readAll());
+      const QRegularExpression re(wholeWord ? QStringLiteral("\\b") + word + QStringLiteral("\\b") : word,
+                                  QRegularExpression::CaseInsensitiveOption);
+      n += int(text.count(re));
+    }
+    return n;
+  }
+  std::unique_ptr<CorpusMainWindow> window;
+  QList<FileDialogAsk> asked;
+  QStringList fileAnswer;
+  QStringList opened;
+  QList<QStringList> started;
+  QString returnsSearch;
+  std::function<void(frmQuickFindOptions &)> optionsDrive;
+};
+
+TEST_F(QuickSearchWindowTest, CommandOpensTheWindowAndPlainRunsListOrCountEveryFind) {
+  const int expected = occurrencesInTexts(QStringLiteral("the"), false);
+  ASSERT_GT(expected, 10);
+  int rtfFinds = 0;
+  EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
+              EXPECT_EQ(w.windowTitle(), QStringLiteral("Quick search"));
+              w.Check2->setChecked(true);  // delimiters
+              search(w, QStringLiteral("the"));
+              EXPECT_FALSE(w.operationRunning());
+              ASSERT_GT(w.ListView1->count(), expected);  // the RTF text has finds too
+              for (const QuickReturn &r : w.rows())
+                if (r.fileName.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) ++rtfFinds;
+              EXPECT_EQ(w.ListView1->count() - rtfFinds, expected);
+              EXPECT_TRUE(w.ListView1->item(0)->text().contains(QStringLiteral("[the]")));
+              EXPECT_EQ(w.lblFinds->text(), QString::number(w.ListView1->count()));
+              EXPECT_TRUE(w.searchReport.contains(QStringLiteral(" finds for string(s):  \"the\"")));
+              // Frequency count: no rows, the run's total in the report.
+              window->settings.set(quick_line::QuickFindMode, 1);
+              search(w, QStringLiteral("the"));
+              EXPECT_EQ(w.ListView1->count(), 0);
+              EXPECT_EQ(w.lastOutcome().totalFinds, expected + rtfFinds);
+              EXPECT_TRUE(w.searchReport.contains(QString::number(expected + rtfFinds) +
+                                                  QStringLiteral(" finds for string(s):")));
+              EXPECT_TRUE(w.lastOutcome().wordsSentences.contains(QStringLiteral("harbour_letter.txt\t\t")));
+            }),
+            1);
+}
+
+TEST_F(QuickSearchWindowTest, WildcardAndFormListRuns) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("*ing"));
+    EXPECT_TRUE(w.Check3->isChecked());
+    ASSERT_GT(w.rows().size(), 0);
+    for (const QuickReturn &r : w.rows()) EXPECT_TRUE(r.find.endsWith(QStringLiteral("ing"), Qt::CaseInsensitive)) << r.find.toStdString();
+    search(w, QStringLiteral("**a"));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Search string contains more than one asterisk !"));
+    // The form list from a list file chosen in the parameters window.
+    QFile list(path("forms.lst"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("; forms\r\nharbour\r\nferry\r\nzzzz\r\n");
+    list.close();
+    fileAnswer = {path("forms.lst")};
+    QStringList shownForms;
+    optionsDrive = [&](frmQuickFindOptions &options) {
+      QTest::mouseClick(options.cmdOpenList, Qt::LeftButton);
+      shownForms = options.forms();
+      options.Check5->click();
+      options.optCollectInList->setChecked(true);
+      options.accept();
+    };
+    QTest::mouseClick(w.cmdOptions, Qt::LeftButton);
+    EXPECT_EQ(shownForms, QStringList({"harbour", "ferry", "zzzz"}));
+    EXPECT_EQ(w.inputForms.size(), 3);
+    EXPECT_EQ(w.LocString->text(), QStringLiteral("(word list)"));
+    w.optRange[2]->setChecked(true);
+    w.Check3->setChecked(false);  // "*ing" made the search whole-word
+    QTest::mouseClick(w.cmdLocate, Qt::LeftButton);
+    EXPECT_EQ(w.rows().size(), occurrencesInTexts(QStringLiteral("harbour"), false) + occurrencesInTexts(QStringLiteral("ferry"), false));
+    EXPECT_TRUE(w.lastOutcome().formsFound.contains(QStringLiteral("\"harbour\" [")));
+    EXPECT_TRUE(w.searchReport.contains(QStringLiteral("Strings found during search: ")));
+    window->settings.set(quick_line::QuickUseWordList, 0);
+  });
+}
+
+TEST_F(QuickSearchWindowTest, ClickShowsTheFindInThePaneAlsoWithMarkupRemovedAndLinesJoined) {
+  selectNodeInViews(*window, 13);  // the recipe card
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    window->settings.set(quick_line::FindsAcrossLineBreaks, 1);
+    SearchState *state = searchState(*window);
+    state->comments.checkCommentCodes = true;
+    state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+    // Only the text with the codes: a text without them turns the option off.
+    search(w, QStringLiteral("quern stone"), 0);
+    ASSERT_EQ(w.rows().size(), 1);
+    const QuickReturn row = w.rows()[0];
+    Q_EMIT w.ListView1->itemClicked(w.ListView1->item(0));
+    EXPECT_EQ(w.tmpRTFbox->text().mid(int(row.position), 11), QStringLiteral("quern stone"));
+    EXPECT_FALSE(w.tmpRTFbox->text().contains(QStringLiteral("secret"))) << w.tmpRTFbox->text().right(80).toStdString()
+                                                                         << " title " << w.windowTitle().toStdString();
+    // "quern" in the commented passage is not found; the one after it is.
+    search(w, QStringLiteral("quern end"), 0);
+    ASSERT_EQ(w.rows().size(), 1);
+    w.ListView1->setCurrentRow(0);
+    w.showFindInText(0);
+    EXPECT_EQ(w.tmpRTFbox->text().mid(int(w.rows()[0].position), 9), QStringLiteral("quern end"));
+    state->comments.checkCommentCodes = false;
+    window->settings.set(quick_line::FindsAcrossLineBreaks, 0);
+  });
+}
+
+TEST_F(QuickSearchWindowTest, SaveAndLoadWithReportThenTablesReadBack) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    w.Check2->setChecked(true);
+    search(w, QStringLiteral("the"));
+    const int rows = w.ListView1->count();
+    ASSERT_GT(rows, 0);
+    const QString report = w.searchReport;
+    // Save with the report file.
+    frmQuickFindSave::setRunner([](frmQuickFindSave &s) {
+      s.chkOnlySaveRows->setChecked(false);
+      s.chkSaveSelectionInfo->setChecked(true);
+      s.cmdProceed->click();
+    });
+    fileAnswer = {path("Results.lst")};
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(path("Results.lst")));
+    ASSERT_TRUE(QFile::exists(path("Results_(stats).lst")));
+    // A failed load keeps the returns.
+    prompts().queueAnswer(mb::Yes);
+    fileAnswer = {path("missing.lst")};
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    EXPECT_EQ(w.ListView1->count(), rows);
+    // Clear, then load them back.
+    prompts().queueAnswer(mb::Yes);
+    w.clearReturns();
+    EXPECT_EQ(w.ListView1->count(), 0);
+    w.searchReport.clear();
+    fileAnswer = {path("Results.lst")};
+    QTest::mouseClick(w.cmdLoad, Qt::LeftButton);
+    ASSERT_EQ(w.ListView1->count(), rows);
+    EXPECT_EQ(w.searchReport, report + QStringLiteral("\r\n"));
+    EXPECT_GT(w.rows()[0].node, 0);
+    w.showFindInText(0);
+    EXPECT_EQ(w.tmpRTFbox->text().mid(int(w.rows()[0].position), 3).toLower(), QStringLiteral("the"));
+
+    // HTML, all rows.
+    window->settings.set(quick_line::HtmlAllRows, 1);
+    fileAnswer = {path("Quick_Search_Returns.htm")};
+    w.exportHtml();
+    QFile html(path("Quick_Search_Returns.htm"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromLatin1(html.readAll());
+    EXPECT_EQ(page.count(QStringLiteral("<TR>\r\n<TD><div align=Right>")), rows);
+    EXPECT_EQ(opened, QStringList({path("Quick_Search_Returns.htm")}));
+
+    // Spreadsheet: every column, the .xls name made .xlsx.
+    frmAskExcel::setRunner([this](frmAskExcel &a) {
+      a.txtFileName->setText(QStringLiteral("Search_Results.xls"));
+      a.lblFolder->setText(path(""));
+      a.cmdProceed->click();
+    });
+    prompts().messages.clear();
+    QTest::mouseClick(w.btnSaveToExcel, Qt::LeftButton);
+    const vh::test::XlsxSheet sheet = vh::test::readXlsx(path("Search_Results.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells["B1"].text, QStringLiteral("Find"));
+    EXPECT_EQ(sheet.lastRow, rows + 1);
+    EXPECT_EQ(sheet.cells["B2"].text.toLower(), QStringLiteral("[the]"));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, ClosingKeepsFewReturnsForTheNextOpening) {
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+  });
+  int kept = 0;
+  withQuickSearch([&](frmQuickFind &w) { kept = w.ListView1->count(); });
+  EXPECT_GT(kept, 0);
+  // 500 rows or more: nothing is kept, not even an earlier closing's rows.
+  withQuickSearch([&](frmQuickFind &w) {
+    QList<QuickReturn> many(500, w.rows().value(0));
+    w.setRows(many);
+  });
+  withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(w.ListView1->count(), 0); });
+}
+
+TEST_F(QuickSearchWindowTest, BlitzSearchOneTextAndThroughTexts) {
+  // Through texts, from the first node.
+  window->settings.set(blitz_line::AllTexts, 1);
+  window->settings.set(blitz_line::AutoContinue, 1);
+  int opened = 0;
+  frmFindString::setRunner([&](frmFindString &f) {
+    ++opened;
+    f.show();
+    EXPECT_FALSE(f.cmdTop->isEnabled());
+    f.cboFindString->setEditText(QStringLiteral("ferry"));
+    prompts().queueAnswer(mb::No);
+    f.cmdFind->click();
+    f.close();
+  });
+  selectNodeInViews(*window, 1);
+  CorpusCommands::shared().run(QStringLiteral("BlitzSearch"));
+  EXPECT_EQ(opened, 1);
+  const QString report = QApplication::clipboard()->text();
+  EXPECT_TRUE(report.startsWith(QStringLiteral("\r\nResults of search for \"ferry\"\r\n\r\n"))) << report.toStdString();
+  const int expected = occurrencesInTexts(QStringLiteral("ferry"), false);
+  EXPECT_TRUE(report.contains(QStringLiteral("[ Total of ") + QString::number(expected) + QStringLiteral(" finds in ")))
+      << report.toStdString();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("[ ") + QString::number(expected) +
+                                                        QStringLiteral(" ] finds made during this search.")));
+
+  // One text: the next occurrence in the shown text is selected.
+  window->settings.set(blitz_line::AllTexts, 0);
+  window->textPane()->setText(QStringLiteral("a cat and a Cat"));
+  blitzState().BlitzSearchPosition = 1;
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.chkCase->setChecked(false);
+    f.cboFindString->setEditText(QStringLiteral("cat"));
+    f.cmdFind->click();
+    EXPECT_EQ(window->textPane()->selStart(), 2);
+    f.cmdFind->click();
+    EXPECT_EQ(window->textPane()->selStart(), 12);
+    prompts().queueAnswer(mb::Ok);
+    prompts().queueAnswer(mb::Yes);
+    f.cmdFind->click();  // none further: offered to start from the top
+    EXPECT_EQ(blitzState().BlitzSearchPosition, 0);
+    f.close();
+  });
+  CorpusCommands::shared().run(QStringLiteral("BlitzSearch"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
