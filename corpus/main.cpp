@@ -4,6 +4,7 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/checked_files.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/window_keys.h"
@@ -23,6 +24,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::CorpusHost host(window);
   vh::Host::install(&host);
 
+  vh::corpus::installCheckedFiles(window);
   vh::corpus::installSearchWiring(window);
   vh::corpus::installWordListWiring(window);
   window.startUp(app.arguments().mid(1));
