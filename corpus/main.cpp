@@ -8,6 +8,7 @@
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/internal_editor.h"
+#include "corpus/frame/settings_window.h"
 #include "corpus/frame/storage_area.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/search_wiring.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installCheckedFiles(window);
   vh::corpus::installStorageArea(window);
   vh::corpus::installInternalEditor(window);
+  vh::corpus::installSettingsWindow(window);
   vh::corpus::installSearchWiring(window);
   vh::corpus::installWordListWiring(window);
   window.startUp(app.arguments().mid(1));
