@@ -13,12 +13,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_font_dialog.h"
+#include "common/viewer_dialogs/program_path_window.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/window_keys.h"
 
@@ -32,6 +35,7 @@ constexpr int kTextFontName = 55, kTextFontSize = 56, kTextFontBold = 378, kTree
               kTreeFontBold = 316, kMenuFontName = 379, kMenuFontSize = 380, kMenuFontBold = 381,
               kGridFontName = 220, kGridFontSize = 221;
 constexpr int kWallpaperMode = 2;
+constexpr int kYourProgramPath = 53, kCustomBrowserPath = 421;
 
 ColourDialogRunner &colourRunner() {
   static ColourDialogRunner runner;
@@ -275,6 +279,20 @@ void frmSettings::showModal(CorpusMainWindow &window) {
 
 void installSettingsWindow(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> w(&window);
+  // The user's own browser and program, kept in the settings.
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), [w] {
+    if (!w) return;
+    QString path = w->settings.text(kCustomBrowserPath);
+    frmProgramPath::showModal(
+        browserPathKind([](const QString &p) { showCannotLoadFile(p, QStringLiteral("Custom browser")); }), path, w);
+    w->settings.set(kCustomBrowserPath, path);
+  });
+  CorpusCommands::shared().provide(QStringLiteral("SetMyProgram"), [w] {
+    if (!w) return;
+    QString path = w->settings.text(kYourProgramPath);
+    frmProgramPath::showModal(ownProgramPathKind([](const QString &p) { ShowCannotLocate(p); }), path, w);
+    w->settings.set(kYourProgramPath, path);
+  });
   CorpusCommands::shared().provide(QStringLiteral("Settings"), [w] {
     if (w) frmSettings::showModal(*w);
   });

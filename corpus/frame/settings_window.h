@@ -56,6 +56,8 @@ class frmSettings : public QDialog, public ModalDriver<frmSettings> {
   void chooseColour(QPushButton *button, int line, bool blackCancels);
 };
 
+// "Settings" (F3), and the windows for the user's own browser (Alt+B)
+// and program (F9).
 void installSettingsWindow(CorpusMainWindow &window);
 
 }  // namespace vh::corpus

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "common/platform/system/units.h"
+#include "common/viewer_dialogs/program_path_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
@@ -77,6 +79,24 @@ TEST_F(SettingsWindowTest, ControlsChangeTheirSettingsAtOnce) {
   w.runCommand("Settings");
   EXPECT_TRUE(w.settings.passwordMatches("new"));
   EXPECT_FALSE(w.settings.passwordMatches("secret"));
+}
+
+TEST_F(SettingsWindowTest, OwnBrowserAndProgramWindowsKeepTheirPaths) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  w.settings.set(421, path("missing-browser"));
+  QString shownPath;
+  frmProgramPath::setRunner([&shownPath](frmProgramPath &p) {
+    shownPath = p.prgText1->text();
+    p.cmdOk->click();
+  });
+  w.menuAction("&Load your browser    ( Alt-B )")->trigger();
+  EXPECT_EQ(shownPath, path("missing-browser"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("missing-browser"));
+  w.menuAction("&Your program")->trigger();
+  EXPECT_EQ(shownPath, "");
+  frmProgramPath::setRunner({});
 }
 
 TEST_F(SettingsWindowTest, TreeFontWhileTheListIsShownIsOnlyStored) {
