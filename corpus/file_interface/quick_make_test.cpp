@@ -1,6 +1,7 @@
 #include "corpus/file_interface/quick_make.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -157,6 +158,25 @@ TEST_F(QuickMakeTest, FromABranchTheDatasetReopensWithTheSameTree) {
   }
   EXPECT_EQ(tree, (QStringList{"1T", "2t.txt", "2a", "3x.txt", "3c", "4y.txt", "2a b", "3z.txt", "2b"}));
   EXPECT_EQ(d.header.value(5), "Calibri");
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of the file list on the
+// sample corpus's letters.
+TEST_F(QuickMakeTest, PictureOfTheFileList) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  copyFolder(QStringLiteral(VH_PROJECT_DIR "/corpus/sample"), QStringLiteral("Sample"));
+  auto w = openAt(path("Sample/letters"));
+  w->resize(1000, 620);
+  w->selectNames({"garden_note.txt", "harbour_letter.txt"});
+  QApplication::processEvents();
+  EXPECT_TRUE(w->grab().save(dir + "/corpus-file-list.png"));
 }
 
 }  // namespace

@@ -169,3 +169,26 @@ TEST_F(StorageAreaTest, ExitAfterSavingInTheAreaLeavesAtOnce) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of the storage area holding
+// two additions.
+TEST_F(StorageAreaTest, PictureOfTheStorageArea) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  CorpusMainWindow w;
+  w.resize(1100, 700);
+  depositInStorage("A letter from the harbour (1901): \"the [boats] came in at dawn\"", false, w);
+  frmClipTmp::setRunner([&dir](frmClipTmp &s) {
+    s.resize(900, 560);
+    s.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(s.grab().save(dir + "/corpus-storage-area.png"));
+  });
+  depositInStorage("On walking in the rain (1911): \"the [boats] lay still\"", false, w);
+}
+
+}  // namespace
+}  // namespace vh::corpus
