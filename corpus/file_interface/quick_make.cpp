@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/window_keys.h"
 
@@ -29,8 +30,10 @@ namespace vh::corpus {
 namespace {
 const QString kQmCrLf = QStringLiteral("\r\n");
 
-// The name the save dialog proposes: the name last saved in this run.
-QString &lastQuickMakeName() {
+// The name the save dialog proposes: the name last saved in this run,
+// shared with the main window's list writer when the window has one.
+QString &lastQuickMakeName(QWidget *mainWindow) {
+  if (auto *w = qobject_cast<CorpusMainWindow *>(mainWindow)) return w->LastDatasetName;
   static QString name = QStringLiteral("New_data_set.vhx");
   return name;
 }
@@ -152,6 +155,7 @@ frmAskToMakeDataset::frmAskToMakeDataset(int selectedCount, const QString &listP
   connect(cmdDatasetFromTree, &QPushButton::clicked, this, [answer] { answer(kMakeFromBranch); });
   connect(cmdCancel, &QPushButton::clicked, this, [answer] { answer(kMakeCancelled); });
   resize(640, 560);
+  SharedWindowKeys::install(this);
 }
 
 int frmAskToMakeDataset::ask(int selectedCount, const QString &listPattern, QString &pattern, QWidget *parent) {
@@ -231,7 +235,7 @@ void frmMyGetFile::SaveDatasetFile(int how, qint64 fileCount,
     ask.title = saveDatasetTitle(fileCount);
     ask.filter = datasetFilter();
     ask.saving = true;
-    const QString last = lastQuickMakeName();
+    const QString last = lastQuickMakeName(main_);
     ask.proposedName = QFileInfo(last).isAbsolute() ? last : QDir(textFolder).filePath(last);
     const QStringList answer = askStandardFileDialog(ask);
     if (answer.isEmpty() || answer.first().isEmpty()) return;
@@ -248,7 +252,7 @@ void frmMyGetFile::SaveDatasetFile(int how, qint64 fileCount,
     reportSaveDeleteFailure(chosen, false, error);
     return;
   }
-  lastQuickMakeName() = how == kMakeFromFiles ? datasetBaseName(chosen) : chosen;
+  lastQuickMakeName(main_) = how == kMakeFromFiles ? datasetBaseName(chosen) : chosen;
   msgBox(quickMakeDoneMessage(chosen), mb::Information, QString(), this);
   // The folder is shown with its datasets, ready to be loaded.
   const bool suppressed = ListingSuppressed;
