@@ -19,6 +19,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/secondary_window_place.h"
 #include "corpus/frame/view_helpers.h"
 #include "corpus/frame/window_keys.h"
 
@@ -27,6 +28,7 @@ namespace vh::corpus {
 namespace {
 const QString kRecentCrLf = QStringLiteral("\r\n");
 constexpr int kAutoReleaseLine = 439;
+constexpr PlaceLines kRecentPlace{436, 435, 438, 437};  // left, top, width, height
 constexpr int kPathRole = Qt::UserRole, kFoundRole = Qt::UserRole + 1;
 }  // namespace
 
@@ -103,6 +105,7 @@ RecentCorporaWindow::RecentCorporaWindow(RecentCorpora &recent, QWidget *parent,
   layout->addLayout(row);
   setMinimumSize(560, 333);  // 8400 x 5000 twips
   resize(720, 420);
+  if (settings_) placeFromSettings(this, *settings_, kRecentPlace);
   SharedWindowKeys::install(this);
   FillList();
 }
@@ -237,7 +240,10 @@ void RecentCorporaWindow::ColumnClick(int column) {
 }
 
 void RecentCorporaWindow::done(int result) {
-  if (settings_) settings_->set(kAutoReleaseLine, chkAutoRelease->isChecked() ? 1 : 0);
+  if (settings_) {
+    settings_->set(kAutoReleaseLine, chkAutoRelease->isChecked() ? 1 : 0);
+    keepPlaceInSettings(this, *settings_, kRecentPlace);
+  }
   QDialog::done(result);
 }
 

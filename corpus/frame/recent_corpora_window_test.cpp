@@ -126,6 +126,9 @@ TEST_F(RecentWindowTest, EmptyWhenFullKeepsSixteenAndTheChoiceIsKept) {
   w.runCommand("OpenFromRecentList");
   EXPECT_EQ(w.recent.entries().size(), 16);
   EXPECT_EQ(w.settings.number(439), 0);
+  // Never placed before: it opened at a usable size, which it keeps.
+  EXPECT_GE(w.settings.number(438), 8400);
+  EXPECT_GE(w.settings.number(437), 5000);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_viewer.h"
+#include "corpus/frame/secondary_window_place.h"
 #include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
@@ -31,7 +32,7 @@ namespace vh::corpus {
 namespace {
 const QString kStoreCrLf = QStringLiteral("\r\n");
 constexpr int kStorageFileLine = 266;
-constexpr int kStorageLeft = 306, kStorageTop = 307, kStorageWidth = 308, kStorageHeight = 309;
+constexpr PlaceLines kStoragePlace{306, 307, 308, 309};
 int &openStorageWindows() {
   static int n = 0;
   return n;
@@ -134,16 +135,8 @@ frmClipTmp::frmClipTmp(StorageState &state, CorpusSettings &settings, FileDialog
   }
   state_.addText.clear();
 
-  const int w = int(settings_.number(kStorageWidth)), h = int(settings_.number(kStorageHeight));
-  if (w > 0 && h > 0) {
-    resize(w / 15, h / 15);
-    move(int(settings_.number(kStorageLeft)) / 15, int(settings_.number(kStorageTop)) / 15);
-  } else if (parent) {
-    resize(parent->width() * 3 / 4, parent->height() * 3 / 4);
-  } else {
-    resize(800, 560);
-  }
   setMinimumSize(400, 267);  // 6000 x 4000 twips
+  placeFromSettings(this, settings_, kStoragePlace);
   SharedWindowKeys::install(this);
 }
 
@@ -227,10 +220,7 @@ void frmClipTmp::done(int result) {
     else
       state_.contents = rtf::write(*rtfClipboard->document());
     if (state_.contents.isEmpty()) state_.altered = 0;
-    settings_.set(kStorageLeft, x() * 15);
-    settings_.set(kStorageTop, y() * 15);
-    settings_.set(kStorageWidth, width() * 15);
-    settings_.set(kStorageHeight, height() * 15);
+    keepPlaceInSettings(this, settings_, kStoragePlace);
   }
   QDialog::done(result);
 }

@@ -79,6 +79,8 @@ TEST_F(StorageAreaTest, SaveClearsTheChangeOnlyWhenWrittenAndBlanksEmptyTheArea)
   };
   depositInStorage("kept", false, w);
   EXPECT_TRUE(readFile("store.rtf").startsWith("{\\rtf"));
+  EXPECT_GE(w.settings.number(308), 6000);  // its place is kept
+  EXPECT_GE(w.settings.number(309), 4000);
   EXPECT_FALSE(storageState().contents.isEmpty());
 
   // Loading a file replaces the text but not the change mark.
