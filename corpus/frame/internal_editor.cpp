@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QTextDocument>
 
 #include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
@@ -25,6 +27,10 @@ void installInternalEditor(CorpusMainWindow &window) {
   frm_RTF_HTM::setPreparer([](frm_RTF_HTM &editor) {
     shownEditor() = &editor;
     SharedWindowKeys::install(&editor);
+    // Text written in the editor counts as a change of the storage
+    // contents, so the exit asks about them.
+    QObject::connect(editor.ThisTextCtrl->document(), &QTextDocument::contentsChanged, &editor,
+                     [] { storageState().altered = 1; });
   });
   QPointer<CorpusMainWindow> w(&window);
   CorpusCommands::shared().provide(QStringLiteral("InternalEditor"), [w] {

@@ -1,7 +1,8 @@
 #pragma once
 // The corpus program's internal text editor: the suite's secondary text
 // window on a new text ("Open internal text &editor", Ctrl+E), one at a
-// time, with the program's storage area behind its "Goto storage area".
+// time, with the program's storage area behind its "Goto storage area";
+// what is written in it marks the storage contents as changed.
 
 namespace vh {
 class TextControl;

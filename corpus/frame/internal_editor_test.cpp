@@ -51,7 +51,9 @@ TEST_F(InternalEditorTest, NewTextOneAtATimeWithTheStorageAreaBehindIt) {
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
     ++editors;
     title = e.windowTitle();
+    storageState().altered = 0;
     e.ThisTextCtrl->setText("alpha beta");
+    EXPECT_EQ(storageState().altered, 1);
     // A second Ctrl+E finds this editor open.
     w.menuAction("Open internal text &editor")->trigger();
     e.ThisTextCtrl->setSelStart(6);
