@@ -6,8 +6,12 @@
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/node_files_window.h"
+#include "corpus/frame/checked_files.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/internal_editor.h"
+#include "corpus/frame/settings_window.h"
+#include "corpus/frame/storage_area.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/search/quick_search_wiring.h"
@@ -26,6 +30,10 @@ int main(int argc, char *argv[]) {
   vh::corpus::CorpusHost host(window);
   vh::Host::install(&host);
 
+  vh::corpus::installCheckedFiles(window);
+  vh::corpus::installStorageArea(window);
+  vh::corpus::installInternalEditor(window);
+  vh::corpus::installSettingsWindow(window);
   vh::corpus::installSearchWiring(window);
   vh::corpus::installQuickSearchWiring(window);
   vh::corpus::installWordListWiring(window);

@@ -1,6 +1,7 @@
 #include "common/datasets/dataset.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -148,6 +149,61 @@ DatasetDocument listDataset(const QString &datasetName, const QStringList &fileN
   for (const QString &f : fileNames)
     d.nodes << DatasetWriteNode{{c}, QStringLiteral("    ") + f, f, QString::fromLatin1(kNoEntry)};
   d.trailer = endOfFileTrailer(c);
+  return d;
+}
+
+namespace {
+QStringList pathSections(const QString &path) {
+  return QDir::fromNativeSeparators(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// The path of `path` below `folder` with a leading "\" and backslashes,
+// or nothing when it does not lie below it.
+QString belowFolder(const QString &path, const QString &folder) {
+  const QString base = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+  const QString p = QDir::cleanPath(QDir::fromNativeSeparators(path));
+  const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+  if (!p.startsWith(prefix)) return QString();
+  return QLatin1Char('\\') + p.mid(prefix.size()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+}  // namespace
+
+void sortBranchFolders(QStringList &folders) {
+  std::stable_sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
+    const QStringList sa = pathSections(a), sb = pathSections(b);
+    for (qsizetype i = 0; i < std::min(sa.size(), sb.size()); ++i) {
+      const int c = sa[i].compare(sb[i], Qt::CaseInsensitive);
+      if (c != 0) return c < 0;
+    }
+    return sa.size() < sb.size();
+  });
+}
+
+DatasetDocument branchDataset(const QString &top, const QList<BranchFolderFiles> &folders, const QString &c,
+                              const QString &datasetFolder) {
+  DatasetDocument d;
+  d.opening = headerParameterComments(c);
+  d.header = defaultHeader(QStringLiteral("Calibri"), QStringLiteral("11"));
+  d.afterHeader = {c};
+  const qsizetype topDepth = pathSections(top).size();
+  const QString none = QString::fromLatin1(kNoEntry);
+  for (const BranchFolderFiles &f : folders) {
+    const QStringList sections = pathSections(f.folder);
+    const qsizetype level = std::max<qsizetype>(0, sections.size() - topDepth);
+    // A drive root has no last section; its own name keeps the label visible.
+    const QString label = sections.isEmpty() ? QDir::cleanPath(QDir::fromNativeSeparators(f.folder)) : sections.last();
+    d.nodes << DatasetWriteNode{{c}, QString(4 * level, QLatin1Char(' ')) + label,
+                                QString::fromLatin1(kPlaceholderName), none};
+    for (const QString &name : f.files) {
+      const QString full = QDir::cleanPath(QDir(f.folder).filePath(name));
+      QString written = full;
+      if (level > 0) {
+        const QString rel = belowFolder(full, datasetFolder);
+        if (!rel.isEmpty()) written = rel;
+      }
+      d.nodes << DatasetWriteNode{{c}, QString(4 * level + 4, QLatin1Char(' ')) + name, written, none};
+    }
+  }
   return d;
 }
 

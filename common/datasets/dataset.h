@@ -117,6 +117,29 @@ QString datasetBaseName(const QString &path);
 // bare file names.
 DatasetDocument listDataset(const QString &datasetName, const QStringList &fileNames, const QString &c);
 
+// --- A dataset from a folder branch ---
+// The folders of a branch in the order their nodes are written: by path
+// sections, each compared ignoring case, so that every folder comes
+// directly before its own subfolders ("a", "a/c", "a b" and never "a",
+// "a b", "a/c").
+void sortBranchFolders(QStringList &folders);
+
+struct BranchFolderFiles {
+  QString folder;      // a native path: the top folder or one below it
+  QStringList files;   // bare names, in listing order
+};
+
+// One heading node per folder (level = its depth below the top folder,
+// labelled with its last section; the top folder at a drive root gets the
+// root itself as label) and one node per file, after the header with
+// "Calibri" and "11"; no root node and no trailer.  A file of the top
+// folder is written with its full path; a file further down with its path
+// below the dataset's own folder behind a leading "" when it lies below
+// that folder, else with its full path, so the dataset finds its texts
+// wherever it is saved.
+DatasetDocument branchDataset(const QString &top, const QList<BranchFolderFiles> &folders, const QString &c,
+                              const QString &datasetFolder);
+
 // The dataset maker's layout: its free comment as "; " lines, the header,
 // each node after "; ", "; File No.: n", "; ", and a trailer naming the
 // dataset's own path.

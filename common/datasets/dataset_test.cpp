@@ -1,6 +1,7 @@
 #include "common/datasets/dataset.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "common/testing/program_folder_fixture.h"
 
@@ -198,4 +199,62 @@ TEST_F(DatasetTest, FilesAreWrittenWhole) {
 }
 
 }  // namespace
+TEST(DatasetWriter, BranchFoldersSortBySectionsSoEachFolderLeadsItsOwn) {
+  QStringList folders = {"/t/a b", "/t/a/c", "/t", "/t/A/d", "/t/a", "/t/B"};
+  sortBranchFolders(folders);
+  EXPECT_EQ(folders, (QStringList{"/t", "/t/a", "/t/a/c", "/t/A/d", "/t/a b", "/t/B"}));
+}
+
+TEST(DatasetWriter, BranchLayoutByteForByte) {
+  const QList<BranchFolderFiles> folders = {
+      {"/d/T", {"t.txt"}}, {"/d/T/a", {"x.txt"}}, {"/d/T/b", {}}};
+  const QByteArray bytes = serializeDataset(branchDataset("/d/T", folders, ";", "/d/T"));
+  EXPECT_EQ(bytes,
+            ";\r\n; Header parameters\r\n;\r\n"
+            "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCalibri\r\n11\r\n90\r\n***\r\n3\r\n1\r\n"
+            ";\r\n"
+            ";\r\nT\r\nDUMMY.RTF\r\n***\r\n"
+            ";\r\n    t.txt\r\n/d/T/t.txt\r\n***\r\n"
+            ";\r\n    a\r\nDUMMY.RTF\r\n***\r\n"
+            ";\r\n        x.txt\r\n\\a\\x.txt\r\n***\r\n"
+            ";\r\n    b\r\nDUMMY.RTF\r\n***\r\n");
+}
+
+// Saved beside its branch, above it or somewhere else: every text is
+// still found, and the reader builds the folders' tree again.
+TEST_F(DatasetTest, BranchDatasetFindsItsTextsWhereverItIsSaved) {
+  QDir().mkpath(path("T/a/c"));
+  QDir().mkpath(path("T/a b"));
+  QDir().mkpath(path("elsewhere"));
+  writeFile("T/t.txt", "t");
+  writeFile("T/a/x.txt", "x");
+  writeFile("T/a/c/y.txt", "y");
+  writeFile("T/a b/z.txt", "z");
+  const QString top = path("T");
+  QStringList names = {top, path("T/a b"), path("T/a/c"), path("T/a")};
+  sortBranchFolders(names);
+  QList<BranchFolderFiles> folders;
+  for (const QString &f : names) folders << BranchFolderFiles{f, QDir(f).entryList(QDir::Files, QDir::Name)};
+  for (const QString &saveFolder : {path("T"), folder(), path("elsewhere")}) {
+    const DatasetContent d =
+        parseDataset(serializeDataset(branchDataset(top, folders, ";", saveFolder)), ";", "/p/DUMMY.RTF");
+    QStringList tree;
+    for (const NodeRecord &n : d.nodes) {
+      tree << QString::number(n.Level) + n.Label;
+      if (n.FileName != "/p/DUMMY.RTF") {
+        EXPECT_TRUE(QFileInfo::exists(resolveListedPath(saveFolder, n.FileName))) << n.FileName.toStdString();
+      }
+    }
+    EXPECT_EQ(tree, (QStringList{"1T", "2t.txt", "2a", "3x.txt", "3c", "4y.txt", "2a b", "3z.txt"}));
+  }
+}
+
+TEST(DatasetWriter, BranchAtARootKeepsAVisibleTopLabel) {
+  const DatasetContent d =
+      parseDataset(serializeDataset(branchDataset("/", {{"/", {"r.txt"}}}, ";", "/")), ";", "P");
+  ASSERT_EQ(d.nodes.size(), 2);
+  EXPECT_EQ(d.nodes[0].Label, "/");
+  EXPECT_EQ(d.nodes[1].FileName, "/r.txt");
+}
+
 }  // namespace vh

@@ -98,6 +98,9 @@ int main(int argc, char **argv) {
   const QString ls = QStringLiteral("ls -l");
   const QString find = QStringLiteral("find -printf");
   const QString qdir = QStringLiteral("QDir::entryInfoList");
+  // The corpus program's file interface shows every fact of every file:
+  // size, type name, date and the icon of its type.
+  const QString full = QStringLiteral("full list: sizes, types, dates, icons");
   r.add(ours, [&] {
     vh::ListingResult listed = vh::listFolder({folder, "*.*", false}, [](int, int) { return true; });
     vh::FileListModel model;
@@ -107,6 +110,19 @@ int main(int argc, char **argv) {
   const QString listerIcons = QStringLiteral("directory lister window, type icons");
   r.add(lister, [&] { plainLister.ReadFolderAnew(); });
   r.add(listerIcons, [&] { iconLister.ReadFolderAnew(); });
+  r.add(full, [&] {
+    vh::ListingResult listed = vh::listFolder({folder, "*.*", true}, [](int, int) { return true; });
+    vh::FileListModel model;
+    model.setIndividualIcons(true);
+    model.setRows(std::move(listed.rows));
+    qint64 seen = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+      for (int col = 0; col < model.columnCount(); ++col)
+        seen += model.data(model.index(row, col), Qt::DisplayRole).toString().size();
+      seen += model.data(model.index(row, 0), Qt::DecorationRole).isValid() ? 1 : 0;
+    }
+    if (seen < 0) std::printf("?");
+  });
   r.add(ls, [&] { runQuietly(QStringLiteral("ls"), {QStringLiteral("-l"), folder}); });
   r.add(find, [&] {
     runQuietly(QStringLiteral("find"), {folder, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("-type"),
@@ -121,6 +137,7 @@ int main(int argc, char **argv) {
   r.run(rounds);
   r.printTimes();
   r.printRatio(ours, ls);
+  r.printRatio(full, ls);
   r.printRatio(ours, find);
   r.printRatio(ours, qdir);
   r.printRatio(lister, ls);
@@ -184,9 +201,10 @@ int main(int argc, char **argv) {
   dialog.ColumnClick(vh::ColSize);
   report("dialog: header click on Size", t);
   dialog.close();
-  std::printf("goal: listing/ls-l <= 1.2; directory lister without icons/ls-l <= 1.0; Stop within 100 ms\n");
+  std::printf("goal: listing/ls-l <= 1.2; directory lister without icons/ls-l <= 1.0; full list/ls-l <= 1.0; Stop within 100 ms\n");
   std::printf("ratio listing/ls-l %.2f\n", r.ratio(ours, ls));
   std::printf("ratio lister/ls-l %.2f\n", r.ratio(lister, ls));
   std::printf("ratio lister-icons/ls-l %.2f\n", r.ratio(listerIcons, ls));
+  std::printf("ratio fulllist/ls-l %.2f\n", r.ratio(full, ls));
   return 0;
 }

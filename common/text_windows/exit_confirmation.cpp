@@ -11,6 +11,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/text_format_helpers.h"
 
@@ -42,7 +43,7 @@ QFrame *separator(QWidget *parent) {
 }
 }  // namespace
 
-frmDoExit::frmDoExit(const QString &program, QWidget *parent) : QDialog(parent) {
+frmDoExit::frmDoExit(const QString &program, QWidget *parent, const ExitStorage *storage) : QDialog(parent) {
   const ExitQuestion q = exitQuestionFor(program);
   setWindowTitle(program);
   lblQuestion = new QLabel(q.question, this);
@@ -88,20 +89,66 @@ frmDoExit::frmDoExit(const QString &program, QWidget *parent) : QDialog(parent) 
     connect(cmdExplorer, &QPushButton::clicked, this,
             [] { ExploreFolder(Host::current().activeDocumentFolder()); });
   }
+  if (storage) {
+    storage_ = *storage;
+    hasStorage_ = true;
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(frame);
+    cmdViewStorage = new QPushButton(QStringLiteral("&View returns storage"), frame);
+    cmdViewStorage->setAutoDefault(false);
+    lblStorage1 = new QLabel(frame);
+    row->addWidget(cmdViewStorage);
+    row->addWidget(new QLabel(QStringLiteral("Contents present ?"), frame));
+    row->addWidget(lblStorage1);
+    row->addStretch();
+    layout->addWidget(frame);
+    connect(cmdViewStorage, &QPushButton::clicked, this, [this] {
+      if (storage_.view) storage_.view();
+      ShowStorageState();
+      if (!storage_.hasContents || !storage_.hasContents()) cmdYes->setFocus();
+    });
+  }
   layout->addLayout(buttons);
+  if (hasStorage_) ShowStorageState();
 
-  connect(cmdYes, &QPushButton::clicked, this, [this] {
-    Host::current().DialogResult = 1;
-    accept();
-  });
+  connect(cmdYes, &QPushButton::clicked, this, &frmDoExit::ConfirmExit);
   connect(cmdNo, &QPushButton::clicked, this, [this] {
     Host::current().DialogResult = 0;
     reject();
   });
 }
 
-void frmDoExit::showModal(const QString &program, QWidget *parent) {
-  frmDoExit box(program, parent);
+void frmDoExit::ShowStorageState() {
+  if (!hasStorage_) return;
+  const bool present = storage_.hasContents && storage_.hasContents();
+  lblStorage1->setText(present ? QStringLiteral("YES") : QStringLiteral("NO"));
+  if (present)
+    setTabOrder(cmdViewStorage, cmdYes);
+  else
+    setTabOrder(cmdYes, cmdViewStorage);
+  (present ? static_cast<QWidget *>(cmdViewStorage) : cmdYes)->setFocus();
+}
+
+void frmDoExit::ConfirmExit() {
+  while (hasStorage_ && storage_.altered && storage_.altered()) {
+    const int answer = msgBox(QStringLiteral("The storage contents have been altered.\r\n\r\n"
+                                             "Save these contents before exiting?"),
+                              mb::YesNoCancel | mb::Exclamation, QString(), this);
+    if (answer == mb::No) break;
+    if (answer != mb::Yes) return;
+    if (!storage_.view) break;
+    // Only contents that were saved or emptied let the exit go on; the
+    // question comes again otherwise.
+    if (storage_.view) storage_.view();
+    ShowStorageState();
+  }
+  Host::current().DialogResult = 1;
+  accept();
+}
+
+void frmDoExit::showModal(const QString &program, QWidget *parent, const ExitStorage *storage) {
+  frmDoExit box(program, parent, storage);
   runModal(box);
 }
 

@@ -308,7 +308,9 @@ void frm_RTF_HTM::setCommandButtonsVisible(bool visible) {
 
 bool frm_RTF_HTM::Save() {
   // What is on disk was never shown here: writing this text would destroy it.
-  if (loadFailed_) return SaveAs();
+  // A new text has no file yet: "Untitled.rtf" in whatever folder is current
+  // would overwrite any file of that name there.
+  if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
   setCommandButtonsVisible(false);

@@ -253,6 +253,26 @@ TEST_F(TextWindowTest, FileThatCouldNotBeLoadedIsNeverSavedOver) {
   EXPECT_TRUE(readFile("copy.rtf").contains("typed"));
 }
 
+TEST_F(TextWindowTest, SaveOfANewTextAsksForAName) {
+  writeFile("Untitled.rtf", "someone else's");
+  struct Back {
+    QString folder = QDir::currentPath();
+    ~Back() { QDir::setCurrent(folder); }
+  } back;
+  QDir::setCurrent(folder());
+  auto w = open(QString(), 1);
+  type(*w, "new words");
+  pickAnswer = std::nullopt;
+  EXPECT_FALSE(w->Save());
+  EXPECT_TRUE(w->isAltered());
+  EXPECT_EQ(readFile("Untitled.rtf"), "someone else's");
+  pickAnswer = path("mine.rtf");
+  EXPECT_TRUE(w->Save());
+  EXPECT_FALSE(w->isAltered());
+  EXPECT_TRUE(readFile("mine.rtf").contains("new words"));
+  EXPECT_EQ(readFile("Untitled.rtf"), "someone else's");
+}
+
 TEST_F(TextWindowTest, FailedSaveKeepsTheAlteredMarkAndSaysWhy) {
   auto w = open(QString(), 1);
   type(*w, "kept");

@@ -87,6 +87,8 @@ void frmMyGetFile::buildWindow() {
   mnuLoadSelectedItem = file->addAction(QStringLiteral("&Load selected item"));
   mnuLoadSelectedItem->setShortcut(Qt::Key_F12);
   mnuDirectLoad = file->addAction(QStringLiteral("&Direct load, no dataset"));
+  mnuQuickMake = file->addAction(QStringLiteral("&Quick make dataset"));
+  mnuQuickMake->setShortcut(Qt::CTRL | Qt::Key_Q);
   mnuDirectLoad->setShortcut(Qt::SHIFT | Qt::Key_F12);
   file->addSeparator();
   mnuExit = file->addAction(QStringLiteral("E&xit"));
@@ -99,6 +101,7 @@ void frmMyGetFile::buildWindow() {
   mnuCentreScreen = view->addAction(QStringLiteral("&Centre screen"));
   connect(mnuLoadSelectedItem, &QAction::triggered, this, &frmMyGetFile::MenuFile_Retrieve_Click);
   connect(mnuDirectLoad, &QAction::triggered, this, &frmMyGetFile::DirectLoad);
+  connect(mnuQuickMake, &QAction::triggered, this, &frmMyGetFile::QuickMake);
   connect(mnuExit, &QAction::triggered, this, &frmMyGetFile::Exit);
   connect(mnuToggleQuick, &QAction::triggered, this, &frmMyGetFile::ToggleQuickDisplay);
   connect(mnuRereadDirectory, &QAction::triggered, this, &frmMyGetFile::RefreshFileList);
@@ -245,7 +248,7 @@ void frmMyGetFile::buildWindow() {
 
   // The commands of the buttons that other programs or later windows
   // carry out: each runs the program's command, which says when it is not
-  // available.  Viewing a file, dataset making, composite files,
+  // available.  Viewing a file, the dataset maker, composite files,
   // conversion, the load settings, the word list of chosen files and the
   // file-name window are such later windows.
   const std::pair<QAction *, const char *> tools[] = {
@@ -259,7 +262,8 @@ void frmMyGetFile::buildWindow() {
   connect(cmdWordList, &QPushButton::clicked, this, &frmMyGetFile::WordListForChosenFiles);
   connect(cmdCompositeFile, &QPushButton::clicked, this, &frmMyGetFile::BuildCompositeFile);
   connect(cmdHTMLConvert, &QPushButton::clicked, this, &frmMyGetFile::ConvertFiles);
-  for (QPushButton *b : {cmdQuickMake, cmdSettings, cmdView, cmdEnterFileName})
+  connect(cmdQuickMake, &QPushButton::clicked, this, &frmMyGetFile::QuickMake);
+  for (QPushButton *b : {cmdSettings, cmdView, cmdEnterFileName})
     connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
@@ -281,7 +285,7 @@ void frmMyGetFile::RunListBarEntry(int row) {
     case 2: runProgramCommand("RunTextEditor"); break;
     case 3: runProgramCommand("RunWordProcessor"); break;
     case 4: runProgramCommand("RunDatasetMaker"); break;
-    case 5: ShowOptionNotAvailable(); break;  // quick make
+    case 5: QuickMake(); break;
     case 6: runProgramCommand("RunClipboardViewer"); break;
     case 7: runProgramCommand("RunTextFinder"); break;
     case 8: runProgramCommand("RunFileFinder"); break;

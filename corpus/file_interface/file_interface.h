@@ -105,6 +105,15 @@ class frmMyGetFile : public QDialog {
   void ResetSplitter();
   void CentreOnScreen();
 
+  // --- Quick make (Ctrl+Q, "&Quick make", side-bar row 5) ---
+  void QuickMake();
+  void MakeDatasetFromFiles(const QStringList &names);
+  void MakeDatasetFromBranch(const QString &pattern);
+  // Asks for the name (the same folder as the texts for a flat dataset)
+  // and writes what `make` gives for it with the comment indicator.
+  void SaveDatasetFile(int how, qint64 fileCount,
+                       const std::function<QByteArray(const QString &path, const QString &comment)> &make);
+
   // --- Accepting and closing ---
   void MenuFile_Retrieve_Click();
   void AcceptChosenFiles();
@@ -137,7 +146,7 @@ class frmMyGetFile : public QDialog {
 
   // --- Controls ---
   QMenuBar *menuBar = nullptr;
-  QAction *mnuLoadSelectedItem = nullptr, *mnuDirectLoad = nullptr, *mnuExit = nullptr;
+  QAction *mnuLoadSelectedItem = nullptr, *mnuQuickMake = nullptr, *mnuDirectLoad = nullptr, *mnuExit = nullptr;
   QAction *mnuResetSplitter = nullptr, *mnuCentreScreen = nullptr, *mnuToggleQuick = nullptr;
   QAction *mnuRereadDirectory = nullptr, *mnuRereadDrives = nullptr;
   QToolBar *filToolbar = nullptr;

@@ -18,6 +18,7 @@
 #include "common/core/directory_lister.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
+#include "corpus/file_interface/quick_make.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -458,8 +459,12 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   EXPECT_EQ(ran, (QStringList{"OpenWith", "RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp"}));
   prompts().messages.clear();
   for (QAction *a : {w->btnDirInfo, w->btnViewFile, w->btnNewView}) a->trigger();
-  for (QPushButton *b : {w->cmdQuickMake, w->cmdSettings, w->cmdView, w->cmdEnterFileName}) b->click();
-  EXPECT_EQ(notAvailable(), 7);
+  for (QPushButton *b : {w->cmdSettings, w->cmdView, w->cmdEnterFileName}) b->click();
+  EXPECT_EQ(notAvailable(), 6);
+  int quickMakeAsked = 0;
+  frmAskToMakeDataset::setRunner([&quickMakeAsked](frmAskToMakeDataset &) { ++quickMakeAsked; });
+  w->cmdQuickMake->click();
+  EXPECT_EQ(quickMakeAsked, 1);
   ran.clear();
   w->cmdMkDataset->click();
   EXPECT_EQ(ran, QStringList{"RunDatasetMaker"});
@@ -496,7 +501,9 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   prompts().messages.clear();
   w->iGridListBar->setCurrentRow(4);
   QTest::keyClick(w->iGridListBar, Qt::Key_Space);  // quick make
-  EXPECT_EQ(notAvailable(), 1);
+  EXPECT_EQ(quickMakeAsked, 2);
+  EXPECT_EQ(notAvailable(), 0);
+  frmAskToMakeDataset::setRunner({});
 
   // The lists' pop-up menu runs its choice.
   QString chosen = "Reread directory";

@@ -2,6 +2,7 @@
 
 #include "common/core/control_helpers.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/internal_editor.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -15,6 +16,8 @@ CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
 QWidget *CorpusHost::mainWindow() const { return &window_; }
 
 void CorpusHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
+
+void CorpusHost::showStorageArea() { showStorageForEditor(window_); }
 
 void CorpusHost::showClock() { CorpusCommands::shared().run(QStringLiteral("ShowClock")); }
 

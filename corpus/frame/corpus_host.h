@@ -18,6 +18,8 @@ class CorpusHost : public vh::Host {
   void showOptionUnavailable() override;
   // The shared windows' clock key and button reach the program's clock.
   void showClock() override;
+  // The program's storage area, for the internal editor.
+  void showStorageArea() override;
 
  private:
   CorpusMainWindow &window_;

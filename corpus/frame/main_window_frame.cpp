@@ -533,7 +533,7 @@ void CorpusMainWindow::runListBarEntry(int row) {
 }
 
 void CorpusMainWindow::openFromRecentList() {
-  RecentCorporaWindow window(recent, this);
+  RecentCorporaWindow window(recent, this, &settings, &fileDialog);
   window.run();
   if (window.dialogResult() == 1) {
     settings.set(line::CurrentCorpus, window.recentChoice());

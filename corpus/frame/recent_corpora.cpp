@@ -16,6 +16,12 @@ void RecentCorpora::read(const QString &path) {
   entries_ = readListFile(path, options).lines;
 }
 
+QStringList RecentCorpora::entriesFromBytes(const QByteArray &bytes) {
+  ListFileOptions options;
+  options.maxLines = kRecentMax;
+  return splitListLines(bytes, options);
+}
+
 bool RecentCorpora::write(const QString &path) const {
   QStringList lines;
   for (const QString &e : entries_)

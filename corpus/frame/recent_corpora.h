@@ -2,6 +2,7 @@
 // The list of recently opened corpora, "Varnholt.rec": one line per corpus,
 // newest first, "<path> | yyyy.mm.dd   hh:mm", at most 64 lines.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ class RecentCorpora {
 
   // At most 64 lines; a file that cannot be read leaves the list empty.
   void read(const QString &path = defaultPath());
+  // The entries a file's bytes give: at most 64 lines.
+  static QStringList entriesFromBytes(const QByteArray &bytes);
   // Whole or not at all; the non-empty entries, each with CR LF.  A failure
   // is reported with the save-failure box.
   bool write(const QString &path = defaultPath()) const;

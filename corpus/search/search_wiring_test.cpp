@@ -33,6 +33,7 @@
 #include "corpus/frame/snap_editor.h"
 #include "corpus/frame/string_find_window.h"
 #include "corpus/frame/text_viewer.h"
+#include "corpus/frame/storage_area.h"
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/node_files_window.h"
 #include <QComboBox>
@@ -62,6 +63,7 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
   }
   void TearDown() override {
     frmShowText::setRunner({});
+    frmClipTmp::setRunner({});
     frmNodeFile::setRunner({});
     frmSpecialFunction::setRunner({});
     frmQuickStringFind::setRunner({});
@@ -766,6 +768,28 @@ TEST_F(SearchWiringTest, NodeInfoAndCustomFunctionTipsOpenInTheTextViewer) {
   EXPECT_EQ(titles[1], path("VH_CustomFunction_Help.rtf"));
   EXPECT_TRUE(texts[1].contains("Extract text between delimiters")) << texts[1].toStdString();
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// "&To storage area" in the text viewer hands the selection over to the
+// storage area, which shows it at its top; a later plain opening adds
+// nothing again.
+TEST_F(SearchWiringTest, TheTextViewerHandsItsSelectionToTheStorageArea) {
+  installStorageArea(*window);
+  storageState() = StorageState{};
+  QStringList shown;
+  frmClipTmp::setRunner([&](frmClipTmp &s) { shown << s.rtfClipboard->text(); });
+  frmShowText::setRunner([](frmShowText &v) {
+    v.TermDocument->selectAll();
+    v.cmdCumClip->click();
+  });
+  ShowTextRequest request;
+  request.direct = true;
+  request.body = QStringLiteral("a passage worth keeping");
+  showTextViewer(*window, request, window.get());
+  window->menuAction(QStringLiteral("&Goto storage area"))->trigger();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_TRUE(shown[0].contains("a passage worth keeping")) << shown[0].toStdString();
+  EXPECT_EQ(shown[1].count("a passage worth keeping"), 1) << shown[1].toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,266 @@
+#include "corpus/file_interface/quick_make.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "common/datasets/dataset.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/window_keys.h"
+
+namespace vh::corpus {
+
+namespace {
+const QString kQmCrLf = QStringLiteral("\r\n");
+
+// The name the save dialog proposes: the name last saved in this run,
+// shared with the main window's list writer when the window has one.
+QString &lastQuickMakeName(QWidget *mainWindow) {
+  if (auto *w = qobject_cast<CorpusMainWindow *>(mainWindow)) return w->LastDatasetName;
+  static QString name = QStringLiteral("New_data_set.vhx");
+  return name;
+}
+}  // namespace
+
+QString askToMakeCaption(int selectedCount) {
+  return QStringLiteral("Selected files: ") + (selectedCount < 0 ? QString() : QStringLiteral(" ")) +
+         QString::number(selectedCount);
+}
+
+QString saveDatasetTitle(qint64 fileCount) {
+  return QStringLiteral("Save dataset file to disk (contains ") + QString::number(fileCount) + QStringLiteral(" files)");
+}
+
+QString datasetFilter() { return QStringLiteral("Dataset files (*.vhx)|*.vhx|All files (*.*)|*.*"); }
+
+QString quickMakeDoneMessage(const QString &chosenPath) {
+  QString name = QFileInfo(chosenPath).fileName();
+  if (const qsizetype dot = name.lastIndexOf(QLatin1Char('.')); dot > 0) name = name.left(dot);
+  return QLatin1Char('"') + name + QStringLiteral(".vhx\"") + kQmCrLf + kQmCrLf +
+         QStringLiteral("successfuly created. You can load this dataset file with") + kQmCrLf +
+         QStringLiteral("Varnholt to start work with the files it contains.");
+}
+
+QString sameFolderMessage(const QString &textFolder) {
+  return QStringLiteral("You must save the dataset file to the same folder as the text files it refers to.") +
+         kQmCrLf + kQmCrLf + QStringLiteral("Text file folder:   ") + textFolder + kQmCrLf;
+}
+
+bool sameFolderPath(const QString &a, const QString &b) {
+  return QDir::cleanPath(QDir::fromNativeSeparators(a)).compare(QDir::cleanPath(QDir::fromNativeSeparators(b)),
+                                                                Qt::CaseInsensitive) == 0;
+}
+
+QStringList branchFilesOf(const QString &folder, const QString &pattern) {
+  QStringList filters;
+  for (const QString &p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString t = p.trimmed();
+    filters << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
+  }
+  if (filters.isEmpty()) filters << QStringLiteral("*");
+  QDir dir(folder);
+  dir.setNameFilters(filters);
+  dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+  dir.setSorting(QDir::Name | QDir::IgnoreCase);
+  QStringList names;
+  for (const QString &n : dir.entryList())
+    if (!n.contains(QLatin1String(".vhx"))) names << n;
+  return names;
+}
+
+BranchWalk collectBranchFolders(const QString &top, const std::function<bool(const QString &)> &keepGoing) {
+  BranchWalk walk;
+  const QString root = QDir::cleanPath(top);
+  walk.folders << root;
+  // Linked folders are not followed: a link back up would never end.
+  QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString f = it.next();
+    if (keepGoing && !keepGoing(f)) {
+      walk.abandoned = true;
+      break;
+    }
+    walk.folders << QDir::cleanPath(f);
+  }
+  sortBranchFolders(walk.folders);
+  return walk;
+}
+
+// --- The dialog ----------------------------------------------------------------------
+
+frmAskToMakeDataset::frmAskToMakeDataset(int selectedCount, const QString &listPattern, QWidget *parent)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("frmAskToMakeDataset"));
+  setWindowTitle(askToMakeCaption(selectedCount));
+  auto *outer = new QVBoxLayout(this);
+  RichTextBox1 = new QTextEdit(this);
+  RichTextBox1->setReadOnly(true);
+  const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_MakeDatasetHelp.rtf"));
+  if (QFileInfo::exists(help)) {
+    QFile f(help);
+    if (f.open(QIODevice::ReadOnly)) rtf::read(f.readAll(), RichTextBox1->document());
+  }
+  outer->addWidget(RichTextBox1, 1);
+  auto *pictures = new QGridLayout;
+  const char *const files[] = {"Selected_Files.jpg", "Directory_Level.jpg", "Main_Screen.jpg"};
+  QLabel **images[] = {&Image1, &Image2, &Image3};
+  for (int i = 0; i < 3; ++i) {
+    *images[i] = new QLabel(this);
+    QPixmap shot(QDir(programFolder()).filePath(QString::fromLatin1(files[i])));
+    if (!shot.isNull()) (*images[i])->setPixmap(shot.scaledToWidth(160, Qt::SmoothTransformation));
+    pictures->addWidget(*images[i], 0, i);
+    pictures->addWidget(new QLabel(QStringLiteral("Screen shot %1").arg(i + 1), this), 1, i);
+  }
+  outer->addLayout(pictures);
+  auto *patternRow = new QHBoxLayout;
+  patternRow->addWidget(new QLabel(QStringLiteral("Template for dataset files"), this));
+  txtSearchSpec = new QComboBox(this);
+  txtSearchSpec->setEditable(true);
+  txtSearchSpec->addItems({QStringLiteral("*.*"), QStringLiteral("*.rtf"), QStringLiteral("*.txt"),
+                           QStringLiteral("*.asc"), QStringLiteral("*.htm;*.html")});
+  txtSearchSpec->setCurrentIndex(0);
+  patternRow->addWidget(txtSearchSpec, 1);
+  outer->addLayout(patternRow);
+  cmdDatasetFromFiles =
+      new QPushButton(QStringLiteral("(1)  Make dataset from &selected files in directory listing (flat)"), this);
+  cmdDatasetFromTree =
+      new QPushButton(QStringLiteral("(2)  Make dataset from &branch of disk tree (hierarchical)"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  for (QPushButton *b : {cmdDatasetFromFiles, cmdDatasetFromTree, cmdCancel}) outer->addWidget(b);
+  if (listPattern != QLatin1String("*.*")) pattern = QStringLiteral("*.*");
+  // Only the user's edits count from here on.
+  connect(txtSearchSpec, &QComboBox::currentTextChanged, this, [this](const QString &t) { pattern = t; });
+  const auto answer = [this](int r) {
+    result = r;
+    accept();
+  };
+  connect(cmdDatasetFromFiles, &QPushButton::clicked, this, [answer] { answer(kMakeFromFiles); });
+  connect(cmdDatasetFromTree, &QPushButton::clicked, this, [answer] { answer(kMakeFromBranch); });
+  connect(cmdCancel, &QPushButton::clicked, this, [answer] { answer(kMakeCancelled); });
+  resize(640, 560);
+  SharedWindowKeys::install(this);
+}
+
+int frmAskToMakeDataset::ask(int selectedCount, const QString &listPattern, QString &pattern, QWidget *parent) {
+  frmAskToMakeDataset w(selectedCount, listPattern, parent);
+  runModal(w);
+  if (w.result > 0 && !w.pattern.isEmpty()) pattern = w.pattern;
+  return w.result;
+}
+
+// --- The file interface's part -----------------------------------------------------------
+
+void frmMyGetFile::QuickMake() {
+  if (listing_) return;
+  const QStringList selected = selectedNames();
+  QString pattern = txtSearchSpec->currentText();
+  const int how = frmAskToMakeDataset::ask(int(selected.size()), pattern, pattern, this);
+  if (how > 0 && pattern != txtSearchSpec->currentText()) {
+    // The box shows the choice; the list is not read again for it.
+    const bool suppressed = ListingSuppressed;
+    ListingSuppressed = true;
+    txtSearchSpec->setEditText(pattern);
+    ListingSuppressed = suppressed;
+  }
+  if (how == kMakeFromBranch) {
+    MakeDatasetFromBranch(pattern);
+  } else if (how == kMakeFromFiles) {
+    QStringList names;
+    for (const QString &n : selected)
+      if (!n.trimmed().isEmpty()) names << n;
+    if (names.isEmpty()) {
+      QApplication::beep();
+      msgBox(QStringLiteral("You must select at least one file to make a dataset"), mb::Information, QString(), this);
+    } else if (msgBox(QStringLiteral("Make a dataset with [ ") + QString::number(names.size()) +
+                          QStringLiteral(" ] files ?"),
+                      mb::YesNo | mb::Question, QString(), this) == mb::Yes) {
+      MakeDatasetFromFiles(names);
+    }
+  }
+}
+
+void frmMyGetFile::MakeDatasetFromFiles(const QStringList &names) {
+  SaveDatasetFile(kMakeFromFiles, names.size(), [names](const QString &chosen, const QString &c) {
+    return serializeDataset(listDataset(datasetBaseName(chosen), names, c));
+  });
+}
+
+void frmMyGetFile::MakeDatasetFromBranch(const QString &pattern) {
+  const QString top = listedFolder_;
+  if (top.isEmpty()) return;
+  clearStopRequest();
+  lblCheckingDirectory->setVisible(true);
+  const BranchWalk walk = collectBranchFolders(top, [this](const QString &folder) {
+    lblCheckingDirectory->setText(folder);
+    QCoreApplication::processEvents();
+    return !stopRequested();
+  });
+  QList<BranchFolderFiles> folders;
+  qint64 count = 0;
+  for (const QString &f : walk.folders) {
+    BranchFolderFiles entry{f, branchFilesOf(f, pattern)};
+    count += entry.files.size();
+    folders << entry;
+  }
+  lblCheckingDirectory->clear();
+  lblCheckingDirectory->setVisible(false);
+  SaveDatasetFile(kMakeFromBranch, count, [top, folders](const QString &chosen, const QString &c) {
+    return serializeDataset(branchDataset(top, folders, c, QFileInfo(chosen).absolutePath()));
+  });
+}
+
+void frmMyGetFile::SaveDatasetFile(int how, qint64 fileCount,
+                                   const std::function<QByteArray(const QString &, const QString &)> &make) {
+  const QString textFolder = listedFolder_;
+  QString chosen;
+  for (;;) {
+    FileDialogAsk ask;
+    ask.title = saveDatasetTitle(fileCount);
+    ask.filter = datasetFilter();
+    ask.saving = true;
+    const QString last = lastQuickMakeName(main_);
+    ask.proposedName = QFileInfo(last).isAbsolute() ? last : QDir(textFolder).filePath(last);
+    const QStringList answer = askStandardFileDialog(ask);
+    if (answer.isEmpty() || answer.first().isEmpty()) return;
+    chosen = answer.first();
+    // Texts listed by bare name are found beside the dataset only.
+    if (how == kMakeFromFiles && !sameFolderPath(QFileInfo(chosen).absolutePath(), textFolder)) {
+      msgBox(sameFolderMessage(QDir::toNativeSeparators(textFolder)), mb::Information, QString(), this);
+      continue;
+    }
+    break;
+  }
+  QString error;
+  if (!writeDatasetFile(chosen, make(chosen, settings_.text(line::CommentIndicator)), &error)) {
+    reportSaveDeleteFailure(chosen, false, error);
+    return;
+  }
+  lastQuickMakeName(main_) = how == kMakeFromFiles ? datasetBaseName(chosen) : chosen;
+  msgBox(quickMakeDoneMessage(chosen), mb::Information, QString(), this);
+  // The folder is shown with its datasets, ready to be loaded.
+  const bool suppressed = ListingSuppressed;
+  ListingSuppressed = true;
+  txtSearchSpec->setEditText(QStringLiteral("*.vhx"));
+  ListingSuppressed = suppressed;
+  ListedPath.clear();
+  ListFolder();
+}
+
+}  // namespace vh::corpus

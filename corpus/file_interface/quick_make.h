@@ -1,0 +1,66 @@
+#pragma once
+// Quick make: a corpus dataset straight from the file interface, either
+// from the files chosen in the listing (flat, the dataset beside its texts)
+// or from a folder branch (one heading per folder, the levels following
+// the folders' depth).  The window frmAskToMakeDataset asks which way and
+// with which file pattern; the rules are free functions for the tests.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace vh::corpus {
+
+// The dialog's answers.
+inline constexpr int kMakeCancelled = 0, kMakeFromFiles = 1, kMakeFromBranch = 2;
+
+class frmAskToMakeDataset : public QDialog, public ModalDriver<frmAskToMakeDataset> {
+ public:
+  // `selectedCount` goes into the caption; `listPattern` is the file
+  // interface's pattern, which the dialog's choice replaces.
+  frmAskToMakeDataset(int selectedCount, const QString &listPattern, QWidget *parent = nullptr);
+  // The answer; `pattern` takes the pattern chosen (unchanged when none was).
+  static int ask(int selectedCount, const QString &listPattern, QString &pattern, QWidget *parent = nullptr);
+
+  QComboBox *txtSearchSpec = nullptr;
+  QTextEdit *RichTextBox1 = nullptr;
+  QPushButton *cmdDatasetFromFiles = nullptr, *cmdDatasetFromTree = nullptr, *cmdCancel = nullptr;
+  QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
+  int result = kMakeCancelled;
+  QString pattern;  // "" until the dialog differs from the list or is edited
+};
+
+// "Selected files: " with the count and the blank of its sign.
+QString askToMakeCaption(int selectedCount);
+QString saveDatasetTitle(qint64 fileCount);
+QString datasetFilter();
+QString quickMakeDoneMessage(const QString &chosenPath);
+QString sameFolderMessage(const QString &textFolder);
+
+// The folder of a path and a comparison of two folders that ignores case
+// and a trailing separator.
+bool sameFolderPath(const QString &a, const QString &b);
+
+// The files of a folder that a pattern ("*.txt", "*.htm;*.html", "*.*")
+// lists, by name; dataset files whose name holds ".vhx" in lower case are
+// not taken, as a branch's own datasets must not become its texts.
+QStringList branchFilesOf(const QString &folder, const QString &pattern);
+
+// The top folder and every folder below it, in the order their nodes are
+// written.  `keepGoing` is asked with each folder; false abandons the walk
+// and the folders gathered so far are returned with `abandoned` set.
+struct BranchWalk {
+  QStringList folders;
+  bool abandoned = false;
+};
+BranchWalk collectBranchFolders(const QString &top, const std::function<bool(const QString &)> &keepGoing = {});
+
+}  // namespace vh::corpus

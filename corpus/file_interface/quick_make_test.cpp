@@ -1,0 +1,183 @@
+#include "corpus/file_interface/quick_make.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTreeView>
+#include <memory>
+
+#include "common/datasets/dataset.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/prompt_recorder.h"
+#include "corpus/file_interface/file_interface.h"
+
+namespace vh::corpus {
+namespace {
+
+class QuickMakeTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    settings = std::make_unique<CorpusSettings>();
+    settings->set(line::CommentIndicator, QStringLiteral(";"));
+  }
+  void TearDown() override {
+    frmAskToMakeDataset::setRunner({});
+    setFileDialogRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  // The file interface listing `folder` with every file shown.
+  std::unique_ptr<frmMyGetFile> openAt(const QString &folder) {
+    state.FileDialogMode = fimode::DirectLoad;
+    state.FileDialogStartFolder = folder;
+    auto w = std::make_unique<frmMyGetFile>(state, *settings);
+    w->show();
+    return w;
+  }
+  // The dialog answers `how` with `pattern` chosen in its box.
+  void answerDialog(int how, const QString &pattern = QString()) {
+    frmAskToMakeDataset::setRunner([this, how, pattern](frmAskToMakeDataset &d) {
+      captions << d.windowTitle();
+      if (!pattern.isEmpty()) d.txtSearchSpec->setEditText(pattern);
+      d.result = how;
+    });
+  }
+  // The save dialog answers each ask with the next path.
+  void answerSaves(QStringList paths) {
+    setFileDialogRunner([this, paths](const FileDialogAsk &ask) mutable {
+      asks << ask;
+      return paths.isEmpty() ? QStringList() : QStringList{paths.takeFirst()};
+    });
+  }
+
+  std::unique_ptr<CorpusSettings> settings;
+  FileDialogState state;
+  QStringList captions;
+  QList<FileDialogAsk> asks;
+};
+
+TEST(QuickMakeTexts, CaptionTitleAndMessages) {
+  EXPECT_EQ(askToMakeCaption(2), "Selected files:  2");
+  EXPECT_EQ(askToMakeCaption(0), "Selected files:  0");
+  EXPECT_EQ(saveDatasetTitle(70000), "Save dataset file to disk (contains 70000 files)");
+  EXPECT_EQ(quickMakeDoneMessage("/x/mine.vhx"),
+            "\"mine.vhx\"\r\n\r\nsuccessfuly created. You can load this dataset file with\r\n"
+            "Varnholt to start work with the files it contains.");
+  EXPECT_TRUE(sameFolderPath("/D/Texts/", "/d/texts"));
+  EXPECT_FALSE(sameFolderPath("/d/texts/sub", "/d/texts"));
+}
+
+TEST_F(QuickMakeTest, BranchFilesFollowThePatternAndLeaveDatasetsOut) {
+  for (const char *n : {"b.txt", "A.rtf", "old.vhx", "OLD.VHX", "c.htm", "d.html"}) writeFile(n, "x");
+  EXPECT_EQ(branchFilesOf(folder(), "*.*"), (QStringList{"A.rtf", "b.txt", "c.htm", "d.html", "OLD.VHX"}));
+  EXPECT_EQ(branchFilesOf(folder(), "*.htm;*.html"), (QStringList{"c.htm", "d.html"}));
+  EXPECT_EQ(branchFilesOf(folder(), "*.txt"), QStringList{"b.txt"});
+}
+
+TEST_F(QuickMakeTest, BranchWalkStopsWhenAskedAndKeepsWhatItFound) {
+  for (const char *f : {"T/a/deep", "T/b", "T/c"}) QDir().mkpath(path(QString::fromLatin1(f)));
+  const BranchWalk all = collectBranchFolders(path("T"));
+  EXPECT_FALSE(all.abandoned);
+  EXPECT_EQ(all.folders, (QStringList{path("T"), path("T/a"), path("T/a/deep"), path("T/b"), path("T/c")}));
+  int seen = 0;
+  const BranchWalk part = collectBranchFolders(path("T"), [&seen](const QString &) { return ++seen < 3; });
+  EXPECT_TRUE(part.abandoned);
+  EXPECT_EQ(part.folders.size(), 3);
+  EXPECT_EQ(part.folders.first(), path("T"));
+}
+
+// Chosen files, Ctrl+Q's command: the flat dataset must lie beside its
+// texts, so another folder is refused and the dialog asked again.
+TEST_F(QuickMakeTest, FromChosenFilesWritesTheFlatDatasetBesideItsTexts) {
+  for (const char *n : {"texts/a.txt", "texts/b.rtf", "texts/c.txt"}) writeFile(QString::fromLatin1(n), "x");
+  QDir().mkpath(path("other"));
+  auto w = openAt(path("texts"));
+  w->selectNames({"a.txt", "b.rtf"});
+  answerDialog(kMakeFromFiles);
+  answerSaves({path("other/mine.vhx"), path("texts/my.corpus.vhx")});
+  prompts().queueAnswer(mb::Yes);
+  w->mnuQuickMake->trigger();
+
+  EXPECT_EQ(captions, QStringList{"Selected files:  2"});
+  ASSERT_EQ(asks.size(), 2);
+  EXPECT_EQ(asks[0].title, "Save dataset file to disk (contains 2 files)");
+  EXPECT_EQ(asks[0].filter, "Dataset files (*.vhx)|*.vhx|All files (*.*)|*.*");
+  EXPECT_EQ(asks[0].proposedName, QDir(path("texts")).filePath("New_data_set.vhx"));
+  EXPECT_FALSE(QFileInfo::exists(path("other/mine.vhx")));
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[0].text, "Make a dataset with [ 2 ] files ?");
+  EXPECT_EQ(prompts().messages[1].text, sameFolderMessage(QDir::toNativeSeparators(path("texts"))));
+  EXPECT_EQ(prompts().messages[2].text, quickMakeDoneMessage(path("texts/my.corpus.vhx")));
+  EXPECT_EQ(readFile("texts/my.corpus.vhx"), serializeDataset(listDataset("my", {"a.txt", "b.rtf"}, ";")));
+  // The window now shows the folder's datasets, ready to be loaded.
+  EXPECT_EQ(w->txtSearchSpec->currentText(), "*.vhx");
+  EXPECT_EQ(w->listedNames(), QStringList{"my.corpus.vhx"});
+}
+
+TEST_F(QuickMakeTest, FromChosenFilesWithNoneChosenWritesNothing) {
+  writeFile("texts/a.txt", "x");
+  auto w = openAt(path("texts"));
+  w->selectNames({});
+  answerDialog(kMakeFromFiles);
+  answerSaves({path("texts/x.vhx")});
+  w->cmdQuickMake->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "You must select at least one file to make a dataset");
+  EXPECT_TRUE(asks.isEmpty());
+}
+
+// A branch saved away from its folders: reopened, it gives the folders'
+// tree and every text is found.
+TEST_F(QuickMakeTest, FromABranchTheDatasetReopensWithTheSameTree) {
+  writeFile("T/t.txt", "t");
+  writeFile("T/a/x.txt", "x");
+  writeFile("T/a/skip.rtf", "r");
+  writeFile("T/a b/z.txt", "z");
+  writeFile("T/a/c/y.txt", "y");
+  writeFile("T/old.vhx", "v");
+  QDir().mkpath(path("T/b"));
+  QDir().mkpath(path("sets"));
+  auto w = openAt(path("T"));
+  answerDialog(kMakeFromBranch, "*.txt");
+  answerSaves({path("sets/branch.vhx")});
+  w->cmdQuickMake->click();
+
+  ASSERT_EQ(asks.size(), 1);
+  EXPECT_EQ(asks[0].title, "Save dataset file to disk (contains 4 files)");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, quickMakeDoneMessage(path("sets/branch.vhx")));
+  const DatasetContent d = parseDataset(readFile("sets/branch.vhx"), ";", "/p/DUMMY.RTF");
+  QStringList tree;
+  for (const NodeRecord &n : d.nodes) {
+    tree << QString::number(n.Level) + n.Label;
+    if (n.FileName != "/p/DUMMY.RTF") {
+      EXPECT_TRUE(QFileInfo::exists(resolveListedPath(path("sets"), n.FileName))) << n.FileName.toStdString();
+    }
+  }
+  EXPECT_EQ(tree, (QStringList{"1T", "2t.txt", "2a", "3x.txt", "3c", "4y.txt", "2a b", "3z.txt", "2b"}));
+  EXPECT_EQ(d.header.value(5), "Calibri");
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of the file list on the
+// sample corpus's letters.
+TEST_F(QuickMakeTest, PictureOfTheFileList) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  copyFolder(QStringLiteral(VH_PROJECT_DIR "/corpus/sample"), QStringLiteral("Sample"));
+  auto w = openAt(path("Sample/letters"));
+  w->resize(1000, 620);
+  w->selectNames({"garden_note.txt", "harbour_letter.txt"});
+  QApplication::processEvents();
+  EXPECT_TRUE(w->grab().save(dir + "/corpus-file-list.png"));
+}
+
+}  // namespace
+}  // namespace vh::corpus

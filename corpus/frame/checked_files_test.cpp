@@ -1,0 +1,186 @@
+#include "corpus/frame/checked_files.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/testing/prompt_recorder.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+TEST(NameMatch, PatternsAndTheDefaultExtension) {
+  struct Case {
+    const char *text, *pattern;
+    bool match;
+  };
+  const Case cases[] = {
+      {"English", "Eng??sh", true},   {"Engxxsh", "Eng??sh", true},   {"Englissh", "Eng??sh", false},
+      {"Engsh", "Eng??sh", false},    {"Ireland", "Ir*nd", true},     {"Irnd", "Ir*nd", false},
+      {"Iceland", "Ir*nd", false},    {"report", "*port", true},      {"port", "*port", false},
+      {"portal", "port*", true},      {"port", "port*", false},       {"transport", "??ansport", true},
+      {"ansport", "??ansport", false}, {"Engl", "Eng?", true},         {"Eng", "Eng?", true},
+      {"Dutch", "Eng?", false},       {"old letters", "letter", true}, {"Letter", "letter", false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(matchesNamePattern(QString::fromLatin1(c.text), QString::fromLatin1(c.pattern)), c.match)
+        << c.text << " ~ " << c.pattern;
+}
+
+TEST(NameMatch, TheExtensionIsCutOnlyWhereItEndsTheName) {
+  EXPECT_EQ(nameForMatch("  report.rtf ", "rtf"), "report");
+  EXPECT_EQ(nameForMatch("report.rtf", ".rtf"), "report");
+  EXPECT_EQ(nameForMatch("txtfile.rtf", "txt"), "txtfile.rtf");
+  EXPECT_EQ(nameForMatch("notes", ""), "notes");
+  // "*port" needs a character before "port": the cut name "port" has none.
+  EXPECT_FALSE(matchesNamePattern(nameForMatch("port.txt", "txt"), "*port"));
+  EXPECT_TRUE(matchesNamePattern(nameForMatch("report.txt", "txt"), "*port"));
+}
+
+TEST(HeadingCheck, AHeadingTurnsOverTheTextsUnderIt) {
+  // heading, heading, text, text, heading, text
+  const QList<bool> headings = {true, true, false, false, true, false};
+  QList<bool> checks = {false, true, true, false, false, false};
+  applyHeadingCheck(checks, headings, 1);
+  EXPECT_EQ(checks, (QList<bool>{false, false, false, true, false, false}));
+  // A heading followed by a heading is checked like any entry.
+  checks = {true, false, false, false, false, false};
+  applyHeadingCheck(checks, headings, 0);
+  EXPECT_EQ(checks, (QList<bool>{true, false, false, false, false, false}));
+  // A text keeps its check; a last heading too.
+  checks = {false, false, true, false, true, false};
+  applyHeadingCheck(checks, headings, 2);
+  EXPECT_EQ(checks, (QList<bool>{false, false, true, false, true, false}));
+  QList<bool> last = {false, true};
+  applyHeadingCheck(last, {false, true}, 1);
+  EXPECT_EQ(last, (QList<bool>{false, true}));
+}
+
+TEST(SelectionFile, WrittenOneLineAnEntryAndReadBackPastComments) {
+  EXPECT_EQ(selectionFileBytes({true, false, true}), "x\r\n-\r\nx\r\n");
+  QList<bool> checks(5, false);
+  checks[4] = true;
+  applySelectionFile("; mine\r\nx\r\n\r\n;\r\n-\r\nx\n?\r\n", ";", checks);
+  EXPECT_EQ(checks, (QList<bool>{true, false, true, false, true}));
+  QList<bool> shorter = {false, false};
+  applySelectionFile("x\r\nx\r\nx\r\nx\r\n", ";", shorter);
+  EXPECT_EQ(shorter, (QList<bool>{true, true}));
+  QList<bool> none = {true};
+  applySelectionFile(QByteArray("\0\xff\r", 3), ";", none);
+  EXPECT_EQ(none, QList<bool>{true});
+}
+
+class CheckedFilesTest : public CorpusMainWindowTest {
+ protected:
+  void TearDown() override {
+    frmCheckFileMatch::setRunner({});
+    frmFileSubsection::setRunner({});
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  QList<bool> checks(CorpusMainWindow &w) {
+    QList<bool> out;
+    for (int i = 0; i < w.fileList()->count(); ++i) out << (w.fileList()->item(i)->checkState() == Qt::Checked);
+    return out;
+  }
+  QAction *item(CorpusMainWindow &w, const char *caption) { return w.menuAction(QString::fromLatin1(caption)); }
+};
+
+TEST_F(CheckedFilesTest, TreeDisplayOnlyTellsAboutTheList) {
+  CorpusMainWindow w;
+  installCheckedFiles(w);
+  startOnSample(w);
+  ASSERT_EQ(w.FileDisplayMode, 0);
+  prompts().messages.clear();
+  item(w, "&Check all files")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Only available when files are displayed as a list and not a tree.\r\n\r\n"
+            "Press F11 to toggle display type or use option in \"Display\" menu.");
+  EXPECT_FALSE(checks(w).contains(true));
+}
+
+TEST_F(CheckedFilesTest, MenuCommandsCheckCountMatchAndKeepTheSelection) {
+  CorpusMainWindow w;
+  installCheckedFiles(w);
+  startOnSample(w);
+  w.toggleTreeListDisplay();
+  ASSERT_NE(w.FileDisplayMode, 0);
+  const int n = w.fileList()->count();
+  ASSERT_GT(n, 10);
+
+  item(w, "&Check all files")->trigger();
+  EXPECT_EQ(checks(w), QList<bool>(n, true));
+  prompts().queueAnswer(mb::No);
+  item(w, "Remo&ve checks from file list")->trigger();
+  EXPECT_EQ(prompts().messages.last().text, QString("Remove check marks from %1 files ?\r\n").arg(n));
+  EXPECT_EQ(checks(w), QList<bool>(n, true));
+  prompts().queueAnswer(mb::Yes);
+  item(w, "Remo&ve checks from file list")->trigger();
+  EXPECT_EQ(checks(w), QList<bool>(n, false));
+
+  // A heading followed by texts: its check goes to the texts under it.
+  w.fileList()->item(1)->setCheckState(Qt::Checked);  // "Letters"
+  QList<bool> expected(n, false);
+  expected[2] = expected[3] = expected[4] = true;
+  EXPECT_EQ(checks(w), expected);
+
+  // By name match, with the window's values kept in the settings.
+  frmCheckFileMatch::setRunner([](frmCheckFileMatch &m) {
+    m.txtNameMatch->setText("*(1911)");
+    m.chkAdditive->setChecked(true);
+    m.cmdAccept->click();
+  });
+  item(w, "Check files by name &match")->trigger();
+  EXPECT_EQ(w.settings.text(checkline::NameMatch), "*(1911)");
+  EXPECT_EQ(w.settings.number(checkline::AdditiveMatch), 1);
+  const QList<bool> matched = checks(w);
+  EXPECT_GT(matched.count(true), expected.count(true));
+  for (int i = 0; i < n; ++i)
+    EXPECT_EQ(matched[i], expected[i] || w.fileList()->item(i)->text().endsWith(" (1911)")) << i;
+
+  prompts().messages.clear();
+  item(w, "How man&y files are checked?")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QString("Checked files %1 of %2\r\n").arg(matched.count(true)).arg(n));
+
+  // Stored, emptied and read back.
+  dialogAnswer = {path("checks.sel")};
+  item(w, "Store se&lection as file")->trigger();
+  EXPECT_EQ(asked.last().title, "Save selections in list display to disk");
+  EXPECT_EQ(readFile("checks.sel"), selectionFileBytes(matched));
+  prompts().queueAnswer(mb::Yes);
+  item(w, "Remo&ve checks from file list")->trigger();
+  item(w, "&Get file with selection")->trigger();
+  EXPECT_EQ(checks(w), matched);
+
+  // A selection file that cannot be read leaves the checks.
+  dialogAnswer = {path("missing.sel")};
+  prompts().messages.clear();
+  item(w, "&Get file with selection")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("missing.sel"));
+  EXPECT_EQ(checks(w), matched);
+}
+
+TEST_F(CheckedFilesTest, SubsectionWindowKeepsItsValuesAsTheyChange) {
+  CorpusMainWindow w;
+  installCheckedFiles(w);
+  frmFileSubsection::setRunner([](frmFileSubsection &s) {
+    EXPECT_EQ(s.txtSection->text(), "---");
+    s.chkUseSection->click();
+    s.txtSection->clear();
+    QTest::keyClicks(s.txtSection, "ENG");
+    s.cmdOk->click();
+  });
+  item(w, "Subsection of file &names")->trigger();
+  EXPECT_EQ(w.settings.number(checkline::UseFileNameSection), 1);
+  EXPECT_EQ(w.settings.text(checkline::FileNameSection), "ENG");
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,22 @@
+#pragma once
+// The corpus program's internal text editor: the suite's secondary text
+// window on a new text ("Open internal text &editor", Ctrl+E), one at a
+// time, with the program's storage area behind its "Goto storage area";
+// what is written in it marks the storage contents as changed.
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::corpus {
+
+class CorpusMainWindow;
+
+void installInternalEditor(CorpusMainWindow &window);
+// The text of the editor on show, nullptr when none is open.
+TextControl *openEditorText();
+// The storage area as the editor asks for it: its selection (host value
+// "ClipDepositText", RTF) added on top, or nothing added when it is empty.
+void showStorageForEditor(CorpusMainWindow &window);
+
+}  // namespace vh::corpus

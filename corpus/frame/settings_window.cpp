@@ -1,0 +1,301 @@
+#include "corpus/frame/settings_window.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_font_dialog.h"
+#include "common/viewer_dialogs/program_path_window.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/window_keys.h"
+
+namespace vh::corpus {
+
+namespace {
+const QString kSetCrLf = QStringLiteral("\r\n");
+constexpr int kDatasetPicture = 261, kShowErrorMessages = 365, kTreeBack = 71, kTextBack = 72,
+              kReturnsTextColour = 73, kGridReturnsColour = 428;
+constexpr int kTextFontName = 55, kTextFontSize = 56, kTextFontBold = 378, kTreeFontName = 216, kTreeFontSize = 13,
+              kTreeFontBold = 316, kMenuFontName = 379, kMenuFontSize = 380, kMenuFontBold = 381,
+              kGridFontName = 220, kGridFontSize = 221;
+constexpr int kWallpaperMode = 2;
+constexpr int kYourProgramPath = 53, kCustomBrowserPath = 421;
+
+ColourDialogRunner &colourRunner() {
+  static ColourDialogRunner runner;
+  return runner;
+}
+
+std::optional<QColor> askColour(const QColor &initial, QWidget *owner) {
+  if (colourRunner()) return colourRunner()(initial, owner);
+  const QColor c = QColorDialog::getColor(initial, owner);
+  if (!c.isValid()) return std::nullopt;
+  return c;
+}
+
+void paintButton(QPushButton *b, const QColor &c) {
+  QPalette p = b->palette();
+  p.setColor(QPalette::Button, c);
+  b->setPalette(p);
+  b->setAutoFillBackground(true);
+}
+
+void fontButton(QPushButton *b, const QString &name, qint64 size, bool bold) {
+  QFont f = b->font();
+  if (!name.isEmpty()) f.setFamily(name);
+  if (size > 0) f.setPointSize(int(std::min<qint64>(size, 24)));
+  f.setBold(bold);
+  b->setFont(f);
+}
+}  // namespace
+
+void setColourDialogRunner(ColourDialogRunner runner) { colourRunner() = std::move(runner); }
+
+const QList<SettingsCheckBox> &settingsCheckBoxes() {
+  static const QList<SettingsCheckBox> boxes = {
+      {"chkDontShowAgain", "Don't display help tips on starting program", 493},
+      {"chkAlwaysWarnAboutDelete", "Always confirm delete actions", 179},
+      {"chkNoExtFileInterface", "Don't use program's own file/folder interface ?", 153},
+      {"chkUseSimpleList", "Use quick display of files on directory level ?", 154},
+      {"chkByteWiseOpMode", "Fast text retrieval ( for West European languages ) ? ", 137},
+      {"chkMaximiseAtStartup", "Maximise window size at startup", 253},
+      {"chkCheckParametersBeforeSearch", "Check parameters before search ?", 181},
+      {"chkGridButtonClick", "Grid button click = view cell contents", 142},
+      {"chkConfirmParameters", "Confirm parameters after setting them ?", 141},
+      {"chkConfirmComplexSearch", "Always confirm complex searches ?", 138},
+  };
+  return boxes;
+}
+
+frmSettings::frmSettings(CorpusMainWindow &window) : QDialog(&window), w_(window) {
+  setObjectName(QStringLiteral("frmSettings"));
+  setWindowTitle(QStringLiteral("Settings"));
+  CorpusSettings &settings = w_.settings;
+  auto *outer = new QVBoxLayout(this);
+  auto *top = new QHBoxLayout;
+  auto *display = new QGroupBox(QStringLiteral(" Display "), this);
+  auto *displayLayout = new QVBoxLayout(display);
+  for (const SettingsCheckBox &b : settingsCheckBoxes()) {
+    auto *box = new QCheckBox(QString::fromLatin1(b.caption), display);
+    box->setObjectName(QString::fromLatin1(b.name));
+    box->setChecked(settings.number(b.line) == 1);
+    const int line = b.line;
+    connect(box, &QCheckBox::clicked, this, [&settings, line](bool on) { settings.set(line, on ? 1 : 0); });
+    displayLayout->addWidget(box);
+    checkBoxes.insert(box->objectName(), box);
+  }
+  imgQuickHelp = new QPushButton(QStringLiteral("?"), display);
+  displayLayout->addWidget(imgQuickHelp, 0, Qt::AlignRight);
+  top->addWidget(display, 1);
+
+  auto *other = new QGroupBox(this);
+  auto *otherLayout = new QGridLayout(other);
+  cmdErrorMessages = new QPushButton(QStringLiteral("Error Messages"), other);
+  txtReturnPassword = new QLineEdit(other);
+  txtReturnPassword->setEchoMode(QLineEdit::Password);
+  cmdGetWallpaper = new QPushButton(QStringLiteral("Get wallpaper file"), other);
+  lblGetWallpaper = new QLabel(settings.text(kDatasetPicture), other);
+  otherLayout->addWidget(cmdErrorMessages, 0, 0, 1, 2);
+  otherLayout->addWidget(new QLabel(QStringLiteral("Return password"), other), 1, 0);
+  otherLayout->addWidget(txtReturnPassword, 1, 1);
+  otherLayout->addWidget(cmdGetWallpaper, 2, 0);
+  otherLayout->addWidget(lblGetWallpaper, 2, 1);
+  cmdYourBrowser = new QPushButton(QStringLiteral("Your browser"), other);
+  cmdCustomProg = new QPushButton(QStringLiteral("Custom program"), other);
+  cmdMarkup = new QPushButton(QStringLiteral("Markup codes"), other);
+  cmdPuncDelimit = new QPushButton(QStringLiteral("Delimiters, punctuation"), other);
+  otherLayout->addWidget(cmdYourBrowser, 3, 0);
+  otherLayout->addWidget(cmdCustomProg, 3, 1);
+  otherLayout->addWidget(cmdMarkup, 4, 0);
+  otherLayout->addWidget(cmdPuncDelimit, 4, 1);
+  top->addWidget(other, 1);
+  outer->addLayout(top);
+
+  auto *fonts = new QGroupBox(QStringLiteral(" Fonts and colours "), this);
+  auto *fontsLayout = new QGridLayout(fonts);
+  const std::pair<QPushButton **, const char *> buttons[] = {
+      {&cmdReturnsListFont, "Returns list font"}, {&cmdGridFont, "Grid returns font"},
+      {&cmdGridColour, "Grid returns colour"},    {&cmdRetrieveColour, "Returns text colour"},
+      {&cmdReturnsTextFont, "Returns text font"}, {&cmdMenuFont, "Menu font"},
+      {&cmdTextFont, "Text font"},                {&cmdTextBackColour, "Colour for text"},
+      {&cmdTreeFont, "Tree font"},                {&cmdTreeBackColour, "Colour for tree"}};
+  int i = 0;
+  for (const auto &[slot, caption] : buttons) {
+    *slot = new QPushButton(QString::fromLatin1(caption), fonts);
+    fontsLayout->addWidget(*slot, i / 2, i % 2);
+    ++i;
+  }
+  outer->addWidget(fonts);
+  cmdAccept = new QPushButton(QStringLiteral("&Close"), this);
+  outer->addWidget(cmdAccept, 0, Qt::AlignRight);
+  for (QPushButton *b : findChildren<QPushButton *>()) b->setAutoDefault(false);
+
+  connect(cmdAccept, &QPushButton::clicked, this, &QDialog::accept);
+  // Only a change of the box touches the password: opening and closing the
+  // window keeps it; an emptied box removes it.
+  connect(txtReturnPassword, &QLineEdit::textEdited, this,
+          [&settings](const QString &t) { settings.setReturnPassword(t); });
+  connect(cmdErrorMessages, &QPushButton::clicked, this, [this, &settings] {
+    const bool on = settings.number(kShowErrorMessages) == 1;
+    const int answer =
+        msgBox(QStringLiteral("Show error messages triggered by program/operating system?") + kSetCrLf +
+                   QStringLiteral("( this can be normally be left at \"NO\" )") + kSetCrLf + kSetCrLf +
+                   QStringLiteral("Current setting: ") + (on ? QStringLiteral("YES") : QStringLiteral("NO")),
+               mb::YesNo | mb::Question, QString(), this);
+    settings.set(kShowErrorMessages, answer == mb::Yes ? 1 : 0);
+  });
+  connect(cmdGetWallpaper, &QPushButton::clicked, this, [this, &settings] {
+    const QString before = QDir::currentPath();
+    w_.fileDialog.ChosenFile.clear();
+    w_.fileDialog.FileDialogMode = kWallpaperMode;
+    w_.fileDialog.FileDialogSaving = 0;
+    runFileDialogRequest(w_.fileDialog, settings, this);
+    if (w_.fileDialog.DialogResult == 1 && !w_.fileDialog.ChosenFiles.isEmpty()) {
+      settings.set(kDatasetPicture, w_.fileDialog.ChosenFiles.first());
+      lblGetWallpaper->setText(w_.fileDialog.ChosenFiles.first());
+    }
+    QDir::setCurrent(before);
+  });
+  const std::pair<QPushButton *, const char *> commands[] = {{cmdYourBrowser, "SetBrowser"},
+                                                             {cmdCustomProg, "SetMyProgram"},
+                                                             {cmdMarkup, "MarkupCodes"},
+                                                             {cmdPuncDelimit, "Delimiters"},
+                                                             {imgQuickHelp, "ContextHelp"}};
+  for (const auto &[button, id] : commands)
+    connect(button, &QPushButton::clicked, this,
+            [id = id] { CorpusCommands::shared().run(QString::fromLatin1(id)); });
+
+  connect(cmdTextFont, &QPushButton::clicked, this, [this, &settings] {
+    w_.fontDialog.FontDialogAccepted = 0;
+    if (chooseFontWithDialog(w_.fontDialog, settings, fontarea::Text, this)) {
+      settings.set(kTextFontName, w_.fontDialog.ChosenFontName);
+      settings.set(kTextFontSize, w_.fontDialog.ChosenFontSize);
+      settings.set(kTextFontBold, w_.fontDialog.ChosenFontStyle == 1 ? 1 : 0);
+      QFont f(w_.fontDialog.ChosenFontName, w_.fontDialog.ChosenFontSize);
+      f.setBold(w_.fontDialog.ChosenFontStyle == 1);
+      f.setItalic(w_.fontDialog.ChosenFontStyle == 2);
+      w_.textPane()->document()->setDefaultFont(f);
+      w_.textPane()->editor()->setFont(f);
+    }
+    w_.fontDialog.FontDialogAccepted = 0;
+    ShowChoices();
+  });
+  connect(cmdTreeFont, &QPushButton::clicked, this, [this, &settings] {
+    w_.fontDialog.FontDialogAccepted = 0;
+    if (!chooseFontWithDialog(w_.fontDialog, settings, fontarea::Tree, this)) return;
+    if (!w_.fontDialog.ChosenFontName.isEmpty()) settings.set(kTreeFontName, w_.fontDialog.ChosenFontName);
+    if (w_.fontDialog.ChosenFontSize > 0) settings.set(kTreeFontSize, w_.fontDialog.ChosenFontSize);
+    settings.set(kTreeFontBold, w_.fontDialog.ChosenFontStyle == 1 ? 1 : 0);
+    // With the file list on show the tree takes the font at its next start.
+    if (w_.FileDisplayMode != 0) return;
+    QFont f = w_.tree()->font();
+    f.setFamily(settings.text(kTreeFontName));
+    if (settings.number(kTreeFontSize) > 0) f.setPointSize(int(settings.number(kTreeFontSize)));
+    f.setBold(settings.number(kTreeFontBold) == 1);
+    w_.tree()->setFont(f);
+    ShowChoices();
+  });
+  connect(cmdMenuFont, &QPushButton::clicked, this, [this, &settings] {
+    w_.fontDialog.FontDialogAccepted = 0;
+    if (!chooseFontWithDialog(w_.fontDialog, settings, fontarea::Text, this)) return;
+    settings.set(kMenuFontName, w_.fontDialog.ChosenFontName);
+    settings.set(kMenuFontSize, w_.fontDialog.ChosenFontSize);
+    settings.set(kMenuFontBold, w_.fontDialog.ChosenFontStyle == 1 ? 1 : 0);
+    w_.applyMenuFont();
+    ShowChoices();
+  });
+  connect(cmdReturnsListFont, &QPushButton::clicked, this, [this, &settings] {
+    chooseReturnsListFont(w_.fontDialog, settings, this);
+    ShowChoices();
+  });
+  connect(cmdReturnsTextFont, &QPushButton::clicked, this,
+          [this, &settings] { chooseReturnsTextFont(w_.fontDialog, settings, this); });
+  connect(cmdGridFont, &QPushButton::clicked, this, [this, &settings] {
+    w_.fontDialog.FontDialogAccepted = 0;
+    if (!chooseFontWithDialog(w_.fontDialog, settings, fontarea::ReturnsList, this)) return;
+    settings.set(kGridFontName, w_.fontDialog.ChosenFontName);
+    settings.set(kGridFontSize, w_.fontDialog.ChosenFontSize);
+    ShowChoices();
+  });
+  connect(cmdTextBackColour, &QPushButton::clicked, this, [this] { chooseColour(cmdTextBackColour, kTextBack, true); });
+  connect(cmdRetrieveColour, &QPushButton::clicked, this,
+          [this] { chooseColour(cmdRetrieveColour, kReturnsTextColour, true); });
+  connect(cmdGridColour, &QPushButton::clicked, this, [this] { chooseColour(cmdGridColour, kGridReturnsColour, true); });
+  connect(cmdTreeBackColour, &QPushButton::clicked, this, [this] { chooseColour(cmdTreeBackColour, kTreeBack, false); });
+
+  ShowChoices();
+  SharedWindowKeys::install(this);
+}
+
+void frmSettings::chooseColour(QPushButton *button, int line, bool blackCancels) {
+  CorpusSettings &settings = w_.settings;
+  const QColor initial = colourFromValue(long(settings.number(line)));
+  const std::optional<QColor> chosen = askColour(initial, this);
+  if (blackCancels && (!chosen || colourValue(*chosen) == 0)) return;
+  const QColor c = chosen.value_or(initial);
+  settings.set(line, qint64(colourValue(c)));
+  paintButton(button, c);
+  if (line == kTreeBack) {
+    for (QWidget *view : {static_cast<QWidget *>(w_.tree()), static_cast<QWidget *>(w_.fileList())}) {
+      QPalette p = view->palette();
+      p.setColor(QPalette::Base, c);
+      view->setPalette(p);
+    }
+  }
+}
+
+void frmSettings::ShowChoices() {
+  const CorpusSettings &s = w_.settings;
+  fontButton(cmdTextFont, s.text(kTextFontName), s.number(kTextFontSize), s.number(kTextFontBold) == 1);
+  fontButton(cmdTreeFont, s.text(kTreeFontName), s.number(kTreeFontSize), s.number(kTreeFontBold) == 1);
+  fontButton(cmdMenuFont, s.text(kMenuFontName), s.number(kMenuFontSize), s.number(kMenuFontBold) == 1);
+  fontButton(cmdGridFont, s.text(kGridFontName), s.number(kGridFontSize), false);
+  for (const auto &[button, line] : {std::pair{cmdTextBackColour, kTextBack}, std::pair{cmdTreeBackColour, kTreeBack},
+                                     std::pair{cmdRetrieveColour, kReturnsTextColour},
+                                     std::pair{cmdGridColour, kGridReturnsColour}})
+    if (s.number(line) != 0) paintButton(button, colourFromValue(long(s.number(line))));
+}
+
+void frmSettings::showModal(CorpusMainWindow &window) {
+  frmSettings w(window);
+  runModal(w);
+}
+
+void installSettingsWindow(CorpusMainWindow &window) {
+  QPointer<CorpusMainWindow> w(&window);
+  // The user's own browser and program, kept in the settings.
+  CorpusCommands::shared().provide(QStringLiteral("SetBrowser"), [w] {
+    if (!w) return;
+    QString path = w->settings.text(kCustomBrowserPath);
+    frmProgramPath::showModal(
+        browserPathKind([](const QString &p) { showCannotLoadFile(p, QStringLiteral("Custom browser")); }), path, w);
+    w->settings.set(kCustomBrowserPath, path);
+  });
+  CorpusCommands::shared().provide(QStringLiteral("SetMyProgram"), [w] {
+    if (!w) return;
+    QString path = w->settings.text(kYourProgramPath);
+    frmProgramPath::showModal(ownProgramPathKind([](const QString &p) { ShowCannotLocate(p); }), path, w);
+    w->settings.set(kYourProgramPath, path);
+  });
+  CorpusCommands::shared().provide(QStringLiteral("Settings"), [w] {
+    if (w) frmSettings::showModal(*w);
+  });
+}
+
+}  // namespace vh::corpus

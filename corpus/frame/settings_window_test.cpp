@@ -1,0 +1,118 @@
+#include "corpus/frame/settings_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/platform/system/units.h"
+#include "common/viewer_dialogs/program_path_window.h"
+#include "common/testing/prompt_recorder.h"
+#include "corpus/frame/corpus_font_dialog.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+class SettingsWindowTest : public CorpusMainWindowTest {
+ protected:
+  void TearDown() override {
+    frmSettings::setRunner({});
+    setColourDialogRunner({});
+    setFontDialogRunner({});
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+};
+
+// F3: each box stores its setting at once, the password only when typed,
+// and a colour of black or a cancel changes nothing but the tree's.
+TEST_F(SettingsWindowTest, ControlsChangeTheirSettingsAtOnce) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  w.settings.setReturnPassword("secret");
+  std::optional<QColor> colour;
+  setColourDialogRunner([&colour](const QColor &, QWidget *) { return colour; });
+  int shown = 0;
+  frmSettings::setRunner([&](frmSettings &s) {
+    ++shown;
+    ASSERT_EQ(s.checkBoxes.size(), 10);
+    for (const SettingsCheckBox &b : settingsCheckBoxes()) {
+      QCheckBox *box = s.checkBoxes.value(b.name);
+      ASSERT_TRUE(box);
+      EXPECT_EQ(box->isChecked(), w.settings.number(b.line) == 1) << b.name;
+      box->click();
+      EXPECT_EQ(w.settings.number(b.line) == 1, box->isChecked()) << b.name;
+    }
+    EXPECT_TRUE(s.txtReturnPassword->text().isEmpty());
+
+    const qint64 textBack = w.settings.number(72);
+    colour = QColor(0, 0, 0);
+    s.cmdTextBackColour->click();
+    colour.reset();
+    s.cmdTextBackColour->click();
+    EXPECT_EQ(w.settings.number(72), textBack);
+    colour = QColor(255, 0, 0);
+    s.cmdTextBackColour->click();
+    EXPECT_EQ(w.settings.number(72), colourValue(255, 0, 0));
+    colour = QColor(0, 0, 0);
+    s.cmdTreeBackColour->click();
+    EXPECT_EQ(w.settings.number(71), 0);  // the tree takes black
+
+    prompts().queueAnswer(mb::Yes);
+    s.cmdErrorMessages->click();
+    EXPECT_TRUE(prompts().messages.last().text.endsWith("Current setting: NO"));
+    EXPECT_EQ(w.settings.number(365), 1);
+    s.cmdAccept->click();
+  });
+  w.menuAction("Settings")->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(w.settings.passwordMatches("secret"));
+
+  frmSettings::setRunner([](frmSettings &s) {
+    QTest::keyClicks(s.txtReturnPassword, "new");
+    s.cmdAccept->click();
+  });
+  w.runCommand("Settings");
+  EXPECT_TRUE(w.settings.passwordMatches("new"));
+  EXPECT_FALSE(w.settings.passwordMatches("secret"));
+}
+
+TEST_F(SettingsWindowTest, OwnBrowserAndProgramWindowsKeepTheirPaths) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  w.settings.set(421, path("missing-browser"));
+  QString shownPath;
+  frmProgramPath::setRunner([&shownPath](frmProgramPath &p) {
+    shownPath = p.prgText1->text();
+    p.cmdOk->click();
+  });
+  w.menuAction("&Load your browser    ( Alt-B )")->trigger();
+  EXPECT_EQ(shownPath, path("missing-browser"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("missing-browser"));
+  w.menuAction("&Your program")->trigger();
+  EXPECT_EQ(shownPath, "");
+  frmProgramPath::setRunner({});
+}
+
+TEST_F(SettingsWindowTest, TreeFontWhileTheListIsShownIsOnlyStored) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  startOnSample(w);
+  w.toggleTreeListDisplay();
+  ASSERT_NE(w.FileDisplayMode, 0);
+  const QFont before = w.tree()->font();
+  setFontDialogRunner([](const QFont &, QWidget *) { return std::optional<QFont>(QFont("Serif", 17)); });
+  frmSettings::setRunner([](frmSettings &s) { s.cmdTreeFont->click(); });
+  w.runCommand("Settings");
+  EXPECT_EQ(w.settings.text(216), "Serif");
+  EXPECT_EQ(w.settings.number(13), 17);
+  EXPECT_EQ(w.tree()->font(), before);
+}
+
+}  // namespace
+}  // namespace vh::corpus

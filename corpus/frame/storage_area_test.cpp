@@ -1,0 +1,196 @@
+#include "corpus/frame/storage_area.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+class StorageAreaTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    storageState() = StorageState{};
+    frmClipTmp::setRunner([this](frmClipTmp &s) {
+      ++storageShown;
+      lastMode = storageState().mode;
+      shownText = s.rtfClipboard->text();
+      insertEnabled = s.cmdInsert->isEnabled() || s.mnuEntire->isEnabled();
+      if (inStorage) inStorage(s);
+    });
+  }
+  void TearDown() override {
+    frmClipTmp::setRunner({});
+    frmDoExit::setRunner({});
+    storageState() = StorageState{};
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  int storageShown = 0, lastMode = -2;
+  bool insertEnabled = true;
+  QString shownText;
+  std::function<void(frmClipTmp &)> inStorage;
+};
+
+TEST(StorageSeparator, ALineOfEightyOneCharacters) {
+  const QString s = storageSeparator();
+  EXPECT_TRUE(s.startsWith("\r\n+-+-"));
+  EXPECT_TRUE(s.endsWith("-+\r\n"));
+  EXPECT_EQ(s.size(), 81 + 4);
+}
+
+// Each addition goes on top with the separator under it; Ctrl+G's command
+// opens the area to look at, without the insert commands.
+TEST_F(StorageAreaTest, AdditionsGoOnTopAndGotoOpensToLookOnly) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  depositInStorage("first find", false, w);
+  EXPECT_EQ(lastMode, storagemode::AddPlain);
+  EXPECT_EQ(storageState().altered, 1);
+  depositInStorage("{\\rtf1\\ansi second {\\b find}\\par}", true, w);
+  w.menuAction("&Goto storage area")->trigger();
+  EXPECT_EQ(storageShown, 3);
+  EXPECT_EQ(lastMode, storagemode::OpenOnly);
+  EXPECT_FALSE(insertEnabled);
+  const QString sep = QStringLiteral("+-").repeated(40) + "+";
+  const QStringList lines = shownText.split(QRegularExpression("\r\n|\r|\n|\u2029"), Qt::SkipEmptyParts);
+  EXPECT_EQ(lines, (QStringList{"second find", sep, "first find", sep})) << shownText.toStdString();
+}
+
+TEST_F(StorageAreaTest, SaveClearsTheChangeOnlyWhenWrittenAndBlanksEmptyTheArea) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  inStorage = [this](frmClipTmp &s) {
+    dialogAnswer = {path("no/such/folder/store.rtf")};
+    EXPECT_FALSE(s.SaveFile());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(storageState().altered, 1);
+    dialogAnswer = {path("store.rtf")};
+    s.mnuSave->trigger();
+    EXPECT_EQ(storageState().altered, 0);
+  };
+  depositInStorage("kept", false, w);
+  EXPECT_TRUE(readFile("store.rtf").startsWith("{\\rtf"));
+  EXPECT_GE(w.settings.number(308), 6000);  // its place is kept
+  EXPECT_GE(w.settings.number(309), 4000);
+  EXPECT_FALSE(storageState().contents.isEmpty());
+
+  // Loading a file replaces the text but not the change mark.
+  storageState().altered = 1;
+  writeFile("other.txt", "from a file");
+  inStorage = [this](frmClipTmp &s) {
+    dialogAnswer = {path("other.txt")};
+    s.cmdLoad->click();
+    EXPECT_EQ(s.rtfClipboard->text(), "from a file");
+    EXPECT_EQ(storageState().altered, 1);
+  };
+  w.runCommand("StorageArea");
+
+  // Nothing but blanks left: the area is empty and nothing is to be saved.
+  inStorage = [](frmClipTmp &s) { s.rtfClipboard->setText("   "); };
+  w.runCommand("StorageArea");
+  EXPECT_TRUE(storageState().contents.isEmpty());
+  EXPECT_EQ(storageState().altered, 0);
+}
+
+// The exit from the main window with changed storage contents: Cancel
+// stays, Yes shows the area and asks again while they are still unsaved,
+// No leaves without saving.
+TEST_F(StorageAreaTest, ExitWithAlteredStorageAsksUntilSavedOrRefused) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  startOnSample(w);
+  showAndActivate(w);
+  depositInStorage("a return", false, w);
+  QStringList states;
+  frmDoExit::setRunner([&states](frmDoExit &d) {
+    states << d.lblStorage1->text();
+    d.cmdYes->click();
+  });
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Cancel);
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "The storage contents have been altered.\r\n\r\nSave these contents before exiting?");
+
+  // Yes, but the area is closed unsaved: asked again; then No.
+  const int before = storageShown;
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  w.close();
+  EXPECT_EQ(storageShown, before + 1);
+  EXPECT_EQ(prompts().messages.size(), 3);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(states, (QStringList{"YES", "YES"}));
+}
+
+TEST_F(StorageAreaTest, ExitAfterSavingInTheAreaLeavesAtOnce) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  startOnSample(w);
+  showAndActivate(w);
+  depositInStorage("a return", false, w);
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
+  inStorage = [this](frmClipTmp &s) {
+    dialogAnswer = {path("saved.rtf")};
+    s.cmdSave->click();
+  };
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(QFileInfo::exists(path("saved.rtf")));
+
+  // Nothing stored: NO, and Yes leaves without a question.
+  CorpusMainWindow empty;
+  installStorageArea(empty);
+  storageState() = StorageState{};
+  QString state;
+  frmDoExit::setRunner([&state](frmDoExit &d) {
+    state = d.lblStorage1->text();
+    d.cmdYes->click();
+  });
+  showAndActivate(empty);
+  prompts().messages.clear();
+  empty.close();
+  EXPECT_EQ(state, "NO");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_FALSE(empty.isVisible());
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of the storage area holding
+// two additions.
+TEST_F(StorageAreaTest, PictureOfTheStorageArea) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  CorpusMainWindow w;
+  w.resize(1100, 700);
+  depositInStorage("A letter from the harbour (1901): \"the [boats] came in at dawn\"", false, w);
+  frmClipTmp::setRunner([&dir](frmClipTmp &s) {
+    s.resize(900, 560);
+    s.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(s.grab().save(dir + "/corpus-storage-area.png"));
+  });
+  depositInStorage("On walking in the rain (1911): \"the [boats] lay still\"", false, w);
+}
+
+}  // namespace
+}  // namespace vh::corpus
