@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
@@ -51,7 +54,7 @@ DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndic
     // The icon test is case-sensitive, the placeholder test is not.
     r.Heading = out.nodes.isEmpty() || fields[1].contains(QLatin1String(kPlaceholderName)) ||
                 fields[1].contains(QLatin1String(kNoEntry));
-    r.FileName = endsWithPlaceholder(fields[1]) ? placeholderPath : fields[1];
+    r.FileName = !placeholderPath.isEmpty() && endsWithPlaceholder(fields[1]) ? placeholderPath : fields[1];
     r.Extra = fields[2];
     out.nodes << r;
     fields.clear();
@@ -163,6 +166,98 @@ DatasetDocument makerDataset(const QStringList &comment, const QStringList &head
     d.nodes << n;
   }
   d.trailer = {QStringLiteral(";"), QStringLiteral(";"), QStringLiteral("; ") + ownPath, QStringLiteral(";")};
+  return d;
+}
+
+EditableDataset parseEditableDataset(const QByteArray &bytes) {
+  EditableDataset out;
+  const QStringList lines = splitListLines(bytes);
+  for (const QString &l : lines) {
+    if (!l.startsWith(QLatin1Char(';'))) break;
+    out.comment << l.mid(1).remove(QRegularExpression(QStringLiteral("^ +")));
+  }
+  const DatasetContent content = parseDataset(bytes, QStringLiteral(";"), QString());
+  out.header = content.header;
+  for (const NodeRecord &r : content.nodes)
+    out.nodes << DatasetWriteNode{{}, r.LabelLine.chopped(2), r.FileName, r.Extra};
+  // The reader drops a node whose lines run out; count what was left over.
+  qsizetype headerSeen = 0, nodeLines = 0;
+  for (const QString &l : lines) {
+    if (l.startsWith(QLatin1Char(';'))) continue;
+    if (headerSeen < kHeaderLines) {
+      ++headerSeen;
+      continue;
+    }
+    if (!l.isEmpty()) ++nodeLines;
+  }
+  out.danglingLines = int(nodeLines % 3);
+  return out;
+}
+
+QString nodeLineFault(const QString &line, const QString &commentIndicator) {
+  if (line.trimmed().isEmpty()) return QStringLiteral("is empty");
+  if (!commentIndicator.isEmpty() && line.startsWith(commentIndicator))
+    return QStringLiteral("begins with \"%1\", which marks a comment").arg(commentIndicator);
+  if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) return QStringLiteral("holds a line break");
+  return QString();
+}
+
+DatasetDocument flatDataset(const QString &datasetName, const QStringList &fileNames, bool indented,
+                            const QString &c) {
+  DatasetDocument d = listDataset(datasetName, fileNames, c);
+  if (!indented)
+    for (qsizetype i = 1; i < d.nodes.size(); ++i) d.nodes[i].labelLine = fileNames[i - 1];
+  return d;
+}
+
+namespace {
+
+QStringList pathComponents(const QString &path) { return path.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
+
+}  // namespace
+
+int branchDepth(const QString &start, const QString &path) {
+  return int(pathComponents(path).size() - pathComponents(start).size());
+}
+
+void sortBranchFolders(QList<BranchFolder> &folders) {
+  std::sort(folders.begin(), folders.end(), [](const BranchFolder &a, const BranchFolder &b) {
+    const QStringList ca = pathComponents(a.path), cb = pathComponents(b.path);
+    for (qsizetype i = 0; i < ca.size() && i < cb.size(); ++i) {
+      const int c = QString::compare(ca[i], cb[i], Qt::CaseInsensitive);
+      if (c != 0) return c < 0;
+      const int exact = QString::compare(ca[i], cb[i]);
+      if (exact != 0) return exact < 0;
+    }
+    return ca.size() < cb.size();
+  });
+}
+
+DatasetDocument branchDataset(const QString &startFolder, QList<BranchFolder> folders, const QString &datasetFolder,
+                              const QString &c) {
+  const QString start = QDir::cleanPath(startFolder);
+  const bool ownFolder = QDir::cleanPath(datasetFolder) == start;
+  DatasetDocument d;
+  d.opening = headerParameterComments(c);
+  d.header = defaultHeader(QStringLiteral("Calibri"), QStringLiteral("11"));
+  if (!ownFolder) d.header[0] = start;
+  d.afterHeader = {c};
+  sortBranchFolders(folders);
+  const QString ph = QString::fromLatin1(kPlaceholderName), none = QString::fromLatin1(kNoEntry);
+  for (const BranchFolder &f : folders) {
+    const QString path = QDir::cleanPath(f.path);
+    const int depth = qMax(0, branchDepth(start, path));
+    QString name = QFileInfo(path).fileName();
+    if (name.isEmpty()) name = path;  // the root of the file system
+    const QString indent(4 * depth, QLatin1Char(' '));
+    d.nodes << DatasetWriteNode{{c}, indent + name, ph, none};
+    const QString below = depth == 0 ? QString() : path.mid(start.size() + (start.endsWith(QLatin1Char('/')) ? 0 : 1));
+    for (const QString &file : f.files) {
+      const QString named = depth == 0 ? QDir(path).filePath(file) : below + QLatin1Char('/') + file;
+      d.nodes << DatasetWriteNode{{c}, indent + QStringLiteral("    ") + file, named, none};
+    }
+  }
+  d.trailer = endOfFileTrailer(c);
   return d;
 }
 

@@ -199,3 +199,47 @@ TEST_F(DatasetTest, FilesAreWrittenWhole) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(BranchDataset, EachFolderIsFollowedByItsOwnSubtree) {
+  // Sorted as plain text "/c/a-b" would fall between "/c/a" and "/c/a/c".
+  QList<BranchFolder> folders = {{"/c/a/c", {"x.txt"}}, {"/c", {}}, {"/c/a-b", {"y.txt"}}, {"/c/a", {}}};
+  const DatasetDocument d = branchDataset("/c", folders, "/c");
+  QStringList labels, files;
+  for (const DatasetWriteNode &n : d.nodes) {
+    labels << n.labelLine;
+    files << n.fileName;
+  }
+  EXPECT_EQ(labels, QStringList({"c", "    a", "        c", "            x.txt", "    a-b", "        y.txt"}));
+  EXPECT_EQ(files, QStringList({"DUMMY.RTF", "DUMMY.RTF", "DUMMY.RTF", "a/c/x.txt", "DUMMY.RTF", "a-b/y.txt"}));
+  EXPECT_EQ(d.header.value(0), "$");
+}
+
+TEST(BranchDataset, SavedElsewhereTheStartFolderIsTheHome) {
+  const DatasetDocument d = branchDataset("/texts", {{"/texts", {"a.txt"}}, {"/texts/sub", {"b.txt"}}}, "/out");
+  EXPECT_EQ(d.header.value(0), "/texts");
+  const DatasetContent c = parseDataset(serializeDataset(d), ";", QString());
+  ASSERT_EQ(c.nodes.size(), 4);
+  EXPECT_EQ(c.nodes[1].FileName, "/texts/a.txt");
+  EXPECT_EQ(c.nodes[3].FileName, "sub/b.txt");
+  EXPECT_EQ(c.nodes[3].Level, 3);
+  // The root of the file system has no name of its own; its subfolders are one level below it.
+  const DatasetDocument root = branchDataset("/", {{"/", {}}, {"/etc", {}}}, "/");
+  EXPECT_EQ(root.nodes[0].labelLine, "/");
+  EXPECT_EQ(root.nodes[1].labelLine, "    etc");
+}
+
+TEST(EditableDataset, CommentBlockAndNamesAsWritten) {
+  const QByteArray bytes = ";  first\r\n;second\r\n" + QByteArray("h\r\n").repeated(11) +
+                           "; between\r\nRoot\r\nnotes/DUMMY.RTF\r\n***\r\n    a\r\n";
+  const EditableDataset e = parseEditableDataset(bytes);
+  EXPECT_EQ(e.comment, QStringList({"first", "second"}));
+  ASSERT_EQ(e.nodes.size(), 1);
+  EXPECT_EQ(e.nodes[0].fileName, "notes/DUMMY.RTF");
+  EXPECT_EQ(e.danglingLines, 1);
+}
+
+}  // namespace
+}  // namespace vh

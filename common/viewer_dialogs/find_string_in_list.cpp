@@ -40,8 +40,9 @@ void frmFindStingInList::Search() {
   accept();
 }
 
-void frmFindStingInList::showModal(QWidget *parent) {
+void frmFindStingInList::showModal(QWidget *parent, const QString &title) {
   frmFindStingInList window(parent);
+  if (!title.isEmpty()) window.setWindowTitle(title);
   runModal(window);
 }
 

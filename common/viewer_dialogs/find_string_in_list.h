@@ -5,6 +5,7 @@
 // sets DialogResult 1; "&Close" (or Esc) changes neither.
 
 #include <QDialog>
+#include <QString>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -16,7 +17,8 @@ namespace vh {
 class frmFindStingInList : public QDialog, public ModalDriver<frmFindStingInList> {
  public:
   explicit frmFindStingInList(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  // A program that searches a list of files titles the window its own way.
+  static void showModal(QWidget *parent = nullptr, const QString &title = QString());
 
   QLineEdit *txtStrToFind;
   QPushButton *cmdSearch, *cmdClose;
