@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -148,31 +149,34 @@ void frmMyGetFile::buildWindow() {
   auto *toolbar = objectNamed(new QWidget(this), "filToolbar");
   auto *tb = new QHBoxLayout(toolbar);
   tb->setContentsMargins(4, 2, 4, 2);
-  const auto button = [&](QPushButton *&b, const char *name, const QString &text, const QString &tip,
+  const auto button = [&](QPushButton *&b, const char *name, QStyle::StandardPixmap icon, const QString &tip,
                           void (frmMyGetFile::*slot)()) {
-    b = objectNamed(new QPushButton(text, toolbar), name);
+    b = objectNamed(new QPushButton(style()->standardIcon(icon), QString(), toolbar), name);
     b->setToolTip(tip);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
+    b->setIconSize(QSize(22, 22));
     connect(b, &QPushButton::clicked, this, slot);
     tb->addWidget(b);
   };
-  button(btnExitProg, "btnExitProg", QStringLiteral("Exit"), QStringLiteral("Exit without loading"), &frmMyGetFile::Exit);
-  button(cmdCentreOnScreen, "cmdCentreOnScreen", QStringLiteral("Centre"), QStringLiteral("Centre window on screen"),
+  button(btnExitProg, "btnExitProg", QStyle::SP_DialogCloseButton, QStringLiteral("Exit without loading"), &frmMyGetFile::Exit);
+  button(cmdCentreOnScreen, "cmdCentreOnScreen", QStyle::SP_TitleBarNormalButton, QStringLiteral("Centre window on screen"),
          &frmMyGetFile::CentreOnScreen);
-  button(btnViewFile, "btnViewFile", QStringLiteral("View"), QStringLiteral("View current file"), &frmMyGetFile::ViewFile);
-  button(cmdSelectAll, "cmdSelectAll", QStringLiteral("All"), QStringLiteral("Select all files"), &frmMyGetFile::SelectAll);
-  button(cmdDeselectAll, "cmdDeselectAll", QStringLiteral("None"), QStringLiteral("Deselect all files"),
+  button(btnViewFile, "btnViewFile", QStyle::SP_FileDialogContentsView, QStringLiteral("View current file"),
+         &frmMyGetFile::ViewFile);
+  button(cmdSelectAll, "cmdSelectAll", QStyle::SP_DialogApplyButton, QStringLiteral("Select all files"),
+         &frmMyGetFile::SelectAll);
+  button(cmdDeselectAll, "cmdDeselectAll", QStyle::SP_DialogResetButton, QStringLiteral("Deselect all files"),
          &frmMyGetFile::DeselectAll);
-  button(btnExplorer, "btnExplorer", QStringLiteral("Explorer"), QStringLiteral("Windows Explorer"),
+  button(btnExplorer, "btnExplorer", QStyle::SP_DirOpenIcon, QStringLiteral("Windows Explorer"),
          &frmMyGetFile::WindowsExplorer);
-  button(cmdFileInfo, "cmdFileInfo", QStringLiteral("Info"), QStringLiteral("File information"),
+  button(cmdFileInfo, "cmdFileInfo", QStyle::SP_MessageBoxInformation, QStringLiteral("File information"),
          &frmMyGetFile::FileInformation);
-  button(cmdMkDataset, "cmdMkDataset", QStringLiteral("Make dataset"), QStringLiteral("Make dataset from files"),
+  button(cmdMkDataset, "cmdMkDataset", QStyle::SP_FileDialogNewFolder, QStringLiteral("Make dataset from files"),
          &frmMyGetFile::MakeDataset);
-  button(cmdLoadCP, "cmdLoadCP", QStringLiteral("Test"), QStringLiteral("Test dataset file with Varnholt"),
+  button(cmdLoadCP, "cmdLoadCP", QStyle::SP_MediaPlay, QStringLiteral("Test dataset file with Varnholt"),
          &frmMyGetFile::TestInCorpusProgram);
-  button(btnDirectLoad, "btnDirectLoad", QStringLiteral("Proceed"), QStringLiteral("Load current file"),
+  button(btnDirectLoad, "btnDirectLoad", QStyle::SP_DialogOkButton, QStringLiteral("Load current file"),
          &frmMyGetFile::Proceed);
   txtSearchSpec = objectNamed(new QComboBox(toolbar), "txtSearchSpec");
   txtSearchSpec->setEditable(true);
@@ -338,11 +342,25 @@ void frmMyGetFile::ListFolderFiles() {
                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     showCurrentName();
   }
+  setColumnWidths();
   ListView1->setFocus();
   lblCheckingDirectory->setText(folder_);
   lastListed_ = txtFullPath->text();
   QApplication::restoreOverrideCursor();
   listing_ = false;
+}
+
+void frmMyGetFile::setColumnWidths() {
+  const int w = ListView1->viewport()->width();
+  ListView1->setColumnWidth(0, w * 13 / 36);
+  ListView1->setColumnWidth(1, w / 10);
+  ListView1->setColumnWidth(2, w / 5);
+  ListView1->setColumnWidth(3, w * 4 / 26);
+}
+
+void frmMyGetFile::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (!opening_) setColumnWidths();
 }
 
 void frmMyGetFile::ColumnClick(int column) {

@@ -85,6 +85,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
 
  protected:
   void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void reject() override;
@@ -93,6 +94,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   void buildWindow();
   bool handleKey(QObject *watched, int key, int shift);
   void showCurrentName();
+  void setColumnWidths();
   void finish(bool accepted);
   void makeFlat();
   void makeBranch();
