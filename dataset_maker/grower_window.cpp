@@ -46,7 +46,6 @@ namespace vh::grower {
 namespace {
 
 constexpr long kBarColour = 0x009D9493;
-constexpr long kHoverColour = 0xF7FFFF;
 constexpr long kWhite = 0xFFFFFF;
 // Larger datasets are not read: no corpus comes near it, and a file this
 // big opened by mistake would only fill the memory.
@@ -302,17 +301,7 @@ void frmGrower::buildDockstrip() {
         }
       },
       Qt::DirectConnection);
-  connect(g, &Grid::MouseEnter, this, [this](int row, int col) {
-    const QString hand = programFolder() + QStringLiteral("/HandOpen.ico");
-    iGrid1->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::OpenHandCursor));
-    iGrid1->setCellBackColor(row, col, kHoverColour);
-    iGrid1->setCellForeColor(row, col, 0);
-  });
-  connect(g, &Grid::MouseLeave, this, [this](int row, int col) {
-    iGrid1->unsetCursor();
-    iGrid1->setCellBackColor(row, col, kBarColour);
-    iGrid1->setCellForeColor(row, col, kWhite);
-  });
+  InstallSideBarHover(g, kBarColour);
 }
 
 void frmGrower::buildItemList() {
