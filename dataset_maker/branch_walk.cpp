@@ -11,8 +11,6 @@ BranchCollection CollectBranchFolders(const QString &startFolder, const QString 
   BranchCollection out;
   FolderWalkOptions options;
   options.templates = templates;
-  // A dataset never lists datasets.
-  options.excludedEndings = {QStringLiteral(".vhx")};
   const FolderWalkResult r = walkFolderTree(startFolder, options, [&](const WalkedFolder &f) {
     if (keepGoing && !keepGoing(f.path)) {
       out.stopped = true;
@@ -20,8 +18,9 @@ BranchCollection CollectBranchFolders(const QString &startFolder, const QString 
     }
     BranchFolder b{f.path, {}};
     b.files.reserve(f.files.size());
-    for (const WalkedFile &file : f.files) b.files << file.name;
-    out.fileCount += f.files.size();
+    for (const WalkedFile &file : f.files)
+      if (!file.name.endsWith(QLatin1String(".vhx"), Qt::CaseInsensitive)) b.files << file.name;  // never a dataset in a dataset
+    out.fileCount += b.files.size();
     out.folders << std::move(b);
     return true;
   });
@@ -33,8 +32,8 @@ BranchCollection CollectBranchFolders(const QString &startFolder, const QString 
 bool WriteBranchDataset(const QString &startFolder, const QString &templates, const QString &datasetPath,
                         QString *error) {
   const BranchCollection c = CollectBranchFolders(startFolder, templates);
-  const DatasetDocument doc = branchDataset(startFolder, c.folders, QFileInfo(datasetPath).absolutePath());
-  return writeDatasetFile(datasetPath, serializeDataset(doc), error);
+  return writeDatasetFile(datasetPath, branchDataset(startFolder, c.folders, QFileInfo(datasetPath).absolutePath()),
+                          error);
 }
 
 }  // namespace vh::grower

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -103,6 +104,21 @@ int main(int argc, char *argv[]) {
     return 1;
   }
 
+  if (qEnvironmentVariableIsSet("GROWER_BENCH_PARTS")) {
+    for (int i = 0; i < 3; ++i) {
+      QElapsedTimer t;
+      t.start();
+      const BranchCollection c = CollectBranchFolders(root, QStringLiteral("*.txt"));
+      const qint64 walk = t.nsecsElapsed();
+      const QByteArray bytes = vh::branchDataset(root, c.folders, tmp.path());
+      const qint64 text = t.nsecsElapsed();
+      const qint64 ser = t.nsecsElapsed();
+      vh::writeDatasetFile(out, bytes);
+      const qint64 all = t.nsecsElapsed();
+      std::printf("walk %.1f  dataset text %.1f  (-) %.1f  write %.1f ms\n", walk / 1e6, (text - walk) / 1e6,
+                  (ser - text) / 1e6, (all - ser) / 1e6);
+    }
+  }
   vh::bench::Rounds make;
   make.add(QStringLiteral("branch dataset"), [&] { WriteBranchDataset(root, QStringLiteral("*.txt"), out); });
   make.add(QStringLiteral("find"), [&] { runPeer(QStringLiteral("find"), {root, "-type", "f", "-name", "*.txt"}); });

@@ -684,8 +684,7 @@ void frmMyGetFile::makeBranch() {
   const QString path = chooseNewDatasetPath(int(c.fileCount), false);
   if (path.isEmpty()) return;
   QString error;
-  const DatasetDocument doc = branchDataset(folder_, c.folders, QFileInfo(path).absolutePath());
-  if (!writeDatasetFile(path, serializeDataset(doc), &error)) {
+  if (!writeDatasetFile(path, branchDataset(folder_, c.folders, QFileInfo(path).absolutePath()), &error)) {
     ReportSaveDeleteFailure(path, false, error, FailureWording::ReasonSentence);
     return;
   }

@@ -214,6 +214,22 @@ namespace {
 
 QStringList pathComponents(const QString &path) { return path.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
 
+// One line and its CR LF, as serializeDataset writes it.
+void appendDatasetLine(QByteArray &out, const QString &line) {
+  for (const QChar ch : line) {
+    if (ch.unicode() >= 0x80) {
+      out.append(encodeFileLine(line));
+      out.append("\r\n", 2);
+      return;
+    }
+  }
+  const qsizetype at = out.size();
+  out.resize(at + line.size());
+  char *p = out.data() + at;
+  for (const QChar ch : line) *p++ = char(ch.unicode());
+  out.append("\r\n", 2);
+}
+
 }  // namespace
 
 int branchDepth(const QString &start, const QString &path) {
@@ -221,8 +237,11 @@ int branchDepth(const QString &start, const QString &path) {
 }
 
 void sortBranchFolders(QList<BranchFolder> &folders) {
-  std::sort(folders.begin(), folders.end(), [](const BranchFolder &a, const BranchFolder &b) {
-    const QStringList ca = pathComponents(a.path), cb = pathComponents(b.path);
+  QList<std::pair<QStringList, qsizetype>> keys;
+  keys.reserve(folders.size());
+  for (qsizetype i = 0; i < folders.size(); ++i) keys.append({pathComponents(folders[i].path), i});
+  std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
+    const QStringList &ca = a.first, &cb = b.first;
     for (qsizetype i = 0; i < ca.size() && i < cb.size(); ++i) {
       const int c = QString::compare(ca[i], cb[i], Qt::CaseInsensitive);
       if (c != 0) return c < 0;
@@ -231,34 +250,55 @@ void sortBranchFolders(QList<BranchFolder> &folders) {
     }
     return ca.size() < cb.size();
   });
+  QList<BranchFolder> sorted;
+  sorted.reserve(folders.size());
+  for (const auto &k : keys) sorted.append(std::move(folders[k.second]));
+  folders = std::move(sorted);
 }
 
-DatasetDocument branchDataset(const QString &startFolder, QList<BranchFolder> folders, const QString &datasetFolder,
-                              const QString &c) {
+QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders, const QString &datasetFolder,
+                         const QString &c) {
   const QString start = QDir::cleanPath(startFolder);
   const bool ownFolder = QDir::cleanPath(datasetFolder) == start;
-  DatasetDocument d;
-  d.opening = headerParameterComments(c);
-  d.header = defaultHeader(QStringLiteral("Calibri"), QStringLiteral("11"));
-  if (!ownFolder) d.header[0] = start;
-  d.afterHeader = {c};
+  QStringList header = defaultHeader(QStringLiteral("Calibri"), QStringLiteral("11"));
+  if (!ownFolder) header[0] = start;
+  QByteArray out;
+  qsizetype files = 0;
+  for (const BranchFolder &f : folders) files += f.files.size();
+  out.reserve((files + folders.size()) * 80 + 512);
+  for (const QString &l : headerParameterComments(c) + header) appendDatasetLine(out, l);
+  appendDatasetLine(out, c);
   sortBranchFolders(folders);
   const QString ph = QString::fromLatin1(kPlaceholderName), none = QString::fromLatin1(kNoEntry);
+  const int startDepth = int(pathComponents(start).size());
+  const qsizetype belowFrom = start.size() + (start.endsWith(QLatin1Char('/')) ? 0 : 1);
+  QString line;
   for (const BranchFolder &f : folders) {
     const QString path = QDir::cleanPath(f.path);
-    const int depth = qMax(0, branchDepth(start, path));
+    const int depth = qMax(0, int(pathComponents(path).size()) - startDepth);
     QString name = QFileInfo(path).fileName();
     if (name.isEmpty()) name = path;  // the root of the file system
     const QString indent(4 * depth, QLatin1Char(' '));
-    d.nodes << DatasetWriteNode{{c}, indent + name, ph, none};
-    const QString below = depth == 0 ? QString() : path.mid(start.size() + (start.endsWith(QLatin1Char('/')) ? 0 : 1));
+    appendDatasetLine(out, c);
+    appendDatasetLine(out, indent + name);
+    appendDatasetLine(out, ph);
+    appendDatasetLine(out, none);
+    const QString fileIndent = indent + QStringLiteral("    ");
+    const QString prefix = depth == 0 ? (path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'))
+                                      : path.mid(belowFrom) + QLatin1Char('/');
     for (const QString &file : f.files) {
-      const QString named = depth == 0 ? QDir(path).filePath(file) : below + QLatin1Char('/') + file;
-      d.nodes << DatasetWriteNode{{c}, indent + QStringLiteral("    ") + file, named, none};
+      appendDatasetLine(out, c);
+      line = fileIndent;
+      line += file;
+      appendDatasetLine(out, line);
+      line = prefix;
+      line += file;
+      appendDatasetLine(out, line);
+      appendDatasetLine(out, none);
     }
   }
-  d.trailer = endOfFileTrailer(c);
-  return d;
+  for (const QString &l : endOfFileTrailer(c)) appendDatasetLine(out, l);
+  return out;
 }
 
 bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error) {

@@ -160,14 +160,16 @@ struct BranchFolder {
 void sortBranchFolders(QList<BranchFolder> &folders);
 // The number of path components of path below start (0 for start itself).
 int branchDepth(const QString &start, const QString &path);
-// A hierarchical dataset of a folder branch, the folders sorted as above:
+// A hierarchical dataset of a folder branch, as the file's bytes (a branch
+// may hold hundreds of thousands of files, so they are written directly),
+// the folders sorted as above:
 // every folder a node (4 blanks a level below the start folder, its name,
 // the placeholder), its files one level deeper.  Files of the start folder
 // are named by their full path, the others relative to the home folder,
 // which is the dataset's own ("$") when the dataset lies in the start
 // folder and the start folder itself when it lies anywhere else.
-DatasetDocument branchDataset(const QString &startFolder, QList<BranchFolder> folders,
-                              const QString &datasetFolder, const QString &c = QStringLiteral(";"));
+QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders, const QString &datasetFolder,
+                         const QString &c = QStringLiteral(";"));
 
 // Whole or not at all; false with the reason when it cannot be written.
 bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);

@@ -206,7 +206,8 @@ namespace {
 TEST(BranchDataset, EachFolderIsFollowedByItsOwnSubtree) {
   // Sorted as plain text "/c/a-b" would fall between "/c/a" and "/c/a/c".
   QList<BranchFolder> folders = {{"/c/a/c", {"x.txt"}}, {"/c", {}}, {"/c/a-b", {"y.txt"}}, {"/c/a", {}}};
-  const DatasetDocument d = branchDataset("/c", folders, "/c");
+  const QByteArray bytes = branchDataset("/c", folders, "/c");
+  const EditableDataset d = parseEditableDataset(bytes);
   QStringList labels, files;
   for (const DatasetWriteNode &n : d.nodes) {
     labels << n.labelLine;
@@ -218,17 +219,21 @@ TEST(BranchDataset, EachFolderIsFollowedByItsOwnSubtree) {
 }
 
 TEST(BranchDataset, SavedElsewhereTheStartFolderIsTheHome) {
-  const DatasetDocument d = branchDataset("/texts", {{"/texts", {"a.txt"}}, {"/texts/sub", {"b.txt"}}}, "/out");
-  EXPECT_EQ(d.header.value(0), "/texts");
-  const DatasetContent c = parseDataset(serializeDataset(d), ";", QString());
+  const QByteArray bytes = branchDataset("/texts", {{"/texts", {"a.txt"}}, {"/texts/sub", {"b.txt"}}}, "/out");
+  EXPECT_TRUE(bytes.startsWith(";\r\n; Header parameters\r\n;\r\n/texts\r\nEmpty.fil\r\n"));
+  EXPECT_TRUE(bytes.endsWith(";\r\n;\r\n; End of File\r\n;\r\n"));
+  const DatasetContent c = parseDataset(bytes, ";", QString());
   ASSERT_EQ(c.nodes.size(), 4);
   EXPECT_EQ(c.nodes[1].FileName, "/texts/a.txt");
   EXPECT_EQ(c.nodes[3].FileName, "sub/b.txt");
   EXPECT_EQ(c.nodes[3].Level, 3);
   // The root of the file system has no name of its own; its subfolders are one level below it.
-  const DatasetDocument root = branchDataset("/", {{"/", {}}, {"/etc", {}}}, "/");
+  const EditableDataset root = parseEditableDataset(branchDataset("/", {{"/", {}}, {"/etc", {"\u00e9t\u00e9 \u4e2d.txt"}}}, "/"));
+  ASSERT_EQ(root.nodes.size(), 3);
   EXPECT_EQ(root.nodes[0].labelLine, "/");
   EXPECT_EQ(root.nodes[1].labelLine, "    etc");
+  // Names beyond the code page come back whole.
+  EXPECT_EQ(root.nodes[2].fileName, "etc/\u00e9t\u00e9 \u4e2d.txt");
 }
 
 TEST(EditableDataset, CommentBlockAndNamesAsWritten) {
