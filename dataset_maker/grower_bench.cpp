@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -60,6 +61,13 @@ QByteArray runPeer(const QString &program, const QStringList &args) {
   return p.readAllStandardOutput();
 }
 
+// Debian's interpreter itself: a version manager's shim in front of it
+// would add its own start-up to every run.
+QString python3() {
+  return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                  : QStringLiteral("python3");
+}
+
 const char kPythonReader[] =
     "import sys\n"
     "lines = open(sys.argv[1], 'rb').read().decode('cp1252').split('\\r\\n')\n"
@@ -96,7 +104,7 @@ int main(int argc, char *argv[]) {
   int files = 0;
   for (const DatasetItem &i : loaded.items)
     if (i.file1 != QLatin1String(kPlaceholder)) ++files;
-  const int pyNodes = runPeer(QStringLiteral("python3"), {script, out}).trimmed().toInt();
+  const int pyNodes = runPeer(python3(), {script, out}).trimmed().toInt();
   std::printf("find: %d files; dataset: %d files in %d items; python3: %d nodes\n", found, files,
               int(loaded.items.size()), pyNodes);
   if (found != files || pyNodes != loaded.items.size()) {
@@ -133,7 +141,7 @@ int main(int argc, char *argv[]) {
     ItemListModel model;
     model.setItems(ReadDatasetBytes(f.readAll()).items);
   });
-  open.add(QStringLiteral("python3"), [&] { runPeer(QStringLiteral("python3"), {script, out}); });
+  open.add(QStringLiteral("python3"), [&] { runPeer(python3(), {script, out}); });
   open.run(runs);
   open.printTimes();
   open.printRatio(QStringLiteral("open into item list"), QStringLiteral("python3"));
