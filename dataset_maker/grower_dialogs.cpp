@@ -10,9 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/object_names.h"
@@ -20,6 +23,12 @@
 #include "dataset_maker/grower_globals.h"
 
 namespace vh::grower {
+
+void ExploreDatasetFolder(const QString &folder, QWidget *parent) {
+  if (!openWithDesktop(QUrl::fromLocalFile(folder)))
+    msgBox(QStringLiteral("No file manager could be started for this folder:\r\n\r\n") + folder,
+           mb::OkOnly | mb::Exclamation, QString(), parent);
+}
 
 frmChooseOption::frmChooseOption(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmChooseOption"));

@@ -18,6 +18,10 @@ class QTextEdit;
 
 namespace vh::grower {
 
+// The desktop's file manager on a folder; when there is none to open it, a
+// message names the folder.
+void ExploreDatasetFolder(const QString &folder, QWidget *parent = nullptr);
+
 class frmChooseOption : public QDialog, public ModalDriver<frmChooseOption> {
  public:
   explicit frmChooseOption(QWidget *parent = nullptr);

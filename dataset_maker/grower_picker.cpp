@@ -331,7 +331,7 @@ void frmMyGetFile::ListFolderFiles() {
         QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\n") + odd.join(QStringLiteral("\r\n")) +
             QStringLiteral("\r\nLoad Windows Explorer to check?\r\n\r\n( Press Insert key afterwards to reread directory. )\r\n"),
         mb::YesNo | mb::Exclamation, QString(), this);
-    if (answer == mb::Yes) ExploreFolder(folder_);
+    if (answer == mb::Yes) ExploreDatasetFolder(folder_, this);
   }
   caption += QStringLiteral("  |  Total size: ") + formatNumber(r.totalBytes, QStringLiteral("###,###,###"));
   setWindowTitle(caption);
@@ -523,7 +523,7 @@ void frmMyGetFile::ViewFile() {
   ListView1->setFocus();
 }
 
-void frmMyGetFile::WindowsExplorer() { ExploreFolder(QDir::currentPath()); }
+void frmMyGetFile::WindowsExplorer() { ExploreDatasetFolder(QDir::currentPath(), this); }
 
 void frmMyGetFile::CentreOnScreen() {
   if (isMaximized()) showNormal();

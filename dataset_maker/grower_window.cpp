@@ -891,7 +891,7 @@ void frmGrower::ShowHelp() {
 }
 
 void frmGrower::Explorer() {
-  ExploreFolder(folderOf(DatasetPath));
+  ExploreDatasetFolder(folderOf(DatasetPath), this);
   afterCommand();
 }
 

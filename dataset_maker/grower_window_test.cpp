@@ -421,3 +421,28 @@ TEST_F(GrowerWindowTest, SaveAsWritesTheMakersLayoutUnderTheChosenName) {
 
 }  // namespace
 }  // namespace vh::grower
+
+namespace vh::grower {
+namespace {
+
+TEST_F(GrowerWindowTest, ExplorerOpensTheDatasetFolderOrNamesIt) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  QList<QUrl> opened;
+  bool opens = true;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return opens;
+  });
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.action("E&xplorer")->trigger();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), path("out"));
+  opens = false;
+  w.action("E&xplorer")->trigger();
+  EXPECT_TRUE(prompts().messages.last().text.endsWith(path("out")));
+  setUrlOpener({});
+}
+
+}  // namespace
+}  // namespace vh::grower
