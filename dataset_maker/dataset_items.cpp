@@ -35,13 +35,20 @@ QString ItemCountsText(const QList<DatasetItem> &items) {
   return QStringLiteral("Nodes: %1  |  Terminal: %2").arg(items.size()).arg(CountTerminalItems(items));
 }
 
+namespace {
+
+// Nothing to shift, or the first item, which stays at the top level.
+bool shiftRefused(const QList<DatasetItem> &items, int current, ShiftOutcome &out) {
+  if (items.isEmpty() || current < 0) return true;
+  out.firstItemRefused = current == 0;
+  return out.firstItemRefused;
+}
+
+}  // namespace
+
 ShiftOutcome ShiftRight(QList<DatasetItem> &items, int current, const QList<int> &selected) {
   ShiftOutcome out;
-  if (items.isEmpty() || current < 0) return out;
-  if (current == 0) {
-    out.firstItemRefused = true;
-    return out;
-  }
+  if (shiftRefused(items, current, out)) return out;
   for (int p : selected) {
     if (p <= 0 || p >= items.size()) continue;
     const int level = ItemLevel(items[p].label);
@@ -57,11 +64,7 @@ ShiftOutcome ShiftRight(QList<DatasetItem> &items, int current, const QList<int>
 
 ShiftOutcome ShiftLeft(QList<DatasetItem> &items, int current, const QList<int> &selected) {
   ShiftOutcome out;
-  if (items.isEmpty() || current < 0) return out;
-  if (current == 0) {
-    out.firstItemRefused = true;
-    return out;
-  }
+  if (shiftRefused(items, current, out)) return out;
   for (int p : selected) {
     if (p < 0 || p >= items.size()) continue;
     const int level = ItemLevel(items[p].label);
