@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -72,12 +73,15 @@ frmAskToMakeDataset::frmAskToMakeDataset(const QString &pickerPattern, QWidget *
   QFile help(programFolder() + QStringLiteral("/MakeDatasetHelp.rtf"));
   if (help.open(QIODevice::ReadOnly)) rtf::read(help.readAll(), RichTextBox1->document());
   auto *pictures = new QHBoxLayout;
-  const auto picture = [&](QLabel *&label, const char *name, const char *file, const char *caption) {
+  const auto picture = [&](QToolButton *&button, const char *name, const char *file, const char *caption) {
     auto *box = new QVBoxLayout;
-    label = objectNamed(new QLabel(this), name);
+    button = objectNamed(new QToolButton(this), name);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(180, 120));
     QPixmap p(programFolder() + QLatin1Char('/') + QLatin1String(file));
-    if (!p.isNull()) label->setPixmap(p.scaled(180, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    box->addWidget(label);
+    if (!p.isNull()) button->setIcon(QIcon(p));
+    connect(button, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
+    box->addWidget(button);
     box->addWidget(new QLabel(QString::fromLatin1(caption), this));
     pictures->addLayout(box);
   };

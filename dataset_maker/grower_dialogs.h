@@ -15,6 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
+class QToolButton;
 
 namespace vh::grower {
 
@@ -37,7 +38,8 @@ class frmAskToMakeDataset : public QDialog, public ModalDriver<frmAskToMakeDatas
   // template chosen.
   static void showModal(const QString &pickerPattern, QWidget *parent = nullptr);
   QTextEdit *RichTextBox1;
-  QLabel *Image1, *Image2, *Image3;
+  // A click on a picture would show it in the image window, which is not built.
+  QToolButton *Image1, *Image2, *Image3;
   QComboBox *txtSearchSpec;
   QPushButton *cmdFlat, *cmdBranch, *cmdCancel;
 };

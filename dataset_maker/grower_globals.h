@@ -2,6 +2,7 @@
 // The values the dataset maker's windows hand to each other: the caller
 // sets them, shows a window modally and reads them after it has closed.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,8 @@ struct GrowerGlobals {
   int MakeDatasetMode = 0;
   int SelectedFileCount = 0;
   QString DatasetTemplate;
-  QString LastListSearch;  // the find-in-list window's last string
+  // The picker's place and size in this run (pixels; empty: never shown).
+  QRect PickerGeometry;
 };
 
 GrowerGlobals &globals();

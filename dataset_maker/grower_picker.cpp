@@ -112,10 +112,12 @@ frmMyGetFile::frmMyGetFile(QWidget *mainWindow) : QDialog(mainWindow), main_(mai
   txtSearchSpec->setCurrentIndex(0);
   const QString result = g.GetFileResult;
   txtInputLine->setText(result.mid(result.lastIndexOf(QLatin1Char('/')) + 1));
-  if (main_) {
-    resize(main_->width() * 9 / 10, main_->height() * 9 / 10);
+  if (g.PickerGeometry.isValid()) {
+    setGeometry(g.PickerGeometry);
+  } else {
+    if (main_) resize(main_->width() * 9 / 10, main_->height() * 9 / 10);
+    restoreWindowPlacement(this, TwipsRect{}, main_);
   }
-  restoreWindowPlacement(this, TwipsRect{}, main_);
 }
 
 frmMyGetFile::~frmMyGetFile() = default;
@@ -418,6 +420,7 @@ void frmMyGetFile::finish(bool accepted) {
   }
   g.DatasetFolder = txtFullPath->text();
   g.SaveFlag = 0;
+  g.PickerGeometry = geometry();
   if (accepted)
     QDialog::accept();
   else

@@ -446,3 +446,35 @@ TEST_F(GrowerWindowTest, ExplorerOpensTheDatasetFolderOrNamesIt) {
 
 }  // namespace
 }  // namespace vh::grower
+
+namespace vh::grower {
+namespace {
+
+TEST_F(GrowerWindowTest, ThePickerOpensWhereItWasLeftAndThePicturesSayTheirWindowIsMissing) {
+  frmGrower w;
+  w.startUp(QString());
+  QRect left;
+  pickerSteps.push_back([&left](frmMyGetFile &p) {
+    p.setGeometry(40, 50, 700, 500);
+    left = p.geometry();
+    p.Exit();
+  });
+  QRect reopened;
+  pickerSteps.push_back([&reopened](frmMyGetFile &p) {
+    reopened = p.geometry();
+    frmAskToMakeDataset::setRunner([](frmAskToMakeDataset &d) {
+      d.Image2->click();
+      d.cmdCancel->click();
+    });
+    p.MakeDataset();
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(reopened.size(), left.size());
+  EXPECT_EQ(prompts().messages.last().text, "This option is not available in the Varnholt suite.");
+  EXPECT_EQ(globals().MakeDatasetMode, 0);
+}
+
+}  // namespace
+}  // namespace vh::grower
