@@ -1,5 +1,7 @@
 #include "common/core/control_helpers.h"
 
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 
 #include <QAbstractItemView>
@@ -9,11 +11,14 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCursor>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -434,5 +439,19 @@ QCheckBox *newCheckBox(const char *name, const QString &caption) {
 }
 
 int checkFlag(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
+
+void InstallSideBarHover(Grid *grid, long barColour) {
+  QObject::connect(grid, &Grid::MouseEnter, grid, [grid](int row, int col) {
+    const QString hand = programFolder() + QStringLiteral("/HandOpen.ico");
+    grid->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::OpenHandCursor));
+    grid->setCellBackColor(row, col, 0xF7FFFF);
+    grid->setCellForeColor(row, col, 0);
+  });
+  QObject::connect(grid, &Grid::MouseLeave, grid, [grid, barColour](int row, int col) {
+    grid->unsetCursor();
+    grid->setCellBackColor(row, col, barColour);
+    grid->setCellForeColor(row, col, 0xFFFFFF);
+  });
+}
 
 }  // namespace vh

@@ -22,6 +22,8 @@ class QCheckBox;
 
 namespace vh {
 
+class Grid;
+
 class TextControl;
 
 // The colour dialog.  Colours are Windows colour values; 0 = none given
@@ -138,6 +140,11 @@ int checkFlag(const QCheckBox *box);
 
 // A beep and the hint that follows a copy to the clipboard.
 void TellPasteFromClipboard();
+// The side bar of the programs' main windows: a cell under the pointer
+// turns light with black text and the pointer becomes the open hand of
+// the program folder's HandOpen.ico; leaving gives the bar's colours back.
+void InstallSideBarHover(Grid *grid, long barColour);
+
 // The box a command shows whose window this installation does not have.
 void ShowOptionNotAvailable();
 // True when a window of the program with that name is on show (the screen

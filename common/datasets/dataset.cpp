@@ -3,7 +3,10 @@
 #include <QDir>
 #include <algorithm>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <algorithm>
 
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
@@ -52,7 +55,7 @@ DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndic
     // The icon test is case-sensitive, the placeholder test is not.
     r.Heading = out.nodes.isEmpty() || fields[1].contains(QLatin1String(kPlaceholderName)) ||
                 fields[1].contains(QLatin1String(kNoEntry));
-    r.FileName = endsWithPlaceholder(fields[1]) ? placeholderPath : fields[1];
+    r.FileName = !placeholderPath.isEmpty() && endsWithPlaceholder(fields[1]) ? placeholderPath : fields[1];
     r.Extra = fields[2];
     out.nodes << r;
     fields.clear();
@@ -169,14 +172,12 @@ QString belowFolder(const QString &path, const QString &folder) {
 }  // namespace
 
 void sortBranchFolders(QStringList &folders) {
-  std::stable_sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
-    const QStringList sa = pathSections(a), sb = pathSections(b);
-    for (qsizetype i = 0; i < std::min(sa.size(), sb.size()); ++i) {
-      const int c = sa[i].compare(sb[i], Qt::CaseInsensitive);
-      if (c != 0) return c < 0;
-    }
-    return sa.size() < sb.size();
-  });
+  // One order for both kinds of branch: that of the dataset maker's folders.
+  QList<BranchFolder> listed;
+  listed.reserve(folders.size());
+  for (const QString &f : folders) listed.append(BranchFolder{f, {}});
+  sortBranchFolders(listed);
+  for (qsizetype i = 0; i < listed.size(); ++i) folders[i] = listed[i].path;
 }
 
 DatasetDocument branchDataset(const QString &top, const QList<BranchFolderFiles> &folders, const QString &c,
@@ -220,6 +221,137 @@ DatasetDocument makerDataset(const QStringList &comment, const QStringList &head
   }
   d.trailer = {QStringLiteral(";"), QStringLiteral(";"), QStringLiteral("; ") + ownPath, QStringLiteral(";")};
   return d;
+}
+
+EditableDataset parseEditableDataset(const QByteArray &bytes) {
+  EditableDataset out;
+  const QStringList lines = splitListLines(bytes);
+  for (const QString &l : lines) {
+    if (!l.startsWith(QLatin1Char(';'))) break;
+    out.comment << l.mid(1).remove(QRegularExpression(QStringLiteral("^ +")));
+  }
+  const DatasetContent content = parseDataset(bytes, QStringLiteral(";"), QString());
+  out.header = content.header;
+  for (const NodeRecord &r : content.nodes)
+    out.nodes << DatasetWriteNode{{}, r.LabelLine.chopped(2), r.FileName, r.Extra};
+  // The reader drops a node whose lines run out; count what was left over.
+  qsizetype headerSeen = 0, nodeLines = 0;
+  for (const QString &l : lines) {
+    if (l.startsWith(QLatin1Char(';'))) continue;
+    if (headerSeen < kHeaderLines) {
+      ++headerSeen;
+      continue;
+    }
+    if (!l.isEmpty()) ++nodeLines;
+  }
+  out.danglingLines = int(nodeLines % 3);
+  return out;
+}
+
+QString nodeLineFault(const QString &line, const QString &commentIndicator) {
+  if (line.trimmed().isEmpty()) return QStringLiteral("is empty");
+  if (!commentIndicator.isEmpty() && line.startsWith(commentIndicator))
+    return QStringLiteral("begins with \"%1\", which marks a comment").arg(commentIndicator);
+  if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) return QStringLiteral("holds a line break");
+  return QString();
+}
+
+DatasetDocument flatDataset(const QString &datasetName, const QStringList &fileNames, bool indented,
+                            const QString &c) {
+  DatasetDocument d = listDataset(datasetName, fileNames, c);
+  if (!indented)
+    for (qsizetype i = 1; i < d.nodes.size(); ++i) d.nodes[i].labelLine = fileNames[i - 1];
+  return d;
+}
+
+namespace {
+
+
+// One line and its CR LF, as serializeDataset writes it.
+void appendDatasetLine(QByteArray &out, const QString &line) {
+  for (const QChar ch : line) {
+    if (ch.unicode() >= 0x80) {
+      out.append(encodeFileLine(line));
+      out.append("\r\n", 2);
+      return;
+    }
+  }
+  const qsizetype at = out.size();
+  out.resize(at + line.size());
+  char *p = out.data() + at;
+  for (const QChar ch : line) *p++ = char(ch.unicode());
+  out.append("\r\n", 2);
+}
+
+}  // namespace
+
+int branchDepth(const QString &start, const QString &path) {
+  return int(pathSections(path).size() - pathSections(start).size());
+}
+
+void sortBranchFolders(QList<BranchFolder> &folders) {
+  QList<std::pair<QStringList, qsizetype>> keys;
+  keys.reserve(folders.size());
+  for (qsizetype i = 0; i < folders.size(); ++i) keys.append({pathSections(folders[i].path), i});
+  std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
+    const QStringList &ca = a.first, &cb = b.first;
+    for (qsizetype i = 0; i < ca.size() && i < cb.size(); ++i) {
+      const int c = QString::compare(ca[i], cb[i], Qt::CaseInsensitive);
+      if (c != 0) return c < 0;
+      const int exact = QString::compare(ca[i], cb[i]);
+      if (exact != 0) return exact < 0;
+    }
+    return ca.size() < cb.size();
+  });
+  QList<BranchFolder> sorted;
+  sorted.reserve(folders.size());
+  for (const auto &k : keys) sorted.append(std::move(folders[k.second]));
+  folders = std::move(sorted);
+}
+
+QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders, const QString &datasetFolder,
+                         const QString &c) {
+  const QString start = QDir::cleanPath(startFolder);
+  const bool ownFolder = QDir::cleanPath(datasetFolder) == start;
+  QStringList header = defaultHeader(QStringLiteral("Calibri"), QStringLiteral("11"));
+  if (!ownFolder) header[0] = start;
+  QByteArray out;
+  qsizetype files = 0;
+  for (const BranchFolder &f : folders) files += f.files.size();
+  out.reserve((files + folders.size()) * 80 + 512);
+  for (const QString &l : headerParameterComments(c) + header) appendDatasetLine(out, l);
+  appendDatasetLine(out, c);
+  sortBranchFolders(folders);
+  const QString ph = QString::fromLatin1(kPlaceholderName), none = QString::fromLatin1(kNoEntry);
+  const int startDepth = int(pathSections(start).size());
+  const qsizetype belowFrom = start.size() + (start.endsWith(QLatin1Char('/')) ? 0 : 1);
+  QString line;
+  for (const BranchFolder &f : folders) {
+    const QString path = QDir::cleanPath(f.path);
+    const int depth = qMax(0, int(pathSections(path).size()) - startDepth);
+    QString name = QFileInfo(path).fileName();
+    if (name.isEmpty()) name = path;  // the root of the file system
+    const QString indent(4 * depth, QLatin1Char(' '));
+    appendDatasetLine(out, c);
+    appendDatasetLine(out, indent + name);
+    appendDatasetLine(out, ph);
+    appendDatasetLine(out, none);
+    const QString fileIndent = indent + QStringLiteral("    ");
+    const QString prefix = depth == 0 ? (path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'))
+                                      : path.mid(belowFrom) + QLatin1Char('/');
+    for (const QString &file : f.files) {
+      appendDatasetLine(out, c);
+      line = fileIndent;
+      line += file;
+      appendDatasetLine(out, line);
+      line = prefix;
+      line += file;
+      appendDatasetLine(out, line);
+      appendDatasetLine(out, none);
+    }
+  }
+  for (const QString &l : endOfFileTrailer(c)) appendDatasetLine(out, l);
+  return out;
 }
 
 bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error) {

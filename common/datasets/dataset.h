@@ -48,7 +48,8 @@ int levelOfLabel(const QString &labelLine);
 // Reads a dataset's bytes.  Lines beginning with the comment indicator are
 // skipped everywhere; in the header an empty line counts, among the nodes
 // it is skipped; a node needs all three of its lines.  A file name ending
-// in "DUMMY.RTF" (any case) becomes placeholderPath.
+// in "DUMMY.RTF" (any case) becomes placeholderPath; an empty
+// placeholderPath keeps every file name as written.
 DatasetContent parseDataset(const QByteArray &bytes, const QString &commentIndicator,
                             const QString &placeholderPath);
 
@@ -145,6 +146,53 @@ DatasetDocument branchDataset(const QString &top, const QList<BranchFolderFiles>
 // dataset's own path.
 DatasetDocument makerDataset(const QStringList &comment, const QStringList &header,
                              const QList<DatasetWriteNode> &nodes, const QString &ownPath);
+
+// The dataset maker's reading: the comment block at the file's start (each
+// line's text after the indicator, without leading blanks), then the
+// header and the nodes exactly as the shared reader finds them, so that
+// the maker and the corpus program always see the same tree.  Labels keep
+// their indentation, file names stay as written.
+struct EditableDataset {
+  QStringList comment;
+  QStringList header;
+  QList<DatasetWriteNode> nodes;
+  int danglingLines = 0;  // lines of a last node cut short (1 or 2), dropped
+};
+EditableDataset parseEditableDataset(const QByteArray &bytes);
+
+// Whether a line may stand as a node line of a written dataset: not empty
+// (the reader would skip it), not beginning with the comment indicator at
+// its first character (it would read as a comment), and without a line
+// break (it would become two lines).  The reason when not.
+QString nodeLineFault(const QString &line, const QString &commentIndicator = QStringLiteral(";"));
+
+// --- Datasets made from files ---
+// A flat dataset of files in one folder: listDataset with the files at the
+// second level (indented) or, unindented, at the first.
+DatasetDocument flatDataset(const QString &datasetName, const QStringList &fileNames, bool indented,
+                            const QString &c = QStringLiteral(";"));
+
+// A folder of a branch with the names of its files that take part.
+struct BranchFolder {
+  QString path;  // native, absolute
+  QStringList files;
+};
+// Folders in branch order: each folder directly followed by its whole
+// subtree, subfolders in name order, comparing the paths component by
+// component (so "a-b" never falls between "a" and "a/c").
+void sortBranchFolders(QList<BranchFolder> &folders);
+// The number of path components of path below start (0 for start itself).
+int branchDepth(const QString &start, const QString &path);
+// A hierarchical dataset of a folder branch, as the file's bytes (a branch
+// may hold hundreds of thousands of files, so they are written directly),
+// the folders sorted as above:
+// every folder a node (4 blanks a level below the start folder, its name,
+// the placeholder), its files one level deeper.  Files of the start folder
+// are named by their full path, the others relative to the home folder,
+// which is the dataset's own ("$") when the dataset lies in the start
+// folder and the start folder itself when it lies anywhere else.
+QByteArray branchDataset(const QString &startFolder, QList<BranchFolder> folders, const QString &datasetFolder,
+                         const QString &c = QStringLiteral(";"));
 
 // Whole or not at all; false with the reason when it cannot be written.
 bool writeDatasetFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);

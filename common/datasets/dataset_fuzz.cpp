@@ -26,5 +26,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)values;
     for (const QString &line : content.header)
         vh::headerNumber(line);
+
+    // The dataset maker's reading: written back in its layout, nodes whose
+    // lines it accepts must read back unchanged.
+    const vh::EditableDataset editable = vh::parseEditableDataset(bytes);
+    if (editable.danglingLines < 0 || editable.danglingLines > 2)
+        abort();
+    QList<vh::DatasetWriteNode> kept;
+    for (const vh::DatasetWriteNode &n : editable.nodes)
+        if (vh::nodeLineFault(n.labelLine).isEmpty() && vh::nodeLineFault(n.fileName).isEmpty() &&
+            vh::nodeLineFault(n.extra).isEmpty())
+            kept << n;
+    QStringList header;
+    for (int i = 0; i < vh::kHeaderLines; ++i)
+        header << QStringLiteral("h");
+    const QByteArray written = vh::serializeDataset(vh::makerDataset({}, header, kept, QStringLiteral("/x.vhx")));
+    const vh::EditableDataset back = vh::parseEditableDataset(written);
+    if (back.nodes.size() != kept.size())
+        abort();
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        if (back.nodes[i].labelLine != kept[i].labelLine || back.nodes[i].fileName != kept[i].fileName ||
+            back.nodes[i].extra != kept[i].extra)
+            abort();
     return 0;
 }

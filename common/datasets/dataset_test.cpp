@@ -258,3 +258,52 @@ TEST(DatasetWriter, BranchAtARootKeepsAVisibleTopLabel) {
 }
 
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(BranchDataset, EachFolderIsFollowedByItsOwnSubtree) {
+  // Sorted as plain text "/c/a-b" would fall between "/c/a" and "/c/a/c".
+  QList<BranchFolder> folders = {{"/c/a/c", {"x.txt"}}, {"/c", {}}, {"/c/a-b", {"y.txt"}}, {"/c/a", {}}};
+  const QByteArray bytes = branchDataset("/c", folders, "/c");
+  const EditableDataset d = parseEditableDataset(bytes);
+  QStringList labels, files;
+  for (const DatasetWriteNode &n : d.nodes) {
+    labels << n.labelLine;
+    files << n.fileName;
+  }
+  EXPECT_EQ(labels, QStringList({"c", "    a", "        c", "            x.txt", "    a-b", "        y.txt"}));
+  EXPECT_EQ(files, QStringList({"DUMMY.RTF", "DUMMY.RTF", "DUMMY.RTF", "a/c/x.txt", "DUMMY.RTF", "a-b/y.txt"}));
+  EXPECT_EQ(d.header.value(0), "$");
+}
+
+TEST(BranchDataset, SavedElsewhereTheStartFolderIsTheHome) {
+  const QByteArray bytes = branchDataset("/texts", {{"/texts", {"a.txt"}}, {"/texts/sub", {"b.txt"}}}, "/out");
+  EXPECT_TRUE(bytes.startsWith(";\r\n; Header parameters\r\n;\r\n/texts\r\nEmpty.fil\r\n"));
+  EXPECT_TRUE(bytes.endsWith(";\r\n;\r\n; End of File\r\n;\r\n"));
+  const DatasetContent c = parseDataset(bytes, ";", QString());
+  ASSERT_EQ(c.nodes.size(), 4);
+  EXPECT_EQ(c.nodes[1].FileName, "/texts/a.txt");
+  EXPECT_EQ(c.nodes[3].FileName, "sub/b.txt");
+  EXPECT_EQ(c.nodes[3].Level, 3);
+  // The root of the file system has no name of its own; its subfolders are one level below it.
+  const EditableDataset root = parseEditableDataset(branchDataset("/", {{"/", {}}, {"/etc", {"\u00e9t\u00e9 \u4e2d.txt"}}}, "/"));
+  ASSERT_EQ(root.nodes.size(), 3);
+  EXPECT_EQ(root.nodes[0].labelLine, "/");
+  EXPECT_EQ(root.nodes[1].labelLine, "    etc");
+  // Names beyond the code page come back whole.
+  EXPECT_EQ(root.nodes[2].fileName, "etc/\u00e9t\u00e9 \u4e2d.txt");
+}
+
+TEST(EditableDataset, CommentBlockAndNamesAsWritten) {
+  const QByteArray bytes = ";  first\r\n;second\r\n" + QByteArray("h\r\n").repeated(11) +
+                           "; between\r\nRoot\r\nnotes/DUMMY.RTF\r\n***\r\n    a\r\n";
+  const EditableDataset e = parseEditableDataset(bytes);
+  EXPECT_EQ(e.comment, QStringList({"first", "second"}));
+  ASSERT_EQ(e.nodes.size(), 1);
+  EXPECT_EQ(e.nodes[0].fileName, "notes/DUMMY.RTF");
+  EXPECT_EQ(e.danglingLines, 1);
+}
+
+}  // namespace
+}  // namespace vh

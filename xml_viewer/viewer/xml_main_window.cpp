@@ -43,7 +43,6 @@ namespace vh::xml {
 
 namespace {
 constexpr long kPanelColour = 10327187;  // &H9D9493
-constexpr long kHoverColour = 0xF7FFFF;
 constexpr long kWhite = 0xFFFFFF;
 constexpr int kToolbarHeight = 520, kListBarTop = 540, kListBarHeight = 240, kPanelTop = 760, kPanelWidth = 2280;
 constexpr int kTreeLeft = 2400, kTreeTop = 600, kTabsTop = 540;
@@ -294,17 +293,7 @@ void frmXML::buildSidePanel() {
         }
       },
       Qt::DirectConnection);
-  connect(g, &Grid::MouseEnter, this, [this](int row, int col) {
-    const QString hand = programFolder() + QStringLiteral("/HandOpen.ico");
-    iGrid1->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::OpenHandCursor));
-    iGrid1->setCellBackColor(row, col, kHoverColour);
-    iGrid1->setCellForeColor(row, col, 0);
-  });
-  connect(g, &Grid::MouseLeave, this, [this](int row, int col) {
-    iGrid1->unsetCursor();
-    iGrid1->setCellBackColor(row, col, kPanelColour);
-    iGrid1->setCellForeColor(row, col, kWhite);
-  });
+  InstallSideBarHover(g, kPanelColour);
 }
 
 void frmXML::buildPanes() {

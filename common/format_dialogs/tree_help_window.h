@@ -1,0 +1,44 @@
+#pragma once
+// frmTreeHelp: a program's help file shown read-only beside a tree of its
+// topics.  A topic is a line of the help text that begins with "§"; a click
+// on a topic shows that place.  The find box looks for a text from the
+// place shown onwards.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTreeWidget;
+
+namespace vh {
+
+struct HelpTopic {
+  QString title;   // the line after the marker, without surrounding blanks
+  int position = 0;  // where the line begins in the plain text
+};
+// The topics of a help text, in their order.
+QList<HelpTopic> helpTopics(const QString &plainText);
+
+class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
+ public:
+  explicit frmTreeHelp(const QString &helpFile, QWidget *parent = nullptr);
+  static void showModal(const QString &helpFile, QWidget *parent = nullptr);
+
+  // Finds the find box's text after the caret; a beep and a message when
+  // there is no further find.
+  void FindNext();
+  void ShowTopic(int index);
+
+  QTreeWidget *tvTopics;
+  QTextEdit *rtfHelp;
+  QLineEdit *txtFind;
+  QPushButton *cmdExit;
+  QList<HelpTopic> topics;
+};
+
+}  // namespace vh

@@ -1,0 +1,28 @@
+#pragma once
+// frmShowText: a text shown in a window of its own (a file's information,
+// a report).  The caller gives the caption and the text; nothing is read
+// back.  "E&xit" or the key x closes it.
+
+#include <QDialog>
+#include <QString>
+
+#include "common/platform/system/modal_driver.h"
+
+class QMenuBar;
+class QTextEdit;
+
+namespace vh {
+
+class frmShowText : public QDialog, public ModalDriver<frmShowText> {
+ public:
+  frmShowText(const QString &title, const QString &body, QWidget *parent = nullptr);
+  static void showModal(const QString &title, const QString &body, QWidget *parent = nullptr);
+
+  QMenuBar *menuBar;
+  QTextEdit *rtfText;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+};
+
+}  // namespace vh

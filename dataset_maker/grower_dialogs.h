@@ -1,0 +1,66 @@
+#pragma once
+// The small windows of the dataset maker: the start-up choice, the choice
+// of how to make a dataset from files, the label editor and the comment
+// window.  Each is modal and hands its answer back through the program's
+// values (DialogState, DatasetTemplate) or its own result.
+
+#include <QDialog>
+#include <QString>
+
+#include "common/platform/system/modal_driver.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+
+namespace vh::grower {
+
+// The desktop's file manager on a folder; when there is none to open it, a
+// message names the folder.
+void ExploreDatasetFolder(const QString &folder, QWidget *parent = nullptr);
+
+class frmChooseOption : public QDialog, public ModalDriver<frmChooseOption> {
+ public:
+  explicit frmChooseOption(QWidget *parent = nullptr);
+  // DialogState 1 to load a dataset, 0 otherwise (also the close box).
+  static void showModal(QWidget *parent = nullptr);
+  QPushButton *cmdLoadFromFrame, *cmdVHXFromTree;
+};
+
+class frmAskToMakeDataset : public QDialog, public ModalDriver<frmAskToMakeDataset> {
+ public:
+  frmAskToMakeDataset(const QString &pickerPattern, QWidget *parent = nullptr);
+  // DialogState 1 flat, 2 branch, 0 cancelled; DatasetTemplate the
+  // template chosen.
+  static void showModal(const QString &pickerPattern, QWidget *parent = nullptr);
+  QTextEdit *RichTextBox1;
+  // A click on a picture would show it in the image window, which is not built.
+  QToolButton *Image1, *Image2, *Image3;
+  QComboBox *txtSearchSpec;
+  QPushButton *cmdFlat, *cmdBranch, *cmdCancel;
+};
+
+class frmEditNode : public QDialog, public ModalDriver<frmEditNode> {
+ public:
+  frmEditNode(const QString &text, QWidget *parent = nullptr);
+  // The accepted text, or nothing when rejected.
+  static std::optional<QString> edit(const QString &text, QWidget *parent = nullptr);
+  QLineEdit *txtEditNode;
+  QPushButton *cmdAccept, *cmdReject;
+  bool accepted = false;
+};
+
+class frmComment : public QDialog, public ModalDriver<frmComment> {
+ public:
+  frmComment(const QString &datasetPath, const QString &comment, QWidget *parent = nullptr);
+  static std::optional<QString> edit(const QString &datasetPath, const QString &comment, QWidget *parent = nullptr);
+  QPlainTextEdit *txtComment;
+  QPushButton *cmdAccept, *cmdReject;
+  bool accepted = false;
+};
+
+}  // namespace vh::grower

@@ -1,0 +1,31 @@
+#pragma once
+// The values the dataset maker's windows hand to each other: the caller
+// sets them, shows a window modally and reads them after it has closed.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace vh::grower {
+
+struct GrowerGlobals {
+  // The file picker.
+  int GetFileMode = 0;
+  QString GetFileResult;
+  int DialogState = 0;
+  QString ChosenFolder;
+  QStringList DirectLoadNames;
+  QString DatasetFolder;
+  int SaveFlag = 0;
+  int ShowMakeDatasetHint = 0;
+  // The make-dataset choice.
+  int MakeDatasetMode = 0;
+  int SelectedFileCount = 0;
+  QString DatasetTemplate;
+  // The picker's place and size in this run (pixels; empty: never shown).
+  QRect PickerGeometry;
+};
+
+GrowerGlobals &globals();
+
+}  // namespace vh::grower

@@ -1,0 +1,166 @@
+#pragma once
+// frmGrower, "Varnholt Grower": the dataset maker's main window.  It holds
+// the dataset being edited (the item list, the header values, the comment)
+// and runs every command of its menus, tool strip, side bar, pop-up menu
+// and keys.  The rules of the commands are in dataset_items.h; this window
+// asks, shows and keeps the state.
+
+#include <QAbstractTableModel>
+#include <QMainWindow>
+
+#include "dataset_maker/dataset_items.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QToolButton;
+class QTreeView;
+class QTreeWidget;
+class QPushButton;
+
+namespace vh {
+class Grid;
+}
+
+namespace vh::grower {
+
+// The item list as the report list shows it: label, first file, second file.
+class ItemListModel : public QAbstractTableModel {
+ public:
+  using QAbstractTableModel::QAbstractTableModel;
+  const QList<DatasetItem> &items() const { return items_; }
+  void setItems(QList<DatasetItem> items);
+  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  QList<DatasetItem> items_;
+};
+
+// The side bar's rows, in order.
+QStringList dockstripCaptions();
+// The side bar's width in twips for a width state (0 to 7).
+int dockstripWidthTwips(int state);
+
+class frmGrower : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit frmGrower(QWidget *parent = nullptr);
+  ~frmGrower() override;
+
+  // Start-up: paths, placement, the dataset named on the command line
+  // (quotes already removed; a relative path is taken from the current
+  // folder).  Reads no settings file.
+  void startUp(const QString &commandLine);
+  // The first activation without a command line: the start-up choice.
+  void FirstActivation();
+
+  // --- The dataset ---
+  bool LoadDatasetFile(const QString &path);
+  bool SaveDatasetFile();
+  bool SaveDatasetAs();
+  void OpenDataset();
+  void NewDataset();
+  void SaveDataset();
+
+  // --- Editing ---
+  void ShiftRight();
+  void ShiftLeft();
+  void MoveUp();
+  void MoveDown();
+  void InsertNewItem(int kind);
+  void DeleteItem();
+  void ConfirmDeleteSetting();
+  void EditLabel();
+  void CopyToStorage();
+  void MoveToStorage();
+  void ViewStorage();
+  void InsertFromStorage();
+  void CloseStorage();
+  void DirectLoad();
+  void ShowItemCounts();
+  void EditComment();
+
+  // --- Other commands ---
+  void DirectoryLister();
+  void TestWithVarnholt();
+  void ToggleMultiSelect();
+  void ToggleDockstripWidth(int change);
+  void ToggleListFocus();
+  void ShowHelp();
+  void Explorer();
+  void ShowClock();
+  void RunDockstripCommand(int row);
+  void NotAvailable();
+
+  // --- State ---
+  QString DatasetPath;
+  QString BaseFolder;
+  int DatasetChanged = 0;
+  int ConfirmDelete = 1;
+  int MultiSelectOn = 0;
+  int DockstripWidthState = 0;
+  int SaveAnswer = 0;
+  int ExitConfirmed = 0;
+  DatasetValues values;
+  QList<DatasetItem> storage;
+  bool untitled = true;
+
+  const QList<DatasetItem> &items() const { return model->items(); }
+  int currentRow() const;
+  QList<int> selectedRows() const;
+  void selectRow(int row);
+
+  // --- Controls ---
+  QWidget *picToolbar = nullptr;
+  QLabel *lblRunningCount = nullptr;
+  QWidget *picDockstrip = nullptr;
+  QLabel *lblListBar = nullptr;
+  Grid *iGrid1 = nullptr;
+  QGroupBox *frameMain = nullptr;
+  QTreeView *ListView1 = nullptr;
+  ItemListModel *model = nullptr;
+  QToolButton *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+  QLabel *Label5 = nullptr;
+  QGroupBox *frameTempStuff = nullptr;
+  QTreeWidget *ListView2 = nullptr;
+  QPushButton *cmdInsert = nullptr, *cmdQuit = nullptr;
+  QMenu *popupMenu = nullptr;
+  QMenu *mnuFile = nullptr, *mnuEdit = nullptr, *mnuView = nullptr, *mnuMisc = nullptr;
+  // Every command by its menu caption (and tool-strip tooltip), for the
+  // pop-up menu and for tests.
+  QAction *action(const QString &caption) const;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildMenus();
+  void buildToolStrip();
+  void buildDockstrip();
+  void buildItemList();
+  void LayoutWindow();
+  void setItems(QList<DatasetItem> items, int current, const QList<int> &selected = {});
+  void showCaption();
+  void showStorage();
+  void afterCommand();
+  int askSave();
+  bool listKey(int key, int shift);
+
+  bool firstActivationPending_ = true;
+  bool hasCommandLine_ = false;
+  int focusToggle_ = 0;
+};
+
+}  // namespace vh::grower
+
+namespace vh::grower {
+// The box a second copy shows before it ends.
+QString alreadyRunningText();
+}  // namespace vh::grower

@@ -1,0 +1,480 @@
+#include "dataset_maker/grower_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <deque>
+#include <functional>
+
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/datasets/dataset.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/file_dialogs/directory_lister.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/save_question.h"
+#include "common/core/find_string_in_list.h"
+#include "dataset_maker/grower_dialogs.h"
+#include "dataset_maker/grower_globals.h"
+#include "dataset_maker/grower_picker.h"
+
+namespace vh::grower {
+namespace {
+
+using PickerStep = std::function<void(frmMyGetFile &)>;
+
+class GrowerWindowTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    globals() = GrowerGlobals{};
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      dialogTitles << r.title;
+      if (saveAnswers.empty()) return std::nullopt;
+      const QString a = saveAnswers.front();
+      saveAnswers.pop_front();
+      return a.isEmpty() ? std::nullopt : std::optional<QString>(a);
+    });
+    setProgramStarter([this](const ProgramStart &s) {
+      started << s;
+      return true;
+    });
+    frmMyGetFile::setRunner([this](frmMyGetFile &w) {
+      ++pickerRuns;
+      pickerModes << globals().GetFileMode;
+      w.show();
+      ASSERT_FALSE(pickerSteps.empty()) << "an unexpected file picker";
+      PickerStep step = pickerSteps.front();
+      pickerSteps.pop_front();
+      step(w);
+      w.close();
+    });
+    frmWarn::setRunner([this](frmWarn &w) {
+      ++warnRuns;
+      warnLabels << w.lblWarn->text();
+      if (warnAnswer == 1) w.cmdYesSave->click();
+      else if (warnAnswer == 0) w.cmdNoSave->click();
+      else if (warnAnswer == -1) w.cmdCancel->click();
+      else w.close();  // the title bar
+    });
+    frmDoExit::setRunner([this](frmDoExit &w) { (exitYes ? w.cmdYes : w.cmdNo)->click(); });
+    frmChooseOption::setRunner([](frmChooseOption &w) { w.cmdVHXFromTree->click(); });
+    frmEditNode::setRunner([this](frmEditNode &w) {
+      if (editTexts.empty()) {
+        w.cmdReject->click();
+        return;
+      }
+      w.txtEditNode->setText(editTexts.front());
+      editTexts.pop_front();
+      w.cmdAccept->click();
+    });
+    makeTexts();
+  }
+  void TearDown() override {
+    setFileDialogHook({});
+    setProgramStarter({});
+    frmMyGetFile::setRunner({});
+    frmWarn::setRunner({});
+    frmDoExit::setRunner({});
+    frmChooseOption::setRunner({});
+    frmEditNode::setRunner({});
+    frmAskToMakeDataset::setRunner({});
+    frmFindStingInList::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+
+  void makeTexts() {
+    for (const char *f : {"corpus/a.txt", "corpus/b.txt", "corpus/skip.rtf", "corpus/sub/c.txt",
+                          "corpus/sub/deeper/d.txt", "corpus/sub-x/e.txt", "corpus/old.vhx"}) {
+      QDir().mkpath(QFileInfo(path(f)).absolutePath());
+      writeFile(f, "text\r\n");
+    }
+    QDir().mkpath(path("out"));
+  }
+
+  // Makes a dataset in the picker of the directory lister.
+  void makeDataset(frmGrower &w, const QString &folder, const QStringList &selected, int way,
+                   const QString &pattern = QStringLiteral("*.txt")) {
+    frmAskToMakeDataset::setRunner([way, pattern](frmAskToMakeDataset &d) {
+      d.txtSearchSpec->setCurrentText(pattern);
+      (way == 1 ? d.cmdFlat : way == 2 ? d.cmdBranch : d.cmdCancel)->click();
+    });
+    pickerSteps.push_back([folder, selected](frmMyGetFile &p) {
+      p.GoToFolder(folder);
+      showAll(p);
+      if (!selected.isEmpty()) p.selectNames(selected);
+      p.mnuMakeDataset->trigger();
+    });
+    w.action("Directory &lister")->trigger();
+  }
+
+  static void showAll(frmMyGetFile &p) {
+    p.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+    p.Reread();
+  }
+
+  static QList<std::pair<int, QString>> tree(const QByteArray &bytes) {
+    QList<std::pair<int, QString>> out;
+    for (const NodeRecord &n : parseDataset(bytes, ";", QString()).nodes) out.append({n.Level, n.Label});
+    return out;
+  }
+
+  void openDataset(frmGrower &w, const QString &file) {
+    pickerSteps.push_back([file](frmMyGetFile &p) {
+      p.GoToFolder(QFileInfo(file).absolutePath());
+      p.selectNames({QFileInfo(file).fileName()});
+      p.mnuProceed->trigger();
+    });
+    w.action("&Open dataset")->trigger();
+  }
+
+  std::deque<QString> saveAnswers;
+  QStringList dialogTitles;
+  QList<ProgramStart> started;
+  std::deque<PickerStep> pickerSteps;
+  QList<int> pickerModes;
+  int pickerRuns = 0;
+  int warnRuns = 0;
+  int warnAnswer = 0;
+  QStringList warnLabels;
+  bool exitYes = true;
+  std::deque<QString> editTexts;
+};
+
+TEST_F(GrowerWindowTest, BranchDatasetFromTheListerOpensEditsAndSavesAsTheCorpusProgramReadsIt) {
+  frmGrower w;
+  w.startUp(QString());
+  saveAnswers.push_back(path("out/branch.vhx"));
+  makeDataset(w, path("corpus"), {}, 2);
+  ASSERT_TRUE(QFileInfo::exists(path("out/branch.vhx")));
+  EXPECT_EQ(dialogTitles.value(0), "Save dataset file to disk (contains 5 files)");
+  const QByteArray bytes = readFile("out/branch.vhx");
+  // Each folder is followed by its own subtree; "sub-x" comes after all of "sub".
+  const QList<std::pair<int, QString>> expected = {{1, "corpus"}, {2, "a.txt"},   {2, "b.txt"},
+                                                   {2, "sub"},    {3, "c.txt"},   {3, "deeper"},
+                                                   {4, "d.txt"},  {2, "sub-x"},   {3, "e.txt"}};
+  EXPECT_EQ(tree(bytes), expected);
+  // Saved outside the start folder: the home folder is the start folder and
+  // every name resolves there.
+  const DatasetContent c = parseDataset(bytes, ";", QString());
+  EXPECT_EQ(c.header.value(0), path("corpus"));
+  for (const NodeRecord &n : c.nodes) {
+    if (n.FileName == "DUMMY.RTF") continue;
+    EXPECT_TRUE(QFileInfo::exists(resolveListedPath(c.header[0], n.FileName))) << n.FileName.toStdString();
+  }
+
+  openDataset(w, path("out/branch.vhx"));
+  ASSERT_EQ(w.items().size(), 9);
+  EXPECT_EQ(w.DatasetPath, path("out/branch.vhx"));
+  EXPECT_EQ(w.frameMain->title(), " " + path("out/branch.vhx") + " ");
+  EXPECT_EQ(w.findChild<QLabel *>("lblRunningCount")->text(), "Nodes: 9  |  Terminal: 5");
+  w.selectRow(8);  // e.txt
+  w.action("Shift item to &left")->trigger();
+  EXPECT_EQ(w.items()[8].label, "    e.txt");
+  EXPECT_EQ(w.DatasetChanged, 1);
+  w.action("&Save dataset")->trigger();
+  EXPECT_EQ(w.DatasetChanged, 0);
+  QList<std::pair<int, QString>> edited = expected;
+  edited[8] = {2, "e.txt"};
+  EXPECT_EQ(tree(readFile("out/branch.vhx")), edited);
+}
+
+TEST_F(GrowerWindowTest, FlatDatasetMustLieBesideItsFiles) {
+  frmGrower w;
+  w.startUp(QString());
+  prompts().queueAnswer(mb::Yes);  // "Make a dataset with 2 files ?"
+  saveAnswers.push_back(path("out/flat.vhx"));
+  saveAnswers.push_back(path("corpus/flat.vhx"));
+  makeDataset(w, path("corpus"), {"a.txt", "b.txt"}, 1);
+  bool refused = false, made = false;
+  for (const MessageRequest &m : prompts().messages) {
+    refused |= m.text.startsWith("You must save the dataset file to the same folder as the text files it refers to!");
+    made |= m.text.startsWith("flat\r\n\r\nsuccessfuly created.");
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_TRUE(made);
+  EXPECT_FALSE(QFileInfo::exists(path("out/flat.vhx")));
+  const QList<std::pair<int, QString>> expected = {{1, "flat"}, {2, "a.txt"}, {2, "b.txt"}};
+  EXPECT_EQ(tree(readFile("corpus/flat.vhx")), expected);
+}
+
+TEST_F(GrowerWindowTest, FlatWithoutSelectionOrCancelledSaveWritesNothing) {
+  frmGrower w;
+  w.startUp(QString());
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    showAll(p);
+    p.DeselectAll();
+    frmAskToMakeDataset::setRunner([](frmAskToMakeDataset &d) { d.cmdFlat->click(); });
+    p.MakeDataset();
+    EXPECT_EQ(prompts().messages.last().text, "You must select at least one file to make a dataset");
+    p.selectNames({"a.txt"});
+    prompts().queueAnswer(mb::Yes);
+    p.MakeDataset();  // the save dialog is cancelled
+    EXPECT_EQ(globals().DialogState, -1);
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(QDir(path("corpus")).entryList({"*.vhx"}, QDir::Files), QStringList({"old.vhx"}));
+}
+
+TEST_F(GrowerWindowTest, NewThenSaveAsksForANameInsteadOfOverwritingTheLoadedFile) {
+  writeFile("out/c.vhx", "$\r\n-\r\n-\r\n-\r\n-\r\nArial\r\n10\r\n100\r\n***\r\n3\r\n1\r\nRoot\r\nDUMMY.RTF\r\n***\r\n");
+  const QByteArray before = readFile("out/c.vhx");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  ASSERT_EQ(w.items().size(), 1);
+  warnAnswer = 0;
+  w.action("&New dataset")->trigger();
+  EXPECT_EQ(w.items()[0].label, "New Zovuzo");
+  pickerSteps.push_back([](frmMyGetFile &p) { p.Exit(); });
+  w.action("&Save dataset")->trigger();
+  EXPECT_EQ(pickerModes, QList<int>({1}));
+  EXPECT_EQ(readFile("out/c.vhx"), before);
+}
+
+TEST_F(GrowerWindowTest, AFailedReadKeepsTheDatasetAndItsName) {
+  writeFile("out/good.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n");
+  writeFile("out/binary.vhx", QByteArray("h\r\n\0\0\x01garbage", 14));
+  frmGrower w;
+  w.startUp(path("out/good.vhx"));
+  ASSERT_EQ(w.items().size(), 1);
+  EXPECT_FALSE(w.LoadDatasetFile(path("out/binary.vhx")));
+  EXPECT_TRUE(prompts().messages.last().text.contains("binary"));
+  EXPECT_FALSE(w.LoadDatasetFile(path("out/missing.vhx")));
+  EXPECT_TRUE(prompts().messages.last().text.contains("Cannot locate the following program/file:"));
+  EXPECT_EQ(w.DatasetPath, path("out/good.vhx"));
+  EXPECT_EQ(w.items().size(), 1);
+}
+
+TEST_F(GrowerWindowTest, ACancelledOrFailedYesSaveStopsTheCommand) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  warnAnswer = 1;  // "&Yes Save", then the picker is left
+  pickerSteps.push_back([](frmMyGetFile &p) { p.Exit(); });
+  w.action("&Open dataset")->trigger();
+  EXPECT_EQ(pickerRuns, 1);  // the open picker never came
+  // Closing the prompt by its title bar is Cancel: the window stays.
+  warnAnswer = 99;
+  EXPECT_FALSE(w.close());
+  EXPECT_EQ(warnLabels.last(), "Data Set structure altered?    NO");
+  warnAnswer = 0;
+  exitYes = false;
+  EXPECT_FALSE(w.close());
+  exitYes = true;
+  EXPECT_TRUE(w.close());
+}
+
+TEST_F(GrowerWindowTest, SaveRefusesALabelThatWouldReadAsAComment) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "Root\r\nDUMMY.RTF\r\n***\r\n");
+  const QByteArray before = readFile("out/c.vhx");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.selectRow(0);
+  editTexts = {";Root", "Top"};
+  w.action("&Edit item label")->trigger();
+  EXPECT_TRUE(prompts().messages.last().text.contains("marks a comment"));
+  EXPECT_EQ(w.items()[0].label, "Top");
+  // An item added and left without a label is not written.
+  w.action("&Add new item")->trigger();  // the editor is rejected: "(node text)" stays
+  EXPECT_EQ(w.items()[0].label, "(node text)");
+  EXPECT_EQ(w.findChild<QLabel *>("lblRunningCount")->text(), "Nodes: 2  |  Terminal: 0");
+  w.action("&Save dataset")->trigger();
+  const QByteArray after = readFile("out/c.vhx");
+  EXPECT_NE(after, before);
+  EXPECT_EQ(tree(after), (QList<std::pair<int, QString>>{{1, "Top"}}));
+}
+
+TEST_F(GrowerWindowTest, ListKeysAndEmptyListCommands) {
+  frmGrower w;
+  w.startUp(QString());
+  // Nothing loaded: no command fails.
+  for (const char *c : {"Shift item &up", "Shift item do&wn", "Shift item to &right", "Shift item to &left",
+                        "&Duplicate item", "&Delete item", "&Edit item label", "&Copy entry / entries",
+                        "&Move entry / entries"})
+    w.action(QString::fromLatin1(c))->trigger();
+  EXPECT_TRUE(w.items().isEmpty());
+  editTexts = {"First"};
+  w.action("&Add new item")->trigger();
+  ASSERT_EQ(w.items().size(), 1);
+  EXPECT_EQ(w.items()[0].label, "First");
+  editTexts = {"Second"};
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_Insert);
+  ASSERT_EQ(w.items().size(), 2);
+  EXPECT_EQ(w.items()[0].label, "Second");
+  w.selectRow(1);
+  QTest::keyClick(w.ListView1, Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(w.items()[1].label, "    First");
+  QTest::keyClick(w.ListView1, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(w.items()[0].label, "First");  // the first item is always at the top level
+  w.ConfirmDelete = 0;
+  w.action("&Delete item")->trigger();
+  EXPECT_EQ(w.items().size(), 1);
+}
+
+TEST_F(GrowerWindowTest, StorageMovesItemsBackInTheirOrder) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) +
+                             "R\r\nDUMMY.RTF\r\n***\r\n    a\r\na\r\n***\r\n    b\r\nb\r\n***\r\n    c\r\nc\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  prompts().queueAnswer(mb::Ok);
+  w.action("Toggle single/&multi select")->trigger();
+  EXPECT_EQ(w.MultiSelectOn, 1);
+  w.selectRow(1);
+  w.ListView1->selectionModel()->select(w.model->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  w.action("&Move entry / entries")->trigger();
+  ASSERT_EQ(w.items().size(), 2);
+  EXPECT_TRUE(w.frameTempStuff->isVisibleTo(&w));
+  w.selectRow(1);  // c
+  w.cmdInsert->click();
+  QStringList labels;
+  for (const DatasetItem &i : w.items()) labels << i.label.trimmed();
+  EXPECT_EQ(labels, QStringList({"R", "c", "a", "b"}));
+}
+
+TEST_F(GrowerWindowTest, DirectLoadAppendsOrInsertsAfterTheCurrentItem) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\nz\r\nz\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.selectRow(0);
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.selectNames({"a.txt", "b.txt"});
+    p.mnuProceed->trigger();
+  });
+  w.action("&Direct load files into grid")->trigger();
+  EXPECT_EQ(pickerModes, QList<int>({9}));
+  QStringList labels;
+  for (const DatasetItem &i : w.items()) labels << i.label;
+  EXPECT_EQ(labels, QStringList({"R", "a", "b", "z"}));
+  // Nothing chosen adds nothing.
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.DeselectAll();
+    p.mnuProceed->trigger();
+  });
+  w.action("&Direct load files into grid")->trigger();
+  EXPECT_EQ(w.items().size(), 4);
+}
+
+TEST_F(GrowerWindowTest, TestWithVarnholtStartsTheCorpusProgramWithThePathAsOneArgument) {
+  writeFile("out/my corpus.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  QFile program(suiteRoot() + "/Varnholt");
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.close();
+  program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+  frmGrower w;
+  w.startUp(path("out/my corpus.vhx"));
+  prompts().queueAnswer(mb::No);
+  w.action("&Test with Varnholt")->trigger();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, QStringList({path("out/my corpus.vhx")}));
+}
+
+TEST_F(GrowerWindowTest, FindInTheListSearchesAfterTheSelectedEntry) {
+  frmGrower w;
+  w.startUp(QString());
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText(".TXT");
+    f.Search();
+  });
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    showAll(p);
+    p.selectNames({"a.txt"});
+    QTest::keyClick(p.ListView1, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(p.selectedNames(), QStringList({"b.txt"}));
+    QTest::keyClick(p.ListView1, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(prompts().messages.last().text, "No find for this string: \".TXT\"");
+  });
+  w.action("Directory &lister")->trigger();
+}
+
+TEST_F(GrowerWindowTest, SaveAsWritesTheMakersLayoutUnderTheChosenName) {
+  writeFile("out/c.vhx", "; my comment\r\n" + QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    EXPECT_EQ(p.txtInputLine->text(), "c.vhx");
+    p.GoToFolder(path("out"));
+    p.txtInputLine->setText("d.vhx");
+    p.mnuProceed->trigger();
+  });
+  w.action("Save dataset &as ...    ( F10 )")->trigger();
+  EXPECT_EQ(w.DatasetPath, path("out/d.vhx"));
+  const QByteArray d = readFile("out/d.vhx");
+  EXPECT_TRUE(d.startsWith("; my comment\r\nh\r\n"));
+  EXPECT_TRUE(d.endsWith(QByteArray("; " + path("out/d.vhx").toUtf8() + "\r\n;\r\n")));
+}
+
+}  // namespace
+}  // namespace vh::grower
+
+namespace vh::grower {
+namespace {
+
+TEST_F(GrowerWindowTest, ExplorerOpensTheDatasetFolderOrNamesIt) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n");
+  QList<QUrl> opened;
+  bool opens = true;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return opens;
+  });
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.action("E&xplorer")->trigger();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), path("out"));
+  opens = false;
+  w.action("E&xplorer")->trigger();
+  EXPECT_TRUE(prompts().messages.last().text.endsWith(path("out")));
+  setUrlOpener({});
+}
+
+}  // namespace
+}  // namespace vh::grower
+
+namespace vh::grower {
+namespace {
+
+TEST_F(GrowerWindowTest, ThePickerOpensWhereItWasLeftAndThePicturesSayTheirWindowIsMissing) {
+  frmGrower w;
+  w.startUp(QString());
+  QRect left;
+  pickerSteps.push_back([&left](frmMyGetFile &p) {
+    p.setGeometry(40, 50, 700, 500);
+    left = p.geometry();
+    p.Exit();
+  });
+  QRect reopened;
+  pickerSteps.push_back([&reopened](frmMyGetFile &p) {
+    reopened = p.geometry();
+    frmAskToMakeDataset::setRunner([](frmAskToMakeDataset &d) {
+      d.Image2->click();
+      d.cmdCancel->click();
+    });
+    p.MakeDataset();
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(reopened.size(), left.size());
+  EXPECT_EQ(prompts().messages.last().text, "This option is not available in the Varnholt suite.");
+  EXPECT_EQ(globals().MakeDatasetMode, 0);
+}
+
+}  // namespace
+}  // namespace vh::grower
