@@ -40,6 +40,23 @@ void bindScribeSettings(Host &h) {
       {"OverwritePrompt.Height", line::OverwriteHeight},
       {"AskForWordProgram", line::AskWordForDoc},
       {"LoadList.Splitter", line::LoadListSplitter},
+      {"RecentFiles.Width", line::RecentWidth},
+      {"RecentFiles.Height", line::RecentHeight},
+      {"RecentFiles.GridColour", line::RecentGridColour},
+      {"RecentFiles.FontName", line::RecentFontName},
+      {"RecentFiles.FontSize", line::RecentFontSize},
+      {"Picker.Left", line::PickerLeft},
+      {"Picker.Top", line::PickerTop},
+      {"Picker.Width", line::PickerWidth},
+      {"Picker.Height", line::PickerHeight},
+      {"Picker.Splitter", line::PickerSplitter},
+      {"TopicalList.Path", line::TopicalListFile},
+      {"TopicalList.Left", line::TopicalLeft},
+      {"TopicalList.Top", line::TopicalTop},
+      {"TopicalList.Width", line::TopicalWidth},
+      {"TopicalList.Height", line::TopicalHeight},
+      {"TopicalList.NameOnly", line::TopicalNameOnly},
+      {"RenameWindow.Width", line::NameDialogWidth},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }

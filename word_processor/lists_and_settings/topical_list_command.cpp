@@ -1,0 +1,80 @@
+#include "word_processor/lists_and_settings/topical_list_command.h"
+
+#include <QFileInfo>
+
+#include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/topical_list_window.h"
+#include "common/platform/system/message_box.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/scribe_globals.h"
+
+namespace vh::scribe {
+
+namespace {
+bool topicalListOpen = false;
+
+TreePickerOptions scribePickerOptions() {
+  TreePickerOptions o;
+  o.patternValue = QStringLiteral("PickerPattern");
+  o.titleValue = QStringLiteral("PickerTitle");
+  o.pathValue = QStringLiteral("PickerFilePath");
+  o.closeFolderValue = QStringLiteral("PickerStartFolder");
+  o.defaultTitle = QStringLiteral("Select a file to load");
+  o.splitterRole = QStringLiteral("Picker.Splitter");
+  o.patternBoxRole = QString();
+  o.detailedList = false;
+  o.fileCommands = true;
+  return o;
+}
+}  // namespace
+
+QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pattern, const QString &start,
+                         bool save) {
+  Host &h = Host::current();
+  const TreePickerOptions options = scribePickerOptions();
+  h.setValue(options.patternValue, pattern);
+  h.setValue(options.titleValue, title);
+  h.setValue(options.pathValue, start);
+  h.setValue(QStringLiteral("PickerSaveMode"), save ? 1 : 0);
+  h.DialogResult = 0;
+  frmGetFileFromTree::showModal(owner, options);
+  const QString chosen = h.DialogResult == 1 ? h.value(options.pathValue).toString() : QString();
+  h.DialogResult = 0;
+  return chosen;
+}
+
+int ShowTopicalList(QWidget *owner, const QStringList &addPaths) {
+  if (topicalListOpen) {
+    msgBox(QStringLiteral("Topical List is already loaded."), mb::OkOnly | mb::Information);
+    return 0;
+  }
+  setTopicalFileChooser([](QWidget *o, const QString &title, const QString &start, bool save) {
+    return PickFileFromTree(o, title, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), start, save);
+  });
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalAddFlag"), addPaths.isEmpty() ? 0 : 1);
+  host.setValue(QStringLiteral("TopicalAddPaths"), addPaths);
+  host.DialogResult = 0;
+  topicalListOpen = true;
+  frmTopicalList::showModal(owner);
+  topicalListOpen = false;
+  const int result = host.DialogResult;
+  host.setValue(QStringLiteral("TopicalAddFlag"), 0);
+  host.setValue(QStringLiteral("TopicalAddPaths"), QStringList());
+  host.DialogResult = 0;
+  if (result != 99) return result;
+  QString path = host.value(QStringLiteral("SharedFileName")).toString();
+  if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+    path = path.mid(1, path.size() - 2);
+  if (const int slot = SlotHoldingFile(path); slot > 0) {
+    if (DocumentWindowBase *w = DocumentInSlot(slot)) w->showDocument();
+  } else if (QFileInfo(path).isFile()) {
+    LoadTextFiles(path);
+    G().recent.add(path, 0);
+  }
+  return result;
+}
+
+}  // namespace vh::scribe
