@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -159,6 +160,14 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
       QAction *item = menuBar->addAction(QString::fromLatin1(c.menu));
       item->setObjectName(QStringLiteral("mnu") + QString::fromLatin1(c.name + 3));
       connect(item, &QAction::triggered, button, &QPushButton::click);
+    }
+  }
+  if (menuBar && !options_.extraCommands.isEmpty()) {
+    QMenu *more = menuBar->addMenu(QStringLiteral("&More"));
+    for (const TreePickerOptions::ExtraCommand &c : options_.extraCommands) {
+      QAction *item = more->addAction(c.caption);
+      if (!c.shortcut.isEmpty()) item->setShortcut(QKeySequence(c.shortcut));
+      connect(item, &QAction::triggered, this, [this, run = c.run] { run(*this); });
     }
   }
   if (!options_.fileCommands) {

@@ -93,6 +93,14 @@ struct TreePickerOptions {
   // Shows the file-information window; the picker has set "FileInfoTexts"
   // (name, date and time, size, folder, time now, date now) before.
   std::function<void(QWidget *picker)> fileInfo;
+  // Further menu commands of a program's picker (caption, shortcut text,
+  // what it does); shown with the file commands only.
+  struct ExtraCommand {
+    QString caption;
+    QString shortcut;
+    std::function<void(class frmGetFileFromTree &picker)> run;
+  };
+  QList<ExtraCommand> extraCommands;
 };
 
 class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree> {

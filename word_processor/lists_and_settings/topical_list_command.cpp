@@ -3,47 +3,18 @@
 #include <QFileInfo>
 
 #include "common/core/host.h"
-#include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/system/message_box.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
 
 namespace {
 bool topicalListOpen = false;
-
-TreePickerOptions scribePickerOptions() {
-  TreePickerOptions o;
-  o.patternValue = QStringLiteral("PickerPattern");
-  o.titleValue = QStringLiteral("PickerTitle");
-  o.pathValue = QStringLiteral("PickerFilePath");
-  o.closeFolderValue = QStringLiteral("PickerStartFolder");
-  o.defaultTitle = QStringLiteral("Select a file to load");
-  o.splitterRole = QStringLiteral("Picker.Splitter");
-  o.patternBoxRole = QString();
-  o.detailedList = false;
-  o.fileCommands = true;
-  return o;
-}
 }  // namespace
-
-QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pattern, const QString &start,
-                         bool save) {
-  Host &h = Host::current();
-  const TreePickerOptions options = scribePickerOptions();
-  h.setValue(options.patternValue, pattern);
-  h.setValue(options.titleValue, title);
-  h.setValue(options.pathValue, start);
-  h.setValue(QStringLiteral("PickerSaveMode"), save ? 1 : 0);
-  h.DialogResult = 0;
-  frmGetFileFromTree::showModal(owner, options);
-  const QString chosen = h.DialogResult == 1 ? h.value(options.pathValue).toString() : QString();
-  h.DialogResult = 0;
-  return chosen;
-}
 
 int ShowTopicalList(QWidget *owner, const QStringList &addPaths) {
   if (topicalListOpen) {

@@ -10,10 +10,6 @@ class QWidget;
 
 namespace vh::scribe {
 
-// Asks for a file through the program's tree picker: the title, a pattern,
-// the proposed path and whether for saving; "" when cancelled.
-QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pattern, const QString &start,
-                         bool save);
 // Shows the topical list; with `addPaths` not empty they are added when it
 // opens.  An entry chosen for loading is opened in a new document window
 // unless it is open already.  Returns the window's result (99: loaded).
