@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
@@ -27,6 +28,7 @@ TreePickerOptions scribePickerOptions() {
       {QStringLiteral("&Delete folder"), QStringLiteral("Shift+F8"), DeletePickerFolder},
       {QStringLiteral("&Rename folder"), QStringLiteral("Ctrl+F8"), RenamePickerFolder},
       {QStringLiteral("Directory &info"), QStringLiteral("F9"), ShowPickerDirectoryInfo},
+      {QStringLiteral("View &with user program"), QStringLiteral("Alt+Backspace"), ViewPickerFileWith},
   };
   return o;
 }
@@ -58,6 +60,20 @@ void DuplicatePickerFile(frmGetFileFromTree &picker) {
   frmDupFile::showModal(&picker);
   h.DialogResult = 0;
   picker.RefreshFileList();
+  picker.selectName(name);
+}
+
+void ViewPickerFileWith(frmGetFileFromTree &picker) {
+  const QString name = picker.currentName();
+  if (name.isEmpty()) return;
+  const QString path = QDir(picker.currentFolder()).filePath(name);
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("OpenWithFile"), path);
+  h.DialogResult = 0;
+  h.showOpenWithDialog();
+  // The file is the program's one argument: no shell reads its name.
+  if (h.DialogResult == 1) startProgram(h.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  h.DialogResult = 0;
   picker.selectName(name);
 }
 

@@ -23,6 +23,7 @@ QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pa
 
 // The picker's folder commands.
 void DuplicatePickerFile(frmGetFileFromTree &picker);
+void ViewPickerFileWith(frmGetFileFromTree &picker);
 void NewPickerFolder(frmGetFileFromTree &picker);
 void RenamePickerFolder(frmGetFileFromTree &picker);
 void ShowPickerDirectoryInfo(frmGetFileFromTree &picker);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
@@ -87,6 +88,42 @@ TEST_F(ScribePickerTest, DeleteFolderAsksAndGoesToTheParent) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].title, "Please confirm");
   EXPECT_FALSE(QFileInfo::exists(path("texts/empty")));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class OpenWithHost : public Host {
+ public:
+  void showOpenWithDialog() override {
+    DialogResult = 1;
+    setValue("OpenWithCommand", "/opt/viewer");
+  }
+};
+
+TEST_F(ScribePickerTest, ViewWithUserProgramPassesTheFileAsOneArgument) {
+  OpenWithHost h;
+  Host::install(&h);
+  const QString file = writeFile("my texts/a b;rm.rtf", "x");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started.append(s);
+    return true;
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("a b;rm.rtf"));
+    item(p, "View &with user program")->trigger();
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", file, false);
+  setProgramStarter({});
+  Host::install(&host_);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, "/opt/viewer");
+  EXPECT_EQ(started[0].arguments, QStringList{file});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "word_processor/main_window/scribe_host.h"
 
 #include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_messages.h"
@@ -96,5 +97,7 @@ QString ScribeHost::activeDocumentFolder() const {
 void ScribeHost::showDirectoryLister(const QString &folder) { ShowDirectoryLister(1, folder); }
 
 void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
+
+void ScribeHost::showOpenWithDialog() { frmOpenFileWith::showModal(main_); }
 
 }  // namespace vh::scribe

@@ -16,6 +16,7 @@ class ScribeHost : public Host {
   QString activeDocumentFolder() const override;
   void showDirectoryLister(const QString &folder) override;
   void showOptionUnavailable() override;
+  void showOpenWithDialog() override;
 
  private:
   ScribeMainWindow *main_;
