@@ -23,8 +23,8 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -39,32 +39,7 @@ const QString kListPathRole = QStringLiteral("TopicalList.Path");
 const QString kPlaceRole = QStringLiteral("TopicalList");
 const QString kNameOnlyRole = QStringLiteral("TopicalList.NameOnly");
 const QString kSelectedValue = QStringLiteral("TopicalSelected");
-const QString kListPattern = QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
 inline constexpr int kTopicalMinWidth = 10308, kTopicalMinHeight = 4000;
-
-TopicalFileChooser &chooserSlot() {
-  static TopicalFileChooser chooser;
-  return chooser;
-}
-
-QString chooseWithTreePicker(QWidget *owner, const QString &title, const QString &start, bool save) {
-  Host &h = Host::current();
-  TreePickerOptions options;
-  h.setValue(options.patternValue, kListPattern);
-  h.setValue(options.titleValue, title);
-  h.setValue(options.pathValue, start);
-  h.setValue(QStringLiteral("PickerSaveMode"), save ? 1 : 0);
-  h.DialogResult = 0;
-  frmGetFileFromTree::showModal(owner, options);
-  const QString chosen = h.DialogResult == 1 ? h.value(options.pathValue).toString() : QString();
-  h.DialogResult = 0;
-  return chosen;
-}
-
-QString chooseFile(QWidget *owner, const QString &title, const QString &start, bool save) {
-  if (chooserSlot()) return chooserSlot()(owner, title, start, save);
-  return chooseWithTreePicker(owner, title, start, save);
-}
 
 // "Copy file reference(s) as ..." : Yes gives folder + name.
 std::optional<bool> askPathFirst() {
@@ -74,8 +49,6 @@ std::optional<bool> askPathFirst() {
 }
 
 }  // namespace
-
-void setTopicalFileChooser(TopicalFileChooser chooser) { chooserSlot() = std::move(chooser); }
 
 frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   Host &host = Host::current();
@@ -338,7 +311,7 @@ void frmTopicalList::saveIfChanged() {
 
 void frmTopicalList::GetListFile() {
   const QString kept = QDir::currentPath();
-  const QString chosen = chooseFile(this, QStringLiteral("Load \"Topical List\" file"), listPath_, false);
+  const QString chosen = chooseListFile(this, QStringLiteral("Load \"Topical List\" file"), kListFilePattern, listPath_, false);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
   saveIfChanged();
@@ -350,7 +323,7 @@ void frmTopicalList::GetListFile() {
 
 void frmTopicalList::SaveListFileAs() {
   const QString kept = QDir::currentPath();
-  const QString chosen = chooseFile(this, QStringLiteral("Save \"Topical List\" file"), listPath_, true);
+  const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), kListFilePattern, listPath_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
   listPath_ = chosen;

@@ -28,12 +28,6 @@ namespace vh {
 
 class TextControl;
 
-// Asks for a file: the title, the proposed path and whether for saving;
-// returns the chosen path, "" when cancelled.  A program installs its own
-// picker; without one the suite's tree picker serves.
-using TopicalFileChooser = std::function<QString(QWidget *owner, const QString &title, const QString &start, bool save)>;
-void setTopicalFileChooser(TopicalFileChooser chooser);
-
 class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
  public:
   explicit frmTopicalList(QWidget *parent = nullptr);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -22,13 +23,13 @@ class TopicalWindowTest : public test::ProgramFolderTest {
     file_ = writeFile("texts/a.rtf", "{\\rtf1 a}");
     list_ = writeFile("lists/work.lst", "Drafts\r\n\r\na.rtf\r\n" + path("texts").toUtf8() + "\r\n");
     host_.setValue("TopicalList.Path", list_);
-    setTopicalFileChooser([this](QWidget *, const QString &title, const QString &, bool save) {
+    setListFileChooser([this](QWidget *, const QString &title, const QString &, const QString &, bool save) {
       asked_.append(title + (save ? " save" : " open"));
       return chosen_;
     });
   }
   void TearDown() override {
-    setTopicalFileChooser({});
+    setListFileChooser({});
     Host::install(nullptr);
     test::ProgramFolderTest::TearDown();
   }

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "common/core/host.h"
+#include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/system/message_box.h"
 #include "word_processor/core/document_table.h"
@@ -21,9 +23,7 @@ int ShowTopicalList(QWidget *owner, const QStringList &addPaths) {
     msgBox(QStringLiteral("Topical List is already loaded."), mb::OkOnly | mb::Information);
     return 0;
   }
-  setTopicalFileChooser([](QWidget *o, const QString &title, const QString &start, bool save) {
-    return PickFileFromTree(o, title, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), start, save);
-  });
+  setListFileChooser(PickFileFromTree);
   Host &host = Host::current();
   host.setValue(QStringLiteral("TopicalAddFlag"), addPaths.isEmpty() ? 0 : 1);
   host.setValue(QStringLiteral("TopicalAddPaths"), addPaths);
@@ -46,6 +46,18 @@ int ShowTopicalList(QWidget *owner, const QStringList &addPaths) {
     G().recent.add(path, 0);
   }
   return result;
+}
+
+void ShowCurrentFiles(QWidget *owner) {
+  setListFileChooser(PickFileFromTree);
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CurrentFileChosen"), QString());
+  frmYourPrograms::showModal(owner);
+  const QString path = host.value(QStringLiteral("CurrentFileChosen")).toString();
+  host.setValue(QStringLiteral("CurrentFileChosen"), QString());
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  LoadTextFiles(path);
+  G().recent.add(path, 0);
 }
 
 }  // namespace vh::scribe

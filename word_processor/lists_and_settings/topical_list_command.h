@@ -14,5 +14,8 @@ namespace vh::scribe {
 // opens.  An entry chosen for loading is opened in a new document window
 // unless it is open already.  Returns the window's result (99: loaded).
 int ShowTopicalList(QWidget *owner, const QStringList &addPaths = {});
+// "&Your current text files": the chosen file opened and added to the
+// recent files.
+void ShowCurrentFiles(QWidget *owner);
 
 }  // namespace vh::scribe

@@ -58,6 +58,10 @@ void bindScribeSettings(Host &h) {
       {"TopicalList.Height", line::TopicalHeight},
       {"TopicalList.NameOnly", line::TopicalNameOnly},
       {"RenameWindow.Width", line::NameDialogWidth},
+      {"CurrentFiles.Path", line::CurrentFilesList},
+      {"CurrentFiles.Left", line::CurrentFilesLeft},
+      {"CurrentFiles.Top", line::CurrentFilesTop},
+      {"CurrentFiles.Width", line::CurrentFilesWidth},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }

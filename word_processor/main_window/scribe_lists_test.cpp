@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/recent_files_window.h"
@@ -114,6 +115,28 @@ TEST_F(ScribeListsTest, TopicalListWrittenFromTheMenuAndItsEntryLoaded) {
   ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->caption(), a);
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
+
+namespace vh::scribe::test {
+namespace {
+
+TEST_F(ScribeListsTest, CurrentFileOpenedFromTheMenuAndRecorded) {
+  start();
+  const QString a = writeFile("texts/a.txt", "alpha");
+  writeFile("Varnholt.lst", (a + "\r\n").toUtf8());
+  frmYourPrograms::setRunner([](frmYourPrograms &w) {
+    w.setCurrentPlace(0);
+    w.mnuLoadCurrentFile->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  frmYourPrograms::setRunner({});
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+  ASSERT_FALSE(G().recent.entries.isEmpty());
+  EXPECT_TRUE(G().recent.entries[0].startsWith(a + " | "));
 }
 
 }  // namespace
