@@ -1,5 +1,6 @@
 #include "word_processor/main_window/scribe_host.h"
 
+#include "common/file_dialogs/tile_preview.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "word_processor/core/document_table.h"
@@ -103,5 +104,7 @@ void ScribeHost::showDirectoryLister(const QString &folder) { ShowDirectoryListe
 void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 
 void ScribeHost::showOpenWithDialog() { frmOpenFileWith::showModal(main_); }
+
+void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
 
 }  // namespace vh::scribe

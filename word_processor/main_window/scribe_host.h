@@ -17,6 +17,7 @@ class ScribeHost : public Host {
   void showDirectoryLister(const QString &folder) override;
   void showOptionUnavailable() override;
   void showOpenWithDialog() override;
+  void showTilePreview() override;
 
  private:
   ScribeMainWindow *main_;

@@ -6,6 +6,7 @@
 
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/recent_files_window.h"
@@ -137,6 +138,37 @@ TEST_F(ScribeListsTest, CurrentFileOpenedFromTheMenuAndRecorded) {
   EXPECT_EQ(active()->caption(), a);
   ASSERT_FALSE(G().recent.entries.isEmpty());
   EXPECT_TRUE(G().recent.entries[0].startsWith(a + " | "));
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
+
+namespace vh::scribe::test {
+namespace {
+
+TEST_F(ScribeListsTest, TilesOfTheRecentListPagedTickedAndOpenedAtTheirCarets) {
+  start();
+  const QDateTime t = QDateTime::currentDateTime();
+  QStringList paths;
+  for (int i = 0; i < 14; ++i) {
+    paths.append(writeFile(QString("texts/f%1.txt").arg(i, 2, 10, QChar('0')), "0123456789 abcdefghij"));
+    G().recent.entries.append(RecentList::entryText(paths.last(), 5 + i, t.addSecs(-60 * i)));
+  }
+  frmTilePreview::setRunner([&](frmTilePreview &w) {
+    EXPECT_EQ(w.entries().size(), 14);
+    w.mnuDown->trigger();
+    w.Check[1]->setChecked(true);  // the 14th, newest-first order
+    w.mnuEdit->trigger();
+  });
+  frmFileList::setRunner([](frmFileList &w) {
+    ASSERT_NE(w.mnuTileView, nullptr);
+    w.mnuTileView->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Recent"));
+  frmTilePreview::setRunner({});
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), paths[13]);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 18);
 }
 
 }  // namespace
