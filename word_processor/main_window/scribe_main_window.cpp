@@ -478,7 +478,8 @@ void ScribeMainWindow::firstActivation() {
   g.FirstActivation = 0;
   if (StartFile.isEmpty()) {
     const qint64 start = g.settings.number(line::StartWindow);
-    if (start == 1 || start == 2) ShowOptionUnavailable();
+    if (start == 1) runCommand(QStringLiteral("mnuFile_Recent"));
+    if (start == 2) runCommand(QStringLiteral("mnuFile_YourCurrentFiles"));
   }
   SetDialogStatus(0);
   FocusActiveText();
