@@ -142,16 +142,21 @@ void frmDupFile::showModal(QWidget *parent) {
   runModal(w);
 }
 
-bool frmDupFile::AcceptName() {
-  Host &h = Host::current();
-  const QString why = duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text());
+bool NameDialog::finish(const QString &why, const QString &valueName, const QString &value) {
   if (!why.isEmpty()) {
     msgBox(why, mb::OkOnly | mb::Exclamation);
     return false;
   }
+  Host &h = Host::current();
+  if (!valueName.isEmpty()) h.setValue(valueName, value);
   h.DialogResult = 1;
   accept();
   return true;
+}
+
+bool frmDupFile::AcceptName() {
+  Host &h = Host::current();
+  return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text()));
 }
 
 frmNewDir::frmNewDir(QWidget *parent)
@@ -170,17 +175,9 @@ void frmNewDir::showModal(QWidget *parent) {
 }
 
 bool frmNewDir::AcceptName() {
-  Host &h = Host::current();
   QString made;
-  const QString why = makeFolderIn(h.value(QStringLiteral("NewFolderBase")).toString(), Text2->text(), &made);
-  if (!why.isEmpty()) {
-    msgBox(why, mb::OkOnly | mb::Exclamation);
-    return false;
-  }
-  h.setValue(QStringLiteral("NewFolderPath"), made);
-  h.DialogResult = 1;
-  accept();
-  return true;
+  const QString why = makeFolderIn(Host::current().value(QStringLiteral("NewFolderBase")).toString(), Text2->text(), &made);
+  return finish(why, QStringLiteral("NewFolderPath"), made);
 }
 
 frmRenDir::frmRenDir(QWidget *parent)
@@ -204,17 +201,10 @@ void frmRenDir::showModal(QWidget *parent) {
 }
 
 bool frmRenDir::AcceptName() {
-  Host &h = Host::current();
   QString renamed;
-  const QString why = renameFolderTo(h.value(QStringLiteral("RenameFolderPath")).toString(), Text2->text(), &renamed);
-  if (!why.isEmpty()) {
-    msgBox(why, mb::OkOnly | mb::Exclamation);
-    return false;
-  }
-  h.setValue(QStringLiteral("RenamedFolderPath"), renamed);
-  h.DialogResult = 1;
-  accept();
-  return true;
+  const QString why =
+      renameFolderTo(Host::current().value(QStringLiteral("RenameFolderPath")).toString(), Text2->text(), &renamed);
+  return finish(why, QStringLiteral("RenamedFolderPath"), renamed);
 }
 
 frmDirectoryInfo::frmDirectoryInfo(QWidget *parent) : QDialog(parent) {

@@ -40,6 +40,11 @@ class NameDialog : public QDialog {
   NameDialog(QWidget *parent, const QString &caption, const QString &oldLabel, const QString &newLabel);
   QLineEdit *Text1, *Text2;
   QPushButton *cmdAccept, *cmdCancel, *cmdAddDate;
+
+ protected:
+  // The message that says why not, or the value handed back, DialogResult
+  // 1 and the close.
+  bool finish(const QString &why, const QString &valueName = QString(), const QString &value = QString());
 };
 
 class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {

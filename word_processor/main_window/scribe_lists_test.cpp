@@ -1,6 +1,7 @@
 // The recent files list and the topical list, driven from the main
 // window's own menu commands.
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,23 @@ TEST_F(ScribeListsTest, TilesOfTheRecentListPagedTickedAndOpenedAtTheirCarets) {
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->caption(), paths[13]);
   EXPECT_EQ(active()->TXTextControl1->selStart(), 18);
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
+
+namespace vh::scribe::test {
+namespace {
+
+TEST_F(ScribeListsTest, StartsWithTheRecentFilesWindowWhenTheSettingsSaySo) {
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i) settings += (i == 605 ? "1" : "") + QByteArray("\r\n");
+  writeFile(kSettingsFileName, settings);
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  start();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
