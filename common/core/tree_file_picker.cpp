@@ -411,6 +411,14 @@ QString frmGetFileFromTree::selectedPath() const {
 
 void frmGetFileFromTree::Accept() {
   Host &h = Host::current();
+  if (!options_.folderModeValue.isEmpty() && h.value(options_.folderModeValue, 0).toInt() == 89) {
+    const QString shown = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
+    h.setValue(options_.pathValue, withoutTrailingSlash(shown));
+    h.setValue(kPickerChosen, QStringList());
+    h.DialogResult = 1;
+    accept();
+    return;
+  }
   const QString name = txtFileName->text();
   if (name.trimmed().isEmpty()) {
     msgBox(QStringLiteral("No file selected yet."), mb::OkOnly | mb::Exclamation, QString(), this);
@@ -465,6 +473,7 @@ void frmGetFileFromTree::finish() {
   finished_ = true;
   Host &h = Host::current();
   h.setValue(kPickerSaveMode, 0);
+  if (!options_.folderModeValue.isEmpty()) h.setValue(options_.folderModeValue, 0);
   saveWindowPlacement(this, QStringLiteral("Picker"));
   h.setValue(options_.patternValue, QStringLiteral("*.*"));
   h.setValue(options_.titleValue, QString());

@@ -101,6 +101,10 @@ struct TreePickerOptions {
     std::function<void(class frmGetFileFromTree &picker)> run;
   };
   QList<ExtraCommand> extraCommands;
+  // When named: the host value that asks for a folder (89); Proceed then
+  // hands back the folder shown, whatever file is selected, and the value
+  // is cleared at the close.
+  QString folderModeValue;
 };
 
 class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree> {

@@ -22,6 +22,7 @@ TreePickerOptions scribePickerOptions() {
   o.patternBoxRole = QString();
   o.detailedList = false;
   o.fileCommands = true;
+  o.folderModeValue = QStringLiteral("PickerFolderMode");
   o.extraCommands = {
       {QStringLiteral("&Duplicate file"), QStringLiteral("Ctrl+Ins"), DuplicatePickerFile},
       {QStringLiteral("&New folder"), QStringLiteral("F8"), NewPickerFolder},
@@ -48,6 +49,11 @@ QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pa
   const QString chosen = h.DialogResult == 1 ? h.value(options.pathValue).toString() : QString();
   h.DialogResult = 0;
   return chosen;
+}
+
+QString PickFolderFromTree(QWidget *owner, const QString &title, const QString &start) {
+  Host::current().setValue(QStringLiteral("PickerFolderMode"), 89);
+  return PickFileFromTree(owner, title, QStringLiteral("*.*"), start, false);
 }
 
 void DuplicatePickerFile(frmGetFileFromTree &picker) {

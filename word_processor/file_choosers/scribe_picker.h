@@ -21,6 +21,10 @@ TreePickerOptions scribePickerOptions();
 QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pattern, const QString &start,
                          bool save);
 
+// The picker asking for a folder: the folder shown when Proceed was
+// chosen, "" when cancelled.
+QString PickFolderFromTree(QWidget *owner, const QString &title, const QString &start);
+
 // The picker's folder commands.
 void DuplicatePickerFile(frmGetFileFromTree &picker);
 void ViewPickerFileWith(frmGetFileFromTree &picker);

@@ -128,3 +128,21 @@ TEST_F(ScribePickerTest, ViewWithUserProgramPassesTheFileAsOneArgument) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribePickerTest, FolderModeReturnsTheFolderWhateverFileIsSelected) {
+  writeFile("texts/a.rtf", "x");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("a.rtf"));
+    p.Accept();
+  });
+  EXPECT_EQ(PickFolderFromTree(nullptr, "Choose a folder", path("texts/a.rtf")), path("texts"));
+  EXPECT_EQ(host_.value("PickerFolderMode").toInt(), 0);
+  // Open mode again afterwards: the file itself.
+  EXPECT_EQ(PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false), path("texts/a.rtf"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
