@@ -96,6 +96,7 @@ void Host::showWebsiteList() { showOptionUnavailable(); }
 void Host::showCustomPrograms() { showOptionUnavailable(); }
 void Host::showUnicodeNameCheck() { showOptionUnavailable(); }
 void Host::showFilePreview() { showOptionUnavailable(); }
+void Host::showTilePreview() { showOptionUnavailable(); }
 void Host::showWindowSizeChooser() { showOptionUnavailable(); }
 void Host::showFieldContents() { showOptionUnavailable(); }
 void Host::openGraphicsFileAtLine() { showOptionUnavailable(); }

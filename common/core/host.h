@@ -125,6 +125,9 @@ class Host {
   virtual void showUnicodeNameCheck();
   // The preview of the files chosen in the file dialog ("ChosenFiles").
   virtual void showFilePreview();
+  // Tiles of "TileSourceFiles" (carets in "TileSourcePositions"); the files
+  // ticked there come back in "TileChosenFiles".
+  virtual void showTilePreview();
   // The window-size chooser: "ScreenSizeKind" (1 placement, 2 percentage),
   // "ScreenSizePlacement", "ScreenSizePercentage", "ScreenSizeMaxHeight",
   // "ScreenSizeCentreText".

@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
@@ -168,6 +169,14 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   }
   individualIcons_ = options_.individualIcons;
   if (options_.directoryLister) buildListerControls(bar);
+  if (menuBar && !options_.extraCommands.isEmpty()) {
+    QMenu *more = menuBar->addMenu(QStringLiteral("&More"));
+    for (const TreePickerOptions::ExtraCommand &c : options_.extraCommands) {
+      QAction *item = more->addAction(c.caption);
+      if (!c.shortcut.isEmpty()) item->setShortcut(QKeySequence(c.shortcut));
+      connect(item, &QAction::triggered, this, [this, run = c.run] { run(*this); });
+    }
+  }
   if (!options_.fileCommands) {
     cmdOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
@@ -477,6 +486,14 @@ void frmGetFileFromTree::Accept() {
     return;
   }
   Host &h = Host::current();
+  if (!options_.folderModeValue.isEmpty() && h.value(options_.folderModeValue, 0).toInt() == 89) {
+    const QString shown = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
+    h.setValue(options_.pathValue, withoutTrailingSlash(shown));
+    h.setValue(kPickerChosen, QStringList());
+    h.DialogResult = 1;
+    accept();
+    return;
+  }
   const QString name = txtFileName->text();
   if (name.trimmed().isEmpty()) {
     msgBox(QStringLiteral("No file selected yet."), mb::OkOnly | mb::Exclamation, QString(), this);
@@ -540,6 +557,7 @@ void frmGetFileFromTree::finish() {
   finished_ = true;
   Host &h = Host::current();
   h.setValue(options_.modeValue, 0);
+  if (!options_.folderModeValue.isEmpty()) h.setValue(options_.folderModeValue, 0);
   saveWindowPlacement(this, QStringLiteral("Picker"));
   // The lister leaves the digit 0 in its pattern value.
   h.setValue(options_.patternValue, options_.directoryLister ? QStringLiteral("0") : QStringLiteral("*.*"));

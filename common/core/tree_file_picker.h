@@ -151,6 +151,19 @@ struct TreePickerOptions {
   // Opens a file of another program; empty: the file-type dispatcher, then
   // the desktop's opener for a type it does not know.
   std::function<void(const QString &)> openForeignFile;
+
+  // Further menu commands of a program's picker (caption, shortcut text,
+  // what it does); shown with the file commands only.
+  struct ExtraCommand {
+    QString caption;
+    QString shortcut;
+    std::function<void(class frmGetFileFromTree &picker)> run;
+  };
+  QList<ExtraCommand> extraCommands;
+  // When named: the host value that asks for a folder (89); Proceed then
+  // hands back the folder shown, whatever file is selected, and the value
+  // is cleared at the close.
+  QString folderModeValue;
 };
 
 class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree> {

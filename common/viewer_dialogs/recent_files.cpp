@@ -62,9 +62,15 @@ QString RecentFileRow::columnText(int column) const {
   }
 }
 
+int recentLastSlot() {
+  const int last = Host::current().value(QStringLiteral("RecentLastSlot"), kRecentLastSlot).toInt();
+  return last > kRecentKeptWhenFull ? last : kRecentLastSlot;
+}
+
 bool applyRecentWhenFullRule(QStringList &table, bool emptyWhenFull) {
   const qsizetype upper = table.size() - 1;
-  if (upper < kRecentLastSlot || !emptyWhenFull || table[kRecentLastSlot].trimmed().isEmpty()) return false;
+  const int lastSlot = recentLastSlot();
+  if (upper < lastSlot || !emptyWhenFull || table[lastSlot].trimmed().isEmpty()) return false;
   for (qsizetype slot = upper; slot > kRecentKeptWhenFull; --slot) table[slot].clear();
   return true;
 }
@@ -72,7 +78,7 @@ bool applyRecentWhenFullRule(QStringList &table, bool emptyWhenFull) {
 QList<RecentFileRow> buildRecentRows(QStringList &table, bool emptyWhenFull) {
   applyRecentWhenFullRule(table, emptyWhenFull);
   QList<RecentFileRow> rows;
-  const qsizetype last = std::min<qsizetype>(kRecentLastSlot, table.size() - 1);
+  const qsizetype last = std::min<qsizetype>(recentLastSlot(), table.size() - 1);
   for (qsizetype slot = kRecentFirstSlot; slot <= last; ++slot) {
     const QString &entry = table[slot];
     if (entry.isEmpty()) continue;
@@ -114,7 +120,7 @@ void sortRecentRows(QList<RecentFileRow> &rows, const RecentSortState &state) {
 }
 
 void deleteRecentEntries(QStringList &table, const RecentFileRow &row) {
-  const qsizetype last = std::min<qsizetype>(kRecentLastSlot, table.size() - 1);
+  const qsizetype last = std::min<qsizetype>(recentLastSlot(), table.size() - 1);
   if (row.slot >= kRecentFirstSlot && row.slot <= last) table[row.slot].clear();
   // A row without a path of its own stands for its slot only.
   if (row.storedPath.isEmpty()) return;
@@ -123,7 +129,7 @@ void deleteRecentEntries(QStringList &table, const RecentFileRow &row) {
 }
 
 void emptyRecentTable(QStringList &table) {
-  const qsizetype last = std::min<qsizetype>(kRecentLastSlot, table.size() - 1);
+  const qsizetype last = std::min<qsizetype>(recentLastSlot(), table.size() - 1);
   for (qsizetype slot = kRecentFirstSlot; slot <= last; ++slot) table[slot].clear();
 }
 
@@ -171,7 +177,8 @@ bool saveRecentTableList(const QString &listPath, const QStringList &table) {
 QString recentCountText(int rows) { return QStringLiteral("Files:  ") + QString::number(rows); }
 
 QString whenToEmptyQuestion(bool emptyWhenFull) {
-  return QStringLiteral("Empty list when full ?  (16 of 72 items retained )\r\n\r\nCurrent value: ") +
+  return QStringLiteral("Empty list when full ?  (16 of ") + QString::number(recentLastSlot()) +
+         QStringLiteral(" items retained )\r\n\r\nCurrent value: ") +
          (emptyWhenFull ? QStringLiteral("YES") : QStringLiteral("NO")) + QStringLiteral("\r\n");
 }
 
@@ -198,7 +205,7 @@ QString recentInfoText(const RecentFileRow &row, const QDateTime &now, const QSt
 
 QStringList recentFileTable() {
   QStringList table = Host::current().value(QStringLiteral("RecentFileTable")).toStringList();
-  while (table.size() < kRecentTableSlots) table.append(QString());
+  while (table.size() < std::max(kRecentTableSlots, recentLastSlot() + 2)) table.append(QString());
   return table;
 }
 

@@ -44,10 +44,15 @@ struct RecentFileRow {
   QString columnText(int column) const;
 };
 
-// With the flag on and slot 72 not blank, slots 17 to 73 are emptied.
+// The last slot the window shows and prunes: the host value
+// "RecentLastSlot" when a program keeps a longer list, else 72.  The list
+// file routines below keep 72.
+int recentLastSlot();
+
+// With the flag on and the last slot not blank, slots 17 onwards are emptied.
 // True when it emptied them.
 bool applyRecentWhenFullRule(QStringList &table, bool emptyWhenFull);
-// One row per slot 1 to 72 that is not exactly empty, after the when-full
+// One row per slot 1 to the last that is not exactly empty, after the when-full
 // rule.  A file missing under its stored path is looked for under its other
 // drive-folder form and shown there when found; the table keeps its form.
 QList<RecentFileRow> buildRecentRows(QStringList &table, bool emptyWhenFull);

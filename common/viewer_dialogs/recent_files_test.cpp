@@ -245,3 +245,39 @@ TEST_F(RecentListFileTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+class RecentLongListTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    test::ProgramFolderTest::SetUp();
+    Host::install(&host_);
+    host_.setValue("RecentLastSlot", 1024);
+  }
+  void TearDown() override {
+    Host::install(nullptr);
+    test::ProgramFolderTest::TearDown();
+  }
+  Host host_;
+};
+
+TEST_F(RecentLongListTest, EntriesAfterGapsAndBeyondSlot72AllBecomeRows) {
+  QStringList table(1026);
+  table[2] = writeFile("a.rtf", "x") + " | 3*2024.01.01   10:00";
+  table[500] = writeFile("b.rtf", "x") + " | 4*2024.01.02   10:00";
+  table[1024] = path("gone.rtf") + " | 5*2024.01.03   10:00";
+  const QList<RecentFileRow> rows = buildRecentRows(table, false);
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[1].slot, 500);
+  EXPECT_EQ(rows[2].file, "gone.rtf");
+  // With the when-full rule the last slot counts, not slot 72.
+  EXPECT_TRUE(applyRecentWhenFullRule(table, true));
+  EXPECT_TRUE(table[500].isEmpty());
+  EXPECT_FALSE(table[2].isEmpty());
+  EXPECT_EQ(whenToEmptyQuestion(true).left(44), "Empty list when full ?  (16 of 1024 items re");
+}
+
+}  // namespace
+}  // namespace vh

@@ -100,6 +100,17 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
   };
   for (const auto &[action, command] : commands) connect(action, &QAction::triggered, this, command);
   connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+  if (host.value(QStringLiteral("RecentBrowseCommands"), 0).toInt() == 1) {
+    // A word processor's list: the keys of its other windows, a way on to
+    // its open dialog and the tiles of the listed files.
+    mnuLoad->setShortcut(QKeySequence(Qt::Key_F12));
+    mnuViewFile->setShortcut(QKeySequence(Qt::Key_F5));
+    mnuExternalEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+    mnuBrowse = file->addAction(QStringLiteral("&Browse for files"), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    mnuTileView = view->addAction(QStringLiteral("&Tile view"), QKeySequence(Qt::Key_F8));
+    connect(mnuBrowse, &QAction::triggered, this, &frmFileList::BrowseForFiles);
+    connect(mnuTileView, &QAction::triggered, this, &frmFileList::TileView);
+  }
 
   // Left to right: Close, Delete, Empty, Columns, Colour, Font, View, New
   // text, Go to folder, Information, Load.
@@ -253,6 +264,44 @@ void frmFileList::LoadItem() {
   }
   host.setValue(QStringLiteral("FilesToLoad"), files);
   host.setValue(QStringLiteral("LoadPositions"), positions);
+  accept();
+}
+
+void frmFileList::BrowseForFiles() {
+  Host::current().DialogResult = 2;
+  accept();
+}
+
+void frmFileList::TileView() {
+  Host &host = Host::current();
+  // The tiles take every listed file with its caret; the ones chosen
+  // there come back as the files to load, carets kept in step.
+  QStringList paths;
+  QVariantList positions;
+  for (const RecentFileRow &row : rows_) {
+    paths.append(row.fullPath());
+    positions.append(recentOffsetPosition(row.offset));
+  }
+  host.setValue(QStringLiteral("TileSourceFiles"), paths);
+  host.setValue(QStringLiteral("TileSourcePositions"), positions);
+  host.setValue(QStringLiteral("TileChosenFiles"), QStringList());
+  host.DialogResult = 0;
+  host.showTilePreview();
+  const QStringList chosen = host.value(QStringLiteral("TileChosenFiles")).toStringList();
+  QStringList files;
+  QVariantList carets;
+  for (const QString &path : chosen) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) continue;
+    files.append(path);
+    const qsizetype at = paths.indexOf(path);
+    carets.append(at < 0 ? QVariant(0) : positions[at]);
+  }
+  host.DialogResult = 0;
+  if (files.isEmpty()) return;
+  host.setValue(QStringLiteral("FilesToLoad"), files);
+  host.setValue(QStringLiteral("LoadPositions"), carets);
+  host.setValue(QStringLiteral("LoadPosition"), carets.last());
+  host.DialogResult = 1;
   accept();
 }
 

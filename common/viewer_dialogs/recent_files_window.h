@@ -38,6 +38,9 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   QAction *mnuLoad, *mnuInfo, *mnuNewText, *mnuFileFolder, *mnuExit;
   QAction *mnuExternalEdit, *mnuDelete, *mnuEmptyList, *mnuWhenToEmpty;
   QAction *mnuViewFile, *mnuColsToView, *mnuColour, *mnuFont;
+  // With the host value "RecentBrowseCommands" 1 only: "Browse for files"
+  // (DialogResult 2) and the tile preview of the listed files.
+  QAction *mnuBrowse = nullptr, *mnuTileView = nullptr;
 
   void BuildFileList();
   void SizeColumns();
@@ -57,6 +60,8 @@ class frmFileList : public QDialog, public ModalDriver<frmFileList> {
   void ColsToView();
   void GridColour();
   void GridFont();
+  void BrowseForFiles();
+  void TileView();
 
  protected:
   bool event(QEvent *event) override;

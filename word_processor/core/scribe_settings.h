@@ -56,6 +56,15 @@ inline constexpr int DefaultPaperHeight = 994, HideCommentColouring = 1006, View
                      DefaultHeaderGap = 1009, SideBarWidth = 1011, ButtonColours = 1014, Windows10Style = 1019;
 inline constexpr int UseGeneralBackupFolder = 1053, BackupAsRtf = 1103, AlwaysSaveBackup = 1133;
 inline constexpr int TableGridLines = 1222;
+// The lists and file choosers.
+inline constexpr int RecentHeight = 319, RecentWidth = 320, RecentGridColour = 606, RecentFontName = 607,
+                     RecentFontSize = 608;
+inline constexpr int PickerLeft = 346, PickerTop = 347, PickerWidth = 348, PickerHeight = 349,
+                     PickerSplitter = 1082;
+inline constexpr int TopicalListFile = 381, TopicalMaximised = 382, TopicalTop = 385, TopicalLeft = 386,
+                     TopicalWidth = 387, TopicalHeight = 388, TopicalNameOnly = 535;
+inline constexpr int NameDialogWidth = 695;
+inline constexpr int CurrentFilesList = 534, CurrentFilesWidth = 1060, CurrentFilesLeft = 1061, CurrentFilesTop = 1062;
 }  // namespace line
 
 class ScribeSettings {

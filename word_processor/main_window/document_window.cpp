@@ -23,6 +23,7 @@
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "word_processor/lists_and_settings/topical_list_command.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
@@ -398,8 +399,8 @@ void DocumentWindow::addCommands() {
     }
     FocusActiveText();
   };
-  c[QStringLiteral("mnuFile_AddToTopicalList_Clack")] = [] {
-    ShowOptionUnavailable();
+  c[QStringLiteral("mnuFile_AddToTopicalList_Clack")] = [this] {
+    ShowTopicalList(window(), {caption()});
     FocusActiveText();
   };
   c[QStringLiteral("mnuFile_Drafts_Clack")] = [] {

@@ -1,6 +1,8 @@
 #include "word_processor/main_window/scribe_host.h"
 
+#include "common/file_dialogs/tile_preview.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_messages.h"
@@ -40,6 +42,27 @@ void bindScribeSettings(Host &h) {
       {"OverwritePrompt.Height", line::OverwriteHeight},
       {"AskForWordProgram", line::AskWordForDoc},
       {"LoadList.Splitter", line::LoadListSplitter},
+      {"RecentFiles.Width", line::RecentWidth},
+      {"RecentFiles.Height", line::RecentHeight},
+      {"RecentFiles.GridColour", line::RecentGridColour},
+      {"RecentFiles.FontName", line::RecentFontName},
+      {"RecentFiles.FontSize", line::RecentFontSize},
+      {"Picker.Left", line::PickerLeft},
+      {"Picker.Top", line::PickerTop},
+      {"Picker.Width", line::PickerWidth},
+      {"Picker.Height", line::PickerHeight},
+      {"Picker.Splitter", line::PickerSplitter},
+      {"TopicalList.Path", line::TopicalListFile},
+      {"TopicalList.Left", line::TopicalLeft},
+      {"TopicalList.Top", line::TopicalTop},
+      {"TopicalList.Width", line::TopicalWidth},
+      {"TopicalList.Height", line::TopicalHeight},
+      {"TopicalList.NameOnly", line::TopicalNameOnly},
+      {"RenameWindow.Width", line::NameDialogWidth},
+      {"CurrentFiles.Path", line::CurrentFilesList},
+      {"CurrentFiles.Left", line::CurrentFilesLeft},
+      {"CurrentFiles.Top", line::CurrentFilesTop},
+      {"CurrentFiles.Width", line::CurrentFilesWidth},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
@@ -79,5 +102,9 @@ QString ScribeHost::activeDocumentFolder() const {
 void ScribeHost::showDirectoryLister(const QString &folder) { ShowDirectoryLister(1, folder); }
 
 void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
+
+void ScribeHost::showOpenWithDialog() { frmOpenFileWith::showModal(main_); }
+
+void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
 
 }  // namespace vh::scribe

@@ -16,6 +16,8 @@ class ScribeHost : public Host {
   QString activeDocumentFolder() const override;
   void showDirectoryLister(const QString &folder) override;
   void showOptionUnavailable() override;
+  void showOpenWithDialog() override;
+  void showTilePreview() override;
 
  private:
   ScribeMainWindow *main_;

@@ -33,6 +33,8 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "word_processor/lists_and_settings/recent_files_command.h"
+#include "word_processor/lists_and_settings/topical_list_command.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
@@ -173,10 +175,13 @@ void ScribeMainWindow::buildMenus() {
   addCommand(file, "mnuFile_New", QStringLiteral("&New"), QStringLiteral("Ctrl+N"), [] { NewUntitledDocument(); });
   addCommand(file, "mnuFile_Open", QStringLiteral("&Open..."), QStringLiteral("Ctrl+O"), [] { LoadTextFiles(QString()); });
   addCommand(file, "mnuFile_OpenInSameDir", QStringLiteral("Open in same &directory"), QString(), fw("mnuFile_OpenInSameDir_Clack"));
-  addCommand(file, "mnuFile_Recent", QStringLiteral("&Recent files"), QStringLiteral("F5"), na());
-  addCommand(file, "mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"), na());
+  addCommand(file, "mnuFile_Recent", QStringLiteral("&Recent files"), QStringLiteral("F5"),
+             [this] { ShowRecentFiles(this); });
+  addCommand(file, "mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"),
+             [this] { ShowTopicalList(this); });
   addCommand(file, "mnuFile_AddToTopicalList", QStringLiteral("&Add to topical list"), QString(), fw("mnuFile_AddToTopicalList_Clack"));
-  addCommand(file, "mnuFile_YourCurrentFiles", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"), na());
+  addCommand(file, "mnuFile_YourCurrentFiles", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"),
+             [this] { ShowCurrentFiles(this); });
   addCommand(file, "mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
              [] { OpenFromFavouriteLocations(); });
   file->addSeparator();
@@ -473,7 +478,8 @@ void ScribeMainWindow::firstActivation() {
   g.FirstActivation = 0;
   if (StartFile.isEmpty()) {
     const qint64 start = g.settings.number(line::StartWindow);
-    if (start == 1 || start == 2) ShowOptionUnavailable();
+    if (start == 1) runCommand(QStringLiteral("mnuFile_Recent"));
+    if (start == 2) runCommand(QStringLiteral("mnuFile_YourCurrentFiles"));
   }
   SetDialogStatus(0);
   FocusActiveText();

@@ -1,0 +1,240 @@
+#include "common/core/name_dialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/rename_window.h"
+#include "common/core/text_helpers.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+namespace {
+
+const QString kTakenFile = QStringLiteral("A file with this name already exists in the current directory!");
+
+// A name that leaves its folder: refused like a forbidden character.
+bool plainName(const QString &name) {
+  return !name.trimmed().isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/'));
+}
+
+QString sizeText(qint64 bytes) { return formatNumber(double(bytes), QStringLiteral("###,###,###")); }
+
+}  // namespace
+
+QString duplicateFileIn(const QString &folder, const QString &name, const QString &copyName) {
+  if (copyName == name) return QStringLiteral("Files must be different!");
+  if (!plainName(copyName) || !CheckFileNameCharacters(copyName))
+    return QStringLiteral("Forbidden characters in file names");
+  const QDir dir(folder);
+  if (QFileInfo::exists(dir.filePath(copyName))) return kTakenFile + QStringLiteral("\r\n\r\n") + copyName;
+  QFile source(dir.filePath(name));
+  if (!source.copy(dir.filePath(copyName)))
+    return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + source.errorString();
+  return QString();
+}
+
+QString makeFolderIn(const QString &base, const QString &name, QString *made) {
+  if (!plainName(name) || !CheckFileNameCharacters(name)) return QStringLiteral("Forbidden characters in file names");
+  const QString path = QDir(base).filePath(name);
+  if (QFileInfo::exists(path)) return QStringLiteral("This directory already exists!");
+  if (!QDir(base).mkdir(name)) return QStringLiteral("Error creating directory:\r\n\r\n") + path;
+  if (made) *made = path;
+  return QString();
+}
+
+QString renameFolderTo(const QString &folder, const QString &newLastSection, QString *renamed) {
+  QString cleaned = folder;
+  while (cleaned.size() > 1 && cleaned.endsWith(QLatin1Char('/'))) cleaned.chop(1);
+  const qsizetype slash = cleaned.lastIndexOf(QLatin1Char('/'));
+  if (slash < 0 || cleaned == QLatin1String("/")) return QStringLiteral("Error trying to rename directory");
+  if (!plainName(newLastSection) || !CheckFileNameCharacters(newLastSection))
+    return QStringLiteral("Forbidden characters in file names");
+  const QString target = cleaned.left(slash + 1) + newLastSection;
+  if (QFileInfo::exists(target)) return QStringLiteral("A directory with this name already exists on the current drive!");
+  if (!QDir().rename(cleaned, target))
+    return QStringLiteral("Error trying to rename directory\r\n\r\n") + cleaned + QStringLiteral("\r\n") + target +
+           QStringLiteral("\r\n\r\nIs this drive access-protected ?");
+  if (renamed) *renamed = target;
+  return QString();
+}
+
+QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
+                          const QDateTime &now) {
+  qint64 total = 0;
+  const QDir dir(folder);
+  for (const QString &n : names) total += QFileInfo(dir.filePath(n)).size();
+  const DriveSpace space = GetDriveSpace(folder);
+  QStringList lines;
+  lines << QString() << QStringLiteral("Current dir.:\t") + QDir::toNativeSeparators(folder)
+        << QStringLiteral("All files\t\t") + QString::number(names.size())
+        << QStringLiteral("Total size\t\t") + sizeText(total) << QStringLiteral("Current template\t") + pattern
+        << QString() << QStringLiteral("Total space     ") + sizeText(space.totalBytes)
+        << QStringLiteral("Free space      ") + sizeText(space.freeBytes) << QString()
+        << QStringLiteral("Time       ") + formatTime(now.time(), QStringLiteral("hh:mm:ss"))
+        << QStringLiteral("Date       ") + formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"));
+  return joinLines(lines);
+}
+
+NameDialog::NameDialog(QWidget *parent, const QString &caption, const QString &oldLabel, const QString &newLabel)
+    : QDialog(parent) {
+  setWindowTitle(caption);
+  auto *layout = new QVBoxLayout(this);
+  auto *oldFrame = new QGroupBox(oldLabel, this);
+  Text1 = new QLineEdit(oldFrame);
+  (new QVBoxLayout(oldFrame))->addWidget(Text1);
+  auto *newFrame = new QGroupBox(newLabel, this);
+  Text2 = new QLineEdit(newFrame);
+  (new QVBoxLayout(newFrame))->addWidget(Text2);
+  oldFrame->setVisible(!oldLabel.isEmpty());
+  layout->addWidget(oldFrame);
+  layout->addWidget(newFrame);
+  auto *buttons = new QHBoxLayout;
+  cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
+  cmdAddDate = new QPushButton(QStringLiteral("Add da&te"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  auto *caps = new QPushButton(QStringLiteral("&Underscore / Caps"), this);
+  for (QPushButton *b : {cmdAccept, cmdAddDate, caps, cmdCancel}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+  cmdAccept->setDefault(true);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdAddDate, &QPushButton::clicked, this,
+          [this] { Text2->setText(insertDateStamp(Text2->text(), QDate::currentDate())); });
+  connect(caps, &QPushButton::clicked, this, [this] {
+    QString t = Text2->text();
+    Text2->setText(UnderscoreAndTitleCase(t, 1));
+  });
+  setMinimumWidth(twipsToPixels(6840));
+  ApplyWindowStyle(this);
+}
+
+frmDupFile::frmDupFile(QWidget *parent)
+    : NameDialog(parent, QStringLiteral("Enter name for file duplicate"), QStringLiteral("Current file : "),
+                 QStringLiteral("Duplicate : ")) {
+  const QString name = Host::current().value(QStringLiteral("DuplicateName")).toString();
+  Text1->setText(name);
+  Text1->setReadOnly(true);
+  Text2->setText(name);
+  Text2->setFocus();
+  setMinimumWidth(twipsToPixels(8565));
+  connect(cmdAccept, &QPushButton::clicked, this, &frmDupFile::AcceptName);
+}
+
+void frmDupFile::showModal(QWidget *parent) {
+  frmDupFile w(parent);
+  runModal(w);
+}
+
+bool NameDialog::finish(const QString &why, const QString &valueName, const QString &value) {
+  if (!why.isEmpty()) {
+    msgBox(why, mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  Host &h = Host::current();
+  if (!valueName.isEmpty()) h.setValue(valueName, value);
+  h.DialogResult = 1;
+  accept();
+  return true;
+}
+
+bool frmDupFile::AcceptName() {
+  Host &h = Host::current();
+  return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text()));
+}
+
+frmNewDir::frmNewDir(QWidget *parent)
+    : NameDialog(parent, QStringLiteral("Enter name for new directory"), QString(),
+                 QStringLiteral(" Current Dir.: ") +
+                     QDir::toNativeSeparators(Host::current().value(QStringLiteral("NewFolderBase")).toString()) +
+                     QStringLiteral(" ")) {
+  cmdAddDate->hide();
+  Text2->setToolTip(QStringLiteral("Forbidden characters in file names: \\ / ? : * \" > < |"));
+  connect(cmdAccept, &QPushButton::clicked, this, &frmNewDir::AcceptName);
+}
+
+void frmNewDir::showModal(QWidget *parent) {
+  frmNewDir w(parent);
+  runModal(w);
+}
+
+bool frmNewDir::AcceptName() {
+  QString made;
+  const QString why = makeFolderIn(Host::current().value(QStringLiteral("NewFolderBase")).toString(), Text2->text(), &made);
+  return finish(why, QStringLiteral("NewFolderPath"), made);
+}
+
+frmRenDir::frmRenDir(QWidget *parent)
+    : NameDialog(parent, QStringLiteral("Enter new name for directory"), QStringLiteral("Old name : "),
+                 QStringLiteral("New name (last section of path) : ")) {
+  cmdAddDate->hide();
+  QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
+  while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  const QString last = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
+  Text1->setText(last);
+  Text1->setReadOnly(true);
+  Text2->setText(last);
+  Text2->setFocus();
+  setMinimumWidth(twipsToPixels(6975));
+  connect(cmdAccept, &QPushButton::clicked, this, &frmRenDir::AcceptName);
+}
+
+void frmRenDir::showModal(QWidget *parent) {
+  frmRenDir w(parent);
+  runModal(w);
+}
+
+bool frmRenDir::AcceptName() {
+  QString renamed;
+  const QString why =
+      renameFolderTo(Host::current().value(QStringLiteral("RenameFolderPath")).toString(), Text2->text(), &renamed);
+  return finish(why, QStringLiteral("RenamedFolderPath"), renamed);
+}
+
+frmDirectoryInfo::frmDirectoryInfo(QWidget *parent) : QDialog(parent) {
+  Host &h = Host::current();
+  const QString folder = h.value(QStringLiteral("DirectoryInfoFolder")).toString();
+  setWindowTitle(QDir::toNativeSeparators(folder));
+  auto *bar = new QMenuBar(this);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  auto *frame = new QGroupBox(this);
+  Text1 = new QPlainTextEdit(frame);
+  Text1->setReadOnly(true);
+  (new QVBoxLayout(frame))->addWidget(Text1);
+  layout->addWidget(frame);
+  Text1->setPlainText(directoryInfoText(folder, h.value(QStringLiteral("DirectoryInfoNames")).toStringList(),
+                                        h.value(QStringLiteral("DirectoryInfoPattern")).toString(),
+                                        QDateTime::currentDateTime()));
+  connect(bar->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QDialog::reject);
+  connect(bar->addAction(QStringLiteral("&Info to clipboard")), &QAction::triggered, this, [this] {
+    QGuiApplication::clipboard()->setText(Text1->toPlainText());
+    Host::current().showClipboardViewer();
+  });
+  connect(bar->addAction(QStringLiteral("E&xplorer")), &QAction::triggered, this, [folder] { ExploreFolder(folder); });
+  setMinimumSize(twipsToPixels(5000), twipsToPixels(4000));
+  ApplyWindowStyle(this);
+}
+
+void frmDirectoryInfo::showModal(QWidget *parent) {
+  frmDirectoryInfo w(parent);
+  runModal(w);
+}
+
+}  // namespace vh

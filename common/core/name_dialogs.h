@@ -1,0 +1,78 @@
+#pragma once
+// The small dialogs round a file picker's file and folder commands:
+// duplicate a file (frmDupFile), make a folder (frmNewDir), rename a folder
+// (frmRenDir) and the facts of the listed folder (frmDirectoryInfo).  The
+// checks and the file work are plain functions, so they are tested
+// without a window.
+//
+// Host values: "DuplicateFolder" and "DuplicateName" (frmDupFile),
+// "NewFolderBase" (frmNewDir, the new folder's path in "NewFolderPath"),
+// "RenameFolderPath" (frmRenDir, the new path in "RenamedFolderPath"),
+// "DirectoryInfoFolder", "DirectoryInfoNames" and "DirectoryInfoPattern"
+// (frmDirectoryInfo).  DialogResult 1 after the work was done.
+
+#include <QDateTime>
+#include <QDialog>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vh {
+
+// Each returns "" when done, else the message that says why not; nothing
+// is ever replaced.
+QString duplicateFileIn(const QString &folder, const QString &name, const QString &copyName);
+QString makeFolderIn(const QString &base, const QString &name, QString *made = nullptr);
+QString renameFolderTo(const QString &folder, const QString &newLastSection, QString *renamed = nullptr);
+
+// The text of the directory information: the folder, the listed files'
+// count and total size, the pattern, the drive's sizes, time and date.
+QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
+                          const QDateTime &now);
+
+// A dialog with an old-name box and a new-name box and Accept / Cancel.
+class NameDialog : public QDialog {
+ public:
+  NameDialog(QWidget *parent, const QString &caption, const QString &oldLabel, const QString &newLabel);
+  QLineEdit *Text1, *Text2;
+  QPushButton *cmdAccept, *cmdCancel, *cmdAddDate;
+
+ protected:
+  // The message that says why not, or the value handed back, DialogResult
+  // 1 and the close.
+  bool finish(const QString &why, const QString &valueName = QString(), const QString &value = QString());
+};
+
+class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {
+ public:
+  explicit frmDupFile(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+  bool AcceptName();
+};
+
+class frmNewDir : public NameDialog, public ModalDriver<frmNewDir> {
+ public:
+  explicit frmNewDir(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+  bool AcceptName();
+};
+
+class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
+ public:
+  explicit frmRenDir(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+  bool AcceptName();
+};
+
+class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {
+ public:
+  explicit frmDirectoryInfo(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+  QPlainTextEdit *Text1;
+};
+
+}  // namespace vh

@@ -1,0 +1,293 @@
+#include "common/file_dialogs/current_files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+namespace {
+
+const QString kPathRole = QStringLiteral("CurrentFiles.Path");
+
+QString missingText(const QString &path) {
+  return QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+QStringList parseCurrentFiles(const QByteArray &bytes) {
+  ListFileOptions options;
+  options.maxLines = kCurrentFilePlaces;
+  QStringList places = splitListLines(bytes, options);
+  while (places.size() > kCurrentFilePlaces) places.removeLast();
+  while (places.size() < kCurrentFilePlaces) places.append(QString());
+  return places;
+}
+
+bool readCurrentFiles(const QString &path, QStringList &places) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  // 18 paths never need more than this; a huge file is not read whole.
+  places = parseCurrentFiles(file.read(18 * 8192));
+  return true;
+}
+
+bool writeCurrentFiles(const QString &path, const QStringList &places, QString *error) {
+  QStringList lines = places.mid(0, kCurrentFilePlaces);
+  while (lines.size() < kCurrentFilePlaces) lines.append(QString());
+  return writeListFile(path, lines, error);
+}
+
+QString currentFilesCaption(const QString &listPath) {
+  const QString head = QStringLiteral("List of files  --  ");
+  if (listPath.isEmpty()) return head + QStringLiteral("(list empty)");
+  if (!QFileInfo(listPath).isFile()) return head + QStringLiteral("(cannot find: ") + listPath + QLatin1Char(')');
+  return head + QDir::toNativeSeparators(listPath);
+}
+
+frmYourPrograms::frmYourPrograms(QWidget *parent) : QDialog(parent) {
+  Host &host = Host::current();
+  for (int i = 0; i < kCurrentFilePlaces; ++i) places_.append(QString());
+  auto *bar = new QMenuBar(this);
+  ApplyMenuFont(bar);
+  const auto add = [this](QMenu *menu, const QString &caption, const QString &key, auto slot) {
+    QAction *a = menu->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(QKeySequence(key));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  mnuLoadCurrentFile = add(file, QStringLiteral("&Load current file"), QStringLiteral("F12"), &frmYourPrograms::LoadCurrentFile);
+  mnuChooseProgram = add(file, QStringLiteral("&Choose program"), QStringLiteral("Alt+Backspace"), &frmYourPrograms::ChooseProgram);
+  add(file, QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] {
+    const QString f = QFileInfo(txtCurrentFile->text()).path();
+    ExploreFolder(txtCurrentFile->text().isEmpty() ? QDir::currentPath() : f);
+  });
+  file->addSeparator();
+  mnuLoadList = add(file, QStringLiteral("L&oad list"), QStringLiteral("Ctrl+O"), &frmYourPrograms::LoadList);
+  mnuSaveList = add(file, QStringLiteral("&Save list"), QStringLiteral("Ctrl+S"), &frmYourPrograms::SaveList);
+  file->addSeparator();
+  mnuQuit = add(file, QStringLiteral("&Quit"), QStringLiteral("Ctrl+Q"), &QDialog::reject);
+  QMenu *programs = bar->addMenu(QStringLiteral("&Programs"));
+  for (const auto &[caption, key] : {std::pair{"PowerPoin&t", "Ctrl+T"}, std::pair{"&Excel", "Ctrl+E"},
+                                     std::pair{"&Word", "Ctrl+W"}, std::pair{"Your &browser", "Ctrl+B"}})
+    add(programs, QLatin1String(caption), QLatin1String(key), [] { Host::current().showOptionUnavailable(); });
+  QAction *help = bar->addAction(QStringLiteral("&Help"));
+  connect(help, &QAction::triggered, this, [] {
+    msgBox(joinLines({QStringLiteral("Alt-B = Your browser"), QStringLiteral("Ctrl-E = Text Editor"),
+                      QStringLiteral("Ctrl-F1 = Small Explorer"), QStringLiteral("Alt-Ctrl-D = Goto desktop"),
+                      QStringLiteral("Alt-Ctrl-X = Windows Explorer")}),
+           mb::OkOnly | mb::Information);
+  });
+
+  auto *grid = new QGridLayout;
+  for (int i = 0; i < kCurrentFilePlaces; ++i) {
+    auto *box = new QLineEdit(this);
+    box->installEventFilter(this);
+    auto *browse = new QPushButton(QStringLiteral("..."), this);
+    browse->setToolTip(QStringLiteral("Choose a file for this place"));
+    connect(browse, &QPushButton::clicked, this, [this, i] { PickFile(i); });
+    connect(box, &QLineEdit::textEdited, this, [this, i](const QString &text) {
+      // Clearing a box empties its place; a typed name makes no entry.
+      if (text.trimmed().isEmpty() && !places_[i].isEmpty()) {
+        places_[i].clear();
+        altered_ = true;
+        txtCurrentFile->clear();
+      }
+    });
+    grid->addWidget(new QLabel(QString::number(i + 1), this), i, 0);
+    grid->addWidget(box, i, 1);
+    grid->addWidget(browse, i, 2);
+    txtFileName.append(box);
+    GetFile_Button.append(browse);
+  }
+  txtCurrentFile = new QLineEdit(this);
+  txtCurrentFile->setReadOnly(true);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addWidget(txtCurrentFile);
+  layout->addLayout(grid);
+  setMinimumWidth(twipsToPixels(11240));
+  resize(twipsToPixels(11240), twipsToPixels(9780));
+  restoreWindowPlacement(this, QStringLiteral("CurrentFiles"), host.mainWindow());
+  ApplyWindowStyle(this);
+  listPath_ = host.keptValue(kPathRole).toString();
+  ReadFileList();
+  setCurrentPlace(0);
+}
+
+void frmYourPrograms::showModal(QWidget *parent) {
+  frmYourPrograms w(parent);
+  runModal(w);
+}
+
+void frmYourPrograms::setCurrentPlace(int place) {
+  current_ = std::clamp(place, 0, kCurrentFilePlaces - 1);
+  txtCurrentFile->setText(QDir::toNativeSeparators(places_[current_]));
+  txtFileName[current_]->setFocus();
+  txtFileName[current_]->end(false);
+}
+
+void frmYourPrograms::showPlaces() {
+  for (int i = 0; i < kCurrentFilePlaces; ++i) {
+    txtFileName[i]->setText(places_[i].mid(places_[i].lastIndexOf(QLatin1Char('/')) + 1));
+    txtFileName[i]->end(false);
+  }
+  txtCurrentFile->setText(QDir::toNativeSeparators(places_[current_]));
+}
+
+void frmYourPrograms::ReadFileList() {
+  if (listPath_.isEmpty()) listPath_ = QDir(programFolder()).filePath(QStringLiteral("Varnholt.lst"));
+  QStringList read;
+  if (!QFileInfo(listPath_).isFile() || !readCurrentFiles(listPath_, read)) {
+    msgBox(missingText(listPath_), mb::OkOnly | mb::Exclamation);
+    setWindowTitle(currentFilesCaption(listPath_));
+    return;
+  }
+  places_ = read;
+  altered_ = false;
+  showPlaces();
+  setWindowTitle(currentFilesCaption(listPath_));
+}
+
+bool frmYourPrograms::SaveFileList() {
+  QString error;
+  if (!writeCurrentFiles(listPath_, places_, &error)) {
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
+               QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Critical);
+    return false;
+  }
+  altered_ = false;
+  setWindowTitle(currentFilesCaption(listPath_));
+  return true;
+}
+
+void frmYourPrograms::PickFile(int place) {
+  const QString chosen = chooseListFile(this, QStringLiteral("All files|*.*"), QStringLiteral("*.*"), QString(), false);
+  if (chosen.isEmpty()) return;
+  places_[place] = chosen;
+  altered_ = true;
+  showPlaces();
+  setCurrentPlace(place);
+}
+
+void frmYourPrograms::MoveEntryUp(int place) {
+  if (place <= 0 || place >= kCurrentFilePlaces) return;
+  places_.swapItemsAt(place, place - 1);
+  altered_ = true;
+  showPlaces();
+  setCurrentPlace(place - 1);
+}
+
+void frmYourPrograms::MoveEntryDown(int place) {
+  if (place < 0 || place >= kCurrentFilePlaces - 1) return;
+  places_.swapItemsAt(place, place + 1);
+  altered_ = true;
+  showPlaces();
+  setCurrentPlace(place + 1);
+}
+
+void frmYourPrograms::LoadCurrentFile() {
+  QString path = places_[current_];
+  if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+    QString other = MapDriveFolderPath(path);
+    if (QFileInfo(other).isFile()) path = other;
+  }
+  Host::current().setValue(QStringLiteral("CurrentFileChosen"), path);
+  accept();
+}
+
+void frmYourPrograms::ChooseProgram() {
+  const QString path = places_[current_];
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    msgBox(missingText(path), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  Host &h = Host::current();
+  const QString kept = QDir::currentPath();
+  h.setValue(QStringLiteral("OpenWithFile"), path);
+  h.DialogResult = 0;
+  h.showOpenWithDialog();
+  // The file is one argument of the program, quoted or not: no shell.
+  if (h.DialogResult >= 1) startProgram(h.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  h.DialogResult = 0;
+  QDir::setCurrent(kept);
+}
+
+bool frmYourPrograms::askToSave(const QString &question) {
+  if (!altered_) return true;
+  const int answer = msgBox(question + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_),
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return false;
+  if (answer == mb::Yes) SaveFileList();
+  return true;
+}
+
+void frmYourPrograms::LoadList() {
+  if (!askToSave(QStringLiteral("Save this list of files before loading a new one?"))) return;
+  const QString chosen = chooseListFile(this, QStringLiteral("Select list file"), kListFilePattern, listPath_, false);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  listPath_ = chosen;
+  Host::current().keepValue(kPathRole, listPath_);
+  ReadFileList();
+}
+
+void frmYourPrograms::SaveList() {
+  const QString chosen = chooseListFile(this, QStringLiteral("Save list file"), kListFilePattern, listPath_, true);
+  if (chosen.isEmpty()) return;
+  listPath_ = chosen;
+  Host::current().keepValue(kPathRole, listPath_);
+  SaveFileList();
+}
+
+bool frmYourPrograms::eventFilter(QObject *watched, QEvent *event) {
+  const qsizetype place = txtFileName.indexOf(qobject_cast<QLineEdit *>(watched));
+  if (place < 0) return QDialog::eventFilter(watched, event);
+  const int p = int(place);
+  if (event->type() == QEvent::FocusIn) {
+    current_ = p;
+    txtCurrentFile->setText(QDir::toNativeSeparators(places_[p]));
+  }
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  const int ctrl = shift::Ctrl;
+  if (key.key == vk::Escape && key.shift == 0) return reject(), true;
+  if (key.key == vk::Enter && key.shift == 0) {
+    current_ = p;
+    return LoadCurrentFile(), true;
+  }
+  if ((key.key == vk::Down || key.key == 'D') && key.shift == ctrl) return MoveEntryDown(p), true;
+  if ((key.key == vk::Up || key.key == 'U') && key.shift == ctrl) return MoveEntryUp(p), true;
+  if (key.key == vk::Down && key.shift == 0 && p < kCurrentFilePlaces - 1) return setCurrentPlace(p + 1), true;
+  if (key.key == vk::Up && key.shift == 0 && p > 0) return setCurrentPlace(p - 1), true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmYourPrograms::done(int r) {
+  if (!asked_ && !askToSave(QStringLiteral("Save this list of files before exiting?"))) return;
+  asked_ = true;
+  saveWindowPlacement(this, QStringLiteral("CurrentFiles"));
+  QDialog::done(r);
+}
+
+}  // namespace vh

@@ -1,0 +1,21 @@
+#pragma once
+// How the list windows (topical list, current files) ask for a list file:
+// the title, a pattern, the proposed path and whether for saving; the
+// chosen path, "" when cancelled.  A program installs its own picker;
+// without one the suite's tree picker serves.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vh {
+
+inline const QString kListFilePattern = QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
+
+using ListFileChooser =
+    std::function<QString(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save)>;
+void setListFileChooser(ListFileChooser chooser);  // empty restores the tree picker
+QString chooseListFile(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save);
+
+}  // namespace vh

@@ -1,0 +1,307 @@
+#include "common/file_dialogs/tile_preview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+namespace {
+
+bool endsWithAny(const QString &path, std::initializer_list<const char *> endings) {
+  for (const char *e : endings)
+    if (path.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+const QString kTooLarge = QStringLiteral(" [ Large File ]");
+
+}  // namespace
+
+TileContent tileContentFor(const QString &path) {
+  if (endsWithAny(path, {".JPG", ".JPEG", ".BMP", ".ICO", ".JPE", ".PNG", ".GIF", ".TIF"}))
+    return {TileKind::Picture, 0, {}};
+  if (endsWithAny(path, {".RTF"})) return {TileKind::Text, textformat::Rtf, {}};
+  if (endsWithAny(path, {".DOC"})) return {TileKind::Text, textformat::Doc, {}};
+  if (endsWithAny(path, {".DOCX"})) return {TileKind::Text, textformat::Docx, {}};
+  if (endsWithAny(path, {".XLSX"})) return {TileKind::Text, textformat::Xlsx, {}};
+  if (endsWithAny(path, {".HTM", ".HTML", ".XHTML"})) return {TileKind::Text, textformat::Html, {}};
+  const struct {
+    std::initializer_list<const char *> endings;
+    const char *label;
+  } labels[] = {
+      {{".WAV", ".MP3"}, " [ Sound File ]"},
+      {{".PDF"}, " [ PDF File ]"},
+      {{".EXE", ".DLL", ".OCX"}, " [ Program File ]"},
+      {{".PUB"}, " [ Publisher File ]"},
+      {{".XLS"}, " [ Excel File ]"},
+      {{".PPT", ".PPTX"}, " [ PowerPoint File ]"},
+      {{".DBF", ".ACCDB", ".MDB"}, " [ Database File ]"},
+  };
+  for (const auto &l : labels)
+    if (endsWithAny(path, l.endings)) return {TileKind::Label, 0, QLatin1String(l.label)};
+  return {TileKind::Text, textformat::Plain, {}};
+}
+
+bool isPreviewableTile(const QString &path) {
+  return endsWithAny(path, {".JPG", ".BMP", ".JPEG", ".PNG", ".JPE", ".ICO", ".GIF", ".TIF", ".TXT", ".ASC", ".LST",
+                            ".RTF", ".DOC", ".DOCX", ".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"});
+}
+
+QString tileCaption(const QString &folder, int shownUpTo, int previewable) {
+  return QStringLiteral("Folder  ") + QDir::toNativeSeparators(folder) + QStringLiteral("   ( ") +
+         QString::number(std::min(shownUpTo, previewable)) + QStringLiteral(" of ") + QString::number(previewable) +
+         QStringLiteral(" )");
+}
+
+QImage fittedPicture(const QString &path, const QSize &box) {
+  QImageReader reader(path);
+  reader.setAutoTransform(true);
+  const QSize size = reader.size();
+  if (size.isValid() && box.isValid() && !box.isEmpty()) {
+    // Shrunk or grown alike: an oversized picture never spills out.
+    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+  }
+  return reader.read();
+}
+
+frmTilePreview::frmTilePreview(QWidget *parent) : QDialog(parent) {
+  Host &host = Host::current();
+  auto *bar = new QMenuBar(this);
+  ApplyMenuFont(bar);
+  mnuExit = bar->addAction(QStringLiteral("E&xit"));
+  QAction *centre = bar->addAction(QStringLiteral("Centre scree&n"));
+  mnuTop = bar->addAction(QStringLiteral("&Top"));
+  mnuUp = bar->addAction(QStringLiteral("&Up"));
+  mnuDown = bar->addAction(QStringLiteral("&Down"));
+  mnuEdit = bar->addAction(QStringLiteral("&Edit selected file(s)"));
+  connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+  connect(centre, &QAction::triggered, this, [this] { CentreFormOnMain(this, 1); });
+  connect(mnuTop, &QAction::triggered, this, &frmTilePreview::Top);
+  connect(mnuUp, &QAction::triggered, this, &frmTilePreview::Up);
+  connect(mnuDown, &QAction::triggered, this, &frmTilePreview::Down);
+  connect(mnuEdit, &QAction::triggered, this, &frmTilePreview::EditSelectedFiles);
+
+  auto *grid = new QGridLayout;
+  for (int t = 0; t < kTilesPerPage; ++t) {
+    auto *cell = new QVBoxLayout;
+    auto *image = new QLabel(this);
+    image->setAlignment(Qt::AlignCenter);
+    image->setMinimumSize(twipsToPixels(1600), twipsToPixels(1200));
+    image->setStyleSheet(QStringLiteral("background: white;"));
+    image->installEventFilter(this);
+    auto *text = new TextControl(this);
+    text->setMinimumSize(twipsToPixels(1600), twipsToPixels(1200));
+    text->installEventFilter(this);
+    for (QObject *child : text->findChildren<QWidget *>()) child->installEventFilter(this);
+    auto *check = new QCheckBox(this);
+    connect(check, &QCheckBox::toggled, this, [this, t](bool on) {
+      if (filling_) return;
+      const int entry = pages_.pageStart() + t;
+      if (on) ticked_.insert(entry);
+      else ticked_.remove(entry);
+    });
+    cell->addWidget(image, 1);
+    cell->addWidget(text, 1);
+    cell->addWidget(check);
+    grid->addLayout(cell, t / 4, t % 4);
+    Image.append(image);
+    TXTextControl.append(text);
+    Check.append(check);
+  }
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addLayout(grid);
+  restoreWindowPlacement(this, QStringLiteral("TilePreview"), host.mainWindow());
+  ApplyWindowStyle(this);
+
+  entries_ = host.value(QStringLiteral("TileSourceFiles")).toStringList();
+  host.setValue(QStringLiteral("TileChosenFiles"), QStringList());
+  for (const QString &e : entries_) previewable_ += isPreviewableTile(e) ? 1 : 0;
+  pages_ = TilePages(int(entries_.size()));
+  FillTiles();
+}
+
+void frmTilePreview::showModal(QWidget *parent) {
+  frmTilePreview w(parent);
+  runModal(w);
+}
+
+void frmTilePreview::fillTile(int t, const QString &path) {
+  QLabel *image = Image[t];
+  TextControl *text = TXTextControl[t];
+  const TileContent content = tileContentFor(path);
+  const QFileInfo info(path);
+  if (content.kind == TileKind::Picture) {
+    const QImage picture = fittedPicture(path, image->size().expandedTo(image->minimumSize()));
+    image->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    image->show();
+  } else {
+    QString label = content.label;
+    if (content.kind == TileKind::Text && info.size() > kTileReadLimit) label = kTooLarge;
+    if (!label.isEmpty()) {
+      text->setText(QStringLiteral("\r\n") + label + QStringLiteral("\r\n"));
+      text->setZoomFactor(100);
+    } else if (!info.isFile() || !text->load(path, content.format)) {
+      // An unreadable file keeps its name under an empty tile.
+      text->setText(QString());
+    }
+    text->show();
+  }
+  Check[t]->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+  Check[t]->setChecked(ticked_.contains(pages_.pageStart() + t));
+  Check[t]->show();
+}
+
+void frmTilePreview::FillTiles() {
+  filling_ = true;
+  for (int t = 0; t < kTilesPerPage; ++t) {
+    Image[t]->hide();
+    TXTextControl[t]->hide();
+    Check[t]->hide();
+    Check[t]->setText(QString());
+    Check[t]->setChecked(false);
+  }
+  const int first = pages_.pageStart();
+  const int shown = pages_.pageTileCount();
+  for (int t = 0; t < shown; ++t) fillTile(t, entries_[first + t]);
+  filling_ = false;
+  const QString folder = entries_.isEmpty() ? QDir::currentPath() : QFileInfo(entries_[first < entries_.size() ? first : 0]).path();
+  setWindowTitle(tileCaption(folder, first + shown, previewable_));
+}
+
+void frmTilePreview::Top() {
+  pages_.top();
+  FillTiles();
+}
+
+void frmTilePreview::Up() {
+  if (pages_.pageStart() <= 0) return;
+  pages_.up();
+  FillTiles();
+}
+
+void frmTilePreview::Down() {
+  if (pages_.atListEnd()) return;
+  pages_.down();
+  FillTiles();
+}
+
+void frmTilePreview::EditSelectedFiles() {
+  if (ticked_.isEmpty()) {
+    msgBox(QStringLiteral("No file(s) selected yet !"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  QList<int> order(ticked_.begin(), ticked_.end());
+  std::sort(order.begin(), order.end());
+  QStringList chosen;
+  for (int i : order) chosen.append(entries_[i]);
+  Host::current().setValue(QStringLiteral("TileChosenFiles"), chosen);
+  accept();
+}
+
+void frmTilePreview::OpenTileLargeView(int tile) {
+  if (tile < 0 || tile >= pages_.pageTileCount()) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("TileShowPath"), entries_[pages_.pageStart() + tile]);
+  h.DialogResult = 0;
+  frmTileShow::showModal(this);
+  if (h.DialogResult == 99) Check[tile]->setChecked(true);
+  h.DialogResult = 0;
+}
+
+bool frmTilePreview::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    for (int t = 0; t < kTilesPerPage; ++t) {
+      auto *w = qobject_cast<QWidget *>(watched);
+      if (w && (w == Image[t] || w == TXTextControl[t] || TXTextControl[t]->isAncestorOf(w))) {
+        OpenTileLargeView(t);
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+frmTileShow::frmTileShow(QWidget *parent) : QDialog(parent) {
+  Host &h = Host::current();
+  const QString path = h.value(QStringLiteral("TileShowPath")).toString();
+  setWindowTitle(QDir::toNativeSeparators(path));
+  auto *bar = new QMenuBar(this);
+  ApplyMenuFont(bar);
+  mnuExit = bar->addAction(QStringLiteral("E&xit"));
+  mnuEdit = bar->addAction(QStringLiteral("&Select file"));
+  QAction *centre = bar->addAction(QStringLiteral("Centre scree&n"));
+  connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+  connect(mnuEdit, &QAction::triggered, this, &frmTileShow::SelectFile);
+  connect(centre, &QAction::triggered, this, [this] { CentreFormOnMain(this, 1); });
+  Image1 = new QLabel(this);
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->installEventFilter(this);
+  TXTextControl1 = new TextControl(this);
+  TXTextControl1->installEventFilter(this);
+  for (QObject *child : TXTextControl1->findChildren<QWidget *>()) child->installEventFilter(this);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addWidget(Image1, 1);
+  layout->addWidget(TXTextControl1, 1);
+  // Three quarters of the work area, and never off the screen.
+  const QRect work = (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  resize(work.width() * 3 / 4, work.height() * 3 / 4);
+  move(work.center() - rect().center());
+  ApplyWindowStyle(this);
+  const TileContent content = tileContentFor(path);
+  if (content.kind == TileKind::Picture) {
+    TXTextControl1->hide();
+    const QImage picture = fittedPicture(path, size() - QSize(40, 80));
+    Image1->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+  } else {
+    Image1->hide();
+    const int format = content.kind == TileKind::Label ? textformat::Plain : content.format;
+    if (QFileInfo(path).size() > 50 * kTileReadLimit || !TXTextControl1->load(path, format))
+      TXTextControl1->setText(QString());
+  }
+}
+
+void frmTileShow::showModal(QWidget *parent) {
+  frmTileShow w(parent);
+  runModal(w);
+}
+
+void frmTileShow::SelectFile() {
+  Host::current().DialogResult = 99;
+  accept();
+}
+
+bool frmTileShow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) return reject(), true;
+  if (event->type() == QEvent::KeyPress && watched != Image1) {
+    const auto *k = static_cast<QKeyEvent *>(event);
+    if (k->modifiers() == Qt::NoModifier) {
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space)
+        return SelectFile(), true;
+      if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Backspace) return reject(), true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace vh

@@ -1,0 +1,120 @@
+#pragma once
+// The tile preview frmTilePreview: the files of a list as pages of twelve
+// tiles, four across and three down, each showing its file as a picture,
+// a small text or a one-line label, with a check box under it that carries
+// the file's name; a click on a tile shows it large (frmTileShow), from
+// where it can be ticked as well.
+//
+// The caller sets the host values "TileSourceFiles" (full paths, in list
+// order) and DialogResult 0; "Edit selected file(s)" leaves the ticked
+// files of every page, in list order, in "TileChosenFiles".
+
+#include <QDialog>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+
+namespace vh {
+
+class TextControl;
+
+inline constexpr int kTilesPerPage = 12;
+// A tile reads no more of a text file than this; a larger one gets a label.
+inline constexpr qint64 kTileReadLimit = 1000000;
+
+enum class TileKind { Picture, Text, Label };
+struct TileContent {
+  TileKind kind = TileKind::Text;
+  int format = 1;  // the load format of a text tile
+  QString label;   // the label of a label tile
+};
+// By the file's ending, compared without regard to case.
+TileContent tileContentFor(const QString &path);
+// Whether the ending is one the caption counts.
+bool isPreviewableTile(const QString &path);
+
+// The paging of a list: which entries a page shows.
+class TilePages {
+ public:
+  explicit TilePages(int entryCount = 0) : count_(entryCount) {}
+  int pageStart() const { return start_; }
+  int pageTileCount() const { return std::min(kTilesPerPage, count_ - start_); }
+  bool atListEnd() const { return start_ + kTilesPerPage >= count_; }
+  void top() { start_ = 0; }
+  void down() {
+    if (!atListEnd()) start_ += kTilesPerPage;
+  }
+  // One page back, never before the first entry.
+  void up() { start_ = std::max(0, start_ - kTilesPerPage); }
+
+ private:
+  int count_ = 0;
+  int start_ = 0;
+};
+
+// "Folder  <folder>   ( x of n )", x = the entries up to the page's last,
+// at most n.
+QString tileCaption(const QString &folder, int shownUpTo, int previewable);
+
+class frmTilePreview : public QDialog, public ModalDriver<frmTilePreview> {
+ public:
+  explicit frmTilePreview(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QAction *mnuExit, *mnuTop, *mnuUp, *mnuDown, *mnuEdit;
+  QList<QLabel *> Image;
+  QList<TextControl *> TXTextControl;
+  QList<QCheckBox *> Check;
+
+  const TilePages &pages() const { return pages_; }
+  const QStringList &entries() const { return entries_; }
+  bool isTicked(int entry) const { return ticked_.contains(entry); }
+
+  void FillTiles();
+  void Top();
+  void Up();
+  void Down();
+  void EditSelectedFiles();
+  // The large view of tile t (0 to 11); ticks the tile when its file was
+  // selected there.
+  void OpenTileLargeView(int tile);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void fillTile(int tile, const QString &path);
+  QStringList entries_;
+  TilePages pages_;
+  QSet<int> ticked_;  // entry indexes, so same-named files keep their own tick
+  int previewable_ = 0;
+  bool filling_ = false;
+};
+
+// The large view: a picture fitted to the window, any other file in a text
+// control.  "TileShowPath" names the file; "&Select file" (Enter or Space)
+// sets DialogResult 99.
+class frmTileShow : public QDialog, public ModalDriver<frmTileShow> {
+ public:
+  explicit frmTileShow(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+  QAction *mnuExit, *mnuEdit;
+  QLabel *Image1;
+  TextControl *TXTextControl1;
+  void SelectFile();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// A picture scaled to fit the size, its sides in proportion; a null image
+// when the file cannot be read.  Only as many pixels as shown are decoded.
+QImage fittedPicture(const QString &path, const QSize &box);
+
+}  // namespace vh

@@ -1,0 +1,117 @@
+#include "common/file_dialogs/topical_list.h"
+
+#include <QFile>
+#include <algorithm>
+#include <QFileInfo>
+
+#include "common/platform/system/list_file.h"
+
+namespace vh {
+
+QString topicalSeparatorText() { return QStringLiteral(".   ").repeated(18); }
+
+QString topicalFolderForm(const QString &folder) {
+  if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
+  return folder + QLatin1Char('/');
+}
+
+TopicalKind topicalKind(const TopicalEntry &entry) {
+  if (entry.name.trimmed().isEmpty()) return TopicalKind::Blank;
+  if (entry.isSeparator()) return TopicalKind::Separator;
+  if (entry.folder.isEmpty()) return TopicalKind::Heading;
+  const QFileInfo info(entry.path());
+  if (info.isFile()) return TopicalKind::File;
+  const bool folderThere = QFileInfo(entry.folder).isDir();
+  if (folderThere && !entry.name.contains(QLatin1Char('.'))) return TopicalKind::Folder;
+  return TopicalKind::MissingFile;
+}
+
+QList<TopicalEntry> parseTopicalList(const QByteArray &bytes) {
+  ListFileOptions options;
+  options.skipComments = true;
+  const QStringList lines = splitListLines(bytes, options);
+  QList<TopicalEntry> entries;
+  for (qsizetype i = 0; i < lines.size(); i += 2) {
+    TopicalEntry e;
+    e.name = lines[i];
+    if (i + 1 < lines.size()) e.folder = topicalFolderForm(lines[i + 1]);
+    entries.append(e);
+  }
+  while (!entries.isEmpty() && entries.last().name.trimmed().isEmpty()) entries.removeLast();
+  return entries;
+}
+
+bool readTopicalListFile(const QString &path, QList<TopicalEntry> &entries) {
+  entries.clear();
+  if (path.isEmpty()) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  entries = parseTopicalList(file.readAll());
+  return true;
+}
+
+bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entries, QString *error) {
+  QStringList lines;
+  lines.reserve(entries.size() * 2);
+  for (const TopicalEntry &e : entries) {
+    lines.append(e.name);
+    lines.append(e.folder);
+  }
+  return writeListFile(path, lines, error);
+}
+
+QString topicalNotePath(const QString &listPath) {
+  if (listPath.isEmpty()) return QString();
+  const qsizetype slash = listPath.lastIndexOf(QLatin1Char('/'));
+  const QString folder = listPath.left(slash + 1);
+  QString name = listPath.mid(slash + 1);
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot > 0) name.truncate(dot);
+  return folder + name + QStringLiteral("_(notes).rtf");
+}
+
+bool topicalListHolds(const QList<TopicalEntry> &entries, const QString &path) {
+  for (const TopicalEntry &e : entries)
+    if (!e.name.isEmpty() && topicalFolderForm(e.folder) + e.name == path) return true;
+  return false;
+}
+
+TopicalAddResult addTopicalPaths(QList<TopicalEntry> &entries, const QStringList &paths, int rememberedRow) {
+  TopicalAddResult r;
+  const int before = int(entries.size());
+  for (const QString &path : paths) {
+    if (path.isEmpty()) continue;
+    if (topicalListHolds(entries, path)) {
+      r.alreadyListed.append(path);
+      continue;
+    }
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    entries.append({path.mid(slash + 1), path.left(slash + 1)});
+    ++r.added;
+  }
+  const int remembered = std::clamp(rememberedRow, 0, std::max(before - 1, 0));
+  if (r.added == 0) {
+    r.selected = std::min(remembered + 1, std::max(int(entries.size()) - 1, 0));
+    return r;
+  }
+  int at = int(entries.size()) - 1;
+  const int target = before == 0 ? 0 : remembered + 1;
+  while (at > target) {
+    entries.swapItemsAt(at, at - 1);
+    --at;
+  }
+  r.selected = at;
+  return r;
+}
+
+QString topicalClipText(const QList<TopicalEntry> &entries, bool pathFirst) {
+  QString text;
+  for (const TopicalEntry &e : entries) {
+    if (e.isSeparator()) continue;
+    if (pathFirst) text += e.folder + e.name + QStringLiteral("\r\n");
+    else text += e.name + QStringLiteral("\r\n") + e.folder + QStringLiteral("\r\n");
+  }
+  return text;
+}
+
+}  // namespace vh

@@ -1,0 +1,67 @@
+#pragma once
+// Topical lists: a user's own index of files and folders under section
+// headings, kept in a list file of the user's choosing, two lines an entry
+// (the name, then the folder; a heading has an empty folder line), lines
+// that begin with ";" left out.  Beside the list lies its note,
+// "<list file name without its ending>_(notes).rtf".
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vh {
+
+// 18 times "." and three blanks: the text of a separator entry.
+QString topicalSeparatorText();
+
+struct TopicalEntry {
+  QString name;
+  QString folder;  // with a trailing "/" when not empty
+  QString path() const { return folder + name; }
+  bool isHeading() const { return !name.isEmpty() && folder.isEmpty(); }
+  bool isSeparator() const { return name == topicalSeparatorText(); }
+};
+
+enum class TopicalKind { Blank, Heading, File, MissingFile, Folder, Separator };
+TopicalKind topicalKind(const TopicalEntry &entry);
+
+// A folder as the list shows and writes it: "/" appended unless empty or
+// already there.
+QString topicalFolderForm(const QString &folder);
+
+// The entries of a list file's bytes: comments skipped wherever they stand
+// (also between a name and its folder); a last name without its folder
+// line is an entry without a folder; trailing entries whose names are
+// blank are dropped.
+QList<TopicalEntry> parseTopicalList(const QByteArray &bytes);
+// False when the file is missing or unreadable (the list is then empty).
+bool readTopicalListFile(const QString &path, QList<TopicalEntry> &entries);
+// Each entry's name and folder lines, CR LF ended; written whole or not at
+// all, so a failed write keeps the old list.
+bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entries, QString *error = nullptr);
+
+// The note beside a list: the list's own file name up to its last "."
+// (the whole name without one) + "_(notes).rtf", in the list's folder; ""
+// for an empty list path.
+QString topicalNotePath(const QString &listPath);
+
+// True when no entry's folder + name is the path (exact, with case).
+bool topicalListHolds(const QList<TopicalEntry> &entries, const QString &path);
+
+struct TopicalAddResult {
+  QStringList alreadyListed;  // paths refused as already in the list
+  int added = 0;
+  int selected = 0;  // the row to select (0-based)
+};
+// Appends each path not yet listed (name after the last "/", folder up to
+// and with it); the last one added moves up to stand right below the
+// remembered row and is selected.  Without an addition the row after the
+// remembered one is selected.
+TopicalAddResult addTopicalPaths(QList<TopicalEntry> &entries, const QStringList &paths, int rememberedRow);
+
+// "Item to clipboard" and "List to clipboard": folder + name, or name and
+// folder on two lines; separators give nothing.
+QString topicalClipText(const QList<TopicalEntry> &entries, bool pathFirst);
+
+}  // namespace vh

@@ -1,0 +1,122 @@
+#include "common/file_dialogs/topical_list.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+struct ParseCase {
+  const char *what;
+  QByteArray bytes;
+  QStringList names;
+  QStringList folders;
+};
+
+TEST(TopicalListParse, PairsCommentsAndEnds) {
+  const ParseCase cases[] = {
+      {"heading and file", "Drafts\r\n\r\nintro.rtf\r\n/t/Book/\r\n", {"Drafts", "intro.rtf"}, {"", "/t/Book/"}},
+      {"comment inside a pair", "intro.rtf\r\n; a remark\r\n/t/Book\r\n", {"intro.rtf"}, {"/t/Book/"}},
+      {"only comments", ";a\r\n;b\r\n", {}, {}},
+      {"odd line count: name without folder", "a.rtf\r\n/t/\r\nlast.rtf", {"a.rtf", "last.rtf"}, {"/t/", ""}},
+      {"trailing blank names dropped", "a.rtf\r\n/t/\r\n  \r\n\r\n\r\n\r\n", {"a.rtf"}, {"/t/"}},
+      {"blank in the middle kept", "\r\n\r\nb.rtf\r\n/t/\r\n", {"", "b.rtf"}, {"", "/t/"}},
+      {"lone LF lines", "a.rtf\n/t\n", {"a.rtf"}, {"/t/"}},
+  };
+  for (const ParseCase &c : cases) {
+    const QList<TopicalEntry> e = parseTopicalList(c.bytes);
+    QStringList names, folders;
+    for (const TopicalEntry &x : e) {
+      names.append(x.name);
+      folders.append(x.folder);
+    }
+    EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_EQ(folders, c.folders) << c.what;
+  }
+}
+
+TEST(TopicalListNote, NamedAfterTheListFileNotThePath) {
+  EXPECT_EQ(topicalNotePath("/d/Lists/Work.lst"), "/d/Lists/Work_(notes).rtf");
+  // A "." in a folder name is not the list's ending.
+  EXPECT_EQ(topicalNotePath("/d/My.Lists/Work"), "/d/My.Lists/Work_(notes).rtf");
+  EXPECT_EQ(topicalNotePath("/d/a.b.lst"), "/d/a.b_(notes).rtf");
+  EXPECT_EQ(topicalNotePath(""), "");
+}
+
+TEST(TopicalListAdd, NewEntryStandsBelowTheRememberedOne) {
+  QList<TopicalEntry> e;
+  for (int i = 0; i < 10; ++i) e.append({QString("f%1.rtf").arg(i), "/t/"});
+  const TopicalAddResult r = addTopicalPaths(e, {"/u/new.rtf"}, 2);
+  EXPECT_EQ(r.added, 1);
+  EXPECT_EQ(r.selected, 3);
+  ASSERT_EQ(e.size(), 11);
+  EXPECT_EQ(e[3].name, "new.rtf");
+  EXPECT_EQ(e[3].folder, "/u/");
+  EXPECT_EQ(e[4].name, "f3.rtf");
+  EXPECT_EQ(e[10].name, "f9.rtf");
+}
+
+TEST(TopicalListAdd, ListedPathIsRefusedAndOrderKept) {
+  QList<TopicalEntry> e = {{"a.rtf", "/t/"}, {"b.rtf", "/t/"}};
+  const TopicalAddResult r = addTopicalPaths(e, {"/t/b.rtf"}, 0);
+  EXPECT_EQ(r.added, 0);
+  EXPECT_EQ(r.alreadyListed, QStringList{"/t/b.rtf"});
+  EXPECT_EQ(r.selected, 1);
+  EXPECT_EQ(e.size(), 2);
+  // Exact comparison, with case.
+  EXPECT_FALSE(topicalListHolds(e, "/t/B.rtf"));
+}
+
+TEST(TopicalListAdd, IntoAnEmptyList) {
+  QList<TopicalEntry> e;
+  const TopicalAddResult r = addTopicalPaths(e, {"/t/a.rtf", "/t/b.rtf"}, 5);
+  EXPECT_EQ(r.added, 2);
+  ASSERT_EQ(e.size(), 2);
+  EXPECT_EQ(e[0].name, "b.rtf");
+  EXPECT_EQ(r.selected, 0);
+}
+
+TEST(TopicalListClip, SeparatorsGiveNothing) {
+  const QList<TopicalEntry> e = {{"a.rtf", "/t/"}, {topicalSeparatorText(), topicalSeparatorText()}};
+  EXPECT_EQ(topicalClipText(e, true), "/t/a.rtf\r\n");
+  EXPECT_EQ(topicalClipText(e, false), "a.rtf\r\n/t/\r\n");
+  EXPECT_EQ(topicalSeparatorText().size(), 72);
+}
+
+class TopicalListFileTest : public test::ProgramFolderTest {};
+
+TEST_F(TopicalListFileTest, WrittenAndReadBackWithSlashesAdded) {
+  const QString list = path("work.lst");
+  const QList<TopicalEntry> e = {{"Chapter", ""}, {"x.rtf", "/t/Book/"}, {"", ""}, {"y.rtf", "/t/"}};
+  ASSERT_TRUE(writeTopicalListFile(list, e));
+  EXPECT_EQ(readFile("work.lst"), QByteArray("Chapter\r\n\r\nx.rtf\r\n/t/Book/\r\n\r\n\r\ny.rtf\r\n/t/\r\n"));
+  QList<TopicalEntry> back;
+  ASSERT_TRUE(readTopicalListFile(list, back));
+  ASSERT_EQ(back.size(), 4);
+  EXPECT_EQ(back[1].path(), "/t/Book/x.rtf");
+  EXPECT_FALSE(readTopicalListFile(path("none.lst"), back));
+  EXPECT_TRUE(back.isEmpty());
+}
+
+TEST_F(TopicalListFileTest, FailedWriteKeepsTheOldList) {
+  const QString list = writeFile("keep.lst", "old\r\n/t/\r\n");
+  // A line break inside a name would shift every later pair: refused whole.
+  EXPECT_FALSE(writeTopicalListFile(list, {{"bad\nname", "/t/"}}));
+  EXPECT_EQ(readFile("keep.lst"), QByteArray("old\r\n/t/\r\n"));
+}
+
+TEST_F(TopicalListFileTest, KindsByWhatIsOnDisk) {
+  writeFile("docs/a.rtf", "x");
+  QDir(folder()).mkpath("docs/Sources");
+  const QString docs = path("docs") + "/";
+  EXPECT_EQ(topicalKind({"Head", ""}), TopicalKind::Heading);
+  EXPECT_EQ(topicalKind({"a.rtf", docs}), TopicalKind::File);
+  EXPECT_EQ(topicalKind({"gone.rtf", docs}), TopicalKind::MissingFile);
+  EXPECT_EQ(topicalKind({"Sources", docs}), TopicalKind::Folder);
+  EXPECT_EQ(topicalKind({"x.rtf", path("nowhere") + "/"}), TopicalKind::MissingFile);
+  EXPECT_EQ(topicalKind({" ", ""}), TopicalKind::Blank);
+}
+
+}  // namespace
+}  // namespace vh

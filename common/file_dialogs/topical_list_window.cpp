@@ -1,0 +1,561 @@
+#include "common/file_dialogs/topical_list_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+namespace {
+
+const QString kListPathRole = QStringLiteral("TopicalList.Path");
+const QString kPlaceRole = QStringLiteral("TopicalList");
+const QString kNameOnlyRole = QStringLiteral("TopicalList.NameOnly");
+const QString kSelectedValue = QStringLiteral("TopicalSelected");
+inline constexpr int kTopicalMinWidth = 10308, kTopicalMinHeight = 4000;
+
+// "Copy file reference(s) as ..." : Yes gives folder + name.
+std::optional<bool> askPathFirst() {
+  const int answer = msgBox(QStringLiteral("Copy file reference(s) as \"Path\" + \"File\" ?\t\r\n\r\nOtherwise reverse order is used."),
+                            mb::YesNo | mb::Question);
+  return answer == mb::Yes;
+}
+
+}  // namespace
+
+frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
+  Host &host = Host::current();
+  setObjectName(QStringLiteral("frmTopicalList"));
+  menuBar = new QMenuBar(this);
+  ApplyMenuFont(menuBar);
+  const auto add = [this](QMenu *menu, const QString &caption, const QKeySequence &key, void (frmTopicalList::*slot)()) {
+    QAction *a = menu->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  const auto unavailable = [this](QMenu *menu, const QString &caption, const QKeySequence &key) {
+    QAction *a = menu->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, [] { Host::current().showOptionUnavailable(); });
+    return a;
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  mnuGetList = add(file, QStringLiteral("&Get list file"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmTopicalList::GetListFile);
+  mnuSaveList = add(file, QStringLiteral("&Save list file"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmTopicalList::SaveListFileAs);
+  file->addSeparator();
+  unavailable(file, QStringLiteral("&Info on current file"), QKeySequence(Qt::CTRL | Qt::Key_I));
+  mnuDirectoryLister = file->addAction(QStringLiteral("&Directory lister"));
+  mnuDirectoryLister->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
+  connect(mnuDirectoryLister, &QAction::triggered, this, [] {
+    const QString kept = QDir::currentPath();
+    Host::current().showDirectoryLister(QString());
+    QDir::setCurrent(kept);
+  });
+  unavailable(file, QStringLiteral("&Find file on disk"), QKeySequence(Qt::Key_F4));
+  mnuRecycleBin = file->addAction(QStringLiteral("Recycle &Bin"));
+  mnuRecycleBin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  connect(mnuRecycleBin, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("trash:///"))); });
+  file->addSeparator();
+  mnuExitWithoutSaving = add(file, QStringLiteral("Exit &without saving contents"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), &frmTopicalList::ExitWithoutSaving);
+  mnuExit = file->addAction(QStringLiteral("E&xit"));
+  connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  mnuInternalEdit = add(edit, QStringLiteral("&Internal edit"), QKeySequence(Qt::Key_F5), &frmTopicalList::InternalEdit);
+  mnuExternalEdit = add(edit, QStringLiteral("&External edit"), QKeySequence(Qt::CTRL | Qt::Key_F5), &frmTopicalList::ExternalEdit);
+  mnuViewFile = add(edit, QStringLiteral("&View file before loading"), QKeySequence(Qt::CTRL | Qt::Key_F8), &frmTopicalList::ViewFile);
+  edit->addSeparator();
+  unavailable(edit, QStringLiteral("Edit &grid entry"), QKeySequence(Qt::Key_F2));
+  mnuNewEntry = add(edit, QStringLiteral("&New entry"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmTopicalList::NewEntry);
+  mnuDuplicate = add(edit, QStringLiteral("D&uplicate entry"), QKeySequence(Qt::CTRL | Qt::Key_Insert), &frmTopicalList::DuplicateEntry);
+  edit->addSeparator();
+  mnuClipOne = add(edit, QStringLiteral("Item to clip&board"), QKeySequence(Qt::CTRL | Qt::Key_B), &frmTopicalList::ItemToClipboard);
+  mnuClipAll = add(edit, QStringLiteral("&List to clipboard"), QKeySequence(Qt::CTRL | Qt::Key_L), &frmTopicalList::ListToClipboard);
+  edit->addSeparator();
+  mnuRemove = add(edit, QStringLiteral("&Remove item"), QKeySequence(Qt::CTRL | Qt::Key_R), &frmTopicalList::RemoveSelectedEntry);
+  mnuRemoveAll = add(edit, QStringLiteral("Remove &all"), QKeySequence(), &frmTopicalList::RemoveAll);
+
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  unavailable(view, QStringLiteral("Show file pre&view"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+  unavailable(view, QStringLiteral("To&ggle list view / text note"), QKeySequence(Qt::CTRL | Qt::Key_G));
+  unavailable(view, QStringLiteral("&Font name and size"), QKeySequence());
+  unavailable(view, QStringLiteral("&Button colour"), QKeySequence());
+  unavailable(view, QStringLiteral("Grid colo&ur"), QKeySequence());
+  mnuSeparator = add(view, QStringLiteral("Separat&or"), QKeySequence(), &frmTopicalList::AppendSeparator);
+  mnuToggleFileFolder = add(view, QStringLiteral("Toggle file/folder"), QKeySequence(Qt::CTRL | Qt::Key_F7),
+                            &frmTopicalList::ToggleFileFolder);
+  unavailable(view, QStringLiteral("R&eset division of screen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
+  QAction *centre = view->addAction(QStringLiteral("Centre scree&n"));
+  centre->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
+  connect(centre, &QAction::triggered, this, [this] { CentreFormOnMain(this, 1); });
+  unavailable(view, QStringLiteral("&Wallpaper"), QKeySequence(Qt::Key_F7));
+  unavailable(view, QStringLiteral("&Time and date"), QKeySequence(Qt::Key_F11));
+  unavailable(view, QStringLiteral("Show &calendar"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
+  unavailable(view, QStringLiteral("&Websites with custom browser"), QKeySequence(Qt::CTRL | Qt::Key_W));
+  QAction *left = view->addAction(QStringLiteral("Move to &left    ( Ctrl-Alt-L )"));
+  connect(left, &QAction::triggered, this, [this] {
+    if (QWidget *main = Host::current().mainWindow()) DockFormLeftOfMain(main, this, 1);
+  });
+  QAction *right = view->addAction(QStringLiteral("Move to &right    ( Ctrl-Alt-R )"));
+  connect(right, &QAction::triggered, this, [this] {
+    if (QWidget *main = Host::current().mainWindow()) DockFormRightOfMain(main, this, 1);
+  });
+  QMenu *programs = menuBar->addMenu(QStringLiteral("&Programs"));
+  unavailable(programs, QStringLiteral("&Load your program"), QKeySequence(Qt::Key_F9));
+  QAction *small = programs->addAction(QStringLiteral("&Small Explorer"));
+  small->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
+  connect(small, &QAction::triggered, this, [this] { RunListBarCommand(0); });
+  QAction *explorer = programs->addAction(QStringLiteral("&Windows Explorer"));
+  explorer->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+  connect(explorer, &QAction::triggered, this, [this] { RunListBarCommand(5); });
+  unavailable(programs, QStringLiteral("&Word"), QKeySequence(Qt::Key_F8));
+  unavailable(programs, QStringLiteral("&Powerpoint"), QKeySequence(Qt::CTRL | Qt::Key_T));
+  unavailable(programs, QStringLiteral("Ex&cel"), QKeySequence(Qt::CTRL | Qt::Key_E));
+
+  iGridListBar = new QListWidget(this);
+  iGridListBar->addItems({QStringLiteral("Small Explorer"), QStringLiteral("Directory Lister"),
+                          QStringLiteral("File Preview"), QStringLiteral("Show two months"), QStringLiteral("Text Tool"),
+                          QStringLiteral("Windows Explorer"), QStringLiteral("Your Browser"), QStringLiteral("Find Text"),
+                          QStringLiteral("Find Files"), QStringLiteral("Folio Lens"), QStringLiteral("Desktop"),
+                          QStringLiteral("Exit")});
+  iGridListBar->setFixedWidth(twipsToPixels(2000));
+  iGridListBar->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
+
+  ListView1 = new QTreeWidget(this);
+  ListView1->setRootIsDecorated(false);
+  ListView1->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Folder"), QStringLiteral("File Size"),
+                              QStringLiteral("Modified")});
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->installEventFilter(this);
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { InternalEdit(); });
+  auto *items = new QLabel(QStringLiteral("Items"), this);
+  Label2 = new QLabel(this);
+  rtfTextNote = new TextControl(this);
+  rtfTextNote->setObjectName(QStringLiteral("rtfTextNote"));
+  imgSplitH = new QSplitter(Qt::Vertical, this);
+  imgSplitH->addWidget(ListView1);
+  imgSplitH->addWidget(rtfTextNote);
+  imgSplitH->setStretchFactor(0, 3);
+  imgSplitH->setStretchFactor(1, 1);
+
+  auto *right_side = new QVBoxLayout;
+  auto *counts = new QHBoxLayout;
+  counts->addWidget(items);
+  counts->addWidget(Label2);
+  counts->addStretch();
+  right_side->addLayout(counts);
+  right_side->addWidget(imgSplitH);
+  auto *body = new QHBoxLayout;
+  body->addWidget(iGridListBar);
+  body->addLayout(right_side, 1);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  layout->addLayout(body);
+
+  setMinimumSize(twipsToPixels(kTopicalMinWidth), twipsToPixels(kTopicalMinHeight));
+  restoreWindowPlacement(this, kPlaceRole, host.mainWindow());
+  ApplyWindowStyle(this);
+
+  listPath_ = host.keptValue(kListPathRole).toString();
+  ReadListFile();
+  int remembered = std::max(host.keptValue(kSelectedValue, 0).toInt(), 0);
+  if (host.value(QStringLiteral("TopicalAddFlag"), 0).toInt() == 1) {
+    const TopicalAddResult added =
+        addTopicalPaths(entries_, host.value(QStringLiteral("TopicalAddPaths")).toStringList(), remembered);
+    for (const QString &path : added.alreadyListed)
+      msgBox(QStringLiteral("This file is already in list:\r\n\r\n") + QDir::toNativeSeparators(path) +
+                 QStringLiteral("\t\r\n"),
+             mb::OkOnly | mb::Critical);
+    if (added.added > 0) changed_ = true;
+    remembered = added.selected;
+    fillList();
+  }
+  selectRow(remembered);
+  ListView1->setFocus();
+}
+
+void frmTopicalList::showModal(QWidget *parent) {
+  frmTopicalList window(parent);
+  runModal(window);
+}
+
+int frmTopicalList::selectedRow() const {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  return item ? ListView1->indexOfTopLevelItem(item) : -1;
+}
+
+void frmTopicalList::selectRow(int row) {
+  if (ListView1->topLevelItemCount() == 0) return;
+  row = std::clamp(row, 0, ListView1->topLevelItemCount() - 1);
+  ListView1->setCurrentItem(ListView1->topLevelItem(row));
+}
+
+void frmTopicalList::fillList() {
+  ListView1->clear();
+  const bool nameOnly = Host::current().setting(kNameOnlyRole, 0).toInt() == 1;
+  ListView1->setColumnHidden(1, nameOnly);
+  QList<QTreeWidgetItem *> rows;
+  for (const TopicalEntry &e : entries_) {
+    auto *item = new QTreeWidgetItem({e.name, QDir::toNativeSeparators(e.folder)});
+    switch (topicalKind(e)) {
+      case TopicalKind::Heading:
+        item->setIcon(0, style()->standardIcon(QStyle::SP_ArrowRight));
+        break;
+      case TopicalKind::Folder: item->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon)); break;
+      case TopicalKind::File: {
+        item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+        const QFileInfo info(e.path());
+        if (info.size() > 0) item->setText(2, formatNumber(double(info.size()), QStringLiteral("###,###,###")));
+        item->setText(3, QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
+        break;
+      }
+      case TopicalKind::MissingFile:
+      case TopicalKind::Separator:
+        item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        break;
+      case TopicalKind::Blank: break;
+    }
+    rows.append(item);
+  }
+  ListView1->addTopLevelItems(rows);
+  showExistingFileCount();
+}
+
+void frmTopicalList::showExistingFileCount() {
+  int n = 0;
+  for (const TopicalEntry &e : entries_)
+    if (!e.name.isEmpty() && !e.folder.isEmpty() && QFileInfo(e.path()).isFile()) ++n;
+  Label2->setText(QString::number(n));
+}
+
+void frmTopicalList::ReadListFile() {
+  Host &host = Host::current();
+  if (listPath_.isEmpty() || !QFileInfo(listPath_).isFile()) {
+    QString wanted = listPath_;
+    const QString located = wanted.isEmpty() ? QString() : LocateFileOnAnyDrive(wanted);
+    if (located.isEmpty() || !QFileInfo(located).isFile()) return;
+    listPath_ = located;
+    host.keepValue(kListPathRole, listPath_);
+  }
+  readTopicalListFile(listPath_, entries_);
+  changed_ = false;
+  fillList();
+  setWindowTitle(QDir::toNativeSeparators(listPath_));
+  notePath_ = topicalNotePath(listPath_);
+  // A list without a note of its own starts with an empty note.
+  rtfTextNote->setText(QString());
+  if (QFileInfo(notePath_).isFile()) rtfTextNote->load(notePath_, textformat::Rtf);
+  rtfTextNote->setDataChanged(false);
+}
+
+bool frmTopicalList::SaveListFile() {
+  if (listPath_.isEmpty()) return false;
+  QString error;
+  if (!writeTopicalListFile(listPath_, entries_, &error)) {
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
+               QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Critical);
+    return false;
+  }
+  changed_ = false;
+  return true;
+}
+
+void frmTopicalList::writeNote() {
+  if (notePath_.isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  rtfTextNote->save(notePath_, textformat::Rtf);
+  QApplication::restoreOverrideCursor();
+}
+
+void frmTopicalList::saveIfChanged() {
+  if (!changed_ && !rtfTextNote->dataChanged()) return;
+  if (listPath_.isEmpty()) return;
+  const int answer = msgBox(QStringLiteral("Save the changes of this list before another is read?"),
+                            mb::YesNo | mb::Question);
+  if (answer != mb::Yes) return;
+  SaveListFile();
+  writeNote();
+}
+
+void frmTopicalList::GetListFile() {
+  const QString kept = QDir::currentPath();
+  const QString chosen = chooseListFile(this, QStringLiteral("Load \"Topical List\" file"), kListFilePattern, listPath_, false);
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty()) return;
+  saveIfChanged();
+  listPath_ = chosen;
+  Host::current().keepValue(kListPathRole, listPath_);
+  ReadListFile();
+  selectRow(0);
+}
+
+void frmTopicalList::SaveListFileAs() {
+  const QString kept = QDir::currentPath();
+  const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), kListFilePattern, listPath_, true);
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty()) return;
+  listPath_ = chosen;
+  Host::current().keepValue(kListPathRole, listPath_);
+  if (!SaveListFile()) return;
+  setWindowTitle(QDir::toNativeSeparators(listPath_));
+  // The note belongs to the list: it goes with it to its new name.
+  notePath_ = topicalNotePath(listPath_);
+  writeNote();
+}
+
+void frmTopicalList::InternalEdit() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  const TopicalEntry &e = entries_[row];
+  if (topicalKind(e) != TopicalKind::File) return;
+  QString path = e.path();
+  if (path.contains(QLatin1Char(' '))) path = QLatin1Char('"') + path + QLatin1Char('"');
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("SharedFileName"), path);
+  host.DialogResult = 99;
+  accept();
+}
+
+void frmTopicalList::ExternalEdit() {
+  const int row = selectedRow();
+  if (row < 0 || topicalKind(entries_[row]) != TopicalKind::File) return;
+  Host &host = Host::current();
+  const QString path = entries_[row].path();
+  host.setValue(QStringLiteral("OpenWithFile"), path);
+  host.DialogResult = 0;
+  host.showOpenWithDialog();
+  // The program gets the file as one argument, never through a shell.
+  if (host.DialogResult == 1) startProgram(host.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  host.DialogResult = 0;
+}
+
+void frmTopicalList::ViewFile() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  const TopicalEntry &e = entries_[row];
+  if (e.name.startsWith(QStringLiteral(".   ")) || topicalKind(e) != TopicalKind::File) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextWindowFile"), e.path());
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  host.showTextWindow();
+}
+
+void frmTopicalList::NewEntry() {
+  const int at = selectedRow() + 1;
+  entries_.insert(at, TopicalEntry());
+  changed_ = true;
+  fillList();
+  selectRow(at);
+  const auto name = inputBox(QStringLiteral("Name of the new entry (a heading, a file or a folder name):"),
+                             QStringLiteral("New entry"));
+  if (!name || name->isEmpty()) return;
+  entries_[at].name = *name;
+  const auto folder = inputBox(QStringLiteral("Its folder (empty for a heading):"), QStringLiteral("New entry"));
+  if (folder) entries_[at].folder = topicalFolderForm(QDir::fromNativeSeparators(*folder));
+  fillList();
+  selectRow(at);
+}
+
+void frmTopicalList::DuplicateEntry() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  if (!entries_[row].isHeading()) {
+    msgBox(QStringLiteral("Only a section heading can be duplicated."), mb::OkOnly | mb::Information);
+    return;
+  }
+  entries_.insert(row + 1, entries_[row]);
+  changed_ = true;
+  fillList();
+  selectRow(row + 1);
+}
+
+void frmTopicalList::ItemToClipboard() {
+  const int row = selectedRow();
+  if (row < 0 || entries_[row].isSeparator()) return;
+  const auto pathFirst = askPathFirst();
+  QGuiApplication::clipboard()->setText(topicalClipText({entries_[row]}, *pathFirst));
+  Host::current().showClipboardViewer();
+  ListView1->setFocus();
+}
+
+void frmTopicalList::ListToClipboard() {
+  if (entries_.isEmpty()) return;
+  const auto pathFirst = askPathFirst();
+  QGuiApplication::clipboard()->setText(topicalClipText(entries_, *pathFirst));
+  Host::current().showClipboardViewer();
+  ListView1->setFocus();
+}
+
+void frmTopicalList::RemoveSelectedEntry() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  const int answer = msgBox(QStringLiteral("Delete current item from list ? \r\n\r\n") + entries_[row].name +
+                                QStringLiteral("\r\n"),
+                            mb::YesNo | mb::Question | mb::DefaultButton2);
+  if (answer != mb::Yes) return;
+  entries_.removeAt(row);
+  changed_ = true;
+  fillList();
+  selectRow(row);
+  ListView1->setFocus();
+}
+
+void frmTopicalList::RemoveAll() {
+  const int answer = msgBox(QStringLiteral("Delete ") + QString::number(entries_.size()) +
+                                QStringLiteral(" items from list ?"),
+                            mb::YesNo | mb::Question | mb::DefaultButton2);
+  if (answer == mb::Yes) {
+    entries_.clear();
+    changed_ = true;
+    fillList();
+  }
+  showExistingFileCount();
+}
+
+void frmTopicalList::AppendSeparator() {
+  entries_.append({topicalSeparatorText(), topicalSeparatorText()});
+  changed_ = true;
+  fillList();
+  selectRow(int(entries_.size()) - 1);
+}
+
+void frmTopicalList::ToggleFileFolder() {
+  Host &h = Host::current();
+  h.setSetting(kNameOnlyRole, h.setting(kNameOnlyRole, 0).toInt() == 1 ? 0 : 1);
+  const int row = selectedRow();
+  fillList();
+  selectRow(row);
+}
+
+void frmTopicalList::ExitWithoutSaving() {
+  const int answer = msgBox(QStringLiteral("Exit without saving grid contents to disk?"), mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return;
+  exitWithoutSaving_ = answer == mb::Yes;
+  reject();
+}
+
+void frmTopicalList::RunListBarCommand(int row) {
+  Host &host = Host::current();
+  const int selected = selectedRow();
+  const QString folder = selected >= 0 ? entries_[selected].folder : QString();
+  const int kept = iGridListBar->currentRow();
+  switch (row) {
+    case 0: host.runSmallExplorer(folder); break;
+    case 1: host.showDirectoryLister(QString()); break;
+    case 5:
+      if (!folder.isEmpty()) ExploreFolder(folder);
+      break;
+    case 10: ToggleDesktop(); break;
+    case 11: reject(); return;
+    default: host.showOptionUnavailable(); break;
+  }
+  iGridListBar->setCurrentRow(kept);
+}
+
+bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
+  if (watched == iGridListBar && (key.key == vk::Space || key.key == vk::Enter) && key.shift == 0) {
+    RunListBarCommand(iGridListBar->currentRow());
+    return true;
+  }
+  if (watched != ListView1) return QDialog::eventFilter(watched, event);
+  QWidget *main = Host::current().mainWindow();
+  switch (key.key) {
+    case vk::Escape: reject(); return true;
+    case vk::Enter:
+      if (key.shift == 0) return GetListFile(), true;
+      break;
+    case vk::Space:
+      if (key.shift == 0) return ViewFile(), true;
+      break;
+    case vk::Delete:
+      if (key.shift == 0) return RemoveSelectedEntry(), true;
+      break;
+    case vk::Backspace:
+      if (key.shift == alt) return ExternalEdit(), true;
+      break;
+    case 'U':
+      if (key.shift == ctrl + alt) {
+        const int row = selectedRow();
+        if (row > 0) {
+          entries_.swapItemsAt(row, row - 1);
+          changed_ = true;
+          fillList();
+          selectRow(row - 1);
+        }
+        return true;
+      }
+      break;
+    case 'L':
+    case 'R':
+      if (main && (key.shift == ctrl + alt || key.shift == ctrl + shiftKey)) {
+        const int mode = key.shift == ctrl + alt ? 1 : 0;
+        if (key.key == 'L') DockFormLeftOfMain(main, this, mode);
+        else DockFormRightOfMain(main, this, mode);
+        return true;
+      }
+      break;
+    case 'D':
+      if (key.shift == ctrl + alt) return ToggleDesktop(), true;
+      break;
+    case 'X':
+      if (key.shift == ctrl + alt) {
+        const int row = selectedRow();
+        if (row >= 0 && !entries_[row].folder.isEmpty()) ExploreFolder(entries_[row].folder);
+        return true;
+      }
+      break;
+    default: break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmTopicalList::done(int r) {
+  if (!closed_) {
+    closed_ = true;
+    Host &host = Host::current();
+    host.keepValue(kSelectedValue, std::max(selectedRow(), 0));
+    if (!exitWithoutSaving_ && !listPath_.isEmpty()) {
+      SaveListFile();
+      writeNote();
+    }
+    saveWindowPlacement(this, kPlaceRole);
+  }
+  QDialog::done(r);
+}
+
+}  // namespace vh

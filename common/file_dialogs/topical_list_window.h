@@ -1,0 +1,89 @@
+#pragma once
+// frmTopicalList: the modal window of a topical list, the list of entries
+// with a command bar on its left and the list's note below it.
+//
+// The caller sets the host values "TopicalAddFlag" (1: add the paths of
+// "TopicalAddPaths" when the window opens) and DialogResult 0, shows the
+// window and reads DialogResult: 99 when an entry was chosen for loading,
+// its path then in "SharedFileName" (in double quotes when it holds a
+// blank).  The list file is the setting of role "TopicalList.Path"; the
+// list and its note are written when the window closes, unless the user
+// left without saving.
+
+#include <QDialog>
+#include <QList>
+#include <functional>
+
+#include "common/file_dialogs/topical_list.h"
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QSplitter;
+class QTreeWidget;
+
+namespace vh {
+
+class TextControl;
+
+class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
+ public:
+  explicit frmTopicalList(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QMenuBar *menuBar;
+  QListWidget *iGridListBar;
+  QTreeWidget *ListView1;
+  QLabel *Label2;
+  TextControl *rtfTextNote;
+  QSplitter *imgSplitH;
+  QAction *mnuGetList, *mnuSaveList, *mnuExitWithoutSaving, *mnuExit, *mnuInternalEdit, *mnuExternalEdit,
+      *mnuViewFile, *mnuNewEntry, *mnuDuplicate, *mnuClipOne, *mnuClipAll, *mnuRemove, *mnuRemoveAll, *mnuSeparator,
+      *mnuToggleFileFolder, *mnuRecycleBin, *mnuDirectoryLister;
+
+  const QList<TopicalEntry> &entries() const { return entries_; }
+  QString listPath() const { return listPath_; }
+  QString notePath() const { return notePath_; }
+  int selectedRow() const;
+  void selectRow(int row);
+
+  // Reads the list file of the list path anew, with its note (an empty
+  // note pane when the list has none).
+  void ReadListFile();
+  bool SaveListFile();
+  // The commands.
+  void GetListFile();
+  void SaveListFileAs();
+  void InternalEdit();
+  void ExternalEdit();
+  void ViewFile();
+  void NewEntry();
+  void DuplicateEntry();
+  void ItemToClipboard();
+  void ListToClipboard();
+  void RemoveSelectedEntry();
+  void RemoveAll();
+  void AppendSeparator();
+  void ToggleFileFolder();
+  void ExitWithoutSaving();
+  void RunListBarCommand(int row);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int r) override;
+
+ private:
+  void fillList();
+  void showExistingFileCount();
+  void writeNote();
+  void saveIfChanged();
+  QList<TopicalEntry> entries_;
+  QString listPath_, notePath_;
+  bool exitWithoutSaving_ = false;
+  bool changed_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,146 @@
+#include "common/file_dialogs/topical_list_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class TopicalWindowTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    test::ProgramFolderTest::SetUp();
+    Host::install(&host_);
+    file_ = writeFile("texts/a.rtf", "{\\rtf1 a}");
+    list_ = writeFile("lists/work.lst", "Drafts\r\n\r\na.rtf\r\n" + path("texts").toUtf8() + "\r\n");
+    host_.setValue("TopicalList.Path", list_);
+    setListFileChooser([this](QWidget *, const QString &title, const QString &, const QString &, bool save) {
+      asked_.append(title + (save ? " save" : " open"));
+      return chosen_;
+    });
+  }
+  void TearDown() override {
+    setListFileChooser({});
+    Host::install(nullptr);
+    test::ProgramFolderTest::TearDown();
+  }
+  // The note file a window writes, as plain text.
+  QString noteText(const QString &note) {
+    TextControl t;
+    t.load(note, textformat::Rtf);
+    return t.text().trimmed();
+  }
+  Host host_;
+  QString file_, list_, chosen_;
+  QStringList asked_;
+};
+
+TEST_F(TopicalWindowTest, ReadsTheListAndWritesListAndNoteAtClose) {
+  {
+    frmTopicalList w;
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), "a.rtf");
+    EXPECT_EQ(w.Label2->text(), "1");
+    EXPECT_TRUE(w.ListView1->topLevelItem(1)->text(2).isEmpty() == false);
+    w.rtfTextNote->setText("remember this");
+    w.mnuExit->trigger();
+  }
+  EXPECT_EQ(noteText(path("lists/work_(notes).rtf")), "remember this");
+  EXPECT_EQ(readFile("lists/work.lst"),
+            "Drafts\r\n\r\na.rtf\r\n" + path("texts").toUtf8() + "/\r\n");
+  // Read back: the note comes with its list.
+  frmTopicalList again;
+  EXPECT_EQ(again.rtfTextNote->text().trimmed(), "remember this");
+}
+
+TEST_F(TopicalWindowTest, AnotherListWithoutNoteStartsWithAnEmptyNote) {
+  writeFile("lists/other.lst", "b.rtf\r\n/t/\r\n");
+  frmTopicalList w;
+  w.rtfTextNote->setText("first note");
+  w.rtfTextNote->setDataChanged(true);
+  chosen_ = path("lists/other.lst");
+  prompts().queueAnswer(mb::Yes);  // keep the changes of the shown list
+  w.mnuGetList->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w.listPath(), chosen_);
+  EXPECT_EQ(w.rtfTextNote->text().trimmed(), "");
+  EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
+  // The first list's note was saved before the switch.
+  EXPECT_EQ(noteText(path("lists/work_(notes).rtf")), "first note");
+}
+
+TEST_F(TopicalWindowTest, SavedUnderANewNameTheNoteFollows) {
+  frmTopicalList w;
+  w.rtfTextNote->setText("travels");
+  chosen_ = path("lists/renamed.lst");
+  w.mnuSaveList->trigger();
+  EXPECT_EQ(asked_, QStringList{"Save \"Topical List\" file save"});
+  EXPECT_EQ(w.notePath(), path("lists/renamed_(notes).rtf"));
+  EXPECT_EQ(noteText(path("lists/renamed_(notes).rtf")), "travels");
+  EXPECT_EQ(host_.keptValue("TopicalList.Path").toString(), chosen_);
+}
+
+TEST_F(TopicalWindowTest, ExitWithoutSavingWritesNothing) {
+  const QByteArray before = readFile("lists/work.lst");
+  frmTopicalList w;
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  prompts().queueAnswer(mb::Yes);
+  w.mnuRemove->trigger();
+  EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
+  prompts().queueAnswer(mb::Yes);
+  w.mnuExitWithoutSaving->trigger();
+  EXPECT_EQ(readFile("lists/work.lst"), before);
+  EXPECT_FALSE(QFileInfo::exists(path("lists/work_(notes).rtf")));
+}
+
+TEST_F(TopicalWindowTest, InternalEditHandsTheFileBackQuotedWhenItHasBlanks) {
+  const QString spaced = writeFile("my texts/b c.rtf", "x");
+  host_.setValue("TopicalAddFlag", 1);
+  host_.setValue("TopicalAddPaths", QStringList{spaced, file_});
+  host_.keepValue("TopicalSelected", 0);
+  frmTopicalList w;
+  // The listed one is refused with its message, the new one is selected.
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is already in list:"));
+  ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
+  EXPECT_EQ(w.selectedRow(), 1);
+  host_.DialogResult = 0;
+  w.mnuInternalEdit->trigger();
+  EXPECT_EQ(host_.DialogResult, 99);
+  EXPECT_EQ(host_.value("SharedFileName").toString(), "\"" + spaced + "\"");
+}
+
+TEST_F(TopicalWindowTest, RemoveAllOnEmptyListAsksAboutNone) {
+  host_.setValue("TopicalList.Path", QString());
+  frmTopicalList w;
+  w.mnuRemoveAll->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Delete 0 items from list ?");
+  w.mnuExit->trigger();
+  // No list path: nothing is written anywhere.
+  EXPECT_FALSE(QFileInfo::exists(path("lists/_(notes).rtf")));
+}
+
+TEST_F(TopicalWindowTest, OnlyAHeadingIsDuplicated) {
+  frmTopicalList w;
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+  w.mnuDuplicate->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Only a section heading can be duplicated.");
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  w.mnuDuplicate->trigger();
+  EXPECT_EQ(w.entries().size(), 3);
+  EXPECT_EQ(w.entries()[1].name, "Drafts");
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,38 @@
+#pragma once
+// VH_Scribe's tree file picker: a plain list of names, the file commands,
+// and the folder commands of its menu (duplicate a file, new, delete and
+// rename a folder, directory information).  Every file question of the
+// program's lists goes through PickFileFromTree.
+
+#include <QString>
+
+class QWidget;
+
+namespace vh {
+class frmGetFileFromTree;
+struct TreePickerOptions;
+}  // namespace vh
+
+namespace vh::scribe {
+
+TreePickerOptions scribePickerOptions();
+// The title, a pattern, the proposed path and whether for saving; the
+// chosen path, "" when cancelled.
+QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pattern, const QString &start,
+                         bool save);
+
+// The picker asking for a folder: the folder shown when Proceed was
+// chosen, "" when cancelled.
+QString PickFolderFromTree(QWidget *owner, const QString &title, const QString &start);
+
+// The picker's folder commands.
+void DuplicatePickerFile(frmGetFileFromTree &picker);
+void ViewPickerFileWith(frmGetFileFromTree &picker);
+void NewPickerFolder(frmGetFileFromTree &picker);
+void RenamePickerFolder(frmGetFileFromTree &picker);
+void ShowPickerDirectoryInfo(frmGetFileFromTree &picker);
+void DeletePickerFolder(frmGetFileFromTree &picker);
+// "" when the folder may go, else the warning that stops it.
+QString folderDeleteRefusal(const QString &folder);
+
+}  // namespace vh::scribe

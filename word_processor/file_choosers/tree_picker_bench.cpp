@@ -1,0 +1,78 @@
+// VH_Scribe's tree picker listing a folder of 20,000 files, with the
+// pattern "*.*" and with "*.rtf;*.doc;*.docx", beside `ls -l` on the same
+// folder.  Every contestant runs once per round, the rounds interleave
+// them, and each ratio is the median of the ratios within the rounds.
+// Usage: tree_picker_bench [--rounds N]
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
+#include "common/testing/bench_rounds.h"
+#include "word_processor/file_choosers/scribe_picker.h"
+
+namespace {
+
+constexpr int kFiles = 20000;
+
+void runQuietly(const QString &program, const QStringList &args) {
+  QProcess p;
+  p.setStandardOutputFile(QProcess::nullDevice());
+  p.start(program, args);
+  p.waitForFinished(60000);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  int rounds = 7;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i)
+    if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
+
+  QTemporaryDir root;
+  const QString folder = root.path() + "/many";
+  QDir().mkpath(folder);
+  static const char *const endings[] = {".txt", ".rtf", ".pdf", ".docx", ".lst", ".doc", ".html", ".zip"};
+  for (int i = 0; i < kFiles; ++i) {
+    QFile f(folder + QString("/file%1%2").arg(i, 5, 10, QChar('0')).arg(QLatin1String(endings[i % 8])));
+    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(i % 97, 'x'));
+  }
+  std::printf("%d files in %s\n", kFiles, qPrintable(folder));
+
+  vh::Host::current().setValue(QStringLiteral("PickerFilePath"), QString(folder + QStringLiteral("/x")));
+  vh::frmGetFileFromTree picker(nullptr, vh::scribe::scribePickerOptions());
+  int listed = 0;
+  const auto listWith = [&](const QString &pattern) {
+    picker.txtSearchSpec->setEditText(pattern);
+    picker.ListFolder(folder);
+    listed = int(picker.listedNames().size());
+  };
+  listWith(QStringLiteral("*.*"));
+  std::printf("listed with *.*: %d\n", listed);
+  listWith(QStringLiteral("*.rtf;*.doc;*.docx"));
+  std::printf("listed with *.rtf;*.doc;*.docx: %d\n", listed);
+
+  vh::bench::Rounds r;
+  const QString all = QStringLiteral("picker *.*");
+  const QString word = QStringLiteral("picker *.rtf;*.doc;*.docx");
+  const QString ls = QStringLiteral("ls -l");
+  r.add(all, [&] { listWith(QStringLiteral("*.*")); });
+  r.add(word, [&] { listWith(QStringLiteral("*.rtf;*.doc;*.docx")); });
+  r.add(ls, [&] { runQuietly(QStringLiteral("ls"), {QStringLiteral("-l"), folder}); });
+  r.run(rounds);
+  r.printTimes();
+  r.printRatio(all, ls);
+  r.printRatio(word, ls);
+  std::printf("ratio tree_picker_all_files_vs_ls %.2f\n", r.ratio(all, ls));
+  std::printf("ratio tree_picker_word_files_vs_ls %.2f\n", r.ratio(word, ls));
+  return 0;
+}

@@ -1,0 +1,88 @@
+#include "word_processor/lists_and_settings/recent_files_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/scribe_globals.h"
+
+namespace vh::scribe {
+
+namespace {
+
+// The window's table: slot 0 unused, slots 1 to 1,024 the entries.
+QStringList tableFromRecentList(const RecentList &recent) {
+  QStringList table(kRecentLimit + 2);
+  for (int i = 0; i < recent.entries.size() && i < kRecentLimit; ++i) table[i + 1] = recent.entries[i];
+  return table;
+}
+
+// Blanked slots stay blank in memory; the list file leaves them out.
+void recentListFromTable(RecentList &recent, const QStringList &table) {
+  QStringList entries;
+  for (int slot = 1; slot <= kRecentLimit && slot < table.size(); ++slot) entries.append(table[slot]);
+  while (!entries.isEmpty() && entries.last().isEmpty()) entries.removeLast();
+  recent.entries = entries;
+}
+
+}  // namespace
+
+void OpenRecentFiles(const QStringList &files, const QList<qint64> &carets) {
+  Global &g = G();
+  QStringList missing;
+  for (int i = 0; i < files.size(); ++i) {
+    const QString &path = files[i];
+    if (!QFileInfo(path).isFile()) {
+      missing.append(QDir::toNativeSeparators(path));
+      continue;
+    }
+    if (const int slot = SlotHoldingFile(path); slot > 0) {
+      if (DocumentWindowBase *w = DocumentInSlot(slot)) w->showDocument();
+      continue;
+    }
+    g.PendingCaret = i < carets.size() ? carets[i] : 0;
+    int format = 0;
+    LoadFileIntoNewWindow(path, format);
+    g.PendingCaret = 0;
+  }
+  if (!missing.isEmpty())
+    msgBox(QStringLiteral("Cannot locate the following program/file:\r\n\r\n") + missing.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation);
+}
+
+int ShowRecentFiles(QWidget *owner) {
+  Global &g = G();
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("RecentLastSlot"), kRecentLimit);
+  host.setValue(QStringLiteral("RecentBrowseCommands"), 1);
+  host.setValue(QStringLiteral("EmptyRecentListWhenFull"), g.recent.emptyWhenFull ? 1 : 0);
+  host.setValue(QStringLiteral("RecentFileTable"), tableFromRecentList(g.recent));
+  host.setValue(QStringLiteral("FilesToLoad"), QStringList());
+  host.setValue(QStringLiteral("LoadPositions"), QVariantList());
+  host.DialogResult = 0;
+  frmFileList::showModal(owner);
+  const int result = host.DialogResult;
+  recentListFromTable(g.recent, host.value(QStringLiteral("RecentFileTable")).toStringList());
+  g.recent.emptyWhenFull = host.value(QStringLiteral("EmptyRecentListWhenFull"), 0).toInt() == 1;
+  host.DialogResult = 0;
+  if (result == 1) {
+    const QStringList files = host.value(QStringLiteral("FilesToLoad")).toStringList();
+    QList<qint64> carets;
+    for (const QVariant &v : host.value(QStringLiteral("LoadPositions")).toList()) carets.append(v.toLongLong());
+    OpenRecentFiles(files, carets);
+  } else if (result == kRecentNewText) {
+    NewUntitledDocument();
+  } else if (result == kRecentFolder) {
+    const QString folder = host.value(QStringLiteral("RecentChosenFolder")).toString();
+    g.settings.set(line::DefaultFolder, folder);
+    QDir::setCurrent(folder);
+    LoadTextFiles(QString());
+  }
+  return result;
+}
+
+}  // namespace vh::scribe

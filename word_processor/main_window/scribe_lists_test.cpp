@@ -1,0 +1,193 @@
+// The recent files list and the topical list, driven from the main
+// window's own menu commands.
+
+#include <QCoreApplication>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/topical_list_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe::test {
+namespace {
+
+class ScribeListsTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFileList::setRunner({});
+    frmTopicalList::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeListsTest, RecentEntryOpensAtItsCaret) {
+  start();
+  const QString a = writeFile("texts/a.txt", "0123456789 abcdefghij");
+  G().recent.entries = {RecentList::entryText(a, 12, QDateTime::currentDateTime())};
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &w) {
+    ++shown;
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.mnuLoad->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Recent"));
+  EXPECT_EQ(shown, 1);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 12);
+}
+
+TEST_F(ScribeListsTest, DeletingARecentEntryBlanksOnlyThatFile) {
+  start();
+  const QString a = writeFile("a.rtf", "{\\rtf1 a}");
+  const QString data = writeFile("data.rtf", "{\\rtf1 d}");
+  const QDateTime t = QDateTime::currentDateTime();
+  G().recent.entries = {RecentList::entryText(a, 0, t), RecentList::entryText(data, 0, t.addSecs(-120))};
+  frmFileList::setRunner([&](frmFileList &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0) == "a.rtf") w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.mnuDelete->trigger();
+    w.reject();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Recent"));
+  // "a.rtf" is part of "data.rtf": that entry stays.
+  ASSERT_EQ(G().recent.entries.size(), 2);
+  EXPECT_TRUE(G().recent.entries[0].isEmpty());
+  EXPECT_TRUE(G().recent.entries[1].startsWith(data));
+}
+
+TEST_F(ScribeListsTest, AFullListKeepsSixteenAndBrowseGoesNowhere) {
+  start();
+  const QString a = writeFile("a.rtf", "{\\rtf1 a}");
+  G().recent.emptyWhenFull = true;
+  for (int i = 0; i < kRecentLimit; ++i)
+    G().recent.entries.append(RecentList::entryText(a + QString::number(i), 0, QDateTime::currentDateTime()));
+  int rows = 0;
+  frmFileList::setRunner([&](frmFileList &w) {
+    rows = w.ListView1->topLevelItemCount();
+    ASSERT_NE(w.mnuBrowse, nullptr);
+    w.mnuBrowse->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Recent"));
+  EXPECT_EQ(rows, 16);
+  EXPECT_EQ(G().recent.count(), 16);
+  EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(ScribeListsTest, TopicalListWrittenFromTheMenuAndItsEntryLoaded) {
+  start();
+  const QString a = writeFile("texts/a.rtf", "{\\rtf1 alpha}");
+  const QString list = path("work.lst");
+  // The list is saved through the word processor's tree picker.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    EXPECT_TRUE(p.saveMode());
+    Host::current().setValue("PickerFilePath", list);
+    Host::current().DialogResult = 1;
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.rtfTextNote->setText("why these files");
+    w.mnuSaveList->trigger();
+    w.mnuExit->trigger();
+  });
+  // The document's own command adds it to the list.
+  LoadTextFiles(a);
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(main->runCommand("mnuFile_AddToTopicalList"));
+  ASSERT_TRUE(QFile::exists(list));
+  EXPECT_EQ(readFile("work.lst"), "a.rtf\r\n" + path("texts").toUtf8() + "/\r\n");
+  EXPECT_TRUE(QFile::exists(path("work_(notes).rtf")));
+
+  // Read back from the main window's F12 command, and the entry loaded.
+  active()->unloadQuietly();
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.rtfTextNote->text().trimmed(), "why these files");
+    w.selectRow(0);
+    w.mnuInternalEdit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
+
+namespace vh::scribe::test {
+namespace {
+
+TEST_F(ScribeListsTest, CurrentFileOpenedFromTheMenuAndRecorded) {
+  start();
+  const QString a = writeFile("texts/a.txt", "alpha");
+  writeFile("Varnholt.lst", (a + "\r\n").toUtf8());
+  frmYourPrograms::setRunner([](frmYourPrograms &w) {
+    w.setCurrentPlace(0);
+    w.mnuLoadCurrentFile->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  frmYourPrograms::setRunner({});
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+  ASSERT_FALSE(G().recent.entries.isEmpty());
+  EXPECT_TRUE(G().recent.entries[0].startsWith(a + " | "));
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
+
+namespace vh::scribe::test {
+namespace {
+
+TEST_F(ScribeListsTest, TilesOfTheRecentListPagedTickedAndOpenedAtTheirCarets) {
+  start();
+  const QDateTime t = QDateTime::currentDateTime();
+  QStringList paths;
+  for (int i = 0; i < 14; ++i) {
+    paths.append(writeFile(QString("texts/f%1.txt").arg(i, 2, 10, QChar('0')), "0123456789 abcdefghij"));
+    G().recent.entries.append(RecentList::entryText(paths.last(), 5 + i, t.addSecs(-60 * i)));
+  }
+  frmTilePreview::setRunner([&](frmTilePreview &w) {
+    EXPECT_EQ(w.entries().size(), 14);
+    w.mnuDown->trigger();
+    w.Check[1]->setChecked(true);  // the 14th, newest-first order
+    w.mnuEdit->trigger();
+  });
+  frmFileList::setRunner([](frmFileList &w) {
+    ASSERT_NE(w.mnuTileView, nullptr);
+    w.mnuTileView->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Recent"));
+  frmTilePreview::setRunner({});
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), paths[13]);
+  EXPECT_EQ(active()->TXTextControl1->selStart(), 18);
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
+
+namespace vh::scribe::test {
+namespace {
+
+TEST_F(ScribeListsTest, StartsWithTheRecentFilesWindowWhenTheSettingsSaySo) {
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i) settings += (i == 605 ? "1" : "") + QByteArray("\r\n");
+  writeFile(kSettingsFileName, settings);
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  start();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
