@@ -25,7 +25,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/datasets/dataset.h"
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"

@@ -20,7 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/datasets/dataset.h"
 #include "common/platform/system/suite_paths.h"
-#include "common/file_dialogs/directory_lister.h"
+#include "common/core/directory_lister.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"

@@ -489,7 +489,7 @@ void frmGetFileFromTree::Accept() {
   if (!options_.folderModeValue.isEmpty() && h.value(options_.folderModeValue, 0).toInt() == 89) {
     const QString shown = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
     h.setValue(options_.pathValue, withoutTrailingSlash(shown));
-    h.setValue(kPickerChosen, QStringList());
+    h.setValue(options_.chosenPathsValue, QStringList());
     h.DialogResult = 1;
     accept();
     return;

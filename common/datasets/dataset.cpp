@@ -180,23 +180,23 @@ void sortBranchFolders(QStringList &folders) {
   for (qsizetype i = 0; i < listed.size(); ++i) folders[i] = listed[i].path;
 }
 
-DatasetDocument branchDataset(const QString &top, const QList<BranchFolderFiles> &folders, const QString &c,
-                              const QString &datasetFolder) {
+DatasetDocument quickBranchDataset(const QString &top, const QList<BranchFolder> &folders, const QString &c,
+                                   const QString &datasetFolder) {
   DatasetDocument d;
   d.opening = headerParameterComments(c);
   d.header = defaultHeader(QStringLiteral("Calibri"), QStringLiteral("11"));
   d.afterHeader = {c};
   const qsizetype topDepth = pathSections(top).size();
   const QString none = QString::fromLatin1(kNoEntry);
-  for (const BranchFolderFiles &f : folders) {
-    const QStringList sections = pathSections(f.folder);
+  for (const BranchFolder &f : folders) {
+    const QStringList sections = pathSections(f.path);
     const qsizetype level = std::max<qsizetype>(0, sections.size() - topDepth);
     // A drive root has no last section; its own name keeps the label visible.
-    const QString label = sections.isEmpty() ? QDir::cleanPath(QDir::fromNativeSeparators(f.folder)) : sections.last();
+    const QString label = sections.isEmpty() ? QDir::cleanPath(QDir::fromNativeSeparators(f.path)) : sections.last();
     d.nodes << DatasetWriteNode{{c}, QString(4 * level, QLatin1Char(' ')) + label,
                                 QString::fromLatin1(kPlaceholderName), none};
     for (const QString &name : f.files) {
-      const QString full = QDir::cleanPath(QDir(f.folder).filePath(name));
+      const QString full = QDir::cleanPath(QDir(f.path).filePath(name));
       QString written = full;
       if (level > 0) {
         const QString rel = belowFolder(full, datasetFolder);

@@ -125,9 +125,10 @@ DatasetDocument listDataset(const QString &datasetName, const QStringList &fileN
 // "a b", "a/c").
 void sortBranchFolders(QStringList &folders);
 
-struct BranchFolderFiles {
-  QString folder;      // a native path: the top folder or one below it
-  QStringList files;   // bare names, in listing order
+// A folder of a branch with the names of its files that take part.
+struct BranchFolder {
+  QString path;  // native, absolute
+  QStringList files;
 };
 
 // One heading node per folder (level = its depth below the top folder,
@@ -138,8 +139,8 @@ struct BranchFolderFiles {
 // below the dataset's own folder behind a leading "" when it lies below
 // that folder, else with its full path, so the dataset finds its texts
 // wherever it is saved.
-DatasetDocument branchDataset(const QString &top, const QList<BranchFolderFiles> &folders, const QString &c,
-                              const QString &datasetFolder);
+DatasetDocument quickBranchDataset(const QString &top, const QList<BranchFolder> &folders, const QString &c,
+                                   const QString &datasetFolder);
 
 // The dataset maker's layout: its free comment as "; " lines, the header,
 // each node after "; ", "; File No.: n", "; ", and a trailer naming the
@@ -172,11 +173,6 @@ QString nodeLineFault(const QString &line, const QString &commentIndicator = QSt
 DatasetDocument flatDataset(const QString &datasetName, const QStringList &fileNames, bool indented,
                             const QString &c = QStringLiteral(";"));
 
-// A folder of a branch with the names of its files that take part.
-struct BranchFolder {
-  QString path;  // native, absolute
-  QStringList files;
-};
 // Folders in branch order: each folder directly followed by its whole
 // subtree, subfolders in name order, comparing the paths component by
 // component (so "a-b" never falls between "a" and "a/c").

@@ -200,15 +200,17 @@ TEST_F(DatasetTest, FilesAreWrittenWhole) {
 
 }  // namespace
 TEST(DatasetWriter, BranchFoldersSortBySectionsSoEachFolderLeadsItsOwn) {
-  QStringList folders = {"/t/a b", "/t/a/c", "/t", "/t/A/d", "/t/a", "/t/B"};
+  // "A" and "a" are two folders: the one's subtree never falls inside the
+  // other's.
+  QStringList folders = {"/t/a b", "/t/a/c", "/t", "/t/A/d", "/t/a", "/t/B", "/t/A"};
   sortBranchFolders(folders);
-  EXPECT_EQ(folders, (QStringList{"/t", "/t/a", "/t/a/c", "/t/A/d", "/t/a b", "/t/B"}));
+  EXPECT_EQ(folders, (QStringList{"/t", "/t/A", "/t/A/d", "/t/a", "/t/a/c", "/t/a b", "/t/B"}));
 }
 
 TEST(DatasetWriter, BranchLayoutByteForByte) {
-  const QList<BranchFolderFiles> folders = {
+  const QList<BranchFolder> folders = {
       {"/d/T", {"t.txt"}}, {"/d/T/a", {"x.txt"}}, {"/d/T/b", {}}};
-  const QByteArray bytes = serializeDataset(branchDataset("/d/T", folders, ";", "/d/T"));
+  const QByteArray bytes = serializeDataset(quickBranchDataset("/d/T", folders, ";", "/d/T"));
   EXPECT_EQ(bytes,
             ";\r\n; Header parameters\r\n;\r\n"
             "$\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nEmpty.fil\r\nCalibri\r\n11\r\n90\r\n***\r\n3\r\n1\r\n"
@@ -233,11 +235,11 @@ TEST_F(DatasetTest, BranchDatasetFindsItsTextsWhereverItIsSaved) {
   const QString top = path("T");
   QStringList names = {top, path("T/a b"), path("T/a/c"), path("T/a")};
   sortBranchFolders(names);
-  QList<BranchFolderFiles> folders;
-  for (const QString &f : names) folders << BranchFolderFiles{f, QDir(f).entryList(QDir::Files, QDir::Name)};
+  QList<BranchFolder> folders;
+  for (const QString &f : names) folders << BranchFolder{f, QDir(f).entryList(QDir::Files, QDir::Name)};
   for (const QString &saveFolder : {path("T"), folder(), path("elsewhere")}) {
     const DatasetContent d =
-        parseDataset(serializeDataset(branchDataset(top, folders, ";", saveFolder)), ";", "/p/DUMMY.RTF");
+        parseDataset(serializeDataset(quickBranchDataset(top, folders, ";", saveFolder)), ";", "/p/DUMMY.RTF");
     QStringList tree;
     for (const NodeRecord &n : d.nodes) {
       tree << QString::number(n.Level) + n.Label;
@@ -251,7 +253,7 @@ TEST_F(DatasetTest, BranchDatasetFindsItsTextsWhereverItIsSaved) {
 
 TEST(DatasetWriter, BranchAtARootKeepsAVisibleTopLabel) {
   const DatasetContent d =
-      parseDataset(serializeDataset(branchDataset("/", {{"/", {"r.txt"}}}, ";", "/")), ";", "P");
+      parseDataset(serializeDataset(quickBranchDataset("/", {{"/", {"r.txt"}}}, ";", "/")), ";", "P");
   ASSERT_EQ(d.nodes.size(), 2);
   EXPECT_EQ(d.nodes[0].Label, "/");
   EXPECT_EQ(d.nodes[1].FileName, "/r.txt");

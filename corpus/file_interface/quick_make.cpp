@@ -212,17 +212,17 @@ void frmMyGetFile::MakeDatasetFromBranch(const QString &pattern) {
     QCoreApplication::processEvents();
     return !stopRequested();
   });
-  QList<BranchFolderFiles> folders;
+  QList<BranchFolder> folders;
   qint64 count = 0;
   for (const QString &f : walk.folders) {
-    BranchFolderFiles entry{f, branchFilesOf(f, pattern)};
+    BranchFolder entry{f, branchFilesOf(f, pattern)};
     count += entry.files.size();
     folders << entry;
   }
   lblCheckingDirectory->clear();
   lblCheckingDirectory->setVisible(false);
   SaveDatasetFile(kMakeFromBranch, count, [top, folders](const QString &chosen, const QString &c) {
-    return serializeDataset(branchDataset(top, folders, c, QFileInfo(chosen).absolutePath()));
+    return serializeDataset(quickBranchDataset(top, folders, c, QFileInfo(chosen).absolutePath()));
   });
 }
 
