@@ -398,6 +398,20 @@ void frmGetFileFromTree::showModal(QWidget *parent, TreePickerOptions options) {
   window.finish();
 }
 
+QString pickOneFile(QWidget *owner, const TreePickerOptions &options, const QString &title, const QString &pattern,
+                    const QString &start, bool save) {
+  Host &h = Host::current();
+  h.setValue(options.patternValue, pattern);
+  h.setValue(options.titleValue, title);
+  h.setValue(options.pathValue, start);
+  h.setValue(options.modeValue, save ? 1 : 0);
+  h.DialogResult = 0;
+  frmGetFileFromTree::showModal(owner, options);
+  const QString chosen = h.DialogResult == 1 ? h.value(options.pathValue).toString() : QString();
+  h.DialogResult = 0;
+  return chosen;
+}
+
 QStringList frmGetFileFromTree::listedNames() const {
   QStringList out;
   for (int i = 0; i < ListView1->topLevelItemCount(); ++i) out << ListView1->topLevelItem(i)->text(0);

@@ -277,4 +277,9 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   int pendingClose_ = -1;  // a close asked for while a listing ran
 };
 
+// One file through the picker: its pattern, caption and start path, and
+// whether for saving; the chosen path, or "" when given up.
+QString pickOneFile(QWidget *owner, const TreePickerOptions &options, const QString &title, const QString &pattern,
+                    const QString &start, bool save);
+
 }  // namespace vh

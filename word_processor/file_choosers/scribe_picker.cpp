@@ -36,19 +36,10 @@ TreePickerOptions scribePickerOptions() {
 
 QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pattern, const QString &start,
                          bool save) {
-  Host &h = Host::current();
   const TreePickerOptions options = scribePickerOptions();
-  h.setValue(options.patternValue, pattern);
   // A save says so in the caption.
   const QString caption = title.isEmpty() ? options.defaultTitle : title;
-  h.setValue(options.titleValue, save ? caption + QStringLiteral("   |   SAVING FILE") : title);
-  h.setValue(options.pathValue, start);
-  h.setValue(QStringLiteral("PickerSaveMode"), save ? 1 : 0);
-  h.DialogResult = 0;
-  frmGetFileFromTree::showModal(owner, options);
-  const QString chosen = h.DialogResult == 1 ? h.value(options.pathValue).toString() : QString();
-  h.DialogResult = 0;
-  return chosen;
+  return pickOneFile(owner, options, save ? caption + QStringLiteral("   |   SAVING FILE") : title, pattern, start, save);
 }
 
 QString PickFolderFromTree(QWidget *owner, const QString &title, const QString &start) {
