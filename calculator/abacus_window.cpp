@@ -474,6 +474,7 @@ void frmCalc::wireKeys() {
     iGridListBar->setCellBackColor(row, col, kListBarBack);
     iGridListBar->setCellForeColor(row, col, 0xFFFFFF);
   });
+  iGrid1->installEventFilter(this);
   connect(iGrid1, &Grid::DblClick, this, [this](int, int) { MakeExcelSheet(); });
   connect(iGrid1, &Grid::MouseDown, this, [this](int button, int, int, int) {
     if (button & grid::RightButton) mnubla->popup(QCursor::pos());
@@ -498,7 +499,18 @@ bool frmCalc::operandKey(int key) {
   }
 }
 
+void frmCalc::SizeGridColumns() {
+  // The five columns share the grid's width 3 : 3 : 1.5 : 3 : 4.
+  const double unit = PixelsToTwips(iGrid1->width(), 0) / 220.0;
+  const double shares[5] = {3, 3, 1.5, 3, 4};
+  for (int c = 0; c < 5; ++c) iGrid1->setColWidth(c + 1, int(unit * shares[c]));
+}
+
 bool frmCalc::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == iGrid1 && event->type() == QEvent::Resize) {
+    SizeGridColumns();
+    return false;
+  }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
     return QMainWindow::eventFilter(watched, event);
   auto *k = static_cast<QKeyEvent *>(event);

@@ -113,6 +113,7 @@ class frmCalc : public QMainWindow {
   void SaveAll();
   void SaveAs();
   int checkedGridRows() const;
+  void SizeGridColumns();
 
   // Text box and number list.
   void OpenTextFile();
