@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -520,6 +521,42 @@ TEST_F(AbacusWindowTest, DockstripWidthStepsRoundAndIsKept) {
   for (int i = 0; i < 7; ++i) w.mnuDockstripWidth->trigger();
   EXPECT_EQ(w.iGridListBar->width(), first);
   EXPECT_EQ(G().number(line::DockstripStep), 0);
+}
+
+TEST_F(AbacusWindowTest, SettingsAndListFilesThatCannotBeWrittenAreReported) {
+  frmCalc &w = start();
+  // The settings file's place is taken by a folder: the old contents stay
+  // and the failure is shown.
+  QDir().mkpath(path("VH_Abacus.ini"));
+  prompts().clear();
+  closeWindow(w);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+  QDir().rmdir(path("VH_Abacus.ini"));
+
+  resetGlobals();
+  frmCalc &again = start();
+  again.mnuRunningTotal->trigger();
+  frmRunningTotal *r = again.runningTotalWindow();
+  r->Text1->setText("5");
+  r->cmdAddToList->click();
+  answers.push_back(path("no/such/folder/list.rtx"));
+  r->cmdSave->click();
+  EXPECT_TRUE(prompts().messages.last().text.contains(path("no/such/folder/list.rtx")));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+}
+
+TEST_F(AbacusWindowTest, SaveAsNamesTheTextFileAfterTheGrid) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "1", "1", Qt::Key_A);
+  answers.push_back(path("ledger"));
+  w.mnuSaveGridAs->trigger();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().title, "Save grid and textbox contents to file");
+  EXPECT_EQ(G().text(line::TextBoxFile), path("ledger.txt"));
+  EXPECT_EQ(readFile("ledger"), "1\r\n1\r\n+\r\n2\r\n\r\n");
+  EXPECT_TRUE(readFile("ledger.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
 }
 
 }  // namespace
