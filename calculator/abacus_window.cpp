@@ -1179,6 +1179,7 @@ void frmCalc::ShowHistory() {
   history_->FillOperationsList();
   history_->show();
   history_->raise();
+  history_->List1->setFocus();
 }
 
 void frmCalc::ShowRunningTotal() {
