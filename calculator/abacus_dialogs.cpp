@@ -61,6 +61,14 @@ void storePlace(const QWidget *w, int left, int top, int width, int height) {
   if (height) g.set(height, p.height);
 }
 
+const QString kListFilter =
+    QStringLiteral("Running total text (*.rtx)|*.rtx|List files (*.lst)|*.lst|All files (*.*)|*.*");
+
+// A menu-bar entry of its own, as the small windows have them.
+void barItem(QMainWindow *w, const char *caption, std::function<void()> run) {
+  QObject::connect(w->menuBar()->addAction(QString::fromUtf8(caption)), &QAction::triggered, w, std::move(run));
+}
+
 QString helpFile() { return QDir(programFolder()).filePath(QStringLiteral("VH_Abacus_Help.rtf")); }
 
 QString pointToDecimalSeparator(QString text) {
@@ -519,14 +527,8 @@ void frmRunningTotal::CopyListAndTotal() { clipWithHint(runningReport(rows(), La
 
 void frmRunningTotal::SaveList() {
   Globals &g = G();
-  FileDialogRequest r;
-  r.kind = FileDialogRequest::Save;
-  r.title = QStringLiteral("Save list to disk");
-  r.filters = dialogFilters(QStringLiteral("Running total text (*.rtx)|*.rtx|List files (*.lst)|*.lst|All files (*.*)|*.*"));
-  const QString current = g.text(line::RunListFile);
-  r.fileName = QFileInfo(current).fileName();
-  r.initialFolder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
-  const std::optional<QString> chosen = RunFileDialog(r);
+  const std::optional<QString> chosen =
+      RunFileDialog(requestOnPath(true, QStringLiteral("Save list to disk"), kListFilter, g.text(line::RunListFile)));
   if (!chosen || chosen->isEmpty()) return;
   g.set(line::RunListFile, *chosen);
   WriteListFile(*chosen);
@@ -541,13 +543,8 @@ bool frmRunningTotal::WriteListFile(const QString &path) {
 
 void frmRunningTotal::LoadList() {
   Globals &g = G();
-  FileDialogRequest r;
-  r.title = QStringLiteral("Load list from disk");
-  r.filters = dialogFilters(QStringLiteral("Running total text (*.rtx)|*.rtx|List files (*.lst)|*.lst|All files (*.*)|*.*"));
-  const QString current = g.text(line::RunListFile);
-  r.fileName = QFileInfo(current).fileName();
-  r.initialFolder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
-  const std::optional<QString> chosen = RunFileDialog(r);
+  const std::optional<QString> chosen =
+      RunFileDialog(requestOnPath(false, QStringLiteral("Load list from disk"), kListFilter, g.text(line::RunListFile)));
   if (!chosen) return;
   g.set(line::RunListFile, *chosen);
   if (chosen->isEmpty() || !QFileInfo(*chosen).isFile()) {
@@ -642,15 +639,12 @@ frmHistory::frmHistory(frmCalc *main) : QMainWindow(main, Qt::Window), main_(mai
   cmdAcceptTo2 = toolButton(bar, "cmdAcceptTo2", QStyle::SP_ArrowDown, "Selected value to Operand 2");
   cmdClear = toolButton(bar, "cmdClear", QStyle::SP_TrashIcon, "Clear history list");
   cmdClipboard = toolButton(bar, "cmdClipboard", QStyle::SP_FileIcon, "Store selected lines of  list in Windows clipboard");
-  auto item = [this](const char *caption, std::function<void()> run) {
-    connect(menuBar()->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, std::move(run));
-  };
-  item("E&xit", [this] { close(); });
-  item("Background &colour", [this] { SetColour(); });
-  item("Value to Op&1", [this] { ValueToOperand(1); });
-  item("Value to Op&2", [this] { ValueToOperand(2); });
-  item("Clear &list", [this] { ClearHistory(); });
-  item("List to clip&board", [this] { ListToClipboard(); });
+  barItem(this, "E&xit", [this] { close(); });
+  barItem(this, "Background &colour", [this] { SetColour(); });
+  barItem(this, "Value to Op&1", [this] { ValueToOperand(1); });
+  barItem(this, "Value to Op&2", [this] { ValueToOperand(2); });
+  barItem(this, "Clear &list", [this] { ClearHistory(); });
+  barItem(this, "List to clip&board", [this] { ListToClipboard(); });
   connect(cmdExit, &QToolButton::clicked, this, [this] { close(); });
   connect(cmdBackColour, &QToolButton::clicked, this, [this] { SetColour(); });
   connect(cmdAcceptTo1, &QToolButton::clicked, this, [this] { ValueToOperand(1); });
@@ -792,13 +786,10 @@ frmCalculator::frmCalculator(frmCalc *main) : QMainWindow(main, Qt::Window | Qt:
   cmdClip = toolButton(bar, "cmdClip", QStyle::SP_FileIcon, "Copy result to clipboard");
   cmdCopyToTextBox = toolButton(bar, "cmdCopyToTextBox", QStyle::SP_ArrowLeft, "Copy result to text box on main level");
   CancelEntry = toolButton(bar, "CancelEntry", QStyle::SP_DialogResetButton, "Cancel entry");
-  auto item = [this](const char *caption, std::function<void()> run) {
-    connect(menuBar()->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, std::move(run));
-  };
-  item("E&xit", [this] { close(); });
-  item("&Colour", [this] { SetColour(); });
-  item("To clip&board", [this] { ToClipboard(); });
-  item("To &Textbox", [this] { ToTextBox(); });
+  barItem(this, "E&xit", [this] { close(); });
+  barItem(this, "&Colour", [this] { SetColour(); });
+  barItem(this, "To clip&board", [this] { ToClipboard(); });
+  barItem(this, "To &Textbox", [this] { ToTextBox(); });
   connect(cmdExit, &QToolButton::clicked, this, [this] { close(); });
   connect(cmdBackColour, &QToolButton::clicked, this, [this] { SetColour(); });
   connect(cmdClip, &QToolButton::clicked, this, [this] { ToClipboard(); });

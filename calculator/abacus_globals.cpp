@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/message_box.h"
@@ -48,6 +49,16 @@ bool Globals::WriteSettings() {
   if (settings.writeFile(settingsPath(), &error)) return true;
   ReportSaveFailure(settingsPath(), error);
   return false;
+}
+
+FileDialogRequest requestOnPath(bool save, const QString &title, const QString &filter, const QString &current) {
+  FileDialogRequest r;
+  r.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+  r.title = title;
+  r.filters = dialogFilters(filter);
+  r.fileName = QFileInfo(current).fileName();
+  r.initialFolder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+  return r;
 }
 
 void ReportSaveFailure(const QString &path, const QString &reason) { ReportFileError(path, false, reason); }

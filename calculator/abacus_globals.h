@@ -9,6 +9,10 @@
 #include "calculator/abacus_logic.h"
 #include "calculator/abacus_settings.h"
 
+namespace vh {
+struct FileDialogRequest;
+}
+
 namespace vh::abacus {
 
 struct Globals {
@@ -36,6 +40,9 @@ struct Globals {
 
 Globals &G();
 void resetGlobals();  // tests: start values in the current program folder
+
+// A file dialog opened on a kept path: its folder, its name proposed.
+FileDialogRequest requestOnPath(bool save, const QString &title, const QString &filter, const QString &current);
 
 // The save-failure box: "Cannot save this file :", the path and the reason.
 void ReportSaveFailure(const QString &path, const QString &reason);

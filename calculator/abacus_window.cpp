@@ -1034,14 +1034,10 @@ void frmCalc::SaveAll() {
 
 void frmCalc::SaveAs() {
   Globals &g = G();
-  FileDialogRequest r;
-  r.kind = FileDialogRequest::Save;
-  r.title = QStringLiteral("Save grid and textbox contents to file");
-  r.filters = dialogFilters(QStringLiteral("Grid database files (*.gdb)|*.gdb|All files (*.*)|*.*"));
-  const QString grid = g.text(line::GridFile);
-  r.fileName = QFileInfo(grid).fileName();
-  r.initialFolder = grid.isEmpty() ? QString() : QFileInfo(grid).absolutePath();
-  const std::optional<QString> chosen = RunFileDialog(r);
+  const std::optional<QString> chosen =
+      RunFileDialog(requestOnPath(true, QStringLiteral("Save grid and textbox contents to file"),
+                                  QStringLiteral("Grid database files (*.gdb)|*.gdb|All files (*.*)|*.*"),
+                                  g.text(line::GridFile)));
   if (!chosen || chosen->isEmpty()) return;
   g.set(line::GridFile, *chosen);
   g.set(line::TextBoxFile, textPathForGrid(*chosen));
