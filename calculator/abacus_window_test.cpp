@@ -559,5 +559,30 @@ TEST_F(AbacusWindowTest, SaveAsNamesTheTextFileAfterTheGrid) {
   EXPECT_TRUE(readFile("ledger.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
 }
 
+TEST_F(AbacusWindowTest, ListBarRowsAndPopupItemsRunTheirCommands) {
+  frmCalc &w = start();
+  w.txtSource->setPlainText("kept text");
+  // Enter on the list bar's " Save grid " row saves text box and grid.
+  w.iGridListBar->setCurRow(6);
+  QTest::keyClick(w.iGridListBar->view(), Qt::Key_Return);
+  EXPECT_EQ(readFile("CalcOutput.txt"), "kept text");
+  EXPECT_EQ(w.iGridListBar->CurRow(), 6);
+  // The pop-up menu's "Load grid/textbox" opens a text file.
+  writeFile("other.txt", "line one\r\nline two\r\n");
+  answers.push_back(path("other.txt"));
+  QAction *load = nullptr;
+  for (QAction *a : w.mnubla->actions())
+    if (a->text() == "Load grid/textbox") load = a;
+  ASSERT_NE(load, nullptr);
+  load->trigger();
+  EXPECT_EQ(requests.back().title, "Load text file into textbox");
+  EXPECT_EQ(w.txtSource->toPlainText(), "line one\nline two\n");
+  EXPECT_EQ(G().text(line::TextBoxFile), path("other.txt"));
+  // Space on " History " opens the history window.
+  w.iGridListBar->setCurRow(3);
+  QTest::keyClick(w.iGridListBar->view(), Qt::Key_Space);
+  EXPECT_NE(w.historyWindow(), nullptr);
+}
+
 }  // namespace
 }  // namespace vh::abacus
