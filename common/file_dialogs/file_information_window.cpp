@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,6 +29,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
@@ -251,11 +253,20 @@ void frmTxtInfo::buildShortForm() {
   Text2 = objectNamed(new QLineEdit(this), "Text2");
   Label5 = objectNamed(new QLabel(this), "Label5");
   Label6 = objectNamed(new QLabel(this), "Label6");
-  const char *captions[] = {"Name", "Archived", "Size", "Folder", "Time", "Date"};
+  // The calculator names its grid file beside the text file: a "Grid" row
+  // above, the text file's row captioned "Text".
+  const QString gridName = Host::current().value(QStringLiteral("FileInfoGridName")).toString();
+  const int top = gridName.isEmpty() ? 0 : 1;
+  if (top) {
+    lblGridName = objectNamed(new QLabel(gridName, this), "lblGridName");
+    grid->addWidget(new QLabel(QStringLiteral("Grid"), this), 0, 0);
+    grid->addWidget(lblGridName, 0, 1, 1, 3);
+  }
+  const char *captions[] = {top ? "Text" : "Name", "Archived", "Size", "Folder", "Time", "Date"};
   QWidget *fields[] = {Text1, Label2, Label3, Text2, Label5, Label6};
   for (int i = 0; i < 6; ++i) {
-    grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), i, 0);
-    grid->addWidget(fields[i], i, 1, 1, 3);
+    grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), top + i, 0);
+    grid->addWidget(fields[i], top + i, 1, 1, 3);
   }
   Text1->setReadOnly(true);
   Text2->setReadOnly(true);
@@ -270,9 +281,9 @@ void frmTxtInfo::buildShortForm() {
   cmdExplorer = objectNamed(new QPushButton(QStringLiteral("E&xplorer"), this), "cmdExplorer");
   cmdMoreInfo = objectNamed(new QPushButton(QStringLiteral("&More info"), this), "cmdMoreInfo");
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
-  grid->addWidget(cmdExplorer, 6, 1);
-  grid->addWidget(cmdMoreInfo, 6, 2);
-  grid->addWidget(cmdOk, 6, 3);
+  grid->addWidget(cmdExplorer, top + 6, 1);
+  grid->addWidget(cmdMoreInfo, top + 6, 2);
+  grid->addWidget(cmdOk, top + 6, 3);
   cmdOk->setDefault(true);
   cmdOk->installEventFilter(this);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -283,7 +294,8 @@ void frmTxtInfo::buildShortForm() {
 }
 
 void frmTxtInfo::MoreInfo() {
-  msgBox(fileFactsText(QDir(Text2->text()).filePath(Text1->text())), mb::OkOnly | mb::Information,
+  const QString name = lblGridName ? lblGridName->text() : Text1->text();
+  msgBox(fileFactsText(QDir(Text2->text()).filePath(name)), mb::OkOnly | mb::Information,
          QStringLiteral("File information"), this);
 }
 
@@ -371,6 +383,26 @@ void frmTxtInfo::done(int r) {
 void frmTxtInfo::showModal(QWidget *parent) {
   frmTxtInfo window(parent);
   runModal(window);
+}
+
+QStringList fileInformationTexts(const QString &path, const QDateTime &now) {
+  const QFileInfo info(path);
+  const bool exists = !path.isEmpty() && info.exists();
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  return {slash >= 0 ? path.mid(slash + 1) : path,
+          exists ? QLocale().toString(info.lastModified(), QLocale::ShortFormat) : QStringLiteral("(not yet saved!)"),
+          exists ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"),
+          slash >= 0 ? path.left(slash) : QDir::currentPath(),
+          formatTime(now.time(), QStringLiteral("hh:mm:ss")),
+          formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"))};
+}
+
+void ShowFileInformation(const QString &path, QWidget *parent, const QString &gridName) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FileInfoTexts"), fileInformationTexts(path, QDateTime::currentDateTime()));
+  host.setValue(QStringLiteral("FileInfoGridName"), gridName);
+  frmTxtInfo::showShortForm(parent);
+  host.setValue(QStringLiteral("FileInfoGridName"), QString());
 }
 
 void frmTxtInfo::showShortForm(QWidget *parent) {

@@ -17,7 +17,9 @@
 // "E&xplorer", "&More info" and "&Ok" (Esc or Enter on it closes).  Its
 // width is kept in the setting of role "FileInfo.Width" (twips).
 
+#include <QDateTime>
 #include <QDialog>
+#include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -40,6 +42,15 @@ QStringList fileInfoRow(const LoadedDocumentInfo &document);
 QString fileInfoSizeLine(int previousSize, int currentLength);
 QString fileInfoClipText();
 
+// The six texts of the short form for a file: its name, "(not yet saved!)"
+// and "0" for a path that is empty or names no file (else its date and
+// its size by "###,###,###"), its folder (the current folder for a bare
+// name), the time and the date of `now`.
+QStringList fileInformationTexts(const QString &path, const QDateTime &now);
+// Shows the short form for the file; with gridName a "Grid" row names the
+// grid file kept beside it, and "&More info" tells of that file.
+void ShowFileInformation(const QString &path, QWidget *parent = nullptr, const QString &gridName = QString());
+
 class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
  public:
   enum Form { WithDocuments, ShortForm };
@@ -57,6 +68,7 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
   QTreeWidget *ListView1;
   QPushButton *cmdClip, *cmdExit, *cmdSwitch, *cmdViewFile, *cmdExplorer, *cmdDirLister;
   QPushButton *cmdMoreInfo = nullptr, *cmdOk = nullptr;  // the short form's
+  QLabel *lblGridName = nullptr;  // the short form's, with a grid file named
 
   void ListLoadedFiles();
   void ReturnSelectedDocument();

@@ -32,13 +32,13 @@ lxw_color_t lxwColour(int paletteIndex) {
 
 bool isDefaultStyle(const XlsxStyle &s) {
   return s.fontName.isEmpty() && s.fontSize <= 0 && !s.bold && !s.italic && s.fontColourIndex == 0 &&
-         s.fillColourIndex == 0 && s.align == XlsxStyle::Align::General;
+         s.fillColourIndex == 0 && s.align == XlsxStyle::Align::General && s.numberFormat.isEmpty();
 }
 
 QByteArray styleKey(const XlsxStyle &s) {
   return s.fontName.toUtf8() + '\0' + QByteArray::number(s.fontSize) + '\0' + char('0' + s.bold) +
          char('0' + s.italic) + QByteArray::number(s.fontColourIndex) + '/' +
-         QByteArray::number(s.fillColourIndex) + '/' + char('0' + int(s.align));
+         QByteArray::number(s.fillColourIndex) + '/' + char('0' + int(s.align)) + '\0' + s.numberFormat.toUtf8();
 }
 
 // What a cell can hold: no NUL (the library takes C strings) and at most
@@ -96,6 +96,7 @@ struct XlsxWriter::Impl {
     if (s.fontSize > 0) format_set_font_size(f, s.fontSize);
     if (s.bold) format_set_bold(f);
     if (s.italic) format_set_italic(f);
+    if (!s.numberFormat.isEmpty()) format_set_num_format(f, s.numberFormat.toUtf8().constData());
     if (s.fontColourIndex > 0) format_set_font_color(f, lxwColour(s.fontColourIndex));
     if (s.fillColourIndex > 0) {
       format_set_pattern(f, LXW_PATTERN_SOLID);

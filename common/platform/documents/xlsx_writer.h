@@ -34,6 +34,7 @@ struct XlsxStyle {
   int fontColourIndex = 0;   // palette index; 0: automatic
   int fillColourIndex = 0;   // palette index of a solid fill; 0: none
   Align align = Align::General;
+  QString numberFormat;      // "0%", say; empty: General
 };
 
 class XlsxWriter {

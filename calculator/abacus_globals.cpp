@@ -1,0 +1,81 @@
+#include "calculator/abacus_globals.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <memory>
+
+#include "common/core/file_helpers.h"
+#include "common/core/launcher.h"
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+
+namespace vh::abacus {
+
+namespace {
+std::unique_ptr<Globals> &globalsSlot() {
+  static std::unique_ptr<Globals> g;
+  return g;
+}
+}  // namespace
+
+Globals::Globals() { declareAbacusSettings(settings, programFolder()); }
+
+Globals &G() {
+  auto &g = globalsSlot();
+  if (!g) g = std::make_unique<Globals>();
+  return *g;
+}
+
+void resetGlobals() { globalsSlot() = std::make_unique<Globals>(); }
+
+int Globals::decimals() const {
+  const qint64 d = number(line::Precision);
+  return d >= 0 && d <= 8 ? int(d) : 2;
+}
+
+void Globals::ReadSettings() {
+  const QString path = settingsPath();
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(path);
+    return;
+  }
+  settings.readFile(path);
+}
+
+bool Globals::WriteSettings() {
+  QString error;
+  if (settings.writeFile(settingsPath(), &error)) return true;
+  ReportSaveFailure(settingsPath(), error);
+  return false;
+}
+
+FileDialogRequest requestOnPath(bool save, const QString &title, const QString &filter, const QString &current) {
+  FileDialogRequest r;
+  r.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+  r.title = title;
+  r.filters = dialogFilters(filter);
+  r.fileName = QFileInfo(current).fileName();
+  r.initialFolder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+  return r;
+}
+
+void ReportSaveFailure(const QString &path, const QString &reason) { ReportFileError(path, false, reason); }
+
+QString pasteHintText() {
+  return QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+}
+
+void ShowPasteHint() {
+  QApplication::beep();
+  msgBox(pasteHintText(), mb::OkOnly | mb::Information);
+}
+
+void clipWithHint(const QString &text) {
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(text);
+  ShowPasteHint();
+}
+
+}  // namespace vh::abacus

@@ -1,0 +1,588 @@
+#include "calculator/abacus_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+
+#include "calculator/abacus_dialogs.h"
+#include "calculator/abacus_globals.h"
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/widgets/grid.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/xlsx_reader.h"
+#include "common/text_windows/exit_confirmation.h"
+
+namespace vh::abacus {
+namespace {
+
+class AbacusWindowTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    resetGlobals();
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      requests.push_back(r);
+      if (answers.empty()) return std::nullopt;
+      const QString a = answers.front();
+      answers.pop_front();
+      return a;
+    });
+    setProgramStarter([this](const ProgramStart &s) {
+      started.push_back(s);
+      return true;
+    });
+    setOfficeSuiteLookup([] { return QString(); });
+    setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(); });
+    frmDoExit::setRunner([](frmDoExit &w) { w.cmdYes->click(); });
+  }
+  void TearDown() override {
+    for (auto *w : windows) delete w;
+    setFileDialogHook({});
+    setProgramStarter({});
+    setOfficeSuiteLookup({});
+    setColourDialog(nullptr);
+    frmDoExit::setRunner({});
+    frmEditComment::setRunner({});
+    frmAskExcel::setRunner({});
+    frmDecimalPrecision::setRunner({});
+    frmFindString::setRunner({});
+    frmSetYourProg::setRunner({});
+    frmTxtInfo::setRunner({});
+    frmEditNote::setRunner({});
+    resetGlobals();
+    ProgramFolderTest::TearDown();
+  }
+
+  frmCalc &start() {
+    auto *w = new frmCalc;
+    windows.push_back(w);
+    w->startUp();
+    w->show();
+    return *w;
+  }
+  // Closes the window as the user does, and forgets it.
+  void closeWindow(frmCalc &w) {
+    w.close();
+    windows.erase(std::find(windows.begin(), windows.end(), &w));
+    delete &w;
+  }
+  void writeSettings(std::initializer_list<std::pair<int, QString>> lines) {
+    PositionalSettings s(line::Count);
+    declareAbacusSettings(s, folder());
+    for (const auto &[l, v] : lines) s.setValue(l, v);
+    ASSERT_TRUE(s.writeFile(path("VH_Abacus.ini")));
+    resetGlobals();
+  }
+  QStringList messageTexts() const {
+    QStringList t;
+    for (const MessageRequest &m : prompts().messages) t << m.text;
+    return t;
+  }
+  static void calculateWithKey(frmCalc &w, const QString &a, const QString &b, Qt::Key key) {
+    w.txtOperand1->setText(a);
+    w.txtOperand2->setText(b);
+    QTest::keyClick(w.txtOperand1, key, Qt::AltModifier);
+  }
+
+  std::vector<frmCalc *> windows;
+  std::vector<FileDialogRequest> requests;
+  std::deque<QString> answers;
+  std::vector<ProgramStart> started;
+};
+
+TEST_F(AbacusWindowTest, FirstStartSaysTheFileIsMissingAndPaintsNothing) {
+  frmCalc &w = start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("VH_Abacus.ini")));
+  EXPECT_EQ(G().number(line::MainColour), -1);
+  EXPECT_FALSE(w.autoFillBackground());
+  EXPECT_GE(w.width(), w.minimumWidth());
+  EXPECT_EQ(w.Frame4->title(), " List: 0; Selected: 0 ");
+  closeWindow(w);
+  const QList<QByteArray> lines = readFile("VH_Abacus.ini").split('\n');
+  ASSERT_GE(lines.size(), 45);
+  EXPECT_EQ(lines[19], "-1\r");
+  EXPECT_EQ(lines[9], path("CalcOutput.txt").toUtf8() + "\r");
+}
+
+TEST_F(AbacusWindowTest, CalculateDepositCommentSaveAndRestartWithAutoload) {
+  writeSettings({{line::Precision, "2"}, {line::Deposit, "1"}, {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w.chkDepositLineInGrid->isChecked());
+  calculateWithKey(w, "7", "4", Qt::Key_D);
+  EXPECT_EQ(w.txtResult->text(), "1.75");
+  calculateWithKey(w, "1,234.5", "0", Qt::Key_A);
+  EXPECT_EQ(w.txtOperand1->text(), "1234.5");
+  EXPECT_EQ(w.txtResult->text(), "1234.5");
+  calculateWithKey(w, "15%", "200", Qt::Key_N);
+  EXPECT_EQ(w.txtResult->text(), "30");
+  EXPECT_EQ(w.txtOperand1->text(), "15%");
+  EXPECT_EQ(w.LastAction, "%>n");
+  ASSERT_EQ(w.iGrid1->RowCount(), 3);
+  EXPECT_EQ(w.iGrid1->CellText(1, 4), "1.75");
+  EXPECT_EQ(w.iGrid1->CellText(3, 3), "%>n");
+  EXPECT_TRUE(w.txtSource->toPlainText().startsWith("Op.1 (15%, percent) as number of Op.2 (200), Result = number\n=> 30\n"));
+  EXPECT_EQ(G().OperationCount, 3);
+  EXPECT_EQ(G().OperationHistory.size(), 16);
+
+  // The comment of the second row, through the menu command.
+  w.iGrid1->setCurRow(2);
+  frmEditComment::setRunner([](frmEditComment &d) {
+    d.txtName->setText("carried");
+    d.cmdAccept->click();
+  });
+  w.mnuGrid_Comment->trigger();
+  EXPECT_EQ(w.iGrid1->CellText(2, 5), "carried");
+
+  // Save: the grid goes beside the text file, whose name it takes.
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(G().text(line::GridFile), path("CalcOutput.gdb"));
+  EXPECT_EQ(readFile("CalcOutput.gdb"),
+            "7\r\n4\r\n/\r\n1.75\r\n\r\n1234.5\r\n0\r\n+\r\n1234.5\r\ncarried\r\n15\r\n200\r\n%>n\r\n30\r\n\r\n");
+  EXPECT_TRUE(readFile("CalcOutput.txt").startsWith("Op.1 (15%, percent)"));
+  closeWindow(w);
+
+  resetGlobals();
+  frmCalc &again = start();
+  ASSERT_EQ(again.iGrid1->RowCount(), 3);
+  EXPECT_EQ(again.iGrid1->CellText(2, 5), "carried");
+  EXPECT_EQ(again.iGrid1->CellCheckState(1, 1), 0);
+  EXPECT_TRUE(again.txtSource->toPlainText().startsWith("Op.1 (15%, percent)"));
+  // The operand texts come back without their "%".
+  EXPECT_EQ(again.txtOperand1->text(), "15");
+  EXPECT_EQ(again.txtOperand2->text(), "200");
+}
+
+TEST_F(AbacusWindowTest, AutosaveWithoutGridFileNamesOneBesideTheText) {
+  writeSettings({{line::Deposit, "1"}, {line::AutoSave, "1"}, {line::AutoLoad, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "2", "3", Qt::Key_M);
+  closeWindow(w);
+  EXPECT_EQ(readFile("CalcOutput.gdb"), "2\r\n3\r\nx\r\n6\r\n\r\n");
+  resetGlobals();
+  frmCalc &again = start();
+  EXPECT_EQ(again.iGrid1->RowCount(), 1);
+}
+
+TEST_F(AbacusWindowTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
+  writeSettings({{line::TextBoxFile, path("missing/folder/out.txt")}});
+  frmCalc &w = start();
+  w.mnuSaveGrid->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(prompts().messages.last().text.contains(path("missing/folder/out.txt")));
+}
+
+TEST_F(AbacusWindowTest, RefusalsRecordNothing) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "2", "3", Qt::Key_A);
+  calculateWithKey(w, "1.2.3", "3", Qt::Key_A);
+  EXPECT_EQ(messageTexts().last(), "Operand 1 contains non-numeric data !");
+  calculateWithKey(w, "8", "0", Qt::Key_D);
+  EXPECT_EQ(messageTexts().last(), "Illegal division by zero");
+  EXPECT_EQ(prompts().messages.last().title, "Calculator");
+  EXPECT_EQ(w.iGrid1->RowCount(), 1);
+  EXPECT_EQ(G().OperationCount, 1);
+  EXPECT_EQ(w.txtResult->text(), "5");
+}
+
+TEST_F(AbacusWindowTest, NegativeResultsGoBackIntoTheOperands) {
+  writeSettings({{line::Precision, "2"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "2", "5", Qt::Key_S);
+  EXPECT_EQ(w.txtResult->text(), "-3");
+  QTest::keyClick(w.txtOperand1, Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(w.txtOperand1->text(), "-3");
+  calculateWithKey(w, "-3", "-2", Qt::Key_M);
+  EXPECT_EQ(w.txtResult->text(), "6");
+
+  // From the history, by its menu command and its list keys.
+  w.mnuEdit_History->trigger();
+  frmHistory *h = w.historyWindow();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->windowTitle(), "Operation history  [ 2 ]");
+  EXPECT_EQ(h->List1->count(), 10);
+  EXPECT_EQ(h->List1->currentRow(), 5);
+  h->List1->setCurrentRow(3);  // the first result, -3
+  QTest::keyClick(h->List1, Qt::Key_2);
+  EXPECT_EQ(w.txtOperand2->text(), "-3");
+  h->List1->setCurrentRow(4);  // the separator line
+  h->cmdAcceptTo1->click();
+  EXPECT_EQ(messageTexts().last(), "Only numerical values can be transferred to operand fields.");
+  prompts().queueAnswer(mb::No);
+  h->cmdClear->click();
+  EXPECT_EQ(h->List1->count(), 10);
+  prompts().queueAnswer(mb::Yes);
+  h->cmdClear->click();
+  EXPECT_EQ(h->List1->count(), 0);
+  EXPECT_EQ(h->windowTitle(), "Operation history  [ 0 ]");
+}
+
+TEST_F(AbacusWindowTest, PrecisionDialogAndTheStoredPrecisionAtStart) {
+  writeSettings({{line::Precision, "3"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "1", "3", Qt::Key_D);
+  EXPECT_EQ(w.txtResult->text(), ".333");
+  frmDecimalPrecision::setRunner([](frmDecimalPrecision &d) {
+    d.List1->setCurrentRow(1);
+    d.cmdAccept->click();
+  });
+  w.mnuEdit_DecimalPrecision->trigger();
+  EXPECT_EQ(G().number(line::Precision), 1);
+  calculateWithKey(w, "1", "3", Qt::Key_D);
+  EXPECT_EQ(w.txtResult->text(), ".3");
+  // Accepting with nothing chosen changes nothing.
+  frmDecimalPrecision::setRunner([](frmDecimalPrecision &d) {
+    d.List1->clearSelection();
+    d.List1->setCurrentItem(nullptr);
+    d.cmdAccept->click();
+  });
+  w.cmdDecimalPrecision->click();
+  EXPECT_EQ(G().number(line::Precision), 1);
+}
+
+TEST_F(AbacusWindowTest, SpreadsheetOfTheCheckedRows) {
+  writeSettings({{line::Deposit, "1"}, {line::Precision, "2"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "30", "200", Qt::Key_P);
+  calculateWithKey(w, "1", "2", Qt::Key_A);
+  calculateWithKey(w, "9", "3", Qt::Key_D);
+  w.iGrid1->setCellCheckState(1, 1, 1);
+  w.iGrid1->setCellCheckState(3, 1, 1);
+  const QString target = path("sheet.xls");
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    EXPECT_EQ(d.windowTitle(), "Specify Excel file for grid data");
+    d.txtExcelFileName->setText(target);
+    d.optSelected->setChecked(true);
+    d.cmdProceed->click();
+  });
+  w.mnuGrid_Excel->trigger();
+  const test::XlsxSheet sheet = test::readXlsx(path("sheet.xlsx"));
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.cells["A1"].text, "Operand 1");
+  EXPECT_EQ(sheet.cells["E1"].text, "Comment");
+  EXPECT_EQ(sheet.cells["A1"].fontName, "Calibri");
+  EXPECT_FALSE(sheet.cells["A1"].fillRgb.isEmpty());
+  EXPECT_NEAR(sheet.columnWidths.value(3), 10.71, 0.01);  // 10 characters and the cell padding
+  EXPECT_EQ(sheet.cells["D2"].text, "0.15");  // "15%" as a number
+  EXPECT_FALSE(sheet.cells["D2"].isText);
+  EXPECT_EQ(sheet.cells["C2"].text, "n>%");
+  EXPECT_TRUE(sheet.cells["C2"].isText);
+  EXPECT_EQ(sheet.cells["A3"].text, "9");
+  EXPECT_EQ(sheet.lastRow, 3);
+  EXPECT_EQ(messageTexts().last(), spreadsheetWithoutProgramText(path("sheet.xlsx")));
+  EXPECT_EQ(G().number(line::ExcelCheckedOnly), 1);
+
+  // An existing file is replaced only when the user says so.
+  prompts().queueAnswer(mb::No);
+  bool stayedOpen = false;
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    d.txtExcelFileName->setText(target);
+    d.cmdProceed->click();
+    stayedOpen = d.isVisible() || d.result() == 0;
+    d.cmdCancel->click();
+  });
+  const qsizetype before = prompts().messages.size();
+  w.mnuGrid_Excel->trigger();
+  EXPECT_TRUE(messageTexts()[before].startsWith("This file already exists. Overwrite it?"));
+  EXPECT_TRUE(stayedOpen);
+}
+
+TEST_F(AbacusWindowTest, CancelledFolderBrowserKeepsTheFolder) {
+  frmCalc &w = start();
+  G().set(line::ExcelFolder, path("sheets"));
+  frmAskExcel::setRunner([this](frmAskExcel &d) {
+    EXPECT_EQ(d.lblExcelFileFolder->text(), path("sheets"));
+    d.cmdFolder->click();  // the browser is cancelled
+    EXPECT_EQ(d.lblExcelFileFolder->text(), path("sheets"));
+    d.cmdCancel->click();
+  });
+  w.mnuGrid_Excel->trigger();
+  EXPECT_EQ(G().text(line::ExcelFolder), path("sheets") + "/");
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().kind, FileDialogRequest::Folder);
+}
+
+TEST_F(AbacusWindowTest, GridCommandsOnCheckedRows) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  for (int i = 1; i <= 5; ++i) calculateWithKey(w, QString::number(i), "1", Qt::Key_A);
+  w.iGrid1->setCellCheckState(2, 1, 1);
+  w.iGrid1->setCellCheckState(4, 1, 1);
+  w.mnuGrid_Clip->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "2\t1\t+\t3\t\r\n4\t1\t+\t5\t\r\n");
+  prompts().queueAnswer(mb::Yes);
+  w.mnuGrid_Delete->trigger();
+  EXPECT_TRUE(messageTexts().contains("Delete [ 2 ] items from grid?"));
+  ASSERT_EQ(w.iGrid1->RowCount(), 3);
+  EXPECT_EQ(w.iGrid1->CellText(2, 1), "3");
+  w.mnuGrid_UnmarkAll->trigger();
+  EXPECT_EQ(messageTexts().last(), "No items selected.");
+  w.iGrid1->setCurRow(1);
+  w.mnuGrid_LineToOps->trigger();
+  EXPECT_EQ(w.txtOperand1->text(), "1");
+  // Space in the grid ticks the current row.
+  w.iGrid1->setCurRow(3);
+  QTest::keyClick(w.iGrid1->view(), Qt::Key_Space);
+  EXPECT_EQ(w.iGrid1->CellCheckState(3, 1), 1);
+}
+
+TEST_F(AbacusWindowTest, NumberListAndFind) {
+  writeSettings({{line::Precision, "2"}});
+  frmCalc &w = start();
+  w.txtSource->setPlainText("Rent 1,200.00\nFood 85.5\nnote\n");
+  w.cmdTextToList->click();
+  ASSERT_EQ(w.lstInput->count(), 2);
+  EXPECT_EQ(w.Frame4->title(), " List: 2; Selected: 2 ");
+  w.cmdSum->click();
+  EXPECT_EQ(w.txtResult->text(), "1285.5");
+  EXPECT_EQ(w.lstResult->text(), "1285.50");
+
+  // A match at the very first character is found, and a repeated search
+  // moves on to the next one.
+  w.txtSource->setPlainText("Food and Food");
+  frmFindString::setRunner([](frmFindString &d) {
+    d.txtStrToFind->setText("Food");
+    d.cmdTop->click();
+  });
+  w.mnuEdit_Find->trigger();
+  EXPECT_EQ(w.txtSource->textCursor().selectionStart(), 0);
+  frmFindString::setRunner([](frmFindString &d) { d.cmdFind->click(); });
+  w.mnuEdit_Find->trigger();
+  EXPECT_EQ(w.txtSource->textCursor().selectionStart(), 9);
+  w.mnuEdit_Find->trigger();
+  EXPECT_TRUE(messageTexts().last().startsWith("No (further) find in textbox for:"));
+  frmFindString::setRunner([](frmFindString &d) { d.cmdClose->click(); });
+  const qsizetype before = prompts().messages.size();
+  w.mnuEdit_Find->trigger();
+  EXPECT_EQ(prompts().messages.size(), before);
+}
+
+TEST_F(AbacusWindowTest, RunningTotalSavedAndReadBack) {
+  frmCalc &w = start();
+  w.mnuRunningTotal->trigger();
+  frmRunningTotal *r = w.runningTotalWindow();
+  ASSERT_NE(r, nullptr);
+  for (auto [amount, text] : {std::pair{"12.5", "rent"}, {"-5", "refund"}, {"", ""}}) {
+    r->Text1->setText(amount);
+    r->Text2->setText(text);
+    QTest::keyClick(r->Text1, Qt::Key_Return);
+  }
+  EXPECT_EQ(r->List2->item(2)->text(), "- - -");
+  EXPECT_EQ(r->Label1->text(), "7.5");
+  answers.push_back(path("march.rtx"));
+  r->cmdSave->click();
+  EXPECT_EQ(readFile("march.rtx"),
+            "\r\nList of items and total sum:\r\n\r\n12.5\t\trent\r\n-5\t\trefund\r\n\t\t- - -\r\n----------\r\n7.5\r\n");
+  r->chkAutoLoadRunningCount->click();
+  prompts().queueAnswer(mb::No);
+  r->close();
+  EXPECT_EQ(messageTexts().last(), "Closing window. Save data to Windows clipboard?");
+  closeWindow(w);
+
+  resetGlobals();
+  frmCalc &again = start();
+  again.cmdRunning->click();
+  frmRunningTotal *back = again.runningTotalWindow();
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->List1->count(), 3);
+  EXPECT_EQ(back->List1->item(1)->text(), "-5");
+  EXPECT_EQ(back->Label1->text(), "7.5");
+  // The sheet of the list.
+  frmAskExcel::setRunner([&](frmAskExcel &d) {
+    EXPECT_FALSE(d.optAll->isVisibleTo(&d));
+    EXPECT_EQ(d.txtExcelFileName->text(), path("march.xls"));
+    d.cmdProceed->click();
+  });
+  back->cmdExcel->click();
+  const test::XlsxSheet sheet = test::readXlsx(path("march.xlsx"));
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.cells["A1"].text, "Amount");
+  EXPECT_EQ(sheet.cells["A3"].text, "-5");
+  EXPECT_EQ(sheet.cells["A6"].text, "Total:");
+  EXPECT_TRUE(sheet.cells["A6"].bold);
+  EXPECT_EQ(sheet.cells["B6"].text, "7.5");
+}
+
+TEST_F(AbacusWindowTest, KeypadFromItsMenuCommand) {
+  writeSettings({{line::Precision, "2"}, {line::CommaDecimal, "1"}});
+  frmCalc &w = start();
+  w.mnuCalculator->trigger();
+  frmCalculator *k = w.keypadWindow();
+  ASSERT_NE(k, nullptr);
+  for (QPushButton *b : {k->Number[7], k->Operator[1], k->Number[5], k->Percent, k->Number[4], k->Number[8], k->Operator[4]})
+    b->click();
+  EXPECT_EQ(k->Readout->text(), "25.00");
+  for (QPushButton *b : {k->Number[9], k->Operator[3], k->Number[3], k->Operator[4]}) b->click();
+  EXPECT_EQ(k->Readout->text(), "6.00");
+  w.txtSource->setPlainText("x");
+  k->cmdCopyToTextBox->click();
+  EXPECT_EQ(w.txtSource->toPlainText(), "x\n6,00\n");
+  for (QPushButton *b : {k->Number[8], k->Operator[0], k->Number[0], k->Operator[4]}) b->click();
+  EXPECT_EQ(messageTexts().last(), "Illegal division by zero");
+  EXPECT_EQ(k->Readout->text(), "8.00");
+}
+
+TEST_F(AbacusWindowTest, YourProgramAndFileInformation) {
+  frmCalc &w = start();
+  const QString program = writeFile("tool.sh", "#!/bin/sh\n");
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    EXPECT_EQ(d.windowTitle(), "Set your browser");
+    d.prgText1->setText(program.left(program.size() - 1));
+    EXPECT_TRUE(G().text(line::YourProgram).isEmpty());
+    d.prgText1->setText(program);
+    d.prgText1->setText(QString());
+    d.cmdOk->click();
+    d.cmdCancel->click();
+  });
+  w.mnuCustomBrowser->trigger();
+  EXPECT_EQ(G().text(line::YourProgram), program);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].program, program);
+
+  QStringList shown;
+  QString grid;
+  frmTxtInfo::setRunner([&](frmTxtInfo &d) {
+    shown = {d.Text1->text(), d.Label2->text(), d.Label3->text()};
+    grid = d.lblGridName ? d.lblGridName->text() : QString();
+    d.cmdOk->click();
+  });
+  w.mnuInfo->trigger();
+  EXPECT_EQ(shown, (QStringList{"CalcOutput.txt", "(not yet saved!)", "0"}));
+  EXPECT_EQ(grid, "CalcOutput.gdb");
+}
+
+TEST_F(AbacusWindowTest, ConfirmedExitAndItsRefusal) {
+  writeSettings({{line::ConfirmExit, "1"}});
+  frmCalc &w = start();
+  const QByteArray before = readFile("VH_Abacus.ini");
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdNo->click(); });
+  w.txtOperand1->setText("42");
+  w.mnuExit->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(readFile("VH_Abacus.ini"), before);
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
+  w.mnuExit->trigger();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(readFile("VH_Abacus.ini").contains("\r\n42\r\n"));
+}
+
+TEST_F(AbacusWindowTest, FocusCycleVisitsEveryStop) {
+  frmCalc &w = start();
+  QApplication::setActiveWindow(&w);
+  w.txtOperand1->setFocus();
+  QList<QWidget *> visited;
+  for (int i = 0; i < 9; ++i) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.txtOperand1, Qt::Key_S,
+                    Qt::ControlModifier | Qt::AltModifier);
+    visited << QApplication::focusWidget();
+  }
+  ASSERT_EQ(visited.size(), 9);
+  EXPECT_EQ(visited[0], w.txtOperand2);
+  EXPECT_EQ(visited[1], w.txtResult);
+  EXPECT_EQ(visited[3], w.iGrid1->view());
+  EXPECT_EQ(visited[5], w.lstInput);
+  EXPECT_EQ(visited[7], w.iGridListBar->view());
+  EXPECT_EQ(visited[8], w.txtOperand1);
+  // Alt+X runs the same cycle.
+  QTest::keyClick(w.txtOperand1, Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w.txtOperand2);
+}
+
+TEST_F(AbacusWindowTest, DockstripWidthStepsRoundAndIsKept) {
+  frmCalc &w = start();
+  const int first = w.iGridListBar->width();
+  w.mnuDockstripWidth->trigger();
+  EXPECT_GT(w.iGridListBar->width(), first);
+  for (int i = 0; i < 7; ++i) w.mnuDockstripWidth->trigger();
+  EXPECT_EQ(w.iGridListBar->width(), first);
+  EXPECT_EQ(G().number(line::DockstripStep), 0);
+}
+
+TEST_F(AbacusWindowTest, SettingsAndListFilesThatCannotBeWrittenAreReported) {
+  frmCalc &w = start();
+  // The settings file's place is taken by a folder: the old contents stay
+  // and the failure is shown.
+  QDir().mkpath(path("VH_Abacus.ini"));
+  prompts().clear();
+  closeWindow(w);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+  QDir().rmdir(path("VH_Abacus.ini"));
+
+  resetGlobals();
+  frmCalc &again = start();
+  again.mnuRunningTotal->trigger();
+  frmRunningTotal *r = again.runningTotalWindow();
+  r->Text1->setText("5");
+  r->cmdAddToList->click();
+  answers.push_back(path("no/such/folder/list.rtx"));
+  r->cmdSave->click();
+  EXPECT_TRUE(prompts().messages.last().text.contains(path("no/such/folder/list.rtx")));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+}
+
+TEST_F(AbacusWindowTest, SaveAsNamesTheTextFileAfterTheGrid) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "1", "1", Qt::Key_A);
+  answers.push_back(path("ledger"));
+  w.mnuSaveGridAs->trigger();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().title, "Save grid and textbox contents to file");
+  EXPECT_EQ(G().text(line::TextBoxFile), path("ledger.txt"));
+  EXPECT_EQ(readFile("ledger"), "1\r\n1\r\n+\r\n2\r\n\r\n");
+  EXPECT_TRUE(readFile("ledger.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
+}
+
+TEST_F(AbacusWindowTest, ListBarRowsAndPopupItemsRunTheirCommands) {
+  frmCalc &w = start();
+  w.txtSource->setPlainText("kept text");
+  // Enter on the list bar's " Save grid " row saves text box and grid.
+  w.iGridListBar->setCurRow(6);
+  QTest::keyClick(w.iGridListBar->view(), Qt::Key_Return);
+  EXPECT_EQ(readFile("CalcOutput.txt"), "kept text");
+  EXPECT_EQ(w.iGridListBar->CurRow(), 6);
+  // The pop-up menu's "Load grid/textbox" opens a text file.
+  writeFile("other.txt", "line one\r\nline two\r\n");
+  answers.push_back(path("other.txt"));
+  QAction *load = nullptr;
+  for (QAction *a : w.mnubla->actions())
+    if (a->text() == "Load grid/textbox") load = a;
+  ASSERT_NE(load, nullptr);
+  load->trigger();
+  EXPECT_EQ(requests.back().title, "Load text file into textbox");
+  EXPECT_EQ(w.txtSource->toPlainText(), "line one\nline two\n");
+  EXPECT_EQ(G().text(line::TextBoxFile), path("other.txt"));
+  // Space on " History " opens the history window.
+  w.iGridListBar->setCurRow(3);
+  QTest::keyClick(w.iGridListBar->view(), Qt::Key_Space);
+  EXPECT_NE(w.historyWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace vh::abacus

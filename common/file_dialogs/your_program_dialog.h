@@ -1,0 +1,47 @@
+#pragma once
+// "Set your program": the user names one program of their own.  Every
+// change of the box that names an existing file is stored at once through
+// the caller's store; "&Browse" picks one; "&Cancel" closes and keeps what
+// was stored.  What "&Ok" does is the caller's.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vh {
+
+class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
+ public:
+  struct Options {
+    QString caption = QStringLiteral("Set your program");
+    QString storedPath;
+    std::function<void(const QString &)> store;      // keeps a new path
+    std::function<void(frmSetYourProg &)> accepted;  // "&Ok"
+  };
+  explicit frmSetYourProg(Options options, QWidget *parent = nullptr);
+  static void showModal(Options options, QWidget *parent = nullptr);
+
+  QString storedPath() const { return options_.storedPath; }
+
+  QLabel *Label1;
+  QLineEdit *prgText1;
+  QPushButton *cmdOk, *cmdCancel, *cmdBrowse1;
+
+  void Browse();
+
+ private:
+  void keep(const QString &path);
+  Options options_;
+};
+
+// "&Ok" of a program that starts the stored program without an argument:
+// the warning "Cannot find this program:" when there is none.
+void StartStoredProgram(const QString &path, QWidget *parent);
+
+}  // namespace vh
