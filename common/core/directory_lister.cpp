@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 
 #if defined(Q_OS_UNIX)
 #include <dirent.h>
@@ -135,12 +136,18 @@ struct FolderEntry {
 // one status call each.  The times stay in UTC: the list converts to local
 // time only the rows it shows, where converting every file's time asked the
 // C library to read the time zone anew each time.
-QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns, bool withHidden, bool withoutReadOnly) {
+QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns, bool withHidden, bool withoutReadOnly,
+                             bool *unreadable) {
   QList<FolderEntry> found;
 #if defined(Q_OS_UNIX)
   const QByteArray path = QFile::encodeName(folder);
   DIR *dir = ::opendir(path.constData());
-  if (!dir) return found;
+  if (!dir) {
+    // Asked by opening, not by the access test: that one lets a process
+    // of the administrator read what the reading itself is refused.
+    *unreadable = errno == EACCES || errno == EPERM;
+    return found;
+  }
   const int fd = ::dirfd(dir);
   while (const dirent *e = ::readdir(dir)) {
     if (e->d_name[0] == '.' && (!withHidden || e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
@@ -160,6 +167,7 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
   }
   ::closedir(dir);
 #else
+  *unreadable = QFileInfo(folder).isDir() && !QDir(folder).isReadable();
   QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot | (withHidden ? QDir::Hidden : QDir::Filters()));
   while (it.hasNext()) {
     it.next();
@@ -182,7 +190,8 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
 
 ListingResult listFolder(const ListingRequest &request, const ListingTick &tick) {
   ListingResult result;
-  QList<FolderEntry> found = readFolder(request.folder, splitPatterns(request.pattern), request.includeHidden, request.excludeReadOnly);
+  QList<FolderEntry> found = readFolder(request.folder, splitPatterns(request.pattern), request.includeHidden,
+                                        request.excludeReadOnly, &result.unreadable);
   std::sort(found.begin(), found.end(), [](const FolderEntry &a, const FolderEntry &b) {
     const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a.name < b.name;
@@ -389,13 +398,15 @@ QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcon
     const QIcon own = QIcon::fromTheme(info.completeBaseName().toLower());
     if (!own.isNull()) return own;
   }
-  auto it = byType.find(row.typeName);
+  // The desktop may change its theme while the program runs.
+  const QString key = QIcon::themeName() + QLatin1Char('\n') + row.typeName;
+  auto it = byType.find(key);
   if (it != byType.end()) return *it;
   static const QMimeDatabase db;
   const QMimeType type = db.mimeTypeForFile(row.name, QMimeDatabase::MatchExtension);
   QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
   if (icon.isNull()) icon = fileKindIcon(row.kindCode);
-  return *byType.insert(row.typeName, icon);
+  return *byType.insert(key, icon);
 }
 
 QVariant FileListModel::data(const QModelIndex &index, int role) const {

@@ -260,6 +260,9 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   connect(TreeView1, &FolderTree::folderChosen, this, [this](const QString &folder) {
     folderToShow_ = folder;
     ListFolder(folder);
+    // The lister's tree keeps the focus, so the keyboard walks on from
+    // the folder just listed.
+    if (options_.directoryLister) TreeView1->setFocus();
   });
   connect(TreeView1, &FolderTree::folderShown, this, [this](const QString &folder) { txtFullPath->setText(folder); });
   if (options_.directoryLister) {
@@ -694,9 +697,13 @@ bool frmGetFileFromTree::sharedKey(QKeyEvent *event) {
 }
 
 bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
-  if (options_.fileCommands && watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-    FileInfo();
+  if ((options_.fileCommands || options_.directoryLister) && watched == ListView1->viewport() &&
+      event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    // The lister's file information is its button's.
+    if (options_.directoryLister)
+      cmdFileInfo->click();
+    else
+      FileInfo();
     return true;
   }
   if (options_.directoryLister && watched == ListView1 && event->type() == QEvent::Resize)
