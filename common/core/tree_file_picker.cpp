@@ -240,9 +240,10 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   imgSplitV->setChildrenCollapsible(false);
   // The divider stays at least 40 pixels from either side.
   TreeView1->setMinimumWidth(kPickerMinSplitter);
-  // The lister's divider may stand 40 pixels from the right edge, which
-  // leaves the list less than that.
-  right->setMinimumWidth(options_.directoryLister ? kPickerMinSplitter / 2 : kPickerMinSplitter);
+  // The lister's divider stands at most 40 pixels from the right edge: the
+  // list keeps those less the divider's own width.
+  right->setMinimumWidth(options_.directoryLister ? std::max(0, kPickerMinSplitter - imgSplitV->handleWidth())
+                                                  : kPickerMinSplitter);
   outer->addWidget(imgSplitV, 1);
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(txtFileName),
                      static_cast<QWidget *>(TreeView1), static_cast<QWidget *>(txtSearchSpec)})
