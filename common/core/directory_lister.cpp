@@ -96,16 +96,14 @@ QString fileTypeName(const QString &name, bool individualIcons, int *kindCode) {
   };
   // Type lookups are the slow part of a listing; a folder has few types.
   static QHash<QString, Entry> kinds, mimes;
-  if (!individualIcons) {
-    auto it = kinds.find(ext);
-    if (it == kinds.end()) {
-      const FileKind k = FileKindFromExtension(ext);
-      it = kinds.insert(ext, {k.description, k.code});
-    }
-    if (kindCode) *kindCode = it->code;
-    return it->name;
+  auto kind = kinds.find(ext);
+  if (kind == kinds.end()) {
+    const FileKind k = FileKindFromExtension(ext);
+    kind = kinds.insert(ext, {k.description, k.code});
   }
-  if (kindCode) *kindCode = 0;
+  // The kind's picture also stands in where the desktop's theme has none.
+  if (kindCode) *kindCode = kind->code;
+  if (!individualIcons) return kind->name;
   if (ext == QLatin1String(".rtf")) return QStringLiteral("rich text format");
   if (ext == QLatin1String(".lst")) return QStringLiteral("list file");
   if (ext == QLatin1String(".asc")) return QStringLiteral("ascii text file");
@@ -370,7 +368,8 @@ int FileListModel::rowCount(const QModelIndex &parent) const { return parent.isV
 int FileListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 4; }
 
 QIcon FileListModel::iconFor(const FileRow &row) const {
-  const QString key = individualIcons_ ? row.typeName : QString::number(row.kindCode);
+  const QString key = individualIcons_ ? row.typeName + QLatin1Char('\n') + QString::number(row.kindCode)
+                                       : QString::number(row.kindCode);
   auto it = icons_.find(key);
   if (it != icons_.end()) return *it;
   QIcon icon;
@@ -399,7 +398,7 @@ QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcon
     if (!own.isNull()) return own;
   }
   // The desktop may change its theme while the program runs.
-  const QString key = QIcon::themeName() + QLatin1Char('\n') + row.typeName;
+  const QString key = QIcon::themeName() + QLatin1Char('\n') + row.typeName + QLatin1Char('\n') + QString::number(row.kindCode);
   auto it = byType.find(key);
   if (it != byType.end()) return *it;
   static const QMimeDatabase db;

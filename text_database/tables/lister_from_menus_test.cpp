@@ -21,6 +21,8 @@
 #include <unistd.h>
 #endif
 
+#include "common/core/directory_lister.h"
+#include "common/core/dispatcher.h"
 #include "common/core/folder_tree.h"
 #include "common/core/load_list_window.h"
 #include "text_database/tables/test_cabinet.h"
@@ -260,15 +262,18 @@ TEST_F(ListerFromMenusTest, IconsComeFromTheDesktopTheme) {
   QIcon::setThemeSearchPaths({path("theme")});
   QIcon::setThemeName("probe");
   writeFile("files/report.pdf", "%PDF-1.4");
+  writeFile("files/notes.rtf", "{\\rtf1 }");
   const QString program = writeFile("files/vhprobeprogram", "#!/bin/sh\n");
   QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   start();
   Host::current().keepValue("PickerFolder", path("files"));
   QHash<QString, QRgb> centres;
+  QImage rtf;
   chooser = [&](frmGetFileFromTree &w) {
     for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
       const QTreeWidgetItem *item = w.ListView1->topLevelItem(i);
       centres.insert(item->text(0), item->icon(0).pixmap(16, 16).toImage().pixel(8, 8));
+      if (item->text(0) == "notes.rtf") rtf = item->icon(0).pixmap(16, 16).toImage();
     }
     w.Cancel();
   };
@@ -277,6 +282,8 @@ TEST_F(ListerFromMenusTest, IconsComeFromTheDesktopTheme) {
   QIcon::setThemeSearchPaths(searchPaths);
   EXPECT_EQ(centres.value("report.pdf"), qRgb(200, 0, 0));
   EXPECT_EQ(centres.value("vhprobeprogram"), qRgb(0, 0, 200));
+  // A type the theme has no icon for shows the suite's picture of its kind.
+  EXPECT_EQ(rtf, fileKindIcon(FileKindFromExtension(".rtf").code).pixmap(16, 16).toImage());
 }
 
 }  // namespace
