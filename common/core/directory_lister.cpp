@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 
 #if defined(Q_OS_UNIX)
 #include <dirent.h>
@@ -95,16 +96,14 @@ QString fileTypeName(const QString &name, bool individualIcons, int *kindCode) {
   };
   // Type lookups are the slow part of a listing; a folder has few types.
   static QHash<QString, Entry> kinds, mimes;
-  if (!individualIcons) {
-    auto it = kinds.find(ext);
-    if (it == kinds.end()) {
-      const FileKind k = FileKindFromExtension(ext);
-      it = kinds.insert(ext, {k.description, k.code});
-    }
-    if (kindCode) *kindCode = it->code;
-    return it->name;
+  auto kind = kinds.find(ext);
+  if (kind == kinds.end()) {
+    const FileKind k = FileKindFromExtension(ext);
+    kind = kinds.insert(ext, {k.description, k.code});
   }
-  if (kindCode) *kindCode = 0;
+  // The kind's picture also stands in where the desktop's theme has none.
+  if (kindCode) *kindCode = kind->code;
+  if (!individualIcons) return kind->name;
   if (ext == QLatin1String(".rtf")) return QStringLiteral("rich text format");
   if (ext == QLatin1String(".lst")) return QStringLiteral("list file");
   if (ext == QLatin1String(".asc")) return QStringLiteral("ascii text file");
@@ -135,12 +134,18 @@ struct FolderEntry {
 // one status call each.  The times stay in UTC: the list converts to local
 // time only the rows it shows, where converting every file's time asked the
 // C library to read the time zone anew each time.
-QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns, bool withHidden, bool withoutReadOnly) {
+QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns, bool withHidden, bool withoutReadOnly,
+                             bool *unreadable) {
   QList<FolderEntry> found;
 #if defined(Q_OS_UNIX)
   const QByteArray path = QFile::encodeName(folder);
   DIR *dir = ::opendir(path.constData());
-  if (!dir) return found;
+  if (!dir) {
+    // Asked by opening, not by the access test: that one lets a process
+    // of the administrator read what the reading itself is refused.
+    *unreadable = errno == EACCES || errno == EPERM;
+    return found;
+  }
   const int fd = ::dirfd(dir);
   while (const dirent *e = ::readdir(dir)) {
     if (e->d_name[0] == '.' && (!withHidden || e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
@@ -160,6 +165,7 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
   }
   ::closedir(dir);
 #else
+  *unreadable = QFileInfo(folder).isDir() && !QDir(folder).isReadable();
   QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot | (withHidden ? QDir::Hidden : QDir::Filters()));
   while (it.hasNext()) {
     it.next();
@@ -182,7 +188,8 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
 
 ListingResult listFolder(const ListingRequest &request, const ListingTick &tick) {
   ListingResult result;
-  QList<FolderEntry> found = readFolder(request.folder, splitPatterns(request.pattern), request.includeHidden, request.excludeReadOnly);
+  QList<FolderEntry> found = readFolder(request.folder, splitPatterns(request.pattern), request.includeHidden,
+                                        request.excludeReadOnly, &result.unreadable);
   std::sort(found.begin(), found.end(), [](const FolderEntry &a, const FolderEntry &b) {
     const int c = QString::compare(a.name, b.name, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a.name < b.name;
@@ -361,7 +368,8 @@ int FileListModel::rowCount(const QModelIndex &parent) const { return parent.isV
 int FileListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 4; }
 
 QIcon FileListModel::iconFor(const FileRow &row) const {
-  const QString key = individualIcons_ ? row.typeName : QString::number(row.kindCode);
+  const QString key = individualIcons_ ? row.typeName + QLatin1Char('\n') + QString::number(row.kindCode)
+                                       : QString::number(row.kindCode);
   auto it = icons_.find(key);
   if (it != icons_.end()) return *it;
   QIcon icon;
@@ -389,13 +397,15 @@ QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcon
     const QIcon own = QIcon::fromTheme(info.completeBaseName().toLower());
     if (!own.isNull()) return own;
   }
-  auto it = byType.find(row.typeName);
+  // The desktop may change its theme while the program runs.
+  const QString key = QIcon::themeName() + QLatin1Char('\n') + row.typeName + QLatin1Char('\n') + QString::number(row.kindCode);
+  auto it = byType.find(key);
   if (it != byType.end()) return *it;
   static const QMimeDatabase db;
   const QMimeType type = db.mimeTypeForFile(row.name, QMimeDatabase::MatchExtension);
   QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
   if (icon.isNull()) icon = fileKindIcon(row.kindCode);
-  return *byType.insert(row.typeName, icon);
+  return *byType.insert(key, icon);
 }
 
 QVariant FileListModel::data(const QModelIndex &index, int role) const {

@@ -58,6 +58,7 @@ struct ListingResult {
   double totalBytes = 0;  // of the rows made
   bool stopped = false;
   bool suspicious = false;  // some name the code page cannot hold: the Unicode-name check may follow
+  bool unreadable = false;  // the folder is there but may not be read: listed empty
 };
 
 // Called for each file from kYieldingListSize files on, with the row index

@@ -1,5 +1,7 @@
 #include "common/core/file_helpers.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -174,7 +176,8 @@ bool FolderHasEntries(const QString &folder) {
 }
 
 QString largeFileQuestionText(const QString &path, qint64 size) {
-  const QString kb = groupedThousands(qRound64(double(size) / 1000.0)) + QStringLiteral(" KB");
+  // Halves go to the even neighbour: 1,000,500 bytes are 1,000 KB.
+  const QString kb = groupedThousands(qint64(std::nearbyint(double(size) / 1000.0))) + QStringLiteral(" KB");
   return joinLines({QStringLiteral("File name: ") + QFileInfo(path).fileName() + QLatin1Char('\t'), QString(),
                     QStringLiteral("File size:    ") + kb, QString(), QStringLiteral("View this large file ?")});
 }

@@ -135,6 +135,13 @@ TEST_F(FileHelpersTest, LargeFileQuestion) {
   prompts().queueAnswer(mb::Yes);
   EXPECT_TRUE(ConfirmLargeFileView(large));
   EXPECT_EQ(largeFileQuestionText("x", 123456789).split("\r\n")[2], "File size:    123,457 KB");
+  // Half a kilobyte goes to the even neighbour, either way.
+  const struct {
+    qint64 bytes;
+    const char *shown;
+  } halves[] = {{1000001, "1,000 KB"}, {1000500, "1,000 KB"}, {1001500, "1,002 KB"}, {2345500, "2,346 KB"}};
+  for (const auto &h : halves)
+    EXPECT_EQ(largeFileQuestionText("x", h.bytes).split("\r\n")[2], QString("File size:    ") + h.shown) << h.bytes;
 }
 
 TEST_F(FileHelpersTest, FoldersAndTrailingSeparator) {

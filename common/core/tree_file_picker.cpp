@@ -249,9 +249,10 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   imgSplitV->setChildrenCollapsible(false);
   // The divider stays at least 40 pixels from either side.
   TreeView1->setMinimumWidth(kPickerMinSplitter);
-  // The lister's divider may stand 40 pixels from the right edge, which
-  // leaves the list less than that.
-  right->setMinimumWidth(options_.directoryLister ? kPickerMinSplitter / 2 : kPickerMinSplitter);
+  // The lister's divider stands at most 40 pixels from the right edge: the
+  // list keeps those less the divider's own width.
+  right->setMinimumWidth(options_.directoryLister ? std::max(0, kPickerMinSplitter - imgSplitV->handleWidth())
+                                                  : kPickerMinSplitter);
   outer->addWidget(imgSplitV, 1);
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(txtFileName),
                      static_cast<QWidget *>(TreeView1), static_cast<QWidget *>(txtSearchSpec)})
@@ -269,6 +270,9 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   connect(TreeView1, &FolderTree::folderChosen, this, [this](const QString &folder) {
     folderToShow_ = folder;
     ListFolder(folder);
+    // The lister's tree keeps the focus, so the keyboard walks on from
+    // the folder just listed.
+    if (options_.directoryLister) TreeView1->setFocus();
   });
   connect(TreeView1, &FolderTree::folderShown, this, [this](const QString &folder) { txtFullPath->setText(folder); });
   if (options_.directoryLister) {
@@ -726,9 +730,13 @@ bool frmGetFileFromTree::sharedKey(QKeyEvent *event) {
 }
 
 bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
-  if (options_.fileCommands && watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-    FileInfo();
+  if ((options_.fileCommands || options_.directoryLister) && watched == ListView1->viewport() &&
+      event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    // The lister's file information is its button's.
+    if (options_.directoryLister)
+      cmdFileInfo->click();
+    else
+      FileInfo();
     return true;
   }
   if (options_.directoryLister && watched == ListView1 && event->type() == QEvent::Resize)

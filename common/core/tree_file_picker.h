@@ -107,6 +107,9 @@ QString cycleFileNameExtension(const QString &name);
 QString makeDocxName(const QString &name);
 // "Only 1,234 of the 5,000 files in this directory were read."
 QString listingStoppedText(int entries, int names);
+// "Directory info": the folder, how many files the list holds under the
+// pattern and their total size in bytes.
+QString directoryInfoText(const QString &folder, const QString &pattern, int files, double bytes);
 // What a name line names: the line itself when it holds a "/", else the
 // folder and the name joined with one "/".
 QString namedPath(const QString &folder, const QString &nameLine);
@@ -234,6 +237,8 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void MoveToRight(int mode);
   void ChooseBackColour();
   void EnterFileName();
+  // "Directory info": an information box on the listed folder.
+  void DirectoryInfo();
   // Finds a text in the names of the list ("Find file in list"), from the
   // entry after the selected one, and selects and shows the match.
   void FindInFileList();

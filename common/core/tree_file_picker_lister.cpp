@@ -149,7 +149,7 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
   for (QPushButton *b : {cmdDelete, cmdRename, cmdDuplicate, cmdCopyFile, cmdGetTarget, cmdFileInfo, cmdViewFile,
                          cmdViewWith})
     connect(b, &QPushButton::clicked, this, unavailable);
-  // "Directory info" has no action in this window.
+  connect(cmdDirInfo, &QPushButton::clicked, this, &frmGetFileFromTree::DirectoryInfo);
   connect(cmdEscape, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   cmdEscape->installEventFilter(this);
   connect(cmdEnterFileName, &QPushButton::clicked, this, &frmGetFileFromTree::EnterFileName);
@@ -208,12 +208,6 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
   if (!lastListed_.isEmpty() && lastListed_ == currentFolder_) return;
   const QFileInfo info(currentFolder_);
   if (info.isDir() && info.isReadable()) QDir::setCurrent(currentFolder_);
-  if (info.isDir() && !QDir(currentFolder_).isReadable() && unreadableSaid_ != currentFolder_) {
-    // Said once for the folder; it is listed empty.
-    unreadableSaid_ = currentFolder_;
-    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + currentFolder_, mb::OkOnly | mb::Exclamation,
-           QString(), this);
-  }
 
   listing_ = true;
   stopRequested_ = false;
@@ -256,6 +250,12 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
     return;
   }
   ListView1->setFocus();
+  if (result.unreadable && unreadableSaid_ != currentFolder_) {
+    // Said once for the folder; it is listed empty.
+    unreadableSaid_ = currentFolder_;
+    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + currentFolder_, mb::OkOnly | mb::Exclamation,
+           QString(), this);
+  }
   if (result.stopped)
     msgBox(listingStoppedText(int(rows_.size()), result.entryCount), mb::OkOnly | mb::Exclamation, QString(), this);
   else if (yielding)
@@ -417,6 +417,24 @@ void frmGetFileFromTree::ChooseBackColour() {
   p.setColor(QPalette::Window, colourFromValue(colour));
   setPalette(p);
   setAutoFillBackground(true);
+}
+
+QString directoryInfoText(const QString &folder, const QString &pattern, int files, double bytes) {
+  return QStringLiteral("Directory:   ") + folder + QStringLiteral("\r\n\r\nFiles matching ") + pattern +
+         QStringLiteral(":   ") + (files > 0 ? formatNumber(files, QStringLiteral("###,###")) : QStringLiteral("0")) +
+         QStringLiteral("\r\nTotal size:   ") +
+         (bytes > 0 ? formatNumber(bytes, QStringLiteral("###,###,###,###")) : QStringLiteral("0")) +
+         QStringLiteral(" bytes");
+}
+
+void frmGetFileFromTree::DirectoryInfo() {
+  // What the list shows: a stopped listing counts the files it read.
+  double bytes = 0;
+  for (const FileRow &row : std::as_const(rows_))
+    if (row.size > 0) bytes += double(row.size);
+  msgBox(directoryInfoText(currentFolder_, txtSearchSpec->currentText(), int(rows_.size()), bytes),
+         mb::OkOnly | mb::Information, QString(), this);
+  ListView1->setFocus();
 }
 
 void frmGetFileFromTree::EnterFileName() {

@@ -364,6 +364,12 @@ TEST_F(ListerTest, SplitterLimits) {
       w.show();
       QApplication::processEvents();
       EXPECT_EQ(w.imgSplitV->sizes().value(0), c.expected(w.imgSplitV->width())) << c.kept;
+      // Dragged to either edge, the divider stops 40 pixels short of it.
+      const int inner = w.imgSplitV->width();
+      w.imgSplitV->setSizes({inner, 0});
+      EXPECT_EQ(w.imgSplitV->sizes().value(0), inner - 40);
+      w.imgSplitV->setSizes({0, inner});
+      EXPECT_EQ(w.imgSplitV->sizes().value(0), 40);
       w.Cancel();
     };
     show();

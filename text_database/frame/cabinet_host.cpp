@@ -5,6 +5,7 @@
 #include "common/core/control_helpers.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_database/frame/cabinet_frame.h"
+#include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
 
@@ -52,5 +53,7 @@ bool CabinetHost::openFile(const QString &path) {
 void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
 void CabinetHost::showWallpaper() { frmWallpaper::showModal(&frame_); }
+
+void CabinetHost::showDirectoryLister(const QString &) { ShowDirectoryLister(&frame_); }
 
 }  // namespace vh::cabinet

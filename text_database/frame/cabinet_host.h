@@ -17,6 +17,9 @@ class CabinetHost : public vh::Host {
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
   void showWallpaper() override;
+  // "Directory lister" of the list of loaded tables: the program's lister
+  // for browsing, where it last closed.
+  void showDirectoryLister(const QString &folder) override;
 
  private:
   CabinetFrame &frame_;

@@ -43,6 +43,8 @@ TreePickerOptions cabinetListerOptions() {
   // An empty caption stays empty.
   o.defaultTitle = QString();
   o.patterns = cabinetListerPatterns();
+  // The desktop's icon per file type, and programs and launchers their own.
+  o.individualIcons = true;
   return o;
 }
 

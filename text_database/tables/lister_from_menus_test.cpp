@@ -1,0 +1,290 @@
+// The directory lister as VH_Cabinet's users reach it: from the menu items
+// that open and save tables, from "&Directory lister" and from the list of
+// loaded tables, with the real window answering.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#if defined(Q_OS_LINUX)
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+#include "common/core/directory_lister.h"
+#include "common/core/dispatcher.h"
+#include "common/core/folder_tree.h"
+#include "common/core/load_list_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+// While it lives, this thread reads folders by their permissions alone, as
+// every user but the administrator does; active() is false where that
+// cannot be arranged.
+class PermissionsAlone {
+ public:
+  PermissionsAlone() {
+#if defined(Q_OS_LINUX)
+    if (::geteuid() != 0) {
+      active_ = true;
+      return;
+    }
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    if (::syscall(SYS_capget, &header, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    header = {_LINUX_CAPABILITY_VERSION_3, 0};
+    dropped_ = active_ = ::syscall(SYS_capset, &header, lowered) == 0;
+#endif
+  }
+  ~PermissionsAlone() {
+#if defined(Q_OS_LINUX)
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    if (dropped_) ::syscall(SYS_capset, &header, saved_);
+#endif
+  }
+  bool active() const { return active_; }
+
+ private:
+  bool active_ = false;
+  bool dropped_ = false;
+#if defined(Q_OS_LINUX)
+  __user_cap_data_struct saved_[2] = {};
+#endif
+};
+
+const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
+
+class ListerFromMenusTest : public CabinetTest {
+ protected:
+  void trigger(const char *item) {
+    QAction *action = frame->findChild<QAction *>(item);
+    ASSERT_TRUE(action) << item;
+    action->trigger();
+  }
+  // The window on screen and active, so that focus and mouse act on it.
+  static void showActive(frmGetFileFromTree &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+  }
+  // A point on the entry's picture and text, within the view even where
+  // the column is wider than the view.
+  static QPoint centreOf(QTreeWidget *tree, QTreeWidgetItem *item) {
+    const QRect r = tree->visualItemRect(item);
+    return {r.left() + 12, r.center().y()};
+  }
+};
+
+// Ctrl+O with three of four tables selected opens those three, after the
+// question; the name line's table alone does not decide.
+TEST_F(ListerFromMenusTest, OpenWithThreeSelectedTables) {
+  QDir(folder()).mkpath("t");
+  for (const char *name : {"t/a.tbx", "t/b.tbx", "t/c.tbx", "t/d.tbx"}) copyOfSample(name);
+  start();
+  Host::current().keepValue("PickerFolder", path("t"));
+  chooser = [](frmGetFileFromTree &w) {
+    EXPECT_EQ(w.listedNames(), (QStringList{"a.tbx", "b.tbx", "c.tbx", "d.tbx"}));
+    w.ListView1->clearSelection();
+    for (int row : {1, 3, 0}) w.ListView1->topLevelItem(row)->setSelected(true);
+    w.txtFileName->setText("b.tbx");
+    w.cmdOk->click();
+  };
+  prompts().queueAnswer(mb::Yes);
+  trigger("mnuFile_Open");
+  EXPECT_EQ(chooserTitles, QStringList{"Select a text database to edit"});
+  EXPECT_EQ(messageTexts(), QStringList{"Load  >   3   <  text databases?"});
+  ASSERT_EQ(openWindows(), 3);
+  QStringList opened;
+  for (int slot = 1; slot <= 3; ++slot)
+    opened << qobject_cast<TableWindow *>(frame->tableWindowInSlot(slot))->TxtDbFile;
+  EXPECT_EQ(opened, (QStringList{path("t/a.tbx"), path("t/b.tbx"), path("t/d.tbx")}));
+}
+
+// Save As from the menu onto a table that exists: No keeps the lister open
+// with nothing chosen, Yes saves there.
+TEST_F(ListerFromMenusTest, SaveAsOntoAnExistingTableAnsweredNoThenYes) {
+  const QString target = copyOfSample("other.tbx");
+  QFile::resize(target, 10);
+  start({sample()});
+  bool stayedOpen = false;
+  chooser = [&](frmGetFileFromTree &w) {
+    EXPECT_EQ(w.txtFileName->text(), "Glossary.tbx");  // the table's own name is proposed
+    w.SetTreePath(folder());
+    w.txtFileName->setText("other.tbx");
+    prompts().queueAnswer(mb::No);
+    w.cmdOk->click();
+    stayedOpen = w.result() == QDialog::Rejected && Host::current().value("ChosenPath").toString().isEmpty() &&
+                 Host::current().DialogResult == 0;
+    prompts().queueAnswer(mb::Yes);
+    w.cmdOk->click();
+  };
+  trigger("mnuFile_SaveAs");
+  EXPECT_TRUE(stayedOpen);
+  const QString question = "Overwrite disk version of this file ?\r\n\r\n\"" + target + "\"";
+  EXPECT_EQ(messageTexts(), (QStringList{question, question}));
+  EXPECT_EQ(active()->TxtDbFile, target);
+  EXPECT_GT(QFileInfo(target).size(), 10);
+}
+
+// In "&Directory lister" the tree keeps the focus when a folder is clicked
+// or reached with the arrow keys, so the keyboard can walk on.
+TEST_F(ListerFromMenusTest, TheTreeKeepsTheFocusWhileItLists) {
+  QDir(folder()).mkpath("walk/one");
+  QDir(folder()).mkpath("walk/two");
+  writeFile("walk/one/x.txt", "x");
+  writeFile("walk/two/y.txt", "y");
+  start();
+  Host::current().keepValue("PickerFolder", path("walk"));
+  QStringList listedAfterClick, listedAfterDown;
+  bool treeFocusAfterClick = false, treeFocusAfterDown = false;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    QTreeWidgetItem *walk = w.TreeView1->itemForKey(path("walk"));
+    ASSERT_TRUE(walk);
+    walk->setExpanded(true);
+    QTreeWidgetItem *one = w.TreeView1->itemForKey(path("walk/one"));
+    ASSERT_TRUE(one);
+    w.TreeView1->scrollToItem(one);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.TreeView1->viewport()->rect().contains(centreOf(w.TreeView1, one)));
+    QTest::mouseClick(w.TreeView1->viewport(), Qt::LeftButton, {}, centreOf(w.TreeView1, one));
+    listedAfterClick = w.listedNames();
+    treeFocusAfterClick = QApplication::focusWidget() == w.TreeView1;
+    QTest::keyClick(w.TreeView1, Qt::Key_Down);
+    listedAfterDown = w.listedNames();
+    treeFocusAfterDown = QApplication::focusWidget() == w.TreeView1;
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
+  EXPECT_EQ(listedAfterClick, QStringList{"x.txt"});
+  EXPECT_TRUE(treeFocusAfterClick);
+  EXPECT_EQ(listedAfterDown, QStringList{"y.txt"});
+  EXPECT_TRUE(treeFocusAfterDown);
+}
+
+// "Directory info" names the folder, its files under the pattern and their
+// size; the right mouse button over the list is File info, which is not
+// available here, like its button.
+TEST_F(ListerFromMenusTest, DirectoryInfoAndTheRightMouseButton) {
+  writeFile("info/a.txt", QByteArray(1500, 'a'));
+  writeFile("info/b.txt", QByteArray(1000, 'b'));
+  writeFile("info/c.rtf", QByteArray(7, 'c'));
+  start();
+  Host::current().keepValue("PickerFolder", path("info"));
+  chooser = [&](frmGetFileFromTree &w) {
+    w.txtSearchSpec->setCurrentText("*.txt");
+    w.ReadFolderAnew();
+    w.cmdDirInfo->click();
+    w.txtSearchSpec->setCurrentText("*.pdf");
+    w.ReadFolderAnew();
+    w.cmdDirInfo->click();
+    w.txtSearchSpec->setCurrentText("*.*");
+    w.ReadFolderAnew();
+    showActive(w);
+    QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, {}, centreOf(w.ListView1, w.ListView1->topLevelItem(0)));
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
+  EXPECT_EQ(messageTexts(),
+            (QStringList{"Directory:   " + path("info") + "\r\n\r\nFiles matching *.txt:   2\r\nTotal size:   2,500 bytes",
+                         "Directory:   " + path("info") + "\r\n\r\nFiles matching *.pdf:   0\r\nTotal size:   0 bytes",
+                         kNotAvailable}));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+}
+
+// The list of loaded tables opens the lister for browsing, as the menu does.
+TEST_F(ListerFromMenusTest, TheListOfLoadedTablesOpensTheDirectoryLister) {
+  start({sample()});
+  frmLoadList::setRunner([](frmLoadList &w) { w.cmdDirLister->click(); });
+  trigger("mnuFile_AreLoaded");
+  EXPECT_EQ(chooserTitles, QStringList{"Directory lister"});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(openWindows(), 1);
+}
+
+// A folder that may not be read is listed empty and said once, however
+// often the user comes back to it.
+TEST_F(ListerFromMenusTest, AnUnreadableFolderIsListedEmptyAndSaidOnce) {
+  writeFile("locked/secret.txt", "s");
+  writeFile("open/a.txt", "a");
+  start();
+  Host::current().keepValue("PickerFolder", path("open"));
+  ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::Permissions()));
+  QStringList listed{"not listed"};
+  {
+    PermissionsAlone plain;
+    if (!plain.active()) GTEST_SKIP() << "folders cannot be made unreadable here";
+    chooser = [&](frmGetFileFromTree &w) {
+      w.SetTreePath(path("locked"));
+      listed = w.listedNames();
+      w.SetTreePath(path("open"));
+      w.SetTreePath(path("locked"));
+      w.ReadFolderAnew();
+      w.Cancel();
+    };
+    trigger("mnuFile_DirLister");
+  }
+  QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_TRUE(listed.isEmpty());
+  EXPECT_EQ(messageTexts(), QStringList{"This folder cannot be read:\r\n\r\n" + path("locked")});
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+}
+
+// The lister shows the desktop theme's icon of a file's type, and a
+// program the icon of its own name.
+TEST_F(ListerFromMenusTest, IconsComeFromTheDesktopTheme) {
+  // A small theme of two icons: one for PDF files, one for the program.
+  writeFile("theme/probe/index.theme",
+            "[Icon Theme]\nName=probe\nDirectories=16\n\n[16]\nSize=16\nType=Fixed\n");
+  auto icon = [&](const QString &name, QRgb colour) {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(colour);
+    image.save(path("theme/probe/16/" + name + ".png"));
+  };
+  QDir(folder()).mkpath("theme/probe/16");
+  icon("application-pdf", qRgb(200, 0, 0));
+  icon("vhprobeprogram", qRgb(0, 0, 200));
+  const QStringList searchPaths = QIcon::themeSearchPaths();
+  const QString themeName = QIcon::themeName();
+  QIcon::setThemeSearchPaths({path("theme")});
+  QIcon::setThemeName("probe");
+  writeFile("files/report.pdf", "%PDF-1.4");
+  writeFile("files/notes.rtf", "{\\rtf1 }");
+  const QString program = writeFile("files/vhprobeprogram", "#!/bin/sh\n");
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  start();
+  Host::current().keepValue("PickerFolder", path("files"));
+  QHash<QString, QRgb> centres;
+  QImage rtf;
+  chooser = [&](frmGetFileFromTree &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem *item = w.ListView1->topLevelItem(i);
+      centres.insert(item->text(0), item->icon(0).pixmap(16, 16).toImage().pixel(8, 8));
+      if (item->text(0) == "notes.rtf") rtf = item->icon(0).pixmap(16, 16).toImage();
+    }
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
+  QIcon::setThemeName(themeName);
+  QIcon::setThemeSearchPaths(searchPaths);
+  EXPECT_EQ(centres.value("report.pdf"), qRgb(200, 0, 0));
+  EXPECT_EQ(centres.value("vhprobeprogram"), qRgb(0, 0, 200));
+  // A type the theme has no icon for shows the suite's picture of its kind.
+  EXPECT_EQ(rtf, fileKindIcon(FileKindFromExtension(".rtf").code).pixmap(16, 16).toImage());
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
