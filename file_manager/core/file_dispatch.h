@@ -94,7 +94,11 @@ QString groupLoadQuestion(const QStringList &names);
 // file deleter; nullopt (after a message) when a name holds a line break,
 // which would make another path of it.
 std::optional<QString> deleteListText(const QString &folder, const QStringList &names);
+// The same for full paths.
+std::optional<QString> deleteListTextOfPaths(const QStringList &paths);
 // Hands the names to the file deleter through the clipboard.
 bool RunDeleteProgramOnSelection(const QString &folder, const QStringList &names);
+// Hands a list made by deleteListText to the file deleter.
+bool RunDeleteProgramOnList(const QString &list);
 
 }  // namespace vh::shelver
