@@ -1,6 +1,7 @@
 #include "file_manager/backup/backup_log.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -76,7 +77,14 @@ QStringList logLinePathCandidates(const QString &line) {
     const int p = int(rest.size() - kFixedFiller.size());
     if (p + sizeLength + kDateFieldLength >= kLongLine) take(p);
   }
-  return out;
+  // A longer reading takes blanks and dots of the filler into the path, a
+  // shorter one blanks of the path into the filler; the filler of a path
+  // that does not end in a blank is the shortest reading that does not
+  // either.  Paths that end in blanks come after, the longest first.
+  QStringList plain, blankEnded;
+  for (const QString &c : std::as_const(out)) (c.endsWith(QLatin1Char(' ')) ? blankEnded : plain) << c;
+  std::reverse(plain.begin(), plain.end());
+  return plain + blankEnded;
 }
 
 std::optional<QString> logLinePath(const QString &line, const std::function<bool(const QString &)> &exists) {

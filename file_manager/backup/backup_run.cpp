@@ -81,6 +81,13 @@ int nameMax(const QString &folder) {
   return n > 0 ? int(n) : 255;
 }
 
+// The folders of a path as the user's tree has them: the mount path
+// stands for a drive letter, so "/tmp/usb" is no temporary folder.
+QString belowDrive(const QString &path) {
+  const std::optional<QString> rest = pathBelowDrive(path);
+  return rest ? *rest : path;
+}
+
 struct ScannedFolder {
   QString path;
   QList<WalkedFile> files;
@@ -300,7 +307,7 @@ struct BackupRun::Impl {
         }
     }
     if (p.tempInFiles && holdsTempName(f.name)) return false;
-    if (p.tempInFolders && holdsTempName(withSlash(folder))) return false;
+    if (p.tempInFolders && holdsTempName(belowDrive(withSlash(folder)))) return false;
     return true;
   }
 
@@ -314,7 +321,7 @@ struct BackupRun::Impl {
     o.oneFileSystem = true;
     o.enterFolder = [&](const QString &folder) {
       for (const QString &t : targetFolders)
-        if (isSameOrBelow(folder, t)) return false;
+        if (!t.isEmpty() && isSameOrBelow(folder, t)) return false;
       return true;
     };
     const FolderWalkResult walked = walkFolderTree(branch, o, [&](const WalkedFolder &f) {
@@ -353,10 +360,11 @@ struct BackupRun::Impl {
     for (const ScannedFolder &folder : folders) {
       if (stop() || endTarget || endRun) break;
       yield();
+      // A log run compares with the target as a backup would.
       const QString targetFolder =
-          p.listOnly || p.onlyLog ? QString() : targetFolderFor(folder.path, targetPath, p.ignoreFirstFolder, startParent);
+          p.listOnly ? QString() : targetFolderFor(folder.path, targetPath, p.ignoreFirstFolder, startParent);
       if (pass == 1 && copying() && threshold > 0 && folder.path.size() > 1 &&
-          !(p.tempInFolders && holdsTempName(folder.path)) &&
+          !(p.tempInFolders && holdsTempName(belowDrive(folder.path))) &&
           !(p.excludeImageFolders && folder.path.contains(QLatin1String("_Images"), Qt::CaseInsensitive))) {
         const QFileInfo info(folder.path);
         const QDateTime made = info.birthTime().isValid() ? info.birthTime() : info.lastModified();
