@@ -405,7 +405,8 @@ void frmBackupResults::SortBy(int column) {
   if (column == Modified || column == Size) {
     // Checked rows are found again by their full path: a same-named file
     // in another folder stays as it was.
-    const QSet<QString> checked(checkedPaths().begin(), checkedPaths().end());
+    const QStringList checkedList = checkedPaths();
+    const QSet<QString> checked(checkedList.begin(), checkedList.end());
     FillResultsTable();
     ListView1->clearSelection();
     for (int r = 0; r < model->rowCount(); ++r)
