@@ -94,7 +94,14 @@ std::optional<QString> logLinePath(const QString &line, const std::function<bool
   return std::nullopt;
 }
 
-QByteArray encodeLogLine(const QString &line) { return ansiCanHold(line) ? toAnsi(line) : line.toUtf8(); }
+QByteArray encodeLogLine(const QString &line) {
+  if (!ansiCanHold(line)) return line.toUtf8();
+  const QByteArray ansi = toAnsi(line);
+  // ANSI bytes that also read as UTF-8 ("\xC3\xA9") would come back as
+  // another text: such a line is written as UTF-8.
+  if (decodeLogLine(ansi) != line) return line.toUtf8();
+  return ansi;
+}
 
 QString decodeLogLine(const QByteArray &bytes) {
   bool high = false;

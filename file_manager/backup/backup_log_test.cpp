@@ -54,6 +54,9 @@ TEST(BackupLogTest, APathReadBackIsThePathWritten) {
   // What the code page can hold stays ANSI; a line it cannot hold is UTF-8.
   EXPECT_EQ(encodeLogLine(QStringLiteral("caf\u00e9")), QByteArray("caf\xe9"));
   EXPECT_EQ(encodeLogLine(QStringLiteral("\u0416")), QByteArray("\xd0\x96"));
+  // ANSI that would read as UTF-8 is written as UTF-8, so it reads back the same.
+  const QString mojibake = QStringLiteral("/data/\u00c3\u00a9.txt");
+  EXPECT_EQ(decodeLogLine(encodeLogLine(mojibake)), mojibake);
 }
 
 TEST(BackupLogTest, APathEndingInBlanksIsFoundAmongTheReadings) {

@@ -872,6 +872,7 @@ void installBackupCommands(frmFileManager &main) {
     QObject::connect(a, &QAction::triggered, &main, [&main, archive] { OpenBackupWindow(main, archive); });
     file->insertAction(before, a);
   };
+  main.BackupOpener = [&main](bool archive) { OpenBackupWindow(main, archive); };
   add(QStringLiteral("&Backup one drive"), QKeySequence(Qt::CTRL | Qt::Key_O), false);
   add(QStringLiteral("&Archive files"), QKeySequence(Qt::CTRL | Qt::Key_F7), true);
   file->insertSeparator(before);
