@@ -4,11 +4,13 @@
 #include <QDirIterator>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "file_manager/backup/backup_log.h"
 #include "file_manager/backup/test_backup_fixture.h"
+#include "file_manager/backup/run_dialogs.h"
 #include "file_manager/backup/whole_copy.h"
 
 
@@ -313,6 +315,45 @@ TEST_F(BackupRunTest, TargetFoldersFollowTheFolderOptions) {
                         Case{c + "/Data/Sub/X", false, c + "/Data", d + "/Sub/X"}})
     EXPECT_EQ(targetFolderFor(k.source, d, k.ignoreFirst, k.startParent), k.expected) << qPrintable(k.source);
   EXPECT_EQ(targetFolderFor(c + "/Data/Sub", d + "/Backup", false, QString()), d + "/Backup/Data/Sub");
+}
+
+TEST_F(BackupRunTest, AWholeDriveNeverEntersATargetFolderMountedInsideIt) {
+  // Drive E's mount lies inside drive C's tree.
+  QList<Drive> drives = driveTable();
+  const QString inner = c + "/Data/Mounted";
+  QDir().mkpath(inner);
+  for (Drive &drive : drives)
+    if (drive.letter == QLatin1Char('E')) drive.root = inner;
+  setDriveTableOverride(drives);
+  ASSERT_TRUE(test::makeBackupFile(inner + "/Data/old.txt", "an older backup", jan1));
+  BackupParams p = params();
+  p.onlyBranch = false;
+  p.targetPath = inner;
+  const BackupResult r = run(p);
+  EXPECT_EQ(r.filesFound, 7);
+  EXPECT_FALSE(QFileInfo(inner + "/Data/Mounted").exists());
+}
+
+TEST_F(BackupRunTest, NamesThatAreNoTextAreNamedAndTheRunGoesOn) {
+  const QByteArray odd = QFile::encodeName(c + "/Data/") + QByteArray("bad\xff.txt");
+  const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ::close(fd);
+  const BackupResult r = run(params());
+  EXPECT_EQ(r.filesFound, 7);
+  ASSERT_EQ(r.skippedFolders.size(), 1);
+  EXPECT_TRUE(r.skippedFolders[0].startsWith(c + "/Data/bad"));
+}
+
+TEST_F(BackupRunTest, MirrorCopyPassesOverFilesThatAreGone) {
+  const MirrorCopyReport r = mirrorCopyFiles({c + "/Data/report.txt", c + "/Data/gone.txt", c + "/Data/Sub/deep.rtf"}, e);
+  EXPECT_EQ(r.copied, 2);
+  EXPECT_EQ(r.missing, QStringList({c + "/Data/gone.txt"}));
+  EXPECT_EQ(test::readBackupFile(e + "/Data/Sub/deep.rtf"), "{\\rtf1 deep}");
+  const MirrorCopyReport same = mirrorCopyFiles({c + "/Data/report.txt"}, c);
+  EXPECT_TRUE(same.sameDrive);
+  EXPECT_EQ(same.copied, 0);
 }
 
 }  // namespace

@@ -493,9 +493,18 @@ void frmBackup::loadValues() {
   SelectAllDrives();
   loaded_ = true;
 
+  const QString fontName = s.text(line::ListFontName).trimmed();
+  if (!fontName.isEmpty()) {
+    QFont f(fontName);
+    if (s.number(line::ListFontSize) > 0) f.setPointSize(int(s.number(line::ListFontSize)));
+    f.setBold(s.number(line::ListFontBold) == 1);
+    f.setItalic(s.number(line::ListFontItalic) == 1);
+    ShowFilesBox->setFont(f);
+  }
   const int w = int(s.number(Width)), h = int(s.number(Height));
   if (w > 0 && h > 0) {
     resize(twipsToPixels(w), twipsToPixels(h));
+    move(twipsToPixels(int(s.number(Left))), twipsToPixels(int(s.number(Top))));
   } else if (QScreen *screen = QApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     resize(area.width() * 3 / 4, area.height() * 3 / 4);

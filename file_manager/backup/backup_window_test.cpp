@@ -299,5 +299,32 @@ TEST_F(BackupWindowTest, TheLastBackupsLogIsReadBackIntoTheTable) {
   EXPECT_EQ(homes.size(), 9);
 }
 
+// VH_SCREENSHOT_DIR=<folder> keeps pictures of the backup window during a
+// run's end and of the results table.
+TEST_F(BackupWindowTest, PicturesOfTheBackupAndResultsWindows) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.resize(1000, 720);
+    w.show();
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    tick(w.chkUpdate, true);
+    chooseOnly(w, {"D:", "E:"});
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(dir + "/shelver-backup-window.png"));
+    w.cmdOk->click();
+  });
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    r.resize(1000, 520);
+    r.show();
+    r.ViewAsTable();
+    r.CheckAllRows(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(r.grab().save(dir + "/shelver-backup-results.png"));
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+}
+
 }  // namespace
 }  // namespace vh::shelver

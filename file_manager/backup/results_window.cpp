@@ -149,7 +149,8 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   Text1 = new QPlainTextEdit(this);
   Text1->setReadOnly(true);
   Text1->setFont(QFont(QStringLiteral("Courier New")));
-  Text1->setTabStopDistance(QFontMetricsF(Text1->font()).horizontalAdvance(QLatin1Char(' ')) * 8);
+  // The log's tab stops lie every half inch, as the ruler marks them.
+  Text1->setTabStopDistance(Text1->logicalDpiX() / 2.0);
   Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
   v->addWidget(Text1, 1);
   model = new QStandardItemModel(this);
@@ -209,6 +210,11 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
       [this] { RunSmallExplorerOnFolder(main_.txtFullPath->text()); });
   add(tools, QStringLiteral("&Scan target"), {}, [] { RunUnavailableProgram(); });
   add(tools, QStringLiteral("Disk &Probe"), QKeySequence(Qt::CTRL | Qt::Key_T), [] { RunDriveUtility(QString()); });
+  add(tools, QStringLiteral("Centre &window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] {
+    const QRect m = main_.geometry();
+    const QSize size(m.width() * 9 / 10, m.height() * 9 / 10);
+    setGeometry(QRect(m.center() - QPoint(size.width() / 2, size.height() / 2), size));
+  });
 
   connect(cmdViewAsTable, &QPushButton::clicked, this, &frmBackupResults::ViewAsTable);
   connect(cmdShowFile, &QPushButton::clicked, this, [this] { if (!tableOnly()) OpenRowFile(); });
@@ -263,6 +269,8 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   const int w = int(main_.settings.number(kResultsWidth)), h = int(main_.settings.number(kResultsHeight));
   if (w > 0 && h > 0) {
     resize(std::max(twipsToPixels(w), twipsToPixels(9600)), std::max(twipsToPixels(h), twipsToPixels(4600)));
+    const int top = int(main_.settings.number(kResultsTop)), left = int(main_.settings.number(kResultsLeft));
+    move(left > 240 ? twipsToPixels(left) : twipsToPixels(360), top > 240 ? twipsToPixels(top) : twipsToPixels(360));
   } else if (QScreen *screen = QApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     resize(area.width() * 3 / 4, area.height() * 3 / 4);
