@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -26,15 +28,26 @@ bool looksLikeDateField(const QString &field) {
 
 QString logSeparator() { return QString(kLogSeparatorLength, QLatin1Char('+')); }
 
+// Written for every file of a run: plain digits and the C library's
+// local time rather than the general picture formatter.
 QString logSizeText(qint64 size) {
-  const QString text = formatNumber(double(size), QStringLiteral("###,###,###"));
-  return text.isEmpty() ? QStringLiteral("0") : text;
+  if (size <= 0) return size == 0 ? QStringLiteral("0") : formatNumber(double(size), QStringLiteral("###,###,###"));
+  QString digits = QString::number(size);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+  return digits;
 }
 
 QString logDateField(const QDateTime &modified, bool dayFirst) {
-  const QString text =
-      formatDateTime(modified, dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm"));
-  return text.leftJustified(kDateFieldLength, QLatin1Char(' '));
+  if (!modified.isValid()) return QString(kDateFieldLength, QLatin1Char(' '));
+  const time_t seconds = time_t(modified.toSecsSinceEpoch());
+  struct tm t {};
+  if (!::localtime_r(&seconds, &t)) return QString(kDateFieldLength, QLatin1Char(' '));
+  char text[48];
+  if (dayFirst)
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d  %02d:%02d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min);
+  else
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d  %02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900, t.tm_hour, t.tm_min);
+  return QString::fromLatin1(text).leftJustified(kDateFieldLength, QLatin1Char(' '));
 }
 
 QString logFiller(int length) {

@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStorageInfo>
 
 #include <climits>
+#include <vector>
 #include <optional>
 
 #include <sys/stat.h>
@@ -23,6 +25,35 @@
 
 namespace vh::shelver {
 
+// What the run knows of a target file (named, as the run keeps them).
+namespace backupfacts {
+
+struct FileFacts {
+  bool exists = false;
+  qint64 size = 0;
+  qint64 seconds = 0;  // modified, since the epoch
+};
+
+// Whole minutes since the epoch: a file changed within the same minute is
+// not newer.
+qint64 wholeMinutes(qint64 seconds) { return seconds >= 0 ? seconds / 60 : -((59 - seconds) / 60); }
+
+FileFacts factsOf(const QString &path) {
+  FileFacts f;
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return f;
+  f.exists = true;
+  f.size = qint64(st.st_size);
+  f.seconds = qint64(st.st_mtim.tv_sec);
+  return f;
+}
+
+}  // namespace backupfacts
+
+using backupfacts::FileFacts;
+using backupfacts::factsOf;
+using backupfacts::wholeMinutes;
+
 namespace {
 
 const QString kSizePicture = QStringLiteral("###,###,###");
@@ -33,21 +64,7 @@ const QStringList kMonthNames = {QStringLiteral("January"), QStringLiteral("Febr
                                  QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
                                  QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
 
-struct FileFacts {
-  bool exists = false;
-  qint64 size = 0;
-  qint64 minutes = 0;
-};
 
-FileFacts factsOf(const QString &path) {
-  FileFacts f;
-  struct stat st {};
-  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return f;
-  f.exists = true;
-  f.size = qint64(st.st_size);
-  f.minutes = minuteNumber(QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec)));
-  return f;
-}
 
 QString withSlash(const QString &folder) { return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'); }
 
@@ -213,7 +230,8 @@ struct BackupRun::Impl {
   BackupHooks &h;
   BackupResult r;
   BackupLogWriter log;
-  qint64 threshold = 0;
+  qint64 threshold = 0;  // seconds since the epoch of the filter's day
+  bool useThreshold = false;
   QString startParent;
   QString lastSourceFile, lastTargetFile;
   // Per source item.
@@ -221,14 +239,25 @@ struct BackupRun::Impl {
   qint64 itemSize = 0;
   int itemIgnored = 0;
   QHash<QString, int> completeCopies;  // source -> targets that hold its complete copy
+  // The counting pass's decision on each file of each folder (0 left out,
+  // 1 taken, 2 left out by the exclusion list) and the target's facts, so
+  // the copying pass looks at nothing twice.
+  std::vector<std::vector<char>> decided;
+  std::vector<std::vector<FileFacts>> targetFacts;
+  QElapsedTimer sinceYield;
   int targetsCopied = 0;
   bool endRun = false;  // the run ends at once, the window stays open
 
   Impl(BackupRun &owner) : run(owner), p(owner.p_), h(owner.h_) {}
 
   bool stop() const { return run.breakKey == 27; }
+  // The window answers within a few milliseconds; letting its events run
+  // after every small file would cost more than the copy.
   void yield() {
-    if (h.yield) h.yield();
+    if (!h.yield) return;
+    if (sinceYield.isValid() && sinceYield.elapsed() < 8) return;
+    h.yield();
+    sinceYield.start();
   }
   bool logOn() const { return p.createLog && log.isOpen(); }
   bool copying() const { return !p.onlyLog && !p.listOnly; }
@@ -274,25 +303,24 @@ struct BackupRun::Impl {
 
   // Decides whether the file is taken; ignored tells that the exclusion
   // list left it out.
-  bool selected(const QString &folder, const WalkedFile &f, const QString &targetFile, bool *ignored) {
+  bool selected(const QString &folder, const WalkedFile &f, const QString &targetFile, bool *ignored, FileFacts *t) {
     *ignored = false;
     const QString source = folder + QLatin1Char('/') + f.name;
-    const qint64 minutes = minuteNumber(f.modified);
-    if (threshold > 0) {
-      if (!p.archive && minutes < threshold) return false;
-      if (p.archive && minutes >= threshold) return false;
+    const qint64 seconds = f.modified.toSecsSinceEpoch();
+    if (useThreshold) {
+      if (!p.archive && seconds < threshold) return false;
+      if (p.archive && seconds >= threshold) return false;
     }
     if (!p.listOnly) {
       const bool updating = p.onlyUpdate || p.onlyLog;
-      FileFacts t;
-      if (updating || p.updateType == 1) t = factsOf(targetFile);
+      if (updating || p.updateType == 1) *t = factsOf(targetFile);
       if (!updating) {
-        if (p.updateType == 1 && !t.exists) return false;
+        if (p.updateType == 1 && !t->exists) return false;
       } else {
-        const bool newer = minutes > (t.exists ? t.minutes : 0);
-        if (p.updateType == 0 && t.exists && !newer) return false;
-        if (p.updateType == 1 && !(t.exists && newer)) return false;
-        if (p.updateType == 2 && t.exists) return false;
+        const bool newer = !t->exists || wholeMinutes(seconds) > wholeMinutes(t->seconds);
+        if (p.updateType == 0 && t->exists && !newer) return false;
+        if (p.updateType == 1 && !(t->exists && newer)) return false;
+        if (p.updateType == 2 && t->exists) return false;
       }
     }
     if (f.size == 0) return false;
@@ -357,28 +385,55 @@ struct BackupRun::Impl {
     }
     int count = 0;
     bool endTarget = false;
-    for (const ScannedFolder &folder : folders) {
+    QString madeFolder;
+    if (pass == 0) {
+      decided.assign(size_t(folders.size()), {});
+      targetFacts.assign(size_t(folders.size()), {});
+    }
+    for (qsizetype fi = 0; fi < folders.size(); ++fi) {
+      const ScannedFolder &folder = folders[fi];
       if (stop() || endTarget || endRun) break;
       yield();
       // A log run compares with the target as a backup would.
       const QString targetFolder =
           p.listOnly ? QString() : targetFolderFor(folder.path, targetPath, p.ignoreFirstFolder, startParent);
-      if (pass == 1 && copying() && threshold > 0 && folder.path.size() > 1 &&
+      if (pass == 1 && copying() && useThreshold && folder.path.size() > 1 &&
           !(p.tempInFolders && holdsTempName(belowDrive(folder.path))) &&
           !(p.excludeImageFolders && folder.path.contains(QLatin1String("_Images"), Qt::CaseInsensitive))) {
         const QFileInfo info(folder.path);
         const QDateTime made = info.birthTime().isValid() ? info.birthTime() : info.lastModified();
-        const qint64 m = minuteNumber(made);
+        const qint64 m = made.toSecsSinceEpoch();
         if (p.archive ? m < threshold : m >= threshold) QDir().mkpath(targetFolder);
       }
       bool blankWritten = false;
-      for (const WalkedFile &f : folder.files) {
+      std::vector<char> &decisions = decided[size_t(fi)];
+      std::vector<FileFacts> &facts = targetFacts[size_t(fi)];
+      const bool known = pass == 1 && decisions.size() == size_t(folder.files.size());
+      if (pass == 0) {
+        decisions.assign(size_t(folder.files.size()), 0);
+        facts.assign(size_t(folder.files.size()), FileFacts{});
+      }
+      for (qsizetype k = 0; k < folder.files.size(); ++k) {
+        const WalkedFile &f = folder.files[k];
         if (stop() || endTarget || endRun) break;
         const QString source = folder.path == QLatin1String("/") ? QString(QLatin1Char('/') + f.name)
                                                                 : QString(folder.path + QLatin1Char('/') + f.name);
         const QString target = targetFolder.isEmpty() ? QString() : targetFolder + QLatin1Char('/') + f.name;
         bool ignored = false;
-        if (!selected(folder.path, f, target, &ignored)) {
+        bool taken = false;
+        FileFacts targetKnown;
+        if (known) {
+          taken = decisions[size_t(k)] == 1;
+          ignored = decisions[size_t(k)] == 2;
+          targetKnown = facts[size_t(k)];
+        } else {
+          taken = selected(folder.path, f, target, &ignored, &targetKnown);
+          if (pass == 0) {
+            decisions[size_t(k)] = taken ? 1 : ignored ? 2 : 0;
+            facts[size_t(k)] = targetKnown;
+          }
+        }
+        if (!taken) {
           if (ignored && pass == 1) {
             r.ignoredFiles << source;
             ++r.ignoredCount;
@@ -402,7 +457,8 @@ struct BackupRun::Impl {
           log.line();
           blankWritten = true;
         }
-        const FileFacts before = target.isEmpty() ? FileFacts{} : factsOf(target);
+        const bool updating = p.onlyUpdate || p.onlyLog || p.updateType == 1;
+        const FileFacts before = target.isEmpty() ? FileFacts{} : (known && updating) ? targetKnown : factsOf(target);
         if (copying()) {
           yield();
           const qint64 needed = !before.exists ? f.size : before.size < f.size ? f.size - before.size : 0;
@@ -436,7 +492,7 @@ struct BackupRun::Impl {
             r.longTargetPaths << target;
             continue;
           }
-          if (!QDir().mkpath(targetFolder)) {
+          if (madeFolder != targetFolder && !QDir().mkpath(targetFolder)) {
             if (msgBox(QStringLiteral("Target directory does not exist!\r\n\r\n") + targetFolder +
                            QStringLiteral("\r\n\r\nContinue with backup anyway?"),
                        mb::YesNo | mb::Exclamation) != mb::Yes) {
@@ -444,14 +500,15 @@ struct BackupRun::Impl {
               break;
             }
           }
-          if (!QFileInfo(source).exists() && !QFileInfo(source).isSymLink()) {
+          madeFolder = targetFolder;
+          const WholeCopyResult copied = copyWholeFile(source, target);
+          if (copied.vanished) {
             if (msgBox(QStringLiteral("Cannot find this file:\r\n\r\n") + source +
                            QStringLiteral("\r\n\r\nContinue with backup anyway?"),
                        mb::YesNo | mb::Exclamation) != mb::Yes)
               endOpen();
             continue;
           }
-          const WholeCopyResult copied = copyWholeFile(source, target);
           if (!copied.ok) {
             if (copied.tooSmall)
               ReportCopyTooSmall(source, copied.sourceSize, target, copied.copiedSize);
@@ -465,7 +522,7 @@ struct BackupRun::Impl {
             endOpen();
             break;
           }
-          ++completeCopies[source];
+          if (p.deleteSources) ++completeCopies[source];
           lastTargetFile = target;
           done = true;
         }
@@ -672,7 +729,10 @@ BackupResult BackupRun::run() {
       return run.r;
     }
   }
-  if (p.dateFilter && p.filterDate.isValid()) run.threshold = minuteNumber(p.filterDate.startOfDay());
+  if (p.dateFilter && p.filterDate.isValid()) {
+    run.threshold = p.filterDate.startOfDay().toSecsSinceEpoch();
+    run.useThreshold = true;
+  }
   if (p.deleteSources && p.doublePass) {
     msgBox(QStringLiteral("Double pass not performed when deleting source files."), mb::OkOnly | mb::Information);
     p.doublePass = false;

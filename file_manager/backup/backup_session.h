@@ -3,8 +3,12 @@
 // sets before it opens the backup window, the lists and totals of the last
 // run that the summary and the results window show.
 
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "file_manager/backup/backup_run.h"
 
@@ -28,5 +32,15 @@ struct BackupSession {
 };
 
 BackupSession &backupSession();
+
+// A menu command of a backup window: its key acts in the whole window.
+inline QAction *addWindowCommand(QObject *owner, QMenu *menu, const QString &caption, const QKeySequence &key,
+                                 std::function<void()> handler) {
+  QAction *a = menu->addAction(caption);
+  if (!key.isEmpty()) a->setShortcut(key);
+  a->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(a, &QAction::triggered, owner, std::move(handler));
+  return a;
+}
 
 }  // namespace vh::shelver

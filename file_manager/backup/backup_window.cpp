@@ -320,11 +320,7 @@ void frmBackup::buildControls() {
 
 void frmBackup::buildMenus() {
   auto add = [this](QMenu *m, const QString &caption, const QKeySequence &key, std::function<void()> handler) {
-    QAction *a = m->addAction(caption);
-    if (!key.isEmpty()) a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, std::move(handler));
-    return a;
+    return addWindowCommand(this, m, caption, key, std::move(handler));
   };
   QMenu *file = menu->addMenu(QStringLiteral("&File"));
   add(file, QStringLiteral("&Proceed"), QKeySequence(Qt::Key_F12), [this] { cmdOk_Click(); });

@@ -166,11 +166,7 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   connect(ListView1, &QTreeView::doubleClicked, this, &frmBackupResults::OpenRowFile);
 
   auto add = [this](QMenu *m, const QString &caption, const QKeySequence &key, std::function<void()> handler) {
-    QAction *a = m->addAction(caption);
-    if (!key.isEmpty()) a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, std::move(handler));
-    return a;
+    return addWindowCommand(this, m, caption, key, std::move(handler));
   };
   QMenu *file = menu->addMenu(QStringLiteral("&File"));
   add(file, QStringLiteral("&View as table"), QKeySequence(Qt::Key_F8), [this] { ViewAsTable(); });
@@ -465,23 +461,23 @@ void frmBackupResults::ShowRowInfo() {
 }
 
 void frmBackupResults::CopyFiles() {
-  if (checkedPaths().isEmpty()) {
-    msgBox(QStringLiteral("No files selected."), mb::OkOnly | mb::Information);
-    return;
-  }
+  if (checkedFilesOrTell().isEmpty()) return;
   // The copy/move window belongs to the two-drive display.
   RunUnavailableProgram();
 }
 
-void frmBackupResults::ClipAndDelete() {
-  CheckSelected();
+QStringList frmBackupResults::checkedFilesOrTell() const {
   QStringList paths;
   for (const QString &p : checkedPaths())
     if (!p.isEmpty()) paths << p;
-  if (paths.isEmpty()) {
-    msgBox(QStringLiteral("No files selected."), mb::OkOnly | mb::Information);
-    return;
-  }
+  if (paths.isEmpty()) msgBox(QStringLiteral("No files selected."), mb::OkOnly | mb::Information);
+  return paths;
+}
+
+void frmBackupResults::ClipAndDelete() {
+  CheckSelected();
+  const QStringList paths = checkedFilesOrTell();
+  if (paths.isEmpty()) return;
   const std::optional<QString> list = deleteListTextOfPaths(paths);
   if (!list) return;
   RunDeleteProgramOnList(*list);
@@ -527,13 +523,8 @@ void frmBackupResults::DirectDelete() {
 }
 
 void frmBackupResults::MirrorCopy() {
-  QStringList paths;
-  for (const QString &p : checkedPaths())
-    if (!p.isEmpty()) paths << p;
-  if (paths.isEmpty()) {
-    msgBox(QStringLiteral("No files selected."), mb::OkOnly | mb::Information);
-    return;
-  }
+  const QStringList paths = checkedFilesOrTell();
+  if (paths.isEmpty()) return;
   frmMirrorCopy w(paths, this);
   w.run();
 }

@@ -60,6 +60,8 @@ class frmBackupResults : public QDialog, public ModalDriver<frmBackupResults> {
   void MirrorCopy();
   void CopyFiles();
   QStringList checkedPaths() const;
+  // The checked rows' files; none tells "No files selected.".
+  QStringList checkedFilesOrTell() const;
   int sortColumn() const { return sortColumn_; }
 
  protected:

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,11 +39,11 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
   const QByteArray temporary = QFile::encodeName(temporaryBeside(target));
   struct stat before {};
   if (::lstat(from.constData(), &before) != 0) {
+    r.vanished = errno == ENOENT;
     r.error = systemError(errno);
     return r;
   }
   r.sourceSize = qint64(before.st_size);
-  ::unlink(temporary.constData());
 
   if (S_ISLNK(before.st_mode)) {
     QByteArray link(qsizetype(before.st_size) + 1, '\0');
@@ -55,46 +53,82 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       return r;
     }
     link.truncate(qsizetype(n));
+    ::unlink(temporary.constData());
     if (::symlink(link.constData(), temporary.constData()) != 0) {
       r.error = systemError(errno);
       return r;
     }
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     ::utimensat(AT_FDCWD, temporary.constData(), times, AT_SYMLINK_NOFOLLOW);
+    r.copiedSize = r.sourceSize;
   } else {
     if (!S_ISREG(before.st_mode)) {
       r.error = QStringLiteral("This is no regular file (a device, pipe or socket).");
       return r;
     }
-    std::error_code ec;
-    std::filesystem::copy_file(std::filesystem::path(from.toStdString()), std::filesystem::path(temporary.toStdString()),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-      ::unlink(temporary.constData());
-      r.error = QString::fromLocal8Bit(ec.message().c_str());
-      return r;
-    }
-    struct stat after {};
-    struct stat copied {};
-    if (::stat(temporary.constData(), &copied) != 0) {
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+      r.vanished = errno == ENOENT;
       r.error = systemError(errno);
-      ::unlink(temporary.constData());
       return r;
     }
-    r.copiedSize = qint64(copied.st_size);
-    if (::lstat(from.constData(), &after) != 0 || !sameTime(before, after)) {
-      ::unlink(temporary.constData());
-      r.error = QStringLiteral("The file changed or vanished while it was copied; the target is left as it was.");
+    const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, before.st_mode & 07777);
+    if (out < 0) {
+      r.error = systemError(errno);
+      ::close(in);
       return r;
     }
-    if (r.copiedSize < r.sourceSize) {
+    auto fail = [&](const QString &why) {
+      r.error = why;
+      ::close(in);
+      ::close(out);
       ::unlink(temporary.constData());
+      return r;
+    };
+    qint64 copied = 0;
+    bool kernelCopy = true;
+    QByteArray buffer;
+    for (;;) {
+      ssize_t n = -1;
+      if (kernelCopy) {
+        n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+          kernelCopy = false;
+          buffer.resize(1 << 20);
+          continue;
+        }
+      } else {
+        n = ::read(in, buffer.data(), size_t(buffer.size()));
+        if (n > 0) {
+          for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.constData() + done, size_t(n - done));
+            if (w < 0) {
+              if (errno == EINTR) continue;
+              return fail(systemError(errno));
+            }
+            done += w;
+          }
+        }
+      }
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return fail(systemError(errno));
+      }
+      if (n == 0) break;
+      copied += n;
+    }
+    r.copiedSize = copied;
+    struct stat after {};
+    if (::fstat(in, &after) != 0 || !sameTime(before, after) || after.st_nlink == 0)
+      return fail(QStringLiteral("The file changed or vanished while it was copied; the target is left as it was."));
+    if (copied < r.sourceSize) {
       r.tooSmall = true;
-      r.error = QStringLiteral("File on target is smaller than on source drive.");
-      return r;
+      return fail(QStringLiteral("File on target is smaller than on source drive."));
     }
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
-    if (::utimensat(AT_FDCWD, temporary.constData(), times, 0) != 0) {
+    if (::futimens(out, times) != 0) return fail(systemError(errno));
+    ::close(in);
+    if (::close(out) != 0) {
       r.error = systemError(errno);
       ::unlink(temporary.constData());
       return r;
@@ -105,7 +139,6 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
     ::unlink(temporary.constData());
     return r;
   }
-  if (S_ISLNK(before.st_mode)) r.copiedSize = r.sourceSize;
   r.ok = true;
   return r;
 }

@@ -12,6 +12,8 @@ struct WholeCopyResult {
   bool ok = false;
   // The copy came out shorter than the source (the target is left as it was).
   bool tooSmall = false;
+  // The source was not there (any more).
+  bool vanished = false;
   qint64 sourceSize = 0;
   qint64 copiedSize = 0;
   QString error;  // the reason, for the user
