@@ -202,7 +202,9 @@ class Walker {
       if (options_.fileDetails) {
         if (haveStat || ::fstatat(::dirfd(dir), raw, &st, 0) == 0) {
           file.size = qint64(st.st_size);
-          file.modified = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec)).addMSecs(st.st_mtim.tv_nsec / 1000000);
+          file.modifiedSeconds = qint64(st.st_mtim.tv_sec);
+          if (!options_.secondsOnly)
+            file.modified = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec)).addMSecs(st.st_mtim.tv_nsec / 1000000);
         }
       }
       out.files << file;
@@ -236,6 +238,7 @@ class Walker {
         if (options_.fileDetails) {
           file.size = fi.size();
           file.modified = fi.lastModified();
+          file.modifiedSeconds = file.modified.toSecsSinceEpoch();
         }
         out.files << file;
       }

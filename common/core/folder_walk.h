@@ -23,6 +23,7 @@ struct WalkedFile {
   // Only with FolderWalkOptions::fileDetails; -1 and invalid otherwise.
   qint64 size = -1;
   QDateTime modified;
+  qint64 modifiedSeconds = 0;  // since the epoch, with fileDetails
   // Only with FolderWalkOptions::keepLinks: the entry is a symbolic link,
   // handed over as itself (to a file, a folder or nothing).
   bool link = false;
@@ -59,6 +60,9 @@ struct FolderWalkOptions {
   bool includeHidden = false;
   // Size and date of each file (one look-up a file more).
   bool fileDetails = false;
+  // With fileDetails, only modifiedSeconds: a walk over many files that
+  // compares times spares the local-time look-up of each.
+  bool secondsOnly = false;
   // Links are handed to the visitor as files of their own (link set) and
   // never followed, so a copy of the tree can hold the link itself.
   bool keepLinks = false;

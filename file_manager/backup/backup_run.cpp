@@ -125,13 +125,17 @@ qint64 minuteNumber(const QDateTime &when) {
 }
 
 QString targetFolderFor(const QString &sourceFolder, const QString &targetPath, bool ignoreFirstFolder,
-                        const QString &startParent) {
+                        const QString &startParent, const QString &sourceRoot) {
   QString below;
   if (!startParent.isEmpty() && isSameOrBelow(sourceFolder, startParent)) {
     below = QDir(startParent).relativeFilePath(sourceFolder);
   } else {
-    const std::optional<QString> rest = pathBelowDrive(sourceFolder);
-    below = rest ? *rest : QDir::cleanPath(sourceFolder).mid(1);
+    if (!sourceRoot.isEmpty() && isSameOrBelow(sourceFolder, sourceRoot)) {
+      below = sourceFolder.mid(sourceRoot.size()).mid(sourceRoot.endsWith(QLatin1Char('/')) ? 0 : 1);
+    } else {
+      const std::optional<QString> rest = pathBelowDrive(sourceFolder);
+      below = rest ? *rest : QDir::cleanPath(sourceFolder).mid(1);
+    }
     if (ignoreFirstFolder) {
       const int slash = int(below.indexOf(QLatin1Char('/')));
       below = slash < 0 ? QString() : below.mid(slash + 1);
@@ -233,6 +237,7 @@ struct BackupRun::Impl {
   qint64 threshold = 0;  // seconds since the epoch of the filter's day
   bool useThreshold = false;
   QString startParent;
+  QString sourceRoot;  // the mount of the current item's drive
   QString lastSourceFile, lastTargetFile;
   // Per source item.
   int itemFiles = 0;
@@ -251,6 +256,12 @@ struct BackupRun::Impl {
   Impl(BackupRun &owner) : run(owner), p(owner.p_), h(owner.h_) {}
 
   bool stop() const { return run.breakKey == 27; }
+  // The folders of a path as the user's tree has them (see belowDrive),
+  // without a look at the mounts for every file.
+  QString belowSourceDrive(const QString &path) const {
+    if (!sourceRoot.isEmpty() && isSameOrBelow(path, sourceRoot)) return path.mid(sourceRoot.size());
+    return belowDrive(path);
+  }
   // The window answers within a few milliseconds; letting its events run
   // after every small file would cost more than the copy.
   void yield() {
@@ -306,7 +317,7 @@ struct BackupRun::Impl {
   bool selected(const QString &folder, const WalkedFile &f, const QString &targetFile, bool *ignored, FileFacts *t) {
     *ignored = false;
     const QString source = folder + QLatin1Char('/') + f.name;
-    const qint64 seconds = f.modified.toSecsSinceEpoch();
+    const qint64 seconds = f.modifiedSeconds;
     if (useThreshold) {
       if (!p.archive && seconds < threshold) return false;
       if (p.archive && seconds >= threshold) return false;
@@ -335,7 +346,7 @@ struct BackupRun::Impl {
         }
     }
     if (p.tempInFiles && holdsTempName(f.name)) return false;
-    if (p.tempInFolders && holdsTempName(belowDrive(withSlash(folder)))) return false;
+    if (p.tempInFolders && holdsTempName(belowSourceDrive(withSlash(folder)))) return false;
     return true;
   }
 
@@ -345,6 +356,7 @@ struct BackupRun::Impl {
     o.templates = p.fileTemplate == QLatin1String("*.*") ? QString() : p.fileTemplate;
     o.includeHidden = true;
     o.fileDetails = true;
+    o.secondsOnly = true;
     o.keepLinks = true;
     o.oneFileSystem = true;
     o.enterFolder = [&](const QString &folder) {
@@ -396,9 +408,9 @@ struct BackupRun::Impl {
       yield();
       // A log run compares with the target as a backup would.
       const QString targetFolder =
-          p.listOnly ? QString() : targetFolderFor(folder.path, targetPath, p.ignoreFirstFolder, startParent);
+          p.listOnly ? QString() : targetFolderFor(folder.path, targetPath, p.ignoreFirstFolder, startParent, sourceRoot);
       if (pass == 1 && copying() && useThreshold && folder.path.size() > 1 &&
-          !(p.tempInFolders && holdsTempName(belowDrive(folder.path))) &&
+          !(p.tempInFolders && holdsTempName(belowSourceDrive(folder.path))) &&
           !(p.excludeImageFolders && folder.path.contains(QLatin1String("_Images"), Qt::CaseInsensitive))) {
         const QFileInfo info(folder.path);
         const QDateTime made = info.birthTime().isValid() ? info.birthTime() : info.lastModified();
@@ -481,7 +493,9 @@ struct BackupRun::Impl {
           ++progress.newFiles;
         progress.currentFile = f.name;
         progress.currentFolder = folder.path;
-        const QString dateText = logDateField(f.modified, p.dayFirst).trimmed();
+        // Kept in UTC: the log's date field takes the local time itself.
+        const QDateTime modified = QDateTime::fromSecsSinceEpoch(f.modifiedSeconds, Qt::UTC);
+        const QString dateText = logDateField(modified, p.dayFirst).trimmed();
         if (h.boxText)
           h.boxText(source + QStringLiteral("     [ ") + formatNumber(double(f.size), kSizePicture) + QStringLiteral(", ") +
                     dateText + QStringLiteral(" ]\r\n"));
@@ -530,7 +544,7 @@ struct BackupRun::Impl {
         ++progress.filesDone;
         if (h.progress) h.progress(progress);
         if (done) r.rows.append({source, logSizeText(f.size), dateText, target});
-        if (logOn()) log.line(logFileLine(source, f.size, f.modified, p.dayFirst));
+        if (logOn()) log.line(logFileLine(source, f.size, modified, p.dayFirst));
         ++itemFiles;
         itemSize += f.size;
       }
@@ -653,7 +667,8 @@ struct BackupRun::Impl {
       completeCopies.clear();
       targetsCopied = 0;
       writeHeading();
-      const QString branch = p.onlyBranch ? source : driveRootOf(source);
+      sourceRoot = driveRootOf(source);
+      const QString branch = p.onlyBranch ? source : sourceRoot;
       if (p.startAtRightFolder && !p.ignoreFirstFolder) startParent = QFileInfo(source).absolutePath();
       if (h.boxText)
         h.boxText(QStringLiteral("\r\n") + (p.onlyLog ? QStringLiteral("Creating log file for ") : QStringLiteral("Backing up files from ")) +

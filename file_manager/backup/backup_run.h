@@ -110,9 +110,10 @@ struct BackupResult {
 
 // "temp" or "tmp" in the text, any case.
 bool holdsTempName(const QString &text);
-// The folder on the target that mirrors a source folder.
+// The folder on the target that mirrors a source folder; sourceRoot, when
+// known, is the mount of the source's drive.
 QString targetFolderFor(const QString &sourceFolder, const QString &targetPath, bool ignoreFirstFolder,
-                        const QString &startParent);
+                        const QString &startParent, const QString &sourceRoot = QString());
 // yyyymmddhhmm of a time, in local time.
 qint64 minuteNumber(const QDateTime &when);
 // The question before a file is copied over another; also its text.

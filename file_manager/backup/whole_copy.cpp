@@ -20,10 +20,15 @@ namespace {
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
+qint64 processId() {
+  static const qint64 id = ::getpid();
+  return id;
+}
+
 QString temporaryBeside(const QString &target) {
   const QFileInfo info(target);
   return info.absolutePath() + QStringLiteral("/.") + info.fileName().left(200) +
-         QStringLiteral(".vhcopy-%1").arg(::getpid());
+         QStringLiteral(".vhcopy-%1").arg(processId());
 }
 
 bool sameTime(const struct stat &a, const struct stat &b) {
