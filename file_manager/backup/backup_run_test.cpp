@@ -341,6 +341,8 @@ TEST_F(BackupRunTest, NamesThatAreNoTextAreNamedAndTheRunGoesOn) {
   ASSERT_EQ(::write(fd, "x", 1), 1);
   ::close(fd);
   const BackupResult r = run(params());
+  // The temporary folder cannot name the file to remove it.
+  ::unlink(odd.constData());
   EXPECT_EQ(r.filesFound, 7);
   ASSERT_EQ(r.skippedFolders.size(), 1);
   EXPECT_TRUE(r.skippedFolders[0].startsWith(c + "/Data/bad"));
