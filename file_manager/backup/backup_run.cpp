@@ -117,6 +117,40 @@ bool holdsTempName(const QString &text) {
          text.contains(QLatin1String("tmp"), Qt::CaseInsensitive);
 }
 
+FilterDate backupFilterDate(const QDate &today, int preset) {
+  // The length of February follows the current year, also for a date that
+  // falls into the year before (the days of December do not need it).
+  const int y0 = today.year();
+  const int leap = (y0 % 4 != 0 || (y0 % 100 == 0 && y0 % 400 != 0)) ? 0 : 1;
+  int day = today.day(), month = today.month(), year = y0;
+  switch (preset) {
+    case 1: day -= 1; break;
+    case 2: day -= 3; break;
+    case 3: day -= 5; break;
+    case 4: day -= 7; break;
+    case 5: day -= 14; break;
+    case 6: month -= 1; break;
+    case 7: month -= 2; break;
+    case 8: month -= 3; break;
+    case 9: month -= 6; break;
+    case 10: day = 1; month = 1; break;
+    case 11: year -= 1; break;
+    default: break;
+  }
+  if (day <= 0) month -= 1;
+  if (month <= 0) {
+    month += 12;
+    year -= 1;
+  }
+  if (preset > 5 && preset <= 11) {
+    day = 1;
+  } else if (day <= 0) {
+    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    day += lengths[month - 1] + (month == 2 ? leap : 0);
+  }
+  return {day, kMonthNames.value(month - 1), year};
+}
+
 qint64 minuteNumber(const QDateTime &when) {
   const QDateTime t = when.toLocalTime();
   const QDate d = t.date();
@@ -251,6 +285,7 @@ struct BackupRun::Impl {
   std::vector<std::vector<FileFacts>> targetFacts;
   QElapsedTimer sinceYield;
   int targetsCopied = 0;
+  QString caption;  // the progress frame's caption
   bool endRun = false;  // the run ends at once, the window stays open
 
   Impl(BackupRun &owner) : run(owner), p(owner.p_), h(owner.h_) {}
@@ -274,6 +309,14 @@ struct BackupRun::Impl {
   bool copying() const { return !p.onlyLog && !p.listOnly; }
   QString kind() const {
     return p.onlyLog ? QStringLiteral("Log file") : p.listOnly ? QStringLiteral("File list") : QStringLiteral("Backup");
+  }
+
+  // The copied-files box's heading of a source and its target.
+  void boxHeading(const QString &source, const QString &target) {
+    if (!h.boxText) return;
+    h.boxText(QStringLiteral("\r\n") + (p.onlyLog ? QStringLiteral("Creating log file for ") : QStringLiteral("Backing up files from ")) +
+              driveText(source, true) + QStringLiteral("\r\n -  starting at folder ") + source +
+              QStringLiteral("     ( target: ") + target + QStringLiteral(" )\r\n\r\n"));
   }
 
   void endOpen() {
@@ -670,17 +713,20 @@ struct BackupRun::Impl {
       sourceRoot = driveRootOf(source);
       const QString branch = p.onlyBranch ? source : sourceRoot;
       if (p.startAtRightFolder && !p.ignoreFirstFolder) startParent = QFileInfo(source).absolutePath();
-      if (h.boxText)
-        h.boxText(QStringLiteral("\r\n") + (p.onlyLog ? QStringLiteral("Creating log file for ") : QStringLiteral("Backing up files from ")) +
-                  driveText(source, true) + QStringLiteral("\r\n -  starting at folder ") + source +
-                  QStringLiteral("     ( target: ") + p.targetPath + QStringLiteral(" )\r\n\r\n"));
+      caption = QStringLiteral(" Examining source drive  ") + driveText(source, true).trimmed();
+      if (h.caption) h.caption(caption);
+      if (targets.size() < 2) boxHeading(source, p.listOnly ? p.targetPath : targets.constFirst());
       const QList<ScannedFolder> folders = scan(branch, targets);
       for (const QString &target : std::as_const(targets)) {
         if (endRun || stop()) break;
+        if (targets.size() >= 2) {
+          if (h.targetStarted) h.targetStarted(driveRootOf(target));
+          boxHeading(source, target);
+        }
         int selectedCount = 0;
         bool skip = false;
         for (int pass = 0; pass < 2 && !skip && !endRun && !stop(); ++pass) {
-          if (copying()) {
+          if (!p.listOnly) {
             const QString label = labelOf(target);
             if (label.isEmpty() || label.contains(QLatin1String("no label"), Qt::CaseInsensitive)) {
               const std::optional<Drive> d = driveOfPath(target);
@@ -694,6 +740,10 @@ struct BackupRun::Impl {
                 break;
               }
             }
+          }
+          if (!p.listOnly && !caption.contains(QLatin1String("Checking"))) {
+            caption += QStringLiteral(";  Checking target drive  ") + driveText(target, false) + QLatin1Char(' ');
+            if (h.caption) h.caption(caption);
           }
           copyTarget(p.onlyBranch ? source : branch, folders, target, pass, &selectedCount);
         }

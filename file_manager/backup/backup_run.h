@@ -25,7 +25,8 @@ inline constexpr int DeleteSources = 12, CreateLog = 13, LogPath = 14, OnlyLog =
                      LogOnSource = 67, LogOnTarget = 68, TargetPath = 69, StartAtRightFolder = 82,
                      ConfirmCopy = 88, UpdateType = 100, TempInFiles = 113, TempInFolders = 116,
                      ExcludeImageFolders = 151, IgnoreFirstFolder = 158, LastBackupDate = 330, WindowColour = 511,
-                     Top = 539, Left = 540, Height = 541, Width = 542, AskLogRunFirst = 562, DoublePass = 701;
+                     Top = 539, Left = 540, Height = 541, Width = 542, AskLogRunFirst = 562, AutoUseFilter = 574, ButtonsInColour = 705, Windows10Style = 706,
+                     FilterChoice = 575, DoublePass = 701;
 }  // namespace backupline
 
 struct BackupParams {
@@ -87,6 +88,11 @@ struct BackupHooks {
   std::function<void()> stopped;
   // The overwrite question: 1 copy, 0 skip the file, -1 end this target.
   std::function<int(const QString &source, const QString &target)> confirmCopy;
+  // The progress frame's caption while the source is examined and the
+  // target checked (the copy's own progress caption follows its files).
+  std::function<void(const QString &)> caption;
+  // A run to several drives reaches the next of them (its root).
+  std::function<void(const QString &driveRoot)> targetStarted;
 };
 
 struct BackupResult {
@@ -107,6 +113,18 @@ struct BackupResult {
   bool logWritten = false;
   QString lastBackupDate;  // set by logged backups and file lists
 };
+
+// The date of a filter preset relative to today: 0 today, 1 yesterday,
+// 2 three days, 3 five days, 4 a week, 5 two weeks, 6 a month, 7 two
+// months, 8 three months, 9 six months ago, 10 the start of the year,
+// 11 a year ago; the month and year presets give the first of a month.
+// Any other preset keeps today.
+struct FilterDate {
+  int day = 0;
+  QString monthName;
+  int year = 0;
+};
+FilterDate backupFilterDate(const QDate &today, int preset);
 
 // "temp" or "tmp" in the text, any case.
 bool holdsTempName(const QString &text);

@@ -28,6 +28,7 @@ struct BackupSession {
   int RunFilesFound = 0;
   qint64 RunTotalSize = 0;
   BackupResult last;  // rows and ignored files of the last run
+  int BreakKey = -1;  // the file operations' stop request: 27 stops
   bool lastWasLogRun = false;
 };
 

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_placement.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
@@ -123,6 +124,7 @@ void frmBackup::buildControls() {
   lstDrives->setSelectionMode(QAbstractItemView::MultiSelection);
   lstDrives->setContextMenuPolicy(Qt::CustomContextMenu);
   cmdNoOfDrivesSelected = new QPushButton(QStringLiteral("0"), this);
+  cmdNoOfDrivesSelected->setObjectName(QStringLiteral("cmdNoOfDrivesSelected"));
   cmdNoOfDrivesSelected->setStyleSheet(QStringLiteral("background-color: rgb(255,255,247)"));
   cmdSelectAll = new QPushButton(QStringLiteral("All"), this);
   cmdSelectAll->setToolTip(QStringLiteral("Select all drives"));
@@ -166,7 +168,9 @@ void frmBackup::buildControls() {
   txtCurrBranch = new QLineEdit(parameters);
   txtCurrBranch->setReadOnly(true);
   cmdJustListFiles = new QPushButton(QStringLiteral("&Just list files"), parameters);
+  cmdJustListFiles->setObjectName(QStringLiteral("cmdJustListFiles"));
   cmdLastBackup = new QPushButton(QStringLiteral("Last backup"), parameters);
+  cmdLastBackup->setObjectName(QStringLiteral("cmdLastBackup"));
   cmdLastBackup->setStyleSheet(QStringLiteral("background-color: rgb(223,224,208)"));
   pg->addWidget(txtCurrBranch, 3, 0, 1, 2);
   pg->addWidget(cmdJustListFiles, 3, 2);
@@ -258,7 +262,9 @@ void frmBackup::buildControls() {
   outer->addWidget(ShowFilesBox, 1);
 
   cmdOk = new QPushButton(QStringLiteral("Proceed"), this);
+  cmdOk->setObjectName(QStringLiteral("cmdOk"));
   cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   cmdCancel->installEventFilter(this);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -341,7 +347,9 @@ void frmBackup::buildMenus() {
   add(setup, QStringLiteral("&Calendar"), QKeySequence(Qt::Key_F8), [this] { cmdCalendar_Click(); });
   add(setup, QStringLiteral("C&olour"), {}, [this] {
     long colour = long(main_.settings.number(backupline::WindowColour));
-    if (ChooseColourSetting(this, true, colour)) main_.settings.set(backupline::WindowColour, qint64(colour));
+    if (!ChooseColourSetting(this, true, colour)) return;
+    main_.settings.set(backupline::WindowColour, qint64(colour));
+    ColourBackupWindow();
   });
   QMenu *view = menu->addMenu(QStringLiteral("&View"));
   add(view, QStringLiteral("&Branch info"), QKeySequence(Qt::CTRL | Qt::Key_B), [] { RunUnavailableProgram(); });
@@ -476,9 +484,25 @@ void frmBackup::loadValues() {
 
   FillDriveList();
   QString target = s.text(TargetPath);
-  if (target.trimmed().isEmpty() || !QFileInfo(target).isDir()) {
-    const std::optional<Drive> here = driveOfPath(QDir::currentPath());
-    target = here ? here->root : QStringLiteral("/");
+  const std::optional<Drive> here = driveOfPath(QDir::currentPath());
+  const QString hereRoot = here ? here->root : QStringLiteral("/");
+  if (target.trimmed().isEmpty()) {
+    target = hereRoot;
+  } else {
+    // A drive that is gone or cannot be read would fail every later step.
+    const std::optional<Drive> stored = driveOfPath(target);
+    const QDir root(stored ? stored->root : QString());
+    const QFileInfo folder(target);
+    const bool readable = (folder.isDir() && folder.isReadable()) || (stored && root.exists() && root.isReadable());
+    if (!readable) {
+      QString drive = s.text(TargetDrive).trimmed().toUpper();
+      if (drive.isEmpty()) drive = target;
+      msgBox(QStringLiteral("Error reading backup target drive  ") + drive +
+                 QStringLiteral("\r\n\r\nThis will be reset to avoid errors.\r\n"),
+             mb::OkOnly | mb::Critical);
+      target = hereRoot;
+      if (here) s.set(TargetDrive, QString(QString(here->letter) + QLatin1Char(':')));
+    }
   }
   txtTargetPath->setText(target);
   ShowTargetDrive();
@@ -488,6 +512,8 @@ void frmBackup::loadValues() {
   }
   SelectAllDrives();
   loaded_ = true;
+  if (s.number(AutoUseFilter) == 1) ApplyFilterDate(backupFilterDate(QDate::currentDate(), int(s.number(FilterChoice))));
+  ColourBackupWindow();
 
   const QString fontName = s.text(line::ListFontName).trimmed();
   if (!fontName.isEmpty()) {
@@ -501,10 +527,34 @@ void frmBackup::loadValues() {
   if (w > 0 && h > 0) {
     resize(twipsToPixels(w), twipsToPixels(h));
     move(twipsToPixels(int(s.number(Left))), twipsToPixels(int(s.number(Top))));
+    FitFormIntoWorkArea(&main_, this);
   } else if (QScreen *screen = QApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     resize(area.width() * 3 / 4, area.height() * 3 / 4);
   }
+}
+
+void frmBackup::ApplyFilterDate(const FilterDate &date) {
+  using namespace backupline;
+  main_.settings.set(Day, QString::number(date.day));
+  main_.settings.set(MonthName, date.monthName);
+  main_.settings.set(Year, QString::number(date.year));
+  const int month = MonthNumberFromName(date.monthName);
+  if (month > 0) main_.settings.set(MonthNumber, month);
+  lstMonths->setCurrentText(date.monthName);
+  lstDays->setCurrentText(QString::number(date.day));
+  lstYears->setCurrentText(QString::number(date.year));
+}
+
+void frmBackup::ColourBackupWindow() {
+  const qint64 colour = main_.settings.number(backupline::WindowColour);
+  if (colour == -1) return;
+  // The buttons that start and stop a run and the two of fixed colours
+  // keep theirs.
+  ApplyButtonColour(this, colour,
+                    {QStringLiteral("cmdOk"), QStringLiteral("cmdJustListFiles"), QStringLiteral("cmdCancel"),
+                     QStringLiteral("cmdNoOfDrivesSelected"), QStringLiteral("cmdLastBackup")},
+                    QString());
 }
 
 void frmBackup::FillDriveList() {
@@ -651,12 +701,27 @@ void frmBackup::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  QDialog::closeEvent(event);
+}
+
+void frmBackup::storePlace() {
   using namespace backupline;
   main_.settings.set(Top, pixelsToTwips(y()));
   main_.settings.set(Left, pixelsToTwips(x()));
   main_.settings.set(Height, pixelsToTwips(height()));
   main_.settings.set(Width, pixelsToTwips(width()));
-  QDialog::closeEvent(event);
+}
+
+// Every way out (Cancel, Esc, the menu, the end of a run, the title bar)
+// passes here.
+void frmBackup::done(int result) {
+  if (running_) {
+    closeAfterRun_ = true;
+    requestStop();
+    return;
+  }
+  storePlace();
+  QDialog::done(result);
 }
 
 bool frmBackup::eventFilter(QObject *watched, QEvent *event) {
@@ -732,7 +797,9 @@ void frmBackup::showProgress(const BackupProgress &p, bool force) {
   lblSpaceOnTarget->setText(formatNumber(double(p.freeSpace), picture));
   txtCurrentFile->setText(p.currentFile);
   txtCurrentFolder->setText(p.currentFolder);
-  frameProgress->setTitle(kProgressCaption + QStringLiteral(":  ") + QString::number(p.filesDone) + QStringLiteral(" of ") +
+  // Until the first file the caption tells which drives are examined.
+  if (p.filesDone > 0)
+    frameProgress->setTitle(kProgressCaption + QStringLiteral(":  ") + QString::number(p.filesDone) + QStringLiteral(" of ") +
                           QString::number(p.maximum) + QStringLiteral(" files;  Target  ") + p.targetText +
                           QStringLiteral(" - free space: ") + formatNumber(double(p.freeSpace), picture) + QLatin1Char(' '));
 }
@@ -761,8 +828,6 @@ void frmBackup::RunBackup() {
     QString text = QStringLiteral("\n") + QString::number(chosen.size()) + QStringLiteral(" drives selected.\n\n") +
                    (params.onlyLog ? QStringLiteral("Making log for:") : QStringLiteral("Copying to drive:")) +
                    QStringLiteral("\n\n");
-    for (int i = 0; i < lstDrives->count(); ++i)
-      if (lstDrives->item(i)->isSelected()) text += lstDrives->item(i)->text() + QLatin1Char('\n');
     txtDrives->setPlainText(text);
     txtDrives->show();
     lstDrives->hide();
@@ -779,6 +844,12 @@ void frmBackup::RunBackup() {
   hooks.boxText = [this](const QString &text) { boxPending_ += text; };
   hooks.faultyDrive = [this](const QString &drive, const QString &label) { return frmWhatToDo::ask(drive, label, this); };
   hooks.stopped = [this] { frmInterrupt::showNotice(this); };
+  hooks.caption = [this](const QString &caption) { frameProgress->setTitle(caption); };
+  hooks.targetStarted = [this](const QString &root) {
+    for (int i = 0; i < lstDrives->count(); ++i)
+      if (lstDrives->item(i)->data(Qt::UserRole).toString() == root)
+        txtDrives->setPlainText(txtDrives->toPlainText() + lstDrives->item(i)->text() + QLatin1Char('\n'));
+  };
   BackupRun engine(params, hooks);
   run_ = &engine;
   const BackupResult result = engine.run();
@@ -822,7 +893,11 @@ void frmBackup::afterRun(const BackupResult &result) {
   session.RunFilesFound += result.filesFound;
   session.RunTotalSize += result.totalSize;
 
-  frmWasBackup summary(params.onlyLog, session.ListFilesOnly, params, this);
+  // The summary takes the backup windows' colour only with coloured
+  // buttons and without the Windows 10/11 style.
+  const qint64 summaryColour =
+      s.number(backupline::ButtonsInColour) == 1 && s.number(backupline::Windows10Style) != 1 ? s.number(backupline::WindowColour) : -1;
+  frmWasBackup summary(params.onlyLog, session.ListFilesOnly, params, this, summaryColour);
   summary.run();
   if (session.ShowBackupResults == 1) {
     if (QFileInfo(params.logPath).isFile()) {
@@ -878,6 +953,10 @@ void installBackupCommands(frmFileManager &main) {
     file->insertAction(before, a);
   };
   main.BackupOpener = [&main](bool archive) { OpenBackupWindow(main, archive); };
+  dispatchContext().showBackupLog = [&main](const QString &logPath) {
+    frmBackupResults results(main, logPath, true, &main);
+    results.run();
+  };
   add(QStringLiteral("&Backup one drive"), QKeySequence(Qt::CTRL | Qt::Key_O), false);
   add(QStringLiteral("&Archive files"), QKeySequence(Qt::CTRL | Qt::Key_F7), true);
   file->insertSeparator(before);

@@ -78,12 +78,17 @@ class frmBackup : public QDialog, public ModalDriver<frmBackup> {
   void ShowTargetDrive();
   void CentreWindow();
   void RereadDrives();
+  // The backup windows' colour (line 511) on this window; -1 leaves it.
+  void ColourBackupWindow();
+  // The date of the filter preset into the date filter (lines 19-22).
+  void ApplyFilterDate(const FilterDate &date);
   // The month's number 1-12 of an English month name, 0 for another text.
   static int MonthNumberFromName(const QString &name);
 
  protected:
   void closeEvent(QCloseEvent *event) override;
   void reject() override;
+  void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -100,6 +105,7 @@ class frmBackup : public QDialog, public ModalDriver<frmBackup> {
   QStringList selectedDriveRoots() const;
   void bindCheck(QCheckBox *box, int line);
   void countSelected();
+  void storePlace();
 
   frmFileManager &main_;
   bool running_ = false;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/window_placement.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -80,6 +83,24 @@ QString dateStyleFormat(bool dayFirst, bool twentyFourHour) {
 
 }  // namespace
 
+QIcon fileKindIcon(int kindCode) {
+  static QHash<int, QIcon> icons;
+  auto found = icons.constFind(kindCode);
+  if (found != icons.constEnd()) return *found;
+  // A page with a band of the kind's own colour: kinds told apart at a
+  // glance, the same on every desktop.
+  QPixmap page(16, 16);
+  page.fill(Qt::transparent);
+  QPainter p(&page);
+  p.setPen(QColor(110, 110, 110));
+  p.setBrush(Qt::white);
+  p.drawRect(2, 0, 11, 15);
+  const QColor band = kindCode <= 1 ? QColor(160, 160, 160) : QColor::fromHsv((kindCode * 47) % 360, 190, 200);
+  p.fillRect(3, 5, 10, 6, band);
+  p.end();
+  return *icons.insert(kindCode, QIcon(page));
+}
+
 QString ResultsTableRow::fullPath() const {
   if (home.isEmpty()) return name;
   return home.endsWith(QLatin1Char('/')) ? QString(home + name) : QString(home + QLatin1Char('/') + name);
@@ -136,12 +157,25 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   };
   cmdViewAsTable = button(QStringLiteral("View as table"), QStringLiteral("Table"));
   cmdShowFile = button(QStringLiteral("View current file"), QStringLiteral("View"));
+  cmdCustomLoad = button(QStringLiteral("Load file with custom program"), QStringLiteral("Load with"));
   cmdCopyTableFiles = button(QStringLiteral("Copy selected files"), QStringLiteral("Copy"));
   cmdIgnoredFiles = button(QStringLiteral("Show list of files ignored during backup"), QStringLiteral("Ignored"));
   cmdToClip = button(QStringLiteral("Copy selected filenames to clipboard and possibly delete"), QStringLiteral("Clip"));
   cmdDelete = button(QStringLiteral("Delete selected files directly"), QStringLiteral("Delete"));
   cmdMirrorCopy = button(QStringLiteral("Mirror copy selected files to drive"), QStringLiteral("Mirror"));
+  cmdFind = button(QStringLiteral("Find string in list"), QStringLiteral("Find"));
+  cmdColour = button(QStringLiteral("Set button colour"), QStringLiteral("Colour"));
+  cmdExplorer = button(QStringLiteral("Windows Explorer"), QStringLiteral("Explorer"));
+  cmdScanner = button(QStringLiteral("Small Explorer"), QStringLiteral("Small"));
+  cmdScan = button(QStringLiteral("Scan target for corrupt files"), QStringLiteral("Scan"));
+  cmdDiskProbe = button(QStringLiteral("Load DiskProbe"), QStringLiteral("Disk"));
+  cmdCentreOnScreen = button(QStringLiteral("Centre window on screen"), QStringLiteral("Centre"));
   cmdOk = button(QStringLiteral("Exit this level of program"), QStringLiteral("Exit"));
+  cmdOk->setObjectName(QStringLiteral("cmdOk"));
+  cmdDiskProbe->setObjectName(QStringLiteral("cmdDiskProbe"));
+  cmdCopyTableFiles->setObjectName(QStringLiteral("cmdCopyTableFiles"));
+  // Esc on the copy button stops a copy; it does not close the window.
+  cmdCopyTableFiles->installEventFilter(this);
   buttons->addStretch(1);
   v->addLayout(buttons);
   picRuler = new InchRuler(this);
@@ -171,8 +205,10 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   QMenu *file = menu->addMenu(QStringLiteral("&File"));
   add(file, QStringLiteral("&View as table"), QKeySequence(Qt::Key_F8), [this] { ViewAsTable(); });
   add(file, QStringLiteral("S&how file"), QKeySequence(Qt::Key_F5), [this] { if (!tableOnly()) OpenRowFile(); });
-  add(file, QStringLiteral("C&ustom load file"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
-      [this] { if (!tableOnly()) RunUnavailableProgram(); });
+  auto customLoad = [this] {
+    if (!tableOnly()) RunUnavailableProgram();
+  };
+  add(file, QStringLiteral("C&ustom load file"), QKeySequence(Qt::ALT | Qt::Key_Backspace), customLoad);
   add(file, QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { if (!tableOnly()) CopyFiles(); });
   add(file, QStringLiteral("&Ignored files"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] {
     frmBackupIgnoredFiles w(this);
@@ -188,29 +224,43 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   add(edit, QStringLiteral("&Uncheck all    ( Ctrl-Shift-A )"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
       [this] { if (!tableOnly()) CheckAllRows(0); });
   add(edit, QStringLiteral("Chec&k selected files"), QKeySequence(Qt::CTRL | Qt::Key_K), [this] { if (!tableOnly()) CheckSelected(); });
-  add(edit, QStringLiteral("&Find string"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+  auto find = [this] {
     if (tableShown())
       msgBox(QStringLiteral("Only possible with text display"), mb::OkOnly | mb::Information);
     else
       RunUnavailableProgram();
-  });
+  };
+  add(edit, QStringLiteral("&Find string"), QKeySequence(Qt::CTRL | Qt::Key_F), find);
   QMenu *tools = menu->addMenu(QStringLiteral("&Tools"));
-  add(tools, QStringLiteral("Set b&utton colour"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] {
-    long colour = long(main_.settings.number(kResultsColour));
-    if (!ChooseColourSetting(this, true, colour)) colour = -1;
-    main_.settings.set(kResultsColour, qint64(colour));
-  });
-  add(tools, QStringLiteral("&Win Explorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
-      [this] { ExploreFolder(main_.txtFullPath->text()); });
-  add(tools, QStringLiteral("&Small Explorer"), QKeySequence(Qt::CTRL | Qt::Key_F1),
-      [this] { RunSmallExplorerOnFolder(main_.txtFullPath->text()); });
+  auto explorer = [this] { ExploreFolder(main_.txtFullPath->text()); };
+  auto scanner = [this] { RunSmallExplorerOnFolder(main_.txtFullPath->text()); };
+  auto diskProbe = [] { RunDriveUtility(QString()); };
+  add(tools, QStringLiteral("Set b&utton colour"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { ChooseButtonColour(); });
+  add(tools, QStringLiteral("&Win Explorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), explorer);
+  add(tools, QStringLiteral("&Small Explorer"), QKeySequence(Qt::CTRL | Qt::Key_F1), scanner);
   add(tools, QStringLiteral("&Scan target"), {}, [] { RunUnavailableProgram(); });
-  add(tools, QStringLiteral("Disk &Probe"), QKeySequence(Qt::CTRL | Qt::Key_T), [] { RunDriveUtility(QString()); });
-  add(tools, QStringLiteral("Centre &window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] {
-    const QRect m = main_.geometry();
-    const QSize size(m.width() * 9 / 10, m.height() * 9 / 10);
-    setGeometry(QRect(m.center() - QPoint(size.width() / 2, size.height() / 2), size));
-  });
+  add(tools, QStringLiteral("Disk &Probe"), QKeySequence(Qt::CTRL | Qt::Key_T), diskProbe);
+  add(tools, QStringLiteral("Centre &window"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] { CentreOnScreen(); });
+  // Docking beside the main window: Shift keeps the window's width.
+  auto key = [this](const QList<QKeySequence> &keys, std::function<void()> handler) {
+    auto *a = new QAction(this);
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, std::move(handler));
+    addAction(a);
+  };
+  key({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)}, [this] { Dock(true, false); });
+  key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)}, [this] { Dock(true, true); });
+  key({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)}, [this] { Dock(false, false); });
+  key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, [this] { Dock(false, true); });
+  connect(cmdCustomLoad, &QPushButton::clicked, this, customLoad);
+  connect(cmdFind, &QPushButton::clicked, this, find);
+  connect(cmdColour, &QPushButton::clicked, this, &frmBackupResults::ChooseButtonColour);
+  connect(cmdExplorer, &QPushButton::clicked, this, explorer);
+  connect(cmdScanner, &QPushButton::clicked, this, scanner);
+  connect(cmdScan, &QPushButton::clicked, this, [] { RunUnavailableProgram(); });
+  connect(cmdDiskProbe, &QPushButton::clicked, this, diskProbe);
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this, &frmBackupResults::CentreOnMain);
 
   connect(cmdViewAsTable, &QPushButton::clicked, this, &frmBackupResults::ViewAsTable);
   connect(cmdShowFile, &QPushButton::clicked, this, [this] { if (!tableOnly()) OpenRowFile(); });
@@ -262,15 +312,24 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
     setWindowTitle(QStringLiteral("Results of backup operation"));
   for (QPushButton *b : {cmdCopyTableFiles, cmdDelete, cmdToClip}) b->setEnabled(false);
 
+  setMinimumSize(twipsToPixels(9600), twipsToPixels(4600));
   const int w = int(main_.settings.number(kResultsWidth)), h = int(main_.settings.number(kResultsHeight));
   if (w > 0 && h > 0) {
     resize(std::max(twipsToPixels(w), twipsToPixels(9600)), std::max(twipsToPixels(h), twipsToPixels(4600)));
     const int top = int(main_.settings.number(kResultsTop)), left = int(main_.settings.number(kResultsLeft));
-    move(left > 240 ? twipsToPixels(left) : twipsToPixels(360), top > 240 ? twipsToPixels(top) : twipsToPixels(360));
+    // A place more than 240 twips inside the screen, else 360 from its
+    // corner; then inside the work area.
+    const QScreen *screen = main_.screen() ? main_.screen() : QApplication::primaryScreen();
+    const QRect full = screen ? screen->geometry() : QRect();
+    const bool leftInside = left > 240 && (full.isEmpty() || left < pixelsToTwips(full.width()) - 240);
+    const bool topInside = top > 240 && (full.isEmpty() || top < pixelsToTwips(full.height()) - 240);
+    move(twipsToPixels(leftInside ? left : 360), twipsToPixels(topInside ? top : 360));
+    FitFormIntoWorkArea(&main_, this);
   } else if (QScreen *screen = QApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     resize(area.width() * 3 / 4, area.height() * 3 / 4);
   }
+  ApplyResultsWindowColour();
   LoadLogText();
 }
 
@@ -363,6 +422,7 @@ void frmBackupResults::FillResultsTable() {
     }
     auto *name = new QStandardItem(row.name);
     name->setCheckable(true);
+    if (row.exists) name->setIcon(fileKindIcon(FileKindFromExtension(QLatin1Char('.') + row.type).code));
     name->setData(row.exists ? row.fullPath() : QString(), kPathRole);
     name->setData(QStringLiteral("K_%1").arg(++key), Qt::UserRole);
     QList<QStandardItem *> items{name};
@@ -529,12 +589,48 @@ void frmBackupResults::MirrorCopy() {
   w.run();
 }
 
-void frmBackupResults::closeEvent(QCloseEvent *event) {
+// Every way out (the button, the menu, Esc, the title bar) passes here.
+void frmBackupResults::done(int result) {
   main_.settings.set(kResultsTop, pixelsToTwips(y()));
   main_.settings.set(kResultsLeft, pixelsToTwips(x()));
   main_.settings.set(kResultsHeight, pixelsToTwips(height()));
   main_.settings.set(kResultsWidth, pixelsToTwips(width()));
-  QDialog::closeEvent(event);
+  QDialog::done(result);
+}
+
+bool frmBackupResults::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == cmdCopyTableFiles && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    backupSession().BreakKey = 27;
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmBackupResults::ApplyResultsWindowColour() {
+  ApplyButtonColour(this, main_.settings.number(kResultsColour), {QStringLiteral("cmdOk"), QStringLiteral("cmdDiskProbe")},
+                    QString());
+}
+
+void frmBackupResults::ChooseButtonColour() {
+  long colour = long(main_.settings.number(kResultsColour));
+  if (!ChooseColourSetting(this, true, colour)) colour = -1;
+  main_.settings.set(kResultsColour, qint64(colour));
+  ApplyResultsWindowColour();
+}
+
+void frmBackupResults::CentreOnMain() {
+  showNormal();
+  CentreFormOnMain(this, 1);
+}
+
+void frmBackupResults::CentreOnScreen() { CentreFormOnScreen(this, this); }
+
+void frmBackupResults::Dock(bool left, bool keepWidth) {
+  if (left)
+    DockFormLeftOfMain(&main_, this, keepWidth ? 0 : 1);
+  else
+    DockFormRightOfMain(&main_, this, keepWidth ? 0 : 1);
 }
 
 }  // namespace vh::shelver

@@ -6,6 +6,7 @@
 // file lines.
 
 #include <QDialog>
+#include <QIcon>
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
@@ -27,6 +28,10 @@ struct ResultsTableRow {
   QString fullPath() const;
 };
 
+// The small picture of a file kind (the code of FileKindFromExtension),
+// the same icon for every row of that kind.
+QIcon fileKindIcon(int kindCode);
+
 // The table's rows from source paths (same full path once) with their
 // size and date texts (empty: read from the file) and targets.
 QList<ResultsTableRow> resultsTableRows(const QStringList &sources, const QStringList &sizes, const QStringList &dates,
@@ -44,8 +49,9 @@ class frmBackupResults : public QDialog, public ModalDriver<frmBackupResults> {
   QPlainTextEdit *Text1;
   QTreeView *ListView1;
   QStandardItemModel *model;
-  QPushButton *cmdViewAsTable, *cmdShowFile, *cmdToClip, *cmdDelete, *cmdMirrorCopy, *cmdIgnoredFiles,
-      *cmdCopyTableFiles, *cmdOk;
+  QPushButton *cmdViewAsTable, *cmdShowFile, *cmdCustomLoad, *cmdToClip, *cmdDelete, *cmdMirrorCopy, *cmdIgnoredFiles,
+      *cmdCopyTableFiles, *cmdFind, *cmdColour, *cmdExplorer, *cmdScanner, *cmdScan, *cmdDiskProbe, *cmdCentreOnScreen,
+      *cmdOk;
 
   bool tableShown() const;
   void ViewAsTable();
@@ -59,13 +65,22 @@ class frmBackupResults : public QDialog, public ModalDriver<frmBackupResults> {
   void DirectDelete();
   void MirrorCopy();
   void CopyFiles();
+  // Colour set 3 (line 513) on the window; -1 leaves it.
+  void ApplyResultsWindowColour();
+  void ChooseButtonColour();
+  void CentreOnMain();
+  void CentreOnScreen();
+  // Beside the main window: left or right; keepWidth keeps the window's
+  // width, else it fills the room (left) or reaches the work area's edge.
+  void Dock(bool left, bool keepWidth);
   QStringList checkedPaths() const;
   // The checked rows' files; none tells "No files selected.".
   QStringList checkedFilesOrTell() const;
   int sortColumn() const { return sortColumn_; }
 
  protected:
-  void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   bool tableOnly();

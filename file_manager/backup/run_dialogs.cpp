@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
@@ -55,7 +56,8 @@ int frmWhatToDo::ask(const QString &drive, const QString &label, QWidget *parent
 
 // --- Summary ---
 
-frmWasBackup::frmWasBackup(bool logRun, bool fileList, const BackupParams &params, QWidget *parent) : QDialog(parent) {
+frmWasBackup::frmWasBackup(bool logRun, bool fileList, const BackupParams &params, QWidget *parent, qint64 colour)
+    : QDialog(parent) {
   BackupSession &session = backupSession();
   auto *g = new QGridLayout(this);
   Label2 = new QLabel(this);
@@ -107,6 +109,7 @@ frmWasBackup::frmWasBackup(bool logRun, bool fileList, const BackupParams &param
     cmdNo->hide();
     cmdOk->setDefault(true);
   }
+  ApplyColour(colour);
   session.ShowBackupResults = 0;
   connect(cmdYes, &QPushButton::clicked, this, [this] {
     backupSession().ShowBackupResults = 1;
@@ -114,6 +117,20 @@ frmWasBackup::frmWasBackup(bool logRun, bool fileList, const BackupParams &param
   });
   connect(cmdNo, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmWasBackup::ApplyColour(qint64 colour) {
+  const std::optional<QColor> c = colour == -1 ? std::nullopt : resolveColourValue(long(colour));
+  if (!c) return;
+  auto paint = [&](QWidget *w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, *c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  };
+  paint(this);
+  for (QWidget *w : findChildren<QWidget *>())
+    if (!qobject_cast<QPushButton *>(w)) paint(w);
 }
 
 void frmWasBackup::done(int r) {

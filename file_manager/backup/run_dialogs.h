@@ -37,8 +37,12 @@ class frmWhatToDo : public QDialog, public ModalDriver<frmWhatToDo> {
 class frmWasBackup : public QDialog, public ModalDriver<frmWasBackup> {
   Q_OBJECT
  public:
-  frmWasBackup(bool logRun, bool fileList, const BackupParams &params, QWidget *parent = nullptr);
+  // colour: the backup windows' colour when the buttons are shown in
+  // colour without the Windows 10/11 style, else -1 (none).
+  frmWasBackup(bool logRun, bool fileList, const BackupParams &params, QWidget *parent = nullptr, qint64 colour = -1);
   void run() { runModal(*this); }
+  // The window and every control but the command buttons in the colour.
+  void ApplyColour(qint64 colour);
   QLabel *Label2, *Label4, *Label5, *Label6, *Label8, *Label11, *Label12, *Label13;
   QPushButton *cmdYes, *cmdNo, *cmdOk;
 

@@ -311,8 +311,10 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     const int answer = msgBox(joinLines({QStringLiteral("Was this log file created by the file manager?"), QString(), path}),
                               mb::YesNo | mb::Question);
     if (answer == mb::Yes) {
-      // The backup-results window is not part of this installation.
-      RunUnavailableProgram();
+      if (contextSlot().showBackupLog)
+        contextSlot().showBackupLog(path);
+      else
+        RunUnavailableProgram();
       restore();
       return;
     }

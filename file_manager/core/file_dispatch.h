@@ -34,6 +34,9 @@ struct DispatchContext {
   // Selects the item of that name in the main file list (the final step for
   // the main list's callers).
   std::function<void(const QString &name)> selectInMainList;
+  // The backup results window on a log file the user says the program
+  // wrote (empty: that window is not part of the program).
+  std::function<void(const QString &logPath)> showBackupLog;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();
