@@ -50,6 +50,35 @@ class BackupRunTest : public test::BackupFixture {
   int faultyAsked = 0;
 };
 
+TEST(BackupFilterDate, PresetsCountBackFromToday) {
+  struct Case {
+    QDate today;
+    int preset;
+    int day;
+    const char *month;
+    int year;
+  };
+  const Case cases[] = {
+      {QDate(2023, 3, 2), 2, 27, "February", 2023},   // three days back over a short February
+      {QDate(2024, 3, 2), 2, 28, "February", 2024},   // the same in a leap year
+      {QDate(2025, 1, 10), 5, 27, "December", 2024},  // two weeks back into the year before
+      {QDate(2025, 1, 1), 1, 31, "December", 2024},
+      {QDate(2025, 5, 1), 1, 30, "April", 2025},
+      {QDate(2025, 1, 20), 6, 1, "December", 2024},   // a month ago: the first of that month
+      {QDate(2025, 8, 20), 9, 1, "February", 2025},
+      {QDate(2025, 8, 20), 10, 1, "January", 2025},   // start of year
+      {QDate(2025, 8, 20), 11, 1, "August", 2024},    // a year ago: the first of this month
+      {QDate(2025, 8, 20), 0, 20, "August", 2025},
+      {QDate(2025, 8, 20), 12, 20, "August", 2025},   // no such preset: today
+  };
+  for (const Case &c : cases) {
+    const FilterDate got = backupFilterDate(c.today, c.preset);
+    EXPECT_EQ(got.day, c.day) << c.today.toString(Qt::ISODate).toStdString() << " preset " << c.preset;
+    EXPECT_EQ(got.monthName, QString::fromLatin1(c.month)) << c.today.toString(Qt::ISODate).toStdString() << " preset " << c.preset;
+    EXPECT_EQ(got.year, c.year) << c.today.toString(Qt::ISODate).toStdString() << " preset " << c.preset;
+  }
+}
+
 TEST_F(BackupRunTest, CopiesTheBranchBelowTheTargetWithTimesAndLeavesEmptyFilesOut) {
   const BackupResult r = run(params());
   EXPECT_EQ(filesBelow(d), QStringList({"Data/Sub/deep.rtf", "Data/Templates/letter.doc", "Data/mytemp.doc",

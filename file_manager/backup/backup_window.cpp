@@ -721,6 +721,9 @@ void frmBackup::done(int result) {
     return;
   }
   storePlace();
+  main_.settings.set(backupline::TargetPath, txtTargetPath->text());
+  if (const std::optional<Drive> d = driveOfPath(txtTargetPath->text()))
+    main_.settings.set(backupline::TargetDrive, QString(QString(d->letter) + QLatin1Char(':')));
   QDialog::done(result);
 }
 

@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -18,7 +20,10 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "file_manager/backup/backup_log.h"
 #include "file_manager/backup/backup_session.h"
@@ -297,6 +302,228 @@ TEST_F(BackupWindowTest, TheLastBackupsLogIsReadBackIntoTheTable) {
   menuCommand(QStringLiteral("&Backup one drive"))->trigger();
   EXPECT_TRUE(homes.contains(c + "/Data/v1.2 notes"));
   EXPECT_EQ(homes.size(), 9);
+}
+
+TEST_F(BackupWindowTest, TheProgressCaptionNamesTheExaminedAndCheckedDrivesAndALogRunChecksTheTarget) {
+  QList<Drive> drives = driveTable();
+  for (Drive &drive : drives)
+    if (drive.letter == QLatin1Char('E')) drive.name.clear(), drive.label.clear();
+  setDriveTableOverride(drives);
+  frmBackup *shown = nullptr;
+  QStringList captions;
+  frmBackupResults::setRunner([](frmBackupResults &) {});
+  frmWhatToDo::setRunner([&](frmWhatToDo &q) {
+    captions << shown->frameProgress->title();
+    q.cmdClose->click();
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    shown = &w;
+    tick(w.chkRange, true);
+    tick(w.chkOnlyLog, true);
+    chooseOnly(w, {"E:"});
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  frmWhatToDo::setRunner({});
+  // The question comes at both passes of a log run too; the caption names
+  // the source drive, then also the target drive.
+  EXPECT_EQ(captions, QStringList({" Examining source drive  C: [ DiskC ]",
+                                   " Examining source drive  C: [ DiskC ];  Checking target drive  E: "}));
+  EXPECT_EQ(summary.value(0), "Log file results");
+}
+
+TEST_F(BackupWindowTest, EachOfSeveralDrivesGetsItsHeadingAndItsLineWhenItIsReached) {
+  frmBackup *shown = nullptr;
+  QString box, drivesText;
+  frmWasBackup::setRunner([&](frmWasBackup &w) {
+    box = shown->ShowFilesBox->toPlainText();
+    drivesText = shown->txtDrives->toPlainText();
+    w.cmdOk->click();
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    shown = &w;
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:", "E:"});
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(box.count("Backing up files from C: [ DiskC ] "), 2) << qPrintable(box);
+  const qsizetype toD = box.indexOf("( target: " + d + " )"), toE = box.indexOf("( target: " + e + " )");
+  EXPECT_GE(toD, 0);
+  EXPECT_GT(toE, toD);
+  // Each target's files come after its own heading.
+  EXPECT_GT(box.indexOf(c + "/Data/Sub/deep.rtf", toE), toE);
+  EXPECT_EQ(drivesText, "\n2 drives selected.\n\nCopying to drive:\n\nD: [DiskD]\nE: [DiskE]\n");
+}
+
+TEST_F(BackupWindowTest, TheBackupWindowsColourPaintsTheWindowAndTheSummary) {
+  window->settings.set(backupline::WindowColour, qint64(255));
+  window->settings.set(705, 1);
+  window->settings.set(706, 0);
+  const QColor first = *resolveColourValue(255), second = *resolveColourValue(0x00FF00);
+  QColor summaryColour;
+  frmWasBackup::setRunner([&](frmWasBackup &w) {
+    summaryColour = w.palette().color(QPalette::Window);
+    EXPECT_NE(w.cmdOk->palette().color(QPalette::Button), second);
+    w.cmdOk->click();
+  });
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(second); });
+  frmBackup::setRunner([&](frmBackup &w) {
+    EXPECT_EQ(w.palette().color(QPalette::Window), first);
+    EXPECT_EQ(w.chkUpdate->palette().color(QPalette::Window), first);
+    EXPECT_NE(w.cmdOk->palette().color(QPalette::Button), first);
+    for (QAction *top : w.menu->actions())
+      for (QAction *a : top->menu()->actions())
+        if (a->text() == "C&olour") a->trigger();
+    EXPECT_EQ(w.palette().color(QPalette::Window), second);
+    EXPECT_EQ(w.frmExclusion->palette().color(QPalette::Window), second);
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  setColourDialog(nullptr);
+  EXPECT_EQ(window->settings.number(backupline::WindowColour), 0x00FF00);
+  EXPECT_EQ(summaryColour, second);
+}
+
+TEST_F(BackupWindowTest, AutoUseFilterPutsThePresetsDateIntoTheDateFilterOnOpening) {
+  window->settings.set(backupline::AutoUseFilter, 1);
+  window->settings.set(backupline::FilterChoice, 1);  // yesterday
+  const QDate yesterday = QDate::currentDate().addDays(-1);
+  const QString month = QLocale::c().standaloneMonthName(yesterday.month());
+  frmBackup::setRunner([&](frmBackup &w) {
+    EXPECT_EQ(w.lstDays->currentText(), QString::number(yesterday.day()));
+    EXPECT_EQ(w.lstMonths->currentText(), month);
+    EXPECT_EQ(w.lstYears->currentText(), QString::number(yesterday.year()));
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Archive files"))->trigger();
+  EXPECT_EQ(window->settings.text(backupline::Day).trimmed(), QString::number(yesterday.day()));
+  EXPECT_EQ(window->settings.text(backupline::MonthName), month);
+  EXPECT_EQ(window->settings.number(backupline::MonthNumber), yesterday.month());
+  EXPECT_EQ(window->settings.text(backupline::Year).trimmed(), QString::number(yesterday.year()));
+}
+
+TEST_F(BackupWindowTest, ATargetDriveThatIsGoneIsToldAtOpeningAndReset) {
+  window->settings.set(backupline::TargetPath, path("gone/Backup"));
+  window->settings.set(backupline::TargetDrive, QStringLiteral("g:"));
+  QString shownTarget;
+  frmBackup::setRunner([&](frmBackup &w) {
+    shownTarget = w.txtTargetPath->text();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, "Error reading backup target drive  G:\r\n\r\nThis will be reset to avoid errors.\r\n");
+  EXPECT_EQ(shownTarget, c);
+  EXPECT_EQ(window->settings.text(backupline::TargetPath), c);
+}
+
+TEST_F(BackupWindowTest, BothWindowsKeepTheirPlaceHoweverTheyClose) {
+  BackupParams p;
+  p.sources = {c + "/Data"};
+  p.onlyBranch = true;
+  p.targetPath = d;
+  p.createLog = true;
+  p.logPath = path("VH_Shelver.log");
+  p.exclusions = QStringList(16, QString());
+  BackupRun(p, {}).run();
+  window->settings.set(backupline::LogPath, p.logPath);
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    r.resize(700, 450);
+    QTest::keyClick(r.Text1, Qt::Key_Escape);
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.resize(820, 610);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdLastBackup->click();
+    QTest::keyClick(w.cmdOk, Qt::Key_Escape);
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(window->settings.number(backupline::Width), pixelsToTwips(820));
+  EXPECT_EQ(window->settings.number(backupline::Height), pixelsToTwips(610));
+  EXPECT_EQ(window->settings.number(469), pixelsToTwips(700));
+  EXPECT_EQ(window->settings.number(468), pixelsToTwips(450));
+  EXPECT_FALSE(backupSession().WindowOpen);
+}
+
+TEST_F(BackupWindowTest, ResultsRowsShowTheirKindAndTheWindowsButtonsAndKeysWork) {
+  window->settings.set(513, qint64(255));
+  const QColor chosen = *resolveColourValue(0x00FF00);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(chosen); });
+  QMap<QString, qint64> icons;
+  bool openAfterEsc = false;
+  std::optional<TwipsRect> expectedDock;
+  TwipsRect docked;
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.cmdOk->click();
+  });
+  frmWasBackup::setRunner([&](frmWasBackup &w) { w.cmdYes->click(); });
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    EXPECT_EQ(r.palette().color(QPalette::Window), *resolveColourValue(255));
+    r.show();
+    r.ViewAsTable();
+    for (int row = 0; row < r.model->rowCount(); ++row)
+      icons[r.model->item(row, 0)->text()] = r.model->item(row, 0)->icon().cacheKey();
+    backupSession().BreakKey = -1;
+    QTest::keyClick(r.cmdCopyTableFiles, Qt::Key_Escape);
+    openAfterEsc = r.isVisible();
+    r.cmdColour->click();
+    EXPECT_EQ(r.palette().color(QPalette::Window), chosen);
+    r.cmdDiskProbe->click();
+    r.cmdScan->click();
+    // Ctrl+R fills the room right of the main window (or says there is none).
+    expectedDock = DockFormRightOfMain(placementOf(window.get()), placementOf(&r), *workAreaOf(window.get()), 1);
+    for (QAction *a : r.actions())
+      if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_R))) a->trigger();
+    docked = placementOf(&r);
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  setColourDialog(nullptr);
+  EXPECT_EQ(icons.value("report.txt"), fileKindIcon(21).cacheKey());
+  EXPECT_EQ(icons.value("deep.rtf"), fileKindIcon(2).cacheKey());
+  EXPECT_NE(icons.value("report.txt"), icons.value("deep.rtf"));
+  EXPECT_TRUE(openAfterEsc);
+  EXPECT_EQ(backupSession().BreakKey, 27);
+  EXPECT_EQ(window->settings.number(513), 0x00FF00);
+  // The drive utility is looked for (not installed here).
+  EXPECT_TRUE(messageTexts().filter("Disk_Probe").size() == 1) << qPrintable(messageTexts().join('|'));
+  EXPECT_TRUE(messageTexts().contains(kUnavailable)) << qPrintable(messageTexts().join('|'));
+  if (expectedDock)
+    EXPECT_EQ(docked, *expectedDock);
+  else
+    EXPECT_EQ(messageTexts().filter("Not enough space to move window as requested.").size(), 1);
+}
+
+TEST_F(BackupWindowTest, ALogFileOpenedFromTheFileListShowsItsResults) {
+  BackupParams p;
+  p.sources = {c + "/Data"};
+  p.onlyBranch = true;
+  p.targetPath = d;
+  p.createLog = true;
+  p.logPath = path("VH_Shelver.log");
+  p.exclusions = QStringList(16, QString());
+  BackupRun(p, {}).run();
+  ASSERT_TRUE(QFile::copy(p.logPath, c + "/Data/last.log"));
+  window->RereadDir();
+  QString title;
+  QStringList names;
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    title = r.windowTitle();
+    r.ViewAsTable();
+    names = column(r.model, frmBackupResults::Name);
+  });
+  window->dirListView->setFocus();
+  window->selectNames({"last.log"});
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  EXPECT_TRUE(title.startsWith("Retrospective view of log file")) << qPrintable(messageTexts().join('|'));
+  EXPECT_TRUE(names.contains("deep.rtf"));
+  EXPECT_TRUE(names.contains("report.txt"));
 }
 
 // VH_SCREENSHOT_DIR=<folder> keeps pictures of the backup window during a
