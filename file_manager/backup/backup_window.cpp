@@ -845,7 +845,9 @@ void frmBackup::RunBackup() {
   hooks.yield = [] { QCoreApplication::processEvents(); };
   hooks.progress = [this](const BackupProgress &p) { showProgress(p, p.filesDone == 0 || p.filesDone == p.maximum); };
   hooks.boxText = [this](const QString &text) { boxPending_ += text; };
-  hooks.faultyDrive = [this](const QString &drive, const QString &label) { return frmWhatToDo::ask(drive, label, this); };
+  hooks.faultyDrive = [this](const QString &drive, const QString &label) {
+    return frmWhatToDo::ask(drive, label, main_.txtFullPath->text(), this);
+  };
   hooks.stopped = [this] { frmInterrupt::showNotice(this); };
   hooks.caption = [this](const QString &caption) { frameProgress->setTitle(caption); };
   hooks.targetStarted = [this](const QString &root) {

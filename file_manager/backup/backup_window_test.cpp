@@ -258,6 +258,9 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
   frmMirrorCopy::setRunner([&](frmMirrorCopy &m) {
     m.drvDrives->setCurrentIndex(m.drvDrives->findText("E:", Qt::MatchStartsWith));
     m.Proceed();
+    // The file in hand was shown with its folder.
+    EXPECT_TRUE(QFileInfo::exists(m.lblPath->text() + "/" + m.lblFile->text())) << qPrintable(m.lblFile->text());
+    EXPECT_TRUE(m.lblPath->text().startsWith(c + "/Data"));
   });
   frmBackupResults::setRunner([&](frmBackupResults &r) {
     r.ViewAsTable();

@@ -26,7 +26,8 @@ namespace vh::shelver {
 
 // --- Faulty drive ---
 
-frmWhatToDo::frmWhatToDo(const QString &drive, const QString &label, QWidget *parent) : QDialog(parent) {
+frmWhatToDo::frmWhatToDo(const QString &drive, const QString &label, const QString &explorePath, QWidget *parent)
+    : QDialog(parent) {
   setWindowTitle(QStringLiteral("Possible faulty USB drive"));
   auto *g = new QGridLayout(this);
   lblDriveLetter = new QLabel(drive, this);
@@ -45,11 +46,11 @@ frmWhatToDo::frmWhatToDo(const QString &drive, const QString &label, QWidget *pa
   connect(cmdClose, &QPushButton::clicked, this, [this] { DialogResult = 1; accept(); });
   connect(cmdSkipDrive, &QPushButton::clicked, this, [this] { DialogResult = 2; accept(); });
   connect(cmdSkip, &QPushButton::clicked, this, [this] { DialogResult = 0; accept(); });
-  connect(cmdExplorer, &QPushButton::clicked, this, [] { ExploreFolder(QDir::currentPath()); });
+  connect(cmdExplorer, &QPushButton::clicked, this, [explorePath] { ExploreFolder(explorePath); });
 }
 
-int frmWhatToDo::ask(const QString &drive, const QString &label, QWidget *parent) {
-  frmWhatToDo w(drive, label, parent);
+int frmWhatToDo::ask(const QString &drive, const QString &label, const QString &explorePath, QWidget *parent) {
+  frmWhatToDo w(drive, label, explorePath, parent);
   runModal(w);
   return w.DialogResult;
 }
@@ -223,7 +224,8 @@ void frmBackupIgnoredFiles::keyPressEvent(QKeyEvent *event) {
 
 // --- Mirror copy ---
 
-MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targetRoot) {
+MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targetRoot,
+                                 const std::function<void(const QString &source)> &shown) {
   MirrorCopyReport report;
   for (const QString &source : sources) {
     Drive drive;
@@ -240,6 +242,7 @@ MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targ
     }
     const QString target = joinDrivePath(targetRoot, *below);
     QDir().mkpath(QFileInfo(target).absolutePath());
+    if (shown) shown(source);
     const WholeCopyResult c = copyWholeFile(source, target);
     if (!c.ok) {
       msgBox(QStringLiteral("File: ") + source + QStringLiteral("\n\r\n") + c.error, mb::OkOnly | mb::Critical);
@@ -282,7 +285,12 @@ frmMirrorCopy::frmMirrorCopy(const QStringList &sources, QWidget *parent) : QDia
 void frmMirrorCopy::Proceed() {
   const QString here = QDir::currentPath();
   const QString targetRoot = drvDrives->currentData().toString();
-  const MirrorCopyReport report = mirrorCopyFiles(sources_, targetRoot);
+  const MirrorCopyReport report = mirrorCopyFiles(sources_, targetRoot, [this](const QString &source) {
+    const QFileInfo info(source);
+    lblFile->setText(info.fileName());
+    lblPath->setText(info.absolutePath());
+    QCoreApplication::processEvents();
+  });
   if (!report.failed) {
     QString text = QStringLiteral("\r\nSource drive  ");
     if (!sources_.isEmpty())

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
@@ -25,8 +26,9 @@ class frmFileManager;
 class frmWhatToDo : public QDialog, public ModalDriver<frmWhatToDo> {
   Q_OBJECT
  public:
-  frmWhatToDo(const QString &drive, const QString &label, QWidget *parent = nullptr);
-  static int ask(const QString &drive, const QString &label, QWidget *parent = nullptr);
+  // explorePath: the folder "E&xplorer" opens (the main window's path).
+  frmWhatToDo(const QString &drive, const QString &label, const QString &explorePath, QWidget *parent = nullptr);
+  static int ask(const QString &drive, const QString &label, const QString &explorePath, QWidget *parent = nullptr);
   QLabel *lblDriveLetter, *lblDriveName;
   QPushButton *cmdClose, *cmdSkipDrive, *cmdSkip, *cmdExplorer;
   int DialogResult = 0;
@@ -82,7 +84,9 @@ struct MirrorCopyReport {
   bool failed = false;
   bool sameDrive = false;
 };
-MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targetRoot);
+// shown, when given, is told each file before it is copied.
+MirrorCopyReport mirrorCopyFiles(const QStringList &sources, const QString &targetRoot,
+                                 const std::function<void(const QString &source)> &shown = {});
 
 class frmMirrorCopy : public QDialog, public ModalDriver<frmMirrorCopy> {
   Q_OBJECT
