@@ -106,6 +106,18 @@ class BackupWindowTest : public test::BackupFixture {
     return out;
   }
 
+  // A logged backup of C's Data folder to D, as the last one.
+  BackupParams loggedBackupParams() {
+    BackupParams p;
+    p.sources = {c + "/Data"};
+    p.onlyBranch = true;
+    p.targetPath = d;
+    p.createLog = true;
+    p.logPath = path("VH_Shelver.log");
+    p.exclusions = QStringList(16, QString());
+    return p;
+  }
+
   std::unique_ptr<frmFileManager> window;
   std::unique_ptr<ShelverHost> host;
   QStringList started;
@@ -281,13 +293,7 @@ TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLine
 }
 
 TEST_F(BackupWindowTest, TheLastBackupsLogIsReadBackIntoTheTable) {
-  BackupParams p;
-  p.sources = {c + "/Data"};
-  p.onlyBranch = true;
-  p.targetPath = d;
-  p.createLog = true;
-  p.logPath = path("VH_Shelver.log");
-  p.exclusions = QStringList(16, QString());
+  const BackupParams p = loggedBackupParams();
   ASSERT_TRUE(test::makeBackupFile(c + "/Data/v1.2 notes/a b.txt", "blank after a dot", jan2));
   BackupRun(p, {}).run();
   window->settings.set(backupline::LogPath, p.logPath);
@@ -424,13 +430,7 @@ TEST_F(BackupWindowTest, ATargetDriveThatIsGoneIsToldAtOpeningAndReset) {
 }
 
 TEST_F(BackupWindowTest, BothWindowsKeepTheirPlaceHoweverTheyClose) {
-  BackupParams p;
-  p.sources = {c + "/Data"};
-  p.onlyBranch = true;
-  p.targetPath = d;
-  p.createLog = true;
-  p.logPath = path("VH_Shelver.log");
-  p.exclusions = QStringList(16, QString());
+  const BackupParams p = loggedBackupParams();
   BackupRun(p, {}).run();
   window->settings.set(backupline::LogPath, p.logPath);
   frmBackupResults::setRunner([&](frmBackupResults &r) {
@@ -503,13 +503,7 @@ TEST_F(BackupWindowTest, ResultsRowsShowTheirKindAndTheWindowsButtonsAndKeysWork
 }
 
 TEST_F(BackupWindowTest, ALogFileOpenedFromTheFileListShowsItsResults) {
-  BackupParams p;
-  p.sources = {c + "/Data"};
-  p.onlyBranch = true;
-  p.targetPath = d;
-  p.createLog = true;
-  p.logPath = path("VH_Shelver.log");
-  p.exclusions = QStringList(16, QString());
+  const BackupParams p = loggedBackupParams();
   BackupRun(p, {}).run();
   ASSERT_TRUE(QFile::copy(p.logPath, c + "/Data/last.log"));
   window->RereadDir();

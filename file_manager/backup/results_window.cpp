@@ -331,6 +331,7 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
   }
   ApplyResultsWindowColour();
   LoadLogText();
+  Text1->setFocus();
 }
 
 void frmBackupResults::LoadLogText() {
