@@ -547,8 +547,9 @@ void frmBackup::ApplyFilterDate(const FilterDate &date) {
 }
 
 void frmBackup::ColourBackupWindow() {
+  // -1 is no colour, and so is 0, the value of a line never set.
   const qint64 colour = main_.settings.number(backupline::WindowColour);
-  if (colour == -1) return;
+  if (colour <= 0) return;
   // The buttons that start and stop a run and the two of fixed colours
   // keep theirs.
   ApplyButtonColour(this, colour,
@@ -901,7 +902,9 @@ void frmBackup::afterRun(const BackupResult &result) {
   // The summary takes the backup windows' colour only with coloured
   // buttons and without the Windows 10/11 style.
   const qint64 summaryColour =
-      s.number(backupline::ButtonsInColour) == 1 && s.number(backupline::Windows10Style) != 1 ? s.number(backupline::WindowColour) : -1;
+      s.number(backupline::ButtonsInColour) == 1 && s.number(backupline::Windows10Style) != 1 && s.number(backupline::WindowColour) > 0
+          ? s.number(backupline::WindowColour)
+          : -1;
   frmWasBackup summary(params.onlyLog, session.ListFilesOnly, params, this, summaryColour);
   summary.run();
   if (session.ShowBackupResults == 1) {

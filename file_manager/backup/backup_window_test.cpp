@@ -365,6 +365,31 @@ TEST_F(BackupWindowTest, EachOfSeveralDrivesGetsItsHeadingAndItsLineWhenItIsReac
   EXPECT_EQ(drivesText, "\n2 drives selected.\n\nCopying to drive:\n\nD: [DiskD]\nE: [DiskE]\n");
 }
 
+TEST_F(BackupWindowTest, ColourLinesNeverSetLeaveTheWindowsAsDesigned) {
+  // A first start holds 0 in every colour line: no black windows.
+  window->settings.set(backupline::WindowColour, qint64(0));
+  window->settings.set(513, qint64(0));
+  window->settings.set(705, 1);
+  const QColor designed = QDialog().palette().color(QPalette::Window);
+  QColor backupColour, summaryColour, resultsColour;
+  frmWasBackup::setRunner([&](frmWasBackup &w) {
+    summaryColour = w.palette().color(QPalette::Window);
+    w.cmdYes->click();
+  });
+  frmBackupResults::setRunner([&](frmBackupResults &r) { resultsColour = r.palette().color(QPalette::Window); });
+  frmBackup::setRunner([&](frmBackup &w) {
+    backupColour = w.palette().color(QPalette::Window);
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(backupColour, designed);
+  EXPECT_EQ(summaryColour, designed);
+  EXPECT_EQ(resultsColour, designed);
+}
+
 TEST_F(BackupWindowTest, TheBackupWindowsColourPaintsTheWindowAndTheSummary) {
   window->settings.set(backupline::WindowColour, qint64(255));
   window->settings.set(705, 1);

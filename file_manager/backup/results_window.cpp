@@ -609,8 +609,10 @@ bool frmBackupResults::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmBackupResults::ApplyResultsWindowColour() {
-  ApplyButtonColour(this, main_.settings.number(kResultsColour), {QStringLiteral("cmdOk"), QStringLiteral("cmdDiskProbe")},
-                    QString());
+  // -1 is no colour, and so is 0, the value of a line never set.
+  const qint64 colour = main_.settings.number(kResultsColour);
+  if (colour <= 0) return;
+  ApplyButtonColour(this, colour, {QStringLiteral("cmdOk"), QStringLiteral("cmdDiskProbe")}, QString());
 }
 
 void frmBackupResults::ChooseButtonColour() {
