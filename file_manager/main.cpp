@@ -6,6 +6,7 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/input_box.h"
+#include "file_manager/backup/backup_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[]) {
   if (!vh::shouldStart(vh::startSingleInstance(QStringLiteral("VH_Shelver"), arguments, single))) return 0;
 
   vh::shelver::frmFileManager window;
+  vh::shelver::installBackupCommands(window);
   vh::shelver::ShelverHost host(window);
   vh::Host::install(&host);
   host.setMainWindow(&window);

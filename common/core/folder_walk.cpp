@@ -166,28 +166,45 @@ class Walker {
       unsigned char type = entry->d_type;
       struct stat st {};
       bool haveStat = false;
-      if (type == DT_UNKNOWN || type == DT_LNK) {
-        // A link counts as what it points to; a broken one is nothing.
-        if (::fstatat(::dirfd(dir), raw, &st, 0) != 0) continue;
+      bool link = false;
+      if (type == DT_LNK && options_.keepLinks) {
+        if (::fstatat(::dirfd(dir), raw, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         haveStat = true;
-        type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        link = true;
+        type = DT_REG;
+      } else if (type == DT_UNKNOWN || type == DT_LNK) {
+        // A link counts as what it points to; a broken one is nothing.
+        if (::fstatat(::dirfd(dir), raw, &st, options_.keepLinks ? AT_SYMLINK_NOFOLLOW : 0) != 0) continue;
+        haveStat = true;
+        link = S_ISLNK(st.st_mode);
+        type = S_ISDIR(st.st_mode) ? DT_DIR : (S_ISREG(st.st_mode) || link) ? DT_REG : DT_UNKNOWN;
       }
-      if (type != DT_DIR && type != DT_REG) continue;  // devices, pipes and sockets are no files to read
+      if (type != DT_DIR && type != DT_REG) {  // devices, pipes and sockets are no files to read
+        result_.specialEntries << childPath(folder, name);
+        continue;
+      }
       if (QFile::encodeName(name) != bytes) {
         result_.unreadableNames << childPath(folder, name);
         continue;
       }
       if (type == DT_DIR) {
+        if (options_.oneFileSystem) {
+          struct stat sub {};
+          if (::fstatat(::dirfd(dir), raw, &sub, AT_SYMLINK_NOFOLLOW) != 0 || sub.st_dev != self.st_dev) continue;
+        }
         out.subfolders << name;
         continue;
       }
       if (!takesFile(folder, name)) continue;
       WalkedFile file;
       file.name = name;
+      file.link = link;
       if (options_.fileDetails) {
         if (haveStat || ::fstatat(::dirfd(dir), raw, &st, 0) == 0) {
           file.size = qint64(st.st_size);
-          file.modified = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec)).addMSecs(st.st_mtim.tv_nsec / 1000000);
+          file.modifiedSeconds = qint64(st.st_mtim.tv_sec);
+          if (!options_.secondsOnly)
+            file.modified = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtim.tv_sec)).addMSecs(st.st_mtim.tv_nsec / 1000000);
         }
       }
       out.files << file;
@@ -221,6 +238,7 @@ class Walker {
         if (options_.fileDetails) {
           file.size = fi.size();
           file.modified = fi.lastModified();
+          file.modifiedSeconds = file.modified.toSecsSinceEpoch();
         }
         out.files << file;
       }

@@ -23,6 +23,10 @@ struct WalkedFile {
   // Only with FolderWalkOptions::fileDetails; -1 and invalid otherwise.
   qint64 size = -1;
   QDateTime modified;
+  qint64 modifiedSeconds = 0;  // since the epoch, with fileDetails
+  // Only with FolderWalkOptions::keepLinks: the entry is a symbolic link,
+  // handed over as itself (to a file, a folder or nothing).
+  bool link = false;
 };
 
 struct WalkedFolder {
@@ -56,6 +60,15 @@ struct FolderWalkOptions {
   bool includeHidden = false;
   // Size and date of each file (one look-up a file more).
   bool fileDetails = false;
+  // With fileDetails, only modifiedSeconds: a walk over many files that
+  // compares times spares the local-time look-up of each.
+  bool secondsOnly = false;
+  // Links are handed to the visitor as files of their own (link set) and
+  // never followed, so a copy of the tree can hold the link itself.
+  bool keepLinks = false;
+  // Folders on another file system than the start folder (a mount below
+  // it: /proc, /dev, another drive) are not entered.
+  bool oneFileSystem = false;
   SubfolderOrder subfolderOrder = SubfolderOrder::NameAscending;
   FilesOrder filesOrder = FilesOrder::BeforeSubfolders;
   // Set from any thread to end the walk before its next folder.
@@ -74,6 +87,8 @@ struct FolderWalkResult {
   // Entries whose names cannot be read back as text (not valid in the
   // file system's encoding), with their folder.
   QStringList unreadableNames;
+  // Devices, pipes and sockets met on the way: no files to read.
+  QStringList specialEntries;
   bool stopped = false;  // by the stop flag or the visitor
 };
 

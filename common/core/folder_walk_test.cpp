@@ -98,6 +98,27 @@ TEST_F(FolderWalkTest, PipesAndDevicesAreNoFiles) {
   EXPECT_EQ(visits(o), QStringList({".:a.txt,B.TXT,c.rtf"}));
 }
 
+TEST_F(FolderWalkTest, KeptLinksAreEntriesOfTheirOwnAndSpecialEntriesAreNamed) {
+  // A copy of a tree holds its links as links: none is followed, a folder
+  // link and a broken one come as files with the link mark.
+  ASSERT_EQ(::symlink(qPrintable(root), qPrintable(path("tree/beta/back"))), 0);
+  ASSERT_EQ(::symlink(qPrintable(path("tree/gone")), qPrintable(path("tree/beta/broken.txt"))), 0);
+  ASSERT_EQ(::mkfifo(qPrintable(path("tree/beta/pipe")), 0600), 0);
+  FolderWalkOptions o;
+  o.keepLinks = true;
+  o.oneFileSystem = true;
+  o.fileDetails = true;
+  QStringList links;
+  const FolderWalkResult r = walkFolderTree(path("tree/beta"), o, [&](const WalkedFolder &f) {
+    for (const WalkedFile &file : f.files)
+      if (file.link) links << file.name;
+    return true;
+  });
+  EXPECT_EQ(links, QStringList({"back", "broken.txt"}));
+  EXPECT_EQ(r.foldersVisited, 1);
+  EXPECT_EQ(r.specialEntries, QStringList({path("tree/beta/pipe")}));
+}
+
 TEST_F(FolderWalkTest, UnreadableFoldersAreNamedAndTheWalkGoesOn) {
   // The folder disappears between its listing and its reading, as a
   // folder without access rights cannot be read either.

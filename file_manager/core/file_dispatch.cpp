@@ -311,8 +311,10 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     const int answer = msgBox(joinLines({QStringLiteral("Was this log file created by the file manager?"), QString(), path}),
                               mb::YesNo | mb::Question);
     if (answer == mb::Yes) {
-      // The backup-results window is not part of this installation.
-      RunUnavailableProgram();
+      if (contextSlot().showBackupLog)
+        contextSlot().showBackupLog(path);
+      else
+        RunUnavailableProgram();
       restore();
       return;
     }
@@ -503,18 +505,24 @@ bool OpenFileOfGroup(const QString &path) {
 }
 
 std::optional<QString> deleteListText(const QString &folder, const QStringList &names) {
-  QString text;
   QString base = folder;
   if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-  for (const QString &name : names) {
-    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n'))) {
+  QStringList paths;
+  for (const QString &name : names) paths << base + name;
+  return deleteListTextOfPaths(paths);
+}
+
+std::optional<QString> deleteListTextOfPaths(const QStringList &paths) {
+  QString text;
+  for (const QString &path : paths) {
+    if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n'))) {
       msgBox(joinLines({QStringLiteral("This file name holds a line break, so the file deleter would read it as "
                                        "more than one file:"),
-                        QString(), name, QString(), QStringLiteral("Rename the file first. Nothing was handed over.")}),
+                        QString(), path, QString(), QStringLiteral("Rename the file first. Nothing was handed over.")}),
              mb::OkOnly | mb::Exclamation);
       return std::nullopt;
     }
-    text += base + name + QStringLiteral("\r\n");
+    text += path + QStringLiteral("\r\n");
   }
   return text;
 }
@@ -523,7 +531,11 @@ bool RunDeleteProgramOnSelection(const QString &folder, const QStringList &names
   if (names.isEmpty()) return false;
   const std::optional<QString> text = deleteListText(folder, names);
   if (!text) return false;
-  QApplication::clipboard()->setText(*text);
+  return RunDeleteProgramOnList(*text);
+}
+
+bool RunDeleteProgramOnList(const QString &list) {
+  QApplication::clipboard()->setText(list);
   return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\VH_Eraser\\VH_Eraser.exe"));
 }
 

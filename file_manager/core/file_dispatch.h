@@ -34,6 +34,9 @@ struct DispatchContext {
   // Selects the item of that name in the main file list (the final step for
   // the main list's callers).
   std::function<void(const QString &name)> selectInMainList;
+  // The backup results window on a log file the user says the program
+  // wrote (empty: that window is not part of the program).
+  std::function<void(const QString &logPath)> showBackupLog;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();
@@ -94,7 +97,11 @@ QString groupLoadQuestion(const QStringList &names);
 // file deleter; nullopt (after a message) when a name holds a line break,
 // which would make another path of it.
 std::optional<QString> deleteListText(const QString &folder, const QStringList &names);
+// The same for full paths.
+std::optional<QString> deleteListTextOfPaths(const QStringList &paths);
 // Hands the names to the file deleter through the clipboard.
 bool RunDeleteProgramOnSelection(const QString &folder, const QStringList &names);
+// Hands a list made by deleteListText to the file deleter.
+bool RunDeleteProgramOnList(const QString &list);
 
 }  // namespace vh::shelver

@@ -623,8 +623,15 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
     dirListView->setFocus();
     RunTextFinder(txtFullPath->text());
   });
-  for (const char *caption : {"Find dir. / copy tree", "Filter for listing", "B&ackup disk", "Batch back&up"})
+  for (const char *caption : {"Find dir. / copy tree", "Filter for listing"})
     entry(popup.get(), QString::fromLatin1(caption), unavailable);
+  entry(popup.get(), QStringLiteral("B&ackup disk"), [this, unavailable] {
+    if (BackupOpener)
+      BackupOpener(false);
+    else
+      unavailable();
+  });
+  entry(popup.get(), QStringLiteral("Batch back&up"), unavailable);
   entry(popup.get(), QStringLiteral("&Open explorer"), [this] {
     ExploreFolder(txtFullPath->text());
     RereadDir();
@@ -898,7 +905,13 @@ std::unique_ptr<QMenu> frmFileManager::listPopup() {
     dirListView->setFocus();
     RunFileFinder(txtFullPath->text());
   });
-  for (const char *caption : {"B&ackup disk", "Batch back&up"}) entry(QString::fromLatin1(caption), unavailable);
+  entry(QStringLiteral("B&ackup disk"), [this, unavailable] {
+    if (BackupOpener)
+      BackupOpener(false);
+    else
+      unavailable();
+  });
+  entry(QStringLiteral("Batch back&up"), unavailable);
   entry(QStringLiteral("Explo&rer"), [this] { ExploreFolder(txtFullPath->text()); });
   entry(QStringLiteral("Appearance"), unavailable);
   return popup;

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "common/core/directory_lister.h"
@@ -88,6 +89,10 @@ class frmFileManager : public QMainWindow {
   int FilterDate = 0;      // yyyymmdd; 0 no date filter
   int UnicodeSuspects = 0;
   bool listingRunning() const { return listing_; }
+
+  // Opens the backup window (true: for archiving); set by the program when
+  // it puts the backup commands on the menu.
+  std::function<void(bool archive)> BackupOpener;
 
   // The menu entry of that caption (as the menus show it, with "&").
   QAction *action(const QString &caption) const;

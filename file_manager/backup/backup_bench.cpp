@@ -1,0 +1,144 @@
+// VH_Shelver's backup beside cp: a tree of 20,000 files (about 500 MB,
+// none empty) on drive C of a test drive table is backed up with its log
+// to drive D, and then again with "Only update files" when nothing has
+// changed; the peers are `cp -a` and `cp -au` of the same tree.  The sides
+// run in turns within each round (each round starting with the other one),
+// the targets are emptied between rounds outside the timing, and each ratio
+// is the median of the ratios within the rounds.
+// Usage: backup_bench [--rounds N] [--files N] [--megabytes N]
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "common/platform/system/drives.h"
+#include "common/testing/bench_rounds.h"
+#include "file_manager/backup/backup_run.h"
+
+namespace {
+
+double timed(const std::function<void()> &work) {
+  QElapsedTimer t;
+  t.start();
+  work();
+  return double(t.nsecsElapsed()) / 1e6;
+}
+
+void runOrSay(const QString &program, const QStringList &args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(600000) || p.exitCode() != 0)
+    std::printf("%s failed: %s\n", qPrintable(program), p.readAllStandardError().constData());
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  int rounds = 5, files = 20000, megabytes = 500;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i) {
+    if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
+    if (args.at(i) == QLatin1String("--files")) files = std::max(100, args.at(i + 1).toInt());
+    if (args.at(i) == QLatin1String("--megabytes")) megabytes = std::max(1, args.at(i + 1).toInt());
+  }
+
+  QTemporaryDir root;
+  const QString c = root.path() + "/c", d = root.path() + "/d", peer = root.path() + "/p";
+  QList<vh::Drive> drives;
+  for (const auto &[letter, folder] : {std::pair{QChar('C'), c}, std::pair{QChar('D'), d}, std::pair{QChar('P'), peer}}) {
+    QDir().mkpath(folder);
+    vh::Drive drive;
+    drive.letter = letter;
+    drive.root = folder;
+    drive.name = QStringLiteral("Bench") + letter;
+    drive.label = drive.name;
+    drives << drive;
+  }
+  vh::setDriveTableOverride(drives);
+
+  // Sizes spread from 1 byte to about twice the average.
+  const qint64 average = qint64(megabytes) * 1024 * 1024 / files;
+  QByteArray block(int(average * 2 + 1), 'x');
+  for (int i = 0; i < block.size(); ++i) block[i] = char('a' + (i * 7) % 26);
+  qint64 total = 0;
+  for (int i = 0; i < files; ++i) {
+    const QString folder = QStringLiteral("%1/Corpus/part%2/set%3").arg(c).arg(i / 1000, 2, 10, QChar('0')).arg(i / 100 % 10);
+    if (i % 100 == 0) QDir().mkpath(folder);
+    QFile f(QStringLiteral("%1/text%2.txt").arg(folder).arg(i, 5, 10, QChar('0')));
+    const qint64 size = 1 + (qint64(i) * 7919 % (average * 2));
+    if (f.open(QIODevice::WriteOnly)) f.write(block.constData(), size);
+    total += size;
+  }
+  std::printf("%d files, %.0f MB in %s\n", files, double(total) / 1048576.0, qPrintable(c));
+
+  vh::shelver::BackupParams params;
+  params.sources = {c + "/Corpus"};
+  params.onlyBranch = true;
+  params.targetPath = d;
+  params.createLog = true;
+  params.logPath = root.path() + "/VH_Shelver.log";
+  params.exclusions = QStringList(16, QString());
+  vh::shelver::BackupHooks hooks;
+  hooks.yield = [] { QCoreApplication::processEvents(); };
+  auto backup = [&](bool update) {
+    vh::shelver::BackupParams p = params;
+    p.onlyUpdate = update;
+    const vh::shelver::BackupResult r = vh::shelver::BackupRun(p, hooks).run();
+    if (!update && r.filesFound != files) std::printf("backup copied %d files\n", r.filesFound);
+    if (update && r.filesFound != 0) std::printf("update copied %d files\n", r.filesFound);
+  };
+  auto cp = [&](bool update) {
+    runOrSay(QStringLiteral("cp"), {update ? QStringLiteral("-au") : QStringLiteral("-a"), c + "/Corpus", peer + "/"});
+  };
+
+  std::vector<double> oursFull, cpFull, oursUpdate, cpUpdate;
+  for (int r = 0; r < rounds; ++r) {
+    QDir(d + "/Corpus").removeRecursively();
+    QDir(peer + "/Corpus").removeRecursively();
+    runOrSay(QStringLiteral("sync"), {});
+    if (r % 2 == 0) {
+      oursFull.push_back(timed([&] { backup(false); }));
+      cpFull.push_back(timed([&] { cp(false); }));
+      oursUpdate.push_back(timed([&] { backup(true); }));
+      cpUpdate.push_back(timed([&] { cp(true); }));
+    } else {
+      cpFull.push_back(timed([&] { cp(false); }));
+      oursFull.push_back(timed([&] { backup(false); }));
+      cpUpdate.push_back(timed([&] { cp(true); }));
+      oursUpdate.push_back(timed([&] { backup(true); }));
+    }
+  }
+  auto show = [](const char *name, const std::vector<double> &ms) {
+    std::printf("  %-34s min %9.1f ms   median %9.1f ms\n", name, *std::min_element(ms.begin(), ms.end()),
+                vh::bench::median(ms));
+  };
+  std::printf("%d rounds, interleaved:\n", rounds);
+  show("backup with log", oursFull);
+  show("cp -a", cpFull);
+  show("only update files, nothing changed", oursUpdate);
+  show("cp -au, nothing changed", cpUpdate);
+  auto ratios = [](const std::vector<double> &a, const std::vector<double> &b) {
+    std::vector<double> out;
+    for (size_t i = 0; i < a.size(); ++i) out.push_back(a[i] / b[i]);
+    return out;
+  };
+  const std::vector<double> full = ratios(oursFull, cpFull), update = ratios(oursUpdate, cpUpdate);
+  std::printf("ratios (min and median over the rounds):\n");
+  std::printf("  backup / cp -a                     min %6.2f   median %6.2f\n", *std::min_element(full.begin(), full.end()),
+              vh::bench::median(full));
+  std::printf("  update / cp -au                    min %6.2f   median %6.2f\n",
+              *std::min_element(update.begin(), update.end()), vh::bench::median(update));
+  std::printf("goal: each at most 1.25\n");
+  std::printf("ratio backup/cp-a %.2f\n", vh::bench::median(full));
+  std::printf("ratio update/cp-au %.2f\n", vh::bench::median(update));
+  vh::clearDriveTableOverride();
+  return 0;
+}

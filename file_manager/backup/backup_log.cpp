@@ -1,0 +1,192 @@
+#include "file_manager/backup/backup_log.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh::shelver {
+
+namespace {
+
+constexpr int kDateFieldLength = 20;
+constexpr int kShortLine = 104, kLongLine = 116;
+const QString kFixedFiller = QStringLiteral("  . . .  ");
+
+bool looksLikeDateField(const QString &field) {
+  static const QRegularExpression re(QStringLiteral("^\\d\\d[./]\\d\\d[./]\\d{4}  \\d\\d:\\d\\d( [AP]M)? *$"));
+  return re.match(field).hasMatch();
+}
+
+}  // namespace
+
+QString logSeparator() { return QString(kLogSeparatorLength, QLatin1Char('+')); }
+
+// Written for every file of a run: plain digits and the C library's
+// local time rather than the general picture formatter.
+QString logSizeText(qint64 size) {
+  if (size <= 0) return size == 0 ? QStringLiteral("0") : formatNumber(double(size), QStringLiteral("###,###,###"));
+  QString digits = QString::number(size);
+  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
+  return digits;
+}
+
+QString logDateField(const QDateTime &modified, bool dayFirst) {
+  if (!modified.isValid()) return QString(kDateFieldLength, QLatin1Char(' '));
+  const time_t seconds = time_t(modified.toSecsSinceEpoch());
+  struct tm t {};
+  if (!::localtime_r(&seconds, &t)) return QString(kDateFieldLength, QLatin1Char(' '));
+  char text[48];
+  if (dayFirst)
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d  %02d:%02d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min);
+  else
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d  %02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900, t.tm_hour, t.tm_min);
+  return QString::fromLatin1(text).leftJustified(kDateFieldLength, QLatin1Char(' '));
+}
+
+QString logFiller(int length) {
+  if (length >= kLongLine) return kFixedFiller;
+  const int n = (length < kShortLine ? kShortLine : kLongLine) - length;
+  QString filler(n, QLatin1Char(' '));
+  for (int i = 3; i < n - 1; i += 2) filler[i - 1] = QLatin1Char('.');
+  return filler;
+}
+
+QString logFileLine(const QString &path, qint64 size, const QDateTime &modified, bool dayFirst) {
+  const QString sizeText = logSizeText(size);
+  const QString date = logDateField(modified, dayFirst);
+  return path + logFiller(int(path.size() + sizeText.size() + date.size())) + sizeText + date;
+}
+
+QStringList logLinePathCandidates(const QString &line) {
+  QStringList out;
+  const int total = int(line.size());
+  if (total < kDateFieldLength + 3) return out;
+  if (!looksLikeDateField(line.right(kDateFieldLength))) return out;
+  const QString body = line.left(total - kDateFieldLength);
+  int sizeStart = int(body.size());
+  while (sizeStart > 0 && (body[sizeStart - 1].isDigit() || body[sizeStart - 1] == QLatin1Char(','))) --sizeStart;
+  const int sizeLength = int(body.size()) - sizeStart;
+  if (sizeLength == 0) return out;
+  const QString rest = body.left(sizeStart);
+  if (!rest.endsWith(QLatin1Char(' '))) return out;
+  auto take = [&](int pathLength) {
+    const QString path = rest.left(pathLength);
+    if (!path.trimmed().isEmpty()) out << path;
+  };
+  if (total == kShortLine || total == kLongLine) {
+    for (int p = int(rest.size()) - 1; p >= 1; --p) {
+      const int length = p + sizeLength + kDateFieldLength;
+      const bool fits = total == kShortLine ? length < kShortLine : (length >= kShortLine && length < kLongLine);
+      if (fits && QStringView(rest).mid(p) == logFiller(length)) take(p);
+    }
+  } else if (rest.endsWith(kFixedFiller)) {
+    const int p = int(rest.size() - kFixedFiller.size());
+    if (p + sizeLength + kDateFieldLength >= kLongLine) take(p);
+  }
+  // A longer reading takes blanks and dots of the filler into the path, a
+  // shorter one blanks of the path into the filler; the filler of a path
+  // that does not end in a blank is the shortest reading that does not
+  // either.  Paths that end in blanks come after, the longest first.
+  QStringList plain, blankEnded;
+  for (const QString &c : std::as_const(out)) (c.endsWith(QLatin1Char(' ')) ? blankEnded : plain) << c;
+  std::reverse(plain.begin(), plain.end());
+  return plain + blankEnded;
+}
+
+std::optional<QString> logLinePath(const QString &line, const std::function<bool(const QString &)> &exists) {
+  for (const QString &candidate : logLinePathCandidates(line)) {
+    if (exists ? exists(candidate) : QFileInfo(candidate).isFile()) return candidate;
+  }
+  return std::nullopt;
+}
+
+QByteArray encodeLogLine(const QString &line) {
+  if (!ansiCanHold(line)) return line.toUtf8();
+  const QByteArray ansi = toAnsi(line);
+  // ANSI bytes that also read as UTF-8 ("\xC3\xA9") would come back as
+  // another text: such a line is written as UTF-8.
+  if (decodeLogLine(ansi) != line) return line.toUtf8();
+  return ansi;
+}
+
+QString decodeLogLine(const QByteArray &bytes) {
+  bool high = false;
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) > 127) {
+      high = true;
+      break;
+    }
+  if (!high) return QString::fromLatin1(bytes);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  if (!utf8.hasError()) return text;
+  return fromAnsi(bytes);
+}
+
+QStringList logFilePaths(const QByteArray &log, const std::function<bool(const QString &)> &exists) {
+  QStringList out;
+  qsizetype at = 0;
+  while (at < log.size()) {
+    qsizetype end = log.indexOf('\n', at);
+    if (end < 0) end = log.size();
+    QByteArray raw = log.mid(at, end - at);
+    if (raw.endsWith('\r')) raw.chop(1);
+    at = end + 1;
+    if (raw.isEmpty()) continue;
+    if (const std::optional<QString> path = logLinePath(decodeLogLine(raw), exists)) out << *path;
+  }
+  return out;
+}
+
+// --- Writer ---
+
+bool BackupLogWriter::open(const QString &path, QString *error) {
+  close();
+  failed_ = false;
+  if (QFileInfo::exists(path) && !QFile::remove(path)) {
+    if (error) *error = QStringLiteral("The old log file cannot be deleted.");
+    return false;
+  }
+  auto *file = new QFile(path);
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (error) *error = file->errorString();
+    delete file;
+    return false;
+  }
+  file_ = file;
+  return true;
+}
+
+bool BackupLogWriter::isOpen() const { return file_ != nullptr; }
+
+void BackupLogWriter::line(const QString &text) {
+  if (!file_) return;
+  pending_ += encodeLogLine(text);
+  pending_ += "\r\n";
+  if (pending_.size() > (1 << 16)) flush();
+}
+
+void BackupLogWriter::flush() {
+  if (!file_ || pending_.isEmpty()) return;
+  if (file_->write(pending_) != pending_.size()) failed_ = true;
+  pending_.clear();
+}
+
+void BackupLogWriter::close() {
+  if (!file_) return;
+  flush();
+  file_->close();
+  delete file_;
+  file_ = nullptr;
+}
+
+BackupLogWriter::~BackupLogWriter() { close(); }
+
+}  // namespace vh::shelver

@@ -1,0 +1,68 @@
+#pragma once
+// The backup log: a plain-text report of one run (its settings, source and
+// targets, one line per file with size and date, the totals of each source)
+// and the reading back of its file lines for the results window.
+//
+// Lines are ANSI with CR LF; a line that the ANSI code page cannot hold
+// (a name in another script) is written as UTF-8, and the reader takes a
+// line that is valid UTF-8 with bytes above 127 as UTF-8, so a path read
+// back is the path written.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace vh::shelver {
+
+inline constexpr int kLogSeparatorLength = 104;
+QString logSeparator();
+
+// "###,###,###", "0" for a text the picture leaves empty.
+QString logSizeText(qint64 size);
+// "dd.mm.yyyy  hh:mm" (day first) or "mm/dd/yyyy  hh:mm", padded to 20.
+QString logDateField(const QDateTime &modified, bool dayFirst);
+// The blanks and dots between a path and its size for a line whose path,
+// size and date field come to `length` characters.
+QString logFiller(int length);
+// path + filler + size + date field.
+QString logFileLine(const QString &path, qint64 size, const QDateTime &modified, bool dayFirst);
+
+// The paths a file line can name, the longest first: a path that ends in
+// blanks leaves the line open to more than one reading.  Empty for a line
+// that is no file line.
+QStringList logLinePathCandidates(const QString &line);
+// The first candidate for which exists() holds (by default: a file of that
+// path exists), nullopt when none does.
+std::optional<QString> logLinePath(const QString &line,
+                                   const std::function<bool(const QString &)> &exists = {});
+
+// One line's bytes: ANSI when the code page holds it, else UTF-8; no line end.
+QByteArray encodeLogLine(const QString &line);
+QString decodeLogLine(const QByteArray &bytes);
+// The file lines' paths of a whole log, in order, each at most once per
+// line (the results window's retrospective table).
+QStringList logFilePaths(const QByteArray &log, const std::function<bool(const QString &)> &exists = {});
+
+// Writes the log line by line; a failed write is remembered, never thrown.
+class BackupLogWriter {
+ public:
+  // Deletes an old log and creates the file anew; false with the reason.
+  bool open(const QString &path, QString *error);
+  bool isOpen() const;
+  void line(const QString &text = QString());
+  void close();
+  bool failed() const { return failed_; }
+  ~BackupLogWriter();
+
+ private:
+  QIODevice *file_ = nullptr;
+  QByteArray pending_;
+  bool failed_ = false;
+  void flush();
+};
+
+}  // namespace vh::shelver

@@ -1,0 +1,88 @@
+#include "file_manager/backup/backup_log.h"
+
+#include <gtest/gtest.h>
+
+#include "common/platform/system/ansi.h"
+#include "file_manager/backup/test_backup_fixture.h"
+
+
+namespace vh::shelver {
+namespace {
+
+const QDateTime kWhen(QDate(2024, 3, 5), QTime(14, 7));
+
+TEST(BackupLogTest, FileLinesArePaddedToTheirFixedLengths) {
+  struct Case {
+    int pathLength;
+    int lineLength;
+  };
+  // "1,234" and the 20-character date field follow the path: 25 characters.
+  for (const Case c : {Case{10, 104}, Case{78, 104}, Case{79, 116}, Case{90, 116}, Case{91, 125}, Case{200, 234}}) {
+    const QString path = QStringLiteral("/") + QString(c.pathLength - 1, QLatin1Char('p'));
+    const QString line = logFileLine(path, 1234, kWhen, true);
+    EXPECT_EQ(line.size(), c.lineLength) << c.pathLength;
+    EXPECT_TRUE(line.endsWith(QStringLiteral("1,23405.03.2024  14:07   "))) << qPrintable(line);
+  }
+  EXPECT_EQ(logFileLine(QString(78, QLatin1Char('/')), 1234, kWhen, true).mid(78, 1), QStringLiteral(" "));
+  EXPECT_EQ(logFiller(103), QStringLiteral(" "));
+  EXPECT_EQ(logFiller(100), QStringLiteral("    "));
+  EXPECT_EQ(logFiller(94), QStringLiteral("  . . .   "));
+  EXPECT_EQ(logFiller(120), QStringLiteral("  . . .  "));
+  EXPECT_EQ(logSizeText(0), QStringLiteral("0"));
+  EXPECT_EQ(logDateField(kWhen, false), QStringLiteral("03/05/2024  14:07   "));
+}
+
+TEST(BackupLogTest, APathReadBackIsThePathWritten) {
+  // Blanks and dots in a path once cut it short at the first blank after
+  // its first dot, so the line named another file.
+  const QStringList paths = {QStringLiteral("/data/report.txt"),
+                             QStringLiteral("/data/v1.2 notes/a b.txt"),
+                             QStringLiteral("/data/x. . . y/file"),
+                             QStringLiteral("/data/ends in dots..."),
+                             QStringLiteral("/data/12345"),
+                             QStringLiteral("/") + QString(150, QLatin1Char('q')) + QStringLiteral(" . z"),
+                             QStringLiteral("/data/\u0416\u0443\u0440\u043d\u0430\u043b 1.txt"),
+                             QStringLiteral("/data/caf\u00e9.txt")};
+  for (const QString &path : paths) {
+    for (qint64 size : {1LL, 999LL, 1234567890LL}) {
+      const QString line = logFileLine(path, size, kWhen, true);
+      const QString back = decodeLogLine(encodeLogLine(line));
+      EXPECT_EQ(back, line);
+      EXPECT_EQ(logLinePathCandidates(back).value(0), path) << qPrintable(line);
+    }
+  }
+  // What the code page can hold stays ANSI; a line it cannot hold is UTF-8.
+  EXPECT_EQ(encodeLogLine(QStringLiteral("caf\u00e9")), QByteArray("caf\xe9"));
+  EXPECT_EQ(encodeLogLine(QStringLiteral("\u0416")), QByteArray("\xd0\x96"));
+  // ANSI that would read as UTF-8 is written as UTF-8, so it reads back the same.
+  const QString mojibake = QStringLiteral("/data/\u00c3\u00a9.txt");
+  EXPECT_EQ(decodeLogLine(encodeLogLine(mojibake)), mojibake);
+}
+
+TEST(BackupLogTest, APathEndingInBlanksIsFoundAmongTheReadings) {
+  const QString path = QStringLiteral("/data/name ");
+  const QString line = logFileLine(path, 10, kWhen, true);
+  const QStringList candidates = logLinePathCandidates(line);
+  EXPECT_TRUE(candidates.contains(path));
+  EXPECT_EQ(logLinePath(line, [&](const QString &p) { return p == path; }), path);
+}
+
+TEST(BackupLogTest, LinesThatAreNoFileLinesGiveNoPath) {
+  for (const char *line : {"", "Backup made on Monday, 4 March 2024 10:00", "File control:  Only those newer than on target",
+                           "Files found :  12", "++++++++++", "/data/a.txt  . . .  1,20305.03.2024  14:07",
+                           "/data/a.txt 12 not a date at all here!!"})
+    EXPECT_TRUE(logLinePathCandidates(QString::fromLatin1(line)).isEmpty()) << line;
+}
+
+TEST(BackupLogTest, TheFilePathsOfAWholeLogInOrder) {
+  QByteArray log = "\r\nBackup made on Tuesday, 5 March 2024 14:07\r\n\r\n";
+  log += encodeLogLine(logFileLine(QStringLiteral("/d/a.txt"), 5, kWhen, true)) + "\r\n";
+  log += "\r\n";
+  log += encodeLogLine(logFileLine(QStringLiteral("/d/\u0416.txt"), 5, kWhen, false)) + "\r\n";
+  log += encodeLogLine(logFileLine(QStringLiteral("/d/gone.txt"), 5, kWhen, true)) + "\r\n";
+  const QStringList paths = logFilePaths(log, [](const QString &p) { return !p.contains(QLatin1String("gone")); });
+  EXPECT_EQ(paths, QStringList({QStringLiteral("/d/a.txt"), QStringLiteral("/d/\u0416.txt")}));
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,391 @@
+#include "file_manager/backup/backup_run.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "file_manager/backup/backup_log.h"
+#include "file_manager/backup/test_backup_fixture.h"
+#include "file_manager/backup/run_dialogs.h"
+#include "file_manager/backup/whole_copy.h"
+
+
+namespace vh::shelver {
+namespace {
+
+class BackupRunTest : public test::BackupFixture {
+ protected:
+  BackupParams params() const {
+    BackupParams p;
+    p.sources = {c + "/Data"};
+    p.onlyBranch = true;
+    p.targetPath = d;
+    p.logPath = path("VH_Shelver.log");
+    p.exclusions = QStringList(16, QString());
+    p.dayFirst = true;
+    return p;
+  }
+  BackupResult run(const BackupParams &p, BackupHooks hooks = {}) {
+    if (!hooks.faultyDrive) hooks.faultyDrive = [this](const QString &, const QString &) { ++faultyAsked; return 1; };
+    BackupRun engine(p, hooks);
+    return engine.run();
+  }
+  // Files below a folder, relative, sorted.
+  QStringList filesBelow(const QString &root) const {
+    QStringList out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+  }
+  QStringList messageTexts() const {
+    QStringList out;
+    for (const MessageRequest &m : prompts().messages) out << m.text;
+    return out;
+  }
+  int faultyAsked = 0;
+};
+
+TEST(BackupFilterDate, PresetsCountBackFromToday) {
+  struct Case {
+    QDate today;
+    int preset;
+    int day;
+    const char *month;
+    int year;
+  };
+  const Case cases[] = {
+      {QDate(2023, 3, 2), 2, 27, "February", 2023},   // three days back over a short February
+      {QDate(2024, 3, 2), 2, 28, "February", 2024},   // the same in a leap year
+      {QDate(2025, 1, 10), 5, 27, "December", 2024},  // two weeks back into the year before
+      {QDate(2025, 1, 1), 1, 31, "December", 2024},
+      {QDate(2025, 5, 1), 1, 30, "April", 2025},
+      {QDate(2025, 1, 20), 6, 1, "December", 2024},   // a month ago: the first of that month
+      {QDate(2025, 8, 20), 9, 1, "February", 2025},
+      {QDate(2025, 8, 20), 10, 1, "January", 2025},   // start of year
+      {QDate(2025, 8, 20), 11, 1, "August", 2024},    // a year ago: the first of this month
+      {QDate(2025, 8, 20), 0, 20, "August", 2025},
+      {QDate(2025, 8, 20), 12, 20, "August", 2025},   // no such preset: today
+  };
+  for (const Case &c : cases) {
+    const FilterDate got = backupFilterDate(c.today, c.preset);
+    EXPECT_EQ(got.day, c.day) << c.today.toString(Qt::ISODate).toStdString() << " preset " << c.preset;
+    EXPECT_EQ(got.monthName, QString::fromLatin1(c.month)) << c.today.toString(Qt::ISODate).toStdString() << " preset " << c.preset;
+    EXPECT_EQ(got.year, c.year) << c.today.toString(Qt::ISODate).toStdString() << " preset " << c.preset;
+  }
+}
+
+TEST_F(BackupRunTest, CopiesTheBranchBelowTheTargetWithTimesAndLeavesEmptyFilesOut) {
+  const BackupResult r = run(params());
+  EXPECT_EQ(filesBelow(d), QStringList({"Data/Sub/deep.rtf", "Data/Templates/letter.doc", "Data/mytemp.doc",
+                                        "Data/notabak", "Data/old.txt", "Data/report.txt", "Data/x.bak"}));
+  EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "report text");
+  EXPECT_EQ(QFileInfo(d + "/Data/report.txt").lastModified(), jan2);
+  EXPECT_EQ(r.filesFound, 7);
+  EXPECT_EQ(r.rows.size(), 7);
+  EXPECT_EQ(r.rows.first().source, c + "/Data/mytemp.doc");
+  EXPECT_EQ(r.rows.first().target, d + "/Data/mytemp.doc");
+  EXPECT_EQ(r.foldersExamined, 3);
+  EXPECT_FALSE(r.stopped);
+  EXPECT_FALSE(r.endedWithWindowOpen);
+  EXPECT_EQ(faultyAsked, 0);
+}
+
+TEST_F(BackupRunTest, UpdateRulesCompareWholeMinutes) {
+  ASSERT_EQ(run(params()).filesFound, 7);
+  BackupParams p = params();
+  p.onlyUpdate = true;
+  EXPECT_EQ(run(p).filesFound, 0);  // nothing changed
+  // Changed within the same minute: not newer.
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/report.txt", "same minute", jan2.addSecs(20)));
+  EXPECT_EQ(run(p).filesFound, 0);
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/report.txt", "a minute later", jan2.addSecs(60)));
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/new.txt", "new", jan2));
+  struct Case {
+    int type;
+    QStringList copied;
+  };
+  for (const Case &k : {Case{1, {c + "/Data/report.txt"}}, Case{2, {c + "/Data/new.txt"}}}) {
+    p.updateType = k.type;
+    QStringList copied;
+    const QString target = d + QStringLiteral("/type%1").arg(k.type);
+    for (const BackupRow &row : run(p).rows) copied << row.source;
+    EXPECT_EQ(copied, k.copied) << k.type;
+  }
+  EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "a minute later");
+  // Without "Only update files", type 1 takes the files the target has, whatever their dates.
+  p.onlyUpdate = false;
+  p.updateType = 1;
+  EXPECT_EQ(run(p).filesFound, 8);
+}
+
+TEST_F(BackupRunTest, ExclusionsAndTempNames) {
+  BackupParams p = params();
+  p.useExclusions = true;
+  p.exclusions[3] = QStringLiteral("BAK");
+  p.tempInFiles = true;
+  p.tempInFolders = true;
+  const BackupResult r = run(p);
+  EXPECT_EQ(filesBelow(d), QStringList({"Data/Sub/deep.rtf", "Data/old.txt", "Data/report.txt"}));
+  EXPECT_EQ(r.ignoredCount, 2);
+  EXPECT_EQ(r.ignoredFiles, QStringList({c + "/Data/notabak", c + "/Data/x.bak", QStringLiteral("+ ").repeated(80)}));
+}
+
+TEST_F(BackupRunTest, TheDateFilterKeepsNewerFilesAndTheArchiveOlderOnes) {
+  BackupParams p = params();
+  p.dateFilter = true;
+  p.filterDate = QDate(2024, 1, 1);
+  p.day = "1";
+  p.monthName = "January";
+  p.year = "2024";
+  QStringList names;
+  for (const BackupRow &row : run(p).rows) names << QFileInfo(row.source).fileName();
+  EXPECT_FALSE(names.contains("old.txt"));
+  EXPECT_TRUE(names.contains("deep.rtf"));  // changed at 00:00 on the day
+  p.archive = true;
+  p.targetPath = e;
+  names.clear();
+  for (const BackupRow &row : run(p).rows) names << QFileInfo(row.source).fileName();
+  EXPECT_EQ(names, QStringList({"old.txt"}));
+}
+
+TEST_F(BackupRunTest, TheLogHoldsTheRunLineByLine) {
+  BackupParams p = params();
+  p.createLog = true;
+  p.fileTemplate = QStringLiteral("*.rtf;*.txt");
+  const BackupResult r = run(p);
+  ASSERT_TRUE(r.logWritten);
+  const QByteArray log = test::readBackupFile(p.logPath);
+  const QList<QByteArray> lines = log.split('\n');
+  ASSERT_GT(lines.size(), 3);
+  const QByteArray made = lines[1];
+  ASSERT_TRUE(made.startsWith("Backup made on ")) << made.toStdString();
+  const QString sep(104, QLatin1Char('+'));
+  QStringList expected = {QString(), QString::fromLatin1(made.chopped(1)), QString(),
+                          "File control:  Both more recent and non-existent", "Exclusion list used:  No",
+                          "Ignore \"temp/tmp\" in files:  No", "Ignore \"temp/tmp\" in folders:  No", QString(), QString(),
+                          sep, "Source: " + c + "/Data", "Target: " + d + " [DiskD]", QString(),
+                          logFileLine(c + "/Data/old.txt", 14, dec31, true),
+                          logFileLine(c + "/Data/report.txt", 11, jan2, true), QString(),
+                          logFileLine(c + "/Data/Sub/deep.rtf", 12, jan1, true)};
+  const QStringList summary = {QString(), "Files found :  3", QString(), "Total size  :  37", QString(),
+                               "Source directories examined :  3", QString()};
+  expected += summary;
+  QStringList actual;
+  for (const QByteArray &l : lines) actual << QString::fromLatin1(l.endsWith('\r') ? l.chopped(1) : l);
+  for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(actual.value(i), expected[i]) << "line " << i + 1;
+  // The drive sizes, then the footer.
+  EXPECT_TRUE(actual.value(expected.size()).startsWith("Total size of target :  "));
+  const QStringList footer = {sep, sep, QString(), "No. of target drives used for backup :   0", QString(), sep, sep, QString()};
+  EXPECT_EQ(actual.mid(actual.size() - footer.size()), footer);
+  EXPECT_TRUE(log.endsWith("\r\n"));
+  EXPECT_FALSE(log.contains("\n\n"));
+}
+
+TEST_F(BackupRunTest, ALogRunAndAFileListCopyNothing) {
+  BackupParams p = params();
+  p.createLog = true;
+  p.onlyLog = true;
+  BackupResult r = run(p);
+  EXPECT_EQ(r.filesFound, 7);
+  EXPECT_TRUE(filesBelow(d).isEmpty());
+  EXPECT_TRUE(test::readBackupFile(p.logPath).contains("Log file made on "));
+  EXPECT_TRUE(r.lastBackupDate.isEmpty());
+  p.onlyLog = false;
+  p.listOnly = true;
+  p.targetPath.clear();
+  r = run(p);
+  EXPECT_EQ(r.filesFound, 7);
+  EXPECT_TRUE(filesBelow(d).isEmpty());
+  const QByteArray log = test::readBackupFile(p.logPath);
+  EXPECT_TRUE(log.contains("File list made on "));
+  EXPECT_FALSE(log.contains("Target: "));
+  EXPECT_FALSE(r.lastBackupDate.isEmpty());
+}
+
+TEST_F(BackupRunTest, SeveralDrivesGetTheSameFolderAndSourcesGoOnlyAfterTheLast) {
+  BackupParams p = params();
+  p.targetDrives = {d, e};
+  p.createLog = true;
+  p.deleteSources = true;
+  prompts().queueAnswer(mb::Yes);  // delete the sources
+  const BackupResult r = run(p);
+  EXPECT_EQ(filesBelow(d), filesBelow(e));
+  EXPECT_EQ(filesBelow(e).size(), 7);
+  const QByteArray log = test::readBackupFile(p.logPath);
+  EXPECT_TRUE(log.contains(("Target: " + d + " [DiskD]").toUtf8()));
+  EXPECT_TRUE(log.contains(("Target: " + e + " [DiskE]").toUtf8()));
+  EXPECT_TRUE(log.contains("No. of target drives used for backup :   2"));
+  // The copied sources are in the trash; the empty file was never copied and stays.
+  EXPECT_EQ(filesBelow(c), QStringList({"Data/empty.txt"}));
+  EXPECT_TRUE(r.notTrashed.isEmpty());
+  EXPECT_TRUE(QFileInfo(path("home/Trash/files/report.txt")).isFile());
+}
+
+TEST_F(BackupRunTest, AFailedCopyKeepsTheOldTargetAndEverySource) {
+  ASSERT_EQ(run(params()).filesFound, 7);
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/report.txt", "newer text", jan2.addDays(1)));
+  // What stands where the copy is written first makes the copy fail.
+  const QString blocker = QStringLiteral("%1/Data/.report.txt.vhcopy-%2").arg(e).arg(::getpid());
+  ASSERT_TRUE(test::makeBackupFile(blocker + "/inside", "x", jan2));
+  ASSERT_TRUE(test::makeBackupFile(e + "/Data/report.txt", "the good backup", jan2));
+  BackupParams p = params();
+  p.targetDrives = {d, e};
+  p.onlyUpdate = true;
+  p.deleteSources = true;
+  prompts().queueAnswer(mb::Yes);
+  const BackupResult r = run(p);
+  EXPECT_TRUE(r.majorError);
+  EXPECT_TRUE(r.endedWithWindowOpen);
+  EXPECT_EQ(test::readBackupFile(e + "/Data/report.txt"), "the good backup");
+  EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "newer text");
+  // Copied to D only: the source stays.
+  EXPECT_EQ(test::readBackupFile(c + "/Data/report.txt"), "newer text");
+  EXPECT_TRUE(messageTexts().contains(
+      "\tA major error has occurred during backup.\r\n\r\nUnfortunately, the operation cannot be continued.\t"));
+}
+
+TEST_F(BackupRunTest, WholeCopyReplacesOnlyWithACompleteCopy) {
+  ASSERT_TRUE(test::makeBackupFile(d + "/t.txt", "old", jan1));
+  WholeCopyResult r = copyWholeFile(c + "/Data/report.txt", d + "/t.txt");
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(test::readBackupFile(d + "/t.txt"), "report text");
+  EXPECT_EQ(QDir(d).entryList(QDir::Files | QDir::Hidden), QStringList({"t.txt"}));
+  r = copyWholeFile(c + "/Data/gone.txt", d + "/t.txt");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(test::readBackupFile(d + "/t.txt"), "report text");
+}
+
+TEST_F(BackupRunTest, LinksStayLinksAndSpecialFilesAreNamed) {
+  ASSERT_EQ(::symlink("report.txt", qPrintable(c + "/Data/alias.txt")), 0);
+  ASSERT_EQ(::symlink(qPrintable(c), qPrintable(c + "/Data/Sub/loop")), 0);
+  ASSERT_EQ(::mkfifo(qPrintable(c + "/Data/pipe"), 0600), 0);
+  const BackupResult r = run(params());
+  EXPECT_EQ(QFileInfo(d + "/Data/alias.txt").symLinkTarget(), d + "/Data/report.txt");
+  EXPECT_TRUE(QFileInfo(d + "/Data/Sub/loop").isSymLink());
+  EXPECT_EQ(r.specialEntries, QStringList({c + "/Data/pipe"}));
+}
+
+TEST_F(BackupRunTest, AWholeDriveSourceTakesTheDriveAndNoTargetOnItsOwnDrive) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/top.txt", "at the root", jan2));
+  BackupParams p = params();
+  p.onlyBranch = false;
+  const BackupResult r = run(p);
+  EXPECT_EQ(r.filesFound, 8);
+  EXPECT_EQ(test::readBackupFile(d + "/top.txt"), "at the root");
+  EXPECT_TRUE(QFileInfo(d + "/Data/Sub/deep.rtf").isFile());
+  p.targetPath = c + "/Backup";
+  QDir().mkpath(p.targetPath);
+  const BackupResult refused = run(p);
+  EXPECT_TRUE(refused.endedWithWindowOpen);
+  EXPECT_EQ(messageTexts().value(0), "Backup is only possible with a different drive as target!");
+  EXPECT_FALSE(QFileInfo(c + "/Backup/Data").exists());
+}
+
+TEST_F(BackupRunTest, AStopEndsTheRunWithTheFileInHandFinished) {
+  BackupParams p = params();
+  p.createLog = true;
+  BackupHooks hooks;
+  int seen = 0;
+  BackupRun *engine = nullptr;
+  hooks.progress = [&](const BackupProgress &pr) {
+    if (!pr.counting && pr.filesDone == 2 && engine) engine->breakKey = 27;
+    ++seen;
+  };
+  int noticed = 0;
+  hooks.stopped = [&] { ++noticed; };
+  BackupRun run(p, hooks);
+  engine = &run;
+  const BackupResult r = run.run();
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(noticed, 1);
+  EXPECT_EQ(r.rows.size(), 2);
+  EXPECT_EQ(filesBelow(d).size(), 2);
+  const QByteArray log = test::readBackupFile(p.logPath);
+  EXPECT_FALSE(log.contains("Files found :"));
+  EXPECT_TRUE(log.contains("No. of target drives used for backup"));
+}
+
+TEST_F(BackupRunTest, AMissingTargetAndBadSettingsAreTold) {
+  BackupParams p = params();
+  p.targetPath = d + "/not/there";
+  EXPECT_TRUE(run(p).endedWithWindowOpen);
+  EXPECT_TRUE(messageTexts().value(0).startsWith("The following backup target drive is not available:"));
+
+  ShelverSettings s;
+  s.set(backupline::UpdateType, "7");
+  s.set(backupline::UseDateFilter, "1");
+  s.set(backupline::Day, "x");
+  s.set(backupline::MonthName, "January");
+  s.set(backupline::Year, "2024");
+  s.set(backupline::FirstExclusion, " bak\r\n");
+  QStringList problems;
+  const BackupParams fromFile = BackupParams::fromSettings(s, &problems);
+  EXPECT_EQ(fromFile.updateType, 0);
+  EXPECT_FALSE(fromFile.filterDate.isValid());
+  EXPECT_EQ(fromFile.exclusions.value(0), "bak");
+  EXPECT_EQ(problems.size(), 2);
+}
+
+TEST_F(BackupRunTest, TargetFoldersFollowTheFolderOptions) {
+  struct Case {
+    QString source;
+    bool ignoreFirst;
+    QString startParent;
+    QString expected;
+  };
+  for (const Case &k : {Case{c + "/Data/Sub", false, QString(), d + "/Data/Sub"},
+                        Case{c + "/Data/Sub", true, QString(), d + "/Sub"},
+                        Case{c + "/Data", true, QString(), d},
+                        Case{c + "/Data/Sub/X", false, c + "/Data", d + "/Sub/X"}})
+    EXPECT_EQ(targetFolderFor(k.source, d, k.ignoreFirst, k.startParent), k.expected) << qPrintable(k.source);
+  EXPECT_EQ(targetFolderFor(c + "/Data/Sub", d + "/Backup", false, QString()), d + "/Backup/Data/Sub");
+}
+
+TEST_F(BackupRunTest, AWholeDriveNeverEntersATargetFolderMountedInsideIt) {
+  // Drive E's mount lies inside drive C's tree.
+  QList<Drive> drives = driveTable();
+  const QString inner = c + "/Data/Mounted";
+  QDir().mkpath(inner);
+  for (Drive &drive : drives)
+    if (drive.letter == QLatin1Char('E')) drive.root = inner;
+  setDriveTableOverride(drives);
+  ASSERT_TRUE(test::makeBackupFile(inner + "/Data/old.txt", "an older backup", jan1));
+  BackupParams p = params();
+  p.onlyBranch = false;
+  p.targetPath = inner;
+  const BackupResult r = run(p);
+  EXPECT_EQ(r.filesFound, 7);
+  EXPECT_FALSE(QFileInfo(inner + "/Data/Mounted").exists());
+}
+
+TEST_F(BackupRunTest, NamesThatAreNoTextAreNamedAndTheRunGoesOn) {
+  const QByteArray odd = QFile::encodeName(c + "/Data/") + QByteArray("bad\xff.txt");
+  const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ::close(fd);
+  const BackupResult r = run(params());
+  // The temporary folder cannot name the file to remove it.
+  ::unlink(odd.constData());
+  EXPECT_EQ(r.filesFound, 7);
+  ASSERT_EQ(r.skippedFolders.size(), 1);
+  EXPECT_TRUE(r.skippedFolders[0].startsWith(c + "/Data/bad"));
+}
+
+TEST_F(BackupRunTest, MirrorCopyPassesOverFilesThatAreGone) {
+  const MirrorCopyReport r = mirrorCopyFiles({c + "/Data/report.txt", c + "/Data/gone.txt", c + "/Data/Sub/deep.rtf"}, e);
+  EXPECT_EQ(r.copied, 2);
+  EXPECT_EQ(r.missing, QStringList({c + "/Data/gone.txt"}));
+  EXPECT_EQ(test::readBackupFile(e + "/Data/Sub/deep.rtf"), "{\\rtf1 deep}");
+  const MirrorCopyReport same = mirrorCopyFiles({c + "/Data/report.txt"}, c);
+  EXPECT_TRUE(same.sameDrive);
+  EXPECT_EQ(same.copied, 0);
+}
+
+}  // namespace
+}  // namespace vh::shelver

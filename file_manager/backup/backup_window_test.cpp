@@ -1,0 +1,579 @@
+#include "file_manager/backup/backup_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "file_manager/backup/backup_log.h"
+#include "file_manager/backup/backup_session.h"
+#include "file_manager/backup/results_window.h"
+#include "file_manager/backup/run_dialogs.h"
+#include "file_manager/backup/test_backup_fixture.h"
+#include "file_manager/main_window/shelver_host.h"
+#include "file_manager/main_window/shelver_window.h"
+
+namespace vh::shelver {
+namespace {
+
+const char kUnavailable[] = "This option is not available in the Varnholt suite.";
+
+class BackupWindowTest : public test::BackupFixture {
+ protected:
+  void SetUp() override {
+    BackupFixture::SetUp();
+    ASSERT_TRUE(test::makeBackupFile(c + "/Data/Sub/report.txt", "same name, other folder", jan2));
+    setProgramStarter([this](const ProgramStart &s) {
+      started << QFileInfo(s.program).fileName();
+      return true;
+    });
+    frmInterrupt::setRunner([this](frmInterrupt &) { ++interrupts; });
+    frmWasBackup::setRunner([this](frmWasBackup &w) {
+      summary = {w.windowTitle(), w.Label2->text(), w.Label4->text(), w.Label5->text(), w.Label8->text()};
+      (w.cmdYes->isHidden() ? w.cmdOk : w.cmdYes)->click();
+    });
+    window = std::make_unique<frmFileManager>();
+    installBackupCommands(*window);
+    host = std::make_unique<ShelverHost>(*window);
+    Host::install(host.get());
+    window->resize(1000, 600);
+    window->startUp({c + "/Data"}, {path("VH_Shelver.ini"), false});
+    window->show();
+    QApplication::processEvents();
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmBackup::setRunner({});
+    frmWasBackup::setRunner({});
+    frmBackupResults::setRunner({});
+    frmMirrorCopy::setRunner({});
+    frmInterrupt::setRunner({});
+    window.reset();
+    Host::install(nullptr);
+    host.reset();
+    setProgramStarter({});
+    BackupFixture::TearDown();
+  }
+  QAction *menuCommand(const QString &caption) {
+    for (QAction *top : window->menuBar()->actions())
+      if (top->menu())
+        for (QAction *a : top->menu()->actions())
+          if (a->text() == caption) return a;
+    return nullptr;
+  }
+  // Ticks a box as a click does, so its setting follows.
+  static void tick(QCheckBox *box, bool on) {
+    if (box->isChecked() != on) box->click();
+  }
+  static void chooseOnly(frmBackup &w, const QStringList &letters) {
+    w.cmdDeSelect->click();
+    for (int i = 0; i < w.lstDrives->count(); ++i)
+      for (const QString &l : letters)
+        if (w.lstDrives->item(i)->text().startsWith(l)) {
+          QListWidgetItem *item = w.lstDrives->item(i);
+          w.lstDrives->scrollToItem(item);
+          QTest::mouseClick(w.lstDrives->viewport(), Qt::LeftButton, {}, w.lstDrives->visualItemRect(item).center());
+        }
+  }
+  QStringList messageTexts() const {
+    QStringList out;
+    for (const MessageRequest &m : prompts().messages) out << m.text;
+    return out;
+  }
+  static QStringList column(const QStandardItemModel *m, int c) {
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r) out << m->item(r, c)->text();
+    return out;
+  }
+
+  // A logged backup of C's Data folder to D, as the last one.
+  BackupParams loggedBackupParams() {
+    BackupParams p;
+    p.sources = {c + "/Data"};
+    p.onlyBranch = true;
+    p.targetPath = d;
+    p.createLog = true;
+    p.logPath = path("VH_Shelver.log");
+    p.exclusions = QStringList(16, QString());
+    return p;
+  }
+
+  std::unique_ptr<frmFileManager> window;
+  std::unique_ptr<ShelverHost> host;
+  QStringList started;
+  QStringList summary;
+  int interrupts = 0;
+};
+
+TEST_F(BackupWindowTest, CtrlOBacksUpTheFolderWithItsLogAndResults) {
+  QAction *backup = menuCommand(QStringLiteral("&Backup one drive"));
+  ASSERT_NE(backup, nullptr);
+  EXPECT_EQ(backup->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  QStringList listed, targets, checkedAfterSort, deleteQuestion;
+  QString logText;
+  frmBackup::setRunner([&](frmBackup &w) {
+    EXPECT_TRUE(w.windowTitle().startsWith("Disk backup parameters;   Date: "));
+    EXPECT_EQ(w.txtCurrBranch->text(), c + "/Data");
+    // The source's own drive is never offered selected.
+    EXPECT_EQ(w.cmdNoOfDrivesSelected->text(), "2");
+    EXPECT_EQ(w.ShowFilesBox->toPlainText(), "(box to show files being copied; drag on window frame to increase size)");
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    w.cmbTemplate->setCurrentText("*.txt");
+    chooseOnly(w, {"D:"});
+    EXPECT_EQ(w.cmdNoOfDrivesSelected->text(), "1");
+    EXPECT_EQ(w.txtTargetPath->text(), d);
+    w.cmdOk->click();
+  });
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    EXPECT_EQ(r.windowTitle(), "Results of backup operation");
+    logText = r.Text1->toPlainText();
+    EXPECT_FALSE(r.cmdDelete->isEnabled());
+    for (QAction *top : r.menu->actions())
+      for (QAction *a : top->menu()->actions())
+        if (a->text() == "Di&rect delete") a->trigger();  // a table command in the text view
+    EXPECT_EQ(messageTexts().value(messageTexts().size() - 1), "Only possible with table display");
+    r.ViewAsTable();
+    EXPECT_TRUE(r.windowTitle().startsWith("Files: 3; Size: "));
+    listed = column(r.model, frmBackupResults::Name);
+    targets = column(r.model, frmBackupResults::Target);
+    // Tick report.txt in Data/Sub only, then sort by size: the same-named
+    // file in Data stays unticked.
+    for (int row = 0; row < r.model->rowCount(); ++row)
+      if (r.model->item(row, frmBackupResults::Home)->text() == c + "/Data/Sub")
+        r.model->item(row, 0)->setCheckState(Qt::Checked);
+    r.SortBy(frmBackupResults::Size);
+    for (int row = 0; row < r.model->rowCount(); ++row)
+      if (r.model->item(row, 0)->checkState() == Qt::Checked)
+        checkedAfterSort << r.model->item(row, frmBackupResults::Home)->text() + "/" + r.model->item(row, 0)->text();
+    prompts().queueAnswer(mb::Yes);
+    r.DirectDelete();
+    deleteQuestion << messageTexts().value(messageTexts().size() - 1);
+    EXPECT_EQ(column(r.model, 0).count("- - -"), 1);
+  });
+  backup->trigger();
+  EXPECT_EQ(summary, QStringList({"Backup results", "Files copied to target", "3", "3", path("VH_Shelver.log")}));
+  EXPECT_EQ(test::readBackupFile(d + "/Data/report.txt"), "report text");
+  EXPECT_EQ(test::readBackupFile(d + "/Data/Sub/report.txt"), "same name, other folder");
+  EXPECT_FALSE(QFileInfo(d + "/Data/Sub/deep.rtf").exists());
+  EXPECT_EQ(listed, QStringList({"old.txt", "report.txt", "report.txt"}));
+  EXPECT_EQ(targets, QStringList({d + "/Data/old.txt", d + "/Data/report.txt", d + "/Data/Sub/report.txt"}));
+  EXPECT_EQ(checkedAfterSort, QStringList({c + "/Data/Sub/report.txt"}));
+  EXPECT_EQ(deleteQuestion, QStringList({"Delete 1 files from Drive C:\t\r\n"}));
+  EXPECT_FALSE(QFileInfo(c + "/Data/Sub/report.txt").exists());
+  EXPECT_TRUE(QFileInfo(c + "/Data/report.txt").exists());
+  // The log as written, shown in the results window.
+  const QByteArray log = test::readBackupFile(path("VH_Shelver.log"));
+  const bool dayFirst = window->settings.text(10).trimmed() != "0";
+  EXPECT_TRUE(log.contains(QByteArray(encodeLogLine(logFileLine(c + "/Data/Sub/report.txt", 23, jan2, dayFirst)) + "\r\n")));
+  EXPECT_EQ(logText.trimmed(), QString::fromUtf8(QByteArray(log).replace("\r\n", "\n")).trimmed());
+  EXPECT_FALSE(window->settings.text(330).isEmpty());
+  EXPECT_EQ(window->settings.text(24), "*.txt");
+  EXPECT_FALSE(backupSession().WindowOpen);
+}
+
+TEST_F(BackupWindowTest, CtrlF7ArchivesOlderFilesAndKeepsTheDateFilterOn) {
+  QAction *archive = menuCommand(QStringLiteral("&Archive files"));
+  ASSERT_NE(archive, nullptr);
+  EXPECT_EQ(archive->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F7));
+  frmBackup::setRunner([&](frmBackup &w) {
+    EXPECT_TRUE(w.windowTitle().startsWith("Disk archive parameters;"));
+    EXPECT_TRUE(w.chkDateFilter->isChecked());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    w.chkDateFilter->click();
+    EXPECT_TRUE(w.chkDateFilter->isChecked());
+    EXPECT_EQ(messageTexts().value(messageTexts().size() - 1), "You must use a date filter when archiving files !");
+    w.lstDays->setCurrentText("1");
+    w.lstMonths->setCurrentText("January");
+    w.lstYears->setCurrentText("2024");
+    tick(w.chkRange, true);
+    chooseOnly(w, {"E:"});
+    w.cmdOk->click();
+  });
+  archive->trigger();
+  EXPECT_EQ(summary.value(3), "1");
+  EXPECT_EQ(test::readBackupFile(e + "/Data/old.txt"), "from last year");
+  EXPECT_FALSE(QFileInfo(e + "/Data/report.txt").exists());
+  EXPECT_EQ(window->settings.text(20).trimmed(), "1");
+}
+
+TEST_F(BackupWindowTest, TwoTargetsAndDeletedSources) {
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkRange, true);
+    prompts().queueAnswer(mb::Yes);  // sure to delete originals
+    w.chkDelOriginals->click();
+    EXPECT_TRUE(w.chkDelOriginals->isChecked());
+    chooseOnly(w, {"D:", "E:"});
+    prompts().queueAnswer(mb::Yes);  // the run's own question
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_TRUE(QFileInfo(d + "/Data/Sub/deep.rtf").isFile());
+  EXPECT_TRUE(QFileInfo(e + "/Data/Sub/deep.rtf").isFile());
+  EXPECT_FALSE(QFileInfo(c + "/Data/Sub/deep.rtf").exists());
+  EXPECT_TRUE(QFileInfo(c + "/Data/empty.txt").exists());
+  EXPECT_TRUE(messageTexts().contains(
+      "You have chosen to delete source files during this backup operation\r\n\r\nAre you sure you want to continue?\r\n"));
+}
+
+TEST_F(BackupWindowTest, ClosingTheWindowStopsTheRunFirst) {
+  bool closedAfter = false;
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.show();
+    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    w.cmdOk->click();
+    closedAfter = !w.isVisible();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(interrupts, 1);
+  EXPECT_TRUE(closedAfter);
+  EXPECT_TRUE(summary.isEmpty() || summary.value(3).toInt() < 8);
+  // Nothing half-copied is left.
+  for (const QString &f : QDir(d + "/Data").entryList(QDir::Files | QDir::Hidden))
+    EXPECT_FALSE(f.contains("vhcopy")) << qPrintable(f);
+}
+
+TEST_F(BackupWindowTest, CommandsOfOtherWindowsAreNotAvailableAndClipRefusesLineBreaks) {
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/two\nlines.txt", "odd name", jan2));
+  QStringList clipMessages;
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.cmdUpdate->click();
+    w.cmdExclude->click();
+    w.cmdSystemTime->click();
+    tick(w.chkRange, true);
+    tick(w.chkLogFile, true);
+    chooseOnly(w, {"D:"});
+    w.cmdOk->click();
+  });
+  frmMirrorCopy::setRunner([&](frmMirrorCopy &m) {
+    m.drvDrives->setCurrentIndex(m.drvDrives->findText("E:", Qt::MatchStartsWith));
+    m.Proceed();
+    // The file in hand was shown with its folder.
+    EXPECT_TRUE(QFileInfo::exists(m.lblPath->text() + "/" + m.lblFile->text())) << qPrintable(m.lblFile->text());
+    EXPECT_TRUE(m.lblPath->text().startsWith(c + "/Data"));
+  });
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    r.ViewAsTable();
+    r.CheckAllRows(1);
+    const int before = int(prompts().messages.size());
+    r.ClipAndDelete();
+    clipMessages = messageTexts().mid(before);
+    r.MirrorCopy();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(messageTexts().mid(0, 3), QStringList(3, kUnavailable));
+  ASSERT_EQ(clipMessages.size(), 1);
+  EXPECT_TRUE(clipMessages[0].contains("line break"));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(test::readBackupFile(e + "/Data/Sub/deep.rtf"), "{\\rtf1 deep}");
+  EXPECT_TRUE(messageTexts().value(messageTexts().size() - 1).contains("Mirror copy of [ 9 ] files (Source + Target):"))
+      << qPrintable(messageTexts().join("\n----\n"));
+}
+
+TEST_F(BackupWindowTest, TheLastBackupsLogIsReadBackIntoTheTable) {
+  const BackupParams p = loggedBackupParams();
+  ASSERT_TRUE(test::makeBackupFile(c + "/Data/v1.2 notes/a b.txt", "blank after a dot", jan2));
+  BackupRun(p, {}).run();
+  window->settings.set(backupline::LogPath, p.logPath);
+  QStringList homes;
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    EXPECT_TRUE(r.windowTitle().startsWith("Retrospective view of log file"));
+    r.ViewAsTable();
+    homes = column(r.model, frmBackupResults::Home);
+    EXPECT_EQ(column(r.model, frmBackupResults::Target), QStringList(homes.size(), QString()));
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdLastBackup->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_TRUE(homes.contains(c + "/Data/v1.2 notes"));
+  EXPECT_EQ(homes.size(), 9);
+}
+
+TEST_F(BackupWindowTest, TheProgressCaptionNamesTheExaminedAndCheckedDrivesAndALogRunChecksTheTarget) {
+  QList<Drive> drives = driveTable();
+  for (Drive &drive : drives)
+    if (drive.letter == QLatin1Char('E')) drive.name.clear(), drive.label.clear();
+  setDriveTableOverride(drives);
+  frmBackup *shown = nullptr;
+  QStringList captions;
+  frmBackupResults::setRunner([](frmBackupResults &) {});
+  frmWhatToDo::setRunner([&](frmWhatToDo &q) {
+    captions << shown->frameProgress->title();
+    q.cmdClose->click();
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    shown = &w;
+    tick(w.chkRange, true);
+    tick(w.chkOnlyLog, true);
+    chooseOnly(w, {"E:"});
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  frmWhatToDo::setRunner({});
+  // The question comes at both passes of a log run too; the caption names
+  // the source drive, then also the target drive.
+  EXPECT_EQ(captions, QStringList({" Examining source drive  C: [ DiskC ]",
+                                   " Examining source drive  C: [ DiskC ];  Checking target drive  E: "}));
+  EXPECT_EQ(summary.value(0), "Log file results");
+}
+
+TEST_F(BackupWindowTest, EachOfSeveralDrivesGetsItsHeadingAndItsLineWhenItIsReached) {
+  frmBackup *shown = nullptr;
+  QString box, drivesText;
+  frmWasBackup::setRunner([&](frmWasBackup &w) {
+    box = shown->ShowFilesBox->toPlainText();
+    drivesText = shown->txtDrives->toPlainText();
+    w.cmdOk->click();
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    shown = &w;
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:", "E:"});
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(box.count("Backing up files from C: [ DiskC ] "), 2) << qPrintable(box);
+  const qsizetype toD = box.indexOf("( target: " + d + " )"), toE = box.indexOf("( target: " + e + " )");
+  EXPECT_GE(toD, 0);
+  EXPECT_GT(toE, toD);
+  // Each target's files come after its own heading.
+  EXPECT_GT(box.indexOf(c + "/Data/Sub/deep.rtf", toE), toE);
+  EXPECT_EQ(drivesText, "\n2 drives selected.\n\nCopying to drive:\n\nD: [DiskD]\nE: [DiskE]\n");
+}
+
+TEST_F(BackupWindowTest, ColourLinesNeverSetLeaveTheWindowsAsDesigned) {
+  // A first start holds 0 in every colour line: no black windows.
+  window->settings.set(backupline::WindowColour, qint64(0));
+  window->settings.set(513, qint64(0));
+  window->settings.set(705, 1);
+  const QColor designed = QDialog().palette().color(QPalette::Window);
+  QColor backupColour, summaryColour, resultsColour;
+  frmWasBackup::setRunner([&](frmWasBackup &w) {
+    summaryColour = w.palette().color(QPalette::Window);
+    w.cmdYes->click();
+  });
+  frmBackupResults::setRunner([&](frmBackupResults &r) { resultsColour = r.palette().color(QPalette::Window); });
+  frmBackup::setRunner([&](frmBackup &w) {
+    backupColour = w.palette().color(QPalette::Window);
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(backupColour, designed);
+  EXPECT_EQ(summaryColour, designed);
+  EXPECT_EQ(resultsColour, designed);
+}
+
+TEST_F(BackupWindowTest, TheBackupWindowsColourPaintsTheWindowAndTheSummary) {
+  window->settings.set(backupline::WindowColour, qint64(255));
+  window->settings.set(705, 1);
+  window->settings.set(706, 0);
+  const QColor first = *resolveColourValue(255), second = *resolveColourValue(0x00FF00);
+  QColor summaryColour;
+  frmWasBackup::setRunner([&](frmWasBackup &w) {
+    summaryColour = w.palette().color(QPalette::Window);
+    EXPECT_NE(w.cmdOk->palette().color(QPalette::Button), second);
+    w.cmdOk->click();
+  });
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(second); });
+  frmBackup::setRunner([&](frmBackup &w) {
+    EXPECT_EQ(w.palette().color(QPalette::Window), first);
+    EXPECT_EQ(w.chkUpdate->palette().color(QPalette::Window), first);
+    EXPECT_NE(w.cmdOk->palette().color(QPalette::Button), first);
+    for (QAction *top : w.menu->actions())
+      for (QAction *a : top->menu()->actions())
+        if (a->text() == "C&olour") a->trigger();
+    EXPECT_EQ(w.palette().color(QPalette::Window), second);
+    EXPECT_EQ(w.frmExclusion->palette().color(QPalette::Window), second);
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.cmdOk->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  setColourDialog(nullptr);
+  EXPECT_EQ(window->settings.number(backupline::WindowColour), 0x00FF00);
+  EXPECT_EQ(summaryColour, second);
+}
+
+TEST_F(BackupWindowTest, AutoUseFilterPutsThePresetsDateIntoTheDateFilterOnOpening) {
+  window->settings.set(backupline::AutoUseFilter, 1);
+  window->settings.set(backupline::FilterChoice, 1);  // yesterday
+  const QDate yesterday = QDate::currentDate().addDays(-1);
+  const QString month = QLocale::c().standaloneMonthName(yesterday.month());
+  frmBackup::setRunner([&](frmBackup &w) {
+    EXPECT_EQ(w.lstDays->currentText(), QString::number(yesterday.day()));
+    EXPECT_EQ(w.lstMonths->currentText(), month);
+    EXPECT_EQ(w.lstYears->currentText(), QString::number(yesterday.year()));
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Archive files"))->trigger();
+  EXPECT_EQ(window->settings.text(backupline::Day).trimmed(), QString::number(yesterday.day()));
+  EXPECT_EQ(window->settings.text(backupline::MonthName), month);
+  EXPECT_EQ(window->settings.number(backupline::MonthNumber), yesterday.month());
+  EXPECT_EQ(window->settings.text(backupline::Year).trimmed(), QString::number(yesterday.year()));
+}
+
+TEST_F(BackupWindowTest, ATargetDriveThatIsGoneIsToldAtOpeningAndReset) {
+  window->settings.set(backupline::TargetPath, path("gone/Backup"));
+  window->settings.set(backupline::TargetDrive, QStringLiteral("g:"));
+  QString shownTarget;
+  frmBackup::setRunner([&](frmBackup &w) {
+    shownTarget = w.txtTargetPath->text();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, "Error reading backup target drive  G:\r\n\r\nThis will be reset to avoid errors.\r\n");
+  EXPECT_EQ(shownTarget, c);
+  EXPECT_EQ(window->settings.text(backupline::TargetPath), c);
+}
+
+TEST_F(BackupWindowTest, BothWindowsKeepTheirPlaceHoweverTheyClose) {
+  const BackupParams p = loggedBackupParams();
+  BackupRun(p, {}).run();
+  window->settings.set(backupline::LogPath, p.logPath);
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    r.resize(700, 450);
+    QTest::keyClick(r.Text1, Qt::Key_Escape);
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.resize(820, 610);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdLastBackup->click();
+    QTest::keyClick(w.cmdOk, Qt::Key_Escape);
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  EXPECT_EQ(window->settings.number(backupline::Width), pixelsToTwips(820));
+  EXPECT_EQ(window->settings.number(backupline::Height), pixelsToTwips(610));
+  EXPECT_EQ(window->settings.number(469), pixelsToTwips(700));
+  EXPECT_EQ(window->settings.number(468), pixelsToTwips(450));
+  EXPECT_FALSE(backupSession().WindowOpen);
+}
+
+TEST_F(BackupWindowTest, ResultsRowsShowTheirKindAndTheWindowsButtonsAndKeysWork) {
+  window->settings.set(513, qint64(255));
+  const QColor chosen = *resolveColourValue(0x00FF00);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(chosen); });
+  QMap<QString, qint64> icons;
+  bool openAfterEsc = false;
+  std::optional<TwipsRect> expectedDock;
+  TwipsRect docked;
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.cmdOk->click();
+  });
+  frmWasBackup::setRunner([&](frmWasBackup &w) { w.cmdYes->click(); });
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    EXPECT_EQ(r.palette().color(QPalette::Window), *resolveColourValue(255));
+    r.show();
+    r.ViewAsTable();
+    for (int row = 0; row < r.model->rowCount(); ++row)
+      icons[r.model->item(row, 0)->text()] = r.model->item(row, 0)->icon().cacheKey();
+    backupSession().BreakKey = -1;
+    QTest::keyClick(r.cmdCopyTableFiles, Qt::Key_Escape);
+    openAfterEsc = r.isVisible();
+    r.cmdColour->click();
+    EXPECT_EQ(r.palette().color(QPalette::Window), chosen);
+    r.cmdDiskProbe->click();
+    r.cmdScan->click();
+    // Ctrl+R fills the room right of the main window (or says there is none).
+    expectedDock = DockFormRightOfMain(placementOf(window.get()), placementOf(&r), *workAreaOf(window.get()), 1);
+    for (QAction *a : r.actions())
+      if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_R))) a->trigger();
+    docked = placementOf(&r);
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  setColourDialog(nullptr);
+  EXPECT_EQ(icons.value("report.txt"), fileKindIcon(21).cacheKey());
+  EXPECT_EQ(icons.value("deep.rtf"), fileKindIcon(2).cacheKey());
+  EXPECT_NE(icons.value("report.txt"), icons.value("deep.rtf"));
+  EXPECT_TRUE(openAfterEsc);
+  EXPECT_EQ(backupSession().BreakKey, 27);
+  EXPECT_EQ(window->settings.number(513), 0x00FF00);
+  // The drive utility is looked for (not installed here).
+  EXPECT_TRUE(messageTexts().filter("Disk_Probe").size() == 1) << qPrintable(messageTexts().join('|'));
+  EXPECT_TRUE(messageTexts().contains(kUnavailable)) << qPrintable(messageTexts().join('|'));
+  if (expectedDock)
+    EXPECT_EQ(docked, *expectedDock);
+  else
+    EXPECT_EQ(messageTexts().filter("Not enough space to move window as requested.").size(), 1);
+}
+
+TEST_F(BackupWindowTest, ALogFileOpenedFromTheFileListShowsItsResults) {
+  const BackupParams p = loggedBackupParams();
+  BackupRun(p, {}).run();
+  ASSERT_TRUE(QFile::copy(p.logPath, c + "/Data/last.log"));
+  window->RereadDir();
+  QString title;
+  QStringList names;
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    title = r.windowTitle();
+    r.ViewAsTable();
+    names = column(r.model, frmBackupResults::Name);
+  });
+  window->dirListView->setFocus();
+  window->selectNames({"last.log"});
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  EXPECT_TRUE(title.startsWith("Retrospective view of log file")) << qPrintable(messageTexts().join('|'));
+  EXPECT_TRUE(names.contains("deep.rtf"));
+  EXPECT_TRUE(names.contains("report.txt"));
+}
+
+// VH_SCREENSHOT_DIR=<folder> keeps pictures of the backup window during a
+// run's end and of the results table.
+TEST_F(BackupWindowTest, PicturesOfTheBackupAndResultsWindows) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.resize(1000, 720);
+    w.show();
+    tick(w.chkLogFile, true);
+    tick(w.chkRange, true);
+    tick(w.chkUpdate, true);
+    chooseOnly(w, {"D:", "E:"});
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(dir + "/shelver-backup-window.png"));
+    w.cmdOk->click();
+  });
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    r.resize(1000, 520);
+    r.show();
+    r.ViewAsTable();
+    r.CheckAllRows(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(r.grab().save(dir + "/shelver-backup-results.png"));
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+}
+
+}  // namespace
+}  // namespace vh::shelver

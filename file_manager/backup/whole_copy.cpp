@@ -1,0 +1,167 @@
+#include "file_manager/backup/whole_copy.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh::shelver {
+
+namespace {
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+qint64 processId() {
+  static const qint64 id = ::getpid();
+  return id;
+}
+
+QString temporaryBeside(const QString &target) {
+  const QFileInfo info(target);
+  return info.absolutePath() + QStringLiteral("/.") + info.fileName().left(200) +
+         QStringLiteral(".vhcopy-%1").arg(processId());
+}
+
+bool sameTime(const struct stat &a, const struct stat &b) {
+  return a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_size == b.st_size;
+}
+
+}  // namespace
+
+WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
+  WholeCopyResult r;
+  const QByteArray from = QFile::encodeName(source);
+  const QByteArray to = QFile::encodeName(target);
+  const QByteArray temporary = QFile::encodeName(temporaryBeside(target));
+  struct stat before {};
+  if (::lstat(from.constData(), &before) != 0) {
+    r.vanished = errno == ENOENT;
+    r.error = systemError(errno);
+    return r;
+  }
+  r.sourceSize = qint64(before.st_size);
+
+  if (S_ISLNK(before.st_mode)) {
+    QByteArray link(qsizetype(before.st_size) + 1, '\0');
+    const ssize_t n = ::readlink(from.constData(), link.data(), size_t(link.size()));
+    if (n < 0) {
+      r.error = systemError(errno);
+      return r;
+    }
+    link.truncate(qsizetype(n));
+    ::unlink(temporary.constData());
+    if (::symlink(link.constData(), temporary.constData()) != 0) {
+      r.error = systemError(errno);
+      return r;
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ::utimensat(AT_FDCWD, temporary.constData(), times, AT_SYMLINK_NOFOLLOW);
+    r.copiedSize = r.sourceSize;
+  } else {
+    if (!S_ISREG(before.st_mode)) {
+      r.error = QStringLiteral("This is no regular file (a device, pipe or socket).");
+      return r;
+    }
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+      r.vanished = errno == ENOENT;
+      r.error = systemError(errno);
+      return r;
+    }
+    const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, before.st_mode & 07777);
+    if (out < 0) {
+      r.error = systemError(errno);
+      ::close(in);
+      return r;
+    }
+    auto fail = [&](const QString &why) {
+      r.error = why;
+      ::close(in);
+      ::close(out);
+      ::unlink(temporary.constData());
+      return r;
+    };
+    qint64 copied = 0;
+    bool kernelCopy = true;
+    QByteArray buffer;
+    for (;;) {
+      ssize_t n = -1;
+      if (kernelCopy) {
+        n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+          kernelCopy = false;
+          buffer.resize(1 << 20);
+          continue;
+        }
+      } else {
+        n = ::read(in, buffer.data(), size_t(buffer.size()));
+        if (n > 0) {
+          for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.constData() + done, size_t(n - done));
+            if (w < 0) {
+              if (errno == EINTR) continue;
+              return fail(systemError(errno));
+            }
+            done += w;
+          }
+        }
+      }
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return fail(systemError(errno));
+      }
+      if (n == 0) break;
+      copied += n;
+    }
+    r.copiedSize = copied;
+    struct stat after {};
+    if (::fstat(in, &after) != 0 || !sameTime(before, after) || after.st_nlink == 0)
+      return fail(QStringLiteral("The file changed or vanished while it was copied; the target is left as it was."));
+    if (copied < r.sourceSize) {
+      r.tooSmall = true;
+      return fail(QStringLiteral("File on target is smaller than on source drive."));
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    if (::futimens(out, times) != 0) return fail(systemError(errno));
+    ::close(in);
+    if (::close(out) != 0) {
+      r.error = systemError(errno);
+      ::unlink(temporary.constData());
+      return r;
+    }
+  }
+  if (::rename(temporary.constData(), to.constData()) != 0) {
+    r.error = systemError(errno);
+    ::unlink(temporary.constData());
+    return r;
+  }
+  r.ok = true;
+  return r;
+}
+
+QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {
+  const QString picture = QStringLiteral("###,###,###");
+  return joinLines({QStringLiteral("Copy operation failed ! "), QString(),
+                    QStringLiteral("File on target is smaller than on source drive."), QString(),
+                    QStringLiteral("Source: ") + source + QStringLiteral("  (") + formatNumber(double(sourceSize), picture) +
+                        QStringLiteral(" bytes)"),
+                    QStringLiteral("Target: ") + target + QStringLiteral("  (") + formatNumber(double(targetSize), picture) +
+                        QStringLiteral(" bytes)"),
+                    QString(), QStringLiteral("Tip: Try using \"CHKDSK /F\" to check the source/target medium.")});
+}
+
+void ReportCopyTooSmall(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize) {
+  QApplication::beep();
+  msgBox(copyTooSmallText(source, sourceSize, target, targetSize), mb::OkOnly | mb::Critical);
+}
+
+}  // namespace vh::shelver
