@@ -762,11 +762,17 @@ void frmMyGetFile::TileView() {
   QStringList taken;
   for (const QString &path : h.value(QStringLiteral("TileChosenFiles")).toStringList())
     if (!path.isEmpty() && QFileInfo(path).isFile()) taken.append(path);
-  if (!taken.isEmpty()) TakeFiles(taken);
+  if (!taken.isEmpty() && !TakeFiles(taken)) {
+    // A dialog that hands back no files opens them itself.
+    for (const QString &path : taken) h.openFile(path);
+  }
 }
 
-void frmMyGetFile::TakeFiles(const QStringList &paths) {
-  if (listing_ || paths.isEmpty()) return;
+bool frmMyGetFile::TakeFiles(const QStringList &paths) {
+  // Only a dialog that loads hands files back.
+  if (listing_ || paths.isEmpty() || saveMode_ != fdsave::Load || mode_ == fdmode::SetFolder || !acceptEnabled(mode_) ||
+      listerCloses())
+    return false;
   Host &h = Host::current();
   h.ChosenFiles = paths;
   h.ChosenFile = paths.last();
@@ -775,6 +781,7 @@ void frmMyGetFile::TakeFiles(const QStringList &paths) {
   h.DialogResult = 1;
   rememberVisited(folder_);
   finish(QDialog::Accepted);
+  return true;
 }
 
 void frmMyGetFile::selectNames(const QStringList &names) {

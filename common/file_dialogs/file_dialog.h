@@ -133,8 +133,9 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // "&Tile view files": the listed files as tiles; the ones chosen there
   // become the dialog's files and it closes.
   void TileView();
-  // Ends the dialog with these full paths as the chosen files.
-  void TakeFiles(const QStringList &paths);
+  // Ends a loading dialog with these full paths as the chosen files; false
+  // (and the dialog stays) in the other modes.
+  bool TakeFiles(const QStringList &paths);
   // The listed names in list order.
   QStringList listedNames() const;
 

@@ -103,7 +103,7 @@ void InstallOpenDialogCommands() {
            QStringList files;
            for (const QString &f : answer.files)
              if (!f.isEmpty()) files.append(f);
-           dialog.TakeFiles(files);
+           if (!dialog.TakeFiles(files)) OpenRecentFiles(answer.files, answer.carets);
          } else if (answer.result == kRecentFolder && QFileInfo(answer.folder).isDir()) {
            dialog.GoToFolder(answer.folder);
          } else if (answer.result == kRecentNewText) {
@@ -116,7 +116,7 @@ void InstallOpenDialogCommands() {
        [](frmMyGetFile &dialog) {
          int result = 0;
          const QString path = ChooseFromTopicalList(&dialog, {}, &result);
-         if (result == 99 && QFileInfo(path).isFile()) dialog.TakeFiles({path});
+         if (result == 99 && QFileInfo(path).isFile() && !dialog.TakeFiles({path})) OpenRecentFiles({path}, {0});
        }},
       {QStringLiteral("&File"), QStringLiteral("mnuAddToTopicalList"), QStringLiteral("&Add file to topical list"),
        QStringLiteral("Shift+Ins"),
@@ -127,7 +127,7 @@ void InstallOpenDialogCommands() {
            paths.append(QDir(folder).filePath(name));
          int result = 0;
          const QString path = ChooseFromTopicalList(&dialog, paths, &result);
-         if (result == 99 && QFileInfo(path).isFile()) dialog.TakeFiles({path});
+         if (result == 99 && QFileInfo(path).isFile() && !dialog.TakeFiles({path})) OpenRecentFiles({path}, {0});
        }},
   });
 }

@@ -236,6 +236,31 @@ TEST_F(ScribeListsTest, OpenDialogTileViewLoadsTheTickedFile) {
   EXPECT_EQ(openWindows(), 1);
 }
 
+TEST_F(ScribeListsTest, DirectoryListerOpensTheTickedTileItself) {
+  start();
+  const QString a = writeFile("texts/a.txt", "alpha");
+  const QString b = writeFile("texts/b.txt", "beta");
+  LoadTextFiles(a);
+  ASSERT_NE(active(), nullptr);
+  frmTilePreview::setRunner([&](frmTilePreview &t) {
+    t.Check[1]->click();
+    t.mnuEdit->trigger();
+  });
+  bool stayedOpen = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("texts"));
+    dialogCommand(d, "MenuView_Tile")->trigger();
+    // The lister hands nothing back: it stays, the file is open.
+    stayedOpen = d.isVisible();
+    d.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand("mnuMisc_DirList"));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_NE(SlotHoldingFile(b), 0);
+  EXPECT_EQ(openWindows(), 2);
+}
+
 TEST_F(ScribeListsTest, OpenDialogRecentFilesAndTopicalListHandBackTheirFile) {
   start();
   const QString a = writeFile("texts/a.txt", "alpha");
