@@ -64,7 +64,9 @@ void StartOfficeProgram(const QString &exeName, const QString &path) {
   }
   // Always a full path, so that a name beginning with "-" is never read as
   // a switch.
-  if (!startProgram(office.program, office.arguments + QStringList{QFileInfo(path).absoluteFilePath()}))
+  // Without a file the program starts empty.
+  const QStringList file = path.isEmpty() ? QStringList() : QStringList{QFileInfo(path).absoluteFilePath()};
+  if (!startProgram(office.program, office.arguments + file))
     ShowCannotLocate(office.program);
 }
 

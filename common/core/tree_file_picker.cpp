@@ -296,6 +296,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   if (!saveMode_) h.setValue(options_.modeValue, 0);
   // The pattern: a pattern, or the index of an entry.
   const QString given = h.value(options_.patternValue).toString();
+  requestedPattern_ = given;
   bool isIndex = false;
   const int index = given.toInt(&isIndex);
   if (isIndex && index >= 0 && index < txtSearchSpec->count()) {
@@ -381,6 +382,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   } else {
     ListView1->setFocus();
   }
+  if (options_.onCreated) options_.onCreated(*this);
 }
 
 void frmGetFileFromTree::showEvent(QShowEvent *event) {
@@ -488,10 +490,15 @@ void frmGetFileFromTree::ListFolder(const QString &folder) {
 void frmGetFileFromTree::File1_Click() {
   txtFullPath->setText(currentFolder_);
   if (ListView1->currentItem()) {
-    txtFileName->setText(ListView1->currentItem()->text(0));
+    txtFileName->setText(withPdfEnding(ListView1->currentItem()->text(0)));
   } else if (!options_.detailedList) {
     txtFileName->clear();
   }
+}
+
+QString frmGetFileFromTree::withPdfEnding(const QString &name) const {
+  if (!options_.pdfNameRule || requestedPattern_ != QLatin1String("*.pdf")) return name;
+  return name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".pdf");
 }
 
 QString frmGetFileFromTree::selectedPath() const {
@@ -512,11 +519,11 @@ void frmGetFileFromTree::Accept() {
     accept();
     return;
   }
-  const QString name = txtFileName->text();
-  if (name.trimmed().isEmpty()) {
+  if (txtFileName->text().trimmed().isEmpty()) {
     msgBox(QStringLiteral("No file selected yet."), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
+  const QString name = withPdfEnding(txtFileName->text());
   const QString folder = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
   const QString path = name.contains(QLatin1Char('/')) ? name : joinFolder(folder, name);
   if (!overwriteAgreed(path)) return;
@@ -744,6 +751,7 @@ bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *key = static_cast<QKeyEvent *>(event);
   if (options_.directoryLister) return listerKey(watched, key) || QDialog::eventFilter(watched, event);
+  if (options_.extraKeys && options_.extraKeys(*this, watched, key)) return true;
   const KeyCode k = keyCodeOf(*key);
   if (watched == ListView1) {
     if (k.key == vk::Enter) return File1_Click(), Accept(), true;

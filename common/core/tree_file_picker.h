@@ -167,6 +167,14 @@ struct TreePickerOptions {
   // hands back the folder shown, whatever file is selected, and the value
   // is cleared at the close.
   QString folderModeValue;
+  // A program's own keys, asked before the picker's in the list, tree,
+  // name and pattern boxes; true when the key was used.
+  std::function<bool(class frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event)> extraKeys;
+  // Run once the window is built (menu shortcuts of a program's picker).
+  std::function<void(class frmGetFileFromTree &picker)> onCreated;
+  // With the requested pattern exactly "*.pdf", a taken or typed name that
+  // does not end in ".pdf" gets that ending.
+  bool pdfNameRule = false;
 };
 
 class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree> {
@@ -264,9 +272,11 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   // No leaves nothing chosen.
   bool overwriteAgreed(const QString &path);
   QString selectedPath() const;
+  QString withPdfEnding(const QString &name) const;
   TreePickerOptions options_;
   QString currentFolder_;
   QString folderToShow_;
+  QString requestedPattern_;
   bool saveMode_ = false;
   bool finished_ = false;
   int templateFocus_ = 0;

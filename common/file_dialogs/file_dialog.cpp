@@ -128,6 +128,15 @@ void setBackground(QWidget *w, long colour) {
 }
 }  // namespace
 
+QList<FileDialogProgramCommand> &programCommands() {
+  static QList<FileDialogProgramCommand> commands;
+  return commands;
+}
+
+void setFileDialogProgramCommands(QList<FileDialogProgramCommand> commands) {
+  programCommands() = std::move(commands);
+}
+
 void setOverwritePrompt(std::function<int(const QString &path)> prompt) { overwritePrompt() = std::move(prompt); }
 void setTemplatePatternChooser(std::function<std::optional<QString>(const QString &pattern)> chooser) {
   templateChooser() = std::move(chooser);
@@ -175,9 +184,20 @@ void frmMyGetFile::buildWindow() {
   item(view, "mnuView_RemoveChecking", "&Remove ticks in check boxes", {}, &frmMyGetFile::RemoveChecking);
   item(view, "mnuView_SelectCheckedItems", "Select all chec&ked items", {}, &frmMyGetFile::SelectCheckedItems);
   item(view, "mnuView_ColumnWidths", "&Hold widths of grid columns   ( Alt-S )", {}, &frmMyGetFile::HoldColumnWidths);
+  item(view, "MenuView_Tile", "&Tile view files", {}, &frmMyGetFile::TileView);
   QMenu *misc = menuBar->addMenu(QStringLiteral("&Misc"));
   item(misc, "mnuButtonColour", "&Button colour", {}, &frmMyGetFile::ButtonColour);
   item(misc, "MenuMisc_FontSize", "Font name and si&ze", {}, &frmMyGetFile::FontNameAndSize);
+  for (const FileDialogProgramCommand &c : programCommands()) {
+    QMenu *menu = nullptr;
+    for (QAction *top : menuBar->actions())
+      if (top->menu() && top->text() == c.menu) menu = top->menu();
+    if (!menu) menu = menuBar->addMenu(c.menu);
+    QAction *a = menu->addAction(c.caption);
+    a->setObjectName(c.name);
+    if (!c.keys.isEmpty()) a->setShortcut(QKeySequence(c.keys));
+    connect(a, &QAction::triggered, this, [this, run = c.run] { run(*this); });
+  }
 
   // Tool buttons, in their order from the left; the last is the proceed
   // button, which the layout makes wider.
@@ -241,6 +261,8 @@ void frmMyGetFile::buildWindow() {
       connect(b, &QPushButton::clicked, this, [] { Host::current().showCustomPrograms(); });
     else if (b->objectName() == QLatin1String("cmdFilePreview"))
       connect(b, &QPushButton::clicked, this, [this] { runCommand(FdCommand::Preview); });
+    else if (b->objectName() == QLatin1String("cmdTileView"))
+      connect(b, &QPushButton::clicked, this, &frmMyGetFile::TileView);
     else
       // Commands of the dialog's later parts (viewing, favourites, folder
       // and file operations, tiles, the text pane).
@@ -716,6 +738,50 @@ QStringList frmMyGetFile::selectedNames() const {
   QStringList names;
   for (int r : rows) names.append(listModel->row(r).name);
   return names;
+}
+
+QStringList frmMyGetFile::listedNames() const {
+  QStringList names;
+  for (int r = 0; r < listModel->rowCount(); ++r) names.append(listModel->row(r).name);
+  return names;
+}
+
+void frmMyGetFile::TileView() {
+  if (listing_) return;
+  Host &h = Host::current();
+  // The tiles' names resolve in the listed folder.
+  if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
+  QStringList paths;
+  for (const QString &name : listedNames()) paths.append(joinFolderName(folder_, name));
+  h.setValue(QStringLiteral("TileSourceFiles"), paths);
+  h.setValue(QStringLiteral("TileSourcePositions"), QVariantList());
+  h.setValue(QStringLiteral("TileChosenFiles"), QStringList());
+  h.DialogResult = 0;
+  h.showTilePreview();
+  h.DialogResult = 0;
+  QStringList taken;
+  for (const QString &path : h.value(QStringLiteral("TileChosenFiles")).toStringList())
+    if (!path.isEmpty() && QFileInfo(path).isFile()) taken.append(path);
+  if (!taken.isEmpty() && !TakeFiles(taken)) {
+    // A dialog that hands back no files opens them itself.
+    for (const QString &path : taken) h.openFile(path);
+  }
+}
+
+bool frmMyGetFile::TakeFiles(const QStringList &paths) {
+  // Only a dialog that loads hands files back.
+  if (listing_ || paths.isEmpty() || saveMode_ != fdsave::Load || mode_ == fdmode::SetFolder || !acceptEnabled(mode_) ||
+      listerCloses())
+    return false;
+  Host &h = Host::current();
+  h.ChosenFiles = paths;
+  h.ChosenFile = paths.last();
+  h.ChosenFolder = paths.last().left(paths.last().lastIndexOf(QLatin1Char('/')) + 1);
+  h.MarkedFileCount = int(paths.size());
+  h.DialogResult = 1;
+  rememberVisited(folder_);
+  finish(QDialog::Accepted);
+  return true;
 }
 
 void frmMyGetFile::selectNames(const QStringList &names) {

@@ -54,6 +54,19 @@ struct QuickFont {
 using QuickFontChooser = std::function<std::optional<QuickFont>(const QuickFont &current)>;
 void setQuickFontChooser(QuickFontChooser chooser);
 
+class frmMyGetFile;
+// Commands a program adds to the dialog's menus (its recent files, its
+// topical list): the menu by its caption (made when the dialog has none of
+// that name), the item, its shortcut and what it does.
+struct FileDialogProgramCommand {
+  QString menu;
+  QString name;
+  QString caption;
+  QString keys;
+  std::function<void(frmMyGetFile &dialog)> run;
+};
+void setFileDialogProgramCommands(QList<FileDialogProgramCommand> commands);
+
 class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   Q_OBJECT
  public:
@@ -116,6 +129,15 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // the window closes while the screen lock is up.
   void Activate();
   bool isListing() const { return listing_; }
+
+  // "&Tile view files": the listed files as tiles; the ones chosen there
+  // become the dialog's files and it closes.
+  void TileView();
+  // Ends a loading dialog with these full paths as the chosen files; false
+  // (and the dialog stays) in the other modes.
+  bool TakeFiles(const QStringList &paths);
+  // The listed names in list order.
+  QStringList listedNames() const;
 
   // Selects the rows with these real names (and no others).
   void selectNames(const QStringList &names);

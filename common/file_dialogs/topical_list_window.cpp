@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -21,13 +22,16 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
@@ -71,7 +75,7 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   mnuGetList = add(file, QStringLiteral("&Get list file"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmTopicalList::GetListFile);
   mnuSaveList = add(file, QStringLiteral("&Save list file"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmTopicalList::SaveListFileAs);
   file->addSeparator();
-  unavailable(file, QStringLiteral("&Info on current file"), QKeySequence(Qt::CTRL | Qt::Key_I));
+  add(file, QStringLiteral("&Info on current file"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmTopicalList::InfoOnCurrentFile);
   mnuDirectoryLister = file->addAction(QStringLiteral("&Directory lister"));
   mnuDirectoryLister->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
   connect(mnuDirectoryLister, &QAction::triggered, this, [] {
@@ -79,7 +83,9 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
     Host::current().showDirectoryLister(QString());
     QDir::setCurrent(kept);
   });
-  unavailable(file, QStringLiteral("&Find file on disk"), QKeySequence(Qt::Key_F4));
+  QAction *findFile = file->addAction(QStringLiteral("&Find file on disk"));
+  findFile->setShortcut(QKeySequence(Qt::Key_F4));
+  connect(findFile, &QAction::triggered, this, [this] { RunListBarCommand(8); });
   mnuRecycleBin = file->addAction(QStringLiteral("Recycle &Bin"));
   mnuRecycleBin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
   connect(mnuRecycleBin, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("trash:///"))); });
@@ -94,7 +100,7 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   mnuExternalEdit = add(edit, QStringLiteral("&External edit"), QKeySequence(Qt::CTRL | Qt::Key_F5), &frmTopicalList::ExternalEdit);
   mnuViewFile = add(edit, QStringLiteral("&View file before loading"), QKeySequence(Qt::CTRL | Qt::Key_F8), &frmTopicalList::ViewFile);
   edit->addSeparator();
-  unavailable(edit, QStringLiteral("Edit &grid entry"), QKeySequence(Qt::Key_F2));
+  add(edit, QStringLiteral("Edit &grid entry"), QKeySequence(Qt::Key_F2), &frmTopicalList::EditEntry);
   mnuNewEntry = add(edit, QStringLiteral("&New entry"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmTopicalList::NewEntry);
   mnuDuplicate = add(edit, QStringLiteral("D&uplicate entry"), QKeySequence(Qt::CTRL | Qt::Key_Insert), &frmTopicalList::DuplicateEntry);
   edit->addSeparator();
@@ -117,10 +123,17 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   QAction *centre = view->addAction(QStringLiteral("Centre scree&n"));
   centre->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
   connect(centre, &QAction::triggered, this, [this] { CentreFormOnMain(this, 1); });
-  unavailable(view, QStringLiteral("&Wallpaper"), QKeySequence(Qt::Key_F7));
-  unavailable(view, QStringLiteral("&Time and date"), QKeySequence(Qt::Key_F11));
-  unavailable(view, QStringLiteral("Show &calendar"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
-  unavailable(view, QStringLiteral("&Websites with custom browser"), QKeySequence(Qt::CTRL | Qt::Key_W));
+  // The program's own windows; a program without one says so.
+  const auto hostWindow = [this](QMenu *menu, const QString &caption, const QKeySequence &key, void (Host::*show)()) {
+    QAction *a = menu->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, [show] { (Host::current().*show)(); });
+  };
+  hostWindow(view, QStringLiteral("&Wallpaper"), QKeySequence(Qt::Key_F7), &Host::showWallpaper);
+  hostWindow(view, QStringLiteral("&Time and date"), QKeySequence(Qt::Key_F11), &Host::showClock);
+  hostWindow(view, QStringLiteral("Show &calendar"), QKeySequence(Qt::SHIFT | Qt::Key_F11), &Host::showDateFormatChooser);
+  hostWindow(view, QStringLiteral("&Websites with custom browser"), QKeySequence(Qt::CTRL | Qt::Key_W),
+             &Host::showWebsiteList);
   QAction *left = view->addAction(QStringLiteral("Move to &left    ( Ctrl-Alt-L )"));
   connect(left, &QAction::triggered, this, [this] {
     if (QWidget *main = Host::current().mainWindow()) DockFormLeftOfMain(main, this, 1);
@@ -137,9 +150,14 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   QAction *explorer = programs->addAction(QStringLiteral("&Windows Explorer"));
   explorer->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
   connect(explorer, &QAction::triggered, this, [this] { RunListBarCommand(5); });
-  unavailable(programs, QStringLiteral("&Word"), QKeySequence(Qt::Key_F8));
-  unavailable(programs, QStringLiteral("&Powerpoint"), QKeySequence(Qt::CTRL | Qt::Key_T));
-  unavailable(programs, QStringLiteral("Ex&cel"), QKeySequence(Qt::CTRL | Qt::Key_E));
+  const auto office = [this](QMenu *menu, const QString &caption, const QKeySequence &key, const char *program) {
+    QAction *a = menu->addAction(caption);
+    a->setShortcut(key);
+    connect(a, &QAction::triggered, this, [program] { StartOfficeProgram(QLatin1String(program), QString()); });
+  };
+  office(programs, QStringLiteral("&Word"), QKeySequence(Qt::Key_F8), "WINWORD.EXE");
+  office(programs, QStringLiteral("&Powerpoint"), QKeySequence(Qt::CTRL | Qt::Key_T), "POWERPNT.EXE");
+  office(programs, QStringLiteral("Ex&cel"), QKeySequence(Qt::CTRL | Qt::Key_E), "EXCEL.EXE");
 
   iGridListBar = new QListWidget(this);
   iGridListBar->addItems({QStringLiteral("Small Explorer"), QStringLiteral("Directory Lister"),
@@ -388,6 +406,42 @@ void frmTopicalList::NewEntry() {
   selectRow(at);
 }
 
+void frmTopicalList::EditEntry() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  const auto name = inputBox(QStringLiteral("Name of the entry (a heading, a file or a folder name):"),
+                             QStringLiteral("Edit grid entry"), entries_[row].name);
+  if (!name) return;
+  const auto folder = inputBox(QStringLiteral("Its folder (empty for a heading):"), QStringLiteral("Edit grid entry"),
+                               QDir::toNativeSeparators(entries_[row].folder));
+  if (!folder) return;
+  entries_[row].name = *name;
+  entries_[row].folder = topicalFolderForm(QDir::fromNativeSeparators(*folder));
+  changed_ = true;
+  fillList();
+  selectRow(row);
+  ListView1->setFocus();
+}
+
+void frmTopicalList::InfoOnCurrentFile() {
+  const int row = selectedRow();
+  if (row < 0 || entries_[row].folder.isEmpty()) return;
+  const QString path = QDir(entries_[row].folder).filePath(entries_[row].name);
+  const QFileInfo info(path);
+  if (!info.isFile()) {
+    ShowCannotLocate(QDir::toNativeSeparators(path));
+    return;
+  }
+  const QDateTime now = QDateTime::currentDateTime();
+  Host::current().setValue(
+      QStringLiteral("FileInfoTexts"),
+      QStringList{info.fileName(), formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss")),
+                  formatNumber(double(info.size()), QStringLiteral("###,###,###")),
+                  QDir::toNativeSeparators(info.absolutePath()), formatTime(now.time(), QStringLiteral("hh:mm:ss")),
+                  formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))});
+  frmTxtInfo::showShortForm(this);
+}
+
 void frmTopicalList::DuplicateEntry() {
   const int row = selectedRow();
   if (row < 0) return;
@@ -474,9 +528,13 @@ void frmTopicalList::RunListBarCommand(int row) {
   switch (row) {
     case 0: host.runSmallExplorer(folder); break;
     case 1: host.showDirectoryLister(QString()); break;
+    case 3: host.showDateFormatChooser(); break;
+    case 4: RunTextEditor(); break;
     case 5:
       if (!folder.isEmpty()) ExploreFolder(folder);
       break;
+    case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")), QDir::cleanPath(folder)); break;
+    case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")), QDir::cleanPath(folder)); break;
     case 10: ToggleDesktop(); break;
     case 11: reject(); return;
     default: host.showOptionUnavailable(); break;

@@ -61,6 +61,10 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void ViewFile();
   void NewEntry();
   void DuplicateEntry();
+  // "Edit &grid entry" (F2): the selected entry's name and folder asked anew.
+  void EditEntry();
+  // "&Info on current file" (Ctrl+I): the file-information window on it.
+  void InfoOnCurrentFile();
   void ItemToClipboard();
   void ListToClipboard();
   void RemoveSelectedEntry();

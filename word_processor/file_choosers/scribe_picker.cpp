@@ -1,15 +1,76 @@
 #include "word_processor/file_choosers/scribe_picker.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTreeWidget>
 
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh::scribe {
+
+bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event) {
+  const KeyCode k = keyCodeOf(*event);
+  const int ctrlShift = shift::Ctrl | shift::Shift, shiftAlt = shift::Shift | shift::Alt;
+  if (watched == picker.txtFileName) {
+    if (k.key == vk::F3 && k.shift == 0) {
+      // The pattern first: listing anew may take the list's entry into
+      // the name box.
+      const NameAndEnding next = cyclePickerFileName(picker.txtFileName->text());
+      if (!next.pattern.isEmpty()) picker.txtSearchSpec->setCurrentText(next.pattern);
+      picker.txtFileName->setText(next.name);
+      return true;
+    }
+    if (k.key == vk::F3 && k.shift == shift::Ctrl) {
+      const QString name = makeDocxName(picker.txtFileName->text());
+      picker.txtSearchSpec->setCurrentText(QStringLiteral("*.docx"));
+      picker.txtFileName->setText(name);
+      return true;
+    }
+    if (k.key == vk::F1 && k.shift == ctrlShift) return Host::current().runSmallExplorer(picker.currentFolder()), true;
+  }
+  if (watched != picker.ListView1 && watched != picker.TreeView1 && watched != picker.txtFileName &&
+      watched != picker.txtSearchSpec)
+    return false;
+  if (k.key == 'X' && k.shift == shift::Alt) return picker.CycleFocus(), true;
+  if (k.key == 'X' && k.shift == shiftAlt) return picker.ToggleTemplateFocus(), true;
+  if (watched != picker.ListView1 && watched != picker.TreeView1) return false;
+  if (k.key == vk::F10 && k.shift == shift::Alt) return Host::current().showCustomPrograms(), true;
+  if (k.key == vk::F12 && k.shift == ctrlShift) return ShowOptionNotAvailable(), true;
+  // Q with Ctrl+Shift, Alt or more stood for a program outside the suite.
+  if (k.key == 'Q' && (k.shift == ctrlShift || (k.shift & shift::Alt))) return RunUnavailableProgram(), true;
+  if (watched == picker.ListView1) {
+    if (k.key == vk::Insert && k.shift == 0) return picker.RefreshPicker(), true;
+    if (k.key == 'S' && k.shift == shift::Alt) {
+      const int found = FindInFileList(picker.listedNames(),
+                                       picker.ListView1->indexOfTopLevelItem(picker.ListView1->currentItem()), &picker);
+      if (found >= 0) picker.selectRow(found);
+      picker.ListView1->setFocus();
+      return true;
+    }
+  }
+  return false;
+}
+
+NameAndEnding cyclePickerFileName(const QString &name) {
+  const QString next = cycleFileNameExtension(name);
+  if (next == name) return {name, QString()};
+  return {next, QStringLiteral("*") + next.mid(next.lastIndexOf(QLatin1Char('.')))};
+}
 
 TreePickerOptions scribePickerOptions() {
   TreePickerOptions o;
@@ -23,6 +84,23 @@ TreePickerOptions scribePickerOptions() {
   o.detailedList = false;
   o.fileCommands = true;
   o.folderModeValue = QStringLiteral("PickerFolderMode");
+  o.pdfNameRule = true;
+  // "&View file" (Space) opens the file by its type, "&File info" shows
+  // the file-information window.
+  o.viewer = [](const QString &path) { OpenByExtension(path, 1); };
+  o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
+  o.extraKeys = pickerKey;
+  o.onCreated = [](frmGetFileFromTree &picker) {
+    // The word processor's menu keys for the picker's own commands.
+    const struct {
+      const char *action, *keys;
+    } shortcuts[] = {{"mnuOk", "F12"},         {"mnuRebuild", "Ctrl+F9"}, {"mnuCancel", "Ctrl+Q"},
+                     {"mnuFileInfo", "Ctrl+I"}, {"mnuExplorer", "Ctrl+Shift+F9"}};
+    if (!picker.menuBar) return;
+    for (const auto &s : shortcuts)
+      if (QAction *a = picker.menuBar->findChild<QAction *>(QLatin1String(s.action)))
+        a->setShortcut(QKeySequence(QLatin1String(s.keys)));
+  };
   o.extraCommands = {
       {QStringLiteral("&Duplicate file"), QStringLiteral("Ctrl+Ins"), DuplicatePickerFile},
       {QStringLiteral("&New folder"), QStringLiteral("F8"), NewPickerFolder},

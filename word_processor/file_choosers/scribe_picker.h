@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace vh {
@@ -24,6 +26,17 @@ QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pa
 // The picker asking for a folder: the folder shown when Proceed was
 // chosen, "" when cancelled.
 QString PickFolderFromTree(QWidget *owner, const QString &title, const QString &start);
+
+// F3 in the picker's name box: ".docx" -> ".txt" -> ".rtf" -> ".docx"
+// (any case), a name without "." gets ".txt"; the pattern that goes with
+// the new ending ("" when the name stays).
+struct NameAndEnding {
+  QString name;
+  QString pattern;
+};
+NameAndEnding cyclePickerFileName(const QString &name);
+// The word processor's keys of the picker (name box, list and tree).
+bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event);
 
 // The picker's folder commands.
 void DuplicatePickerFile(frmGetFileFromTree &picker);

@@ -1,15 +1,23 @@
 #include "word_processor/file_choosers/scribe_picker.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/find_string_in_list.h"
+#include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/prompt_recorder.h"
 
 namespace vh::scribe {
 namespace {
@@ -141,6 +149,112 @@ TEST_F(ScribePickerTest, FolderModeReturnsTheFolderWhateverFileIsSelected) {
   EXPECT_EQ(PickFolderFromTree(nullptr, "Choose a folder", path("texts/a.rtf")), path("texts"));
   EXPECT_EQ(host_.value("PickerFolderMode").toInt(), 0);
   // Open mode again afterwards: the file itself.
+  EXPECT_EQ(PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false), path("texts/a.rtf"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribePickerTest, PdfPatternGivesTypedNamesThePdfEnding) {
+  writeFile("out/keep.txt", "x");
+  struct Case {
+    const char *pattern, *typed, *expected;
+  } cases[] = {
+      {"*.pdf", "report", "out/report.pdf"},
+      {"*.pdf", "Report.PDF", "out/Report.PDF"},
+      {"*.pdf", "notes.txt", "out/notes.txt.pdf"},
+      {"*.*", "report", "out/report"},
+      {"*.pdf;*.txt", "report", "out/report"},
+  };
+  for (const Case &c : cases) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.txtFileName->setText(c.typed);
+      p.Accept();
+    });
+    EXPECT_EQ(PickFileFromTree(nullptr, "Save as PDF", c.pattern, path("out/x"), true), path(c.expected))
+        << c.pattern << " " << c.typed;
+  }
+}
+
+TEST_F(ScribePickerTest, NameBoxKeysChangeTheEndingAndThePattern) {
+  writeFile("texts/a.rtf", "x");
+  struct Case {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char *name2, *pattern;
+  } cases[] = {
+      {"x.docx", Qt::Key_F3, Qt::NoModifier, "x.txt", "*.txt"},
+      {"x.TXT", Qt::Key_F3, Qt::NoModifier, "x.rtf", "*.rtf"},
+      {"x.rtf", Qt::Key_F3, Qt::NoModifier, "x.docx", "*.docx"},
+      {"x", Qt::Key_F3, Qt::NoModifier, "x.txt", "*.txt"},
+      {"x.pdf", Qt::Key_F3, Qt::NoModifier, "x.pdf", "*.lst"},
+      {"annual report.txt", Qt::Key_F3, Qt::ControlModifier, "Annual_Report.docx", "*.docx"},
+  };
+  for (const Case &c : cases) {
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      p.txtFileName->setText(c.name);
+      QTest::keyClick(p.txtFileName, c.key, c.mods);
+      EXPECT_EQ(p.txtFileName->text(), c.name2) << c.name;
+      EXPECT_EQ(p.txtSearchSpec->currentText(), c.pattern) << c.name;
+      p.Cancel();
+    });
+    PickFileFromTree(nullptr, "Save list", "*.lst", path("texts/old.lst"), true);
+  }
+}
+
+TEST_F(ScribePickerTest, ListKeysOfTheWordProcessor) {
+  writeFile("texts/alpha.rtf", "x");
+  writeFile("texts/beta.rtf", "x");
+  auto &prompts = vh::test::PromptRecorder::current();
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText("BET");
+    f.Search();
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("alpha.rtf"));
+    // Ins reads the folder again.
+    writeFile("texts/gamma.rtf", "x");
+    EXPECT_FALSE(p.listedNames().contains("gamma.rtf"));
+    QTest::keyClick(p.ListView1, Qt::Key_Insert);
+    EXPECT_TRUE(p.listedNames().contains("gamma.rtf"));
+    // Alt+S finds through "Find string in list".
+    ASSERT_TRUE(p.selectName("alpha.rtf"));
+    QTest::keyClick(p.ListView1, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(p.currentName(), "beta.rtf");
+    // Programs outside the suite and windows the program lacks say so.
+    prompts.clear();
+    QTest::keyClick(p.ListView1, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(p.TreeView1, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(p.ListView1, Qt::Key_F10, Qt::AltModifier);
+    EXPECT_EQ(prompts.messages.size(), 3);
+    // Plain Q is no command.
+    QTest::keyClick(p.ListView1, Qt::Key_Q);
+    EXPECT_EQ(prompts.messages.size(), 3);
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.rtf", path("texts/alpha.rtf"), false);
+  frmFindStingInList::setRunner({});
+}
+
+TEST_F(ScribePickerTest, MenuKeysOfTheWordProcessor) {
+  writeFile("texts/a.rtf", "x");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    struct Case {
+      const char *caption, *keys;
+    } cases[] = {{"&Proceed", "F12"}, {"&Refresh", "Ctrl+F9"}, {"&Close", "Ctrl+Q"}, {"&File info", "Ctrl+I"},
+                 {"E&xplorer", "Ctrl+Shift+F9"}};
+    for (const Case &c : cases) {
+      QAction *a = item(p, c.caption);
+      ASSERT_NE(a, nullptr) << c.caption;
+      EXPECT_EQ(a->shortcut(), QKeySequence(c.keys)) << c.caption;
+    }
+    ASSERT_TRUE(p.selectName("a.rtf"));
+    item(p, "&Proceed")->trigger();
+  });
   EXPECT_EQ(PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false), path("texts/a.rtf"));
 }
 

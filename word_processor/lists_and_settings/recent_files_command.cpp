@@ -4,11 +4,13 @@
 #include <QFileInfo>
 
 #include "common/core/host.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/lists_and_settings/topical_list_command.h"
 
 namespace vh::scribe {
 
@@ -54,7 +56,7 @@ void OpenRecentFiles(const QStringList &files, const QList<qint64> &carets) {
            mb::OkOnly | mb::Exclamation);
 }
 
-int ShowRecentFiles(QWidget *owner) {
+RecentAnswer RunRecentFilesWindow(QWidget *owner) {
   Global &g = G();
   Host &host = Host::current();
   host.setValue(QStringLiteral("RecentLastSlot"), kRecentLimit);
@@ -65,24 +67,69 @@ int ShowRecentFiles(QWidget *owner) {
   host.setValue(QStringLiteral("LoadPositions"), QVariantList());
   host.DialogResult = 0;
   frmFileList::showModal(owner);
-  const int result = host.DialogResult;
+  RecentAnswer answer;
+  answer.result = host.DialogResult;
   recentListFromTable(g.recent, host.value(QStringLiteral("RecentFileTable")).toStringList());
   g.recent.emptyWhenFull = host.value(QStringLiteral("EmptyRecentListWhenFull"), 0).toInt() == 1;
   host.DialogResult = 0;
+  answer.files = host.value(QStringLiteral("FilesToLoad")).toStringList();
+  for (const QVariant &v : host.value(QStringLiteral("LoadPositions")).toList()) answer.carets.append(v.toLongLong());
+  answer.folder = host.value(QStringLiteral("RecentChosenFolder")).toString();
+  if (answer.result == kRecentFolder) g.settings.set(line::DefaultFolder, answer.folder);
+  return answer;
+}
+
+int ShowRecentFiles(QWidget *owner) {
+  const RecentAnswer answer = RunRecentFilesWindow(owner);
+  const int result = answer.result;
   if (result == 1) {
-    const QStringList files = host.value(QStringLiteral("FilesToLoad")).toStringList();
-    QList<qint64> carets;
-    for (const QVariant &v : host.value(QStringLiteral("LoadPositions")).toList()) carets.append(v.toLongLong());
-    OpenRecentFiles(files, carets);
+    OpenRecentFiles(answer.files, answer.carets);
   } else if (result == kRecentNewText) {
     NewUntitledDocument();
   } else if (result == kRecentFolder) {
-    const QString folder = host.value(QStringLiteral("RecentChosenFolder")).toString();
-    g.settings.set(line::DefaultFolder, folder);
-    QDir::setCurrent(folder);
+    QDir::setCurrent(answer.folder);
     LoadTextFiles(QString());
   }
   return result;
+}
+
+void InstallOpenDialogCommands() {
+  setFileDialogProgramCommands({
+      {QStringLiteral("&File"), QStringLiteral("mnuRecentFiles"), QStringLiteral("&Recent files"),
+       QStringLiteral("F5"),
+       [](frmMyGetFile &dialog) {
+         const RecentAnswer answer = RunRecentFilesWindow(&dialog);
+         if (answer.result == 1) {
+           QStringList files;
+           for (const QString &f : answer.files)
+             if (!f.isEmpty()) files.append(f);
+           if (!dialog.TakeFiles(files)) OpenRecentFiles(answer.files, answer.carets);
+         } else if (answer.result == kRecentFolder && QFileInfo(answer.folder).isDir()) {
+           dialog.GoToFolder(answer.folder);
+         } else if (answer.result == kRecentNewText) {
+           dialog.Cancel();
+           NewUntitledDocument();
+         }
+       }},
+      {QStringLiteral("&File"), QStringLiteral("mnuTopicalList"), QStringLiteral("&Topical list"),
+       QStringLiteral("F12"),
+       [](frmMyGetFile &dialog) {
+         int result = 0;
+         const QString path = ChooseFromTopicalList(&dialog, {}, &result);
+         if (result == 99 && QFileInfo(path).isFile() && !dialog.TakeFiles({path})) OpenRecentFiles({path}, {0});
+       }},
+      {QStringLiteral("&File"), QStringLiteral("mnuAddToTopicalList"), QStringLiteral("&Add file to topical list"),
+       QStringLiteral("Shift+Ins"),
+       [](frmMyGetFile &dialog) {
+         QStringList paths;
+         const QString folder = dialog.listedFolder();
+         for (const QString &name : dialog.selectedNames())
+           paths.append(QDir(folder).filePath(name));
+         int result = 0;
+         const QString path = ChooseFromTopicalList(&dialog, paths, &result);
+         if (result == 99 && QFileInfo(path).isFile() && !dialog.TakeFiles({path})) OpenRecentFiles({path}, {0});
+       }},
+  });
 }
 
 }  // namespace vh::scribe

@@ -16,6 +16,18 @@ inline constexpr int kRecentBrowse = 2, kRecentNewText = 11, kRecentFolder = 99;
 // their carets, a new text, or the open dialog in the chosen folder.
 // Returns the window's result.
 int ShowRecentFiles(QWidget *owner);
+// The window alone: its result, the chosen files with their carets (result
+// 1) or the chosen folder (result 99, kept as the last folder too).
+struct RecentAnswer {
+  int result = 0;
+  QStringList files;
+  QList<qint64> carets;
+  QString folder;
+};
+RecentAnswer RunRecentFilesWindow(QWidget *owner);
+// The open dialog's "&Recent files" (F5), "&Topical list" (F12) and "&Add
+// file to topical list" (Shift+Ins).
+void InstallOpenDialogCommands();
 // Opens each file that exists (already open ones are brought up) at its
 // caret; the missing ones are reported in one box.
 void OpenRecentFiles(const QStringList &files, const QList<qint64> &carets);

@@ -18,10 +18,11 @@ namespace {
 bool topicalListOpen = false;
 }  // namespace
 
-int ShowTopicalList(QWidget *owner, const QStringList &addPaths) {
+QString ChooseFromTopicalList(QWidget *owner, const QStringList &addPaths, int *result) {
+  if (result) *result = 0;
   if (topicalListOpen) {
     msgBox(QStringLiteral("Topical List is already loaded."), mb::OkOnly | mb::Information);
-    return 0;
+    return QString();
   }
   setListFileChooser(PickFileFromTree);
   Host &host = Host::current();
@@ -31,14 +32,22 @@ int ShowTopicalList(QWidget *owner, const QStringList &addPaths) {
   topicalListOpen = true;
   frmTopicalList::showModal(owner);
   topicalListOpen = false;
-  const int result = host.DialogResult;
+  const int answer = host.DialogResult;
   host.setValue(QStringLiteral("TopicalAddFlag"), 0);
   host.setValue(QStringLiteral("TopicalAddPaths"), QStringList());
   host.DialogResult = 0;
-  if (result != 99) return result;
+  if (result) *result = answer;
+  if (answer != 99) return QString();
   QString path = host.value(QStringLiteral("SharedFileName")).toString();
   if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
     path = path.mid(1, path.size() - 2);
+  return path;
+}
+
+int ShowTopicalList(QWidget *owner, const QStringList &addPaths) {
+  int result = 0;
+  const QString path = ChooseFromTopicalList(owner, addPaths, &result);
+  if (result != 99) return result;
   if (const int slot = SlotHoldingFile(path); slot > 0) {
     if (DocumentWindowBase *w = DocumentInSlot(slot)) w->showDocument();
   } else if (QFileInfo(path).isFile()) {

@@ -14,6 +14,9 @@ namespace vh::scribe {
 // opens.  An entry chosen for loading is opened in a new document window
 // unless it is open already.  Returns the window's result (99: loaded).
 int ShowTopicalList(QWidget *owner, const QStringList &addPaths = {});
+// The same window without the loading: the entry chosen for loading
+// (unquoted), "" when none; *result gets the window's result.
+QString ChooseFromTopicalList(QWidget *owner, const QStringList &addPaths, int *result);
 // "&Your current text files": the chosen file opened and added to the
 // recent files.
 void ShowCurrentFiles(QWidget *owner);

@@ -1,18 +1,26 @@
 // The recent files list and the topical list, driven from the main
 // window's own menu commands.
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
+#include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe::test {
@@ -24,6 +32,10 @@ class ScribeListsTest : public ScribeTest {
     frmFileList::setRunner({});
     frmTopicalList::setRunner({});
     frmGetFileFromTree::setRunner({});
+    frmMyGetFile::setRunner({});
+    frmTilePreview::setRunner({});
+    frmYourPrograms::setRunner({});
+    frmTxtInfo::setRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -187,6 +199,174 @@ TEST_F(ScribeListsTest, StartsWithTheRecentFilesWindowWhenTheSettingsSaySo) {
   start();
   QCoreApplication::processEvents();
   EXPECT_EQ(shown, 1);
+}
+
+// The open dialog of Ctrl+O, on the folder of the texts, with the
+// program's commands found by name.
+QAction *dialogCommand(frmMyGetFile &d, const char *name) { return d.findChild<QAction *>(QLatin1String(name)); }
+QAction *actionNamed(QWidget &w, const char *caption) {
+  for (QAction *a : w.findChildren<QAction *>())
+    if (a->text() == QLatin1String(caption)) return a;
+  ADD_FAILURE() << caption;
+  static QAction none;
+  return &none;
+}
+
+TEST_F(ScribeListsTest, OpenDialogTileViewLoadsTheTickedFile) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  const QString b = writeFile("texts/b.txt", "beta");
+  int tiles = -1;
+  frmTilePreview::setRunner([&](frmTilePreview &t) {
+    tiles = int(t.entries().size());
+    t.Check[1]->click();
+    t.mnuEdit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("texts"));
+    QAction *tile = dialogCommand(d, "MenuView_Tile");
+    ASSERT_NE(tile, nullptr);
+    tile->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  EXPECT_EQ(tiles, 2);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), b);
+  EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(ScribeListsTest, DirectoryListerOpensTheTickedTileItself) {
+  start();
+  const QString a = writeFile("texts/a.txt", "alpha");
+  const QString b = writeFile("texts/b.txt", "beta");
+  LoadTextFiles(a);
+  ASSERT_NE(active(), nullptr);
+  frmTilePreview::setRunner([&](frmTilePreview &t) {
+    t.Check[1]->click();
+    t.mnuEdit->trigger();
+  });
+  bool stayedOpen = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("texts"));
+    dialogCommand(d, "MenuView_Tile")->trigger();
+    // The lister hands nothing back: it stays, the file is open.
+    stayedOpen = d.isVisible();
+    d.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand("mnuMisc_DirList"));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_NE(SlotHoldingFile(b), 0);
+  EXPECT_EQ(openWindows(), 2);
+}
+
+TEST_F(ScribeListsTest, OpenDialogRecentFilesAndTopicalListHandBackTheirFile) {
+  start();
+  const QString a = writeFile("texts/a.txt", "alpha");
+  const QString c = writeFile("other/c.txt", "gamma");
+  G().recent.entries = {RecentList::entryText(a, 3, QDateTime::currentDateTime())};
+  writeFile("work.lst", ("c.txt\r\n" + path("other") + "/\r\n").toUtf8());
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  frmFileList::setRunner([&](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.mnuLoad->trigger();
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.selectRow(0);
+    w.mnuInternalEdit->trigger();
+  });
+  for (const char *name : {"mnuRecentFiles", "mnuTopicalList"}) {
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      QAction *command = dialogCommand(d, name);
+      ASSERT_NE(command, nullptr) << name;
+      EXPECT_EQ(command->shortcut(), QKeySequence(name == std::string("mnuRecentFiles") ? "F5" : "F12"));
+      command->trigger();
+    });
+    ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  }
+  ASSERT_EQ(openWindows(), 2);
+  EXPECT_NE(SlotHoldingFile(a), 0);
+  EXPECT_NE(SlotHoldingFile(c), 0);
+}
+
+TEST_F(ScribeListsTest, OpenDialogAddsTheSelectedFilesToTheTopicalList) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("texts/b.txt", "beta");
+  writeFile("work.lst", "Drafts\r\n\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  QStringList names;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i) names << w.ListView1->topLevelItem(i)->text(0);
+    w.mnuExit->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("texts"));
+    d.selectNames({"a.txt", "b.txt"});
+    QAction *add = dialogCommand(d, "mnuAddToTopicalList");
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->shortcut(), QKeySequence("Shift+Ins"));
+    add->trigger();
+    d.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  // The file added last stands below the remembered entry, the other at
+  // the end.
+  EXPECT_EQ(names, (QStringList{"Drafts", "b.txt", "a.txt"}));
+  const QByteArray texts = path("texts").toUtf8() + "/\r\n";
+  EXPECT_EQ(readFile("work.lst"), "Drafts\r\n\r\nb.txt\r\n" + texts + "a.txt\r\n" + texts);
+  EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(ScribeListsTest, CurrentFilesSavedUnderANameMadeWithF3InThePicker) {
+  start();
+  QString pattern;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    EXPECT_TRUE(p.saveMode());
+    p.txtFileName->setText("mine");
+    QTest::keyClick(p.txtFileName, Qt::Key_F3);
+    pattern = p.txtSearchSpec->currentText();
+    p.Accept();
+  });
+  frmYourPrograms::setRunner([&](frmYourPrograms &w) {
+    w.mnuSaveList->trigger();
+    w.mnuQuit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_YourCurrentFiles"));
+  EXPECT_EQ(pattern, "*.txt");
+  // Eighteen empty places.
+  EXPECT_EQ(readFile(QFileInfo(Host::current().setting("CurrentFiles.Path").toString()).fileName()),
+            QByteArray("\r\n").repeated(18));
+  EXPECT_TRUE(Host::current().setting("CurrentFiles.Path").toString().endsWith("/mine.txt"));
+}
+
+TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", "Old heading\r\n\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  auto &prompts = vh::test::PromptRecorder::current();
+  prompts.queueInput(QString("a.txt"));
+  prompts.queueInput(QDir::toNativeSeparators(path("texts")));
+  QStringList info;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) { info = Host::current().value("FileInfoTexts").toStringList(); });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    actionNamed(w, "Edit &grid entry")->trigger();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), "a.txt");
+    actionNamed(w, "&Info on current file")->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  ASSERT_EQ(info.size(), 6);
+  EXPECT_EQ(info[0], "a.txt");
+  EXPECT_EQ(info[2], "5");
+  EXPECT_EQ(readFile("work.lst"), "a.txt\r\n" + path("texts").toUtf8() + "/\r\n");
 }
 
 }  // namespace
