@@ -270,7 +270,7 @@ void frmGrower::buildDockstrip() {
       QStyle::SP_MediaPlay,         QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogInfoView,
       QStyle::SP_DirOpenIcon,       QStyle::SP_DesktopIcon,          QStyle::SP_DialogCloseButton};
   QList<QIcon> images;
-  for (QStyle::StandardPixmap i : icons) images << style()->standardIcon(i);
+  for (QStyle::StandardPixmap i : icons) images << QIcon(style()->standardIcon(i).pixmap(32, 32));
   g->SetImageList(images);
   g->Header().setVisible(false);
   g->setGridLines(grid::LinesNone);

@@ -157,6 +157,12 @@ class GridDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (*iconAbove_) {
+      option->decorationPosition = QStyleOptionViewItem::Top;
+      option->decorationAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+      option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+      option->features |= QStyleOptionViewItem::WrapText;
+    }
     const auto *model = qobject_cast<const GridModel *>(index.model());
     if (!model) return;
     const int image = model->style(index.row(), index.column()).icon;
@@ -165,12 +171,6 @@ class GridDelegate : public QStyledItemDelegate {
     option->features |= QStyleOptionViewItem::HasDecoration;
     const QList<QSize> sizes = option->icon.availableSizes();
     if (!sizes.isEmpty()) option->decorationSize = sizes.first();
-    if (*iconAbove_) {
-      option->decorationPosition = QStyleOptionViewItem::Top;
-      option->decorationAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
-      option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
-      option->features |= QStyleOptionViewItem::WrapText;
-    }
   }
 
  private:
