@@ -719,6 +719,7 @@ bool frmMyGetFile::handleKey(QObject *watched, int key, int shift) {
       showCurrentName();
     } else {
       txtSearchSpec->setFocus();
+      if (txtSearchSpec->lineEdit()) txtSearchSpec->lineEdit()->selectAll();
     }
     return true;
   }

@@ -437,6 +437,10 @@ TEST_F(GrowerWindowTest, PickerFocusCycleSortAndTreeClick) {
     QTest::keyClick(p.ListView1, Qt::Key_X, Qt::AltModifier);
     EXPECT_EQ(p.focusWidget(), static_cast<QWidget *>(p.dirTree));
     p.txtInputLine->setEnabled(true);
+    // Shift+Alt+X: to the pattern box with its text selected, and back.
+    QTest::keyClick(p.dirTree, Qt::Key_X, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_TRUE(p.focusWidget() == p.txtSearchSpec || p.focusWidget() == p.txtSearchSpec->lineEdit());
+    EXPECT_EQ(p.txtSearchSpec->lineEdit()->selectedText(), p.txtSearchSpec->currentText());
     // A click in the tree lists the folder and leaves the focus in the tree.
     Q_EMIT p.dirTree->folderChosen(path("corpus/sub"));
     EXPECT_EQ(p.listedFolder(), path("corpus/sub"));
