@@ -50,7 +50,9 @@ ShiftOutcome ShiftRight(QList<DatasetItem> &items, int current, const QList<int>
   ShiftOutcome out;
   if (shiftRefused(items, current, out)) return out;
   for (int p : selected) {
-    if (p <= 0 || p >= items.size()) continue;
+    if (p < 0 || p >= items.size()) continue;
+    // The first item is refused without a word, and a refusal ends the command.
+    if (p == 0) break;
     const int level = ItemLevel(items[p].label);
     if (ItemLevel(items[p - 1].label) < level) {
       out.tooDeep = true;

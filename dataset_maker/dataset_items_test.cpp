@@ -44,6 +44,17 @@ TEST(DatasetItems, ShiftRightComparesWithTheShiftedPredecessorAndStopsWhenTooDee
   EXPECT_EQ(o.shifted, 0);
 }
 
+TEST(DatasetItems, ShiftRightEndsAtTheFirstItemAmongTheSelected) {
+  // The current item is B, but the first item is selected as well: it is
+  // refused silently and nothing after it moves.
+  QList<DatasetItem> items = itemsOf({"Root", "A", "B"});
+  const ShiftOutcome o = ShiftRight(items, 2, {0, 1, 2});
+  EXPECT_FALSE(o.firstItemRefused);
+  EXPECT_FALSE(o.tooDeep);
+  EXPECT_EQ(o.shifted, 0);
+  EXPECT_EQ(labelsOf(items), QStringList({"Root", "A", "B"}));
+}
+
 TEST(DatasetItems, ShiftLeftLeavesTopLevelAndNormalisesBlanks) {
   QList<DatasetItem> items = itemsOf({"Root", "      Six", "Top"});
   const ShiftOutcome o = ShiftLeft(items, 1, {1, 2});

@@ -1,7 +1,10 @@
 #include "dataset_maker/grower_dialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +32,27 @@ void ExploreDatasetFolder(const QString &folder, QWidget *parent) {
   if (!openWithDesktop(QUrl::fromLocalFile(folder)))
     msgBox(QStringLiteral("No file manager could be started for this folder:\r\n\r\n") + folder,
            mb::OkOnly | mb::Exclamation, QString(), parent);
+}
+
+void ShowGrowerCannotLocate(const QString &path, QWidget *parent) {
+  QApplication::beep();
+  msgBox(cannotLocateText(path, CannotLocateForm::Brief), mb::OkOnly | mb::Exclamation,
+         QDir::toNativeSeparators(QDir::currentPath()), parent);
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+bool StartSuiteProgram(const QString &command, const QString &argument, const QString &flag, QWidget *parent) {
+  const ProgramLocation where = locateSuiteProgram(command);
+  if (!where.found) {
+    ShowGrowerCannotLocate(where.path, parent);
+    return false;
+  }
+  return RunSuiteProgram(where.path, argument, flag);
+}
+
+bool RunGlyphAtlas(const QString &folder, QWidget *parent) {
+  return StartSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\GlyphAtlas\\GlyphAtlas.exe"), folder,
+                           QStringLiteral("IsDir"), parent);
 }
 
 frmChooseOption::frmChooseOption(QWidget *parent) : QDialog(parent) {

@@ -23,6 +23,16 @@ namespace vh::grower {
 // message names the folder.
 void ExploreDatasetFolder(const QString &folder, QWidget *parent = nullptr);
 
+// This program's cannot-locate box: a beep and a warning titled with the
+// current folder that names the path ("( Filename empty! )" for none).
+void ShowGrowerCannotLocate(const QString &path, QWidget *parent = nullptr);
+// Starts a program of the suite with one argument (flag "IsDir": a
+// folder), or shows the box above naming the last place it was looked for.
+bool StartSuiteProgram(const QString &command, const QString &argument, const QString &flag = QString(),
+                       QWidget *parent = nullptr);
+// The Unicode file explorer GlyphAtlas on a folder.
+bool RunGlyphAtlas(const QString &folder, QWidget *parent = nullptr);
+
 class frmChooseOption : public QDialog, public ModalDriver<frmChooseOption> {
  public:
   explicit frmChooseOption(QWidget *parent = nullptr);

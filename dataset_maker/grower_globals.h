@@ -24,6 +24,10 @@ struct GrowerGlobals {
   QString DatasetTemplate;
   // The picker's place and size in this run (pixels; empty: never shown).
   QRect PickerGeometry;
+  // The picker's sort column (0 name, 1 size, 2 type, 3 modified) and
+  // order, kept for the run.
+  int PickerSortColumn = 0;
+  bool PickerSortDescending = false;
 };
 
 GrowerGlobals &globals();

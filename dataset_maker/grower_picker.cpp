@@ -212,6 +212,7 @@ void frmMyGetFile::buildWindow() {
   txtTmpPath->hide();
   listModel = new FileListModel(this);
   listModel->setDateFormat(QString::fromLatin1(kDateFormat));
+  listModel->sortBy(SortState{globals().PickerSortColumn, globals().PickerSortDescending});
   ListView1 = objectNamed(new QTreeView(right), "ListView1");
   ListView1->setModel(listModel);
   ListView1->setRootIsDecorated(false);
@@ -233,7 +234,10 @@ void frmMyGetFile::buildWindow() {
   layout->addLayout(labels);
   layout->addWidget(split, 1);
 
-  connect(dirTree, &FolderTree::folderChosen, this, &frmMyGetFile::GoToFolder);
+  connect(dirTree, &FolderTree::folderChosen, this, [this](const QString &folder) {
+    GoToFolder(folder);
+    dirTree->setFocus();
+  });
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmMyGetFile::ColumnClick);
   connect(ListView1, &QTreeView::clicked, this, [this] { showCurrentName(); });
   connect(ListView1, &QTreeView::doubleClicked, this, [this] {
@@ -367,7 +371,10 @@ void frmMyGetFile::resizeEvent(QResizeEvent *event) {
 
 void frmMyGetFile::ColumnClick(int column) {
   if (listModel->rowCount() < 2) return;
-  listModel->sortBy(nextSort(listModel->sortState(), column));
+  const SortState sort = nextSort(listModel->sortState(), column);
+  listModel->sortBy(sort);
+  globals().PickerSortColumn = sort.column;
+  globals().PickerSortDescending = sort.descending;
 }
 
 int frmMyGetFile::currentRow() const {
@@ -498,7 +505,7 @@ void frmMyGetFile::Proceed() {
 void frmMyGetFile::TestInCorpusProgram() {
   const int r = currentRow();
   const QString file = r < 0 ? QString() : joinFolder(folder_, listModel->row(r).name);
-  RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\Varnholt.exe"), file);
+  StartSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\Varnholt.exe"), file, QString(), this);
 }
 
 void frmMyGetFile::FileInformation() {
@@ -712,13 +719,23 @@ bool frmMyGetFile::handleKey(QObject *watched, int key, int shift) {
       showCurrentName();
     } else {
       txtSearchSpec->setFocus();
+      if (txtSearchSpec->lineEdit()) txtSearchSpec->lineEdit()->selectAll();
     }
     return true;
   }
   if ((key == 'X' && shift == shift::Alt) || (key == 'S' && shift == (shift::Ctrl | shift::Alt))) {
-    focusCycle_ = (focusCycle_ + 1) % 3;
-    QWidget *targets[] = {txtInputLine, dirTree, ListView1};
-    targets[focusCycle_]->setFocus();
+    // File list -> input line -> folder tree -> file list, from wherever the focus is.
+    if (watched == ListView1 && txtInputLine->isEnabled()) {
+      txtInputLine->setFocus();
+    } else if (watched == ListView1 || watched == txtInputLine) {
+      dirTree->setFocus();
+    } else {
+      ListView1->setFocus();
+      const int r = currentRow();
+      if (r >= 0)
+        ListView1->selectionModel()->select(listModel->index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     return true;
   }
   if (watched == cmdEscape && (key == Escape || key == Space)) {
@@ -747,7 +764,7 @@ bool frmMyGetFile::handleKey(QObject *watched, int key, int shift) {
   else if (key == 'A' && shift == shift::Ctrl) SelectAll();
   else if (key == 'A' && shift == (shift::Ctrl | shift::Shift)) DeselectAll();
   else if (key == 'S' && shift == shift::Alt) FindInList();
-  else if (key == 'U' && shift == shift::Alt) RunUnicodeFileExplorer(txtFullPath->text());
+  else if (key == 'U' && shift == shift::Alt) RunGlyphAtlas(txtFullPath->text(), this);
   else if (key == Insert && shift == 0) Reread();
   else return false;
   return true;

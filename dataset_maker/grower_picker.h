@@ -110,7 +110,6 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   bool listing_ = false;
   bool stopRequested_ = false;
   bool finished_ = false;
-  int focusCycle_ = 0;
 };
 
 }  // namespace vh::grower

@@ -270,10 +270,11 @@ void frmGrower::buildDockstrip() {
       QStyle::SP_MediaPlay,         QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogInfoView,
       QStyle::SP_DirOpenIcon,       QStyle::SP_DesktopIcon,          QStyle::SP_DialogCloseButton};
   QList<QIcon> images;
-  for (QStyle::StandardPixmap i : icons) images << style()->standardIcon(i);
+  for (QStyle::StandardPixmap i : icons) images << QIcon(style()->standardIcon(i).pixmap(32, 32));
   g->SetImageList(images);
   g->Header().setVisible(false);
   g->setGridLines(grid::LinesNone);
+  g->setIconAboveText(true);
   g->setRowMode(true);
   g->setBackColor(kBarColour);
   g->setFont(QFont(QStringLiteral("Calibri"), 12));
@@ -669,7 +670,8 @@ void frmGrower::DirectLoad() {
     const QList<DatasetItem> loaded = ItemsFromNames(g.DirectLoadNames);
     if (!loaded.isEmpty()) {
       QList<DatasetItem> list = items();
-      if (p < 0 || p >= list.size() - 1) {
+      // With no item chosen in a list that has items, they go to its top.
+      if (list.isEmpty() || p >= list.size() - 1) {
         list += loaded;
       } else {
         storage += loaded;
@@ -694,7 +696,7 @@ void frmGrower::EditComment() {
 
 bool frmGrower::LoadDatasetFile(const QString &path) {
   if (!QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    ShowGrowerCannotLocate(path, this);
     return false;
   }
   QFile f(path);
@@ -796,7 +798,7 @@ int frmGrower::askSave() {
   SaveAnswer = frmWarn::ask(QStringLiteral("Please confirm ..."),
                             QStringLiteral("Data Set structure altered?    ") +
                                 (DatasetChanged == 1 ? QStringLiteral("YES") : QStringLiteral("NO")),
-                            DatasetChanged != 1, -1, this);
+                            DatasetChanged != 1, -1, this, DatasetChanged == 1);
   if (SaveAnswer == 1 && !SaveDatasetAs()) SaveAnswer = -1;
   return SaveAnswer;
 }
@@ -847,7 +849,7 @@ void frmGrower::TestWithVarnholt() {
     globals().DialogState = 0;
     if (!SaveDatasetAs()) return;
   }
-  RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\Varnholt.exe"), DatasetPath);
+  StartSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\Varnholt.exe"), DatasetPath, QString(), this);
 }
 
 void frmGrower::ToggleMultiSelect() {
@@ -886,7 +888,7 @@ void frmGrower::ShowHelp() {
   if (QFileInfo(help).isFile())
     frmTreeHelp::showModal(help, this);
   else
-    ShowCannotLocate(help);
+    ShowGrowerCannotLocate(help, this);
   afterCommand();
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "common/datasets/dataset.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/core/directory_lister.h"
+#include "common/core/folder_tree.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
@@ -367,6 +369,20 @@ TEST_F(GrowerWindowTest, DirectLoadAppendsOrInsertsAfterTheCurrentItem) {
   });
   w.action("&Direct load files into grid")->trigger();
   EXPECT_EQ(w.items().size(), 4);
+  // No item chosen: the files go to the top of the list, and into the storage.
+  w.ListView1->clearSelection();
+  w.storage.clear();
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.selectNames({"b.txt"});
+    p.mnuProceed->trigger();
+  });
+  w.action("&Direct load files into grid")->trigger();
+  labels.clear();
+  for (const DatasetItem &i : w.items()) labels << i.label;
+  EXPECT_EQ(labels, QStringList({"b", "R", "a", "b", "z"}));
+  ASSERT_EQ(w.storage.size(), 1);
+  EXPECT_EQ(w.storage[0].file1, "b.txt");
 }
 
 TEST_F(GrowerWindowTest, TestWithVarnholtStartsTheCorpusProgramWithThePathAsOneArgument) {
@@ -400,6 +416,74 @@ TEST_F(GrowerWindowTest, FindInTheListSearchesAfterTheSelectedEntry) {
     EXPECT_EQ(prompts().messages.last().text, "No find for this string: \".TXT\"");
   });
   w.action("Directory &lister")->trigger();
+}
+
+TEST_F(GrowerWindowTest, PickerFocusCycleSortAndTreeClick) {
+  frmGrower w;
+  w.startUp(QString());
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    showAll(p);
+    // List -> input line -> folder tree -> list, wherever the cycle starts.
+    p.ListView1->setFocus();
+    QTest::keyClick(p.ListView1, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(p.focusWidget(), p.txtInputLine);
+    QTest::keyClick(p.txtInputLine, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(p.focusWidget(), static_cast<QWidget *>(p.dirTree));
+    QTest::keyClick(p.dirTree, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(p.focusWidget(), p.ListView1);
+    p.ListView1->setFocus();
+    p.txtInputLine->setEnabled(false);
+    QTest::keyClick(p.ListView1, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(p.focusWidget(), static_cast<QWidget *>(p.dirTree));
+    p.txtInputLine->setEnabled(true);
+    // Shift+Alt+X: to the pattern box with its text selected, and back.
+    QTest::keyClick(p.dirTree, Qt::Key_X, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_TRUE(p.focusWidget() == p.txtSearchSpec || p.focusWidget() == p.txtSearchSpec->lineEdit());
+    EXPECT_EQ(p.txtSearchSpec->lineEdit()->selectedText(), p.txtSearchSpec->currentText());
+    // A click in the tree lists the folder and leaves the focus in the tree.
+    Q_EMIT p.dirTree->folderChosen(path("corpus/sub"));
+    EXPECT_EQ(p.listedFolder(), path("corpus/sub"));
+    EXPECT_EQ(p.focusWidget(), static_cast<QWidget *>(p.dirTree));
+    // Sorted by size, descending on the second click.
+    p.GoToFolder(path("corpus"));
+    Q_EMIT p.ListView1->header()->sectionClicked(1);
+    Q_EMIT p.ListView1->header()->sectionClicked(1);
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  // The next picker of the run opens sorted the same way.
+  pickerSteps.push_back([](frmMyGetFile &p) {
+    EXPECT_EQ(p.listModel->sortState().column, 1);
+    EXPECT_TRUE(p.listModel->sortState().descending);
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(pickerRuns, 2);
+}
+
+TEST_F(GrowerWindowTest, MissingProgramsAndFilesGetThisProgramsCannotLocateBox) {
+  frmGrower w;
+  w.startUp(QString());
+  const QString help = QDir(programFolder()).filePath("VH_Grower_Help.rtf");
+  ASSERT_FALSE(QFileInfo::exists(help));
+  w.action("&Help file")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  MessageRequest m = prompts().messages.last();
+  EXPECT_EQ(m.text, "Cannot locate the following program/file:\r\n\r\n" + help + "\r\n");
+  EXPECT_EQ(m.icon, mb::Exclamation);
+  EXPECT_EQ(m.title, QDir::toNativeSeparators(QDir::currentPath()));
+  // The corpus program is missing: nothing starts, the box names where it was looked for.
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.mnuTest->trigger();
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_TRUE(started.isEmpty());
+  m = prompts().messages.last();
+  EXPECT_TRUE(m.text.startsWith("Cannot locate the following program/file:\r\n\r\n")) << m.text.toStdString();
+  EXPECT_EQ(m.icon, mb::Exclamation);
 }
 
 TEST_F(GrowerWindowTest, SaveAsWritesTheMakersLayoutUnderTheChosenName) {

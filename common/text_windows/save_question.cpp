@@ -48,8 +48,9 @@ frmWarn::frmWarn(const QString &caption, const QString &label, bool focusOnNoSav
   CentreFormOnScreen(this, parent);
 }
 
-int frmWarn::ask(const QString &caption, const QString &label, bool focusOnNoSave, int answer, QWidget *parent) {
-  if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+int frmWarn::ask(const QString &caption, const QString &label, bool focusOnNoSave, int answer, QWidget *parent,
+                 bool beep) {
+  if (beep && qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
   frmWarn window(caption, label, focusOnNoSave, answer, parent);
   runModal(window);
   return window.answer;

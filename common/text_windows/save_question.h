@@ -20,9 +20,10 @@ class frmWarn : public QDialog, public ModalDriver<frmWarn> {
   // answer: the value the caller holds, kept when the window is closed by
   // its close box.  With focusOnNoSave the focus starts on "&No Save".
   frmWarn(const QString &caption, const QString &label, bool focusOnNoSave, int answer, QWidget *parent = nullptr);
-  // Shows the question and returns the answer.
+  // Shows the question and returns the answer; with beep the question
+  // opens with the warning sound.
   static int ask(const QString &caption, const QString &label, bool focusOnNoSave, int answer,
-                 QWidget *parent = nullptr);
+                 QWidget *parent = nullptr, bool beep = true);
 
   QLabel *lblWarn;
   QPushButton *cmdYesSave, *cmdNoSave, *cmdCancel;

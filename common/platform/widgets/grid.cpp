@@ -53,6 +53,7 @@ struct Grid::Private {
   QTableView *view = nullptr;
   QList<QIcon> images;
   int gridLines = grid::LinesBoth;
+  bool iconAboveText = false;
   long gridLineColor = colourValue(0xD0, 0xD0, 0xD0);
   bool allowSorting = false;
   int sortedCol = -1;
@@ -80,9 +81,14 @@ namespace {
 
 class GridDelegate : public QStyledItemDelegate {
  public:
-  GridDelegate(const QList<QIcon> *images, const int *lines, const long *lineColour, QObject *editorKeys,
-               QObject *parent)
-      : QStyledItemDelegate(parent), images_(images), lines_(lines), lineColour_(lineColour), editorKeys_(editorKeys) {}
+  GridDelegate(const QList<QIcon> *images, const int *lines, const long *lineColour, const bool *iconAbove,
+               QObject *editorKeys, QObject *parent)
+      : QStyledItemDelegate(parent),
+        images_(images),
+        lines_(lines),
+        lineColour_(lineColour),
+        iconAbove_(iconAbove),
+        editorKeys_(editorKeys) {}
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
     const int indent = static_cast<const GridModel *>(index.model())->style(index.row(), index.column()).indent;
@@ -151,6 +157,12 @@ class GridDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (*iconAbove_) {
+      option->decorationPosition = QStyleOptionViewItem::Top;
+      option->decorationAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+      option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+      option->features |= QStyleOptionViewItem::WrapText;
+    }
     const auto *model = qobject_cast<const GridModel *>(index.model());
     if (!model) return;
     const int image = model->style(index.row(), index.column()).icon;
@@ -165,6 +177,7 @@ class GridDelegate : public QStyledItemDelegate {
   const QList<QIcon> *images_;
   const int *lines_;
   const long *lineColour_;
+  const bool *iconAbove_;
   QObject *editorKeys_;
 };
 
@@ -188,7 +201,7 @@ Grid::Grid(QWidget *parent) : QWidget(parent), d(new Private) {
   d->model = new GridModel(this);
   d->view = new GridTableView(this);
   d->view->setModel(d->model);
-  d->view->setItemDelegate(new GridDelegate(&d->images, &d->gridLines, &d->gridLineColor, this, d->view));
+  d->view->setItemDelegate(new GridDelegate(&d->images, &d->gridLines, &d->gridLineColor, &d->iconAboveText, this, d->view));
   d->view->setShowGrid(false);  // the delegate draws lines, so one direction alone works too
   d->view->setWordWrap(false);
   d->view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -506,6 +519,12 @@ void Grid::setRowMode(bool wholeRows) {
 }
 
 int Grid::GridLines() const { return d->gridLines; }
+
+bool Grid::IconAboveText() const { return d->iconAboveText; }
+void Grid::setIconAboveText(bool on) {
+  d->iconAboveText = on;
+  d->view->viewport()->update();
+}
 
 void Grid::setGridLines(int lines) {
   if (lines < grid::LinesNone || lines > grid::LinesBoth) return;

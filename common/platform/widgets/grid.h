@@ -131,6 +131,10 @@ class Grid : public QWidget {
   void setRowMode(bool wholeRows);
   int GridLines() const;
   void setGridLines(int lines);
+  // A cell's picture above its text, both centred, the text wrapped (as a
+  // side bar of picture buttons shows them); off by default.
+  bool IconAboveText() const;
+  void setIconAboveText(bool on);
   long GridLineColor() const;
   void setGridLineColor(long colour);
   GridHeader &Header() { return header_; }

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -199,6 +200,39 @@ TEST(GridCells, AnIndentMovesTheTextNotTheBackground) {
   EXPECT_EQ(QColor(shot.pixel(cell.left() + 3, cell.center().y())), QColor(Qt::yellow));
   g.setCellIndent(1, 1, -4);  // refused
   EXPECT_EQ(g.CellIndent(1, 1), 10);
+}
+
+TEST(GridCells, APictureCanStandAboveItsCentredText) {
+  Grid g;
+  QPixmap red(24, 24);
+  red.fill(Qt::red);
+  g.SetImageList({QIcon(red)});
+  g.AddCol("a", "A", 146);
+  g.setDefaultRowHeight(64);
+  g.AddRow();
+  g.setCellValue(1, 1, QStringLiteral("Caption"));
+  g.setCellIcon(1, 1, 1);
+  g.resize(200, 120);
+  g.show();
+  // The red picture's box within the cell.
+  auto pictureBox = [&] {
+    const QImage shot = g.view()->viewport()->grab().toImage();
+    const QRect cell = g.view()->visualRect(g.view()->model()->index(0, 0));
+    QRect box;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x)
+        if (QColor(shot.pixel(x, y)) == QColor(Qt::red)) box |= QRect(x, y, 1, 1);
+    return std::pair(box, cell);
+  };
+  auto [left, cell] = pictureBox();
+  ASSERT_FALSE(left.isNull());
+  EXPECT_FALSE(g.IconAboveText());
+  EXPECT_LT(left.center().x(), cell.center().x() - 30);
+  g.setIconAboveText(true);
+  const auto [above, cell2] = pictureBox();
+  ASSERT_FALSE(above.isNull());
+  EXPECT_NEAR(above.center().x(), cell2.center().x(), 2);
+  EXPECT_LT(above.bottom(), cell2.center().y());
 }
 
 TEST(GridCells, LooksAreKeptAndShown) {
