@@ -714,13 +714,20 @@ void frmHistory::ApplyColour() {
 
 bool frmHistory::eventFilter(QObject *watched, QEvent *event) {
   if (watched == List1 && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_1 || key == Qt::Key_2) {
+    const auto *k = static_cast<QKeyEvent *>(event);
+    const int key = k->key();
+    // The digits of the main keyboard; the number pad's are left alone.
+    if ((key == Qt::Key_1 || key == Qt::Key_2) && !(k->modifiers() & Qt::KeypadModifier)) {
       ValueToOperand(key == Qt::Key_1 ? 1 : 2);
       return true;
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void frmHistory::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) List1->setFocus();
 }
 
 void frmHistory::closeEvent(QCloseEvent *event) {
@@ -730,7 +737,10 @@ void frmHistory::closeEvent(QCloseEvent *event) {
 
 // --- frmCalculator ---
 
-frmCalculator::frmCalculator(frmCalc *main) : QMainWindow(main, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), main_(main) {
+frmCalculator::frmCalculator(frmCalc *main)
+    : QMainWindow(main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      main_(main) {
   setObjectName(QStringLiteral("frmCalculator"));
   setWindowTitle(QStringLiteral("Calculator"));
   setAttribute(Qt::WA_DeleteOnClose);

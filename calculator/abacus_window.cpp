@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -329,9 +330,13 @@ void frmCalc::buildControls() {
   auto *f4 = new QVBoxLayout(Frame4);
   lstInput = objectNamed(new QListWidget(Frame4), "lstInput");
   lstInput->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  lstInput->setFont(QFont(QStringLiteral("Cambria"), 10));
+  QFont listFont(QStringLiteral("Cambria"));
+  listFont.setPointSizeF(10.5);
+  lstInput->setFont(listFont);
   lstResult = objectNamed(new QLineEdit(Frame4), "lstResult");
-  lstResult->setFont(QFont(QStringLiteral("Tahoma"), 10));
+  QFont totalFont(QStringLiteral("Tahoma"));
+  totalFont.setPointSizeF(10.5);
+  lstResult->setFont(totalFont);
   cmdSum = objectNamed(new QPushButton(QStringLiteral("&List total"), Frame4), "cmdSum");
   imgSelectAll = objectNamed(new QPushButton(QStringLiteral("Select &all"), Frame4), "imgSelectAll");
   imgSelectAll->setToolTip(QStringLiteral("Select all items in list"));
@@ -475,10 +480,10 @@ void frmCalc::wireKeys() {
     iGridListBar->setCellForeColor(row, col, 0xFFFFFF);
   });
   iGrid1->installEventFilter(this);
+  // The right button opens the pop-up menu and leaves the current row
+  // alone: its commands work on the row the user chose before.
+  iGrid1->view()->viewport()->installEventFilter(this);
   connect(iGrid1, &Grid::DblClick, this, [this](int, int) { MakeExcelSheet(); });
-  connect(iGrid1, &Grid::MouseDown, this, [this](int button, int, int, int) {
-    if (button & grid::RightButton) mnubla->popup(QCursor::pos());
-  });
 }
 
 bool frmCalc::operandKey(int key) {
@@ -510,6 +515,15 @@ bool frmCalc::eventFilter(QObject *watched, QEvent *event) {
   if (watched == iGrid1 && event->type() == QEvent::Resize) {
     SizeGridColumns();
     return false;
+  }
+  if (watched == iGrid1->view()->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+       event->type() == QEvent::MouseButtonDblClick)) {
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::RightButton) return false;
+    if (event->type() == QEvent::MouseButtonPress)
+      mnubla->popup(iGrid1->view()->viewport()->mapToGlobal(mouse->position().toPoint()));
+    return true;
   }
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
     return QMainWindow::eventFilter(watched, event);
@@ -1073,7 +1087,7 @@ void frmCalc::OpenTextFile() {
 
 void frmCalc::ShowInfo() {
   const QString path = G().text(line::TextBoxFile);
-  ShowFileInformation(path, this, QFileInfo(gridPathForText(path)).fileName());
+  ShowFileInformation(path, this, QFileInfo(gridPathForText(path)).fileName(), long(G().number(line::MainColour)));
 }
 
 void frmCalc::FindInTextBox() {

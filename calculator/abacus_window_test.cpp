@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -582,6 +583,84 @@ TEST_F(AbacusWindowTest, ListBarRowsAndPopupItemsRunTheirCommands) {
   w.iGridListBar->setCurRow(3);
   QTest::keyClick(w.iGridListBar->view(), Qt::Key_Space);
   EXPECT_NE(w.historyWindow(), nullptr);
+}
+
+
+TEST_F(AbacusWindowTest, RightButtonOpensThePopupOnTheRowChosenBefore) {
+  frmCalc &w = start();
+  w.setGridRows({GridRow{{"1", "2", "+", "3", ""}}, GridRow{{"4", "5", "x", "20", ""}},
+                 GridRow{{"7", "8", "-", "-1", ""}}});
+  w.iGrid1->setCurRow(1);
+  QAbstractItemView *view = w.iGrid1->view();
+  const QPoint onRow3 = view->visualRect(view->model()->index(2, 1)).center();
+  QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, onRow3);
+  EXPECT_TRUE(w.mnubla->isVisible());
+  w.mnubla->hide();
+  EXPECT_EQ(w.iGrid1->CurRow(), 1);
+  QAction *toOperands = nullptr;
+  for (QAction *a : w.mnubla->actions())
+    if (a->text() == "Current line to operands") toOperands = a;
+  ASSERT_NE(toOperands, nullptr);
+  toOperands->trigger();
+  EXPECT_EQ(w.txtOperand1->text(), "1");
+  EXPECT_EQ(w.txtOperand2->text(), "2");
+  // The left button still chooses a row.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onRow3);
+  EXPECT_EQ(w.iGrid1->CurRow(), 3);
+}
+
+TEST_F(AbacusWindowTest, FileInformationTakesTheMainColour) {
+  writeSettings({{line::MainColour, "255"}});
+  frmCalc &w = start();
+  const QColor main = *resolveColourValue(255);
+  bool painted = false;
+  int captions = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &d) {
+    captions = int(d.captionLabels.size());
+    painted = d.autoFillBackground() && d.palette().color(QPalette::Window) == main;
+    for (QLabel *c : d.captionLabels)
+      painted = painted && c->autoFillBackground() && c->palette().color(QPalette::Window) == main;
+    d.cmdOk->click();
+  });
+  QApplication::setActiveWindow(&w);
+  QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(captions, 7);
+  EXPECT_TRUE(painted);
+
+  // Without a colour the window keeps the style's.
+  G().set(line::MainColour, -1);
+  w.cmdInfo->click();
+  EXPECT_FALSE(painted);
+}
+
+TEST_F(AbacusWindowTest, HistoryListTakesTheFocusOnEveryActivation) {
+  frmCalc &w = start();
+  calculateWithKey(w, "2", "3", Qt::Key_A);
+  QTest::keyClick(w.txtOperand1, Qt::Key_H, Qt::AltModifier);
+  frmHistory *h = w.historyWindow();
+  ASSERT_NE(h, nullptr);
+  h->cmdExit->setFocus();
+  QApplication::setActiveWindow(&w);
+  QApplication::setActiveWindow(h);
+  EXPECT_TRUE(h->List1->hasFocus());
+  // The number pad's digits send nothing; the main keyboard's do.
+  h->List1->setCurrentRow(3);
+  w.txtOperand1->setText("kept");
+  QTest::keyClick(h->List1, Qt::Key_1, Qt::KeypadModifier);
+  EXPECT_EQ(w.txtOperand1->text(), "kept");
+  QTest::keyClick(h->List1, Qt::Key_1);
+  EXPECT_EQ(w.txtOperand1->text(), "5");
+}
+
+TEST_F(AbacusWindowTest, KeypadWindowHasNoMinimiseOrMaximiseButton) {
+  frmCalc &w = start();
+  QApplication::setActiveWindow(&w);
+  QTest::keyClick(&w, Qt::Key_F12);
+  frmCalculator *k = w.keypadWindow();
+  ASSERT_NE(k, nullptr);
+  EXPECT_FALSE(k->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(k->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(k->minimumSize(), k->maximumSize());
 }
 
 }  // namespace

@@ -259,13 +259,15 @@ void frmTxtInfo::buildShortForm() {
   const int top = gridName.isEmpty() ? 0 : 1;
   if (top) {
     lblGridName = objectNamed(new QLabel(gridName, this), "lblGridName");
-    grid->addWidget(new QLabel(QStringLiteral("Grid"), this), 0, 0);
+    captionLabels << new QLabel(QStringLiteral("Grid"), this);
+    grid->addWidget(captionLabels.last(), 0, 0);
     grid->addWidget(lblGridName, 0, 1, 1, 3);
   }
   const char *captions[] = {top ? "Text" : "Name", "Archived", "Size", "Folder", "Time", "Date"};
   QWidget *fields[] = {Text1, Label2, Label3, Text2, Label5, Label6};
   for (int i = 0; i < 6; ++i) {
-    grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), top + i, 0);
+    captionLabels << new QLabel(QString::fromLatin1(captions[i]), this);
+    grid->addWidget(captionLabels.last(), top + i, 0);
     grid->addWidget(fields[i], top + i, 1, 1, 3);
   }
   Text1->setReadOnly(true);
@@ -289,6 +291,20 @@ void frmTxtInfo::buildShortForm() {
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(Text2->text()); });
   connect(cmdMoreInfo, &QPushButton::clicked, this, &frmTxtInfo::MoreInfo);
+  // A program that colours its small windows hands its colour in.
+  const QVariant colourValue = Host::current().value(QStringLiteral("FileInfoColour"));
+  if (colourValue.isValid()) {
+    if (const std::optional<QColor> colour = resolveColourValue(long(colourValue.toLongLong()))) {
+      QList<QWidget *> painted{this};
+      for (QLabel *caption : captionLabels) painted << caption;
+      for (QWidget *w : painted) {
+        w->setAutoFillBackground(true);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, *colour);
+        w->setPalette(p);
+      }
+    }
+  }
   const int width = Host::current().setting(QStringLiteral("FileInfo.Width"), 0).toInt();
   resize(width > 0 ? twipsToPixels(width) : 520, sizeHint().height());
 }
@@ -397,12 +413,14 @@ QStringList fileInformationTexts(const QString &path, const QDateTime &now) {
           formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"))};
 }
 
-void ShowFileInformation(const QString &path, QWidget *parent, const QString &gridName) {
+void ShowFileInformation(const QString &path, QWidget *parent, const QString &gridName, long colour) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("FileInfoTexts"), fileInformationTexts(path, QDateTime::currentDateTime()));
   host.setValue(QStringLiteral("FileInfoGridName"), gridName);
+  host.setValue(QStringLiteral("FileInfoColour"), colour == -1 ? QVariant() : QVariant(qint64(colour)));
   frmTxtInfo::showShortForm(parent);
   host.setValue(QStringLiteral("FileInfoGridName"), QString());
+  host.setValue(QStringLiteral("FileInfoColour"), QVariant());
 }
 
 void frmTxtInfo::showShortForm(QWidget *parent) {

@@ -48,8 +48,10 @@ QString fileInfoClipText();
 // name), the time and the date of `now`.
 QStringList fileInformationTexts(const QString &path, const QDateTime &now);
 // Shows the short form for the file; with gridName a "Grid" row names the
-// grid file kept beside it, and "&More info" tells of that file.
-void ShowFileInformation(const QString &path, QWidget *parent = nullptr, const QString &gridName = QString());
+// grid file kept beside it, and "&More info" tells of that file.  A colour
+// (an RGB value; -1 none) paints the window and its captions.
+void ShowFileInformation(const QString &path, QWidget *parent = nullptr, const QString &gridName = QString(),
+                         long colour = -1);
 
 class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
  public:
@@ -69,6 +71,7 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
   QPushButton *cmdClip, *cmdExit, *cmdSwitch, *cmdViewFile, *cmdExplorer, *cmdDirLister;
   QPushButton *cmdMoreInfo = nullptr, *cmdOk = nullptr;  // the short form's
   QLabel *lblGridName = nullptr;  // the short form's, with a grid file named
+  QList<QLabel *> captionLabels;  // the short form's captions, top to bottom
 
   void ListLoadedFiles();
   void ReturnSelectedDocument();
