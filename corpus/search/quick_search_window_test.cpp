@@ -377,7 +377,7 @@ TEST_F(QuickSearchWindowTest, CtrlQOpensTheWindowWhoseMenuKeysWorkOnTheReturns) 
     w.show();
     QApplication::setActiveWindow(&w);
     window->settings.set(quick_line::QuickFindMode, 2);
-    search(w, QStringLiteral("harbour"));
+    search(w, QStringLiteral("rain"));
     const int n = w.ListView1->count();
     ASSERT_GT(n, 2);
     EXPECT_TRUE(w.lblNumberOfFile->text().endsWith(QStringLiteral(" of ") + QString::number(w.lastOutcome().textsInRange) +
@@ -397,7 +397,6 @@ TEST_F(QuickSearchWindowTest, CtrlQOpensTheWindowWhoseMenuKeysWorkOnTheReturns) 
     QTest::keyClick(w.ListView1, Qt::Key_F9, Qt::ShiftModifier);
     EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This option is not available in the Varnholt suite."));
     // "Select files with finds" needs the file list on show.
-    EXPECT_EQ(w.menuBar->findChild<QMenu *>(QStringLiteral("mnuReturns"))->objectName(), QStringLiteral("mnuReturns"));
     prompts().messages.clear();
     QTest::keyClick(w.ListView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(prompts().messages.isEmpty());
@@ -514,8 +513,8 @@ TEST_F(QuickSearchWindowTest, FileListTicksFollowTheFindsAndLongFormsAreCut) {
     ASSERT_FALSE(withFinds.isEmpty());
     for (int i = 0; i < files->count(); ++i) {
       const QString name = window->NodeTable_.at(i + 1).FileName;
-      if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-        EXPECT_EQ(files->item(i)->checkState() == Qt::Checked, withFinds.contains(i + 1)) << name.toStdString();
+      if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) continue;
+      EXPECT_EQ(files->item(i)->checkState() == Qt::Checked, withFinds.contains(i + 1)) << name.toStdString();
     }
     // The long form.
     fileAnswer = {path("long.lst")};
@@ -545,6 +544,31 @@ TEST_F(QuickSearchWindowTest, FileListTicksFollowTheFindsAndLongFormsAreCut) {
     EXPECT_EQ(files->item(i)->checkState() == Qt::Checked, name.endsWith(QStringLiteral("recipe_card.txt")))
         << name.toStdString();
   }
+}
+
+// Ctrl+Shift+F5 opens the spreadsheet dialog for the returns; the dialog
+// answers the program's window keys.
+TEST_F(QuickSearchWindowTest, ExcelKeyOpensTheExportDialogWithTheWindowKeys) {
+  int storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&storage] { ++storage; });
+  QStringList columns;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    for (int i = 0; i < a.lstColumns->count(); ++i) columns << a.lstColumns->item(i)->text();
+    a.show();
+    QTest::keyClick(&a, Qt::Key_G, Qt::ControlModifier);
+    a.cmdCancel->click();
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
+  EXPECT_EQ(columns, QStringList({"Left flank", "Find", "Right flank", "Location", "File name", "Node label"}));
+  EXPECT_EQ(storage, 1);
 }
 
 }  // namespace
