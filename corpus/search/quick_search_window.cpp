@@ -22,6 +22,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/core/dispatcher.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/corpus_messages.h"
@@ -211,6 +212,8 @@ frmQuickFindOptions::frmQuickFindOptions(CorpusSettings &settings, SearchParamet
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
   SharedWindowKeys::install(this, false);
+  adjustSize();
+  CentreFormOnScreen(this, owner);
 }
 
 void frmQuickFindOptions::loadWordList() {
@@ -1005,6 +1008,11 @@ void frmQuickFind::showStatistics(int mode, int show) {
     in.wordsSentences = outcome_.wordsSentences;
     in.appendSummary = mode == 0 || mode == 1;
     const QuickReport report = buildQuickReport(in);
+    if (mode == 1 || mode == 2) {
+      QList<int> rowNodes;
+      for (const QuickReturn &r : rows_) rowNodes << r.node;
+      findSeries = buildFindSeries(rowNodes, services_.corpus ? services_.corpus().nodes : NodeTable());
+    }
     searchReport = report.report;
     searchStringsLine = report.searchStringsLine;
     reportFinds = QString::number(in.finds);

@@ -13,6 +13,7 @@
 
 #include "common/platform/system/modal_driver.h"
 #include "corpus/frame/text_viewer.h"
+#include "corpus/search/quick_returns.h"
 #include "corpus/search/quick_search.h"
 #include "corpus/search/search_parameters.h"
 
@@ -206,6 +207,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QString searchReport;
   QString searchStringsLine;
   QString reportFinds;     // the report's number of finds
+  FindSeries findSeries;   // the rows in runs of one text label, for the statistics
   QString parameterSummary;
   QString startingNodeLabel;
   int originalNodeIndex = -1;

@@ -380,6 +380,11 @@ TEST_F(QuickSearchWindowTest, CtrlQOpensTheWindowWhoseMenuKeysWorkOnTheReturns) 
     search(w, QStringLiteral("rain"));
     const int n = w.ListView1->count();
     ASSERT_GT(n, 2);
+    // The rows in runs of one text for the statistics.
+    int inSeries = 0;
+    for (const QString &c : w.findSeries.counts) inSeries += c.toInt();
+    EXPECT_EQ(inSeries, n);
+    EXPECT_EQ(w.findSeries.labels.first(), window->NodeTable_.at(w.rows().first().node).Label);
     EXPECT_TRUE(w.lblNumberOfFile->text().endsWith(QStringLiteral(" of ") + QString::number(w.lastOutcome().textsInRange) +
                                                    QStringLiteral("   (from first file)")))
         << w.lblNumberOfFile->text().toStdString();
