@@ -1087,6 +1087,10 @@ void frmQuickFind::showFindInText(int row) {
   // removed, so that the row's position fits.
   if (settings_.number(quick_line::FindsAcrossLineBreaks) == 1)
     tmpRTFbox->setText(fromAnsi(joinLines(toAnsi(tmpRTFbox->text()))));
+  // Two empty lines after the text let its last line scroll up.
+  tmpRTFbox->setSelStart(tmpRTFbox->textLength());
+  tmpRTFbox->setSelLength(0);
+  tmpRTFbox->setSelText(QStringLiteral("\r\n\r\n"));
   if (showMarkup_) tmpRTFbox->setText(textWithoutMarkup(tmpRTFbox->text(), comments_));
   int start = int(r.position);
   int length = r.length > 0 ? r.length : int(r.find.size());

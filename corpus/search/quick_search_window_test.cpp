@@ -479,6 +479,12 @@ TEST_F(QuickSearchWindowTest, TheShownFindStandsAQuarterDownAndAltF3SwitchesTheV
     EXPECT_GT(pane.scrollPosY(), 0);
     const int below = pane.linePosY(pane.selStart()) - pane.scrollPosY();
     EXPECT_NEAR(below, pane.viewHeight() / 4, pane.viewHeight() / 10);
+    // The file's last line break and two more.
+    const QString shown = pane.text();
+    int breaks = 0;
+    for (qsizetype i = shown.size() - 1; i >= 0 && (shown[i] == u'\n' || shown[i] == u'\r'); --i)
+      if (shown[i] == u'\n' || i + 1 == shown.size() || shown[i + 1] != u'\n') ++breaks;
+    EXPECT_EQ(breaks, 3);
     EXPECT_TRUE(w.lblLeftMargin->isVisible());
     QTest::keyClick(pane.editor(), Qt::Key_F3, Qt::AltModifier);
     EXPECT_EQ(pane.viewMode(), 2);
