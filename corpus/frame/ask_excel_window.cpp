@@ -14,6 +14,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
 
@@ -102,6 +103,7 @@ frmAskExcel::frmAskExcel(AskExcelState &state, CorpusSettings &settings, QWidget
   buttons->addWidget(cmdCancel);
   grid->addLayout(buttons, 9, 0, 1, 2);
   if (kind != 0 && kind < excel_kind::QuickSearch) setMinimumWidth(542);  // 8,130 twips
+  SharedWindowKeys::install(this);
 }
 
 bool frmAskExcel::ask(AskExcelState &state, CorpusSettings &settings, int kind, QWidget *parent) {

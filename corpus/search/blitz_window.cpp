@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "common/platform/system/message_box.h"
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/window_keys.h"
@@ -82,6 +84,8 @@ frmFindString::frmFindString(CorpusSettings &settings, BlitzServices services, Q
   // Load.
   BlitzState &state = blitzState();
   move(int(settings_.number(blitz_line::WindowLeft)) / 15, int(settings_.number(blitz_line::WindowTop)) / 15);
+  // A place saved on a larger screen comes back inside the work area.
+  FitFormIntoWorkArea(parent, this);
   for (const QString &item : state.BlitzHistory.split(u'\r', Qt::SkipEmptyParts)) cboFindString->addItem(item);
   cboFindString->setEditText(settings_.text(blitz_line::FindString));
   cboFindString->lineEdit()->selectAll();
@@ -162,6 +166,9 @@ void frmFindString::find() {
   const bool caseSensitive = chkCase->isChecked();
   lblTimeTaken->clear();
   const bool advanced = services_.advancedSearchOpen && services_.advancedSearchOpen();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // Every message box of the search shows the normal pointer again.
+  const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
   if (!advanced && throughTexts())
     runThroughTexts(s, caseSensitive);
   else

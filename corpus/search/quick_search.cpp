@@ -177,6 +177,16 @@ QString QuickReturn::rightContext() const {
   return text.mid(from, std::max<qsizetype>(end - from, 0));
 }
 
+QString quickRangeSuffix(int range) {
+  switch (range) {
+    case 0: return QStringLiteral("   (only current text)");
+    case 1: return QStringLiteral("   (only current branch)");
+    case 2: return QStringLiteral("   (from first file)");
+    case 4: return QStringLiteral("   (only checked files)");
+    default: return QStringLiteral("   (from here to end)");
+  }
+}
+
 QString fixed2(double value) { return QString::number(value, 'f', 2); }
 
 QByteArray joinLines(const QByteArray &buffer) {
@@ -330,13 +340,13 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
       for (int j = 1; j <= nodeCount; ++j)
         out.textsInRange += ticked(j) && !nodes.at(j).FileName.contains(QLatin1String(kPlaceholderName),
                                                                       Qt::CaseInsensitive);
-      out.rangeSuffix = QStringLiteral("   (only checked files)");
       break;
-    case 2: out.textsInRange = countFrom(1); out.rangeSuffix = QStringLiteral("   (from first file)"); break;
-    case 1: out.textsInRange = countBranchTexts(nodes, original); out.rangeSuffix = QStringLiteral("   (only current branch)"); break;
-    case 0: out.textsInRange = 1; out.rangeSuffix = QStringLiteral("   (only current text)"); break;
-    default: out.textsInRange = countFrom(original); out.rangeSuffix = QStringLiteral("   (from here to end)"); break;
+    case 2: out.textsInRange = countFrom(1); break;
+    case 1: out.textsInRange = countBranchTexts(nodes, original); break;
+    case 0: out.textsInRange = 1; break;
+    default: out.textsInRange = countFrom(original); break;
   }
+  out.rangeSuffix = quickRangeSuffix(range);
   out.textsInRange = std::max(out.textsInRange, 1);
 
   int first = (range == 2 || range == 4) ? 1 : original;

@@ -141,6 +141,9 @@ QString quickRowTail(const QString &fileName, int node, qint64 findInText, qint6
 // so that words on two lines stay two words.
 QByteArray joinLines(const QByteArray &buffer);
 
+// The progress label's note on the range: "   (from here to end)" ...
+QString quickRangeSuffix(int range);
+
 // "0.00" with a point, whatever the locale.
 QString fixed2(double value);
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/core/dispatcher.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/corpus_messages.h"
@@ -28,6 +30,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
@@ -47,6 +50,13 @@ namespace {
 const QString kQfCrLf = QStringLiteral("\r\n");
 constexpr int kKeptRowsLimit = 500;
 constexpr int kFileModeList = 6, kFileModeHtml = 19;
+
+void warnLongSearchString(const QString &text, QWidget *owner) {
+  msgBox(QStringLiteral("The search string (") + QString::number(text.size()) +
+             QStringLiteral(" chars.) is longer than the maximum of 64 characters\r\n\r\n") + text +
+             QStringLiteral("\r\n\r\nIt will now be truncated to this maximum.\r\n"),
+         mb::Exclamation, QString(), owner);
+}
 
 void gridEmpty() { msgBox(QStringLiteral("Grid does not contain any items."), mb::Information); }
 void noReturns() { msgBox(QStringLiteral("No returns present."), mb::Information); }
@@ -202,6 +212,8 @@ frmQuickFindOptions::frmQuickFindOptions(CorpusSettings &settings, SearchParamet
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
   SharedWindowKeys::install(this, false);
+  adjustSize();
+  CentreFormOnScreen(this, owner);
 }
 
 void frmQuickFindOptions::loadWordList() {
@@ -333,6 +345,72 @@ void frmQuickFindSave::done(int result) {
   QDialog::done(result);
 }
 
+// ---------------------------------------------------------------- frmQuickFind_Help
+
+namespace {
+int &lastQuickCommand() {
+  static int last = 1;
+  return last;
+}
+}  // namespace
+
+QStringList frmQuickFind_Help::entries() {
+  return {QStringLiteral("  Find string       Ctrl-F"),  QStringLiteral("  Copy find           F4"),
+          QStringLiteral("  Split screen        F5"),    QStringLiteral("  Show text         Ctrl-F5"),
+          QStringLiteral("  Original selection  F7"),    QStringLiteral("  Show/hide markup    F8"),
+          QStringLiteral("  Edit markup codes   F9"),    QStringLiteral("  Rows selected       F6"),
+          QStringLiteral("  Cumulative clipb. Ctrl-Y")};
+}
+
+frmQuickFind_Help::frmQuickFind_Help(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmQuickFind_Help"));
+  setWindowTitle(QStringLiteral("Commands"));
+  lstCommands = new QListWidget(this);
+  lstCommands->addItems(entries());
+  QFont fixed(QStringLiteral("Monospace"));
+  fixed.setStyleHint(QFont::TypeWriter);
+  lstCommands->setFont(fixed);
+  lstCommands->setCurrentRow(std::clamp(lastQuickCommand(), 1, 9) - 1);
+  cmdProceed = new QPushButton(QStringLiteral("&Proceed"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstCommands);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdProceed);
+  buttons->addWidget(cmdCancel);
+  layout->addLayout(buttons);
+  connect(cmdProceed, &QPushButton::clicked, this, &frmQuickFind_Help::proceed);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(lstCommands, &QListWidget::itemDoubleClicked, this, &frmQuickFind_Help::proceed);
+  lstCommands->installEventFilter(this);
+  SharedWindowKeys::install(this);
+}
+
+void frmQuickFind_Help::proceed() {
+  if (lstCommands->currentRow() < 0) return;
+  choice = lstCommands->currentRow() + 1;
+  lastQuickCommand() = choice;
+  accept();
+}
+
+bool frmQuickFind_Help::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstCommands && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      proceed();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+int frmQuickFind_Help::choose(QWidget *parent) {
+  frmQuickFind_Help window(parent);
+  runModal(window);
+  return window.choice;
+}
+
 // ---------------------------------------------------------------- frmQuickFind
 
 frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameters, CommentSettings &comments,
@@ -421,8 +499,12 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   frameCurrentText = new QGroupBox(this);
   tmpRTFbox = new TextControl(frameCurrentText);
   tmpRTFbox->setObjectName(QStringLiteral("tmpRTFbox"));
-  auto *tl = new QVBoxLayout(frameCurrentText);
-  tl->addWidget(tmpRTFbox);
+  lblLeftMargin = new QLabel(frameCurrentText);
+  lblLeftMargin->setObjectName(QStringLiteral("lblLeftMargin"));
+  lblLeftMargin->setFixedWidth(8);
+  auto *tl = new QHBoxLayout(frameCurrentText);
+  tl->addWidget(lblLeftMargin);
+  tl->addWidget(tmpRTFbox, 1);
   auto *splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(ListView1);
   splitter->addWidget(frameCurrentText);
@@ -447,6 +529,8 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   counts->addWidget(lblSelectedItems);
   counts->addWidget(lblLocateString, 1);
   auto *layout = new QVBoxLayout(this);
+  buildMenus();
+  layout->setMenuBar(menuBar);
   layout->addLayout(top);
   layout->addWidget(frameProgress);
   layout->addLayout(counts);
@@ -513,9 +597,11 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
     popup.addAction(QStringLiteral("Copy rows"), this, &frmQuickFind::putRowsInStorage);
     popup.addAction(QStringLiteral("Export to HTML"), this, &frmQuickFind::exportHtml);
     popup.addAction(QStringLiteral("Export to Excel"), this, &frmQuickFind::exportExcel);
-    popup.addAction(QStringLiteral("View file info"), this, [this] { CorpusCommands::shared().run(QStringLiteral("FileInformation")); });
+    popup.addAction(QStringLiteral("View file info"), this, &frmQuickFind::infoOnCurrentFile);
     popup.addAction(QStringLiteral("Statistics"), this, [this] { showStatistics(0, 1); });
     popup.addAction(QStringLiteral("Parameters"), this, &frmQuickFind::openOptions);
+    popup.addSeparator();
+    popup.addAction(QStringLiteral("Screen division"));
     popup.exec(ListView1->viewport()->mapToGlobal(at));
   });
   tmpRTFbox->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -525,9 +611,11 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
     popup.addAction(QStringLiteral("Find string"), this, &frmQuickFind::findStringInText);
     popup.addAction(QStringLiteral("Original position"), this, &frmQuickFind::originalPosition);
     popup.addAction(QStringLiteral("Copy to box"), this, &frmQuickFind::copyFindSection);
-    popup.addAction(QStringLiteral("View file info"), this, [this] { CorpusCommands::shared().run(QStringLiteral("FileInformation")); });
+    popup.addAction(QStringLiteral("View file info"), this, &frmQuickFind::infoOnCurrentFile);
     popup.addAction(QStringLiteral("Statistics"), this, [this] { showStatistics(0, 1); });
     popup.addAction(QStringLiteral("Parameters"), this, &frmQuickFind::openOptions);
+    popup.addSeparator();
+    popup.addAction(QStringLiteral("Screen division"));
     popup.exec(tmpRTFbox->editor()->viewport()->mapToGlobal(at));
   });
   LocString->installEventFilter(this);
@@ -545,6 +633,130 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
 }
 
 frmQuickFind::~frmQuickFind() = default;
+
+void frmQuickFind::buildMenus() {
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("menuBar"));
+  struct Item {
+    const char *name;
+    QString caption;
+    const char *shortcut;
+    std::function<void()> run;
+  };
+  auto add = [this](const QString &title, const char *menuName, const QList<Item> &items) {
+    QMenu *menu = menuBar->addMenu(title);
+    menu->setObjectName(QLatin1String(menuName));
+    for (const Item &item : items) {
+      QAction *a = menu->addAction(item.caption);
+      a->setObjectName(QLatin1String(item.name));
+      if (*item.shortcut) a->setShortcut(QKeySequence::fromString(QLatin1String(item.shortcut), QKeySequence::PortableText));
+      connect(a, &QAction::triggered, this, item.run);
+      actions_ << a;
+    }
+    return menu;
+  };
+  // The commands that change the returns do nothing while a run goes on.
+  auto idle = [this](void (frmQuickFind::*command)()) {
+    return [this, command] {
+      if (!operationRunning_) (this->*command)();
+    };
+  };
+  add(QStringLiteral("&Search"), "mnuSearch",
+      {{"mnuStartSearch", QStringLiteral("&Start search"), "F12", [this] { startSearch(); }},
+       {"mnuSaveReturns", QStringLiteral("&Save returns"), "Ctrl+S", idle(&frmQuickFind::saveReturns)},
+       {"mnuLoadReturns", QStringLiteral("&Load returns"), "Ctrl+L", idle(&frmQuickFind::loadReturns)},
+       {"mnuExportExcel", QStringLiteral("Export to &Excel table"), "Ctrl+Shift+F5", idle(&frmQuickFind::exportExcel)},
+       {"mnuExportHtml", QStringLiteral("Export rows to &HTML table"), "Ctrl+H", idle(&frmQuickFind::exportHtml)},
+       {"mnuStatistics", QStringLiteral("&Statistics"), "Ctrl+Shift+F12", [this] { showStatistics(0, 1); }},
+       {"mnuRecalcStats", QStringLiteral("&Recalc stats"), "Shift+F2", [this] { showStatistics(2, 1); }}});
+  QMenu *returns = add(
+      QStringLiteral("&Returns"), "mnuReturns",
+      {{"mnuSelectAll", QStringLiteral("Select &all rows"), "Ctrl+A", idle(&frmQuickFind::tickAllRows)},
+       {"mnuDeleteItems", QStringLiteral("&Delete selected items"), "Shift+Del", idle(&frmQuickFind::deleteTickedRows)},
+       {"mnuClearGrid", QStringLiteral("&Clear returns grid"), "", idle(&frmQuickFind::clearReturns)},
+       {"mnuRowsToClipboard", QStringLiteral("Checked &rows to clipboard"), "Ctrl+B", [this] { copyRowsToClipboard(); }},
+       {"mnuRowsToStorage", QStringLiteral("Put selected ro&ws into storage"), "Ctrl+Shift+F11",
+        [this] { putRowsInStorage(); }},
+       {"mnuFindInReturns", QStringLiteral("&Find string in returns"), "Ctrl+F", [this] { findInReturns(); }},
+       {"mnuSelectFilesWithFinds", QStringLiteral("Select &files with finds"), "Ctrl+Shift+F1",
+        [this] { selectFilesWithFinds(); }},
+       {"mnuStorage", QStringLiteral("&Goto storage area"), "Ctrl+G",
+        [] {
+          Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
+          CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+        }},
+       {"mnuCumulativeClip", QStringLiteral("Cumulative clip&board"), "Ctrl+Y",
+        [] {
+          Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
+          CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+        }}});
+  add(QStringLiteral("&Text"), "mnuText",
+      {{"mnuFindInText", QStringLiteral("Find string in &text"), "Ctrl+T", [this] { findStringInText(); }},
+       {"mnuCopyFind", QStringLiteral("Text &section with fi&nd"), "F4", [this] { copyFindSection(); }},
+       {"mnuShowText", QStringLiteral("&View file in text window"), "Ctrl+F9", [this] { viewFileInTextWindow(); }},
+       {"mnuOriginalPosition", QStringLiteral("Original position a&gain"), "Ctrl+Shift+F2", [this] { originalPosition(); }},
+       {"mnuShowMarkup", QStringLiteral("Show &markup"), "", [this] { toggleMarkup(); }},
+       {"mnuFileInfo", QStringLiteral("&Info on current file"), "Shift+F9", [this] { infoOnCurrentFile(); }}});
+  // Ticking the file list needs the file list on show.
+  connect(returns, &QMenu::aboutToShow, this, [this] {
+    const bool list = services_.corpus && services_.corpus().listDisplay;
+    action(QStringLiteral("mnuSelectFilesWithFinds"))->setEnabled(list);
+  });
+}
+
+QAction *frmQuickFind::action(const QString &name) const {
+  for (QAction *a : actions_)
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+void frmQuickFind::selectFilesWithFinds() {
+  if (!services_.corpus || !services_.corpus().listDisplay) return;
+  parameters_.selectFilesWithFinds = selectFilesWithFindsQuestion(parameters_.selectFilesWithFinds);
+}
+
+void frmQuickFind::infoOnCurrentFile() {
+  const int row = currentRow();
+  if (rows_.isEmpty() || row < 0) return gridEmpty();
+  if (services_.showFileInfo) services_.showFileInfo(rowTextPath(row));
+}
+
+void frmQuickFind::toggleTextViewMode() {
+  // Page view needs no margin; normal view shows it left of the pane.
+  const bool toNormal = tmpRTFbox->viewMode() == 2;
+  tmpRTFbox->setViewMode(toNormal ? 0 : 2);
+  lblLeftMargin->setVisible(toNormal);
+}
+
+void frmQuickFind::showCommandList(bool fromList) {
+  const int choice = frmQuickFind_Help::choose(this);
+  if (choice > 0) runChosenCommand(choice, fromList);
+}
+
+void frmQuickFind::runChosenCommand(int choice, bool fromList) {
+  switch (choice) {
+    case 1:
+      if (fromList)
+        findInReturns();
+      else
+        findStringInText();
+      break;
+    case 2: copyFindSection(); break;
+    case 3:
+      // The division between list and pane: the list gets back the focus.
+      ListView1->setFocus();
+      break;
+    case 4: viewFileInTextWindow(); break;
+    case 5: originalPosition(); break;
+    case 6:
+    case 7:
+      if (services_.openMarkupCodes) services_.openMarkupCodes(this);
+      break;
+    case 8: showHowManySelected(); break;
+    case 9: CorpusCommands::shared().run(QStringLiteral("StorageArea")); break;
+    default: break;
+  }
+}
 
 bool frmQuickFind::runDialog(QDialog &dialog) {
   if (services_.runDialog) return services_.runDialog(dialog);
@@ -637,13 +849,17 @@ void frmQuickFind::startSearch() {
   QuickSearchOptions o;
   o.searchString = wordList ? QString() : LocString->text();
   if (!wordList && o.searchString.size() > kQuickStringLimit) {
-    msgBox(QStringLiteral("The search string (") + QString::number(o.searchString.size()) +
-               QStringLiteral(" chars.) is longer than the maximum of 64 characters\r\n\r\n") + o.searchString +
-               QStringLiteral("\r\n\r\nIt will now be truncated to this maximum.\r\n"),
-           mb::Exclamation, QString(), this);
+    warnLongSearchString(o.searchString, this);
     o.searchString = o.searchString.left(kQuickStringLimit);
     LocString->setText(o.searchString);
   }
+  QStringList forms = inputForms;
+  if (wordList)
+    for (QString &form : forms)
+      if (form.size() > kQuickStringLimit) {
+        warnLongSearchString(form, this);
+        form = form.left(kQuickStringLimit);
+      }
   const QuickStringCheck check = checkQuickSearchString(o.searchString, wordList);
   if (!check.ok) {
     if (!check.refusal.isEmpty()) msgBox(check.refusal, mb::Critical, QString(), this);
@@ -652,7 +868,7 @@ void frmQuickFind::startSearch() {
   if (check.forceWholeWord) Check3->setChecked(true);
   if (check.spacesOff) Check5->setChecked(false);
   o.useWordList = wordList;
-  o.forms = inputForms;
+  o.forms = forms;
   o.ignoreCase = parameters_.ignoreCase == 1;
   o.wholeWord = Check3->isChecked();
   o.spacesMatchWildcards = Check5->isChecked();
@@ -671,19 +887,22 @@ void frmQuickFind::startSearch() {
   for (int i = 0; i < kCocoaParameterCount && i < cocoa.size(); ++i) o.cocoaValues[size_t(i)] = cocoa[i];
   o.comments = comments_;
   o.delimiters = parameters_.delimiterSettings();
-  o.selectFilesWithFinds = parameters_.selectFilesWithFinds == 1;
   SearchCorpus corpus = services_.corpus ? services_.corpus() : SearchCorpus{};
+  // Ticks go to the file list only while the main window shows it.
+  o.selectFilesWithFinds = parameters_.selectFilesWithFinds == 1 && corpus.listDisplay;
+  o.deselectFilesWithoutFinds = settings_.number(line::DeselectFilesWithoutFinds) == 1;
   if (originalNodeIndex < 0) originalNodeIndex = corpus.selectedNode;
   o.originalNode = originalNodeIndex;
   if (continueFromSelection && services_.mainSelection) {
     const auto sel = services_.mainSelection();
     o.continueFrom = sel.first + sel.second > 0 ? sel.first + sel.second : -1;
   }
-  o.progress = [this](int searched, int inRange, qint64 finds, const QString &file) {
+  o.progress = [this, range](int searched, int inRange, qint64 finds, const QString &file) {
     lblCurrentFileInSearch->setText(file);
     ProgressBar1->setMaximum(inRange);
     ProgressBar1->setValue(std::min(searched, inRange));
-    lblNumberOfFile->setText(QString::number(searched) + QStringLiteral(" of ") + QString::number(inRange));
+    lblNumberOfFile->setText(QString::number(searched) + QStringLiteral(" of ") + QString::number(inRange) +
+                             quickRangeSuffix(range));
     lblNoOfFinds->setText(groupedNumber(finds));
   };
   o.stopRequested = [this] { return stopPending_; };
@@ -789,6 +1008,11 @@ void frmQuickFind::showStatistics(int mode, int show) {
     in.wordsSentences = outcome_.wordsSentences;
     in.appendSummary = mode == 0 || mode == 1;
     const QuickReport report = buildQuickReport(in);
+    if (mode == 1 || mode == 2) {
+      QList<int> rowNodes;
+      for (const QuickReturn &r : rows_) rowNodes << r.node;
+      findSeries = buildFindSeries(rowNodes, services_.corpus ? services_.corpus().nodes : NodeTable());
+    }
     searchReport = report.report;
     searchStringsLine = report.searchStringsLine;
     reportFinds = QString::number(in.finds);
@@ -863,6 +1087,10 @@ void frmQuickFind::showFindInText(int row) {
   // removed, so that the row's position fits.
   if (settings_.number(quick_line::FindsAcrossLineBreaks) == 1)
     tmpRTFbox->setText(fromAnsi(joinLines(toAnsi(tmpRTFbox->text()))));
+  // Two empty lines after the text let its last line scroll up.
+  tmpRTFbox->setSelStart(tmpRTFbox->textLength());
+  tmpRTFbox->setSelLength(0);
+  tmpRTFbox->setSelText(QStringLiteral("\r\n\r\n"));
   if (showMarkup_) tmpRTFbox->setText(textWithoutMarkup(tmpRTFbox->text(), comments_));
   int start = int(r.position);
   int length = r.length > 0 ? r.length : int(r.find.size());
@@ -882,6 +1110,10 @@ void frmQuickFind::showFindInText(int row) {
   tmpRTFbox->setTextBkColor(0xFFFF);
   tmpRTFbox->setFontBold(1);
   shownFindLength_ = tmpRTFbox->selLength();
+  tmpRTFbox->setSelLength(0);
+  tmpRTFbox->setViewMode(0);
+  lblLeftMargin->show();
+  ScrollTextToPosition(*tmpRTFbox, start);
   tmpRTFbox->setSelStart(start);
 }
 
@@ -940,8 +1172,7 @@ void frmQuickFind::copyRowsToClipboard() {
   for (int i : rows) text += rows_[i].text + kQfCrLf;
   text += kQfCrLf + QStringLiteral("No. of items: ") + groupedNumber(rows.size()) + kQfCrLf;
   QApplication::clipboard()->setText(text);
-  msgBox(QStringLiteral("The rows are now in the Windows clipboard.\r\n\r\nRetrieve them via Ctrl-V or the \"Paste\" option."),
-         mb::Information, QString(), this);
+  tellHowToPasteStoredText();
 }
 
 void frmQuickFind::putRowsInStorage() {
@@ -1182,6 +1413,7 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
           if (!inList) break;
           showFindInText(currentRow());
           return true;
+        case Qt::Key_F1: showCommandList(inList); return true;
         case Qt::Key_F4: copyFindSection(); return true;
         case Qt::Key_F6: showHowManySelected(); return true;
         case Qt::Key_F7: originalPosition(); return true;
@@ -1234,7 +1466,7 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
             return true;
           }
           if (mods == Qt::AltModifier) {
-            tmpRTFbox->setViewMode(tmpRTFbox->viewMode() == 2 ? 0 : 2);
+            toggleTextViewMode();
             return true;
           }
           break;

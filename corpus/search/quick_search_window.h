@@ -13,10 +13,13 @@
 
 #include "common/platform/system/modal_driver.h"
 #include "corpus/frame/text_viewer.h"
+#include "corpus/search/quick_returns.h"
 #include "corpus/search/quick_search.h"
 #include "corpus/search/search_parameters.h"
 
+class QAction;
 class QCheckBox;
+class QMenuBar;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -133,6 +136,24 @@ class frmQuickFindSave : public QDialog, public ModalDriver<frmQuickFindSave> {
   CorpusSettings &settings_;
 };
 
+// frmQuickFind_Help "Commands": the command list of the returns list and
+// the text pane (F1).  The entry chosen last is preselected next time.
+class frmQuickFind_Help : public QDialog, public ModalDriver<frmQuickFind_Help> {
+  Q_OBJECT
+ public:
+  explicit frmQuickFind_Help(QWidget *parent = nullptr);
+  // The chosen entry, 1 to 9, or 0 when the window closed without a choice.
+  static int choose(QWidget *parent = nullptr);
+  static QStringList entries();
+  void proceed();
+  QListWidget *lstCommands;
+  QPushButton *cmdProceed, *cmdCancel;
+  int choice = 0;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   Q_OBJECT
  public:
@@ -166,6 +187,12 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   void toggleMarkup();
   void findStringInText();
   void showStatistics(int mode, int show);
+  void selectFilesWithFinds();
+  void infoOnCurrentFile();
+  void toggleTextViewMode();
+  // F1 in the list (fromList) or the pane: the command list, then its choice.
+  void showCommandList(bool fromList);
+  void runChosenCommand(int choice, bool fromList);
 
   // ---- files and tables
   void saveReturns();
@@ -180,6 +207,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QString searchReport;
   QString searchStringsLine;
   QString reportFinds;     // the report's number of finds
+  FindSeries findSeries;   // the rows in runs of one text label, for the statistics
   QString parameterSummary;
   QString startingNodeLabel;
   int originalNodeIndex = -1;
@@ -189,6 +217,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QLineEdit *LocString;
   QCheckBox *Check1, *Check2, *Check3, *Check4, *Check5;
   QRadioButton *optRange[5];
+  QLabel *lblLeftMargin;
   QLabel *lblYesNo, *lblFinds, *lblSelectedItems, *lblNoOfFinds, *lblNumberOfFile, *lblCurrentFileInSearch,
       *lblLocateString;
   QListWidget *ListView1;
@@ -199,6 +228,9 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
       *cmdRecalcStats, *cmdTransfer, *cmdCollocation, *cmdDeleteItems, *chkSelectChecked, *cndUnCheck,
       *btnPutInStorage, *cmdSearchReturns, *cmdCopyFind, *cmdShowText, *cmdOriginalPosition, *cmdFindString,
       *cmdCumulativeClip, *cmdClose;
+  QMenuBar *menuBar;
+  // The menu commands by object name.
+  QAction *action(const QString &name) const;
 
  protected:
   void done(int result) override;
@@ -207,6 +239,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
 
  private:
   bool runDialog(QDialog &dialog);
+  void buildMenus();
   void readOptions();
   void storeOptions();
   void showWordListState();
@@ -231,6 +264,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   int findStart_ = 0, findLength_ = 0, shownFindLength_ = 0;
   QString shownFindText_;
   bool runStatsAvailable_ = false;
+  QList<QAction *> actions_;
 };
 
 }  // namespace vh::corpus

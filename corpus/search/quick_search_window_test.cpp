@@ -1,5 +1,6 @@
 #include "corpus/search/quick_search_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -7,6 +8,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -360,6 +364,222 @@ TEST_F(QuickSearchWindowTest, BlitzSearchOneTextAndThroughTexts) {
     f.close();
   });
   CorpusCommands::shared().run(QStringLiteral("BlitzSearch"));
+}
+
+// Ctrl+Q of the main window opens the window; the keys of its menus reach
+// the returns commands that have no button.
+TEST_F(QuickSearchWindowTest, CtrlQOpensTheWindowWhoseMenuKeysWorkOnTheReturns) {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  int opened = 0;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    ++opened;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    const int n = w.ListView1->count();
+    ASSERT_GT(n, 2);
+    // The rows in runs of one text for the statistics.
+    int inSeries = 0;
+    for (const QString &c : w.findSeries.counts) inSeries += c.toInt();
+    EXPECT_EQ(inSeries, n);
+    EXPECT_EQ(w.findSeries.labels.first(), window->NodeTable_.at(w.rows().first().node).Label);
+    EXPECT_TRUE(w.lblNumberOfFile->text().endsWith(QStringLiteral(" of ") + QString::number(w.lastOutcome().textsInRange) +
+                                                   QStringLiteral("   (from first file)")))
+        << w.lblNumberOfFile->text().toStdString();
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.tickedRows().size(), n);
+    prompts().messages.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_B, Qt::ControlModifier);
+    const QString clip = QApplication::clipboard()->text();
+    EXPECT_TRUE(clip.startsWith(w.rows().first().text + QStringLiteral("\r\n")));
+    EXPECT_TRUE(clip.endsWith(QStringLiteral("\r\nNo. of items: ") + QString::number(n) + QStringLiteral("\r\n")));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("To retrieve contents, press Ctrl-V")));
+    // The file-information window is not in the program: it says so.
+    QTest::keyClick(w.ListView1, Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This option is not available in the Varnholt suite."));
+    // "Select files with finds" needs the file list on show.
+    prompts().messages.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    // "Clear returns grid" asks first.
+    prompts().queueAnswer(mb::No);
+    w.action(QStringLiteral("mnuClearGrid"))->trigger();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Clear grid of ") + QString::number(n) + QStringLiteral(" items ?"));
+    EXPECT_EQ(w.ListView1->count(), n);
+    prompts().queueAnswer(mb::Yes);
+    w.action(QStringLiteral("mnuClearGrid"))->trigger();
+    EXPECT_EQ(w.ListView1->count(), 0);
+    EXPECT_TRUE(w.rows().isEmpty());
+    EXPECT_TRUE(w.lblFinds->text().isEmpty());
+    w.action(QStringLiteral("mnuClearGrid"))->trigger();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Grid does not contain any items."));
+  });
+  QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
+}
+
+// F1 in the list and the pane lists the commands; the chosen one runs, and
+// is offered first the next time.
+TEST_F(QuickSearchWindowTest, F1ListsTheCommandsAndRunsTheChosenOne) {
+  QStringList viewed;
+  frmShowText::setRunner([&](frmShowText &v) { viewed << v.file(); });
+  QList<int> preselected;
+  int answer = 4;  // "  Show text         Ctrl-F5"
+  frmQuickFind_Help::setRunner([&](frmQuickFind_Help &h) {
+    EXPECT_EQ(h.windowTitle(), QStringLiteral("Commands"));
+    EXPECT_EQ(h.lstCommands->count(), 9);
+    preselected << h.lstCommands->currentRow() + 1;
+    if (answer == 0) {
+      h.cmdCancel->click();
+      return;
+    }
+    h.lstCommands->setCurrentRow(answer - 1);
+    QTest::keyClick(h.lstCommands, Qt::Key_Return);
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.ListView1->setCurrentRow(0);
+    QTest::keyClick(w.ListView1, Qt::Key_F1);
+    ASSERT_EQ(viewed.size(), 1);
+    // The text window gets the row's file, not the pane.
+    EXPECT_TRUE(viewed[0].endsWith(w.rows().first().fileName.section(u'\\', -1))) << viewed[0].toStdString();
+    answer = 0;
+    QTest::keyClick(w.tmpRTFbox->editor(), Qt::Key_F1);
+    EXPECT_EQ(viewed.size(), 1);
+  });
+  frmQuickFind_Help::setRunner({});
+  ASSERT_EQ(preselected.size(), 2);
+  EXPECT_EQ(preselected[1], 4);
+  EXPECT_EQ(frmQuickFind_Help::entries().at(3), QStringLiteral("  Show text         Ctrl-F5"));
+}
+
+// A find far down its text stands a quarter of the pane below its top;
+// Alt+F3 switches the pane to page view without its margin and back.
+TEST_F(QuickSearchWindowTest, TheShownFindStandsAQuarterDownAndAltF3SwitchesTheView) {
+  QFile clocks(path("Sample/essays/clocks.txt"));
+  ASSERT_TRUE(clocks.open(QIODevice::Append));
+  for (int i = 0; i < 400; ++i) clocks.write("a filler line of the clock essay\r\n");
+  clocks.write("the zebraquagga stands here\r\n");
+  for (int i = 0; i < 100; ++i) clocks.write("a filler line after it\r\n");
+  clocks.close();
+  withQuickSearch([&](frmQuickFind &w) {
+    w.resize(900, 700);
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("zebraquagga"));
+    ASSERT_EQ(w.ListView1->count(), 1);
+    QApplication::processEvents();
+    TextControl &pane = *w.tmpRTFbox;
+    ASSERT_GT(pane.viewHeight(), 0);
+    EXPECT_GT(pane.scrollPosY(), 0);
+    const int below = pane.linePosY(pane.selStart()) - pane.scrollPosY();
+    EXPECT_NEAR(below, pane.viewHeight() / 4, pane.viewHeight() / 10);
+    // The file's last line break and two more.
+    const QString shown = pane.text();
+    int breaks = 0;
+    for (qsizetype i = shown.size() - 1; i >= 0 && (shown[i] == u'\n' || shown[i] == u'\r'); --i)
+      if (shown[i] == u'\n' || i + 1 == shown.size() || shown[i + 1] != u'\n') ++breaks;
+    EXPECT_EQ(breaks, 3);
+    EXPECT_TRUE(w.lblLeftMargin->isVisible());
+    QTest::keyClick(pane.editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(pane.viewMode(), 2);
+    EXPECT_FALSE(w.lblLeftMargin->isVisible());
+    QTest::keyClick(pane.editor(), Qt::Key_F3, Qt::AltModifier);
+    EXPECT_EQ(pane.viewMode(), 0);
+    EXPECT_TRUE(w.lblLeftMargin->isVisible());
+  });
+}
+
+// In list display the run ticks the texts with finds and, when asked to,
+// unticks the searched texts without; a form over 64 characters is cut
+// after a warning.
+TEST_F(QuickSearchWindowTest, FileListTicksFollowTheFindsAndLongFormsAreCut) {
+  const QString form64 = QStringLiteral("abcdefgh").repeated(8);
+  QFile notes(path("Sample/notes/recipe_card.txt"));
+  ASSERT_TRUE(notes.open(QIODevice::Append));
+  notes.write(("\r\n" + form64 + "\r\n").toLatin1());
+  notes.close();
+  QFile list(path("long.lst"));
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.write((form64 + "qrstuv\r\n").toLatin1());
+  list.close();
+  window->toggleTreeListDisplay();
+  ASSERT_NE(window->FileDisplayMode, 0);
+  QListWidget *files = window->fileList();
+  for (int i = 0; i < files->count(); ++i)
+    if (files->item(i)->flags() & Qt::ItemIsUserCheckable) files->item(i)->setCheckState(Qt::Checked);
+  window->settings.set(line::DeselectFilesWithoutFinds, 1);
+  QSet<int> withFinds;
+  withQuickSearch([&](frmQuickFind &w) {
+    window->settings.set(quick_line::QuickFindMode, 2);
+    prompts().queueAnswer(mb::Yes);
+    w.action(QStringLiteral("mnuSelectFilesWithFinds"))->trigger();
+    search(w, QStringLiteral("harbour"));
+    for (const QuickReturn &r : w.rows()) withFinds << r.node;
+    ASSERT_FALSE(withFinds.isEmpty());
+    for (int i = 0; i < files->count(); ++i) {
+      const QString name = window->NodeTable_.at(i + 1).FileName;
+      if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) continue;
+      EXPECT_EQ(files->item(i)->checkState() == Qt::Checked, withFinds.contains(i + 1)) << name.toStdString();
+    }
+    // The long form.
+    fileAnswer = {path("long.lst")};
+    optionsDrive = [&](frmQuickFindOptions &options) {
+      QTest::mouseClick(options.cmdOpenList, Qt::LeftButton);
+      options.Check5->click();
+      options.accept();
+    };
+    QTest::mouseClick(w.cmdOptions, Qt::LeftButton);
+    w.optRange[2]->setChecked(true);
+    prompts().messages.clear();
+    QTest::mouseClick(w.cmdLocate, Qt::LeftButton);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.first().text.startsWith(
+        QStringLiteral("The search string (70 chars.) is longer than the maximum of 64 characters\r\n\r\n") + form64 +
+        QStringLiteral("qrstuv\r\n\r\nIt will now be truncated to this maximum.")));
+    ASSERT_EQ(w.rows().size(), 1);
+    EXPECT_TRUE(w.rows().first().fileName.endsWith(QStringLiteral("recipe_card.txt")));
+    window->settings.set(quick_line::QuickUseWordList, 0);
+  });
+  // After the first run: ticks by "harbour"; the second run ticked its own
+  // text only and unticked the others.
+  const NodeTable &nodes = window->NodeTable_;
+  for (int i = 0; i < files->count(); ++i) {
+    const QString name = nodes.at(i + 1).FileName;
+    if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) continue;
+    EXPECT_EQ(files->item(i)->checkState() == Qt::Checked, name.endsWith(QStringLiteral("recipe_card.txt")))
+        << name.toStdString();
+  }
+}
+
+// Ctrl+Shift+F5 opens the spreadsheet dialog for the returns; the dialog
+// answers the program's window keys.
+TEST_F(QuickSearchWindowTest, ExcelKeyOpensTheExportDialogWithTheWindowKeys) {
+  int storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&storage] { ++storage; });
+  QStringList columns;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    for (int i = 0; i < a.lstColumns->count(); ++i) columns << a.lstColumns->item(i)->text();
+    a.show();
+    QTest::keyClick(&a, Qt::Key_G, Qt::ControlModifier);
+    a.cmdCancel->click();
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    window->settings.set(quick_line::QuickFindMode, 2);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
+  EXPECT_EQ(columns, QStringList({"Left flank", "Find", "Right flank", "Location", "File name", "Node label"}));
+  EXPECT_EQ(storage, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -99,6 +100,8 @@ void openQuickSearch(CorpusMainWindow &window) {
     return saved ? *saved : QString();
   };
   if (quickDialogRunner()) services.runDialog = quickDialogRunner();
+  // The file-information window is not in the program yet.
+  services.showFileInfo = [](const QString &) { ShowOptionNotAvailable(); };
   services.showHelpOnUnsuccessfulSearches = [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
   frmQuickFind dialog(window.settings, state->parameters, state->comments, window.settings.searchHistory,
                       std::move(services), &window);
