@@ -33,10 +33,11 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/sorted_list_window.h"
-#include "common/core/tree_file_picker.h"
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/tagging_window.h"
+#include "text_tool/analysis/file_question.h"
+#include "text_tool/analysis/macro_window.h"
 #include "text_tool/analysis/text_cleanup.h"
 #include "text_tool/analysis/word_list_window.h"
 #include "text_tool/frame/main_window.h"
@@ -522,26 +523,8 @@ void mdiDocForm::MenuTools_Tagging_Clack() {
   rtfRichTextBox1->setFocus();
 }
 
-// The macro window is not part of this program yet.
-void mdiDocForm::mnuFormat_Macro_Clack() { ShowOptionUnavailable(); }
+void mdiDocForm::mnuFormat_Macro_Clack() { showMacroWindow(wb_); }
 
-namespace {
-
-// The list file question of the held word list: the tree file picker.
-QString askHeldListFile(const QString &title, const QString &proposed, bool save) {
-  Host &h = Host::current();
-  const QString folder = QDir::currentPath();
-  h.setValue(QStringLiteral("PickerPattern"), QStringLiteral("*.lst;*.txt;*.asc;*.tar"));
-  h.setValue(QStringLiteral("PickerTitle"), title);
-  h.setValue(QStringLiteral("PickerPath"), proposed);
-  h.setValue(QStringLiteral("PickerSaveMode"), save ? 1 : 0);
-  h.DialogResult = 0;
-  frmGetFileFromTree::showModal(QApplication::activeWindow());
-  QDir::setCurrent(folder);
-  return h.value(QStringLiteral("PickerPath")).toString();
-}
-
-}  // namespace
 
 void mdiDocForm::mnuEdit_WordList_Clack() {
   HeldWordListState &s = wb_.HeldWordList;
@@ -587,7 +570,9 @@ void mdiDocForm::mnuEdit_WordList_Clack() {
     wb->MarkTextAltered(doc);
     box.setFocus();
   };
-  hooks.chooseFile = askHeldListFile;
+  hooks.chooseFile = [](const QString &title, const QString &proposed, bool save) {
+    return askFileFromTree(title, QStringLiteral("*.lst;*.txt;*.asc;*.tar"), proposed, save);
+  };
   hooks.mainWindow = &wb_.main();
   auto *window = new frmHoldWordList(s, hooks, &wb_.main());
   window->setAttribute(Qt::WA_DeleteOnClose);

@@ -103,6 +103,10 @@ class Workbench : public QObject {
   // The held word list lives for the program run; its window is modeless.
   HeldWordListState HeldWordList;
   QPointer<frmHoldWordList> HeldWordListWindow;
+  // The macro window (one at most) and its run.
+  QPointer<QWidget> MacroWindow;
+  bool MacroRunning = false;
+  QString MacroTextTitle;
   // How long the saving notice stays after a save (tests shorten it).
   int SavingNoticeMs = 500;
   // Whether the text tool is the program in front (the backups run only

@@ -65,6 +65,8 @@ inline constexpr int HeldListTop = 212, HeldListLeft = 213, HeldListWidth = 214,
 // Interactive tagging.
 inline constexpr int SearchCompare = 40, TagColour = 141, UseTagColour = 142;
 inline constexpr int TaggingMode = 375, TagInputKind = 376, StoredTag = 377, TagWordListFile = 378, TagListFile = 379;
+// The macro window.
+inline constexpr int MacroFile = 504, ConfirmMacroSteps = 507, AutoSaveMacro = 508, ConfirmMacroStart = 509;
 // The cluster window.
 inline constexpr int ClusterLength = 384, PunctuationToBlanks = 385, PunctuationToUnderscores = 386;
 inline constexpr int ClusterRemovePunctuation = 387, ClusterAllTexts = 389;
