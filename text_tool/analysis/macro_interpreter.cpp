@@ -481,7 +481,8 @@ MacroEnd MacroInterpreter::run(const QStringList &lines) {
           if (stop()) break;
           bool consumed = false, skipRound = false;
           if (!dispatch(bodyLines[b], bodyLines.value(b + 1), consumed, skipRound)) return MacroEnd::Unrecognised;
-          if (consumed) ++b;
+          // The taken line shows in the log where it stands, too.
+          if (consumed) hooks_.log(bodyLines.value(++b));
           if (skipRound || findFailed_) break;
         }
         if (findFailed_) break;
@@ -495,6 +496,7 @@ MacroEnd MacroInterpreter::run(const QStringList &lines) {
     findFailed_ = false;
     bool consumed = false, skipRound = false;
     if (!dispatch(line, lines.value(i + 1), consumed, skipRound)) return MacroEnd::Unrecognised;
+    if (consumed) hooks_.log(lines.value(i + 1));
     i += consumed ? 2 : 1;
   }
   return stopped_ ? MacroEnd::Stopped : MacroEnd::Completed;

@@ -37,7 +37,8 @@ TaggingOptions automaticWords(const QString &tag) {
 }
 
 TEST(TaggingTest, AutomaticWordsTagsStandAloneOccurrencesAndTheLastWord) {
-  Page p{QStringLiteral("Cat catalogue cat, cat\r\nthe cat")};
+  Page p;
+  p.text = QStringLiteral("Cat catalogue cat, cat\r\nthe cat");
   const TaggingCounts c = runTagging({QStringLiteral("cat")}, automaticWords(QStringLiteral("_N")), p.hooks());
   // Followed by a comma: no separator; the text's end bounds a word.
   EXPECT_EQ(p.text, QStringLiteral("Cat_N catalogue cat, cat_N\r\nthe cat_N"));
@@ -46,7 +47,8 @@ TEST(TaggingTest, AutomaticWordsTagsStandAloneOccurrencesAndTheLastWord) {
 }
 
 TEST(TaggingTest, StringsModeAndCaseSetting) {
-  Page p{QStringLiteral("Cat catalogue scat")};
+  Page p;
+  p.text = QStringLiteral("Cat catalogue scat");
   TaggingOptions o = automaticWords(QStringLiteral("/x"));
   o.words = false;
   o.ignoreCase = false;
@@ -55,7 +57,8 @@ TEST(TaggingTest, StringsModeAndCaseSetting) {
 }
 
 TEST(TaggingTest, SearchStartsAtTheCaret) {
-  Page p{QStringLiteral("dog dog dog")};
+  Page p;
+  p.text = QStringLiteral("dog dog dog");
   TaggingOptions o = automaticWords(QStringLiteral("!"));
   o.startPosition = 4;  // an occurrence starting exactly there is found
   runTagging({QStringLiteral("dog")}, o, p.hooks());
@@ -63,7 +66,8 @@ TEST(TaggingTest, SearchStartsAtTheCaret) {
 }
 
 TEST(TaggingTest, ATagThatHoldsTheFormIsNotTaggedAgain) {
-  Page p{QStringLiteral("a b a")};
+  Page p;
+  p.text = QStringLiteral("a b a");
   runTagging({QStringLiteral("a")}, automaticWords(QStringLiteral(" a")), p.hooks());
   EXPECT_EQ(p.text, QStringLiteral("a a b a a"));
 }
@@ -71,7 +75,8 @@ TEST(TaggingTest, ATagThatHoldsTheFormIsNotTaggedAgain) {
 TEST(TaggingTest, ManualAnswers) {
   // After a reject the next search starts right behind the occurrence,
   // whatever the tag's length: "aa aa" with a long tag still finds the second.
-  Page p{QStringLiteral("aa aa aa aa")};
+  Page p;
+  p.text = QStringLiteral("aa aa aa aa");
   p.answers = {TagAnswer{TagAnswer::Reject, {}, {}}, TagAnswer{TagAnswer::Accept, QStringLiteral("<B>"), {}},
                TagAnswer{TagAnswer::Accept, {}, {}}, TagAnswer{TagAnswer::Reject, {}, {}}};
   TaggingOptions o = automaticWords(QStringLiteral("<LONGTAG>"));
@@ -85,7 +90,8 @@ TEST(TaggingTest, ManualAnswers) {
 
 TEST(TaggingTest, WrittenBackContextReplacesTheSpanAndTheSearchGoesOnBehindIt) {
   const QString before(60, u'x');
-  Page p{before + QStringLiteral(" cat cat")};
+  Page p;
+  p.text = before + QStringLiteral(" cat cat");
   p.answers = {TagAnswer{TagAnswer::SaveContext, {}, QStringLiteral("short cat")}};
   TaggingOptions o = automaticWords(QStringLiteral("_N"));
   o.automatic = false;
@@ -99,7 +105,8 @@ TEST(TaggingTest, WrittenBackContextReplacesTheSpanAndTheSearchGoesOnBehindIt) {
 }
 
 TEST(TaggingTest, CancelEndsTheRun) {
-  Page p{QStringLiteral("a a a")};
+  Page p;
+  p.text = QStringLiteral("a a a");
   p.answers = {TagAnswer{TagAnswer::Accept, {}, {}}, TagAnswer{TagAnswer::Cancel, {}, {}}};
   TaggingOptions o = automaticWords(QStringLiteral("1"));
   o.automatic = false;
