@@ -66,8 +66,9 @@ StarMatch findStarPattern(QStringView text, qsizetype start, QStringView pattern
   const bool anyFirst = first == u'*' || first == u'?';
   QString captured;
   // Every candidate is tried once, so the search ends and a find that
-  // begins inside a failed candidate ("ccat" for "c?t") is not missed.
-  for (qsizetype c = start; c < n; ++c) {
+  // begins inside a failed candidate ("ccat" for "c?t") is not missed.  A
+  // candidate stands before the last character, as a start must.
+  for (qsizetype c = start; c < n - 1; ++c) {
     if (!anyFirst && !sameChar(first, text[c], ignoreCase)) continue;
     const qsizetype length = matchAt(text, c, pattern, ignoreCase, wholeWord, captured);
     if (length > 0) {

@@ -63,6 +63,9 @@ TEST(StarSearchTest, StartAndEndOfText) {
   EXPECT_EQ(findStarPattern(u"xcat", 0, u"c?t", false, false).start, 1);
   EXPECT_EQ(findStarPattern(u"xca", 0, u"c?t", false, false).start, -1);
   EXPECT_EQ(findStarPattern(u"xca", -5, u"c?", false, false).start, 1);
+  // A find found again from where it starts: also where stars take nothing
+  // and the match would begin at the last character.
+  EXPECT_EQ(findStarPattern(u"ab \f", 0, u"**\f", false, true).start, -1);
 }
 
 TEST(StarSearchTest, WholeWordTest) {
