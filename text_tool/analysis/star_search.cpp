@@ -30,6 +30,7 @@ qsizetype matchAt(QStringView text, qsizetype at, QStringView pattern, bool igno
       // At least one character; then up to the pattern's next character.
       captured += u'*';
       ++t;
+      if (captured.size() > kStarCaptureLimit) return -1;
       while (t < n) {
         const QChar tc = text[t];
         if (wholeWord && isStarBreak(tc)) break;

@@ -56,6 +56,18 @@ TEST(StarSearchTest, ALongStarFailsItsCandidateNotTheSearch) {
   EXPECT_EQ(m.length, 4);
 }
 
+TEST(StarSearchTest, AStarAtTheLimitFailsItsCandidate) {
+  // 64 letters kept, so the star's first character would be the 65th.
+  const QString over = QString(64, u'a') + QStringLiteral("*b");
+  EXPECT_EQ(findStarPattern(QString(QString(64, u'a') + QStringLiteral("xb")), 0, over, false, false).start, -1);
+  // 62 letters, the star's character and the "b": 64 kept.
+  const QString fitting = QString(62, u'a') + QStringLiteral("*b");
+  const StarMatch fits =
+      findStarPattern(QString(QString(62, u'a') + QStringLiteral("xb")), 0, fitting, false, false);
+  EXPECT_EQ(fits.start, 0);
+  EXPECT_EQ(fits.captured.size(), kStarCaptureLimit);
+}
+
 TEST(StarSearchTest, StartAndEndOfText) {
   EXPECT_EQ(findStarPattern(u"cat cat", 1, u"c?t", false, false).start, 4);
   EXPECT_EQ(findStarPattern(u"cat", 2, u"c?t", false, false).start, -1);
