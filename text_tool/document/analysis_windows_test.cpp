@@ -11,6 +11,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "text_tool/analysis/cluster_window.h"
+#include "text_tool/analysis/macro_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/text_cleanup.h"
 #include "text_tool/analysis/word_list_window.h"
@@ -178,12 +179,25 @@ TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {
 
 TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
   openText("texts/a.txt", "text\r\n");
-  for (const char *name : {"MenuTools_Tagging", "mnuFormat_Macro"}) {
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Macro")));
+  auto *macro = qobject_cast<frmMacroFunction *>(frame->GLOBAL.MacroWindow.data());
+  ASSERT_NE(macro, nullptr);
+  // The macro options, find/replace, file information and the survey of
+  // files belong to windows not built yet.
+  for (const char *name : {"mnuSettings", "mnuFindReplace", "mnuInfo"}) {
     prompts().clear();
-    ASSERT_TRUE(trigger(QLatin1String(name))) << name;
+    QAction *a = macro->findChild<QAction *>(QLatin1String(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
     ASSERT_EQ(prompts().messages.size(), 1) << name;
     EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
   }
+  prompts().clear();
+  macro->cmdSurveyFiles->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This minor option in not available in the Varnholt suite."));
+  macro->close();
+  QApplication::processEvents();
 }
 
 TEST_F(AnalysisWindowsTest, ExcessWhiteSpaceGoesAndTheRestStays) {

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -30,8 +31,13 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/sorted_list_window.h"
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
+#include "text_tool/analysis/tagging_window.h"
+#include "text_tool/analysis/file_question.h"
+#include "text_tool/analysis/macro_window.h"
 #include "text_tool/analysis/text_cleanup.h"
 #include "text_tool/analysis/word_list_window.h"
 #include "text_tool/frame/main_window.h"
@@ -509,9 +515,105 @@ void mdiDocForm::MenuTools_Punctuation_Clack() {
   rtfRichTextBox1->setFocus();
 }
 
-// Tagging and the macro window are not part of this program yet.
-void mdiDocForm::MenuTools_Tagging_Clack() { ShowOptionUnavailable(); }
-void mdiDocForm::mnuFormat_Macro_Clack() { ShowOptionUnavailable(); }
+void mdiDocForm::MenuTools_Tagging_Clack() {
+  {
+    frmTagging window(wb_, rtfRichTextBox1->selStart(), this);
+    window.run();
+  }
+  rtfRichTextBox1->setFocus();
+}
+
+void mdiDocForm::mnuFormat_Macro_Clack() { showMacroWindow(wb_); }
+
+
+void mdiDocForm::mnuEdit_WordList_Clack() {
+  HeldWordListState &s = wb_.HeldWordList;
+  WorkbenchSettings &set = wb_.settings;
+  QString selection = rtfRichTextBox1->selText();
+  selection.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  if (!selection.isEmpty()) s.waitingLines += selection + QLatin1Char('\r');
+  if (wb_.HeldWordListWindow) {
+    if (!s.waitingLines.isEmpty()) {
+      QStringList entries;
+      for (int i = 0; i < wb_.HeldWordListWindow->lstWordList->count(); ++i)
+        entries << wb_.HeldWordListWindow->lstWordList->item(i)->text();
+      const qsizetype before = entries.size();
+      addWaitingLines(entries, s.waitingLines);
+      s.waitingLines.clear();
+      wb_.HeldWordListWindow->lstWordList->addItems(entries.mid(before));
+      wb_.HeldWordListWindow->ShowListCaption();
+    }
+    wb_.HeldWordListWindow->raise();
+    wb_.HeldWordListWindow->activateWindow();
+    return;
+  }
+  if (!s.fileRead) {
+    s.path = set.text(line::HeldListFile);
+    s.fontName = set.text(line::HeldListFontName);
+    s.fontSize = double(set.number(line::HeldListFontSize));
+    s.top = int(set.number(line::HeldListTop));
+    s.left = int(set.number(line::HeldListLeft));
+    s.width = int(set.number(line::HeldListWidth));
+    s.height = int(set.number(line::HeldListHeight));
+  }
+  HeldWordListHooks hooks;
+  Workbench *wb = &wb_;
+  hooks.insert = [wb](const QString &text) {
+    DocumentWindow *doc = wb->activeDocument();
+    if (!doc || !doc->rtfRichTextBox1) return;
+    TextControl &box = *doc->rtfRichTextBox1;
+    box.setSelLength(0);
+    box.setFontItalic(0);
+    box.setFontBold(0);
+    box.setFontUnderline(0);
+    box.setSelText(text);
+    wb->MarkTextAltered(doc);
+    box.setFocus();
+  };
+  hooks.chooseFile = [](const QString &title, const QString &proposed, bool save) {
+    return askFileFromTree(title, QStringLiteral("*.lst;*.txt;*.asc;*.tar"), proposed, save);
+  };
+  hooks.mainWindow = &wb_.main();
+  auto *window = new frmHoldWordList(s, hooks, &wb_.main());
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowFlag(Qt::Tool);
+  connect(window, &QObject::destroyed, wb, [wb] {
+    const HeldWordListState &st = wb->HeldWordList;
+    WorkbenchSettings &ws = wb->settings;
+    ws.set(line::HeldListFile, st.path);
+    ws.set(line::HeldListFontName, st.fontName);
+    ws.set(line::HeldListFontSize, int(st.fontSize));
+    ws.set(line::HeldListTop, st.top);
+    ws.set(line::HeldListLeft, st.left);
+    ws.set(line::HeldListWidth, st.width);
+    ws.set(line::HeldListHeight, st.height);
+  });
+  wb_.HeldWordListWindow = window;
+  window->show();
+}
+
+void mdiDocForm::mnuEdit_SortLines_Clack() {
+  const QStringList rows = sortedSelectionLines(rtfRichTextBox1->selText());
+  if (rows.isEmpty()) {
+    msgBox(QStringLiteral("Please select the lines to sort first."), mb::OkOnly | mb::Information);
+    rtfRichTextBox1->setFocus();
+    return;
+  }
+  {
+    Workbench *wb = &wb_;
+    frmSortInput window(
+        rows,
+        [wb](const QString &text) {
+          DocumentWindow *doc = wb->activeDocument();
+          if (!doc || !doc->rtfRichTextBox1) return;
+          doc->rtfRichTextBox1->setSelText(text);
+          wb->MarkTextAltered(doc);
+        },
+        this);
+    window.run();
+  }
+  rtfRichTextBox1->setFocus();
+}
 
 }  // namespace vh::workbench
 

@@ -68,6 +68,10 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void MenuTools_Punctuation_Clack();
   Q_INVOKABLE void MenuTools_WhiteSpace_Clack();
   Q_INVOKABLE void mnuFormat_Macro_Clack();
+  // The held word list beside the text, given the selected lines; the
+  // sorted lines of the selection.
+  Q_INVOKABLE void mnuEdit_WordList_Clack();
+  Q_INVOKABLE void mnuEdit_SortLines_Clack();
 
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }

@@ -158,6 +158,9 @@ void frmMDIParent::buildMenus() {
   addCommand("MenuTools_Tagging", QStringLiteral("&Interactive tagging"), QString(), fw("MenuTools_Tagging"));
   addCommand("MenuTools_Punctuation", QStringLiteral("Re&move punctuation"), QString(), fw("MenuTools_Punctuation"));
   addCommand("MenuTools_WhiteSpace", QStringLiteral("Delete &excess spaces/line breaks"), QString(), fw("MenuTools_WhiteSpace"));
+  addCommand("mnuEdit_WordList", QStringLiteral("&Held word list"), QStringLiteral("Ctrl+Shift+H"),
+             fw("mnuEdit_WordList"));
+  addCommand("mnuEdit_SortLines", QStringLiteral("S&orted list of selected lines"), QString(), fw("mnuEdit_SortLines"));
   addCommand("mnuFormat_Macro", QStringLiteral("Macro function    ( Alt-F2; Alt-D )"), QStringLiteral("Alt+F2"),
              fw("mnuFormat_Macro"));
   buildingMenu_ = nullptr;

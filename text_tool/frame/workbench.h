@@ -15,6 +15,7 @@ class QTimer;
 
 #include "common/core/saved_files_report.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/text_windows/held_word_list.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench_settings.h"
 
@@ -99,6 +100,13 @@ class Workbench : public QObject {
   int RecentCounter = 1;
   QStringList BackupFolders = QStringList(kBackupFolderEntries);
   QStringList TextMacros = QStringList(kTextMacroEntries);
+  // The held word list lives for the program run; its window is modeless.
+  HeldWordListState HeldWordList;
+  QPointer<frmHoldWordList> HeldWordListWindow;
+  // The macro window (one at most) and its run.
+  QPointer<QWidget> MacroWindow;
+  bool MacroRunning = false;
+  QString MacroTextTitle;
   // How long the saving notice stays after a save (tests shorten it).
   int SavingNoticeMs = 500;
   // Whether the text tool is the program in front (the backups run only

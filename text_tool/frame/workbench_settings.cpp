@@ -68,6 +68,20 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declareTwin(line::CommentMark, line::CommentMarkTwin);
   lines_.declare(line::WordListPunctuation, T::Text, QStringLiteral(".,;:!?\"()[]{}"));
   lines_.declare(line::ClusterLength, T::Int16, 3);
+  lines_.declare(line::HeldListFile, T::Text);
+  lines_.declare(line::HeldListFontName, T::Text);
+  lines_.declare(line::HeldListFontSize, T::Int16, 0);
+  for (int l = line::HeldListTop; l <= line::HeldListHeight; ++l) lines_.declare(l, T::Int32, 0);
+  lines_.declare(line::SearchCompare, T::Int16, 1);
+  lines_.declare(line::TagColour, T::Int32, 255);
+  lines_.declare(line::UseTagColour, T::Int16, 0);
+  lines_.declare(line::TaggingMode, T::Int16, 1);
+  lines_.declare(line::TagInputKind, T::Int16, 1);
+  lines_.declare(line::StoredTag, T::Text);
+  lines_.declare(line::TagWordListFile, T::Text);
+  lines_.declare(line::TagListFile, T::Text);
+  lines_.declare(line::MacroFile, T::Text, QDir(programFolder()).filePath(QStringLiteral("_Temp_Macro.mcf")));
+  for (int l : {line::ConfirmMacroSteps, line::AutoSaveMacro, line::ConfirmMacroStart}) lines_.declare(l, T::Int16, 0);
   lines_.declare(line::PunctuationToBlanks, T::Text, QStringLiteral(".,;:!?\"()[]{}"));
   lines_.declare(line::PunctuationToUnderscores, T::Text);
   lines_.declare(line::LoadListSplitter, T::Int32, 0);
@@ -81,6 +95,8 @@ void WorkbenchSettings::applyStartValues() {
   lines_.setValue(line::AutoReloadMode, 0);
   lines_.setValue(line::RulerUnit, 1440);
   lines_.setValue(line::ColoursFlipped, 0);
+  // Searches ignore letter case at every start.
+  lines_.setValue(line::SearchCompare, 1);
   if (text(line::DefaultFontName).isEmpty()) lines_.setValue(line::DefaultFontName, QStringLiteral("Verdana"));
   if (number(line::DefaultFontSize) < 6) lines_.setValue(line::DefaultFontSize, 10);
   for (int l : {line::OutlineWidth, line::OutlineWidthTwo})

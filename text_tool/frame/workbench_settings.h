@@ -59,6 +59,14 @@ inline constexpr int InputWordListFile = 43, StopWordListFile = 46;
 inline constexpr int UseStopWordList = 47, UseInputWordList = 48, WordListFileName = 49;
 inline constexpr int KeepPunctuation = 50, HeedCase = 51, CommentMark = 52, WordListPunctuation = 53;
 inline constexpr int CommentMarkTwin = 59;
+// The held word list.
+inline constexpr int HeldListFile = 194, HeldListFontName = 195, HeldListFontSize = 196;
+inline constexpr int HeldListTop = 212, HeldListLeft = 213, HeldListWidth = 214, HeldListHeight = 215;
+// Interactive tagging.
+inline constexpr int SearchCompare = 40, TagColour = 141, UseTagColour = 142;
+inline constexpr int TaggingMode = 375, TagInputKind = 376, StoredTag = 377, TagWordListFile = 378, TagListFile = 379;
+// The macro window.
+inline constexpr int MacroFile = 504, ConfirmMacroSteps = 507, AutoSaveMacro = 508, ConfirmMacroStart = 509;
 // The cluster window.
 inline constexpr int ClusterLength = 384, PunctuationToBlanks = 385, PunctuationToUnderscores = 386;
 inline constexpr int ClusterRemovePunctuation = 387, ClusterAllTexts = 389;

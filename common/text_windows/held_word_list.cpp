@@ -1,0 +1,326 @@
+#include "common/text_windows/held_word_list.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "common/core/window_placement.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+QString heldListCaption(const QString &path, qsizetype items) {
+  const QString name = path.isEmpty() ? QStringLiteral("(not yet saved!)") : QFileInfo(path).fileName();
+  return QStringLiteral("File: ") + name + QStringLiteral("  | Items: ") + QString::number(items);
+}
+
+QString joinHeldEntries(const QStringList &selected) {
+  if (selected.size() == 1) return selected.front();
+  QString joined;
+  for (const QString &s : selected) joined += s + QStringLiteral("\r\n");
+  return joined;
+}
+
+void addWaitingLines(QStringList &entries, const QString &waiting) {
+  for (QString line : waiting.split(QLatin1Char('\r'))) {
+    if (line.startsWith(QLatin1Char('\n'))) line.remove(0, 1);
+    if (line.trimmed().isEmpty() || entries.contains(line)) continue;
+    entries << line;
+  }
+}
+
+frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent)
+    : QDialog(parent), state_(state), hooks_(std::move(hooks)) {
+  setObjectName(QStringLiteral("frmHoldWordList"));
+  auto *layout = new QGridLayout(this);
+  menuBar = new QMenuBar(this);
+  layout->setMenuBar(menuBar);
+  QMenu *menu = menuBar->addMenu(QStringLiteral("&List"));
+  const auto add = [&](const char *name, const QString &caption, const QKeySequence &key, void (frmHoldWordList::*slot)()) {
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+  };
+  add("mnuInsert", QStringLiteral("&Insert"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
+  add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F5), &frmHoldWordList::mnuEdit_Click);
+  add("mnuEntry", QStringLiteral("&Add entry"), QKeySequence(Qt::CTRL | Qt::Key_F5), &frmHoldWordList::mnuEntry_Click);
+  add("mnuDelete", QStringLiteral("&Delete entry"), QKeySequence(Qt::Key_Delete), &frmHoldWordList::mnuDelete_Click);
+  add("mnuSelectAll", QStringLiteral("Select a&ll"), QKeySequence(Qt::CTRL | Qt::Key_A), &frmHoldWordList::mnuSelectAll_Click);
+  add("mnuClip", QStringLiteral("&To clipboard"), QKeySequence(Qt::Key_F8), &frmHoldWordList::mnuClip_Click);
+  add("mnuSort", QStringLiteral("So&rt"), QKeySequence(), &frmHoldWordList::mnuSort_Click);
+  add("mnuLoad", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmHoldWordList::mnuLoad_Click);
+  add("mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmHoldWordList::mnuSave_Click);
+  add("mnuFont", QStringLiteral("&Font"), QKeySequence(), &frmHoldWordList::mnuFont_Click);
+  add("mnuAutoSave", QStringLiteral("&Autosave"), QKeySequence(), &frmHoldWordList::mnuAutoSave_Click);
+  QAction *exit = menu->addAction(QStringLiteral("E&xit"));
+  exit->setObjectName(QStringLiteral("mnuCancel"));
+  connect(exit, &QAction::triggered, this, &QDialog::close);
+
+  lstWordList = new QListWidget(this);
+  lstWordList->setObjectName(QStringLiteral("lstWordList"));
+  lstWordList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  connect(lstWordList, &QListWidget::itemDoubleClicked, this, [this] { mnuInsert_Click(); });
+  layout->addWidget(lstWordList, 0, 0, 1, 6);
+  const auto button = [&](const char *name, const QString &caption, void (frmHoldWordList::*slot)(), int row, int col) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
+    layout->addWidget(b, row, col);
+    return b;
+  };
+  cmdOk = button("cmdOk", QStringLiteral("&Insert"), &frmHoldWordList::mnuInsert_Click, 1, 0);
+  cmdEntry = button("cmdEntry", QStringLiteral("&Add entry"), &frmHoldWordList::mnuEntry_Click, 1, 1);
+  cmdEdit = button("cmdEdit", QStringLiteral("&Edit entry"), &frmHoldWordList::mnuEdit_Click, 1, 2);
+  cmdClear = button("cmdClear", QStringLiteral("&Delete entry"), &frmHoldWordList::mnuDelete_Click, 1, 3);
+  cmdSelectAll = button("cmdSelectAll", QStringLiteral("Select a&ll"), &frmHoldWordList::mnuSelectAll_Click, 1, 4);
+  cmdSort = button("cmdSort", QStringLiteral("So&rt"), &frmHoldWordList::mnuSort_Click, 1, 5);
+  cmdClip = button("cmdClip", QStringLiteral("&To clipboard"), &frmHoldWordList::mnuClip_Click, 2, 0);
+  cmdLoad = button("cmdLoad", QStringLiteral("&Open"), &frmHoldWordList::mnuLoad_Click, 2, 1);
+  cmdSave = button("cmdSave", QStringLiteral("&Save"), &frmHoldWordList::mnuSave_Click, 2, 2);
+  cmdFont = button("cmdFont", QStringLiteral("&Font"), &frmHoldWordList::mnuFont_Click, 2, 3);
+  cmdAutoSave = button("cmdAutoSave", QStringLiteral("&Autosave"), &frmHoldWordList::mnuAutoSave_Click, 2, 4);
+  cmdCancel = new QPushButton(QStringLiteral("E&xit"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdCancel->setAutoDefault(false);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+  layout->addWidget(cmdCancel, 2, 5);
+  setMinimumSize(twipsToPixels(6400), twipsToPixels(2400));
+
+  // A place never kept, or kept too small, centres the window.
+  if (state_.width <= 1200 || state_.height <= 1600) {
+    resize(twipsToPixels(6400), twipsToPixels(6000));
+    if (QWidget *m = hooks_.mainWindow) move(m->geometry().center() - rect().center());
+  } else {
+    restoreWindowPlacement(this, TwipsRect{state_.left, state_.top, state_.width, state_.height}, hooks_.mainWindow);
+  }
+  addWaitingLines(state_.entries, state_.waitingLines);
+  state_.waitingLines.clear();
+  lstWordList->addItems(state_.entries);
+  if (!state_.fileRead) {
+    state_.fileRead = true;
+    ReadWordListFile();
+  }
+  ShowListCaption();
+  if (lstWordList->count() > 0) {
+    const int i = qBound(0, state_.lastIndex, lstWordList->count() - 1);
+    lstWordList->setCurrentRow(i);
+  }
+  if (!state_.fontName.isEmpty() && state_.fontSize > 0) lstWordList->setFont(QFont(state_.fontName, int(state_.fontSize)));
+}
+
+// The state may be gone when an owner takes the window with it; every
+// change has been stored as it was made.
+frmHoldWordList::~frmHoldWordList() = default;
+
+QString frmHoldWordList::pickEntry(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent) {
+  hooks.insert = nullptr;
+  frmHoldWordList w(state, std::move(hooks), parent);
+  w.picking_ = true;
+  runModal(w);
+  return w.picked_;
+}
+
+void frmHoldWordList::storeEntries() {
+  state_.entries.clear();
+  for (int i = 0; i < lstWordList->count(); ++i) state_.entries << lstWordList->item(i)->text();
+}
+
+QStringList frmHoldWordList::selectedEntries() const {
+  QStringList l;
+  for (int i = 0; i < lstWordList->count(); ++i)
+    if (lstWordList->item(i)->isSelected()) l << lstWordList->item(i)->text();
+  return l;
+}
+
+void frmHoldWordList::ShowListCaption() { setWindowTitle(heldListCaption(state_.path, lstWordList->count())); }
+
+void frmHoldWordList::ReadWordListFile() {
+  if (state_.path.isEmpty()) return;
+  ListFileOptions o;
+  o.skipComments = true;
+  o.dropEmptyLines = true;
+  const ListFileContents c = readListFile(state_.path, o);
+  if (!c.ok()) {
+    msgBox(QStringLiteral("Can't open file: ") + state_.path, mb::OkOnly | mb::Exclamation, QString(), this);
+  } else {
+    lstWordList->addItems(c.lines);
+  }
+  ShowListCaption();
+}
+
+void frmHoldWordList::WriteWordListFile() {
+  storeEntries();
+  QString error;
+  if (!writeListFile(state_.path, state_.entries, &error))
+    msgBox(QStringLiteral("Can't write file: ") + state_.path + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  ShowListCaption();
+}
+
+void frmHoldWordList::mnuInsert_Click() {
+  const QStringList selected = selectedEntries();
+  if (selected.isEmpty()) return;
+  const QString text = joinHeldEntries(selected);
+  state_.lastIndex = lstWordList->currentRow();
+  if (picking_ || !hooks_.insert) {
+    picked_ = text;
+    close();
+    return;
+  }
+  if (!text.isEmpty()) hooks_.insert(text);
+}
+
+void frmHoldWordList::mnuEdit_Click() {
+  QListWidgetItem *item = lstWordList->currentItem();
+  if (!item) return;
+  const std::optional<QString> answer = inputBox(QStringLiteral("Edit text line as required."), QString(), item->text(), this);
+  if (!answer || answer->trimmed().isEmpty()) return;
+  item->setText(*answer);
+  storeEntries();
+}
+
+void frmHoldWordList::mnuEntry_Click() {
+  const std::optional<QString> answer = inputBox(QStringLiteral("Enter string to add to list:"), QString(), QString(), this);
+  if (!answer || answer->trimmed().isEmpty()) return;
+  for (int i = 0; i < lstWordList->count(); ++i)
+    if (lstWordList->item(i)->text() == *answer) {
+      msgBox(QStringLiteral("String already in list: \"") + *answer + QLatin1Char('"'), mb::OkOnly | mb::Information,
+             QString(), this);
+      return;
+    }
+  lstWordList->addItem(*answer);
+  storeEntries();
+  ShowListCaption();
+}
+
+void frmHoldWordList::mnuDelete_Click() {
+  const QList<QListWidgetItem *> items = lstWordList->selectedItems();
+  if (items.isEmpty()) {
+    msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  if (msgBox(QStringLiteral("Delete %1 selected item(s) from list?").arg(items.size()),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  qDeleteAll(items);
+  storeEntries();
+  ShowListCaption();
+}
+
+void frmHoldWordList::mnuSelectAll_Click() {
+  lstWordList->selectAll();
+  lstWordList->setFocus();
+}
+
+void frmHoldWordList::mnuClip_Click() {
+  QString text;
+  for (const QString &s : selectedEntries()) text += s + QStringLiteral("\r\n");
+  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void frmHoldWordList::mnuSort_Click() {
+  if (msgBox(QStringLiteral("Sort list now?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
+  storeEntries();
+  QStringList sorted = state_.entries;
+  std::sort(sorted.begin(), sorted.end(),
+            [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  lstWordList->clear();
+  lstWordList->addItems(sorted);
+  storeEntries();
+}
+
+void frmHoldWordList::mnuLoad_Click() {
+  if (!hooks_.chooseFile) return;
+  const QString path = hooks_.chooseFile(QStringLiteral("Get word list"), state_.path, false);
+  if (path.isEmpty()) return;
+  state_.path = path;
+  if (lstWordList->count() > 0) {
+    QApplication::beep();
+    const int answer =
+        msgBox(QStringLiteral("Clear existing list of ") + QString::number(lstWordList->count()) +
+                   QStringLiteral(" items before loading new list from disk?"),
+               mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
+    if (answer == mb::Cancel) return;
+    if (answer == mb::Yes) lstWordList->clear();
+  }
+  ReadWordListFile();
+  storeEntries();
+}
+
+void frmHoldWordList::mnuSave_Click() {
+  if (lstWordList->count() == 0 || !hooks_.chooseFile) return;
+  const QString path = hooks_.chooseFile(QStringLiteral("Save word list as"), state_.path, true);
+  if (path.isEmpty()) return;
+  state_.path = path;
+  WriteWordListFile();
+}
+
+void frmHoldWordList::mnuFont_Click() {
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, lstWordList->font(), this);
+  if (!ok) return;
+  lstWordList->setFont(f);
+  state_.fontName = f.family();
+  state_.fontSize = f.pointSizeF();
+}
+
+void frmHoldWordList::mnuAutoSave_Click() {
+  const int answer = msgBox(QStringLiteral("Automatically save word list on closing window ?\r\n\r\nCurrent value: ") +
+                                (state_.autoSave ? QStringLiteral("YES") : QStringLiteral("NO")),
+                            mb::YesNo | mb::Question, QString(), this);
+  state_.autoSave = answer == mb::Yes;
+}
+
+void frmHoldWordList::keyPressEvent(QKeyEvent *event) {
+  const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  const int key = event->key();
+  QWidget *m = hooks_.mainWindow;
+  if (m && (key == Qt::Key_L || key == Qt::Key_R) && (mods & Qt::ControlModifier)) {
+    const int mode = (mods & Qt::ShiftModifier) ? 0 : 1;
+    if (key == Qt::Key_L) DockFormLeftOfMain(m, this, mode);
+    else DockFormRightOfMain(m, this, mode);
+    return;
+  }
+  if (key == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    CentreFormOnMain(this, 0);
+    return;
+  }
+  if (key == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Minus) && mods == 0) {
+    mnuInsert_Click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmHoldWordList::closeEvent(QCloseEvent *event) {
+  const TwipsRect place = placementOf(this);
+  state_.left = place.left;
+  state_.top = place.top;
+  state_.width = place.width;
+  state_.height = place.height;
+  storeEntries();
+  if (state_.autoSave && !state_.path.isEmpty()) WriteWordListFile();
+  QDialog::closeEvent(event);
+}
+
+void frmHoldWordList::resizeEvent(QResizeEvent *event) { QDialog::resizeEvent(event); }
+
+}  // namespace vh
+
+#include "moc_held_word_list.cpp"

@@ -1,0 +1,98 @@
+#pragma once
+// frmHoldWordList: words and phrases kept beside the texts in a list file,
+// from which entries are inserted into the active text (modeless) or picked
+// for a caller (modal).  The list, its file, its font and its place live
+// in a HeldWordListState that the program keeps for its run, so the file
+// is read once and the list outlives the window.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+
+namespace vh {
+
+struct HeldWordListState {
+  QStringList entries;
+  QString path;       // the list file; empty: not yet saved
+  QString fontName;   // empty: the window's own font
+  double fontSize = 0;
+  bool fileRead = false;
+  bool autoSave = false;
+  int lastIndex = 0;  // the entry used last
+  // Twips, 0 when never saved.
+  int left = 0, top = 0, width = 0, height = 0;
+  // Lines waiting for the list, each ended by a CR.
+  QString waitingLines;
+};
+
+// "File: " + the file name (or "(not yet saved!)") + "  | Items: " + count.
+QString heldListCaption(const QString &path, qsizetype items);
+// One entry as it is, several each followed by CR LF.
+QString joinHeldEntries(const QStringList &selected);
+// Appends the CR-ended waiting lines, leaving out blank lines and lines
+// already in the list.
+void addWaitingLines(QStringList &entries, const QString &waiting);
+
+struct HeldWordListHooks {
+  // Inserts the text at the caret of the active text in plain style; empty
+  // when the window only picks.
+  std::function<void(const QString &)> insert;
+  // Asks for a list file (title, proposed path, save?); "" when cancelled.
+  std::function<QString(const QString &, const QString &, bool)> chooseFile;
+  QWidget *mainWindow = nullptr;
+};
+
+class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
+  Q_OBJECT
+ public:
+  frmHoldWordList(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent = nullptr);
+  ~frmHoldWordList() override;
+
+  // Modal: the entry the user picks, empty when none.
+  static QString pickEntry(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent = nullptr);
+
+  QMenuBar *menuBar;
+  QListWidget *lstWordList;
+  QPushButton *cmdOk, *cmdClear, *cmdLoad, *cmdSelectAll, *cmdSort, *cmdAutoSave, *cmdEntry, *cmdEdit, *cmdCancel,
+      *cmdClip, *cmdSave, *cmdFont;
+
+  void mnuInsert_Click();
+  void mnuEdit_Click();
+  void mnuLoad_Click();
+  void mnuSave_Click();
+  void mnuSelectAll_Click();
+  void mnuClip_Click();
+  void mnuSort_Click();
+  void mnuDelete_Click();
+  void mnuEntry_Click();
+  void mnuFont_Click();
+  void mnuAutoSave_Click();
+  void ReadWordListFile();
+  void WriteWordListFile();
+  void ShowListCaption();
+
+  // What "&Insert" handed back when the window picks for a caller.
+  QString picked() const { return picked_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  void storeEntries();
+  QStringList selectedEntries() const;
+  HeldWordListState &state_;
+  HeldWordListHooks hooks_;
+  bool picking_ = false;
+  QString picked_;
+};
+
+}  // namespace vh

@@ -1,0 +1,95 @@
+#pragma once
+// The text tool's macro language: a plain text of one command ("{Find}",
+// "{ReplaceWith}", "{Type}", "{BeginLoop}" ...) or argument per line, run
+// line by line against the active text.  The interpreter needs no window:
+// it reaches the text, the user and the log through MacroHooks, so the
+// macro window, the tests and the fuzz target drive the same code.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::workbench {
+
+// The lines a macro text runs: cut at line ends (the last line runs too,
+// with or without one), comments (";" first) and empty lines dropped,
+// leading blanks and tabs removed, quoted texts decoded, everything after
+// the first "}" dropped.
+QStringList parseMacroLines(const QString &macro, bool smartQuotes);
+// A quoted line: first and last characters dropped; ^p CR LF, ^c CR, ^l
+// LF, ^t tab (either case); straight quotes made typographic on request.
+QString decodeQuotedLine(const QString &line, bool smartQuotes);
+// The first "^n" (either case) replaced by the round number.
+QString expandCounter(const QString &text, qint64 round);
+// The number a line starts with (rounded); 0 when it starts with none.
+double leadingNumber(const QString &line);
+
+// The command words the interpreter knows, as the command list shows them.
+const QStringList &macroCommandWords();
+
+struct MacroHooks {
+  std::function<TextControl *()> activeText;  // nullptr: no text open
+  std::function<QString()> activeCaption;
+  std::function<void(const QString &title)> newText;
+  std::function<bool(const QString &caption)> switchText;  // "" : the start text
+  std::function<void(const QString &line)> log;
+  std::function<void()> markAltered;
+  // Lets the window take input (on a time budget); true when Stop was
+  // pressed or the window is closing.
+  std::function<bool()> stopRequested;
+  bool confirmEachStep = false;
+  bool smartQuotes = false;
+  int tabWidthTwips = 720;
+  int superscriptTwips = 60;
+};
+
+enum class MacroEnd { Completed, Stopped, Unrecognised };
+
+class MacroInterpreter {
+ public:
+  explicit MacroInterpreter(MacroHooks hooks) : hooks_(std::move(hooks)) {}
+  MacroEnd run(const QStringList &lines);
+
+  // The rounds of "{BeginLoop}".
+  static constexpr int kLoopRounds = 8092;
+
+ private:
+  enum class Pending {
+    None, GotoLine, MoveLeft, MoveRight, MoveUp, MoveDown, SelectStart, SelectLength, SelectText, Find, FindAll,
+    FindBlock, FindToEnd, ReplaceWith, Type, FontName, FontSize, FontBold, FontItalic, FontUnderline, FontStrikthru,
+    NewText, SwitchText
+  };
+  // One line; false ends the run.  consumedNext: an inline command took
+  // the next line.
+  bool dispatch(const QString &line, const QString &next, bool &consumedNext, bool &skipRound);
+  bool command(const QString &word, const QString &next, bool &consumedNext);
+  void argument(const QString &line);
+  void find(const QString &what, bool all);
+  void replaceWith(const QString &with);
+  void noMoreFinds(const QString &what, const QString &counter, qint64 count);
+  qsizetype findFrom(const QString &what, qsizetype from1) const;  // 1-based; -1 none
+  TextControl *text() const;
+  int clampPosition(double n) const;
+  int lineStart(int line) const;  // 1-based line; -1 none
+  int lineOf(int position) const;
+  void insert(const QString &s);
+
+  MacroHooks hooks_;
+  Pending pending_ = Pending::None;
+  qsizetype searchStart_ = 1;
+  int held_ = 0, pastePos_ = 0, pasteLen_ = 0;
+  QString search_, blockStart_;
+  bool haveBlockStart_ = false;
+  bool replaceAll_ = false;
+  qint64 round_ = 1, finds_ = 0, replacements_ = 0;
+  bool findFailed_ = false;
+  bool stopped_ = false;
+  QString unrecognised_;
+  QString startCaption_;
+};
+
+}  // namespace vh::workbench

@@ -1,0 +1,157 @@
+// The macro language on a text box of its own: parsing, loops, finds and
+// replacements, caret moves and the messages of a run.
+
+#include <QApplication>
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "text_tool/analysis/macro_interpreter.h"
+
+namespace vh::workbench {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class MacroTest : public ::testing::Test {
+ protected:
+  TextControl box;
+  QStringList log;
+  int altered = 0;
+  QStringList newTexts;
+  MacroEnd run(const QString &macro, const QString &text) {
+    box.setText(text);
+    box.setSelStart(0);
+    MacroHooks h;
+    h.activeText = [this] { return &box; };
+    h.activeCaption = [] { return QStringLiteral("start.txt"); };
+    h.log = [this](const QString &l) { log << l; };
+    h.markAltered = [this] { ++altered; };
+    h.newText = [this](const QString &t) { newTexts << t; };
+    h.stopRequested = [] { return false; };
+    return MacroInterpreter(h).run(parseMacroLines(macro, false));
+  }
+  QString text() const { return box.text(); }
+};
+
+TEST(MacroParseTest, Lines) {
+  EXPECT_EQ(parseMacroLines(QStringLiteral("{Type}\r\n; note\r\n  ;not a note\r\n\r\n\t\"a^pb\"\r\n   \r\n{Find} x\r\nlast"),
+                            false),
+            QStringList({"{Type}", ";not a note", "a\r\nb", "", "{Find}", "last"}));
+  // Text on both sides of a brace: up to and including it.
+  EXPECT_EQ(parseMacroLines(QStringLiteral("ab}cd"), false), QStringList({"ab}"}));
+  EXPECT_EQ(decodeQuotedLine(QStringLiteral("\"\""), false), QString());
+  EXPECT_EQ(decodeQuotedLine(QStringLiteral("\"x^T^Ly^c\""), false), QStringLiteral("x\t\ny\r"));
+  EXPECT_EQ(decodeQuotedLine(QStringLiteral("\"say \"hi\"\""), true), QString::fromUtf16(u"say \u201Chi\u201D"));
+  EXPECT_EQ(expandCounter(QStringLiteral("n^N ^n"), 12), QStringLiteral("n12 ^n"));
+  EXPECT_EQ(leadingNumber(QStringLiteral("5 words")), 5);
+  EXPECT_EQ(leadingNumber(QStringLiteral("words")), 0);
+  EXPECT_EQ(leadingNumber(QStringLiteral("2.6")), 3);
+  EXPECT_EQ(leadingNumber(QStringLiteral("99999999999999999999999")), 1e23);
+}
+
+TEST_F(MacroTest, LastLineWithoutLineEndRuns) {
+  EXPECT_EQ(run(QStringLiteral("{Type}\r\nhello"), QStringLiteral("x")), MacroEnd::Completed);
+  EXPECT_TRUE(text().startsWith(QStringLiteral("hellox")));
+  EXPECT_GT(altered, 0);
+}
+
+TEST_F(MacroTest, RepeatTimesNumbersTheRounds) {
+  run(QStringLiteral("{RepeatTimes}\r\n3\r\n{RepeatStart}\r\n{Type}\r\n\"<^n>^p\"\r\n{RepeatEnd}\r\n"), QString());
+  EXPECT_TRUE(text().startsWith(QStringLiteral("<1>\r\n<2>\r\n<3>\r\n")));
+  run(QStringLiteral("{RepeatTimes}\r\n0\r\n{RepeatStart}\r\n{Type}\r\nz\r\n{RepeatEnd}\r\n"), QStringLiteral("a"));
+  EXPECT_FALSE(text().contains(QLatin1Char('z')));
+  // A count past 16 bits counts 1.
+  run(QStringLiteral("{RepeatTimes}\r\n70000\r\n{RepeatStart}\r\n{Type}\r\nz\r\n{RepeatEnd}\r\n"), QStringLiteral("a"));
+  EXPECT_EQ(text().count(QLatin1Char('z')), 1);
+}
+
+TEST_F(MacroTest, LoopWithFindAndReplaceEndsWhenNothingIsLeft) {
+  run(QStringLiteral("{BeginLoop}\r\n{Find}\r\ncat\r\n{ReplaceWith}\r\ndog\r\n{EndLoop}\r\n"),
+      QStringLiteral("Cat, cat and CAT."));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("dog, dog and dog.")));
+  EXPECT_EQ(log.mid(log.size() - 2),
+            QStringList({"// no more finds for:  \"cat\";  finds: 3", "{EndLoop}"}));
+}
+
+TEST_F(MacroTest, ReplaceAllAndAnEmptySearchString) {
+  run(QStringLiteral("{FindAll}\r\nab\r\n{ReplaceWith}\r\nabab\r\n"), QStringLiteral("ab ab x ab"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("abab abab x abab")));
+  EXPECT_TRUE(log.contains(QStringLiteral("// no more finds for:  \"ab\";  replacements: 3")));
+  // An empty string finds nothing, so nothing is inserted between characters.
+  log.clear();
+  run(QStringLiteral("{FindAll}\r\n\"\"\r\n{ReplaceWith}\r\n-\r\n"), QStringLiteral("abc"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("-abc")));
+  EXPECT_TRUE(log.contains(QStringLiteral("// no more finds for:  \"\";  finds: 0")));
+}
+
+TEST_F(MacroTest, FindThatFailsInsertsTheReplacementAtTheCaret) {
+  run(QStringLiteral("{MoveRight}\r\n2\r\n{Find}\r\nzz\r\n{ReplaceWith}\r\n!\r\n"), QStringLiteral("abcd"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("ab!cd")));
+}
+
+TEST_F(MacroTest, FindBlockSelectsFromStartToEnd) {
+  run(QStringLiteral("{FindBlock}\r\n<\r\n>\r\n{Delete}\r\n"), QStringLiteral("a <b c> d"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("a  d")));
+}
+
+TEST_F(MacroTest, CaretMoves) {
+  run(QStringLiteral("{MoveRight}\r\n3\r\n{MoveLeft}\r\n1\r\n"), QStringLiteral("abcdef"));
+  EXPECT_EQ(box.selStart(), 2);
+  run(QStringLiteral("{MoveRight}\r\n999999999999\r\n"), QStringLiteral("abc"));
+  EXPECT_EQ(box.selStart(), box.textLength());
+  run(QStringLiteral("{MoveHome}\r\n"), QStringLiteral("one\r\ntwo\r\nthree"));
+  EXPECT_EQ(box.selStart(), 5);
+  run(QStringLiteral("{GotoLine}\r\n3\r\n{Type}\r\n>\r\n"), QStringLiteral("one\r\ntwo\r\nthree"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("one\r\ntwo\r\n>three")));
+  run(QStringLiteral("{SelectStart}\r\n-5\r\n{SelectLength}\r\n99\r\n{FontUppercase}\r\n"), QStringLiteral("abc"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("ABC")));
+}
+
+TEST_F(MacroTest, FontSwitches) {
+  run(QStringLiteral("{SelectAll}\r\n{FontBold}\r\noN\r\n{FontStrikthru}\r\nOn\r\n"), QStringLiteral("abc"));
+  EXPECT_EQ(box.fontBold(), 1);
+  EXPECT_EQ(box.fontStrikethru(), 1);
+  run(QStringLiteral("{SelectAll}\r\n{FontBold}\r\nmaybe\r\n"), QStringLiteral("abc"));
+  EXPECT_EQ(box.fontBold(), 0);
+}
+
+TEST_F(MacroTest, InlineArgumentIsLoggedTwiceAndNotRunAlone) {
+  run(QStringLiteral("{Indent}\r\n2\r\n{Type}\r\nx\r\n"), QStringLiteral("a"));
+  EXPECT_EQ(box.indentL(), 1440);
+  EXPECT_EQ(log.mid(0, 3), QStringList({"{Indent}", "2", "2"}));
+}
+
+TEST_F(MacroTest, UnrecognisedCommandEndsTheRun) {
+  PromptRecorder::current().clear();
+  EXPECT_EQ(run(QStringLiteral("{Type}\r\na\r\n{Fly}\r\n{Type}\r\nb\r\n"), QString()), MacroEnd::Unrecognised);
+  EXPECT_TRUE(text().startsWith(QStringLiteral("a")));
+  EXPECT_FALSE(text().contains(QLatin1Char('b')));
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(PromptRecorder::current().messages[0].text,
+            QStringLiteral("Not a recognised macro command:\r\n\r\n\"{Fly}\"\r\n\r\nMacro execution terminated."));
+  // A loop word outside its loop is no command either.
+  EXPECT_EQ(run(QStringLiteral("{RepeatEnd}\r\n"), QString()), MacroEnd::Unrecognised);
+}
+
+TEST_F(MacroTest, PauseCancelStopsAndABraceLessLineClearsThePending) {
+  PromptRecorder::current().queueAnswer(mb::Cancel);
+  EXPECT_EQ(run(QStringLiteral("{Pause}\r\n{Type}\r\nx\r\n"), QString()), MacroEnd::Stopped);
+  EXPECT_FALSE(text().contains(QLatin1Char('x')));
+  run(QStringLiteral("{Type}\r\na\r\n{nothing\r\nb\r\n"), QString());
+  EXPECT_TRUE(text().startsWith(QStringLiteral("a")));
+  EXPECT_FALSE(text().contains(QLatin1Char('b')));
+}
+
+TEST_F(MacroTest, CopyPasteAndNewText) {
+  run(QStringLiteral("{SelectAll}\r\n{Copy}\r\n{GotoEnd}\r\n{Paste}\r\n{SelectPasted}\r\n{FontUppercase}\r\n"
+                     "{NewText}\r\nReport\r\n"),
+      QStringLiteral("ab"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ab"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("abAB")));
+  EXPECT_EQ(newTexts, QStringList({"Report"}));
+}
+
+}  // namespace
+}  // namespace vh::workbench

@@ -1,0 +1,112 @@
+#include "text_tool/analysis/tagging.h"
+
+#include "common/platform/system/list_file.h"
+
+namespace vh::workbench {
+
+QStringList readTaggingList(const QString &path, bool wordList, bool *found) {
+  ListFileOptions o;
+  o.skipComments = true;
+  o.dropEmptyLines = wordList;
+  o.maxLines = kTaggingListLimit;
+  const ListFileContents c = path.isEmpty() ? ListFileContents{} : readListFile(path, o);
+  if (found) *found = c.ok();
+  return c.lines;
+}
+
+bool isTagSeparator(QChar c) {
+  const char16_t u = c.unicode();
+  return u == u' ' || u == u'\t' || u == u'\f' || u == u'\n' || u == u'\r';
+}
+
+qint64 taggingWordCount(QStringView text) {
+  qint64 count = 1;
+  bool inRun = false;
+  for (QChar c : text) {
+    const bool sep = isTagSeparator(c);
+    if (sep && !inRun) ++count;
+    inRun = sep;
+  }
+  return count == 1 ? 0 : count;
+}
+
+bool standsAsWord(QStringView text, qsizetype start, qsizetype length) {
+  const bool before = start <= 0 || isTagSeparator(text[start - 1]);
+  const qsizetype end = start + length;
+  const bool after = end >= text.size() || isTagSeparator(text[end]);
+  return before && after;
+}
+
+TagContextSpan tagContextSpan(qsizetype textLength, qsizetype matchStart) {
+  TagContextSpan s;
+  s.start = matchStart - 48 > 0 ? matchStart - 48 : 0;
+  s.length = s.start + 128 < textLength ? 128 : textLength - s.start;
+  s.matchOffset = matchStart - s.start;
+  return s;
+}
+
+QString taggingReport(bool automatic, bool words, const TaggingCounts &c) {
+  QString r = QStringLiteral("\r\nType of search: ") + (automatic ? QStringLiteral("Automatic") : QStringLiteral("Manual")) +
+              QStringLiteral("\r\nInput forms: ") + (words ? QStringLiteral("Words") : QStringLiteral("Strings")) +
+              QStringLiteral("\r\nNo. of forms: ") + QString::number(c.forms) + QStringLiteral("\r\nTags inserted: ") +
+              QString::number(c.inserted);
+  if (!automatic)
+    r += QStringLiteral("\r\nNo. of rejects: ") + QString::number(c.rejects) + QStringLiteral("\r\nManually edited: ") +
+         QString::number(c.edits) + QStringLiteral("\r\n");
+  return r;
+}
+
+TaggingCounts runTagging(const QStringList &forms, const TaggingOptions &options, const TaggingHooks &hooks) {
+  TaggingCounts counts;
+  counts.forms = forms.size();
+  const Qt::CaseSensitivity cs = options.ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  bool stopped = false;
+  for (const QString &form : forms) {
+    if (stopped || form.isEmpty()) continue;
+    // Every form is searched from the caret on.
+    qsizetype from = options.startPosition;
+    while (!stopped) {
+      const QString text = hooks.text();
+      if (from >= text.size()) break;
+      const qsizetype at = text.indexOf(form, from, cs);
+      if (at < 0) break;
+      qsizetype next = at + form.size();
+      if (!options.words || standsAsWord(text, at, form.size())) {
+        if (options.automatic) {
+          hooks.insertTag(next, options.tag);
+          next += options.tag.size();
+          ++counts.inserted;
+        } else {
+          TaggingOccurrence o;
+          o.start = at;
+          o.length = form.size();
+          o.match = text.mid(at, form.size());
+          o.context = tagContextSpan(text.size(), at);
+          o.contextText = text.mid(o.context.start, o.context.length);
+          const TagAnswer answer = hooks.confirm(o);
+          switch (answer.result) {
+            case TagAnswer::Accept: {
+              const QString tag = answer.chosenTag.isEmpty() ? options.tag : answer.chosenTag;
+              hooks.insertTag(next, tag);
+              next += tag.size();
+              ++counts.inserted;
+              break;
+            }
+            case TagAnswer::SaveContext:
+              hooks.replace(o.context.start, o.context.length, answer.editedContext);
+              next = o.context.start + answer.editedContext.size();
+              ++counts.edits;
+              break;
+            case TagAnswer::Cancel: stopped = true; break;
+            case TagAnswer::Reject: ++counts.rejects; break;
+          }
+        }
+      }
+      from = next;
+      if (!stopped && hooks.stopRequested && hooks.stopRequested()) stopped = true;
+    }
+  }
+  return counts;
+}
+
+}  // namespace vh::workbench

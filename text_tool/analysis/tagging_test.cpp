@@ -1,0 +1,160 @@
+// Interactive tagging without its windows: lists, figures, the word test
+// and the run over a text held in a string.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/platform/system/positional_settings.h"
+#include "text_tool/analysis/tagging.h"
+
+namespace vh::workbench {
+namespace {
+
+// A text in a string, tagged through the run's hooks.
+struct Page {
+  QString text;
+  QList<TagAnswer> answers;  // manual mode, in order
+  QStringList contexts, matches;
+  TaggingHooks hooks() {
+    TaggingHooks h;
+    h.text = [this] { return text; };
+    h.insertTag = [this](qsizetype at, const QString &tag) { text.insert(at, tag); };
+    h.replace = [this](qsizetype s, qsizetype l, const QString &w) { text.replace(s, l, w); };
+    h.confirm = [this](const TaggingOccurrence &o) {
+      contexts << o.contextText;
+      matches << o.match;
+      return answers.isEmpty() ? TagAnswer{} : answers.takeFirst();
+    };
+    h.stopRequested = [] { return false; };
+    return h;
+  }
+};
+
+TaggingOptions automaticWords(const QString &tag) {
+  TaggingOptions o;
+  o.tag = tag;
+  return o;
+}
+
+TEST(TaggingTest, AutomaticWordsTagsStandAloneOccurrencesAndTheLastWord) {
+  Page p;
+  p.text = QStringLiteral("Cat catalogue cat, cat\r\nthe cat");
+  const TaggingCounts c = runTagging({QStringLiteral("cat")}, automaticWords(QStringLiteral("_N")), p.hooks());
+  // Followed by a comma: no separator; the text's end bounds a word.
+  EXPECT_EQ(p.text, QStringLiteral("Cat_N catalogue cat, cat_N\r\nthe cat_N"));
+  EXPECT_EQ(c.inserted, 3);
+  EXPECT_EQ(c.forms, 1);
+}
+
+TEST(TaggingTest, StringsModeAndCaseSetting) {
+  Page p;
+  p.text = QStringLiteral("Cat catalogue scat");
+  TaggingOptions o = automaticWords(QStringLiteral("/x"));
+  o.words = false;
+  o.ignoreCase = false;
+  runTagging({QStringLiteral("cat")}, o, p.hooks());
+  EXPECT_EQ(p.text, QStringLiteral("Cat cat/xalogue scat/x"));
+}
+
+TEST(TaggingTest, SearchStartsAtTheCaret) {
+  Page p;
+  p.text = QStringLiteral("dog dog dog");
+  TaggingOptions o = automaticWords(QStringLiteral("!"));
+  o.startPosition = 4;  // an occurrence starting exactly there is found
+  runTagging({QStringLiteral("dog")}, o, p.hooks());
+  EXPECT_EQ(p.text, QStringLiteral("dog dog! dog!"));
+}
+
+TEST(TaggingTest, ATagThatHoldsTheFormIsNotTaggedAgain) {
+  Page p;
+  p.text = QStringLiteral("a b a");
+  runTagging({QStringLiteral("a")}, automaticWords(QStringLiteral(" a")), p.hooks());
+  EXPECT_EQ(p.text, QStringLiteral("a a b a a"));
+}
+
+TEST(TaggingTest, ManualAnswers) {
+  // After a reject the next search starts right behind the occurrence,
+  // whatever the tag's length: "aa aa" with a long tag still finds the second.
+  Page p;
+  p.text = QStringLiteral("aa aa aa aa");
+  p.answers = {TagAnswer{TagAnswer::Reject, {}, {}}, TagAnswer{TagAnswer::Accept, QStringLiteral("<B>"), {}},
+               TagAnswer{TagAnswer::Accept, {}, {}}, TagAnswer{TagAnswer::Reject, {}, {}}};
+  TaggingOptions o = automaticWords(QStringLiteral("<LONGTAG>"));
+  o.automatic = false;
+  const TaggingCounts c = runTagging({QStringLiteral("AA")}, o, p.hooks());
+  EXPECT_EQ(p.text, QStringLiteral("aa aa<B> aa<LONGTAG> aa"));
+  EXPECT_EQ(c.inserted, 2);
+  EXPECT_EQ(c.rejects, 2);
+  EXPECT_EQ(p.matches, QStringList({"aa", "aa", "aa", "aa"}));
+}
+
+TEST(TaggingTest, WrittenBackContextReplacesTheSpanAndTheSearchGoesOnBehindIt) {
+  const QString before(60, u'x');
+  Page p;
+  p.text = before + QStringLiteral(" cat cat");
+  p.answers = {TagAnswer{TagAnswer::SaveContext, {}, QStringLiteral("short cat")}};
+  TaggingOptions o = automaticWords(QStringLiteral("_N"));
+  o.automatic = false;
+  const TaggingCounts c = runTagging({QStringLiteral("cat")}, o, p.hooks());
+  // The context began 48 characters before the first "cat" and ran to the end.
+  ASSERT_EQ(p.contexts.size(), 1);
+  EXPECT_EQ(p.contexts[0], QString(47, u'x') + QStringLiteral(" cat cat"));
+  EXPECT_EQ(p.text, QString(13, u'x') + QStringLiteral("short cat"));
+  EXPECT_EQ(c.edits, 1);
+  EXPECT_EQ(c.inserted, 0);
+}
+
+TEST(TaggingTest, CancelEndsTheRun) {
+  Page p;
+  p.text = QStringLiteral("a a a");
+  p.answers = {TagAnswer{TagAnswer::Accept, {}, {}}, TagAnswer{TagAnswer::Cancel, {}, {}}};
+  TaggingOptions o = automaticWords(QStringLiteral("1"));
+  o.automatic = false;
+  runTagging({QStringLiteral("a"), QStringLiteral("a")}, o, p.hooks());
+  EXPECT_EQ(p.text, QStringLiteral("a1 a a"));
+  EXPECT_EQ(p.matches.size(), 2);
+}
+
+TEST(TaggingTest, ContextSpan) {
+  EXPECT_EQ(tagContextSpan(1000, 10).start, 0);
+  EXPECT_EQ(tagContextSpan(1000, 10).matchOffset, 10);
+  EXPECT_EQ(tagContextSpan(1000, 100).start, 52);
+  EXPECT_EQ(tagContextSpan(1000, 100).length, 128);
+  EXPECT_EQ(tagContextSpan(60, 50).length, 58);
+}
+
+TEST(TaggingTest, FiguresAndReport) {
+  EXPECT_EQ(taggingWordCount(u"one two  three\r\nfour"), 4);
+  EXPECT_EQ(taggingWordCount(u"one"), 0);
+  EXPECT_EQ(taggingWordCount(u""), 0);
+  TaggingCounts c;
+  c.forms = 2;
+  c.inserted = 70000;  // beyond 16 bits
+  c.rejects = 1;
+  EXPECT_EQ(taggingReport(true, true, c), QStringLiteral("\r\nType of search: Automatic\r\nInput forms: Words\r\nNo. of forms: 2\r\n"
+                                                         "Tags inserted: 70000"));
+  EXPECT_EQ(taggingReport(false, false, c).count(QStringLiteral("\r\n")), 7);
+  EXPECT_TRUE(taggingReport(false, false, c).endsWith(QStringLiteral("No. of rejects: 1\r\nManually edited: 0\r\n")));
+}
+
+TEST(TaggingTest, ListFiles) {
+  QTemporaryDir dir;
+  QByteArray bytes = ";comment\r\n\r\n";
+  for (int i = 0; i < 600; ++i) bytes += "w" + QByteArray::number(i) + (i % 2 ? "\r" : "\r\n");
+  const QString path = dir.filePath(QStringLiteral("w.lst"));
+  ASSERT_TRUE(writeWholeFile(path, bytes));
+  bool found = false;
+  const QStringList words = readTaggingList(path, true, &found);
+  EXPECT_TRUE(found);
+  ASSERT_EQ(words.size(), 512);
+  EXPECT_EQ(words.front(), QStringLiteral("w0"));
+  EXPECT_EQ(words.back(), QStringLiteral("w511"));
+  const QStringList tags = readTaggingList(path, false, &found);
+  EXPECT_EQ(tags.front(), QString());  // the tag list keeps empty lines
+  EXPECT_EQ(tags.size(), 512);
+  readTaggingList(dir.filePath(QStringLiteral("none.lst")), true, &found);
+  EXPECT_FALSE(found);
+}
+
+}  // namespace
+}  // namespace vh::workbench

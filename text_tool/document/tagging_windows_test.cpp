@@ -1,0 +1,221 @@
+// Interactive tagging, the held word list and the sorted list as the user
+// reaches them: from the Tools menu of the main window, on the active text.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/show_text_window.h"
+#include "common/text_windows/sorted_list_window.h"
+#include "text_tool/analysis/tagging_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class TaggingWindowsTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmTagging::setRunner(nullptr);
+    frmTagConfirm::setRunner(nullptr);
+    frmShowText::setRunner(nullptr);
+    frmSortInput::setRunner(nullptr);
+    frmGetFileFromTree::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  void openText(const char *name, const QByteArray &bytes) {
+    start();
+    openEach({writeFile(name, bytes)});
+    ASSERT_NE(active(), nullptr);
+    prompts().clear();
+  }
+  QString text() const { return active()->rtfRichTextBox1->text(); }
+  // The two list files, set as if chosen before.
+  void setLists() {
+    frame->GLOBAL.settings.set(line::TagWordListFile, writeFile("lists/words.lst", ";forms\r\ncat\r\ndog\r\n\r\nbird\r\n"));
+    frame->GLOBAL.settings.set(line::TagListFile, writeFile("lists/tags.lst", "_NN\r\n_VB\r\n"));
+  }
+  QString report;
+  void catchReport() {
+    frmShowText::setRunner([this](frmShowText &w) { report = w.rtfText->toPlainText(); });
+  }
+};
+
+void checkItems(QListWidget *list, const QStringList &texts) {
+  for (int i = 0; i < list->count(); ++i)
+    if (texts.contains(list->item(i)->text())) list->item(i)->setCheckState(Qt::Checked);
+}
+
+TEST_F(TaggingWindowsTest, AutomaticTaggingFromTheToolsMenu) {
+  openText("texts/animals.txt", "The cat and the dog.\r\nA cat, a dog\r\nbird cat");
+  setLists();
+  catchReport();
+  QStringList words, tags;
+  QString tag;
+  frmTagging::setRunner([&](frmTagging &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Interactive tagging of text(s)"));
+    for (int i = 0; i < w.lstInputForms->count(); ++i) words << w.lstInputForms->item(i)->text();
+    for (int i = 0; i < w.lstTagList->count(); ++i) tags << w.lstTagList->item(i)->text();
+    tag = w.txtCurrentTag->text();
+    EXPECT_TRUE(w.cmdStop->isHidden());
+    checkItems(w.lstInputForms, {"cat", "dog"});
+    w.cmdImportForms->click();
+    EXPECT_EQ(w.lstSubList->count(), 2);
+    w.frm1Option1->click();
+    w.frm2Option1->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdStart->click();
+    w.cmdExit->click();
+  });
+  active()->rtfRichTextBox1->setSelStart(0);
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(words, QStringList({"cat", "dog", "bird"}));
+  EXPECT_EQ(tags, QStringList({"_NN", "_VB"}));
+  EXPECT_EQ(tag, QStringLiteral("_NN"));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("The cat_NN and the dog.\r\nA cat, a dog_NN\r\nbird cat_NN")));
+  EXPECT_TRUE(report.contains(QStringLiteral("Type of search: Automatic")));
+  EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 3")));
+  EXPECT_NE(frame->GLOBAL.DocSlots[active()->Tag].Altered, 0);
+}
+
+TEST_F(TaggingWindowsTest, ManualTaggingWithTheConfirmationWindow) {
+  openText("texts/manual.txt", "cat cat cat dog");
+  setLists();
+  catchReport();
+  int asked = 0;
+  QStringList matches;
+  frmTagConfirm::setRunner([&](frmTagConfirm &c) {
+    EXPECT_EQ(c.windowTitle(), QStringLiteral("Please confirm..."));
+    EXPECT_FALSE(c.cmdSaveLine->isEnabled());
+    matches << c.txtMatch->text();
+    switch (asked++) {
+      case 0: c.cmdReject->click(); break;
+      case 1:
+        // A tag picked from the list.
+        c.cmdGetFromList->click();
+        c.lstCustomList->setCurrentRow(1);
+        c.cmdListAccept->click();
+        break;
+      default: c.cmdAccept->click(); break;
+    }
+  });
+  frmTagging::setRunner([&](frmTagging &w) {
+    checkItems(w.lstInputForms, {"cat"});
+    w.cmdImportForms->click();
+    w.frm1Option2->click();
+    w.Check1->click();  // case-sensitive
+    prompts().queueAnswer(mb::Yes);
+    w.cmdStart->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(matches, QStringList({"cat", "cat", "cat"}));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("cat cat_VB cat_NN dog")));
+  EXPECT_TRUE(report.contains(QStringLiteral("No. of rejects: 1")));
+  EXPECT_TRUE(report.contains(QStringLiteral("Tags inserted: 2")));
+  // The case setting outlives the window.
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchCompare), 0);
+}
+
+TEST_F(TaggingWindowsTest, StartRefusesAnEmptySubListOrTag) {
+  openText("texts/e.txt", "cat");
+  setLists();
+  frmTagging::setRunner([&](frmTagging &w) {
+    w.cmdStart->click();
+    checkItems(w.lstInputForms, {"cat"});
+    w.cmdImportForms->click();
+    w.txtCurrentTag->clear();
+    w.cmdStart->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(messageTexts(), QStringList({"There must be at least one one item in the sub-list on left !",
+                                         "You must select a tag to use; double click on item in tag list !"}));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("cat")));
+}
+
+TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
+  openText("texts/held.txt", "alpha\r\nbeta\r\n");
+  frame->GLOBAL.settings.set(line::HeldListFile, writeFile("lists/held.lst", "; words\r\none\r\n\r\ntwo\r\n"));
+  // The first line goes to the list with the window.
+  active()->rtfRichTextBox1->setSelStart(0);
+  active()->rtfRichTextBox1->setSelLength(5);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
+  frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
+  ASSERT_NE(w, nullptr);
+  QStringList entries;
+  for (int i = 0; i < w->lstWordList->count(); ++i) entries << w->lstWordList->item(i)->text();
+  EXPECT_EQ(entries, QStringList({"alpha", "one", "two"}));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("File: held.lst  | Items: 3"));
+  // One entry goes in without a line end, two each with one.
+  active()->rtfRichTextBox1->setSelStart(0);
+  w->lstWordList->clearSelection();
+  w->lstWordList->item(1)->setSelected(true);
+  w->cmdOk->click();
+  EXPECT_TRUE(text().startsWith(QStringLiteral("onealpha")));
+  active()->rtfRichTextBox1->setSelStart(0);
+  w->lstWordList->item(2)->setSelected(true);
+  w->mnuInsert_Click();
+  EXPECT_TRUE(text().startsWith(QStringLiteral("one\r\ntwo\r\nonealpha")));
+  // "&Edit entry": blanks change nothing, a text replaces the entry.
+  w->lstWordList->setCurrentRow(0);
+  prompts().queueInput(QStringLiteral("   "));
+  w->cmdEdit->click();
+  EXPECT_EQ(w->lstWordList->item(0)->text(), QStringLiteral("alpha"));
+  prompts().queueInput(QStringLiteral("gamma"));
+  w->cmdEdit->click();
+  EXPECT_EQ(w->lstWordList->item(0)->text(), QStringLiteral("gamma"));
+  EXPECT_EQ(prompts().inputs.last().prompt, QStringLiteral("Edit text line as required."));
+  // Saving through the tree picker writes the list whole.
+  const QString saved = writeFile("lists/saved.lst", "");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &) {
+    Host::current().setValue(QStringLiteral("PickerPath"), saved);
+    Host::current().DialogResult = 1;
+  });
+  w->cmdSave->click();
+  EXPECT_EQ(readFile("lists/saved.lst"), QByteArray("gamma\r\none\r\ntwo\r\n"));
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::HeldListFile), saved);
+  // The list outlives its window and the file is not read twice.
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
+  ASSERT_NE(frame->GLOBAL.HeldWordListWindow, nullptr);
+  EXPECT_EQ(frame->GLOBAL.HeldWordListWindow->lstWordList->count(), 3);
+  frame->GLOBAL.HeldWordListWindow->close();
+}
+
+TEST_F(TaggingWindowsTest, SortedListCopiesBackOverTheSelection) {
+  openText("texts/sort.txt", "pear\r\napple\r\n\r\nFig\r\nend");
+  TextControl &box = *active()->rtfRichTextBox1;
+  box.setSelStart(0);
+  box.setSelLength(int(text().indexOf(QStringLiteral("end"))));
+  QStringList rows;
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Sorted list"));
+    w.show();
+    rows = w.rows();
+    w.cmdCopyBack->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_SortLines")));
+  EXPECT_EQ(rows, QStringList({"apple", "Fig", "pear"}));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("apple\r\nFig\r\npear\r\nend")));
+  // Nothing selected: a message, no window.
+  box.setSelStart(0);
+  rows.clear();
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_SortLines")));
+  EXPECT_TRUE(rows.isEmpty());
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
