@@ -721,7 +721,10 @@ void frmRetrieve::StartAdvancedSearch() {
   if (store_.clearPrevious == 1) returns_->ReturnsGrid->setRowCount(0);
   cmdStop->setFocus();
   clearStopRequest();
-  SearchOutcome outcome = search_.run(corpus, store_, options);
+  SearchOutcome outcome = [&] {
+    const SearchInProgress searching;
+    return search_.run(corpus, store_, options);
+  }();
   settings_.set(line::CollectSearchStatistics, 1);
   settings_.set(line::CountWordsPerText, 1);
   if (!outcome.started) {
