@@ -222,6 +222,7 @@ void frmRetrieve::buildControls() {
     frmQuickStringFind::showFor(*TxtCtrlBox, FindTargetKind::AdvancedSearch, settings_, this);
   };
   gridServices.storageAreaAvailable = [this] { return services_.storageAreaAvailable && services_.storageAreaAvailable(); };
+  if (services_.runDialog) gridServices.runDialog = services_.runDialog;
   gridServices.depositInStorageArea = [this](const QString &text) {
     if (services_.depositInStorageArea) services_.depositInStorageArea(text);
   };
