@@ -173,15 +173,22 @@ frmClipTmp::frmClipTmp(StorageState &state, CorpusSettings &settings, FileDialog
   cmdCentreOnScreen = new QPushButton(QStringLiteral("Centre"), this);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
+  // Two rows: the contents' commands, then those of the text's look.
   auto *buttons = new QHBoxLayout;
-  for (QPushButton *b : {cmdLoad, cmdSave, cmdInsertSelection, cmdInsert, cmdEmtpy, cmdFind, cmdReplace, cmdFont,
-                         cmdParagraph, cmdCalculator, cmdTextWidth, cmdControlChars, cmdViewMode, cmdCentreOnScreen,
-                         imgHelp, cmdExit}) {
+  for (QPushButton *b : {cmdLoad, cmdSave, cmdInsertSelection, cmdInsert, cmdEmtpy, imgHelp, cmdExit}) {
     b->setAutoDefault(false);
     buttons->addWidget(b);
   }
   buttons->addStretch();
   layout->addLayout(buttons);
+  auto *look = new QHBoxLayout;
+  for (QPushButton *b : {cmdFind, cmdReplace, cmdFont, cmdParagraph, cmdCalculator, cmdTextWidth, cmdControlChars,
+                         cmdViewMode, cmdCentreOnScreen}) {
+    b->setAutoDefault(false);
+    look->addWidget(b);
+  }
+  look->addStretch();
+  layout->addLayout(look);
   layout->addWidget(rtfClipboard, 1);
 
   connect(mnuLoad, &QAction::triggered, this, &frmClipTmp::LoadFile);
