@@ -147,8 +147,10 @@ void frmDoExit::ConfirmExit() {
   accept();
 }
 
-void frmDoExit::showModal(const QString &program, QWidget *parent, const ExitStorage *storage) {
+void frmDoExit::showModal(const QString &program, QWidget *parent, const ExitStorage *storage,
+                          const std::function<void(frmDoExit &)> &dress) {
   frmDoExit box(program, parent, storage);
+  if (dress) dress(box);
   runModal(box);
 }
 

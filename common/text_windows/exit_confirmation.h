@@ -37,7 +37,10 @@ struct ExitStorage {
 class frmDoExit : public QDialog, public ModalDriver<frmDoExit> {
  public:
   explicit frmDoExit(const QString &program, QWidget *parent = nullptr, const ExitStorage *storage = nullptr);
-  static void showModal(const QString &program, QWidget *parent = nullptr, const ExitStorage *storage = nullptr);
+  // `dress`: what a program adds to the window before it shows (its own
+  // caption, a picture, its window keys).
+  static void showModal(const QString &program, QWidget *parent = nullptr, const ExitStorage *storage = nullptr,
+                        const std::function<void(frmDoExit &)> &dress = {});
 
   // With a storage area: "Contents present ?" YES or NO, and the button
   // that shows them first in the tab order while there are any.

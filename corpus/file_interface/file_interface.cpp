@@ -1,4 +1,5 @@
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/file_interface/load_settings_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -263,7 +264,8 @@ void frmMyGetFile::buildWindow() {
   connect(cmdCompositeFile, &QPushButton::clicked, this, &frmMyGetFile::BuildCompositeFile);
   connect(cmdHTMLConvert, &QPushButton::clicked, this, &frmMyGetFile::ConvertFiles);
   connect(cmdQuickMake, &QPushButton::clicked, this, &frmMyGetFile::QuickMake);
-  for (QPushButton *b : {cmdSettings, cmdView, cmdEnterFileName})
+  connect(cmdSettings, &QPushButton::clicked, this, [this] { frmLoadSettings::showModal(settings_, this); });
+  for (QPushButton *b : {cmdView, cmdEnterFileName})
     connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });

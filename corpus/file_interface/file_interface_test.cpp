@@ -18,6 +18,7 @@
 #include "common/core/directory_lister.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
+#include "corpus/file_interface/load_settings_window.h"
 #include "corpus/file_interface/quick_make.h"
 #include "corpus/frame/main_window_commands.h"
 
@@ -61,6 +62,30 @@ class FileInterfaceTest : public vh::test::ProgramFolderTest {
   FileDialogState state;
   QString data, out;
 };
+
+// "Settin&gs" opens the two loading options, each stored the moment it is
+// clicked; Esc leaves what was clicked.
+TEST_F(FileInterfaceTest, SettingsButtonStoresTheLoadingOptionsAtOnce) {
+  settings->set(line::StartFromDirLevel, 1);
+  settings->set(line::LoadHtmlAsText, 0);
+  auto w = open(0);
+  int shown = 0;
+  frmLoadSettings::setRunner([&](frmLoadSettings &d) {
+    ++shown;
+    EXPECT_TRUE(d.chkStartFromDirLevel->isChecked());
+    EXPECT_FALSE(d.chkLoadHTMLAsText->isChecked());
+    d.chkLoadHTMLAsText->click();
+    EXPECT_EQ(settings->number(line::LoadHtmlAsText), 1);
+    d.chkStartFromDirLevel->click();
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  w->cmdSettings->click();
+  frmLoadSettings::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(settings->number(line::StartFromDirLevel), 0);
+  EXPECT_EQ(settings->number(line::LoadHtmlAsText), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
 
 TEST_F(FileInterfaceTest, EachModeOpensWithItsPatternsFolderCaptionAndButtons) {
   struct Case {
@@ -459,8 +484,8 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   EXPECT_EQ(ran, (QStringList{"OpenWith", "RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp"}));
   prompts().messages.clear();
   for (QAction *a : {w->btnDirInfo, w->btnViewFile, w->btnNewView}) a->trigger();
-  for (QPushButton *b : {w->cmdSettings, w->cmdView, w->cmdEnterFileName}) b->click();
-  EXPECT_EQ(notAvailable(), 6);
+  for (QPushButton *b : {w->cmdView, w->cmdEnterFileName}) b->click();
+  EXPECT_EQ(notAvailable(), 5);
   int quickMakeAsked = 0;
   frmAskToMakeDataset::setRunner([&quickMakeAsked](frmAskToMakeDataset &) { ++quickMakeAsked; });
   w->cmdQuickMake->click();

@@ -1,5 +1,8 @@
 #include "corpus/file_interface/quick_make.h"
 
+#include <QFile>
+#include <QTextEdit>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -67,6 +70,19 @@ TEST(QuickMakeTexts, CaptionTitleAndMessages) {
             "Varnholt to start work with the files it contains.");
   EXPECT_TRUE(sameFolderPath("/D/Texts/", "/d/texts"));
   EXPECT_FALSE(sameFolderPath("/d/texts/sub", "/d/texts"));
+}
+
+// The help text an installation ships beside the program is shown, locked,
+// when the quick make is asked for.
+TEST_F(QuickMakeTest, TheDialogShowsTheShippedHelpText) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/VH_MakeDatasetHelp.rtf"),
+                          path(QStringLiteral("VH_MakeDatasetHelp.rtf"))));
+  frmAskToMakeDataset d(2, QStringLiteral("*.*"));
+  EXPECT_TRUE(d.RichTextBox1->isReadOnly());
+  const QString help = d.RichTextBox1->toPlainText();
+  EXPECT_TRUE(help.startsWith(QStringLiteral("Quick make of a dataset"))) << help.toStdString();
+  EXPECT_TRUE(help.contains(QStringLiteral("Template for dataset files:")));
+  EXPECT_FALSE(help.contains(QLatin1Char('\\')));
 }
 
 TEST_F(QuickMakeTest, BranchFilesFollowThePatternAndLeaveDatasetsOut) {

@@ -1,4 +1,5 @@
 #include "corpus/frame/checked_files.h"
+#include "corpus/frame/window_keys.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -307,7 +308,7 @@ class CheckedFiles : public QObject {
   }
 
   void itemChanged(QListWidgetItem *item) {
-    if (bulk_ || inItemCheck_ || w_.DirectLoadMode) return;
+    if (bulk_ || inItemCheck_ || w_.DirectLoadMode || searchInProgress()) return;
     inItemCheck_ = true;
     QListWidget *list = w_.fileList();
     QList<bool> headings;

@@ -8,6 +8,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
 namespace {
@@ -165,6 +166,24 @@ TEST_F(CheckedFilesTest, MenuCommandsCheckCountMatchAndKeepTheSelection) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("missing.sel"));
   EXPECT_EQ(checks(w), matched);
+}
+
+// While a search walks the texts a heading's check does not turn over the
+// texts under it.
+TEST_F(CheckedFilesTest, HeadingRuleKeepsStillWhileASearchRuns) {
+  CorpusMainWindow w;
+  installCheckedFiles(w);
+  startOnSample(w);
+  w.toggleTreeListDisplay();
+  const int n = w.fileList()->count();
+  {
+    const SearchInProgress searching;
+    w.fileList()->item(1)->setCheckState(Qt::Checked);  // "Letters"
+  }
+  // The heading keeps the user's check; the texts under it stay as they were.
+  QList<bool> expected(n, false);
+  expected[1] = true;
+  EXPECT_EQ(checks(w), expected);
 }
 
 TEST_F(CheckedFilesTest, SubsectionWindowKeepsItsValuesAsTheyChange) {

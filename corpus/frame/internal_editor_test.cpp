@@ -1,6 +1,8 @@
 #include "corpus/frame/internal_editor.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "common/core/host.h"
@@ -72,6 +74,55 @@ TEST_F(InternalEditorTest, NewTextOneAtATimeWithTheStorageAreaBehindIt) {
   EXPECT_TRUE(editorAfter.startsWith("alpha beta")) << editorAfter.toStdString();
   EXPECT_TRUE(editorAfter.contains("+-+-+-")) << editorAfter.toStdString();
   EXPECT_EQ(openEditorText(), nullptr);
+}
+
+// The editor shows the corpus program's own menus; their items reach the
+// editor's commands, the storage area and the program's commands, and the
+// field items say that this installation lacks them.
+TEST_F(InternalEditorTest, OwnMenusReachTheirCommands) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  installStorageArea(w);
+  installInternalEditor(w);
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("RunCalculator"), [&ran] { ran << "RunCalculator"; });
+  int storageMode = -2;
+  frmClipTmp::setRunner([&](frmClipTmp &) { storageMode = storageState().mode; });
+  QStringList menus, fileItems;
+  QString saveAsKey;
+  bool hadStorageButton = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
+    QAction *cumClip = nullptr, *fields = nullptr, *calculator = nullptr;
+    for (QAction *m : e.menuBar->actions()) {
+      menus << m->text();
+      for (QAction *a : m->menu()->actions()) {
+        if (m->text() == "&File") fileItems << a->text();
+        if (a->text() == "&Goto storage area") cumClip = a;
+        if (a->text() == "&List all fields") fields = a;
+        if (a->text() == "R&un calculator") calculator = a;
+      }
+    }
+    saveAsKey = e.mnuSaveAs->shortcut().toString();
+    ASSERT_TRUE(cumClip && fields && calculator);
+    e.cmdClipTmp->click();
+    hadStorageButton = storageMode == storagemode::ForEditor;
+    storageMode = -2;
+    cumClip->trigger();
+    prompts().messages.clear();
+    fields->trigger();
+    calculator->trigger();
+  });
+  w.menuAction("Open internal text &editor")->trigger();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&ormat", "&Miscellaneous"}));
+  EXPECT_EQ(fileItems, (QStringList{"&Open file", "&New file", "&Save", "Sa&ve as...    ( Ctrl-Shift-S )",
+                                    "&Directory lister", "E&xit"}));
+  EXPECT_EQ(saveAsKey, "F12");
+  EXPECT_TRUE(hadStorageButton);
+  EXPECT_EQ(storageMode, storagemode::ForEditor);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  EXPECT_EQ(ran, QStringList{"RunCalculator"});
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -187,11 +189,29 @@ frmSettings::frmSettings(CorpusMainWindow &window) : QDialog(&window), w_(window
       settings.set(kTextFontName, w_.fontDialog.ChosenFontName);
       settings.set(kTextFontSize, w_.fontDialog.ChosenFontSize);
       settings.set(kTextFontBold, w_.fontDialog.ChosenFontStyle == 1 ? 1 : 0);
+      // Style codes: 1 bold, 2 italic, 3 both, 4 underlined.
+      const int style = w_.fontDialog.ChosenFontStyle;
       QFont f(w_.fontDialog.ChosenFontName, w_.fontDialog.ChosenFontSize);
-      f.setBold(w_.fontDialog.ChosenFontStyle == 1);
-      f.setItalic(w_.fontDialog.ChosenFontStyle == 2);
+      f.setBold(style == 1 || style == 3);
+      f.setItalic(style == 2 || style == 3);
+      f.setUnderline(style == 4);
       w_.textPane()->document()->setDefaultFont(f);
       w_.textPane()->editor()->setFont(f);
+      // The whole shown text takes the font, not only what is typed next;
+      // the caret goes back to the start with nothing selected.
+      QTextCursor all(w_.textPane()->document());
+      all.select(QTextCursor::Document);
+      QTextCharFormat format;
+      format.setFontFamilies({f.family()});
+      format.setFontPointSize(f.pointSizeF());
+      format.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
+      format.setFontItalic(f.italic());
+      format.setFontUnderline(f.underline());
+      all.mergeCharFormat(format);
+      w_.textPane()->setSelStart(0);
+      w_.textPane()->setSelLength(0);
+      // From now on a dataset's header no longer sets the text font.
+      settings.set(line::TextFontChosen, 1);
     }
     w_.fontDialog.FontDialogAccepted = 0;
     ShowChoices();

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/program_path_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -112,6 +114,34 @@ TEST_F(SettingsWindowTest, TreeFontWhileTheListIsShownIsOnlyStored) {
   EXPECT_EQ(w.settings.text(216), "Serif");
   EXPECT_EQ(w.settings.number(13), 17);
   EXPECT_EQ(w.tree()->font(), before);
+}
+
+// "Text font" sets the whole shown text in the chosen font, leaves the
+// caret at the start and marks the font as the user's, so the next
+// dataset's header keeps its hands off it.
+TEST_F(SettingsWindowTest, TextFontRestylesTheWholeTextAndIsKeptAgainstDatasetHeaders) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  startOnSample(w);
+  w.textPane()->setText(QStringLiteral("some words of a text"));
+  w.textPane()->setSelStart(5);
+  w.textPane()->setSelLength(5);
+  ASSERT_EQ(w.settings.number(line::TextFontChosen), 0);
+  setFontDialogRunner([](const QFont &, QWidget *) {
+    QFont f("Serif", 19);
+    f.setBold(true);
+    return std::optional<QFont>(f);
+  });
+  frmSettings::setRunner([](frmSettings &s) { s.cmdTextFont->click(); });
+  w.runCommand("Settings");
+  EXPECT_EQ(w.settings.number(line::TextFontChosen), 1);
+  EXPECT_EQ(w.settings.text(line::TextFontName), "Serif");
+  QTextCursor at(w.textPane()->document());
+  at.setPosition(15);
+  EXPECT_EQ(at.charFormat().fontPointSize(), 19);
+  EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_EQ(w.textPane()->selStart(), 0);
+  EXPECT_EQ(w.textPane()->selLength(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "corpus/frame/storage_area.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QStyle>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,7 +20,13 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/core/control_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
@@ -33,6 +43,27 @@ namespace {
 const QString kStoreCrLf = QStringLiteral("\r\n");
 constexpr int kStorageFileLine = 266;
 constexpr PlaceLines kStoragePlace{306, 307, 308, 309};
+// The program's exit window: its caption with the version, the program's
+// picture beside the question, and the keys every window of the program
+// answers (Esc leaves like "&No").
+void dressExitWindow(frmDoExit &box) {
+  box.setWindowTitle(QStringLiteral("Varnholt 2025; Build: 2.0"));
+  auto *column = qobject_cast<QVBoxLayout *>(box.layout());
+  if (column) {
+    auto *Image1 = new QLabel(&box);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) icon = box.style()->standardIcon(QStyle::SP_MessageBoxQuestion);
+    Image1->setPixmap(icon.pixmap(48, 48));
+    const int at = column->indexOf(box.lblQuestion);
+    column->removeWidget(box.lblQuestion);
+    auto *row = new QHBoxLayout;
+    row->addWidget(Image1);
+    row->addWidget(box.lblQuestion, 1);
+    column->insertLayout(std::max(at, 0), row);
+  }
+  SharedWindowKeys::install(&box);
+}
 int &openStorageWindows() {
   static int n = 0;
   return n;
@@ -76,6 +107,52 @@ frmClipTmp::frmClipTmp(StorageState &state, CorpusSettings &settings, FileDialog
   mnuEmpty = edit->addAction(QStringLiteral("E&mpty"));
   mnuEmpty->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
 
+  mnuDirLister = file->addAction(QStringLiteral("&Directory lister"));
+  mnuDirLister->setShortcut(QKeySequence(Qt::Key_F2));
+  file->removeAction(mnuCancel);
+  file->addAction(mnuCancel);
+  mnuFind = edit->addAction(QStringLiteral("&Find string"));
+  mnuFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  mnuReplace = edit->addAction(QStringLiteral("&Replace string"));
+  mnuReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  mnuTextWidth = edit->addAction(QStringLiteral("&Use window width for text"));
+  mnuTextWidth->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  mnuFonts = view->addAction(QStringLiteral("F&onts    ( Ctrl-1 )"));
+  mnuParagraph = view->addAction(QStringLiteral("Para&graph    ( Ctrl-4 )"));
+  mnuPageSetup = view->addAction(QStringLiteral("Page set&up    ( Ctrl-7 )"));
+  mnuViewMode = view->addAction(QStringLiteral("&View mode    ( Alt-F3 )"));
+  mnuCtrlChars = view->addAction(QStringLiteral("&Line ends / spaces"));
+  mnuCtrlChars->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
+  mnuBullets = view->addAction(QStringLiteral("&Bullets / numbering"));
+  mnuBullets->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+  mnuCentreScreen = view->addAction(QStringLiteral("&Centre screen"));
+  QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
+  struct MiscItem {
+    const char *caption, *key, *command;
+  };
+  static const MiscItem kMisc[] = {{"&Help", "F1", "ContextHelp"},
+                                   {"Open internal text &editor", "Ctrl+E", "InternalEditor"},
+                                   {"Load external &text tool", "Ctrl+J", "RunTextEditor"},
+                                   {"Load &word processor", "Ctrl+K", "RunWordProcessor"},
+                                   {"Clipboard &viewer", "Ctrl+F2", "RunClipboardViewer"},
+                                   {"Start &file manager", "Ctrl+M", "RunFileManager"},
+                                   {"Windows E&xplorer", "Ctrl+Shift+F9", "ExploreCorpusFolder"},
+                                   {"&Your program", "F9", "SetMyProgram"},
+                                   {"&Calculation options", "", "CalculationOptions"},
+                                   {"R&un calculator", "Ctrl+F8", "RunCalculator"},
+                                   {"Show wallpaper", "F7", "ShowWallpaper"}};
+  for (const MiscItem &m : kMisc) {
+    QAction *a = misc->addAction(QString::fromLatin1(m.caption));
+    if (*m.key) a->setShortcut(QKeySequence(QString::fromLatin1(m.key)));
+    const QString command = QString::fromLatin1(m.command);
+    connect(a, &QAction::triggered, this, [this, command] {
+      CorpusCommands::shared().run(command);
+      if (rtfClipboard) rtfClipboard->setFocus();
+    });
+    miscItems << a;
+  }
+
   rtfClipboard = new TextControl(this);
   rtfClipboard->setObjectName(QStringLiteral("rtfClipboard"));
   cmdLoad = new QPushButton(QStringLiteral("Load file"), this);
@@ -85,8 +162,18 @@ frmClipTmp::frmClipTmp(StorageState &state, CorpusSettings &settings, FileDialog
   cmdEmtpy = new QPushButton(QStringLiteral("Empty"), this);
   imgHelp = new QPushButton(QStringLiteral("?"), this);
   cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+  cmdFind = new QPushButton(QStringLiteral("Find"), this);
+  cmdReplace = new QPushButton(QStringLiteral("Replace"), this);
+  cmdFont = new QPushButton(QStringLiteral("Font"), this);
+  cmdParagraph = new QPushButton(QStringLiteral("Paragraph"), this);
+  cmdCalculator = new QPushButton(QStringLiteral("Calculation"), this);
+  cmdTextWidth = new QPushButton(QStringLiteral("Width"), this);
+  cmdControlChars = new QPushButton(QStringLiteral("\u00b6"), this);
+  cmdViewMode = new QPushButton(QStringLiteral("View"), this);
+  cmdCentreOnScreen = new QPushButton(QStringLiteral("Centre"), this);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
+  // Two rows: the contents' commands, then those of the text's look.
   auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdLoad, cmdSave, cmdInsertSelection, cmdInsert, cmdEmtpy, imgHelp, cmdExit}) {
     b->setAutoDefault(false);
@@ -94,6 +181,14 @@ frmClipTmp::frmClipTmp(StorageState &state, CorpusSettings &settings, FileDialog
   }
   buttons->addStretch();
   layout->addLayout(buttons);
+  auto *look = new QHBoxLayout;
+  for (QPushButton *b : {cmdFind, cmdReplace, cmdFont, cmdParagraph, cmdCalculator, cmdTextWidth, cmdControlChars,
+                         cmdViewMode, cmdCentreOnScreen}) {
+    b->setAutoDefault(false);
+    look->addWidget(b);
+  }
+  look->addStretch();
+  layout->addLayout(look);
   layout->addWidget(rtfClipboard, 1);
 
   connect(mnuLoad, &QAction::triggered, this, &frmClipTmp::LoadFile);
@@ -107,6 +202,26 @@ frmClipTmp::frmClipTmp(StorageState &state, CorpusSettings &settings, FileDialog
   connect(mnuEntire, &QAction::triggered, this, [this] { Insert(true); });
   connect(cmdInsert, &QPushButton::clicked, this, [this] { Insert(true); });
   connect(mnuCancel, &QAction::triggered, this, &QDialog::reject);
+  for (QAction *a : {mnuFind, mnuReplace}) connect(a, &QAction::triggered, this, &frmClipTmp::FindReplace);
+  for (QPushButton *b : {cmdFind, cmdReplace}) connect(b, &QPushButton::clicked, this, &frmClipTmp::FindReplace);
+  connect(mnuTextWidth, &QAction::triggered, this, &frmClipTmp::UseWindowWidth);
+  connect(cmdTextWidth, &QPushButton::clicked, this, &frmClipTmp::UseWindowWidth);
+  connect(mnuFonts, &QAction::triggered, this, &frmClipTmp::Fonts);
+  connect(cmdFont, &QPushButton::clicked, this, &frmClipTmp::Fonts);
+  connect(mnuParagraph, &QAction::triggered, this, &frmClipTmp::Paragraph);
+  connect(cmdParagraph, &QPushButton::clicked, this, &frmClipTmp::Paragraph);
+  connect(mnuPageSetup, &QAction::triggered, this, &frmClipTmp::PageSetup);
+  connect(mnuViewMode, &QAction::triggered, this, &frmClipTmp::ToggleViewMode);
+  connect(cmdViewMode, &QPushButton::clicked, this, &frmClipTmp::ToggleViewMode);
+  connect(mnuCtrlChars, &QAction::triggered, this, &frmClipTmp::ToggleControlChars);
+  connect(cmdControlChars, &QPushButton::clicked, this, &frmClipTmp::ToggleControlChars);
+  connect(mnuBullets, &QAction::triggered, this, &frmClipTmp::Bullets);
+  connect(mnuCentreScreen, &QAction::triggered, this, &frmClipTmp::CentreOnScreen);
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this, &frmClipTmp::CentreOnScreen);
+  connect(cmdCalculator, &QPushButton::clicked, this,
+          [] { CorpusCommands::shared().run(QStringLiteral("CalculationOptions")); });
+  connect(rtfClipboard, &TextControl::KeyDown, this, &frmClipTmp::textKeyDown);
+  connect(rtfClipboard, &TextControl::KeyPress, this, &frmClipTmp::textKeyPress);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   connect(imgHelp, &QPushButton::clicked, this, [this] {
     msgBox(QStringLiteral("The storage area can be used to copy text to repeatedly.") + kStoreCrLf +
@@ -211,6 +326,99 @@ void frmClipTmp::Insert(bool entire) {
   reject();
 }
 
+void frmClipTmp::FindReplace() {
+  FindReplaceDialog::run(*rtfClipboard, this);
+  rtfClipboard->setFocus();
+}
+
+void frmClipTmp::Fonts() {
+  FontDialog::run(*rtfClipboard, this);
+  rtfClipboard->setFocus();
+}
+
+void frmClipTmp::Paragraph() {
+  ParagraphDialog::run(*rtfClipboard, this);
+  rtfClipboard->setFocus();
+}
+
+void frmClipTmp::PageSetup() {
+  PageSetupDialog::run(*rtfClipboard, this);
+  rtfClipboard->setFocus();
+}
+
+void frmClipTmp::Bullets() {
+  BulletsNumberingDialog::run(*rtfClipboard, this);
+  rtfClipboard->setFocus();
+}
+
+void frmClipTmp::ToggleViewMode() {
+  rtfClipboard->setViewMode(rtfClipboard->viewMode() == TextControl::PageView ? TextControl::NormalView
+                                                                             : TextControl::PageView);
+}
+
+void frmClipTmp::ToggleControlChars() { rtfClipboard->setControlChars(!rtfClipboard->controlChars()); }
+
+void frmClipTmp::UseWindowWidth() { rtfClipboard->setPageWidth(pixelsToTwips(rtfClipboard->width())); }
+
+void frmClipTmp::CentreOnScreen() {
+  if (isMaximized()) showNormal();
+  const QWidget *main = Host::current().mainWindow();
+  if (!main) main = parentWidget();
+  if (!main) return;
+  applyPlacement(this, centredOver(placementOf(main), 0.95));
+}
+
+void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
+  using namespace vh::shift;
+  const int key = vkCode, s = shiftSum;
+  auto is = [&](int k, int mods) { return key == k && s == mods; };
+  TextControl &t = *rtfClipboard;
+  auto flip = [](int value) { return value == 1 ? 0 : 1; };
+  bool swallow = true;
+  if (is(vk::Tab, 0) && t.selLength() == 0) {
+    t.setSelText(QStringLiteral("\t"));
+  } else if (is('1', Ctrl) || is('0', Ctrl)) {
+    Fonts();
+    swallow = false;
+  } else if (is('4', Ctrl)) {
+    Paragraph();
+    swallow = false;
+  } else if (is('5', Ctrl | Shift)) {
+    CorpusCommands::shared().run(QStringLiteral("CalculationOptions"));
+    swallow = false;
+  } else if (is('7', Ctrl)) {
+    PageSetup();
+    swallow = false;
+  } else if (is('8', Ctrl)) {
+    if (t.tableAtInputPos() == 0)
+      WarnNotInTableCell();
+    else
+      TableFormatDialog::run(t, this);
+  } else if (is('B', Ctrl | Shift) || is('B', Alt)) {
+    t.setFontBold(flip(t.fontBold()));
+  } else if (is('U', Ctrl | Shift) || is('U', Alt)) {
+    t.setFontUnderline(flip(t.fontUnderline()));
+  } else if (is('I', Ctrl | Shift) || is('I', Alt)) {
+    t.setFontItalic(flip(t.fontItalic()));
+  } else if (is('X', Ctrl | Shift)) {
+    t.setFontStrikethru(flip(t.fontStrikethru()));
+  } else if (is(vk::F3, Alt)) {
+    ToggleViewMode();
+  } else {
+    swallow = false;
+  }
+  if (swallow) vkCode = 0;
+}
+
+void frmClipTmp::textKeyPress(int &charCode) {
+  if (charCode != '"' && charCode != '\'') return;
+  const QString text = rtfClipboard->text();
+  const int caret = rtfClipboard->selStart();
+  const std::optional<QChar> before =
+      caret > 0 && caret <= text.size() ? std::optional<QChar>(text.at(caret - 1)) : std::nullopt;
+  charCode = ApplySmartQuote(charCode, before);
+}
+
 void frmClipTmp::done(int result) {
   if (!closed_) {
     closed_ = true;
@@ -237,7 +445,7 @@ void installStorageArea(CorpusMainWindow &window) {
     const ExitStorage storage{[] { return !storageState().contents.isEmpty(); },
                               [] { return storageState().altered == 1; }, view};
     Host::current().DialogResult = 0;
-    frmDoExit::showModal(QStringLiteral("Varnholt"), w, &storage);
+    frmDoExit::showModal(QStringLiteral("Varnholt"), w, &storage, dressExitWindow);
     if (Host::current().DialogResult != 1) return false;
     if (w) w->settings.write(CorpusSettings::defaultPath());
     return true;

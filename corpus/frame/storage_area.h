@@ -62,12 +62,36 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   bool SaveFile();
   void Empty();
   void Insert(bool entire);
+  // The text control's dialogs, then back to the text.
+  void FindReplace();
+  void Fonts();
+  void Paragraph();
+  void PageSetup();
+  void Bullets();
+  // Page view without the margin strip, or back.
+  void ToggleViewMode();
+  void ToggleControlChars();
+  // The page as wide as the window's text area.
+  void UseWindowWidth();
+  // 95 % of the main window, centred over it.
+  void CentreOnScreen();
+  // The keys of the text (vkCode 0 swallows the key) and the typed
+  // quotes, which turn typographic.
+  void textKeyDown(int &vkCode, int &shift);
+  void textKeyPress(int &charCode);
 
   TextControl *rtfClipboard = nullptr;
   QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuCancel = nullptr, *mnuSelection = nullptr, *mnuEntire = nullptr,
-          *mnuEmpty = nullptr;
+          *mnuEmpty = nullptr, *mnuDirLister = nullptr, *mnuFind = nullptr, *mnuReplace = nullptr,
+          *mnuTextWidth = nullptr, *mnuFonts = nullptr, *mnuParagraph = nullptr, *mnuPageSetup = nullptr,
+          *mnuViewMode = nullptr, *mnuCtrlChars = nullptr, *mnuBullets = nullptr, *mnuCentreScreen = nullptr;
+  // The Miscellaneous menu, each item running a command of the program.
+  QList<QAction *> miscItems;
   QPushButton *cmdLoad = nullptr, *cmdSave = nullptr, *cmdInsertSelection = nullptr, *cmdInsert = nullptr,
-              *cmdEmtpy = nullptr, *cmdExit = nullptr, *imgHelp = nullptr;
+              *cmdEmtpy = nullptr, *cmdExit = nullptr, *imgHelp = nullptr, *cmdFind = nullptr,
+              *cmdReplace = nullptr, *cmdFont = nullptr, *cmdParagraph = nullptr, *cmdCalculator = nullptr,
+              *cmdTextWidth = nullptr, *cmdControlChars = nullptr, *cmdViewMode = nullptr,
+              *cmdCentreOnScreen = nullptr;
 
  protected:
   void done(int result) override;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
@@ -132,6 +133,82 @@ TEST_F(StorageAreaTest, ExitWithAlteredStorageAsksUntilSavedOrRefused) {
   EXPECT_EQ(prompts().messages.size(), 3);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(states, (QStringList{"YES", "YES"}));
+}
+
+// Opened by the program's Ctrl+G: typed quotes turn typographic, the text
+// keys and the View menu change the text's look, and the Miscellaneous
+// menu runs the program's commands.
+TEST_F(StorageAreaTest, TypingQuotesKeysViewAndMiscellaneousMenus) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  startOnSample(w);
+  showAndActivate(w);
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("InternalEditor"), [&ran] { ran << "InternalEditor"; });
+  CorpusCommands::shared().provide(QStringLiteral("RunCalculator"), [&ran] { ran << "RunCalculator"; });
+  QString typed;
+  bool boldOn = false, boldOff = true, controlChars = false, pageView = false, normalAgain = false;
+  QStringList miscCaptions;
+  inStorage = [&](frmClipTmp &s) {
+    s.show();
+    s.rtfClipboard->setFocus();
+    QTest::keyClicks(s.rtfClipboard->editor(), QStringLiteral("\"a (\"b\") don't 'x'"));
+    typed = s.rtfClipboard->text();
+    s.rtfClipboard->selectAll();
+    QTest::keyClick(s.rtfClipboard->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    boldOn = s.rtfClipboard->fontBold() == 1;
+    QTest::keyClick(s.rtfClipboard->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    boldOff = s.rtfClipboard->fontBold() == 1;
+    s.mnuCtrlChars->trigger();
+    controlChars = s.rtfClipboard->controlChars();
+    s.mnuViewMode->trigger();
+    pageView = s.rtfClipboard->viewMode() == TextControl::PageView;
+    QTest::keyClick(s.rtfClipboard->editor(), Qt::Key_F3, Qt::AltModifier);
+    normalAgain = s.rtfClipboard->viewMode() == TextControl::NormalView;
+    for (QAction *a : s.miscItems) miscCaptions << a->text();
+    s.miscItems.at(1)->trigger();
+    s.miscItems.at(9)->trigger();
+  };
+  w.runCommand("StorageArea");
+  EXPECT_EQ(typed, QString::fromUtf8("\u201ca (\u201cb\u201d) don\u2019t \u2018x\u2019"));
+  EXPECT_TRUE(boldOn);
+  EXPECT_FALSE(boldOff);
+  EXPECT_TRUE(controlChars);
+  EXPECT_TRUE(pageView);
+  EXPECT_TRUE(normalAgain);
+  EXPECT_EQ(miscCaptions.value(1), "Open internal text &editor");
+  EXPECT_EQ(ran, (QStringList{"InternalEditor", "RunCalculator"}));
+}
+
+// The exit window carries the program's caption and picture and answers
+// the program's window keys: Ctrl+G shows the storage area, Esc keeps the
+// program running.
+TEST_F(StorageAreaTest, ExitWindowHasTheProgramCaptionPictureAndKeys) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  startOnSample(w);
+  showAndActivate(w);
+  QString caption;
+  bool picture = false;
+  int storageBefore = -1, storageAfter = -1;
+  frmDoExit::setRunner([&](frmDoExit &d) {
+    caption = d.windowTitle();
+    const auto *image = d.findChild<QLabel *>(QStringLiteral("Image1"));
+    picture = image && !image->pixmap().isNull();
+    d.show();
+    storageBefore = storageShown;
+    QTest::keyClick(d.cmdYes, Qt::Key_G, Qt::ControlModifier);
+    storageAfter = storageShown;
+    QTest::keyClick(d.cmdYes, Qt::Key_Escape);
+  });
+  prompts().messages.clear();
+  w.close();
+  EXPECT_EQ(caption, "Varnholt 2025; Build: 2.0");
+  EXPECT_TRUE(picture);
+  EXPECT_EQ(storageAfter, storageBefore + 1);
+  EXPECT_EQ(lastMode, storagemode::OpenOnly);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(StorageAreaTest, ExitAfterSavingInTheAreaLeavesAtOnce) {

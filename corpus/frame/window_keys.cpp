@@ -24,6 +24,16 @@ bool &stopFlag() {
 
 bool stopRequested() { return stopFlag(); }
 void SetEscapePressed() { stopFlag() = true; }
+
+namespace {
+int &searchesRunning() {
+  static int n = 0;
+  return n;
+}
+}  // namespace
+bool searchInProgress() { return searchesRunning() > 0; }
+SearchInProgress::SearchInProgress() { ++searchesRunning(); }
+SearchInProgress::~SearchInProgress() { --searchesRunning(); }
 void clearStopRequest() { stopFlag() = false; }
 
 SharedWindowKey sharedWindowKeyOf(const KeyCode &k, bool withInternalEditor) {

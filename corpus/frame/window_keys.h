@@ -20,6 +20,17 @@ bool stopRequested();
 void SetEscapePressed();  // Esc: StopRequested = True
 void clearStopRequest();
 
+// True while a search or a word list walks the texts; the file list's
+// heading rule keeps still meanwhile.
+bool searchInProgress();
+class SearchInProgress {
+ public:
+  SearchInProgress();
+  ~SearchInProgress();
+  SearchInProgress(const SearchInProgress &) = delete;
+  SearchInProgress &operator=(const SearchInProgress &) = delete;
+};
+
 enum class SharedWindowKey {
   None,
   Close,

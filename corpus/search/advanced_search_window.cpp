@@ -222,6 +222,7 @@ void frmRetrieve::buildControls() {
     frmQuickStringFind::showFor(*TxtCtrlBox, FindTargetKind::AdvancedSearch, settings_, this);
   };
   gridServices.storageAreaAvailable = [this] { return services_.storageAreaAvailable && services_.storageAreaAvailable(); };
+  if (services_.runDialog) gridServices.runDialog = services_.runDialog;
   gridServices.depositInStorageArea = [this](const QString &text) {
     if (services_.depositInStorageArea) services_.depositInStorageArea(text);
   };
@@ -721,7 +722,10 @@ void frmRetrieve::StartAdvancedSearch() {
   if (store_.clearPrevious == 1) returns_->ReturnsGrid->setRowCount(0);
   cmdStop->setFocus();
   clearStopRequest();
-  SearchOutcome outcome = search_.run(corpus, store_, options);
+  SearchOutcome outcome = [&] {
+    const SearchInProgress searching;
+    return search_.run(corpus, store_, options);
+  }();
   settings_.set(line::CollectSearchStatistics, 1);
   settings_.set(line::CountWordsPerText, 1);
   if (!outcome.started) {

@@ -73,6 +73,8 @@ struct RetrieveWindowServices {
   // Whether the storage area can take finds, and handing them to it.
   std::function<bool()> storageAreaAvailable;
   std::function<void(const QString &text)> depositInStorageArea;
+  // Shows the returns list's small dialogs modally; true when accepted.
+  std::function<bool(QDialog &)> runDialog;
   // The text viewer on a return's file, ready to go back to the return's
   // find (the findNumber-th String 1 of the text).
   std::function<void(const QString &string1, qint64 findNumber, const QString &path, QWidget *owner)> showTextWindow;

@@ -204,6 +204,7 @@ void frmFindString::findInOneText(const QString &s, bool caseSensitive, bool up)
 
 void frmFindString::runThroughTexts(const QString &s, bool caseSensitive) {
   if (!services_.nodes || s.isEmpty()) return;
+  const SearchInProgress searching;
   QElapsedTimer clock;
   clock.start();
   running_ = true;

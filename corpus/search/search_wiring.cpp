@@ -360,6 +360,7 @@ void openAdvancedSearch(CorpusMainWindow &window) {
   services.stripMarkup = [&state](const QString &text) { return textWithoutMarkup(text, state.comments); };
   services.storageAreaAvailable = [] { return CorpusCommands::shared().has(QStringLiteral("StorageArea")); };
   services.depositInStorageArea = [](const QString &text) { depositInStorageArea(text); };
+  services.runDialog = [](QDialog &dialog) { return runWiringDialog(dialog) == QDialog::Accepted; };
   services.showTextWindow = [&window](const QString &string1, qint64 findNumber, const QString &path, QWidget *owner) {
     ShowTextRequest request;
     request.file = path;

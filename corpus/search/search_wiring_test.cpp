@@ -770,6 +770,43 @@ TEST_F(SearchWiringTest, NodeInfoAndCustomFunctionTipsOpenInTheTextViewer) {
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
 }
 
+// "Find in ret&urns" with depositing puts the finds on top of the
+// program's storage area and says how many went there.
+TEST_F(SearchWiringTest, FindsDepositedFromTheReturnsLandInTheStorageArea) {
+  installStorageArea(*window);
+  storageState() = StorageState{};
+  QStringList shown;
+  int mode = -2;
+  frmClipTmp::setRunner([&](frmClipTmp &s) {
+    shown << s.rtfClipboard->text();
+    mode = storageState().mode;
+  });
+  setSearchDialogRunner([](QDialog &dialog) {
+    auto *find = dynamic_cast<frmReturnsSearch *>(&dialog);
+    if (!find) return int(QDialog::Rejected);
+    find->txtFindStringInReturns->setText(QStringLiteral("rain"));
+    find->chkAutoSearchInReturns->setChecked(true);
+    find->chkAutoDepositReturnsInClipboard->setChecked(true);
+    find->cmdOk->click();
+    return dialog.result();
+  });
+  int rows = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("rain"));
+    rows = w.returns()->ReturnsGrid->RowCount();
+    prompts().messages.clear();
+    w.cmdSearchInReturns->click();
+  });
+  ASSERT_GT(rows, 0);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(mode, storagemode::AddPlain);
+  EXPECT_TRUE(shown[0].contains(QStringLiteral("[ %1 ] finds for: \"rain\"").arg(rows))) << shown[0].toStdString();
+  EXPECT_FALSE(storageState().contents.isEmpty());
+  EXPECT_EQ(storageState().altered, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("[ %1 ] finds deposited in storage area.").arg(rows));
+}
+
 // "&To storage area" in the text viewer hands the selection over to the
 // storage area, which shows it at its top; a later plain opening adds
 // nothing again.

@@ -224,7 +224,10 @@ void frmWordList::BuildWordList() {
   cmdStop->setFocus();
   clearStopRequest();
 
-  WordListOutcome out = build_.run(corpus, o);
+  WordListOutcome out = [&] {
+    const SearchInProgress searching;
+    return build_.run(corpus, o);
+  }();
   if (!self) return;
   cmdStop->hide();
   WordListView->show();
