@@ -592,21 +592,9 @@ void frmRunningTotal::PlaceOverMain() {
 }
 
 void frmRunningTotal::MakeExcelSheet() {
-  Globals &g = G();
-  g.SpreadsheetSource = 1;
-  g.DialogAnswer = 0;
-  frmAskExcel::showModal(this);
-  if (g.DialogAnswer != 1) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString path = xlsxFileName(g.text(line::ExcelPath));
-  QString error;
-  const bool ok = writeRunningSheet(path, rows(), Label1->text(), &error);
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    ReportSaveFailure(path, error);
-    return;
-  }
-  ShowExportedSpreadsheet(path);
+  exportSpreadsheet(this, 1, [this](const QString &path, QString *error) {
+    return writeRunningSheet(path, rows(), Label1->text(), error);
+  });
 }
 
 void frmRunningTotal::closeEvent(QCloseEvent *event) {

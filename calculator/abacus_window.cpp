@@ -1022,22 +1022,30 @@ void frmCalc::DeleteGridItems() {
     if (iGrid1->CellCheckState(r, 1) == 1) iGrid1->RemoveRow(r);
 }
 
-void frmCalc::MakeExcelSheet() {
+void exportSpreadsheet(QWidget *owner, int source,
+                       const std::function<bool(const QString &path, QString *error)> &write) {
   Globals &g = G();
-  g.SpreadsheetSource = 0;
+  g.SpreadsheetSource = source;
   g.DialogAnswer = 0;
-  frmAskExcel::showModal(this);
+  frmAskExcel::showModal(owner);
   if (g.DialogAnswer != 1) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString path = xlsxFileName(g.text(line::ExcelPath));
   QString error;
-  const bool ok = writeGridSheet(path, gridRows(), g.number(line::ExcelCheckedOnly) != 0, g.separators().decimal, &error);
+  const bool ok = write(path, &error);
   QApplication::restoreOverrideCursor();
   if (!ok) {
     ReportSaveFailure(path, error);
     return;
   }
   ShowExportedSpreadsheet(path);
+}
+
+void frmCalc::MakeExcelSheet() {
+  exportSpreadsheet(this, 0, [this](const QString &path, QString *error) {
+    Globals &g = G();
+    return writeGridSheet(path, gridRows(), g.number(line::ExcelCheckedOnly) != 0, g.separators().decimal, error);
+  });
 }
 
 void frmCalc::SaveAll() {

@@ -4,6 +4,7 @@
 // list, with the menus that open the other windows.
 
 #include <QMainWindow>
+#include <functional>
 #include <QPointer>
 
 #include "calculator/abacus_logic.h"
@@ -43,6 +44,10 @@ bool writeGridSheet(const QString &path, const QList<GridRow> &rows, bool checke
                     QString *error = nullptr);
 bool writeRunningSheet(const QString &path, const QList<RunningRow> &rows, const QString &totalText,
                        QString *error = nullptr);
+// The spreadsheet export of either window: asks for the sheet's name (the
+// source tells the dialog which window asks), writes it with `write` under
+// a wait pointer, then reports a failure or opens the sheet.
+void exportSpreadsheet(QWidget *owner, int source, const std::function<bool(const QString &path, QString *error)> &write);
 
 class frmCalc : public QMainWindow {
  public:
