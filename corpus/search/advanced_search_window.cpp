@@ -32,6 +32,7 @@
 #include "common/core/control_helpers.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/string_find_window.h"
+#include "corpus/search/search_menus.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/main_window_layout.h"
 #include "corpus/search/returns_dialogs.h"
@@ -304,23 +305,12 @@ void frmRetrieve::buildControls() {
 
 void frmRetrieve::buildMenus() {
   menuBar_ = named(new QMenuBar(this), "menuBar");
-  struct Item {
-    const char *name;
-    QString caption;
-    const char *shortcut;
-    std::function<void()> run;
-  };
+  using Item = SearchMenuItem;
   ReturnsGridPanel *g = returns_;
   auto add = [this](const QString &title, const char *menuName, const QList<Item> &items) {
-    QMenu *menu = menuBar_->addMenu(title);
-    menu->setObjectName(QLatin1String(menuName));
-    for (const Item &item : items) {
-      QAction *a = menu->addAction(item.caption);
-      a->setObjectName(QLatin1String(item.name));
-      if (*item.shortcut) a->setShortcut(QKeySequence::fromString(QLatin1String(item.shortcut), QKeySequence::PortableText));
-      connect(a, &QAction::triggered, this, item.run);
-      actions_.insert(QLatin1String(item.name), a);
-    }
+    QList<QAction *> added;
+    addSearchMenu(menuBar_, this, title, menuName, items, added);
+    for (QAction *a : added) actions_.insert(a->objectName(), a);
   };
   add(QStringLiteral("&Search"), "mnuSearch",
       {{"MnuSearch_DoSearch", QStringLiteral("Do &search"), "F12", [this] { StartAdvancedSearch(); }},

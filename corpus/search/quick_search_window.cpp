@@ -41,6 +41,7 @@
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/search/search_menus.h"
 #include "corpus/search/search_wiring.h"
 
 namespace vh::corpus {
@@ -637,23 +638,9 @@ frmQuickFind::~frmQuickFind() = default;
 void frmQuickFind::buildMenus() {
   menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("menuBar"));
-  struct Item {
-    const char *name;
-    QString caption;
-    const char *shortcut;
-    std::function<void()> run;
-  };
+  using Item = SearchMenuItem;
   auto add = [this](const QString &title, const char *menuName, const QList<Item> &items) {
-    QMenu *menu = menuBar->addMenu(title);
-    menu->setObjectName(QLatin1String(menuName));
-    for (const Item &item : items) {
-      QAction *a = menu->addAction(item.caption);
-      a->setObjectName(QLatin1String(item.name));
-      if (*item.shortcut) a->setShortcut(QKeySequence::fromString(QLatin1String(item.shortcut), QKeySequence::PortableText));
-      connect(a, &QAction::triggered, this, item.run);
-      actions_ << a;
-    }
-    return menu;
+    return addSearchMenu(menuBar, this, title, menuName, items, actions_);
   };
   // The commands that change the returns do nothing while a run goes on.
   auto idle = [this](void (frmQuickFind::*command)()) {
