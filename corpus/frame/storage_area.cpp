@@ -433,12 +433,23 @@ void frmClipTmp::done(int result) {
   QDialog::done(result);
 }
 
+namespace {
+
+// Opens the one storage area in a mode, with what an opener hands in.
+void showStorage(CorpusMainWindow &window, int mode, const QString &text = QString()) {
+  if (frmClipTmp::isOpen()) return;
+  StorageState &s = storageState();
+  s.mode = mode;
+  s.addText = text;
+  frmClipTmp::showModal(s, window.settings, window.fileDialog, &window);
+}
+
+}  // namespace
+
 void installStorageArea(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> w(&window);
   const auto view = [w] {
-    if (!w || frmClipTmp::isOpen()) return;
-    storageState().mode = storagemode::OpenOnly;
-    frmClipTmp::showModal(storageState(), w->settings, w->fileDialog, w);
+    if (w) showStorage(*w, storagemode::OpenOnly);
   };
   // The exit asks about the storage area's contents and keeps the settings.
   window.confirmExit = [w, view] {
@@ -457,24 +468,15 @@ void installStorageArea(CorpusMainWindow &window) {
     // StorageAreaText; each hand-over is taken once.
     Host &host = Host::current();
     const QVariant mode = host.value(QStringLiteral("StorageAreaMode"));
-    StorageState &s = storageState();
-    s.mode = storagemode::OpenOnly;
-    if (mode.isValid()) {
-      s.mode = mode.toInt();
-      s.addText = host.value(QStringLiteral("StorageAreaText")).toString();
-      host.setValue(QStringLiteral("StorageAreaMode"), QVariant());
-      host.setValue(QStringLiteral("StorageAreaText"), QVariant());
-    }
-    frmClipTmp::showModal(s, w->settings, w->fileDialog, w);
+    const QString text = host.value(QStringLiteral("StorageAreaText")).toString();
+    host.setValue(QStringLiteral("StorageAreaMode"), QVariant());
+    host.setValue(QStringLiteral("StorageAreaText"), QVariant());
+    showStorage(*w, mode.isValid() ? mode.toInt() : storagemode::OpenOnly, mode.isValid() ? text : QString());
   });
 }
 
 void depositInStorage(const QString &text, bool rtf, CorpusMainWindow &window) {
-  if (frmClipTmp::isOpen()) return;
-  StorageState &s = storageState();
-  s.addText = text;
-  s.mode = rtf ? storagemode::AddRtf : storagemode::AddPlain;
-  frmClipTmp::showModal(s, window.settings, window.fileDialog, &window);
+  showStorage(window, rtf ? storagemode::AddRtf : storagemode::AddPlain, text);
 }
 
 }  // namespace vh::corpus
