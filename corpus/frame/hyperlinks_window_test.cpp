@@ -90,6 +90,8 @@ class HyperlinksWindowTest : public CorpusMainWindowTest {
     showAndActivate(w);
     w.clickNode(3);
     ASSERT_TRUE(w.NodeFilePath.endsWith("harbour_letter.txt"));
+    // What the start said (no settings file here) is not the concern.
+    prompts().clear();
   }
   QString messageText(int i) const { return prompts().messages.value(i).text; }
 };
@@ -98,6 +100,7 @@ TEST_F(HyperlinksWindowTest, MenuListsTheLinksBesideTheShownTextAndLoadOpensEach
   writeFile("Sample/letters/harbour_letter.hpl", "; links of the letter\r\nThe harbour\r\n..\\media\\harbour.png\r\n"
                                                  "Old letter\r\nold.doc\r\nSlides\r\ntalk.ppt\r\nHome page\r\n"
                                                  "http://www.example.org/\r\nNotes\r\nnotes.txt\r\n");
+  writeFile("Sample/letters/notes.txt", "Notes of the letter.");
   CorpusMainWindow w;
   start(w);
   QStringList sources, addresses, edited;
@@ -140,14 +143,16 @@ TEST_F(HyperlinksWindowTest, MenuListsTheLinksBesideTheShownTextAndLoadOpensEach
   EXPECT_EQ(w.ImageFileToShow, folder + "../media/harbour.png");
   EXPECT_EQ(edited, QStringList({folder + "old.doc", folder + "notes.txt"}));
   EXPECT_TRUE(started.isEmpty());
-  ASSERT_EQ(prompts().messages.size(), 3);
+  ASSERT_EQ(prompts().messages.size(), 4);
   EXPECT_EQ(messageText(0), "This file has the extension .DOC(X) and is probably a Word file.\r\n\r\n"
                             "Do you wish to load it with Microsoft Word ?\r\n\r\n"
                             "(otherwise the internal file viewer will be used)\r\n");
-  EXPECT_EQ(messageText(1), "This file has the extension .PPT(X) and is probably a Powerpoint file.\r\n\r\n"
+  // The editor reports a target that is not there.
+  EXPECT_TRUE(messageText(1).startsWith("Cannot locate the following program/file:\r\n\r\n" + folder + "old.doc"));
+  EXPECT_EQ(messageText(2), "This file has the extension .PPT(X) and is probably a Powerpoint file.\r\n\r\n"
                             "Do you wish to load it with Microsoft Powerpoint ?\r\n\r\n");
   // The web page needs the internal browser, which the program lacks.
-  EXPECT_EQ(messageText(2), kNotAvailable);
+  EXPECT_EQ(messageText(3), kNotAvailable);
 }
 
 TEST_F(HyperlinksWindowTest, WithoutAHyperlinkFileTheUserIsAskedAboutTheHelp) {
