@@ -84,7 +84,7 @@ QString hyperlinkTarget(const QString &hyperlinkFile, const QString &address) {
 LinkOpening linkOpeningOf(const QString &address, const QString &target, bool loadHtmlAsText) {
   if (address.contains(QLatin1String(kWebAddressMark))) return LinkOpening::WebPage;
   if (isImageFileName(target)) return LinkOpening::Image;
-  if (endsWithAnyOf(target, {".DOC", ".DOCX"})) return LinkOpening::Word;
+  if (isWordDocumentName(target)) return LinkOpening::Word;
   if (endsWithAnyOf(target, {".PPT", ".PPTX"})) return LinkOpening::PowerPoint;
   if (endsWithAnyOf(target, {".MDB", ".ACCDB"})) return LinkOpening::Access;
   if (endsWithAnyOf(target, {".XLS", ".XLSX"})) return LinkOpening::Excel;
