@@ -9,6 +9,7 @@
 #include "corpus/frame/checked_files.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/settings_window.h"
 #include "corpus/frame/storage_area.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installWordListWiring(window);
   vh::corpus::installNodeFilesWiring(window);
   vh::corpus::installCustomFunctionWiring(window);
+  vh::corpus::installHyperlinksWiring(window);
   window.startUp(app.arguments().mid(1));
   window.show();
   const int rc = app.exec();

@@ -1,8 +1,10 @@
 #pragma once
-// Two small windows of the corpus program that hand text to the window
-// that opened them: frmShowClipboard, which shows the clipboard's text and
-// asks whether to take it, and frmASCIIBox, the table of the characters 32
-// to 255 from which a character is picked for a search-string box.
+// Small windows of the corpus program that hand text to the window that
+// opened them: frmShowClipboard, which shows the clipboard's text and asks
+// whether to take it; frmViewAndPaste, which shows the clipboard in three
+// views and pastes the one shown into a text; and frmASCIIBox, the table of
+// the characters 32 to 255 from which a character is picked for a
+// search-string box.
 
 #include <QDialog>
 #include <QString>
@@ -10,10 +12,16 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QAction;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTextEdit;
+
+namespace vh {
+class TextControl;
+}
 
 namespace vh::corpus {
 
@@ -30,6 +38,35 @@ class frmShowClipboard : public QDialog, public ModalDriver<frmShowClipboard> {
   QPushButton *cmdProceed = nullptr, *cmdCancel = nullptr;
   int DialogResult = 0;
   QString ClipboardPlainText;
+};
+
+// "Current contents of Windows clipboard" in three views: full rich text,
+// basic rich text (what a plain rich-text box keeps) and plain text; it
+// opens on the basic view, cmdBasicRTF steps to the next, and "Retrieve"
+// replaces the target's selection by the view shown.
+class frmViewAndPaste : public QDialog, public ModalDriver<frmViewAndPaste> {
+ public:
+  frmViewAndPaste(TextControl &target, QWidget *parent = nullptr);
+  // 1 when the clipboard was pasted into the target.
+  static int showFor(TextControl &target, QWidget *parent = nullptr);
+
+  void cycleView();
+  void retrieve();
+
+  TextControl *TXTextControl1 = nullptr;
+  QTextEdit *RichTextBox1 = nullptr;
+  QPlainTextEdit *Text1 = nullptr;
+  QLabel *Label1 = nullptr;
+  QPushButton *cmdBasicRTF = nullptr, *cmdRetrieve = nullptr, *cmdExit = nullptr;
+  QAction *mnuExit = nullptr, *mnuToggle = nullptr, *mnuRetrieve = nullptr;
+  int DialogResult = 0;
+  int ViewState = 0;  // 0 full, 1 basic, 2 plain text
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  TextControl &target_;
 };
 
 // "Insert symbols / characters": a double click, Enter or "&Insert" picks

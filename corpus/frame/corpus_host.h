@@ -20,6 +20,8 @@ class CorpusHost : public vh::Host {
   void showClock() override;
   // The program's storage area, for the internal editor.
   void showStorageArea() override;
+  // "View clip&board / paste text" of the internal editor.
+  void showClipboardViewer() override;
 
  private:
   CorpusMainWindow &window_;

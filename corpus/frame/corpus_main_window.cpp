@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/platform/system/ansi.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -31,6 +32,7 @@
 #include "corpus/frame/help_tips_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/view_helpers.h"
+#include "common/viewer_dialogs/open_with.h"
 
 namespace vh::corpus {
 
@@ -708,6 +710,31 @@ bool CorpusMainWindow::readDatasetFile() {
 }
 
 // --- Showing a node ----------------------------------------------------------
+
+void CorpusMainWindow::reloadShownText() {
+  if (Shown != ShownKind::Text) return;
+  const int node = DirectLoadMode ? lstFileLabel_->currentRow() + 1 : nodeOfItem(svyTree_->currentItem());
+  if (!NodeTable_.valid(node)) return;
+  applyTextFont();
+  showNodeFile(node);
+}
+
+void CorpusMainWindow::openCurrentFileWith() {
+  const int node = nodeOfItem(svyTree_->currentItem());
+  if (!NodeTable_.valid(node)) return;
+  const QString name = NodeTable_.at(node).FileName;
+  if (name.endsWith(QString::fromLatin1(kPlaceholderName), Qt::CaseInsensitive)) return showPlaceholderMessage();
+  const QString path = resolveListedPath(BaseFolder, name);
+  const QString before = QDir::currentPath();
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("OpenWithFile"), path);
+  host.DialogResult = 0;
+  frmOpenFileWith::showModal(this);
+  // The file is the program's one argument: no shell reads its name.
+  if (host.DialogResult == 1) startProgram(host.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  host.DialogResult = 0;
+  QDir::setCurrent(before);
+}
 
 void CorpusMainWindow::loadPlaceholder() {
   textPane_->load(PlaceholderPath, textformat::Rtf);

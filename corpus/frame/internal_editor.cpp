@@ -151,16 +151,20 @@ void installInternalEditor(CorpusMainWindow &window) {
   });
   QPointer<CorpusMainWindow> w(&window);
   CorpusCommands::shared().provide(QStringLiteral("InternalEditor"), [w] {
-    // One editor at a time: Ctrl+E inside it finds it open.
-    if (!w || shownEditor()) return;
-    const QString before = QDir::currentPath();
-    Host &host = Host::current();
-    host.setValue(QStringLiteral("TextWindowFile"), QStringLiteral("Untitled.rtf"));
-    host.setValue(QStringLiteral("TextWindowMode"), 1);
-    frm_RTF_HTM::showModal(w);
-    shownEditor() = nullptr;
-    QDir::setCurrent(before);
+    if (w) showInternalEditor(*w, QString());
   });
+}
+
+void showInternalEditor(CorpusMainWindow &window, const QString &file) {
+  // One editor at a time: Ctrl+E inside it finds it open.
+  if (shownEditor()) return;
+  const QString before = QDir::currentPath();
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextWindowFile"), file.isEmpty() ? QStringLiteral("Untitled.rtf") : file);
+  host.setValue(QStringLiteral("TextWindowMode"), file.isEmpty() ? 1 : 0);
+  frm_RTF_HTM::showModal(&window);
+  shownEditor() = nullptr;
+  QDir::setCurrent(before);
 }
 
 void showStorageForEditor(CorpusMainWindow &window) {

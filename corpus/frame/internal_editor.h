@@ -13,6 +13,9 @@ namespace vh::corpus {
 class CorpusMainWindow;
 
 void installInternalEditor(CorpusMainWindow &window);
+// The editor on a new text (file empty) or on a file, which it loads or
+// reports as missing.  Nothing while an editor is open.
+void showInternalEditor(CorpusMainWindow &window, const QString &file);
 // The text of the editor on show, nullptr when none is open.
 TextControl *openEditorText();
 // The storage area as the editor asks for it: its selection (host value

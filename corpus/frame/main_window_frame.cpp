@@ -249,6 +249,7 @@ void CorpusMainWindow::registerCommands() {
   own("ShowCalendar", [this] { frmDateType::showModal(this); });
   own("HelpTips", [this] { showHelpTips(); });
   own("FindInTextPane", [this] { findInTextPane(); });
+  own("OpenWith", [this] { openCurrentFileWith(); });
   own("ToggleSideBar", [this] { toggleSideBar(); });
   own("SetEscapePressed", [] { SetEscapePressed(); });
   own("ExploreCurrentFolder", [this] { explore(QDir::currentPath()); });

@@ -37,7 +37,7 @@ constexpr int kTextFontName = 55, kTextFontSize = 56, kTextFontBold = 378, kTree
               kTreeFontBold = 316, kMenuFontName = 379, kMenuFontSize = 380, kMenuFontBold = 381,
               kGridFontName = 220, kGridFontSize = 221;
 constexpr int kWallpaperMode = 2;
-constexpr int kYourProgramPath = 53, kCustomBrowserPath = 421;
+constexpr int kYourProgramPath = 53, kCustomBrowserPath = 421, kQuickDisplay = 54;
 
 ColourDialogRunner &colourRunner() {
   static ColourDialogRunner runner;
@@ -314,7 +314,11 @@ void installSettingsWindow(CorpusMainWindow &window) {
     w->settings.set(kYourProgramPath, path);
   });
   CorpusCommands::shared().provide(QStringLiteral("Settings"), [w] {
-    if (w) frmSettings::showModal(*w);
+    if (!w) return;
+    const qint64 quickDisplay = w->settings.number(kQuickDisplay);
+    frmSettings::showModal(*w);
+    // The pane is prepared anew for the other display of returns.
+    if (w && w->settings.number(kQuickDisplay) != quickDisplay) w->reloadShownText();
   });
 }
 

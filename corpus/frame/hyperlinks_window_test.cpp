@@ -1,0 +1,229 @@
+#include "corpus/frame/hyperlinks_window.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/settings_window.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+const QString kNotAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
+
+TEST(HyperlinkFile, PairsSkipCommentsAndEmptyLinesAndKeepALastSourceWithoutAddress) {
+  const QByteArray file =
+      "; links\r\nFigure 1\r\nfig1.jpg\r\n\r\nHome page\r\nhttp://www.example.org/\r\n#not a comment here\r\n";
+  const QList<HyperlinkItem> items = parseHyperlinks(file, ";");
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[0].source, "Figure 1");
+  EXPECT_EQ(items[0].address, "fig1.jpg");
+  EXPECT_EQ(items[1].source, "Home page");
+  EXPECT_EQ(items[1].address, "http://www.example.org/");
+  EXPECT_EQ(items[2].source, "#not a comment here");
+  EXPECT_EQ(items[2].address, "");
+  // The dataset's own comment indicator decides what a comment is.
+  const QList<HyperlinkItem> hashed = parseHyperlinks("# note\r\n; source\r\naddress\r\n", "#");
+  ASSERT_EQ(hashed.size(), 1);
+  EXPECT_EQ(hashed[0].source, "; source");
+  EXPECT_TRUE(parseHyperlinks("", ";").isEmpty());
+}
+
+TEST(HyperlinkFile, FileNameAndTargets) {
+  EXPECT_EQ(hyperlinkFileOf("/corpus/letters/a.txt"), "/corpus/letters/a.hpl");
+  EXPECT_EQ(hyperlinkFileOf("/corpus/b.rtf"), "/corpus/b.hpl");
+  EXPECT_EQ(hyperlinkTarget("/corpus/a.hpl", "docs\\a.docx"), "/corpus/docs/a.docx");
+  EXPECT_EQ(hyperlinkTarget("/corpus/a.hpl", "fig1.jpg"), "/corpus/fig1.jpg");
+  // A link without an address names the folder itself.
+  EXPECT_EQ(hyperlinkTarget("/corpus/a.hpl", ""), "/corpus/");
+}
+
+TEST(HyperlinkFile, FirstFittingRuleOpensTheTarget) {
+  struct Case {
+    QString address;
+    bool htmlAsText;
+    LinkOpening expected;
+  } cases[] = {
+      {"http://www.example.org/page.jpg", false, LinkOpening::WebPage},
+      // Only "http://" marks a web address; the secure scheme is a file name.
+      {"https://www.example.org/", false, LinkOpening::Editor},
+      {"pics/fig.JPEG", false, LinkOpening::Image},
+      {"a.DOCX", false, LinkOpening::Word},
+      {"a.doc", false, LinkOpening::Word},
+      {"talk.pptx", false, LinkOpening::PowerPoint},
+      {"db.accdb", false, LinkOpening::Access},
+      {"db.MDB", false, LinkOpening::Access},
+      {"sheet.xls", false, LinkOpening::Excel},
+      {"news.pub", false, LinkOpening::Publisher},
+      {"horn.mp3", false, LinkOpening::Sound},
+      {"page.htm", false, LinkOpening::Html},
+      {"page.htm", true, LinkOpening::Editor},
+      {"notes.txt", false, LinkOpening::Editor},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(linkOpeningOf(c.address, hyperlinkTarget("/corpus/a.hpl", c.address), c.htmlAsText), c.expected)
+        << c.address.toStdString();
+}
+
+class HyperlinksWindowTest : public CorpusMainWindowTest {
+ protected:
+  void TearDown() override {
+    frmHyperlinksForText::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    frmOpenFileWith::setRunner({});
+    frmSettings::setRunner({});
+    setProgramStarter({});
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  // The sample corpus with the harbour letter (node 3) on show.
+  void start(CorpusMainWindow &w) {
+    startOnSample(w);
+    installHyperlinksWiring(w);
+    showAndActivate(w);
+    w.clickNode(3);
+    ASSERT_TRUE(w.NodeFilePath.endsWith("harbour_letter.txt"));
+    // What the start said (no settings file here) is not the concern.
+    prompts().clear();
+  }
+  QString messageText(int i) const { return prompts().messages.value(i).text; }
+};
+
+TEST_F(HyperlinksWindowTest, MenuListsTheLinksBesideTheShownTextAndLoadOpensEachTarget) {
+  writeFile("Sample/letters/harbour_letter.hpl", "; links of the letter\r\nThe harbour\r\n..\\media\\harbour.png\r\n"
+                                                 "Old letter\r\nold.doc\r\nSlides\r\ntalk.ppt\r\nHome page\r\n"
+                                                 "http://www.example.org/\r\nNotes\r\nnotes.txt\r\n");
+  writeFile("Sample/letters/notes.txt", "Notes of the letter.");
+  CorpusMainWindow w;
+  start(w);
+  QStringList sources, addresses, edited;
+  QString caption;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) { edited << e.FilePath; });
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  int shown = 0;
+  frmHyperlinksForText::setRunner([&](frmHyperlinksForText &h) {
+    ++shown;
+    caption = h.windowTitle();
+    for (int r = 0; r < h.ListView1->rowCount(); ++r) {
+      sources << h.ListView1->item(r, 0)->text();
+      addresses << h.ListView1->item(r, 1)->text();
+    }
+    EXPECT_EQ(h.ListView1->currentRow(), 0);
+    h.cmdLoad->click();  // the picture goes to the image viewer
+    h.ListView1->selectRow(1);
+    prompts().queueAnswer(mb::No);  // not the office word processor: the editor
+    h.cmdLoad->click();
+    h.ListView1->selectRow(2);
+    prompts().queueAnswer(mb::No);  // nothing at all for a presentation
+    h.cmdLoad->click();
+    h.ListView1->selectRow(3);
+    h.cmdLoad->click();
+    // Enter in the list does what "&Load" does.
+    h.ListView1->selectRow(4);
+    QTest::keyClick(h.ListView1, Qt::Key_Return);
+  });
+  w.menuAction("&Hyperlinks for current text")->trigger();
+  ASSERT_EQ(shown, 1);
+  const QString folder = path("Sample/letters/");
+  EXPECT_EQ(caption, QDir::toNativeSeparators(folder + "harbour_letter.hpl"));
+  EXPECT_EQ(sources, QStringList({"The harbour", "Old letter", "Slides", "Home page", "Notes"}));
+  EXPECT_EQ(addresses[0], "..\\media\\harbour.png");
+  EXPECT_EQ(viewed, QStringList{folder + "../media/harbour.png"});
+  EXPECT_EQ(w.ImageFileToShow, folder + "../media/harbour.png");
+  EXPECT_EQ(edited, QStringList({folder + "old.doc", folder + "notes.txt"}));
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(messageText(0), "This file has the extension .DOC(X) and is probably a Word file.\r\n\r\n"
+                            "Do you wish to load it with Microsoft Word ?\r\n\r\n"
+                            "(otherwise the internal file viewer will be used)\r\n");
+  // The editor reports a target that is not there.
+  EXPECT_TRUE(messageText(1).startsWith("Cannot locate the following program/file:\r\n\r\n" + folder + "old.doc"));
+  EXPECT_EQ(messageText(2), "This file has the extension .PPT(X) and is probably a Powerpoint file.\r\n\r\n"
+                            "Do you wish to load it with Microsoft Powerpoint ?\r\n\r\n");
+  // The web page needs the internal browser, which the program lacks.
+  EXPECT_EQ(messageText(3), kNotAvailable);
+}
+
+TEST_F(HyperlinksWindowTest, WithoutAHyperlinkFileTheUserIsAskedAboutTheHelp) {
+  CorpusMainWindow w;
+  start(w);
+  int shown = 0;
+  frmHyperlinksForText::setRunner([&](frmHyperlinksForText &) { ++shown; });
+  prompts().queueAnswer(mb::No);
+  w.menuAction("&Hyperlinks for current text")->trigger();
+  EXPECT_EQ(shown, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(messageText(0), "No hyperlink file found for this text :\r\n\r\n" +
+                                QDir::toNativeSeparators(path("Sample/letters/harbour_letter.hpl")) +
+                                "\t\r\n\r\nView help now ?");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+  prompts().queueAnswer(mb::Yes);
+  w.menuAction("&Hyperlinks for current text")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(messageText(2), kNotAvailable);
+}
+
+TEST_F(HyperlinksWindowTest, OpenWithStartsTheChosenProgramOnTheNodeFileAndNotOnAHeading) {
+  CorpusMainWindow w;
+  start(w);
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  QString offered;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &) {
+    offered = Host::current().value("OpenWithFile").toString();
+    Host::current().setValue("OpenWithCommand", "/opt/viewer");
+    Host::current().DialogResult = 1;
+  });
+  w.clickNode(3);
+  QTest::keyClick(w.tree(), Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(offered, path("Sample/letters/harbour_letter.txt"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, "/opt/viewer");
+  EXPECT_EQ(started[0].arguments, QStringList{path("Sample/letters/harbour_letter.txt")});
+
+  // A heading's file is the placeholder: nothing to open.
+  w.clickNode(1);
+  offered.clear();
+  prompts().clear();
+  w.menuAction("Open current file with...")->trigger();
+  EXPECT_TRUE(offered.isEmpty());
+  EXPECT_EQ(started.size(), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(messageText(0), "The file of the current node is DUMMY.RTF\r\n\r\nThis is merely a placeholder.");
+}
+
+TEST_F(HyperlinksWindowTest, SettingsThatSwitchTheReturnsDisplayReloadTheShownTextInTheTextFont) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  start(w);
+  w.textPane()->setText("edited away");
+  // Closing the settings unchanged leaves the pane as it is.
+  frmSettings::setRunner([](frmSettings &) {});
+  QTest::keyClick(w.tree(), Qt::Key_F3);
+  EXPECT_EQ(w.textPane()->text(), "edited away");
+  frmSettings::setRunner([&](frmSettings &) {
+    w.settings.set(54, 1);
+    w.settings.set(line::TextFontSize, 17);
+  });
+  QTest::keyClick(w.tree(), Qt::Key_F3);
+  EXPECT_NE(w.textPane()->text(), "edited away");
+  EXPECT_TRUE(w.textPane()->text().contains("harbour", Qt::CaseInsensitive));
+  EXPECT_EQ(w.textPane()->editor()->font().pointSize(), 17);
+}
+
+}  // namespace
+}  // namespace vh::corpus
