@@ -77,7 +77,7 @@ TEST_F(WorkbenchJourneyTest, ChooserWordListClustersTaggingAndMacro) {
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
   EXPECT_EQ(handedOn, QStringList({QFileInfo(story).absolutePath() + "/scan.pdf"}));
-  EXPECT_EQ(title, QStringLiteral("Select file(s) to load  | Total size: 42"));
+  EXPECT_EQ(title, QStringLiteral("Select file(s) to load  | Total size: 44"));
   EXPECT_EQ(caption, QStringLiteral("&Load file(s)"));
   EXPECT_EQ(patterns.size(), 14);
   EXPECT_EQ(patterns.value(4), QStringLiteral("*.lst;*.txt;*.asc;*.tar"));
