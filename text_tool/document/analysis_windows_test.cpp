@@ -176,9 +176,9 @@ TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Macro")));
   auto *macro = qobject_cast<frmMacroFunction *>(frame->GLOBAL.MacroWindow.data());
   ASSERT_NE(macro, nullptr);
-  // The macro options, find/replace, file information and the survey of
-  // files belong to windows not built yet.
-  for (const char *name : {"mnuSettings", "mnuFindReplace", "mnuInfo"}) {
+  // The macro options and the survey of files belong to windows not built
+  // yet.
+  for (const char *name : {"mnuSettings"}) {
     prompts().clear();
     QAction *a = macro->findChild<QAction *>(QLatin1String(name));
     ASSERT_NE(a, nullptr) << name;

@@ -48,6 +48,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("CheckUnicodeNames"), line::CheckUnicodeNames);
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
+  bindSetting(QStringLiteral("MacroFile"), line::MacroFile);
+  bindSetting(QStringLiteral("AutoSaveMacro"), line::AutoSaveMacro);
   installChooserForm();
   bindSetting(backuprole::Folder, line::BackupFolder);
   bindSetting(backuprole::Interval, line::BackupInterval);
