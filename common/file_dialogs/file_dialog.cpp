@@ -432,7 +432,7 @@ void frmMyGetFile::loadRequest() {
     txtSearchSpec->addItems(standardPatterns());
     txtSearchSpec->setCurrentText(h.FileDialogPattern.isEmpty() ? QStringLiteral("*.*") : h.FileDialogPattern);
   }
-  if (mode_ == fdmode::CustomPattern) {
+  if (mode_ == fdmode::CustomPattern || (form && form->keepsPattern && mode_ == fdmode::Ordinary && saveMode_ == fdsave::Load)) {
     const QString custom = setting("CustomPatternText").toString();
     if (!custom.isEmpty() && txtSearchSpec->findText(custom) < 0) {
       txtSearchSpec->addItem(custom);
@@ -495,6 +495,7 @@ void frmMyGetFile::loadRequest() {
   ApplyWindowStyle(this);
   // The save mode's accept colour stands above the style's button face.
   if (saveMode_ == fdsave::Save && intSetting("Windows10Style") != 1) setBackground(cmdRetrieve, kAcceptButtonColour);
+  if (form && form->prepare) form->prepare(*this);
 }
 
 void frmMyGetFile::showEvent(QShowEvent *event) {

@@ -187,7 +187,8 @@ bool FileDialogContract::takeFiles(const QString &folder, const QStringList &nam
     h.ChosenFolder = prefix;
     h.setValue(QStringLiteral("ChosenFileName"), name);
     const FileDialogForm *form = fileDialogForm();
-    if ((!form || form->opensForeignFiles) && isForeignType(path)) {
+    const bool foreign = form && form->foreignType ? form->foreignType(path) : isForeignType(path);
+    if ((!form || form->opensForeignFiles) && foreign) {
       // The file goes to its own program and nothing is handed back: a
       // later cancel must not return it, so no result keeps it.
       h.MarkedFileCount = 0;

@@ -11,6 +11,8 @@
 
 namespace vh {
 
+class frmMyGetFile;
+
 struct FileDialogForm {
   // The pattern box's entries for a dialog mode, the first one chosen; an
   // empty list leaves the box empty, which lists every file.
@@ -27,6 +29,14 @@ struct FileDialogForm {
   // Files of other programs' types go to those programs (the suite's form)
   // or are handed back like any other.
   bool opensForeignFiles = false;
+  // Which endings go to another program; unset: the suite's list.
+  std::function<bool(const QString &path)> foreignType;
+  // The ordinary load mode selects the pattern saved from the last
+  // choice, as the custom-pattern mode does.
+  bool keepsPattern = false;
+  // Runs once the window has taken the caller's request (a program's own
+  // display modes).
+  std::function<void(frmMyGetFile &dialog)> prepare;
   // The list's date and time pattern ("mm/dd/yyyy  hh:mm AM/PM"); empty:
   // the suite's, by its settings.
   QString dateFormat;

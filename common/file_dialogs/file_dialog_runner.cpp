@@ -21,7 +21,7 @@ void runOwnFileDialog(QWidget *parent) {
     return;
   }
   frmMyGetFile dialog(parent);
-  dialog.exec();
+  frmMyGetFile::showModal(dialog);
 }
 
 }  // namespace vh

@@ -8,7 +8,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +36,31 @@ QPushButton *clusterButton(QWidget *parent, const char *name, const QString &cap
 }
 
 }  // namespace
+
+// One order of the clusters: by cluster, the text padded to the longest and
+// the count; by frequency, the count padded to four digits and the text.
+class ClusterRowsModel : public QAbstractListModel {
+ public:
+  ClusterRowsModel(bool byFrequency, QObject *parent) : QAbstractListModel(parent), byFrequency_(byFrequency) {}
+  void setRows(ClusterList rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    width_ = byFrequency_ ? 0 : rows_.longest();
+    endResetModel();
+  }
+  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  QVariant data(const QModelIndex &index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_.size()) return {};
+    const qint64 count = rows_.count(index.row());
+    if (byFrequency_) return QString(paddedCount(count) + QLatin1Char('\t') + rows_.text(index.row()));
+    return QString(rows_.text(index.row()).leftJustified(width_) + QLatin1Char('\t') + QString::number(count));
+  }
+
+ private:
+  bool byFrequency_;
+  ClusterList rows_;
+  qsizetype width_ = 0;
+};
 
 frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
   setObjectName(QStringLiteral("frmCluster"));
@@ -87,11 +113,14 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   frameNotify->hide();
   layout->addWidget(frameNotify);
 
-  lstClusters = new QListWidget(this);
+  lstClusters = new QListView(this);
   lstClusters->setObjectName(QStringLiteral("lstClusters"));
-  lstFrequency = new QListWidget(this);
+  lstClusters->setModel(clusterRows_ = new ClusterRowsModel(false, this));
+  lstFrequency = new QListView(this);
   lstFrequency->setObjectName(QStringLiteral("lstFrequency"));
-  for (QListWidget *l : {lstClusters, lstFrequency}) {
+  lstFrequency->setModel(frequencyRows_ = new ClusterRowsModel(true, this));
+  for (QListView *l : {lstClusters, lstFrequency}) {
+    l->setUniformItemSizes(true);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
     l->setFont(QFont(QStringLiteral("Monospace")));
     layout->addWidget(l, 1);
@@ -135,7 +164,7 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
     connect(a, &QAction::triggered, this, [this] {
       if (!busy_) ShowOptionUnavailable();
     });
-  connect(lstClusters, &QListWidget::itemActivated, this, [this] {
+  connect(lstClusters, &QListView::activated, this, [this] {
     if (!busy_) ShowOptionUnavailable();
   });
 
@@ -144,6 +173,13 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   chkRemovePunctuation->setChecked(wb_.settings.number(line::ClusterRemovePunctuation) == 1);
   chkAnalyseAllTexts->setChecked(wb_.settings.number(line::ClusterAllTexts) == 1);
   resize(760, 560);
+}
+
+QStringList frmCluster::rows(const QListView &list) const {
+  QStringList rows;
+  const QAbstractItemModel *m = list.model();
+  for (int r = 0; r < m->rowCount(); ++r) rows << m->index(r, 0).data().toString();
+  return rows;
 }
 
 int frmCluster::clusterLength() const {
@@ -166,8 +202,8 @@ void frmCluster::Proceed() {
   busy_ = true;
   escape_ = false;
   interrupted_ = false;
-  lstClusters->clear();
-  lstFrequency->clear();
+  clusterRows_->setRows({});
+  frequencyRows_->setRows({});
   lstClusters->hide();
   lstFrequency->hide();
   frameNotify->show();
@@ -191,7 +227,8 @@ void frmCluster::Proceed() {
     }
   }
 
-  ClusterCount count(n);
+  auto counted = std::make_shared<ClusterCount>(n);
+  ClusterCount &count = *counted;
   const KeepGoing keepGoing = [this] {
     QApplication::processEvents();
     return !escape_;
@@ -221,19 +258,17 @@ void frmCluster::Proceed() {
   words_ = count.words();
   examined_ = count.examined();
 
-  const QList<ClusterRow> rows = count.byCluster();
-  const int width = longestText(rows);
-  for (const ClusterRow &r : rows)
-    lstClusters->addItem(r.text.leftJustified(width) + QLatin1Char('\t') + QString::number(r.count));
-  for (const ClusterRow &r : frequencyOrder(rows))
-    lstFrequency->addItem(paddedCount(r.count) + QLatin1Char('\t') + r.text);
-  setWindowTitle(QStringLiteral("Items in list :   ") + QString::number(rows.size()));
+  // Millions of rows: the texts are built only for the rows on show.
+  const ClusterList byCluster(counted, count.clusterOrder(), false);
+  clusterRows_->setRows(byCluster);
+  frequencyRows_->setRows(byCluster.frequencyOrder());
+  setWindowTitle(QStringLiteral("Items in list :   ") + QString::number(byCluster.size()));
   frameNotify->hide();
   lstClusters->show();
   busy_ = false;
   elapsed_ = clock.elapsed() / 1000.0;
   lstClusters->setFocus();
-  if (lstClusters->count() > 0) lstClusters->setCurrentRow(0);
+  if (clusterRows_->rowCount() > 0) lstClusters->setCurrentIndex(clusterRows_->index(0));
   QApplication::beep();
   ShowStatistics(interrupted_ ? QStringLiteral("Analysis interrupted by user !\t\r\n\r\n")
                               : QStringLiteral("Lexical cluster analysis concluded.\t\r\n\r\n"));

@@ -11,13 +11,14 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 
 namespace vh::workbench {
 
 class Workbench;
+class ClusterRowsModel;
 
 class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   Q_OBJECT
@@ -29,7 +30,9 @@ class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   QRadioButton *Option[8];
   QCheckBox *chkRemovePunctuation, *chkAnalyseAllTexts;
   QPushButton *cmdOk, *cmdSortCluster, *cmdSortFrequency, *cmdExit;
-  QListWidget *lstClusters, *lstFrequency;
+  QListView *lstClusters, *lstFrequency;
+  // The rows as the lists show them.
+  QStringList rows(const QListView &list) const;
   QGroupBox *frameNotify;
   QLabel *lblWordTotal, *lblRunning;
   QAction *M_MarkAll, *M_Statistics, *M_Exit, *M_Punctuation, *M_Help, *M_Save, *M_SaveDelimited, *M_Context;
@@ -49,6 +52,7 @@ class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   void askToLeave(bool storeAllTexts);
 
   Workbench &wb_;
+  ClusterRowsModel *clusterRows_, *frequencyRows_;
   qint64 words_ = 0, examined_ = 0;
   int textsFinished_ = 0;
   double elapsed_ = 0;

@@ -39,109 +39,13 @@ QString macroFolderFile(const char *name) { return QDir(programFolder()).filePat
 
 }  // namespace
 
-frmMacroFunction::frmMacroFunction(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
-  setObjectName(QStringLiteral("frmMacroFunction"));
-  setWindowTitle(QStringLiteral("Macro key = <Alt-D>"));
-  auto *layout = new QGridLayout(this);
-  menuBar = new QMenuBar(this);
-  layout->setMenuBar(menuBar);
-  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
-  QMenu *macro = menuBar->addMenu(QStringLiteral("&Macro"));
-  const auto add = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
-                          std::function<void()> run) {
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, std::move(run));
-  };
-  add(file, "mnuNew", QStringLiteral("&New"), {}, [this] { mnuNew_Click(); });
-  add(file, "mnuLoad", QStringLiteral("&Load file"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { mnuLoad_Click(); });
-  add(file, "mnuSave", QStringLiteral("Sa&ve file"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { mnuSave_Click(); });
-  add(file, "mnuInfo", QStringLiteral("&Info"), {}, [] { ShowOptionUnavailable(); });
-  add(file, "mnuExit", QStringLiteral("E&xit"), {}, [this] { close(); });
-  add(macro, "mnuStartMacro", QStringLiteral("&Start macro [ F12 ]"), QKeySequence(Qt::Key_F12),
-      [this] { mnuStartMacro_Click(); });
-  add(macro, "mnuViewExecution", QStringLiteral("View l&ast"), QKeySequence(Qt::Key_F5),
-      [this] { mnuViewExecution_Click(); });
-  add(macro, "mnuWordList", QStringLiteral("&Wordlist"), QKeySequence(Qt::CTRL | Qt::Key_K), [this] { cmdWordList_Click(); });
-  add(macro, "mnuFindReplace", QStringLiteral("&Find/replace"), {}, [] { ShowOptionUnavailable(); });
-  add(macro, "mnuSettings", QStringLiteral("Se&ttings"), {}, [] { ShowOptionUnavailable(); });
-  add(macro, "mnuHelp", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), [this] { mnuHelp_Click(); });
-
-  lblMacroFile = new QLabel(this);
-  lblMacroFile->setObjectName(QStringLiteral("lblMacroFile"));
-  layout->addWidget(lblMacroFile, 0, 0, 1, 2);
-  txtMacro = new QPlainTextEdit(this);
-  txtMacro->setObjectName(QStringLiteral("txtMacro"));
-  txtMacro->installEventFilter(this);
-  txtMacroExecution = new QPlainTextEdit(this);
-  txtMacroExecution->setObjectName(QStringLiteral("txtMacroExecution"));
-  txtMacroExecution->setReadOnly(true);
-  txtMacroExecution->hide();
-  layout->addWidget(txtMacro, 1, 0);
-  layout->addWidget(txtMacroExecution, 1, 0);
-  lstMacroCommands = new QListWidget(this);
-  lstMacroCommands->setObjectName(QStringLiteral("lstMacroCommands"));
-  lstMacroCommands->setMaximumWidth(200);
-  layout->addWidget(lstMacroCommands, 1, 1);
-  connect(lstMacroCommands, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-    const QString entry = item->text();
-    txtMacro->insertPlainText(entry.startsWith(QLatin1Char('^')) ? entry : QStringLiteral("\n") + entry);
-    txtMacro->setFocus();
-  });
-
-  auto *buttons = new QHBoxLayout;
-  const auto button = [&](const char *name, const QString &caption) {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-    return b;
-  };
-  cmdStartMacro = button("cmdStartMacro", QStringLiteral("&Start"));
-  cmdStopMacro = button("cmdStopMacro", QStringLiteral("S&top"));
-  cmdHelp = button("cmdHelp", QStringLiteral("&Help"));
-  cmdSurveyFiles = button("cmdSurveyFiles", QStringLiteral("Survey files"));
-  cmdExit = button("cmdExit", QStringLiteral("E&xit"));
-  layout->addLayout(buttons, 2, 0, 1, 2);
-  cmdStopMacro->setEnabled(false);
-  connect(cmdStartMacro, &QPushButton::clicked, this, [this] { mnuStartMacro_Click(); });
-  connect(cmdStopMacro, &QPushButton::clicked, this, [this] { cmdStopMacro_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { mnuHelp_Click(); });
-  connect(cmdSurveyFiles, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
-  connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
-
+frmMacroFunction::frmMacroFunction(Workbench &wb, QWidget *parent)
+    : MacroFrame(macroFolderFile("VH_Workbench_MacroCommands.lst"), parent), wb_(wb) {
   LoadMacroFile();
   ReadCommandList();
-  resize(820, 560);
 }
 
 frmMacroFunction::~frmMacroFunction() = default;
-
-void frmMacroFunction::LoadMacroFile() {
-  const QString path = wb_.settings.text(line::MacroFile);
-  lblMacroFile->setText(path);
-  if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
-    ShowCannotLocate(path);
-    return;
-  }
-  txtMacro->setPlainText(decodePlainText(f.readAll()).text);
-}
-
-void frmMacroFunction::ReadCommandList() {
-  const QString path = macroFolderFile("VH_Workbench_MacroCommands.lst");
-  ListFileOptions o;
-  o.skipComments = true;
-  o.dropEmptyLines = true;
-  const ListFileContents c = readListFile(path, o);
-  if (!c.ok()) {
-    ShowCannotLocate(path);
-    return;
-  }
-  lstMacroCommands->addItems(c.lines);
-}
 
 void frmMacroFunction::mnuStartMacro_Click() {
   if (running_) return;
@@ -155,8 +59,7 @@ void frmMacroFunction::mnuStartMacro_Click() {
   stop_ = false;
   cmdStopMacro->setEnabled(true);
   txtMacroExecution->clear();
-  txtMacroExecution->show();
-  txtMacro->hide();
+  showLog(true);
 
   MacroHooks hooks;
   hooks.activeText = [this]() -> TextControl * {
@@ -207,9 +110,8 @@ void frmMacroFunction::mnuStartMacro_Click() {
     QApplication::beep();
     msgBox(QStringLiteral("Macro terminated by user."), mb::OkOnly | mb::Critical, QString(), this);
   }
-  txtMacroExecution->hide();
-  txtMacro->show();
-  ranOnce_ = true;
+  showLog(false);
+  setRanOnce();
   running_ = false;
   wb_.MacroRunning = false;
   txtMacro->setFocus();
@@ -219,53 +121,17 @@ void frmMacroFunction::cmdStopMacro_Click() {
   if (running_) stop_ = true;
 }
 
-void frmMacroFunction::mnuViewExecution_Click() {
-  if (!ranOnce_) {
-    msgBox(QStringLiteral("No macro executed yet."), mb::OkOnly | mb::Information, QString(), this);
-    return;
-  }
-  const bool showLog = txtMacro->isVisible();
-  txtMacroExecution->setVisible(showLog);
-  txtMacro->setVisible(!showLog);
-  (showLog ? txtMacroExecution : txtMacro)->setFocus();
+QString frmMacroFunction::askMacroFile(const QString &title, bool save) {
+  return askFileFromTree(title, QStringLiteral("*.mcf"), wb_.settings.text(line::MacroFile), save);
 }
 
-void frmMacroFunction::mnuNew_Click() {
-  if (msgBox(QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro."), mb::YesNo | mb::Question,
-             QString(), this) != mb::Yes)
-    return;
-  txtMacro->clear();
-  const QString path = macroFolderFile("_Temp_Macro.mcf");
-  wb_.settings.set(line::MacroFile, path);
-  lblMacroFile->setText(path);
-  txtMacro->document()->setModified(false);
-}
-
-void frmMacroFunction::mnuLoad_Click() {
-  const QString path = askFileFromTree(QStringLiteral("Get macro file from disk"), QStringLiteral("*.mcf"),
-                                       wb_.settings.text(line::MacroFile), false);
-  if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  wb_.settings.set(line::MacroFile, path);
-  LoadMacroFile();
-}
-
-void frmMacroFunction::mnuSave_Click() {
-  const QString path = askFileFromTree(QStringLiteral("Save macro file to disk"), QStringLiteral("*.mcf"),
-                                       wb_.settings.text(line::MacroFile), true);
-  if (path.isEmpty()) return;
-  QString text = txtMacro->toPlainText();
-  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  QString error;
-  TextEncoding encoding = TextEncoding::Ansi;
-  if (!writeWholeFile(path, encodePlainText(text, encoding), &error)) {
-    msgBox(QStringLiteral("Cannot save file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + error,
-           mb::OkOnly | mb::Exclamation, QString(), this);
-    return;
-  }
-  wb_.settings.set(line::MacroFile, path);
-  lblMacroFile->setText(path);
-  txtMacro->document()->setModified(false);
-}
+void frmMacroFunction::mnuInfo_Click() { ShowFileInfo(wb_, wb_.settings.text(line::MacroFile), true); }
+// The macro options, the survey of files and the two clipboard windows
+// are not part of this installation.
+void frmMacroFunction::mnuSettings_Click() { ShowOptionUnavailable(); }
+void frmMacroFunction::cmdSurveyFiles_Click() { ShowOptionUnavailable(); }
+void frmMacroFunction::showCumulativeClipboard() { ShowOptionUnavailable(); }
+void frmMacroFunction::showClipboardViewer() { ShowOptionUnavailable(); }
 
 void frmMacroFunction::mnuHelp_Click() {
   const QString path = macroFolderFile("VH_Workbench_MacroHelp.rtf");
@@ -286,41 +152,12 @@ void frmMacroFunction::cmdWordList_Click() {
   if (!word.isEmpty()) txtMacro->insertPlainText(word);
 }
 
-bool frmMacroFunction::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == txtMacro && event->type() == QEvent::KeyPress) {
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_C && key->modifiers() == Qt::AltModifier) {
-      txtMacro->insertPlainText(QStringLiteral("{}"));
-      txtMacro->moveCursor(QTextCursor::Left);
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-// A close while a macro runs stops it; the window goes when the run ends.
-void frmMacroFunction::closeEvent(QCloseEvent *event) {
-  if (running_) {
-    stop_ = true;
-    event->ignore();
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    return;
-  }
-  if (wb_.settings.number(line::AutoSaveMacro) == 1 && !wb_.settings.text(line::MacroFile).isEmpty()) {
-    QString text = txtMacro->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    TextEncoding encoding = TextEncoding::Ansi;
-    writeWholeFile(wb_.settings.text(line::MacroFile), encodePlainText(text, encoding));
-  }
-  QDialog::closeEvent(event);
-}
-
 void frmMacroFunction::reject() {
   if (running_) {
     stop_ = true;
     return;
   }
-  QDialog::reject();
+  MacroFrame::reject();
 }
 
 void showMacroWindow(Workbench &wb) {

@@ -287,6 +287,14 @@ std::vector<quint32> ranksOf(const std::vector<QStringView> &words, Less less) {
 }  // namespace
 
 QList<ClusterRow> ClusterCount::byCluster() const {
+  const std::vector<quint32> order = clusterOrder();
+  QList<ClusterRow> rows;
+  rows.reserve(qsizetype(order.size()));
+  for (quint32 i : order) rows.append(ClusterRow{formOf(entries_[i]), entries_[i].count});
+  return rows;
+}
+
+std::vector<quint32> ClusterCount::clusterOrder() const {
   // The folded cluster texts are the words joined by blanks.  Comparing
   // them equals comparing the word numbers place by place, a word before
   // the last ranked as if a blank followed it: no word holds a blank, so
@@ -316,11 +324,7 @@ QList<ClusterRow> ClusterCount::byCluster() const {
     for (size_t i = 0; i < order.size(); ++i) next[starts[keys[i]]++] = order[i];
     order.swap(next);
   }
-
-  QList<ClusterRow> rows;
-  rows.reserve(qsizetype(order.size()));
-  for (quint32 i : order) rows.append(ClusterRow{formOf(entries_[i]), entries_[i].count});
-  return rows;
+  return order;
 }
 
 QList<ClusterRow> frequencyOrder(QList<ClusterRow> rows) {
@@ -329,6 +333,37 @@ QList<ClusterRow> frequencyOrder(QList<ClusterRow> rows) {
   std::stable_sort(rows.begin(), rows.end(), [](const ClusterRow &a, const ClusterRow &b) { return a.count > b.count; });
   return rows;
 }
+
+qsizetype ClusterCount::textLengthAt(quint32 cluster) const {
+  const Entry &e = entries_[cluster];
+  const QString &t = texts_[e.text];
+  qsizetype length = 0;
+  qsizetype i = e.start;
+  while (i < e.end) {
+    const qsizetype s = i;
+    while (i < e.end && !isWordBreak(t[i])) ++i;
+    length += (length > 0 ? 1 : 0) + (i - s);
+    while (i < e.end && isWordBreak(t[i])) ++i;
+  }
+  return length;
+}
+
+ClusterList::ClusterList(std::shared_ptr<const ClusterCount> count, std::vector<quint32> order, bool byFrequency)
+    : count_(std::move(count)), order_(std::move(order)) {
+  if (!byFrequency) return;
+  std::reverse(order_.begin(), order_.end());
+  // Counts compare as numbers (10,000 above 2,000).
+  std::stable_sort(order_.begin(), order_.end(),
+                   [this](quint32 a, quint32 b) { return count_->countAt(a) > count_->countAt(b); });
+}
+
+qsizetype ClusterList::longest() const {
+  qsizetype longest = 0;
+  for (quint32 i : order_) longest = std::max(longest, count_->textLengthAt(i));
+  return longest;
+}
+
+ClusterList ClusterList::frequencyOrder() const { return ClusterList(count_, order_, true); }
 
 QList<ClusterRow> ClusterCount::byFrequency() const { return frequencyOrder(byCluster()); }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vh::workbench {
@@ -71,6 +72,13 @@ class ClusterCount {
   // One row per distinct cluster in ascending cluster order (the order of
   // the case-folded cluster texts).
   QList<ClusterRow> byCluster() const;
+  // The same order as positions of clusters, without their texts: a
+  // caller that shows part of the list builds only the texts it shows.
+  std::vector<quint32> clusterOrder() const;
+  qint64 countAt(quint32 cluster) const { return entries_[cluster].count; }
+  QString textAt(quint32 cluster) const { return formOf(entries_[cluster]); }
+  // The length textAt would have, without building it.
+  qsizetype textLengthAt(quint32 cluster) const;
   // Most frequent first; equal counts in reverse cluster order.
   QList<ClusterRow> byFrequency() const;
   qint64 words() const { return words_; }
@@ -99,6 +107,25 @@ class ClusterCount {
   std::vector<int> ids_;
   std::vector<Entry> entries_;
   std::vector<quint64> slots_;
+};
+
+// The clusters of a count in one of its orders; the row texts are built
+// when asked for.
+class ClusterList {
+ public:
+  ClusterList() = default;
+  ClusterList(std::shared_ptr<const ClusterCount> count, std::vector<quint32> order, bool byFrequency);
+  qsizetype size() const { return qsizetype(order_.size()); }
+  qint64 count(qsizetype row) const { return count_->countAt(order_[size_t(row)]); }
+  QString text(qsizetype row) const { return count_->textAt(order_[size_t(row)]); }
+  // The longest text of the list.
+  qsizetype longest() const;
+  // The other order of the same clusters.
+  ClusterList frequencyOrder() const;
+
+ private:
+  std::shared_ptr<const ClusterCount> count_;
+  std::vector<quint32> order_;
 };
 
 // Rows re-ordered most frequent first, equal counts in reverse order.

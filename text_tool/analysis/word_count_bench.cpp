@@ -83,7 +83,9 @@ int main(int argc, char **argv) {
     t.restart();
     ClusterCount clusters(3);
     clusters.addText(text);
-    const qsizetype distinct = clusters.byCluster().size();
+    // The cluster window orders the clusters and builds the texts of the
+    // rows it shows only.
+    const qsizetype distinct = qsizetype(clusters.clusterOrder().size());
     ownClusters.add(Run{t.nsecsElapsed() / 1e6, distinct});
     pyClusters.add(python(file, "clusters"));
   }

@@ -43,12 +43,6 @@ QStringList gridRows(const Grid &g) {
   return rows;
 }
 
-QStringList listRows(const QListWidget &l) {
-  QStringList rows;
-  for (int r = 0; r < l.count(); ++r) rows << l.item(r)->text();
-  return rows;
-}
-
 TEST_F(AnalysisWindowsTest, WordListOfTheActiveTextFromTheToolsMenu) {
   openText("texts/words.txt", "The cat, the dog.\r\nthe CAT\r\n");
   const QString file = active()->Caption();
@@ -141,10 +135,10 @@ TEST_F(AnalysisWindowsTest, ThreeWordClustersFromTheToolsMenu) {
     w.Option[2]->click();
     prompts().queueAnswer(mb::Yes);
     w.cmdOk->click();
-    byCluster = listRows(*w.lstClusters);
+    byCluster = w.rows(*w.lstClusters);
     statistics = prompts().messages.last().text;
     w.cmdSortFrequency->click();
-    byFrequency = listRows(*w.lstFrequency);
+    byFrequency = w.rows(*w.lstFrequency);
     EXPECT_FALSE(w.lstClusters->isVisibleTo(&w));
     prompts().queueAnswer(mb::Yes);
     w.cmdExit->click();
@@ -171,7 +165,7 @@ TEST_F(AnalysisWindowsTest, ClustersOfAllLoadedTexts) {
     w.chkAnalyseAllTexts->setChecked(true);
     w.chkRemovePunctuation->setChecked(false);
     w.Proceed();
-    rows = listRows(*w.lstClusters);
+    rows = w.rows(*w.lstClusters);
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
   EXPECT_EQ(rows, QStringList({"Fox runs\t1", "red fox \t2"}));
@@ -182,9 +176,9 @@ TEST_F(AnalysisWindowsTest, LaterToolsSayTheyAreNotAvailable) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Macro")));
   auto *macro = qobject_cast<frmMacroFunction *>(frame->GLOBAL.MacroWindow.data());
   ASSERT_NE(macro, nullptr);
-  // The macro options, find/replace, file information and the survey of
-  // files belong to windows not built yet.
-  for (const char *name : {"mnuSettings", "mnuFindReplace", "mnuInfo"}) {
+  // The macro options and the survey of files belong to windows not built
+  // yet.
+  for (const char *name : {"mnuSettings"}) {
     prompts().clear();
     QAction *a = macro->findChild<QAction *>(QLatin1String(name));
     ASSERT_NE(a, nullptr) << name;

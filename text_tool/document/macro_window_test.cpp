@@ -2,10 +2,15 @@
 // a macro typed and started against the active text.
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -75,6 +80,59 @@ TEST_F(MacroWindowTest, MissingCommandListAndConfirmedStart) {
   prompts().queueAnswer(mb::Yes);
   w->cmdStartMacro->click();
   EXPECT_TRUE(active()->rtfRichTextBox1->text().contains(QLatin1Char('X')));
+  w->close();
+  QApplication::processEvents();
+}
+
+TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
+  start();
+  openEach({writeFile("texts/f.txt", "abc")});
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->setPlainText(QStringLiteral("{Find}\nold\n{ReplaceWith}\nold"));
+  // The find/replace dialog works on the macro text.
+  int dialogs = 0;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &d) {
+    ++dialogs;
+    d.txtFind->setText(QStringLiteral("old"));
+    d.txtReplace->setText(QStringLiteral("new"));
+    EXPECT_EQ(d.replaceAll(), 2);
+  });
+  w->findChild<QAction *>(QStringLiteral("mnuFindReplace"))->trigger();
+  FindReplaceDialog::setRunner(nullptr);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(w->txtMacro->toPlainText(), QStringLiteral("{Find}\nnew\n{ReplaceWith}\nnew"));
+  // The status bar follows the caret.
+  QTextCursor c = w->txtMacro->textCursor();
+  c.setPosition(8);
+  w->txtMacro->setTextCursor(c);
+  EXPECT_EQ(w->panelLine->text(), QStringLiteral("Line 2 of 4"));
+  EXPECT_EQ(w->panelAltered->text(), QStringLiteral("Altered"));
+  // Alt-C puts the caret between new braces.
+  w->txtMacro->clear();
+  QTest::keyClick(w->txtMacro, Qt::Key_C, Qt::AltModifier);
+  QTest::keyClicks(w->txtMacro, QStringLiteral("Type"));
+  EXPECT_EQ(w->txtMacro->toPlainText(), QStringLiteral("{Type}"));
+  // The chosen font is the macro text's and outlives the window.
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont(QStringLiteral("Courier"), 15)); });
+  w->findChild<QAction *>(QStringLiteral("mnuFont"))->trigger();
+  setFontDialog(nullptr);
+  EXPECT_EQ(w->txtMacro->font().pointSize(), 15);
+  EXPECT_EQ(host->value(QStringLiteral("MacroFont.Size")).toInt(), 15);
+  // The settings and the survey of files are not part of the suite.
+  prompts().clear();
+  w->findChild<QAction *>(QStringLiteral("mnuSettings"))->trigger();
+  w->cmdSurveyFiles->click();
+  EXPECT_EQ(messageTexts(), QStringList({"This minor option in not available in the Varnholt suite.",
+                                         "This minor option in not available in the Varnholt suite."}));
+  // The place is kept for the next opening.
+  w->resize(700, 480);
+  w->close();
+  QApplication::processEvents();
+  w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->size(), QSize(700, 480));
+  EXPECT_EQ(w->txtMacro->font().pointSize(), 15);
   w->close();
   QApplication::processEvents();
 }

@@ -461,6 +461,7 @@ void Workbench::ChooseFiles(int mode) {
     }
     h.FileDialogSaveMode = SaveMode == 1 ? fdsave::Save : fdsave::Load;
     h.FileDialogPattern = FilePattern;
+    h.setValue(QStringLiteral("ChooserTitle"), DialogTitle);
     h.TargetFolder = SaveFolder;
     h.setValue(QStringLiteral("FileDialogSaveName"), ProposedName);
     h.DialogResult = 0;

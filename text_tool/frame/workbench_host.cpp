@@ -1,5 +1,7 @@
 #include "text_tool/frame/workbench_host.h"
 
+#include "text_tool/frame/workbench_chooser.h"
+
 #include <QDir>
 
 #include <QFileInfo>
@@ -31,7 +33,24 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("FileListFontName"), line::FileDialogFontName);
   bindSetting(QStringLiteral("FileListFontSize"), line::FileDialogFontSize);
   bindSetting(QStringLiteral("FileDialogSplitterLeft"), line::FileDialogSplitter);
-  bindSetting(QStringLiteral("FileDialogViewMode"), line::FileDialogDisplayMode);
+  bindSetting(QStringLiteral("FileDialogViewMode"), line::FullListScreen);
+  bindSetting(QStringLiteral("SimpleFileList"), line::SimpleFileList);
+  bindSetting(QStringLiteral("DayFirstDates"), line::DayFirstDates);
+  bindSetting(QStringLiteral("TwentyFourHourClock"), line::TwentyFourHourTimes);
+  bindSetting(QStringLiteral("CustomPatternIndex"), line::SavedPatternIndex);
+  bindSetting(QStringLiteral("DefaultFolder"), line::DefaultDirectory);
+  bindSetting(QStringLiteral("ButtonSizeStep"), line::ToolbarButtonSize);
+  bindSetting(QStringLiteral("ShowOfficeFiles"), line::ShowOfficeFiles);
+  bindSetting(QStringLiteral("ShowTextFiles"), line::ShowTextFiles);
+  bindSetting(QStringLiteral("ShowPdfFiles"), line::ShowPdfFiles);
+  bindSetting(QStringLiteral("ShowImageFiles"), line::ShowImageFiles);
+  bindSetting(QStringLiteral("IndividualFileIcons"), line::IndividualIcons);
+  bindSetting(QStringLiteral("CheckUnicodeNames"), line::CheckUnicodeNames);
+  bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
+  bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
+  bindSetting(QStringLiteral("MacroFile"), line::MacroFile);
+  bindSetting(QStringLiteral("AutoSaveMacro"), line::AutoSaveMacro);
+  installChooserForm();
   bindSetting(backuprole::Folder, line::BackupFolder);
   bindSetting(backuprole::Interval, line::BackupInterval);
   bindSetting(backuprole::AutoDelete, line::DeleteBackupsAtExit);
@@ -61,6 +80,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 }
 
 WorkbenchHost::~WorkbenchHost() {
+  uninstallChooserForm();
   setBackupFolderPicker(nullptr);
   setLoadListPreview(nullptr);
 }

@@ -36,7 +36,16 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::FileDialogFontName, T::Text);
   lines_.declare(line::FileDialogFontSize, T::Int16, 0);
   lines_.declare(line::FileDialogSplitter, T::Int16, 0);
-  lines_.declare(line::FileDialogDisplayMode, T::Int16, 0);
+  lines_.declare(line::SimpleFileList, T::Int16, 0);
+  lines_.declare(line::FullListScreen, T::Int16, 0);
+  lines_.declare(line::DayFirstDates, T::Int16, 1);
+  lines_.declare(line::TwentyFourHourTimes, T::Int16, 1);
+  lines_.declare(line::SavedPatternIndex, T::Int16, 0);
+  lines_.declare(line::DefaultDirectory, T::Text);
+  for (int l : {line::ToolbarButtonSize, line::ShowOfficeFiles, line::ShowTextFiles, line::ShowPdfFiles,
+                line::ShowImageFiles, line::IndividualIcons, line::CheckUnicodeNames, line::ListCheckBoxes,
+                line::ShowHtmlFiles})
+    lines_.declare(l, T::Int16, 0);
   lines_.declare(line::LeftOffsetPlain, T::Int16, 0);
   lines_.declare(line::LeftOffsetOutline, T::Int16, 0);
   for (int l = line::LoadListLeft; l <= line::LoadListHeight; ++l) lines_.declare(l, T::Int32, 0);

@@ -29,7 +29,11 @@ inline constexpr int MainLeft = 152, MainTop = 153, MainWidth = 154, MainHeight 
 inline constexpr int FileDialogFolder = 173;
 inline constexpr int FileDialogTop = 174, FileDialogLeft = 175, FileDialogHeight = 176, FileDialogWidth = 177;
 inline constexpr int FileDialogFontName = 178, FileDialogFontSize = 179, FileDialogSplitter = 180;
-inline constexpr int FileDialogDisplayMode = 182;
+inline constexpr int SimpleFileList = 182, FullListScreen = 341;
+inline constexpr int DayFirstDates = 9, TwentyFourHourTimes = 10, SavedPatternIndex = 11, DefaultDirectory = 12;
+inline constexpr int ToolbarButtonSize = 407, ShowOfficeFiles = 411, ShowTextFiles = 412, ShowPdfFiles = 413,
+                     ShowImageFiles = 414, IndividualIcons = 527, CheckUnicodeNames = 534, ListCheckBoxes = 556,
+                     ShowHtmlFiles = 585;
 inline constexpr int LeftOffsetPlain = 204, LeftOffsetOutline = 205;
 inline constexpr int LoadListLeft = 252, LoadListTop = 253, LoadListWidth = 254, LoadListHeight = 255;
 inline constexpr int QuickFindText = 299;

@@ -1,0 +1,430 @@
+#include "common/text_windows/macro_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+
+namespace vh {
+
+namespace {
+
+// A character ruler over the macro text: a tick per character of the
+// macro font, a long one and the column every ten.
+class MacroRuler : public QWidget {
+ public:
+  MacroRuler(QPlainTextEdit *text, QWidget *parent) : QWidget(parent), text_(text) {
+    setObjectName(QStringLiteral("picRuler"));
+    setFixedHeight(18);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    const QFontMetrics m(text_->font());
+    const int step = std::max(1, m.horizontalAdvance(QLatin1Char('0')));
+    const int left = text_->contentsRect().left() + int(text_->document()->documentMargin());
+    QFont small = font();
+    small.setPointSize(std::max(6, small.pointSize() - 2));
+    p.setFont(small);
+    for (int c = 0, x = left; x < width(); ++c, x += step) {
+      const bool ten = c % 10 == 0;
+      p.drawLine(x, height() - 1, x, height() - (ten ? 8 : 4));
+      if (ten && c > 0) p.drawText(x + 2, height() - 8, QString::number(c));
+    }
+  }
+
+ private:
+  QPlainTextEdit *text_;
+};
+
+// A program without a settings line for a value keeps it for its run.
+QVariant frameSetting(const QString &role) {
+  Host &h = Host::current();
+  return h.hasSetting(role) ? h.setting(role) : h.value(role);
+}
+void setFrameSetting(const QString &role, const QVariant &value) {
+  Host &h = Host::current();
+  if (h.hasSetting(role))
+    h.setSetting(role, value);
+  else
+    h.setValue(role, value);
+}
+QString roleText(const char *role) { return frameSetting(QLatin1String(role)).toString(); }
+
+}  // namespace
+
+MacroFrame::MacroFrame(const QString &commandListFile, QWidget *parent)
+    : QDialog(parent), commandListFile_(commandListFile) {
+  setObjectName(QStringLiteral("frmMacroFunction"));
+  setWindowTitle(QStringLiteral("Macro key = <Alt-D>"));
+  auto *layout = new QGridLayout(this);
+  menuBar = new QMenuBar(this);
+  layout->setMenuBar(menuBar);
+  mnuFile = menuBar->addMenu(QStringLiteral("&File"));
+  mnuMacro = menuBar->addMenu(QStringLiteral("&Macro"));
+  const auto add = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
+                          std::function<void()> run) {
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  add(mnuFile, "mnuNew", QStringLiteral("&New"), {}, [this] { mnuNew_Click(); });
+  add(mnuFile, "mnuLoad", QStringLiteral("&Load file"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { mnuLoad_Click(); });
+  add(mnuFile, "mnuSave", QStringLiteral("Sa&ve file"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { mnuSave_Click(); });
+  add(mnuFile, "mnuInfo", QStringLiteral("&Info"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { mnuInfo_Click(); });
+  add(mnuFile, "mnuFont", QStringLiteral("F&ont"), {}, [this] { cmdFont_Click(); });
+  add(mnuFile, "mnuExit", QStringLiteral("E&xit"), {}, [this] { close(); });
+  add(mnuMacro, "mnuStartMacro", QStringLiteral("&Start macro [ F12 ]"), QKeySequence(Qt::Key_F12),
+      [this] { mnuStartMacro_Click(); });
+  add(mnuMacro, "mnuViewExecution", QStringLiteral("View l&ast"), QKeySequence(Qt::Key_F5),
+      [this] { mnuViewExecution_Click(); });
+  add(mnuMacro, "mnuWordList", QStringLiteral("&Wordlist"), QKeySequence(Qt::CTRL | Qt::Key_K),
+      [this] { cmdWordList_Click(); });
+  add(mnuMacro, "mnuFindReplace", QStringLiteral("&Find/replace"), QKeySequence(Qt::CTRL | Qt::Key_F),
+      [this] { cmdFind_Click(); });
+  add(mnuMacro, "mnuSettings", QStringLiteral("Se&ttings"), {}, [this] { mnuSettings_Click(); });
+  add(mnuMacro, "mnuCentreWindow", QStringLiteral("&Centre window"), {}, [this] { cmdCentreWindow_Click(); });
+  add(mnuMacro, "mnuHelp", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1), [this] { mnuHelp_Click(); });
+
+  lblMacroFile = new QLabel(this);
+  lblMacroFile->setObjectName(QStringLiteral("lblMacroFile"));
+  layout->addWidget(lblMacroFile, 0, 0, 1, 2);
+  txtMacro = new QPlainTextEdit(this);
+  txtMacro->setObjectName(QStringLiteral("txtMacro"));
+  txtMacro->installEventFilter(this);
+  txtMacroExecution = new QPlainTextEdit(this);
+  txtMacroExecution->setObjectName(QStringLiteral("txtMacroExecution"));
+  txtMacroExecution->setReadOnly(true);
+  txtMacroExecution->installEventFilter(this);
+  txtMacroExecution->hide();
+  picRuler = new MacroRuler(txtMacro, this);
+  layout->addWidget(picRuler, 1, 0);
+  layout->addWidget(txtMacro, 2, 0);
+  layout->addWidget(txtMacroExecution, 2, 0);
+  lstMacroCommands = new QListWidget(this);
+  lstMacroCommands->setObjectName(QStringLiteral("lstMacroCommands"));
+  lstMacroCommands->setMaximumWidth(200);  // about 3000 twips
+  layout->addWidget(lstMacroCommands, 1, 1, 2, 1);
+  connect(lstMacroCommands, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    const QString entry = item->text();
+    txtMacro->insertPlainText(entry.startsWith(QLatin1Char('^')) ? entry : QStringLiteral("\n") + entry);
+    txtMacro->setFocus();
+  });
+
+  auto *buttons = new QHBoxLayout;
+  const auto button = [&](const char *name, const QString &caption) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+    return b;
+  };
+  cmdStartMacro = button("cmdStartMacro", QStringLiteral("&Start"));
+  cmdStopMacro = button("cmdStopMacro", QStringLiteral("S&top"));
+  cmdHelp = button("cmdHelp", QStringLiteral("&Help"));
+  cmdSurveyFiles = button("cmdSurveyFiles", QStringLiteral("Survey files"));
+  cmdExplorer = button("cmdExplorer", QStringLiteral("E&xplorer"));
+  cmdExit = button("cmdExit", QStringLiteral("E&xit"));
+  layout->addLayout(buttons, 3, 0, 1, 2);
+  cmdStopMacro->setEnabled(false);
+  connect(cmdStartMacro, &QPushButton::clicked, this, [this] { mnuStartMacro_Click(); });
+  connect(cmdStopMacro, &QPushButton::clicked, this, [this] { cmdStopMacro_Click(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { mnuHelp_Click(); });
+  connect(cmdSurveyFiles, &QPushButton::clicked, this, [this] { cmdSurveyFiles_Click(); });
+  connect(cmdExplorer, &QPushButton::clicked, this, [] { ExploreFolder(QDir::currentPath()); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
+
+  statusBar = new QStatusBar(this);
+  statusBar->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar->setSizeGripEnabled(false);
+  const auto panel = [this](const char *name, int stretch) {
+    auto *l = new QLabel(statusBar);
+    l->setObjectName(QLatin1String(name));
+    statusBar->addWidget(l, stretch);
+    return l;
+  };
+  panelFolder = panel("panelFolder", 3);
+  panelLine = panel("panelLine", 1);
+  panelTime = panel("panelTime", 0);
+  panelDate = panel("panelDate", 0);
+  panelAltered = panel("panelAltered", 0);
+  layout->addWidget(statusBar, 4, 0, 1, 2);
+  connect(txtMacro, &QPlainTextEdit::cursorPositionChanged, this, &MacroFrame::ShowStatus);
+  connect(txtMacro, &QPlainTextEdit::modificationChanged, this, &MacroFrame::ShowStatus);
+  connect(txtMacro->horizontalScrollBar(), &QScrollBar::valueChanged, picRuler, qOverload<>(&QWidget::update));
+  clock_ = new QTimer(this);
+  connect(clock_, &QTimer::timeout, this, &MacroFrame::showClock);
+
+  applyMacroFont();
+  resize(820, 560);
+}
+
+MacroFrame::~MacroFrame() = default;
+
+void MacroFrame::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  Host &h = Host::current();
+  if (h.hasSetting(QStringLiteral("MacroWindow.Width"))) {
+    restoreWindowPlacement(this, QStringLiteral("MacroWindow"), h.mainWindow());
+  } else if (const QRect kept = h.value(QStringLiteral("MacroWindow.Geometry")).toRect(); kept.isValid()) {
+    setGeometry(kept);
+    FitFormIntoWorkArea(h.mainWindow(), this);
+  }
+  clock_->start(1000);
+  showClock();
+  ShowStatus();
+}
+
+void MacroFrame::showClock() {
+  panelTime->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+  panelDate->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void MacroFrame::applyMacroFont() {
+  const QString name = roleText("MacroFont.Name");
+  QFont f(name.isEmpty() ? QStringLiteral("Monospace") : name);
+  const int size = frameSetting(QStringLiteral("MacroFont.Size")).toInt();
+  if (size > 0) f.setPointSize(size);
+  f.setBold(frameSetting(QStringLiteral("MacroFont.Bold")).toInt() == 1);
+  txtMacro->setFont(f);
+  txtMacroExecution->setFont(f);
+  picRuler->update();
+}
+
+void MacroFrame::cmdFont_Click() {
+  const QFont f = txtMacro->font();
+  const std::optional<FontSetting> chosen = ChooseFontSetting(this, {f.family(), f.pointSize(), f.bold()});
+  if (!chosen) return;
+  setFrameSetting(QStringLiteral("MacroFont.Name"), chosen->name);
+  setFrameSetting(QStringLiteral("MacroFont.Size"), chosen->size);
+  setFrameSetting(QStringLiteral("MacroFont.Bold"), chosen->bold ? 1 : 0);
+  applyMacroFont();
+}
+
+void MacroFrame::cmdCentreWindow_Click() {
+  if (isMaximized()) showNormal();
+  QWidget *main = Host::current().mainWindow();
+  if (main) resize(main->width() * 95 / 100, main->height() * 95 / 100);
+  CentreFormOnMain(this, 0);
+}
+
+void MacroFrame::ShowStatus() {
+  panelFolder->setText(QDir::toNativeSeparators(QDir::currentPath()));
+  const QString big = QStringLiteral("###,###,###");
+  const auto number = [&](int n) {
+    const QString s = formatNumber(double(n), big);
+    return s.isEmpty() ? QStringLiteral("0") : s;
+  };
+  panelLine->setText(QStringLiteral("Line ") + number(txtMacro->textCursor().blockNumber() + 1) + QStringLiteral(" of ") +
+                     number(txtMacro->document()->blockCount()));
+  panelAltered->setText(txtMacro->document()->isModified() ? QStringLiteral("Altered") : QString());
+}
+
+QString MacroFrame::macroText() const {
+  QString text = txtMacro->toPlainText();
+  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return text;
+}
+
+void MacroFrame::LoadMacroFile() {
+  const QString path = roleText("MacroFile");
+  lblMacroFile->setText(path);
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    ShowCannotLocate(path);
+    return;
+  }
+  txtMacro->setPlainText(decodePlainText(f.readAll()).text);
+  txtMacro->document()->setModified(false);
+}
+
+void MacroFrame::ReadCommandList() {
+  ListFileOptions o;
+  o.skipComments = true;
+  o.dropEmptyLines = true;
+  const ListFileContents c = readListFile(commandListFile_, o);
+  if (!c.ok()) {
+    ShowCannotLocate(commandListFile_);
+    return;
+  }
+  lstMacroCommands->addItems(c.lines);
+}
+
+void MacroFrame::mnuNew_Click() {
+  if (msgBox(QStringLiteral("Start a new macro?\r\n\r\nChoose \"No\" to save present macro."), mb::YesNo | mb::Question,
+             QString(), this) != mb::Yes)
+    return;
+  txtMacro->clear();
+  const QString path = QDir(programFolder()).filePath(QStringLiteral("_Temp_Macro.mcf"));
+  setFrameSetting(QStringLiteral("MacroFile"), path);
+  lblMacroFile->setText(path);
+  txtMacro->document()->setModified(false);
+}
+
+void MacroFrame::mnuLoad_Click() {
+  const QString path = askMacroFile(QStringLiteral("Get macro file from disk"), false);
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  setFrameSetting(QStringLiteral("MacroFile"), path);
+  LoadMacroFile();
+}
+
+void MacroFrame::mnuSave_Click() {
+  const QString path = askMacroFile(QStringLiteral("Save macro file to disk"), true);
+  if (path.isEmpty()) return;
+  QString error;
+  TextEncoding encoding = TextEncoding::Ansi;
+  if (!writeWholeFile(path, encodePlainText(macroText(), encoding), &error)) {
+    msgBox(QStringLiteral("Cannot save file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  setFrameSetting(QStringLiteral("MacroFile"), path);
+  lblMacroFile->setText(path);
+  txtMacro->document()->setModified(false);
+}
+
+void MacroFrame::cmdFind_Click() {
+  // The suite's find/replace dialog works on a text control: the box on
+  // show is lent to one for the dialog's time and takes its text back.
+  QPlainTextEdit *box = txtMacroExecution->isVisible() ? txtMacroExecution : txtMacro;
+  TextControl control;
+  QString text = box->toPlainText();
+  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  control.setText(text);
+  const QTextCursor cursor = box->textCursor();
+  const auto crlfPosition = [&](int plain) { return plain + box->document()->findBlock(plain).blockNumber(); };
+  control.setSelStart(crlfPosition(cursor.selectionStart()));
+  control.setSelLength(crlfPosition(cursor.selectionEnd()) - crlfPosition(cursor.selectionStart()));
+  FindReplaceDialog::run(control, this);
+  QString after = control.text();
+  after.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const auto plainPosition = [&](int crlf) { return int(control.text().left(crlf).remove(QLatin1Char('\r')).size()); };
+  const int start = plainPosition(control.selStart()), end = plainPosition(control.selStart() + control.selLength());
+  if (!box->isReadOnly() && after != box->toPlainText()) {
+    QTextCursor all(box->document());
+    all.select(QTextCursor::Document);
+    all.insertText(after);  // one undo step
+  }
+  QTextCursor place(box->document());
+  place.setPosition(std::min(start, int(box->toPlainText().size())));
+  place.setPosition(std::min(end, int(box->toPlainText().size())), QTextCursor::KeepAnchor);
+  box->setTextCursor(place);
+  txtMacro->setFocus();
+}
+
+void MacroFrame::mnuViewExecution_Click() {
+  if (!ranOnce_) {
+    msgBox(QStringLiteral("No macro executed yet."), mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  const bool log = txtMacro->isVisible();
+  showLog(log);
+  (log ? txtMacroExecution : txtMacro)->setFocus();
+}
+
+void MacroFrame::showLog(bool log) {
+  txtMacroExecution->setVisible(log);
+  txtMacro->setVisible(!log);
+}
+
+void MacroFrame::mnuHelp_Click() { ShowOptionNotAvailable(); }
+void MacroFrame::mnuInfo_Click() { ShowOptionNotAvailable(); }
+void MacroFrame::mnuSettings_Click() { ShowOptionNotAvailable(); }
+void MacroFrame::cmdSurveyFiles_Click() { ShowOptionNotAvailable(); }
+void MacroFrame::cmdWordList_Click() { ShowOptionNotAvailable(); }
+void MacroFrame::showCumulativeClipboard() { ShowOptionNotAvailable(); }
+void MacroFrame::showClipboardViewer() { ShowOptionNotAvailable(); }
+
+bool MacroFrame::macroKey(QKeyEvent *key, bool inLog) {
+  const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  const int k = key->key();
+  const bool ctrl = mods == Qt::ControlModifier, alt = mods == Qt::AltModifier;
+  const bool ctrlAlt = mods == (Qt::ControlModifier | Qt::AltModifier);
+  const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+  if (inLog) return false;  // the log answers Ctrl-F and F5 through the menu
+  if (ctrl && k == Qt::Key_L) {
+    mnuLoad_Click();
+  } else if (alt && k == Qt::Key_C) {
+    txtMacro->insertPlainText(QStringLiteral("{}"));
+    txtMacro->moveCursor(QTextCursor::Left);
+  } else if (ctrl && k == Qt::Key_Y) {
+    showCumulativeClipboard();
+  } else if (ctrlAlt && k == Qt::Key_V) {
+    showClipboardViewer();
+    txtMacro->setFocus();
+  } else if ((ctrlAlt || ctrlShift) && k == Qt::Key_L) {
+    DockFormLeftOfMain(Host::current().mainWindow(), this, ctrlShift ? 1 : 0);
+  } else if ((ctrl || ctrlAlt || ctrlShift) && k == Qt::Key_R) {
+    DockFormRightOfMain(Host::current().mainWindow(), this, ctrl ? 0 : 1);
+  } else {
+    return false;
+  }
+  ShowStatus();
+  return true;
+}
+
+bool MacroFrame::eventFilter(QObject *watched, QEvent *event) {
+  if ((watched == txtMacro || watched == txtMacroExecution) && event->type() == QEvent::KeyPress &&
+      macroKey(static_cast<QKeyEvent *>(event), watched == txtMacroExecution))
+    return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void MacroFrame::closeEvent(QCloseEvent *event) {
+  // A close while a macro runs stops it; the window goes when the run ends.
+  if (running()) {
+    cmdStopMacro_Click();
+    event->ignore();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return;
+  }
+  Host &h = Host::current();
+  const QString path = roleText("MacroFile");
+  if (frameSetting(QStringLiteral("AutoSaveMacro")).toInt() == 1 && !path.isEmpty()) {
+    TextEncoding encoding = TextEncoding::Ansi;
+    writeWholeFile(path, encodePlainText(macroText(), encoding));
+  }
+  if (h.hasSetting(QStringLiteral("MacroWindow.Width")))
+    saveWindowPlacement(this, QStringLiteral("MacroWindow"));
+  else
+    h.setValue(QStringLiteral("MacroWindow.Geometry"), geometry());
+  QDialog::closeEvent(event);
+}
+
+}  // namespace vh
+
+#include "moc_macro_frame.cpp"

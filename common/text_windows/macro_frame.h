@@ -1,0 +1,92 @@
+#pragma once
+// The frame of the macro window that the text tool and the word processor
+// share: the macro text beside the list of commands, the execution log in
+// its place while a macro runs, the ruler, the status bar (folder, caret
+// line, time, date, altered), the menus, buttons and keys, the font, the
+// centring and docking, and the window's place kept between openings.
+// What the commands do with a program's texts (running a macro, the help,
+// the file information, the word list, the settings) the program adds by
+// overriding the virtuals; the defaults say the option is not available.
+//
+// Settings roles: "MacroWindow.Left/.Top/.Width/.Height" (twips),
+// "MacroFont.Name/.Size/.Bold", "MacroFile", "AutoSaveMacro".
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+
+namespace vh {
+
+class MacroFrame : public QDialog {
+  Q_OBJECT
+ public:
+  explicit MacroFrame(const QString &commandListFile, QWidget *parent = nullptr);
+  ~MacroFrame() override;
+
+  QMenuBar *menuBar;
+  QMenu *mnuFile, *mnuMacro;
+  QPlainTextEdit *txtMacro, *txtMacroExecution;
+  QListWidget *lstMacroCommands;
+  QLabel *lblMacroFile;
+  QWidget *picRuler;
+  QStatusBar *statusBar;
+  // The status panels: folder, caret line, time, date, altered.
+  QLabel *panelFolder, *panelLine, *panelTime, *panelDate, *panelAltered;
+  QPushButton *cmdStartMacro, *cmdStopMacro, *cmdHelp, *cmdSurveyFiles, *cmdExplorer, *cmdExit;
+
+  void mnuNew_Click();
+  void mnuLoad_Click();
+  void mnuSave_Click();
+  void cmdFind_Click();
+  void cmdFont_Click();
+  void cmdCentreWindow_Click();
+  void mnuViewExecution_Click();
+  void LoadMacroFile();
+  void ReadCommandList();
+  // "Line n of total" and the altered state, after every change of caret.
+  void ShowStatus();
+  bool ranOnce() const { return ranOnce_; }
+  // The macro text with CR LF line ends, as saved.
+  QString macroText() const;
+
+  // The program's part.
+  virtual void mnuStartMacro_Click() = 0;
+  virtual void cmdStopMacro_Click() {}
+  virtual void mnuHelp_Click();
+  virtual void mnuInfo_Click();
+  virtual void mnuSettings_Click();
+  virtual void cmdSurveyFiles_Click();
+  virtual void cmdWordList_Click();
+  virtual void showCumulativeClipboard();
+  virtual void showClipboardViewer();
+  // Asks for a macro file ("*.mcf"); empty when the user gave up.
+  virtual QString askMacroFile(const QString &title, bool save) = 0;
+  virtual bool running() const { return false; }
+
+ protected:
+  // Shows the log in the macro text's place, or the macro text again.
+  void showLog(bool log);
+  void setRanOnce() { ranOnce_ = true; }
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  bool macroKey(QKeyEvent *key, bool inLog);
+  void applyMacroFont();
+  void showClock();
+
+  QString commandListFile_;
+  QTimer *clock_;
+  bool ranOnce_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace vh

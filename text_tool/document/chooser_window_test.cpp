@@ -1,0 +1,119 @@
+// The text tool's file chooser as File > Open shows it: the plain name
+// list, the sort keys, sizes ordered as numbers from the first listing on,
+// and the saved pattern.
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "common/core/directory_lister.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_runner.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class ChooserWindowTest : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    folder = QFileInfo(writeFile("texts/b.txt", QByteArray(12345, 'x'))).absolutePath();
+    writeFile("texts/a.txt", QByteArray(2000, 'x'));
+    writeFile("texts/c.txt", QByteArray());
+    writeFile("texts/d.rtf", QByteArray(10000, 'x'));
+    start();
+    setOwnFileDialogRunner(nullptr);
+    host->setSetting(QStringLiteral("FileDialogLastFolder"), folder);
+  }
+  void TearDown() override {
+    frmMyGetFile::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  static QStringList names(frmMyGetFile &d) {
+    QStringList l;
+    for (const FileRow &r : d.listModel->rows()) l << r.name;
+    return l;
+  }
+  QString folder;
+};
+
+TEST_F(ChooserWindowTest, SizesSortAsNumbersAndTheKeysFlipTheOrder) {
+  QStringList bySize, bySizeAgain, byName;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.findChild<QAction *>(QStringLiteral("mnuSortBySize"))->trigger();
+    bySize = names(d);
+    d.findChild<QAction *>(QStringLiteral("mnuSortBySize"))->trigger();
+    bySizeAgain = names(d);
+    EXPECT_EQ(d.findChild<QAction *>(QStringLiteral("mnuSortByDate"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+M")));
+    d.findChild<QAction *>(QStringLiteral("mnuSortByName"))->trigger();
+    byName = names(d);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(bySize, QStringList({"c.txt", "a.txt", "d.rtf", "b.txt"}));
+  EXPECT_EQ(bySizeAgain, QStringList({"b.txt", "d.rtf", "a.txt", "c.txt"}));
+  EXPECT_EQ(byName, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
+  EXPECT_EQ(host->DialogResult, 0);
+  EXPECT_EQ(openTexts(), 0);
+}
+
+TEST_F(ChooserWindowTest, PlainNameListKeepsItsModeAndTakesTheSelection) {
+  QString title;
+  bool headerShown = true, sizeHidden = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QAction *toggle = d.findChild<QAction *>(QStringLiteral("mnuToggleDisplayMode"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F5")));
+    toggle->trigger();
+    title = d.windowTitle();
+    headerShown = !d.ListView1->header()->isHidden();
+    sizeHidden = d.ListView1->isColumnHidden(ColSize);
+    d.selectNames({"a.txt", "d.rtf"});
+    d.cmdRetrieve->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(title, QStringLiteral("Select file(s) to load  |  Total size: 24,345 )"));
+  EXPECT_FALSE(headerShown);
+  EXPECT_TRUE(sizeHidden);
+  EXPECT_EQ(openTexts(), 2);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SimpleFileList), 1);
+  // The next opening starts in the plain mode.
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    sizeHidden = d.ListView1->isColumnHidden(ColSize);
+    d.cmdNoLoad->click();
+  });
+  sizeHidden = false;
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(sizeHidden);
+}
+
+TEST_F(ChooserWindowTest, ThePatternOfTheLastChoiceComesBack) {
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.txtSearchSpec->setCurrentIndex(1);  // "*.rtf"
+    d.txtSearchSpec->activated(1);
+    EXPECT_EQ(names(d), QStringList({"d.rtf"}));
+    d.selectNames({"d.rtf"});
+    d.cmdRetrieve->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SavedPatternIndex), 1);
+  QString pattern;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    pattern = d.txtSearchSpec->currentText();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(pattern, QStringLiteral("*.rtf"));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

@@ -1,0 +1,120 @@
+#include "text_tool/frame/workbench_chooser.h"
+
+#include <QHeaderView>
+#include <QTreeView>
+
+#include "common/core/directory_lister.h"
+#include "common/platform/system/vb_format.h"
+#include "common/core/host.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_form.h"
+
+namespace vh::workbench {
+
+QStringList chooserPatterns() {
+  return {QStringLiteral("*.*"),
+          QStringLiteral("*.rtf"),
+          QStringLiteral("*.doc;*.docx"),
+          QStringLiteral("*.rtf;*.doc;*.docx"),
+          QStringLiteral("*.lst;*.txt;*.asc;*.tar"),
+          QStringLiteral("*.pdf"),
+          QStringLiteral("*.htm;*.html;*.xhtml"),
+          QStringLiteral("*.exe"),
+          QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
+          QStringLiteral("*.xls;*.xlsx"),
+          QStringLiteral("*.ppt;*.pptx"),
+          QStringLiteral("*.dbf;*.tbx;*.mdb;*.accdb"),
+          QStringLiteral("*.wav;*.mp3"),
+          QStringLiteral("*.mp4;*.flv;*.mpg;*.mpeg")};
+}
+
+bool isFileForOtherProgram(const QString &path, const QString &ownExtension) {
+  const QString p = path.toUpper();
+  // ".JPEG" and ".TIFF" are the same pictures as ".JPG" and ".TIF"; ".DOCX",
+  // ".PNG" and ".HTM" are texts the tool reads itself.
+  static const char *const endings[] = {".DBF", ".DOC", ".XLS", ".XLSX", ".MDB", ".ACCDB", ".PPT",
+                                        ".PPTX", ".PUB", ".JPG", ".JPEG", ".BMP", ".GIF", ".TIF",
+                                        ".TIFF", ".WMF", ".ICO", ".WAV", ".MP3", ".PDF"};
+  for (const char *e : endings)
+    if (p.endsWith(QLatin1String(e))) return true;
+  const QString own = ownExtension.trimmed().toUpper();
+  return !own.isEmpty() && p.size() >= 4 && p.right(4) == QLatin1Char('.') + own;
+}
+
+QString chooserListingTitle(const QString &title, double totalBytes, bool simpleList) {
+  const QString total = formatNumber(totalBytes, QStringLiteral("###,###,###"));
+  if (simpleList) return title + QStringLiteral("  |  Total size: ") + total + QStringLiteral(" )");
+  return title + QStringLiteral("  | Total size: ") + total;
+}
+
+QString chooserAcceptCaption(int mode, int saveMode) {
+  if (mode == fdmode::SetFolder) return QStringLiteral("&Set folder");
+  if (saveMode == fdsave::Return) return QStringLiteral("&Return");
+  if (saveMode == fdsave::Append) return QStringLiteral("&Append");
+  if (saveMode == fdsave::Save) return QStringLiteral("&Save file");
+  if (mode == fdmode::Lister) return QStringLiteral("Exit");
+  return QStringLiteral("&Load file(s)");
+}
+
+namespace {
+
+bool simpleList() { return Host::current().setting(QStringLiteral("SimpleFileList")).toInt() == 1; }
+
+// The plain list shows the names alone, in the same rows, so every command
+// of the window that acts on the selection serves both modes.
+void showDisplayMode(frmMyGetFile &dialog) {
+  const bool simple = simpleList();
+  dialog.ListView1->header()->setVisible(!simple);
+  for (int c : {int(ColSize), int(ColType), int(ColModified)}) dialog.ListView1->setColumnHidden(c, simple);
+  dialog.ListView1->setRootIsDecorated(false);
+}
+
+void toggleDisplayMode(frmMyGetFile &dialog) {
+  Host::current().setSetting(QStringLiteral("SimpleFileList"), simpleList() ? 0 : 1);
+  showDisplayMode(dialog);
+  dialog.clearLastListedPath();
+  dialog.ListFiles();
+}
+
+FileDialogProgramCommand sortCommand(const char *name, const char *caption, const char *keys, int column) {
+  return {QStringLiteral("&View"), QString::fromLatin1(name), QString::fromLatin1(caption), QString::fromLatin1(keys),
+          [column](frmMyGetFile &dialog) { dialog.ColumnClick(column); }};
+}
+
+}  // namespace
+
+void installChooserForm() {
+  FileDialogForm form;
+  form.patterns = [](int) { return chooserPatterns(); };
+  form.listingTitle = [](int mode, int saveMode, int, double totalBytes) {
+    QString title = Host::current().value(QStringLiteral("ChooserTitle")).toString();
+    if (mode == fdmode::SetFolder) title = QStringLiteral("Set folder for backup files");
+    if (title.isEmpty()) title = fileDialogTitle(mode, saveMode);
+    return chooserListingTitle(title, totalBytes, simpleList());
+  };
+  form.acceptCaption = chooserAcceptCaption;
+  form.opensForeignFiles = true;
+  form.foreignType = [](const QString &path) {
+    return isFileForOtherProgram(path, Host::current().setting(QStringLiteral("OwnExtension")).toString());
+  };
+  form.keepsPattern = true;
+  form.typeColumn = true;
+  form.typeFilters = true;
+  form.prepare = showDisplayMode;
+  setFileDialogForm(form);
+  setFileDialogProgramCommands({
+      {QStringLiteral("&View"), QStringLiteral("mnuToggleDisplayMode"), QStringLiteral("Toggle &file display mode"),
+       QStringLiteral("Ctrl+Shift+F5"), toggleDisplayMode},
+      sortCommand("mnuSortByName", "Sort by &name", "Ctrl+Alt+N", ColName),
+      sortCommand("mnuSortBySize", "Sort by si&ze", "Ctrl+Alt+Z", ColSize),
+      sortCommand("mnuSortByType", "Sort by &type", "Ctrl+Alt+T", ColType),
+      sortCommand("mnuSortByDate", "Sort by &modification date", "Ctrl+Alt+M", ColModified),
+  });
+}
+
+void uninstallChooserForm() {
+  setFileDialogForm(std::nullopt);
+  setFileDialogProgramCommands({});
+}
+
+}  // namespace vh::workbench

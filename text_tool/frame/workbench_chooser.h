@@ -1,0 +1,27 @@
+#pragma once
+// The text tool's form of the suite's file chooser: its pattern list, its
+// captions, the files it hands to other programs, the plain name list
+// ("Toggle &file display mode") and the sort keys of the list.
+
+#include <QString>
+#include <QStringList>
+
+namespace vh::workbench {
+
+// The pattern box's entries, in their order.
+QStringList chooserPatterns();
+// Whether a chosen file goes to the program of its type instead of into a
+// document window; `ownExtension` is the user's own (three letters, no dot).
+bool isFileForOtherProgram(const QString &path, const QString &ownExtension);
+// The caption after a listing: the caller's title and the total size; the
+// plain name list closes it with " )".
+QString chooserListingTitle(const QString &title, double totalBytes, bool simpleList);
+// The accept button's caption.
+QString chooserAcceptCaption(int mode, int saveMode);
+
+// Installs the form, the display-mode and sort commands (the program's
+// host does so at start-up); the uninstall restores the suite's form.
+void installChooserForm();
+void uninstallChooserForm();
+
+}  // namespace vh::workbench
