@@ -11,6 +11,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/input_box.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/viewer_dialogs/program_path_window.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -117,6 +118,8 @@ bool SharedWindowKeys::eventFilter(QObject *watched, QEvent *event) {
 
 void installProgramSmallWindows() {
   frmShowTimer::setPreparer([](frmShowTimer &clock) { SharedWindowKeys::install(&clock); });
+  // "Set your browser" and "Set your program".
+  frmProgramPath::setPreparer([](frmProgramPath &window) { SharedWindowKeys::install(&window); });
   frmDateType::setPreparer([](frmDateType &chooser) {
     chooser.cmdCancel->setText(QStringLiteral("&Cancel"));
     SharedWindowKeys::install(&chooser, false);
