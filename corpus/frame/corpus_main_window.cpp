@@ -1,4 +1,5 @@
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/sibling_programs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -81,7 +82,7 @@ CorpusMainWindow::CorpusMainWindow(QWidget *parent) : QMainWindow(parent) {
       ShowOptionNotAvailable();
       return;
     }
-    RunSuiteProgram(path, file);
+    runSiblingProgram(program, file, false);
   };
   runImageViewer = [runOrSayUnavailable](const QString &file) { runOrSayUnavailable(QStringLiteral("PixelGlance"), file); };
   runSoundPlayer = [runOrSayUnavailable](const QString &file) { runOrSayUnavailable(QStringLiteral("ToneCue"), file); };

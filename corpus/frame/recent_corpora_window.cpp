@@ -20,6 +20,7 @@
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/secondary_window_place.h"
+#include "corpus/frame/sibling_programs.h"
 #include "corpus/frame/view_helpers.h"
 #include "corpus/frame/window_keys.h"
 
@@ -199,9 +200,7 @@ void RecentCorporaWindow::AddFile() {
 void RecentCorporaWindow::MakeTree() {
   QTreeWidgetItem *item = selectedItem();
   if (!item) return;
-  const QString before = QDir::currentPath();
-  RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Grower")), item->data(0, kPathRole).toString());
-  QDir::setCurrent(before);
+  runSiblingProgram(QStringLiteral("VH_Grower"), item->data(0, kPathRole).toString());
 }
 
 void RecentCorporaWindow::ShowInfo() {
