@@ -11,6 +11,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
+#include "corpus/frame/open_with_file.h"
 #include "corpus/frame/settings_window.h"
 #include "corpus/frame/storage_area.h"
 #include "corpus/frame/window_keys.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installStorageArea(window);
   vh::corpus::installInternalEditor(window);
   vh::corpus::installSettingsWindow(window);
+  vh::corpus::installOpenWith(window);
   vh::corpus::installSearchWiring(window);
   vh::corpus::installQuickSearchWiring(window);
   vh::corpus::installWordListWiring(window);

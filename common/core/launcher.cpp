@@ -199,8 +199,10 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
   }
 
   arg = toNative(arg.trimmed());
+  const QString argumentFolder =
+      options.argumentFolder.isEmpty() ? QDir::currentPath() : toNative(options.argumentFolder);
   if (arg.size() > 1 && !isAbsoluteListPath(arg) && !isSwitch(arg) && !looksLikeUrl(arg))
-    arg = joinDrivePath(QDir::currentPath(), arg);
+    arg = joinDrivePath(argumentFolder, arg);
 
   const QString trimmed = arg.trimmed();
   if (trimmed.isEmpty()) return start(p, {});
@@ -217,6 +219,8 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
       }
     }
   }
+  if (!options.argumentFolder.isEmpty() && !exists(handed) && handed.startsWith(QLatin1Char('/')))
+    handed = joinDrivePath(argumentFolder, QFileInfo(handed).fileName());
   return start(p, {handed});
 }
 }  // namespace

@@ -64,6 +64,10 @@ struct LaunchOptions {
   // Whether a start without an argument brings a running copy to the front
   // instead; a program that keeps one copy settles that itself.
   bool bringRunningCopyToFront = true;
+  // Where a program looks for the files it hands on: an argument without a
+  // folder is taken there (else in the current folder), and a file that is
+  // found nowhere else is taken there by its name (else passed as it is).
+  QString argumentFolder;
 };
 bool RunSuiteProgram(const QString &command, const QString &fileArg, const LaunchOptions &options);
 

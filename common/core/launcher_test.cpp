@@ -198,6 +198,47 @@ TEST_F(LauncherTest, FallBackFolderAndAlwaysANewStart) {
   EXPECT_EQ(locateSuiteProgram(kVault).path, path("c/Varnholt/VH_Scribe/VH_Vault"));
 }
 
+// A program that keeps its files beside itself: an argument without a
+// folder is taken there, and a file found nowhere else by its name there;
+// switches, addresses and files that exist are handed on as they are.
+TEST_F(LauncherTest, ArgumentFolderTakesNamesAndMissingFiles) {
+  touch("c/Varnholt/VH_Vault/VH_Vault");
+  touch("c/Drive_G/texts/a.txt");
+  touch("e/here.txt");
+  QDir::setCurrent(path("e"));
+  LaunchOptions options;
+  options.argumentFolder = path("c/Varnholt/VH_Scribe");
+  struct Case {
+    const char *what;
+    QString arg;
+    QString expected;
+  };
+  const QList<Case> cases = {
+      {"a bare name is taken in the folder", "notes.txt", path("c/Varnholt/VH_Scribe/notes.txt")},
+      {"one character is left alone", "x", "x"},
+      {"an existing file stays", path("e/here.txt"), path("e/here.txt")},
+      {"the drive-folder form comes first", "G:\\texts\\a.txt", path("c/Drive_G/texts/a.txt")},
+      {"a missing file is taken there by its name", path("e/gone/b.txt"), path("c/Varnholt/VH_Scribe/b.txt")},
+      {"a switch stays", "-print", "-print"},
+      {"an address stays", "https://example.org/a", "https://example.org/a"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    started.clear();
+    EXPECT_TRUE(RunSuiteProgram(kVault, c.arg, options));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].arguments, QStringList{c.expected}) << started[0].arguments.join(",").toStdString();
+  }
+  // Without the folder a bare name is the current folder's and a missing
+  // file is handed on as it is.
+  started.clear();
+  EXPECT_TRUE(RunSuiteProgram(kVault, "notes.txt"));
+  EXPECT_TRUE(RunSuiteProgram(kVault, path("e/gone/b.txt")));
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[0].arguments, QStringList{path("e/notes.txt")});
+  EXPECT_EQ(started[1].arguments, QStringList{path("e/gone/b.txt")});
+}
+
 TEST_F(LauncherTest, EmptyProgramOrFailedStartIsReported) {
   EXPECT_FALSE(RunSuiteProgram(QString(), path("c/a.txt")));
   EXPECT_TRUE(started.isEmpty());

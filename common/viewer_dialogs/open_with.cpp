@@ -7,11 +7,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -95,6 +97,15 @@ int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &p
   return chosen;
 }
 
+bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram> &programs, QString *error) {
+  QStringList lines;
+  for (const OpenWithProgram &p : programs) {
+    if (p.name == QLatin1String("---")) continue;
+    lines << p.name << p.folder;
+  }
+  return writeListFile(listPath, lines, error);
+}
+
 QString resolveOpenWithProgram(const OpenWithProgram &program) {
   if (program.name.isEmpty() || program.name.contains(QLatin1Char('/'))) {
     return runnable(program.name) ? program.name : QString();
@@ -107,9 +118,11 @@ QString resolveOpenWithProgram(const OpenWithProgram &program) {
   return QStandardPaths::findExecutable(program.name);
 }
 
-frmOpenFileWith::frmOpenFileWith(QWidget *parent) : QDialog(parent) {
+frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
+    : QDialog(parent), options_(std::move(options)) {
   Host &host = Host::current();
   const QString listPath = QDir(programFolder()).filePath(kOpenWithListName);
+  listPath_ = listPath;
   setWindowTitle(QDir::toNativeSeparators(listPath));
   auto *bar = new QMenuBar(this);
   ApplyMenuFont(bar);
@@ -119,6 +132,12 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent) : QDialog(parent) {
   connect(mnuLoadFile, &QAction::triggered, this, &frmOpenFileWith::LoadFile);
   connect(mnuInternalViewer, &QAction::triggered, this, &frmOpenFileWith::InternalViewer);
   connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+  if (options_.deleteItems) {
+    mnuDeleteItem = bar->addAction(QStringLiteral("&Delete item"));
+    connect(mnuDeleteItem, &QAction::triggered, this, &frmOpenFileWith::DeleteItems);
+    cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmOpenFileWith::DeleteItems);
+  }
 
   const QString file = host.value(QStringLiteral("OpenWithFile")).toString();
   const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
@@ -141,11 +160,64 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent) : QDialog(parent) {
   }
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
-  layout->addWidget(lblFiletoLoad);
-  layout->addWidget(lblDirectory);
-  layout->addWidget(ListView1);
+  if (options_.deleteItems) {
+    // Several entries can be marked for deleting; the file to load stands
+    // below the list.
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(ListView1, 1);
+    layout->addWidget(lblFiletoLoad);
+    layout->addWidget(lblDirectory);
+    layout->addWidget(cmdDelete, 0, Qt::AlignRight);
+  } else {
+    layout->addWidget(lblFiletoLoad);
+    layout->addWidget(lblDirectory);
+    layout->addWidget(ListView1);
+  }
   resize(twipsToPixels(6000), twipsToPixels(7000));
+  if (options_.minHeightTwips > 0) setMinimumHeight(twipsToPixels(options_.minHeightTwips));
+  if (options_.fixedWidthTwips > 0) setFixedWidth(twipsToPixels(options_.fixedWidthTwips));
+  if (options_.heightTwips > 0) resize(width(), std::max(twipsToPixels(options_.heightTwips), minimumHeight()));
   ApplyWindowStyle(this);
+}
+
+void frmOpenFileWith::showModal(const OpenWithOptions &options, QWidget *parent) {
+  frmOpenFileWith w(parent, options);
+  runModal(w);
+}
+
+void frmOpenFileWith::DeleteItems() {
+  QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
+  if (selected.isEmpty()) {
+    msgBox(QStringLiteral("No items selected."), mb::OkOnly | mb::Information);
+    return;
+  }
+  if (options_.confirmDelete &&
+      msgBox(QStringLiteral("Delete [ ") + QString::number(selected.size()) + QStringLiteral(" ] items from list ? "),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return;
+  const QString mark = QStringLiteral("---");
+  for (QTreeWidgetItem *item : selected) {
+    const int row = ListView1->indexOfTopLevelItem(item);
+    item->setText(0, mark);
+    item->setText(1, mark);
+    if (row >= 0 && row < programs_.size()) programs_[row] = {mark, mark};
+  }
+  altered_ = true;
+  ListView1->viewport()->update();
+}
+
+void frmOpenFileWith::done(int result) {
+  if (options_.keepHeight) {
+    options_.keepHeight(pixelsToTwips(height()));
+    if (QTreeWidgetItem *item = ListView1->currentItem())
+      Host::current().setValue(QStringLiteral("OpenWithLastRow"), ListView1->indexOfTopLevelItem(item));
+  }
+  if (altered_) {
+    QString error;
+    if (!writeOpenWithPrograms(listPath_, programs_, &error)) ReportSaveDeleteFailure(listPath_, false, error);
+    altered_ = false;
+  }
+  QDialog::done(result);
 }
 
 void frmOpenFileWith::showModal(QWidget *parent) {
@@ -157,6 +229,7 @@ void frmOpenFileWith::LoadFile() {
   QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
   const int row = ListView1->indexOfTopLevelItem(item);
+  if (row < 0 || row >= programs_.size() || programs_[row].name == QLatin1String("---")) return;
   Host &host = Host::current();
   const QString program = resolveOpenWithProgram(programs_[row]);
   if (program.isEmpty()) {

@@ -12,11 +12,13 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace vh {
@@ -36,28 +38,56 @@ QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath);
 // A program written without ".exe" counts as the same program.
 int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current);
 
+// Writes the list back: the name and the folder of every program on two
+// lines, leaving out the entries marked "---"; whole or not at all.
+bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram> &programs,
+                           QString *error = nullptr);
+
+// What a program adds to the window.
+struct OpenWithOptions {
+  // "&Delete item" in the menu and a Delete button: the selected entries
+  // are marked "---" and the list is written back without them when the
+  // window closes; with confirmDelete the user is asked first.
+  bool deleteItems = false;
+  bool confirmDelete = false;
+  // The window's width is fixed, its height kept at least this (twips, 0:
+  // free); it opens with heightTwips when that is above 0.
+  int fixedWidthTwips = 0, minHeightTwips = 0, heightTwips = 0;
+  // Told the height (twips) when the window closes; the selected row is
+  // then kept for the next opening whichever way it closes.
+  std::function<void(int heightTwips)> keepHeight;
+};
+
 // The program to start: its folder + name, else the program folder + name,
 // else the name found on the search path; "" when none exists.
 QString resolveOpenWithProgram(const OpenWithProgram &program);
 
 class frmOpenFileWith : public QDialog, public ModalDriver<frmOpenFileWith> {
  public:
-  explicit frmOpenFileWith(QWidget *parent = nullptr);
+  explicit frmOpenFileWith(QWidget *parent = nullptr, OpenWithOptions options = {});
   static void showModal(QWidget *parent = nullptr);
+  static void showModal(const OpenWithOptions &options, QWidget *parent = nullptr);
 
   QTreeWidget *ListView1;
   QLabel *lblFiletoLoad, *lblDirectory;
   QAction *mnuLoadFile, *mnuInternalViewer, *mnuExit;
+  QAction *mnuDeleteItem = nullptr;  // with OpenWithOptions::deleteItems
+  QPushButton *cmdDelete = nullptr;
 
   void LoadFile();
   void InternalViewer();
+  void DeleteItems();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
 
  private:
   QList<OpenWithProgram> programs_;
+  OpenWithOptions options_;
+  QString listPath_;
   bool viewerOpen_ = false;
+  bool altered_ = false;
 };
 
 }  // namespace vh

@@ -1,4 +1,5 @@
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/open_with_file.h"
 #include "corpus/file_interface/load_settings_window.h"
 
 #include <QAction>
@@ -253,12 +254,13 @@ void frmMyGetFile::buildWindow() {
   // conversion, the load settings, the word list of chosen files and the
   // file-name window are such later windows.
   const std::pair<QAction *, const char *> tools[] = {
-      {btnOpenWith, "OpenWith"},  {cmdMakeDataSet, "RunDatasetMaker"}, {btnFindFile, "RunFileFinder"},
+      {cmdMakeDataSet, "RunDatasetMaker"}, {btnFindFile, "RunFileFinder"},
       {btnDateTime, "ShowClock"}, {btnHelp, "ContextHelp"}};
   for (const auto &[action, id] : tools)
     connect(action, &QAction::triggered, this, [id = id] { runProgramCommand(id); });
   for (QAction *action : {btnDirInfo, btnViewFile, btnNewView})
     connect(action, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(btnOpenWith, &QAction::triggered, this, &frmMyGetFile::OpenWith);
   connect(cmdMkDataset, &QPushButton::clicked, this, [] { runProgramCommand("RunDatasetMaker"); });
   connect(cmdWordList, &QPushButton::clicked, this, &frmMyGetFile::WordListForChosenFiles);
   connect(cmdCompositeFile, &QPushButton::clicked, this, &frmMyGetFile::BuildCompositeFile);
@@ -278,6 +280,17 @@ void frmMyGetFile::buildWindow() {
   iGridListBar->viewport()->installEventFilter(this);
   connect(iGridListBar, &QListWidget::itemEntered, this,
           [this](QListWidgetItem *item) { paintListBarRows(iGridListBar->row(item)); });
+}
+
+void frmMyGetFile::OpenWith() {
+  QString name;
+  if (quickListShown()) {
+    if (QListWidgetItem *item = filList->currentItem()) name = item->data(Qt::UserRole).toString();
+  } else if (const QModelIndex current = ListView1->currentIndex(); current.isValid()) {
+    name = listModel->row(current.row()).name;
+  }
+  if (name.isEmpty()) return;
+  openFileWith(QDir(listedFolder_).filePath(name), settings_, this);
 }
 
 void frmMyGetFile::RunListBarEntry(int row) {

@@ -107,6 +107,9 @@ class frmMyGetFile : public QDialog {
 
   // --- Quick make (Ctrl+Q, "&Quick make", side-bar row 5) ---
   void QuickMake();
+  // "Open with": the current entry handed to a program chosen from the
+  // open-with list.
+  void OpenWith();
   void MakeDatasetFromFiles(const QStringList &names);
   void MakeDatasetFromBranch(const QString &pattern);
   // Asks for the name (the same folder as the texts for a flat dataset)

@@ -1,5 +1,9 @@
 #include "corpus/file_interface/file_interface.h"
 
+#include <QLabel>
+
+#include "common/viewer_dialogs/open_with.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -480,8 +484,20 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
     return n;
   };
 
-  for (QAction *a : {w->btnOpenWith, w->cmdMakeDataSet, w->btnFindFile, w->btnDateTime, w->btnHelp}) a->trigger();
-  EXPECT_EQ(ran, (QStringList{"OpenWith", "RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp"}));
+  for (QAction *a : {w->cmdMakeDataSet, w->btnFindFile, w->btnDateTime, w->btnHelp}) a->trigger();
+  EXPECT_EQ(ran, (QStringList{"RunDatasetMaker", "RunFileFinder", "ShowClock", "ContextHelp"}));
+  // "Open with" hands the window's current entry, not the main window's
+  // node, to the open-with list.
+  QString offered;
+  frmOpenFileWith::setRunner([&offered](frmOpenFileWith &o) {
+    offered = QDir(o.lblDirectory->text()).filePath(o.lblFiletoLoad->text());
+  });
+  const QModelIndex current = w->ListView1->currentIndex();
+  w->btnOpenWith->trigger();
+  frmOpenFileWith::setRunner({});
+  EXPECT_FALSE(ran.contains("OpenWith"));
+  ASSERT_TRUE(current.isValid());
+  EXPECT_EQ(offered, QDir(data).filePath("Zovuzo.VHX"));
   prompts().messages.clear();
   for (QAction *a : {w->btnDirInfo, w->btnViewFile, w->btnNewView}) a->trigger();
   for (QPushButton *b : {w->cmdView, w->cmdEnterFileName}) b->click();

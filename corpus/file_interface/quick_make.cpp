@@ -77,7 +77,8 @@ QStringList branchFilesOf(const QString &folder, const QString &pattern) {
   if (filters.isEmpty()) filters << QStringLiteral("*");
   QDir dir(folder);
   dir.setNameFilters(filters);
-  dir.setFilter(QDir::Files | QDir::Hidden | QDir::System);
+  // The files the folder's list shows: hidden ones are not listed there.
+  dir.setFilter(QDir::Files | QDir::System);
   dir.setSorting(QDir::Name | QDir::IgnoreCase);
   QStringList names;
   for (const QString &n : dir.entryList())
@@ -89,8 +90,10 @@ BranchWalk collectBranchFolders(const QString &top, const std::function<bool(con
   BranchWalk walk;
   const QString root = QDir::cleanPath(top);
   walk.folders << root;
-  // Linked folders are not followed: a link back up would never end.
-  QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  // Linked folders are not followed: a link back up would never end.  The
+  // folders are those the folder tree shows, so hidden ones (and all below
+  // them) stay out.
+  QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString f = it.next();
     if (keepGoing && !keepGoing(f)) {

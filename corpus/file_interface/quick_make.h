@@ -50,11 +50,11 @@ QString sameFolderMessage(const QString &textFolder);
 bool sameFolderPath(const QString &a, const QString &b);
 
 // The files of a folder that a pattern ("*.txt", "*.htm;*.html", "*.*")
-// lists, by name; dataset files whose name holds ".vhx" in lower case are
+// lists, by name, hidden ones left out as the file list leaves them; dataset files whose name holds ".vhx" in lower case are
 // not taken, as a branch's own datasets must not become its texts.
 QStringList branchFilesOf(const QString &folder, const QString &pattern);
 
-// The top folder and every folder below it, in the order their nodes are
+// The top folder and every folder below it that is not hidden, in the order their nodes are
 // written.  `keepGoing` is asked with each folder; false abandons the walk
 // and the folders gathered so far are returned with `abandoned` set.
 struct BranchWalk {

@@ -86,14 +86,14 @@ TEST_F(QuickMakeTest, TheDialogShowsTheShippedHelpText) {
 }
 
 TEST_F(QuickMakeTest, BranchFilesFollowThePatternAndLeaveDatasetsOut) {
-  for (const char *n : {"b.txt", "A.rtf", "old.vhx", "OLD.VHX", "c.htm", "d.html"}) writeFile(n, "x");
+  for (const char *n : {"b.txt", "A.rtf", "old.vhx", "OLD.VHX", "c.htm", "d.html", ".hidden.txt"}) writeFile(n, "x");
   EXPECT_EQ(branchFilesOf(folder(), "*.*"), (QStringList{"A.rtf", "b.txt", "c.htm", "d.html", "OLD.VHX"}));
   EXPECT_EQ(branchFilesOf(folder(), "*.htm;*.html"), (QStringList{"c.htm", "d.html"}));
   EXPECT_EQ(branchFilesOf(folder(), "*.txt"), QStringList{"b.txt"});
 }
 
 TEST_F(QuickMakeTest, BranchWalkStopsWhenAskedAndKeepsWhatItFound) {
-  for (const char *f : {"T/a/deep", "T/b", "T/c"}) QDir().mkpath(path(QString::fromLatin1(f)));
+  for (const char *f : {"T/a/deep", "T/b", "T/c", "T/.git/objects"}) QDir().mkpath(path(QString::fromLatin1(f)));
   const BranchWalk all = collectBranchFolders(path("T"));
   EXPECT_FALSE(all.abandoned);
   EXPECT_EQ(all.folders, (QStringList{path("T"), path("T/a"), path("T/a/deep"), path("T/b"), path("T/c")}));
@@ -153,6 +153,9 @@ TEST_F(QuickMakeTest, FromABranchTheDatasetReopensWithTheSameTree) {
   writeFile("T/a b/z.txt", "z");
   writeFile("T/a/c/y.txt", "y");
   writeFile("T/old.vhx", "v");
+  // Hidden files and folders are not listed, so they are not taken.
+  writeFile("T/.draft.txt", "h");
+  writeFile("T/.git/notes.txt", "h");
   QDir().mkpath(path("T/b"));
   QDir().mkpath(path("sets"));
   auto w = openAt(path("T"));

@@ -142,6 +142,7 @@ frmCheckFileMatch::frmCheckFileMatch(CorpusSettings &settings, QWidget *parent) 
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   // Closing by any way keeps what the boxes hold.
   connect(this, &QDialog::finished, this, [this] { storeBack(); });
+  SharedWindowKeys::install(this);
 }
 
 void frmCheckFileMatch::storeBack() {
@@ -180,6 +181,7 @@ frmFileSubsection::frmFileSubsection(CorpusSettings &settings, QWidget *parent) 
   connect(txtSection, &QLineEdit::textEdited, this,
           [&settings](const QString &t) { settings.set(checkline::FileNameSection, t); });
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  SharedWindowKeys::install(this);
 }
 
 void frmFileSubsection::showModal(CorpusSettings &settings, QWidget *parent) {

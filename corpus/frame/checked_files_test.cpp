@@ -201,5 +201,35 @@ TEST_F(CheckedFilesTest, SubsectionWindowKeepsItsValuesAsTheyChange) {
   EXPECT_EQ(w.settings.text(checkline::FileNameSection), "ENG");
 }
 
+// The name-match and subsection windows answer the keys of every window of
+// the program: Ctrl+G storage area, Ctrl+E editor, and stay open.
+TEST_F(CheckedFilesTest, NameMatchAndSubsectionWindowsAnswerTheSharedWindowKeys) {
+  CorpusMainWindow w;
+  installCheckedFiles(w);
+  startOnSample(w);
+  w.toggleTreeListDisplay();
+  QStringList ran;
+  for (const char *id : {"StorageArea", "InternalEditor"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << id; });
+  int stillOpen = 0;
+  frmCheckFileMatch::setRunner([&](frmCheckFileMatch &m) {
+    m.show();
+    QTest::keyClick(m.txtNameMatch, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(m.txtNameMatch, Qt::Key_E, Qt::ControlModifier);
+    if (m.isVisible()) ++stillOpen;
+    m.cmdCancel->click();
+  });
+  frmFileSubsection::setRunner([&](frmFileSubsection &s) {
+    s.show();
+    QTest::keyClick(s.txtSection, Qt::Key_G, Qt::ControlModifier);
+    if (s.isVisible()) ++stillOpen;
+    s.cmdOk->click();
+  });
+  item(w, "Check files by name &match")->trigger();
+  item(w, "Subsection of file &names")->trigger();
+  EXPECT_EQ(ran, (QStringList{"StorageArea", "InternalEditor", "StorageArea"}));
+  EXPECT_EQ(stillOpen, 2);
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -1,4 +1,5 @@
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/sibling_programs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,7 +84,7 @@ CorpusMainWindow::CorpusMainWindow(QWidget *parent) : QMainWindow(parent) {
       ShowOptionNotAvailable();
       return;
     }
-    RunSuiteProgram(path, file);
+    runSiblingProgram(program, file, false);
   };
   runImageViewer = [runOrSayUnavailable](const QString &file) { runOrSayUnavailable(QStringLiteral("PixelGlance"), file); };
   runSoundPlayer = [runOrSayUnavailable](const QString &file) { runOrSayUnavailable(QStringLiteral("ToneCue"), file); };
@@ -717,23 +718,6 @@ void CorpusMainWindow::reloadShownText() {
   if (!NodeTable_.valid(node)) return;
   applyTextFont();
   showNodeFile(node);
-}
-
-void CorpusMainWindow::openCurrentFileWith() {
-  const int node = nodeOfItem(svyTree_->currentItem());
-  if (!NodeTable_.valid(node)) return;
-  const QString name = NodeTable_.at(node).FileName;
-  if (name.endsWith(QString::fromLatin1(kPlaceholderName), Qt::CaseInsensitive)) return showPlaceholderMessage();
-  const QString path = resolveListedPath(BaseFolder, name);
-  const QString before = QDir::currentPath();
-  Host &host = Host::current();
-  host.setValue(QStringLiteral("OpenWithFile"), path);
-  host.DialogResult = 0;
-  frmOpenFileWith::showModal(this);
-  // The file is the program's one argument: no shell reads its name.
-  if (host.DialogResult == 1) startProgram(host.value(QStringLiteral("OpenWithCommand")).toString(), {path});
-  host.DialogResult = 0;
-  QDir::setCurrent(before);
 }
 
 void CorpusMainWindow::loadPlaceholder() {

@@ -77,9 +77,6 @@ class CorpusMainWindow : public QMainWindow {
   // After the settings changed how returns are displayed: the shown text
   // is loaded again with the text font of the settings.
   void reloadShownText();
-  // "Open current file with..." (Alt+Backspace): the selected node's file
-  // with a program of the user's list; a heading node is only a placeholder.
-  void openCurrentFileWith();
   // The menu font of the settings, for the bar and every menu.
   void applyMenuFont();
   // Ctrl+F in the text pane: the find dialog, its find scrolled into view.

@@ -10,6 +10,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/open_with_file.h"
 #include "corpus/frame/settings_window.h"
 #include "corpus/frame/test_corpus_main_window.h"
 
@@ -176,6 +177,7 @@ TEST_F(HyperlinksWindowTest, WithoutAHyperlinkFileTheUserIsAskedAboutTheHelp) {
 
 TEST_F(HyperlinksWindowTest, OpenWithStartsTheChosenProgramOnTheNodeFileAndNotOnAHeading) {
   CorpusMainWindow w;
+  installOpenWith(w);
   start(w);
   QList<ProgramStart> started;
   setProgramStarter([&](const ProgramStart &s) {

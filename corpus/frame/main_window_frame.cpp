@@ -33,6 +33,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/sibling_programs.h"
 #include "corpus/frame/recent_corpora_window.h"
 #include "corpus/frame/window_keys.h"
 
@@ -201,9 +202,7 @@ void CorpusMainWindow::applyMenuFont() {
 }
 
 void CorpusMainWindow::runSibling(const QString &title, const QString &argument, bool restoreFolder) {
-  const QString before = QDir::currentPath();
-  RunSuiteProgram(suiteProgramPath(title), argument);
-  if (restoreFolder) QDir::setCurrent(before);
+  runSiblingProgram(title, argument, restoreFolder);
 }
 
 void CorpusMainWindow::explore(const QString &folder) {
@@ -249,7 +248,6 @@ void CorpusMainWindow::registerCommands() {
   own("ShowCalendar", [this] { frmDateType::showModal(this); });
   own("HelpTips", [this] { showHelpTips(); });
   own("FindInTextPane", [this] { findInTextPane(); });
-  own("OpenWith", [this] { openCurrentFileWith(); });
   own("ToggleSideBar", [this] { toggleSideBar(); });
   own("SetEscapePressed", [] { SetEscapePressed(); });
   own("ExploreCurrentFolder", [this] { explore(QDir::currentPath()); });

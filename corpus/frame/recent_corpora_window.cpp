@@ -20,6 +20,7 @@
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/secondary_window_place.h"
+#include "corpus/frame/sibling_programs.h"
 #include "corpus/frame/view_helpers.h"
 #include "corpus/frame/window_keys.h"
 
@@ -143,17 +144,19 @@ QTreeWidgetItem *RecentCorporaWindow::selectedItem() const {
 }
 
 void RecentCorporaWindow::OpenSelected() {
-  for (QTreeWidgetItem *item : ListView1->selectedItems()) {
-    if (!item->data(0, kFoundRole).toBool()) continue;
-    recentChoice_ = item->data(0, kPathRole).toString();
-    dialogResult_ = 1;
-    accept();
-    return;
-  }
+  // A corpus whose file is gone is chosen all the same: the dataset reader
+  // then tells the user what is missing.
+  const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
+  if (selected.isEmpty()) return;
+  recentChoice_ = selected.first()->data(0, kPathRole).toString();
+  dialogResult_ = 1;
+  keepAutoRelease_ = true;
+  accept();
 }
 
 void RecentCorporaWindow::CloseAndOpenCorpus() {
   dialogResult_ = 99;
+  keepAutoRelease_ = false;
   accept();
 }
 
@@ -197,9 +200,7 @@ void RecentCorporaWindow::AddFile() {
 void RecentCorporaWindow::MakeTree() {
   QTreeWidgetItem *item = selectedItem();
   if (!item) return;
-  const QString before = QDir::currentPath();
-  RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Grower")), item->data(0, kPathRole).toString());
-  QDir::setCurrent(before);
+  runSiblingProgram(QStringLiteral("VH_Grower"), item->data(0, kPathRole).toString());
 }
 
 void RecentCorporaWindow::ShowInfo() {
@@ -234,17 +235,36 @@ void RecentCorporaWindow::EmptyList() {
 
 void RecentCorporaWindow::ColumnClick(int column) {
   if (ListView1->topLevelItemCount() < 2) return;
-  sortDescending_ = column == sortColumn_ ? !sortDescending_ : false;
+  // Every click turns the order over, on the same column or another.
+  sortDescending_ = !sortDescending_;
   sortColumn_ = column;
   ListView1->sortItems(column, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void RecentCorporaWindow::done(int result) {
   if (settings_) {
-    settings_->set(kAutoReleaseLine, chkAutoRelease->isChecked() ? 1 : 0);
+    if (keepAutoRelease_) settings_->set(kAutoReleaseLine, chkAutoRelease->isChecked() ? 1 : 0);
     keepPlaceInSettings(this, *settings_, kRecentPlace);
   }
   QDialog::done(result);
+}
+
+void RecentCorporaWindow::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  fitColumns();
+}
+
+void RecentCorporaWindow::fitColumns() {
+  const int width = ListView1->width();
+  ListView1->setColumnWidth(0, width * 14 / 48);
+  ListView1->setColumnWidth(1, width * 42 / 96);
+  ListView1->setColumnWidth(2, int(width * 4.5 / 24));
+}
+
+void RecentCorporaWindow::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  fitColumns();
+  ListView1->setFocus();
 }
 
 bool RecentCorporaWindow::eventFilter(QObject *watched, QEvent *event) {

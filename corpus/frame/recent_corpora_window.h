@@ -66,6 +66,8 @@ class RecentCorporaWindow : public QDialog, public ModalDriver<RecentCorporaWind
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int result) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   RecentCorpora &recent_;
@@ -75,6 +77,10 @@ class RecentCorporaWindow : public QDialog, public ModalDriver<RecentCorporaWind
   QString recentChoice_;
   int sortColumn_ = 1;
   bool sortDescending_ = true;
+  // "Empty list when full ?" is kept by opening a corpus and by leaving;
+  // "&Close + Open corpus" leaves it as it was.
+  bool keepAutoRelease_ = true;
+  void fitColumns();
   QTreeWidgetItem *selectedItem() const;
   void showCount(bool afterDelete = false);
 };

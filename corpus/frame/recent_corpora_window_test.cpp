@@ -131,5 +131,62 @@ TEST_F(RecentWindowTest, EmptyWhenFullKeepsSixteenAndTheChoiceIsKept) {
   EXPECT_GE(w.settings.number(437), 5000);
 }
 
+// A listed corpus whose file is gone is still opened from the list, so the
+// dataset reader says what is missing; the corpus on show stays.
+TEST_F(RecentWindowTest, AGoneCorpusIsOpenedAndTheReaderReportsIt) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  const QString gone = path("gone.vhx");
+  w.recent.setEntries({RecentCorpora::entryText(gone, kThen)});
+  recentAnswer = [](RecentCorporaWindow &r) {
+    r.ListView1->setCurrentItem(r.ListView1->topLevelItem(0));
+    QTest::keyClick(r.ListView1, Qt::Key_Return);
+  };
+  prompts().messages.clear();
+  w.menuAction("Show &recent files")->trigger();
+  ASSERT_EQ(recentShown, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains("gone.vhx")) << prompts().messages.last().text.toStdString();
+  EXPECT_EQ(w.DatasetPath, path("Sample/Sample.VHX"));
+}
+
+// Every heading click turns the order over, also on another column; the
+// columns share the list's width; the list has the focus once shown;
+// "&Close + Open corpus" leaves "Empty list when full ?" as it was.
+TEST_F(RecentWindowTest, SortingColumnsFocusAndTheKeptCheck) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.recent.setEntries({RecentCorpora::entryText("/x/b/a.vhx", kThen), RecentCorpora::entryText("/x/a/b.vhx", kThen)});
+  w.settings.set(439, 0);
+  bool askedAnew = false;
+  askLoad = [&](AskLoadDialog &) { askedAnew = true; };
+  recentAnswer = [&](RecentCorporaWindow &r) {
+    const auto names = [&r] {
+      return QStringList{r.ListView1->topLevelItem(0)->text(0), r.ListView1->topLevelItem(1)->text(0)};
+    };
+    r.ColumnClick(0);  // opened descending: now ascending
+    EXPECT_EQ(names(), (QStringList{"a.vhx", "b.vhx"}));
+    r.ColumnClick(1);  // another column: descending by folder
+    EXPECT_EQ(names(), (QStringList{"a.vhx", "b.vhx"}));
+    r.ColumnClick(1);
+    EXPECT_EQ(names(), (QStringList{"b.vhx", "a.vhx"}));
+    r.ColumnClick(0);
+    EXPECT_EQ(names(), (QStringList{"b.vhx", "a.vhx"}));
+    r.resize(960, 500);
+    r.show();
+    QApplication::setActiveWindow(&r);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&r));
+    EXPECT_TRUE(r.ListView1->hasFocus());
+    const int width = r.ListView1->width();
+    EXPECT_EQ(r.ListView1->columnWidth(0), width * 14 / 48);
+    EXPECT_EQ(r.ListView1->columnWidth(1), width * 42 / 96);
+    r.chkAutoRelease->setChecked(true);
+    r.cmdLoadExtern->click();
+  };
+  w.menuAction("Show &recent files")->trigger();
+  EXPECT_TRUE(askedAnew);
+  EXPECT_EQ(w.settings.number(439), 0);
+}
+
 }  // namespace
 }  // namespace vh::corpus

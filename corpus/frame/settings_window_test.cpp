@@ -15,6 +15,9 @@
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/frame/window_keys.h"
+#include "common/core/date_stamp_window.h"
+#include "common/text_windows/clock_window.h"
 
 namespace vh::corpus {
 namespace {
@@ -142,6 +145,33 @@ TEST_F(SettingsWindowTest, TextFontRestylesTheWholeTextAndIsKeptAgainstDatasetHe
   EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);
   EXPECT_EQ(w.textPane()->selStart(), 0);
   EXPECT_EQ(w.textPane()->selLength(), 0);
+}
+
+// "Set your browser" and "Set your program" answer the keys of every window
+// of the program (Ctrl+G storage area, Ctrl+E editor) and stay open.
+TEST_F(SettingsWindowTest, OwnBrowserAndProgramWindowsAnswerTheSharedWindowKeys) {
+  CorpusMainWindow w;
+  installSettingsWindow(w);
+  installProgramSmallWindows();
+  QStringList ran;
+  for (const char *id : {"StorageArea", "InternalEditor"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << id; });
+  QStringList captionsStillOpen;
+  frmProgramPath::setRunner([&](frmProgramPath &p) {
+    p.show();
+    QTest::keyClick(p.cmdBrowse, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(p.cmdBrowse, Qt::Key_E, Qt::ControlModifier);
+    if (p.isVisible()) captionsStillOpen << p.windowTitle();
+    p.close();
+  });
+  w.menuAction("&Load your browser    ( Alt-B )")->trigger();
+  w.menuAction("&Your program")->trigger();
+  frmProgramPath::setRunner({});
+  frmProgramPath::setPreparer({});
+  frmShowTimer::setPreparer({});
+  frmDateType::setPreparer({});
+  EXPECT_EQ(ran, (QStringList{"StorageArea", "InternalEditor", "StorageArea", "InternalEditor"}));
+  EXPECT_EQ(captionsStillOpen, (QStringList{"Set your browser", "Set your program"}));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/input_box.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "common/viewer_dialogs/program_path_window.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -117,6 +119,9 @@ bool SharedWindowKeys::eventFilter(QObject *watched, QEvent *event) {
 
 void installProgramSmallWindows() {
   frmShowTimer::setPreparer([](frmShowTimer &clock) { SharedWindowKeys::install(&clock); });
+  // "Set your browser" and "Set your program".
+  frmProgramPath::setPreparer([](frmProgramPath &window) { SharedWindowKeys::install(&window); });
+  frmOpenFileWith::setPreparer([](frmOpenFileWith &window) { SharedWindowKeys::install(&window); });
   frmDateType::setPreparer([](frmDateType &chooser) {
     chooser.cmdCancel->setText(QStringLiteral("&Cancel"));
     SharedWindowKeys::install(&chooser, false);

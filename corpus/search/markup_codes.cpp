@@ -1,7 +1,11 @@
 #include "corpus/search/markup_codes.h"
 
+#include <QFileInfo>
+
+#include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/search/word_delimiters.h"
 
 namespace vh::corpus {
@@ -16,6 +20,17 @@ bool loadCommentCodeList(const QString &path, const QString &commentIndicator, Q
     loaded.append({lines.at(i), lines.at(i + 1), lines.at(i + 2)});
   pairs = loaded;
   return true;
+}
+
+void loadCommentCodeListOfSettings(const QString &path, const QString &commentIndicator,
+                                   QList<CommentCodePair> &pairs) {
+  if (path.isEmpty() || !QFileInfo(path).isFile())
+    return;
+  if (const auto drive = driveOfPath(QFileInfo(path).absoluteFilePath()); drive && drive->type == DriveType::CdRom) {
+    warnFileOnCdRom(path);
+    return;
+  }
+  loadCommentCodeList(path, commentIndicator, pairs);
 }
 
 bool saveCommentCodeList(const QString &path, const QList<CommentCodePair> &pairs, QString *error) {

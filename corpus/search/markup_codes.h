@@ -18,6 +18,12 @@ inline constexpr int kCommentCodeRows = 16;
 // when the file is missing or unreadable; the list is left alone then.
 bool loadCommentCodeList(const QString &path, const QString &commentIndicator, QList<CommentCodePair> &pairs);
 
+// The list the settings name, read before a search: a list on a CD-ROM
+// drive is not read, after the warning that says so; a missing one is
+// passed over.  The pairs change only when the list was read.
+void loadCommentCodeListOfSettings(const QString &path, const QString &commentIndicator,
+                                   QList<CommentCodePair> &pairs);
+
 // The three lines of every pair whose opening code is not empty, each with
 // CR LF; whole or not at all.
 bool saveCommentCodeList(const QString &path, const QList<CommentCodePair> &pairs, QString *error = nullptr);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/prompt_recorder.h"
 
 namespace vh::corpus {
 namespace {
@@ -44,6 +46,32 @@ TEST_F(MarkupCodeFile, SaveLeavesOutRowsWithoutOpeningCode) {
   table.setClosingCode(1, "}");
   ASSERT_TRUE(saveCommentCodeList(path("out.lst"), table.rows()));
   EXPECT_EQ(readFile("out.lst"), QByteArray("<\r\n>\r\nyes\r\n"));
+}
+
+// The list the settings name is not read from a CD-ROM drive: the warning
+// says so and the codes stay as they were; from a fixed drive it is read.
+TEST_F(MarkupCodeFile, AListOnACdRomIsNotReadBeforeASearch) {
+  QList<Drive> drives = fakeDrives("CD");
+  drives[1].type = DriveType::CdRom;
+  setDriveTableOverride(drives);
+  const QByteArray list = "<\r\n>\r\nyes\r\n";
+  const QString onCd = writeFile("d/VH_CCODE.LST", list);
+  const QString onDisk = writeFile("c/VH_CCODE.LST", list);
+  QList<CommentCodePair> pairs = {{"{", "}", "no"}};
+  prompts().clear();
+  loadCommentCodeListOfSettings(onCd, ";", pairs);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file appears to be on a CD-ROM"))
+      << prompts().messages[0].text.toStdString();
+  ASSERT_EQ(pairs.size(), 1);
+  EXPECT_EQ(pairs[0].startCode, "{");
+  loadCommentCodeListOfSettings(path("c/missing.lst"), ";", pairs);
+  EXPECT_EQ(pairs[0].startCode, "{");
+  loadCommentCodeListOfSettings(onDisk, ";", pairs);
+  clearDriveTableOverride();
+  ASSERT_EQ(pairs.size(), 1);
+  EXPECT_EQ(pairs[0].startCode, "<");
+  EXPECT_EQ(prompts().messages.size(), 1);
 }
 
 TEST(MarkupCodeTable, EditsAndFlags) {

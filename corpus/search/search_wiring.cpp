@@ -86,7 +86,7 @@ void loadState(CorpusMainWindow &window, SearchState &state) {
   state.comments.checkCommentCodes = s.number(line::CheckCommentCodes) == 1;
   state.comments.checkCommentLines = s.number(line::CheckCommentLines) == 1;
   if (const QString list = s.text(line::CommentCodeList).trimmed(); !list.isEmpty())
-    loadCommentCodeList(list, state.comments.commentIndicator, state.comments.pairs);
+    loadCommentCodeListOfSettings(list, state.comments.commentIndicator, state.comments.pairs);
   if (s.number(line::UseStopWordList) == 1) loadStopWordList(s, state.stopWords);
 }
 

@@ -66,17 +66,21 @@ QByteArray bitFolded(QByteArray bytes) {
 }
 }  // namespace
 
-QString shiftedStopWord(const QString &word) {
-  if (word.isEmpty())
-    return word;
-  char16_t lowest = word.at(0).unicode();
+QString shiftedStopWord(const QString &word, int &shift) {
+  int lowest = 254;
   for (const QChar c : word)
-    lowest = std::min(lowest, c.unicode());
-  const int shift = int(lowest) - int(u'0');
+    lowest = std::min(lowest, int(c.unicode()));
+  if (lowest > int(u'0'))
+    shift = lowest - int(u'0');
   QString shifted = word;
   for (QChar &c : shifted)
-    c = QChar(char16_t(int(c.unicode()) - shift));
+    c = QChar(char16_t(std::max(0, int(c.unicode()) - shift)));
   return shifted;
+}
+
+QString shiftedStopWord(const QString &word) {
+  int shift = 0;
+  return shiftedStopWord(word, shift);
 }
 
 bool StopWordList::load(const QString &path, const QString &commentIndicator) {
@@ -90,12 +94,15 @@ void StopWordList::setWords(const QStringList &words) {
   shifted_.clear();
   exact_.clear();
   folded_.clear();
-  for (const QString &word : words) {
-    const QByteArray bytes = ansiBytes(word).left(kWordLimit);
+  int shift = 0;
+  for (const QString &line : words) {
+    // A stop word is the first 64 characters of its line.
+    const QString word = line.left(kWordLimit);
+    const QByteArray bytes = ansiBytes(word);
     if (bytes.isEmpty())
       continue;
     words_ << word;
-    shifted_ << shiftedStopWord(word);
+    shifted_ << shiftedStopWord(word, shift);
     exact_.insert(bytes);
     folded_.insert(bitFolded(bytes));
   }

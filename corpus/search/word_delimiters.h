@@ -74,6 +74,13 @@ class StopWordList {
   QSet<QByteArray> folded_;
 };
 
+// The masked form of a stop word: every character lowered by the shift.
+// A word whose lowest character lies above "0" sets the shift so that this
+// character becomes "0"; otherwise the shift of the word before stays in
+// force (0 for the first).  Characters of code 254 and above never count as
+// the lowest.
+QString shiftedStopWord(const QString &word, int &shift);
+// The same for a word that stands alone.
 QString shiftedStopWord(const QString &word);
 
 // ---- punctuation conversion before concordance and cluster building

@@ -48,6 +48,22 @@ TEST(StopWords, ShiftedForm) {
   EXPECT_EQ(shiftedStopWord("a"), "0");
 }
 
+// A word whose lowest character is not above "0" keeps the shift of the
+// word before it; a line is kept to its first 64 characters.
+TEST(StopWords, MasksCarryTheShiftAndWordsAreCut) {
+  StopWordList list;
+  const QString longLine = QString(70, QLatin1Char('x'));
+  list.setWords({"the", "b1", "c-d", longLine, "\u00fe\u00ffa"});
+  EXPECT_EQ(list.words().mid(0, 3), (QStringList{"the", "b1", "c-d"}));
+  EXPECT_EQ(list.words().at(3), QString(64, QLatin1Char('x')));
+  EXPECT_EQ(list.shiftedWords().mid(0, 3), (QStringList{"?30", "a0", "b,c"}));
+  // Codes of 254 and above never count as lower than the starting 254.
+  int shift = 0;
+  EXPECT_EQ(shiftedStopWord(QString::fromUtf8("\xc3\xbe\xc3\xbf"), shift), "01");
+  EXPECT_EQ(shift, 206);
+  EXPECT_EQ(list.shiftedWords().at(4).back(), QLatin1Char('0'));
+}
+
 TEST(ListHelpers, ClipboardItemsKeepNoEmptyItems) {
   EXPECT_EQ(itemsFromClipboardText(" one \r\n\r\ntw\ro\r\n   \r\nthree\r\n"),
             (QStringList{"one", "two", "three"}));

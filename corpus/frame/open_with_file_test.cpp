@@ -1,0 +1,110 @@
+#include "corpus/frame/open_with_file.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/units.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+class OpenWithFileTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    Host::install(&host_);
+    setProgramStarter([this](const ProgramStart &s) {
+      started << s;
+      return true;
+    });
+  }
+  void TearDown() override {
+    setProgramStarter({});
+    frmOpenFileWith::setRunner({});
+    CorpusCommands::shared().clearProvided();
+    Host::install(nullptr);
+    CorpusMainWindowTest::TearDown();
+  }
+  Host host_;
+  QList<ProgramStart> started;
+};
+
+// Alt+Backspace's command: the window keeps its width and least height,
+// deletes marked entries (after the question when deletes are confirmed)
+// and writes the list back without them; the program chosen gets the
+// node's file; the height is kept for the next opening.
+TEST_F(OpenWithFileTest, TheNodesFileGoesToTheProgramChosenInTheList) {
+  const QString tool = writeFile("bin/VH_Scribe", "#!/bin/sh\n");
+  QFile::setPermissions(tool, QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst",
+            "Other.exe\r\n/nowhere\r\nVH_Scribe\r\n" + path("bin").toUtf8() + "\r\nThird\r\n/x\r\n");
+  CorpusMainWindow w;
+  installOpenWith(w);
+  startOnSample(w);
+  w.settings.set(179, 1);  // confirm deletes
+  w.settings.set(433, 9000);
+  w.tree()->setCurrentItem(w.tree()->topLevelItem(0)->child(0)->child(0));  // the harbour letter
+
+  int fixedWidth = 0, leastHeight = 0, openedHeight = 0;
+  QStringList afterDelete;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    fixedWidth = o.minimumWidth() == o.maximumWidth() ? o.width() : -1;
+    leastHeight = o.minimumHeight();
+    openedHeight = o.height();
+    ASSERT_NE(o.cmdDelete, nullptr);
+    o.ListView1->clearSelection();
+    o.cmdDelete->click();  // nothing selected
+    o.ListView1->topLevelItem(0)->setSelected(true);
+    o.ListView1->topLevelItem(2)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    o.mnuDeleteItem->trigger();
+    for (int i = 0; i < o.ListView1->topLevelItemCount(); ++i) afterDelete << o.ListView1->topLevelItem(i)->text(0);
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(1));
+    o.mnuLoadFile->trigger();
+  });
+  prompts().messages.clear();
+  w.menuAction("Open current file with...")->trigger();
+
+  EXPECT_EQ(fixedWidth, twipsToPixels(11880));
+  EXPECT_EQ(leastHeight, twipsToPixels(7000));
+  EXPECT_EQ(openedHeight, twipsToPixels(9000));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "No items selected.");
+  EXPECT_EQ(prompts().messages[1].text, "Delete [ 2 ] items from list ? ");
+  EXPECT_EQ(afterDelete, (QStringList{"---", "VH_Scribe", "---"}));
+  EXPECT_EQ(readFile("OpenFilePrograms.lst"), "VH_Scribe\r\n" + path("bin").toUtf8() + "\r\n");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, tool);
+  ASSERT_EQ(started[0].arguments.size(), 1);
+  EXPECT_TRUE(started[0].arguments[0].endsWith("letters/harbour_letter.txt")) << started[0].arguments[0].toStdString();
+  EXPECT_TRUE(QFileInfo(started[0].arguments[0]).isFile());
+  EXPECT_EQ(w.settings.number(433), 9000);
+  EXPECT_EQ(host_.value("OpenWithLastRow").toInt(), 1);
+}
+
+// A heading has only the placeholder: the window does not open.
+TEST_F(OpenWithFileTest, AHeadingShowsThePlaceholderMessage) {
+  CorpusMainWindow w;
+  installOpenWith(w);
+  startOnSample(w);
+  w.tree()->setCurrentItem(w.tree()->topLevelItem(0)->child(0));  // "Letters"
+  int shown = 0;
+  frmOpenFileWith::setRunner([&shown](frmOpenFileWith &) { ++shown; });
+  prompts().messages.clear();
+  w.menuAction("Open current file with...")->trigger();
+  EXPECT_EQ(shown, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The file of the current node is DUMMY.RTF"));
+  EXPECT_TRUE(started.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::corpus
