@@ -321,7 +321,7 @@ void frmMain::ChangeLinkImageSize(int step) {
 void frmMain::ToggleLinkBar() {
   LauncherSettings &s = settings();
   layoutReady_ = false;
-  hide();
+  setUpdatesEnabled(false);
   TwipsRect place = placeTwips();
   place.top = workAreaTwips().top;
   if (s.number(line::ShowLinkBar) != 0) {
@@ -336,7 +336,7 @@ void frmMain::ToggleLinkBar() {
     place.width = int(s.number(line::LinkBarWidth));
   }
   setPlaceTwips(place);
-  show();
+  setUpdatesEnabled(true);
   layoutReady_ = true;
   layOutLinks();
 }
@@ -351,10 +351,10 @@ void frmMain::UseScreenWidth() {
 
 void frmMain::ToggleTopBottom() {
   TwipsRect place = placeTwips();
-  // The frame's own height counts, so that the strip ends at the work
-  // area's bottom edge.
-  const int frameExtra = (frameGeometry().height() - height()) * kTwipsPerPixel;
-  place.top = dockedTop(dockedAtTop_, workAreaTwips(), place.height + frameExtra);
+  // The frame's border below the window counts, so that the strip ends at
+  // the work area's bottom edge.
+  const int frameBelow = (frameGeometry().bottom() - geometry().bottom()) * kTwipsPerPixel;
+  place.top = dockedTop(dockedAtTop_, workAreaTwips(), place.height + frameBelow);
   dockedAtTop_ = !dockedAtTop_;
   setPlaceTwips(place);
 }

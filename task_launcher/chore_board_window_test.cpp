@@ -78,6 +78,8 @@ class ChoreBoardTest : public test::ProgramFolderTest {
   void choose(const QString &caption) {
     if (QAction *a = action(caption)) a->trigger();
   }
+  // A size in twips as the screen shows it: whole pixels.
+  static int onScreen(int twips) { return pixelsToTwips(twipsToPixels(twips)); }
   static void click(QWidget *w) {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
   }
@@ -108,14 +110,14 @@ TEST_F(ChoreBoardTest, LinkBarSizesAndDocksFromItsMenuCommands) {
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_TRUE(w.Picture1->isVisible());
   EXPECT_EQ(w.imgLink[0]->width(), twipsToPixels(480));
-  EXPECT_EQ(w.placeTwips().height, barShownHeight(480));
+  EXPECT_EQ(w.placeTwips().height, onScreen(barShownHeight(480)));
   for (int i = 0; i < kLinkCount; ++i)
     EXPECT_EQ(w.imgLink[size_t(i)]->toolTip(), QString::fromLatin1(linkTable()[size_t(i)].tooltip));
 
   choose("&Increase image size");
   EXPECT_EQ(settings().number(line::LinkImageSize), 520);
   EXPECT_EQ(w.imgLink[0]->width(), twipsToPixels(520));
-  EXPECT_EQ(w.placeTwips().height, sizedWindowHeight(520));
+  EXPECT_EQ(w.placeTwips().height, onScreen(sizedWindowHeight(520)));
   choose("&Decrease image size");
   choose("&Decrease image size");
   EXPECT_EQ(settings().number(line::LinkImageSize), 440);
@@ -124,10 +126,14 @@ TEST_F(ChoreBoardTest, LinkBarSizesAndDocksFromItsMenuCommands) {
   const int inner = w.width() * kTwipsPerPixel;
   EXPECT_EQ(w.imgLink[5]->x() + w.Picture1->x(), twipsToPixels(int(linkLeft(5, inner))));
 
+  // Started below the work area's top, the strip goes there first, then
+  // to the bottom and back.
   const TwipsRect area = w.workAreaTwips();
+  EXPECT_FALSE(w.dockedAtTop());
   choose("Top/&bottom");
-  EXPECT_TRUE(w.dockedAtTop() == false);
-  EXPECT_EQ(w.placeTwips().top + w.placeTwips().height, area.top + area.height);
+  EXPECT_EQ(w.placeTwips().top, area.top);
+  choose("Top/&bottom");
+  EXPECT_EQ(pixelsToTwips(w.frameGeometry().bottom() + 1), area.top + area.height);
   choose("Top/&bottom");
   EXPECT_EQ(w.placeTwips().top, area.top);
 
@@ -137,7 +143,7 @@ TEST_F(ChoreBoardTest, LinkBarSizesAndDocksFromItsMenuCommands) {
   choose("&Icons");
   EXPECT_EQ(settings().number(line::ShowLinkBar), 0);
   EXPECT_FALSE(w.Picture1->isVisible());
-  EXPECT_EQ(w.placeTwips().height, kBarHiddenHeight);
+  EXPECT_EQ(w.placeTwips().height, onScreen(kBarHiddenHeight));
   EXPECT_EQ(w.placeTwips().top, area.top);
   w.resize(700, w.height());
   EXPECT_EQ(settings().number(line::LinkBarWidth), 900 * kTwipsPerPixel);
@@ -296,6 +302,7 @@ TEST_F(ChoreBoardTest, ALinkClickStartsARealProgramInItsFolderWithItsFile) {
 }
 
 TEST_F(ChoreBoardTest, AboutBoxFromItsMenuOpensTheHomePageInTheCustomBrowser) {
+  writeBarSettings();
   start();
   QStringList lines;
   bool closedWithOk = false;
@@ -316,6 +323,7 @@ TEST_F(ChoreBoardTest, AboutBoxFromItsMenuOpensTheHomePageInTheCustomBrowser) {
 }
 
 TEST_F(ChoreBoardTest, InputBoxCarriesTheScannerButtonAndNoSmallExplorer) {
+  writeBarSettings();
   start();
   frmMyInputBox box;
   EXPECT_TRUE(box.cmdSmallExplorer->isHidden());
