@@ -175,6 +175,7 @@ TEST_F(ChoreBoardTest, MenusFollowTheTableWithIconsAndOneOwnerPerShortcut) {
   QMenu *utilities = w.menuBar()->actions()[3]->menu();
   ASSERT_NE(utilities, nullptr);
   EXPECT_TRUE(utilities->actions().first()->isSeparator());
+  EXPECT_FALSE(utilities->separatorsCollapsible());
 
   EXPECT_TRUE(action("&Glyph Atlas")->icon().isNull());
   EXPECT_TRUE(action("&Unicode Editor")->icon().isNull());

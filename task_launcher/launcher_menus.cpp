@@ -145,6 +145,8 @@ void LauncherMenus::BuildLauncherMenus(QMenuBar *bar) {
     if (row.kind == K::Title) {
       QMenu *menu = bar->addMenu(caption);
       menu->setObjectName(QString::fromLatin1(row.key));
+      // "Utilities" opens with a separator line, which Qt would hide.
+      menu->setSeparatorsCollapsible(false);
       menus.insert(QString::fromLatin1(row.key), menu);
       continue;
     }
