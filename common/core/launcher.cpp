@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QUrl>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <optional>
 
 #include "common/core/host.h"
@@ -27,6 +28,11 @@ ProgramStarter &starter() {
 UrlOpener &urlOpener() {
   static UrlOpener o;
   return o;
+}
+
+ElevatedStarter &elevatedStarter() {
+  static ElevatedStarter s;
+  return s;
 }
 
 RunningCopyActivator &activator() {
@@ -91,8 +97,80 @@ bool openWithDesktop(const QUrl &url) {
 
 bool startProgram(const QString &program, const QStringList &arguments) {
   if (program.isEmpty()) return false;
-  if (starter()) return starter()(ProgramStart{program, arguments});
+  if (starter()) return starter()(ProgramStart{program, arguments, QString()});
   return QProcess::startDetached(program, arguments, QDir::currentPath());
+}
+
+bool startProgramIn(const ProgramStart &start, QString *reason) {
+  if (start.program.isEmpty()) {
+    if (reason) *reason = QStringLiteral("No program was named.");
+    return false;
+  }
+  if (starter()) {
+    const bool started = starter()(start);
+    if (!started && reason) *reason = QStringLiteral("The program could not be started.");
+    return started;
+  }
+  QProcess process;
+  process.setProgram(start.program);
+  process.setArguments(start.arguments);
+  process.setWorkingDirectory(start.workingFolder.isEmpty() ? QDir::currentPath() : start.workingFolder);
+  if (process.startDetached()) return true;
+  if (reason) *reason = process.errorString();
+  return false;
+}
+
+void setElevatedStarter(ElevatedStarter s) { elevatedStarter() = std::move(s); }
+
+namespace {
+void tellElevationOutcome(const QString &program, int code) {
+  if (code == -2)
+    msgBox(joinLines({QStringLiteral("Cannot run this program as Administrator:"), QString(), program, QString(),
+                      QStringLiteral("pkexec (Debian package pkexec) is not installed.")}),
+           mb::OkOnly | mb::Exclamation);
+  else
+    msgBox(joinLines({QStringLiteral("The program was not started as Administrator:"), QString(), program, QString(),
+                      QStringLiteral("The request was refused or failed.")}),
+           mb::OkOnly | mb::Exclamation);
+}
+}  // namespace
+
+bool startElevated(const ProgramStart &start) {
+  if (elevatedStarter()) {
+    const int code = elevatedStarter()(start);
+    if (code != 0) tellElevationOutcome(start.program, code);
+    return code == 0;
+  }
+  const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
+  if (pkexec.isEmpty()) {
+    tellElevationOutcome(start.program, -2);
+    return false;
+  }
+  // pkexec answers only once the user has agreed or refused (126 dismissed,
+  // 127 not authorised), so the answer is told when it comes and the window
+  // stays usable meanwhile.  The process has no parent: closing the program
+  // that asked does not end the program it started.
+  auto *process = new QProcess;
+  const QString program = start.program;
+  QObject::connect(process, &QProcess::finished, process, [process, program](int code, QProcess::ExitStatus) {
+    if (code == 126 || code == 127) tellElevationOutcome(program, code);
+    process->deleteLater();
+  });
+  QObject::connect(process, &QProcess::errorOccurred, process, [process, program](QProcess::ProcessError e) {
+    if (e != QProcess::FailedToStart) return;
+    tellElevationOutcome(program, -1);
+    process->deleteLater();
+  });
+  // The program goes by its absolute path, so it is never read as one of
+  // pkexec's options; --keep-cwd keeps the working folder, which pkexec
+  // would otherwise change to the administrator's home.
+  QStringList arguments;
+  if (!start.workingFolder.isEmpty()) {
+    process->setWorkingDirectory(start.workingFolder);
+    arguments << QStringLiteral("--keep-cwd");
+  }
+  process->start(pkexec, arguments + QStringList{QFileInfo(program).absoluteFilePath()} + start.arguments);
+  return true;
 }
 
 QString cannotLocateText(const QString &path) { return cannotLocateText(path, CannotLocateForm::WithAdvice); }

@@ -17,12 +17,27 @@ namespace vh {
 struct ProgramStart {
   QString program;
   QStringList arguments;
+  QString workingFolder;  // empty: the current folder
 };
 // Starts a program detached in the current folder; false when it could not
 // be started.  Tests replace the starter to see what would start.
 using ProgramStarter = std::function<bool(const ProgramStart &)>;
 void setProgramStarter(ProgramStarter starter);  // empty restores the real one
 bool startProgram(const QString &program, const QStringList &arguments = {});
+// The same in a working folder of the caller's choice; on failure `reason`
+// gets the system's description.
+bool startProgramIn(const ProgramStart &start, QString *reason = nullptr);
+
+// Starts a program as administrator: pkexec with the program and each
+// argument as arguments of their own, never a command line.  A missing
+// pkexec, or a prompt the user refused (pkexec's exit codes 126 and 127), is
+// told in a message naming the program; nothing is started then.  False
+// when pkexec is missing or could not start; a refusal comes later, with
+// its message.  Tests replace the elevation: the exit code it gives (-2 for
+// a missing pkexec) decides as pkexec's would.
+using ElevatedStarter = std::function<int(const ProgramStart &)>;
+void setElevatedStarter(ElevatedStarter starter);  // empty restores pkexec
+bool startElevated(const ProgramStart &start);
 
 // Opens a file or address with the desktop's program for it.  Tests
 // replace the opener.

@@ -15,8 +15,18 @@
 
 namespace vh {
 
+namespace {
+InputBoxButtons &inputBoxButtons() {
+  static InputBoxButtons buttons;
+  return buttons;
+}
+}  // namespace
+
+void setInputBoxButtons(InputBoxButtons buttons) { inputBoxButtons() = std::move(buttons); }
+
 frmMyInputBox::frmMyInputBox(QWidget *parent) : QDialog(parent) {
   Host &host = Host::current();
+  const InputBoxButtons &extra = inputBoxButtons();
   txtBoxCaption = new QLabel(this);
   txtBoxCaption->setWordWrap(true);
   txtBoxText = new QLineEdit(this);
@@ -29,12 +39,16 @@ frmMyInputBox::frmMyInputBox(QWidget *parent) : QDialog(parent) {
   cmdSmallExplorer->setToolTip(QStringLiteral("Small Explorer"));
   cmdDesktop = new QPushButton(QStringLiteral("D"), this);
   cmdDesktop->setToolTip(QStringLiteral("Windows Desktop"));
-  for (QPushButton *b : {cmdCancel, cmdExplorer, cmdSmallExplorer, cmdDesktop}) b->setAutoDefault(false);
+  cmdScanner = new QPushButton(QStringLiteral("F"), this);
+  cmdScanner->setToolTip(QStringLiteral("File Scanner"));
+  for (QPushButton *b : {cmdCancel, cmdExplorer, cmdSmallExplorer, cmdDesktop, cmdScanner}) b->setAutoDefault(false);
+  cmdSmallExplorer->setVisible(extra.smallExplorer);
+  cmdScanner->setVisible(bool(extra.scanner));
   // Enter in the field confirms through the default button.
   cmdOk->setDefault(true);
 
   auto *buttons = new QHBoxLayout;
-  for (QPushButton *b : {cmdExplorer, cmdSmallExplorer, cmdDesktop}) buttons->addWidget(b);
+  for (QPushButton *b : {cmdExplorer, cmdSmallExplorer, cmdDesktop, cmdScanner}) buttons->addWidget(b);
   buttons->addStretch();
   buttons->addWidget(cmdOk);
   buttons->addWidget(cmdCancel);
@@ -49,12 +63,20 @@ frmMyInputBox::frmMyInputBox(QWidget *parent) : QDialog(parent) {
   connect(cmdSmallExplorer, &QPushButton::clicked, this,
           [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
   connect(cmdDesktop, &QPushButton::clicked, this, [] { ToggleDesktop(); });
+  connect(cmdScanner, &QPushButton::clicked, this, [] {
+    if (inputBoxButtons().scanner) inputBoxButtons().scanner();
+  });
 
   txtBoxCaption->setText(host.value(inputboxvalue::Prompt).toString());
   txtBoxText->setText(host.value(inputboxvalue::PresetText).toString());
   txtBoxText->setCursorPosition(int(txtBoxText->text().size()));
   txtBoxText->setFocus();
   host.setValue(inputboxvalue::Answer, QString());
+}
+
+void frmMyInputBox::setMasked(bool masked) {
+  txtBoxText->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+  if (masked) txtBoxText->clear();
 }
 
 void frmMyInputBox::showModal(QWidget *parent) {
@@ -102,6 +124,7 @@ std::optional<QString> presentInputBox(const InputRequest &request, QWidget *par
 
   frmMyInputBox box(parent);
   if (!request.title.isEmpty()) box.setWindowTitle(request.title);
+  box.setMasked(request.masked);
   if (inputBoxPreparer()) inputBoxPreparer()(box);
   const bool accepted = box.exec() == QDialog::Accepted;
   std::optional<QString> answer;

@@ -31,6 +31,12 @@ class frmMyInputBox : public QDialog {
   QLabel *txtBoxCaption;
   QLineEdit *txtBoxText;
   QPushButton *cmdOk, *cmdCancel, *cmdExplorer, *cmdSmallExplorer, *cmdDesktop;
+  // The file-scanning program's button, shown where the program named one
+  // (setInputBoxButtons).
+  QPushButton *cmdScanner;
+
+  // Masked entry: one mask character for each typed one, no preset text.
+  void setMasked(bool masked);
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -44,6 +50,16 @@ class frmMyInputBox : public QDialog {
 // for Cancel, Esc or the close box.  The caller's DialogResult and request
 // values are left as they were.
 std::optional<QString> presentInputBox(const InputRequest &request, QWidget *parent = nullptr);
+// The shortcut buttons a program's boxes carry beside Ok and Cancel: the
+// explorer and the desktop always, the small explorer unless switched
+// off, and the file scanner when the program names what it runs.  The box
+// stays open after each; its text and answer do not change.
+struct InputBoxButtons {
+  bool smallExplorer = true;
+  std::function<void()> scanner;
+};
+void setInputBoxButtons(InputBoxButtons buttons);
+
 // A program's own touch to every box presentInputBox shows (its window
 // keys); empty for none.
 void setInputBoxPreparer(std::function<void(QDialog &)> preparer);

@@ -29,11 +29,6 @@ DispatchContext &contextSlot() {
   return c;
 }
 
-Elevator &elevatorSlot() {
-  static Elevator e;
-  return e;
-}
-
 ShelverSettings &cfg() {
   static ShelverSettings fallback;
   ShelverSettings *s = contextSlot().settings;
@@ -150,49 +145,15 @@ bool RunEmailProgram(const QString &argument) {
   return RunSuiteProgram(program, argument);
 }
 
-void setElevator(Elevator elevator) { elevatorSlot() = std::move(elevator); }
-
-namespace {
-void tellElevationOutcome(const QString &program, int code) {
-  if (code == -2)
-    msgBox(joinLines({QStringLiteral("Cannot run this program as Administrator:"), QString(), program, QString(),
-                      QStringLiteral("pkexec (Debian package pkexec) is not installed.")}),
-           mb::OkOnly | mb::Exclamation);
-  else
-    msgBox(joinLines({QStringLiteral("The program was not started as Administrator:"), QString(), program, QString(),
-                      QStringLiteral("The request was refused or failed.")}),
-           mb::OkOnly | mb::Exclamation);
-}
-}  // namespace
-
-bool RunAsAdministrator(const QString &program) {
-  if (elevatorSlot()) {
-    const int code = elevatorSlot()(program);
-    if (code != 0) tellElevationOutcome(program, code);
-    return code == 0;
+void setElevator(Elevator elevator) {
+  if (!elevator) {
+    setElevatedStarter({});
+    return;
   }
-  const QString pkexec = QStandardPaths::findExecutable(QStringLiteral("pkexec"));
-  if (pkexec.isEmpty()) {
-    tellElevationOutcome(program, -2);
-    return false;
-  }
-  // pkexec answers only once the user has agreed or refused (126 dismissed,
-  // 127 not authorised), so the answer is told when it comes and the window
-  // stays usable meanwhile.  The process has no parent: closing the file
-  // manager does not end a program it started.
-  auto *process = new QProcess;
-  QObject::connect(process, &QProcess::finished, process, [process, program](int code, QProcess::ExitStatus) {
-    if (code == 126 || code == 127) tellElevationOutcome(program, code);
-    process->deleteLater();
-  });
-  QObject::connect(process, &QProcess::errorOccurred, process, [process, program](QProcess::ProcessError e) {
-    if (e != QProcess::FailedToStart) return;
-    tellElevationOutcome(program, -1);
-    process->deleteLater();
-  });
-  process->start(pkexec, {program});
-  return true;
+  setElevatedStarter([elevator](const ProgramStart &start) { return elevator(start.program); });
 }
+
+bool RunAsAdministrator(const QString &program) { return startElevated(ProgramStart{program, {}, QString()}); }
 
 // --- The extension-to-program list ---
 

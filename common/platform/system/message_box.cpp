@@ -118,13 +118,19 @@ int showMessage(const MessageRequest &request, QWidget *parent) {
 
 std::optional<QString> inputBox(const QString &prompt, const QString &title, const QString &defaultText,
                                 QWidget *parent) {
-  InputRequest r{prompt, title, defaultText};
+  return inputBox(InputRequest{prompt, title, defaultText, false}, parent);
+}
+
+std::optional<QString> inputBox(const InputRequest &request, QWidget *parent) {
+  InputRequest r = request;
+  if (r.masked) r.defaultText.clear();
   if (g_interceptor) return g_interceptor->input(r);
   if (inputPresenter()) return inputPresenter()(r, parent);
   bool ok = false;
   const QString text = QInputDialog::getText(parent ? parent : QApplication::activeWindow(),
-                                             title.isEmpty() ? QApplication::applicationName() : title,
-                                             prompt, QLineEdit::Normal, defaultText, &ok);
+                                             r.title.isEmpty() ? QApplication::applicationName() : r.title,
+                                             r.prompt, r.masked ? QLineEdit::Password : QLineEdit::Normal,
+                                             r.defaultText, &ok);
   if (!ok) return std::nullopt;
   return text;
 }

@@ -44,6 +44,9 @@ struct InputRequest {
   QString prompt;
   QString title;
   QString defaultText;
+  // A password: the box shows a mask character for each typed one, and
+  // the preset text stays empty.
+  bool masked = false;
 };
 
 class PromptInterceptor {
@@ -85,6 +88,7 @@ MessageParts splitLongMessage(const QString &text);
 // Asks for one line of text; nullopt when cancelled.
 std::optional<QString> inputBox(const QString &prompt, const QString &title = QString(),
                                 const QString &defaultText = QString(), QWidget *parent = nullptr);
+std::optional<QString> inputBox(const InputRequest &request, QWidget *parent = nullptr);
 
 // Lines joined the way the suite's messages join them (CR LF).
 QString joinLines(const QStringList &lines);

@@ -5,13 +5,12 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <optional>
 
 namespace vh {
 
 namespace {
 
-constexpr char kHashPrefix[] = "pbkdf2-sha256";
-constexpr int kIterations = 200000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 // A stored form may not make a check run for minutes.
@@ -26,48 +25,69 @@ QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int iterat
   return out;
 }
 
+struct ParsedRecord {
+  int iterations = 0;
+  QByteArray salt, hash;
+};
+
+bool isHexDigits(const QString &s, int count) {
+  if (s.size() != count) return false;
+  for (QChar c : s)
+    if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')) &&
+        !(c >= QLatin1Char('A') && c <= QLatin1Char('F')))
+      return false;
+  return true;
+}
+
+std::optional<ParsedRecord> parseRecord(const QString &stored, const PasswordRecordShape &shape) {
+  const QString head = shape.prefix + QLatin1Char('$');
+  if (!stored.startsWith(head)) return std::nullopt;
+  const QStringList parts = stored.mid(head.size()).split(QLatin1Char('$'));
+  if (parts.size() != 3) return std::nullopt;
+  const QString &count = parts[0];
+  if (count.isEmpty() || count.size() > shape.maxCountDigits) return std::nullopt;
+  for (QChar c : count)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  const qint64 iterations = count.toLongLong();
+  if (iterations <= 0 || iterations > kMaxIterations) return std::nullopt;
+  if (!isHexDigits(parts[1], kSaltBytes * 2) || !isHexDigits(parts[2], kHashBytes * 2)) return std::nullopt;
+  return ParsedRecord{int(iterations), QByteArray::fromHex(parts[1].toLatin1()),
+                      QByteArray::fromHex(parts[2].toLatin1())};
+}
+
 }  // namespace
 
-QString hashPassword(const QString &plain) {
+PasswordRecordShape suitePasswordShape() { return {QStringLiteral("pbkdf2-sha256"), 200000, 8}; }
+
+QString hashPassword(const QString &plain, const PasswordRecordShape &shape) {
   const QByteArray password = plain.trimmed().toUtf8();
   if (password.isEmpty()) return QString();
   QByteArray salt(kSaltBytes, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1) return QString();
-  const QByteArray hash = pbkdf2(password, salt, kIterations);
+  const QByteArray hash = pbkdf2(password, salt, shape.iterations);
   if (hash.isEmpty()) return QString();
   return QStringLiteral("%1$%2$%3$%4")
-      .arg(QLatin1String(kHashPrefix))
-      .arg(kIterations)
+      .arg(shape.prefix)
+      .arg(shape.iterations)
       .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(hash.toHex()));
 }
 
-bool isPasswordHash(const QString &stored) {
-  const QStringList parts = stored.split(QLatin1Char('$'));
-  if (parts.size() != 4 || parts[0] != QLatin1String(kHashPrefix)) return false;
-  bool ok = false;
-  const int iterations = parts[1].toInt(&ok);
-  const auto isHex = [](const QString &s, int bytes) {
-    if (s.size() != bytes * 2) return false;
-    for (QChar c : s)
-      if (!c.isDigit() && !(c >= QLatin1Char('a') && c <= QLatin1Char('f'))) return false;
-    return true;
-  };
-  return ok && iterations > 0 && iterations <= kMaxIterations && isHex(parts[2], kSaltBytes) &&
-         isHex(parts[3], kHashBytes);
+bool isPasswordHash(const QString &stored, const PasswordRecordShape &shape) {
+  return parseRecord(stored, shape).has_value();
 }
 
-bool verifyPassword(const QString &typed, const QString &stored) {
+bool verifyPassword(const QString &typed, const QString &stored, const PasswordRecordShape &shape) {
   const QByteArray password = typed.trimmed().toUtf8();
-  if (password.isEmpty() || !isPasswordHash(stored)) return false;
-  const QStringList parts = stored.split(QLatin1Char('$'));
-  const QByteArray expected = QByteArray::fromHex(parts[3].toLatin1());
-  const QByteArray hash = pbkdf2(password, QByteArray::fromHex(parts[2].toLatin1()), parts[1].toInt());
-  return hash.size() == expected.size() && CRYPTO_memcmp(hash.constData(), expected.constData(), hash.size()) == 0;
+  const std::optional<ParsedRecord> record = parseRecord(stored, shape);
+  if (password.isEmpty() || !record) return false;
+  const QByteArray hash = pbkdf2(password, record->salt, record->iterations);
+  return hash.size() == record->hash.size() &&
+         CRYPTO_memcmp(hash.constData(), record->hash.constData(), hash.size()) == 0;
 }
 
-QString protectedPassword(const QString &line) {
-  if (line.isEmpty() || isPasswordHash(line)) return line;
-  return hashPassword(line);
+QString protectedPassword(const QString &line, const PasswordRecordShape &shape) {
+  if (line.isEmpty() || isPasswordHash(line, shape)) return line;
+  return hashPassword(line, shape);
 }
 
 }  // namespace vh

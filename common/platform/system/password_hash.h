@@ -1,20 +1,33 @@
 #pragma once
 // Passwords the programs keep in their settings files (the screen lock's
 // return password) are stored only as a salted PBKDF2-HMAC-SHA-256 hash,
-// written as one line: "pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>".
+// written as one line: "<prefix>$<iterations>$<salt hex>$<hash hex>".  Most
+// programs write the prefix "pbkdf2-sha256"; a program whose files carry
+// another record shape names it in a PasswordRecordShape.
 
 #include <QString>
 
 namespace vh {
 
+struct PasswordRecordShape {
+  QString prefix;              // what stands before the first "$" of the count
+  int iterations = 200000;     // for new records
+  int maxCountDigits = 8;      // a longer count is not a record
+};
+// "pbkdf2-sha256$200000$..." - the suite's usual shape.
+PasswordRecordShape suitePasswordShape();
+
 // The protected form of a password, trimmed of blanks first as the screen
 // lock compares it; empty for a blank password.
-QString hashPassword(const QString &plain);
-bool isPasswordHash(const QString &stored);
+QString hashPassword(const QString &plain, const PasswordRecordShape &shape = suitePasswordShape());
+// A record of exactly the shape: the prefix, a count of digits that is not
+// 0, 32 hexadecimal digits of salt and 64 of hash, nothing else.
+bool isPasswordHash(const QString &stored, const PasswordRecordShape &shape = suitePasswordShape());
 // Compares in constant time; a blank typed text never matches.
-bool verifyPassword(const QString &typed, const QString &stored);
+bool verifyPassword(const QString &typed, const QString &stored,
+                    const PasswordRecordShape &shape = suitePasswordShape());
 // A line read from a settings file: kept when it is a protected form (or
 // empty), else taken for a plain password and protected.
-QString protectedPassword(const QString &line);
+QString protectedPassword(const QString &line, const PasswordRecordShape &shape = suitePasswordShape());
 
 }  // namespace vh

@@ -1,0 +1,23 @@
+#pragma once
+// Where a program named by a default path of the maker's other suite
+// ("C:\Drive_G\Pellbrook\X\X.exe") or by a user's setting actually lies.
+
+#include <QString>
+
+namespace vh {
+
+// An empty path, and one that names an existing file, come back unchanged
+// (a Windows-form path mapped to its native form).  Otherwise the path's
+// file name is tried, in this order: in the program's own folder; the
+// path's other form under the drive-folder convention; in the folder
+// Pellbrook at the root of drive C; and finally the program's own folder
+// again, whether the file is there or not.  A file name ending in ".exe"
+// also counts when the file lies there without it, as programs do here.
+// Shows nothing: the caller decides what a missing result means.
+QString ResolveProgramPath(const QString &programPath);
+
+// True when the path names a program file (with or without ".exe");
+// `found` gets the one that exists.
+bool programFileExists(const QString &path, QString *found = nullptr);
+
+}  // namespace vh

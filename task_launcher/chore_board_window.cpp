@@ -1,0 +1,443 @@
+#include "task_launcher/chore_board_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "common/core/about_box.h"
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
+#include "common/text_windows/input_box.h"
+#include "task_launcher/launcher_routines.h"
+#include "task_launcher/launcher_settings.h"
+
+static void initLauncherPictures() { Q_INIT_RESOURCE(launcher_pictures); }
+
+namespace vh::chore {
+
+namespace {
+
+constexpr qint64 kMainBackColour = 0xF7FFFF;  // a very light cream
+const char kHomePage[] = "https://example.org/varnholt/chore-board";
+
+const QHash<QString, QString> &defaultPaths() {
+  static const QHash<QString, QString> paths = [] {
+    const char *table[][2] = {
+        {"LoadSuiteLauncher", "Pellbrook\\Pellbrook.exe"},
+        {"LoadFileManager", "PB_Shelver\\PB_Shelver.exe"},
+        {"mnuScanner_Click", "PB_Scan\\PB_Scan.exe"},
+        {"LoadOwnFiles", "PB_OwnFiles\\PB_OwnFiles.exe"},
+        {"LoadFolioBox", "PB_FolioBox\\PB_FolioBox.exe"},
+        {"LoadDeskHaven", "Desk_Haven\\Desk_Haven.exe"},
+        {"NowLoadDeskHaven", "Desk_Haven\\Desk_Haven.exe"},
+        {"LoadScribe", "PB_Scribe\\PB_Scribe.exe"},
+        {"LoadWorkbench", "PB_Workbench\\PB_Workbench.exe"},
+        {"LoadClipboardViewer", "PB_Snipwatch\\PB_Snipwatch.exe"},
+        {"LoadFileFinder", "PB_Hunter\\PB_Hunter.exe"},
+        {"LoadTextFinder", "PB_Seeker\\PB_Seeker.exe"},
+        {"LoadPdfViewer", "Folio_Lens\\Folio_Lens.exe"},
+        {"LoadLatticeTree", "PB_LatticeTree\\PB_LatticeTree.exe"},
+        {"LoadEmailManager", "PB_Mailroom\\PB_Mailroom.exe"},
+        {"LoadPendingList", "PB_PendingList\\PB_PendingList.exe"},
+        {"LoadDiary", "PB_Daybook\\PB_Daybook.exe"},
+        {"LoadDiskProbe", "Disk_Probe\\Disk_Probe.exe"},
+        {"LoadCalculator", "PB_Abacus\\PB_Abacus.exe"},
+        {"LoadFileCopier", "PB_Ferry\\PB_Ferry.exe"},
+        {"LoadTextDatabases", "PB_Cabinet\\PB_Cabinet.exe"},
+        {"LoadTabbedTexts", "PB_Ringbinder\\PB_Ringbinder.exe"},
+        {"LoadTabbedNotes", "PB_Leaflets\\PB_Leaflets.exe"},
+        {"LoadNotesEditor", "PB_Memoranda\\PB_Memoranda.exe"},
+        {"LoadQuickFinder", "PB_Spotter\\PB_Spotter.exe"},
+        {"LoadDawnKit", "Dawn_Kit\\Dawn_Kit.exe"},
+        {"LoadScratchpad", "PB_Scratchpad\\PB_Scratchpad.exe"},
+        {"LoadSnapText", "PB_SnapText\\PB_SnapText.exe"},
+        {"LoadPageEditor", "PB_Pagewright\\PB_Pagewright.exe"},
+        {"LoadSecureCourier", "Secure_Courier\\Secure_Courier.exe"},
+        {"LoadSqueezer", "PB_Squeezer\\PB_Squeezer.exe"},
+        {"LoadTaskCensus", "Task_Census\\Task_Census.exe"},
+        {"NowLoadTaskCensus", "Task_Census\\Task_Census.exe"},
+        {"LoadClock", "PB_Tickwell\\PB_Tickwell.exe"},
+        {"LoadImageEditor", "PB_Retoucher\\PB_Retoucher.exe"},
+        {"LoadImageViewer", "PB_Pictorama\\PB_Pictorama.exe"},
+        {"LoadDrawingUtility", "PB_Retoucher\\PB_Sketchpad\\PB_Sketchpad.exe"},
+        {"LoadSlideShow", "PB_Carousel\\PB_Carousel.exe"},
+        {"LoadImageThumbnails", "PB_ContactSheet\\PB_ContactSheet.exe"},
+        {"LoadJobStream", "Job_Stream\\Job_Stream.exe"},
+        {"LoadMagnifier", "Magnifier\\Magnifier.exe"},
+        {"LoadGlyphPad", "PB_GlyphPad\\PB_GlyphPad.exe"},
+        {"LoadGlyphAtlas", "PB_GlyphAtlas\\PB_GlyphAtlas.exe"},
+    };
+    QHash<QString, QString> h;
+    for (const auto &row : table)
+      h.insert(QString::fromLatin1(row[0]), QStringLiteral("C:\\Drive_G\\Pellbrook\\") + QString::fromLatin1(row[1]));
+    return h;
+  }();
+  return paths;
+}
+
+void showNotAvailable() {
+  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
+}
+
+int px(qint64 twips) { return twipsToPixels(int(twips)); }
+
+}  // namespace
+
+QString defaultPathOf(const QString &command) { return defaultPaths().value(command); }
+
+const std::array<LinkEntry, kLinkCount> &linkTable() {
+  static const std::array<LinkEntry, kLinkCount> links = {{
+      {"Pellbrook", "LoadSuiteLauncher"},
+      {"File Manager", "LoadFileManager"},
+      {"Scan Files", "mnuScanner_Click"},
+      {"Own Files", "LoadOwnFiles"},
+      {"Folio Box", "LoadFolioBox"},
+      {"Desk Haven", "LoadDeskHaven"},
+      {"Windows Desktop", "ToggleDesktop"},
+      {"Windows Explorer", "ExploreCurrentFolder"},
+      {"Your browser", "LoadCustomBrowser"},
+      {"Webmail Interface", "OpenWebmail"},
+      {"MS Word", "LoadWordBlank"},
+      {"Scribe", "LoadScribe"},
+      {"Workbench", "LoadWorkbench"},
+      {"Clipboard Viewer", "LoadClipboardViewer"},
+      {"Find Files", "LoadFileFinder"},
+      {"Find Text", "LoadTextFinder"},
+      {"Folio Lens", "LoadPdfViewer"},
+      {"Lattice Tree", "LoadLatticeTree"},
+      {"MS Excel", "LoadExcelBlank"},
+      {"MS PowerPoint", "LoadPowerPointBlank"},
+      {"Email Manager", "LoadEmailManager"},
+      {"Addresses", "LoadAddressesFile"},
+      {"PendingList", "LoadPendingList"},
+      {"Deadlines", "LoadDeadlinesFile"},
+      {"Diary", "LoadDiary"},
+      {"Disk Probe", "LoadDiskProbe"},
+  }};
+  return links;
+}
+
+LinkImage::LinkImage(int index, QWidget *parent) : QLabel(parent), index_(index) {
+  setObjectName(QStringLiteral("imgLink%1").arg(index));
+  setScaledContents(true);
+  setCursor(Qt::PointingHandCursor);
+}
+
+void LinkImage::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked(index_);
+  QLabel::mouseReleaseEvent(event);
+}
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
+  initLauncherPictures();
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Chore Board"));
+  setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPointSizeF(8.25);
+  setFont(font);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, qColourOf(kMainBackColour));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  Picture1 = new QWidget(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setAutoFillBackground(true);
+  Picture1->setPalette(palette);
+  for (int i = 0; i < kLinkCount; ++i) {
+    auto *link = new LinkImage(i, Picture1);
+    link->setPixmap(QPixmap(QStringLiteral(":/chore/pictures/link%1.png").arg(i, 2, 10, QLatin1Char('0'))));
+    link->setToolTip(QString::fromLatin1(linkTable()[size_t(i)].tooltip));
+    connect(link, &LinkImage::clicked, this, [this](int index) { RunLink(index); });
+    imgLink[size_t(i)] = link;
+  }
+  Skinner1 = new Skinner(this);
+  connect(Skinner1, &Skinner::skinChanged, this, [this] { SetMenuColors(); });
+  registerCommands();
+  resize(px(16320), px(3645));
+}
+
+void frmMain::registerCommands() {
+  for (auto it = defaultPaths().cbegin(); it != defaultPaths().cend(); ++it) {
+    const QString path = it.value();
+    menus_.setHandler(it.key(), [path] { NowLoadThisProgram(path); });
+  }
+  const auto office = [this](const char *command, const char *exe) {
+    const QString name = QString::fromLatin1(exe);
+    menus_.setHandler(QString::fromLatin1(command), [name] { LoadOfficeProgram(name); });
+  };
+  office("LoadWordBlank", "WINWORD.EXE");
+  office("LoadPowerPointBlank", "POWERPNT.EXE");
+  office("LoadExcelBlank", "EXCEL.EXE");
+  office("LoadAccessBlank", "MSACCESS.EXE");
+  office("LoadPublisherBlank", "MSPUB.EXE");
+  const auto on = [this](const char *command, LauncherMenus::Handler handler) {
+    menus_.setHandler(QString::fromLatin1(command), std::move(handler));
+  };
+  on("ExploreCurrentFolder", [] { ExploreCurrentFolder(); });
+  on("ToggleDesktop", [] { ToggleDesktop(); });
+  on("ExitProgram", [this] { ExitProgram(); });
+  on("LoadDeadlinesFile", [] { LoadDeadlinesFile(); });
+  on("LoadAddressesFile", [] { LoadAddressesFile(); });
+  on("GetDeadlinesFile", [this] { GetDeadlinesFile(); });
+  on("GetAddressesFile", [this] { GetAddressesFile(); });
+  on("SetWebmailAddress", [] { SetWebmailAddress(); });
+  on("OpenWebmail", [] { RunCustomBrowser(settings().text(line::WebmailAddress)); });
+  on("LoadCustomBrowser", [] {
+    const QString browser = settings().text(line::CustomBrowserPath);
+    if (browser.isEmpty() || !QFileInfo(browser).isFile()) {
+      ShowCannotLocate(browser, QString());
+      return;
+    }
+    ExecuteProcess(browser, {}, launchElevated());
+  });
+  on("GetCustomBrowser", [this] { GetCustomBrowser(); });
+  on("UseScreenWidth", [this] { UseScreenWidth(); });
+  on("IncreaseImageSize", [this] { IncreaseImageSize(); });
+  on("DecreaseImageSize", [this] { DecreaseImageSize(); });
+  on("ShowSkinChooser", [this] { ShowSkinChooser(); });
+  on("SetMenuFont", [this] { SetMenuFont(); });
+  on("ShowAbout", [this] { ShowAbout(); });
+  on("ToggleLinkBar", [this] { ToggleLinkBar(); });
+  on("ToggleTopBottom", [this] { ToggleTopBottom(); });
+  // The windows of the custom programs, the website list, the program
+  // locations, the wallpaper screen and the user's own program.
+  for (const char *later :
+       {"ShowProgramLocations", "ShowCustomPrograms", "ShowSetYourProgram", "ShowWallpaper", "ShowWebList"})
+    on(later, [] { showNotAvailable(); });
+}
+
+TwipsRect frmMain::workAreaTwips() const {
+  if (const std::optional<TwipsRect> area = workAreaOf(this)) return *area;
+  return {0, 0, 19200, 10800};
+}
+
+TwipsRect frmMain::placeTwips() const { return placementOf(this); }
+
+void frmMain::setPlaceTwips(const TwipsRect &place) { applyPlacement(this, place); }
+
+void frmMain::startUp() {
+  LauncherSettings &s = settings();
+  bindLauncherSettings();
+  setInputBoxButtons({false, [this] { menus_.dispatch(QStringLiteral("Sca&n Files")); }});
+  layoutReady_ = true;
+
+  s.SettingsPath = LauncherSettings::defaultPath();
+  s.ReadParameterFile();
+
+  const TwipsRect area = workAreaTwips();
+  const TwipsRect saved{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
+                        int(s.number(line::MainHeight))};
+  // The strip's size follows from its link bar below; a place never saved
+  // (0) is the work area's corner less the main window's margin.
+  setPlaceTwips({saved.left == 0 ? area.left + kMainWindowMargin : saved.left,
+                 saved.top == 0 ? area.top + kMainWindowMargin : saved.top, saved.width, saved.height});
+  if (area.width < s.number(line::LinkBarWidth)) s.set(line::LinkBarWidth, area.width);
+  ReadSystemFolders();
+  ChangeLinkImageSize(0);
+  dockedAtTop_ = placeTwips().top == area.top;
+
+  if (s.text(line::SkinFile).isEmpty() || !QFileInfo(s.text(line::SkinFile)).isFile())
+    s.set(line::SkinFile, QDir(programFolder()).filePath(QStringLiteral("Skin_Alba.bmp")));
+  applySkinToAllWindows(s.text(line::SkinFile));
+
+  menus_.BuildLauncherMenus(menuBar());
+  setMenuFont(menuBar(), s.text(line::MenuFontName), int(s.number(line::MenuFontSize)),
+              s.number(line::MenuFontBold) != 0);
+  SetMenuColors();
+
+  TwipsRect place = placeTwips();
+  if (s.number(line::ShowLinkBar) == 1) {
+    Picture1->show();
+    place.height = barShownHeight(imgLink[0]->height() * kTwipsPerPixel);
+    place.width = int(s.number(line::LinkBarWidth));
+  } else {
+    Picture1->hide();
+    place.height = kBarHiddenHeight;
+    place.width = kBarHiddenWidth;
+  }
+  // The strip stays inside the work area whatever its settings said.
+  place.width = std::min(place.width, area.width);
+  place.left = std::clamp(place.left, area.left, std::max(area.left, area.left + area.width - place.width));
+  place.top = std::clamp(place.top, area.top, std::max(area.top, area.top + area.height - place.height));
+  layoutReady_ = false;
+  setPlaceTwips(place);
+  layoutReady_ = true;
+  layOutLinks();
+}
+
+void frmMain::layOutLinks() {
+  const int inner = width() * kTwipsPerPixel;
+  const int size = int(settings().number(line::LinkImageSize));
+  Picture1->setGeometry(px(kPanelLeft), px(kPanelTop), std::max(0, px(panelWidth(inner))),
+                        std::max(0, px(sizedPanelHeight(size))));
+  for (int i = 0; i < kLinkCount; ++i) {
+    // The links stand in the panel; their lefts count from the window's.
+    const int left = px(int(linkLeft(i, inner))) - px(kPanelLeft);
+    imgLink[size_t(i)]->move(left, 0);
+  }
+}
+
+void frmMain::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  if (layoutReady_ && settings().number(line::ShowLinkBar) == 1)
+    settings().set(line::LinkBarWidth, width() * kTwipsPerPixel);
+  layOutLinks();
+}
+
+void frmMain::RunLink(int index) {
+  if (index < 0 || index >= kLinkCount) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  menus_.run(QString::fromLatin1(linkTable()[size_t(index)].command));
+  // The default pointer again, also after an action that failed.
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  QCoreApplication::processEvents();
+  update();
+}
+
+void frmMain::ChangeLinkImageSize(int step) {
+  LauncherSettings &s = settings();
+  const int size = stepLinkImageSize(int(s.number(line::LinkImageSize)), step);
+  s.set(line::LinkImageSize, size);
+  for (LinkImage *link : imgLink) link->resize(px(size), px(size));
+  TwipsRect place = placeTwips();
+  place.height = sizedWindowHeight(size);
+  setPlaceTwips(place);
+  layOutLinks();
+}
+
+void frmMain::ToggleLinkBar() {
+  LauncherSettings &s = settings();
+  layoutReady_ = false;
+  setUpdatesEnabled(false);
+  TwipsRect place = placeTwips();
+  place.top = workAreaTwips().top;
+  if (s.number(line::ShowLinkBar) != 0) {
+    s.set(line::ShowLinkBar, 0);
+    Picture1->hide();
+    place.height = kBarHiddenHeight;
+    place.width = kBarHiddenWidth;
+  } else {
+    s.set(line::ShowLinkBar, 1);
+    Picture1->show();
+    place.height = barShownHeight(imgLink[0]->height() * kTwipsPerPixel);
+    place.width = int(s.number(line::LinkBarWidth));
+  }
+  setPlaceTwips(place);
+  setUpdatesEnabled(true);
+  layoutReady_ = true;
+  layOutLinks();
+}
+
+void frmMain::UseScreenWidth() {
+  const TwipsRect area = workAreaTwips();
+  TwipsRect place = placeTwips();
+  place.left = area.left;
+  place.width = area.width;
+  setPlaceTwips(place);
+}
+
+void frmMain::ToggleTopBottom() {
+  TwipsRect place = placeTwips();
+  // The frame's border below the window counts, so that the strip ends at
+  // the work area's bottom edge.
+  const int frameBelow = (frameGeometry().bottom() - geometry().bottom()) * kTwipsPerPixel;
+  place.top = dockedTop(dockedAtTop_, workAreaTwips(), place.height + frameBelow);
+  dockedAtTop_ = !dockedAtTop_;
+  setPlaceTwips(place);
+}
+
+void frmMain::SetMenuFont() {
+  LauncherSettings &s = settings();
+  const FontSetting current{s.text(line::MenuFontName), int(s.number(line::MenuFontSize)),
+                            s.number(line::MenuFontBold) != 0};
+  const std::optional<FontSetting> chosen = ChooseFontSetting(this, current);
+  if (!chosen) return;
+  s.set(line::MenuFontName, chosen->name);
+  s.set(line::MenuFontSize, chosen->size);
+  s.set(line::MenuFontBold, chosen->bold ? -1 : 0);
+  setMenuFont(menuBar(), chosen->name, chosen->size, chosen->bold);
+}
+
+void frmMain::SetMenuColors() {
+  menuColours_ = menuColoursFor(Skinner1->isOn(), Skinner1->colours(), Skinner1->backColour(),
+                                Skinner1->textColour(), menuColours_);
+  menuBar()->setStyleSheet(menuStyleSheet(menuColours_));
+  QPalette palette = Picture1->palette();
+  palette.setColor(QPalette::Window, qColourOf(Skinner1->backColour()));
+  Picture1->setPalette(palette);
+}
+
+void frmMain::ShowSkinChooser() { frmChooseSkin::showModal(Skinner1, this); }
+
+void frmMain::ShowAbout() {
+  AboutBoxContent content;
+  content.caption = QStringLiteral("About Chore Board");
+  content.lines = {QStringLiteral("Chore Board is a launcher with which you can "),
+                   QStringLiteral("start any of the programs in the Pellbrook suite"),
+                   QStringLiteral("as well as those of the Microsoft Office group."),
+                   QStringLiteral("Part of the Varnholt suite.")};
+  content.picture1 = QPixmap(QStringLiteral(":/chore/pictures/link00.png"));
+  content.picture2 = QPixmap(QStringLiteral(":/chore/pictures/link08.png"));
+  content.picture2Clicked = [] { RunCustomBrowser(QString::fromLatin1(kHomePage)); };
+  frmAbout::showModal(content, this);
+}
+
+void frmMain::ExitProgram() { close(); }
+
+void frmMain::chooseFileSetting(int settingLine, const QString &title, const QString &filter) {
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Open;
+  request.title = title;
+  request.fileName = settings().text(settingLine);
+  request.filters = dialogFilters(filter);
+  request.executablesOnly = settingLine == line::CustomBrowserPath;
+  const std::optional<QString> chosen = ChooseSettingsPath(request);
+  if (chosen && !chosen->isEmpty()) settings().set(settingLine, *chosen);
+}
+
+void frmMain::GetCustomBrowser() {
+  chooseFileSetting(line::CustomBrowserPath, QStringLiteral("Get custom browser"),
+                    QStringLiteral("Program files (*)|*"));
+}
+
+void frmMain::GetDeadlinesFile() {
+  chooseFileSetting(line::DeadlinesFile, QStringLiteral("Specify Deadlines file"),
+                    QStringLiteral("All files (*.*)|*.*"));
+}
+
+void frmMain::GetAddressesFile() {
+  chooseFileSetting(line::AddressesFile, QStringLiteral("Specify Addresses file"),
+                    QStringLiteral("All files (*.*)|*.*"));
+}
+
+void frmMain::closeEvent(QCloseEvent *event) {
+  if (!unloaded_ && Host::current().HandOverFlag == 0) {
+    unloaded_ = true;
+    LauncherSettings &s = settings();
+    const TwipsRect place = placeTwips();
+    s.set(line::MainTop, place.top);
+    s.set(line::MainLeft, place.left);
+    s.set(line::MainWidth, place.width);
+    s.set(line::MainHeight, place.height);
+    s.set(line::MainBackColor, kMainBackColour);
+    s.SaveParameterFile();
+  }
+  event->accept();
+}
+
+}  // namespace vh::chore
+
+#include "moc_chore_board_window.cpp"

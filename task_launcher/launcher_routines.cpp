@@ -1,0 +1,163 @@
+#include "task_launcher/launcher_routines.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "common/core/dispatcher.h"
+#include "common/core/launcher.h"
+#include "common/format_dialogs/program_path.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "task_launcher/launcher_settings.h"
+
+namespace vh::chore {
+
+namespace {
+
+bool isWindowsForm(const QString &path) {
+  return path.contains(QLatin1Char('\\')) || (path.size() >= 2 && path[1] == QLatin1Char(':'));
+}
+
+QString nativeOf(const QString &path) { return isWindowsForm(path) ? nativeListPath(path) : path; }
+
+bool isExistingFile(const QString &path) { return !path.isEmpty() && QFileInfo(nativeOf(path)).isFile(); }
+
+void restoreCursor() {
+  if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+bool refusedAddress(const QString &argument) {
+  if (!argument.trimmed().startsWith(QLatin1Char('-'))) return false;
+  msgBox(joinLines({QStringLiteral("This address cannot be opened:"), QString(), argument.trimmed(), QString(),
+                    QStringLiteral("An address must not begin with a hyphen.")}),
+         mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
+bool startAsUser(const QString &program, const QStringList &arguments, const QString &folder) {
+  QString reason;
+  if (startProgramIn(ProgramStart{program, arguments, folder}, &reason)) return true;
+  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), QDir::toNativeSeparators(program),
+                    QString(), reason}),
+         mb::OkOnly | mb::Critical);
+  return false;
+}
+
+bool runBrowser(const QString &argument, const QString &caption) {
+  const QString browser = settings().text(line::CustomBrowserPath);
+  if (browser.isEmpty() || !isExistingFile(browser)) {
+    ShowCannotLocate(browser, caption);
+    return false;
+  }
+  if (refusedAddress(argument)) return false;
+  QCoreApplication::processEvents();
+  const QString a = argument.trimmed();
+  return startAsUser(nativeOf(browser), a.isEmpty() ? QStringList() : QStringList{a}, QString());
+}
+
+bool openFileIn(const QString &storedFile, const QString &programDefault) {
+  const QString file = SwitchDriveFolderPath(storedFile);
+  if (file.isEmpty() || !isExistingFile(file)) {
+    ShowCannotLocate(file.isEmpty() ? storedFile.trimmed() : file, QString());
+    return false;
+  }
+  const QString program = resolveLauncherProgram(programDefault);
+  return ExecuteProcess(program, {QFileInfo(nativeOf(file)).absoluteFilePath()}, launchElevated());
+}
+
+}  // namespace
+
+QString cannotLocateMessage(const QString &path) {
+  return joinLines({QStringLiteral("Cannot locate the following program/file:"), QString(),
+                    path.isEmpty() ? QStringLiteral("( Filename empty! )") : path, QString(), QString()});
+}
+
+void ShowCannotLocate(const QString &path, const QString &caption) {
+  msgBox(cannotLocateMessage(path), mb::OkOnly | mb::Critical, caption.isEmpty() ? QStringLiteral(" ") : caption);
+  restoreCursor();
+}
+
+QString SwitchDriveFolderPath(const QString &path) {
+  if (path.trimmed().isEmpty()) return QString();
+  if (isExistingFile(path)) return path;
+  const QString mapped = MapDriveFolderPath(path);
+  return mapped != path && isExistingFile(mapped) ? mapped : path;
+}
+
+QString FolderOfPath(const QString &path) {
+  const int cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+  return cut < 0 ? QString() : path.left(cut);
+}
+
+bool launchElevated() { return false; }
+
+bool ExecuteProcess(const QString &programPath, const QStringList &parameters, bool elevated) {
+  QString program;
+  if (!programFileExists(nativeOf(programPath), &program)) {
+    ShowCannotLocate(programPath, QString());
+    return false;
+  }
+  const QString folder = FolderOfPath(program);
+  if (elevated) return startElevated(ProgramStart{program, parameters, folder});
+  return startAsUser(program, parameters, folder);
+}
+
+QString resolveLauncherProgram(const QString &defaultPath) {
+  const QString resolved = ResolveProgramPath(defaultPath);
+  if (programFileExists(resolved)) return resolved;
+  // The drive utility and the magnifier are programs of this suite.
+  const QString name = QFileInfo(QString(defaultPath).replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
+  if (name == QLatin1String("Disk_Probe") || name == QLatin1String("Magnifier")) {
+    const QString own = suiteProgramPath(name);
+    if (programFileExists(own)) return own;
+  }
+  return resolved;
+}
+
+bool NowLoadThisProgram(const QString &defaultPath) {
+  return ExecuteProcess(resolveLauncherProgram(defaultPath), {}, launchElevated());
+}
+
+bool LoadOfficeProgram(const QString &exeName, const QString &file) {
+  const OfficeProgram office = LocateOfficeProgram(exeName);
+  if (!office.found) {
+    ShowCannotLocate(office.program, QString());
+    return false;
+  }
+  QCoreApplication::processEvents();
+  // A full path, so that a file name beginning with "-" is never a switch.
+  const QStringList fileArgument = file.isEmpty() ? QStringList() : QStringList{QFileInfo(file).absoluteFilePath()};
+  return startAsUser(office.program, office.arguments + fileArgument, QString());
+}
+
+bool RunCustomBrowser(const QString &argument) { return runBrowser(argument, QStringLiteral("Custom Browser")); }
+
+bool OpenInCustomBrowser(const QString &argument) { return runBrowser(argument, QString()); }
+
+bool LoadDeadlinesFile() {
+  const QString stored = settings().text(line::DeadlinesFile);
+  const bool lattice = SwitchDriveFolderPath(stored).toLower().endsWith(QLatin1String(".ltr"));
+  return openFileIn(stored, lattice ? QStringLiteral("C:\\Drive_G\\Pellbrook\\PB_LatticeTree\\PB_LatticeTree.exe")
+                                    : QStringLiteral("C:\\Drive_G\\Pellbrook\\PB_Scratchpad\\PB_Scratchpad.exe"));
+}
+
+bool LoadAddressesFile() {
+  return openFileIn(settings().text(line::AddressesFile),
+                    QStringLiteral("C:\\Drive_G\\Pellbrook\\PB_Lattice\\PB_Lattice.exe"));
+}
+
+bool SetWebmailAddress() {
+  const std::optional<QString> answer =
+      inputBox(QStringLiteral("Enter URL for webmail interface"), QString(), settings().text(line::WebmailAddress));
+  if (!answer || answer->isEmpty()) return false;
+  settings().set(line::WebmailAddress, *answer);
+  return OpenInCustomBrowser(*answer);
+}
+
+void ExploreCurrentFolder() { ExploreFolder(QDir::currentPath()); }
+
+}  // namespace vh::chore
