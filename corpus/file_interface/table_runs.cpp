@@ -7,6 +7,7 @@
 #include "common/datasets/dataset.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/report_forms/report_export.h"
 
 namespace vh::corpus {
@@ -28,7 +29,7 @@ Outcome evaluateCondition(const FilterCondition &c, const QStringList &names, co
   if (value.trimmed().isEmpty()) return Outcome::NotMet;
   bool met = false;
   if (numeric) {
-    const double v = leadingNumber(value), w = leadingNumber(c.contents);
+    const double v = vh::leadingNumber(value), w = vh::leadingNumber(c.contents);
     switch (relation) {
       case 0: met = v == w; break;
       case 1: met = v != w; break;
@@ -70,32 +71,6 @@ QString trimmedRight(QString s) {
 }
 
 }  // namespace
-
-double leadingNumber(const QString &text) {
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-  const qsizetype start = i;
-  if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) ++i;
-  qsizetype digits = 0;
-  while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i, ++digits;
-  if (i < n && text[i] == QLatin1Char('.')) {
-    ++i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  qsizetype end = i;
-  if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-    qsizetype j = i + 1;
-    if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-'))) ++j;
-    const qsizetype expStart = j;
-    while (j < n && text[j].isDigit() && text[j].unicode() < 128) ++j;
-    if (j > expStart) end = j;
-  }
-  bool ok = false;
-  const double v = text.mid(start, end - start).toDouble(&ok);
-  return ok ? v : 0;
-}
 
 bool filterMatches(const RecordFilter &filter, const QStringList &names, const QByteArray &types,
                    const QStringList &values) {

@@ -39,10 +39,6 @@ struct RecordFilter {
   QString connectors[2] = {QStringLiteral("and"), QStringLiteral("and")};
 };
 
-// The leading number of a text: blanks skipped, an optional sign, digits
-// with "." as the decimal point and an optional exponent; no number is 0.
-double leadingNumber(const QString &text);
-
 // Whether a record meets the filter.  Each condition takes its field by
 // name wherever it stands; numeric fields (N, F) compare as numbers,
 // character fields (C) by a case-sensitive "contains" for "=" and "#" and
