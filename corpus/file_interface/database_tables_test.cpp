@@ -106,7 +106,7 @@ class DatabaseTablesTest : public CorpusMainWindowTest {
   void TearDown() override {
     frmDataBase::setRunner({});
     frmExtract::setRunner({});
-    CorpusCommands::shared().clear();
+    CorpusCommands::shared().clearProvided();
     CorpusMainWindowTest::TearDown();
   }
   void makeTable(const QString &name, const QList<QStringList> &rows) {
@@ -136,6 +136,8 @@ TEST_F(DatabaseTablesTest, TableWindowFromF4IndexCardAndFilter) {
   int marked = -1;
   QString card, cardNamesHidden;
   onTable = [&](frmDataBase &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
     EXPECT_TRUE(w.tableOpen());
     EXPECT_EQ(w.DbRecordCount, 3u);
     EXPECT_EQ(w.DbFieldCount, 3);
@@ -144,9 +146,9 @@ TEST_F(DatabaseTablesTest, TableWindowFromF4IndexCardAndFilter) {
     w.action("mnuIndexCard")->trigger();
     EXPECT_TRUE(w.frameRecord->isVisible());
     w.cmdNext->click();
-    card = w.txtRecord->toPlainText();
+    card = w.RecordText;
     w.cmdNames->click();
-    cardNamesHidden = w.txtRecord->toPlainText();
+    cardNamesHidden = w.RecordText;
     w.cmdNames->click();
     w.cmdExit->click();
     EXPECT_FALSE(w.frameRecord->isVisible());
@@ -165,6 +167,7 @@ TEST_F(DatabaseTablesTest, TableWindowFromF4IndexCardAndFilter) {
     w.FrameFilter->cmdAccept->click();
     marked = int(w.grdDataGrid->SelBookmarks().size());
     EXPECT_FALSE(w.FrameFilter->isVisible());
+    w.close();
   };
   QTest::keyClick(&window, Qt::Key_F4);
   ASSERT_EQ(shownTables, QStringList{path("Tables/a.dbf")});
@@ -257,6 +260,7 @@ TEST_F(DatabaseTablesTest, LocateFromTheMenuOpensEachFindAndGoesOn) {
   loadTables();
   window.settings.set(tableline::DbLocateAllFields, 1);
   window.settings.set(tableline::DbLocateCompareMode, 1);
+  window.ActivePane = 1;  // the tree, not the text pane
   QList<QPair<int, int>> cells;
   onTable = [&](frmDataBase &w) {
     cells << qMakePair(w.currentRow() + 1, w.grdDataGrid->Col() + 1);
