@@ -5,6 +5,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/database_wiring.h"
+#include "corpus/file_interface/file_info_window.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/node_files_window.h"
 #include "corpus/frame/checked_files.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installNodeFilesWiring(window);
   vh::corpus::installCustomFunctionWiring(window);
   vh::corpus::installDatabaseWiring(window);
+  vh::corpus::installFileInfoWiring(window);
   window.startUp(app.arguments().mid(1));
   window.show();
   const int rc = app.exec();
