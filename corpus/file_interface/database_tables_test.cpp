@@ -361,3 +361,25 @@ TEST(TableRuns, LocateCountsShownRecordsAndOneField) {
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of the table window with the
+// rows a filter marked and the index card of a record.
+TEST_F(DatabaseTablesTest, PictureOfTheTableWindow) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  frmDataBase w(window.settings, window.fontDialog, path("Tables/a.dbf"));
+  w.resize(900, 560);
+  w.show();
+  QApplication::processEvents();
+  for (int row : {0, 1}) w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(row));
+  w.ShowIndexCard();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(dir + "/corpus-table-window.png"));
+  w.close();
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -312,7 +312,7 @@ void frmDataBase::buildFrames() {
   frameRecord->setFrameShape(QFrame::Panel);
   frameRecord->setFrameShadow(QFrame::Raised);
   frameRecord->setAutoFillBackground(true);
-  frameRecord->resize(twipsToPixels(7600), twipsToPixels(6000));
+  frameRecord->resize(twipsToPixels(9400), twipsToPixels(5600));
   frameRecord->hide();
   txtRecord = objectNamed(new QPlainTextEdit(frameRecord), "txtRecord");
   txtRecord->setReadOnly(true);
@@ -327,7 +327,10 @@ void frmDataBase::buildFrames() {
   auto *record = new QVBoxLayout(frameRecord);
   record->addWidget(txtRecord, 1);
   auto *row = new QHBoxLayout;
-  for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdNames, cmdCopy, cmdExit}) row->addWidget(b);
+  for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast, cmdNames, cmdCopy, cmdExit}) {
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    row->addWidget(b);
+  }
   record->addLayout(row);
   connect(cmdFirst, &QPushButton::clicked, this, [this] { MoveRecord(0); });
   connect(cmdPrevious, &QPushButton::clicked, this, [this] { MoveRecord(1); });
