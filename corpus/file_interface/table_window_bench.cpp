@@ -71,20 +71,26 @@ int main(int argc, char *argv[]) {
     if (!f.open(QIODevice::WriteOnly) || f.write(makeTable()) < 0) return 1;
   }
   std::printf("table: %d records x %d fields, %lld bytes\n", kRecords, kFields, QFile(table).size());
+  std::fflush(stdout);
 
   vh::corpus::CorpusSettings settings;
   vh::corpus::FontDialogState fonts;
   vh::bench::Rounds rounds;
   rounds.add(QStringLiteral("table window + locate"), [&] {
-    vh::corpus::frmDataBase w(settings, fonts, table);
-    w.resize(900, 600);
-    w.show();
-    QApplication::processEvents();
+    {
+      vh::corpus::frmDataBase w(settings, fonts, table);
+      w.resize(900, 600);
+      w.show();
+      QApplication::processEvents();
+      w.close();
+    }
     vh::corpus::LocateOptions options;
     options.text = QString::fromLatin1(kNeedle);
     const auto find = vh::corpus::locateInTables(dir.path(), {QStringLiteral("big.dbf")}, 1, options);
-    if (!find || find->record != quint32(kRecords)) std::abort();
-    w.close();
+    if (!find || find->record != quint32(kRecords)) {
+      std::fprintf(stderr, "the locate did not find the last record\n");
+      std::abort();
+    }
   });
   rounds.add(QStringLiteral("dbview -b | grep -c"), [&] {
     QProcess view, count;
@@ -93,7 +99,11 @@ int main(int argc, char *argv[]) {
     count.start(grep, {QStringLiteral("-c"), QString::fromLatin1(kNeedle)});
     view.waitForFinished(-1);
     count.waitForFinished(-1);
-    if (count.readAllStandardOutput().trimmed() != "1") std::abort();
+    const QByteArray n = count.readAllStandardOutput().trimmed();
+    if (n != "1") {
+      std::fprintf(stderr, "dbview | grep -c gave %s\n", n.constData());
+      std::abort();
+    }
   });
   rounds.run(5);
   rounds.printTimes();
