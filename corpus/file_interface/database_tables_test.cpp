@@ -177,6 +177,12 @@ TEST_F(DatabaseTablesTest, TableWindowFromF4IndexCardAndFilter) {
   EXPECT_TRUE(messages().contains("Records matching the filter :\t3\t")) << messages().join("|").toStdString();
 }
 
+TEST_F(DatabaseTablesTest, ATableNodeOpensTheTableWindow) {
+  loadTables();
+  window.clickNode(4);
+  EXPECT_EQ(shownTables, QStringList{path("Tables/b.dbf")});
+}
+
 TEST_F(DatabaseTablesTest, DamagedOrRefusedTablesAreTold) {
   QByteArray damaged = readFile("Tables/a.dbf");
   damaged[8] = char(0xFF);  // a header length far past the file

@@ -43,6 +43,7 @@
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
 
@@ -223,6 +224,7 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
   buildFrames();
   connect(grdDataGrid, &Grid::DblClick, this, [this](int, int) { ShowIndexCard(); });
   grdDataGrid->view()->installEventFilter(this);
+  SharedWindowKeys::install(this);
 
   if (!settings_.text(dbline::MenuFontName).isEmpty()) {
     QFont f(settings_.text(dbline::MenuFontName));

@@ -24,6 +24,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/window_keys.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/text_viewer.h"
 
@@ -151,6 +152,7 @@ frmFileInfo::frmFileInfo(CorpusMainWindow &window, const QString &path, QWidget 
   });
   connect(cmdMoreInfo, &QPushButton::clicked, this, [this] { ShowFileInformation(path_, this); });
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  SharedWindowKeys::install(this);
 }
 
 QString frmFileInfo::clipText() const {

@@ -18,6 +18,7 @@
 #include "common/platform/system/object_names.h"
 #include "corpus/file_interface/database_window.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
 
@@ -73,6 +74,7 @@ frmExtract::frmExtract(CorpusSettings &settings, const QStringList &fieldNames, 
   };
   connect(FrameFilter->cmdAccept, &QPushButton::clicked, this, &frmExtract::Accept);
   connect(FrameFilter->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  SharedWindowKeys::install(this);
 }
 
 void frmExtract::showModal(CorpusSettings &settings, const QStringList &fieldNames, DatasetTables tables,
@@ -188,6 +190,7 @@ frmDbLocate::frmDbLocate(CorpusSettings &settings, DatasetTables tables, int sta
   });
   LocString->installEventFilter(this);
   UserHistory->installEventFilter(this);
+  SharedWindowKeys::install(this);
 }
 
 bool frmDbLocate::eventFilter(QObject *watched, QEvent *event) {
