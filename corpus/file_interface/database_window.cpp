@@ -29,6 +29,7 @@
 #include "common/database_windows/column_widths.h"
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/record_text.h"
+#include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
@@ -441,10 +442,7 @@ bool frmDataBase::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-int frmDataBase::currentRow() const {
-  if (!source_) return -1;
-  return source_->rowOfBookmark(grdDataGrid->Bookmark());
-}
+int frmDataBase::currentRow() const { return currentTableRow(*grdDataGrid, source_.get()); }
 
 void frmDataBase::ShowDatabaseInfo() {
   frmDBInfo::showModal(tableInfoLines(CurrentDbPath, DbRecordCount, DbFieldCount), this);
@@ -461,20 +459,12 @@ void frmDataBase::ShowIndexCard() {
 void frmDataBase::BuildRecordText() {
   const int row = currentRow();
   if (row < 0) return;
-  QStringList names, values;
-  for (int f = 0; f < DbFieldCount; ++f) {
-    names << source_->fieldName(f);
-    values << source_->text(row, f);
-  }
-  RecordText = buildRecordText(names, values, databaseSession().HideFieldNames == 1);
+  RecordText = tableRecordText(*source_, row, databaseSession().HideFieldNames == 1);
 }
 
 void frmDataBase::MoveRecord(int how) {
   if (!source_ || source_->rowCount() == 0) return;
-  const int row = std::max(0, currentRow());
-  const int last = source_->rowCount() - 1;
-  const int target = how == 0 ? 0 : how == 1 ? std::max(0, row - 1) : how == 2 ? std::min(last, row + 1) : last;
-  grdDataGrid->setBookmark(source_->bookmark(target));
+  moveTableRecord(*grdDataGrid, source_.get(), how);
   BuildRecordText();
   txtRecord->setPlainText(RecordText);
 }
@@ -499,25 +489,11 @@ void frmDataBase::HideIndexCard() {
   grdDataGrid->setFocus();
 }
 
-void frmDataBase::MoveRows(int delta) {
-  if (!source_ || source_->rowCount() == 0) return;
-  const int row = std::clamp(std::max(0, currentRow()) + delta, 0, source_->rowCount() - 1);
-  grdDataGrid->setBookmark(source_->bookmark(row));
-  grdDataGrid->setFocus();
-}
+void frmDataBase::MoveRows(int delta) { moveTableRows(*grdDataGrid, source_.get(), delta); }
 
-void frmDataBase::FirstColumn() {
-  grdDataGrid->setCol(0);
-  grdDataGrid->setLeftCol(0);
-  grdDataGrid->setFocus();
-}
+void frmDataBase::FirstColumn() { gridToFirstColumn(*grdDataGrid); }
 
-void frmDataBase::LastColumn() {
-  if (DbFieldCount <= 0) return;
-  grdDataGrid->setCol(DbFieldCount - 1);
-  grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
-  grdDataGrid->setFocus();
-}
+void frmDataBase::LastColumn() { gridToLastColumn(*grdDataGrid, DbFieldCount); }
 
 void frmDataBase::ChooseCellFont() {
   if (chooseFontWithDialog(fonts_, settings_, fontarea::DataBase, this)) {
