@@ -4,6 +4,8 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "corpus/file_interface/custom_function.h"
+#include "corpus/file_interface/database_wiring.h"
+#include "corpus/file_interface/file_info_window.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/node_files_window.h"
 #include "corpus/frame/checked_files.h"
@@ -43,6 +45,8 @@ int main(int argc, char *argv[]) {
   vh::corpus::installNodeFilesWiring(window);
   vh::corpus::installCustomFunctionWiring(window);
   vh::corpus::installHyperlinksWiring(window);
+  vh::corpus::installDatabaseWiring(window);
+  vh::corpus::installFileInfoWiring(window);
   window.startUp(app.arguments().mid(1));
   window.show();
   const int rc = app.exec();

@@ -7,6 +7,7 @@
 // first zero byte, type at 11, length at 16, decimals at 17).
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -25,6 +26,9 @@ struct TableHeader {
     Ok,
     Unreadable,  // the file could not be opened or read (error says why)
     TooShort,    // the header or a descriptor reaches past the end of the file
+    Damaged,     // (checked reading) the header does not fit the file, names more
+                 // fields than a table can have, or its descriptors do not end
+                 // at the terminator byte 0x0D
   };
   Status status = Ok;
   QString error;
@@ -41,5 +45,22 @@ int fieldCountOfHeaderLength(int headerLength);
 TableHeader parseTableHeader(const QByteArray &bytes, int maxFields = -1);
 // The same from a file; only the header is read.
 TableHeader readTableHeader(const QString &path, int maxFields = -1);
+
+// The checked reading of a table's header for a program that trusts
+// nothing of a file it did not write: besides the above, the header length
+// must fit the file (fileSize), n must lie between 1 and the format's 255
+// fields, and the byte after the last descriptor must be the terminator.
+TableHeader parseCheckedTableHeader(const QByteArray &bytes, qint64 fileSize);
+TableHeader readCheckedTableHeader(const QString &path);
+
+// An empty dBASE III table with these fields, byte by byte: version 3,
+// the date of `today` (two-digit year, month, day), no records, header
+// length 32 n + 34, record length 1 + the field lengths, one descriptor per
+// field (the name without trailing blanks zero-padded to 11 bytes, the type
+// letter, the length, the decimals for N only), then 0x0D, 0 and 0x1A.
+// A name longer than ten bytes is cut to ten.
+QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today);
+// Writes it whole or not at all (an existing file is replaced).
+bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QString *error = nullptr);
 
 }  // namespace vh

@@ -30,6 +30,7 @@
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_text.h"
+#include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
@@ -390,10 +391,7 @@ void frmDatabase::FitToMainWindow() {
 
 // --- Commands ----------------------------------------------------------------
 
-int frmDatabase::currentRow() const {
-  if (!source_) return -1;
-  return source_->rowOfBookmark(grdDataGrid->Bookmark());
-}
+int frmDatabase::currentRow() const { return currentTableRow(*grdDataGrid, source_.get()); }
 
 void frmDatabase::ShowDatabaseInfo() {
   frmDBInfo::showModal(databaseInfoLines(QDir(ViewerFolder).filePath(ViewerFileName), ViewerRecordCount, ViewerFieldCount),
@@ -453,26 +451,12 @@ void frmDatabase::ShowRecordText() {
 void frmDatabase::BuildRecordText() {
   const int row = currentRow();
   if (row < 0) return;  // before the first or after the last record
-  QStringList names, values;
-  for (int f = 0; f < ViewerFieldCount; ++f) {
-    names << source_->fieldName(f);
-    values << source_->text(row, f);
-  }
-  RecordText = buildRecordText(names, values, viewerSession().RecordTextNamesHidden == 1);
+  RecordText = tableRecordText(*source_, row, viewerSession().RecordTextNamesHidden == 1);
 }
 
 void frmDatabase::MoveRecord(int how) {
   if (!source_ || source_->rowCount() == 0) return;
-  const int row = currentRow();
-  const int last = source_->rowCount() - 1;
-  int target = row;
-  switch (how) {
-    case 0: target = 0; break;
-    case 1: target = row > 0 ? row - 1 : row; break;
-    case 2: target = row < last ? row + 1 : row; break;
-    default: target = last; break;
-  }
-  grdDataGrid->setBookmark(source_->bookmark(std::max(0, target)));
+  moveTableRecord(*grdDataGrid, source_.get(), how);
   BuildRecordText();
   txtRecord->setPlainText(RecordText);
 }
@@ -494,23 +478,12 @@ void frmDatabase::HideRecordText() {
 void frmDatabase::MoveRows(int delta) {
   if (!source_ || source_->rowCount() == 0) return;
   QCoreApplication::processEvents();
-  const int row = std::clamp(std::max(0, currentRow()) + delta, 0, source_->rowCount() - 1);
-  grdDataGrid->setBookmark(source_->bookmark(row));
-  grdDataGrid->setFocus();
+  moveTableRows(*grdDataGrid, source_.get(), delta);
 }
 
-void frmDatabase::FirstColumn() {
-  grdDataGrid->setCol(0);
-  grdDataGrid->setLeftCol(0);
-  grdDataGrid->setFocus();
-}
+void frmDatabase::FirstColumn() { gridToFirstColumn(*grdDataGrid); }
 
-void frmDatabase::LastColumn() {
-  if (ViewerFieldCount <= 0) return;
-  grdDataGrid->setCol(ViewerFieldCount - 1);
-  grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
-  grdDataGrid->setFocus();
-}
+void frmDatabase::LastColumn() { gridToLastColumn(*grdDataGrid, ViewerFieldCount); }
 
 void frmDatabase::ChooseCellFont() {
   const auto chosen = ChooseFont(this, grdDataGrid->font());

@@ -25,6 +25,42 @@ QString compositeHeaderLine(const QString &name) {
   return kCompositeStartMarker + name + kCompositeEndMarker + QStringLiteral("\r\n");
 }
 
+QList<CompositePart> compositeParts(const QString &text) {
+  QList<CompositePart> parts;
+  const auto isBreak = [](QChar c) {
+    return c == QChar::ParagraphSeparator || c == QLatin1Char('\n') || c == QChar::LineSeparator;
+  };
+  qsizetype from = 0;
+  for (;;) {
+    const qsizetype s = text.indexOf(kCompositeStartMarker, from);
+    if (s < 0) break;
+    const qsizetype e = text.indexOf(kCompositeEndMarker, s + kCompositeStartMarker.size());
+    if (e < 0) break;
+    CompositePart part;
+    part.name = text.mid(s + kCompositeStartMarker.size(), e - s - kCompositeStartMarker.size()).trimmed();
+    part.start = e + kCompositeEndMarker.size();
+    if (part.start < text.size() && text[part.start] == QLatin1Char('\r')) ++part.start;
+    if (part.start < text.size() && isBreak(text[part.start])) ++part.start;
+    const qsizetype next = text.indexOf(kCompositeStartMarker, part.start);
+    part.end = next < 0 ? text.size() : next;
+    if (next >= 0 && part.end > part.start && isBreak(text[part.end - 1])) {
+      --part.end;
+      if (part.end > part.start && text[part.end - 1] == QLatin1Char('\r')) --part.end;
+    }
+    parts << part;
+    if (next < 0) break;
+    from = next;
+  }
+  return parts;
+}
+
+bool isPlainPartName(const QString &name) {
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  for (QChar c : name)
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) return false;
+  return true;
+}
+
 QString compositeExtensionFor(const QString &name, bool loadHtmlAsText) {
   if (isHtmlFileName(name, loadHtmlAsText)) return QStringLiteral(".html");
   const QString upper = name.toUpper();

@@ -26,6 +26,19 @@ QString compositeExtensionFor(const QString &name, bool loadHtmlAsText);
 // The message when fewer than two files are marked.
 QString compositeNeedsTwoFilesMessage();
 
+// One part of a composite: the name its header gives (blanks trimmed) and
+// where its content lies in the composite's text, [start, end).  The line
+// break the joining puts after a header and before the next one is not
+// part of the content.
+struct CompositePart {
+  QString name;
+  qsizetype start = 0, end = 0;
+};
+QList<CompositePart> compositeParts(const QString &text);
+// A part is written only under a plain file name: no folder, no drive, not
+// "." or "..", so a composite can never write outside the listed folder.
+bool isPlainPartName(const QString &name);
+
 // frmJoinFiles: "Create composite file".
 class frmJoinFiles : public QDialog, public ModalDriver<frmJoinFiles> {
  public:

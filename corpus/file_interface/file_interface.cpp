@@ -94,6 +94,7 @@ void frmMyGetFile::buildWindow() {
   mnuDirectLoad->setShortcut(Qt::SHIFT | Qt::Key_F12);
   file->addSeparator();
   mnuExit = file->addAction(QStringLiteral("E&xit"));
+  buildEditMenu(file);
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   mnuToggleQuick = view->addAction(QStringLiteral("Toggle &quick file display mode"));
   mnuRereadDirectory = view->addAction(QStringLiteral("Reread dire&ctory"));
@@ -325,6 +326,7 @@ void frmMyGetFile::popupDirLevel() {
     case 7: runProgramCommand("RunFileFinder"); break;
     case 8: dirTree->FillDriveTree(); break;
     case 9: RefreshFileList(); break;
+    case 12: DeleteMarkedFiles(); break;
     case 15: Exit(); break;
     case 0: break;
     // Viewing, the load settings and the file operations are not part of
@@ -763,6 +765,19 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
         MenuFile_Retrieve_Click();
       else
         AcceptChosenFiles();
+      return true;
+    }
+    if (inListOrTree && key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+      DeleteMarkedFiles();
+      return true;
+    }
+    if (inListOrTree && key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
+      SelectAll();
+      return true;
+    }
+    if ((watched == ListView1 || watched == dirTree) && key->key() == Qt::Key_S &&
+        key->modifiers() == Qt::AltModifier) {
+      FindInFileWindow();
       return true;
     }
     if (inList && key->key() == Qt::Key_Backspace) {

@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
@@ -131,6 +132,23 @@ class frmMyGetFile : public QDialog {
   void ConvertFiles();
   void Exit();
   void Cancel();
+
+  // --- File operations ---
+  // The entries commands act on: the selected ones, and in the full list
+  // the ticked ones too (which are selected first).
+  QStringList markedNames();
+  // "&Delete file(s)", Delete: to the trash after the question of
+  // ConfirmDelete; files that stay are named.
+  void DeleteMarkedFiles();
+  // "&Find file in list" (Ctrl+F, Alt+S).
+  void FindInFileWindow();
+  // "&Select all": ticks every entry of the full list, selects every name
+  // of the quick list.
+  void SelectAll();
+  // "&Remove ticks in check boxes".
+  void RemoveTicks();
+  // "Deco&nstruct composite file" (Shift+F11) on the current entry.
+  void DeconstructCompositeFile();
   bool LoadBigFile(const QString &path) { return corpus::LoadBigFile(path); }
 
   // Selects the entries with these names in the visible list (and no others).
@@ -152,6 +170,9 @@ class frmMyGetFile : public QDialog {
   QAction *mnuLoadSelectedItem = nullptr, *mnuQuickMake = nullptr, *mnuDirectLoad = nullptr, *mnuExit = nullptr;
   QAction *mnuResetSplitter = nullptr, *mnuCentreScreen = nullptr, *mnuToggleQuick = nullptr;
   QAction *mnuRereadDirectory = nullptr, *mnuRereadDrives = nullptr;
+  QAction *mnuFileFindFile = nullptr, *MenuEdit_MarkAll = nullptr, *MenuEdit_Delete = nullptr,
+          *mnuEdit_CombineFiles = nullptr, *mnuEdit_Deconstruct = nullptr, *MenuEdit_HTML_Convert = nullptr,
+          *mnuView_RemoveChecking = nullptr;
   QToolBar *filToolbar = nullptr;
   QAction *cmdResetSplitter = nullptr, *btnOpenWith = nullptr, *cmdMakeDataSet = nullptr, *cmdCentreOnScreen = nullptr,
           *btnExitProg = nullptr, *btnLoad = nullptr, *btnDirectLoad = nullptr, *btnDirInfo = nullptr,
@@ -184,6 +205,9 @@ class frmMyGetFile : public QDialog {
 
  private:
   void buildWindow();
+  void buildEditMenu(QMenu *file);
+  // The current entry of the visible list, -1 none.
+  int currentEntry() const;
   // Colours every side-bar row, the pointed one (-1: none) set off.
   void paintListBarRows(int pointedRow);
   int listBarRow_ = 0;

@@ -557,9 +557,18 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   Q_EMIT w->ListView1->customContextMenuRequested({1, 1});
   EXPECT_TRUE(w->listedNames().contains("later.vhx"));
   prompts().messages.clear();
-  chosen = "Delete file(s)";
+  chosen = "Copy file(s)";
   Q_EMIT w->filList->customContextMenuRequested({1, 1});
   EXPECT_EQ(notAvailable(), 1);
+  // "Delete file(s)" asks first (with ConfirmDelete), and No keeps the file.
+  settings->set(179, 1);
+  w->selectNames({"later.vhx"});
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::No);
+  chosen = "Delete file(s)";
+  Q_EMIT w->filList->customContextMenuRequested({1, 1});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Delete this file ?\r\n\r\nlater.vhx\r\n\r\nNote:"));
   EXPECT_TRUE(QFileInfo::exists(path("data/later.vhx")));
   ClickOptions::setRunner({});
 

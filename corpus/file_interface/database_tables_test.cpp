@@ -1,0 +1,391 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include "common/database_windows/table_source.h"
+#include "common/database_windows/table_structure.h"
+#include "common/datasets/dataset.h"
+#include "common/platform/documents/dbase_table.h"
+#include "common/platform/widgets/grid.h"
+#include "common/report_forms/report_form.h"
+#include "corpus/file_interface/database_window.h"
+#include "corpus/file_interface/database_wiring.h"
+#include "corpus/file_interface/table_runs.h"
+#include "corpus/file_interface/table_search_windows.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+// --- The filter on its own ---------------------------------------------------
+
+struct FilterCase {
+  const char *what;
+  RecordFilter filter;
+  QStringList values;  // NAME, CITY, AGE, BORN
+  bool matches;
+};
+
+RecordFilter filterOf(std::initializer_list<FilterCondition> conditions, QString c1 = "and", QString c2 = "and") {
+  RecordFilter f;
+  int k = 0;
+  for (const FilterCondition &c : conditions) f.conditions[k++] = c;
+  f.connectors[0] = c1;
+  f.connectors[1] = c2;
+  return f;
+}
+
+TEST(RecordFilter, RelationsConnectorsAndEmptyValues) {
+  const QStringList names{"NAME", "CITY", "AGE", "BORN"};
+  const QByteArray types = "CCND";
+  const FilterCase cases[] = {
+      {"contains, case-sensitive", filterOf({{"NAME", "=", "Smith"}}), {"A. Smith", "", "", ""}, true},
+      {"contains: Smithson", filterOf({{"NAME", "=", "Smith"}}), {"Smithson", "", "", ""}, true},
+      {"not SMITH", filterOf({{"NAME", "=", "Smith"}}), {"SMITH", "", "", ""}, false},
+      {"# on text", filterOf({{"NAME", "#", "Smith"}}), {"Jones", "", "", ""}, true},
+      {"< never for text", filterOf({{"NAME", "<", "Z"}}), {"Adams", "", "", ""}, false},
+      {"date field never", filterOf({{"BORN", "=", "1990"}}), {"x", "", "", "1990-01-01"}, false},
+      {"numeric >=", filterOf({{"AGE", ">=", "40"}}), {"", "", "40", ""}, true},
+      {"decimal comma read to the comma", filterOf({{"AGE", "=", "1,5"}}), {"", "", "1", ""}, true},
+      {"empty value meets no numeric condition", filterOf({{"AGE", "<", "10"}}), {"", "", "", ""}, false},
+      {"empty value meets no # condition", filterOf({{"NAME", "#", "x"}}), {"", "", "", ""}, false},
+      {"or: second decides", filterOf({{"NAME", "=", "Zed"}, {"CITY", "=", "Bonn"}}, "or"), {"Al", "Bonn", "", ""}, true},
+      {"and not of #", filterOf({{"NAME", "=", "Al"}, {"CITY", "#", "Bo"}}, "and not"), {"Al", "Bonn", "", ""}, true},
+      {"and fails", filterOf({{"NAME", "=", "Al"}, {"CITY", "=", "Rome"}}), {"Al", "Bonn", "", ""}, false},
+      // Taken by name: a later condition on an earlier field counts.
+      {"earlier field as condition 2", filterOf({{"AGE", ">", "5"}, {"NAME", "=", "Al"}}), {"Al", "", "9", ""}, true},
+      {"earlier field fails condition 2", filterOf({{"AGE", ">", "5"}, {"NAME", "=", "Bo"}}), {"Al", "", "9", ""}, false},
+      // "or" lets condition 3 decide after a false result.
+      {"or: third decides", filterOf({{"NAME", "=", "Zed"}, {"CITY", "=", "Rome"}, {"AGE", "=", "9"}}, "and", "or"),
+       {"Al", "Bonn", "9", ""}, true},
+      {"third ignored without second",
+       filterOf({{"NAME", "=", "Al"}, {"CITY", "=", ""}, {"AGE", "=", "1"}}), {"Al", "Bonn", "9", ""}, true},
+      {"unknown field as condition 1", filterOf({{"NOPE", "=", "x"}}), {"x", "", "", ""}, false},
+      {"unknown field as condition 2 leaves the result", filterOf({{"NAME", "=", "Al"}, {"NOPE", "=", "x"}}),
+       {"Al", "", "", ""}, true},
+  };
+  for (const FilterCase &c : cases) EXPECT_EQ(filterMatches(c.filter, names, types, c.values), c.matches) << c.what;
+}
+
+TEST(ExtractionTableName, ExtensionReplacedFolderPartsRefused) {
+  EXPECT_EQ(extractionTableName("found.txt"), "found.DBF");
+  EXPECT_EQ(extractionTableName("found"), "found.DBF");
+  EXPECT_EQ(extractionTableName("a.b.dbf"), "a.b.DBF");
+  EXPECT_EQ(extractionTableName("../found"), "");
+  EXPECT_EQ(extractionTableName("C:found"), "");
+  EXPECT_EQ(extractionTableName("sub\\found"), "");
+}
+
+// --- A dataset of three tables ----------------------------------------------
+
+const QList<dbase::Field> kFields{{"NAME", 'C', 20, 0, 0}, {"CITY", 'C', 12, 0, 0}, {"AGE", 'N', 3, 0, 0}};
+
+class DatabaseTablesTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    QDir(folder()).mkpath("Tables");
+    makeTable("Tables/a.dbf", {{"Smith", "Bonn", "40"}, {"Smithson", "Rome", "12"}, {"SMITH", "Oslo", "50"}});
+    makeTable("Tables/b.dbf", {{"Jones", "Bonn", "30"}, {"Brown {x}\\", "Bonn", "60"}});
+    makeTable("Tables/c.dbf", {{"Miller", "Zebraville", "70"}});
+    writeFile("Tables/notes.txt", "Some notes.\r\n");
+    const DatasetDocument doc = listDataset("Tables", {"a.dbf", "notes.txt", "b.dbf", "c.dbf"}, ";");
+    writeFile("Tables/Tables.VHX", serializeDataset(doc));
+    installDatabaseWiring(window);
+    frmDataBase::setRunner([this](frmDataBase &w) {
+      shownTables << w.CurrentDbPath;
+      if (onTable) onTable(w);
+    });
+  }
+  void TearDown() override {
+    frmDataBase::setRunner({});
+    frmExtract::setRunner({});
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  void makeTable(const QString &name, const QList<QStringList> &rows) {
+    ASSERT_TRUE(dbase::Table::create(path(name), kFields));
+    auto t = dbase::Table::open(path(name), dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    for (const QStringList &r : rows) ASSERT_TRUE(t->appendRecord(r));
+  }
+  void loadTables() {
+    window.startUp({path("Tables/Tables.VHX")});
+    ASSERT_EQ(window.NodeCount, 5);
+  }
+  QStringList messages() const {
+    QStringList out;
+    for (const auto &m : prompts().messages) out << m.text;
+    return out;
+  }
+  CorpusMainWindow window;
+  QStringList shownTables;
+  std::function<void(frmDataBase &)> onTable;
+};
+
+TEST_F(DatabaseTablesTest, TableWindowFromF4IndexCardAndFilter) {
+  loadTables();
+  window.settings.set(line::NoOwnFileInterface, 1);
+  dialogAnswer = {path("Tables/a.dbf")};
+  int marked = -1;
+  QString card, cardNamesHidden;
+  onTable = [&](frmDataBase &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(w.tableOpen());
+    EXPECT_EQ(w.DbRecordCount, 3u);
+    EXPECT_EQ(w.DbFieldCount, 3);
+    EXPECT_TRUE(w.windowTitle().endsWith("a.dbf"));
+    EXPECT_TRUE(w.TextFilePath.endsWith("a.RTF"));
+    w.action("mnuIndexCard")->trigger();
+    EXPECT_TRUE(w.frameRecord->isVisible());
+    w.cmdNext->click();
+    card = w.RecordText;
+    w.cmdNames->click();
+    cardNamesHidden = w.RecordText;
+    w.cmdNames->click();
+    w.cmdExit->click();
+    EXPECT_FALSE(w.frameRecord->isVisible());
+    // F5 opens the filter frame; NAME = "Smith" or AGE > 45.
+    QTest::keyClick(&w, Qt::Key_F5);
+    ASSERT_TRUE(w.FrameFilter->isVisible());
+    w.FrameFilter->cmdSet[0]->click();  // field 1: the first field, NAME
+    w.FrameFilter->txtFieldContents[0]->setPlainText("Smith");
+    w.FrameFilter->cmdSet[1]->click();  // field 2 ...
+    w.FrameFilter->pick(0, 2);          // ... AGE
+    w.FrameFilter->cmdSet[4]->click();  // relation 2 ...
+    w.FrameFilter->pick(1, 4);          // ... ">"
+    w.FrameFilter->txtFieldContents[1]->setPlainText("45");
+    w.FrameFilter->cmdSet[6]->click();  // connector 1 ...
+    w.FrameFilter->pick(2, 1);          // ... "or"
+    w.FrameFilter->cmdAccept->click();
+    marked = int(w.grdDataGrid->SelBookmarks().size());
+    EXPECT_FALSE(w.FrameFilter->isVisible());
+    w.close();
+  };
+  QTest::keyClick(&window, Qt::Key_F4);
+  ASSERT_EQ(shownTables, QStringList{path("Tables/a.dbf")});
+  EXPECT_EQ(card, "NAME\tSmithson\r\nCITY\tRome\r\nAGE \t12\r\n");
+  EXPECT_EQ(cardNamesHidden, "Smithson\r\nRome\r\n12\r\n");
+  EXPECT_EQ(marked, 3);  // Smith, Smithson, SMITH by its age
+  EXPECT_TRUE(messages().contains("Records matching the filter :\t3\t")) << messages().join("|").toStdString();
+}
+
+TEST_F(DatabaseTablesTest, ATableNodeOpensTheTableWindow) {
+  loadTables();
+  window.clickNode(4);
+  EXPECT_EQ(shownTables, QStringList{path("Tables/b.dbf")});
+}
+
+TEST_F(DatabaseTablesTest, DamagedOrRefusedTablesAreTold) {
+  QByteArray damaged = readFile("Tables/a.dbf");
+  damaged[8] = char(0xFF);  // a header length far past the file
+  writeFile("Tables/damaged.dbf", damaged);
+  QByteArray odd = readFile("Tables/b.dbf");
+  odd[32 + 11] = 'X';  // a field type the codec does not know
+  writeFile("Tables/odd.dbf", odd);
+  CorpusSettings settings;
+  FontDialogState fonts;
+  {
+    frmDataBase w(settings, fonts, path("Tables/damaged.dbf"));
+    EXPECT_FALSE(w.tableOpen());
+  }
+  {
+    frmDataBase w(settings, fonts, path("Tables/odd.dbf"));
+    EXPECT_FALSE(w.tableOpen());
+  }
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 2);
+  EXPECT_EQ(m[0], "Error reading structure of: " + path("Tables/damaged.dbf"));
+  EXPECT_TRUE(m[1].contains("odd.dbf")) << m[1].toStdString();
+  EXPECT_EQ(readFile("Tables/odd.dbf"), odd);
+}
+
+TEST_F(DatabaseTablesTest, ExtractionFromTheMenuWritesTheTableByteForByte) {
+  loadTables();
+  window.clickNode(1);
+  prompts().clear();
+  prompts().queueInput(QString("found.txt"));
+  frmExtract::setRunner([](frmExtract &w) {
+    w.FrameFilter->setButton(1);  // NAME
+    w.FrameFilter->txtFieldContents[0]->setPlainText("o");
+    w.FrameFilter->setButton(2);
+    w.FrameFilter->pick(0, 1);  // CITY
+    w.FrameFilter->txtFieldContents[1]->setPlainText("Bonn");
+    w.Accept();
+    EXPECT_EQ(w.lastResult.matches, 2);
+  });
+  window.menuAction("Extract &records from databases")->trigger();
+  const QString found = path("Tables/found.DBF");
+  ASSERT_EQ(shownTables, QStringList{found});
+  EXPECT_TRUE(messages().first().startsWith("Records matching the filter \t2\t")) << messages().first().toStdString();
+
+  // The same table made independently: the empty copy, then the records.
+  QList<HeaderField> header;
+  for (const dbase::Field &f : kFields) header << HeaderField{f.name, QString(QChar(f.type)), f.length, f.decimals};
+  writeFile("expected.dbf", emptyTableBytes(header, QDate::currentDate()));
+  {
+    auto t = dbase::Table::open(path("expected.dbf"), dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(t->appendRecord({"Jones", "Bonn", "30"}));
+    ASSERT_TRUE(t->appendRecord({"Brown {x}\\", "Bonn", "60"}));
+  }
+  EXPECT_EQ(readFile("Tables/found.DBF"), readFile("expected.dbf"));
+  // The remembered filter: the picks at once, the contents after the run.
+  EXPECT_EQ(window.settings.number(tableline::ExtractFilterFirst + 1), 1);
+  EXPECT_EQ(window.settings.text(tableline::ExtractFilterFirst + 7), "Bonn");
+}
+
+TEST_F(DatabaseTablesTest, ExtractionSkipsTheExtractionTableItselfAndCanBeCancelled) {
+  loadTables();
+  // found.dbf listed as a node of the dataset: appending to it while
+  // reading it would never end.
+  makeTable("Tables/found.dbf", {{"Old Smith", "Bonn", "1"}});
+  RecordFilter f;
+  f.conditions[0] = {"NAME", "=", "Smith"};
+  const QStringList nodes{"a.dbf", "found.dbf", "b.dbf"};
+  const ExtractionResult r = extractRecords(path("Tables"), nodes, 1, path("Tables/found.dbf"), f);
+  EXPECT_EQ(r.matches, 2);
+  auto t = dbase::Table::open(path("Tables/found.dbf"), dbase::Table::Mode::ReadOnly);
+  EXPECT_EQ(t->recordCount(), 3u);
+  t.reset();
+  int asked = 0;
+  const ExtractionResult cancelled = extractRecords(path("Tables"), nodes, 1, path("Tables/found.dbf"), f,
+                                                    [&](const QString &, const QString &, qint64) { return ++asked < 1; });
+  EXPECT_TRUE(cancelled.cancelled);
+  EXPECT_EQ(cancelled.matches, 0);
+}
+
+TEST_F(DatabaseTablesTest, LocateFromTheMenuOpensEachFindAndGoesOn) {
+  loadTables();
+  window.settings.set(tableline::DbLocateAllFields, 1);
+  window.settings.set(tableline::DbLocateCompareMode, 1);
+  window.ActivePane = 1;  // the tree, not the text pane
+  QList<QPair<int, int>> cells;
+  onTable = [&](frmDataBase &w) {
+    cells << qMakePair(w.currentRow() + 1, w.grdDataGrid->Col() + 1);
+  };
+  window.menuAction("&Locate string in database")->trigger();
+  auto *locate = window.findChild<frmDbLocate *>();
+  ASSERT_TRUE(locate);
+  EXPECT_EQ(locate->lstDbFields->count(), 3);
+  locate->LocString->setText("bonn");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // go on after the find in a.dbf
+  prompts().queueAnswer(mb::Yes);  // and after the one in b.dbf
+  QTest::keyClick(locate->LocString, Qt::Key_Return);
+  EXPECT_EQ(shownTables, (QStringList{path("Tables/a.dbf"), path("Tables/b.dbf")}));
+  EXPECT_EQ(cells, (QList<QPair<int, int>>{{1, 2}, {1, 2}}));
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 3);
+  EXPECT_EQ(m[2], "No (further) find for:\r\n\r\n\"bonn\"");
+  // Case-sensitive (F3) and one field: nothing, both boxes.
+  prompts().clear();
+  QTest::keyClick(locate->LocString, Qt::Key_F3);
+  EXPECT_EQ(window.settings.number(tableline::DbLocateCompareMode), 0);
+  locate->LocString->setText("zebra");
+  locate->cmdLocate->click();
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_EQ(messages()[1], "No find for string : \r\n\r\nzebra");
+  locate->close();
+}
+
+TEST_F(DatabaseTablesTest, OutputAllTablesAsEscapedRichText) {
+  loadTables();
+  QList<ReportField> form = emptyReportForm();
+  form[0] = {1, 1, "<", ">", 1};
+  form[2] = {1, 0, "", "", 2};
+  ASSERT_TRUE(WriteReportForm(path("form.dbr"), form, 3));
+  window.settings.set(line::NoOwnFileInterface, 1);
+  setFileDialogRunner([this](const FileDialogAsk &ask) {
+    return ask.saving ? QStringList{path("out.rtf")} : QStringList{path("form.dbr")};
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // numbering
+  prompts().queueAnswer(mb::No);   // no program for the file
+  window.menuAction("&Output all databases as text")->trigger();
+  const QByteArray rtf = readFile("out.rtf");
+  ASSERT_FALSE(rtf.isEmpty());
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+  EXPECT_TRUE(rtf.trimmed().endsWith("}"));
+  EXPECT_TRUE(rtf.contains("Database 1  \\tab a.dbf")) << rtf.constData();
+  EXPECT_TRUE(rtf.contains("\\par \\ql 1\\tab <{\\b Smith}>\\tab 40\\line ")) << rtf.constData();
+  // Braces and backslashes of a value never break the document.
+  EXPECT_TRUE(rtf.contains("<{\\b Brown \\{x\\}\\\\}>")) << rtf.constData();
+  EXPECT_TRUE(rtf.contains("Database 3  \\tab c.dbf"));
+  EXPECT_TRUE(messages().last().startsWith("Output file :")) << messages().last().toStdString();
+}
+
+TEST_F(DatabaseTablesTest, CopyCheckedFilesNamesTheFailures) {
+  loadTables();
+  QDir(folder()).mkpath("out");
+  window.settings.set(343, path("out"));
+  window.menuAction("Tree or list di&splay")->trigger();
+  ASSERT_NE(window.FileDisplayMode, 0);
+  QListWidget *list = window.fileList();
+  for (int i : {1, 2, 3}) list->item(i)->setCheckState(Qt::Checked);
+  QFile::remove(path("Tables/b.dbf"));  // checked, but gone
+  prompts().clear();
+  prompts().queueAnswer(mb::No);   // keep the output folder
+  prompts().queueAnswer(mb::Yes);  // copy
+  window.menuAction("Copy c&hecked files to output folder")->trigger();
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 3);
+  EXPECT_TRUE(m[1].startsWith("Copy 3 files of 5 to this target:")) << m[1].toStdString();
+  EXPECT_TRUE(m[2].startsWith("2 files copied.")) << m[2].toStdString();
+  EXPECT_TRUE(m[2].contains("b.dbf"));
+  EXPECT_TRUE(QFile::exists(path("out/a.dbf")));
+  EXPECT_TRUE(QFile::exists(path("out/notes.txt")));
+}
+
+TEST(TableRuns, LocateCountsShownRecordsAndOneField) {
+  QTemporaryDir dir;
+  const QString t = dir.filePath("t.dbf");
+  ASSERT_TRUE(dbase::Table::create(t, kFields));
+  {
+    auto table = dbase::Table::open(t, dbase::Table::Mode::Exclusive);
+    table->appendRecord({"gone", "x", "1"});
+    table->appendRecord({"Ann", "Paris", "2"});
+    table->setDeleted(0, true);
+  }
+  LocateOptions o;
+  o.text = "Paris  ";
+  auto find = locateInTables(dir.path(), {"t.dbf"}, 1, o);
+  ASSERT_TRUE(find);
+  EXPECT_EQ(find->record, 1u);  // the deleted record is not shown
+  EXPECT_EQ(find->field, 2);
+  o.allFields = false;
+  o.searchField = "NAME";
+  EXPECT_FALSE(locateInTables(dir.path(), {"t.dbf"}, 1, o));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of the table window with the
+// rows a filter marked and the index card of a record.
+TEST_F(DatabaseTablesTest, PictureOfTheTableWindow) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  frmDataBase w(window.settings, window.fontDialog, path("Tables/a.dbf"));
+  w.resize(900, 560);
+  w.show();
+  QApplication::processEvents();
+  for (int row : {0, 1}) w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(row));
+  w.ShowIndexCard();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.grab().save(dir + "/corpus-table-window.png"));
+  w.close();
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,97 @@
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/datasets/dataset.h"
+#include "corpus/file_interface/file_info_window.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/frame/text_viewer.h"
+
+namespace vh::corpus {
+namespace {
+
+TEST(WordCount, WordsLinesAndSentences) {
+  struct Case {
+    const char *text;
+    qint64 words, lines, sentences;
+  };
+  const Case cases[] = {
+      {"word", 1, 0, 0},
+      {"Stop...", 1, 0, 1},  // three delimiters after a word count once
+      {"One two.\nThree!\n", 3, 2, 2},
+      {"a;b,c", 3, 0, 0},  // the settings' word delimiters
+      {"  \t ", 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    const WordCounts n = countWords(QString::fromLatin1(c.text), ";,", ".!?");
+    EXPECT_EQ(n.words, c.words) << c.text;
+    EXPECT_EQ(n.lines, c.lines) << c.text;
+    EXPECT_EQ(n.sentences, c.sentences) << c.text;
+  }
+}
+
+TEST(FileInfo, DateStylesAndUnsavedFiles) {
+  EXPECT_EQ(fileInfoDate("", 0, 0), "(not yet saved!)");
+  EXPECT_EQ(fileInfoDate("/no/such/file", 1, 1), "(not yet saved!)");
+  QTemporaryDir dir;
+  QFile f(dir.filePath("x.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  const QDateTime when(QDate(2024, 3, 5), QTime(14, 7));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+  f.close();
+  EXPECT_EQ(fileInfoDate(f.fileName(), 1, 1), "05.03.2024  14:07");
+  EXPECT_EQ(fileInfoDate(f.fileName(), 0, 0), "03/05/2024  02:07 PM");
+}
+
+class FileInfoWiringTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    installFileInfoWiring(window);
+    frmFileInfo::setRunner([this](frmFileInfo &w) {
+      shownNames << w.Text1->text();
+      clip = w.clipText();
+    });
+  }
+  void TearDown() override {
+    frmFileInfo::setRunner({});
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  CorpusMainWindow window;
+  QStringList shownNames;
+  QString clip;
+};
+
+TEST_F(FileInfoWiringTest, WordCountReadsTheShownTextAndInformationFromTheMenu) {
+  // Rich-text codes are no words.
+  writeFile("t.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Two words.\\par Three more words.}");
+  window.NodeFilePath = path("t.rtf");
+  QString shown;
+  window.showTextInViewer = [&shown](const ShowTextRequest &r, QWidget *) { shown = r.body; };
+  window.menuAction("W&ord count for current file")->trigger();
+  EXPECT_TRUE(shown.contains("Word total:  5\r\n")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("Sentences:  2\r\n")) << shown.toStdString();
+
+  // A text that cannot be read: the cannot-open box, no result.
+  shown.clear();
+  window.NodeFilePath = path("missing.txt");
+  prompts().clear();
+  window.menuAction("W&ord count for current file")->trigger();
+  EXPECT_TRUE(shown.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("missing.txt"));
+  EXPECT_FALSE(prompts().messages[0].text.contains("Cannot save"));
+
+  window.NodeFilePath = path("t.rtf");
+  window.menuAction("&Information on current file")->trigger();
+  ASSERT_EQ(shownNames, QStringList{"t.rtf"});
+  EXPECT_TRUE(clip.startsWith("\r\nFile: t.rtf\r\nFolder: ")) << clip.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,119 @@
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QTest>
+#include <QTreeView>
+#include <memory>
+
+#include "common/core/directory_lister.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/host.h"
+#include "common/testing/program_folder_fixture.h"
+#include "corpus/file_interface/composite_files.h"
+#include "corpus/file_interface/file_interface.h"
+
+namespace vh::corpus {
+namespace {
+
+TEST(CompositeParts, NamesAndContentsBetweenTheHeaders) {
+  const QString text = compositeHeaderLine("a.txt").chopped(2) + "\nfirst part\nline two\n" +
+                       compositeHeaderLine(" b.txt ").chopped(2) + "\nsecond";
+  const QList<CompositePart> parts = compositeParts(text);
+  ASSERT_EQ(parts.size(), 2);
+  EXPECT_EQ(parts[0].name, "a.txt");
+  EXPECT_EQ(text.mid(parts[0].start, parts[0].end - parts[0].start), "first part\nline two");
+  EXPECT_EQ(parts[1].name, "b.txt");
+  EXPECT_EQ(text.mid(parts[1].start, parts[1].end - parts[1].start), "second");
+  EXPECT_TRUE(compositeParts("no headers at all").isEmpty());
+  // A header without its closing mark ends the parts.
+  EXPECT_TRUE(compositeParts(QString("\u00A71 File: a.txt")).isEmpty());
+}
+
+TEST(CompositeParts, OnlyPlainFileNamesAreWritten) {
+  for (const char *ok : {"a.txt", "name with blanks.rtf", "..hidden"}) EXPECT_TRUE(isPlainPartName(ok)) << ok;
+  for (const char *bad : {"", ".", "..", "../x.txt", "/etc/passwd", "sub/x.txt", "C:x.txt", "a\\b.txt"})
+    EXPECT_FALSE(isPlainPartName(bad)) << bad;
+}
+
+class FileOperationsTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    settings = std::make_unique<CorpusSettings>();
+    for (const char *name : {"data/alpha.txt", "data/beta.txt", "data/gamma.txt"}) writeFile(name, "x");
+    state.FileDialogStartFolder = QDir::cleanPath(path("data"));
+    state.FileDialogMode = 8;
+    w = std::make_unique<frmMyGetFile>(state, *settings);
+    w->show();
+    w->goToFolder(QDir::cleanPath(path("data")));
+  }
+  void TearDown() override {
+    w.reset();
+    frmFindStingInList::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  std::unique_ptr<CorpusSettings> settings;
+  FileDialogState state;
+  std::unique_ptr<frmMyGetFile> w;
+};
+
+TEST_F(FileOperationsTest, DeleteKeyMovesTickedAndSelectedFilesToTheTrash) {
+  settings->set(179, 1);  // ConfirmDelete
+  w->listModel->setChecked(int(w->listedNames().indexOf("alpha.txt")), true);
+  w->selectNames({"gamma.txt"});
+  prompts().queueAnswer(mb::Yes);
+  w->ListView1->setFocus();
+  QTest::keyClick(w->ListView1, Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Delete [ 2 ] files ?")) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("data/alpha.txt")));
+  EXPECT_FALSE(QFileInfo::exists(path("data/gamma.txt")));
+  EXPECT_EQ(w->listedNames(), QStringList{"beta.txt"});
+}
+
+TEST_F(FileOperationsTest, FindInListFromCtrlFSelectsFromTheCurrentEntry) {
+  QString text = "ta.t";
+  frmFindStingInList::setRunner([&text](frmFindStingInList &d) {
+    Host::current().setValue(QStringLiteral("ListSearchText"), text);
+    Host::current().DialogResult = 1;
+    d.accept();
+  });
+  w->ListView1->setCurrentIndex(w->listModel->index(0, 0));
+  w->mnuFileFindFile->trigger();
+  EXPECT_EQ(w->listModel->row(w->ListView1->currentIndex().row()).name, "beta.txt");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  text = "zzz";
+  w->mnuFileFindFile->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No find for this string: \"zzz\"");
+}
+
+TEST_F(FileOperationsTest, SelectAllTicksAndRemoveTicksAsks) {
+  w->MenuEdit_MarkAll->trigger();
+  for (int r = 0; r < w->listModel->rowCount(); ++r) EXPECT_TRUE(w->listModel->isChecked(r));
+  prompts().queueAnswer(mb::Yes);
+  w->mnuView_RemoveChecking->trigger();
+  EXPECT_EQ(prompts().messages[0].text, "Remove [ 3 ] ticks from check boxes?");
+  for (int r = 0; r < w->listModel->rowCount(); ++r) EXPECT_FALSE(w->listModel->isChecked(r));
+}
+
+TEST_F(FileOperationsTest, SplittingACompositeWritesOnlyPlainNamesInTheFolder) {
+  writeFile("data/joined.txt", (compositeHeaderLine("one.txt") + "first\r\n" + compositeHeaderLine("../escaped.txt") +
+                                "bad\r\n" + compositeHeaderLine("two.txt") + "second")
+                                   .toLatin1());
+  w->RefreshFileList();
+  w->ListView1->setCurrentIndex(w->listModel->index(int(w->listedNames().indexOf("joined.txt")), 0));
+  prompts().queueAnswer(mb::Yes);
+  w->mnuEdit_Deconstruct->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("[ 2 ] files extracted from this composite file: \r\n\r\njoined.txt"));
+  EXPECT_TRUE(prompts().messages[1].text.contains("../escaped.txt"));
+  EXPECT_EQ(readFile("data/one.txt"), "first");
+  EXPECT_EQ(readFile("data/two.txt"), "second");
+  EXPECT_FALSE(QFileInfo::exists(path("escaped.txt")));
+  EXPECT_TRUE(w->listedNames().contains("one.txt"));
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,114 @@
+// The table window against Debian's dbview on one generated dBASE table of
+// 100,000 records and 20 character fields, of which only the last record
+// holds the string sought:
+//   ours   the table opened in the table window (offscreen, painted once)
+//          and the string located across the dataset's tables;
+//   peer   `dbview -b table.dbf | grep -c string`, the two programs piped
+//          into each other directly.
+// Each side runs 5 times, interleaved; min and median are printed, then
+// `ratio <name> <median ours / median peer>`.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/database_windows/table_structure.h"
+#include "common/testing/bench_rounds.h"
+#include "corpus/file_interface/database_window.h"
+#include "corpus/file_interface/table_runs.h"
+#include "corpus/frame/corpus_font_dialog.h"
+#include "corpus/frame/corpus_settings.h"
+
+namespace {
+
+constexpr int kRecords = 100000;
+constexpr int kFields = 20;
+constexpr int kFieldLength = 12;
+const char kNeedle[] = "QUIXOTICNEED";
+
+QByteArray makeTable() {
+  QList<vh::HeaderField> fields;
+  for (int f = 0; f < kFields; ++f) fields.push_back({QStringLiteral("FIELD%1").arg(f + 1), QStringLiteral("C"), kFieldLength, 0});
+  QByteArray bytes = vh::emptyTableBytes(fields, QDate::currentDate());
+  bytes.chop(1);  // the end-of-file mark follows the records
+  bytes[4] = char(kRecords & 0xFF);
+  bytes[5] = char((kRecords >> 8) & 0xFF);
+  bytes[6] = char((kRecords >> 16) & 0xFF);
+  bytes[7] = char((kRecords >> 24) & 0xFF);
+  static const char *words[] = {"harbour", "lantern", "ferry", "tide", "gull", "rope", "net", "quay"};
+  for (int r = 0; r < kRecords; ++r) {
+    bytes += ' ';
+    for (int f = 0; f < kFields; ++f) {
+      QByteArray cell = r == kRecords - 1 && f == kFields - 1 ? QByteArray(kNeedle)
+                                                              : QByteArray(words[(r + f) % 8]) + QByteArray::number(r % 1000);
+      bytes += cell.leftJustified(kFieldLength, ' ', true);
+    }
+  }
+  bytes += '\x1A';
+  return bytes;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QString dbview = QStandardPaths::findExecutable(QStringLiteral("dbview"));
+  const QString grep = QStandardPaths::findExecutable(QStringLiteral("grep"));
+  if (dbview.isEmpty() || grep.isEmpty()) {
+    std::fprintf(stderr, "dbview and grep are needed (Debian packages dbview, grep)\n");
+    return 1;
+  }
+  QTemporaryDir dir;
+  const QString table = dir.filePath(QStringLiteral("big.dbf"));
+  {
+    QFile f(table);
+    if (!f.open(QIODevice::WriteOnly) || f.write(makeTable()) < 0) return 1;
+  }
+  std::printf("table: %d records x %d fields, %lld bytes\n", kRecords, kFields, QFile(table).size());
+  std::fflush(stdout);
+
+  vh::corpus::CorpusSettings settings;
+  vh::corpus::FontDialogState fonts;
+  vh::bench::Rounds rounds;
+  rounds.add(QStringLiteral("table window + locate"), [&] {
+    {
+      vh::corpus::frmDataBase w(settings, fonts, table);
+      w.resize(900, 600);
+      w.show();
+      QApplication::processEvents();
+      w.close();
+    }
+    vh::corpus::LocateOptions options;
+    options.text = QString::fromLatin1(kNeedle);
+    const auto find = vh::corpus::locateInTables(dir.path(), {QStringLiteral("big.dbf")}, 1, options);
+    if (!find || find->record != quint32(kRecords)) {
+      std::fprintf(stderr, "the locate did not find the last record\n");
+      std::abort();
+    }
+  });
+  rounds.add(QStringLiteral("dbview -b | grep -c"), [&] {
+    QProcess view, count;
+    view.setStandardOutputProcess(&count);
+    view.start(dbview, {QStringLiteral("-b"), table});
+    count.start(grep, {QStringLiteral("-c"), QString::fromLatin1(kNeedle)});
+    view.waitForFinished(-1);
+    count.waitForFinished(-1);
+    const QByteArray n = count.readAllStandardOutput().trimmed();
+    if (n != "1") {
+      std::fprintf(stderr, "dbview | grep -c gave %s\n", n.constData());
+      std::abort();
+    }
+  });
+  rounds.run(5);
+  rounds.printTimes();
+  rounds.printRatio(QStringLiteral("table window + locate"), QStringLiteral("dbview -b | grep -c"));
+  std::printf("ratio table_window_locate %.2f\n",
+              rounds.ratio(QStringLiteral("table window + locate"), QStringLiteral("dbview -b | grep -c")));
+  return 0;
+}
