@@ -109,7 +109,9 @@ QString resolveOpenWithProgram(const OpenWithProgram &program) {
 
 frmOpenFileWith::frmOpenFileWith(QWidget *parent) : QDialog(parent) {
   Host &host = Host::current();
-  const QString listPath = QDir(programFolder()).filePath(kOpenWithListName);
+  // A program that keeps the list's path in its settings names it here.
+  const QString chosenList = host.value(QStringLiteral("OpenWithListPath")).toString();
+  const QString listPath = chosenList.isEmpty() ? QDir(programFolder()).filePath(kOpenWithListName) : chosenList;
   setWindowTitle(QDir::toNativeSeparators(listPath));
   auto *bar = new QMenuBar(this);
   ApplyMenuFont(bar);
@@ -145,6 +147,14 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent) : QDialog(parent) {
   layout->addWidget(lblDirectory);
   layout->addWidget(ListView1);
   resize(twipsToPixels(6000), twipsToPixels(7000));
+  // A program that keeps the window's height: a kept height above the
+  // least one is taken, and the height is kept again when it closes.
+  const int keptHeight = host.setting(QStringLiteral("OpenWith.Height"), 0).toInt();
+  if (keptHeight > 7000) resize(width(), twipsToPixels(keptHeight));
+  connect(this, &QDialog::finished, this, [this] {
+    Host &h = Host::current();
+    if (h.hasSetting(QStringLiteral("OpenWith.Height"))) h.setSetting(QStringLiteral("OpenWith.Height"), pixelsToTwips(height()));
+  });
   ApplyWindowStyle(this);
 }
 

@@ -4,7 +4,9 @@
 // program's file name, then its folder; ";" and empty lines left out),
 // with the program that suits the file's type selected when it opens.
 //
-// The caller sets the host value "OpenWithFile" and DialogResult 0; after
+// The caller sets the host value "OpenWithFile" and DialogResult 0 (and
+// "OpenWithListPath" for a list kept elsewhere; a program that keeps the
+// window's height binds the role "OpenWith.Height"); after
 // "&Load file" DialogResult is 1 and "OpenWithCommand" the program to start
 // with the file as its one argument.
 
