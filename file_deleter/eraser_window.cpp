@@ -100,6 +100,7 @@ frmDelete::frmDelete(QWidget *parent) : QMainWindow(parent) {
 
   ListView2 = objectNamed(new QTreeWidget(this), "ListView2");
   ListView2->setRootIsDecorated(false);
+  ListView2->installEventFilter(this);
   ListView2->setHeaderLabels({QStringLiteral("Letter"), QStringLiteral("Label"), QStringLiteral("Type"),
                               QStringLiteral("Size"), QStringLiteral("Free")});
 
@@ -729,6 +730,8 @@ void frmDelete::DeleteFiles() {
 // --- Keys, mouse and closing ---
 
 bool frmDelete::eventFilter(QObject *watched, QEvent *event) {
+  if ((watched == ListView1 || watched == ListView2) && event->type() == QEvent::Resize)
+    QTimer::singleShot(0, this, [this] { SetColumnWidths(); });
   if (running_) {
     // While the run goes on, Esc stops it after the file in hand.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {

@@ -22,6 +22,9 @@ int main(int argc, char *argv[]) {
   vh::eraser::frmDelete window;
   window.startUp();
   window.show();
+  // The first activation offers the clipboard's names; a display without a
+  // window manager activates nothing by itself.
+  window.activateWindow();
   const int rc = app.exec();
   vh::Host::install(nullptr);
   return rc;
