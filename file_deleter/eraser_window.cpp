@@ -90,6 +90,8 @@ frmDelete::frmDelete(QWidget *parent) : QMainWindow(parent) {
                               QStringLiteral("Size")});
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setAllColumnsShowFocus(true);
+  // Grid lines between the rows and columns, as the list is drawn in report view.
+  ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
   ListView1->header()->setSectionsClickable(true);
   ListView1->header()->setSortIndicatorShown(true);
   ListView1->header()->setSortIndicator(NameColumn, Qt::AscendingOrder);

@@ -22,6 +22,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/recycle_bin.h"
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/save_question.h"
@@ -200,7 +201,7 @@ TEST_F(EraserWindowTest, RunLocksTheListsAndEscStopsIt) {
   setTrashFunction([&](const QString &p, QString *why) {
     lockedDuringRun = !w.mnuRemoveChecked->isEnabled() && !w.ListView1->isEnabled() && !w.mnuFromClip->isEnabled();
     QTest::keyClick(w.Text1, Qt::Key_Escape);
-    return QFile::moveToTrash(p) || (why && (*why = QStringLiteral("refused"), false));
+    return moveToRecycleBin(p, why);
   });
   prompts().queueAnswer(mb::Yes);
   w.mnuDeleteFiles->trigger();
@@ -452,6 +453,27 @@ TEST_F(EraserWindowTest, SizeColumnSortsByNumberAndThePopupOffersDelete) {
   QTest::mouseRelease(w.ListView1->viewport(), Qt::RightButton, Qt::NoModifier, at);
   EXPECT_TRUE(w.mnuPopup->isVisible());
   w.mnuPopup->hide();
+}
+
+TEST_F(EraserWindowTest, RereadDrivesUnchecksThemAndQuickSaveWritesTheListFile) {
+  retrieveClipboard = false;
+  writeFile(QStringLiteral("ToDeleteList.lst"), "");
+  frmDelete w;
+  start(w);
+  ASSERT_EQ(w.ListView2->topLevelItemCount(), 2);
+  EXPECT_EQ(w.ListView2->topLevelItem(1)->checkState(0), Qt::Checked);
+  QTest::keyClick(w.ListView1, Qt::Key_F9);
+  ASSERT_EQ(w.ListView2->topLevelItemCount(), 2);
+  EXPECT_EQ(w.ListView2->topLevelItem(0)->checkState(0), Qt::Unchecked);
+  EXPECT_EQ(w.ListView2->topLevelItem(1)->checkState(0), Qt::Unchecked);
+
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  w.addEntry(entryFromDisk(a));
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Saving :  ") + defaultListPath());
+  EXPECT_EQ(readFile(defaultListPath()), serializeListFile(w.entries(), defaultListPath()));
+  QTest::qWait(1100);
+  EXPECT_EQ(w.windowTitle(), titleText(defaultListPath()));
 }
 
 }  // namespace

@@ -117,9 +117,12 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent) : QDialog(parent) {
   ApplyMenuFont(bar);
   mnuLoadFile = bar->addAction(QStringLiteral("&Load file"));
   mnuInternalViewer = bar->addAction(QStringLiteral("&Internal viewer"));
+  mnuDelete = bar->addAction(QStringLiteral("&Delete item"));
+  mnuDelete->setToolTip(QStringLiteral("Delete item from list"));
   mnuExit = bar->addAction(QStringLiteral("E&xit"));
   connect(mnuLoadFile, &QAction::triggered, this, &frmOpenFileWith::LoadFile);
   connect(mnuInternalViewer, &QAction::triggered, this, &frmOpenFileWith::InternalViewer);
+  connect(mnuDelete, &QAction::triggered, this, &frmOpenFileWith::DeleteItems);
   connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
 
   const QString file = host.value(QStringLiteral("OpenWithFile")).toString();
@@ -130,8 +133,10 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent) : QDialog(parent) {
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels({QStringLiteral("Program"), QStringLiteral("Folder")});
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->installEventFilter(this);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { LoadFile(); });
+  listPath_ = listPath;
   programs_ = readOpenWithPrograms(listPath);
   for (const OpenWithProgram &p : programs_)
     ListView1->addTopLevelItem(new QTreeWidgetItem({p.name, QDir::toNativeSeparators(p.folder)}));
@@ -181,6 +186,43 @@ void frmOpenFileWith::LoadFile() {
   accept();
 }
 
+void frmOpenFileWith::DeleteItems() {
+  if (programs_.isEmpty()) return;
+  QList<int> chosen;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    if (ListView1->topLevelItem(i)->isSelected()) chosen << i;
+  if (chosen.isEmpty()) {
+    msgBox(QStringLiteral("No items selected."), mb::OkOnly | mb::Information, QString(), this);
+    return;
+  }
+  if (msgBox(QStringLiteral("Delete ") + QString::number(chosen.size()) + QStringLiteral(" items from list ? "),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  const QString gone = QStringLiteral("---");
+  for (int i : chosen) {
+    programs_[i] = {gone, gone};
+    ListView1->topLevelItem(i)->setText(0, gone);
+    ListView1->topLevelItem(i)->setText(1, gone);
+  }
+  listChanged_ = true;
+  ListView1->viewport()->update();
+}
+
+void frmOpenFileWith::done(int r) {
+  if (listChanged_) {
+    QStringList lines;
+    for (const OpenWithProgram &p : programs_)
+      if (p.name != QLatin1String("---")) lines << p.name << p.folder;
+    QString error;
+    if (!writeListFile(listPath_, lines, &error))
+      msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
+                 QStringLiteral("\r\n\r\nError: \"") + error + QLatin1Char('"'),
+             mb::OkOnly | mb::Critical, QString(), this);
+    listChanged_ = false;
+  }
+  QDialog::done(r);
+}
+
 void frmOpenFileWith::InternalViewer() {
   // One internal window at a time.
   if (viewerOpen_) return;
@@ -197,6 +239,10 @@ bool frmOpenFileWith::eventFilter(QObject *watched, QEvent *event) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
       LoadFile();
+      return true;
+    }
+    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Delete) {
+      DeleteItems();
       return true;
     }
     if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Space) {

@@ -49,16 +49,23 @@ class frmOpenFileWith : public QDialog, public ModalDriver<frmOpenFileWith> {
 
   QTreeWidget *ListView1;
   QLabel *lblFiletoLoad, *lblDirectory;
-  QAction *mnuLoadFile, *mnuInternalViewer, *mnuExit;
+  QAction *mnuLoadFile, *mnuInternalViewer, *mnuDelete, *mnuExit;
 
   void LoadFile();
   void InternalViewer();
+  // "&Delete item" (Del in the list): the selected programs become "---"
+  // after a question; such rows are left out when the changed list is
+  // written back as the window closes.
+  void DeleteItems();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int r) override;
 
  private:
   QList<OpenWithProgram> programs_;
+  QString listPath_;
+  bool listChanged_ = false;
   bool viewerOpen_ = false;
 };
 

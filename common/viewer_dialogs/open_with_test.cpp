@@ -78,5 +78,29 @@ TEST_F(OpenWithWindowTest, LoadFileResolvesTheProgramOrSaysItIsMissing) {
   EXPECT_EQ(host_.value("OpenWithCommand").toString(), tool);
 }
 
+TEST_F(OpenWithWindowTest, DeletedProgramsAreLeftOutWhenTheListIsWrittenBack) {
+  writeFile("mine.lst", "; my programs\r\nA\r\n/a\r\nB\r\n/b\r\nC\r\n/c\r\n");
+  host_.setValue("OpenWithListPath", path("mine.lst"));
+  frmOpenFileWith w;
+  EXPECT_EQ(w.windowTitle(), path("mine.lst"));
+  ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
+  w.ListView1->clearSelection();
+  w.mnuDelete->trigger();
+  EXPECT_EQ(prompts().messages.last().text, "No items selected.");
+  w.ListView1->topLevelItem(0)->setSelected(true);
+  w.ListView1->topLevelItem(2)->setSelected(true);
+  prompts().queueAnswer(mb::No);
+  w.mnuDelete->trigger();
+  EXPECT_EQ(prompts().messages.last().text, "Delete 2 items from list ? ");
+  EXPECT_EQ(prompts().messages.last().defaultButton, 2);
+  EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), "A");
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDelete->trigger();
+  EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), "---");
+  w.mnuExit->trigger();
+  EXPECT_EQ(readFile("mine.lst"), QByteArray("B\r\n/b\r\n"));
+  host_.setValue("OpenWithListPath", QString());
+}
+
 }  // namespace
 }  // namespace vh
