@@ -196,15 +196,21 @@ KeptLines keepExistingFileLines(const QString &text) {
 QStringList clipboardPaths(const QString &text) {
   QStringList paths;
   QString buffer;
+  // A line of blanks, or a bar with nothing around it, names nothing.
+  const auto take = [&paths](const QString &line) {
+    if (line.trimmed().isEmpty()) return;
+    const QString p = linePath(line);
+    if (!p.trimmed().isEmpty()) paths << p;
+  };
   for (QChar c : text) {
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-      if (!buffer.trimmed().isEmpty()) paths << linePath(buffer);
+      take(buffer);
       buffer.clear();
     } else {
       buffer += c;
     }
   }
-  if (!buffer.trimmed().isEmpty()) paths << linePath(buffer);
+  take(buffer);
   return paths;
 }
 

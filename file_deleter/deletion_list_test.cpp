@@ -164,6 +164,7 @@ TEST(DeletionListClipboard, NamesAreCutAtLineEndsAndKeepTheirSemicolons) {
                                 QStringLiteral("/Work/b.txt"), QStringLiteral(" /lead blank.txt"),
                                 QStringLiteral("/last.txt")}));
   EXPECT_EQ(clipboardPaths(QStringLiteral("a.txt | C:\\Work\\")), QStringList{QStringLiteral("C:\\Work\\a.txt")});
+  EXPECT_TRUE(clipboardPaths(QStringLiteral("| \r\n  |  \r\n")).isEmpty()) << "a bar alone names nothing";
 }
 
 }  // namespace
