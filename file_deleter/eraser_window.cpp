@@ -444,6 +444,7 @@ void frmDelete::OpenListFile() {
 
 bool frmDelete::SaveListFileAs() {
   Host::current().DialogResult = 1;
+  saveCancelled_ = false;
   FileDialogRequest request;
   request.kind = FileDialogRequest::Save;
   request.title = QStringLiteral("Save \"ToDelete\" file as LST file");
@@ -453,6 +454,7 @@ bool frmDelete::SaveListFileAs() {
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) {
     Host::current().DialogResult = 0;
+    saveCancelled_ = true;
     return false;
   }
   listPath_ = *chosen;
@@ -462,13 +464,15 @@ bool frmDelete::SaveListFileAs() {
   return written;
 }
 
-void frmDelete::QuickSaveList() {
+bool frmDelete::QuickSaveList() {
+  saveCancelled_ = false;
   setWindowTitle(QStringLiteral("Saving :  ") + listPath_);
-  WriteListFile();
+  const bool written = WriteListFile();
   QTimer::singleShot(1000, this, [this] {
     ShowTitle();
     ListView1->setFocus();
   });
+  return written;
 }
 
 void frmDelete::AddFileFromDisk() {
@@ -788,10 +792,15 @@ void frmDelete::closeEvent(QCloseEvent *event) {
   }
   if (changed_) {
     if (chkAutoSaveOnExit->isChecked()) {
-      if (!listPath_.isEmpty() && QFileInfo(nativePathOf(listPath_)).isFile())
-        QuickSaveList();
-      else
-        SaveListFileAs();
+      // A cancelled save dialog lets the program end; a list that could
+      // not be written keeps it open, so that nothing is lost.
+      const bool written = !listPath_.isEmpty() && QFileInfo(nativePathOf(listPath_)).isFile()
+                               ? QuickSaveList()
+                               : SaveListFileAs();
+      if (!written && !saveCancelled_) {
+        event->ignore();
+        return;
+      }
     } else {
       saveAnswer_ = frmWarn::ask(QStringLiteral("Please confirm ..."),
                                  QStringLiteral("ToDelete list contents altered ?    YES"), false, saveAnswer_, this);

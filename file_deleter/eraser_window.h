@@ -38,7 +38,7 @@ class frmDelete : public QMainWindow {
   void ReadDrives();
   void OpenListFile();
   bool SaveListFileAs();
-  void QuickSaveList();
+  bool QuickSaveList();
   void Info();
   void TakeNamesFromClipboard();
   void OpenFileWith();
@@ -111,6 +111,7 @@ class frmDelete : public QMainWindow {
   int saveAnswer_ = 0;
   bool running_ = false;
   bool stopRequested_ = false;
+  bool saveCancelled_ = false;  // the last save dialog was cancelled
 };
 
 // The caption: "Today:  <weekday, mon d yyyy>;  File:  <list path>".

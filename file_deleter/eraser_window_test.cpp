@@ -342,6 +342,12 @@ TEST_F(EraserWindowTest, AFailedWriteIsReportedAndTheOldFileStays) {
   EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot save this file :")));
   EXPECT_TRUE(w.changed());
   EXPECT_EQ(readFile(listPath), QByteArray("old contents"));
+  // With auto save on, a list that cannot be written keeps the window open.
+  w.chkAutoSaveOnExit->click();
+  answers.push_back(path(QStringLiteral("no/such/folder/x.lst")));
+  w.mnuExit->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(QFileInfo::exists(settingsPath()));
 }
 
 TEST_F(EraserWindowTest, ExitAsksForAChangedListAndWritesTheSettings) {
