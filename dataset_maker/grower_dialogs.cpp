@@ -150,37 +150,6 @@ void frmAskToMakeDataset::showModal(const QString &pickerPattern, QWidget *paren
   runModal(w);
 }
 
-frmEditNode::frmEditNode(const QString &text, QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmEditNode"));
-  setWindowTitle(QStringLiteral("Edit current node"));
-  txtEditNode = objectNamed(new QLineEdit(text, this), "txtEditNode");
-  txtEditNode->setFont(QFont(QStringLiteral("Segoe UI"), 10));
-  txtEditNode->selectAll();
-  cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Accept"), this), "cmdAccept");
-  cmdReject = objectNamed(new QPushButton(QStringLiteral("&Reject"), this), "cmdReject");
-  cmdAccept->setDefault(true);
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(cmdAccept);
-  buttons->addWidget(cmdReject);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(txtEditNode);
-  layout->addLayout(buttons);
-  connect(cmdAccept, &QPushButton::clicked, this, [this] {
-    accepted = true;
-    accept();
-  });
-  connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
-  resize(520, sizeHint().height());
-  CentreFormOnScreen(this, parent);
-}
-
-std::optional<QString> frmEditNode::edit(const QString &text, QWidget *parent) {
-  frmEditNode w(text, parent);
-  runModal(w);
-  if (!w.accepted) return std::nullopt;
-  return w.txtEditNode->text();
-}
-
 frmComment::frmComment(const QString &datasetPath, const QString &comment, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmComment"));
   setWindowTitle(QStringLiteral("Comments for ") + datasetPath.toLower());

@@ -1,8 +1,9 @@
 #pragma once
 // The small windows of the dataset maker: the start-up choice, the choice
-// of how to make a dataset from files, the label editor and the comment
-// window.  Each is modal and hands its answer back through the program's
-// values (DialogState, DatasetTemplate) or its own result.
+// of how to make a dataset from files and the comment window (the label
+// editor is the shared frmEditNode).  Each is modal and hands its answer
+// back through the program's values (DialogState, DatasetTemplate) or its
+// own result.
 
 #include <QDialog>
 #include <QString>
@@ -52,16 +53,6 @@ class frmAskToMakeDataset : public QDialog, public ModalDriver<frmAskToMakeDatas
   QToolButton *Image1, *Image2, *Image3;
   QComboBox *txtSearchSpec;
   QPushButton *cmdFlat, *cmdBranch, *cmdCancel;
-};
-
-class frmEditNode : public QDialog, public ModalDriver<frmEditNode> {
- public:
-  frmEditNode(const QString &text, QWidget *parent = nullptr);
-  // The accepted text, or nothing when rejected.
-  static std::optional<QString> edit(const QString &text, QWidget *parent = nullptr);
-  QLineEdit *txtEditNode;
-  QPushButton *cmdAccept, *cmdReject;
-  bool accepted = false;
 };
 
 class frmComment : public QDialog, public ModalDriver<frmComment> {

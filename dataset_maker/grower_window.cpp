@@ -26,6 +26,7 @@
 #include "common/core/saving_notice.h"
 #include "common/core/window_placement.h"
 #include "common/datasets/dataset.h"
+#include "common/file_dialogs/edit_node_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/event_wait.h"
 #include "common/platform/system/keys.h"

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 
+#include "common/file_dialogs/edit_node_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"

@@ -121,7 +121,8 @@ QString resolveOpenWithProgram(const OpenWithProgram &program) {
 frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     : QDialog(parent), options_(std::move(options)) {
   Host &host = Host::current();
-  const QString listPath = QDir(programFolder()).filePath(kOpenWithListName);
+  const QString listPath =
+      options_.listPath.isEmpty() ? QDir(programFolder()).filePath(kOpenWithListName) : options_.listPath;
   listPath_ = listPath;
   setWindowTitle(QDir::toNativeSeparators(listPath));
   auto *bar = new QMenuBar(this);
@@ -134,6 +135,7 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
   if (options_.deleteItems) {
     mnuDeleteItem = bar->addAction(QStringLiteral("&Delete item"));
+    mnuDeleteItem->setToolTip(QStringLiteral("Delete item from list"));
     connect(mnuDeleteItem, &QAction::triggered, this, &frmOpenFileWith::DeleteItems);
     cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
     connect(cmdDelete, &QPushButton::clicked, this, &frmOpenFileWith::DeleteItems);
@@ -191,9 +193,8 @@ void frmOpenFileWith::DeleteItems() {
     msgBox(QStringLiteral("No items selected."), mb::OkOnly | mb::Information);
     return;
   }
-  if (options_.confirmDelete &&
-      msgBox(QStringLiteral("Delete [ ") + QString::number(selected.size()) + QStringLiteral(" ] items from list ? "),
-             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+  if (options_.deleteQuestion &&
+      msgBox(options_.deleteQuestion(int(selected.size())), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
     return;
   const QString mark = QStringLiteral("---");
   for (QTreeWidgetItem *item : selected) {
@@ -260,6 +261,10 @@ bool frmOpenFileWith::eventFilter(QObject *watched, QEvent *event) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
       LoadFile();
+      return true;
+    }
+    if (options_.deleteItems && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Delete) {
+      DeleteItems();
       return true;
     }
     if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Space) {

@@ -45,11 +45,15 @@ bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram>
 
 // What a program adds to the window.
 struct OpenWithOptions {
-  // "&Delete item" in the menu and a Delete button: the selected entries
-  // are marked "---" and the list is written back without them when the
-  // window closes; with confirmDelete the user is asked first.
+  // "&Delete item" in the menu, a Delete button and Del in the list: the
+  // selected entries are marked "---" and the list is written back without
+  // them when the window closes.
   bool deleteItems = false;
-  bool confirmDelete = false;
+  // The question asked before entries are marked, given their count; none
+  // when empty.
+  std::function<QString(int count)> deleteQuestion;
+  // The list file; "" is kOpenWithListName in the program folder.
+  QString listPath;
   // The window's width is fixed, its height kept at least this (twips, 0:
   // free); it opens with heightTwips when that is above 0.
   int fixedWidthTwips = 0, minHeightTwips = 0, heightTwips = 0;

@@ -1,6 +1,7 @@
 #include "common/viewer_dialogs/open_with.h"
 
 #include <QAction>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,32 @@ TEST_F(OpenWithWindowTest, LoadFileResolvesTheProgramOrSaysItIsMissing) {
   w.mnuLoadFile->trigger();
   EXPECT_EQ(host_.DialogResult, 1);
   EXPECT_EQ(host_.value("OpenWithCommand").toString(), tool);
+}
+
+TEST_F(OpenWithWindowTest, DeletedProgramsAreLeftOutWhenTheListIsWrittenBack) {
+  writeFile("mine.lst", "; my programs\r\nA\r\n/a\r\nB\r\n/b\r\nC\r\n/c\r\n");
+  OpenWithOptions options;
+  options.listPath = path("mine.lst");
+  options.deleteItems = true;
+  options.deleteQuestion = [](int count) { return QString("Delete %1 items from list ? ").arg(count); };
+  frmOpenFileWith w(nullptr, options);
+  EXPECT_EQ(w.windowTitle(), path("mine.lst"));
+  ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
+  w.ListView1->clearSelection();
+  w.mnuDeleteItem->trigger();
+  EXPECT_EQ(prompts().messages.last().text, "No items selected.");
+  w.ListView1->topLevelItem(0)->setSelected(true);
+  w.ListView1->topLevelItem(2)->setSelected(true);
+  prompts().queueAnswer(mb::No);
+  w.mnuDeleteItem->trigger();
+  EXPECT_EQ(prompts().messages.last().text, "Delete 2 items from list ? ");
+  EXPECT_EQ(prompts().messages.last().defaultButton, 2);
+  EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), "A");
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), "---");
+  w.mnuExit->trigger();
+  EXPECT_EQ(readFile("mine.lst"), QByteArray("B\r\n/b\r\n"));
 }
 
 }  // namespace

@@ -25,7 +25,10 @@ void openFileWith(const QString &path, CorpusSettings &settings, QWidget *parent
   host.DialogResult = 0;
   OpenWithOptions options;
   options.deleteItems = true;
-  options.confirmDelete = settings.number(kConfirmDeleteLine) == 1;
+  if (settings.number(kConfirmDeleteLine) == 1)
+    options.deleteQuestion = [](int count) {
+      return QStringLiteral("Delete [ ") + QString::number(count) + QStringLiteral(" ] items from list ? ");
+    };
   options.fixedWidthTwips = kOpenWithWidth;
   options.minHeightTwips = kOpenWithLeastHeight;
   options.heightTwips = int(settings.number(kOpenWithHeightLine));

@@ -1,0 +1,217 @@
+#include "file_deleter/deletion_list.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh::eraser {
+namespace {
+
+// No file name of any file system is longer; a longer "line" is data.
+constexpr qsizetype kLongestPath = 4096;
+
+bool hasWindowsDriveForm(const QString &path) {
+  return path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 && path[1] == QLatin1Char(':') &&
+         (path[2] == QLatin1Char('\\') || path[2] == QLatin1Char('/'));
+}
+
+QString digitsOnly(const QString &text) {
+  QString out;
+  for (QChar c : text)
+    if (c != QLatin1Char(',') && c != QLatin1Char('.')) out += c;
+  return out;
+}
+
+QString paddedSize(qint64 bytes) { return QStringLiteral("%1").arg(bytes, 9, 10, QLatin1Char('0')); }
+
+// The info the list reader makes for an entry saved without one.
+void computeInfoFromFile(Entry &e) {
+  const QString native = nativePathOf(e.path);
+  e.found = isListableFile(native);
+  if (!e.found) return;
+  const QFileInfo info(native);
+  e.info = QStringLiteral("Date: ") + dateTimeText(info.lastModified()) + QStringLiteral("; Size: ") +
+           QString::number(info.size());
+  e.date = formatDateTime(info.lastModified(), QStringLiteral("yyyy-mm-dd"));
+  e.size = paddedSize(info.size());
+}
+
+}  // namespace
+
+QString nativePathOf(const QString &listPath) {
+  if (listPath.isEmpty() || listPath.size() > kLongestPath || listPath.contains(QChar(0))) return QString();
+  if (listPath.startsWith(QLatin1Char('/'))) return listPath;
+  if (hasWindowsDriveForm(listPath)) return mapWindowsPath(listPath);
+  return QString();
+}
+
+bool isListableFile(const QString &nativePath) {
+  if (nativePath.isEmpty() || !nativePath.startsWith(QLatin1Char('/'))) return false;
+  const QFileInfo info(nativePath);
+  if (info.fileName().startsWith(QLatin1Char('.'))) return false;
+  if (info.isSymLink()) return !info.isDir();
+  return info.isFile();
+}
+
+bool namesExistingFile(const QString &listPath) { return isListableFile(nativePathOf(listPath)); }
+
+QString dateTimeText(const QDateTime &when) { return formatDateTime(when, QStringLiteral("dd/mm/yyyy hh:mm:ss")); }
+
+QString clipboardInfoText(const QString &nativePath) {
+  if (!isListableFile(nativePath)) return QString();
+  const QFileInfo info(nativePath);
+  return QStringLiteral("Date: ") + dateTimeText(info.lastModified()) + QStringLiteral("; Size : ") +
+         formatNumber(double(info.size()), QStringLiteral("###,###,###"));
+}
+
+QString dateColumnOf(const QString &info) {
+  const qsizetype at = info.indexOf(QLatin1String("Date:"));
+  if (at < 0) return QString();
+  QString part = info.mid(at + 5);
+  while (part.startsWith(QLatin1Char(' '))) part.remove(0, 1);
+  const qsizetype blank = part.indexOf(QLatin1Char(' '));
+  if (blank >= 0) part.truncate(blank);
+  if (part.endsWith(QLatin1Char(';'))) part.chop(1);
+  static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+  if (iso.match(part).hasMatch()) return part;
+  const QChar sep = part.contains(QLatin1Char('/')) ? QLatin1Char('/') : QLatin1Char('.');
+  const qsizetype first = part.indexOf(sep), last = part.lastIndexOf(sep);
+  if (first <= 0 || last <= first) return QString();
+  const QString day = part.left(first), month = part.mid(first + 1, last - first - 1), year = part.mid(last + 1, 4);
+  static const QRegularExpression field(QStringLiteral("^\\d{1,2}$")), fourDigits(QStringLiteral("^\\d{4}$"));
+  if (!field.match(day).hasMatch() || !field.match(month).hasMatch() || !fourDigits.match(year).hasMatch())
+    return QString();
+  return year + QLatin1Char('-') + month.rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') +
+         day.rightJustified(2, QLatin1Char('0'));
+}
+
+QString sizeColumnOf(const QString &info) {
+  const qsizetype colon = info.lastIndexOf(QLatin1Char(':'));
+  if (colon < 0) return QString();
+  const QString digits = digitsOnly(info.mid(colon + 2)).trimmed();
+  static const QRegularExpression number(QStringLiteral("^\\d{1,18}$"));
+  if (!number.match(digits).hasMatch()) return QString();
+  return paddedSize(digits.toLongLong());
+}
+
+qint64 sizeColumnValue(const QString &size) {
+  bool ok = false;
+  const qint64 v = size.toLongLong(&ok);
+  return ok ? v : -1;
+}
+
+Entry entryFromDisk(const QString &path) {
+  Entry e;
+  e.path = path;
+  const QString native = nativePathOf(path);
+  e.found = isListableFile(native);
+  e.info = clipboardInfoText(native);
+  e.date = dateColumnOf(e.info);
+  e.size = sizeColumnOf(e.info);
+  return e;
+}
+
+QList<Entry> parseListFile(const QByteArray &bytes) {
+  ListFileOptions options;
+  options.skipComments = true;
+  options.dropEmptyLines = true;
+  const QStringList lines = splitListLines(bytes, options);
+  QList<Entry> entries;
+  bool infoState = false;
+  for (const QString &line : lines) {
+    if (infoState) {
+      infoState = false;
+      if (line.contains(QLatin1String("Date:"))) {
+        Entry &e = entries.last();
+        e.info = line;
+        e.date = dateColumnOf(line);
+        e.size = sizeColumnOf(line);
+        e.found = namesExistingFile(e.path);
+        continue;
+      }
+      // A path saved without its info line: the next line is a path too.
+      computeInfoFromFile(entries.last());
+    }
+    Entry e;
+    e.path = line;
+    entries.append(e);
+    infoState = true;
+  }
+  if (infoState) computeInfoFromFile(entries.last());
+  return entries;
+}
+
+QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPath) {
+  QStringList lines;
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    if (entries[i].path == kPlaceholder) continue;
+    lines << QStringLiteral("; ") << QStringLiteral("; Item No.: ") + QString::number(i + 1) << QStringLiteral("; ")
+          << entries[i].path << entries[i].info;
+  }
+  lines << QStringLiteral("; ") << QStringLiteral("; End of file :  ") + listPath << QStringLiteral("; ");
+  return joinListLines(lines);
+}
+
+namespace {
+
+// The path one clipboard line stands for.
+QString linePath(const QString &line) {
+  const qsizetype bar = line.indexOf(QLatin1Char('|'));
+  if (bar < 0) return line;
+  QString folder = line.mid(bar + 1);
+  while (folder.startsWith(QLatin1Char(' '))) folder.remove(0, 1);
+  QString name = line.left(bar);
+  while (name.endsWith(QLatin1Char(' '))) name.chop(1);
+  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+    folder += hasWindowsDriveForm(folder) ? QLatin1Char('\\') : QLatin1Char('/');
+  return folder + name;
+}
+
+}  // namespace
+
+KeptLines keepExistingFileLines(const QString &text) {
+  KeptLines kept;
+  QString line;
+  const auto examine = [&kept](const QString &l) {
+    if (namesExistingFile(linePath(l))) {
+      kept.text += l + QStringLiteral("\r\n");
+      kept.any = true;
+    }
+  };
+  for (QChar c : text) {
+    if (c == QLatin1Char('\r')) {
+      examine(line);
+      line.clear();
+    } else if (c != QLatin1Char('\n')) {
+      line += c;
+    }
+  }
+  if (!line.isEmpty()) examine(line);
+  return kept;
+}
+
+QStringList clipboardPaths(const QString &text) {
+  QStringList paths;
+  QString buffer;
+  // A line of blanks, or a bar with nothing around it, names nothing.
+  const auto take = [&paths](const QString &line) {
+    if (line.trimmed().isEmpty()) return;
+    const QString p = linePath(line);
+    if (!p.trimmed().isEmpty()) paths << p;
+  };
+  for (QChar c : text) {
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      take(buffer);
+      buffer.clear();
+    } else {
+      buffer += c;
+    }
+  }
+  take(buffer);
+  return paths;
+}
+
+}  // namespace vh::eraser

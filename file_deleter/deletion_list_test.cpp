@@ -1,0 +1,171 @@
+#include "file_deleter/deletion_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::eraser {
+namespace {
+
+class DeletionListTest : public vh::test::ProgramFolderTest {
+ protected:
+  QString file(const QString &name, const QByteArray &bytes = "abc") { return writeFile(name, bytes); }
+};
+
+TEST(DeletionListRules, DateColumnReadsDayFirstAndRefusesWhatIsNoDate) {
+  const struct {
+    const char *info, *date;
+  } cases[] = {
+      {"Date: 12.03.2015 10:00:00; Size : 1,024", "2015-03-12"},
+      {"Date: 12/03/2015 10:00:00; Size: 1024", "2015-03-12"},
+      {"Date: 1/2/2019 9:00:00; Size: 5", "2019-02-01"},
+      {"Date: 2015-03-12 10:00; Size: 5", "2015-03-12"},
+      {"Date: 20150312 10:00; Size: 5", ""},
+      {"Date: ab/cd/efgh; Size: 5", ""},
+      {"Date: 12/2015; Size: 5", ""},
+      {"Date: ; Size: 5", ""},
+      {"no date here", ""},
+  };
+  for (const auto &c : cases) EXPECT_EQ(dateColumnOf(QString::fromUtf8(c.info)), QString::fromUtf8(c.date)) << c.info;
+}
+
+TEST(DeletionListRules, SizeColumnIsPaddedAndSortsByNumber) {
+  EXPECT_EQ(sizeColumnOf(QStringLiteral("Date: 12.03.2015 10:00:00; Size : 1,024")), QStringLiteral("000001024"));
+  EXPECT_EQ(sizeColumnOf(QStringLiteral("Date: 12.03.2015 10:00:00; Size: 7")), QStringLiteral("000000007"));
+  // An empty file has no size text at all.
+  EXPECT_EQ(sizeColumnOf(QStringLiteral("Date: 12.03.2015 10:00:00; Size : ")), QString());
+  EXPECT_EQ(sizeColumnOf(QStringLiteral("Date: 12.03.2015; Size: many")), QString());
+  // A gigabyte file is wider than nine digits and must still sort above a small one.
+  const QString big = sizeColumnOf(QStringLiteral("Date: 1.1.2020 1:00; Size : 12,345,678,901"));
+  const QString small = sizeColumnOf(QStringLiteral("Date: 1.1.2020 1:00; Size : 900,000,000"));
+  EXPECT_EQ(big, QStringLiteral("12345678901"));
+  EXPECT_GT(sizeColumnValue(big), sizeColumnValue(small));
+  EXPECT_LT(big, small) << "as text the large size sorts first, which is why the column sorts by number";
+}
+
+TEST_F(DeletionListTest, OnlyExistingRegularFilesNamedLiterallyAreFound) {
+  const QString plain = file(QStringLiteral("a.txt"));
+  const QString hidden = file(QStringLiteral(".hidden"));
+  QDir().mkpath(path(QStringLiteral("folder")));
+  const QString star = file(QStringLiteral("b.txt"));
+  QFile::link(plain, path(QStringLiteral("link.txt")));
+  QFile::link(path(QStringLiteral("folder")), path(QStringLiteral("dirlink")));
+  EXPECT_TRUE(namesExistingFile(plain));
+  EXPECT_TRUE(namesExistingFile(path(QStringLiteral("link.txt"))));
+  EXPECT_FALSE(namesExistingFile(hidden));
+  EXPECT_FALSE(namesExistingFile(path(QStringLiteral("folder"))));
+  EXPECT_FALSE(namesExistingFile(path(QStringLiteral("dirlink"))));
+  EXPECT_FALSE(namesExistingFile(path(QStringLiteral("*.txt"))));
+  EXPECT_FALSE(namesExistingFile(QStringLiteral("a.txt"))) << "a relative name names nothing";
+  EXPECT_FALSE(namesExistingFile(QString()));
+  EXPECT_FALSE(namesExistingFile(plain + QChar(0)));
+  Q_UNUSED(star);
+}
+
+TEST_F(DeletionListTest, WindowsFormPathsMapThroughTheDriveTable) {
+  QList<Drive> drives = fakeDrives(QStringLiteral("CG"), QStringLiteral("drive"));
+  setDriveTableOverride(drives);
+  const QString f = file(QStringLiteral("driveG/Docs/a.txt"));
+  EXPECT_EQ(nativePathOf(QStringLiteral("G:\\Docs\\a.txt")), f);
+  EXPECT_TRUE(namesExistingFile(QStringLiteral("G:\\Docs\\a.txt")));
+  EXPECT_FALSE(namesExistingFile(QStringLiteral("Q:\\Docs\\a.txt")));
+  // A native name keeps a backslash as a character of the name.
+  EXPECT_EQ(nativePathOf(QStringLiteral("/tmp/a\\b.txt")), QStringLiteral("/tmp/a\\b.txt"));
+}
+
+TEST_F(DeletionListTest, ListFileIsWrittenInItsLayoutAndReadsBack) {
+  const QString a = file(QStringLiteral("a.txt"), "12345");
+  const QString b = file(QStringLiteral("b.txt"), "");
+  QList<Entry> list = {entryFromDisk(a), {kPlaceholder, {}, {}, {}, false, false}, entryFromDisk(b)};
+  list[0].checked = true;
+  const QString listPath = path(QStringLiteral("x.lst"));
+  const QByteArray bytes = serializeListFile(list, listPath);
+  const QByteArray expected = "; \r\n; Item No.: 1\r\n; \r\n" + a.toUtf8() + "\r\n" + list[0].info.toUtf8() +
+                              "\r\n; \r\n; Item No.: 3\r\n; \r\n" + b.toUtf8() + "\r\n" + list[2].info.toUtf8() +
+                              "\r\n; \r\n; End of file :  " + listPath.toUtf8() + "\r\n; \r\n";
+  EXPECT_EQ(bytes, expected);
+  EXPECT_TRUE(list[2].info.endsWith(QStringLiteral("; Size : "))) << list[2].info.toStdString();
+  EXPECT_EQ(list[2].size, QString());
+
+  const QList<Entry> back = parseListFile(bytes);
+  ASSERT_EQ(back.size(), 2);
+  for (int i : {0, 1}) {
+    const Entry &want = list[i == 0 ? 0 : 2];
+    EXPECT_EQ(back[i].path, want.path);
+    EXPECT_EQ(back[i].info, want.info);
+    EXPECT_EQ(back[i].date, want.date);
+    EXPECT_EQ(back[i].size, want.size);
+    EXPECT_TRUE(back[i].found);
+    EXPECT_FALSE(back[i].checked) << "check marks are not stored";
+  }
+}
+
+TEST_F(DeletionListTest, EveryBarePathOfAListBecomesAnEntry) {
+  const QString a = file(QStringLiteral("a.txt"), "1");
+  const QString b = file(QStringLiteral("b.txt"), "22");
+  const QString c = path(QStringLiteral("missing.txt"));
+  const QList<Entry> read = parseListFile((a + "\r\n" + b + "\n\n" + c + "\r\n").toUtf8());
+  ASSERT_EQ(read.size(), 3);
+  EXPECT_EQ(read[0].path, a);
+  EXPECT_EQ(read[1].path, b);
+  EXPECT_EQ(read[2].path, c);
+  EXPECT_TRUE(read[1].info.startsWith(QStringLiteral("Date: ")));
+  EXPECT_TRUE(read[1].info.endsWith(QStringLiteral("; Size: 2")));
+  EXPECT_EQ(read[1].size, QStringLiteral("000000002"));
+  EXPECT_TRUE(read[0].found);
+  EXPECT_FALSE(read[2].found);
+  EXPECT_EQ(read[2].info, QString());
+}
+
+TEST_F(DeletionListTest, AnEntrySavedWithoutInfoDoesNotSwallowTheNextPath) {
+  const QString a = file(QStringLiteral("a.txt"));
+  const QString b = file(QStringLiteral("b.txt"));
+  QList<Entry> list = {{a, {}, {}, {}, true, false}, entryFromDisk(b)};
+  const QList<Entry> back = parseListFile(serializeListFile(list, path(QStringLiteral("x.lst"))));
+  ASSERT_EQ(back.size(), 2);
+  EXPECT_EQ(back[0].path, a);
+  EXPECT_EQ(back[1].path, b);
+  EXPECT_EQ(back[1].info, list[1].info);
+}
+
+TEST_F(DeletionListTest, BadListFilesGiveNoCheckedEntryAndNoCrash) {
+  QByteArray binary;
+  for (int i = 0; i < 4096; ++i) binary += char(i * 7 % 256);
+  const QByteArray longLine(1 << 20, 'x');
+  for (const QByteArray &bytes : {binary, longLine, QByteArray("\xff\xfe/t\xe9st\r\nDate: 99.99.99999\r\n"),
+                                  QByteArray("; only comments\r\n;\r\n")}) {
+    for (const Entry &e : parseListFile(bytes)) {
+      EXPECT_FALSE(e.checked);
+      EXPECT_FALSE(e.found);
+    }
+  }
+}
+
+TEST_F(DeletionListTest, ClipboardWindowKeepsOnlyLinesNamingFiles) {
+  const QString a = file(QStringLiteral("a.txt"));
+  const QString b = file(QStringLiteral("c;d.txt"));
+  QDir().mkpath(path(QStringLiteral("sub")));
+  const QString text = a + "\r\n" + path(QStringLiteral("none.txt")) + "\r\n" + path(QStringLiteral("sub")) + "\r\n" +
+                       path(QStringLiteral("*.txt")) + "\r\na.txt\r\n" + QStringLiteral("a.txt | ") + folder() +
+                       "\r\n" + b;  // the last line has no line break
+  const KeptLines kept = keepExistingFileLines(text);
+  EXPECT_TRUE(kept.any);
+  EXPECT_EQ(kept.text, a + "\r\n" + QStringLiteral("a.txt | ") + folder() + "\r\n" + b + "\r\n");
+  EXPECT_FALSE(keepExistingFileLines(QStringLiteral("\x01\x02 binary \r\n")).any);
+}
+
+TEST(DeletionListClipboard, NamesAreCutAtLineEndsAndKeepTheirSemicolons) {
+  const QStringList paths = clipboardPaths(QStringLiteral(
+      "/Docs/a;b.txt\r\n\r\n   \r\na.txt | /Work/\nb.txt   |   /Work\n /lead blank.txt\r\n/last.txt"));
+  EXPECT_EQ(paths, QStringList({QStringLiteral("/Docs/a;b.txt"), QStringLiteral("/Work/a.txt"),
+                                QStringLiteral("/Work/b.txt"), QStringLiteral(" /lead blank.txt"),
+                                QStringLiteral("/last.txt")}));
+  EXPECT_EQ(clipboardPaths(QStringLiteral("a.txt | C:\\Work\\")), QStringList{QStringLiteral("C:\\Work\\a.txt")});
+  EXPECT_TRUE(clipboardPaths(QStringLiteral("| \r\n  |  \r\n")).isEmpty()) << "a bar alone names nothing";
+}
+
+}  // namespace
+}  // namespace vh::eraser

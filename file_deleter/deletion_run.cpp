@@ -1,0 +1,162 @@
+#include "file_deleter/deletion_run.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include "common/core/recycle_bin.h"
+#include "common/platform/system/drives.h"
+#include "file_deleter/deletion_list.h"
+
+namespace vh::eraser {
+namespace {
+
+// Verdicts for the copies of one listed file, made before any of them or
+// the file itself is touched.
+struct EntryPlan {
+  QString listed;                 // native path of the listed file
+  QHash<QString, QString> keep;   // candidate -> why it stays ("" when it goes)
+};
+
+QString canonical(const QString &path) {
+  const QString c = QFileInfo(path).canonicalFilePath();
+  return c.isEmpty() ? path : c;
+}
+
+EntryPlan planEntry(const QString &native, const QList<QChar> &drives) {
+  EntryPlan plan;
+  plan.listed = native;
+  const bool listedReadable = isListableFile(native) && QFileInfo(native).isReadable();
+  const QString listedCanonical = canonical(native);
+  for (QChar letter : drives) {
+    for (const Candidate &c : mirrorCandidates(native, letter)) {
+      if (c.listedFile || plan.keep.contains(c.path) || !isListableFile(c.path)) continue;
+      if (canonical(c.path) == listedCanonical) {
+        plan.keep.insert(c.path, QStringLiteral("it is the listed file itself"));
+        continue;
+      }
+      if (!listedReadable) {
+        plan.keep.insert(c.path, QStringLiteral("the listed file cannot be read to compare"));
+        continue;
+      }
+      QString reason;
+      plan.keep.insert(c.path, identicalFiles(native, c.path, &reason) ? QString() : reason);
+    }
+  }
+  return plan;
+}
+
+}  // namespace
+
+QList<Candidate> mirrorCandidates(const QString &nativePath, QChar driveLetter) {
+  Drive own;
+  const std::optional<QString> rest = pathBelowDrive(nativePath, &own);
+  const std::optional<Drive> target = driveForLetter(driveLetter);
+  if (!rest || rest->isEmpty() || !target) return {};
+  QList<Candidate> out;
+  out.append({joinDrivePath(target->root, *rest), target->letter == own.letter});
+  out.append({driveFolderPath(*target, own.letter, *rest), false});
+  return out;
+}
+
+bool identicalFiles(const QString &a, const QString &b, QString *reason) {
+  const auto fail = [reason](const QString &why) {
+    if (reason) *reason = why;
+    return false;
+  };
+  QFile fa(a), fb(b);
+  if (!fb.open(QIODevice::ReadOnly)) return fail(QStringLiteral("it cannot be read to compare (") + fb.errorString() + QLatin1Char(')'));
+  if (!fa.open(QIODevice::ReadOnly)) return fail(QStringLiteral("the listed file cannot be read to compare"));
+  if (fa.size() != fb.size()) return fail(QStringLiteral("its size differs from the listed file's"));
+  constexpr qint64 kChunk = 1 << 20;
+  while (true) {
+    const QByteArray x = fa.read(kChunk), y = fb.read(kChunk);
+    if (x != y) return fail(QStringLiteral("its contents differ from the listed file's"));
+    if (x.isEmpty()) break;
+  }
+  if (fa.error() != QFile::NoError || fb.error() != QFile::NoError)
+    return fail(QStringLiteral("it cannot be read to compare"));
+  return true;
+}
+
+namespace {
+TrashFunction &trashSlot() {
+  static TrashFunction slot;
+  return slot;
+}
+}  // namespace
+
+void setTrashFunction(TrashFunction trash) { trashSlot() = std::move(trash); }
+
+bool trashFile(const QString &path, QString *reason) {
+  if (trashSlot()) return trashSlot()(path, reason);
+  return moveToRecycleBin(path, reason);
+}
+
+QString keptLine(const QString &path, const QString &why) { return path + QStringLiteral("   (kept: ") + why + QLatin1Char(')'); }
+
+QString notDeletedLine(const QString &path, const QString &reason) {
+  return path + QStringLiteral("   (not deleted: ") + reason + QLatin1Char(')');
+}
+
+QString stoppedLine() { return QStringLiteral("[ Stopped by Esc: the files below this line were not looked at ]"); }
+
+QString summaryLine(int deleted) {
+  return QStringLiteral("[ ") + QString::number(deleted) +
+         QStringLiteral(" ] file(s) deleted from disk (sent to Recycle Bin - may not work for USB sticks/removable "
+                        "drives).");
+}
+
+RunResult runDeletion(const RunInput &input, const RunHooks &hooks) {
+  RunResult result;
+  const auto stop = [&] {
+    if (hooks.stopRequested && hooks.stopRequested()) {
+      result.stopped = true;
+      hooks.log(stoppedLine());
+      return true;
+    }
+    return false;
+  };
+  const auto remove = [&](const QString &path) {
+    QString reason;
+    if (hooks.trash(path, &reason)) {
+      ++result.deleted;
+      hooks.log(path);
+    } else {
+      hooks.log(notDeletedLine(path, reason.isEmpty() ? QStringLiteral("(unknown)") : reason));
+    }
+  };
+  if (!input.mirror) {
+    for (const QString &path : input.paths) {
+      if (stop()) return result;
+      const QString native = nativePathOf(path);
+      if (isListableFile(native)) remove(native);
+    }
+    return result;
+  }
+  QList<std::optional<EntryPlan>> plans(input.paths.size());
+  for (QChar letter : input.driveLetters) {
+    for (qsizetype i = 0; i < input.paths.size(); ++i) {
+      const QString native = nativePathOf(input.paths[i]);
+      if (native.isEmpty()) continue;
+      if (stop()) return result;
+      if (!plans[i]) plans[i] = planEntry(native, input.driveLetters);
+      for (const Candidate &c : mirrorCandidates(native, letter)) {
+        if (!isListableFile(c.path)) continue;
+        if (stop()) return result;
+        if (c.listedFile) {
+          remove(c.path);
+          continue;
+        }
+        const QString why = plans[i]->keep.value(c.path, QStringLiteral("it was not there when the entry was compared"));
+        if (why.isEmpty())
+          remove(c.path);
+        else
+          hooks.log(keptLine(c.path, why));
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace vh::eraser

@@ -1,0 +1,486 @@
+#include "file_deleter/eraser_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <deque>
+
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/recycle_bin.h"
+#include "common/file_dialogs/edit_node_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/text_windows/save_question.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "file_deleter/deletion_run.h"
+#include "file_deleter/eraser_dialogs.h"
+#include "file_deleter/test_eraser_fixture.h"
+
+namespace vh::eraser {
+namespace {
+
+class EraserWindowTest : public test::EraserFolderTest {
+ protected:
+  void SetUp() override {
+    EraserFolderTest::SetUp();
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      requests.push_back(r);
+      if (answers.empty()) return std::nullopt;
+      const QString a = answers.front();
+      answers.pop_front();
+      return a;
+    });
+    setProgramStarter([this](const ProgramStart &s) {
+      started.push_back(s);
+      return true;
+    });
+    frmViewAndPaste::setRunner([this](frmViewAndPaste &w) {
+      clipboardWindowText = w.Text1->toPlainText();
+      clipboardRetrieveEnabled = w.cmdRetrieve->isEnabled();
+      if (retrieveClipboard) w.cmdRetrieve->click();
+      else w.cmdExit->click();
+    });
+    frmWarn::setRunner([this](frmWarn &w) {
+      ++saveQuestions;
+      (saveAnswer == 1 ? w.cmdYesSave : saveAnswer == 0 ? w.cmdNoSave : w.cmdCancel)->click();
+    });
+  }
+  void TearDown() override {
+    setFileDialogHook({});
+    setProgramStarter({});
+    setTrashFunction({});
+    frmViewAndPaste::setRunner({});
+    frmWarn::setRunner({});
+    frmEditNode::setRunner({});
+    frmFindStringInList::setRunner({});
+    frmTxtInfo::setRunner({});
+    frmOpenFileWith::setRunner({});
+    QGuiApplication::clipboard()->clear();
+    EraserFolderTest::TearDown();
+  }
+
+  // Starts the window as the program does and lets its first activation
+  // run (drives checked, the clipboard offered).
+  void start(frmDelete &w) {
+    w.startUp();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::qWait(20);
+  }
+  QStringList checkedPaths(const frmDelete &w) const {
+    QStringList out;
+    for (const Entry &e : w.entries())
+      if (e.checked) out << e.path;
+    return out;
+  }
+  QList<bool> marks(const frmDelete &w) const {
+    QList<bool> out;
+    for (const Entry &e : w.entries()) out << e.checked;
+    return out;
+  }
+
+  std::deque<QString> answers;
+  std::vector<FileDialogRequest> requests;
+  std::vector<ProgramStart> started;
+  QString clipboardWindowText;
+  bool clipboardRetrieveEnabled = false;
+  bool retrieveClipboard = true;
+  int saveAnswer = 0, saveQuestions = 0;
+};
+
+TEST_F(EraserWindowTest, FromTheClipboardToTheSummaryOnlyCheckedExistingFilesGo) {
+  const QString a = file(QStringLiteral("driveC/Work/a.txt"));
+  const QString b = file(QStringLiteral("driveC/Work/b;c.txt"));
+  const QString hidden = file(QStringLiteral("driveC/Work/.h"));
+  const QString other = file(QStringLiteral("driveC/Work/other.txt"));
+  QGuiApplication::clipboard()->setText(a + "\r\n" + path(QStringLiteral("driveC/Work/none.txt")) + "\r\n" + hidden +
+                                        "\r\n" + path(QStringLiteral("driveC/Work")) + "\r\n*.txt\r\n" + b);
+  frmDelete w;
+  start(w);
+  EXPECT_EQ(clipboardWindowText, a + "\n" + b + "\n");
+  EXPECT_EQ(prompts().messages.value(0).text,
+            QStringLiteral("This operation will uncheck all items and\r\ncheck those copied from the clipboard.\r\n\r\n"
+                           "Continue now?"));
+  EXPECT_EQ(checkedPaths(w), QStringList({a, b}));
+  EXPECT_TRUE(w.changed());
+  // Every drive but a CD-ROM drive is checked at the first activation.
+  EXPECT_EQ(w.ListView2->topLevelItem(0)->checkState(0), Qt::Checked);
+  EXPECT_EQ(w.ListView2->topLevelItem(0)->text(0), QStringLiteral("   C:"));
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_F12);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Delete [ 2 ] checked files from disk ? \r\n\r\nNote: Files will be sent to the Recycle Bin."));
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_FALSE(QFileInfo::exists(a));
+  EXPECT_FALSE(QFileInfo::exists(b));
+  EXPECT_TRUE(QFileInfo::exists(other));
+  EXPECT_TRUE(QFileInfo::exists(hidden));
+  EXPECT_TRUE(inTrash(QStringLiteral("a.txt")));
+  EXPECT_TRUE(w.Frame1->isVisible());
+  EXPECT_EQ(w.Frame1->title(), QStringLiteral("  Deleted files  "));
+  EXPECT_TRUE(w.Text1->toPlainText().endsWith(summaryLine(2))) << w.Text1->toPlainText().toStdString();
+  EXPECT_EQ(w.Text1->toPlainText().split(QLatin1Char('\n')).mid(0, 2), QStringList({a, b}));
+  // The run leaves the list, its marks and the changed mark as they were.
+  EXPECT_EQ(checkedPaths(w), QStringList({a, b}));
+  w.cmdClose->click();
+  EXPECT_FALSE(w.Frame1->isVisible());
+  EXPECT_TRUE(w.ListView2->isVisible());
+}
+
+TEST_F(EraserWindowTest, ClipboardWithoutFileNamesOffersNothingAndChangesNothing) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("just some words\r\nrelative/name.txt"));
+  frmDelete w;
+  start(w);
+  EXPECT_EQ(clipboardWindowText, QStringLiteral("\nN.B.: Windows clipboard does not contain file names.\n"));
+  EXPECT_FALSE(clipboardRetrieveEnabled);
+  EXPECT_TRUE(w.entries().isEmpty());
+  EXPECT_FALSE(w.changed());
+  // Answering No to the question leaves the list as it was.
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  w.addEntry(entryFromDisk(a));
+  QGuiApplication::clipboard()->setText(a);
+  prompts().queueAnswer(mb::No);
+  w.mnuFromClip->trigger();
+  EXPECT_EQ(w.entries().size(), 1);
+  EXPECT_TRUE(checkedPaths(w).isEmpty());
+}
+
+TEST_F(EraserWindowTest, MirrorRunFromTheWindowDeletesIdenticalCopiesOnly) {
+  const QString f = file(QStringLiteral("driveC/Work/a.txt"), "the same");
+  const QString copy = file(QStringLiteral("driveG/Drive_C/Work/a.txt"), "the same");
+  const QString different = file(QStringLiteral("driveG/Work/a.txt"), "not the same");
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  Entry e = entryFromDisk(f);
+  e.checked = true;
+  w.addEntry(e);
+  w.chkFilesOnSelectedDrives->setChecked(true);
+  w.ListView2->topLevelItem(0)->setCheckState(0, Qt::Unchecked);  // drive C: the listed file stays
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDeleteFiles->trigger();
+  EXPECT_TRUE(QFileInfo::exists(f));
+  EXPECT_FALSE(QFileInfo::exists(copy));
+  EXPECT_TRUE(QFileInfo::exists(different));
+  EXPECT_TRUE(w.Text1->toPlainText().contains(keptLine(different, QStringLiteral("its size differs from the listed file's"))))
+      << w.Text1->toPlainText().toStdString();
+  EXPECT_TRUE(w.Text1->toPlainText().endsWith(summaryLine(1)));
+}
+
+TEST_F(EraserWindowTest, RunLocksTheListsAndEscStopsIt) {
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  const QString b = file(QStringLiteral("driveC/b.txt"));
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  for (const QString &p : {a, b}) {
+    Entry e = entryFromDisk(p);
+    e.checked = true;
+    w.addEntry(e);
+  }
+  bool lockedDuringRun = false;
+  setTrashFunction([&](const QString &p, QString *why) {
+    lockedDuringRun = !w.mnuRemoveChecked->isEnabled() && !w.ListView1->isEnabled() && !w.mnuFromClip->isEnabled();
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    return moveToRecycleBin(p, why);
+  });
+  prompts().queueAnswer(mb::Yes);
+  w.mnuDeleteFiles->trigger();
+  EXPECT_TRUE(lockedDuringRun);
+  EXPECT_FALSE(QFileInfo::exists(a));
+  EXPECT_TRUE(QFileInfo::exists(b));
+  EXPECT_TRUE(w.Text1->toPlainText().contains(stoppedLine()));
+  EXPECT_TRUE(w.Text1->toPlainText().endsWith(summaryLine(1)));
+  EXPECT_TRUE(w.mnuRemoveChecked->isEnabled());
+}
+
+TEST_F(EraserWindowTest, AnsweringNoOrAnEmptyListShowsNoPanel) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  w.mnuDeleteFiles->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/a.txt"))));
+  prompts().queueAnswer(mb::No);
+  w.mnuDeleteFiles->trigger();
+  EXPECT_FALSE(w.Frame1->isVisible());
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("driveC/a.txt"))));
+}
+
+TEST_F(EraserWindowTest, MarksChangeOnlyByTheCheckCommands) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  for (const char *name : {"a.txt", "b.txt", "c.txt"}) w.addEntry(entryFromDisk(file(QStringLiteral("driveC/") + name)));
+  w.ListView1->topLevelItem(1)->setCheckState(0, Qt::Checked);  // b
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(2));     // c
+
+  prompts().queueAnswer(mb::No);
+  w.mnuRemoveChecked->trigger();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Remove [ 1 ] checked files from list ? "));
+  EXPECT_EQ(marks(w), QList<bool>({false, true, false})) << "No leaves every mark as it was";
+
+  // c moves up past b: each keeps its own mark.
+  w.Image2->click();
+  EXPECT_EQ(w.entries()[1].path, path(QStringLiteral("driveC/c.txt")));
+  EXPECT_EQ(marks(w), QList<bool>({false, false, true}));
+  EXPECT_EQ(w.currentIndex(), 1);
+  w.Image2->click();
+  w.Image2->click();  // the first entry goes no further up
+  EXPECT_EQ(w.entries()[0].path, path(QStringLiteral("driveC/c.txt")));
+
+  frmFindStringInList::setRunner([](frmFindStringInList &f) {
+    f.cmdGotoTop->click();
+    f.txtStrToFind->setText(QStringLiteral("B.TXT"));
+    f.cmdSearch->click();
+  });
+  w.mnuFind->trigger();
+  EXPECT_EQ(w.entries()[w.currentIndex()].path, path(QStringLiteral("driveC/b.txt")));
+  EXPECT_EQ(marks(w), QList<bool>({false, false, true})) << "finding an entry does not check it";
+  EXPECT_EQ(w.settings.text(line::FindText), QStringLiteral("B.TXT"));
+
+  QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(marks(w), QList<bool>({true, true, true}));
+  prompts().queueAnswer(mb::Yes);
+  w.mnuUnselectAll->trigger();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Uncheck [ 3 ] files in list?"));
+  EXPECT_EQ(marks(w), QList<bool>({false, false, false}));
+  QFile::remove(path(QStringLiteral("driveC/a.txt")));
+  w.mnuCheckPresent->trigger();  // the found marks were made before the file went
+  EXPECT_EQ(marks(w), QList<bool>({true, true, true}));
+}
+
+TEST_F(EraserWindowTest, FindSaysWhenNothingFurtherHoldsTheText) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/Report.txt"))));
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  frmFindStringInList::setRunner([](frmFindStringInList &f) {
+    f.txtStrToFind->setText(QStringLiteral("report"));
+    f.cmdSearch->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No (further) find for: \r\n\r\n\"report\""));
+}
+
+TEST_F(EraserWindowTest, ListFileIsWrittenWholeAndReadBack) {
+  retrieveClipboard = false;
+  const QString a = file(QStringLiteral("driveC/a.txt"), "12345");
+  const QString b = file(QStringLiteral("driveC/b.txt"), "");
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(b));
+  answers.push_back(a);  // Add item, by Enter in the list
+  QTest::keyClick(w.ListView1, Qt::Key_Return);
+  ASSERT_EQ(w.entries().size(), 2);
+  EXPECT_EQ(requests.back().title, QStringLiteral("Get file to add to delete list"));
+  EXPECT_TRUE(w.changed());
+  EXPECT_EQ(w.entries()[0].path, a) << "the list keeps its rows sorted by name";
+
+  const QString listPath = path(QStringLiteral("lists/mine.lst"));
+  QDir().mkpath(path(QStringLiteral("lists")));
+  answers.push_back(listPath);
+  w.mnuSaveList->trigger();
+  EXPECT_EQ(requests.back().title, QStringLiteral("Save \"ToDelete\" file as LST file"));
+  EXPECT_FALSE(w.changed());
+  const QList<Entry> saved = w.entries();
+  EXPECT_EQ(readFile(listPath), serializeListFile(saved, listPath));
+  EXPECT_TRUE(readFile(listPath).startsWith(QByteArray(QByteArray("; \r\n; Item No.: 1\r\n; \r\n") + a.toUtf8() + "\r\nDate: ")));
+  EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(";  File:  ") + listPath));
+
+  // Del removes the entry from the list only.
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  EXPECT_EQ(w.entries().size(), 1);
+  EXPECT_TRUE(QFileInfo::exists(a));
+
+  // Opening the list again asks first, then reads what was written.
+  saveAnswer = 0;
+  answers.push_back(listPath);
+  w.mnuOpenList->trigger();
+  EXPECT_EQ(saveQuestions, 1);
+  QList<Entry> back = w.entries();
+  ASSERT_EQ(back.size(), 2);
+  for (Entry &e : back) e.checked = false;
+  QList<Entry> want = saved;
+  for (Entry &e : want) e.checked = false;
+  EXPECT_EQ(back, want);
+}
+
+TEST_F(EraserWindowTest, AFailedWriteIsReportedAndTheOldFileStays) {
+  retrieveClipboard = false;
+  const QString listPath = writeFile(QStringLiteral("old.lst"), "old contents");
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/a.txt"))));
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/b.txt"))));
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+  QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  answers.push_back(path(QStringLiteral("no/such/folder/x.lst")));
+  EXPECT_FALSE(w.SaveListFileAs());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_TRUE(w.changed());
+  EXPECT_EQ(readFile(listPath), QByteArray("old contents"));
+  // With auto save on, a list that cannot be written keeps the window open.
+  w.chkAutoSaveOnExit->click();
+  answers.push_back(path(QStringLiteral("no/such/folder/x.lst")));
+  w.mnuExit->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(QFileInfo::exists(settingsPath()));
+}
+
+TEST_F(EraserWindowTest, ExitAsksForAChangedListAndWritesTheSettings) {
+  retrieveClipboard = false;
+  {
+    frmDelete w;
+    start(w);
+    w.addEntry(entryFromDisk(file(QStringLiteral("driveC/a.txt"))));
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    ASSERT_TRUE(w.changed());
+    saveAnswer = -1;
+    w.mnuExit->trigger();
+    EXPECT_TRUE(w.isVisible()) << "Cancel keeps the window open";
+    EXPECT_FALSE(QFileInfo::exists(settingsPath()));
+    // With auto save on and no list file yet, the save dialog asks for a
+    // name; cancelling it does not keep the program open.
+    w.chkFilesOnSelectedDrives->setChecked(true);
+    w.chkAutoSaveOnExit->click();
+    w.mnuExit->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(saveQuestions, 1);
+    EXPECT_EQ(requests.back().title, QStringLiteral("Save \"ToDelete\" file as LST file"));
+  }
+  const QStringList lines = QString::fromUtf8(readFile(settingsPath())).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 16);
+  EXPECT_EQ(lines[0], defaultListPath());
+  EXPECT_EQ(lines[5], QStringLiteral("1"));
+  EXPECT_EQ(lines[6], QStringLiteral("1"));
+  EXPECT_GT(lines[3].toInt(), 10000);
+  EXPECT_FALSE(QFileInfo::exists(defaultListPath()));
+
+  // Auto save on and an existing list: written without a question.
+  writeFile(QStringLiteral("ToDeleteList.lst"), "");
+  frmDelete w;
+  start(w);
+  EXPECT_TRUE(w.chkAutoSaveOnExit->isChecked());
+  EXPECT_TRUE(w.chkFilesOnSelectedDrives->isChecked());
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/b.txt"))));
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/c.txt"))));
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+  QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  w.close();
+  EXPECT_EQ(saveQuestions, 1);
+  EXPECT_TRUE(readFile(defaultListPath()).contains(path(QStringLiteral("driveC/b.txt")).toUtf8()));
+}
+
+TEST_F(EraserWindowTest, EditInfoAndOpenWithActOnTheCurrentEntry) {
+  retrieveClipboard = false;
+  const QString a = file(QStringLiteral("driveC/my file.txt"), "12345");
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(a));
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+
+  QStringList info;
+  frmTxtInfo::setRunner([&](frmTxtInfo &t) {
+    info = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList();
+    t.cmdOk->click();
+  });
+  w.mnuInfo->trigger();
+  ASSERT_EQ(info.size(), 6);
+  EXPECT_EQ(info[0], QStringLiteral("my file.txt"));
+  EXPECT_EQ(info[2], QStringLiteral("5"));
+  EXPECT_EQ(info[3], path(QStringLiteral("driveC")));
+
+  // The program gets the file as one argument, blanks and all.
+  const QString program = writeFile(QStringLiteral("bin/viewer"), "#!/bin/sh\n");
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  writeFile(QStringLiteral("programs.lst"), ("viewer\r\n" + path(QStringLiteral("bin")) + "\r\n").toUtf8());
+  w.settings.setValue(line::OpenWithList, path(QStringLiteral("programs.lst")));
+  QString caption;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    caption = o.windowTitle();
+    o.LoadFile();
+  });
+  w.mnuOpenFileWith->trigger();
+  EXPECT_EQ(caption, path(QStringLiteral("programs.lst")));
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_EQ(started[0].arguments, QStringList{a});
+
+  frmEditNode::setRunner([](frmEditNode &e) {
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Edit item content"));
+    e.txtEditNode->setText(QStringLiteral("/elsewhere/b.txt"));
+    e.cmdAccept->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace);
+  EXPECT_EQ(w.entries()[0].path, QStringLiteral("/elsewhere/b.txt"));
+  EXPECT_TRUE(w.changed());
+}
+
+TEST_F(EraserWindowTest, SizeColumnSortsByNumberAndThePopupOffersDelete) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  Entry big{QStringLiteral("/big"), QStringLiteral("Date: 1.1.2020 1:00; Size : 1,000,000,000"), {}, {}, false, false};
+  Entry small{QStringLiteral("/small"), QStringLiteral("Date: 1.1.2020 1:00; Size : 999,999,999"), {}, {}, false, false};
+  for (Entry *e : {&big, &small}) e->size = sizeColumnOf(e->info);
+  w.addEntry(big);
+  w.addEntry(small);
+  w.ListView1->header()->sectionClicked(3);  // descending first
+  EXPECT_EQ(w.entries()[0].path, QStringLiteral("/big"));
+  w.ListView1->header()->sectionClicked(3);
+  EXPECT_EQ(w.entries()[0].path, QStringLiteral("/small"));
+
+  EXPECT_EQ(w.mnuPopup->defaultAction(), w.mnuDeleteFiles);
+  const QPoint at = w.ListView1->viewport()->rect().center();
+  QTest::mouseRelease(w.ListView1->viewport(), Qt::RightButton, Qt::NoModifier, at);
+  EXPECT_TRUE(w.mnuPopup->isVisible());
+  w.mnuPopup->hide();
+}
+
+TEST_F(EraserWindowTest, RereadDrivesUnchecksThemAndQuickSaveWritesTheListFile) {
+  retrieveClipboard = false;
+  writeFile(QStringLiteral("ToDeleteList.lst"), "");
+  frmDelete w;
+  start(w);
+  ASSERT_EQ(w.ListView2->topLevelItemCount(), 2);
+  EXPECT_EQ(w.ListView2->topLevelItem(1)->checkState(0), Qt::Checked);
+  QTest::keyClick(w.ListView1, Qt::Key_F9);
+  ASSERT_EQ(w.ListView2->topLevelItemCount(), 2);
+  EXPECT_EQ(w.ListView2->topLevelItem(0)->checkState(0), Qt::Unchecked);
+  EXPECT_EQ(w.ListView2->topLevelItem(1)->checkState(0), Qt::Unchecked);
+
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  w.addEntry(entryFromDisk(a));
+  QTest::keyClick(w.ListView1, Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Saving :  ") + defaultListPath());
+  EXPECT_EQ(readFile(defaultListPath()), serializeListFile(w.entries(), defaultListPath()));
+  QTest::qWait(1100);
+  EXPECT_EQ(w.windowTitle(), titleText(defaultListPath()));
+}
+
+}  // namespace
+}  // namespace vh::eraser
