@@ -649,13 +649,13 @@ void frmDelete::OpenFileWith() {
   OpenWithOptions options;
   options.listPath = settings.text(line::OpenWithList);
   options.deleteItems = true;
-  options.deleteQuestion = [](int count) {
+  options.deleteQuestion = [](int count) -> QString {
     return QStringLiteral("Delete ") + QString::number(count) + QStringLiteral(" items from list ? ");
   };
   // A kept height above the least one is taken, and kept again on closing.
   const int kept = int(settings.number(line::OpenWithHeight));
   options.heightTwips = kept > 7000 ? kept : 0;
-  options.keepHeight = [this](int height) { settings.set(line::OpenWithHeight, height); };
+  options.keepHeight = [this](int height) { settings.setValue(line::OpenWithHeight, height); };
   host.DialogResult = 0;
   frmOpenFileWith::showModal(options, this);
   if (host.DialogResult != 1) return;

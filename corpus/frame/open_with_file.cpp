@@ -26,7 +26,7 @@ void openFileWith(const QString &path, CorpusSettings &settings, QWidget *parent
   OpenWithOptions options;
   options.deleteItems = true;
   if (settings.number(kConfirmDeleteLine) == 1)
-    options.deleteQuestion = [](int count) {
+    options.deleteQuestion = [](int count) -> QString {
       return QStringLiteral("Delete [ ") + QString::number(count) + QStringLiteral(" ] items from list ? ");
     };
   options.fixedWidthTwips = kOpenWithWidth;
