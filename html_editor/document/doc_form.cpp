@@ -72,6 +72,7 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   rtfText->setFontSize(double(g_.settings.number(line::DocumentFontSize)));
   TxtPad = new TextControl(this);
   TxtPad->setObjectName(QStringLiteral("TxtPad"));
+  TxtPad->document()->setDefaultFont(QFont(QStringLiteral("Cambria"), 12));
   TxtPad->setFontName(QStringLiteral("Cambria"));
   TxtPad->setFontSize(12);
   if (const long back = long(g_.settings.number(line::TextPadBackColour)); back > 0) {
@@ -150,9 +151,15 @@ void mdiDocForm::ArrangeControls() {
   TabV_E->setGeometry(0, 0, width(), std::min(height(), twipsToPixels(360)));
   place(rtfText, 60 + M, 360, W - 160 - M, H - 420);
   place(lblLeftMargin, 60, 360, M, H - 420);
-  rtfText->setIndentR(160);
   place(TxtPad, 60, 360, W - 120, H - 480);
-  TxtPad->setPageWidth(W);
+  // Laying out is no change of the text.
+  arranging_ = true;
+  const bool sourceChanged = rtfText->dataChanged(), padChanged = TxtPad->dataChanged();
+  if (rtfText->indentR() != 160) rtfText->setIndentR(160);
+  if (TxtPad->pageWidth() != W) TxtPad->setPageWidth(W);
+  rtfText->setDataChanged(sourceChanged);
+  TxtPad->setDataChanged(padChanged);
+  arranging_ = false;
   if (View) place(View, 60, 360, W - 120, H - 420);
 }
 
@@ -207,7 +214,11 @@ void mdiDocForm::writePreview() {
   QString folder = QDir::currentPath();
   const QString drive = QDir::toNativeSeparators(folder).left(1);
   if (Pagewright::DriveTypeOf(drive) == 4 || !QFileInfo(folder).isWritable()) folder = g_.programFolder;
+  // The browser reads the characters of the source whatever the page
+  // declares: a text of the system code page or of UTF-8 goes to it as
+  // UTF-8 with its byte-order mark, the other encodings as they came.
   TextEncoding encoding = this->encoding;
+  if (encoding == TextEncoding::Ansi || encoding == TextEncoding::Utf8) encoding = TextEncoding::Utf8Bom;
   QString source = rtfText->text();
   if (!source.endsWith(QLatin1String("\r\n"))) source += QStringLiteral("\r\n");
   const QByteArray bytes = encodePlainText(source, encoding);
@@ -249,7 +260,7 @@ void mdiDocForm::RestoreOriginalSize() {
 
 void mdiDocForm::rtfText_Change() {
   const int s = slot();
-  if (!s || IsLoading == -1 || g_.ProgramReady != -1) return;
+  if (!s || arranging_ || IsLoading == -1 || g_.ProgramReady != -1) return;
   DocumentSlot &record = g_.DocumentSlots[s];
   if (record.IgnoreNextChange != 0) record.IgnoreNextChange = 0;
   else record.Altered = -1;

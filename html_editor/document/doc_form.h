@@ -68,6 +68,7 @@ class mdiDocForm : public DocumentWindowBase {
 
   Pagewright &g_;
   bool switching_ = false;
+  bool arranging_ = false;
 };
 
 // The factory the main window makes its document windows with.

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
@@ -84,8 +85,11 @@ frmMDIParent::frmMDIParent() {
 }
 
 frmMDIParent::~frmMDIParent() {
-  // The document windows go before the table that refers to them.
-  for (QMdiSubWindow *sub : mdiArea->subWindowList()) delete sub;
+  // The document windows go before the table that refers to them, also
+  // those closed and waiting for the event loop to delete them.
+  QList<QPointer<QMdiSubWindow>> subs;
+  for (QMdiSubWindow *sub : mdiArea->findChildren<QMdiSubWindow *>()) subs.append(sub);
+  for (const QPointer<QMdiSubWindow> &sub : subs) delete sub.data();
 }
 
 void frmMDIParent::buildMenus() {
