@@ -68,8 +68,7 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   }
   rtfText = new TextControl(this);
   rtfText->setObjectName(QStringLiteral("rtfText"));
-  rtfText->setFontName(g_.settings.text(line::DocumentFont));
-  rtfText->setFontSize(double(g_.settings.number(line::DocumentFontSize)));
+  applySourceFont();
   TxtPad = new TextControl(this);
   TxtPad->setObjectName(QStringLiteral("TxtPad"));
   TxtPad->document()->setDefaultFont(QFont(QStringLiteral("Cambria"), 12));
@@ -103,6 +102,16 @@ mdiDocForm::~mdiDocForm() {
   // A window deleted with the program leaves no pointer behind in the table.
   const int s = slot();
   if (s && g_.DocumentWindows[s] == this) g_.DocumentWindows[s] = nullptr;
+}
+
+void mdiDocForm::applySourceFont() {
+  // The source is plain text: the font is the document's own, so that a
+  // text put in later keeps it.
+  QFont font(g_.settings.text(line::DocumentFont), int(g_.settings.number(line::DocumentFontSize)));
+  font.setStyleHint(QFont::TypeWriter);
+  rtfText->document()->setDefaultFont(font);
+  rtfText->setFontName(font.family());
+  rtfText->setFontSize(double(font.pointSize()));
 }
 
 int mdiDocForm::slot() const { return g_.slotOf(this); }

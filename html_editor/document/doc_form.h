@@ -47,6 +47,8 @@ class mdiDocForm : public DocumentWindowBase {
   void mnuFormat_ToggleViewMode_Clack() override;
 
   void Form_Activate();
+  // The source box's font from the settings (lines 24 and 25).
+  void applySourceFont();
   void TabV_E_Click(int index);
   void RestoreOriginalSize();
   void Timer1_Timer();

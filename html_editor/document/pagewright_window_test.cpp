@@ -68,6 +68,9 @@ TEST_F(PagewrightTest, TheCommandLineFileIsOpenedWithItsQuotesRemoved) {
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(file));
   EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<P>caf\u00e9</P>\r\n"));
   EXPECT_FALSE(active()->rtfText->dataChanged());
+  // The loaded text keeps the source font of the settings.
+  EXPECT_EQ(active()->rtfText->document()->defaultFont().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(active()->rtfText->document()->defaultFont().pointSize(), 9);
   EXPECT_EQ(G().ChosenFileCount, 1);
   EXPECT_EQ(G().settings.text(line::DefaultDirectory), QDir::toNativeSeparators(folder()));
   EXPECT_EQ(QDir::currentPath(), QDir(folder()).absolutePath());
