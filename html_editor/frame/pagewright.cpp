@@ -261,8 +261,11 @@ bool Pagewright::SetImageViewFolder(const QString &path, TextControl *control) {
   while (!folder.isEmpty() && !folder.endsWith(QLatin1Char(':')) && !folder.endsWith(QLatin1Char('\\')) &&
          !folder.endsWith(QLatin1Char('/')))
     folder.chop(1);
-  control->setViewImagePath(folder);
-  if (control->viewImagePath() == folder) return true;
+  // The control takes a folder that is there (or none).
+  if (folder.isEmpty() || QFileInfo(folder).isDir()) {
+    control->setViewImagePath(folder);
+    return true;
+  }
   msgBox(QStringLiteral("Invalid image path: ") + folder, mb::OkOnly | mb::Exclamation, QStringLiteral("Viewer"));
   control->setViewImagePath(QString());
   return false;

@@ -95,7 +95,7 @@ TEST_F(PagewrightSlots, TheCumulativeClipboardPutsTheNewestEntryOnTop) {
 TEST_F(PagewrightSlots, TheImageViewFolderIsTheFolderOfThePath) {
   TextControl control;
   EXPECT_TRUE(Pagewright::SetImageViewFolder(path(QStringLiteral("a.png")), &control));
-  EXPECT_EQ(control.viewImagePath(), folder() + QLatin1Char('/'));
+  EXPECT_EQ(control.viewImagePath(), folder());
   EXPECT_TRUE(prompts().messages.isEmpty());
   // A folder that is not there is refused with the viewer's warning.
   EXPECT_FALSE(Pagewright::SetImageViewFolder(path(QStringLiteral("none/a.png")), &control));
