@@ -7,58 +7,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <memory>
 
 #include "common/core/single_instance.h"
+#include "common/testing/two_copies_fixture.h"
 #include "html_editor/frame/pagewright_settings.h"
 
 namespace vh::pagewright {
 namespace {
 
-class PagewrightProcesses : public ::testing::Test {
+class PagewrightProcesses : public vh::test::TwoCopiesTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programDir.isValid() && runtimeDir.isValid());
-    savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+    TwoCopiesTest::SetUp();
     QFile page(programDir.filePath(QStringLiteral("a page.htm")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write("<p>handed over</p>\r\n");
     page.close();
     ASSERT_TRUE(pagewrightSettingsLayout().writeFile(settingsPath()));
   }
-  void TearDown() override {
-    if (first && first->state() != QProcess::NotRunning) {
-      first->kill();
-      first->waitForFinished(5000);
-    }
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
-  }
   QString settingsPath() const { return programDir.filePath(QStringLiteral("VH_Pagewright.ini")); }
-  QProcessEnvironment env() const {
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("QT_QPA_PLATFORM", "offscreen");
-    e.insert("VARNHOLT_PROGRAM_FOLDER", programDir.path());
-    e.insert("XDG_RUNTIME_DIR", runtimeDir.path());
-    return e;
-  }
   static QString program() { return QStringLiteral(VH_SUITE_DIR "/VH_Pagewright/VH_Pagewright"); }
-  int runSecond(const QStringList &arguments) {
-    QProcess second;
-    second.setProcessEnvironment(env());
-    second.setWorkingDirectory(programDir.path());
-    second.start(program(), arguments);
-    if (!second.waitForFinished(20000)) {
-      second.kill();
-      second.waitForFinished();
-      ADD_FAILURE() << "the second copy did not end";
-      return -1;
-    }
-    return second.exitCode();
-  }
+  int runSecond(const QStringList &arguments) { return TwoCopiesTest::runSecond(program(), arguments); }
   // The running copy's title names its active document.
   bool waitForTitle(const QString &part) {
     QElapsedTimer clock;
@@ -71,17 +42,10 @@ class PagewrightProcesses : public ::testing::Test {
     return false;
   }
 
-  QTemporaryDir programDir, runtimeDir;
-  QByteArray savedRuntime;
-  std::unique_ptr<QProcess> first;
 };
 
 TEST_F(PagewrightProcesses, ASecondCopyBringsTheFirstToTheFrontOrHandsItsFileOver) {
-  first = std::make_unique<QProcess>();
-  first->setProcessEnvironment(env());
-  first->setWorkingDirectory(programDir.path());
-  first->start(program(), QStringList{});
-  ASSERT_TRUE(first->waitForStarted(10000));
+  ASSERT_TRUE(startFirst(program(), {}));
   ASSERT_TRUE(waitForTitle(QStringLiteral("[Untitled_1.htm]")));
 
   const QByteArray settingsBefore = [&] {

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include "common/core/status_panel.h"
+
 #include "html_editor/frame/pagewright.h"
 
 class QAction;
@@ -19,20 +21,7 @@ class QMimeData;
 
 namespace vh::pagewright {
 
-// One panel of the status bar: a picture (an icon file of the program
-// folder; none when it is missing), a text and a tool tip.
-class StatusPanel : public QWidget {
- public:
-  explicit StatusPanel(QWidget *parent = nullptr);
-  void setText(const QString &text);
-  QString text() const;
-  void setPicture(const QString &iconFile);
-  QString picture() const { return picture_; }
-
- private:
-  QLabel *icon_, *text_;
-  QString picture_;
-};
+using StatusPanel = vh::StatusPanel;
 
 class frmMDIParent : public QMainWindow {
   Q_OBJECT
