@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include "common/core/host.h"
+#include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
@@ -135,9 +136,7 @@ DocumentWindowBase *frmMDIParent::activeDocument() const {
 }
 
 QMdiSubWindow *frmMDIParent::subWindowOf(const DocumentWindowBase *window) const {
-  for (QMdiSubWindow *sub : mdiArea->subWindowList())
-    if (sub->widget() == window) return sub;
-  return nullptr;
+  return subWindowHolding(mdiArea, window);
 }
 
 void frmMDIParent::showDocument(DocumentWindowBase *window) {

@@ -29,6 +29,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
@@ -204,9 +205,7 @@ DocumentWindow *frmMDIParent::activeDocument() const {
 }
 
 QMdiSubWindow *frmMDIParent::subWindowOf(const DocumentWindow *window) const {
-  for (QMdiSubWindow *sub : mdiArea->subWindowList())
-    if (sub->widget() == window) return sub;
-  return nullptr;
+  return subWindowHolding(mdiArea, window);
 }
 
 void frmMDIParent::showDocument(DocumentWindow *window) {
