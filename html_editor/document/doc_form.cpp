@@ -13,6 +13,7 @@
 #include <QWebEngineView>
 #include <unistd.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
@@ -90,6 +91,7 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   connect(rtfText, &TextControl::Change, this, [this] { rtfText_Change(); });
   connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { rtfText_KeyDown(key, shiftState); });
 
+  ApplyUserFontToControls(this, 0);
   g_.ShowCurrentFolder();
   g_.ViewMode = view::Source;
   rtfText->setDataChanged(false);

@@ -59,6 +59,18 @@ TEST_F(PagewrightTest, AFirstStartSaysTheSettingsAreMissingAndOpensAnUntitledDoc
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("VH_Pagewright - [Untitled_1.htm]"));
 }
 
+TEST_F(PagewrightTest, AChosenWindowColourPaintsTheMainWindow) {
+  PositionalSettings s = pagewrightSettingsLayout();
+  s.setValue(line::MainBackColour, 0x00FF00);  // green, as Windows writes it
+  s.setValue(line::DocumentFontSize, 12);
+  ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->appliedBackColour(), 0x00FF00);
+  EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(0, 255, 0));
+  EXPECT_EQ(active()->rtfText->document()->defaultFont().pointSize(), 12);
+}
+
 TEST_F(PagewrightTest, TheCommandLineFileIsOpenedWithItsQuotesRemoved) {
   writeSettings();
   const QString file = writeFile(QStringLiteral("a page.htm"), "<P>caf\xc3\xa9</P>\r\n");

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
@@ -160,6 +161,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   g.settings.setValue(line::NameBoxFontName,
                       g.WindowsGeneration < 6 ? QStringLiteral("Segoe UI") : QStringLiteral("Tahoma"));
   g.settings.setValue(line::NameBoxFontSize, 10);
+  ReadSystemFolders();
   g.settings.setValue(line::UseWindowsDialogs, 0);
   g.ProgramReady = 0;
 

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QStorageInfo>
 
+#include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -358,10 +359,7 @@ void Pagewright::GetDriveSpace(const QString &path) {
   DriveFreeSpace = storage.bytesFree();
 }
 
-QString Pagewright::GetWindowsFolder() {
-  // The system's own folder stands in for the Windows folder.
-  return QDir::toNativeSeparators(QStringLiteral("/etc")) + QDir::separator();
-}
+QString Pagewright::GetWindowsFolder() { return vh::GetWindowsFolder(); }
 
 QString Pagewright::GetShortFileName(const QString &path) {
   return QFileInfo(vh::GetShortFileName(path)).fileName();
