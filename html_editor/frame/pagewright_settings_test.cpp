@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/system/password_hash.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright_host.h"
@@ -127,14 +128,19 @@ TEST_F(PagewrightSettingsTest, TheWriterPutsOutEveryLineAndReadsItBack) {
 }
 
 TEST_F(PagewrightSettingsTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
-  // A folder where the file should be: nothing can replace it.
-  G().SettingsPath = path(QStringLiteral("sub"));
-  QDir().mkpath(G().SettingsPath);
-  EXPECT_FALSE(G().WriteSettingsFile());
+  const QByteArray old = "old settings\r\n";
+  writeFile(QStringLiteral("VH_Pagewright.ini"), old);
+  {
+    // As on a full disk: no file grows past a few bytes.
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(G().WriteSettingsFile());
+  }
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
   EXPECT_TRUE(prompts().messages[0].text.contains(G().SettingsPath));
-  EXPECT_TRUE(QFileInfo(G().SettingsPath).isDir());
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(readFile(QStringLiteral("VH_Pagewright.ini")), old);
 }
 
 TEST_F(PagewrightSettingsTest, TheWriterClearsBackupsAndThePreviewOnlyWhenAsked) {
