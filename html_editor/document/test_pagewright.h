@@ -44,6 +44,8 @@ class PagewrightTest : public vh::test::ProgramFolderTest {
     ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
   }
   void start(const QStringList &arguments = {}) {
+    // The preview copy goes into the current folder: the test's own.
+    QDir::setCurrent(folder());
     frame->MDIForm_Load(arguments);
     frame->show();
     QApplication::processEvents();
