@@ -34,6 +34,7 @@ PACKAGES=(
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good  # ToneCue (WAV, MP3)
   qt6-image-formats-plugins libgif-dev  # TIFF pictures; GIF written through giflib
   pkexec  # running a program as administrator (VH_Shelver)
+  qt6-webengine-dev  # the page view of VH_Pagewright
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).

@@ -6,22 +6,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/single_instance.h"
+#include "common/testing/two_copies_fixture.h"
 #include "common/platform/documents/dbase_table.h"
 
 namespace vh::vault {
 namespace {
 
-class VaultProcesses : public ::testing::Test {
+class VaultProcesses : public vh::test::TwoCopiesTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programDir.isValid() && runtimeDir.isValid());
-    savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+    TwoCopiesTest::SetUp();
     QByteArray settings;
     for (int n = 1; n <= 124; ++n) settings += "\r\n";
     QFile ini(programDir.filePath("VH_Vault.ini"));
@@ -33,20 +31,6 @@ class VaultProcesses : public ::testing::Test {
       ASSERT_TRUE(QFile::copy(QStringLiteral(VH_SOURCE_DIR "/sample/") + name, programDir.filePath("Sample/") + name));
     ASSERT_TRUE(QFile::copy(programDir.filePath("Sample/Birds.dbf"), programDir.filePath("Sample/Second.dbf")));
     ASSERT_TRUE(QFile::copy(programDir.filePath("Sample/Birds.dbt"), programDir.filePath("Sample/Second.dbt")));
-  }
-  void TearDown() override {
-    if (first) {
-      first->kill();
-      first->waitForFinished(5000);
-    }
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
-  }
-  QProcessEnvironment env() const {
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("QT_QPA_PLATFORM", "offscreen");
-    e.insert("VARNHOLT_PROGRAM_FOLDER", programDir.path());
-    e.insert("XDG_RUNTIME_DIR", runtimeDir.path());
-    return e;
   }
   static QString program() { return QStringLiteral(VH_SUITE_DIR "/VH_Vault/VH_Vault"); }
   // True once the table is held by another process.
@@ -63,29 +47,12 @@ class VaultProcesses : public ::testing::Test {
     return false;
   }
   int runSecond(const QStringList &arguments, const QString &workingFolder) {
-    QProcess second;
-    second.setProcessEnvironment(env());
-    second.setWorkingDirectory(workingFolder);
-    second.start(program(), arguments);
-    if (!second.waitForFinished(20000)) {
-      second.kill();
-      second.waitForFinished();
-      ADD_FAILURE() << "the second copy did not end";
-      return -1;
-    }
-    return second.exitCode();
+    return TwoCopiesTest::runSecond(program(), arguments, workingFolder);
   }
-
-  QTemporaryDir programDir, runtimeDir;
-  QByteArray savedRuntime;
-  std::unique_ptr<QProcess> first;
 };
 
 TEST_F(VaultProcesses, ASecondCopyHandsItsTableToTheRunningOne) {
-  first = std::make_unique<QProcess>();
-  first->setProcessEnvironment(env());
-  first->start(program(), {});
-  ASSERT_TRUE(first->waitForStarted(10000));
+  ASSERT_TRUE(startFirst(program(), {}));
   QElapsedTimer clock;
   clock.start();
   while (!queryRunningTitle("VH_Vault") && clock.elapsed() < 15000) QTest::qWait(50);

@@ -64,7 +64,7 @@ TEST_F(CorpusSettingsTest, ReaderByteRules) {
       {"text as it stands", lines({{34, " # "}}), 34, " # "},
       {"zero bytes dropped", lines({{34, QByteArray("a\0b", 3)}}), 34, "ab"},
       {"last line without CR is not taken", QByteArray("x\r\ny"), 2, QVariant(QString())},
-      {"CR alone eats the next line's first byte", QByteArray("a\rbcd\rxyz\r"), 2, "cd"},
+      {"CR alone ends a line and keeps the next one whole", QByteArray("a\rbcd\rxyz\r"), 2, "bcd"},
       {"file without CR assigns nothing", QByteArray(";;;"), 1, QVariant(QString())},
       {"windows-1252 bytes", lines({{34, "\x80"}}), 34, QString(QChar(0x20AC))},
       {"utf-8 line", lines({{34, "\xc3\xa6"}}), 34, QString(QChar(0xE6))},

@@ -6,70 +6,35 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/single_instance.h"
+#include "common/testing/two_copies_fixture.h"
 
 namespace vh::workbench {
 namespace {
 
-class WorkbenchProcesses : public ::testing::Test {
+class WorkbenchProcesses : public vh::test::TwoCopiesTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(programDir.isValid() && runtimeDir.isValid());
-    savedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+    TwoCopiesTest::SetUp();
     for (const char *name : {"a.txt", "b c.txt"}) {
       QFile f(programDir.filePath(QLatin1String(name)));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write("text\r\n");
     }
   }
-  void TearDown() override {
-    if (first && first->state() != QProcess::NotRunning) {
-      first->kill();
-      first->waitForFinished(5000);
-    }
-    qputenv("XDG_RUNTIME_DIR", savedRuntime);
-  }
-  QProcessEnvironment env() const {
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("QT_QPA_PLATFORM", "offscreen");
-    e.insert("VARNHOLT_PROGRAM_FOLDER", programDir.path());
-    e.insert("XDG_RUNTIME_DIR", runtimeDir.path());
-    return e;
-  }
   static QString program() { return QStringLiteral(VH_SUITE_DIR "/VH_Workbench/VH_Workbench"); }
-  int runSecond(const QStringList &arguments) {
-    QProcess second;
-    second.setProcessEnvironment(env());
-    second.setWorkingDirectory(programDir.path());
-    second.start(program(), arguments);
-    if (!second.waitForFinished(20000)) {
-      second.kill();
-      second.waitForFinished();
-      ADD_FAILURE() << "the second copy did not end";
-      return -1;
-    }
-    return second.exitCode();
-  }
+  int runSecond(const QStringList &arguments) { return TwoCopiesTest::runSecond(program(), arguments); }
   QByteArray openTextsList() const {
     QFile f(programDir.filePath(QStringLiteral("VH_TOOL.TXZ")));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-
-  QTemporaryDir programDir, runtimeDir;
-  QByteArray savedRuntime;
-  std::unique_ptr<QProcess> first;
 };
 
 TEST_F(WorkbenchProcesses, ASecondCopyHandsItsFileToTheRunningOne) {
-  first = std::make_unique<QProcess>();
-  first->setProcessEnvironment(env());
-  first->start(program(), {programDir.filePath(QStringLiteral("a.txt"))});
-  ASSERT_TRUE(first->waitForStarted(10000));
+  ASSERT_TRUE(startFirst(program(), {programDir.filePath(QStringLiteral("a.txt"))}));
   QElapsedTimer clock;
   clock.start();
   while (!queryRunningTitle(QStringLiteral("VH_Workbench")) && clock.elapsed() < 15000) QTest::qWait(50);

@@ -29,6 +29,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
@@ -40,34 +41,6 @@
 #include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
-
-// --- Status panels -------------------------------------------------------
-
-StatusPanel::StatusPanel(QWidget *parent) : QWidget(parent) {
-  icon_ = new QLabel(this);
-  text_ = new QLabel(this);
-  auto *layout = new QHBoxLayout(this);
-  layout->setContentsMargins(4, 0, 4, 0);
-  layout->setSpacing(4);
-  layout->addWidget(icon_);
-  layout->addWidget(text_, 1);
-  icon_->hide();
-}
-
-void StatusPanel::setText(const QString &text) { text_->setText(text); }
-
-QString StatusPanel::text() const { return text_->text(); }
-
-void StatusPanel::setPicture(const QString &iconFile) {
-  // A missing picture leaves the panel without one.
-  picture_ = QFileInfo(iconFile).isFile() ? iconFile : QString();
-  if (picture_.isEmpty()) {
-    icon_->hide();
-    return;
-  }
-  icon_->setPixmap(QIcon(picture_).pixmap(16, 16));
-  icon_->show();
-}
 
 // --- The window ------------------------------------------------------------
 
@@ -232,9 +205,7 @@ DocumentWindow *frmMDIParent::activeDocument() const {
 }
 
 QMdiSubWindow *frmMDIParent::subWindowOf(const DocumentWindow *window) const {
-  for (QMdiSubWindow *sub : mdiArea->subWindowList())
-    if (sub->widget() == window) return sub;
-  return nullptr;
+  return subWindowHolding(mdiArea, window);
 }
 
 void frmMDIParent::showDocument(DocumentWindow *window) {

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
+
+#include "common/core/status_panel.h"
 #include <functional>
 
 #include "text_tool/frame/workbench.h"
@@ -30,20 +32,7 @@ class TextControl;
 
 namespace vh::workbench {
 
-// One panel of the status bar: a picture (an icon file of the program
-// folder, none when it is missing) and a text.
-class StatusPanel : public QWidget {
- public:
-  explicit StatusPanel(QWidget *parent = nullptr);
-  void setText(const QString &text);
-  QString text() const;
-  void setPicture(const QString &iconFile);
-  QString picture() const { return picture_; }
-
- private:
-  QLabel *icon_, *text_;
-  QString picture_;
-};
+using StatusPanel = vh::StatusPanel;
 
 class frmMDIParent : public QMainWindow {
   Q_OBJECT

@@ -15,6 +15,7 @@
 #include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
+#include "common/core/editor_services.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -747,11 +748,7 @@ void Workbench::MarkTextAltered(DocumentWindow *window) {
   AlteredSinceBackup = 1;
 }
 
-int Workbench::AnyTextLoaded() const {
-  for (int s = 1; s < DocSlots.size(); ++s)
-    if (DocSlots[s].Free == 0) return -1;
-  return 0;
-}
+int Workbench::AnyTextLoaded() const { return vh::AnyTextLoaded(DocSlots) ? -1 : 0; }
 
 int Workbench::AnyTextAltered() const {
   for (int s = 1; s < DocSlots.size(); ++s)

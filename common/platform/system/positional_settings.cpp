@@ -357,8 +357,9 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) 
     const char b = bytes[i];
     if (b == '\r') {
       endLine();
-      if (!loneCrKeepsNextByte_ || (i + 1 < size && bytes[i + 1] == '\n'))
-        ++i;  // the byte after CR is taken as its LF, whatever it is
+      // Only an LF after the CR belongs to its line end: a file saved with
+      // lone CRs keeps the first character of every line.
+      if (i + 1 < size && bytes[i + 1] == '\n') ++i;
     } else if (b == '\n' && lineFeedEndsLine) {
       endLine();
     } else if (b != '\0') {

@@ -97,15 +97,15 @@ class PositionalSettings {
   // under 300 KB); only keeps a wrong file from being read into memory.
   static constexpr qsizetype kMaxFileBytes = 16 * 1024 * 1024;
 
-  // Reads the file line by line.  A line ends at CR, and the byte after a
-  // CR is taken as its LF whatever it is (the files the programs write);
-  // a line also ends at a lone LF (a file edited on Linux).  Zero bytes are
+  // Reads the file line by line.  A line ends at CR, CR LF or a lone LF (a
+  // file edited on Linux or saved with lone CRs); the byte after a CR is
+  // skipped only when it is that LF.  Zero bytes are
   // dropped; bytes after the last line end form no line; lines past the
   // last declared one are ignored.  Lines of any length are read whole.
   ReadReport readFile(const QString &path);
   ReadReport parse(const QByteArray &bytes);
-  // Some programs' readers go line by line instead: a lone CR ends a line
-  // and keeps the byte after it, and a last line without an end is read too.
+  // Some programs' readers go line by line instead: a last line without an
+  // end is read too.
   void setLoneCrKeepsNextByte(bool on) { loneCrKeepsNextByte_ = on; }
   // For files whose values may hold a line feed (word delimiters): in a
   // file that has any CR, a lone LF is part of its line; only a file

@@ -34,7 +34,9 @@ TEST(PositionalSettings, ByteRulesOfTheReader) {
   };
   const Case cases[] = {
       {"CR LF", "a\r\nb\r\nc\r\n", {"a", "b", "c"}, 3},
-      {"lone CR drops the next byte", "a\rxb\ryc\r", {"a", "b", "c"}, 3},
+      {"lone CR keeps the next byte", "a\rxb\ryc\r", {"a", "xb", "yc"}, 3},
+      {"CR CR is an empty line", "a\r\rc\r\n", {"a", "", "c"}, 3},
+      {"CR-only file, last line ended", "a\rb\rc\r", {"a", "b", "c"}, 3},
       {"zero bytes dropped", QByteArray("a\0b\r\n\0\r\n", 8), {"ab", "", "d3"}, 2},
       {"last line without CR not assigned", "a\r\nb\r\nc", {"a", "b", "d3"}, 2},
       {"LF only (a file edited on Linux)", "abc\ndef\n", {"abc", "def", "d3"}, 2},

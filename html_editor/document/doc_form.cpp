@@ -1,0 +1,393 @@
+#include "html_editor/document/doc_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineView>
+#include <unistd.h>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/closing_box.h"
+#include "html_editor/frame/main_window.h"
+#include "html_editor/frame/pagewright.h"
+
+namespace vh::pagewright {
+
+namespace {
+constexpr int kMarginStripTwips = 200;
+constexpr long kMarginStripColour = 0x00F7FFFF;  // BGR
+const QString kCloseFilePath = QStringLiteral("CloseFilePath");
+const QString kCloseFileDecision = QStringLiteral("CloseFileDecision");
+
+QColor colourOf(long bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+}  // namespace
+
+void preparePreviewEngine() {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  if (::getuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+QString previewFilePath(const QString &folder) {
+  QString base = QDir::toNativeSeparators(folder);
+  if (!base.endsWith(QDir::separator())) base += QDir::separator();
+  return base + QStringLiteral("_$_$_$_.html");
+}
+
+mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(parent), g_(g) {
+  setObjectName(QStringLiteral("mdiDocForm"));
+  // Loading.
+  IsLoading = -1;
+  TabV_E = new QTabBar(this);
+  TabV_E->setObjectName(QStringLiteral("TabV_E"));
+  TabV_E->addTab(QStringLiteral("Edit unfiltered text"));
+  TabV_E->addTab(QStringLiteral("Web page view"));
+  TabV_E->addTab(QStringLiteral("Text pad"));
+  TabV_E->setExpanding(false);
+  lblLeftMargin = new QFrame(this);
+  lblLeftMargin->setObjectName(QStringLiteral("lblLeftMargin"));
+  lblLeftMargin->setFrameShape(QFrame::NoFrame);
+  lblLeftMargin->setAutoFillBackground(true);
+  {
+    QPalette pal = lblLeftMargin->palette();
+    pal.setColor(QPalette::Window, colourOf(kMarginStripColour));
+    lblLeftMargin->setPalette(pal);
+  }
+  rtfText = new TextControl(this);
+  rtfText->setObjectName(QStringLiteral("rtfText"));
+  applySourceFont();
+  TxtPad = new TextControl(this);
+  TxtPad->setObjectName(QStringLiteral("TxtPad"));
+  TxtPad->document()->setDefaultFont(QFont(QStringLiteral("Cambria"), 12));
+  TxtPad->setFontName(QStringLiteral("Cambria"));
+  TxtPad->setFontSize(12);
+  if (const long back = long(g_.settings.number(line::TextPadBackColour)); back > 0) {
+    QPalette pal = TxtPad->editor()->palette();
+    pal.setColor(QPalette::Base, colourOf(back));
+    TxtPad->editor()->setPalette(pal);
+  }
+  TxtPad->hide();
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(60000);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  Timer1->start();
+  connect(TabV_E, &QTabBar::currentChanged, this, [this](int index) {
+    if (!switching_) TabV_E_Click(index);
+  });
+  connect(rtfText, &TextControl::Change, this, [this] { rtfText_Change(); });
+  connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { rtfText_KeyDown(key, shiftState); });
+
+  ApplyUserFontToControls(this, 0);
+  g_.ShowCurrentFolder();
+  g_.ViewMode = view::Source;
+  rtfText->setDataChanged(false);
+  g_.ShowDocumentUnaltered();
+  DocFolder = QDir::currentPath();
+  resize(twipsToPixels(9000), twipsToPixels(6000));
+}
+
+mdiDocForm::~mdiDocForm() {
+  // A window deleted with the program leaves no pointer behind in the table.
+  const int s = slot();
+  if (s && g_.DocumentWindows[s] == this) g_.DocumentWindows[s] = nullptr;
+}
+
+void mdiDocForm::applySourceFont() {
+  // The source is plain text: the font is the document's own, so that a
+  // text put in later keeps it.
+  QFont font(g_.settings.text(line::DocumentFont), int(g_.settings.number(line::DocumentFontSize)));
+  font.setStyleHint(QFont::TypeWriter);
+  rtfText->document()->setDefaultFont(font);
+  rtfText->setFontName(font.family());
+  rtfText->setFontSize(double(font.pointSize()));
+}
+
+int mdiDocForm::slot() const { return g_.slotOf(this); }
+
+int mdiDocForm::selectedTab() const { return TabV_E->currentIndex(); }
+
+void mdiDocForm::selectTab(int index) {
+  if (TabV_E->currentIndex() == index) {
+    TabV_E_Click(index);
+    return;
+  }
+  TabV_E->setCurrentIndex(index);  // runs the switch
+}
+
+void mdiDocForm::showEvent(QShowEvent *event) {
+  DocumentWindowBase::showEvent(event);
+  if (IsLoading == -1) QTimer::singleShot(0, this, [this] { Form_Activate(); });
+}
+
+void mdiDocForm::Form_Activate() {
+  IsLoading = 0;
+  if (rtfText->isVisible()) rtfText->setFocus();
+  else if (TxtPad->isVisible()) TxtPad->setFocus();
+}
+
+void mdiDocForm::Form_GotFocus() {
+  if (g_.ProgramReady == 0) return;
+  if (IsLoading == 0) QDir::setCurrent(DocFolder);
+  g_.ShowDocumentUnaltered();
+  g_.ShowDocumentAltered();
+  if (rtfText->isVisible()) rtfText->setFocus();
+}
+
+void mdiDocForm::resizeEvent(QResizeEvent *event) {
+  DocumentWindowBase::resizeEvent(event);
+  ArrangeControls();
+}
+
+void mdiDocForm::ArrangeControls() {
+  if (isMinimized()) return;
+  const int W = pixelsToTwips(width()), H = pixelsToTwips(height());
+  const int M = kMarginStripTwips;
+  const auto place = [](QWidget *w, int l, int t, int wd, int ht) {
+    w->setGeometry(twipsToPixels(l), twipsToPixels(t), std::max(0, twipsToPixels(wd)), std::max(0, twipsToPixels(ht)));
+  };
+  TabV_E->setGeometry(0, 0, width(), std::min(height(), twipsToPixels(360)));
+  place(rtfText, 60 + M, 360, W - 160 - M, H - 420);
+  place(lblLeftMargin, 60, 360, M, H - 420);
+  place(TxtPad, 60, 360, W - 120, H - 480);
+  // Laying out is no change of the text.
+  arranging_ = true;
+  const bool sourceChanged = rtfText->dataChanged(), padChanged = TxtPad->dataChanged();
+  if (rtfText->indentR() != 160) rtfText->setIndentR(160);
+  if (TxtPad->pageWidth() != W) TxtPad->setPageWidth(W);
+  rtfText->setDataChanged(sourceChanged);
+  TxtPad->setDataChanged(padChanged);
+  arranging_ = false;
+  if (View) place(View, 60, 360, W - 120, H - 420);
+}
+
+// --- Views ------------------------------------------------------------------------------
+
+void mdiDocForm::TabV_E_Click(int index) {
+  if (index == view::WebPage && rtfText->text().isEmpty()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("Cannot switch to Web Page View: No code yet entered !"), mb::OkOnly | mb::Exclamation);
+    switching_ = true;
+    TabV_E->setCurrentIndex(view::Source);
+    switching_ = false;
+    TabV_E_Click(view::Source);
+    return;
+  }
+  if (index == view::Source) {
+    lblLeftMargin->show();
+    rtfText->show();
+    TxtPad->hide();
+    if (View) View->hide();
+    g_.ViewMode = view::Source;
+    setCaption(lblFileName);
+    rtfText->setFocus();
+  } else if (index == view::WebPage) {
+    lblLeftMargin->hide();
+    rtfText->hide();
+    TxtPad->hide();
+    if (!View) {
+      View = new QWebEngineView(this);
+      View->setObjectName(QStringLiteral("View"));
+      ArrangeControls();
+    }
+    View->show();
+    writePreview();
+    g_.ViewMode = view::WebPage;
+    View->setFocus();
+  } else if (index == view::TextPad) {
+    lblLeftMargin->hide();
+    rtfText->hide();
+    if (View) View->hide();
+    TxtPad->show();
+    g_.ViewMode = view::TextPad;
+    setCaption(lblTxtPadName);
+    TxtPad->setFocus();
+  }
+}
+
+void mdiDocForm::writePreview() {
+  if (!g_.PreviewTempPath.isEmpty() && QFileInfo::exists(g_.PreviewTempPath)) QFile::remove(g_.PreviewTempPath);
+  // A folder that cannot take the file (a CD-ROM, a folder without write
+  // permission) leaves the program folder to hold it.
+  QString folder = QDir::currentPath();
+  const QString drive = QDir::toNativeSeparators(folder).left(1);
+  if (Pagewright::DriveTypeOf(drive) == 4 || !QFileInfo(folder).isWritable()) folder = g_.programFolder;
+  // The browser reads the characters of the source whatever the page
+  // declares: a text of the system code page or of UTF-8 goes to it as
+  // UTF-8 with its byte-order mark, the other encodings as they came.
+  TextEncoding encoding = this->encoding;
+  if (encoding == TextEncoding::Ansi || encoding == TextEncoding::Utf8) encoding = TextEncoding::Utf8Bom;
+  QString source = rtfText->text();
+  if (!source.endsWith(QLatin1String("\r\n"))) source += QStringLiteral("\r\n");
+  const QByteArray bytes = encodePlainText(source, encoding);
+  bool written = false;
+  for (const QString &candidate : {folder, g_.programFolder}) {
+    const QString path = previewFilePath(candidate);
+    if (QFileInfo::exists(path)) QFile::remove(path);
+    g_.PreviewTempPath = path;
+    if (writeWholeFile(path, bytes)) {
+      written = true;
+      break;
+    }
+    if (candidate == g_.programFolder) break;
+  }
+  if (!written) {
+    Pagewright::WarnTempFileFailed();
+    return;
+  }
+  View->load(QUrl::fromLocalFile(QDir::fromNativeSeparators(g_.PreviewTempPath)));
+}
+
+void mdiDocForm::mnuFormat_ToggleViewMode_Clack() {
+  switch (selectedTab()) {
+    case view::Source: selectTab(view::WebPage); break;
+    case view::WebPage: selectTab(TxtPad->text().isEmpty() ? view::Source : view::TextPad); break;
+    default: selectTab(view::Source); break;
+  }
+}
+
+void mdiDocForm::RestoreOriginalSize() {
+  frmMDIParent &main = g_.main();
+  main.showNormal();
+  applyPlacement(&main, TwipsRect{int(g_.settings.number(line::MainLeft)), int(g_.settings.number(line::MainTop)),
+                                  int(g_.settings.number(line::MainWidth)), int(g_.settings.number(line::MainHeight))});
+  main.MDIForm_Resize();
+}
+
+// --- Altered state and keys -----------------------------------------------------------------
+
+void mdiDocForm::rtfText_Change() {
+  const int s = slot();
+  if (!s || arranging_ || IsLoading == -1 || g_.ProgramReady != -1) return;
+  DocumentSlot &record = g_.DocumentSlots[s];
+  if (record.IgnoreNextChange != 0) record.IgnoreNextChange = 0;
+  else record.Altered = -1;
+  g_.ShowDocumentAltered();
+}
+
+void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
+  if ((key == vk::Backspace || key == vk::Delete) && shiftState != shift::Alt) {
+    rtfText->setDataChanged(true);
+    g_.ShowDocumentAltered();
+    return;
+  }
+  if (key == 'G' && shiftState == (shift::Shift | shift::Alt)) {
+    RestoreOriginalSize();
+    key = 0;
+  } else if (key == vk::F9 && shiftState == shift::Shift) {
+    g_.ShowFileInformation(Caption());
+    key = 0;
+  } else if (key == vk::Clear && shiftState == 0) {
+    // This key passes to the box.
+    g_.ShowLoadedFilesList();
+    g_.FocusActiveEditor();
+  }
+}
+
+// --- Interval backups ---------------------------------------------------------------------------
+
+void mdiDocForm::Timer1_Timer() {
+  // Every window's timer ticks; the first of a minute counts it.
+  if (g_.backupCount.tick(int(g_.settings.number(line::BackupMinutes)), g_.BackupDue == 1)) {
+    // The backup writer belongs to the file commands.
+  }
+}
+
+// --- Closing ---------------------------------------------------------------------------------------
+
+void mdiDocForm::freeSlot() {
+  if (const int s = slot()) g_.DocumentSlots[s].Free = -1;
+}
+
+bool mdiDocForm::Form_QueryUnload() {
+  if (g_.HandingOver == 1 || Host::current().HandOverFlag == 1) return true;
+  if (TxtPad->dataChanged() && !TxtPad->text().isEmpty()) {
+    msgBox(QStringLiteral("The Text Pad contents have been changed.\r\n\r\nSave or discard them and try again"),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  bool cancelled = false;
+  if (!rtfText->dataChanged()) {
+    freeSlot();
+  } else {
+    if (selectedTab() == view::WebPage) selectTab(view::Source);
+    Host &host = Host::current();
+    host.setValue(kCloseFilePath, Caption());
+    host.setValue(kCloseFileDecision, closedecision::Cancel);
+    QApplication::processEvents();
+    if (QMdiSubWindow *sub = g_.main().subWindowOf(this)) g_.main().mdiArea->setActiveSubWindow(sub);
+    frmMyMsgBox::showModal(this);
+    const int answer = effectiveCloseDecision(host.value(kCloseFileDecision, closedecision::Cancel).toInt(), Caption());
+    if (answer == closedecision::Save || answer == closedecision::DirectSave) {
+      if (!g_.SaveDocument(this, slot(), Caption(), answer == closedecision::Save ? 1 : 0)) {
+        cancelled = true;
+        g_.FocusActiveEditor();
+      } else {
+        freeSlot();
+      }
+    } else if (answer == closedecision::NoSave) {
+      if (g_.settings.number(line::DoubleCheckExit) == 1 &&
+          msgBox(QStringLiteral("Unload text although it has been altered?"),
+                 mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+        g_.FocusActiveEditor();
+        return false;
+      }
+      freeSlot();
+      rtfText->setDataChanged(false);
+    } else {
+      g_.FocusActiveEditor();
+      return false;
+    }
+  }
+  selectTab(view::Source);
+  if (cancelled) return false;
+  g_.UpdateRecentFileEntry(Caption(), rtfText->selStart());
+  if (!g_.PreviewTempPath.isEmpty() && QFileInfo::exists(g_.PreviewTempPath)) QFile::remove(g_.PreviewTempPath);
+  g_.ShowDocumentUnaltered();
+  return true;
+}
+
+bool mdiDocForm::Form_Unload() {
+  if (g_.HandingOver == 1 || Host::current().HandOverFlag == 1) return true;
+  if (TxtPad->dataChanged() && !TxtPad->text().isEmpty()) return false;
+  if (g_.settings.number(line::AutoDeleteBackups) == 1) {
+    QString folder = g_.settings.text(line::BackupFolder);
+    if (folder.isEmpty()) folder = g_.programFolder;
+    const QString number = QString::number(Tag);
+    for (const char *ext : {".RTF", ".HTM", ".HTML", ".XHTML"}) {
+      const QString backup = QDir(folder).filePath(QLatin1String(kBackupPrefix) + number + QLatin1String(ext));
+      if (QFileInfo::exists(backup)) QFile::remove(backup);
+    }
+  }
+  freeSlot();
+  return true;
+}
+
+void mdiDocForm::closeEvent(QCloseEvent *event) {
+  if (!Form_QueryUnload() || !Form_Unload()) {
+    event->ignore();
+    return;
+  }
+  const int s = slot();
+  if (s && g_.DocumentWindows[s] == this) g_.DocumentWindows[s] = nullptr;
+  event->accept();
+}
+
+void installDocumentWindows(Pagewright &g) {
+  g.setDocumentWindowFactory([](Pagewright &global) -> DocumentWindowBase * { return new mdiDocForm(global); });
+}
+
+}  // namespace vh::pagewright

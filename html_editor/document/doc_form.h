@@ -1,0 +1,79 @@
+#pragma once
+// mdiDocForm: one document of the HTML editor in a window of the main
+// window's multi-document area.  Its tab strip switches between the HTML
+// source ("Edit unfiltered text"), the page in a browser view ("Web page
+// view", written to a preview file first) and the text pad ("Text pad").
+// It keeps the altered mark, asks before an altered source is closed, and
+// counts the minutes of the interval backup.
+
+#include <QString>
+
+#include "html_editor/frame/document_window.h"
+
+class QFrame;
+class QTabBar;
+class QTimer;
+class QWebEngineView;
+
+namespace vh::pagewright {
+
+class Pagewright;
+
+// Before the application object exists: the browser view needs its
+// contexts shared, and Chromium refuses to run as root inside its sandbox.
+void preparePreviewEngine();
+
+// The preview file's path in a folder: "_$_$_$_.html" after the folder and
+// its separator (a root folder already ends in one).
+QString previewFilePath(const QString &folder);
+
+class mdiDocForm : public DocumentWindowBase {
+ public:
+  explicit mdiDocForm(Pagewright &g, QWidget *parent = nullptr);
+  ~mdiDocForm() override;
+
+  QTabBar *TabV_E = nullptr;
+  QFrame *lblLeftMargin = nullptr;
+  QTimer *Timer1 = nullptr;
+  // Made at the first switch to the web page view.
+  QWebEngineView *View = nullptr;
+  int IsLoading = -1;
+  QString DocFolder;
+
+  int selectedTab() const override;
+  void selectTab(int index) override;
+  void Form_GotFocus() override;
+  void ArrangeControls() override;
+  void mnuFormat_ToggleViewMode_Clack() override;
+
+  void Form_Activate();
+  // The source box's font from the settings (lines 24 and 25).
+  void applySourceFont();
+  void TabV_E_Click(int index);
+  void RestoreOriginalSize();
+  void Timer1_Timer();
+  void rtfText_Change();
+  void rtfText_KeyDown(int &key, int &shiftState);
+  // The closing question; false when the window stays.
+  bool Form_QueryUnload();
+  bool Form_Unload();
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  void writePreview();
+  void freeSlot();
+  int slot() const;
+
+  Pagewright &g_;
+  bool switching_ = false;
+  bool arranging_ = false;
+};
+
+// The factory the main window makes its document windows with.
+void installDocumentWindows(Pagewright &g);
+
+}  // namespace vh::pagewright

@@ -1,0 +1,373 @@
+// VH_Pagewright driven through its own windows: start-up, the three views,
+// the altered mark, the keys of the source box, closing and exit.
+
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "common/core/load_list_window.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "html_editor/document/test_pagewright.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+// Before the application object: the browser view's needs.
+const bool kPreviewEngineReady = [] {
+  preparePreviewEngine();
+  return true;
+}();
+
+// The page's text as the browser view shows it.
+QString pageText(QWebEngineView *view) {
+  QString text;
+  bool done = false;
+  view->page()->toPlainText([&](const QString &t) {
+    text = t;
+    done = true;
+  });
+  if (!QTest::qWaitFor([&] { return done; }, 10000)) ADD_FAILURE() << "the page gave no text";
+  return text;
+}
+
+bool waitForLoad(QWebEngineView *view, QSignalSpy &spy) {
+  (void)view;
+  return spy.count() > 0 || spy.wait(20000);
+}
+
+TEST_F(PagewrightTest, AFirstStartSaysTheSettingsAreMissingAndOpensAnUntitledDocument) {
+  start();
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Pagewright.ini")));
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+  EXPECT_EQ(active()->lblTxtPadName, QStringLiteral("TextPad_1.rtf"));
+  EXPECT_EQ(active()->Tag, 1);
+  EXPECT_EQ(G().ProgramReady, -1);
+  EXPECT_EQ(G().ViewMode, view::Source);
+  EXPECT_EQ(active()->selectedTab(), view::Source);
+  EXPECT_TRUE(frame->subWindowOf(active())->isMaximized());
+  // No colour of its own: the window keeps the desktop's.
+  EXPECT_EQ(frame->appliedBackColour(), -1);
+  // The maximised document names itself in the main window's title.
+  EXPECT_EQ(frame->windowTitle(), QStringLiteral("VH_Pagewright - [Untitled_1.htm]"));
+}
+
+TEST_F(PagewrightTest, AChosenWindowColourPaintsTheMainWindow) {
+  PositionalSettings s = pagewrightSettingsLayout();
+  s.setValue(line::MainBackColour, 0x00FF00);  // green, as Windows writes it
+  s.setValue(line::DocumentFontSize, 12);
+  ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->appliedBackColour(), 0x00FF00);
+  EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(0, 255, 0));
+  EXPECT_EQ(active()->rtfText->document()->defaultFont().pointSize(), 12);
+}
+
+TEST_F(PagewrightTest, TheCommandLineFileIsOpenedWithItsQuotesRemoved) {
+  writeSettings();
+  const QString file = writeFile(QStringLiteral("a page.htm"), "<P>caf\xc3\xa9</P>\r\n");
+  start({QStringLiteral("\"") + file + QStringLiteral("\"")});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(file));
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<P>caf\u00e9</P>\r\n"));
+  EXPECT_FALSE(active()->rtfText->dataChanged());
+  // The loaded text keeps the source font of the settings.
+  EXPECT_EQ(active()->rtfText->document()->defaultFont().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(active()->rtfText->document()->defaultFont().pointSize(), 9);
+  EXPECT_EQ(G().ChosenFileCount, 1);
+  EXPECT_EQ(G().settings.text(line::DefaultDirectory), QDir::toNativeSeparators(folder()));
+  EXPECT_EQ(QDir::currentPath(), QDir(folder()).absolutePath());
+}
+
+TEST_F(PagewrightTest, ABadCommandLineSaysSoAndStartsEmpty) {
+  writeSettings();
+  const QString file = writeFile(QStringLiteral("b.htm"), "x");
+  const QStringList bad[] = {
+      {QStringLiteral("\"") + file},  // a leading quote without its end is taken whole
+      {folder()},                     // a folder names no file
+      {path(QStringLiteral("none.htm"))},
+  };
+  for (const QStringList &arguments : bad) {
+    frame.reset();
+    frame = std::make_unique<frmMDIParent>();
+    host = std::make_unique<PagewrightHost>(*frame);
+    Host::install(host.get());
+    installDocumentWindows(frame->GLOBAL);
+    prompts().clear();
+    start(arguments);
+    ASSERT_EQ(prompts().messages.size(), 1) << arguments.join(u' ').toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+    EXPECT_TRUE(prompts().messages[0].text.contains(arguments.join(u' ')));
+    ASSERT_EQ(openWindows(), 1);
+    EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+  }
+}
+
+TEST_F(PagewrightTest, TypedHtmlIsShownAsAPageAndTheToggleGoesRound) {
+  writeSettings();
+  start();
+  type(QStringLiteral("<html><head><meta charset=\"windows-1252\"></head><body><h1>Hello page</h1><p>Omega \u03a9 caf\u00e9</p></body></html>"));
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(frame->panel(QStringLiteral("altered"))->text(), QStringLiteral("Text altered"));
+
+  // The tab strip, as a click on "Web page view".
+  active()->TabV_E->setCurrentIndex(view::WebPage);
+  ASSERT_NE(active()->View, nullptr);
+  QSignalSpy loaded(active()->View, &QWebEngineView::loadFinished);
+  ASSERT_TRUE(waitForLoad(active()->View, loaded));
+  EXPECT_EQ(G().ViewMode, view::WebPage);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+  EXPECT_EQ(G().PreviewTempPath, previewFilePath(QDir::currentPath()));
+  // A character beyond Windows-1252 reaches the page: the file is UTF-8
+  // with its mark, which the page's own declaration does not override.
+  EXPECT_TRUE(readFile(G().PreviewTempPath).startsWith("\xef\xbb\xbf<html>"));
+  EXPECT_TRUE(readFile(G().PreviewTempPath).contains("Omega \xce\xa9 caf\xc3\xa9"));
+  const QString shown = pageText(active()->View);
+  EXPECT_TRUE(shown.contains(QStringLiteral("Hello page"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("Omega \u03a9 caf\u00e9"))) << shown.toStdString();
+
+  // From the page with an empty pad the toggle returns to the source.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode")));
+  EXPECT_EQ(active()->selectedTab(), view::Source);
+  EXPECT_EQ(G().ViewMode, view::Source);
+  EXPECT_TRUE(active()->rtfText->isVisibleTo(active()));
+  EXPECT_FALSE(active()->View->isVisibleTo(active()));
+
+  // With text in the pad it goes on to the pad, whose name is the caption.
+  active()->TxtPad->setText(QStringLiteral("Formatted words"));
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  EXPECT_EQ(active()->selectedTab(), view::WebPage);
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  EXPECT_EQ(active()->selectedTab(), view::TextPad);
+  EXPECT_EQ(G().ViewMode, view::TextPad);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("TextPad_1.rtf"));
+  EXPECT_TRUE(active()->TxtPad->isVisibleTo(active()));
+  EXPECT_EQ(active()->TxtPad->document()->defaultFont().family(), QStringLiteral("Cambria"));
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  EXPECT_EQ(active()->selectedTab(), view::Source);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+}
+
+TEST_F(PagewrightTest, AnEmptySourceCannotBePreviewed) {
+  writeSettings();
+  start();
+  frame->runCommand(QStringLiteral("mnuFormat_ToggleViewMode"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Cannot switch to Web Page View: No code yet entered !"));
+  EXPECT_EQ(active()->selectedTab(), view::Source);
+  EXPECT_EQ(G().ViewMode, view::Source);
+  EXPECT_EQ(active()->View, nullptr);
+}
+
+TEST_F(PagewrightTest, APreviewThatCannotBeWrittenInTheCurrentFolderGoesToTheProgramFolder) {
+  writeSettings();
+  start();
+  type(QStringLiteral("<p>x</p>"));
+  // The current folder is gone (a removed stick, a deleted folder): no
+  // file can be made in it.
+  const QString gone = path(QStringLiteral("gone"));
+  QDir().mkpath(gone);
+  QDir::setCurrent(gone);
+  ASSERT_TRUE(QDir().rmdir(gone));
+  active()->TabV_E->setCurrentIndex(view::WebPage);
+  EXPECT_EQ(G().PreviewTempPath, previewFilePath(folder()));
+  EXPECT_TRUE(QFileInfo::exists(G().PreviewTempPath));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(PagewrightTest, TheAlteredMarkWaitsForTheProgramToBeReady) {
+  writeSettings();
+  start();
+  G().ProgramReady = 0;
+  type(QStringLiteral("a"));
+  EXPECT_EQ(frame->panel(QStringLiteral("altered"))->text(), QString());
+  EXPECT_EQ(G().DocumentSlots[1].Altered, 0);
+  G().ProgramReady = -1;
+  G().DocumentSlots[1].IgnoreNextChange = 1;
+  type(QStringLiteral("b"));
+  EXPECT_EQ(G().DocumentSlots[1].Altered, 0);  // the change cleared the mark instead
+  EXPECT_EQ(G().DocumentSlots[1].IgnoreNextChange, 0);
+  type(QStringLiteral("c"));
+  EXPECT_EQ(G().DocumentSlots[1].Altered, -1);
+  EXPECT_EQ(frame->panel(QStringLiteral("altered"))->text(), QStringLiteral("Text altered"));
+  EXPECT_EQ(G().BackupDue, 1);
+}
+
+TEST_F(PagewrightTest, TheClearKeyShowsTheLoadedFilesAndSwitchesOnlyToAnOpenSlot) {
+  writeSettings();
+  start();
+  G().FileToOpen = writeFile(QStringLiteral("two.htm"), "<p>2</p>");
+  G().OpenDocuments(0);
+  ASSERT_EQ(openWindows(), 2);
+  DocumentWindowBase *second = active();
+  ASSERT_EQ(second->Tag, 2);
+  QList<int> answers{0, 1, 5};  // slot 0 is never a document, 5 does not exist
+  QList<int> listed;
+  frmLoadList::setRunner([&](frmLoadList &) {
+    Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), answers.takeFirst());
+  });
+  for (int i = 0; i < 3; ++i) {
+    key(Qt::Key_Clear);
+    listed << active()->Tag;
+  }
+  frmLoadList::setRunner({});
+  EXPECT_EQ(listed, (QList<int>{2, 1, 1}));
+  EXPECT_EQ(G().ChosenDocumentSlot, 5);
+}
+
+TEST_F(PagewrightTest, ShiftF9ShowsTheFacts_OfTheDocumentsOwnFile) {
+  writeSettings();
+  QDir().mkpath(path(QStringLiteral("web")));
+  const QString file = writeFile(QStringLiteral("web/page.htm"), "<p>12345</p>");
+  start({file});
+  QStringList facts;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) { facts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
+  key(Qt::Key_F9, Qt::ShiftModifier);
+  ASSERT_GE(facts.size(), 4);
+  EXPECT_EQ(facts[0], QStringLiteral("page.htm"));
+  EXPECT_EQ(facts[2], QStringLiteral("12"));
+  EXPECT_TRUE(QDir::fromNativeSeparators(facts[3]).contains(QStringLiteral("/web"))) << facts[3].toStdString();
+
+  facts.clear();
+  G().FileToOpen.clear();
+  active()->setCaption(QStringLiteral("Untitled_1.htm"));
+  key(Qt::Key_F9, Qt::ShiftModifier);
+  frmTxtInfo::setRunner({});
+  ASSERT_GE(facts.size(), 3);
+  EXPECT_EQ(facts[1], QStringLiteral("(not yet saved!)"));
+  EXPECT_EQ(facts[2], QStringLiteral("0"));
+}
+
+TEST_F(PagewrightTest, ShiftAltGGivesTheMainWindowItsKeptPlace) {
+  writeSettings();
+  start();
+  G().settings.setValue(line::MainLeft, 600);
+  G().settings.setValue(line::MainTop, 900);
+  G().settings.setValue(line::MainWidth, 9000);
+  G().settings.setValue(line::MainHeight, 6000);
+  frame->resize(200, 150);
+  key(Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(placementOf(frame.get()).width, 9000);
+  EXPECT_EQ(placementOf(frame.get()).height, 6000);
+}
+
+TEST_F(PagewrightTest, AnAlteredDocumentCannotBeSavedYetSoTheExitStops) {
+  writeSettings();
+  start();
+  type(QStringLiteral("<p>kept</p>"));
+  QString asked;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &) {
+    asked = Host::current().value(QStringLiteral("CloseFilePath")).toString();
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::DirectSave);
+  });
+  int exits = 0;
+  frmDoExit::setRunner([&](frmDoExit &) { ++exits; });
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(asked, QStringLiteral("Untitled_1.htm"));
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>kept</p>"));
+  EXPECT_EQ(exits, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This minor option in not available in the Varnholt suite."));
+  EXPECT_EQ(G().DocumentSlots[1].Free, 0);
+
+  // Cancel keeps it as well.
+  frmMyMsgBox::setRunner([](frmMyMsgBox &) {});
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(PagewrightTest, AnAlteredTextPadRefusesTheClose) {
+  writeSettings();
+  start();
+  active()->TxtPad->setText(QStringLiteral("pad"));
+  active()->TxtPad->setDataChanged(true);
+  EXPECT_FALSE(frame->close());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("The Text Pad contents have been changed.\r\n\r\nSave or discard them and try again"));
+  EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(PagewrightTest, LeavingWithoutSavingWritesTheSettingsAndTheCaretEntry) {
+  writeSettings();
+  const QString file = writeFile(QStringLiteral("c.htm"), "<p>c</p>");
+  start({file});
+  G().settings.setValue(line::DoubleCheckExit, 1);
+  type(QStringLiteral("x"));
+  const QString preview = writeFile(QStringLiteral("_$_$_$_.html"), "old");
+  G().PreviewTempPath = preview;
+  frmMyMsgBox::setRunner(
+      [](frmMyMsgBox &) { Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave); });
+  prompts().queueAnswer(mb::No);  // "Unload text although it has been altered?"
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Unload text although it has been altered?"));
+
+  // Yes, then No at the exit question: the settings are written all the same.
+  prompts().queueAnswer(mb::Yes);
+  frmDoExit::setRunner([](frmDoExit &) { Host::current().DialogResult = 0; });
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_FALSE(QFileInfo::exists(preview));
+  QList<QByteArray> lines = readFile(QStringLiteral("VH_Pagewright.ini")).split('\n');
+  EXPECT_EQ(lines.size(), 239);  // 238 lines and nothing after the last end
+  EXPECT_TRUE(readFile(QStringLiteral("VH_Pagewright.rec")).startsWith(QByteArray(QDir::toNativeSeparators(file).toUtf8() + " | ")));
+
+  frmDoExit::setRunner([](frmDoExit &) { Host::current().DialogResult = 1; });
+  EXPECT_TRUE(frame->close());
+  PositionalSettings back = pagewrightSettingsLayout();
+  back.readFile(path(QStringLiteral("VH_Pagewright.ini")));
+  EXPECT_EQ(back.number(line::DoubleCheckExit), 1);
+  EXPECT_GT(back.number(line::MainWidth), 0);
+}
+
+TEST_F(PagewrightTest, AHandedOverFileOpensInAWindowOfItsOwn) {
+  writeSettings();
+  start();
+  const QString file = writeFile(QStringLiteral("handed.htm"), "<p>h</p>");
+  EXPECT_FALSE(Host::current().openFile(path(QStringLiteral("missing.htm"))));
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(Host::current().openFile(file));
+  ASSERT_EQ(openWindows(), 2);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(file));
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>h</p>"));
+  EXPECT_EQ(active()->Tag, 2);
+  EXPECT_EQ(G().FileToOpen, file);
+}
+
+TEST_F(PagewrightTest, DroppedFilesOpenInOrderAndDataThatIsNoFileListIsRefused) {
+  writeSettings();
+  start();
+  QMimeData text;
+  text.setText(QStringLiteral("words"));
+  EXPECT_FALSE(frame->MDIForm_OLEDragDrop(&text));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Data is an unspecified format."));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+
+  QMimeData files;
+  QList<QUrl> urls;
+  for (const char *name : {"d1.htm", "d2.htm", "d3.htm"})
+    urls << QUrl::fromLocalFile(writeFile(QLatin1String(name), name));
+  files.setUrls(urls);
+  QList<LoadListEntry> shown;
+  frmLoadList::setRunner([&](frmLoadList &) {});
+  EXPECT_TRUE(frame->MDIForm_OLEDragDrop(&files));
+  frmLoadList::setRunner({});
+  ASSERT_EQ(openWindows(), 4);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(urls[2].toLocalFile()));
+  EXPECT_EQ(G().DocumentWindows[2]->Caption(), QDir::toNativeSeparators(urls[0].toLocalFile()));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test

@@ -1,0 +1,55 @@
+#pragma once
+// What the frame knows of a document window: its slot, its source box and
+// text pad, the paths behind its two captions and its three views.  The
+// window itself is the document subsystem's; the frame creates it through
+// the factory the program installs.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "common/platform/documents/text_document_io.h"
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::pagewright {
+
+class Pagewright;
+
+// The tabs of a document window.
+namespace view {
+inline constexpr int Source = 0, WebPage = 1, TextPad = 2;
+}
+
+class DocumentWindowBase : public QWidget {
+ public:
+  using QWidget::QWidget;
+  ~DocumentWindowBase() override = default;
+
+  int Tag = 0;  // the slot
+  TextControl *rtfText = nullptr;  // the HTML source
+  TextControl *TxtPad = nullptr;   // the text pad
+  // The full paths of the source's and the text pad's files; switching to
+  // the source or the text pad shows the one in the caption.
+  QString lblFileName, lblTxtPadName;
+  // How the source came in, and so how it is written back.
+  TextEncoding encoding = TextEncoding::Ansi;
+
+  QString Caption() const { return windowTitle(); }
+  void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+  virtual int selectedTab() const = 0;
+  // Selecting a tab runs the view switch, as a click on it does.
+  virtual void selectTab(int index) = 0;
+  virtual void Form_GotFocus() = 0;
+  // The controls laid out for the window's inner size.
+  virtual void ArrangeControls() = 0;
+  // "Toggle &view mode": source, web page view, text pad, source.
+  virtual void mnuFormat_ToggleViewMode_Clack() = 0;
+};
+
+using DocumentWindowFactory = std::function<DocumentWindowBase *(Pagewright &)>;
+
+}  // namespace vh::pagewright

@@ -1,0 +1,333 @@
+#include "html_editor/frame/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
+
+#include "common/core/dispatcher.h"
+#include "common/core/host.h"
+#include "common/core/mdi_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/single_instance.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/exit_confirmation.h"
+
+namespace vh::pagewright {
+
+// --- The window ------------------------------------------------------------------
+
+frmMDIParent::frmMDIParent() {
+  setObjectName(QStringLiteral("frmMDIParent"));
+  setWindowTitle(QString::fromLatin1(kProgramTitle));
+  setAcceptDrops(true);
+  mdiArea = new QMdiArea(this);
+  mdiArea->setObjectName(QStringLiteral("mdiArea"));
+  setCentralWidget(mdiArea);
+  connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+    if (!sub) return;
+    if (auto *w = dynamic_cast<DocumentWindowBase *>(sub->widget())) {
+      const int s = GLOBAL.slotOf(w);
+      if (s && GLOBAL.DocumentSlots[s].Free == 0) w->Form_GotFocus();
+    }
+  });
+  // The toolbar and the loaded-files panel take their contents with their
+  // own commands; they stand here for the window colour.
+  picToolbar = new QWidget(this);
+  picToolbar->setObjectName(QStringLiteral("picToolbar"));
+  picToolbar->hide();
+  picLoadedFiles = new QWidget(this);
+  picLoadedFiles->setObjectName(QStringLiteral("picLoadedFiles"));
+  picLoadedFiles->hide();
+  buildMenus();
+  buildStatusBar();
+  resize(twipsToPixels(15795), twipsToPixels(12270));
+}
+
+frmMDIParent::~frmMDIParent() {
+  // The document windows go before the table that refers to them, also
+  // those closed and waiting for the event loop to delete them.
+  QList<QPointer<QMdiSubWindow>> subs;
+  for (QMdiSubWindow *sub : mdiArea->findChildren<QMdiSubWindow *>()) subs.append(sub);
+  for (const QPointer<QMdiSubWindow> &sub : subs) delete sub.data();
+}
+
+void frmMDIParent::buildMenus() {
+  formatMenu = menuBar()->addMenu(QStringLiteral("F&ormat"));
+  formatMenu->setObjectName(QStringLiteral("mnuFormat"));
+  QAction *toggle = formatMenu->addAction(QStringLiteral("Toggle &view mode"));
+  toggle->setObjectName(QStringLiteral("mnuFormat_ToggleViewMode"));
+  connect(toggle, &QAction::triggered, this, [this] {
+    if (DocumentWindowBase *w = activeDocument()) w->mnuFormat_ToggleViewMode_Clack();
+  });
+  commands_.append(toggle);
+}
+
+void frmMDIParent::buildStatusBar() {
+  QStatusBar *bar = statusBar();
+  bar->setObjectName(QStringLiteral("staStatusBar1"));
+  for (const char *key : {"drive", "line", "time", "date", "altered"}) {
+    auto *p = new StatusPanel(bar);
+    p->setObjectName(QLatin1String(key));
+    p->setText(QLatin1String(key));
+    panels_.insert(QLatin1String(key), p);
+    bar->addPermanentWidget(p, QLatin1String(key) == QLatin1String("drive") ? 4 : 1);
+  }
+  panels_.value(QStringLiteral("drive"))->setToolTip(QStringLiteral("Current directory"));
+  auto *clock = new QTimer(this);
+  const auto tick = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    panels_.value(QStringLiteral("time"))->setText(now.toString(QStringLiteral("hh:mm")));
+    panels_.value(QStringLiteral("date"))->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  };
+  connect(clock, &QTimer::timeout, this, tick);
+  clock->start(1000);
+  tick();
+}
+
+bool frmMDIParent::runCommand(const QString &name) {
+  for (QAction *a : commands_) {
+    if (a->objectName() == name) {
+      a->trigger();
+      return true;
+    }
+  }
+  return false;
+}
+
+void frmMDIParent::applyBackColour(long colour) {
+  appliedColour_ = colour;
+  const QColor c(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+  for (QWidget *w : {static_cast<QWidget *>(this), picToolbar, picLoadedFiles, static_cast<QWidget *>(mdiArea)}) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+  }
+  mdiArea->setBackground(c);
+}
+
+DocumentWindowBase *frmMDIParent::activeDocument() const {
+  QMdiSubWindow *sub = mdiArea->activeSubWindow();
+  if (!sub) sub = mdiArea->currentSubWindow();
+  if (!sub) {
+    const QList<QMdiSubWindow *> all = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (!all.isEmpty()) sub = all.last();
+  }
+  return sub ? dynamic_cast<DocumentWindowBase *>(sub->widget()) : nullptr;
+}
+
+QMdiSubWindow *frmMDIParent::subWindowOf(const DocumentWindowBase *window) const {
+  return subWindowHolding(mdiArea, window);
+}
+
+void frmMDIParent::showDocument(DocumentWindowBase *window) {
+  QMdiSubWindow *sub = subWindowOf(window);
+  if (!sub) {
+    sub = mdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  sub->showMaximized();
+  mdiArea->setActiveSubWindow(sub);
+}
+
+// --- Start-up ----------------------------------------------------------------------
+
+void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
+  Pagewright &g = GLOBAL;
+  FocusSwitchState = 1;
+  g.settings.setValue(line::GraphicalZoom, 1);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  g.ReadOsGeneration();
+  g.settings.setValue(line::NameBoxFontName,
+                      g.WindowsGeneration < 6 ? QStringLiteral("Segoe UI") : QStringLiteral("Tahoma"));
+  g.settings.setValue(line::NameBoxFontSize, 10);
+  ReadSystemFolders();
+  g.settings.setValue(line::UseWindowsDialogs, 0);
+  g.ProgramReady = 0;
+
+  const QString folder = programFolder();
+  const QDir dir(folder);
+  panel(QStringLiteral("drive"))->setPicture(dir.filePath(QStringLiteral("FolderOpen.ico")));
+  panel(QStringLiteral("time"))->setPicture(dir.filePath(QStringLiteral("TIME.ico")));
+  panel(QStringLiteral("date"))->setPicture(dir.filePath(QStringLiteral("DATE.ico")));
+
+  g.SetStartValues(folder);
+  g.ReadRecentFileList();
+  g.HelpFilePath = dir.filePath(QStringLiteral("VH_PagewrightHelp.rtf"));
+  g.SettingsPath = dir.filePath(QStringLiteral("VH_Pagewright.ini"));
+  QApplication::restoreOverrideCursor();
+  g.ReadSettingsFile();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  g.ApplyMainBackColour();
+
+  const QString menuFont = g.settings.text(line::MenuFontName);
+  if (!menuFont.isEmpty()) {
+    QFont f(menuFont);
+    if (g.settings.number(line::MenuFontSize) > 0) f.setPointSize(int(g.settings.number(line::MenuFontSize)));
+    f.setBold(g.settings.number(line::MenuFontBold) != 0);
+    menuBar()->setFont(f);
+  }
+
+  restoreMainWindowPlacement(
+      this, TwipsRect{int(g.settings.number(line::MainLeft)), int(g.settings.number(line::MainTop)),
+                      int(g.settings.number(line::MainWidth)), int(g.settings.number(line::MainHeight))});
+  Host::current().setMainWindow(this);
+
+  g.settings.setValue(line::DefaultDirectory, QDir::toNativeSeparators(QDir::currentPath()));
+  g.Macros = QStringList(kMacroBound + 1);
+  g.ReadMacroFile();
+
+  CommandLineFile = startupArgument(arguments);
+  g.HandingOver = 0;
+
+  g.DocumentWindows = {nullptr, nullptr};
+  g.DocumentSlots = {DocumentSlot{}, DocumentSlot{}};
+  DocumentWindowBase *first = g.windowOfSlot(1);
+
+  bool loaded = false;
+  if (!CommandLineFile.isEmpty()) {
+    const QFileInfo file(CommandLineFile);
+    if (!file.isFile()) {
+      QApplication::restoreOverrideCursor();
+      ShowCannotLocate(CommandLineFile);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (first) {
+      const QString path = QDir::toNativeSeparators(file.absoluteFilePath());
+      g.settings.setValue(line::DefaultDirectory, QDir::toNativeSeparators(file.absolutePath()));
+      g.FileToOpen = path;
+      g.ChosenFiles = QStringList{QString(), path};
+      g.ChosenFileCount = 1;
+      QDir::setCurrent(file.absolutePath());
+      first->setCaption(path);
+      first->lblFileName = path;
+      first->lblTxtPadName = path;
+      first->rtfText->setFontName(g.settings.text(line::DocumentFont));
+      first->rtfText->setFontSize(double(g.settings.number(line::DocumentFontSize)));
+      g.LoadFileIntoWindow(path, 1);
+      loaded = true;
+    }
+  }
+  if (first && !loaded) {
+    first->lblFileName = g.UntitledName + QStringLiteral("_1.htm");
+    first->lblTxtPadName = g.TextPadName + QStringLiteral("_1.rtf");
+    first->setCaption(first->lblFileName);
+  }
+  if (first) {
+    first->rtfText->setDataChanged(false);
+    showDocument(first);
+    g.DocumentSlots[1].Altered = 0;
+  }
+  g.ProgramReady = -1;
+  g.ShowCurrentFolder();
+  g.ShowDocumentUnaltered();
+  QApplication::restoreOverrideCursor();
+}
+
+void frmMDIParent::MDIForm_Resize() {
+  if (StatusPanel *p = panel(QStringLiteral("drive")))
+    p->setMinimumWidth(std::max(0, width() - twipsToPixels(6000)));
+}
+
+void frmMDIParent::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  MDIForm_Resize();
+}
+
+void frmMDIParent::txtCommand_Change(const QString &text) {
+  if (text.isEmpty() || !QFileInfo(text).isFile()) return;
+  GLOBAL.FileToOpen = text;
+  GLOBAL.OpenDocuments(0);
+}
+
+// --- Dropped files -------------------------------------------------------------------
+
+bool frmMDIParent::MDIForm_OLEDragDrop(const QMimeData *data) {
+  QStringList files;
+  if (data && data->hasUrls())
+    for (const QUrl &url : data->urls())
+      if (url.isLocalFile()) files << url.toLocalFile();
+  if (files.isEmpty()) {
+    msgBox(QStringLiteral("Data is an unspecified format."), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  QApplication::processEvents();
+  for (const QString &f : files) {
+    GLOBAL.FileToOpen = QDir::toNativeSeparators(f);
+    GLOBAL.OpenDocuments(0);
+  }
+  GLOBAL.ShowLoadedFilesList();
+  return true;
+}
+
+void frmMDIParent::dragEnterEvent(QDragEnterEvent *event) { event->acceptProposedAction(); }
+
+void frmMDIParent::dropEvent(QDropEvent *event) {
+  MDIForm_OLEDragDrop(event->mimeData());
+  event->acceptProposedAction();
+}
+
+// --- Shut-down -----------------------------------------------------------------------
+
+void frmMDIParent::closeEvent(QCloseEvent *event) {
+  if (GLOBAL.HandingOver == 1 || Host::current().HandOverFlag == 1) {
+    event->accept();
+    return;
+  }
+  if (isMinimized()) showMaximized();
+  // Every document window is asked first; one that stays stops the exit.
+  for (QMdiSubWindow *sub : mdiArea->subWindowList()) {
+    if (!sub->close()) {
+      event->ignore();
+      return;
+    }
+  }
+  if (!MDIForm_Unload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+bool frmMDIParent::MDIForm_Unload() {
+  Pagewright &g = GLOBAL;
+  const TwipsRect place = placementOf(this);
+  g.settings.setValue(line::MainLeft, place.left);
+  g.settings.setValue(line::MainTop, place.top);
+  g.settings.setValue(line::MainHeight, place.height);
+  g.settings.setValue(line::MainWidth, place.width);
+  g.ExitConfirmed = 0;
+  QApplication::processEvents();
+  g.WriteSettingsFile();
+  if (g.ExitWithoutQuestion == 1) {
+    g.ExitConfirmed = 1;
+  } else {
+    Host::current().DialogResult = 0;
+    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), this);
+    g.ExitConfirmed = Host::current().DialogResult == 1 ? 1 : 0;
+  }
+  return g.ExitConfirmed == 1;
+}
+
+}  // namespace vh::pagewright
+
+#include "moc_main_window.cpp"

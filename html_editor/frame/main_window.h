@@ -1,0 +1,79 @@
+#pragma once
+// frmMDIParent, "VH_Pagewright": the HTML editor's main window.  Its
+// multi-document area holds the document windows; its status bar has the
+// panels "drive", "line", "time", "date" and "altered".  It runs the
+// start-up, dropped files, the hand-over box's change and the shut-down.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+#include "common/core/status_panel.h"
+
+#include "html_editor/frame/pagewright.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMimeData;
+
+namespace vh::pagewright {
+
+using StatusPanel = vh::StatusPanel;
+
+class frmMDIParent : public QMainWindow {
+  Q_OBJECT
+ public:
+  frmMDIParent();
+  ~frmMDIParent() override;
+
+  Pagewright GLOBAL{*this};
+
+  // Start-up with the command line after the program's name; a copy that
+  // handed over or found a running copy never gets here.
+  void MDIForm_Load(const QStringList &arguments);
+  void MDIForm_Resize();
+  // The hand-over box's change: a text naming an existing file is opened.
+  void txtCommand_Change(const QString &text);
+  // Data dropped on the window; false for data that is no file list.
+  bool MDIForm_OLEDragDrop(const QMimeData *data);
+
+  QString CommandLineFile;
+  int FocusSwitchState = 0;
+
+  QMdiArea *mdiArea = nullptr;
+  QWidget *picToolbar = nullptr;
+  QWidget *picLoadedFiles = nullptr;
+  StatusPanel *panel(const QString &key) const { return panels_.value(key); }
+  QMenu *formatMenu = nullptr;
+
+  DocumentWindowBase *activeDocument() const;
+  QMdiSubWindow *subWindowOf(const DocumentWindowBase *window) const;
+  // Adds the window to the area (when it is not there) and shows it maximised.
+  void showDocument(DocumentWindowBase *window);
+  // The command of the menus by its control name; false when there is none.
+  bool runCommand(const QString &name);
+  // The window's colour (settings line 180), -1 when none was applied.
+  long appliedBackColour() const { return appliedColour_; }
+  void applyBackColour(long colour);
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+
+ private:
+  void buildStatusBar();
+  void buildMenus();
+  // False when the exit was cancelled (the settings are written all the same).
+  bool MDIForm_Unload();
+
+  QHash<QString, StatusPanel *> panels_;
+  QList<QAction *> commands_;
+  long appliedColour_ = -1;
+};
+
+}  // namespace vh::pagewright

@@ -1,0 +1,422 @@
+#include "html_editor/frame/pagewright.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QStorageInfo>
+
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/load_list_window.h"
+#include "common/core/saving_notice.h"
+#include "common/core/text_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/password_hash.h"
+#include "common/platform/widgets/text_control.h"
+#include "html_editor/frame/main_window.h"
+
+namespace vh::pagewright {
+
+Pagewright::Pagewright(frmMDIParent &main) : main_(main) {
+  RecentFiles = QStringList(kRecentBound + 1);
+  Macros = QStringList(kMacroBound + 1);
+}
+
+// --- Documents -----------------------------------------------------------------
+
+DocumentWindowBase *Pagewright::windowOfSlot(int slot) {
+  if (slot < 1 || slot >= DocumentWindows.size()) return nullptr;
+  if (!DocumentWindows[slot] && factory_) {
+    DocumentWindowBase *w = factory_(*this);
+    w->Tag = slot;
+    DocumentWindows[slot] = w;
+  }
+  return DocumentWindows[slot];
+}
+
+int Pagewright::NewDocumentSlot() {
+  for (int s = 1; s < DocumentSlots.size(); ++s) {
+    if (DocumentSlots[s].Free != 0) {
+      DocumentSlots[s].Free = 0;
+      DocumentSlots[s].IgnoreNextChange = 0;
+      return s;
+    }
+  }
+  DocumentSlots.append(DocumentSlot{});
+  DocumentWindows.append(nullptr);
+  return int(DocumentSlots.size()) - 1;
+}
+
+DocumentWindowBase *Pagewright::activeDocument() const { return main_.activeDocument(); }
+
+int Pagewright::slotOf(const DocumentWindowBase *window) const {
+  return window && window->Tag >= 1 && window->Tag < DocumentSlots.size() ? window->Tag : 0;
+}
+
+// --- Start values and the files beside the program -------------------------------
+
+void Pagewright::SetStartValues(const QString &folder) {
+  programFolder = folder;
+  ViewMode = view::Source;
+  AddDateToName = 1;
+  LeadingUnderscore = 1;
+  SubSuperOffset = 48;
+  RedMarkingColour = 255;
+  FadedTextColour = 8421504;
+  GraphicalEditOpen = 0;
+  FindCompareMode = 1;
+  ListGridLines = 1;
+  ListFullRowSelect = 1;
+  UndoBufferCount = 0;
+  UntitledName = QStringLiteral("Untitled");
+  TextPadName = QStringLiteral("TextPad");
+  TocMarker = QString(QChar(0xA7));
+  RecentFileNext = 1;
+  RecentFiles = QStringList(kRecentBound + 1);
+  const QDir dir(folder);
+  PreviewTempPath = dir.filePath(QStringLiteral("Open_Temp_$$$.html"));
+  WebAddressListPath = dir.filePath(QStringLiteral("VH_Browse.lst"));
+  settings.setValue(line::AutoDeleteBackups, 1);
+  settings.setValue(line::DocumentFont, QStringLiteral("Courier New"));
+  settings.setValue(line::DocumentFontSize, 9);
+  settings.setValue(line::Unused26, 1);
+  settings.setValue(line::CharTableSize, 12);
+  setProgramFolderStartValues(settings, folder);
+}
+
+void Pagewright::ReadRecentFileList() {
+  QFile f(QDir(programFolder).filePath(QStringLiteral("VH_Pagewright.rec")));
+  int read = 0;
+  if (f.open(QIODevice::ReadOnly)) {
+    // Whole lines, whatever their length; only the first 72 count.
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (qsizetype i = 0; i < lines.size() && read < kRecentBound - 1; ++i) {
+      QByteArray l = lines[i];
+      if (i == lines.size() - 1 && l.isEmpty()) break;
+      if (l.endsWith('\r')) l.chop(1);
+      l.replace('\0', QByteArray());
+      RecentFiles[++read] = decodeFileLine(l);
+    }
+  }
+  RecentFileNext = read + 1;
+}
+
+bool Pagewright::WriteRecentFileList() {
+  const QString path = QDir(programFolder).filePath(QStringLiteral("VH_Pagewright.rec"));
+  QByteArray bytes;
+  for (int i = 1; i < kRecentBound; ++i)
+    if (!RecentFiles[i].isEmpty()) bytes += encodeFileLine(RecentFiles[i]) + "\r\n";
+  QString error;
+  if (writeWholeFile(path, bytes, &error)) return true;
+  msgBox(fileErrorText(path, false, error), mb::OkOnly | mb::Critical);
+  return false;
+}
+
+void Pagewright::ReadMacroFile() {
+  const QString path = settings.text(line::MacroFile);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  int n = 0;
+  for (qsizetype i = 0; i < lines.size() && n < kMacroBound - 1; ++i) {
+    QByteArray l = lines[i];
+    if (i == lines.size() - 1 && l.isEmpty()) break;
+    if (l.endsWith('\r')) l.chop(1);
+    l.replace('\0', QByteArray());
+    Macros[++n] = decodeFileLine(l);
+  }
+}
+
+void Pagewright::ReadSettingsFile() {
+  if (SettingsPath.isEmpty() || !QFileInfo(SettingsPath).isFile()) {
+    ShowCannotLocate(SettingsPath);
+    return;
+  }
+  settings.readFile(SettingsPath);
+  const QString folder = settings.text(line::CurrentFolder);
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+}
+
+bool Pagewright::WriteSettingsFile() {
+  settings.setValue(line::LastFindText, RemoveControlCharacters(settings.text(line::LastFindText)));
+  settings.setValue(line::LastReplaceText, RemoveControlCharacters(settings.text(line::LastReplaceText)));
+  std::unique_ptr<frmSaving> notice(frmSaving::showNotice(QFileInfo(SettingsPath).fileName(), &main_));
+  const QString current = QDir::toNativeSeparators(QDir::currentPath());
+  settings.setValue(line::CurrentFolder, current);
+  settings.setValue(line::CurrentDrive, current.left(2));
+  settings.setValue(line::ProgramFolder, programFolder);
+  settings.setValue(line::ScreenLockPassword, protectedPassword(settings.text(line::ScreenLockPassword)));
+  QString error;
+  bool written = settings.writeFile(SettingsPath, &error);
+  if (!written) msgBox(fileErrorText(SettingsPath, false, error), mb::OkOnly | mb::Critical);
+  written = WriteRecentFileList() && written;
+  if (settings.number(line::AutoDeleteBackups) == 1) {
+    const QDir dir(programFolder);
+    for (int n = 1; n <= 32; ++n) {
+      for (const char *ext : {".RTF", ".HTM"}) {
+        const QString backup = dir.filePath(QLatin1String(kBackupPrefix) + QString::number(n) + QLatin1String(ext));
+        if (QFileInfo::exists(backup)) QFile::remove(backup);
+      }
+    }
+  }
+  if (!PreviewTempPath.isEmpty() && QFileInfo::exists(PreviewTempPath)) QFile::remove(PreviewTempPath);
+  return written;
+}
+
+void Pagewright::UpdateRecentFileEntry(const QString &path, qint64 caret) {
+  vh::UpdateRecentFileEntry(RecentFiles, path, caret, QDateTime::currentDateTime(), UntitledName);
+}
+
+// --- Status-bar marks, focus and window helpers -----------------------------------
+
+void Pagewright::ShowDocumentAltered() {
+  BackupDue = 1;
+  if (AlteredMarkShown == -1) return;
+  const DocumentWindowBase *w = activeDocument();
+  if (w && w->rtfText->dataChanged() && ProgramReady == -1) {
+    if (StatusPanel *p = main_.panel(QStringLiteral("altered"))) {
+      p->setText(QStringLiteral("Text altered"));
+      p->setPicture(QDir(programFolder).filePath(QStringLiteral("is_alter.ico")));
+    }
+    AlteredMarkShown = -1;
+  }
+}
+
+void Pagewright::ShowDocumentUnaltered() {
+  if (StatusPanel *p = main_.panel(QStringLiteral("altered"))) {
+    p->setText(QString());
+    p->setPicture(QDir(programFolder).filePath(QStringLiteral("no_alter.ico")));
+  }
+  AlteredMarkShown = 0;
+}
+
+void Pagewright::ShowCurrentFolder() {
+  if (StatusPanel *p = main_.panel(QStringLiteral("drive"))) p->setText(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+void Pagewright::FocusActiveEditor() {
+  if (!AnyTextLoaded()) return;
+  DocumentWindowBase *w = activeDocument();
+  if (!w) return;
+  if (ViewMode == view::Source) w->rtfText->setFocus();
+  else if (ViewMode == view::TextPad) w->TxtPad->setFocus();
+}
+
+void Pagewright::ArrangeDocumentWindow() {
+  DocumentWindowBase *w = activeDocument();
+  if (w && !w->isMinimized()) w->ArrangeControls();
+}
+
+void Pagewright::ApplyMainBackColour() {
+  const long colour = long(settings.number(line::MainBackColour));
+  if (colour == -1) return;
+  main_.applyBackColour(colour);
+}
+
+void Pagewright::ShowLoadedFilesList() {
+  ChosenDocumentSlot = -1;
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
+  QList<LoadListEntry> entries;
+  int active = 0;
+  for (int s = 1; s < DocumentSlots.size(); ++s) {
+    if (DocumentSlots[s].Free != 0 || !DocumentWindows[s]) continue;
+    entries.append({s, DocumentWindows[s]->Caption(), DocumentWindows[s]->rtfText->dataChanged()});
+    if (DocumentWindows[s] == activeDocument()) active = s;
+  }
+  frmLoadList::showModal(entries, active, &main_);
+  ChosenDocumentSlot = host.value(QStringLiteral("ChosenDocumentSlot"), -1).toInt();
+  // Slot 0 is never used, and a closed slot holds no document to show.
+  const int s = ChosenDocumentSlot;
+  if (s < 1 || s >= DocumentSlots.size() || DocumentSlots[s].Free != 0 || !DocumentWindows[s]) return;
+  main_.showDocument(DocumentWindows[s]);
+  DocumentWindows[s]->setFocus();
+  ShowDocumentUnaltered();
+}
+
+void Pagewright::ShowFileInformation(const QString &path) {
+  if (!AnyTextLoaded()) return;
+  Host::current().setValue(QStringLiteral("FileInfoTexts"), fileInformationTexts(path, QDateTime::currentDateTime()));
+  frmTxtInfo::showShortForm(&main_);
+}
+
+int Pagewright::DriveTypeOf(const QString &drive) {
+  const std::optional<Drive> d = drive.isEmpty() ? std::nullopt : driveForLetter(drive.at(0));
+  if (!d) return 0;
+  return int(d->type);
+}
+
+bool Pagewright::SetImageViewFolder(const QString &path, TextControl *control) {
+  QString folder = path;
+  while (!folder.isEmpty() && !folder.endsWith(QLatin1Char(':')) && !folder.endsWith(QLatin1Char('\\')) &&
+         !folder.endsWith(QLatin1Char('/')))
+    folder.chop(1);
+  // The control takes a folder that is there (or none).
+  if (folder.isEmpty() || QFileInfo(folder).isDir()) {
+    control->setViewImagePath(folder);
+    return true;
+  }
+  msgBox(QStringLiteral("Invalid image path: ") + folder, mb::OkOnly | mb::Exclamation, QStringLiteral("Viewer"));
+  control->setViewImagePath(QString());
+  return false;
+}
+
+// --- Messages ------------------------------------------------------------------------
+
+namespace {
+void beepAndWarn(const QString &text, int icon = mb::Exclamation) {
+  QApplication::beep();
+  msgBox(text, mb::OkOnly | icon);
+}
+}  // namespace
+
+void Pagewright::WarnNotInTxtPadOrPreview() {
+  beepAndWarn(QStringLiteral("This option is not available in the TxtPad or Preview mode !"));
+}
+
+void Pagewright::WarnNoTextSelected() { beepAndWarn(QStringLiteral("No text has been selected ! ")); }
+
+void Pagewright::TellPasteFromClipboard() {
+  beepAndWarn(QStringLiteral("You can retrieve this record by pressing Ctrl-V or using the \"Paste\" option."),
+              mb::Information);
+}
+
+void Pagewright::WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
+
+void Pagewright::WarnQuickViewActive() {
+  msgBox(QStringLiteral("Files cannot be moved, renamed or deleted with QuickView active."),
+         mb::OkOnly | mb::Exclamation);
+}
+
+void Pagewright::WarnTempFileFailed() { beepAndWarn(QStringLiteral("Could not create necessary temporary file !")); }
+
+void Pagewright::WarnNoRoomToMove() {
+  msgBox(QStringLiteral("Not enough space to move window as requested.\r\n\r\nMinimum required: 5,000 pixels."),
+         mb::OkOnly | mb::Exclamation);
+}
+
+void Pagewright::WarnSelectParagraph() {
+  beepAndWarn(QStringLiteral("You must first select a paragraph!"));
+  FocusActiveEditor();
+}
+
+void Pagewright::WarnNoTocMarkers() const {
+  beepAndWarn(QStringLiteral("This text does not contain any Table of Contents markers!\r\n\r\nCurrent marker   ") +
+              TocMarker);
+}
+
+void Pagewright::WarnDriveUnavailable(const QString &drive) {
+  msgBox(drive + QStringLiteral(" is not available.\r\n\r\nOn a network, check that you have the right to log onto\r\n"
+                                "this drive (applies especially to Windows NT users).\r\n"),
+         mb::OkOnly | mb::Exclamation);
+}
+
+// --- Clipboard helpers and system queries ------------------------------------------------
+
+void Pagewright::AddToCumulativeClipboard() {
+  TextControl box;
+  if (!CumulativeClipRtf.isEmpty()) box.setRtfSelText(CumulativeClipRtf);
+  box.setSelStart(0);
+  box.setSelText(QStringLiteral("\r\n"));
+  box.setRtfSelText(ClipDeposit);
+  box.setSelLength(0);
+  if (box.textLength() > 0 && settings.number(68) == 1)
+    box.setSelText(QStringLiteral("\r\n") + QStringLiteral("+-").repeated(36) + QStringLiteral("+\r\n"));
+  box.selectAll();
+  CumulativeClipRtf = box.rtfSelText();
+  QApplication::beep();
+  msgBox(QStringLiteral("Selected text deposited in cumulative clipboard ! "), mb::OkOnly | mb::Information);
+}
+
+void Pagewright::CopyLoadedNamesToClipboard() {
+  QString names;
+  for (int s = 1; s < DocumentSlots.size(); ++s)
+    if (DocumentSlots[s].Free == 0 && DocumentWindows[s]) names += DocumentWindows[s]->Caption() + QStringLiteral("\r\n");
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(names);
+  TellPasteFromClipboard();
+}
+
+int Pagewright::GetPlatformId() { return 2; }  // the NT line, as every supported system reports
+
+void Pagewright::ReadOsGeneration() { WindowsGeneration = 6; }
+
+void Pagewright::GetDriveSpace(const QString &path) {
+  const QStorageInfo storage(QFileInfo(path).absoluteFilePath());
+  if (!storage.isValid() || !storage.isReady()) return;
+  DriveTotalSize = storage.bytesTotal();
+  DriveFreeSpace = storage.bytesFree();
+}
+
+QString Pagewright::GetWindowsFolder() { return vh::GetWindowsFolder(); }
+
+QString Pagewright::GetShortFileName(const QString &path) {
+  return QFileInfo(vh::GetShortFileName(path)).fileName();
+}
+
+int Pagewright::DistanceFromEnd(const QString &text, const QString &find, int start, int compareMode) {
+  if (start < 1 || find.isEmpty()) return 0;
+  const qsizetype at = text.indexOf(find, start - 1, compareMode == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive);
+  if (at < 0) return 0;
+  return int(text.size() - (at + 1) - find.size() + 2);
+}
+
+// --- Files into document windows ------------------------------------------------------
+
+void Pagewright::OpenDocuments(int mode) {
+  if (mode != 0) {
+    Host::current().showOptionUnavailable();
+    return;
+  }
+  if (FileToOpen.isEmpty() || !QFileInfo(FileToOpen).isFile()) return;
+  ProgramReady = 0;
+  const int slot = NewDocumentSlot();
+  DocumentWindowBase *w = windowOfSlot(slot);
+  if (!w) {
+    ProgramReady = -1;
+    return;
+  }
+  w->lblFileName = QDir::toNativeSeparators(QFileInfo(FileToOpen).absoluteFilePath());
+  w->lblTxtPadName = TextPadName + QLatin1Char('_') + QString::number(slot) + QStringLiteral(".rtf");
+  w->setCaption(w->lblFileName);
+  LoadFileIntoWindow(FileToOpen, slot);
+  main_.showDocument(w);
+  ProgramReady = -1;
+  ShowDocumentUnaltered();
+}
+
+bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
+  DocumentWindowBase *w = windowOfSlot(slot);
+  if (!w) return false;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    ShowCannotLoadFile(path);
+    return false;
+  }
+  const DecodedText decoded = decodePlainText(f.readAll());
+  DocumentSlots[slot].IgnoreNextChange = -1;
+  w->rtfText->setText(decoded.text);
+  w->encoding = decoded.encoding;
+  w->rtfText->setDataChanged(false);
+  DocumentSlots[slot].Altered = 0;
+  DocumentSlots[slot].IgnoreNextChange = 0;
+  return true;
+}
+
+bool Pagewright::SaveDocument(DocumentWindowBase *, int, const QString &, int) {
+  Host::current().showOptionUnavailable();
+  return false;
+}
+
+}  // namespace vh::pagewright

@@ -1,0 +1,153 @@
+#pragma once
+// VH_Pagewright's program state and the routines every window shares: the
+// document slots, the view mode and start-up flags, the settings file, the
+// recent-files and macro lists read at start, the status-bar marks, the
+// refocus, the recurring messages and the small system queries.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "common/core/editor_services.h"
+#include "common/platform/system/positional_settings.h"
+#include "html_editor/frame/document_window.h"
+#include "html_editor/frame/pagewright_settings.h"
+
+class QWidget;
+
+namespace vh::pagewright {
+
+inline constexpr char kProgramTitle[] = "VH_Pagewright";
+inline constexpr char kBackupPrefix[] = "VH_Pagewright_BackUp_";
+inline constexpr int kRecentBound = 73;  // entries 1 to 72 are used
+inline constexpr int kMacroBound = 257;  // entries 1 to 256 are used
+
+struct DocumentSlot {
+  int Free = 0;  // -1 when its window was closed
+  int Altered = 0;
+  int IgnoreNextChange = 0;
+};
+
+class frmMDIParent;
+
+class Pagewright {
+ public:
+  explicit Pagewright(frmMDIParent &main);
+
+  frmMDIParent &main() const { return main_; }
+  PositionalSettings settings = pagewrightSettingsLayout();
+
+  // --- Documents (index 0 unused) ---
+  QList<DocumentWindowBase *> DocumentWindows{nullptr};
+  QList<DocumentSlot> DocumentSlots{DocumentSlot{}};
+  void setDocumentWindowFactory(DocumentWindowFactory factory) { factory_ = std::move(factory); }
+  // The window of a slot, made when the slot has none yet.
+  DocumentWindowBase *windowOfSlot(int slot);
+  // The lowest free slot from 1 up, else a new one at the end.
+  int NewDocumentSlot();
+  DocumentWindowBase *activeDocument() const;
+  bool AnyTextLoaded() const { return vh::AnyTextLoaded(DocumentSlots); }
+  int slotOf(const DocumentWindowBase *window) const;
+
+  // --- Program state ---
+  int ViewMode = view::Source;
+  int ProgramReady = 0;
+  int HandingOver = 0;
+  int ExitWithoutQuestion = 0;
+  int ExitConfirmed = 0;
+  QString FileToOpen;
+  QStringList ChosenFiles;
+  int ChosenFileCount = 0;
+  int WindowsGeneration = 6;
+  int FindCompareMode = 1;
+  int SubSuperOffset = 48;
+  long RedMarkingColour = 255, FadedTextColour = 8421504;
+  int AddDateToName = 1, LeadingUnderscore = 1;
+  int ListGridLines = 1, ListFullRowSelect = 1;
+  int GraphicalEditOpen = 0;
+  int UndoBufferCount = 0;
+  QString UntitledName = QStringLiteral("Untitled");
+  QString TextPadName = QStringLiteral("TextPad");
+  QString TocMarker = QString(QChar(0xA7));
+  QStringList RecentFiles;  // index 0 unused, bound kRecentBound
+  int RecentFileNext = 1;
+  QStringList Macros;  // index 0 unused, bound kMacroBound
+  QString SettingsPath, HelpFilePath, PreviewTempPath, WebAddressListPath;
+  QString programFolder;
+
+  // --- Status bar and focus ---
+  int AlteredMarkShown = 0;
+  int ChosenDocumentSlot = -1;
+  int BackupDue = 0;
+  BackupMinuteCount backupCount;
+
+  // --- The cumulative clipboard and drive figures ---
+  QByteArray CumulativeClipRtf;
+  QByteArray ClipDeposit;
+  qint64 DriveTotalSize = 0, DriveFreeSpace = 0;
+
+  // Start values of the state and the settings (start-up step 7).
+  void SetStartValues(const QString &programFolder);
+
+  // --- Files read at start and written at exit ---
+  void ReadRecentFileList();
+  // False after the file-error box when the list could not be written.
+  bool WriteRecentFileList();
+  void ReadMacroFile();
+  void ReadSettingsFile();
+  // Writes the settings whole (the old file stays when that fails, after
+  // the file-error box), then the recent list; clears the backups and the
+  // preview file.
+  bool WriteSettingsFile();
+  // The caret entry of a closing document.
+  void UpdateRecentFileEntry(const QString &path, qint64 caret);
+
+  // --- Status-bar marks, focus and window helpers ---
+  void ShowDocumentAltered();
+  void ShowDocumentUnaltered();
+  void ShowCurrentFolder();
+  void FocusActiveEditor();
+  void ArrangeDocumentWindow();
+  void ApplyMainBackColour();
+  void ShowLoadedFilesList();
+  void ShowFileInformation(const QString &path);
+  static int DriveTypeOf(const QString &drive);
+  // False (after the warning) when the control refused the folder.
+  static bool SetImageViewFolder(const QString &path, TextControl *control);
+
+  // --- Messages ---
+  static void WarnNotInTxtPadOrPreview();
+  static void WarnNoTextSelected();
+  static void TellPasteFromClipboard();
+  static void WarnNoItemsSelected();
+  static void WarnQuickViewActive();
+  static void WarnTempFileFailed();
+  static void WarnNoRoomToMove();
+  void WarnSelectParagraph();
+  void WarnNoTocMarkers() const;
+  static void WarnDriveUnavailable(const QString &drive);
+
+  // --- Clipboard helpers and system queries ---
+  void AddToCumulativeClipboard();
+  void CopyLoadedNamesToClipboard();
+  static int GetPlatformId();
+  void ReadOsGeneration();
+  void GetDriveSpace(const QString &path);
+  static QString GetWindowsFolder();
+  static QString GetShortFileName(const QString &path);
+  static int DistanceFromEnd(const QString &text, const QString &find, int start, int compareMode);
+
+  // --- Files into document windows ---
+  // The document opener: mode 0 opens FileToOpen without asking.
+  void OpenDocuments(int mode);
+  // The file as plain text into the slot's source box.
+  bool LoadFileIntoWindow(const QString &path, int slot);
+  // Saving comes with the file commands; until then it is refused.
+  bool SaveDocument(DocumentWindowBase *window, int slot, const QString &caption, int askForName);
+
+ private:
+  frmMDIParent &main_;
+  DocumentWindowFactory factory_;
+};
+
+}  // namespace vh::pagewright

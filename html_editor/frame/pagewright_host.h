@@ -1,0 +1,23 @@
+#pragma once
+// VH_Pagewright's side of the host contract: its main window, the settings
+// lines behind the roles the shared windows use, and the file a second copy
+// hands over.
+
+#include "common/core/host.h"
+
+namespace vh::pagewright {
+
+class frmMDIParent;
+
+class PagewrightHost : public vh::Host {
+ public:
+  explicit PagewrightHost(frmMDIParent &frame);
+  QWidget *mainWindow() const override;
+  bool openFile(const QString &path) override;
+  void showFileInformation() override;
+
+ private:
+  frmMDIParent &frame_;
+};
+
+}  // namespace vh::pagewright

@@ -1,0 +1,62 @@
+#pragma once
+// VH_Pagewright's settings: 238 positional lines in "VH_Pagewright.ini"
+// beside the program, read once at start-up and written at every exit
+// attempt.
+
+#include <QString>
+
+#include "common/platform/system/positional_settings.h"
+
+namespace vh::pagewright {
+
+inline constexpr int kSettingsLines = 238;
+
+namespace line {
+inline constexpr int CurrentDrive = 1, CurrentFolder = 2;
+inline constexpr int MacroFile = 5;
+inline constexpr int CharTableSize = 8;
+inline constexpr int ProgramFolder = 12;
+inline constexpr int LastFindText = 13, LastReplaceText = 14;
+inline constexpr int EmailList = 15, WebList = 16, TextArray = 17, TemplateList = 18;
+inline constexpr int DocumentFont = 24, DocumentFontSize = 25;
+inline constexpr int Unused26 = 26;
+inline constexpr int SourceBackColour = 27;
+inline constexpr int CodeDatabase = 29;
+inline constexpr int TextPadBackColour = 30;
+inline constexpr int UseWindowsDialogs = 33;
+inline constexpr int BackupMinutes = 38, AutoDeleteBackups = 39;
+inline constexpr int BackupFolder = 72;
+inline constexpr int SyntaxColouringOn = 82;
+inline constexpr int CodeListFile = 85;
+inline constexpr int HeldWordList = 94, HeldWordListTwin = 147;
+inline constexpr int LoadListLeft = 96, LoadListTop = 97, LoadListWidth = 98, LoadListHeight = 99;
+inline constexpr int ShowFileErrors = 100;
+inline constexpr int NameBoxFontName = 108, NameBoxFontSize = 109;
+inline constexpr int LoadedPanelPosition = 153;
+inline constexpr int LoadedFontName = 154, LoadedFontSize = 155, LoadedFontStyle = 156;
+inline constexpr int LoadedColumnNo = 157, LoadedColumnFile = 158, LoadedColumnPath = 159;
+inline constexpr int LoadedPanelShown = 160, LoadedPanelSize = 161, LoadedListBackColour = 162;
+inline constexpr int MenuFontName = 169, MenuFontSize = 170, MenuFontBold = 171;
+inline constexpr int LoadListLong = 179;
+inline constexpr int MainBackColour = 180;
+inline constexpr int MainLeft = 182, MainTop = 183, MainHeight = 184, MainWidth = 185;
+inline constexpr int ControlFontName = 186, ControlFontSize = 187, ControlFontBold = 188, UseControlFont = 189;
+inline constexpr int ShowInfoOnSave = 190;
+inline constexpr int ConfirmNoSave = 196;
+inline constexpr int GraphicalZoom = 204;
+inline constexpr int DefaultDirectory = 216, DefaultDirectoryTwin = 221;
+inline constexpr int SideBarShown = 228;
+inline constexpr int DoubleCheckExit = 234;
+inline constexpr int ScreenLockPassword = 237;
+inline constexpr int UseMarkupColouring = 238;
+}  // namespace line
+
+// The 238 lines with their types, forms and the start values that do not
+// depend on the running program (the paths beside the program and the
+// current folder are set by the start-up).
+PositionalSettings pagewrightSettingsLayout();
+
+// The start values that are paths beside the program.
+void setProgramFolderStartValues(PositionalSettings &settings, const QString &programFolder);
+
+}  // namespace vh::pagewright

@@ -1,0 +1,48 @@
+#include <QApplication>
+
+#include "common/core/single_instance.h"
+#include "common/platform/system/program_start.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/text_windows/input_box.h"
+#include "html_editor/document/doc_form.h"
+#include "html_editor/frame/main_window.h"
+#include "html_editor/frame/pagewright_host.h"
+
+int main(int argc, char *argv[]) {
+  vh::preferX11Platform();
+  vh::pagewright::preparePreviewEngine();
+  // The path is read from the command line as given: Qt hands every switch
+  // after "--webEngineArgs" to Chromium, so the application gets the
+  // program's name alone.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  int appArgc = 1;
+  char *appArgv[] = {argv[0], nullptr};
+  QApplication app(appArgc, appArgv);
+  vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
+    return vh::presentInputBox(request, parent);
+  });
+  const QString title = QString::fromLatin1(vh::pagewright::kProgramTitle);
+  vh::setProgramIdentity(title, title);
+  QApplication::setApplicationName(title);
+
+  vh::pagewright::frmMDIParent frame;
+  vh::pagewright::PagewrightHost host(frame);
+  vh::Host::install(&host);
+  vh::pagewright::installDocumentWindows(frame.GLOBAL);
+
+  vh::SingleInstanceOptions options;
+  options.handsOverFiles = true;
+  if (!vh::shouldStart(vh::startSingleInstance(title, arguments, options))) {
+    // This copy never became the program: it writes and deletes nothing.
+    frame.GLOBAL.HandingOver = 1;
+    vh::Host::install(nullptr);
+    return 0;
+  }
+
+  frame.MDIForm_Load(arguments);
+  frame.show();
+  const int rc = app.exec();
+  vh::Host::install(nullptr);
+  return rc;
+}
