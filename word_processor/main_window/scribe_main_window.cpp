@@ -33,6 +33,8 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "word_processor/lists_and_settings/backup_parameters.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
 #include "word_processor/core/document_table.h"
@@ -193,11 +195,15 @@ void ScribeMainWindow::buildMenus() {
   addCommand(file, "mnuSavingOptions", QStringLiteral("Saving o&ptions"), QStringLiteral("Ctrl+F12"), fw("mnuSavingOptions_Clack"));
   addCommand(file, "mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), na());
   addCommand(file, "mnuFile_Append", QStringLiteral("Appen&d to file"), QString(), na());
-  addCommand(file, "mnuFile_Backup", QStringLiteral("&Backup interval    ( Alt-Shift-B )"), QString(), na());
+  addCommand(file, "mnuFile_Backup", QStringLiteral("&Backup interval    ( Alt-Shift-B )"), QStringLiteral("Alt+Shift+B"), [this] {
+    QString chosen;
+    if (frmBackup::showModal(this, &chosen) == 1 && !chosen.isEmpty()) LoadTextFiles(chosen);
+  });
   addCommand(file, "mnuFile_Drafts", QStringLiteral("Dra&fts"), QString(), fw("mnuFile_Drafts_Clack"));
   file->addSeparator();
   addCommand(file, "mnuFile_Print", QStringLiteral("&Print"), QStringLiteral("Ctrl+P"), na());
   addCommand(file, "mnuFile_PrintPreview", QStringLiteral("Print pre&view"), QString(), na());
+  addCommand(file, "mnuFile_PdfPreview", QStringLiteral("&PDF preview"), QStringLiteral("F6"), [] { PreviewActiveDocumentAsPdf(); });
   addCommand(file, "mnuFile_RunningHeader", QStringLiteral("Running &header"), QString(), na());
   addCommand(file, "mnuFile_PageSetup", QStringLiteral("Pa&ge setup"), QString(), na());
   addCommand(file, "mnuFile_AreLoaded", QStringLiteral("Loaded te&xts"), QStringLiteral("F8"), fw("mnuFile_AreLoaded_Clack"));
@@ -328,6 +334,8 @@ void ScribeMainWindow::ListLoadedDocuments() {
 }
 
 void ScribeMainWindow::ShowCurrentFileName(const QString &path) { lblCurrentFile->setText(currentFileLine(path)); }
+
+void ScribeMainWindow::ShowBackupParameters() { frmBackup::showModal(this); }
 
 void ScribeMainWindow::LayoutActiveText() {
   DocumentWindow *w = activeWindow();
