@@ -33,6 +33,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "word_processor/editing_aids/page_setup_command.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
@@ -205,7 +206,11 @@ void ScribeMainWindow::buildMenus() {
   addCommand(file, "mnuFile_PrintPreview", QStringLiteral("Print pre&view"), QString(), na());
   addCommand(file, "mnuFile_PdfPreview", QStringLiteral("&PDF preview"), QStringLiteral("F6"), [] { PreviewActiveDocumentAsPdf(); });
   addCommand(file, "mnuFile_RunningHeader", QStringLiteral("Running &header"), QString(), na());
-  addCommand(file, "mnuFile_PageSetup", QStringLiteral("Pa&ge setup"), QString(), na());
+  addCommand(file, "mnuFile_PageSetup", QStringLiteral("Pa&ge setup"), QString(), [this] {
+    ShowPageSetup([this](int direction) {
+      if (DocumentWindow *w = activeWindow()) w->ShiftLeftMargin(direction);
+    });
+  });
   addCommand(file, "mnuFile_AreLoaded", QStringLiteral("Loaded te&xts"), QStringLiteral("F8"), fw("mnuFile_AreLoaded_Clack"));
   addCommand(file, "mnuFile_Info", QStringLiteral("File &info"), QStringLiteral("Shift+F9"), fw("mnuFile_Info_Clack"));
   addCommand(file, "mnuFile_AutoReload", QStringLiteral("Manage auto reloa&ding    ( Ctrl-Alt-F9 )"), QString(), na());
