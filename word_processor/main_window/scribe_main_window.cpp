@@ -33,6 +33,8 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/core/date_stamp_window.h"
+#include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
@@ -221,6 +223,23 @@ void ScribeMainWindow::buildMenus() {
     QMenu *m = bar->addMenu(QLatin1String(title));
     QString name = QLatin1String(title);
     name.remove(QLatin1Char('&'));
+    m->setObjectName(QStringLiteral("mnu") + name);
+    if (name == QLatin1String("Insert")) {
+      addCommand(m, "mnuInsert_Break", QStringLiteral("&Break ..."), QString(), [this] {
+        if (DocumentWindow *w = activeWindow()) frmInsertBreak::showModal(w->TXTextControl1, this);
+      });
+      addCommand(m, "mnuInsert_Date", QStringLiteral("&Date and time ..."), QString(), [this] {
+        DocumentWindow *w = activeWindow();
+        if (!w) return;
+        Host &h = Host::current();
+        h.DialogResult = 0;
+        frmDateType::showModal(this);
+        if (h.DialogResult == 1) w->TXTextControl1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+        h.DialogResult = 0;
+      });
+      addCommand(m, "mnuInsert_TextFrame", QStringLiteral("&Text frame"), QString(), na());
+      addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), na());
+    }
     QAction *a = m->addAction(name + QStringLiteral(" commands"));
     a->setObjectName(QStringLiteral("mnu") + name + QStringLiteral("_Commands"));
     connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
