@@ -1,11 +1,19 @@
+#include <QCoreApplication>
 #include <QDate>
+#include <QKeyEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "common/core/date_stamp_window.h"
+#include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/file_load.h"
+#include "word_processor/editing_aids/find_replace_strings.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -123,6 +131,221 @@ TEST_F(ScribeEditingTest, DateAndTimeFromTheInsertMenuTypesTheDateWithTheTime) {
   EXPECT_TRUE(text.contains(QString::number(QDate::currentDate().year()))) << text.toStdString();
   EXPECT_TRUE(text.contains(QLatin1Char(':'))) << text.toStdString();
   EXPECT_TRUE(text.endsWith(QStringLiteral("text")));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStringListTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindReplaceStrings::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST(FindReplaceListFile, PairsSkipCommentsWhereverTheyStandAndEmptyLinesAreEntries) {
+  const FindReplaceLists l = parseFindReplaceLists("; list\r\ncolour\r\n;\r\ncolor\r\n\r\nremoved\r\n;\r\n; File: x\r\n");
+  EXPECT_EQ(l.find, QStringList({"colour", ""}));
+  EXPECT_EQ(l.replace, QStringList({"color", "removed"}));
+  const QByteArray written = findReplaceListBytes({{"a", "b", "c"}, {"1", "2"}}, QStringLiteral("/lists/s.lst"));
+  EXPECT_EQ(written, QByteArray(";\r\na\r\n1\r\n;\r\nb\r\n2\r\n;\r\nc\r\n\r\n;\r\n; File: /lists/s.lst\r\n;\r\n"));
+  const FindReplaceLists back = parseFindReplaceLists(written);
+  EXPECT_EQ(back.find, QStringList({"a", "b", "c"}));
+  EXPECT_EQ(back.replace, QStringList({"1", "2", ""}));
+  EXPECT_FALSE(findReplaceEntryProblem(QStringLiteral(";x")).isEmpty());
+  EXPECT_TRUE(findReplaceEntryProblem(QStringLiteral("x;")).isEmpty());
+}
+
+TEST_F(ScribeStringListTest, FromTheEditMenuTheListsAreEditedSavedWholeAndRefuseAComment) {
+  start();
+  G().settings.set(1027, writeFile(QStringLiteral("s.lst"), ";\r\nold\r\nnew\r\n"));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("s.lst"));
+    p.Accept();
+  });
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    EXPECT_FALSE(w.cmdCopyToFind->isEnabled());  // not opened by the find window
+    EXPECT_EQ(w.lstFindStrings->count(), 1);
+    EXPECT_EQ(w.txtFileName->text(), QStringLiteral("s.lst  |  ") + QDir::toNativeSeparators(folder()) + QDir::separator());
+    w.txtFindString->setText(QStringLiteral(";comment"));
+    prompts().clear();
+    w.AddToFindList();
+    EXPECT_EQ(w.lstFindStrings->count(), 1);
+    EXPECT_EQ(prompts().messages.size(), 1);
+    w.txtFindString->setText(QStringLiteral("three"));
+    w.AddToFindList();
+    w.txtFindString->setText(QStringLiteral("four"));
+    w.AddToFindList();
+    // Closing with unsaved lists asks; Yes keeps the window open.
+    prompts().queueAnswer(mb::Yes);
+    w.close();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Altered lists have not been saved.\r\nStop exit now to save them?"));
+    w.Save();
+    EXPECT_EQ(w.lstReplaceStrings->count(), 3);  // padded, as written
+    EXPECT_FALSE(w.altered);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplaceStrings")));
+  const FindReplaceLists saved = parseFindReplaceLists(readFile(QStringLiteral("s.lst")));
+  EXPECT_EQ(saved.find, QStringList({"old", "three", "four"}));
+  EXPECT_EQ(saved.replace, QStringList({"new", "", ""}));
+}
+
+TEST_F(ScribeStringListTest, WithAutoSaveOnClosingWritesTheListsAndAsksNothing) {
+  start();
+  G().settings.set(1027, path(QStringLiteral("auto.lst")));
+  G().settings.set(1030, 1);
+  prompts().clear();
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    EXPECT_EQ(prompts().messages.size(), 1);  // the named file is not there yet
+    prompts().clear();
+    w.txtReplaceString->setText(QStringLiteral("x"));
+    w.AddToReplaceList();
+    w.close();
+  });
+  QLineEdit find, replace;
+  frmFindReplaceStrings::showModal(&find, &replace, main.get());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("auto.lst"))).replace, QStringList({"x"}));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeFindWindowTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindForm::setRunner({});
+    frmFindReplaceStrings::setRunner({});
+    findState() = FindState();
+    ScribeTest::TearDown();
+  }
+  static void key(QWidget *target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+  }
+};
+
+TEST(FindSpecialCodes, CodesBecomeTheirCharactersLowerCaseOnlyAndLongestFirst) {
+  struct Case {
+    const char *in, *out;
+  } cases[] = {
+      {"a^pbb", "a\fb"},   {"end^p", "end\r\n"}, {"^P stays", "^P stays"}, {"x^cy^lz", "x\ry\nz"},
+      {"^t^vt", "\t\v"},  {"^", "^"},            {"^^p", "^\r\n"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(ConvertSpecialCodes(QLatin1String(c.in)), QLatin1String(c.out)) << c.in;
+}
+
+TEST(FindHistory, SixtyFourEntriesTakeNoMoreAndNoneTwice) {
+  QStringList h;
+  for (int i = 0; i < 64; ++i) h = keepInHistory(h, QString::number(i));
+  EXPECT_EQ(keepInHistory(h, QStringLiteral("new")).size(), 64);
+  EXPECT_EQ(keepInHistory({"a"}, QStringLiteral("a")), QStringList({"a"}));
+  EXPECT_EQ(keepInHistory({"a"}, QString()), QStringList({"a"}));
+  EXPECT_EQ(findsInAllTextsReport(QStringLiteral("cat"), 3, 2),
+            QStringLiteral("No (further) find for string:\t\r\n\r\n\"cat\"\r\n\r\nString found 3 times\r\n\r\nTexts searched 2\r\n"));
+  EXPECT_EQ(fontAttributeName(8), QStringLiteral("Subscript"));
+  EXPECT_EQ(fontAttributeName(0), QString());
+  const QRect main(0, 0, 1000, 800);
+  EXPECT_EQ(findWindowPlace(main, QSize(200, 100), 0), QPoint(400, 350));
+  EXPECT_EQ(findWindowPlace(main, QSize(200, 100), 2), QPoint(800, 700));
+  EXPECT_EQ(findWindowPlace(main, QSize(200, 100), 4), QPoint(0, 0));
+}
+
+TEST_F(ScribeFindWindowTest, TheEditMenuOpensItWithTheSelectionAndClosingKeepsTheHistory) {
+  start(writeFile(QStringLiteral("a.txt"), "find the needle here"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(9);
+  t->setSelLength(6);
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Find"));
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("needle"));
+    EXPECT_FALSE(f.txtReplace->isEnabled());
+    EXPECT_FALSE(f.cmdReplace->isEnabled());
+    f.txtFind->setText(QString());
+    EXPECT_FALSE(f.cmdFindNext->isEnabled());
+    f.txtFind->setText(QStringLiteral("needle"));
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Find")));
+  EXPECT_EQ(G().settings.text(246), QStringLiteral("needle"));
+  EXPECT_EQ(findState().SearchHistoryText, QStringLiteral("needle\r"));
+  t->setSelLength(0);
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Find and Replace"));
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("needle"));  // the last find string
+    EXPECT_EQ(f.history(), QStringList({"needle"}));
+    f.txtReplace->setText(QStringLiteral("pin"));
+    f.Flip();
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("pin"));
+    f.txtFind->setText(QString());  // an empty box keeps the last find string
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(G().settings.text(246), QStringLiteral("needle"));
+  EXPECT_EQ(G().settings.text(247), QStringLiteral("needle"));
+}
+
+TEST_F(ScribeFindWindowTest, KeysToggleTheOptionsAndTheSearchCommandsSayTheyAreNotThereYet) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  G().settings.set(106, 1);
+  G().settings.set(111, 0);
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.show();
+    EXPECT_FALSE(f.chkCase->isChecked());
+    key(f.txtFind, Qt::Key_F3);
+    EXPECT_TRUE(f.chkCase->isChecked());
+    EXPECT_EQ(G().settings.number(106), 0);
+    key(f.txtReplace, Qt::Key_F6);
+    EXPECT_TRUE(f.chkAllTexts->isChecked());
+    EXPECT_EQ(G().settings.number(374), 1);
+    // Five steps of "Win&dow" bring the window back to its place.
+    for (int i = 0; i < 5; ++i) f.StepWindowPlace();
+    EXPECT_EQ(G().settings.number(111), 0);
+    prompts().clear();
+    f.txtFind->setText(QStringLiteral("x"));
+    f.cmdFindNext->click();
+    f.cmdReplaceAll->click();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+    // The direction switch rests in find-and-replace mode.
+    f.Image1->click();
+    EXPECT_EQ(findState().FindUpward, 0);
+    key(f.txtFind, Qt::Key_Escape);
+    EXPECT_EQ(findState().FindCancelled, 1);
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+}
+
+TEST_F(ScribeFindWindowTest, F5OpensTheStringListsWhoseCopyBackFillsTheFindBox) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  G().settings.set(1027, writeFile(QStringLiteral("s.lst"), "alpha\r\nbeta\r\n"));
+  frmFindReplaceStrings::setRunner([](frmFindReplaceStrings &w) {
+    EXPECT_TRUE(w.cmdCopyToFind->isEnabled());
+    w.lstFindStrings->setCurrentRow(0);
+    Q_EMIT w.lstFindStrings->itemClicked(w.lstFindStrings->item(0));
+    w.CopyBackToFind();
+    w.close();
+  });
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.txtFind->clear();
+    key(f.txtFind, Qt::Key_F5);
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("alpha"));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  EXPECT_EQ(G().settings.text(246), QStringLiteral("alpha"));
 }
 
 }  // namespace

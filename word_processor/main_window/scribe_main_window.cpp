@@ -34,6 +34,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/core/date_stamp_window.h"
+#include "word_processor/editing_aids/find_replace_strings.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
@@ -224,6 +226,21 @@ void ScribeMainWindow::buildMenus() {
     QString name = QLatin1String(title);
     name.remove(QLatin1Char('&'));
     m->setObjectName(QStringLiteral("mnu") + name);
+    if (name == QLatin1String("Edit")) {
+      auto openFind = [this](int replaceMode) {
+        DocumentWindow *w = activeWindow();
+        if (!w) return;
+        const QString selected = w->TXTextControl1->selText();
+        frmFindForm::showModal(replaceMode, selected.size() >= 1 && selected.size() <= 127 ? selected : QString(), this);
+        // The windows the find window hands over to are not built yet.
+        if (findState().FollowUpCommand == 99 || findState().FollowUpCommand == 101) ShowOptionUnavailable();
+        findState().FollowUpCommand = 0;
+      };
+      addCommand(m, "mnuEdit_Find", QStringLiteral("&Find ..."), QString(), [openFind] { openFind(0); });
+      addCommand(m, "mnuEdit_FindReplace", QStringLiteral("Find and re&place ..."), QString(), [openFind] { openFind(1); });
+      addCommand(m, "mnuEdit_FindReplaceStrings", QStringLiteral("Find/Replace &strings"), QString(),
+                 [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); });
+    }
     if (name == QLatin1String("Insert")) {
       addCommand(m, "mnuInsert_Break", QStringLiteral("&Break ..."), QString(), [this] {
         if (DocumentWindow *w = activeWindow()) frmInsertBreak::showModal(w->TXTextControl1, this);
