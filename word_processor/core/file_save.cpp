@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QFileInfo>
 
@@ -311,7 +312,7 @@ void BackupAlteredTexts() {
     QDialog notice(g.frame ? g.frame->frameWidget() : nullptr);
     notice.setObjectName(QStringLiteral("frmSaving"));
     notice.setWindowTitle(QStringLiteral("Saving current text file to disk ..."));
-    auto *txtWhichFile = new QLineEdit(kBackupInfix + QString::number(slot), &notice);
+    auto *txtWhichFile = new QPlainTextEdit(QStringLiteral("\n") + kBackupInfix + QString::number(slot) + QStringLiteral("\n"), &notice);
     txtWhichFile->setObjectName(QStringLiteral("txtWhichFile"));
     txtWhichFile->setReadOnly(true);
     (new QVBoxLayout(&notice))->addWidget(txtWhichFile);
