@@ -24,6 +24,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
+#include "word_processor/editing_aids/unicode_convert.h"
 
 namespace vh::scribe {
 
@@ -108,7 +109,10 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   };
   menuItem("mnuFind", QStringLiteral("&Find"), na);
   menuItem("mnuReplace", QStringLiteral("&Replace"), na);
-  menuItem("mnuConvert", QStringLiteral("Con&vert"), na)->setEnabled(replaceMode == 1);
+  menuItem("mnuConvert", QStringLiteral("Con&vert"), [this] {
+    // The conversion run is part of the search, which is not built yet.
+    if (frmUnicodeConvert::showModal(this) == 1) ShowOptionUnavailable();
+  })->setEnabled(replaceMode == 1);
   menuItem("mnuPositionWindow", QStringLiteral("Win&dow"), [this] { StepWindowPlace(); });
   menuItem("mnuChars", QStringLiteral("&Insert"), [this] {
     if (FindReplaceMode == 1)

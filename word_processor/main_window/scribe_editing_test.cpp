@@ -1,4 +1,6 @@
+#include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QDate>
 #include <QKeyEvent>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include "word_processor/editing_aids/find_replace_strings.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/insert_break.h"
+#include "word_processor/editing_aids/unicode_convert.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -346,6 +349,66 @@ TEST_F(ScribeFindWindowTest, F5OpensTheStringListsWhoseCopyBackFillsTheFindBox) 
   });
   main->runCommand(QStringLiteral("mnuEdit_Find"));
   EXPECT_EQ(G().settings.text(246), QStringLiteral("alpha"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST(ConversionTableName, TheFontIsTheNameBeforeItsFirstBracketWithoutBlanks) {
+  EXPECT_EQ(FontFromFileName(QStringLiteral("/tables/ Old Greek _(conversion_table).rtf")), QStringLiteral("Old Greek"));
+  EXPECT_EQ(FontFromFileName(QStringLiteral("C:\\tables\\Symbol_(conversion_table).rtf")), QStringLiteral("Symbol"));
+  EXPECT_EQ(FontFromFileName(QStringLiteral("/tables/plain.rtf")), QStringLiteral("plain.rtf"));
+}
+
+class ScribeConvertTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmUnicodeConvert::setRunner({});
+    frmFindForm::setRunner({});
+    conversionRange() = 0;
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeConvertTest, ConvertFromTheFindWindowStaysOnAMissingTableAndCancelKeepsTheBox) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  const QString missing = path(QStringLiteral("Old Greek_(conversion_table).rtf"));
+  int shown = 0;
+  frmUnicodeConvert::setRunner([&](frmUnicodeConvert &d) {
+    ++shown;
+    d.txtUnicodeControlFile->setText(missing);
+    d.ShowControlFileState();
+    EXPECT_EQ(d.lblYesNo->text(), QStringLiteral("NO"));
+    EXPECT_EQ(d.txtUnicodeFontForConversion->text(), QStringLiteral("Old Greek"));
+    prompts().clear();
+    d.cmdOk_Click();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(d.DialogResult, -1);  // still open, nothing proceeds
+    d.Option1[2]->setChecked(true);
+    d.cmdCancel_Click();
+  });
+  frmFindForm::setRunner([](frmFindForm &f) {
+    QAction *convert = f.findChild<QAction *>(QStringLiteral("mnuConvert"));
+    ASSERT_NE(convert, nullptr);
+    EXPECT_TRUE(convert->isEnabled());
+    convert->trigger();
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(G().settings.text(696), missing);
+  EXPECT_EQ(conversionRange(), 2);
+  // A table that is there proceeds.
+  writeFile(QStringLiteral("Old Greek_(conversion_table).rtf"), "{\\rtf1 a\\tab b\\par}");
+  frmUnicodeConvert::setRunner([](frmUnicodeConvert &d) {
+    EXPECT_EQ(d.lblYesNo->text(), QStringLiteral("YES"));
+    EXPECT_TRUE(d.Option1[2]->isChecked());
+    d.cmdOk_Click();
+  });
+  EXPECT_EQ(frmUnicodeConvert::showModal(main.get()), 1);
 }
 
 }  // namespace
