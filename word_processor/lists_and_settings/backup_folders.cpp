@@ -125,15 +125,7 @@ frmBackupDirs::frmBackupDirs(QWidget *parent) : QDialog(parent) {
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->header()->setSectionsClickable(true);
   ListView1->installEventFilter(this);
-  connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-    const Qt::SortOrder order = ListView1->header()->sortIndicatorSection() == column &&
-                                        ListView1->header()->sortIndicatorOrder() == Qt::AscendingOrder
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
-    ListView1->sortItems(column, order);
-    ListView1->header()->setSortIndicator(column, order);
-    ListView1->header()->setSortIndicatorShown(true);
-  });
+  connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) { sortListByColumn(ListView1, column); });
   layout->addWidget(ListView1, 1);
   FillList();
   showCaption();
@@ -312,9 +304,7 @@ bool frmBackupDirs::eventFilter(QObject *watched, QEvent *event) {
 
 void frmBackupDirs::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
-  const int w = ListView1->viewport()->width();
-  ListView1->setColumnWidth(0, w * 225 / 480);
-  ListView1->setColumnWidth(1, w * 225 / 480);
+  fitListColumns(ListView1, {469, 469});
 }
 
 }  // namespace vh::scribe

@@ -53,6 +53,23 @@ QString backupRowPath(const QString &folder, const QString &name) {
   return folder + QLatin1Char('/') + name;
 }
 
+void sortListByColumn(QTreeWidget *list, int column) {
+  QHeaderView *header = list->header();
+  const Qt::SortOrder order = header->isSortIndicatorShown() && header->sortIndicatorSection() == column &&
+                                      header->sortIndicatorOrder() == Qt::AscendingOrder
+                                  ? Qt::DescendingOrder
+                                  : Qt::AscendingOrder;
+  list->sortItems(column, order);
+  header->setSortIndicator(column, order);
+  header->setSortIndicatorShown(true);
+}
+
+void fitListColumns(QTreeWidget *list, std::initializer_list<int> perMille) {
+  const int w = list->viewport()->width();
+  int column = 0;
+  for (int part : perMille) list->setColumnWidth(column++, w * part / 1000);
+}
+
 frmBackup::frmBackup(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmBackup"));
   setWindowTitle(QStringLiteral("Backup parameters"));
@@ -279,14 +296,7 @@ void frmBackup::DeleteFiles() {
 }
 
 void frmBackup::SortByColumn(int column) {
-  QHeaderView *header = ListView1->header();
-  const Qt::SortOrder order = header->isSortIndicatorShown() && header->sortIndicatorSection() == column &&
-                                      header->sortIndicatorOrder() == Qt::AscendingOrder
-                                  ? Qt::DescendingOrder
-                                  : Qt::AscendingOrder;
-  ListView1->sortItems(column, order);
-  header->setSortIndicator(column, order);
-  header->setSortIndicatorShown(true);
+  sortListByColumn(ListView1, column);
   if (ListView1->topLevelItemCount() > 0) {
     ListView1->setCurrentItem(ListView1->topLevelItem(0));
     ListView1->setFocus();
@@ -330,10 +340,7 @@ bool frmBackup::eventFilter(QObject *watched, QEvent *event) {
 
 void frmBackup::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
-  const int w = ListView1->viewport()->width();
-  ListView1->setColumnWidth(0, w * 72 / 100);
-  ListView1->setColumnWidth(1, w * 13 / 100);
-  ListView1->setColumnWidth(2, w * 10 / 100);
+  fitListColumns(ListView1, {720, 130, 100});
 }
 
 }  // namespace vh::scribe

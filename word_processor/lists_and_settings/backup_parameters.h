@@ -6,6 +6,7 @@
 // trash.
 
 #include <QDialog>
+#include <initializer_list>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -24,6 +25,11 @@ namespace vh::scribe {
 QString backupSizeText(qint64 bytes);
 // The folder joined with a name, without a doubled separator at a root.
 QString backupRowPath(const QString &folder, const QString &name);
+// A click on a column header of the backup lists: that column sorts, the
+// order turning between ascending and descending with each click.
+void sortListByColumn(QTreeWidget *list, int column);
+// The columns take these parts of the list's width, in per mille.
+void fitListColumns(QTreeWidget *list, std::initializer_list<int> perMille);
 
 class frmBackup : public QDialog, public ModalDriver<frmBackup> {
  public:

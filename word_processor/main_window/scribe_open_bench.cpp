@@ -29,33 +29,10 @@ int main(int argc, char *argv[]) {
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int pages = std::max(1, argc > 2 ? std::atoi(argv[2]) : 2000);
   QTemporaryDir dir;
-  const QString source = dir.filePath(QStringLiteral("notes.rtf"));
-  const QByteArray rtf = vh::scribe::test::generateBenchDocument(pages);
-  QFile f(source);
-  if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size()) return 1;
-  f.close();
-  std::printf("document: %d pages, %.1f MB of RTF\n", pages, rtf.size() / 1e6);
+  const QString source = vh::scribe::test::writeBenchSource(dir.path(), pages);
 
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) {
-    std::fprintf(stderr, "soffice is not installed (libreoffice-writer-nogui): ./vh bench installs it\n");
-    return 2;
-  }
-  const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString();
-  // LibreOffice's first start makes its profile: once before the rounds.
-  auto runOffice = [&] {
-    QProcess p;
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                      QStringLiteral("--convert-to"), QStringLiteral("rtf"), QStringLiteral("--outdir"),
-                      dir.filePath(QStringLiteral("office")), source});
-    p.waitForFinished(-1);
-    if (!QFile::exists(dir.filePath(QStringLiteral("office/notes.rtf")))) {
-      std::fprintf(stderr, "LibreOffice wrote nothing: %s\n", p.readAllStandardError().constData());
-      std::exit(3);
-    }
-    QFile::remove(dir.filePath(QStringLiteral("office/notes.rtf")));
-  };
-  runOffice();
+  const auto runOffice = vh::scribe::test::officeConversion(source, dir.path(), QStringLiteral("rtf"));
+  runOffice();  // its first start makes the profile
 
   vh::bench::Rounds bench;
   bench.add(QStringLiteral("VH_Scribe open in page view + save"), [&] {

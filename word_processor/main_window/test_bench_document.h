@@ -4,6 +4,15 @@
 // of three rows, and a page break.
 
 #include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 namespace vh::scribe::test {
 
@@ -37,6 +46,47 @@ inline QByteArray generateBenchDocument(int pages) {
   }
   rtf += "}\r\n";
   return rtf;
+}
+
+// The generated document of `pages` pages written as "notes.rtf" in the
+// folder; its path.  Ends the program when it cannot be written.
+inline QString writeBenchSource(const QString &folder, int pages) {
+  const QString source = folder + QStringLiteral("/notes.rtf");
+  const QByteArray rtf = generateBenchDocument(pages);
+  QFile f(source);
+  if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size()) std::exit(1);
+  f.close();
+  std::printf("document: %d pages, %.1f MB of RTF\n", pages, rtf.size() / 1e6);
+  return source;
+}
+
+// LibreOffice converting `source` into `format` in `folder`, as one round
+// of a benchmark: it makes its profile in `folder` on the first call (so the
+// caller runs it once before the rounds), ends the program when nothing
+// was written, and removes what it wrote.  Ends the program with 2 when
+// soffice is not installed.
+inline std::function<void()> officeConversion(const QString &source, const QString &folder, const QString &format) {
+  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (soffice.isEmpty()) {
+    std::fprintf(stderr, "soffice is not installed (libreoffice-writer-nogui): ./vh bench installs it\n");
+    std::exit(2);
+  }
+  const QString profile = QUrl::fromLocalFile(folder + QStringLiteral("/profile")).toString();
+  const QString written = folder + QStringLiteral("/office/") +
+                          source.mid(source.lastIndexOf(QLatin1Char('/')) + 1).section(QLatin1Char('.'), 0, -2) +
+                          QLatin1Char('.') + format;
+  return [=] {
+    QProcess p;
+    p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                      QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), folder + QStringLiteral("/office"),
+                      source});
+    p.waitForFinished(-1);
+    if (!QFile::exists(written)) {
+      std::fprintf(stderr, "LibreOffice wrote nothing: %s\n", p.readAllStandardError().constData());
+      std::exit(3);
+    }
+    QFile::remove(written);
+  };
 }
 
 }  // namespace vh::scribe::test
