@@ -31,6 +31,7 @@ PACKAGES=(
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
   python3-dbf python3-dbfread  # the dBASE codec's interop tests
+  qt6-pdf-dev  # the PDF preview of VH_Scribe
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good  # ToneCue (WAV, MP3)
   qt6-image-formats-plugins libgif-dev  # TIFF pictures; GIF written through giflib
   pkexec  # running a program as administrator (VH_Shelver)

@@ -1,9 +1,11 @@
 #include "word_processor/core/file_save.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QFileInfo>
 
@@ -282,42 +284,65 @@ QString timedBackupName(int slot, int format) {
 
 void BackupAlteredTexts() {
   Global &g = G();
-  if (!g.ChangedSinceBackup) return;
-  const QString folder = GeneralBackupFolder();
-  if (!QFileInfo(folder).isDir()) {
-    msgBox(QStringLiteral("The following backup directory does not exist: ") + QDir::toNativeSeparators(folder),
-           mb::OkOnly | mb::Exclamation);
-  } else {
-    for (int slot = 1; slot <= g.DocumentSlots.size(); ++slot) {
-      DocumentWindowBase *w = DocumentInSlot(slot);
-      if (!w || g.DocumentSlots[slot - 1].Altered == 0) continue;
-      // The saving notice names the text while its copy is written; the
-      // backup does not wait for it.
-      QDialog notice(g.frame ? g.frame->frameWidget() : nullptr);
-      notice.setObjectName(QStringLiteral("frmSaving"));
-      notice.setWindowTitle(QStringLiteral("Saving current text file to disk ..."));
-      auto *txtWhichFile = new QLineEdit(QDir::toNativeSeparators(w->caption()), &notice);
-      txtWhichFile->setObjectName(QStringLiteral("txtWhichFile"));
-      txtWhichFile->setReadOnly(true);
-      (new QVBoxLayout(&notice))->addWidget(txtWhichFile);
-      notice.resize(480, notice.sizeHint().height());
-      notice.show();
-      txtWhichFile->setFocus();
-      QApplication::processEvents();
-      int format = TextFormatFromExtension(w->caption());
-      if (format != textformat::Rtf && format != textformat::Doc && format != textformat::Docx &&
-          format != textformat::Html)
-        format = textformat::Plain;
-      // The copy is a copy: a failure here must not mark the text saved.
-      const bool altered = w->TXTextControl1->dataChanged();
-      auto quiet = QObject::connect(w->TXTextControl1, &TextControl::Error, w, [](int, const QString &) {});
-      w->TXTextControl1->save(timedBackupName(slot, format), format);
-      QObject::disconnect(quiet);
-      w->TXTextControl1->setDataChanged(altered);
+  static bool running = false;
+  if (running || !g.ChangedSinceBackup) return;
+  // Copies are made only while the word processor itself is in front; the
+  // next minute tries again.
+  const bool front = g.IsForeground ? g.IsForeground() : QGuiApplication::applicationState() == Qt::ApplicationActive;
+  if (!front) return;
+  running = true;
+  if (g.settings.text(line::BackupFolder).isEmpty()) g.settings.set(line::BackupFolder, g.programFolder);
+  QStringList failed;
+  for (int slot = 1; slot <= g.DocumentSlots.size(); ++slot) {
+    DocumentWindowBase *w = DocumentInSlot(slot);
+    if (!w || g.DocumentSlots[slot - 1].Free == -1) continue;
+    if (w->TXTextControl1->text().isEmpty() || !w->TXTextControl1->dataChanged()) continue;
+    // The folder is asked for again per text: one chosen in the backup
+    // parameters window serves the texts after it.
+    const QString folder = GeneralBackupFolder();
+    if (!QFileInfo(folder).isDir()) {
+      msgBox(QStringLiteral("The following backup directory does not exist: \r\n\r\n") + QDir::toNativeSeparators(folder) +
+                 QStringLiteral("\r\n\r\nYou can now specify an existing directory."),
+             mb::OkOnly | mb::Critical);
+      if (g.frame) g.frame->ShowBackupParameters();
+      continue;
     }
+    // The saving notice names the copy while it is written; the backup
+    // does not wait for it.
+    QDialog notice(g.frame ? g.frame->frameWidget() : nullptr);
+    notice.setObjectName(QStringLiteral("frmSaving"));
+    notice.setWindowTitle(QStringLiteral("Saving current text file to disk ..."));
+    auto *txtWhichFile = new QPlainTextEdit(QStringLiteral("\n") + kBackupInfix + QString::number(slot) + QStringLiteral("\n"), &notice);
+    txtWhichFile->setObjectName(QStringLiteral("txtWhichFile"));
+    txtWhichFile->setReadOnly(true);
+    (new QVBoxLayout(&notice))->addWidget(txtWhichFile);
+    notice.resize(480, notice.sizeHint().height());
+    notice.show();
+    QApplication::processEvents();
+    int format = TextFormatFromExtension(w->caption());
+    if (format != textformat::Rtf && format != textformat::Doc && format != textformat::Docx &&
+        format != textformat::Html)
+      format = textformat::Plain;
+    // The copy is a copy: a failure here must not mark the text saved.  It
+    // is written whole, so the last good copy stays when this one fails.
+    const bool altered = w->TXTextControl1->dataChanged();
+    QString reason;
+    auto quiet = QObject::connect(w->TXTextControl1, &TextControl::Error, w,
+                                  [&reason](int, const QString &message) { reason = message; });
+    const QString target = timedBackupName(slot, format);
+    if (!w->TXTextControl1->save(target, format))
+      failed.append(QDir::toNativeSeparators(target) + (reason.isEmpty() ? QString() : QStringLiteral("\r\n   ") + reason));
+    QObject::disconnect(quiet);
+    w->TXTextControl1->setDataChanged(altered);
   }
+  // One word per pass for all copies that failed.
+  if (!failed.isEmpty())
+    msgBox(QStringLiteral("The timed backup could not write these copies:\r\n\r\n") + failed.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation);
+  if (DocumentWindowBase *active = ActiveDocument()) active->TXTextControl1->setFocus();
   g.ChangedSinceBackup = false;
   g.MinuteCounter = 1;
+  running = false;
 }
 
 }  // namespace vh::scribe

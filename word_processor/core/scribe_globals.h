@@ -5,6 +5,7 @@
 // the last modal window is the host's DialogResult (DialogStatus).
 
 #include <QDateTime>
+#include <functional>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -63,6 +64,8 @@ class Frame {
   virtual void ListLoadedDocuments() = 0;
   virtual void ShowCurrentFileName(const QString &path) = 0;
   virtual void LayoutActiveText() = 0;
+  // The backup parameters window, when the timed backup finds no folder.
+  virtual void ShowBackupParameters() {}
 };
 
 struct Global {
@@ -89,6 +92,8 @@ struct Global {
   bool ChangedSinceBackup = false;
   bool TextHasFocus = false;
   QStringList BackupFolders;  // "source|target", at most 72
+  // Whether the program is in front (the application is active when unset).
+  std::function<bool()> IsForeground;
 
   // Load and save.
   int HeaderFooterFlags[4] = {0, 0, 0, 0};

@@ -17,6 +17,18 @@ void bindScribeSettings(Host &h) {
     int line;
   } roles[] = {
       {"DefaultFolder", line::DefaultFolder},
+      {"Page.SettingsFile", 48},
+      {"Page.HeaderDistance", line::HeaderDistance},
+      {"Page.DefaultPaperName", line::PaperName},
+      {"Page.DefaultMarginLeft", line::DefaultMarginLeft},
+      {"Page.DefaultMarginTop", line::DefaultMarginTop},
+      {"Page.DefaultMarginRight", line::DefaultMarginRight},
+      {"Page.DefaultMarginBottom", line::DefaultMarginBottom},
+      {"Page.DefaultPaperWidth", line::DefaultPaperWidth},
+      {"Page.DefaultPaperHeight", line::DefaultPaperHeight},
+      {"Page.DefaultHeaderGap", line::DefaultHeaderGap},
+      {"Page.AlwaysA4AndCm", 156},
+      {"Page.Metric", line::Centimetres},
       {"ShowFileErrors", line::ShowErrorMessages},
       {"LoadedFiles.Shown", line::ShowLoadedFiles},
       {"LoadedFiles.Position", line::LoadedFilesPosition},

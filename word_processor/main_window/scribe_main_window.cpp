@@ -33,6 +33,13 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/core/date_stamp_window.h"
+#include "word_processor/editing_aids/find_replace_strings.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/insert_break.h"
+#include "word_processor/editing_aids/page_setup_command.h"
+#include "word_processor/lists_and_settings/backup_parameters.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
 #include "word_processor/core/document_table.h"
@@ -193,13 +200,21 @@ void ScribeMainWindow::buildMenus() {
   addCommand(file, "mnuSavingOptions", QStringLiteral("Saving o&ptions"), QStringLiteral("Ctrl+F12"), fw("mnuSavingOptions_Clack"));
   addCommand(file, "mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), na());
   addCommand(file, "mnuFile_Append", QStringLiteral("Appen&d to file"), QString(), na());
-  addCommand(file, "mnuFile_Backup", QStringLiteral("&Backup interval    ( Alt-Shift-B )"), QString(), na());
+  addCommand(file, "mnuFile_Backup", QStringLiteral("&Backup interval    ( Alt-Shift-B )"), QStringLiteral("Alt+Shift+B"), [this] {
+    QString chosen;
+    if (frmBackup::showModal(this, &chosen) == 1 && !chosen.isEmpty()) LoadTextFiles(chosen);
+  });
   addCommand(file, "mnuFile_Drafts", QStringLiteral("Dra&fts"), QString(), fw("mnuFile_Drafts_Clack"));
   file->addSeparator();
   addCommand(file, "mnuFile_Print", QStringLiteral("&Print"), QStringLiteral("Ctrl+P"), na());
   addCommand(file, "mnuFile_PrintPreview", QStringLiteral("Print pre&view"), QString(), na());
+  addCommand(file, "mnuFile_PdfPreview", QStringLiteral("&PDF preview"), QStringLiteral("F6"), [] { PreviewActiveDocumentAsPdf(); });
   addCommand(file, "mnuFile_RunningHeader", QStringLiteral("Running &header"), QString(), na());
-  addCommand(file, "mnuFile_PageSetup", QStringLiteral("Pa&ge setup"), QString(), na());
+  addCommand(file, "mnuFile_PageSetup", QStringLiteral("Pa&ge setup"), QString(), [this] {
+    ShowPageSetup([this](int direction) {
+      if (DocumentWindow *w = activeWindow()) w->ShiftLeftMargin(direction);
+    });
+  });
   addCommand(file, "mnuFile_AreLoaded", QStringLiteral("Loaded te&xts"), QStringLiteral("F8"), fw("mnuFile_AreLoaded_Clack"));
   addCommand(file, "mnuFile_Info", QStringLiteral("File &info"), QStringLiteral("Shift+F9"), fw("mnuFile_Info_Clack"));
   addCommand(file, "mnuFile_AutoReload", QStringLiteral("Manage auto reloa&ding    ( Ctrl-Alt-F9 )"), QString(), na());
@@ -210,6 +225,38 @@ void ScribeMainWindow::buildMenus() {
     QMenu *m = bar->addMenu(QLatin1String(title));
     QString name = QLatin1String(title);
     name.remove(QLatin1Char('&'));
+    m->setObjectName(QStringLiteral("mnu") + name);
+    if (name == QLatin1String("Edit")) {
+      auto openFind = [this](int replaceMode) {
+        DocumentWindow *w = activeWindow();
+        if (!w) return;
+        const QString selected = w->TXTextControl1->selText();
+        frmFindForm::showModal(replaceMode, selected.size() >= 1 && selected.size() <= 127 ? selected : QString(), this);
+        // The windows the find window hands over to are not built yet.
+        if (findState().FollowUpCommand == 99 || findState().FollowUpCommand == 101) ShowOptionUnavailable();
+        findState().FollowUpCommand = 0;
+      };
+      addCommand(m, "mnuEdit_Find", QStringLiteral("&Find ..."), QString(), [openFind] { openFind(0); });
+      addCommand(m, "mnuEdit_FindReplace", QStringLiteral("Find and re&place ..."), QString(), [openFind] { openFind(1); });
+      addCommand(m, "mnuEdit_FindReplaceStrings", QStringLiteral("Find/Replace &strings"), QString(),
+                 [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); });
+    }
+    if (name == QLatin1String("Insert")) {
+      addCommand(m, "mnuInsert_Break", QStringLiteral("&Break ..."), QString(), [this] {
+        if (DocumentWindow *w = activeWindow()) frmInsertBreak::showModal(w->TXTextControl1, this);
+      });
+      addCommand(m, "mnuInsert_Date", QStringLiteral("&Date and time ..."), QString(), [this] {
+        DocumentWindow *w = activeWindow();
+        if (!w) return;
+        Host &h = Host::current();
+        h.DialogResult = 0;
+        frmDateType::showModal(this);
+        if (h.DialogResult == 1) w->TXTextControl1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+        h.DialogResult = 0;
+      });
+      addCommand(m, "mnuInsert_TextFrame", QStringLiteral("&Text frame"), QString(), na());
+      addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), na());
+    }
     QAction *a = m->addAction(name + QStringLiteral(" commands"));
     a->setObjectName(QStringLiteral("mnu") + name + QStringLiteral("_Commands"));
     connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
@@ -328,6 +375,8 @@ void ScribeMainWindow::ListLoadedDocuments() {
 }
 
 void ScribeMainWindow::ShowCurrentFileName(const QString &path) { lblCurrentFile->setText(currentFileLine(path)); }
+
+void ScribeMainWindow::ShowBackupParameters() { frmBackup::showModal(this); }
 
 void ScribeMainWindow::LayoutActiveText() {
   DocumentWindow *w = activeWindow();

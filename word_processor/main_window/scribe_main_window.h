@@ -90,6 +90,7 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   void ListLoadedDocuments() override;
   void ShowCurrentFileName(const QString &path) override;
   void LayoutActiveText() override;
+  void ShowBackupParameters() override;
 
   DocumentWindow *activeWindow() const;
   void SyncZoomCombo();

@@ -20,42 +20,8 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/bench_rounds.h"
+#include "word_processor/main_window/test_bench_document.h"
 
-namespace {
-
-QByteArray generateDocument(int pages) {
-  QByteArray rtf =
-      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Liberation Serif;}{\\f1\\fswiss Liberation Sans;}}"
-      "{\\colortbl;\\red180\\green20\\blue20;\\red20\\green90\\blue180;}"
-      "{\\info{\\title Field notes}{\\author Bench}}\\paperw11907\\paperh16840\\margl1440\\margr1440\r\n"
-      "{\\header \\pard\\qr\\f1\\fs18 Field notes on the harbour dialects\\par}\r\n"
-      "{\\footer \\pard\\qc\\f1\\fs16 Varnholt corpus\\par}\r\n";
-  const QByteArray words =
-      "The recordings of the season were transcribed in full and the texts added to the corpus; "
-      "each carries a header naming the speaker, the place and the year, and \\'e9t\\'e9 stands beside plain words. ";
-  for (int p = 0; p < pages; ++p) {
-    rtf += "\\pard\\sb240\\sa120\\f1\\fs28\\b Section " + QByteArray::number(p + 1) + "\\b0\\par\r\n";
-    for (int para = 0; para < 10; ++para) {
-      rtf += "\\pard\\sa120\\fi360\\f0\\fs24 ";
-      for (int k = 0; k < 2; ++k) rtf += words;
-      if (para == 3)
-        rtf += "{\\super\\chftn}{\\footnote \\pard\\f0\\fs20{\\super\\chftn} Interview " + QByteArray::number(p) +
-               ", speaker " + QByteArray::number(para) + ".}";
-      rtf += "{\\cf1\\i quoted} {\\cf2\\b marked} words.\\par\r\n";
-    }
-    rtf += "\\trowd\\cellx3000\\cellx6000\\cellx9000\r\n";
-    for (int row = 0; row < 3; ++row) {
-      rtf += "\\pard\\intbl Speaker " + QByteArray::number(row) + "\\cell\\pard\\intbl " +
-             QByteArray::number(p * 3 + row) + " words\\cell\\pard\\intbl northern quarter\\cell\\row\r\n";
-      if (row < 2) rtf += "\\trowd\\cellx3000\\cellx6000\\cellx9000\r\n";
-    }
-    rtf += "\\pard\\page\r\n";
-  }
-  rtf += "}\r\n";
-  return rtf;
-}
-
-}  // namespace
 
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -63,33 +29,10 @@ int main(int argc, char *argv[]) {
   const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
   const int pages = std::max(1, argc > 2 ? std::atoi(argv[2]) : 2000);
   QTemporaryDir dir;
-  const QString source = dir.filePath(QStringLiteral("notes.rtf"));
-  const QByteArray rtf = generateDocument(pages);
-  QFile f(source);
-  if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size()) return 1;
-  f.close();
-  std::printf("document: %d pages, %.1f MB of RTF\n", pages, rtf.size() / 1e6);
+  const QString source = vh::scribe::test::writeBenchSource(dir.path(), pages);
 
-  const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) {
-    std::fprintf(stderr, "soffice is not installed (libreoffice-writer-nogui): ./vh bench installs it\n");
-    return 2;
-  }
-  const QString profile = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString();
-  // LibreOffice's first start makes its profile: once before the rounds.
-  auto runOffice = [&] {
-    QProcess p;
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                      QStringLiteral("--convert-to"), QStringLiteral("rtf"), QStringLiteral("--outdir"),
-                      dir.filePath(QStringLiteral("office")), source});
-    p.waitForFinished(-1);
-    if (!QFile::exists(dir.filePath(QStringLiteral("office/notes.rtf")))) {
-      std::fprintf(stderr, "LibreOffice wrote nothing: %s\n", p.readAllStandardError().constData());
-      std::exit(3);
-    }
-    QFile::remove(dir.filePath(QStringLiteral("office/notes.rtf")));
-  };
-  runOffice();
+  const auto runOffice = vh::scribe::test::officeConversion(source, dir.path(), QStringLiteral("rtf"));
+  runOffice();  // its first start makes the profile
 
   vh::bench::Rounds bench;
   bench.add(QStringLiteral("VH_Scribe open in page view + save"), [&] {

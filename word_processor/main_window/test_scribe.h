@@ -46,6 +46,8 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     if (!QFile::exists(path(kSettingsFileName))) writeFile(kSettingsFileName, empty);
     ResetGlobal(folder());
     G().frame = main.get();
+    // Offscreen no window is ever in front; the program counts as in front.
+    G().IsForeground = [] { return true; };
     bindScribeSettings(*host);
     main->startUp(commandLine);
   }

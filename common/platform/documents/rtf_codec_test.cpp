@@ -214,6 +214,26 @@ TEST(RtfRead, ParagraphFormats)
     EXPECT_EQ(blockTexts(doc).join('|').toStdString(), expected.join('|').toStdString());
 }
 
+TEST(RtfRead, SectionsKeepTheirKindOfBreakThroughAWriteAndARead)
+{
+    QTextDocument doc;
+    readInto(doc, "{\\rtf1\\ansi \\pard One\\sect\\sectd\\sbknone \\pard Two\\sect \\pard Three\\par}");
+    EXPECT_EQ(blockTexts(doc).join('|'), QStringLiteral("One|Two|Three"));
+    EXPECT_EQ(blockOf(doc, "One").intProperty(kSectionBreakProperty), 0);
+    EXPECT_EQ(blockOf(doc, "Two").intProperty(kSectionBreakProperty), kSectionNewLine);
+    EXPECT_NE(blockOf(doc, "Two").pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_EQ(blockOf(doc, "Three").intProperty(kSectionBreakProperty), kSectionNewPage);  // \\sbkpage is the default
+    EXPECT_EQ(blockOf(doc, "Three").pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+    const QByteArray written = write(doc);
+    EXPECT_TRUE(written.contains("\\sect\\sectd\\sbknone")) << written.constData();
+    EXPECT_TRUE(written.contains("\\sect\\sectd\\sbkpage")) << written.constData();
+    QTextDocument back;
+    readInto(back, written);
+    EXPECT_EQ(blockTexts(back).join('|'), QStringLiteral("One|Two|Three"));
+    EXPECT_EQ(blockOf(back, "Two").intProperty(kSectionBreakProperty), kSectionNewLine);
+    EXPECT_EQ(blockOf(back, "Three").intProperty(kSectionBreakProperty), kSectionNewPage);
+}
+
 TEST(RtfRead, CodePagesAndUnicode)
 {
     QTextDocument doc;

@@ -52,7 +52,7 @@ constexpr NamedWord kWords[] = {
     {"sl", Word::sl}, {"slmult", Word::slmult}, {"pagebb", Word::pagebb}, {"tqr", Word::tqr}, {"tqc", Word::tqc},
     {"tqdec", Word::tqdec}, {"tx", Word::tx}, {"tb", Word::tb},
 
-    {"par", Word::par}, {"sect", Word::sect}, {"line", Word::line}, {"page", Word::page}, {"tab", Word::tab},
+    {"par", Word::par}, {"sect", Word::sect}, {"sbkpage", Word::sbkpage}, {"sbknone", Word::sbknone}, {"line", Word::line}, {"page", Word::page}, {"tab", Word::tab},
     {"cell", Word::cell}, {"nestcell", Word::nestcell}, {"row", Word::row}, {"nestrow", Word::nestrow},
     {"trowd", Word::trowd}, {"cellx", Word::cellx}, {"emdash", Word::emdash}, {"endash", Word::endash},
     {"emspace", Word::emspace}, {"enspace", Word::enspace}, {"bullet", Word::bullet}, {"lquote", Word::lquote},

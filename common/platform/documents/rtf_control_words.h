@@ -27,7 +27,7 @@ enum class Word : uint8_t {
     // paragraphs
     pard, intbl, ql, qc, qr, qj, li, ri, fi, sb, sa, sl, slmult, pagebb, tqr, tqc, tqdec, tx, tb,
     // structure and special characters
-    par, sect, line, page, tab, cell, nestcell, row, nestrow, trowd, cellx, emdash, endash, emspace, enspace,
+    par, sect, sbkpage, sbknone, line, page, tab, cell, nestcell, row, nestrow, trowd, cellx, emdash, endash, emspace, enspace,
     bullet, lquote, rquote, ldblquote, rdblquote, chftn, ftnalt,
     // document
     ansi, ansicpg, mac, pc, pca, deff, paperw, paperh, margl, margr, margt, margb,

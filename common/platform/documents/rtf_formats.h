@@ -45,6 +45,13 @@ inline constexpr int kHiddenTextProperty = QTextFormat::UserProperty + 0x5206;
 // written back unchanged.
 inline constexpr int kRawRtfProperty = QTextFormat::UserProperty + 0x5207;
 
+// A paragraph that begins a new section (\sect) carries the kind of its
+// break on its block format: 512 on a new page (\sbkpage, the default), 256
+// on a new line (\sbknone).  A section on a new page also breaks the page
+// before the paragraph.
+inline constexpr int kSectionBreakProperty = QTextFormat::UserProperty + 0x5208;
+inline constexpr int kSectionNewPage = 512, kSectionNewLine = 256;
+
 // The document's own properties (\\info of RTF) are dynamic properties of
 // the QTextDocument, by the load/save attribute number of the text
 // control: 41 author, 42 creation date, 43 keywords, 44 modification date

@@ -394,6 +394,7 @@ private:
     bool pendingPar_ = false;
     bool contentInBlock_ = false;
     bool pageBreakNext_ = false;
+    int sectionNext_ = 0, sectionHere_ = 0;
     bool pageBreakHere_ = false;
     // The format the block at the cursor was given, so that it is set
     // again only when the paragraph's own differs.
@@ -819,8 +820,18 @@ void Reader::textWord(Word word, bool has, int v)
         return;
     }
     case Word::uc: st_.uc = std::clamp(v, 0, 16); return;
-    case Word::par:
-    case Word::sect: endParagraph(); return;
+    case Word::par: endParagraph(); return;
+    case Word::sect:
+        endParagraph();
+        if (!noteDepth_)
+            sectionNext_ = kSectionNewPage;
+        return;
+    case Word::sbkpage:
+    case Word::sbknone:
+        // The kind of the section that \sect has just begun.
+        if (sectionNext_)
+            sectionNext_ = word == Word::sbknone ? kSectionNewLine : kSectionNewPage;
+        return;
     case Word::line: appendChar(0x2028); return;
     case Word::page:
         endParagraph();
@@ -1519,6 +1530,10 @@ void Reader::beginContent()
         pageBreakHere_ = true;
         pageBreakNext_ = false;
     }
+    if (sectionNext_) {
+        sectionHere_ = sectionNext_;
+        sectionNext_ = 0;
+    }
 }
 
 void Reader::closeTable()
@@ -1532,19 +1547,23 @@ void Reader::closeTable()
 
 void Reader::applyBlockFormat()
 {
-    if (blockKnown_ && !pageBreakHere_ && !blockBreak_ && blockPara_ == st_.para)
+    if (blockKnown_ && !pageBreakHere_ && !sectionHere_ && !blockBreak_ && blockPara_ == st_.para)
         return;
-    if (pageBreakHere_) {
+    if (pageBreakHere_ || sectionHere_) {
         QTextBlockFormat format = blockFormat(st_.para);
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (pageBreakHere_ || sectionHere_ == kSectionNewPage)
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (sectionHere_)
+            format.setProperty(kSectionBreakProperty, sectionHere_);
         cursor_.setBlockFormat(format);
     } else {
         cursor_.setBlockFormat(blockFormat(st_.para));
     }
     blockKnown_ = true;
-    blockBreak_ = pageBreakHere_;
+    blockBreak_ = pageBreakHere_ || sectionHere_;
     blockPara_ = st_.para;
     pageBreakHere_ = false;
+    sectionHere_ = 0;
 }
 
 void Reader::endParagraph()

@@ -526,7 +526,12 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
         put('}');
     inNote_ = false;
     if (!last) {
-        word("\\par");
+        // A paragraph that begins a section ends the one before with \\sect.
+        const int section = b.next().blockFormat().intProperty(kSectionBreakProperty);
+        if (section == kSectionNewPage || section == kSectionNewLine)
+            word(section == kSectionNewPage ? "\\sect\\sectd\\sbkpage" : "\\sect\\sectd\\sbknone");
+        else
+            word("\\par");
         put("\r\n");
     }
 }

@@ -539,6 +539,54 @@ void TextControl::setDocumentInfo(int attribute, const QString &value) {
   document()->setProperty(rtf::documentInfoPropertyName(attribute), value);
 }
 
+namespace {
+
+using rtf::kSectionBreakProperty;
+using rtf::kSectionNewLine;
+using rtf::kSectionNewPage;
+
+bool insertBreakBlock(TextControl &control, QTextEdit *editor, int position, int section) {
+  if (position >= 0) control.setSelStart(position);
+  QTextCursor c = editor->textCursor();
+  c.beginEditBlock();
+  c.insertBlock();
+  QTextBlockFormat f = c.blockFormat();
+  f.setPageBreakPolicy(section == kSectionNewLine ? QTextFormat::PageBreak_Auto : QTextFormat::PageBreak_AlwaysBefore);
+  if (section)
+    f.setProperty(kSectionBreakProperty, section);
+  else
+    f.clearProperty(kSectionBreakProperty);
+  c.setBlockFormat(f);
+  c.endEditBlock();
+  editor->setTextCursor(c);
+  return true;
+}
+
+}  // namespace
+
+bool TextControl::pageBreakInsert(int position) { return insertBreakBlock(*this, d->editor, position, 0); }
+
+bool TextControl::sectionBreakInsert(int position, int kind) {
+  if (kind != rtf::kSectionNewPage && kind != rtf::kSectionNewLine) return false;
+  return insertBreakBlock(*this, d->editor, position, kind);
+}
+
+int TextControl::sectionCount() const {
+  int n = 1;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) n += b.blockFormat().intProperty(rtf::kSectionBreakProperty) > 0;
+  return n;
+}
+
+int TextControl::sectionAtInputPos() const {
+  const QTextBlock caret = d->editor->textCursor().block();
+  int n = 1;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    n += b.blockFormat().intProperty(rtf::kSectionBreakProperty) > 0;
+    if (b == caret) break;
+  }
+  return n;
+}
+
 }  // namespace vh
 
 #include "moc_text_control.cpp"

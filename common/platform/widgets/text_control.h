@@ -186,6 +186,14 @@ class TextControl : public QWidget {
   // The number (from 1, in document order) of the table at the caret, 0
   // when the caret is in none.
   int tableAtInputPos() const;
+  // Breaks at a position (the caret when negative), each a new paragraph:
+  // a page break before it, or a section that begins on a new page (kind
+  // 512) or on a new line (256).  False for another kind.
+  bool pageBreakInsert(int position = -1);
+  bool sectionBreakInsert(int position, int kind);
+  // The number of sections, and the one (from 1) the caret is in.
+  int sectionCount() const;
+  int sectionAtInputPos() const;
   // An image file as one character at the position (the caret when
   // negative); false and Error when it cannot be read.
   bool objectInsertAsChar(const QString &imagePath, int position = -1);

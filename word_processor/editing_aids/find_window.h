@@ -1,0 +1,90 @@
+#pragma once
+// frmFindForm: the extended find window, in find-only or find-and-replace
+// mode: its options, the history of find and replace strings, the special
+// codes ("^p" and its kin), its place beside the main window, its keys and
+// its reports.  The search and replace runs themselves are not part of this
+// window's code yet: their commands say so.
+
+#include <QDialog>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace vh::scribe {
+
+inline constexpr int kFindHistoryLimit = 64;
+
+// "^pb" form feed, "^p" CR LF, "^c" CR, "^l" LF, "^t" TAB, "^vt" vertical
+// tab; exact and lower case only, read left to right.
+QString ConvertSpecialCodes(const QString &text);
+// The history after keeping `entry`: appended when not empty, not there
+// yet and the list holds fewer than 64.
+QStringList keepInHistory(QStringList history, const QString &entry);
+// The report after a search through all texts.
+QString findsInAllTextsReport(const QString &findString, int finds, int texts);
+// The name of a replacement attribute code (1 "Normal" .. 9 "Strikthru").
+QString fontAttributeName(int code);
+// The window's place beside the main window (0 centred, 1 top right, 2
+// bottom right, 3 bottom left, 4 top left), as the top-left corner.
+QPoint findWindowPlace(const QRect &main, const QSize &window, int place);
+
+// What lives between openings of the window.
+struct FindState {
+  QString SearchHistoryText;  // each entry ended by CR
+  int FindUpward = 0;
+  int FindCancelled = 0;
+  int FollowUpCommand = 0;  // 99 replace sections, 101 replace with font
+};
+FindState &findState();
+
+class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
+ public:
+  // `replaceMode` 1 find and replace, 0 find only; `preset` the text's
+  // selection when it was 1 to 127 characters.
+  frmFindForm(int replaceMode, const QString &preset, QWidget *parent = nullptr);
+  static void showModal(int replaceMode, const QString &preset, QWidget *parent = nullptr);
+
+  QLineEdit *txtFind, *txtReplace, *txtFindSectionEnd, *txtFontName, *txtFontSize, *txtFontAttr;
+  QPushButton *cmdFindNext, *cmdReplace, *cmdReplaceAll, *cmdCancel, *cmdWordList, *cmdGotoTop, *cmdGotoOutset,
+      *cmdFlip, *cmdCopyToFind, *cmdCopyToReplace, *cmdClearHist, *cmdSpecial, *cmdFontSizeAttr;
+  QCheckBox *chkCase, *chkAllTexts, *chkFindSection, *chkReplaceFindsWithBlock, *chkUseFontForReplace;
+  QToolButton *Image1, *Image2;
+  QListWidget *UserHistory;
+  QLabel *lblColour;
+  int FindReplaceMode = 0;
+
+  QStringList history() const;
+  void KeepFindState();
+  void PositionWindow();
+  void StepWindowPlace();
+  void ToggleCase();
+  void ToggleAllTexts();
+  void Flip();
+  void ClearHistory();
+  void CopyHistoryTo(QLineEdit *box);
+  void TakeHistoryEntry();
+  void GotoTop();
+  void GotoOutset();
+  void OpenStrings();
+  void SetDirection(bool upward);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  QLineEdit *lastBox_;
+  bool firstActivation_ = true;
+  bool closed_ = false;
+  QString preset_;
+};
+
+}  // namespace vh::scribe

@@ -1,0 +1,99 @@
+#pragma once
+// frm_Folio_Lens: a PDF shown page by page (Qt Pdf renders it), with
+// navigation, zoom, rotation, a find window, saving under another name,
+// and the way back to the same page of the text it was made from.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QPdfDocument;
+class QScrollArea;
+
+namespace vh::scribe {
+
+// The zoom value: 1 the whole page, 2 the page's width, 3 to 6,400 that
+// many percent.
+inline constexpr int kZoomFitPage = 1, kZoomFitWidth = 2, kZoomLargest = 6400;
+int zoomedIn(int zoom);
+int zoomedOut(int zoom);
+int rotatedClockwise(int rotation);
+int rotatedAntiClockwise(int rotation);
+// "&Save as..." keeps a name ending ".pdf" in any case, else appends it.
+QString pdfSaveName(const QString &chosen);
+
+// "Find string in file", the find window of the PDF.
+class frmPDFFindString : public QDialog, public ModalDriver<frmPDFFindString> {
+ public:
+  using QDialog::QDialog;
+  void run() { runModal(*this); }
+};
+
+class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
+ public:
+  // `path` is the PDF, `startPage` the 1-based page to open at.
+  frm_Folio_Lens(const QString &path, int startPage, QWidget *parent = nullptr);
+  ~frm_Folio_Lens() override;
+  static void showModal(frm_Folio_Lens &window);
+
+  QString PdfPath;
+  int PdfStartPage = 1;
+  QScrollArea *PDFViewer1;
+  QLabel *pagePicture;
+  QLabel *lblPage;
+  int zoom = kZoomFitPage;
+  int rotation = 0;
+  bool opened = false;
+
+  int pageCount() const;
+  int currentPage() const { return page_; }  // 0-based
+  void goToPage(int index);
+  void Navigate_FirstPage();
+  void Navigate_LastPage();
+  void Navigate_NextPage();
+  void Navigate_PreviousPage();
+  void Navigate_MoveUp();
+  void Navigate_MoveDown();
+  void Navigate_MoveLeft();
+  void Navigate_MoveRight();
+  void View_FitPage();
+  void View_FitWidth();
+  void View_ZoomIn();
+  void View_ZoomOut();
+  void Rotate_Clockwise();
+  void Rotate_AntiClockwise();
+  void SaveAs();
+  void InfoOnFile();
+  void GotoPageInText();
+  void FindString();
+  // The viewer's find: from the page after the last find (or from the
+  // start with `fresh`), true when a page holds the text.
+  bool find(const QString &text, bool matchCase, bool wholeWord, bool fresh);
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void openDocument();
+  void render();
+  QPdfDocument *document_;
+  int page_ = 0;
+  int findPage_ = -1;
+  bool firstActivation_ = true;
+};
+
+// Shows a PDF file in the window, modally or not.
+void ShowPdfPreview(const QString &path, int startPage, QWidget *parent, bool modal);
+// The preview of the active document: saved as PDF into the backup folder
+// and shown at the caret's page.
+void PreviewActiveDocumentAsPdf();
+// The page (1-based) of a text position in a PDF of `pages` pages, and
+// back: by the position's height in the laid-out text.
+int pdfPageOfPosition(class vh::TextControl *control, int position, int pages);
+int positionOfPdfPage(class vh::TextControl *control, int page, int pages);
+
+}  // namespace vh::scribe

@@ -1,0 +1,445 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/lists_and_settings/backup_folders.h"
+#include "word_processor/lists_and_settings/backup_parameters.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+
+QString allMessages(const QList<MessageRequest> &messages) {
+  QString all;
+  for (const MessageRequest &m : messages) all += m.text + QStringLiteral("\n---\n");
+  return all;
+}
+
+QTreeWidgetItem *rowNamed(QTreeWidget *list, const QString &name) {
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    if (list->topLevelItem(i)->text(0) == name) return list->topLevelItem(i);
+  return nullptr;
+}
+
+class ScribeBackupTest : public ScribeTest {
+ protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    savedDataHome_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", trashHome_.path().toUtf8());
+  }
+  void TearDown() override {
+    frmBackup::setRunner({});
+    frmBackupDirs::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frm_Folio_Lens::setRunner({});
+    frmPDFFindString::setRunner({});
+    qputenv("XDG_DATA_HOME", savedDataHome_);
+    ScribeTest::TearDown();
+  }
+  QTemporaryDir trashHome_;
+  QByteArray savedDataHome_;
+};
+
+// --- The backup parameters window -------------------------------------
+
+TEST(BackupParametersText, SizesKeepTheirLeadingZerosAndRootsGetNoDoubledSeparator) {
+  EXPECT_EQ(backupSizeText(1234), QStringLiteral("00,001,234"));
+  EXPECT_EQ(backupSizeText(0), QStringLiteral("00,000,000"));
+  EXPECT_EQ(backupSizeText(123456789), QStringLiteral("123,456,789"));
+  EXPECT_EQ(backupRowPath(QStringLiteral("/"), QStringLiteral("a.rtf")), QStringLiteral("/a.rtf"));
+  EXPECT_EQ(backupRowPath(QStringLiteral("/b"), QStringLiteral("a.rtf")), QStringLiteral("/b/a.rtf"));
+}
+
+TEST_F(ScribeBackupTest, BackupIntervalListsTheFolderKeepsTheIntervalAndEditOpensTheCopy) {
+  start();
+  QDir().mkpath(path(QStringLiteral("bk")));
+  writeFile(QStringLiteral("bk/_VH_Scribe_BackUp_1.TXT"), QByteArray(1234, 'x'));
+  writeFile(QStringLiteral("bk/notes.txt"), "kept notes");
+  G().settings.set(line::BackupFolder, path(QStringLiteral("bk")));
+  G().settings.set(line::BackupInterval, 3);
+  int shown = 0;
+  frmBackup::setRunner([&](frmBackup &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Backup parameters"));
+    EXPECT_EQ(w.cmbInterval->count(), 31);
+    EXPECT_EQ(w.cmbInterval->currentIndex(), 3);
+    EXPECT_EQ(w.lblDirectory->text(), QStringLiteral("YES"));
+    EXPECT_EQ(w.lblItems->text(), QStringLiteral("2"));
+    QTreeWidgetItem *copy = rowNamed(w.ListView1, QStringLiteral("_VH_Scribe_BackUp_1.TXT"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(2), QStringLiteral("00,001,234"));
+    w.cmbInterval->setCurrentIndex(12);
+    w.ListView1->setCurrentItem(rowNamed(w.ListView1, QStringLiteral("notes.txt")));
+    w.EditCurrentFile();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Backup")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(G().settings.number(line::BackupInterval), 12);
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(QFileInfo(active()->caption()).fileName(), QStringLiteral("notes.txt"));
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("kept notes"));
+}
+
+TEST_F(ScribeBackupTest, TypingAFolderFollowsItAndAMissingOneShowsNoInRed) {
+  start();
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.Text1->setText(path(QStringLiteral("nowhere")));
+    Q_EMIT w.Text1->textEdited(w.Text1->text());
+    EXPECT_EQ(w.lblDirectory->text(), QStringLiteral("NO"));
+    EXPECT_TRUE(w.lblDirectory->styleSheet().contains(QStringLiteral("red")));
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    w.chkAutoDelete->setChecked(false);
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_EQ(G().settings.text(line::BackupFolder), path(QStringLiteral("nowhere")));
+  EXPECT_EQ(G().settings.number(line::DeleteBackupsAtExit), 0);
+  EXPECT_EQ(openWindows(), 0);  // closing loads nothing
+}
+
+TEST_F(ScribeBackupTest, DeleteAsksWithTheCountTrashesTheTickedAndKeepsTheRowOfAFailure) {
+  start();
+  QDir().mkpath(path(QStringLiteral("bk")));
+  writeFile(QStringLiteral("bk/a.txt"), "a");
+  writeFile(QStringLiteral("bk/b.txt"), "b");
+  writeFile(QStringLiteral("bk/c.txt"), "c");
+  G().settings.set(line::BackupFolder, path(QStringLiteral("bk")));
+  frmBackup::setRunner([&](frmBackup &w) {
+    prompts().clear();
+    w.DeleteFiles();  // nothing ticked: nothing asked
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    for (const char *name : {"a.txt", "b.txt", "c.txt"}) rowNamed(w.ListView1, QLatin1String(name))->setCheckState(0, Qt::Checked);
+    QFile::remove(path(QStringLiteral("bk/b.txt")));  // gone before the move
+    prompts().queueAnswer(mb::Yes);
+    w.DeleteFiles();
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Send [ 3 ] file(s) to Recycle Bin?"));
+    EXPECT_GE(prompts().messages.size(), 2);  // the failure is said
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 1);
+    EXPECT_NE(rowNamed(w.ListView1, QStringLiteral("b.txt")), nullptr);
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("bk/a.txt"))));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("bk/c.txt"))));
+}
+
+// --- The backup folders window and its list ----------------------------
+
+TEST(BackupFolderListFile, ReadsEntriesWithABarUpTo72AndCountsWhatItLeftOut) {
+  struct Case {
+    QByteArray bytes;
+    int entries, withoutBar, beyond;
+  } cases[] = {
+      {"/a|/b\r\n/c|\r\n", 2, 0, 0},
+      {"no bar here\r\n/a|/b\r\n\r\n", 1, 1, 0},
+      {"", 0, 0, 0},
+      {"|\r\n", 1, 0, 0},
+  };
+  for (const Case &c : cases) {
+    const BackupFolderList list = parseBackupFolderList(c.bytes);
+    EXPECT_EQ(list.entries.size(), c.entries) << c.bytes.constData();
+    EXPECT_EQ(list.withoutBar, c.withoutBar) << c.bytes.constData();
+    EXPECT_EQ(list.beyondLimit, c.beyond) << c.bytes.constData();
+  }
+  QByteArray eighty;
+  for (int i = 0; i < 80; ++i) eighty += "/s" + QByteArray::number(i) + "|/t\r\n";
+  const BackupFolderList list = parseBackupFolderList(eighty);
+  EXPECT_EQ(list.entries.size(), 72);
+  EXPECT_EQ(list.beyondLimit, 8);
+  EXPECT_EQ(list.entries.last(), QStringLiteral("/s71|/t"));
+  const BackupFolderRow row = backupFolderRow(QStringLiteral(" /a|b | /t "));
+  EXPECT_EQ(row.source, QStringLiteral("/a|b"));
+  EXPECT_EQ(row.target, QStringLiteral("/t"));
+  EXPECT_EQ(backupFolderListBytes({{QStringLiteral("/s"), QString()}}), QByteArray("/s|\r\n"));
+}
+
+TEST_F(ScribeBackupTest, ClosingWithNoListFileAndNoRowsWritesNothingAndSaysNothing) {
+  start();
+  frmBackupDirs::setRunner([](frmBackupDirs &w) { w.close(); });
+  frmBackup::setRunner([](frmBackup &w) {
+    w.CustomBackupDirs();
+    w.close();
+  });
+  prompts().clear();
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << allMessages(prompts().messages).toStdString();
+  EXPECT_TRUE(G().settings.text(line::BackupFoldersFile).isEmpty());
+}
+
+TEST_F(ScribeBackupTest, SourceAndTargetRowsAreAskedANameOnClosingAndReadBackAsTheLookupTable) {
+  start();
+  QDir().mkpath(path(QStringLiteral("src")));
+  QDir().mkpath(path(QStringLiteral("dst")));
+  QStringList answers = {path(QStringLiteral("src")), path(QStringLiteral("dst"))};
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    if (!answers.isEmpty()) {
+      p.SetTreePath(answers.takeFirst());
+    } else {
+      EXPECT_EQ(p.windowTitle(), QStringLiteral("Save list to disk   |   SAVING FILE"));
+      p.SetTreePath(folder());
+      p.txtFileName->setText(QStringLiteral("dirs.bkp"));
+    }
+    p.Accept();
+  });
+  frmBackupDirs::setRunner([](frmBackupDirs &w) {
+    w.Source();
+    w.Target();
+    ASSERT_EQ(w.rows().size(), 1);
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("1"));
+    w.close();
+  });
+  prompts().clear();
+  frmBackupDirs::showModal(main.get());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << allMessages(prompts().messages).toStdString();
+  EXPECT_EQ(G().settings.text(line::BackupFoldersFile), path(QStringLiteral("dirs.bkp")));
+  EXPECT_EQ(readFile(QStringLiteral("dirs.bkp")), (path(QStringLiteral("src")) + "|" + path(QStringLiteral("dst")) + "\r\n").toUtf8());
+  EXPECT_EQ(BackupFolderFor(path(QStringLiteral("src"))), path(QStringLiteral("dst")));
+  // A source written in other letters is another folder.
+  G().settings.set(line::BackupFolder, QStringLiteral("/general"));
+  EXPECT_EQ(BackupFolderFor(path(QStringLiteral("SRC"))), QStringLiteral("/general"));
+}
+
+TEST_F(ScribeBackupTest, AListOfEightyRowsShowsSeventyTwoSaysSoAndRefusesAnotherSource) {
+  start();
+  QByteArray eighty;
+  for (int i = 0; i < 80; ++i) eighty += "/s" + QByteArray::number(i) + "|/t\r\n";
+  G().settings.set(line::BackupFoldersFile, writeFile(QStringLiteral("many.bkp"), eighty));
+  int pickerShown = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) { ++pickerShown, p.Cancel(); });
+  prompts().clear();
+  frmBackupDirs::setRunner([&](frmBackupDirs &w) {
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 72);
+    EXPECT_TRUE(allMessages(prompts().messages).contains(QStringLiteral("8 more were left out")));
+    prompts().clear();
+    w.Source();
+    EXPECT_EQ(pickerShown, 0);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The list holds 72 folders at most."));
+    w.close();
+  });
+  frmBackupDirs::showModal(main.get());
+  // Closing rewrites the list whole: the 72 rows the table holds.
+  EXPECT_EQ(readFile(QStringLiteral("many.bkp")).count("\r\n"), 72);
+}
+
+TEST_F(ScribeBackupTest, EmptyGridAnsweredNoKeepsTheRowsAndYesEmptiesThem) {
+  start();
+  G().settings.set(line::BackupFoldersFile, writeFile(QStringLiteral("d.bkp"), "/a|/b\r\n/c|/d\r\n"));
+  frmBackupDirs::setRunner([&](frmBackupDirs &w) {
+    prompts().queueAnswer(mb::No);
+    w.EmptyGrid();
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 2);
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Clear all entries in list?"));
+    EXPECT_EQ(prompts().messages.last().defaultButton, 2);
+    prompts().queueAnswer(mb::Yes);
+    w.EmptyGrid();
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("0"));
+    w.close();
+  });
+  frmBackupDirs::showModal(main.get());
+  EXPECT_EQ(readFile(QStringLiteral("d.bkp")), QByteArray());
+  EXPECT_TRUE(G().BackupFolders.isEmpty());
+}
+
+// --- The timed backup --------------------------------------------------
+
+TEST_F(ScribeBackupTest, NoCopyWhileAnotherProgramIsInFrontAndTheNextMinuteTriesAgain) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
+  active()->TXTextControl1->setSelText(QStringLiteral("New "));
+  bool front = false;
+  G().IsForeground = [&front] { return front; };
+  G().MinuteCounter = 4;
+  BackupAlteredTexts();
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.TXT"))));
+  EXPECT_EQ(G().MinuteCounter, 4);
+  EXPECT_TRUE(G().ChangedSinceBackup);
+  front = true;
+  BackupAlteredTexts();
+  EXPECT_EQ(readFile(QStringLiteral("_VH_Scribe_BackUp_1.TXT")), QByteArray("New alpha"));
+  EXPECT_EQ(G().MinuteCounter, 1);
+}
+
+TEST_F(ScribeBackupTest, AnIntervalOfFiveMakesTheFirstCopyOnTheFifthMinute) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  G().settings.set(line::BackupInterval, 5);
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
+  active()->TXTextControl1->setSelText(QStringLiteral("New "));
+  G().TextHasFocus = true;
+  G().MinuteCounter = 1;
+  int minute = 0;
+  while (!QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.TXT"))) && minute < 10) {
+    ++minute;
+    // One window's tick a minute.
+    G().MinuteCounter < 5 ? void(++G().MinuteCounter) : BackupAlteredTexts();
+  }
+  EXPECT_EQ(minute, 5);
+}
+
+TEST_F(ScribeBackupTest, AMissingFolderAsksForOneAndTheTextsAfterThatAreCopiedIntoIt) {
+  start();
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
+  LoadTextFiles(writeFile(QStringLiteral("b.docx.txt"), "beta"));
+  LoadTextFiles(writeFile(QStringLiteral("c.txt"), ""));
+  for (DocumentWindowBase *w : {DocumentInSlot(1), DocumentInSlot(2)}) w->TXTextControl1->setSelText(QStringLiteral("New "));
+  G().settings.set(line::BackupFolder, path(QStringLiteral("gone")));
+  QDir().mkpath(path(QStringLiteral("chosen")));
+  int asked = 0;
+  frmBackup::setRunner([&](frmBackup &w) {
+    ++asked;
+    w.Text1->setText(path(QStringLiteral("chosen")));
+    Q_EMIT w.Text1->textEdited(w.Text1->text());
+    w.close();
+  });
+  prompts().clear();
+  BackupAlteredTexts();
+  EXPECT_EQ(asked, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The following backup directory does not exist: \r\n\r\n") +
+                                            QDir::toNativeSeparators(path(QStringLiteral("gone"))) +
+                                            QStringLiteral("\r\n\r\nYou can now specify an existing directory."));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("chosen/_VH_Scribe_BackUp_1.TXT"))));
+  EXPECT_EQ(readFile(QStringLiteral("chosen/_VH_Scribe_BackUp_2.TXT")), QByteArray("New beta"));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("chosen/_VH_Scribe_BackUp_3.TXT"))));  // unaltered
+}
+
+TEST_F(ScribeBackupTest, CopiesThatFailAreSaidOncePerPassAndTheLastGoodCopyStays) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  LoadTextFiles(writeFile(QStringLiteral("a.rtf"), "{\\rtf1\\ansi Alpha\\par}"));
+  LoadTextFiles(writeFile(QStringLiteral("b.htm"), "<p>beta</p>"));
+  LoadTextFiles(writeFile(QStringLiteral("c.lst"), "gamma"));
+  for (int slot : {1, 2, 3}) DocumentInSlot(slot)->TXTextControl1->setSelText(QStringLiteral("New "));
+  // The copies of slots 1 and 2 cannot be written where a folder stands.
+  QDir().mkpath(path(QStringLiteral("_VH_Scribe_BackUp_1.RTF")));
+  QDir().mkpath(path(QStringLiteral("_VH_Scribe_BackUp_2.HTML")));
+  prompts().clear();
+  BackupAlteredTexts();
+  ASSERT_EQ(prompts().messages.size(), 1) << allMessages(prompts().messages).toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("_VH_Scribe_BackUp_1.RTF")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("_VH_Scribe_BackUp_2.HTML")));
+  EXPECT_EQ(readFile(QStringLiteral("_VH_Scribe_BackUp_3.TXT")), QByteArray("New gamma"));
+  for (int slot : {1, 2, 3}) EXPECT_EQ(G().DocumentSlots[slot - 1].Altered, -1);
+}
+
+// --- The PDF preview ---------------------------------------------------
+
+TEST(PdfPreviewSteps, ZoomStopsAtItsEndsRotationGoesRoundAndSaveNamesEndInPdf) {
+  EXPECT_EQ(zoomedIn(kZoomLargest), kZoomLargest);
+  EXPECT_EQ(zoomedIn(6399), 6400);
+  EXPECT_EQ(zoomedOut(1), 1);
+  EXPECT_EQ(zoomedOut(2), 1);
+  int r = 0;
+  for (int i = 0; i < 4; ++i) r = rotatedClockwise(r);
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(rotatedAntiClockwise(0), 3);
+  EXPECT_EQ(pdfSaveName(QStringLiteral("/t/copy")), QStringLiteral("/t/copy.pdf"));
+  EXPECT_EQ(pdfSaveName(QStringLiteral("/t/copy.PDF")), QStringLiteral("/t/copy.PDF"));
+}
+
+TEST_F(ScribeBackupTest, F6ShowsTheTextAsPdfAtTheCaretsPageAndGotoPageTakesTheTextBack) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  QByteArray text;
+  for (int i = 1; i <= 400; ++i) text += "Line " + QByteArray::number(i) + " of a long text.\r\n";
+  LoadTextFiles(writeFile(QStringLiteral("long.txt"), text));
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  QTextCursor c = w->TXTextControl1->editor()->textCursor();
+  c.movePosition(QTextCursor::End);
+  w->TXTextControl1->editor()->setTextCursor(c);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PdfPreview")));
+  frm_Folio_Lens *lens = main->findChild<frm_Folio_Lens *>();
+  ASSERT_NE(lens, nullptr);
+  EXPECT_TRUE(lens->opened);
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.pdf"))));
+  ASSERT_GT(lens->pageCount(), 3);
+  EXPECT_EQ(lens->currentPage(), lens->pageCount() - 1);
+  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, 0);  // a preview is no change
+  // Back to the second page of the text.
+  lens->Navigate_FirstPage();
+  lens->Navigate_NextPage();
+  lens->GotoPageInText();
+  EXPECT_EQ(lens->PdfStartPage, 2);
+  const int caret = w->TXTextControl1->editor()->textCursor().position();
+  EXPECT_EQ(pdfPageOfPosition(w->TXTextControl1, caret, lens->pageCount()), 2);
+  // The find window finds a line of the last page.
+  frmPDFFindString::setRunner([](frmPDFFindString &box) {
+    box.findChild<QLineEdit *>(QStringLiteral("txtSeeker"))->setText(QStringLiteral("Line 399"));
+    Q_EMIT box.findChild<QLineEdit *>(QStringLiteral("txtSeeker"))->textEdited(QStringLiteral("Line 399"));
+    box.findChild<QPushButton *>(QStringLiteral("cmdFind"))->click();
+    EXPECT_EQ(box.findChild<QLabel *>(QStringLiteral("lblFinds"))->text(), QStringLiteral("1"));
+  });
+  prompts().clear();
+  lens->FindString();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << allMessages(prompts().messages).toStdString();
+  QPdfDocument pdf;
+  ASSERT_EQ(pdf.load(path(QStringLiteral("_VH_Scribe_BackUp_1.pdf"))), QPdfDocument::Error::None);
+  EXPECT_TRUE(pdf.getAllText(lens->currentPage()).text().contains(QStringLiteral("Line 399")));
+  EXPECT_GT(lens->currentPage(), 2);
+  lens->close();
+}
+
+TEST_F(ScribeBackupTest, ABrokenPdfIsSaidAndTheWindowStaysWithAnEmptyView) {
+  start();
+  const QString broken = writeFile(QStringLiteral("broken.pdf"), "%PDF-1.4 not really");
+  prompts().clear();
+  frm_Folio_Lens::setRunner([](frm_Folio_Lens &w) {
+    w.show();
+    EXPECT_FALSE(w.opened);
+    EXPECT_EQ(w.pageCount(), 0);
+    w.Navigate_LastPage();  // nothing to page through
+    w.close();
+  });
+  ShowPdfPreview(broken, 1, main.get(), true);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(broken));
+}
+
+TEST_F(ScribeBackupTest, ViewingAPdfCopyFromTheBackupWindowOpensThePreview) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
+  main->runCommand(QStringLiteral("mnuFile_PdfPreview"));
+  for (frm_Folio_Lens *open : main->findChildren<frm_Folio_Lens *>()) open->close();
+  QString shownPath;
+  frm_Folio_Lens::setRunner([&](frm_Folio_Lens &w) {
+    w.show();
+    shownPath = w.PdfPath;
+    EXPECT_TRUE(w.opened);
+    w.close();
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.ListView1->setCurrentItem(rowNamed(w.ListView1, QStringLiteral("_VH_Scribe_BackUp_1.pdf")));
+    w.ViewCurrentFile();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_EQ(shownPath, path(QStringLiteral("_VH_Scribe_BackUp_1.pdf")));
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,415 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QDate>
+#include <QKeyEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "common/core/date_stamp_window.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/editing_aids/find_replace_strings.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/insert_break.h"
+#include "word_processor/editing_aids/unicode_convert.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+
+class ScribeEditingTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmInsertBreak::setRunner({});
+    frmSectionOption::setRunner({});
+    frmDateType::setRunner({});
+    ScribeTest::TearDown();
+  }
+  // Ticks the options in turn, then OK.
+  void insertBreak(std::initializer_list<int> clicks) {
+    frmInsertBreak::setRunner([clicks](frmInsertBreak &d) {
+      for (int i : clicks) d.OptionBreaks[i]->click();
+      d.OKButton_Click();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_Break")));
+  }
+};
+
+TEST_F(ScribeEditingTest, BreaksAndSectionsFromTheInsertMenuAreSavedAndReadBack) {
+  const QString file = writeFile(QStringLiteral("sections.rtf"), "{\\rtf1\\ansi \\pard First\\par}");
+  start(file);
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_EQ(t->sectionCount(), 1);
+  t->setSelStart(int(t->text().size()));
+  insertBreak({0, 2});  // two frames, one group: only the section option stays
+  EXPECT_EQ(t->sectionCount(), 2);
+  EXPECT_EQ(t->sectionAtInputPos(), 2);
+  t->setSelText(QStringLiteral("Second"));
+  insertBreak({3});
+  t->setSelText(QStringLiteral("Third"));
+  insertBreak({0});
+  t->setSelText(QStringLiteral("Fourth"));
+  insertBreak({1});
+  t->setSelText(QStringLiteral("line"));
+  EXPECT_EQ(t->sectionCount(), 3);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  const QByteArray saved = readFile(QStringLiteral("sections.rtf"));
+  EXPECT_TRUE(saved.contains("\\sect\\sectd\\sbkpage")) << saved.constData();
+  EXPECT_TRUE(saved.contains("\\sect\\sectd\\sbknone")) << saved.constData();
+  EXPECT_TRUE(saved.contains("\\pagebb")) << saved.constData();
+  EXPECT_TRUE(saved.contains("\\line")) << saved.constData();
+  active()->subWindow()->close();
+  LoadTextFiles(file);
+  TextControl *back = active()->TXTextControl1;
+  EXPECT_EQ(back->sectionCount(), 3);
+  EXPECT_TRUE(back->text().contains(QStringLiteral("Fourth")));
+  back->setSelStart(int(back->text().indexOf(QStringLiteral("Third"))));
+  EXPECT_EQ(back->sectionAtInputPos(), 3);
+}
+
+TEST_F(ScribeEditingTest, OkWithNoOptionTickedInsertsNothingAndCancelInsertsNothing) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  TextControl *t = active()->TXTextControl1;
+  const QString before = t->text();
+  insertBreak({});
+  frmInsertBreak::setRunner([](frmInsertBreak &d) {
+    d.OptionBreaks[0]->click();
+    d.CancelButton_Click();
+  });
+  main->runCommand(QStringLiteral("mnuInsert_Break"));
+  EXPECT_EQ(t->text(), before);
+  EXPECT_EQ(t->sectionCount(), 1);
+}
+
+TEST_F(ScribeEditingTest, TheSectionQuestionProceedsOnlyOnProceedAndKeepsTheModeOtherwise) {
+  struct Case {
+    std::function<void(frmSectionOption &)> act;
+    int answer, mode;
+  } cases[] = {
+      {[](frmSectionOption &d) { d.close(); }, kSectionCancel, 2},  // the close box
+      {[](frmSectionOption &d) { d.cmdCancel_Click(); }, kSectionCancel, 2},
+      {[](frmSectionOption &d) { d.cmdSkip_Click(); }, kSectionSkip, 2},
+      {[](frmSectionOption &d) {
+         d.Option1[3]->setChecked(true);
+         d.cmdProceed_Click();
+       },
+       kSectionProceed, 3},
+  };
+  for (const Case &c : cases) {
+    frmSectionOption::setRunner([&](frmSectionOption &d) {
+      EXPECT_TRUE(d.Option1[2]->isChecked());
+      EXPECT_EQ(d.lblType->text(), QStringLiteral("All instances"));
+      EXPECT_EQ(d.lblReplaceStr->text(), QStringLiteral("new"));
+      c.act(d);
+    });
+    int mode = 2;
+    EXPECT_EQ(frmSectionOption::ask(QStringLiteral("new"), true, mode), c.answer);
+    EXPECT_EQ(mode, c.mode);
+  }
+  // No option ticked (a mode out of range): Proceed keeps the mode.
+  frmSectionOption::setRunner([](frmSectionOption &d) { d.cmdProceed_Click(); });
+  int mode = 9;
+  EXPECT_EQ(frmSectionOption::ask(QString(), false, mode), kSectionProceed);
+  EXPECT_EQ(mode, 9);
+}
+
+TEST_F(ScribeEditingTest, DateAndTimeFromTheInsertMenuTypesTheDateWithTheTime) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  frmDateType::setRunner([](frmDateType &d) {
+    d.cmdDateAndTime->click();
+    EXPECT_EQ(d.ResultKind, 1);
+    d.cmdAccept->click();
+  });
+  active()->TXTextControl1->setSelStart(0);
+  main->runCommand(QStringLiteral("mnuInsert_Date"));
+  const QString text = active()->TXTextControl1->text();
+  EXPECT_TRUE(text.contains(QString::number(QDate::currentDate().year()))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QLatin1Char(':'))) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("text")));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStringListTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindReplaceStrings::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST(FindReplaceListFile, PairsSkipCommentsWhereverTheyStandAndEmptyLinesAreEntries) {
+  const FindReplaceLists l = parseFindReplaceLists("; list\r\ncolour\r\n;\r\ncolor\r\n\r\nremoved\r\n;\r\n; File: x\r\n");
+  EXPECT_EQ(l.find, QStringList({"colour", ""}));
+  EXPECT_EQ(l.replace, QStringList({"color", "removed"}));
+  const QByteArray written = findReplaceListBytes({{"a", "b", "c"}, {"1", "2"}}, QStringLiteral("/lists/s.lst"));
+  EXPECT_EQ(written, QByteArray(";\r\na\r\n1\r\n;\r\nb\r\n2\r\n;\r\nc\r\n\r\n;\r\n; File: /lists/s.lst\r\n;\r\n"));
+  const FindReplaceLists back = parseFindReplaceLists(written);
+  EXPECT_EQ(back.find, QStringList({"a", "b", "c"}));
+  EXPECT_EQ(back.replace, QStringList({"1", "2", ""}));
+  EXPECT_FALSE(findReplaceEntryProblem(QStringLiteral(";x")).isEmpty());
+  EXPECT_TRUE(findReplaceEntryProblem(QStringLiteral("x;")).isEmpty());
+}
+
+TEST_F(ScribeStringListTest, FromTheEditMenuTheListsAreEditedSavedWholeAndRefuseAComment) {
+  start();
+  G().settings.set(1027, writeFile(QStringLiteral("s.lst"), ";\r\nold\r\nnew\r\n"));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("s.lst"));
+    p.Accept();
+  });
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    EXPECT_FALSE(w.cmdCopyToFind->isEnabled());  // not opened by the find window
+    EXPECT_EQ(w.lstFindStrings->count(), 1);
+    EXPECT_EQ(w.txtFileName->text(), QStringLiteral("s.lst  |  ") + QDir::toNativeSeparators(folder()) + QDir::separator());
+    w.txtFindString->setText(QStringLiteral(";comment"));
+    prompts().clear();
+    w.AddToFindList();
+    EXPECT_EQ(w.lstFindStrings->count(), 1);
+    EXPECT_EQ(prompts().messages.size(), 1);
+    w.txtFindString->setText(QStringLiteral("three"));
+    w.AddToFindList();
+    w.txtFindString->setText(QStringLiteral("four"));
+    w.AddToFindList();
+    // Closing with unsaved lists asks; Yes keeps the window open.
+    prompts().queueAnswer(mb::Yes);
+    w.close();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Altered lists have not been saved.\r\nStop exit now to save them?"));
+    w.Save();
+    EXPECT_EQ(w.lstReplaceStrings->count(), 3);  // padded, as written
+    EXPECT_FALSE(w.altered);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplaceStrings")));
+  const FindReplaceLists saved = parseFindReplaceLists(readFile(QStringLiteral("s.lst")));
+  EXPECT_EQ(saved.find, QStringList({"old", "three", "four"}));
+  EXPECT_EQ(saved.replace, QStringList({"new", "", ""}));
+}
+
+TEST_F(ScribeStringListTest, WithAutoSaveOnClosingWritesTheListsAndAsksNothing) {
+  start();
+  G().settings.set(1027, path(QStringLiteral("auto.lst")));
+  G().settings.set(1030, 1);
+  prompts().clear();
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    EXPECT_EQ(prompts().messages.size(), 1);  // the named file is not there yet
+    prompts().clear();
+    w.txtReplaceString->setText(QStringLiteral("x"));
+    w.AddToReplaceList();
+    w.close();
+  });
+  QLineEdit find, replace;
+  frmFindReplaceStrings::showModal(&find, &replace, main.get());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("auto.lst"))).replace, QStringList({"x"}));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+class ScribeFindWindowTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindForm::setRunner({});
+    frmFindReplaceStrings::setRunner({});
+    findState() = FindState();
+    ScribeTest::TearDown();
+  }
+  static void key(QWidget *target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+  }
+};
+
+TEST(FindSpecialCodes, CodesBecomeTheirCharactersLowerCaseOnlyAndLongestFirst) {
+  struct Case {
+    const char *in, *out;
+  } cases[] = {
+      {"a^pbb", "a\fb"},   {"end^p", "end\r\n"}, {"^P stays", "^P stays"}, {"x^cy^lz", "x\ry\nz"},
+      {"^t^vt", "\t\v"},  {"^", "^"},            {"^^p", "^\r\n"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(ConvertSpecialCodes(QLatin1String(c.in)), QLatin1String(c.out)) << c.in;
+}
+
+TEST(FindHistory, SixtyFourEntriesTakeNoMoreAndNoneTwice) {
+  QStringList h;
+  for (int i = 0; i < 64; ++i) h = keepInHistory(h, QString::number(i));
+  EXPECT_EQ(keepInHistory(h, QStringLiteral("new")).size(), 64);
+  EXPECT_EQ(keepInHistory({"a"}, QStringLiteral("a")), QStringList({"a"}));
+  EXPECT_EQ(keepInHistory({"a"}, QString()), QStringList({"a"}));
+  EXPECT_EQ(findsInAllTextsReport(QStringLiteral("cat"), 3, 2),
+            QStringLiteral("No (further) find for string:\t\r\n\r\n\"cat\"\r\n\r\nString found 3 times\r\n\r\nTexts searched 2\r\n"));
+  EXPECT_EQ(fontAttributeName(8), QStringLiteral("Subscript"));
+  EXPECT_EQ(fontAttributeName(0), QString());
+  const QRect main(0, 0, 1000, 800);
+  EXPECT_EQ(findWindowPlace(main, QSize(200, 100), 0), QPoint(400, 350));
+  EXPECT_EQ(findWindowPlace(main, QSize(200, 100), 2), QPoint(800, 700));
+  EXPECT_EQ(findWindowPlace(main, QSize(200, 100), 4), QPoint(0, 0));
+}
+
+TEST_F(ScribeFindWindowTest, TheEditMenuOpensItWithTheSelectionAndClosingKeepsTheHistory) {
+  start(writeFile(QStringLiteral("a.txt"), "find the needle here"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(9);
+  t->setSelLength(6);
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Find"));
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("needle"));
+    EXPECT_FALSE(f.txtReplace->isEnabled());
+    EXPECT_FALSE(f.cmdReplace->isEnabled());
+    f.txtFind->setText(QString());
+    EXPECT_FALSE(f.cmdFindNext->isEnabled());
+    f.txtFind->setText(QStringLiteral("needle"));
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Find")));
+  EXPECT_EQ(G().settings.text(246), QStringLiteral("needle"));
+  EXPECT_EQ(findState().SearchHistoryText, QStringLiteral("needle\r"));
+  t->setSelLength(0);
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.show();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Find and Replace"));
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("needle"));  // the last find string
+    EXPECT_EQ(f.history(), QStringList({"needle"}));
+    f.txtReplace->setText(QStringLiteral("pin"));
+    f.Flip();
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("pin"));
+    f.txtFind->setText(QString());  // an empty box keeps the last find string
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(G().settings.text(246), QStringLiteral("needle"));
+  EXPECT_EQ(G().settings.text(247), QStringLiteral("needle"));
+}
+
+TEST_F(ScribeFindWindowTest, KeysToggleTheOptionsAndTheSearchCommandsSayTheyAreNotThereYet) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  G().settings.set(106, 1);
+  G().settings.set(111, 0);
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.show();
+    EXPECT_FALSE(f.chkCase->isChecked());
+    key(f.txtFind, Qt::Key_F3);
+    EXPECT_TRUE(f.chkCase->isChecked());
+    EXPECT_EQ(G().settings.number(106), 0);
+    key(f.txtReplace, Qt::Key_F6);
+    EXPECT_TRUE(f.chkAllTexts->isChecked());
+    EXPECT_EQ(G().settings.number(374), 1);
+    // Five steps of "Win&dow" bring the window back to its place.
+    for (int i = 0; i < 5; ++i) f.StepWindowPlace();
+    EXPECT_EQ(G().settings.number(111), 0);
+    prompts().clear();
+    f.txtFind->setText(QStringLiteral("x"));
+    f.cmdFindNext->click();
+    f.cmdReplaceAll->click();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+    // The direction switch rests in find-and-replace mode.
+    f.Image1->click();
+    EXPECT_EQ(findState().FindUpward, 0);
+    key(f.txtFind, Qt::Key_Escape);
+    EXPECT_EQ(findState().FindCancelled, 1);
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+}
+
+TEST_F(ScribeFindWindowTest, F5OpensTheStringListsWhoseCopyBackFillsTheFindBox) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  G().settings.set(1027, writeFile(QStringLiteral("s.lst"), "alpha\r\nbeta\r\n"));
+  frmFindReplaceStrings::setRunner([](frmFindReplaceStrings &w) {
+    EXPECT_TRUE(w.cmdCopyToFind->isEnabled());
+    w.lstFindStrings->setCurrentRow(0);
+    Q_EMIT w.lstFindStrings->itemClicked(w.lstFindStrings->item(0));
+    w.CopyBackToFind();
+    w.close();
+  });
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.txtFind->clear();
+    key(f.txtFind, Qt::Key_F5);
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("alpha"));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  EXPECT_EQ(G().settings.text(246), QStringLiteral("alpha"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST(ConversionTableName, TheFontIsTheNameBeforeItsFirstBracketWithoutBlanks) {
+  EXPECT_EQ(FontFromFileName(QStringLiteral("/tables/ Old Greek _(conversion_table).rtf")), QStringLiteral("Old Greek"));
+  EXPECT_EQ(FontFromFileName(QStringLiteral("C:\\tables\\Symbol_(conversion_table).rtf")), QStringLiteral("Symbol"));
+  EXPECT_EQ(FontFromFileName(QStringLiteral("/tables/plain.rtf")), QStringLiteral("plain.rtf"));
+}
+
+class ScribeConvertTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmUnicodeConvert::setRunner({});
+    frmFindForm::setRunner({});
+    conversionRange() = 0;
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeConvertTest, ConvertFromTheFindWindowStaysOnAMissingTableAndCancelKeepsTheBox) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  const QString missing = path(QStringLiteral("Old Greek_(conversion_table).rtf"));
+  int shown = 0;
+  frmUnicodeConvert::setRunner([&](frmUnicodeConvert &d) {
+    ++shown;
+    d.txtUnicodeControlFile->setText(missing);
+    d.ShowControlFileState();
+    EXPECT_EQ(d.lblYesNo->text(), QStringLiteral("NO"));
+    EXPECT_EQ(d.txtUnicodeFontForConversion->text(), QStringLiteral("Old Greek"));
+    prompts().clear();
+    d.cmdOk_Click();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(d.DialogResult, -1);  // still open, nothing proceeds
+    d.Option1[2]->setChecked(true);
+    d.cmdCancel_Click();
+  });
+  frmFindForm::setRunner([](frmFindForm &f) {
+    QAction *convert = f.findChild<QAction *>(QStringLiteral("mnuConvert"));
+    ASSERT_NE(convert, nullptr);
+    EXPECT_TRUE(convert->isEnabled());
+    convert->trigger();
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(G().settings.text(696), missing);
+  EXPECT_EQ(conversionRange(), 2);
+  // A table that is there proceeds.
+  writeFile(QStringLiteral("Old Greek_(conversion_table).rtf"), "{\\rtf1 a\\tab b\\par}");
+  frmUnicodeConvert::setRunner([](frmUnicodeConvert &d) {
+    EXPECT_EQ(d.lblYesNo->text(), QStringLiteral("YES"));
+    EXPECT_TRUE(d.Option1[2]->isChecked());
+    d.cmdOk_Click();
+  });
+  EXPECT_EQ(frmUnicodeConvert::showModal(main.get()), 1);
+}
+
+}  // namespace
+}  // namespace vh::scribe
