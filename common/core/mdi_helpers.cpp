@@ -2,6 +2,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QUrl>
+
+#include "common/platform/system/message_box.h"
 
 namespace vh {
 
@@ -10,6 +14,15 @@ QMdiSubWindow *subWindowHolding(const QMdiArea *area, const QWidget *widget) {
   for (QMdiSubWindow *sub : area->subWindowList())
     if (sub->widget() == widget) return sub;
   return nullptr;
+}
+
+QStringList droppedFiles(const QMimeData *data) {
+  QStringList files;
+  if (data && data->hasUrls())
+    for (const QUrl &url : data->urls())
+      if (url.isLocalFile()) files << url.toLocalFile();
+  if (files.isEmpty()) msgBox(QStringLiteral("Data is an unspecified format."), mb::OkOnly | mb::Exclamation);
+  return files;
 }
 
 }  // namespace vh

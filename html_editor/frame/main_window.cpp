@@ -262,14 +262,8 @@ void frmMDIParent::txtCommand_Change(const QString &text) {
 // --- Dropped files -------------------------------------------------------------------
 
 bool frmMDIParent::MDIForm_OLEDragDrop(const QMimeData *data) {
-  QStringList files;
-  if (data && data->hasUrls())
-    for (const QUrl &url : data->urls())
-      if (url.isLocalFile()) files << url.toLocalFile();
-  if (files.isEmpty()) {
-    msgBox(QStringLiteral("Data is an unspecified format."), mb::OkOnly | mb::Exclamation);
-    return false;
-  }
+  const QStringList files = droppedFiles(data);
+  if (files.isEmpty()) return false;
   QApplication::processEvents();
   for (const QString &f : files) {
     GLOBAL.FileToOpen = QDir::toNativeSeparators(f);
