@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -172,6 +173,8 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   Option[(stored <= 0 || stored > 8 ? 3 : int(stored)) - 1]->setChecked(true);
   chkRemovePunctuation->setChecked(wb_.settings.number(line::ClusterRemovePunctuation) == 1);
   chkAnalyseAllTexts->setChecked(wb_.settings.number(line::ClusterAllTexts) == 1);
+  // The two lists and the button row need this much room.
+  setMinimumSize(twipsToPixels(11028), twipsToPixels(8000));
   resize(760, 560);
 }
 

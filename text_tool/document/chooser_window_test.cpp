@@ -12,6 +12,7 @@
 #include "common/core/directory_lister.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "text_tool/analysis/tagging_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -31,6 +32,7 @@ class ChooserWindowTest : public WorkbenchTest {
   }
   void TearDown() override {
     frmMyGetFile::setRunner(nullptr);
+    frmTagging::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   static QStringList names(frmMyGetFile &d) {
@@ -113,6 +115,77 @@ TEST_F(ChooserWindowTest, ThePatternOfTheLastChoiceComesBack) {
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
   EXPECT_EQ(pattern, QStringLiteral("*.rtf"));
+}
+
+TEST_F(ChooserWindowTest, TheLastChosenFileIsSelectedAtTheNextOpening) {
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.selectNames({"c.txt"});
+    d.cmdRetrieve->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_EQ(openTexts(), 1);
+  QString current;
+  QStringList selected;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    current = d.listModel->row(d.ListView1->currentIndex().row()).name;
+    selected = d.selectedNames();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(current, QStringLiteral("c.txt"));
+  EXPECT_EQ(selected, QStringList({"c.txt"}));
+}
+
+TEST_F(ChooserWindowTest, TheMenuCancelTellsTheCallerAndIsOffForListFiles) {
+  bool enabled = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QAction *cancel = d.findChild<QAction *>(QStringLiteral("mnuCancel"));
+    ASSERT_NE(cancel, nullptr);
+    enabled = cancel->isEnabled();
+    d.selectNames({"a.txt"});
+    cancel->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(host->value(QStringLiteral("ChooserCancelled")).toInt(), 1);
+  EXPECT_EQ(host->DialogResult, 0);
+  EXPECT_TRUE(host->ChosenFile.isEmpty());
+  EXPECT_EQ(openTexts(), 0);
+
+  // The tagging window asks for its two list files when none is set yet.
+  openEach({writeFile("texts/tag.txt", "a cat\r\n")});
+  QStringList titles;
+  QList<bool> cancelOn;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    titles << d.windowTitle();
+    cancelOn << d.findChild<QAction *>(QStringLiteral("mnuCancel"))->isEnabled();
+    d.cmdNoLoad->click();
+  });
+  int taggingShown = 0;
+  frmTagging::setRunner([&](frmTagging &w) {
+    ++taggingShown;
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(taggingShown, 1);
+  EXPECT_EQ(cancelOn, QList<bool>({false, false}));
+  ASSERT_EQ(titles.size(), 2);
+  EXPECT_TRUE(titles[1].startsWith(QStringLiteral("Select file with input forms")));
+  EXPECT_EQ(host->value(QStringLiteral("ChooserCancelled")).toInt(), 0);
+
+  // The next File > Open offers it again.
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    enabled = d.findChild<QAction *>(QStringLiteral("mnuCancel"))->isEnabled();
+    d.cmdNoLoad->click();
+  });
+  enabled = false;
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(enabled);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/sorted_list_window.h"
@@ -29,6 +31,7 @@ class TaggingWindowsTest : public WorkbenchTest {
     frmShowText::setRunner(nullptr);
     frmSortInput::setRunner(nullptr);
     frmGetFileFromTree::setRunner(nullptr);
+    setColourDialog(nullptr);
     WorkbenchTest::TearDown();
   }
   void openText(const char *name, const QByteArray &bytes) {
@@ -215,6 +218,32 @@ TEST_F(TaggingWindowsTest, SortedListCopiesBackOverTheSelection) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_SortLines")));
   EXPECT_TRUE(rows.isEmpty());
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(TaggingWindowsTest, TheTagColourComesFromTheColourDialog) {
+  openText("texts/animals.txt", "a cat\r\n");
+  setLists();
+  frame->GLOBAL.settings.set(line::TagColour, qint64(colourValue(0, 128, 0)));
+  std::optional<QColor> answer = QColor(255, 0, 0);
+  QList<QColor> offered;
+  setColourDialog([&](QWidget *, const QColor &initial, bool) {
+    offered << initial;
+    return answer;
+  });
+  QColor shownAfterChoice, shownAfterCancel;
+  frmTagging::setRunner([&](frmTagging &w) {
+    w.cmdGetTagColour->click();
+    shownAfterChoice = w.lblTagColour->palette().color(QPalette::Window);
+    answer.reset();  // Cancel
+    w.cmdGetTagColour->click();
+    shownAfterCancel = w.lblTagColour->palette().color(QPalette::Window);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(offered, QList<QColor>({QColor(0, 128, 0), QColor(255, 0, 0)}));
+  EXPECT_EQ(shownAfterChoice, QColor(255, 0, 0));
+  EXPECT_EQ(shownAfterCancel, QColor(255, 0, 0));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::TagColour), colourValue(255, 0, 0));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "text_tool/frame/workbench_chooser.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -8,6 +9,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
+#include "text_tool/frame/workbench.h"
 
 namespace vh::workbench {
 
@@ -69,6 +71,19 @@ void showDisplayMode(frmMyGetFile &dialog) {
   dialog.ListView1->setRootIsDecorated(false);
 }
 
+// The menu's "&Cancel" tells the caller (value "ChooserCancelled") that the
+// choice was given up; it is off while a list file or a text-array file is
+// asked for.
+void prepareChooser(frmMyGetFile &dialog) {
+  showDisplayMode(dialog);
+  QAction *cancel = dialog.findChild<QAction *>(QStringLiteral("mnuCancel"));
+  if (!cancel) return;
+  const int kind = Host::current().value(QStringLiteral("ChooserKind")).toInt();
+  cancel->setEnabled(kind != dialogkind::ListFileToo && kind != dialogkind::TextArray);
+  QObject::connect(cancel, &QAction::triggered, &dialog,
+                   [] { Host::current().setValue(QStringLiteral("ChooserCancelled"), 1); });
+}
+
 void toggleDisplayMode(frmMyGetFile &dialog) {
   Host::current().setSetting(QStringLiteral("SimpleFileList"), simpleList() ? 0 : 1);
   showDisplayMode(dialog);
@@ -100,7 +115,7 @@ void installChooserForm() {
   form.keepsPattern = true;
   form.typeColumn = true;
   form.typeFilters = true;
-  form.prepare = showDisplayMode;
+  form.prepare = prepareChooser;
   setFileDialogForm(form);
   setFileDialogProgramCommands({
       {QStringLiteral("&View"), QStringLiteral("mnuToggleDisplayMode"), QStringLiteral("Toggle &file display mode"),
