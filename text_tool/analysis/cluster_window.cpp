@@ -232,7 +232,15 @@ void frmCluster::Proceed() {
 
   auto counted = std::make_shared<ClusterCount>(n);
   ClusterCount &count = *counted;
-  const KeepGoing keepGoing = [this] {
+  qint64 before = 0;
+  const auto showCounts = [this, &count, &before] {
+    lblWordTotal->setText(QStringLiteral("Word total :  ") +
+                          formatNumber(double(count.words() - before), QStringLiteral("###,###")));
+    lblRunning->setText(formatNumber(double(count.examined() / 1000 * 1000), QStringLiteral("###,###")));
+  };
+  const KeepGoing keepGoing = [this, &showCounts] {
+    // The running number moves on in whole thousands.
+    showCounts();
     QApplication::processEvents();
     return !escape_;
   };
@@ -246,11 +254,9 @@ void frmCluster::Proceed() {
     QString text = w->rtfRichTextBox1 ? w->rtfRichTextBox1->text() : QString();
     if (chkRemovePunctuation->isChecked())
       replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores));
-    const qint64 before = count.words();
+    before = count.words();
     const bool finished = count.addText(text, keepGoing);
-    lblWordTotal->setText(QStringLiteral("Word total :  ") +
-                          formatNumber(double(count.words() - before), QStringLiteral("###,###")));
-    lblRunning->setText(formatNumber(double(count.examined()), QStringLiteral("###,###")));
+    showCounts();
     if (!finished) {
       interrupted_ = true;
       break;

@@ -131,6 +131,8 @@ TEST_F(ChooserWindowTest, TheLastChosenFileIsSelectedAtTheNextOpening) {
     d.show();
     current = d.listModel->row(d.ListView1->currentIndex().row()).name;
     selected = d.selectedNames();
+    // Enter in the list takes it.
+    EXPECT_EQ(d.focusWidget(), d.ListView1);
     d.cmdNoLoad->click();
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));

@@ -116,6 +116,7 @@ void installChooserForm() {
   form.typeColumn = true;
   form.typeFilters = true;
   form.prepare = prepareChooser;
+  form.focusListAtStart = true;
   setFileDialogForm(form);
   setFileDialogProgramCommands({
       {QStringLiteral("&View"), QStringLiteral("mnuToggleDisplayMode"), QStringLiteral("Toggle &file display mode"),
