@@ -2,7 +2,9 @@
 // reaches them: from the Tools menu of the main window, on the active text.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -210,6 +212,20 @@ TEST_F(TaggingWindowsTest, SortedListCopiesBackOverTheSelection) {
   });
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_SortLines")));
   EXPECT_EQ(rows, QStringList({"apple", "Fig", "pear"}));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("apple\r\nFig\r\npear\r\nend")));
+  // Numbered onto the clipboard, with the hint how to paste it; the text
+  // stays as it is.
+  box.setSelStart(0);
+  box.setSelLength(int(text().indexOf(QStringLiteral("end"))));
+  prompts().clear();
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.show();
+    w.cmdAddNumbering->click();
+    w.cmdCopyToClipboard->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_SortLines")));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1)  apple\r\n2)  Fig\r\n3)  pear\r\n"));
+  EXPECT_EQ(messageTexts(), QStringList({"You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."}));
   EXPECT_TRUE(text().startsWith(QStringLiteral("apple\r\nFig\r\npear\r\nend")));
   // Nothing selected: a message, no window.
   box.setSelStart(0);
