@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeView>
@@ -188,6 +190,24 @@ TEST_F(ChooserWindowTest, TheMenuCancelTellsTheCallerAndIsOffForListFiles) {
   enabled = false;
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
   EXPECT_TRUE(enabled);
+}
+
+TEST_F(ChooserWindowTest, DatesShowTheWholeYearInTheChosenForm) {
+  QFile f(folder + "/a.txt");
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 14), QTime(21, 5)), QFileDevice::FileModificationTime));
+  f.close();
+  frame->GLOBAL.settings.set(line::DayFirstDates, 0);
+  frame->GLOBAL.settings.set(line::TwentyFourHourTimes, 0);
+  QString shown;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    for (int r = 0; r < d.listModel->rowCount(); ++r)
+      if (d.listModel->row(r).name == QLatin1String("a.txt")) shown = d.listModel->index(r, ColModified).data().toString();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(shown, QStringLiteral("03/14/2024  09:05 PM"));
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ QString chooserListingTitle(const QString &title, double totalBytes, bool simple
   return title + QStringLiteral("  | Total size: ") + total;
 }
 
+QString chooserDateFormat(bool dayFirst, bool twentyFourHour) {
+  QString f = dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm");
+  if (!twentyFourHour) f += QStringLiteral(" AM/PM");
+  return f;
+}
+
 QString chooserAcceptCaption(int mode, int saveMode) {
   if (mode == fdmode::SetFolder) return QStringLiteral("&Set folder");
   if (saveMode == fdsave::Return) return QStringLiteral("&Return");
@@ -76,6 +82,9 @@ void showDisplayMode(frmMyGetFile &dialog) {
 // asked for.
 void prepareChooser(frmMyGetFile &dialog) {
   showDisplayMode(dialog);
+  const Host &h = Host::current();
+  dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates")).toInt() == 1,
+                                                    h.setting(QStringLiteral("TwentyFourHourClock")).toInt() == 1));
   QAction *cancel = dialog.findChild<QAction *>(QStringLiteral("mnuCancel"));
   if (!cancel) return;
   const int kind = Host::current().value(QStringLiteral("ChooserKind")).toInt();
