@@ -117,6 +117,16 @@ TEST_F(ChooserWindowTest, ThePatternOfTheLastChoiceComesBack) {
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
   EXPECT_EQ(pattern, QStringLiteral("*.rtf"));
+  // A list file is asked for among every file.
+  QStringList listPatterns;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    listPatterns << d.txtSearchSpec->currentText();
+    d.cmdNoLoad->click();
+  });
+  frmTagging::setRunner([](frmTagging &w) { w.cmdExit->click(); });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(listPatterns, QStringList({"*.*", "*.*"}));
 }
 
 TEST_F(ChooserWindowTest, TheLastChosenFileIsSelectedAtTheNextOpening) {

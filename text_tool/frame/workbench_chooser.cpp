@@ -1,6 +1,7 @@
 #include "text_tool/frame/workbench_chooser.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -85,9 +86,15 @@ void prepareChooser(frmMyGetFile &dialog) {
   const Host &h = Host::current();
   dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates")).toInt() == 1,
                                                     h.setting(QStringLiteral("TwentyFourHourClock")).toInt() == 1));
+  const int kind = Host::current().value(QStringLiteral("ChooserKind")).toInt();
+  if (kind != dialogkind::Texts && dialog.txtSearchSpec->count() > 0) {
+    // Only texts to load come back with the pattern chosen last; the
+    // other questions start from every file.
+    dialog.txtSearchSpec->setCurrentIndex(0);
+    dialog.ApplyTypeFilters();
+  }
   QAction *cancel = dialog.findChild<QAction *>(QStringLiteral("mnuCancel"));
   if (!cancel) return;
-  const int kind = Host::current().value(QStringLiteral("ChooserKind")).toInt();
   cancel->setEnabled(kind != dialogkind::ListFileToo && kind != dialogkind::TextArray);
   QObject::connect(cancel, &QAction::triggered, &dialog,
                    [] { Host::current().setValue(QStringLiteral("ChooserCancelled"), 1); });
