@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -154,9 +155,13 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   // The first line goes to the list with the window.
   active()->rtfRichTextBox1->setSelStart(0);
   active()->rtfRichTextBox1->setSelLength(5);
+  frame->setGeometry(10, 10, 300, 200);
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
   frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
   ASSERT_NE(w, nullptr);
+  // Never placed before: centred in the work area, not on the main window.
+  const QRect area = frame->screen()->availableGeometry();
+  EXPECT_LE((w->geometry().center() - area.center()).manhattanLength(), 10);
   QStringList entries;
   for (int i = 0; i < w->lstWordList->count(); ++i) entries << w->lstWordList->item(i)->text();
   EXPECT_EQ(entries, QStringList({"alpha", "one", "two"}));
@@ -188,6 +193,14 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   });
   w->cmdSave->click();
   EXPECT_EQ(readFile("lists/saved.lst"), QByteArray("gamma\r\none\r\ntwo\r\n"));
+  // "&Font" through the suite's font dialog; Cancel keeps the font.
+  std::optional<QFont> chosenFont = QFont(QStringLiteral("Courier"), 14);
+  setFontDialog([&](QWidget *, const QFont &) { return chosenFont; });
+  w->cmdFont->click();
+  chosenFont.reset();
+  w->cmdFont->click();
+  setFontDialog(nullptr);
+  EXPECT_EQ(w->lstWordList->font().pointSize(), 14);
   w->close();
   QApplication::processEvents();
   EXPECT_EQ(frame->GLOBAL.settings.text(line::HeldListFile), saved);
@@ -195,6 +208,7 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
   ASSERT_NE(frame->GLOBAL.HeldWordListWindow, nullptr);
   EXPECT_EQ(frame->GLOBAL.HeldWordListWindow->lstWordList->count(), 3);
+  EXPECT_EQ(frame->GLOBAL.HeldWordListWindow->lstWordList->font().pointSize(), 14);
   frame->GLOBAL.HeldWordListWindow->close();
 }
 
