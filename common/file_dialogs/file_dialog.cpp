@@ -537,8 +537,11 @@ void frmMyGetFile::firstActivation() {
       }
   }
   if (!found && listModel->rowCount() > 0) ListView1->setCurrentIndex(listModel->index(0, 0));
+  const FileDialogForm *form = fileDialogForm();
   if (saveMode_ == fdsave::Save)
     txtFileName->setFocus();
+  else if (form && form->focusListAtStart)
+    ListView1->setFocus();
   else
     dirTree->setFocus();
 }

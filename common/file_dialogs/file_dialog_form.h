@@ -54,6 +54,9 @@ struct FileDialogForm {
   // Name, Size and Modified as shares of the list's width; all 0: the
   // suite's.
   double nameShare = 0, sizeShare = 0, modifiedShare = 0;
+  // The first listing leaves the focus on the file list (Enter takes the
+  // file chosen last time) instead of the folder tree.
+  bool focusListAtStart = false;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

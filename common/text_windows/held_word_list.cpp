@@ -4,13 +4,15 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
+#include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -98,10 +100,15 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   layout->addWidget(cmdCancel, 2, 5);
   setMinimumSize(twipsToPixels(6400), twipsToPixels(2400));
 
-  // A place never kept, or kept too small, centres the window.
+  // A place never kept, or kept too small, centres the window in the work
+  // area of the main window's screen.
   if (state_.width <= 1200 || state_.height <= 1600) {
     resize(twipsToPixels(6400), twipsToPixels(6000));
-    if (QWidget *m = hooks_.mainWindow) move(m->geometry().center() - rect().center());
+    QScreen *screen = hooks_.mainWindow ? hooks_.mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      const QRect area = screen->availableGeometry();
+      move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
   } else {
     restoreWindowPlacement(this, TwipsRect{state_.left, state_.top, state_.width, state_.height}, hooks_.mainWindow);
   }
@@ -268,12 +275,11 @@ void frmHoldWordList::mnuSave_Click() {
 }
 
 void frmHoldWordList::mnuFont_Click() {
-  bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, lstWordList->font(), this);
-  if (!ok) return;
-  lstWordList->setFont(f);
-  state_.fontName = f.family();
-  state_.fontSize = f.pointSizeF();
+  const std::optional<QFont> f = ChooseFont(this, lstWordList->font());
+  if (!f) return;
+  lstWordList->setFont(*f);
+  state_.fontName = f->family();
+  state_.fontSize = f->pointSizeF();
 }
 
 void frmHoldWordList::mnuAutoSave_Click() {

@@ -262,9 +262,9 @@ QString MacroFrame::macroText() const {
 void MacroFrame::LoadMacroFile() {
   const QString path = roleText("MacroFile");
   lblMacroFile->setText(path);
-  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  if (path.isEmpty()) return;
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) {
+  if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
     ShowCannotLocate(path);
     return;
   }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "common/core/control_helpers.h"
+
 namespace vh {
 
 QStringList sortedSelectionLines(const QString &selection) {
@@ -82,7 +84,10 @@ QString frmSortInput::selectedText() const {
 
 void frmSortInput::cmdCopyToClipboard_Click() {
   const QString text = selectedText();
-  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+  if (!text.isEmpty()) {
+    QApplication::clipboard()->setText(text);
+    TellPasteFromClipboard();
+  }
   accept();
 }
 

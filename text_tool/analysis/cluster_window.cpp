@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -172,6 +173,8 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   Option[(stored <= 0 || stored > 8 ? 3 : int(stored)) - 1]->setChecked(true);
   chkRemovePunctuation->setChecked(wb_.settings.number(line::ClusterRemovePunctuation) == 1);
   chkAnalyseAllTexts->setChecked(wb_.settings.number(line::ClusterAllTexts) == 1);
+  // The two lists and the button row need this much room.
+  setMinimumSize(twipsToPixels(11028), twipsToPixels(8000));
   resize(760, 560);
 }
 
@@ -229,7 +232,15 @@ void frmCluster::Proceed() {
 
   auto counted = std::make_shared<ClusterCount>(n);
   ClusterCount &count = *counted;
-  const KeepGoing keepGoing = [this] {
+  qint64 before = 0;
+  const auto showCounts = [this, &count, &before] {
+    lblWordTotal->setText(QStringLiteral("Word total :  ") +
+                          formatNumber(double(count.words() - before), QStringLiteral("###,###")));
+    lblRunning->setText(formatNumber(double(count.examined() / 1000 * 1000), QStringLiteral("###,###")));
+  };
+  const KeepGoing keepGoing = [this, &showCounts] {
+    // The running number moves on in whole thousands.
+    showCounts();
     QApplication::processEvents();
     return !escape_;
   };
@@ -243,11 +254,9 @@ void frmCluster::Proceed() {
     QString text = w->rtfRichTextBox1 ? w->rtfRichTextBox1->text() : QString();
     if (chkRemovePunctuation->isChecked())
       replacePunctuation(text, s.text(line::PunctuationToBlanks), s.text(line::PunctuationToUnderscores));
-    const qint64 before = count.words();
+    before = count.words();
     const bool finished = count.addText(text, keepGoing);
-    lblWordTotal->setText(QStringLiteral("Word total :  ") +
-                          formatNumber(double(count.words() - before), QStringLiteral("###,###")));
-    lblRunning->setText(formatNumber(double(count.examined()), QStringLiteral("###,###")));
+    showCounts();
     if (!finished) {
       interrupted_ = true;
       break;

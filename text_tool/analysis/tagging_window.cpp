@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/documents/rtf_codec.h"
@@ -390,11 +390,9 @@ void frmTagging::cmdImportForms_Click() {
 }
 
 void frmTagging::cmdGetTagColour_Click() {
-  const long bgr = long(wb_.settings.number(line::TagColour));
-  const QColor start(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
-  const QColor c = QColorDialog::getColor(start, this);
-  if (!c.isValid()) return;
-  wb_.settings.set(line::TagColour, qint64(c.red()) | (qint64(c.green()) << 8) | (qint64(c.blue()) << 16));
+  long colour = long(wb_.settings.number(line::TagColour));
+  if (!ChooseColourSetting(this, true, colour)) return;
+  wb_.settings.set(line::TagColour, qint64(colour));
   showTagColour();
 }
 

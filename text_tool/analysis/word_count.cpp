@@ -127,6 +127,7 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
     } else if (start < 0) {
       start = i;
     }
+    if (options.position) *options.position = i + 1;
     if (!budget.ok()) {
       // A word cut short by Stop is not counted.
       result.stopped = true;
@@ -134,6 +135,7 @@ WordListResult buildWordList(const QString &text, const WordListOptions &options
     }
   }
   if (!result.stopped) take(std::min(i, n));
+  if (options.position) *options.position = result.stopped ? i + 1 : n;
 
   result.rows.reserve(counts.size());
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) result.rows.append(it.value());

@@ -33,6 +33,7 @@ struct WordListOptions {
   QStringList inputWords;
   QStringList stopWords;
   int yieldMs = 30;  // how long the scan runs between two calls of keepGoing
+  qsizetype *position = nullptr;  // where the scan stands (characters read), for a progress display
 };
 
 struct WordListRow {

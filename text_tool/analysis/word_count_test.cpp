@@ -103,6 +103,8 @@ TEST(WordList, StopKeepsWhatWasFound) {
   int asked = 0;
   WordListOptions o;
   o.yieldMs = 0;
+  qsizetype position = -1;
+  o.position = &position;
   const WordListResult r = buildWordList(text, o, [&] {
     ++asked;
     return false;
@@ -111,6 +113,22 @@ TEST(WordList, StopKeepsWhatWasFound) {
   EXPECT_EQ(asked, 1);
   ASSERT_EQ(r.rows.size(), 1);
   EXPECT_LT(r.tokens, 2'000'000);
+  // The place shown is where the scan stopped, and every whole word before
+  // it was counted.
+  EXPECT_GT(position, 0);
+  EXPECT_LT(position, text.size());
+  EXPECT_EQ(r.tokens, position / 5);
+}
+
+TEST(WordList, PositionEndsAtTheTextsEnd) {
+  for (const QString &text : {QStringLiteral("one two"), QStringLiteral("one ;comment to the end")}) {
+    WordListOptions o;
+    o.commentMark = QStringLiteral(";");
+    qsizetype position = -1;
+    o.position = &position;
+    buildWordList(text, o);
+    EXPECT_EQ(position, text.size()) << text.toStdString();
+  }
 }
 
 QStringList clusterRows(const QList<ClusterRow> &rows) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/show_text_window.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -98,9 +100,19 @@ frmWordList::frmWordList(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(
   status->addWidget(lblFileLength = value("lblFileLength"), 1, 1);
   status->addWidget(new QLabel(QStringLiteral("Current position"), this), 0, 2);
   status->addWidget(lblPosition = value("lblPosition"), 0, 3);
-  status->addWidget(new QLabel(QStringLiteral("Words in file"), this), 1, 2);
-  status->addWidget(lblWordsInFile = value("lblWordsInFile"), 1, 3);
   layout->addLayout(status);
+
+  frameArrangingList = new QFrame(this);
+  frameArrangingList->setObjectName(QStringLiteral("frameArrangingList"));
+  frameArrangingList->setFrameShape(QFrame::Box);
+  frameArrangingList->setAutoFillBackground(true);
+  auto *arranging = new QGridLayout(frameArrangingList);
+  arranging->addWidget(new QLabel(QStringLiteral("Arranging word finds  . . . "), frameArrangingList), 0, 0, 1, 2);
+  arranging->addWidget(new QLabel(QStringLiteral("( Generating unique word list )"), frameArrangingList), 1, 0, 1, 2);
+  arranging->addWidget(new QLabel(QStringLiteral("Words in file"), frameArrangingList), 2, 0);
+  arranging->addWidget(lblWordsInFile = value("lblWordsInFile"), 2, 1);
+  arranging->addWidget(lblArrangeProgress = value("lblArrangeProgress"), 3, 0, 1, 2);
+  frameArrangingList->hide();
 
   auto *buttons = new QHBoxLayout;
   cmdBegin = makeButton(this, "cmdBegin", QStringLiteral("&Build word list"));
@@ -227,22 +239,19 @@ void frmWordList::BuildWordList() {
   o.useStopWordList = chkUseStopWordList->isChecked();
   o.inputWords = InputWordList;
   o.stopWords = StopWordList;
-  result_ = buildWordList(text, o, [this] {
+  qsizetype position = 0;
+  o.position = &position;
+  // The position shown is the last thousand the scan has passed.
+  const auto showPosition = [this, &position] {
+    lblPosition->setText(formatNumber(double(position / 1000 * 1000), QStringLiteral("###,###,###")));
+  };
+  result_ = buildWordList(text, o, [this, &showPosition] {
+    showPosition();
     QApplication::processEvents();
     return continue_;
   });
-  lblWordsInFile->setText(formatNumber(double(result_.tokens), QStringLiteral("###,###")));
-
-  const bool withFile = chkStoreFilename->isChecked();
-  WordListView->BeginUpdate();
-  WordListView->setRowCount(int(result_.rows.size()));
-  // The grid counts rows and columns from 1.
-  for (int r = 0; r < result_.rows.size(); ++r) {
-    WordListView->setCellValue(r + 1, 1, result_.rows[r].word);
-    WordListView->setCellValue(r + 1, 2, paddedCount(result_.rows[r].frequency));
-    if (withFile) WordListView->setCellValue(r + 1, 3, caption);
-  }
-  WordListView->EndUpdate();
+  showPosition();
+  fillGrid(caption);
   QApplication::restoreOverrideCursor();
   if (result_.limitReached) {
     QApplication::beep();
@@ -260,6 +269,38 @@ void frmWordList::BuildWordList() {
   busy_ = false;
 }
 
+void frmWordList::fillGrid(const QString &caption) {
+  frameArrangingList->adjustSize();
+  frameArrangingList->move((width() - frameArrangingList->width()) / 2, (height() - frameArrangingList->height()) / 2);
+  lblWordsInFile->setText(formatNumber(double(result_.tokens), QStringLiteral("###,###")));
+  lblArrangeProgress->clear();
+  frameArrangingList->show();
+  frameArrangingList->raise();
+  frameArrangingList->repaint();
+
+  const bool withFile = chkStoreFilename->isChecked();
+  const int every = chkUseInput->isChecked() ? 10 : 100;
+  QElapsedTimer shown;
+  shown.start();
+  WordListView->BeginUpdate();
+  WordListView->setRowCount(int(result_.rows.size()));
+  // The grid counts rows and columns from 1.
+  for (int r = 0; r < result_.rows.size(); ++r) {
+    if (r % every == 0 && shown.elapsed() >= 30) {
+      // The label is repainted on a time budget, not at every step.
+      lblArrangeProgress->setText(QStringLiteral("[ ") + formatNumber(double(r), QStringLiteral("###,###")) +
+                                  QStringLiteral(" ]"));
+      lblArrangeProgress->repaint();
+      shown.restart();
+    }
+    WordListView->setCellValue(r + 1, 1, result_.rows[r].word);
+    WordListView->setCellValue(r + 1, 2, paddedCount(result_.rows[r].frequency));
+    if (withFile) WordListView->setCellValue(r + 1, 3, caption);
+  }
+  WordListView->EndUpdate();
+  frameArrangingList->hide();
+}
+
 void frmWordList::ShowWordListStatistics() {
   const QString text = QStringLiteral("\r\nTotal of unique words (types)   ") +
                        formatNumber(double(result_.types), QStringLiteral("###,###")) +
@@ -267,7 +308,7 @@ void frmWordList::ShowWordListStatistics() {
                        formatNumber(double(result_.tokens), QStringLiteral("###,###")) +
                        QStringLiteral("     \r\n\r\nTime taken for search  =  ") +
                        formatNumber(elapsed_, QStringLiteral("####.##")) + QStringLiteral(" secs.");
-  msgBox(text, mb::OkOnly | mb::Information, QStringLiteral("Word list statistics"));
+  frmShowText::showModal(QStringLiteral("Word list statistics"), text, this);
 }
 
 void frmWordList::keyPressEvent(QKeyEvent *event) {

@@ -9,6 +9,7 @@
 #include "text_tool/analysis/word_count.h"
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,7 +37,10 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   QPushButton *cmdSaveList, *cmdSaveTable, *cmdCopy, *cmdFind, *cmdGetInput, *cmdGetStop;
   Grid *WordListView;
   QGroupBox *frameGrid;
-  QLabel *lblCurrentFile, *lblFileLength, *lblPosition, *lblWordsInFile;
+  QLabel *lblCurrentFile, *lblFileLength, *lblPosition;
+  // Shown, centred, while the counted words become rows.
+  QFrame *frameArrangingList;
+  QLabel *lblWordsInFile, *lblArrangeProgress;
 
   QStringList InputWordList, StopWordList;
 
@@ -54,6 +58,7 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
  private:
   void chkUseStopWordList_Click();
   void storeOptions();
+  void fillGrid(const QString &caption);
 
   Workbench &wb_;
   WordListResult result_;

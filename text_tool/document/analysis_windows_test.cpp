@@ -3,13 +3,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/text_windows/show_text_window.h"
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/analysis/punctuation_window.h"
@@ -26,7 +30,16 @@ class AnalysisWindowsTest : public WorkbenchTest {
     frmWordList::setRunner(nullptr);
     frmCluster::setRunner(nullptr);
     frmPunctuation::setRunner(nullptr);
+    frmShowText::setRunner(nullptr);
     WorkbenchTest::TearDown();
+  }
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    // The word list's statistics come in the text viewer.
+    frmShowText::setRunner([this](frmShowText &w) {
+      shownTitles << w.windowTitle();
+      shownTexts << w.rtfText->toPlainText();
+    });
   }
   void openText(const char *name, const QByteArray &bytes) {
     start();
@@ -34,6 +47,7 @@ class AnalysisWindowsTest : public WorkbenchTest {
     ASSERT_NE(active(), nullptr);
     prompts().clear();
   }
+  QStringList shownTitles, shownTexts;
 };
 
 QStringList gridRows(const Grid &g) {
@@ -57,15 +71,27 @@ TEST_F(AnalysisWindowsTest, WordListOfTheActiveTextFromTheToolsMenu) {
     prompts().queueAnswer(mb::Yes);
     w.cmdBegin->click();
     rows = gridRows(*w.WordListView);
-    statistics = prompts().messages.last().text;
+    EXPECT_FALSE(w.frameArrangingList->isVisible());
+    EXPECT_EQ(w.lblWordsInFile->text(), QStringLiteral("6"));
+    ASSERT_EQ(shownTexts.size(), 1);
+    statistics = shownTexts.last();
+    // "St&atistics" shows the same text again.
+    w.cmdStatistics->click();
+    EXPECT_EQ(shownTexts.size(), 2);
+    EXPECT_EQ(shownTexts.value(1), statistics);
     w.cmdExit->click();
   });
   EXPECT_EQ(frame->action(QStringLiteral("MenuTools_WordList"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+W")));
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(rows, QStringList({"cat|0002|" + file, "dog|0001|" + file, "The|0003|" + file}));
-  EXPECT_TRUE(statistics.contains(QStringLiteral("Total of unique words (types)   3     ")));
-  EXPECT_TRUE(statistics.contains(QStringLiteral("Total number of words (tokens)  6     ")));
+  EXPECT_TRUE(statistics.startsWith(QStringLiteral("\nTotal of unique words (types)   3     \n\n"
+                                                   "Total number of words (tokens)  6     \n\n"
+                                                   "Time taken for search  =  ")));
+  EXPECT_TRUE(statistics.endsWith(QStringLiteral(" secs.")));
+  EXPECT_EQ(shownTitles.value(0), QStringLiteral("Word list statistics"));
+  // Only the start question came as a message box.
+  EXPECT_EQ(prompts().messages.size(), 1);
   // The first question warns of a full list and defaults to No.
   EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Unless you use an input word list")));
   // The options outlive the window.
@@ -99,6 +125,28 @@ TEST_F(AnalysisWindowsTest, WordListFiltersByTheStoredStopList) {
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
   EXPECT_EQ(rows, QStringList({"cat|0001|", "dog|0001|"}));
+}
+
+TEST_F(AnalysisWindowsTest, WordListShowsTheFileItRead) {
+  openText("texts/long.txt", QByteArray("ab ").repeated(1000));
+  const QString file = active()->Caption();
+  QString current, length, position, words;
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBegin->click();
+    current = w.lblCurrentFile->text();
+    length = w.lblFileLength->text();
+    position = w.lblPosition->text();
+    words = w.lblWordsInFile->text();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_WordList")));
+  EXPECT_EQ(current, file);
+  EXPECT_EQ(length, QStringLiteral("3,000"));
+  EXPECT_EQ(position, QStringLiteral("3,000"));
+  EXPECT_EQ(words, QStringLiteral("1,000"));
+  ASSERT_EQ(shownTexts.size(), 1);
+  EXPECT_TRUE(shownTexts[0].contains(QStringLiteral("Total of unique words (types)   1     ")));
 }
 
 TEST_F(AnalysisWindowsTest, KeysOfTheTextOpenTheWindows) {

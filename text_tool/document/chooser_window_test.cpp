@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeView>
@@ -12,6 +14,7 @@
 #include "common/core/directory_lister.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "text_tool/analysis/tagging_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -31,6 +34,7 @@ class ChooserWindowTest : public WorkbenchTest {
   }
   void TearDown() override {
     frmMyGetFile::setRunner(nullptr);
+    frmTagging::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   static QStringList names(frmMyGetFile &d) {
@@ -113,6 +117,107 @@ TEST_F(ChooserWindowTest, ThePatternOfTheLastChoiceComesBack) {
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
   EXPECT_EQ(pattern, QStringLiteral("*.rtf"));
+  // A list file is asked for among every file.
+  QStringList listPatterns;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    listPatterns << d.txtSearchSpec->currentText();
+    d.cmdNoLoad->click();
+  });
+  frmTagging::setRunner([](frmTagging &w) { w.cmdExit->click(); });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(listPatterns, QStringList({"*.*", "*.*"}));
+}
+
+TEST_F(ChooserWindowTest, TheLastChosenFileIsSelectedAtTheNextOpening) {
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.selectNames({"c.txt"});
+    d.cmdRetrieve->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  ASSERT_EQ(openTexts(), 1);
+  QString current;
+  QStringList selected;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    current = d.listModel->row(d.ListView1->currentIndex().row()).name;
+    selected = d.selectedNames();
+    // Enter in the list takes it.
+    EXPECT_EQ(d.focusWidget(), d.ListView1);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(current, QStringLiteral("c.txt"));
+  EXPECT_EQ(selected, QStringList({"c.txt"}));
+}
+
+TEST_F(ChooserWindowTest, TheMenuCancelTellsTheCallerAndIsOffForListFiles) {
+  bool enabled = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QAction *cancel = d.findChild<QAction *>(QStringLiteral("mnuCancel"));
+    ASSERT_NE(cancel, nullptr);
+    enabled = cancel->isEnabled();
+    d.selectNames({"a.txt"});
+    cancel->trigger();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(host->value(QStringLiteral("ChooserCancelled")).toInt(), 1);
+  EXPECT_EQ(host->DialogResult, 0);
+  EXPECT_TRUE(host->ChosenFile.isEmpty());
+  EXPECT_EQ(openTexts(), 0);
+
+  // The tagging window asks for its two list files when none is set yet.
+  openEach({writeFile("texts/tag.txt", "a cat\r\n")});
+  QStringList titles;
+  QList<bool> cancelOn;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    titles << d.windowTitle();
+    cancelOn << d.findChild<QAction *>(QStringLiteral("mnuCancel"))->isEnabled();
+    d.cmdNoLoad->click();
+  });
+  int taggingShown = 0;
+  frmTagging::setRunner([&](frmTagging &w) {
+    ++taggingShown;
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(taggingShown, 1);
+  EXPECT_EQ(cancelOn, QList<bool>({false, false}));
+  ASSERT_EQ(titles.size(), 2);
+  EXPECT_TRUE(titles[1].startsWith(QStringLiteral("Select file with input forms")));
+  EXPECT_EQ(host->value(QStringLiteral("ChooserCancelled")).toInt(), 0);
+
+  // The next File > Open offers it again.
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    enabled = d.findChild<QAction *>(QStringLiteral("mnuCancel"))->isEnabled();
+    d.cmdNoLoad->click();
+  });
+  enabled = false;
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_TRUE(enabled);
+}
+
+TEST_F(ChooserWindowTest, DatesShowTheWholeYearInTheChosenForm) {
+  QFile f(folder + "/a.txt");
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 14), QTime(21, 5)), QFileDevice::FileModificationTime));
+  f.close();
+  frame->GLOBAL.settings.set(line::DayFirstDates, 0);
+  frame->GLOBAL.settings.set(line::TwentyFourHourTimes, 0);
+  QString shown;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    for (int r = 0; r < d.listModel->rowCount(); ++r)
+      if (d.listModel->row(r).name == QLatin1String("a.txt")) shown = d.listModel->index(r, ColModified).data().toString();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(shown, QStringLiteral("03/14/2024  09:05 PM"));
 }
 
 }  // namespace

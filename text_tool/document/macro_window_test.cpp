@@ -29,6 +29,7 @@ class MacroWindowTest : public WorkbenchTest {
 
 TEST_F(MacroWindowTest, LoopAndReplaceAllOnTheActiveText) {
   writeFile("VH_Workbench_MacroCommands.lst", "; commands\r\n{Find}\r\n^n\r\n");
+  writeFile("_Temp_Macro.mcf", "");
   start();
   openEach({writeFile("texts/m.txt", "one fish two fish\r\nred fish")});
   prompts().clear();
@@ -70,8 +71,12 @@ TEST_F(MacroWindowTest, MissingCommandListAndConfirmedStart) {
   frame->GLOBAL.settings.set(line::ConfirmMacroStart, 1);
   frmMacroFunction *w = openMacroWindow();
   ASSERT_NE(w, nullptr);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Workbench_MacroCommands.lst")));
+  // Neither the macro file nor the command list is there.
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("_Temp_Macro.mcf")));
+  EXPECT_TRUE(prompts().messages[1].text.contains(QStringLiteral("VH_Workbench_MacroCommands.lst")));
+  EXPECT_TRUE(w->txtMacro->toPlainText().isEmpty());
   w->txtMacro->setPlainText(QStringLiteral("{Type}\nX\n"));
   prompts().queueAnswer(mb::No);
   w->cmdStartMacro->click();
@@ -119,12 +124,15 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   setFontDialog(nullptr);
   EXPECT_EQ(w->txtMacro->font().pointSize(), 15);
   EXPECT_EQ(host->value(QStringLiteral("MacroFont.Size")).toInt(), 15);
-  // The settings and the survey of files are not part of the suite.
+  // The settings, the survey of files, the file information and the two
+  // clipboard windows are not part of the suite.
   prompts().clear();
   w->findChild<QAction *>(QStringLiteral("mnuSettings"))->trigger();
   w->cmdSurveyFiles->click();
-  EXPECT_EQ(messageTexts(), QStringList({"This minor option in not available in the Varnholt suite.",
-                                         "This minor option in not available in the Varnholt suite."}));
+  w->findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
+  QTest::keyClick(w->txtMacro, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(w->txtMacro, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(messageTexts(), QStringList(5, QStringLiteral("This minor option in not available in the Varnholt suite.")));
   // The place is kept for the next opening.
   w->resize(700, 480);
   w->close();

@@ -2,16 +2,21 @@
 // reaches them: from the Tools menu of the main window, on the active text.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/sorted_list_window.h"
@@ -29,6 +34,7 @@ class TaggingWindowsTest : public WorkbenchTest {
     frmShowText::setRunner(nullptr);
     frmSortInput::setRunner(nullptr);
     frmGetFileFromTree::setRunner(nullptr);
+    setColourDialog(nullptr);
     WorkbenchTest::TearDown();
   }
   void openText(const char *name, const QByteArray &bytes) {
@@ -149,9 +155,13 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   // The first line goes to the list with the window.
   active()->rtfRichTextBox1->setSelStart(0);
   active()->rtfRichTextBox1->setSelLength(5);
+  frame->setGeometry(10, 10, 300, 200);
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
   frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
   ASSERT_NE(w, nullptr);
+  // Never placed before: centred in the work area, not on the main window.
+  const QRect area = frame->screen()->availableGeometry();
+  EXPECT_LE((w->geometry().center() - area.center()).manhattanLength(), 10);
   QStringList entries;
   for (int i = 0; i < w->lstWordList->count(); ++i) entries << w->lstWordList->item(i)->text();
   EXPECT_EQ(entries, QStringList({"alpha", "one", "two"}));
@@ -183,6 +193,14 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   });
   w->cmdSave->click();
   EXPECT_EQ(readFile("lists/saved.lst"), QByteArray("gamma\r\none\r\ntwo\r\n"));
+  // "&Font" through the suite's font dialog; Cancel keeps the font.
+  std::optional<QFont> chosenFont = QFont(QStringLiteral("Courier"), 14);
+  setFontDialog([&](QWidget *, const QFont &) { return chosenFont; });
+  w->cmdFont->click();
+  chosenFont.reset();
+  w->cmdFont->click();
+  setFontDialog(nullptr);
+  EXPECT_EQ(w->lstWordList->font().pointSize(), 14);
   w->close();
   QApplication::processEvents();
   EXPECT_EQ(frame->GLOBAL.settings.text(line::HeldListFile), saved);
@@ -190,6 +208,7 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
   ASSERT_NE(frame->GLOBAL.HeldWordListWindow, nullptr);
   EXPECT_EQ(frame->GLOBAL.HeldWordListWindow->lstWordList->count(), 3);
+  EXPECT_EQ(frame->GLOBAL.HeldWordListWindow->lstWordList->font().pointSize(), 14);
   frame->GLOBAL.HeldWordListWindow->close();
 }
 
@@ -208,6 +227,20 @@ TEST_F(TaggingWindowsTest, SortedListCopiesBackOverTheSelection) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_SortLines")));
   EXPECT_EQ(rows, QStringList({"apple", "Fig", "pear"}));
   EXPECT_TRUE(text().startsWith(QStringLiteral("apple\r\nFig\r\npear\r\nend")));
+  // Numbered onto the clipboard, with the hint how to paste it; the text
+  // stays as it is.
+  box.setSelStart(0);
+  box.setSelLength(int(text().indexOf(QStringLiteral("end"))));
+  prompts().clear();
+  frmSortInput::setRunner([&](frmSortInput &w) {
+    w.show();
+    w.cmdAddNumbering->click();
+    w.cmdCopyToClipboard->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_SortLines")));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1)  apple\r\n2)  Fig\r\n3)  pear\r\n"));
+  EXPECT_EQ(messageTexts(), QStringList({"You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."}));
+  EXPECT_TRUE(text().startsWith(QStringLiteral("apple\r\nFig\r\npear\r\nend")));
   // Nothing selected: a message, no window.
   box.setSelStart(0);
   rows.clear();
@@ -215,6 +248,32 @@ TEST_F(TaggingWindowsTest, SortedListCopiesBackOverTheSelection) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_SortLines")));
   EXPECT_TRUE(rows.isEmpty());
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(TaggingWindowsTest, TheTagColourComesFromTheColourDialog) {
+  openText("texts/animals.txt", "a cat\r\n");
+  setLists();
+  frame->GLOBAL.settings.set(line::TagColour, qint64(colourValue(0, 128, 0)));
+  std::optional<QColor> answer = QColor(255, 0, 0);
+  QList<QColor> offered;
+  setColourDialog([&](QWidget *, const QColor &initial, bool) {
+    offered << initial;
+    return answer;
+  });
+  QColor shownAfterChoice, shownAfterCancel;
+  frmTagging::setRunner([&](frmTagging &w) {
+    w.cmdGetTagColour->click();
+    shownAfterChoice = w.lblTagColour->palette().color(QPalette::Window);
+    answer.reset();  // Cancel
+    w.cmdGetTagColour->click();
+    shownAfterCancel = w.lblTagColour->palette().color(QPalette::Window);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Tagging")));
+  EXPECT_EQ(offered, QList<QColor>({QColor(0, 128, 0), QColor(255, 0, 0)}));
+  EXPECT_EQ(shownAfterChoice, QColor(255, 0, 0));
+  EXPECT_EQ(shownAfterCancel, QColor(255, 0, 0));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::TagColour), colourValue(255, 0, 0));
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(WorkbenchJourneyTest, ChooserWordListClustersTaggingAndMacro) {
 
   // The word list.
   QStringList words;
+  frmShowText::setRunner([](frmShowText &) {});
   frmWordList::setRunner([&](frmWordList &w) {
     prompts().queueAnswer(mb::Yes);
     w.cmdBegin->click();

@@ -463,6 +463,8 @@ void Workbench::ChooseFiles(int mode) {
     h.FileDialogSaveMode = SaveMode == 1 ? fdsave::Save : fdsave::Load;
     h.FileDialogPattern = FilePattern;
     h.setValue(QStringLiteral("ChooserTitle"), DialogTitle);
+    h.setValue(QStringLiteral("ChooserKind"), DialogKind);
+    h.setValue(QStringLiteral("ChooserCancelled"), 0);
     h.TargetFolder = SaveFolder;
     h.setValue(QStringLiteral("FileDialogSaveName"), ProposedName);
     h.DialogResult = 0;

@@ -1,5 +1,7 @@
 #include "text_tool/frame/workbench_chooser.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -8,6 +10,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
+#include "text_tool/frame/workbench.h"
 
 namespace vh::workbench {
 
@@ -47,6 +50,12 @@ QString chooserListingTitle(const QString &title, double totalBytes, bool simple
   return title + QStringLiteral("  | Total size: ") + total;
 }
 
+QString chooserDateFormat(bool dayFirst, bool twentyFourHour) {
+  QString f = dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm");
+  if (!twentyFourHour) f += QStringLiteral(" AM/PM");
+  return f;
+}
+
 QString chooserAcceptCaption(int mode, int saveMode) {
   if (mode == fdmode::SetFolder) return QStringLiteral("&Set folder");
   if (saveMode == fdsave::Return) return QStringLiteral("&Return");
@@ -67,6 +76,28 @@ void showDisplayMode(frmMyGetFile &dialog) {
   dialog.ListView1->header()->setVisible(!simple);
   for (int c : {int(ColSize), int(ColType), int(ColModified)}) dialog.ListView1->setColumnHidden(c, simple);
   dialog.ListView1->setRootIsDecorated(false);
+}
+
+// The menu's "&Cancel" tells the caller (value "ChooserCancelled") that the
+// choice was given up; it is off while a list file or a text-array file is
+// asked for.
+void prepareChooser(frmMyGetFile &dialog) {
+  showDisplayMode(dialog);
+  const Host &h = Host::current();
+  dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates")).toInt() == 1,
+                                                    h.setting(QStringLiteral("TwentyFourHourClock")).toInt() == 1));
+  const int kind = Host::current().value(QStringLiteral("ChooserKind")).toInt();
+  if (kind != dialogkind::Texts && dialog.txtSearchSpec->count() > 0) {
+    // Only texts to load come back with the pattern chosen last; the
+    // other questions start from every file.
+    dialog.txtSearchSpec->setCurrentIndex(0);
+    dialog.ApplyTypeFilters();
+  }
+  QAction *cancel = dialog.findChild<QAction *>(QStringLiteral("mnuCancel"));
+  if (!cancel) return;
+  cancel->setEnabled(kind != dialogkind::ListFileToo && kind != dialogkind::TextArray);
+  QObject::connect(cancel, &QAction::triggered, &dialog,
+                   [] { Host::current().setValue(QStringLiteral("ChooserCancelled"), 1); });
 }
 
 void toggleDisplayMode(frmMyGetFile &dialog) {
@@ -100,7 +131,8 @@ void installChooserForm() {
   form.keepsPattern = true;
   form.typeColumn = true;
   form.typeFilters = true;
-  form.prepare = showDisplayMode;
+  form.prepare = prepareChooser;
+  form.focusListAtStart = true;
   setFileDialogForm(form);
   setFileDialogProgramCommands({
       {QStringLiteral("&View"), QStringLiteral("mnuToggleDisplayMode"), QStringLiteral("Toggle &file display mode"),

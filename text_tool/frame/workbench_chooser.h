@@ -16,6 +16,9 @@ bool isFileForOtherProgram(const QString &path, const QString &ownExtension);
 // The caption after a listing: the caller's title and the total size; the
 // plain name list closes it with " )".
 QString chooserListingTitle(const QString &title, double totalBytes, bool simpleList);
+// How the list shows a file's date: day or month first, 24-hour clock or
+// AM/PM, the year always with four digits.
+QString chooserDateFormat(bool dayFirst, bool twentyFourHour);
 // The accept button's caption.
 QString chooserAcceptCaption(int mode, int saveMode);
 

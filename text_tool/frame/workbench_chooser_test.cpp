@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_dialogs/file_dialog_contract.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh::workbench {
 namespace {
@@ -23,6 +24,14 @@ TEST(WorkbenchChooser, FilesHandedToOtherPrograms) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(isFileForOtherProgram(QString::fromLatin1(c.path), QString::fromLatin1(c.own)), c.other) << c.path;
+}
+
+TEST(WorkbenchChooser, DateFormatsKeepTheWholeYear) {
+  const QDateTime when(QDate(2024, 3, 14), QTime(21, 5));
+  EXPECT_EQ(formatDateTime(when, chooserDateFormat(true, true)), QStringLiteral("14.03.2024  21:05"));
+  EXPECT_EQ(formatDateTime(when, chooserDateFormat(true, false)), QStringLiteral("14.03.2024  09:05 PM"));
+  EXPECT_EQ(formatDateTime(when, chooserDateFormat(false, true)), QStringLiteral("03/14/2024  21:05"));
+  EXPECT_EQ(formatDateTime(when, chooserDateFormat(false, false)), QStringLiteral("03/14/2024  09:05 PM"));
 }
 
 TEST(WorkbenchChooser, CaptionsByModeAndListingTitles) {
