@@ -288,10 +288,7 @@ void frmRetrieve::buildControls() {
   connect(cmdBegin, &QPushButton::clicked, this, &frmRetrieve::StartAdvancedSearch);
   connect(cmdStop, &QPushButton::clicked, this, &frmRetrieve::stopSearch);
   connect(cmdParameters, &QPushButton::clicked, this, &frmRetrieve::openParameters);
-  connect(cmdResultsSave, &QPushButton::clicked, this, [this] {
-    // Every export of the choice is still to come.
-    if (returns_->ChooseExport() >= 0) unavailable();
-  });
+  connect(cmdResultsSave, &QPushButton::clicked, this, &frmRetrieve::exportResults);
   connect(cmdShowStats, &QPushButton::clicked, this, [] { unavailable(); });
   connect(cmdRecalcStats, &QPushButton::clicked, this, [this] { ShowStatisticsReport(); });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] {
@@ -343,12 +340,12 @@ void frmRetrieve::buildMenus() {
        {"MnuEdit_Cumulative", QStringLiteral("&Goto storage area"), "Ctrl+G", [] { runMainCommand("StorageArea"); }}});
   add(QStringLiteral("&Returns"), "mnuReturns",
       {{"MnuReturns_CopyToText", QStringLiteral("Show &find in window"), "F4", [g] { g->CopyToText(); }},
-       {"MnuReturns_SaveToDisk", QStringLiteral("&Save returns to disk"), "Ctrl+S", [] { unavailable(); }},
-       {"mnuExportToClipboard", QStringLiteral("Checked items to clip&board"), "Ctrl+B", [] { unavailable(); }},
-       {"MnuReturns_SaveToHTML", QStringLiteral("Export returns to &HTML file"), "Alt+Backspace", [] { unavailable(); }},
+       {"MnuReturns_SaveToDisk", QStringLiteral("&Save returns to disk"), "Ctrl+S", [this] { SaveReturnsToDisk(); }},
+       {"mnuExportToClipboard", QStringLiteral("Checked items to clip&board"), "Ctrl+B", [this] { exportToClipboard(); }},
+       {"MnuReturns_SaveToHTML", QStringLiteral("Export returns to &HTML file"), "Alt+Backspace", [this] { exportHtml(); }},
        {"MnuReturns_SaveToTable", QStringLiteral("Export to &RTF text table"), "Ctrl+Shift+F1", [] { unavailable(); }},
        {"MnuReturns_ExcelExport", QStringLiteral("Export returns to E&xcel"), "Ctrl+Shift+F5", [] { unavailable(); }},
-       {"MnuProfile_ReloadFind", QStringLiteral("&Load previous set of  returns"), "Ctrl+F9", [] { unavailable(); }}});
+       {"MnuProfile_ReloadFind", QStringLiteral("&Load previous set of  returns"), "Ctrl+F9", [this] { ReloadReturns(); }}});
   add(QStringLiteral("&Display"), "mnuDisplay",
       {{"MnuDisplay_ShowText", QStringLiteral("Text in &window"), "Ctrl+W", [g] { g->ShowTextInWindow(); }},
        {"MnuReturns_OriginalPosition", QStringLiteral("&Original selection position"), "Ctrl+Shift+F3",
@@ -418,8 +415,8 @@ void frmRetrieve::buildToolbar() {
       {"btnLoadEditor", "Tool", "Load text tool", [] { runMainCommand("RunTextEditor"); }},
       {"btnLoadScribe", "Editor", "Open internal editor", [] { runMainCommand("InternalEditor"); }},
       {"btnMyProg", "Prog", "Your program", [] { runMainCommand("SetMyProgram"); }},
-      {"btnLoadReturns", "Load", "Load previous set of returns", [] { unavailable(); }},
-      {"btnSaveReturns", "Save", "Save returns to disk", [] { unavailable(); }},
+      {"btnLoadReturns", "Load", "Load previous set of returns", [this] { ReloadReturns(); }},
+      {"btnSaveReturns", "Save", "Save returns to disk", [this] { SaveReturnsToDisk(); }},
       {"btnHelp", "Help", "Help text", [] { runMainCommand("HelpText"); }},
       {"btnSettings", "Settings", "Settings", [] { runMainCommand("Settings"); }},
       {"cmdRworkspace", "R", "R workspace", [] { runMainCommand("RWorkspace"); }},
@@ -829,7 +826,7 @@ void frmRetrieve::popupRetrieveMenu() {
     case 42: returns_->GotoString(); break;
     case 43: openParameters(); break;
     case 44: runMainCommand("Settings"); break;
-    case 45: unavailable(); break;  // saving the returns is still to come
+    case 45: SaveReturnsToDisk(); break;
     case 46: runMainCommand("StorageArea"); break;
     case 47: returns_->ShowTextInWindow(); break;
     case 48: runMainCommand("RunTextEditor"); break;

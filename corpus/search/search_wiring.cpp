@@ -5,8 +5,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/control_helpers.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/search/cocoa_filter.h"
@@ -26,6 +29,8 @@
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/snap_editor.h"
 #include "corpus/search/confirm_parameters_window.h"
+#include "corpus/search/r_workspace_window.h"
+#include <QApplication>
 
 namespace vh::corpus {
 
@@ -56,7 +61,7 @@ class SearchWiring : public QObject {
     static SearchWiring *current = nullptr;
     return current;
   }
-  static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt"};
+  static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt", "RWorkspace"};
   SearchState state;
 };
 
@@ -68,12 +73,7 @@ bool commonKey(const KeyCode &key) {
 }
 
 QString chooseFile(CorpusMainWindow &window, int mode, const QString &proposal) {
-  FileDialogState &state = window.fileDialog;
-  state.FileDialogMode = mode;
-  state.FileDialogFileName = proposal;
-  state.FileDialogSaving = mode == kFileModeSaveHistory ? 1 : 0;
-  runFileDialogRequest(state, window.settings, &window);
-  return state.DialogResult == 1 ? state.ChosenFile : QString();
+  return chooseSearchFile(window, mode, proposal, mode == kFileModeSaveHistory);
 }
 
 void loadState(CorpusMainWindow &window, SearchState &state) {
@@ -103,6 +103,23 @@ void buildCharacterTables(const SearchParameters &) {
 
 }  // namespace
 
+QString chooseSearchFile(CorpusMainWindow &window, int mode, const QString &proposal, bool saving) {
+  FileDialogState &state = window.fileDialog;
+  state.FileDialogMode = mode;
+  state.FileDialogFileName = proposal;
+  state.FileDialogSaving = saving ? 1 : 0;
+  runFileDialogRequest(state, window.settings, &window);
+  state.FileDialogSaving = 0;
+  return state.DialogResult == 1 ? state.ChosenFile : QString();
+}
+
+void openHtmlPage(CorpusMainWindow &window, const QString &path) {
+  if (window.settings.number(returns_line::UseSuiteBrowser) == 1 &&
+      RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer")), path))
+    return;
+  openWithDesktop(QUrl::fromLocalFile(path));
+}
+
 void setSearchDialogRunner(SearchDialogRunner runner) { wiringDialogRunner() = std::move(runner); }
 
 SearchState *searchState(CorpusMainWindow &window) {
@@ -122,6 +139,10 @@ void installSearchWiring(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> guard(&window);
   CorpusCommands::shared().provide(QStringLiteral("AdvancedSearch"), [guard] {
     if (guard) openAdvancedSearch(*guard);
+  });
+  // "R &workspace": the script window without a hand-over.
+  CorpusCommands::shared().provide(QStringLiteral("RWorkspace"), [guard] {
+    if (guard) frmRworkspace::open(guard->settings, QString(), QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
   });
   // "Show text in separate &window": the node's file in the text viewer.
   CorpusCommands::shared().provide(QStringLiteral("ShowTextWindow"), [guard] {
@@ -342,6 +363,11 @@ void openAdvancedSearch(CorpusMainWindow &window) {
   services.showFind = [&window](const ShownFind &find) { return showFindInMainWindow(window, find); };
   services.mainPaneText = [&window] { return window.textPane()->text(); };
   services.currentFileName = [&window] { return QFileInfo(window.NodeFilePath).fileName(); };
+  services.chooseFile = [&window](int mode, const QString &proposal, bool saving) {
+    return chooseSearchFile(window, mode, proposal, saving);
+  };
+  services.openHtml = [&window](const QString &path) { openHtmlPage(window, path); };
+  services.commentIndicator = [&state] { return state.comments.commentIndicator; };
   frmRetrieve *retrieve = nullptr;
   services.openParameters = [&window, &retrieve] { openSearchParameters(window, retrieve); };
   services.openMarkupCodes = [&window, &retrieve] { return openMarkupCodes(window, retrieve); };

@@ -42,6 +42,8 @@
 #include "corpus/search/search_parameters_window.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/frame/corpus_file_dialog.h"
+#include "common/platform/system/message_box.h"
 
 namespace vh::corpus {
 namespace {
@@ -280,7 +282,7 @@ TEST_F(SearchWiringTest, WindowSizeAndSplitterStayWithinTheirLimits) {
 
 TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
   withAdvancedSearch([&](frmRetrieve &w) {
-    for (const char *name : {"MnuReturns_ExcelExport", "MnuReturns_SaveToDisk"}) {
+    for (const char *name : {"MnuReturns_ExcelExport", "MnuReturns_SaveToTable"}) {
       prompts().messages.clear();
       w.menuAction(QLatin1String(name))->trigger();
       ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -306,6 +308,97 @@ TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
                                                      groupedNumber(w.lastOutcome().totalFinds)));
     EXPECT_FALSE(w.statisticsReport().nodeLabels.isEmpty());
   });
+}
+
+TEST_F(SearchWiringTest, ReturnsSavedAsATableFromTheMenuReloadWithTheirTicks) {
+  const QString tbx = path("saved.tbx");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 2);
+    g.setCellCheckState(2, 1, 1);
+    QStringList before;
+    for (int r = 1; r <= g.RowCount(); ++r) before << g.CellText(r, 2) + "|" + g.CellText(r, 4);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // not into the text database program
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    ASSERT_TRUE(QFile::exists(tbx));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("Load this file with text database editor?"));
+
+    g.Clear();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), before.size());
+    QStringList after;
+    for (int r = 1; r <= g.RowCount(); ++r)
+      after << g.CellText(r, 2).chopped(2) + "|" + g.CellText(r, 4).chopped(2);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(w.returns()->tickedCount(), 1);
+    EXPECT_TRUE(w.returns()->isTicked(2));
+
+    // A file that holds no returns leaves the grid as it is.
+    QFile other(path("other.tbx"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("no table here\r\n");
+    other.close();
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("other.tbx")}; });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    w.toolButton("btnLoadReturns")->click();
+    EXPECT_EQ(g.RowCount(), before.size());
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("This file holds no returns"));
+  });
+  setFileDialogRunner({});
+}
+
+TEST_F(SearchWiringTest, CheckedReturnsGoToTheClipboardAndAnEscapedHtmlTable) {
+  const QString htm = path("returns.htm");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{htm}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *html = qobject_cast<frmHTMLoutput *>(&d)) {
+      html->optSelectedRows->setChecked(true);
+      html->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  window->settings.set(returns_line::UseSuiteBrowser, 0);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 1);
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("mnuExportToClipboard"))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "No returns checked or list is empty.");
+    g.setCellCheckState(1, 1, 1);
+    g.setCellValue(1, 3, QStringLiteral("a <b> & c"));
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("mnuExportToClipboard"))->trigger();
+    const QString clip = QApplication::clipboard()->text();
+    EXPECT_TRUE(clip.startsWith("Left flank: ")) << clip.toStdString();
+    EXPECT_TRUE(clip.contains("Right flank: a <b> & c\r\n"));
+    EXPECT_TRUE(clip.endsWith("\r\n\r\n"));
+
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+    QFile f(htm);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString page = QString::fromLatin1(f.readAll());
+    EXPECT_EQ(page.count("<TR>"), 1);
+    EXPECT_TRUE(page.contains("<TD>a &lt;b&gt; &amp; c</TD>"));
+  });
+  setFileDialogRunner({});
 }
 
 TEST_F(SearchWiringTest, TheParametersWindowKeepsTheCocoaFilterSwitchedOnByTheCocoaWindow) {
