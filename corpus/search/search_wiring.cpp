@@ -169,6 +169,10 @@ void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
   state.parameters.fastTextRetrieval = int(window.settings.number(kFastTextRetrieval));
   ParamsWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
+  services.chooseSaveFile = [&window](int mode, const QString &proposal) {
+    return chooseSearchFile(window, mode, proposal, true);
+  };
+  services.exploreFolder = [](const QString &folder) { openWithDesktop(QUrl::fromLocalFile(folder)); };
   services.openCocoaWindow = [&window, owner] { openCocoaSettings(window, owner); };
   services.openMarkupCodes = [&window, owner] { openMarkupCodes(window, owner); };
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
@@ -206,6 +210,10 @@ bool openMarkupCodes(CorpusMainWindow &window, QWidget *owner) {
   SearchState &state = stateOf(window);
   MarkupCodesWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
+  services.chooseSaveFile = [&window](int mode, const QString &proposal) {
+    return chooseSearchFile(window, mode, proposal, true);
+  };
+  services.exploreFolder = [](const QString &folder) { openWithDesktop(QUrl::fromLocalFile(folder)); };
   services.openDelimiters = [&window, owner] { openDelimiters(window, owner); };
   services.commonKeys = commonKey;
   frmCommentCodes codes(window.settings, state.comments, std::move(services), owner);
@@ -226,6 +234,10 @@ void openStopWords(CorpusMainWindow &window, QWidget *owner) {
   SearchState &state = stateOf(window);
   StopWordsWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
+  services.chooseSaveFile = [&window](int mode, const QString &proposal) {
+    return chooseSearchFile(window, mode, proposal, true);
+  };
+  services.exploreFolder = [](const QString &folder) { openWithDesktop(QUrl::fromLocalFile(folder)); };
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
   services.commonKeys = commonKey;
   frmStopWords stopWords(window.settings, state.stopWords, std::move(services), owner);
