@@ -36,6 +36,7 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/main_window_layout.h"
 #include "corpus/search/returns_dialogs.h"
+#include "corpus/search/statistics_figures.h"
 #include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
@@ -289,7 +290,11 @@ void frmRetrieve::buildControls() {
   connect(cmdStop, &QPushButton::clicked, this, &frmRetrieve::stopSearch);
   connect(cmdParameters, &QPushButton::clicked, this, &frmRetrieve::openParameters);
   connect(cmdResultsSave, &QPushButton::clicked, this, &frmRetrieve::exportResults);
-  connect(cmdShowStats, &QPushButton::clicked, this, [] { unavailable(); });
+  connect(cmdShowStats, &QPushButton::clicked, this, [this] {
+    if (search_.isRunning()) return;
+    if (services_.showStatistics) services_.showStatistics(this);
+    ResetReturnsFocus();
+  });
   connect(cmdRecalcStats, &QPushButton::clicked, this, [this] { ShowStatisticsReport(); });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] {
     if (services_.showDirectoryLister) services_.showDirectoryLister();
@@ -771,8 +776,15 @@ void frmRetrieve::ShowStatisticsReport() {
   report_ = buildAdvancedReport(in, firstCells, labels);
   Host::current().setValue(QStringLiteral("SearchReport"), report_.report);
   Host::current().setValue(QStringLiteral("SearchStringsLine"), report_.searchStringsLine);
-  // The statistics window that shows the report is still to come.
-  unavailable();
+  StatisticsHandOver &lists = statisticsHandOver();
+  lists = StatisticsHandOver();
+  lists.nodeLabels = report_.nodeLabels;
+  lists.series = report_.series;
+  lists.sentenceSeries = report_.series;
+  lists.wordTotals = outcome_.statistics.wordTotals;
+  lists.sentenceTotals = outcome_.statistics.sentenceTotals;
+  lists.sentencePercents = outcome_.statistics.sentencePercents;
+  if (services_.showStatistics) services_.showStatistics(this);
   ResetReturnsFocus();
 }
 

@@ -83,6 +83,8 @@ struct RetrieveWindowServices {
   std::function<QString(int mode, const QString &proposal, bool saving)> chooseFile;
   // An HTML page in the browser the settings name.
   std::function<void(const QString &path)> openHtml;
+  // The statistics window on what the last search handed over.
+  std::function<void(QWidget *owner)> showStatistics;
   // The comment indicator of the settings (";" by default).
   std::function<QString()> commentIndicator;
   // The main window, for docking and centring.

@@ -40,6 +40,7 @@
 #include "corpus/search/markup_codes.h"
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/returns_dialogs.h"
+#include "corpus/search/statistics_figures.h"
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/search_menus.h"
 #include "corpus/search/search_wiring.h"
@@ -1005,6 +1006,19 @@ void frmQuickFind::showStatistics(int mode, int show) {
     reportFinds = QString::number(in.finds);
     Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
     Host::current().setValue(QStringLiteral("SearchStringsLine"), searchStringsLine);
+  }
+  if (mode == 1 || mode == 2) {
+    StatisticsHandOver &lists = statisticsHandOver();
+    lists = StatisticsHandOver();
+    lists.nodeLabels = findSeries.labels;
+    lists.fileNames = findSeries.fileNames;
+    lists.series = findSeries.counts;
+    lists.wordTotals = outcome_.wordTotals;
+    lists.inputFormsFound = outcome_.inputFormsFound;
+    lists.nodesWithInputForm = outcome_.nodesWithInputForm;
+    lists.inputFormsStats = outcome_.inputFormsStats;
+    lists.inputFormWordTotal = outcome_.inputFormWordTotal;
+    lists.inputFormStatsAvailable = !outcome_.inputFormsFound.isEmpty();
   }
   if (show == 1 && mode != 1) CorpusCommands::shared().run(QStringLiteral("FindStatistics"));
 }

@@ -30,6 +30,7 @@
 #include "corpus/frame/snap_editor.h"
 #include "corpus/search/confirm_parameters_window.h"
 #include "corpus/search/r_workspace_window.h"
+#include "corpus/search/statistics_window.h"
 #include <QApplication>
 
 namespace vh::corpus {
@@ -61,7 +62,8 @@ class SearchWiring : public QObject {
     static SearchWiring *current = nullptr;
     return current;
   }
-  static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt", "RWorkspace"};
+  static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt", "RWorkspace",
+                                              "LastStatistics", "FindStatistics"};
   SearchState state;
 };
 
@@ -113,6 +115,27 @@ QString chooseSearchFile(CorpusMainWindow &window, int mode, const QString &prop
   return state.DialogResult == 1 ? state.ChosenFile : QString();
 }
 
+void openStatistics(CorpusMainWindow &window, bool sentenceColumns, int source, QWidget *owner) {
+  StatsWindowServices services;
+  services.chooseSaveFile = [&window](const QString &proposal) {
+    constexpr int kStatisticsSaveMode = 20;
+    return chooseSearchFile(window, kStatisticsSaveMode, proposal, true);
+  };
+  services.openRWorkspace = [&window, owner](const QString &script) {
+    frmRworkspace::open(window.settings, script, owner);
+  };
+  services.storageArea = [](const QString &text) {
+    if (text.isEmpty()) {
+      Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
+      CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+    } else {
+      depositInStorageArea(text);
+    }
+  };
+  services.centreOn = owner == &window ? nullptr : owner;
+  frmShowStats::open(window.settings, sentenceColumns, static_cast<StatsSource>(source), std::move(services), owner);
+}
+
 void openHtmlPage(CorpusMainWindow &window, const QString &path) {
   if (window.settings.number(returns_line::UseSuiteBrowser) == 1 &&
       RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer")), path))
@@ -143,6 +166,14 @@ void installSearchWiring(CorpusMainWindow &window) {
   // "R &workspace": the script window without a hand-over.
   CorpusCommands::shared().provide(QStringLiteral("RWorkspace"), [guard] {
     if (guard) frmRworkspace::open(guard->settings, QString(), QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
+  });
+  // "Show &last statistics": the figures the last search left, without the
+  // sentence columns; the quick search's statistics likewise.
+  CorpusCommands::shared().provide(QStringLiteral("LastStatistics"), [guard] {
+    if (guard) openStatistics(*guard, false, 0, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
+  });
+  CorpusCommands::shared().provide(QStringLiteral("FindStatistics"), [guard] {
+    if (guard) openStatistics(*guard, false, 1, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
   });
   // "Show text in separate &window": the node's file in the text viewer.
   CorpusCommands::shared().provide(QStringLiteral("ShowTextWindow"), [guard] {
@@ -210,10 +241,6 @@ bool openMarkupCodes(CorpusMainWindow &window, QWidget *owner) {
   SearchState &state = stateOf(window);
   MarkupCodesWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
-  services.chooseSaveFile = [&window](int mode, const QString &proposal) {
-    return chooseSearchFile(window, mode, proposal, true);
-  };
-  services.exploreFolder = [](const QString &folder) { openWithDesktop(QUrl::fromLocalFile(folder)); };
   services.openDelimiters = [&window, owner] { openDelimiters(window, owner); };
   services.commonKeys = commonKey;
   frmCommentCodes codes(window.settings, state.comments, std::move(services), owner);
@@ -234,10 +261,6 @@ void openStopWords(CorpusMainWindow &window, QWidget *owner) {
   SearchState &state = stateOf(window);
   StopWordsWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
-  services.chooseSaveFile = [&window](int mode, const QString &proposal) {
-    return chooseSearchFile(window, mode, proposal, true);
-  };
-  services.exploreFolder = [](const QString &folder) { openWithDesktop(QUrl::fromLocalFile(folder)); };
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
   services.commonKeys = commonKey;
   frmStopWords stopWords(window.settings, state.stopWords, std::move(services), owner);
@@ -380,6 +403,7 @@ void openAdvancedSearch(CorpusMainWindow &window) {
   };
   services.openHtml = [&window](const QString &path) { openHtmlPage(window, path); };
   services.commentIndicator = [&state] { return state.comments.commentIndicator; };
+  services.showStatistics = [&window](QWidget *owner) { openStatistics(window, true, 2, owner); };
   frmRetrieve *retrieve = nullptr;
   services.openParameters = [&window, &retrieve] { openSearchParameters(window, retrieve); };
   services.openMarkupCodes = [&window, &retrieve] { return openMarkupCodes(window, retrieve); };

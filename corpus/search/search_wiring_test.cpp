@@ -42,6 +42,10 @@
 #include "corpus/search/search_parameters_window.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/search/statistics_window.h"
+#include "corpus/search/r_workspace_window.h"
+#include <QHeaderView>
+#include <QTreeWidget>
 #include "corpus/frame/corpus_file_dialog.h"
 #include "common/platform/system/message_box.h"
 
@@ -301,9 +305,12 @@ TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
     w.StartAdvancedSearch();
     ASSERT_GT(w.lastOutcome().totalFinds, 0);
     prompts().messages.clear();
+    int statistics = 0;
+    frmShowStats::setRunner([&](frmShowStats &) { ++statistics; });
     w.cmdRecalcStats->click();
-    ASSERT_FALSE(prompts().messages.isEmpty());
-    EXPECT_EQ(prompts().messages.last().text, "This minor option in not available in the Varnholt suite.");
+    frmShowStats::setRunner({});
+    EXPECT_EQ(statistics, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty());
     EXPECT_TRUE(w.statisticsReport().report.contains(QStringLiteral("Returns total:  ") +
                                                      groupedNumber(w.lastOutcome().totalFinds)));
     EXPECT_FALSE(w.statisticsReport().nodeLabels.isEmpty());
@@ -360,6 +367,79 @@ TEST_F(SearchWiringTest, ReturnsSavedAsATableFromTheMenuReloadWithTheirTicks) {
     EXPECT_TRUE(prompts().messages.last().text.startsWith("This file holds no returns"));
   });
   setFileDialogRunner({});
+}
+
+TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoToR) {
+  QString script;
+  frmRworkspace::setRunner([&](frmRworkspace &r) {
+    script = r.RScriptText->text();
+    r.RScriptText->clear();
+  });
+  int opened = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    searchState(*window)->parameters.showStatistics = 0;
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.lastOutcome().textsWithFinds, 1);
+    frmShowStats::setRunner([&](frmShowStats &s) {
+      ++opened;
+      s.show();
+      ASSERT_EQ(s.ListView1->columnCount(), 8);
+      const int rows = s.ListView1->topLevelItemCount();
+      ASSERT_EQ(rows, w.statisticsReport().nodeLabels.size());
+      // Sorted by returns, descending at the first click, as numbers.
+      s.ListView1->header()->sectionClicked(1);
+      for (int r = 1; r < rows; ++r)
+        EXPECT_GE(s.ListView1->topLevelItem(r - 1)->text(1).toInt(), s.ListView1->topLevelItem(r)->text(1).toInt());
+      // Another divider: each row's per-N figure is its own text's.
+      QStringList before;
+      for (int r = 0; r < rows; ++r) before << s.ListView1->topLevelItem(r)->text(4);
+      s.cmdDivider->click();
+      EXPECT_TRUE(s.DividerFrame->isVisible());
+      s.lstDividerValue->setCurrentRow(3);  // 10,000
+      s.cmdAccept->click();
+      EXPECT_EQ(s.ListView1->headerItem()->text(4), "n/10,000");
+      for (int r = 0; r < rows; ++r) {
+        const double was = before[r].toDouble(), now = s.ListView1->topLevelItem(r)->text(4).toDouble();
+        if (!before[r].isEmpty()) EXPECT_NEAR(now, was * 10, 0.001) << r;
+      }
+      EXPECT_EQ(window->settings.number(stats_line::WordDividerIndex), 3);
+      // Deleting the ticked first row.
+      s.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+      prompts().queueAnswer(mb::Yes);
+      s.menuAction("mnuDelete")->trigger();
+      EXPECT_EQ(s.ListView1->topLevelItemCount(), rows - 1);
+      // The R script of the rows as they stand.
+      s.menuAction("mnuRworkspace")->trigger();
+      EXPECT_TRUE(script.contains("`N_10,000` <- c("));
+      EXPECT_TRUE(script.contains("sentences <- c("));
+      EXPECT_TRUE(script.contains("# Text total: " + QString::number(rows - 1)));
+      s.close();
+    });
+    w.menuAction(QStringLiteral("MnuSearch_Statistics"))->trigger();
+    frmShowStats::setRunner({});
+  });
+  EXPECT_EQ(opened, 1);
+
+  // The main window's command shows the same figures without sentences.
+  frmShowStats::setRunner([&](frmShowStats &s) {
+    ++opened;
+    EXPECT_EQ(s.ListView1->columnCount(), 5);
+    EXPECT_GT(s.ListView1->topLevelItemCount(), 1);
+    EXPECT_TRUE(s.rtfTextBox->toPlainText().contains("Returns total:"));
+    script.clear();
+    s.menuAction("mnuRworkspace")->trigger();  // no search window: nothing
+    EXPECT_TRUE(script.isEmpty());
+    if (const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      s.resize(900, 620);
+      s.show();
+      QApplication::processEvents();
+      s.grab().save(dir + "/varnholt-statistics.png");
+    }
+  });
+  window->menuAction(QStringLiteral("Show &last statistics"))->trigger();
+  frmShowStats::setRunner({});
+  frmRworkspace::setRunner({});
+  EXPECT_EQ(opened, 2);
 }
 
 TEST_F(SearchWiringTest, CheckedReturnsGoToTheClipboardAndAnEscapedHtmlTable) {
