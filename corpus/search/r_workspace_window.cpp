@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -85,6 +86,9 @@ frmRworkspace::frmRworkspace(CorpusSettings &settings, const QString &handOver, 
   buttons->addStretch(1);
   RScriptText = new TextControl(this);
   RScriptText->setObjectName(QStringLiteral("RScriptText"));
+  // The editor would take some of the menu's keys for itself (Ctrl+Y is
+  // its redo): they go to the menu.
+  RScriptText->editor()->installEventFilter(this);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar_);
   layout->addLayout(buttons);
@@ -193,13 +197,24 @@ void frmRworkspace::find() { frmQuickStringFind::showFor(*RScriptText, FindTarge
 void frmRworkspace::help() { runRCommand("ContextHelp"); }
 
 void frmRworkspace::closeEvent(QCloseEvent *event) {
+  event->ignore();
+  reject();
+}
+
+void frmRworkspace::reject() {
   keepPlaceInSettings(this, settings_, {r_line::WindowLeft, r_line::WindowTop, r_line::WindowWidth, r_line::WindowHeight});
-  if (!saveToScriptFile()) {
-    event->ignore();
-    return;
-  }
+  if (!saveToScriptFile()) return;
   settings_.set(r_line::ScriptFile, scriptFile_);
-  QDialog::closeEvent(event);
+  QDialog::reject();
+}
+
+bool frmRworkspace::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+    for (QAction *a : menuBar_->findChildren<QAction *>())
+      if (!a->shortcut().isEmpty() && a->shortcut() == pressed) return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmRworkspace::keyPressEvent(QKeyEvent *event) {

@@ -57,7 +57,10 @@ class frmRworkspace : public QDialog, public ModalDriver<frmRworkspace> {
  protected:
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
-  void reject() override { close(); }
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  // Every way of closing comes here: the text is saved first, and a save
+  // that fails keeps the window open.
+  void reject() override;
 
  private:
   CorpusSettings &settings_;

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QApplication>
 #include <QTest>
 #include <QTextEdit>
 
@@ -50,11 +52,12 @@ TEST_F(RWorkspaceTest, TheMainMenuOpensTheScriptOfTheProgramFolderAndClosingSave
   frmRworkspace::setRunner([&](frmRworkspace &w) {
     ++opened;
     w.show();
-    EXPECT_EQ(w.scriptFile(), QDir(path(".")).filePath("R_Workspace.R"));
+    EXPECT_EQ(QFileInfo(w.scriptFile()).absolutePath(), QFileInfo(path("x")).absolutePath());
+    EXPECT_EQ(QFileInfo(w.scriptFile()).fileName(), "R_Workspace.R");
     EXPECT_TRUE(w.windowTitle().startsWith("R workspace; file: "));
     w.RScriptText->setText(QStringLiteral("x <- c(1, 2)\r\nmean(x)"));
     w.close();
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.isVisible()) << (prompts().messages.isEmpty() ? "" : prompts().messages.last().text.toStdString());
   });
   window->menuAction(QStringLiteral("R &workspace"))->trigger();
   EXPECT_EQ(opened, 1);
@@ -77,6 +80,7 @@ TEST_F(RWorkspaceTest, AHandOverIsAppendedAfterTheFilesText) {
 TEST_F(RWorkspaceTest, SaveAddsTheExtensionOnceAndAFailedSaveKeepsTheWindowOpen) {
   frmRworkspace w(window->settings, QString());
   w.show();
+  QApplication::setActiveWindow(&w);
   w.RScriptText->setText(QStringLiteral("y <- 3"));
   setFileDialogRunner([&](const FileDialogAsk &ask) {
     EXPECT_EQ(ask.title, "Save text to file");

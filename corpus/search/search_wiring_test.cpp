@@ -373,7 +373,7 @@ TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoT
   QString script;
   frmRworkspace::setRunner([&](frmRworkspace &r) {
     script = r.RScriptText->text();
-    r.RScriptText->clear();
+    r.RScriptText->setText(QString());
   });
   int opened = 0;
   withAdvancedSearch([&](frmRetrieve &w) {

@@ -221,7 +221,7 @@ QString rName(const QString &name) {
 QString statisticsRScript(const StatsTableText &table, const StatsOutputContext &context, bool advanced,
                           const QDateTime &when) {
   const bool sentences = advanced && table.sentenceColumns;
-  const auto vector = [&table](int column, bool quoted) {
+  const auto vector = [&table](int column, bool quoted) -> QString {
     QStringList values;
     for (const QStringList &row : table.rows) {
       const QString cell = row.value(column);
