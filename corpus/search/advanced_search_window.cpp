@@ -36,6 +36,7 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/main_window_layout.h"
 #include "corpus/search/returns_dialogs.h"
+#include "corpus/search/collocates_window.h"
 #include "corpus/search/statistics_figures.h"
 #include "corpus/frame/window_keys.h"
 
@@ -129,6 +130,17 @@ frmRetrieve::frmRetrieve(SearchParameters &store, CorpusSettings &settings, Retu
     txtCurrentFile->setToolTip(file);
   }
   splitterTop_ = keptSplitterTop();
+  // Returns handed over by the quick search fill the grid before any run,
+  // with the quick search's string as String 1.
+  if (handOver_.ReturnsTransferred) {
+    returns_->fillReturnsGrid(handOver_.TransferredRows, {});
+    returns_->ReturnsTransferred = true;
+    store_.searchString1 = handOver_.TransferredString;
+    txtStr1->setText(store_.searchString1);
+    // Taken: a later opening starts empty again.
+    handOver_.ReturnsTransferred = false;
+    handOver_.TransferredRows.clear();
+  }
 
   qApp->installEventFilter(this);
 }
@@ -235,7 +247,7 @@ void frmRetrieve::buildControls() {
     else
       unavailable();
   };
-  gridServices.openCollocates = [] { unavailable(); };
+  gridServices.openCollocates = [this] { openCollocates(); };
   gridServices.openMarkupCodes = [this] {
     return services_.openMarkupCodes ? services_.openMarkupCodes() : returns_->MarkupShown;
   };
@@ -531,6 +543,8 @@ void frmRetrieve::closeEvent(QCloseEvent *event) {
   returns_->storeColumnWidths();
   settings_.set(returns_line::ReturnsRowHeight, returns_->returnsRowHeight());
   returns_->ReturnsTransferred = false;
+  handOver_.ReturnsTransferred = false;
+  handOver_.TransferredRows.clear();
   keepPlace();
   QDialog::closeEvent(event);
 }
@@ -829,6 +843,21 @@ void frmRetrieve::showTakenText(int node, const QByteArray &buffer) {
   lastTextShownAt_ = clock.elapsed();
   if (services_.showSearchedNode) services_.showSearchedNode(node);
   TxtCtrlBox->setText(fromAnsi(buffer));
+}
+
+void frmRetrieve::openCollocates() {
+  CollocateOptions o = collocateOptionsOf(settings_);
+  o.wordDelimiters = store_.wordDelimiters + store_.sentenceDelimiters;
+  o.delimiterLeft = store_.findDelimiterLeft;
+  o.delimiterRight = store_.findDelimiterRight;
+  const bool onlyTicked = settings_.number(returns_line::RestructureOnlySelected) == 1;
+  const Grid &g = *returns_->ReturnsGrid;
+  QList<CollocateSource> sources;
+  for (int r = 1; r <= g.RowCount(); ++r) {
+    if (onlyTicked && g.CellCheckState(r, 1) != 1) continue;
+    sources << collocateSourceOfCells(g.CellText(r, 1), g.CellText(r, 2), g.CellText(r, 3), g.CellText(r, 5), o);
+  }
+  frmCollocates::open(settings_, o, sources, this);
 }
 
 void frmRetrieve::popupRetrieveMenu() {

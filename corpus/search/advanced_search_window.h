@@ -134,6 +134,9 @@ class frmRetrieve : public QDialog {
   // "E&xport results": the chooser, then the chosen export.
   void exportResults();
   QString ListSearchParameters() const;
+  // "&Determine collocations" after the restructuring dialog: the grid's
+  // returns in the collocates window.
+  void openCollocates();
 
   // ---- layout
   void arrangePanes();

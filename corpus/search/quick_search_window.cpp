@@ -41,6 +41,9 @@
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/statistics_figures.h"
+#include "corpus/search/collocates_window.h"
+#include "corpus/search/r_workspace_window.h"
+#include "corpus/search/returns_files.h"
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/search_menus.h"
 #include "corpus/search/search_wiring.h"
@@ -477,7 +480,15 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   cmdOriginalPosition = new QPushButton(QStringLiteral("Original position a&gain"), this);
   cmdFindString = new QPushButton(QStringLiteral("Find string in &text"), this);
   cmdCumulativeClip = new QPushButton(QStringLiteral("Cumulative clip&board"), this);
+  cmdExportResults = new QPushButton(QStringLiteral("E&xport results"), this);
+  cmdExportResults->setObjectName(QStringLiteral("cmdExportResults"));
+  cmdRworkspace = new QPushButton(QStringLiteral("R workspace"), this);
+  cmdRworkspace->setObjectName(QStringLiteral("cmdRworkspace"));
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+  cmdExportResults = new QPushButton(QStringLiteral("E&xport results"), this);
+  cmdExportResults->setObjectName(QStringLiteral("cmdExportResults"));
+  cmdRworkspace = new QPushButton(QStringLiteral("R workspace"), this);
+  cmdRworkspace->setObjectName(QStringLiteral("cmdRworkspace"));
   for (QPushButton *b : {cmdShowStats, cmdRecalcStats, cmdTransfer, cmdCollocation}) b->setEnabled(false);
 
   lblFinds = new QLabel(this);
@@ -522,7 +533,8 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   const QList<QPushButton *> all = {cmdSave,        cmdLoad,          btnSaveToExcel,   cmdHtml,         cmdShowStats,
                                     cmdRecalcStats, cmdTransfer,      cmdCollocation,   cmdDeleteItems,  chkSelectChecked,
                                     cndUnCheck,     btnPutInStorage,  cmdSearchReturns, cmdCopyFind,     cmdShowText,
-                                    cmdOriginalPosition, cmdFindString, cmdCumulativeClip};
+                                    cmdOriginalPosition, cmdFindString, cmdCumulativeClip, cmdExportResults,
+                                    cmdRworkspace};
   for (int i = 0; i < all.size(); ++i) commands->addWidget(all[i], i / 6, i % 6);
   auto *counts = new QHBoxLayout;
   counts->addWidget(new QLabel(QStringLiteral("Finds:"), this));
@@ -549,8 +561,16 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   connect(cmdHtml, &QPushButton::clicked, this, &frmQuickFind::exportHtml);
   connect(cmdShowStats, &QPushButton::clicked, this, [this] { showStatistics(0, 1); });
   connect(cmdRecalcStats, &QPushButton::clicked, this, [this] { showStatistics(2, 1); });
-  connect(cmdTransfer, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
-  connect(cmdCollocation, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdTransfer, &QPushButton::clicked, this, [this] {
+    if (!operationRunning_) transferReturns();
+  });
+  connect(cmdCollocation, &QPushButton::clicked, this, [this] {
+    if (!operationRunning_) determineCollocations();
+  });
+  connect(cmdExportResults, &QPushButton::clicked, this, [this] {
+    if (!operationRunning_) exportResults();
+  });
+  connect(cmdRworkspace, &QPushButton::clicked, this, &frmQuickFind::openRWorkspace);
   connect(cmdDeleteItems, &QPushButton::clicked, this, &frmQuickFind::deleteTickedRows);
   connect(chkSelectChecked, &QPushButton::clicked, this, [this] {
     if (rows_.isEmpty()) return gridEmpty();
@@ -1386,6 +1406,91 @@ void frmQuickFind::exportExcel() {
     return;
   }
   ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
+}
+
+// ---------------------------------------------------------------- hand-overs
+
+void frmQuickFind::transferReturns() {
+  if (rows_.size() > kMaxTransferredRows) {
+    msgBox(QStringLiteral("Too many returns for transfer (more than 8,000 lines)."), mb::Exclamation, QString(), this);
+    return;
+  }
+  if (rows_.isEmpty()) return gridEmpty();
+  // Ticked rows count as selected; with none, the first row is offered.
+  for (int i : tickedRows()) ListView1->item(i)->setSelected(true);
+  QList<int> chosen = selectedRows();
+  if (chosen.isEmpty()) {
+    ListView1->item(0)->setSelected(true);
+    chosen = {0};
+  }
+  ReturnsHandOver &values = returnsHandOver();
+  values.TransferRowCount = qint32(chosen.size());
+  values.DialogAccepted = 0;
+  if (chosen.size() > 1) settings_.set(returns_line::RestructureOnlySelected, 1);
+  {
+    frmTransferReturns dialog(values, settings_, this);
+    if (!runDialog(dialog) || values.DialogAccepted != 1) return;
+  }
+  if (settings_.number(returns_line::RestructureOnlySelected) != 1) {
+    chosen.clear();
+    for (int i = 0; i < rows_.size(); ++i) chosen << i;
+  }
+  values.TransferRowCount = qint32(chosen.size());
+  const bool numbered = settings_.number(quick_line::NumberFinds) == 1;
+  values.TransferredRows.clear();
+  for (int i : chosen)
+    values.TransferredRows << transferredCells(rows_[i], numbered, values.TransferWithDelimiters == 1,
+                                               parameters_.findDelimiterLeft, parameters_.findDelimiterRight);
+  values.TransferredString = LocString->text();
+  values.ReturnsTransferred = true;
+  close();
+}
+
+void frmQuickFind::determineCollocations() {
+  if (rows_.isEmpty()) return gridEmpty();
+  settings_.set(returns_line::CollocateFlanks, 0);
+  settings_.set(returns_line::CollocateSpan, 3);
+  ReturnsHandOver &values = returnsHandOver();
+  values.DialogAccepted = 0;
+  {
+    frmRestructure dialog(values, settings_, this);
+    if (!runDialog(dialog) || values.DialogAccepted != 1) return;
+  }
+  CollocateOptions o = collocateOptionsOf(settings_);
+  o.wordDelimiters = parameters_.wordDelimiters + parameters_.sentenceDelimiters;
+  o.delimiterLeft = parameters_.findDelimiterLeft;
+  o.delimiterRight = parameters_.findDelimiterRight;
+  const bool onlyTicked = settings_.number(returns_line::RestructureOnlySelected) == 1;
+  const bool numbered = settings_.number(quick_line::NumberFinds) == 1;
+  QList<CollocateSource> sources;
+  for (int i = 0; i < rows_.size(); ++i) {
+    if (onlyTicked && ListView1->item(i)->checkState() != Qt::Checked) continue;
+    const QStringList cells = transferredCells(rows_[i], numbered, false, o.delimiterLeft, o.delimiterRight);
+    sources << collocateSourceOfCells(cells[0], cells[1], cells[2], cells[4], o);
+  }
+  frmCollocates::open(settings_, o, sources, this);
+  ListView1->setFocus();
+}
+
+void frmQuickFind::openRWorkspace() { frmRworkspace::open(settings_, QString(), this); }
+
+void frmQuickFind::exportResults() {
+  ReturnsHandOver &values = returnsHandOver();
+  values.ExportCaller = 0;
+  ExportRowAccess access{[this] { return int(tickedRows().size()); }, [this] { tickAllRows(); },
+                         [this] { return int(rows_.size()); }};
+  {
+    frmRetrieveExport dialog(values, std::move(access), this);
+    if (!runDialog(dialog)) return;
+  }
+  switch (values.DialogAccepted) {
+    case 0: saveReturns(); break;
+    case 1: copyRowsToClipboard(); break;
+    case 2: transferReturns(); break;
+    case 3: exportHtml(); break;
+    case 4: exportExcel(); break;
+    default: break;
+  }
 }
 
 // ---------------------------------------------------------------- keys and closing

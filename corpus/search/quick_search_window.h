@@ -202,6 +202,15 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
 
   void openOptions();
 
+  // ---- hand-overs
+  // The returns to the advanced search: the window closes and the
+  // advanced search opens with them.
+  void transferReturns();
+  void determineCollocations();
+  void openRWorkspace();
+  // "E&xport results": the chooser, then the chosen output.
+  void exportResults();
+
   // What the last run or load left.
   const QuickOutcome &lastOutcome() const { return outcome_; }
   QString searchReport;
@@ -227,7 +236,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QPushButton *cmdLocate, *cmdStop, *cmdOptions, *cmdSave, *cmdLoad, *btnSaveToExcel, *cmdHtml, *cmdShowStats,
       *cmdRecalcStats, *cmdTransfer, *cmdCollocation, *cmdDeleteItems, *chkSelectChecked, *cndUnCheck,
       *btnPutInStorage, *cmdSearchReturns, *cmdCopyFind, *cmdShowText, *cmdOriginalPosition, *cmdFindString,
-      *cmdCumulativeClip, *cmdClose;
+      *cmdCumulativeClip, *cmdClose, *cmdExportResults, *cmdRworkspace;
   QMenuBar *menuBar;
   // The menu commands by object name.
   QAction *action(const QString &name) const;

@@ -33,6 +33,10 @@
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/search/returns_dialogs.h"
+#include "corpus/search/collocates_window.h"
+#include "corpus/search/advanced_search_window.h"
+#include "common/platform/widgets/grid.h"
+#include <QTreeWidget>
 #include "corpus/search/search_wiring.h"
 
 namespace vh::corpus {
@@ -580,6 +584,70 @@ TEST_F(QuickSearchWindowTest, ExcelKeyOpensTheExportDialogWithTheWindowKeys) {
   CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
   EXPECT_EQ(columns, QStringList({"Left flank", "Find", "Right flank", "Location", "File name", "Node label"}));
   EXPECT_EQ(storage, 1);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollocationsCountThem) {
+  setQuickDialogRunner([](QDialog &d) {
+    if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {
+      transfer->chkOnlySelected->setChecked(false);
+      transfer->proceed();
+      return true;
+    }
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->chkOnlySelected->setChecked(false);
+      restructure->ok();
+      return true;
+    }
+    return false;
+  });
+  int collocates = 0;
+  frmCollocates::setRunner([&](frmCollocates &c) {
+    ++collocates;
+    EXPECT_EQ(c.CollocatesListView->columnCount(), 7);  // three fields each side
+    // The find of every row is the searched word, without its delimiters.
+    for (int r = 0; r < c.CollocatesListView->topLevelItemCount(); ++r)
+      EXPECT_EQ(c.CollocatesListView->topLevelItem(r)->text(3).toLower(), "rain") << r;
+  });
+  QList<QStringList> grid;
+  QString string1;
+  frmRetrieve::setRunner([&](frmRetrieve &w) {
+    const Grid &g = *w.returns()->ReturnsGrid;
+    for (int r = 1; r <= g.RowCount(); ++r) {
+      QStringList cells;
+      for (int c = 1; c <= 6; ++c) cells << g.CellText(r, c);
+      grid << cells;
+    }
+    string1 = w.txtStr1->text();
+  });
+  int n = 0;
+  QList<QuickReturn> rows;
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("rain"));
+    n = w.ListView1->count();
+    ASSERT_GT(n, 2);
+    rows = w.rows();
+    w.cmdCollocation->click();
+    w.cmdTransfer->click();
+    EXPECT_FALSE(w.isVisible());
+  });
+  frmRetrieve::setRunner({});
+  frmCollocates::setRunner({});
+  EXPECT_EQ(collocates, 1);
+  ASSERT_EQ(grid.size(), n);
+  EXPECT_EQ(string1, "rain");
+  for (int i = 0; i < n; ++i) {
+    EXPECT_EQ(grid[i][1].toLower(), "rain") << i;
+    EXPECT_EQ(grid[i][4], rows[i].fileName) << i;
+    EXPECT_EQ(grid[i][5], rows[i].nodeLabel) << i;
+    EXPECT_EQ(grid[i][3], QString::number(rows[i].position)) << i;
+  }
+  EXPECT_FALSE(returnsHandOver().ReturnsTransferred);
 }
 
 }  // namespace

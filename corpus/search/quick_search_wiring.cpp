@@ -94,6 +94,8 @@ void openQuickSearch(CorpusMainWindow &window) {
   dialog.runModal();
   state->parameters.save(window.settings);
   window.textPane()->show();
+  // Returns handed over: the advanced search opens on them.
+  if (returnsHandOver().ReturnsTransferred) openAdvancedSearch(window);
 }
 
 void openBlitzSearch(CorpusMainWindow &window) {

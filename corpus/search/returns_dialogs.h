@@ -66,6 +66,11 @@ struct ReturnsHandOver {
   int TransferWithDelimiters = 0;
   int TrimFields = 0;
   int TickedCount = 0;
+  // The quick search's returns handed to the advanced search: six cells a
+  // row, and the quick search's string.
+  bool ReturnsTransferred = false;
+  QList<QStringList> TransferredRows;
+  QString TransferredString;
   int ReturnsSearchCaseSensitive = 0;
   int ReturnsSearchDeposit = 0;
   int ReturnsSearchAll = 0;

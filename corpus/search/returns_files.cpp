@@ -1,5 +1,7 @@
 #include "corpus/search/returns_files.h"
 
+#include "corpus/frame/text_utilities.h"
+#include "corpus/search/quick_search.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/search_helpers.h"
 
@@ -13,14 +15,8 @@ bool columnWritten(const ReturnsCellOptions &o, int c) { return o.columns[size_t
 
 }  // namespace
 
-QString removeFindDelimiters(QString text, const QString &left, const QString &right) {
-  if (!left.isEmpty()) text.remove(left, Qt::CaseInsensitive);
-  if (!right.isEmpty()) text.remove(right, Qt::CaseInsensitive);
-  return text;
-}
-
 QString exportedCell(const QString &cell, const ReturnsCellOptions &options) {
-  QString text = options.removeDelimiters ? removeFindDelimiters(cell, options.delimiterLeft, options.delimiterRight)
+  QString text = options.removeDelimiters ? stripFindDelimiters(cell, options.delimiterLeft, options.delimiterRight)
                                           : cell;
   return options.trim ? text.trimmed() : text;
 }
@@ -131,6 +127,21 @@ QString returnsHtml(const QList<ReturnsRow> &rows, const ReturnsHtmlOptions &opt
   }
   out += QStringLiteral("</TABLE><P><") + font + u'>' + kCrLf + statisticsHtml + QStringLiteral("</FONT>") + kCrLf;
   return out;
+}
+
+QStringList transferredCells(const QuickReturn &row, bool numbered, bool withDelimiters, const QString &left,
+                             const QString &right) {
+  QString before = row.leftContext();
+  if (numbered) {
+    const qsizetype mark = before.indexOf(QStringLiteral(")  "));
+    if (mark >= 0) before = before.mid(mark + 3);
+  }
+  QString find = row.findField();
+  if (find.startsWith(left)) find.remove(0, left.size());
+  if (!right.isEmpty() && find.endsWith(right)) find.chop(right.size());
+  if (withDelimiters) find = left + find + right;
+  return {before, find, row.rightContext(), row.position >= 0 ? QString::number(row.position) : QString(),
+          row.fileName, row.nodeLabel};
 }
 
 QString returnsClipboardText(const QList<ReturnsRow> &rows) {

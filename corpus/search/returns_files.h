@@ -30,8 +30,6 @@ struct ReturnsCellOptions {
   QString delimiterRight = QStringLiteral("]");
 };
 
-// Every occurrence of either delimiter taken out, compared ignoring case.
-QString removeFindDelimiters(QString text, const QString &left, const QString &right);
 // A cell as it is written: delimiters removed and trimmed as asked.
 QString exportedCell(const QString &cell, const ReturnsCellOptions &options);
 
@@ -84,5 +82,15 @@ QString statisticsReportHtml(const QString &report);
 // The ticked rows for the clipboard: "title: cell" lines, an empty line
 // after each row.
 QString returnsClipboardText(const QList<ReturnsRow> &rows);
+
+struct QuickReturn;
+// A quick-search row as a returns row of the advanced search: the context
+// before the find (after the row's number when the rows are numbered),
+// the find (framed by the delimiters again withDelimiters), the context
+// after it, the find's position, the node's file and label.
+QStringList transferredCells(const QuickReturn &row, bool numbered, bool withDelimiters, const QString &left,
+                             const QString &right);
+// The most rows a transfer takes.
+inline constexpr int kMaxTransferredRows = 8000;
 
 }  // namespace vh::corpus

@@ -43,6 +43,8 @@
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/statistics_window.h"
+#include "corpus/search/collocates_window.h"
+#include <QRadioButton>
 #include "corpus/search/r_workspace_window.h"
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -440,6 +442,41 @@ TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoT
   frmShowStats::setRunner({});
   frmRworkspace::setRunner({});
   EXPECT_EQ(opened, 2);
+}
+
+TEST_F(SearchWiringTest, CollocationsOfTheGridFromTheMenu) {
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->Option[1]->setChecked(true);  // 2 fields
+      restructure->cboBothFlanks->setCurrentIndex(0);
+      restructure->chkOnlySelected->setChecked(false);
+      restructure->ok();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  window->settings.set(returns_line::RestructureOnlySelected, 0);
+  int shown = 0;
+  frmCollocates::setRunner([&](frmCollocates &c) {
+    ++shown;
+    EXPECT_EQ(c.CollocatesListView->headerItem()->text(2), "Find");
+    EXPECT_GT(c.CollocatesListView->topLevelItemCount(), 2);
+    EXPECT_TRUE(c.rtfCollocates->toPlainText().contains("Relative frequencies of collocates"));
+    ASSERT_FALSE(c.counts().right.isEmpty());
+    EXPECT_FALSE(c.counts().right[0].isEmpty());
+    if (const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      c.resize(900, 620);
+      c.show();
+      QApplication::processEvents();
+      c.grab().save(dir + "/varnholt-collocates.png");
+    }
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    w.menuAction(QStringLiteral("MnuDisplay_RestructureGrid"))->trigger();
+  });
+  frmCollocates::setRunner({});
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(SearchWiringTest, CheckedReturnsGoToTheClipboardAndAnEscapedHtmlTable) {
