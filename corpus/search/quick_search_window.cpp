@@ -44,6 +44,12 @@
 #include "corpus/search/collocates_window.h"
 #include "corpus/search/r_workspace_window.h"
 #include "corpus/search/returns_files.h"
+#include "corpus/search/search_parameters_window.h"
+#include "corpus/frame/clipboard_windows.h"
+#include "corpus/frame/window_keys.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include <QSplitter>
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/search_menus.h"
 #include "corpus/search/search_wiring.h"
@@ -55,6 +61,7 @@ namespace {
 const QString kQfCrLf = QStringLiteral("\r\n");
 constexpr int kKeptRowsLimit = 500;
 constexpr int kFileModeList = 6, kFileModeHtml = 19;
+constexpr int kQuickCtrlAlt = shift::Ctrl + shift::Alt;
 
 void warnLongSearchString(const QString &text, QWidget *owner) {
   msgBox(QStringLiteral("The search string (") + QString::number(text.size()) +
@@ -676,7 +683,18 @@ void frmQuickFind::buildMenus() {
        {"mnuExportExcel", QStringLiteral("Export to &Excel table"), "Ctrl+Shift+F5", idle(&frmQuickFind::exportExcel)},
        {"mnuExportHtml", QStringLiteral("Export rows to &HTML table"), "Ctrl+H", idle(&frmQuickFind::exportHtml)},
        {"mnuStatistics", QStringLiteral("&Statistics"), "Ctrl+Shift+F12", [this] { showStatistics(0, 1); }},
-       {"mnuRecalcStats", QStringLiteral("&Recalc stats"), "Shift+F2", [this] { showStatistics(2, 1); }}});
+       {"mnuRecalcStats", QStringLiteral("&Recalc stats"), "Shift+F2", [this] { showStatistics(2, 1); }},
+       {"mnuParameters", QStringLiteral("&Parameters"), "F5", idle(&frmQuickFind::openOptions)},
+       {"mnuMarkupCodes", QStringLiteral("&Markup codes"), "Shift+F8",
+        [this] {
+          if (services_.openMarkupCodes) services_.openMarkupCodes(this);
+        }},
+       {"mnuSymbols", QStringLiteral("S&ymbols for search string"), "F6", [this] { insertSymbol(false); }},
+       {"mnuSpecialSymbols", QStringLiteral("Special sym&bols"), "Ctrl+F6", [this] { insertSymbol(true); }},
+       {"mnuSettings", QStringLiteral("Settings"), "F3", [] { CorpusCommands::shared().run(QStringLiteral("Settings")); }},
+       // The lister has its own key (Alt+L); this item runs nothing.
+       {"mnuDirLister", QStringLiteral("&Directory lister"), "F2", [] {}},
+       {"mnuExit", QStringLiteral("E&xit this level"), "", [this] { close(); }}});
   QMenu *returns = add(
       QStringLiteral("&Returns"), "mnuReturns",
       {{"mnuSelectAll", QStringLiteral("Select &all rows"), "Ctrl+A", idle(&frmQuickFind::tickAllRows)},
@@ -697,7 +715,11 @@ void frmQuickFind::buildMenus() {
         [] {
           Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
           CorpusCommands::shared().run(QStringLiteral("StorageArea"));
-        }}});
+        }},
+       {"mnuTransfer", QStringLiteral("Copy ret&urns to advanced search"), "Ctrl+U", idle(&frmQuickFind::transferReturns)},
+       {"mnuCollocations", QStringLiteral("&Determine collocations"), "Ctrl+F11",
+        idle(&frmQuickFind::determineCollocations)},
+       {"mnuRworkspace", QStringLiteral("R &workspace"), "Ctrl+F5", [this] { openRWorkspace(); }}});
   add(QStringLiteral("&Text"), "mnuText",
       {{"mnuFindInText", QStringLiteral("Find string in &text"), "Ctrl+T", [this] { findStringInText(); }},
        {"mnuCopyFind", QStringLiteral("Text &section with fi&nd"), "F4", [this] { copyFindSection(); }},
@@ -705,6 +727,29 @@ void frmQuickFind::buildMenus() {
        {"mnuOriginalPosition", QStringLiteral("Original position a&gain"), "Ctrl+Shift+F2", [this] { originalPosition(); }},
        {"mnuShowMarkup", QStringLiteral("Show &markup"), "", [this] { toggleMarkup(); }},
        {"mnuFileInfo", QStringLiteral("&Info on current file"), "Shift+F9", [this] { infoOnCurrentFile(); }}});
+  const auto command = [](const char *id) {
+    return [id] { CorpusCommands::shared().run(QString::fromLatin1(id)); };
+  };
+  add(QStringLiteral("&Window"), "mnuWindow",
+      {{"mnuResetSplitter", QStringLiteral("&Reset division of screen"), "", [this] { resetDivision(); }},
+       {"mnuCentreScreen", QStringLiteral("&Centre screen"), "", [this] { centreOnMain(); }},
+       {"mnuMoveLeft", QStringLiteral("Resize to &left    ( Ctrl-Alt-L )"), "",
+        [this] { DockFormLeftOfMain(Host::current().mainWindow(), this, 1); }},
+       {"mnuMoveRight", QStringLiteral("Resize to &right    ( Ctrl-Alt-R )"), "",
+        [this] { DockFormRightOfMain(Host::current().mainWindow(), this, 1); }},
+       {"mnuTogglePanes", QStringLiteral("Switc&h grid <> text    ( Ctrl-Shift-S )"), "", [this] { toggleListTextFocus(); }}});
+  add(QStringLiteral("&Miscellaneous"), "mnuMisc",
+      {{"mnuHelp", QStringLiteral("&Help"), "F1", command("ContextHelp")},
+       {"mnuEditor", QStringLiteral("Open internal text &editor"), "Ctrl+E", command("InternalEditor")},
+       {"mnuTextTool", QStringLiteral("Load external &text tool"), "Ctrl+J", command("RunTextEditor")},
+       {"mnuWordProcessor", QStringLiteral("Load &word processor"), "Ctrl+K", command("RunWordProcessor")},
+       {"mnuClipboardViewer", QStringLiteral("Clipboard &viewer"), "Ctrl+F2", command("RunClipboardViewer")},
+       {"mnuFileManager", QStringLiteral("Load file &manager"), "Ctrl+M", command("RunFileManager")},
+       {"mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", command("ExploreCorpusFolder")},
+       {"mnuYourProgram", QStringLiteral("&Your program"), "F9", command("SetMyProgram")},
+       {"mnuCalcOptions", QStringLiteral("&Calculation options"), "", command("CalculationOptions")},
+       {"mnuCalculator", QStringLiteral("R&un calculator"), "Ctrl+F8", command("RunCalculator")},
+       {"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", command("ShowWallpaper")}});
   // Ticking the file list needs the file list on show.
   connect(returns, &QMenu::aboutToShow, this, [this] {
     const bool list = services_.corpus && services_.corpus().listDisplay;
@@ -1472,6 +1517,42 @@ void frmQuickFind::determineCollocations() {
   ListView1->setFocus();
 }
 
+void frmQuickFind::insertSymbol(bool special) {
+  QString chosen;
+  if (special) {
+    frmOEME picker(this);
+    if (runDialog(picker) || !picker.result().isEmpty()) chosen = picker.result();
+  } else {
+    chosen = frmASCIIBox::ask(settings_, this);
+  }
+  if (chosen.isEmpty()) return;
+  LocString->insert(chosen);
+  LocString->setFocus();
+}
+
+void frmQuickFind::toggleListTextFocus() {
+  if (ListView1->hasFocus())
+    tmpRTFbox->setFocus();
+  else
+    ListView1->setFocus();
+}
+
+void frmQuickFind::resetDivision() {
+  if (auto *splitter = findChild<QSplitter *>()) {
+    const int h = splitter->height();
+    splitter->setSizes({h / 2, h - h / 2});
+  }
+}
+
+void frmQuickFind::centreOnMain() {
+  if (isMaximized()) showNormal();
+  QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  const QRect r = main->frameGeometry();
+  resize(qRound(r.width() * 0.95), qRound(r.height() * 0.95));
+  move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+}
+
 void frmQuickFind::openRWorkspace() { frmRworkspace::open(settings_, QString(), this); }
 
 void frmQuickFind::exportResults() {
@@ -1496,6 +1577,13 @@ void frmQuickFind::exportResults() {
 // ---------------------------------------------------------------- keys and closing
 
 bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
+  // The search box, the list and the pane keep their own keys (F1 the
+  // command list, F6 the count, F7 the original position, F3 the case
+  // switch ...): the menu's same keys must not take them first.
+  if (event->type() == QEvent::ShortcutOverride && ownsKey(watched, *static_cast<QKeyEvent *>(event))) {
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     const bool ctrl = key->modifiers() == Qt::ControlModifier;
@@ -1590,11 +1678,43 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+bool frmQuickFind::ownsKey(QObject *watched, const QKeyEvent &key) const {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  const int k = key.key();
+  if (watched == LocString)
+    return (mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F12 || k == Qt::Key_F3));
+  const bool inList = watched == ListView1;
+  const bool inPane = watched == tmpRTFbox || watched == tmpRTFbox->editor();
+  if (!inList && !inPane) return false;
+  switch (k) {
+    case Qt::Key_F1:
+    case Qt::Key_F4:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+      return mods == Qt::NoModifier;
+    case Qt::Key_F9: return mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    case Qt::Key_F: return inList && mods == Qt::ControlModifier;
+    case Qt::Key_Y: return mods == Qt::ControlModifier;
+    case Qt::Key_F3: return inPane && (mods == Qt::ControlModifier || mods == Qt::AltModifier);
+    default: return false;
+  }
+}
+
 void frmQuickFind::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape && operationRunning_) {
     stop();
     return;
   }
+  const KeyCode code = keyCodeOf(*event);
+  if (code.shift == kQuickCtrlAlt && (code.key == 'L' || code.key == 'R')) {
+    if (code.key == 'L')
+      DockFormLeftOfMain(Host::current().mainWindow(), this, 1);
+    else
+      DockFormRightOfMain(Host::current().mainWindow(), this, 1);
+    return;
+  }
+  if (code.key != vk::Escape && handleSharedWindowKey(this, code)) return;
   QDialog::keyPressEvent(event);
 }
 

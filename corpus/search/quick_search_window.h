@@ -208,6 +208,12 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   void transferReturns();
   void determineCollocations();
   void openRWorkspace();
+  // F6 the character table, Ctrl+F6 the special characters: the choice
+  // goes into the search box.
+  void insertSymbol(bool special);
+  void toggleListTextFocus();
+  void resetDivision();
+  void centreOnMain();
   // "E&xport results": the chooser, then the chosen output.
   void exportResults();
 
@@ -248,6 +254,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
 
  private:
   bool runDialog(QDialog &dialog);
+  bool ownsKey(QObject *watched, const QKeyEvent &key) const;
   void buildMenus();
   void readOptions();
   void storeOptions();

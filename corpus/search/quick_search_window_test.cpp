@@ -34,6 +34,8 @@
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/collocates_window.h"
+#include "corpus/search/statistics_window.h"
+#include "corpus/search/r_workspace_window.h"
 #include "corpus/search/advanced_search_window.h"
 #include "common/platform/widgets/grid.h"
 #include <QTreeWidget>
@@ -648,6 +650,74 @@ TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollo
     EXPECT_EQ(grid[i][3], QString::number(rows[i].position)) << i;
   }
   EXPECT_FALSE(returnsHandOver().ReturnsTransferred);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Qt ignores a shortcut that two actions of one window share: every key
+// of the search windows' menus must be there once.
+QStringList duplicatedShortcuts(const QWidget &window) {
+  QHash<QString, QString> seen;
+  QStringList twice;
+  for (const QAction *a : window.findChildren<QAction *>()) {
+    if (a->shortcut().isEmpty()) continue;
+    const QString key = a->shortcut().toString();
+    if (seen.contains(key)) twice << key + ": " + seen[key] + ", " + a->objectName();
+    seen.insert(key, a->objectName());
+  }
+  return twice;
+}
+
+TEST_F(QuickSearchWindowTest, EveryMenuKeyOfTheSearchWindowsIsTheirsOnce) {
+  withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(duplicatedShortcuts(w), QStringList()); });
+  frmRetrieve::setRunner([&](frmRetrieve &w) { EXPECT_EQ(duplicatedShortcuts(w), QStringList()); });
+  CorpusCommands::shared().run(QStringLiteral("AdvancedSearch"));
+  frmRetrieve::setRunner({});
+  StatisticsHandOver lists;
+  frmShowStats stats(window->settings, lists, QString(), QString(), true, StatsSource::AdvancedSearch);
+  EXPECT_EQ(duplicatedShortcuts(stats), QStringList());
+  frmCollocates collocates(window->settings, CollocateOptions{}, {});
+  EXPECT_EQ(duplicatedShortcuts(collocates), QStringList());
+  frmRworkspace r(window->settings, QString());
+  EXPECT_EQ(duplicatedShortcuts(r), QStringList());
+  r.RScriptText->setText(QString());
+}
+
+TEST_F(QuickSearchWindowTest, TheListKeepsItsOwnKeysAndTheMenuKeysReachTheirCommands) {
+  int help = 0, storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++help; });
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  int commandLists = 0;
+  frmQuickFind_Help::setRunner([&](frmQuickFind_Help &) { ++commandLists; });
+  int rWindows = 0;
+  frmRworkspace::setRunner([&](frmRworkspace &r) {
+    ++rWindows;
+    r.RScriptText->setText(QString());
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F1);
+    EXPECT_EQ(commandLists, 1);
+    EXPECT_EQ(help, 0);
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(storage, 1);
+    w.LocString->setFocus();
+    QTest::keyClick(w.LocString, Qt::Key_F1);
+    EXPECT_EQ(help, 1);
+    QTest::keyClick(w.LocString, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(rWindows, 1);
+  });
+  frmQuickFind_Help::setRunner({});
+  frmRworkspace::setRunner({});
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), {});
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
 }
 
 }  // namespace
