@@ -9,13 +9,17 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/grid.h"
+#include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/text_utilities.h"
+#include "corpus/search/quick_returns.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/text_utilities.h"
 #include "corpus/search/advanced_search_window.h"
@@ -29,6 +33,7 @@ namespace {
 
 // File-dialog modes of the outputs.
 constexpr int kFileModeAllFiles = 8, kFileModeTables = 7, kFileModeHtmlFiles = 19;
+constexpr int kKeywordHighlightingLine = 265, kExcelOnlySelectedRowsLine = 512;
 const QString kOutputCrLf = QStringLiteral("\r\n");
 
 QList<ReturnsRow> gridRows(const Grid &grid) {
@@ -225,13 +230,43 @@ void frmRetrieve::exportToClipboard() {
   tellHowToPasteStoredText();
 }
 
+void frmRetrieve::exportExcel() {
+  if (search_.isRunning()) return;
+  AskExcelState &state = askExcelState();
+  state.ExcelColumnTitles = returnsColumnTitles();
+  if (!frmAskExcel::ask(state, settings_, excel_kind::Returns, this)) return;
+  QuickXlsxOptions o;
+  for (int k = 0; k < kReturnsColumns; ++k)
+    o.columns[size_t(k)] = k < state.ExcelColumnChosen.size() && state.ExcelColumnChosen[k] == 1;
+  const bool removeDelimiters = settings_.number(returns_line::RemoveFindDelimiters) == 1;
+  o.highlightFind = settings_.number(kKeywordHighlightingLine) == 1;
+  const bool onlyTicked = settings_.number(kExcelOnlySelectedRowsLine) == 1;
+  QList<QStringList> rows;
+  for (const ReturnsRow &row : gridRows(*returns_->ReturnsGrid)) {
+    if (onlyTicked && !row.ticked) continue;
+    QStringList cells = row.cells;
+    if (removeDelimiters) cells[1] = stripFindDelimiters(cells[1], store_.findDelimiterLeft, store_.findDelimiterRight);
+    // The right flank of a pair holds String 2 framed: written without.
+    cells[2] = stripFindDelimiters(cells[2], store_.findDelimiterLeft, store_.findDelimiterRight);
+    rows << cells;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const XlsxOutcome out = writeReturnsXlsx(state.ExcelFilePath, rows, returnsColumnTitles(), o);
+  QApplication::restoreOverrideCursor();
+  if (!out.ok) {
+    ReportSaveDeleteFailure(out.path, false, out.error);
+    return;
+  }
+  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
+}
+
 void frmRetrieve::exportResults() {
   switch (returns_->ChooseExport()) {
     case 0: SaveReturnsToDisk(); break;
     case 1: exportToClipboard(); break;
     case 2: unavailable(); break;  // the rich-text table needs the internal editor's tables
     case 3: exportHtml(); break;
-    case 4: unavailable(); break;
+    case 4: exportExcel(); break;
     default: break;
   }
 }

@@ -361,7 +361,7 @@ void frmRetrieve::buildMenus() {
        {"mnuExportToClipboard", QStringLiteral("Checked items to clip&board"), "Ctrl+B", [this] { exportToClipboard(); }},
        {"MnuReturns_SaveToHTML", QStringLiteral("Export returns to &HTML file"), "Alt+Backspace", [this] { exportHtml(); }},
        {"MnuReturns_SaveToTable", QStringLiteral("Export to &RTF text table"), "Ctrl+Shift+F1", [] { unavailable(); }},
-       {"MnuReturns_ExcelExport", QStringLiteral("Export returns to E&xcel"), "Ctrl+Shift+F5", [] { unavailable(); }},
+       {"MnuReturns_ExcelExport", QStringLiteral("Export returns to E&xcel"), "Ctrl+Shift+F5", [this] { exportExcel(); }},
        {"MnuProfile_ReloadFind", QStringLiteral("&Load previous set of  returns"), "Ctrl+F9", [this] { ReloadReturns(); }}});
   add(QStringLiteral("&Display"), "mnuDisplay",
       {{"MnuDisplay_ShowText", QStringLiteral("Text in &window"), "Ctrl+W", [g] { g->ShowTextInWindow(); }},
@@ -428,7 +428,7 @@ void frmRetrieve::buildToolbar() {
       {"btnCutButton", "Cut", "Cut", sendKeys(Qt::Key_X)},
       {"btnPasteButton", "Paste", "Paste", sendKeys(Qt::Key_V)},
       {"btnCumulativeClip", "Store", "Storage area", [] { runMainCommand("StorageArea"); }},
-      {"btnExcel", "Excel", "Export returns to Excel", [] { unavailable(); }},
+      {"btnExcel", "Excel", "Export returns to Excel", [this] { exportExcel(); }},
       {"btnLoadEditor", "Tool", "Load text tool", [] { runMainCommand("RunTextEditor"); }},
       {"btnLoadScribe", "Editor", "Open internal editor", [] { runMainCommand("InternalEditor"); }},
       {"btnMyProg", "Prog", "Your program", [] { runMainCommand("SetMyProgram"); }},

@@ -131,6 +131,7 @@ class frmRetrieve : public QDialog {
   void ReloadReturns();
   void exportHtml();
   void exportToClipboard();
+  void exportExcel();
   // "E&xport results": the chooser, then the chosen export.
   void exportResults();
   QString ListSearchParameters() const;

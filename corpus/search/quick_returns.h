@@ -108,6 +108,10 @@ struct XlsxOutcome {
   int rowsWritten = 0;
   bool rowLimitReached = false;
 };
+// Six cells a row under the six titles; the columns, alignments and find
+// colour of the options.
+XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows, const QStringList &titles,
+                             const QuickXlsxOptions &options);
 XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> &rows, const QuickXlsxOptions &options);
 
 }  // namespace vh::corpus

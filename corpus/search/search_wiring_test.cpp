@@ -44,6 +44,9 @@
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/statistics_window.h"
 #include "corpus/search/collocates_window.h"
+#include "corpus/frame/ask_excel_window.h"
+#include "common/testing/xlsx_reader.h"
+#include "common/core/launcher.h"
 #include <QRadioButton>
 #include "corpus/search/r_workspace_window.h"
 #include <QHeaderView>
@@ -288,7 +291,7 @@ TEST_F(SearchWiringTest, WindowSizeAndSplitterStayWithinTheirLimits) {
 
 TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
   withAdvancedSearch([&](frmRetrieve &w) {
-    for (const char *name : {"MnuReturns_ExcelExport", "MnuReturns_SaveToTable"}) {
+    for (const char *name : {"MnuReturns_SaveToTable"}) {
       prompts().messages.clear();
       w.menuAction(QLatin1String(name))->trigger();
       ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -477,6 +480,37 @@ TEST_F(SearchWiringTest, CollocationsOfTheGridFromTheMenu) {
   });
   frmCollocates::setRunner({});
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SearchWiringTest, ReturnsExportedToASpreadsheetReadBack) {
+  frmAskExcel::setRunner([this](frmAskExcel &a) {
+    a.txtFileName->setText(QStringLiteral("Search_Results.xls"));
+    a.lblFolder->setText(path(""));
+    a.cmdProceed->click();
+  });
+  window->settings.set(512, 1);  // only ticked rows
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &start) {
+    started << start.arguments;
+    return true;
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 3);
+    g.setCellCheckState(2, 1, 1);
+    g.setCellCheckState(3, 1, 1);
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+    const vh::test::XlsxSheet sheet = vh::test::readXlsx(path("Search_Results.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells["A1"].text, "Left flank");
+    EXPECT_EQ(sheet.cells["F1"].text, "Node label");
+    EXPECT_EQ(sheet.lastRow, 3);
+    EXPECT_EQ(sheet.cells["A2"].text, g.CellText(2, 1));
+    EXPECT_EQ(sheet.cells["F3"].text, g.CellText(3, 6));
+  });
+  setProgramStarter({});
+  frmAskExcel::setRunner({});
 }
 
 TEST_F(SearchWiringTest, CheckedReturnsGoToTheClipboardAndAnEscapedHtmlTable) {
