@@ -17,7 +17,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/documents/xlsx_writer.h"
+#include "corpus/frame/ask_excel_window.h"
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
@@ -30,6 +34,8 @@
 namespace vh::corpus {
 
 namespace {
+
+constexpr int kCollocatesExcelSelectedRows = 512;
 
 void runCollocatesCommand(const char *id) { CorpusCommands::shared().run(QString::fromLatin1(id)); }
 
@@ -132,7 +138,7 @@ frmCollocates::frmCollocates(CorpusSettings &settings, const CollocateOptions &o
   connect(cmdClip, &QPushButton::clicked, this, &frmCollocates::reportToClipboard);
   connect(cmdSelectedRows, &QPushButton::clicked, this, [this] { rowsToClipboard(QStringLiteral(" ")); });
   connect(cmdTabbedText, &QPushButton::clicked, this, [this] { rowsToClipboard(QStringLiteral("\t")); });
-  connect(cmdSaveToExcel, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
+  connect(cmdSaveToExcel, &QPushButton::clicked, this, &frmCollocates::exportExcel);
   connect(cmdStorage, &QPushButton::clicked, this, [] { viewStorageArea(); });
   connect(cmdCheckAll, &QPushButton::clicked, this, &frmCollocates::checkAll);
   connect(cmdUnCheckAll, &QPushButton::clicked, this, &frmCollocates::uncheckAll);
@@ -168,8 +174,7 @@ void frmCollocates::buildMenus() {
   using Item = SearchMenuItem;
   addSearchMenu(menuBar_, this, QStringLiteral("&File"), "mnuFile",
                 {Item{"mnuTextToClip", QStringLiteral("Save &text to clipboard"), "Ctrl+T", [this] { reportToClipboard(); }},
-                 Item{"mnuExcel", QStringLiteral("Save grid to &Excel"), "Ctrl+Shift+F5",
-                      [] { Host::current().showOptionUnavailable(); }},
+                 Item{"mnuExcel", QStringLiteral("Save grid to &Excel"), "Ctrl+Shift+F5", [this] { exportExcel(); }},
                  Item{"mnuDirLister", QStringLiteral("&Directory lister"), "F2", [] { runCollocatesCommand("DirectoryLister"); }},
                  Item{"mnuExit", QStringLiteral("E&xit"), "Ctrl+Q", [this] { close(); }}},
                 added);
@@ -241,6 +246,45 @@ void frmCollocates::reportToClipboard() {
   rtfCollocates->moveCursor(QTextCursor::Start);
 }
 
+void frmCollocates::exportExcel() {
+  AskExcelState &state = askExcelState();
+  state.ExcelColumnTitles = collocateHeaders(options_);
+  if (!frmAskExcel::ask(state, settings_, excel_kind::WordList, this)) return;
+  const bool onlyTicked = settings_.number(kCollocatesExcelSelectedRows) == 1;
+  const int S = options_.span;
+  XlsxWriter writer(state.ExcelFilePath);
+  XlsxStyle header;
+  header.fontName = QStringLiteral("Arial");
+  header.fontSize = 10;
+  header.bold = true;
+  header.fontColourIndex = 5;
+  header.fillColourIndex = 35;
+  // Both flanks are headed whichever the grid shows.
+  for (int p = 1; p <= S; ++p) writer.writeText(0, p - 1, QStringLiteral("Left ") + QString::number(S - p + 1), header);
+  writer.writeText(0, S, QStringLiteral("Find"), header);
+  for (int p = 1; p <= S; ++p) writer.writeText(0, S + p, QStringLiteral("Right ") + QString::number(p), header);
+  writer.setColumnWidth(0, 2 * S, 20);
+  XlsxStyle right;
+  right.align = XlsxStyle::Align::Right;
+  const int count = CollocatesListView->topLevelItemCount();
+  for (int k = 0; k < count; ++k) {
+    const QTreeWidgetItem *item = CollocatesListView->topLevelItem(k);
+    // A skipped row leaves its sheet row empty.
+    if (onlyTicked && item->checkState(0) != Qt::Checked) continue;
+    for (int c = 0; c <= 2 * S && c < CollocatesListView->columnCount(); ++c)
+      writer.writeText(k + 1, c, item->text(c), right);
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool ok = writer.close(&error);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    ReportSaveDeleteFailure(writer.path(), false, error);
+    return;
+  }
+  ShowExportedSpreadsheet(writer.path(), count, false);
+}
+
 void frmCollocates::sortByColumn(int column) {
   // The order starts ascending at every opening: the first click sorts
   // descending, each further click flips it.
@@ -254,7 +298,7 @@ void frmCollocates::popupMenu() {
     case 1: rowsToClipboard(QStringLiteral(" ")); break;
     case 2: rowsToClipboard(QStringLiteral("\t")); break;
     case 3: reportToClipboard(); break;
-    case 4: Host::current().showOptionUnavailable(); break;
+    case 4: exportExcel(); break;
     case 5: viewStorageArea(); break;
     case 6: runCollocatesCommand("RunTextEditor"); break;
     case 7: runCollocatesCommand("DirectoryLister"); break;

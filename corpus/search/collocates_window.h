@@ -39,6 +39,7 @@ class frmCollocates : public QDialog, public ModalDriver<frmCollocates> {
   void uncheckAll();
   void rowsToClipboard(const QString &separator);
   void reportToClipboard();
+  void exportExcel();
   void sortByColumn(int column);
   void popupMenu();
   const CollocateCounts &counts() const { return counts_; }

@@ -413,6 +413,24 @@ TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoT
       prompts().queueAnswer(mb::Yes);
       s.menuAction("mnuDelete")->trigger();
       EXPECT_EQ(s.ListView1->topLevelItemCount(), rows - 1);
+      // The spreadsheet: the headers, the rows, the search strings below.
+      frmAskExcel::setRunner([this](frmAskExcel &a) {
+        a.txtFileName->setText(QStringLiteral("Search_Statistics.xls"));
+        a.lblFolder->setText(path(""));
+        a.optAllRows->setChecked(true);
+        a.cmdProceed->click();
+      });
+      setProgramStarter([](const ProgramStart &) { return true; });
+      s.menuAction("mnuExcel")->trigger();
+      setProgramStarter({});
+      frmAskExcel::setRunner({});
+      const vh::test::XlsxSheet sheet = vh::test::readXlsx(path("Search_Statistics.xlsx"));
+      ASSERT_TRUE(sheet.ok);
+      EXPECT_EQ(sheet.cells["A1"].text, "File name");
+      EXPECT_EQ(sheet.cells["E1"].text, "n/10,000");
+      EXPECT_EQ(sheet.cells["A2"].text, s.ListView1->topLevelItem(0)->text(0));
+      EXPECT_EQ(sheet.lastRow, rows + 1);
+      EXPECT_TRUE(sheet.cells[QStringLiteral("A%1").arg(rows + 1)].text.startsWith("Search string(s): "));
       // The R script of the rows as they stand.
       s.menuAction("mnuRworkspace")->trigger();
       EXPECT_TRUE(script.contains("`N_10,000` <- c("));

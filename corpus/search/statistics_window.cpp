@@ -25,7 +25,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
+#include "common/platform/documents/xlsx_writer.h"
+#include "corpus/frame/ask_excel_window.h"
 #include "common/core/host.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -44,6 +47,7 @@ namespace {
 constexpr int kFigureRole = Qt::UserRole;      // a cell's number, for sorting
 constexpr int kEntryRole = Qt::UserRole + 1;   // the hand-over entry of a row
 constexpr int kMinWidthTwips = 9360, kMinHeightTwips = 7000;
+constexpr int kStatsExcelSelectedRows = 512;
 
 void runStatsCommand(const char *id) { CorpusCommands::shared().run(QString::fromLatin1(id)); }
 
@@ -222,7 +226,7 @@ void frmShowStats::buildControls() {
   connect(cmdTextToClip, &QPushButton::clicked, this, &frmShowStats::textToStorage);
   connect(cmdSaveTable, &QPushButton::clicked, this, &frmShowStats::saveTable);
   connect(cmdTableToClip, &QPushButton::clicked, this, &frmShowStats::tableToStorage);
-  connect(cmdExcel, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
+  connect(cmdExcel, &QPushButton::clicked, this, &frmShowStats::exportExcel);
   connect(cmdRworkspace, &QPushButton::clicked, this, &frmShowStats::toRWorkspace);
   connect(cmdDivider, &QPushButton::clicked, this, &frmShowStats::showDividerPanel);
   connect(cmdResetSplitter, &QPushButton::clicked, this, &frmShowStats::resetSplitter);
@@ -287,8 +291,7 @@ void frmShowStats::buildMenus() {
   addSearchMenu(menuBar_, this, QStringLiteral("Ta&ble (bottom)"), "mnuTable",
                 {Item{"mnuSaveTable", QStringLiteral("&Save table to file"), "F12", [this] { saveTable(); }},
                  Item{"mnuTableToClip", QStringLiteral("Copy table to clip&board"), "Ctrl+F12", [this] { tableToStorage(); }},
-                 Item{"mnuExcel", QStringLiteral("Copy to &Excel table"), "Ctrl+Shift+F5",
-                      [] { Host::current().showOptionUnavailable(); }},
+                 Item{"mnuExcel", QStringLiteral("Copy to &Excel table"), "Ctrl+Shift+F5", [this] { exportExcel(); }},
                  Item{"mnuCheckAll", QStringLiteral("Chec&k all rows    ( Ctrl-K )"), "", [this] { checkAllRows(); }},
                  Item{"mnuUncheckAll", QStringLiteral("&Uncheck all rows    ( Ctrl-U )"), "", [this] { uncheckAllRows(); }},
                  Item{"mnuDelete", QStringLiteral("Delete &items from grid    ( Delete )"), "", [this] { deleteCheckedRows(); }},
@@ -554,6 +557,51 @@ void frmShowStats::tableToStorage() {
   if (services_.storageArea) services_.storageArea(statisticsTableText(visibleTable(), tableOptionsOf(settings_)));
 }
 
+void frmShowStats::exportExcel() {
+  AskExcelState &state = askExcelState();
+  if (!frmAskExcel::ask(state, settings_, excel_kind::Statistics, this)) return;
+  const bool onlyTicked = settings_.number(kStatsExcelSelectedRows) == 1;
+  const StatsTableText table = visibleTable();
+  const bool forms = inputFormsShown();
+  XlsxWriter writer(state.ExcelFilePath);
+  XlsxStyle header;
+  header.fontName = QStringLiteral("Arial");
+  header.fontSize = 10;
+  header.bold = true;
+  header.fontColourIndex = 5;
+  header.fillColourIndex = 35;
+  XlsxStyle cell;
+  cell.fontName = QStringLiteral("Arial");
+  cell.fontSize = 10;
+  cell.bold = true;
+  for (int c = 0; c < table.headers.size(); ++c) {
+    const bool wide = forms ? c == 1 : c == 0;
+    writer.setColumnWidth(c, c, wide ? 60 : 10);
+    writer.writeText(0, c, table.headers[c], header);
+  }
+  int row = 1;
+  for (qsizetype r = 0; r < table.rows.size(); ++r) {
+    if (onlyTicked && !table.ticked.value(r)) continue;
+    for (int c = 0; c < table.rows[r].size(); ++c) writer.writeText(row, c, table.rows[r][c], cell);
+    ++row;
+  }
+  if (!forms) {
+    XlsxStyle strings = cell;
+    strings.fillColourIndex = 19;
+    for (int c = 0; c < table.headers.size(); ++c)
+      writer.writeText(row, c, c == 0 ? searchStringsLine_ : QString(), strings);
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool ok = writer.close(&error);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    ReportSaveDeleteFailure(writer.path(), false, error);
+    return;
+  }
+  ShowExportedSpreadsheet(writer.path(), row - 1, false);
+}
+
 void frmShowStats::toRWorkspace() {
   if (inputFormsShown()) {
     msgBox(QStringLiteral("Option not available for grid of individual forms."), mb::Information, QString(), this);
@@ -591,7 +639,7 @@ void frmShowStats::runBarRow(int row) {
     case 2: runStatsCommand("RunFileManager"); break;
     case 3: saveText(); break;
     case 4: saveTable(); break;
-    case 5: Host::current().showOptionUnavailable(); break;
+    case 5: exportExcel(); break;
     case 6: runStatsCommand("InternalEditor"); break;
     case 7: runStatsCommand("RunTextEditor"); break;
     case 8:

@@ -83,6 +83,7 @@ class frmShowStats : public QDialog, public ModalDriver<frmShowStats> {
   void saveTable();
   void tableToStorage();
   void toRWorkspace();
+  void exportExcel();
   void directCopy();
   void nextFocus();
   void centreWindow();
