@@ -28,6 +28,7 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/secondary_window_place.h"
 #include "corpus/frame/window_keys.h"
+#include "corpus/search/quick_returns.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/search_menus.h"
 
@@ -146,14 +147,8 @@ frmCollocates::frmCollocates(CorpusSettings &settings, const CollocateOptions &o
     const int h = imgSplitH->height();
     imgSplitH->setSizes({h / 2, h - h / 2});
   });
-  connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] {
-    if (isMaximized()) showNormal();
-    QWidget *main = Host::current().mainWindow();
-    if (!main) return;
-    const QRect r = main->frameGeometry();
-    resize(qRound(r.width() * 0.95), qRound(r.height() * 0.95));
-    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-  });
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this,
+          [this] { centreWindowOn(this, Host::current().mainWindow()); });
   connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
   connect(CollocatesListView->header(), &QHeaderView::sectionClicked, this, &frmCollocates::sortByColumn);
   connect(CollocatesListView, &QWidget::customContextMenuRequested, this, &frmCollocates::popupMenu);
@@ -175,7 +170,7 @@ void frmCollocates::buildMenus() {
   addSearchMenu(menuBar_, this, QStringLiteral("&File"), "mnuFile",
                 {Item{"mnuTextToClip", QStringLiteral("Save &text to clipboard"), "Ctrl+T", [this] { reportToClipboard(); }},
                  Item{"mnuExcel", QStringLiteral("Save grid to &Excel"), "Ctrl+Shift+F5", [this] { exportExcel(); }},
-                 Item{"mnuDirLister", QStringLiteral("&Directory lister"), "F2", [] { runCollocatesCommand("DirectoryLister"); }},
+                 Item{"mnuDirLister", QStringLiteral("&Directory lister"), "F2", programCommand("DirectoryLister")},
                  Item{"mnuExit", QStringLiteral("E&xit"), "Ctrl+Q", [this] { close(); }}},
                 added);
   addSearchMenu(menuBar_, this, QStringLiteral("&Edit"), "mnuEdit",
@@ -189,17 +184,17 @@ void frmCollocates::buildMenus() {
                  Item{"mnuStorage", QStringLiteral("&Goto storage area"), "Ctrl+G", [] { viewStorageArea(); }}},
                 added);
   addSearchMenu(menuBar_, this, QStringLiteral("&Miscellaneous"), "mnuMisc",
-                {Item{"mnuHelp", QStringLiteral("&Help"), "F1", [] { runCollocatesCommand("ContextHelp"); }},
-                 Item{"mnuEditor", QStringLiteral("Open internal text &editor"), "Ctrl+E", [] { runCollocatesCommand("InternalEditor"); }},
-                 Item{"mnuTextTool", QStringLiteral("Load external &text tool"), "Ctrl+J", [] { runCollocatesCommand("RunTextEditor"); }},
-                 Item{"mnuWordProcessor", QStringLiteral("Load &word processor"), "Ctrl+K", [] { runCollocatesCommand("RunWordProcessor"); }},
-                 Item{"mnuClipboardViewer", QStringLiteral("Clipboard &viewer"), "Ctrl+F2", [] { runCollocatesCommand("RunClipboardViewer"); }},
-                 Item{"mnuFileManager", QStringLiteral("Load file &manager"), "Ctrl+M", [] { runCollocatesCommand("RunFileManager"); }},
-                 Item{"mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", [] { runCollocatesCommand("ExploreCorpusFolder"); }},
-                 Item{"mnuYourProgram", QStringLiteral("&Your program"), "F9", [] { runCollocatesCommand("SetMyProgram"); }},
-                 Item{"mnuCalcOptions", QStringLiteral("Ca&lculation options"), "", [] { runCollocatesCommand("CalculationOptions"); }},
-                 Item{"mnuCalculator", QStringLiteral("R&un calculator"), "Ctrl+F8", [] { runCollocatesCommand("RunCalculator"); }},
-                 Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", [] { runCollocatesCommand("ShowWallpaper"); }}},
+                {Item{"mnuHelp", QStringLiteral("&Help"), "F1", programCommand("ContextHelp")},
+                 Item{"mnuEditor", QStringLiteral("Open internal text &editor"), "Ctrl+E", programCommand("InternalEditor")},
+                 Item{"mnuTextTool", QStringLiteral("Load external &text tool"), "Ctrl+J", programCommand("RunTextEditor")},
+                 Item{"mnuWordProcessor", QStringLiteral("Load &word processor"), "Ctrl+K", programCommand("RunWordProcessor")},
+                 Item{"mnuClipboardViewer", QStringLiteral("Clipboard &viewer"), "Ctrl+F2", programCommand("RunClipboardViewer")},
+                 Item{"mnuFileManager", QStringLiteral("Load file &manager"), "Ctrl+M", programCommand("RunFileManager")},
+                 Item{"mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", programCommand("ExploreCorpusFolder")},
+                 Item{"mnuYourProgram", QStringLiteral("&Your program"), "F9", programCommand("SetMyProgram")},
+                 Item{"mnuCalcOptions", QStringLiteral("Ca&lculation options"), "", programCommand("CalculationOptions")},
+                 Item{"mnuCalculator", QStringLiteral("R&un calculator"), "Ctrl+F8", programCommand("RunCalculator")},
+                 Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", programCommand("ShowWallpaper")}},
                 added);
 }
 
@@ -253,12 +248,7 @@ void frmCollocates::exportExcel() {
   const bool onlyTicked = settings_.number(kCollocatesExcelSelectedRows) == 1;
   const int S = options_.span;
   XlsxWriter writer(state.ExcelFilePath);
-  XlsxStyle header;
-  header.fontName = QStringLiteral("Arial");
-  header.fontSize = 10;
-  header.bold = true;
-  header.fontColourIndex = 5;
-  header.fillColourIndex = 35;
+  const XlsxStyle header = spreadsheetHeaderStyle();
   // Both flanks are headed whichever the grid shows.
   for (int p = 1; p <= S; ++p) writer.writeText(0, p - 1, QStringLiteral("Left ") + QString::number(S - p + 1), header);
   writer.writeText(0, S, QStringLiteral("Find"), header);
@@ -320,13 +310,7 @@ bool frmCollocates::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmCollocates::keyPressEvent(QKeyEvent *event) {
-  const KeyCode code = keyCodeOf(*event);
-  if (code.key == vk::Escape && code.shift == 0) {
-    close();
-    return;
-  }
-  if (handleSharedWindowKey(this, code, false)) return;
-  QDialog::keyPressEvent(event);
+  if (!searchWindowKey(this, *event, false)) QDialog::keyPressEvent(event);
 }
 
 void frmCollocates::closeEvent(QCloseEvent *event) {

@@ -247,18 +247,23 @@ QString quickReturnsHtml(const QList<QuickReturn> &rows, const QuickHtmlOptions 
   return html;
 }
 
-XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows, const QStringList &titles,
-                             const QuickXlsxOptions &o) {
-  XlsxOutcome out;
-  XlsxWriter writer(path, XlsxWriter::Options{true, {}});
-  out.path = writer.path();
-  static const double widths[] = {48, 16, 48, 12, 60, 60};
+XlsxStyle spreadsheetHeaderStyle() {
   XlsxStyle header;
   header.fontName = QStringLiteral("Arial");
   header.fontSize = 10;
   header.bold = true;
   header.fontColourIndex = 5;
   header.fillColourIndex = 35;
+  return header;
+}
+
+XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows, const QStringList &titles,
+                             const QuickXlsxOptions &o) {
+  XlsxOutcome out;
+  XlsxWriter writer(path, XlsxWriter::Options{true, {}});
+  out.path = writer.path();
+  static const double widths[] = {48, 16, 48, 12, 60, 60};
+  const XlsxStyle header = spreadsheetHeaderStyle();
   // A part goes to the column after the last placed part's number, so
   // columns may stay empty where parts are left out.
   int column[6];

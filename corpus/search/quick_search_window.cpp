@@ -727,9 +727,7 @@ void frmQuickFind::buildMenus() {
        {"mnuOriginalPosition", QStringLiteral("Original position a&gain"), "Ctrl+Shift+F2", [this] { originalPosition(); }},
        {"mnuShowMarkup", QStringLiteral("Show &markup"), "", [this] { toggleMarkup(); }},
        {"mnuFileInfo", QStringLiteral("&Info on current file"), "Shift+F9", [this] { infoOnCurrentFile(); }}});
-  const auto command = [](const char *id) {
-    return [id] { CorpusCommands::shared().run(QString::fromLatin1(id)); };
-  };
+  const auto command = programCommand;
   add(QStringLiteral("&Window"), "mnuWindow",
       {{"mnuResetSplitter", QStringLiteral("&Reset division of screen"), "", [this] { resetDivision(); }},
        {"mnuCentreScreen", QStringLiteral("&Centre screen"), "", [this] { centreOnMain(); }},
@@ -1544,14 +1542,7 @@ void frmQuickFind::resetDivision() {
   }
 }
 
-void frmQuickFind::centreOnMain() {
-  if (isMaximized()) showNormal();
-  QWidget *main = Host::current().mainWindow();
-  if (!main) return;
-  const QRect r = main->frameGeometry();
-  resize(qRound(r.width() * 0.95), qRound(r.height() * 0.95));
-  move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-}
+void frmQuickFind::centreOnMain() { centreWindowOn(this, Host::current().mainWindow()); }
 
 void frmQuickFind::openRWorkspace() { frmRworkspace::open(settings_, QString(), this); }
 

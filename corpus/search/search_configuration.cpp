@@ -13,7 +13,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/ansi.h"
 #include "corpus/frame/corpus_settings.h"
-#include "corpus/frame/window_keys.h"
+#include "corpus/search/search_menus.h"
 
 namespace vh::corpus {
 
@@ -188,13 +188,7 @@ void frmConfigGetFile::loadPreset() {
 }
 
 void frmConfigGetFile::keyPressEvent(QKeyEvent *event) {
-  const KeyCode code = keyCodeOf(*event);
-  if (code.key == vk::Escape && code.shift == 0) {
-    reject();
-    return;
-  }
-  if (handleSharedWindowKey(this, code)) return;
-  QDialog::keyPressEvent(event);
+  if (!searchWindowKey(this, *event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace vh::corpus

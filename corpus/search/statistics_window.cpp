@@ -38,6 +38,7 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/secondary_window_place.h"
 #include "corpus/frame/window_keys.h"
+#include "corpus/search/quick_returns.h"
 #include "corpus/search/search_menus.h"
 
 namespace vh::corpus {
@@ -231,7 +232,7 @@ void frmShowStats::buildControls() {
   connect(cmdDivider, &QPushButton::clicked, this, &frmShowStats::showDividerPanel);
   connect(cmdResetSplitter, &QPushButton::clicked, this, &frmShowStats::resetSplitter);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, &frmShowStats::centreWindow);
-  connect(cmdQuickHelp, &QPushButton::clicked, this, [] { runStatsCommand("ContextHelp"); });
+  connect(cmdQuickHelp, &QPushButton::clicked, this, programCommand("ContextHelp"));
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
   connect(cmdWordListData, &QPushButton::clicked, this, &frmShowStats::switchTables);
   connect(cmdAccept, &QPushButton::clicked, this, &frmShowStats::acceptDividers);
@@ -265,7 +266,7 @@ void frmShowStats::buildMenus() {
   QList<QAction *> added;
   using Item = SearchMenuItem;
   addSearchMenu(menuBar_, this, QStringLiteral("&File"), "mnuFile",
-                {Item{"mnuDirLister", QStringLiteral("&Directory lister"), "F2", [] { runStatsCommand("DirectoryLister"); }},
+                {Item{"mnuDirLister", QStringLiteral("&Directory lister"), "F2", programCommand("DirectoryLister")},
                  Item{"mnuStorage", QStringLiteral("&Goto storage area"), "Ctrl+G",
                       [this] { if (services_.storageArea) services_.storageArea(QString()); }},
                  Item{"mnuClose", QStringLiteral("&Close"), "", [this] { close(); }}},
@@ -300,25 +301,25 @@ void frmShowStats::buildMenus() {
                  Item{"mnuRworkspace", QStringLiteral("To &R workspace"), "Ctrl+R", [this] { toRWorkspace(); }}},
                 added);
   addSearchMenu(menuBar_, this, QStringLiteral("&Miscellaneous"), "mnuMisc",
-                {Item{"mnuHelp", QStringLiteral("&Help"), "F1", [] { runStatsCommand("HelpText"); }},
-                 Item{"mnuContextHelp", QStringLiteral("&Context-sensitive help"), "Shift+F1", [] { runStatsCommand("ContextHelp"); }},
+                {Item{"mnuHelp", QStringLiteral("&Help"), "F1", programCommand("HelpText")},
+                 Item{"mnuContextHelp", QStringLiteral("&Context-sensitive help"), "Shift+F1", programCommand("ContextHelp")},
                  Item{"mnuEditor", QStringLiteral("Internal text &editor"), "Ctrl+E",
                       [] {
                         const QString folder = QDir::currentPath();
                         runStatsCommand("InternalEditor");
                         QDir::setCurrent(folder);
                       }},
-                 Item{"mnuTextTool", QStringLiteral("Load external &text tool"), "Ctrl+J", [] { runStatsCommand("RunTextEditor"); }},
-                 Item{"mnuWordProcessor", QStringLiteral("Load &word processor"), "Ctrl+K", [] { runStatsCommand("RunWordProcessor"); }},
-                 Item{"mnuClipboardViewer", QStringLiteral("Clipboard &viewer"), "Ctrl+F2", [] { runStatsCommand("RunClipboardViewer"); }},
-                 Item{"mnuFileManager", QStringLiteral("Load file &manager"), "Ctrl+M", [] { runStatsCommand("RunFileManager"); }},
-                 Item{"mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", [] { runStatsCommand("ExploreCorpusFolder"); }},
-                 Item{"mnuYourProgram", QStringLiteral("&Your program"), "F9", [] { runStatsCommand("SetMyProgram"); }},
-                 Item{"mnuCalcOptions", QStringLiteral("Ca&lculation options"), "", [] { runStatsCommand("CalculationOptions"); }},
-                 Item{"mnuCalculator", QStringLiteral("R&un calculator"), "Ctrl+F8", [] { runStatsCommand("RunCalculator"); }},
+                 Item{"mnuTextTool", QStringLiteral("Load external &text tool"), "Ctrl+J", programCommand("RunTextEditor")},
+                 Item{"mnuWordProcessor", QStringLiteral("Load &word processor"), "Ctrl+K", programCommand("RunWordProcessor")},
+                 Item{"mnuClipboardViewer", QStringLiteral("Clipboard &viewer"), "Ctrl+F2", programCommand("RunClipboardViewer")},
+                 Item{"mnuFileManager", QStringLiteral("Load file &manager"), "Ctrl+M", programCommand("RunFileManager")},
+                 Item{"mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", programCommand("ExploreCorpusFolder")},
+                 Item{"mnuYourProgram", QStringLiteral("&Your program"), "F9", programCommand("SetMyProgram")},
+                 Item{"mnuCalcOptions", QStringLiteral("Ca&lculation options"), "", programCommand("CalculationOptions")},
+                 Item{"mnuCalculator", QStringLiteral("R&un calculator"), "Ctrl+F8", programCommand("RunCalculator")},
                  Item{"mnuResetSplitter", QStringLiteral("&Reset division of screen"), "", [this] { resetSplitter(); }},
                  Item{"mnuCentre", QStringLiteral("Centre &window"), "", [this] { centreWindow(); }},
-                 Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", [] { runStatsCommand("ShowWallpaper"); }}},
+                 Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", programCommand("ShowWallpaper")}},
                 added);
 }
 
@@ -564,12 +565,7 @@ void frmShowStats::exportExcel() {
   const StatsTableText table = visibleTable();
   const bool forms = inputFormsShown();
   XlsxWriter writer(state.ExcelFilePath);
-  XlsxStyle header;
-  header.fontName = QStringLiteral("Arial");
-  header.fontSize = 10;
-  header.bold = true;
-  header.fontColourIndex = 5;
-  header.fillColourIndex = 35;
+  const XlsxStyle header = spreadsheetHeaderStyle();
   XlsxStyle cell;
   cell.fontName = QStringLiteral("Arial");
   cell.fontSize = 10;
@@ -669,14 +665,7 @@ void frmShowStats::nextFocus() {
   }
 }
 
-void frmShowStats::centreWindow() {
-  if (isMaximized()) showNormal();
-  QWidget *on = services_.centreOn;
-  if (!on) return;
-  const QRect r = on->frameGeometry();
-  resize(qRound(r.width() * 0.95), qRound(r.height() * 0.95));
-  move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-}
+void frmShowStats::centreWindow() { centreWindowOn(this, services_.centreOn); }
 
 void frmShowStats::resetSplitter() {
   const int h = imgSplitH->height();
@@ -814,13 +803,7 @@ void frmShowStatsCopy::proceed() {
 }
 
 void frmShowStatsCopy::keyPressEvent(QKeyEvent *event) {
-  const KeyCode code = keyCodeOf(*event);
-  if (code.key == vk::Escape && code.shift == 0) {
-    reject();
-    return;
-  }
-  if (handleSharedWindowKey(this, code)) return;
-  QDialog::keyPressEvent(event);
+  if (!searchWindowKey(this, *event)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace vh::corpus
