@@ -183,19 +183,11 @@ void frmCollocates::buildMenus() {
                  Item{"mnuTabbedText", QStringLiteral("Ta&bbed text to clipboard"), "", [this] { rowsToClipboard(QStringLiteral("\t")); }},
                  Item{"mnuStorage", QStringLiteral("&Goto storage area"), "Ctrl+G", [] { viewStorageArea(); }}},
                 added);
-  addSearchMenu(menuBar_, this, QStringLiteral("&Miscellaneous"), "mnuMisc",
-                {Item{"mnuHelp", QStringLiteral("&Help"), "F1", programCommand("ContextHelp")},
-                 Item{"mnuEditor", QStringLiteral("Open internal text &editor"), "Ctrl+E", programCommand("InternalEditor")},
-                 Item{"mnuTextTool", QStringLiteral("Load external &text tool"), "Ctrl+J", programCommand("RunTextEditor")},
-                 Item{"mnuWordProcessor", QStringLiteral("Load &word processor"), "Ctrl+K", programCommand("RunWordProcessor")},
-                 Item{"mnuClipboardViewer", QStringLiteral("Clipboard &viewer"), "Ctrl+F2", programCommand("RunClipboardViewer")},
-                 Item{"mnuFileManager", QStringLiteral("Load file &manager"), "Ctrl+M", programCommand("RunFileManager")},
-                 Item{"mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", programCommand("ExploreCorpusFolder")},
-                 Item{"mnuYourProgram", QStringLiteral("&Your program"), "F9", programCommand("SetMyProgram")},
-                 Item{"mnuCalcOptions", QStringLiteral("Ca&lculation options"), "", programCommand("CalculationOptions")},
-                 Item{"mnuCalculator", QStringLiteral("R&un calculator"), "Ctrl+F8", programCommand("RunCalculator")},
-                 Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", programCommand("ShowWallpaper")}},
-                added);
+  QList<Item> misc = {Item{"mnuHelp", QStringLiteral("&Help"), "F1", programCommand("ContextHelp")},
+                      Item{"mnuEditor", QStringLiteral("Open internal text &editor"), "Ctrl+E", programCommand("InternalEditor")}};
+  misc << suiteProgramItems(QStringLiteral("Ca&lculation options"));
+  misc << Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", programCommand("ShowWallpaper")};
+  addSearchMenu(menuBar_, this, QStringLiteral("&Miscellaneous"), "mnuMisc", misc, added);
 }
 
 QAction *frmCollocates::menuAction(const QString &name) const { return findChild<QAction *>(name); }

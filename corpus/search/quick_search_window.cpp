@@ -736,18 +736,11 @@ void frmQuickFind::buildMenus() {
        {"mnuMoveRight", QStringLiteral("Resize to &right    ( Ctrl-Alt-R )"), "",
         [this] { DockFormRightOfMain(Host::current().mainWindow(), this, 1); }},
        {"mnuTogglePanes", QStringLiteral("Switc&h grid <> text    ( Ctrl-Shift-S )"), "", [this] { toggleListTextFocus(); }}});
-  add(QStringLiteral("&Miscellaneous"), "mnuMisc",
-      {{"mnuHelp", QStringLiteral("&Help"), "F1", command("ContextHelp")},
-       {"mnuEditor", QStringLiteral("Open internal text &editor"), "Ctrl+E", command("InternalEditor")},
-       {"mnuTextTool", QStringLiteral("Load external &text tool"), "Ctrl+J", command("RunTextEditor")},
-       {"mnuWordProcessor", QStringLiteral("Load &word processor"), "Ctrl+K", command("RunWordProcessor")},
-       {"mnuClipboardViewer", QStringLiteral("Clipboard &viewer"), "Ctrl+F2", command("RunClipboardViewer")},
-       {"mnuFileManager", QStringLiteral("Load file &manager"), "Ctrl+M", command("RunFileManager")},
-       {"mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", command("ExploreCorpusFolder")},
-       {"mnuYourProgram", QStringLiteral("&Your program"), "F9", command("SetMyProgram")},
-       {"mnuCalcOptions", QStringLiteral("&Calculation options"), "", command("CalculationOptions")},
-       {"mnuCalculator", QStringLiteral("R&un calculator"), "Ctrl+F8", command("RunCalculator")},
-       {"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", command("ShowWallpaper")}});
+  QList<Item> misc = {{"mnuHelp", QStringLiteral("&Help"), "F1", command("ContextHelp")},
+                      {"mnuEditor", QStringLiteral("Open internal text &editor"), "Ctrl+E", command("InternalEditor")}};
+  misc << suiteProgramItems(QStringLiteral("&Calculation options"));
+  misc << Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", command("ShowWallpaper")};
+  add(QStringLiteral("&Miscellaneous"), "mnuMisc", misc);
   // Ticking the file list needs the file list on show.
   connect(returns, &QMenu::aboutToShow, this, [this] {
     const bool list = services_.corpus && services_.corpus().listDisplay;

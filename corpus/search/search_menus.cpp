@@ -28,6 +28,17 @@ QMenu *addSearchMenu(QMenuBar *bar, QObject *context, const QString &title, cons
   return menu;
 }
 
+QList<SearchMenuItem> suiteProgramItems(const QString &calculationCaption) {
+  return {{"mnuTextTool", QStringLiteral("Load external &text tool"), "Ctrl+J", programCommand("RunTextEditor")},
+          {"mnuWordProcessor", QStringLiteral("Load &word processor"), "Ctrl+K", programCommand("RunWordProcessor")},
+          {"mnuClipboardViewer", QStringLiteral("Clipboard &viewer"), "Ctrl+F2", programCommand("RunClipboardViewer")},
+          {"mnuFileManager", QStringLiteral("Load file &manager"), "Ctrl+M", programCommand("RunFileManager")},
+          {"mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", programCommand("ExploreCorpusFolder")},
+          {"mnuYourProgram", QStringLiteral("&Your program"), "F9", programCommand("SetMyProgram")},
+          {"mnuCalcOptions", calculationCaption, "", programCommand("CalculationOptions")},
+          {"mnuCalculator", QStringLiteral("R&un calculator"), "Ctrl+F8", programCommand("RunCalculator")}};
+}
+
 std::function<void()> programCommand(const char *id) {
   return [id] { CorpusCommands::shared().run(QString::fromLatin1(id)); };
 }

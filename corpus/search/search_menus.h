@@ -28,6 +28,12 @@ struct SearchMenuItem {
 QMenu *addSearchMenu(QMenuBar *bar, QObject *context, const QString &title, const char *menuName,
                      const QList<SearchMenuItem> &items, QList<QAction *> &added);
 
+// The items that start the suite's programs and tools, the same in every
+// search window's miscellaneous menu: text tool, word processor, clipboard
+// viewer, file manager, Explorer, your program, the calculation options
+// (under `calculationCaption`) and the calculator.
+QList<SearchMenuItem> suiteProgramItems(const QString &calculationCaption);
+
 // A command of the program (CorpusCommands) as a menu item's action.
 std::function<void()> programCommand(const char *id);
 

@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/documents/xlsx_writer.h"
@@ -300,27 +301,19 @@ void frmShowStats::buildMenus() {
                  Item{"mnuDivider", QStringLiteral("&Divider value"), "Ctrl+D", [this] { showDividerPanel(); }},
                  Item{"mnuRworkspace", QStringLiteral("To &R workspace"), "Ctrl+R", [this] { toRWorkspace(); }}},
                 added);
-  addSearchMenu(menuBar_, this, QStringLiteral("&Miscellaneous"), "mnuMisc",
-                {Item{"mnuHelp", QStringLiteral("&Help"), "F1", programCommand("HelpText")},
+  QList<Item> misc = {Item{"mnuHelp", QStringLiteral("&Help"), "F1", programCommand("HelpText")},
                  Item{"mnuContextHelp", QStringLiteral("&Context-sensitive help"), "Shift+F1", programCommand("ContextHelp")},
                  Item{"mnuEditor", QStringLiteral("Internal text &editor"), "Ctrl+E",
                       [] {
                         const QString folder = QDir::currentPath();
                         runStatsCommand("InternalEditor");
                         QDir::setCurrent(folder);
-                      }},
-                 Item{"mnuTextTool", QStringLiteral("Load external &text tool"), "Ctrl+J", programCommand("RunTextEditor")},
-                 Item{"mnuWordProcessor", QStringLiteral("Load &word processor"), "Ctrl+K", programCommand("RunWordProcessor")},
-                 Item{"mnuClipboardViewer", QStringLiteral("Clipboard &viewer"), "Ctrl+F2", programCommand("RunClipboardViewer")},
-                 Item{"mnuFileManager", QStringLiteral("Load file &manager"), "Ctrl+M", programCommand("RunFileManager")},
-                 Item{"mnuExplorer", QStringLiteral("Windows E&xplorer"), "Ctrl+Shift+F9", programCommand("ExploreCorpusFolder")},
-                 Item{"mnuYourProgram", QStringLiteral("&Your program"), "F9", programCommand("SetMyProgram")},
-                 Item{"mnuCalcOptions", QStringLiteral("Ca&lculation options"), "", programCommand("CalculationOptions")},
-                 Item{"mnuCalculator", QStringLiteral("R&un calculator"), "Ctrl+F8", programCommand("RunCalculator")},
-                 Item{"mnuResetSplitter", QStringLiteral("&Reset division of screen"), "", [this] { resetSplitter(); }},
+                      }}};
+  misc << suiteProgramItems(QStringLiteral("Ca&lculation options"));
+  misc << QList<Item>{Item{"mnuResetSplitter", QStringLiteral("&Reset division of screen"), "", [this] { resetSplitter(); }},
                  Item{"mnuCentre", QStringLiteral("Centre &window"), "", [this] { centreWindow(); }},
-                 Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", programCommand("ShowWallpaper")}},
-                added);
+                 Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", programCommand("ShowWallpaper")}};
+  addSearchMenu(menuBar_, this, QStringLiteral("&Miscellaneous"), "mnuMisc", misc, added);
 }
 
 void frmShowStats::buildCommandBar() {

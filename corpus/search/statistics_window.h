@@ -16,7 +16,9 @@
 #include "corpus/search/statistics_figures.h"
 
 class QAction;
+class QCheckBox;
 class QFrame;
+class QRadioButton;
 class QListWidget;
 class QMenuBar;
 class QPushButton;
@@ -144,8 +146,8 @@ class frmShowStatsCopy : public QDialog, public ModalDriver<frmShowStatsCopy> {
   void proceed();
   bool accepted() const { return accepted_; }
 
-  class QCheckBox *chkOnlySelected, *chkNewLineAfterRow, *chkFieldPerLine;
-  class QRadioButton *optTab, *optComma, *optSemicolon;
+  QCheckBox *chkOnlySelected, *chkNewLineAfterRow, *chkFieldPerLine;
+  QRadioButton *optTab, *optComma, *optSemicolon;
   QPushButton *cmdProceed, *cmdCancel;
 
  protected:
