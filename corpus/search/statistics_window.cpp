@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -161,9 +162,11 @@ void frmShowStats::buildControls() {
   cmdQuickHelp = statsButton(this, "cmdQuickHelp", QStringLiteral("?"));
   cmdExit = statsButton(this, "cmdExit", QStringLiteral("Exit"));
   cmdWordListData = statsButton(this, "cmdWordListData", QStringLiteral("Individual &word forms"));
-  for (QPushButton *b : {cmdSaveText, cmdTextToClip, cmdSaveTable, cmdTableToClip, cmdExcel, cmdRworkspace, cmdDivider,
-                         cmdResetSplitter, cmdCentreOnScreen, cmdQuickHelp, cmdExit, cmdWordListData})
-    buttons->addWidget(b);
+  auto *buttonGrid = new QGridLayout;
+  const QList<QPushButton *> all = {cmdSaveText, cmdTextToClip, cmdSaveTable, cmdTableToClip, cmdExcel, cmdRworkspace,
+                                    cmdDivider, cmdResetSplitter, cmdCentreOnScreen, cmdQuickHelp, cmdExit, cmdWordListData};
+  for (int i = 0; i < all.size(); ++i) buttonGrid->addWidget(all[i], i / 6, i % 6);
+  buttons->addLayout(buttonGrid);
   buttons->addStretch(1);
   right->addLayout(buttons);
 
@@ -384,6 +387,20 @@ void frmShowStats::fillInputForms() {
     setFigure(item, 4, f.percent(), paddedFigure(f.percent(), 2, 4));
   }
   if (InputFormsGrid->topLevelItemCount() > 0) InputFormsGrid->setCurrentItem(InputFormsGrid->topLevelItem(0));
+}
+
+void frmShowStats::applyColumnWidths() {
+  // The columns share the table's width in fixed parts.
+  const int w = ListView1->viewport()->width();
+  const QList<double> parts = sentenceColumns_ ? QList<double>{30.0 / 13, 16, 13, 13, 12, 13, 13, 10}
+                                               : QList<double>{30.0 / 17, 11, 10, 10, 9};
+  for (int c = 0; c < parts.size() && c < ListView1->columnCount(); ++c) ListView1->setColumnWidth(c, int(w / parts[c]));
+  const int g = InputFormsGrid->viewport()->width();
+  const QList<double> gridParts = {5, 18, 2.5, 2.5, 2.5};
+  double sum = 0;
+  for (double p : gridParts) sum += p;
+  for (int c = 0; c < gridParts.size() && c < InputFormsGrid->columnCount(); ++c)
+    InputFormsGrid->setColumnWidth(c, int(g * gridParts[c] / sum));
 }
 
 void frmShowStats::showEvent(QShowEvent *event) {
@@ -680,6 +697,7 @@ bool frmShowStats::takeTableKey(QTreeWidget *table, const KeyCode &key) {
 }
 
 bool frmShowStats::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize && (watched == ListView1 || watched == InputFormsGrid)) applyColumnWidths();
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
     return QDialog::eventFilter(watched, event);
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));

@@ -130,6 +130,7 @@ class frmShowStats : public QDialog, public ModalDriver<frmShowStats> {
   void fillTable();
   void fillInputForms();
   void lookUpDividers();
+  void applyColumnWidths();
   void runBarRow(int row);
   void writeFile(const QString &text);
   bool takeTableKey(QTreeWidget *table, const KeyCode &key);
