@@ -565,3 +565,150 @@ TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<T
 }
 
 }  // namespace vh
+
+namespace vh {
+
+QByteArray writeReturnsTableFile(const ReturnsTable &table, const QString &commentIndicator) {
+  const QString m = commentIndicator.isEmpty() ? QStringLiteral(";") : commentIndicator;
+  FileBytes out(4096 + qsizetype(table.rows.size()) * 160);
+  auto line = [&out](QStringView text) {
+    out.add(text);
+    out.crlf();
+  };
+  auto comments = [&](const char *title) {
+    line(m);
+    line(QString(m + QLatin1String(title)));
+    line(m);
+  };
+  comments(" Values for colour, font type, font size, cell height, cell width");
+  out.add('!');
+  out.addNumber(table.backColour);
+  out.crlf();
+  out.add('!');
+  line(oneLine(table.fontName));
+  out.add('!');
+  line(QString::number(table.fontSize, 'g', 6));
+  out.add(QLatin1String("! "));
+  line(rowHeightText(table.rowHeight));
+  comments(" Column names");
+  for (const TableFileColumn &c : table.columns) {
+    out.add('!');
+    line(oneLine(c.name));
+    out.add('!');
+    out.addNumber(qint64(c.width) * 8);
+    out.crlf();
+  }
+  comments(" File data");
+  const QString unset = QString(QChar{kSection}) + QLatin1String("-1");
+  qint64 cellNumber = 0;
+  for (qsizetype r = 0; r < table.rows.size(); ++r) {
+    out.add(QLatin1String("@row_"));
+    out.addNumber(r + 1);
+    out.crlf();
+    out.add(QLatin1String(r < table.ticks.size() && table.ticks[r] ? "?1" : "?0"));
+    out.crlf();
+    line(unset);
+    out.add(unset);
+    for (const QString &cell : table.rows[r]) {
+      out.crlf();
+      out.add(QLatin1String("@col_"));
+      out.addNumber(++cellNumber);
+      out.crlf();
+      // Line breaks inside a cell are written as CR LF.
+      QString text = cell;
+      text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+      text.replace(u'\n', QLatin1String("\r\n"));
+      out.add(text);
+    }
+    out.crlf();
+    out.crlf();
+  }
+  bool utf8 = false;
+  return out.finish(&utf8);
+}
+
+ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QString &commentIndicator, int maxRows) {
+  ReturnsTableReadResult result;
+  ReturnsTable &t = result.table;
+  const QString m = commentIndicator.isEmpty() ? QStringLiteral(";") : commentIndicator;
+  const QString text = decodeTableFile(bytes);
+  const std::vector<QStringView> lines = splitLines(text);
+  int headerLine = 0;
+  bool columnsDone = false;
+  bool nameNext = true;
+  // After "@row": 1 the tick line may follow, 2 and 3 a colour line.
+  int rowPlace = 0;
+  int cell = -1;  // the current cell of the current row, -1 before "@col"
+  for (const QStringView line : lines) {
+    // Blank lines are never text; a comment line is one only inside a cell.
+    if (line.trimmed().isEmpty()) continue;
+    if (line.startsWith(m) && (cell < 0 || rowPlace != 0 || headerLine < 4)) continue;
+    if (headerLine < 4) {
+      const QStringView value = line.mid(1).trimmed();
+      switch (headerLine) {
+        case 0:
+          if (auto v = wholeNumber(value, 1, kInt32Min, kInt32Max)) t.backColour = qint32(*v);
+          break;
+        case 1: t.fontName = line.mid(1).toString(); break;
+        case 2: {
+          bool ok = false;
+          const double size = value.toDouble(&ok);
+          if (ok && size >= 1 && size <= 400) t.fontSize = size;
+          break;
+        }
+        case 3:
+          if (auto v = wholeNumber(value, 15.5, 1, kInt16Max)) t.rowHeight = int(*v);
+          break;
+      }
+      ++headerLine;
+      continue;
+    }
+    if (!columnsDone && startsWith(line, u'!')) {
+      if (nameNext) {
+        t.columns.push_back(TableFileColumn{line.mid(1).toString(), kTableFileDefaultColumnWidth});
+      } else if (auto v = wholeNumber(line.mid(1), 8, 0, kInt32Max)) {
+        t.columns.back().width = int(*v);
+      }
+      nameNext = !nameNext;
+      continue;
+    }
+    columnsDone = true;
+    if (isMarker(line, "@row")) {
+      result.rowSeen = true;
+      if (t.rows.size() >= maxRows) {
+        result.truncated = true;
+        break;
+      }
+      t.rows.push_back({});
+      t.ticks.push_back(false);
+      rowPlace = 1;
+      cell = -1;
+      continue;
+    }
+    if (t.rows.isEmpty()) continue;
+    if (isMarker(line, "@col")) {
+      ++cell;
+      rowPlace = 0;
+      if (cell < t.columns.size()) t.rows.back().append(QString());
+      continue;
+    }
+    if (rowPlace == 1 && startsWith(line, u'?')) {
+      t.ticks.back() = line.size() > 1 && line[1] == u'1';
+      rowPlace = 2;
+      continue;
+    }
+    if ((rowPlace == 1 || rowPlace == 2 || rowPlace == 3) && startsWith(line, kSection)) {
+      rowPlace = rowPlace == 3 ? 0 : 3;
+      continue;
+    }
+    rowPlace = 0;
+    if (cell >= 0 && cell < t.columns.size()) {
+      QString &c = t.rows.back()[cell];
+      c += line;
+      c += QLatin1String("\r\n");
+    }
+  }
+  return result;
+}
+
+}  // namespace vh

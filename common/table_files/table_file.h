@@ -123,3 +123,41 @@ QString tableFileCellText(const QString &text, bool *changed = nullptr);
 QString tableFileChangedCellsText(const QList<TableFileChangedCell> &cells);
 
 }  // namespace vh
+
+namespace vh {
+
+// --- The search returns' tables ---
+//
+// The corpus search keeps its returns in the same format with a few
+// differences of its own: the header's font size may carry decimals, every
+// row has a tick line ("?1" or "?0") and two unset colour lines ("§-1"),
+// the cell markers are numbered through the whole file, a blank line
+// closes each row, there is no trailer, and cell texts stand as they are
+// (a reader takes every line after a cell marker as the cell's text, only
+// a line that begins "@row" or "@col" ends it).
+
+struct ReturnsTable {
+  qint32 backColour = 16777215;
+  QString fontName;
+  double fontSize = 9;
+  int rowHeight = 18;
+  QList<TableFileColumn> columns;
+  QList<QStringList> rows;
+  QList<bool> ticks;  // one per row
+};
+
+// The file's bytes; `commentIndicator` begins the comment lines.
+QByteArray writeReturnsTableFile(const ReturnsTable &table, const QString &commentIndicator);
+
+struct ReturnsTableReadResult {
+  ReturnsTable table;
+  bool rowSeen = false;    // at least one "@row" marker
+  bool truncated = false;  // rows beyond maxRows were passed over
+};
+// Lines beginning with `commentIndicator` and blank lines are skipped
+// outside cell texts; the tick and colour lines are read only in their
+// places after "@row"; each cell ends with CR LF.  A row keeps as many
+// cells as the file names columns.
+ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QString &commentIndicator, int maxRows);
+
+}  // namespace vh

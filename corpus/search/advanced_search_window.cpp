@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +37,8 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/main_window_layout.h"
 #include "corpus/search/returns_dialogs.h"
+#include "corpus/search/collocates_window.h"
+#include "corpus/search/statistics_figures.h"
 #include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
@@ -128,6 +131,17 @@ frmRetrieve::frmRetrieve(SearchParameters &store, CorpusSettings &settings, Retu
     txtCurrentFile->setToolTip(file);
   }
   splitterTop_ = keptSplitterTop();
+  // Returns handed over by the quick search fill the grid before any run,
+  // with the quick search's string as String 1.
+  if (handOver_.ReturnsTransferred) {
+    returns_->fillReturnsGrid(handOver_.TransferredRows, {});
+    returns_->ReturnsTransferred = true;
+    store_.searchString1 = handOver_.TransferredString;
+    txtStr1->setText(store_.searchString1);
+    // Taken: a later opening starts empty again.
+    handOver_.ReturnsTransferred = false;
+    handOver_.TransferredRows.clear();
+  }
 
   qApp->installEventFilter(this);
 }
@@ -234,7 +248,7 @@ void frmRetrieve::buildControls() {
     else
       unavailable();
   };
-  gridServices.openCollocates = [] { unavailable(); };
+  gridServices.openCollocates = [this] { openCollocates(); };
   gridServices.openMarkupCodes = [this] {
     return services_.openMarkupCodes ? services_.openMarkupCodes() : returns_->MarkupShown;
   };
@@ -288,11 +302,12 @@ void frmRetrieve::buildControls() {
   connect(cmdBegin, &QPushButton::clicked, this, &frmRetrieve::StartAdvancedSearch);
   connect(cmdStop, &QPushButton::clicked, this, &frmRetrieve::stopSearch);
   connect(cmdParameters, &QPushButton::clicked, this, &frmRetrieve::openParameters);
-  connect(cmdResultsSave, &QPushButton::clicked, this, [this] {
-    // Every export of the choice is still to come.
-    if (returns_->ChooseExport() >= 0) unavailable();
+  connect(cmdResultsSave, &QPushButton::clicked, this, &frmRetrieve::exportResults);
+  connect(cmdShowStats, &QPushButton::clicked, this, [this] {
+    if (search_.isRunning()) return;
+    if (services_.showStatistics) services_.showStatistics(this);
+    ResetReturnsFocus();
   });
-  connect(cmdShowStats, &QPushButton::clicked, this, [] { unavailable(); });
   connect(cmdRecalcStats, &QPushButton::clicked, this, [this] { ShowStatisticsReport(); });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] {
     if (services_.showDirectoryLister) services_.showDirectoryLister();
@@ -343,12 +358,12 @@ void frmRetrieve::buildMenus() {
        {"MnuEdit_Cumulative", QStringLiteral("&Goto storage area"), "Ctrl+G", [] { runMainCommand("StorageArea"); }}});
   add(QStringLiteral("&Returns"), "mnuReturns",
       {{"MnuReturns_CopyToText", QStringLiteral("Show &find in window"), "F4", [g] { g->CopyToText(); }},
-       {"MnuReturns_SaveToDisk", QStringLiteral("&Save returns to disk"), "Ctrl+S", [] { unavailable(); }},
-       {"mnuExportToClipboard", QStringLiteral("Checked items to clip&board"), "Ctrl+B", [] { unavailable(); }},
-       {"MnuReturns_SaveToHTML", QStringLiteral("Export returns to &HTML file"), "Alt+Backspace", [] { unavailable(); }},
+       {"MnuReturns_SaveToDisk", QStringLiteral("&Save returns to disk"), "Ctrl+S", [this] { SaveReturnsToDisk(); }},
+       {"mnuExportToClipboard", QStringLiteral("Checked items to clip&board"), "Ctrl+B", [this] { exportToClipboard(); }},
+       {"MnuReturns_SaveToHTML", QStringLiteral("Export returns to &HTML file"), "Alt+Backspace", [this] { exportHtml(); }},
        {"MnuReturns_SaveToTable", QStringLiteral("Export to &RTF text table"), "Ctrl+Shift+F1", [] { unavailable(); }},
-       {"MnuReturns_ExcelExport", QStringLiteral("Export returns to E&xcel"), "Ctrl+Shift+F5", [] { unavailable(); }},
-       {"MnuProfile_ReloadFind", QStringLiteral("&Load previous set of  returns"), "Ctrl+F9", [] { unavailable(); }}});
+       {"MnuReturns_ExcelExport", QStringLiteral("Export returns to E&xcel"), "Ctrl+Shift+F5", [this] { exportExcel(); }},
+       {"MnuProfile_ReloadFind", QStringLiteral("&Load previous set of  returns"), "Ctrl+F9", [this] { ReloadReturns(); }}});
   add(QStringLiteral("&Display"), "mnuDisplay",
       {{"MnuDisplay_ShowText", QStringLiteral("Text in &window"), "Ctrl+W", [g] { g->ShowTextInWindow(); }},
        {"MnuReturns_OriginalPosition", QStringLiteral("&Original selection position"), "Ctrl+Shift+F3",
@@ -414,12 +429,12 @@ void frmRetrieve::buildToolbar() {
       {"btnCutButton", "Cut", "Cut", sendKeys(Qt::Key_X)},
       {"btnPasteButton", "Paste", "Paste", sendKeys(Qt::Key_V)},
       {"btnCumulativeClip", "Store", "Storage area", [] { runMainCommand("StorageArea"); }},
-      {"btnExcel", "Excel", "Export returns to Excel", [] { unavailable(); }},
+      {"btnExcel", "Excel", "Export returns to Excel", [this] { exportExcel(); }},
       {"btnLoadEditor", "Tool", "Load text tool", [] { runMainCommand("RunTextEditor"); }},
       {"btnLoadScribe", "Editor", "Open internal editor", [] { runMainCommand("InternalEditor"); }},
       {"btnMyProg", "Prog", "Your program", [] { runMainCommand("SetMyProgram"); }},
-      {"btnLoadReturns", "Load", "Load previous set of returns", [] { unavailable(); }},
-      {"btnSaveReturns", "Save", "Save returns to disk", [] { unavailable(); }},
+      {"btnLoadReturns", "Load", "Load previous set of returns", [this] { ReloadReturns(); }},
+      {"btnSaveReturns", "Save", "Save returns to disk", [this] { SaveReturnsToDisk(); }},
       {"btnHelp", "Help", "Help text", [] { runMainCommand("HelpText"); }},
       {"btnSettings", "Settings", "Settings", [] { runMainCommand("Settings"); }},
       {"cmdRworkspace", "R", "R workspace", [] { runMainCommand("RWorkspace"); }},
@@ -529,6 +544,8 @@ void frmRetrieve::closeEvent(QCloseEvent *event) {
   returns_->storeColumnWidths();
   settings_.set(returns_line::ReturnsRowHeight, returns_->returnsRowHeight());
   returns_->ReturnsTransferred = false;
+  handOver_.ReturnsTransferred = false;
+  handOver_.TransferredRows.clear();
   keepPlace();
   QDialog::closeEvent(event);
 }
@@ -774,8 +791,15 @@ void frmRetrieve::ShowStatisticsReport() {
   report_ = buildAdvancedReport(in, firstCells, labels);
   Host::current().setValue(QStringLiteral("SearchReport"), report_.report);
   Host::current().setValue(QStringLiteral("SearchStringsLine"), report_.searchStringsLine);
-  // The statistics window that shows the report is still to come.
-  unavailable();
+  StatisticsHandOver &lists = statisticsHandOver();
+  lists = StatisticsHandOver();
+  lists.nodeLabels = report_.nodeLabels;
+  lists.series = report_.series;
+  lists.sentenceSeries = report_.series;
+  lists.wordTotals = outcome_.statistics.wordTotals;
+  lists.sentenceTotals = outcome_.statistics.sentenceTotals;
+  lists.sentencePercents = outcome_.statistics.sentencePercents;
+  if (services_.showStatistics) services_.showStatistics(this);
   ResetReturnsFocus();
 }
 
@@ -822,6 +846,21 @@ void frmRetrieve::showTakenText(int node, const QByteArray &buffer) {
   TxtCtrlBox->setText(fromAnsi(buffer));
 }
 
+void frmRetrieve::openCollocates() {
+  CollocateOptions o = collocateOptionsOf(settings_);
+  o.wordDelimiters = store_.wordDelimiters + store_.sentenceDelimiters;
+  o.delimiterLeft = store_.findDelimiterLeft;
+  o.delimiterRight = store_.findDelimiterRight;
+  const bool onlyTicked = settings_.number(returns_line::RestructureOnlySelected) == 1;
+  const Grid &g = *returns_->ReturnsGrid;
+  QList<CollocateSource> sources;
+  for (int r = 1; r <= g.RowCount(); ++r) {
+    if (onlyTicked && g.CellCheckState(r, 1) != 1) continue;
+    sources << collocateSourceOfCells(g.CellText(r, 1), g.CellText(r, 2), g.CellText(r, 3), g.CellText(r, 5), o);
+  }
+  frmCollocates::open(settings_, o, sources, this);
+}
+
 void frmRetrieve::popupRetrieveMenu() {
   switch (ClickOptions::popup(QStringLiteral("MnuRetrieve"), this)) {
     case 40: StartAdvancedSearch(); break;
@@ -829,7 +868,7 @@ void frmRetrieve::popupRetrieveMenu() {
     case 42: returns_->GotoString(); break;
     case 43: openParameters(); break;
     case 44: runMainCommand("Settings"); break;
-    case 45: unavailable(); break;  // saving the returns is still to come
+    case 45: SaveReturnsToDisk(); break;
     case 46: runMainCommand("StorageArea"); break;
     case 47: returns_->ShowTextInWindow(); break;
     case 48: runMainCommand("RunTextEditor"); break;

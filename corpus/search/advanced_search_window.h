@@ -78,6 +78,15 @@ struct RetrieveWindowServices {
   // The text viewer on a return's file, ready to go back to the return's
   // find (the findNumber-th String 1 of the text).
   std::function<void(const QString &string1, qint64 findNumber, const QString &path, QWidget *owner)> showTextWindow;
+  // The file choice of the program (the file-dialog mode, the proposed
+  // name, whether for a save); empty when cancelled.
+  std::function<QString(int mode, const QString &proposal, bool saving)> chooseFile;
+  // An HTML page in the browser the settings name.
+  std::function<void(const QString &path)> openHtml;
+  // The statistics window on what the last search handed over.
+  std::function<void(QWidget *owner)> showStatistics;
+  // The comment indicator of the settings (";" by default).
+  std::function<QString()> commentIndicator;
   // The main window, for docking and centring.
   QWidget *mainWindow = nullptr;
 };
@@ -116,6 +125,19 @@ class frmRetrieve : public QDialog {
   // run and the series of the grid as it stands.
   void ShowStatisticsReport();
   const AdvancedReport &statisticsReport() const { return report_; }
+
+  // ---- the returns out of the grid and back
+  void SaveReturnsToDisk();
+  void ReloadReturns();
+  void exportHtml();
+  void exportToClipboard();
+  void exportExcel();
+  // "E&xport results": the chooser, then the chosen export.
+  void exportResults();
+  QString ListSearchParameters() const;
+  // "&Determine collocations" after the restructuring dialog: the grid's
+  // returns in the collocates window.
+  void openCollocates();
 
   // ---- layout
   void arrangePanes();

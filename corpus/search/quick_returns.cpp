@@ -247,18 +247,23 @@ QString quickReturnsHtml(const QList<QuickReturn> &rows, const QuickHtmlOptions 
   return html;
 }
 
-XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> &rows, const QuickXlsxOptions &o) {
-  XlsxOutcome out;
-  XlsxWriter writer(path, XlsxWriter::Options{true, {}});
-  out.path = writer.path();
-  static const char *const titles[] = {"Left context", "Find", "Right context", "Location", "File name", "Node label"};
-  static const double widths[] = {48, 16, 48, 12, 60, 60};
+XlsxStyle spreadsheetHeaderStyle() {
   XlsxStyle header;
   header.fontName = QStringLiteral("Arial");
   header.fontSize = 10;
   header.bold = true;
   header.fontColourIndex = 5;
   header.fillColourIndex = 35;
+  return header;
+}
+
+XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows, const QStringList &titles,
+                             const QuickXlsxOptions &o) {
+  XlsxOutcome out;
+  XlsxWriter writer(path, XlsxWriter::Options{true, {}});
+  out.path = writer.path();
+  static const double widths[] = {48, 16, 48, 12, 60, 60};
+  const XlsxStyle header = spreadsheetHeaderStyle();
   // A part goes to the column after the last placed part's number, so
   // columns may stay empty where parts are left out.
   int column[6];
@@ -272,7 +277,7 @@ XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> 
     XlsxStyle h = header;
     h.align = k == 0 ? XlsxStyle::Align::Right : k == 1 ? XlsxStyle::Align::Centre : XlsxStyle::Align::General;
     writer.setColumnWidth(column[k], column[k], widths[k]);
-    writer.writeText(0, column[k], QString::fromLatin1(titles[k]), h);
+    writer.writeText(0, column[k], titles.value(k), h);
   }
   XlsxStyle rightAligned;
   rightAligned.align = XlsxStyle::Align::Right;
@@ -283,30 +288,39 @@ XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> 
   XlsxStyle leftAligned;
   leftAligned.align = XlsxStyle::Align::Left;
   int sheetRow = 1;
-  for (const QuickReturn &row : rows) {
+  for (const QStringList &values : rows) {
     if (sheetRow >= kXlsxMaxRows) {
       out.rowLimitReached = true;
       break;
     }
-    QString find = row.findField();
-    if (o.removeDelimiters && find.startsWith(o.delimiterLeft) && find.endsWith(o.delimiterRight) &&
-        find.size() >= o.delimiterLeft.size() + o.delimiterRight.size())
-      find = find.mid(o.delimiterLeft.size(), find.size() - o.delimiterLeft.size() - o.delimiterRight.size());
-    const QString values[6] = {row.leftContext().trimmed(),
-                               find.trimmed(),
-                               row.rightContext().trimmed(),
-                               row.position >= 0 ? QString::number(row.position) : QString(),
-                               row.fileName.trimmed(),
-                               row.nodeLabel.trimmed()};
     const XlsxStyle *styles[6] = {&rightAligned, &centred, nullptr, &leftAligned, nullptr, nullptr};
     for (int k = 0; k < 6; ++k)
       if (column[k] >= 0)
-        writer.writeText(sheetRow, column[k], values[k], styles[k] ? *styles[k] : XlsxStyle{});
+        writer.writeText(sheetRow, column[k], values.value(k), styles[k] ? *styles[k] : XlsxStyle{});
     ++sheetRow;
     ++out.rowsWritten;
   }
   out.ok = writer.close(&out.error);
   return out;
+}
+
+XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> &rows, const QuickXlsxOptions &o) {
+  QList<QStringList> cells;
+  cells.reserve(rows.size());
+  for (const QuickReturn &row : rows) {
+    QString find = row.findField();
+    if (o.removeDelimiters && find.startsWith(o.delimiterLeft) && find.endsWith(o.delimiterRight) &&
+        find.size() >= o.delimiterLeft.size() + o.delimiterRight.size())
+      find = find.mid(o.delimiterLeft.size(), find.size() - o.delimiterLeft.size() - o.delimiterRight.size());
+    cells << QStringList{row.leftContext().trimmed(),
+                         find.trimmed(),
+                         row.rightContext().trimmed(),
+                         row.position >= 0 ? QString::number(row.position) : QString(),
+                         row.fileName.trimmed(),
+                         row.nodeLabel.trimmed()};
+  }
+  static const QStringList titles = {"Left context", "Find", "Right context", "Location", "File name", "Node label"};
+  return writeReturnsXlsx(path, cells, titles, o);
 }
 
 }  // namespace vh::corpus

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/platform/documents/xlsx_writer.h"
 #include "corpus/frame/node_tree.h"
 #include "corpus/search/quick_search.h"
 
@@ -108,6 +109,13 @@ struct XlsxOutcome {
   int rowsWritten = 0;
   bool rowLimitReached = false;
 };
+// The header cells of the spreadsheet exports: Arial 10 bold, font colour
+// 5 on fill 35 of the palette.
+XlsxStyle spreadsheetHeaderStyle();
+// Six cells a row under the six titles; the columns, alignments and find
+// colour of the options.
+XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows, const QStringList &titles,
+                             const QuickXlsxOptions &options);
 XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> &rows, const QuickXlsxOptions &options);
 
 }  // namespace vh::corpus

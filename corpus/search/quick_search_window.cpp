@@ -40,6 +40,16 @@
 #include "corpus/search/markup_codes.h"
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/returns_dialogs.h"
+#include "corpus/search/statistics_figures.h"
+#include "corpus/search/collocates_window.h"
+#include "corpus/search/r_workspace_window.h"
+#include "corpus/search/returns_files.h"
+#include "corpus/search/search_parameters_window.h"
+#include "corpus/frame/clipboard_windows.h"
+#include "corpus/frame/window_keys.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include <QSplitter>
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/search_menus.h"
 #include "corpus/search/search_wiring.h"
@@ -51,6 +61,7 @@ namespace {
 const QString kQfCrLf = QStringLiteral("\r\n");
 constexpr int kKeptRowsLimit = 500;
 constexpr int kFileModeList = 6, kFileModeHtml = 19;
+constexpr int kQuickCtrlAlt = shift::Ctrl + shift::Alt;
 
 void warnLongSearchString(const QString &text, QWidget *owner) {
   msgBox(QStringLiteral("The search string (") + QString::number(text.size()) +
@@ -476,7 +487,15 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   cmdOriginalPosition = new QPushButton(QStringLiteral("Original position a&gain"), this);
   cmdFindString = new QPushButton(QStringLiteral("Find string in &text"), this);
   cmdCumulativeClip = new QPushButton(QStringLiteral("Cumulative clip&board"), this);
+  cmdExportResults = new QPushButton(QStringLiteral("E&xport results"), this);
+  cmdExportResults->setObjectName(QStringLiteral("cmdExportResults"));
+  cmdRworkspace = new QPushButton(QStringLiteral("R workspace"), this);
+  cmdRworkspace->setObjectName(QStringLiteral("cmdRworkspace"));
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+  cmdExportResults = new QPushButton(QStringLiteral("E&xport results"), this);
+  cmdExportResults->setObjectName(QStringLiteral("cmdExportResults"));
+  cmdRworkspace = new QPushButton(QStringLiteral("R workspace"), this);
+  cmdRworkspace->setObjectName(QStringLiteral("cmdRworkspace"));
   for (QPushButton *b : {cmdShowStats, cmdRecalcStats, cmdTransfer, cmdCollocation}) b->setEnabled(false);
 
   lblFinds = new QLabel(this);
@@ -521,7 +540,8 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   const QList<QPushButton *> all = {cmdSave,        cmdLoad,          btnSaveToExcel,   cmdHtml,         cmdShowStats,
                                     cmdRecalcStats, cmdTransfer,      cmdCollocation,   cmdDeleteItems,  chkSelectChecked,
                                     cndUnCheck,     btnPutInStorage,  cmdSearchReturns, cmdCopyFind,     cmdShowText,
-                                    cmdOriginalPosition, cmdFindString, cmdCumulativeClip};
+                                    cmdOriginalPosition, cmdFindString, cmdCumulativeClip, cmdExportResults,
+                                    cmdRworkspace};
   for (int i = 0; i < all.size(); ++i) commands->addWidget(all[i], i / 6, i % 6);
   auto *counts = new QHBoxLayout;
   counts->addWidget(new QLabel(QStringLiteral("Finds:"), this));
@@ -548,8 +568,16 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   connect(cmdHtml, &QPushButton::clicked, this, &frmQuickFind::exportHtml);
   connect(cmdShowStats, &QPushButton::clicked, this, [this] { showStatistics(0, 1); });
   connect(cmdRecalcStats, &QPushButton::clicked, this, [this] { showStatistics(2, 1); });
-  connect(cmdTransfer, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
-  connect(cmdCollocation, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdTransfer, &QPushButton::clicked, this, [this] {
+    if (!operationRunning_) transferReturns();
+  });
+  connect(cmdCollocation, &QPushButton::clicked, this, [this] {
+    if (!operationRunning_) determineCollocations();
+  });
+  connect(cmdExportResults, &QPushButton::clicked, this, [this] {
+    if (!operationRunning_) exportResults();
+  });
+  connect(cmdRworkspace, &QPushButton::clicked, this, &frmQuickFind::openRWorkspace);
   connect(cmdDeleteItems, &QPushButton::clicked, this, &frmQuickFind::deleteTickedRows);
   connect(chkSelectChecked, &QPushButton::clicked, this, [this] {
     if (rows_.isEmpty()) return gridEmpty();
@@ -655,7 +683,18 @@ void frmQuickFind::buildMenus() {
        {"mnuExportExcel", QStringLiteral("Export to &Excel table"), "Ctrl+Shift+F5", idle(&frmQuickFind::exportExcel)},
        {"mnuExportHtml", QStringLiteral("Export rows to &HTML table"), "Ctrl+H", idle(&frmQuickFind::exportHtml)},
        {"mnuStatistics", QStringLiteral("&Statistics"), "Ctrl+Shift+F12", [this] { showStatistics(0, 1); }},
-       {"mnuRecalcStats", QStringLiteral("&Recalc stats"), "Shift+F2", [this] { showStatistics(2, 1); }}});
+       {"mnuRecalcStats", QStringLiteral("&Recalc stats"), "Shift+F2", [this] { showStatistics(2, 1); }},
+       {"mnuParameters", QStringLiteral("&Parameters"), "F5", idle(&frmQuickFind::openOptions)},
+       {"mnuMarkupCodes", QStringLiteral("&Markup codes"), "Shift+F8",
+        [this] {
+          if (services_.openMarkupCodes) services_.openMarkupCodes(this);
+        }},
+       {"mnuSymbols", QStringLiteral("S&ymbols for search string"), "F6", [this] { insertSymbol(false); }},
+       {"mnuSpecialSymbols", QStringLiteral("Special sym&bols"), "Ctrl+F6", [this] { insertSymbol(true); }},
+       {"mnuSettings", QStringLiteral("Settings"), "F3", [] { CorpusCommands::shared().run(QStringLiteral("Settings")); }},
+       // The lister has its own key (Alt+L); this item runs nothing.
+       {"mnuDirLister", QStringLiteral("&Directory lister"), "F2", [] {}},
+       {"mnuExit", QStringLiteral("E&xit this level"), "", [this] { close(); }}});
   QMenu *returns = add(
       QStringLiteral("&Returns"), "mnuReturns",
       {{"mnuSelectAll", QStringLiteral("Select &all rows"), "Ctrl+A", idle(&frmQuickFind::tickAllRows)},
@@ -676,7 +715,11 @@ void frmQuickFind::buildMenus() {
         [] {
           Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
           CorpusCommands::shared().run(QStringLiteral("StorageArea"));
-        }}});
+        }},
+       {"mnuTransfer", QStringLiteral("Copy ret&urns to advanced search"), "Ctrl+U", idle(&frmQuickFind::transferReturns)},
+       {"mnuCollocations", QStringLiteral("&Determine collocations"), "Ctrl+F11",
+        idle(&frmQuickFind::determineCollocations)},
+       {"mnuRworkspace", QStringLiteral("R &workspace"), "Ctrl+F5", [this] { openRWorkspace(); }}});
   add(QStringLiteral("&Text"), "mnuText",
       {{"mnuFindInText", QStringLiteral("Find string in &text"), "Ctrl+T", [this] { findStringInText(); }},
        {"mnuCopyFind", QStringLiteral("Text &section with fi&nd"), "F4", [this] { copyFindSection(); }},
@@ -684,6 +727,20 @@ void frmQuickFind::buildMenus() {
        {"mnuOriginalPosition", QStringLiteral("Original position a&gain"), "Ctrl+Shift+F2", [this] { originalPosition(); }},
        {"mnuShowMarkup", QStringLiteral("Show &markup"), "", [this] { toggleMarkup(); }},
        {"mnuFileInfo", QStringLiteral("&Info on current file"), "Shift+F9", [this] { infoOnCurrentFile(); }}});
+  const auto command = programCommand;
+  add(QStringLiteral("&Window"), "mnuWindow",
+      {{"mnuResetSplitter", QStringLiteral("&Reset division of screen"), "", [this] { resetDivision(); }},
+       {"mnuCentreScreen", QStringLiteral("&Centre screen"), "", [this] { centreOnMain(); }},
+       {"mnuMoveLeft", QStringLiteral("Resize to &left    ( Ctrl-Alt-L )"), "",
+        [this] { DockFormLeftOfMain(Host::current().mainWindow(), this, 1); }},
+       {"mnuMoveRight", QStringLiteral("Resize to &right    ( Ctrl-Alt-R )"), "",
+        [this] { DockFormRightOfMain(Host::current().mainWindow(), this, 1); }},
+       {"mnuTogglePanes", QStringLiteral("Switc&h grid <> text    ( Ctrl-Shift-S )"), "", [this] { toggleListTextFocus(); }}});
+  QList<Item> misc = {{"mnuHelp", QStringLiteral("&Help"), "F1", command("ContextHelp")},
+                      {"mnuEditor", QStringLiteral("Open internal text &editor"), "Ctrl+E", command("InternalEditor")}};
+  misc << suiteProgramItems(QStringLiteral("&Calculation options"));
+  misc << Item{"mnuWallpaper", QStringLiteral("Show wallpaper"), "F7", command("ShowWallpaper")};
+  add(QStringLiteral("&Miscellaneous"), "mnuMisc", misc);
   // Ticking the file list needs the file list on show.
   connect(returns, &QMenu::aboutToShow, this, [this] {
     const bool list = services_.corpus && services_.corpus().listDisplay;
@@ -1005,6 +1062,19 @@ void frmQuickFind::showStatistics(int mode, int show) {
     reportFinds = QString::number(in.finds);
     Host::current().setValue(QStringLiteral("SearchReport"), searchReport);
     Host::current().setValue(QStringLiteral("SearchStringsLine"), searchStringsLine);
+  }
+  if (mode == 1 || mode == 2) {
+    StatisticsHandOver &lists = statisticsHandOver();
+    lists = StatisticsHandOver();
+    lists.nodeLabels = findSeries.labels;
+    lists.fileNames = findSeries.fileNames;
+    lists.series = findSeries.counts;
+    lists.wordTotals = outcome_.wordTotals;
+    lists.inputFormsFound = outcome_.inputFormsFound;
+    lists.nodesWithInputForm = outcome_.nodesWithInputForm;
+    lists.inputFormsStats = outcome_.inputFormsStats;
+    lists.inputFormWordTotal = outcome_.inputFormWordTotal;
+    lists.inputFormStatsAvailable = !outcome_.inputFormsFound.isEmpty();
   }
   if (show == 1 && mode != 1) CorpusCommands::shared().run(QStringLiteral("FindStatistics"));
 }
@@ -1374,9 +1444,130 @@ void frmQuickFind::exportExcel() {
   ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
 }
 
+// ---------------------------------------------------------------- hand-overs
+
+void frmQuickFind::transferReturns() {
+  if (rows_.size() > kMaxTransferredRows) {
+    msgBox(QStringLiteral("Too many returns for transfer (more than 8,000 lines)."), mb::Exclamation, QString(), this);
+    return;
+  }
+  if (rows_.isEmpty()) return gridEmpty();
+  // Ticked rows count as selected; with none, the first row is offered.
+  for (int i : tickedRows()) ListView1->item(i)->setSelected(true);
+  QList<int> chosen = selectedRows();
+  if (chosen.isEmpty()) {
+    ListView1->item(0)->setSelected(true);
+    chosen = {0};
+  }
+  ReturnsHandOver &values = returnsHandOver();
+  values.TransferRowCount = qint32(chosen.size());
+  values.DialogAccepted = 0;
+  if (chosen.size() > 1) settings_.set(returns_line::RestructureOnlySelected, 1);
+  {
+    frmTransferReturns dialog(values, settings_, this);
+    if (!runDialog(dialog) || values.DialogAccepted != 1) return;
+  }
+  if (settings_.number(returns_line::RestructureOnlySelected) != 1) {
+    chosen.clear();
+    for (int i = 0; i < rows_.size(); ++i) chosen << i;
+  }
+  values.TransferRowCount = qint32(chosen.size());
+  const bool numbered = settings_.number(quick_line::NumberFinds) == 1;
+  values.TransferredRows.clear();
+  for (int i : chosen)
+    values.TransferredRows << transferredCells(rows_[i], numbered, values.TransferWithDelimiters == 1,
+                                               parameters_.findDelimiterLeft, parameters_.findDelimiterRight);
+  values.TransferredString = LocString->text();
+  values.ReturnsTransferred = true;
+  close();
+}
+
+void frmQuickFind::determineCollocations() {
+  if (rows_.isEmpty()) return gridEmpty();
+  settings_.set(returns_line::CollocateFlanks, 0);
+  settings_.set(returns_line::CollocateSpan, 3);
+  ReturnsHandOver &values = returnsHandOver();
+  values.DialogAccepted = 0;
+  {
+    frmRestructure dialog(values, settings_, this);
+    if (!runDialog(dialog) || values.DialogAccepted != 1) return;
+  }
+  CollocateOptions o = collocateOptionsOf(settings_);
+  o.wordDelimiters = parameters_.wordDelimiters + parameters_.sentenceDelimiters;
+  o.delimiterLeft = parameters_.findDelimiterLeft;
+  o.delimiterRight = parameters_.findDelimiterRight;
+  const bool onlyTicked = settings_.number(returns_line::RestructureOnlySelected) == 1;
+  const bool numbered = settings_.number(quick_line::NumberFinds) == 1;
+  QList<CollocateSource> sources;
+  for (int i = 0; i < rows_.size(); ++i) {
+    if (onlyTicked && ListView1->item(i)->checkState() != Qt::Checked) continue;
+    const QStringList cells = transferredCells(rows_[i], numbered, false, o.delimiterLeft, o.delimiterRight);
+    sources << collocateSourceOfCells(cells[0], cells[1], cells[2], cells[4], o);
+  }
+  frmCollocates::open(settings_, o, sources, this);
+  ListView1->setFocus();
+}
+
+void frmQuickFind::insertSymbol(bool special) {
+  QString chosen;
+  if (special) {
+    frmOEME picker(this);
+    if (runDialog(picker) || !picker.result().isEmpty()) chosen = picker.result();
+  } else {
+    chosen = frmASCIIBox::ask(settings_, this);
+  }
+  if (chosen.isEmpty()) return;
+  LocString->insert(chosen);
+  LocString->setFocus();
+}
+
+void frmQuickFind::toggleListTextFocus() {
+  if (ListView1->hasFocus())
+    tmpRTFbox->setFocus();
+  else
+    ListView1->setFocus();
+}
+
+void frmQuickFind::resetDivision() {
+  if (auto *splitter = findChild<QSplitter *>()) {
+    const int h = splitter->height();
+    splitter->setSizes({h / 2, h - h / 2});
+  }
+}
+
+void frmQuickFind::centreOnMain() { centreWindowOn(this, Host::current().mainWindow()); }
+
+void frmQuickFind::openRWorkspace() { frmRworkspace::open(settings_, QString(), this); }
+
+void frmQuickFind::exportResults() {
+  ReturnsHandOver &values = returnsHandOver();
+  values.ExportCaller = 0;
+  ExportRowAccess access{[this] { return int(tickedRows().size()); }, [this] { tickAllRows(); },
+                         [this] { return int(rows_.size()); }};
+  {
+    frmRetrieveExport dialog(values, std::move(access), this);
+    if (!runDialog(dialog)) return;
+  }
+  switch (values.DialogAccepted) {
+    case 0: saveReturns(); break;
+    case 1: copyRowsToClipboard(); break;
+    case 2: transferReturns(); break;
+    case 3: exportHtml(); break;
+    case 4: exportExcel(); break;
+    default: break;
+  }
+}
+
 // ---------------------------------------------------------------- keys and closing
 
 bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
+  // The search box, the list and the pane keep their own keys (F1 the
+  // command list, F6 the count, F7 the original position, F3 the case
+  // switch ...): the menu's same keys must not take them first.
+  if (event->type() == QEvent::ShortcutOverride && ownsKey(watched, *static_cast<QKeyEvent *>(event))) {
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     const bool ctrl = key->modifiers() == Qt::ControlModifier;
@@ -1471,11 +1662,43 @@ bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+bool frmQuickFind::ownsKey(QObject *watched, const QKeyEvent &key) const {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  const int k = key.key();
+  if (watched == LocString)
+    return (mods == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_F12 || k == Qt::Key_F3));
+  const bool inList = watched == ListView1;
+  const bool inPane = watched == tmpRTFbox || watched == tmpRTFbox->editor();
+  if (!inList && !inPane) return false;
+  switch (k) {
+    case Qt::Key_F1:
+    case Qt::Key_F4:
+    case Qt::Key_F6:
+    case Qt::Key_F7:
+    case Qt::Key_F8:
+      return mods == Qt::NoModifier;
+    case Qt::Key_F9: return mods == Qt::NoModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    case Qt::Key_F: return inList && mods == Qt::ControlModifier;
+    case Qt::Key_Y: return mods == Qt::ControlModifier;
+    case Qt::Key_F3: return inPane && (mods == Qt::ControlModifier || mods == Qt::AltModifier);
+    default: return false;
+  }
+}
+
 void frmQuickFind::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape && operationRunning_) {
     stop();
     return;
   }
+  const KeyCode code = keyCodeOf(*event);
+  if (code.shift == kQuickCtrlAlt && (code.key == 'L' || code.key == 'R')) {
+    if (code.key == 'L')
+      DockFormLeftOfMain(Host::current().mainWindow(), this, 1);
+    else
+      DockFormRightOfMain(Host::current().mainWindow(), this, 1);
+    return;
+  }
+  if (code.key != vk::Escape && handleSharedWindowKey(this, code)) return;
   QDialog::keyPressEvent(event);
 }
 

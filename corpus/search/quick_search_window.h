@@ -202,6 +202,21 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
 
   void openOptions();
 
+  // ---- hand-overs
+  // The returns to the advanced search: the window closes and the
+  // advanced search opens with them.
+  void transferReturns();
+  void determineCollocations();
+  void openRWorkspace();
+  // F6 the character table, Ctrl+F6 the special characters: the choice
+  // goes into the search box.
+  void insertSymbol(bool special);
+  void toggleListTextFocus();
+  void resetDivision();
+  void centreOnMain();
+  // "E&xport results": the chooser, then the chosen output.
+  void exportResults();
+
   // What the last run or load left.
   const QuickOutcome &lastOutcome() const { return outcome_; }
   QString searchReport;
@@ -227,7 +242,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QPushButton *cmdLocate, *cmdStop, *cmdOptions, *cmdSave, *cmdLoad, *btnSaveToExcel, *cmdHtml, *cmdShowStats,
       *cmdRecalcStats, *cmdTransfer, *cmdCollocation, *cmdDeleteItems, *chkSelectChecked, *cndUnCheck,
       *btnPutInStorage, *cmdSearchReturns, *cmdCopyFind, *cmdShowText, *cmdOriginalPosition, *cmdFindString,
-      *cmdCumulativeClip, *cmdClose;
+      *cmdCumulativeClip, *cmdClose, *cmdExportResults, *cmdRworkspace;
   QMenuBar *menuBar;
   // The menu commands by object name.
   QAction *action(const QString &name) const;
@@ -239,6 +254,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
 
  private:
   bool runDialog(QDialog &dialog);
+  bool ownsKey(QObject *watched, const QKeyEvent &key) const;
   void buildMenus();
   void readOptions();
   void storeOptions();

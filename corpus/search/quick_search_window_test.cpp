@@ -33,6 +33,12 @@
 #include "corpus/search/quick_returns.h"
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/search/returns_dialogs.h"
+#include "corpus/search/collocates_window.h"
+#include "corpus/search/statistics_window.h"
+#include "corpus/search/r_workspace_window.h"
+#include "corpus/search/advanced_search_window.h"
+#include "common/platform/widgets/grid.h"
+#include <QTreeWidget>
 #include "corpus/search/search_wiring.h"
 
 namespace vh::corpus {
@@ -580,6 +586,138 @@ TEST_F(QuickSearchWindowTest, ExcelKeyOpensTheExportDialogWithTheWindowKeys) {
   CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
   EXPECT_EQ(columns, QStringList({"Left flank", "Find", "Right flank", "Location", "File name", "Node label"}));
   EXPECT_EQ(storage, 1);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollocationsCountThem) {
+  setQuickDialogRunner([](QDialog &d) {
+    if (auto *transfer = qobject_cast<frmTransferReturns *>(&d)) {
+      transfer->chkOnlySelected->setChecked(false);
+      transfer->proceed();
+      return true;
+    }
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->chkOnlySelected->setChecked(false);
+      restructure->ok();
+      return true;
+    }
+    return false;
+  });
+  int collocates = 0;
+  frmCollocates::setRunner([&](frmCollocates &c) {
+    ++collocates;
+    EXPECT_EQ(c.CollocatesListView->columnCount(), 7);  // three fields each side
+    // The find of every row is the searched word, without its delimiters.
+    for (int r = 0; r < c.CollocatesListView->topLevelItemCount(); ++r)
+      EXPECT_EQ(c.CollocatesListView->topLevelItem(r)->text(3).toLower(), "rain") << r;
+  });
+  QList<QStringList> grid;
+  QString string1;
+  frmRetrieve::setRunner([&](frmRetrieve &w) {
+    const Grid &g = *w.returns()->ReturnsGrid;
+    for (int r = 1; r <= g.RowCount(); ++r) {
+      QStringList cells;
+      for (int c = 1; c <= 6; ++c) cells << g.CellText(r, c);
+      grid << cells;
+    }
+    string1 = w.txtStr1->text();
+  });
+  int n = 0;
+  QList<QuickReturn> rows;
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("rain"));
+    n = w.ListView1->count();
+    ASSERT_GT(n, 2);
+    rows = w.rows();
+    w.cmdCollocation->click();
+    w.cmdTransfer->click();
+    EXPECT_FALSE(w.isVisible());
+  });
+  frmRetrieve::setRunner({});
+  frmCollocates::setRunner({});
+  EXPECT_EQ(collocates, 1);
+  ASSERT_EQ(grid.size(), n);
+  EXPECT_EQ(string1, "rain");
+  for (int i = 0; i < n; ++i) {
+    EXPECT_EQ(grid[i][1].toLower(), "rain") << i;
+    EXPECT_EQ(grid[i][4], rows[i].fileName) << i;
+    EXPECT_EQ(grid[i][5], rows[i].nodeLabel) << i;
+    EXPECT_EQ(grid[i][3], QString::number(rows[i].position)) << i;
+  }
+  EXPECT_FALSE(returnsHandOver().ReturnsTransferred);
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+// Qt ignores a shortcut that two actions of one window share: every key
+// of the search windows' menus must be there once.
+QStringList duplicatedShortcuts(const QWidget &window) {
+  QHash<QString, QString> seen;
+  QStringList twice;
+  for (const QAction *a : window.findChildren<QAction *>()) {
+    if (a->shortcut().isEmpty()) continue;
+    const QString key = a->shortcut().toString();
+    if (seen.contains(key)) twice << key + ": " + seen[key] + ", " + a->objectName();
+    seen.insert(key, a->objectName());
+  }
+  return twice;
+}
+
+TEST_F(QuickSearchWindowTest, EveryMenuKeyOfTheSearchWindowsIsTheirsOnce) {
+  withQuickSearch([&](frmQuickFind &w) { EXPECT_EQ(duplicatedShortcuts(w), QStringList()); });
+  frmRetrieve::setRunner([&](frmRetrieve &w) { EXPECT_EQ(duplicatedShortcuts(w), QStringList()); });
+  CorpusCommands::shared().run(QStringLiteral("AdvancedSearch"));
+  frmRetrieve::setRunner({});
+  StatisticsHandOver lists;
+  frmShowStats stats(window->settings, lists, QString(), QString(), true, StatsSource::AdvancedSearch);
+  EXPECT_EQ(duplicatedShortcuts(stats), QStringList());
+  frmCollocates collocates(window->settings, CollocateOptions{}, {});
+  EXPECT_EQ(duplicatedShortcuts(collocates), QStringList());
+  frmRworkspace r(window->settings, QString());
+  EXPECT_EQ(duplicatedShortcuts(r), QStringList());
+  r.RScriptText->setText(QString());
+}
+
+TEST_F(QuickSearchWindowTest, TheListKeepsItsOwnKeysAndTheMenuKeysReachTheirCommands) {
+  int help = 0, storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [&] { ++help; });
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  int commandLists = 0;
+  frmQuickFind_Help::setRunner([&](frmQuickFind_Help &) { ++commandLists; });
+  int rWindows = 0;
+  frmRworkspace::setRunner([&](frmRworkspace &r) {
+    ++rWindows;
+    r.RScriptText->setText(QString());
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    QApplication::setActiveWindow(&w);
+    search(w, QStringLiteral("rain"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    w.ListView1->setFocus();
+    QTest::keyClick(w.ListView1, Qt::Key_F1);
+    EXPECT_EQ(commandLists, 1);
+    EXPECT_EQ(help, 0);
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(storage, 1);
+    w.LocString->setFocus();
+    QTest::keyClick(w.LocString, Qt::Key_F1);
+    EXPECT_EQ(help, 1);
+    QTest::keyClick(w.LocString, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(rWindows, 1);
+  });
+  frmQuickFind_Help::setRunner({});
+  frmRworkspace::setRunner({});
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), {});
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
 }
 
 }  // namespace

@@ -29,15 +29,6 @@ std::function<bool(QDialog &)> &quickDialogRunner() {
   return runner;
 }
 
-QString chooseQuickFile(CorpusMainWindow &window, int mode, const QString &proposal, bool saving) {
-  FileDialogState &state = window.fileDialog;
-  state.FileDialogMode = mode;
-  state.FileDialogFileName = proposal;
-  state.FileDialogSaving = saving ? 1 : 0;
-  runFileDialogRequest(state, window.settings, &window);
-  state.FileDialogSaving = 0;
-  return state.DialogResult == 1 ? state.ChosenFile : QString();
-}
 
 QString selectedLabel(CorpusMainWindow &window) {
   if (window.FileDisplayMode != 0 || window.DirectLoadMode != 0) {
@@ -72,7 +63,7 @@ void openQuickSearch(CorpusMainWindow &window) {
     window.showNodeFile(node);
   };
   services.chooseFile = [&window](int mode, const QString &proposal, bool saving) {
-    return chooseQuickFile(window, mode, proposal, saving);
+    return chooseSearchFile(window, mode, proposal, saving);
   };
   services.showText = [&window](const ShowTextRequest &request, QWidget *owner) {
     showTextViewer(window, request, owner);
@@ -80,12 +71,7 @@ void openQuickSearch(CorpusMainWindow &window) {
   services.findString = [&window](TextControl &pane, QWidget *owner) {
     frmQuickStringFind::showFor(pane, FindTargetKind::QuickSearch, window.settings, owner);
   };
-  services.openHtml = [&window](const QString &path) {
-    if (window.settings.number(quick_line::UseSuiteBrowser) == 1 &&
-        RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer")), path))
-      return;
-    openWithDesktop(QUrl::fromLocalFile(path));
-  };
+  services.openHtml = [&window](const QString &path) { openHtmlPage(window, path); };
   services.depositInStorage = [](const QString &text) {
     if (!CorpusCommands::shared().has(QStringLiteral("StorageArea"))) {
       CorpusCommands::shared().run(QStringLiteral("StorageArea"));
@@ -108,6 +94,8 @@ void openQuickSearch(CorpusMainWindow &window) {
   dialog.runModal();
   state->parameters.save(window.settings);
   window.textPane()->show();
+  // Returns handed over: the advanced search opens on them.
+  if (returnsHandOver().ReturnsTransferred) openAdvancedSearch(window);
 }
 
 void openBlitzSearch(CorpusMainWindow &window) {

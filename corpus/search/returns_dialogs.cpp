@@ -3,6 +3,7 @@
 #include "common/platform/system/object_names.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -258,6 +259,106 @@ void frmHTMLoutput::paintColourLabel() {
 void frmHTMLoutput::done(int result) {
   settings_.set(returns_line::HtmlAllRows, optAllRows->isChecked() ? 1 : 0);
   ReturnsDialog::done(result);
+}
+
+// ---------------------------------------------------------------- frmDisksaveType
+
+frmDisksaveType::frmDisksaveType(ReturnsHandOver &values, CorpusSettings &settings, int rowCount, QWidget *parent)
+    : ReturnsDialog(parent), values_(values), settings_(settings), rowCount_(rowCount) {
+  setObjectName(QStringLiteral("frmDisksaveType"));
+  setWindowTitle(QStringLiteral("Save returns to disk"));
+  lstColumns = columnList("lstColumns");
+  optRTFText = objectNamed(new QRadioButton(QStringLiteral("Text file (for later processing)")), "optRTFText");
+  optReloadable = objectNamed(new QRadioButton(QStringLiteral("Reloadable text database format")), "optReloadable");
+  auto *formats = new QButtonGroup(this);
+  formats->addButton(optRTFText);
+  formats->addButton(optReloadable);
+  Option1 = objectNamed(new QRadioButton(QStringLiteral("New line")), "Option1");
+  Option2 = objectNamed(new QRadioButton(QStringLiteral("Page break")), "Option2");
+  Option3 = objectNamed(new QRadioButton(QStringLiteral("Series of dashes")), "Option3");
+  Option4 = objectNamed(new QRadioButton(QStringLiteral("Equal signs")), "Option4");
+  Option5 = objectNamed(new QRadioButton(QStringLiteral("No separator")), "Option5");
+  auto *separators = new QButtonGroup(this);
+  for (QRadioButton *b : {Option1, Option2, Option3, Option4, Option5}) separators->addButton(b);
+  chkColumnTitles = newCheckBox("chkColumnTitles", QStringLiteral("Insert column titles"));
+  chkSelectedRows = newCheckBox("chkSelectedRows", QStringLiteral("Only copy selected rows of returns grid"));
+  chkSelectedCols = newCheckBox("chkSelectedCols", QStringLiteral("Only copy selected columns "));
+  chkRemoveDelimiters = newCheckBox("chkRemoveDelimiters", QStringLiteral("Remove delimiters from finds"));
+  chkTrim = newCheckBox("chkTrim", QStringLiteral("Trim fields on file creation"));
+  txtOutputFile = objectNamed(new QLineEdit, "txtOutputFile");
+  lblSelectedRows = objectNamed(new QLabel, "lblSelectedRows");
+  lblSelectedCols = objectNamed(new QLabel, "lblSelectedCols");
+  cmdProceed = button("cmdProceed", QStringLiteral("&Proceed to save"));
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+
+  const qint64 separator = settings_.number(returns_line::ReturnsSeparator);
+  const std::array<QRadioButton *, 5> separatorButtons{Option1, Option2, Option3, Option4, Option5};
+  if (separator >= 0 && separator < 5) separatorButtons[size_t(separator)]->setChecked(true);
+  (settings_.number(returns_line::ReturnsFileFormat) == 1 ? optRTFText : optReloadable)->setChecked(true);
+  chkColumnTitles->setChecked(settings_.number(returns_line::InsertColumnTitles) == 1);
+  chkSelectedRows->setChecked(settings_.number(returns_line::OnlySelectedRows) == 1);
+  chkSelectedCols->setChecked(settings_.number(returns_line::OnlySelectedColumns) == 1);
+  bindToLine(chkRemoveDelimiters, settings_, returns_line::RemoveFindDelimiters);
+  chkTrim->setChecked(values_.TrimFields == 1);
+  const QString file = settings_.text(returns_line::ReturnsOutputFile);
+  txtOutputFile->setText(file);
+  txtOutputFile->setToolTip(file);
+  lblSelectedRows->setText(QString::number(chkSelectedRows->isChecked() ? values_.TickedCount : rowCount_));
+  countColumns();
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstColumns);
+  for (QWidget *w : std::initializer_list<QWidget *>{optRTFText, optReloadable, Option1, Option2, Option3, Option4,
+                                                     Option5, chkColumnTitles, chkSelectedRows, chkSelectedCols,
+                                                     chkRemoveDelimiters, chkTrim, txtOutputFile, lblSelectedRows,
+                                                     lblSelectedCols})
+    layout->addWidget(w);
+  layout->addLayout(buttonRow({cmdProceed, cmdCancel}));
+
+  auto renameFor = [this](bool table) {
+    txtOutputFile->setText(nameForFormat(txtOutputFile->text(), table));
+  };
+  connect(optRTFText, &QRadioButton::clicked, this, [renameFor] { renameFor(false); });
+  connect(optReloadable, &QRadioButton::clicked, this, [renameFor] { renameFor(true); });
+  connect(txtOutputFile, &QLineEdit::textChanged, this, [this](const QString &text) {
+    settings_.set(returns_line::ReturnsOutputFile, text);
+    txtOutputFile->setToolTip(text);
+  });
+  connect(lstColumns, &QListWidget::itemSelectionChanged, this, &frmDisksaveType::countColumns);
+  connect(cmdProceed, &QPushButton::clicked, this, &frmDisksaveType::proceed);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString frmDisksaveType::nameForFormat(const QString &name, bool table) {
+  const qsizetype dot = name.indexOf(u'.');
+  const QString extension = table ? QStringLiteral("tbx") : QStringLiteral("txt");
+  return dot < 0 ? extension : name.left(dot + 1) + extension;
+}
+
+void frmDisksaveType::countColumns() {
+  int n = 0;
+  for (bool b : selectedEntries(lstColumns)) n += b ? 1 : 0;
+  lblSelectedCols->setText(QString::number(n));
+}
+
+void frmDisksaveType::proceed() {
+  settings_.set(returns_line::ReturnsFileFormat, optRTFText->isChecked() ? 1 : 2);
+  const bool onlyRows = chkSelectedRows->isChecked();
+  settings_.set(returns_line::OnlySelectedRows, onlyRows ? 1 : 0);
+  if (!onlyRows) values_.TickedCount = rowCount_;
+  const bool onlyColumns = chkSelectedCols->isChecked();
+  settings_.set(returns_line::OnlySelectedColumns, onlyColumns ? 1 : 0);
+  setExportColumns(values_, selectedEntries(lstColumns), onlyColumns);
+  values_.TrimFields = chkTrim->isChecked() ? 1 : 0;
+  int separator = 4;
+  const std::array<QRadioButton *, 5> separatorButtons{Option1, Option2, Option3, Option4, Option5};
+  for (int i = 0; i < 5; ++i)
+    if (separatorButtons[size_t(i)]->isChecked()) separator = i;
+  settings_.set(returns_line::ReturnsSeparator, separator);
+  settings_.set(returns_line::InsertColumnTitles, chkColumnTitles->isChecked() ? 1 : 0);
+  settings_.set(returns_line::ReturnsOutputFile, txtOutputFile->text());
+  values_.DialogAccepted = 1;
+  accept();
 }
 
 // ---------------------------------------------------------------- frmRTFexport

@@ -42,6 +42,8 @@ inline constexpr int ReturnsSearchString = 267;
 inline constexpr int RtfOnlySelectedRows = 461, ReturnsSearchTickFinds = 462;
 inline constexpr int CellWindowWidth = 469;
 inline constexpr int CollocatePercentages = 484;
+inline constexpr int ReturnsSeparator = 22, ReturnsOutputFile = 49, InsertColumnTitles = 99;
+inline constexpr int ReturnsFileFormat = 126, OnlySelectedRows = 127;
 }  // namespace returns_line
 
 // The six returns columns, in grid order.
@@ -62,6 +64,13 @@ struct ReturnsHandOver {
 
   // Options kept while the program runs, not in the settings file.
   int TransferWithDelimiters = 0;
+  int TrimFields = 0;
+  int TickedCount = 0;
+  // The quick search's returns handed to the advanced search: six cells a
+  // row, and the quick search's string.
+  bool ReturnsTransferred = false;
+  QList<QStringList> TransferredRows;
+  QString TransferredString;
   int ReturnsSearchCaseSensitive = 0;
   int ReturnsSearchDeposit = 0;
   int ReturnsSearchAll = 0;
@@ -124,6 +133,33 @@ class frmRetrieveExport : public ReturnsDialog {
  private:
   ReturnsHandOver &values_;
   ExportRowAccess rows_;
+};
+
+// ---- frmDisksaveType: format, rows, columns and separator of a disk save
+
+class frmDisksaveType : public ReturnsDialog {
+  Q_OBJECT
+ public:
+  // rowCount: the grid's rows, shown when not only ticked rows are saved.
+  frmDisksaveType(ReturnsHandOver &values, CorpusSettings &settings, int rowCount, QWidget *parent = nullptr);
+
+  void proceed();
+  // The proposed name with the extension of the chosen format.
+  static QString nameForFormat(const QString &name, bool table);
+
+  QListWidget *lstColumns;
+  QRadioButton *optRTFText, *optReloadable;
+  QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5;
+  QCheckBox *chkColumnTitles, *chkSelectedRows, *chkSelectedCols, *chkRemoveDelimiters, *chkTrim;
+  QLineEdit *txtOutputFile;
+  QLabel *lblSelectedRows, *lblSelectedCols;
+  QPushButton *cmdProceed, *cmdCancel;
+
+ private:
+  ReturnsHandOver &values_;
+  CorpusSettings &settings_;
+  int rowCount_;
+  void countColumns();
 };
 
 // ---- frmHTMLoutput "Export to HTML file"

@@ -25,6 +25,12 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/search/search_configuration.h"
+#include "common/core/file_helpers.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include <QDir>
+#include <QFile>
 
 namespace vh::corpus {
 
@@ -237,11 +243,10 @@ void frmParams::buildControls() {
     if (services_.openSettings)
       services_.openSettings();
   });
-  // Configuration files are still to come: both buttons say so.
   auto *saveConfig = objectNamed(new QPushButton(QStringLiteral("&Save configuration")), "cmdSaveConfig");
   auto *loadConfig = objectNamed(new QPushButton(QStringLiteral("&Load configuration")), "cmdLoadConfig");
-  for (QPushButton *b : {saveConfig, loadConfig})
-    connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(saveConfig, &QPushButton::clicked, this, &frmParams::saveConfiguration);
+  connect(loadConfig, &QPushButton::clicked, this, &frmParams::loadConfiguration);
   for (QPushButton *b : {cmdConclude, markup, cocoa, gridOptions, saveConfig, loadConfig})
     buttons->addWidget(b);
 
@@ -298,6 +303,8 @@ void frmParams::connectControls() {
   };
   for (const auto &[box, member] : atOnce)
     connect(box, &QCheckBox::clicked, this, [this, box = box, member = member] { store_.*member = checkFlag(box); });
+  // A click ends the grey state a configuration may have left.
+  connect(chkCocoa, &QCheckBox::clicked, this, [this] { chkCocoa->setTristate(false); });
   connect(chkCaseSensitive, &QCheckBox::clicked, this,
           [this] { store_.ignoreCase = chkCaseSensitive->isChecked() ? 0 : 1; });
   connect(chkCheckFilesWithFinds, &QCheckBox::clicked, this, [this] {
@@ -397,7 +404,8 @@ void frmParams::storeParameters() {
   store_.listNoFinds = checkFlag(chkListNoFinds);
   store_.clearPrevious = checkFlag(chkClearPrevious);
   store_.showStatistics = checkFlag(chkShowStatistics);
-  store_.useCocoa = checkFlag(chkCocoa);
+  // A grey box (a configuration's value other than "YES") counts as off.
+  store_.useCocoa = chkCocoa->checkState() == Qt::Checked ? 1 : 0;
   store_.confirmParameters = checkFlag(chkConfirmParameters);
   store_.selectFilesWithFinds = checkFlag(chkCheckFilesWithFinds);
   store_.checkFileNameSection = checkFlag(chkUseFileNameSection);
@@ -625,6 +633,158 @@ void frmOEME::keyPressEvent(QKeyEvent *event) {
     default:
       QDialog::keyPressEvent(event);
   }
+}
+
+
+// ---------------------------------------------------------------- configurations
+
+namespace {
+
+QString yesNo(bool on) { return on ? QStringLiteral("YES") : QStringLiteral("NO"); }
+constexpr int kConfigSaveMode = 21;
+constexpr int kQuickDisplayLine = 54;
+
+}  // namespace
+
+QStringList frmParams::configurationValues() const {
+  int range = 0;
+  for (int i = 0; i < 5; ++i)
+    if (rangeButtons[size_t(i)]->isChecked()) range = i;
+  return {configurationRangeText(range),
+          LocString1->text(),
+          configurationPositionText(cboSearchPos_1->currentIndex()),
+          LocString2->text(),
+          configurationPositionText(cboSearchPos_2->currentIndex()),
+          yesNo(chkFrameSearch->isChecked()),
+          yesNo(chkUseDelimiters->isChecked()),
+          txtFindDelimiterLeft->text(),
+          txtFindDelimiterRight->text(),
+          yesNo(chkCaseSensitive->isChecked()),
+          yesNo(chkReturnSentences->isChecked()),
+          yesNo(chkSentenceBoundary->isChecked()),
+          txtFlankingWords->text(),
+          yesNo(chkInterveningSpaces->isChecked()),
+          cboTypeOfItems->currentText(),
+          txtInterveningItems->text(),
+          yesNo(chkUseInputList[0]->isChecked()),
+          filWordList[0]->text(),
+          yesNo(chkUseInputList[1]->isChecked()),
+          filWordList[1]->text(),
+          yesNo(chkKeepLineBreaks->isChecked()),
+          yesNo(chkCheckFilesWithFinds->isChecked()),
+          yesNo(store_.fastTextRetrieval == 1),
+          yesNo(settings_.number(kQuickDisplayLine) == 1),
+          yesNo(chkListNoFinds->isChecked()),
+          yesNo(chkCocoa->checkState() == Qt::Checked)};
+}
+
+void frmParams::applyConfiguration(const QStringList &values) {
+  const auto box = [&values](int i, QCheckBox *b) {
+    if (i < values.size()) b->setChecked(values[i] == QLatin1String("YES"));
+  };
+  const auto text = [&values](int i, QLineEdit *e) {
+    if (i < values.size()) e->setText(values[i]);
+  };
+  if (const int range = configurationRange(values.value(0)); range >= 0 && !values.isEmpty())
+    rangeButtons[size_t(range)]->setChecked(true);
+  if (values.size() > 1) {
+    store_.searchString1 = values[1].trimmed();
+    LocString1->setText(store_.searchString1);
+  }
+  if (const int p = configurationPosition(values.value(2)); p >= 0 && values.size() > 2) {
+    store_.searchPosition1 = p;
+    cboSearchPos_1->setCurrentIndex(p);
+  }
+  if (values.size() > 3) {
+    store_.searchString2 = values[3].trimmed();
+    LocString2->setText(store_.searchString2);
+  }
+  if (const int p = configurationPosition(values.value(4)); p >= 0 && values.size() > 4) {
+    store_.searchPosition2 = p;
+    cboSearchPos_2->setCurrentIndex(p);
+  }
+  box(5, chkFrameSearch);
+  box(6, chkUseDelimiters);
+  text(7, txtFindDelimiterLeft);
+  text(8, txtFindDelimiterRight);
+  box(9, chkCaseSensitive);
+  box(10, chkReturnSentences);
+  box(11, chkSentenceBoundary);
+  text(12, txtFlankingWords);
+  box(13, chkInterveningSpaces);
+  if (values.size() > 14) cboTypeOfItems->setCurrentText(values[14]);
+  text(15, txtInterveningItems);
+  box(16, chkUseInputList[0]);
+  if (values.size() > 17) {
+    store_.inputList(1).file = values[17];
+    filWordList[0]->setText(values[17]);
+  }
+  box(18, chkUseInputList[1]);
+  if (values.size() > 19) {
+    store_.inputList(2).file = values[19];
+    filWordList[1]->setText(values[19]);
+  }
+  box(20, chkKeepLineBreaks);
+  box(21, chkCheckFilesWithFinds);
+  if (values.size() > 22) store_.fastTextRetrieval = values[22] == QLatin1String("YES") ? 1 : 0;
+  if (values.size() > 23) settings_.set(kQuickDisplayLine, values[23] == QLatin1String("YES") ? 1 : 0);
+  box(24, chkListNoFinds);
+  if (values.size() > 25) {
+    if (values[25] == QLatin1String("YES")) {
+      chkCocoa->setTristate(false);
+      chkCocoa->setCheckState(Qt::Checked);
+    } else {
+      chkCocoa->setTristate(true);
+      chkCocoa->setCheckState(Qt::PartiallyChecked);
+    }
+    store_.useCocoa = chkCocoa->checkState() == Qt::Checked ? 1 : 0;
+  }
+  for (int n = 1; n <= 2; ++n) {
+    InputList &list = store_.inputList(n);
+    list.use = chkUseInputList[size_t(n - 1)]->isChecked();
+    if (list.use) loadInputList(list, commentIndicator());
+    showInputList(n);
+  }
+}
+
+bool frmParams::writeConfigurationFile(const QString &path) {
+  QString error;
+  if (!writeWholeFile(path, writeConfiguration(configurationValues()), &error)) {
+    ReportSaveDeleteFailure(path, false, error);
+    return false;
+  }
+  return true;
+}
+
+void frmParams::readConfigurationFile(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  applyConfiguration(readConfigurationValues(file.readAll()));
+}
+
+void frmParams::saveConfiguration() {
+  const QString folder = QDir::currentPath();
+  const auto choose = services_.chooseSaveFile ? services_.chooseSaveFile : services_.chooseFile;
+  const QString chosen = choose ? choose(kConfigSaveMode, settings_.text(config_line::ConfigurationFile)) : QString();
+  QDir::setCurrent(folder);
+  if (chosen.isEmpty()) return;
+  const QString path = withConfigurationExtension(chosen);
+  settings_.set(config_line::ConfigurationFile, path);
+  if (!writeConfigurationFile(path)) return;
+  if (msgBox(QStringLiteral("Configuration file saved:\r\n\r\n\"") + path +
+                 QStringLiteral("\"\r\n\r\nExplore this folder now?"),
+             mb::YesNo + mb::Question, QString(), this) == mb::Yes &&
+      services_.exploreFolder)
+    services_.exploreFolder(QFileInfo(path).absolutePath());
+}
+
+void frmParams::loadConfiguration() {
+  const QString folder = QDir::currentPath();
+  const bool chosen = frmConfigGetFile::ask(settings_, services_.chooseFile, this);
+  QDir::setCurrent(folder);
+  const QString path = settings_.text(config_line::ConfigurationFile);
+  if (!chosen || path.isEmpty() || !QFile::exists(path)) return;
+  readConfigurationFile(path);
 }
 
 }  // namespace vh::corpus

@@ -33,6 +33,10 @@ struct ParamsWindowServices {
   std::function<bool()> confirmParameters;
   // A file chooser in the numbered mode; the path or empty when cancelled.
   std::function<QString(int mode, const QString &proposal)> chooseFile;
+  // A file choice for a save.
+  std::function<QString(int mode, const QString &proposal)> chooseSaveFile;
+  // Explorer on a folder.
+  std::function<void(const QString &folder)> exploreFolder;
   // The clipboard window; the clipboard text when the user proceeds.
   std::function<std::optional<QString>()> showClipboard;
   // The list editor on a path; the (possibly new) path when it was saved.
@@ -76,6 +80,15 @@ class frmParams : public QDialog {
   void saveHistoryList();
   void loadHistoryList();
   void markupCodes();
+  // "&Save configuration" and "&Load configuration".
+  void saveConfiguration();
+  void loadConfiguration();
+  // The 26 values as the window shows them, and the window set from them.
+  QStringList configurationValues() const;
+  void applyConfiguration(const QStringList &values);
+  // Writes the configuration file; false after a message when that failed.
+  bool writeConfigurationFile(const QString &path);
+  void readConfigurationFile(const QString &path);
 
   // Controls, by the names the other windows and the tests use.
   QLineEdit *LocString1, *LocString2;

@@ -5,8 +5,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/control_helpers.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/search/cocoa_filter.h"
@@ -26,6 +29,9 @@
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/snap_editor.h"
 #include "corpus/search/confirm_parameters_window.h"
+#include "corpus/search/r_workspace_window.h"
+#include "corpus/search/statistics_window.h"
+#include <QApplication>
 
 namespace vh::corpus {
 
@@ -56,7 +62,8 @@ class SearchWiring : public QObject {
     static SearchWiring *current = nullptr;
     return current;
   }
-  static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt"};
+  static constexpr const char *kCommands[] = {"AdvancedSearch", "ShowTextWindow", "RemovingVarnholt", "RWorkspace",
+                                              "LastStatistics", "FindStatistics"};
   SearchState state;
 };
 
@@ -68,12 +75,7 @@ bool commonKey(const KeyCode &key) {
 }
 
 QString chooseFile(CorpusMainWindow &window, int mode, const QString &proposal) {
-  FileDialogState &state = window.fileDialog;
-  state.FileDialogMode = mode;
-  state.FileDialogFileName = proposal;
-  state.FileDialogSaving = mode == kFileModeSaveHistory ? 1 : 0;
-  runFileDialogRequest(state, window.settings, &window);
-  return state.DialogResult == 1 ? state.ChosenFile : QString();
+  return chooseSearchFile(window, mode, proposal, mode == kFileModeSaveHistory);
 }
 
 void loadState(CorpusMainWindow &window, SearchState &state) {
@@ -103,6 +105,44 @@ void buildCharacterTables(const SearchParameters &) {
 
 }  // namespace
 
+QString chooseSearchFile(CorpusMainWindow &window, int mode, const QString &proposal, bool saving) {
+  FileDialogState &state = window.fileDialog;
+  state.FileDialogMode = mode;
+  state.FileDialogFileName = proposal;
+  state.FileDialogSaving = saving ? 1 : 0;
+  runFileDialogRequest(state, window.settings, &window);
+  state.FileDialogSaving = 0;
+  return state.DialogResult == 1 ? state.ChosenFile : QString();
+}
+
+void openStatistics(CorpusMainWindow &window, bool sentenceColumns, int source, QWidget *owner) {
+  StatsWindowServices services;
+  services.chooseSaveFile = [&window](const QString &proposal) {
+    constexpr int kStatisticsSaveMode = 20;
+    return chooseSearchFile(window, kStatisticsSaveMode, proposal, true);
+  };
+  services.openRWorkspace = [&window, owner](const QString &script) {
+    frmRworkspace::open(window.settings, script, owner);
+  };
+  services.storageArea = [](const QString &text) {
+    if (text.isEmpty()) {
+      Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
+      CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+    } else {
+      depositInStorageArea(text);
+    }
+  };
+  services.centreOn = owner == &window ? nullptr : owner;
+  frmShowStats::open(window.settings, sentenceColumns, static_cast<StatsSource>(source), std::move(services), owner);
+}
+
+void openHtmlPage(CorpusMainWindow &window, const QString &path) {
+  if (window.settings.number(returns_line::UseSuiteBrowser) == 1 &&
+      RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roamer")), path))
+    return;
+  openWithDesktop(QUrl::fromLocalFile(path));
+}
+
 void setSearchDialogRunner(SearchDialogRunner runner) { wiringDialogRunner() = std::move(runner); }
 
 SearchState *searchState(CorpusMainWindow &window) {
@@ -122,6 +162,18 @@ void installSearchWiring(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> guard(&window);
   CorpusCommands::shared().provide(QStringLiteral("AdvancedSearch"), [guard] {
     if (guard) openAdvancedSearch(*guard);
+  });
+  // "R &workspace": the script window without a hand-over.
+  CorpusCommands::shared().provide(QStringLiteral("RWorkspace"), [guard] {
+    if (guard) frmRworkspace::open(guard->settings, QString(), QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
+  });
+  // "Show &last statistics": the figures the last search left, without the
+  // sentence columns; the quick search's statistics likewise.
+  CorpusCommands::shared().provide(QStringLiteral("LastStatistics"), [guard] {
+    if (guard) openStatistics(*guard, false, 0, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
+  });
+  CorpusCommands::shared().provide(QStringLiteral("FindStatistics"), [guard] {
+    if (guard) openStatistics(*guard, false, 1, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : guard.data());
   });
   // "Show text in separate &window": the node's file in the text viewer.
   CorpusCommands::shared().provide(QStringLiteral("ShowTextWindow"), [guard] {
@@ -148,6 +200,10 @@ void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
   state.parameters.fastTextRetrieval = int(window.settings.number(kFastTextRetrieval));
   ParamsWindowServices services;
   services.chooseFile = [&window](int mode, const QString &proposal) { return chooseFile(window, mode, proposal); };
+  services.chooseSaveFile = [&window](int mode, const QString &proposal) {
+    return chooseSearchFile(window, mode, proposal, true);
+  };
+  services.exploreFolder = [](const QString &folder) { openWithDesktop(QUrl::fromLocalFile(folder)); };
   services.openCocoaWindow = [&window, owner] { openCocoaSettings(window, owner); };
   services.openMarkupCodes = [&window, owner] { openMarkupCodes(window, owner); };
   services.openSettings = [] { CorpusCommands::shared().run(QStringLiteral("Settings")); };
@@ -342,6 +398,12 @@ void openAdvancedSearch(CorpusMainWindow &window) {
   services.showFind = [&window](const ShownFind &find) { return showFindInMainWindow(window, find); };
   services.mainPaneText = [&window] { return window.textPane()->text(); };
   services.currentFileName = [&window] { return QFileInfo(window.NodeFilePath).fileName(); };
+  services.chooseFile = [&window](int mode, const QString &proposal, bool saving) {
+    return chooseSearchFile(window, mode, proposal, saving);
+  };
+  services.openHtml = [&window](const QString &path) { openHtmlPage(window, path); };
+  services.commentIndicator = [&state] { return state.comments.commentIndicator; };
+  services.showStatistics = [&window](QWidget *owner) { openStatistics(window, true, 2, owner); };
   frmRetrieve *retrieve = nullptr;
   services.openParameters = [&window, &retrieve] { openSearchParameters(window, retrieve); };
   services.openMarkupCodes = [&window, &retrieve] { return openMarkupCodes(window, retrieve); };

@@ -42,6 +42,15 @@ void setSearchDialogRunner(SearchDialogRunner runner);
 
 // ---- the parts the commands are made of
 
+// The program's file choice in a file-dialog mode; empty when cancelled.
+QString chooseSearchFile(CorpusMainWindow &window, int mode, const QString &proposal, bool saving);
+// The statistics window on the last search's figures; sentence columns
+// for the advanced search.
+void openStatistics(CorpusMainWindow &window, bool sentenceColumns, int source, QWidget *owner);
+// An HTML page in the suite's browser when the settings ask for it, else
+// in the desktop's.
+void openHtmlPage(CorpusMainWindow &window, const QString &path);
+
 // "&Advanced search": the window, modally, with the program's returns.
 void openAdvancedSearch(CorpusMainWindow &window);
 void openSearchParameters(CorpusMainWindow &window, QWidget *owner);

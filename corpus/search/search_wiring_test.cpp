@@ -42,6 +42,17 @@
 #include "corpus/search/search_parameters_window.h"
 #include "corpus/search/returns_dialogs.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/search/statistics_window.h"
+#include "corpus/search/collocates_window.h"
+#include "corpus/frame/ask_excel_window.h"
+#include "common/testing/xlsx_reader.h"
+#include "common/core/launcher.h"
+#include <QRadioButton>
+#include "corpus/search/r_workspace_window.h"
+#include <QHeaderView>
+#include <QTreeWidget>
+#include "corpus/frame/corpus_file_dialog.h"
+#include "common/platform/system/message_box.h"
 
 namespace vh::corpus {
 namespace {
@@ -280,7 +291,7 @@ TEST_F(SearchWiringTest, WindowSizeAndSplitterStayWithinTheirLimits) {
 
 TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
   withAdvancedSearch([&](frmRetrieve &w) {
-    for (const char *name : {"MnuReturns_ExcelExport", "MnuReturns_SaveToDisk"}) {
+    for (const char *name : {"MnuReturns_SaveToTable"}) {
       prompts().messages.clear();
       w.menuAction(QLatin1String(name))->trigger();
       ASSERT_EQ(prompts().messages.size(), 1) << name;
@@ -299,13 +310,264 @@ TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
     w.StartAdvancedSearch();
     ASSERT_GT(w.lastOutcome().totalFinds, 0);
     prompts().messages.clear();
+    int statistics = 0;
+    frmShowStats::setRunner([&](frmShowStats &) { ++statistics; });
     w.cmdRecalcStats->click();
-    ASSERT_FALSE(prompts().messages.isEmpty());
-    EXPECT_EQ(prompts().messages.last().text, "This minor option in not available in the Varnholt suite.");
+    frmShowStats::setRunner({});
+    EXPECT_EQ(statistics, 1);
+    EXPECT_TRUE(prompts().messages.isEmpty());
     EXPECT_TRUE(w.statisticsReport().report.contains(QStringLiteral("Returns total:  ") +
                                                      groupedNumber(w.lastOutcome().totalFinds)));
     EXPECT_FALSE(w.statisticsReport().nodeLabels.isEmpty());
   });
+}
+
+TEST_F(SearchWiringTest, ReturnsSavedAsATableFromTheMenuReloadWithTheirTicks) {
+  const QString tbx = path("saved.tbx");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{tbx}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *save = qobject_cast<frmDisksaveType *>(&d)) {
+      save->optReloadable->click();
+      save->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 2);
+    g.setCellCheckState(2, 1, 1);
+    QStringList before;
+    for (int r = 1; r <= g.RowCount(); ++r) before << g.CellText(r, 2) + "|" + g.CellText(r, 4);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // not into the text database program
+    w.menuAction(QStringLiteral("MnuReturns_SaveToDisk"))->trigger();
+    ASSERT_TRUE(QFile::exists(tbx));
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("Load this file with text database editor?"));
+
+    g.Clear();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("MnuProfile_ReloadFind"))->trigger();
+    ASSERT_EQ(g.RowCount(), before.size());
+    QStringList after;
+    for (int r = 1; r <= g.RowCount(); ++r)
+      after << g.CellText(r, 2).chopped(2) + "|" + g.CellText(r, 4).chopped(2);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(w.returns()->tickedCount(), 1);
+    EXPECT_TRUE(w.returns()->isTicked(2));
+
+    // A file that holds no returns leaves the grid as it is.
+    QFile other(path("other.tbx"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("no table here\r\n");
+    other.close();
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("other.tbx")}; });
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Yes);
+    w.toolButton("btnLoadReturns")->click();
+    EXPECT_EQ(g.RowCount(), before.size());
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("This file holds no returns"));
+  });
+  setFileDialogRunner({});
+}
+
+TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoToR) {
+  QString script;
+  frmRworkspace::setRunner([&](frmRworkspace &r) {
+    script = r.RScriptText->text();
+    r.RScriptText->setText(QString());
+  });
+  int opened = 0;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    searchState(*window)->parameters.showStatistics = 0;
+    search(w, QStringLiteral("the"));
+    ASSERT_GT(w.lastOutcome().textsWithFinds, 1);
+    frmShowStats::setRunner([&](frmShowStats &s) {
+      ++opened;
+      s.show();
+      ASSERT_EQ(s.ListView1->columnCount(), 8);
+      const int rows = s.ListView1->topLevelItemCount();
+      ASSERT_EQ(rows, w.statisticsReport().nodeLabels.size());
+      // Sorted by returns, descending at the first click, as numbers.
+      s.ListView1->header()->sectionClicked(1);
+      for (int r = 1; r < rows; ++r)
+        EXPECT_GE(s.ListView1->topLevelItem(r - 1)->text(1).toInt(), s.ListView1->topLevelItem(r)->text(1).toInt());
+      // Another divider: each row's per-N figure is its own text's.
+      QStringList before;
+      for (int r = 0; r < rows; ++r) before << s.ListView1->topLevelItem(r)->text(4);
+      s.cmdDivider->click();
+      EXPECT_TRUE(s.DividerFrame->isVisible());
+      s.lstDividerValue->setCurrentRow(3);  // 10,000
+      s.cmdAccept->click();
+      EXPECT_EQ(s.ListView1->headerItem()->text(4), "n/10,000");
+      for (int r = 0; r < rows; ++r) {
+        const double was = before[r].toDouble(), now = s.ListView1->topLevelItem(r)->text(4).toDouble();
+        if (!before[r].isEmpty()) EXPECT_NEAR(now, was * 10, 0.001) << r;
+      }
+      EXPECT_EQ(window->settings.number(stats_line::WordDividerIndex), 3);
+      // Deleting the ticked first row.
+      s.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+      prompts().queueAnswer(mb::Yes);
+      s.menuAction("mnuDelete")->trigger();
+      EXPECT_EQ(s.ListView1->topLevelItemCount(), rows - 1);
+      // The spreadsheet: the headers, the rows, the search strings below.
+      frmAskExcel::setRunner([this](frmAskExcel &a) {
+        a.txtFileName->setText(QStringLiteral("Search_Statistics.xls"));
+        a.lblFolder->setText(path(""));
+        a.optAllRows->setChecked(true);
+        a.cmdProceed->click();
+      });
+      setProgramStarter([](const ProgramStart &) { return true; });
+      s.menuAction("mnuExcel")->trigger();
+      setProgramStarter({});
+      frmAskExcel::setRunner({});
+      const vh::test::XlsxSheet sheet = vh::test::readXlsx(path("Search_Statistics.xlsx"));
+      ASSERT_TRUE(sheet.ok);
+      EXPECT_EQ(sheet.cells["A1"].text, "File name");
+      EXPECT_EQ(sheet.cells["E1"].text, "n/10,000");
+      EXPECT_EQ(sheet.cells["A2"].text, s.ListView1->topLevelItem(0)->text(0));
+      EXPECT_EQ(sheet.lastRow, rows + 1);
+      EXPECT_TRUE(sheet.cells[QStringLiteral("A%1").arg(rows + 1)].text.startsWith("Search string(s): "));
+      // The R script of the rows as they stand.
+      s.menuAction("mnuRworkspace")->trigger();
+      EXPECT_TRUE(script.contains("`N_10,000` <- c("));
+      EXPECT_TRUE(script.contains("sentences <- c("));
+      EXPECT_TRUE(script.contains("# Text total: " + QString::number(rows - 1)));
+      s.close();
+    });
+    w.menuAction(QStringLiteral("MnuSearch_Statistics"))->trigger();
+    frmShowStats::setRunner({});
+  });
+  EXPECT_EQ(opened, 1);
+
+  // The main window's command shows the same figures without sentences.
+  frmShowStats::setRunner([&](frmShowStats &s) {
+    ++opened;
+    EXPECT_EQ(s.ListView1->columnCount(), 5);
+    EXPECT_GT(s.ListView1->topLevelItemCount(), 1);
+    EXPECT_TRUE(s.rtfTextBox->toPlainText().contains("Returns total:"));
+    script.clear();
+    s.menuAction("mnuRworkspace")->trigger();  // no search window: nothing
+    EXPECT_TRUE(script.isEmpty());
+    if (const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      s.resize(900, 620);
+      s.show();
+      QApplication::processEvents();
+      s.grab().save(dir + "/varnholt-statistics.png");
+    }
+  });
+  window->menuAction(QStringLiteral("Show &last statistics"))->trigger();
+  frmShowStats::setRunner({});
+  frmRworkspace::setRunner({});
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(SearchWiringTest, CollocationsOfTheGridFromTheMenu) {
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->Option[1]->setChecked(true);  // 2 fields
+      restructure->cboBothFlanks->setCurrentIndex(0);
+      restructure->chkOnlySelected->setChecked(false);
+      restructure->ok();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  window->settings.set(returns_line::RestructureOnlySelected, 0);
+  int shown = 0;
+  frmCollocates::setRunner([&](frmCollocates &c) {
+    ++shown;
+    EXPECT_EQ(c.CollocatesListView->headerItem()->text(2), "Find");
+    EXPECT_GT(c.CollocatesListView->topLevelItemCount(), 2);
+    EXPECT_TRUE(c.rtfCollocates->toPlainText().contains("Relative frequencies of collocates"));
+    ASSERT_FALSE(c.counts().right.isEmpty());
+    EXPECT_FALSE(c.counts().right[0].isEmpty());
+    if (const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      c.resize(900, 620);
+      c.show();
+      QApplication::processEvents();
+      c.grab().save(dir + "/varnholt-collocates.png");
+    }
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    w.menuAction(QStringLiteral("MnuDisplay_RestructureGrid"))->trigger();
+  });
+  frmCollocates::setRunner({});
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SearchWiringTest, ReturnsExportedToASpreadsheetReadBack) {
+  frmAskExcel::setRunner([this](frmAskExcel &a) {
+    a.txtFileName->setText(QStringLiteral("Search_Results.xls"));
+    a.lblFolder->setText(path(""));
+    a.cmdProceed->click();
+  });
+  window->settings.set(512, 1);  // only ticked rows
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &start) {
+    started << start.arguments;
+    return true;
+  });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 3);
+    g.setCellCheckState(2, 1, 1);
+    g.setCellCheckState(3, 1, 1);
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+    const vh::test::XlsxSheet sheet = vh::test::readXlsx(path("Search_Results.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells["A1"].text, "Left flank");
+    EXPECT_EQ(sheet.cells["F1"].text, "Node label");
+    EXPECT_EQ(sheet.lastRow, 3);
+    EXPECT_EQ(sheet.cells["A2"].text, g.CellText(2, 1));
+    EXPECT_EQ(sheet.cells["F3"].text, g.CellText(3, 6));
+  });
+  setProgramStarter({});
+  frmAskExcel::setRunner({});
+}
+
+TEST_F(SearchWiringTest, CheckedReturnsGoToTheClipboardAndAnEscapedHtmlTable) {
+  const QString htm = path("returns.htm");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{htm}; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *html = qobject_cast<frmHTMLoutput *>(&d)) {
+      html->optSelectedRows->setChecked(true);
+      html->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  window->settings.set(returns_line::UseSuiteBrowser, 0);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 1);
+    prompts().messages.clear();
+    w.menuAction(QStringLiteral("mnuExportToClipboard"))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "No returns checked or list is empty.");
+    g.setCellCheckState(1, 1, 1);
+    g.setCellValue(1, 3, QStringLiteral("a <b> & c"));
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("mnuExportToClipboard"))->trigger();
+    const QString clip = QApplication::clipboard()->text();
+    EXPECT_TRUE(clip.startsWith("Left flank: ")) << clip.toStdString();
+    EXPECT_TRUE(clip.contains("Right flank: a <b> & c\r\n"));
+    EXPECT_TRUE(clip.endsWith("\r\n\r\n"));
+
+    w.menuAction(QStringLiteral("MnuReturns_SaveToHTML"))->trigger();
+    QFile f(htm);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString page = QString::fromLatin1(f.readAll());
+    EXPECT_EQ(page.count("<TR>"), 1);
+    EXPECT_TRUE(page.contains("<TD>a &lt;b&gt; &amp; c</TD>"));
+  });
+  setFileDialogRunner({});
 }
 
 TEST_F(SearchWiringTest, TheParametersWindowKeepsTheCocoaFilterSwitchedOnByTheCocoaWindow) {

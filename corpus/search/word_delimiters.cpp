@@ -211,7 +211,7 @@ int checkDecimalSymbol() {
   const QString formatted = QLocale::system().toString(0.0, 'f', 1);
   const QString symbol = formatted.mid(1, 1);
   if (symbol != QLatin1String(".")) {
-    msgBox(joinLines({QStringLiteral("Current decimal symbol:  \"") + symbol + u'"', QString(),
+    msgBox(vh::joinLines({QStringLiteral("Current decimal symbol:  \"") + symbol + u'"', QString(),
                       QStringLiteral("For sorting of fractions and percentages your"),
                       QStringLiteral("computer must use a period as decimal symbol."), QString(),
                       QStringLiteral("Check: "), QString(),

@@ -1,0 +1,132 @@
+#include "corpus/search/r_workspace_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+#include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/ask_load_dialog.h"
+#include "corpus/frame/help_tips_window.h"
+#include "corpus/search/search_wiring.h"
+
+namespace vh::corpus {
+namespace {
+
+class RWorkspaceTest : public vh::test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    copyFolder(QStringLiteral(VH_PROJECT_DIR "/corpus/sample"), QStringLiteral("Sample"));
+    AskLoadDialog::setRunner([](AskLoadDialog &) {});
+    frmQuickHelp::setRunner([](frmQuickHelp &) {});
+    window = std::make_unique<CorpusMainWindow>();
+    window->startUp({path("Sample/Sample.VHX")});
+    installSearchWiring(*window);
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmRworkspace::setRunner({});
+    setFileDialogRunner({});
+    window.reset();
+    frmQuickHelp::setRunner({});
+    AskLoadDialog::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  QString read(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString("<missing>");
+  }
+  std::unique_ptr<CorpusMainWindow> window;
+};
+
+TEST_F(RWorkspaceTest, TheMainMenuOpensTheScriptOfTheProgramFolderAndClosingSavesIt) {
+  int opened = 0;
+  frmRworkspace::setRunner([&](frmRworkspace &w) {
+    ++opened;
+    w.show();
+    EXPECT_EQ(QFileInfo(w.scriptFile()).absolutePath(), QFileInfo(path("x")).absolutePath());
+    EXPECT_EQ(QFileInfo(w.scriptFile()).fileName(), "R_Workspace.R");
+    EXPECT_TRUE(w.windowTitle().startsWith("R workspace; file: "));
+    w.RScriptText->setText(QStringLiteral("x <- c(1, 2)\r\nmean(x)"));
+    w.close();
+    EXPECT_FALSE(w.isVisible()) << (prompts().messages.isEmpty() ? "" : prompts().messages.last().text.toStdString());
+  });
+  window->menuAction(QStringLiteral("R &workspace"))->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(read(path("R_Workspace.R")), "x <- c(1, 2)\r\nmean(x)");
+}
+
+TEST_F(RWorkspaceTest, AHandOverIsAppendedAfterTheFilesText) {
+  QFile f(path("R_Workspace.R"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("old <- 1\r\n");
+  f.close();
+  {
+    frmRworkspace w(window->settings, QStringLiteral("new <- 2\r\n"));
+    EXPECT_EQ(w.RScriptText->text(), QStringLiteral("old <- 1\r\nnew <- 2\r\n"));
+    w.close();
+  }
+  EXPECT_EQ(read(path("R_Workspace.R")), "old <- 1\r\nnew <- 2\r\n");
+}
+
+TEST_F(RWorkspaceTest, SaveAddsTheExtensionOnceAndAFailedSaveKeepsTheWindowOpen) {
+  frmRworkspace w(window->settings, QString());
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.RScriptText->setText(QStringLiteral("y <- 3"));
+  setFileDialogRunner([&](const FileDialogAsk &ask) {
+    EXPECT_EQ(ask.title, "Save text to file");
+    EXPECT_TRUE(ask.saving);
+    return QStringList{path("test")};
+  });
+  QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(read(path("test.R")), "y <- 3");
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("other.r")}; });
+  w.menuAction("mnuSave")->trigger();
+  EXPECT_EQ(w.scriptFile(), path("other.r"));
+  EXPECT_TRUE(QFile::exists(path("other.r")));
+
+  // A file in a folder that does not exist: the message, and the text stays.
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("no/such/folder/x.R")}; });
+  w.menuAction("mnuSave")->trigger();
+  prompts().messages.clear();
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("The R workspace could not be saved:"));
+  EXPECT_EQ(w.RScriptText->text(), QStringLiteral("y <- 3"));
+}
+
+TEST_F(RWorkspaceTest, OpenReplacesTheTextAndCtrlYViewsTheStorageArea) {
+  QFile f(path("script.R"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("z <- 9");
+  f.close();
+  frmRworkspace w(window->settings, QStringLiteral("unsaved"));
+  w.show();
+  setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("script.R")}; });
+  w.button("cmdOpenFile")->click();
+  EXPECT_EQ(w.RScriptText->text(), QStringLiteral("z <- 9"));
+  EXPECT_EQ(w.windowTitle(), "R workspace; file: " + path("script.R"));
+
+  int storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  w.activateWindow();
+  QApplication::setActiveWindow(&w);
+  w.RScriptText->editor()->setFocus();
+  QTest::keyClick(w.RScriptText->editor(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(storage, 1);
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
+  w.close();
+}
+
+}  // namespace
+}  // namespace vh::corpus

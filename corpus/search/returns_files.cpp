@@ -1,0 +1,158 @@
+#include "corpus/search/returns_files.h"
+
+#include "corpus/frame/text_utilities.h"
+#include "corpus/search/quick_search.h"
+#include "corpus/search/returns_dialogs.h"
+#include "corpus/search/search_helpers.h"
+
+namespace vh::corpus {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool columnWritten(const ReturnsCellOptions &o, int c) { return o.columns[size_t(c)] != 0; }
+
+}  // namespace
+
+QString exportedCell(const QString &cell, const ReturnsCellOptions &options) {
+  QString text = options.removeDelimiters ? stripFindDelimiters(cell, options.delimiterLeft, options.delimiterRight)
+                                          : cell;
+  return options.trim ? text.trimmed() : text;
+}
+
+QString returnsSeparator(int index) {
+  switch (index) {
+    case 0: return kCrLf + kCrLf;
+    case 1: return kCrLf + QLatin1Char('\f') + kCrLf;
+    case 2: return kCrLf + QStringLiteral("- - - ").repeated(20) + kCrLf;
+    case 3: return kCrLf + QStringLiteral("= = = ").repeated(20) + kCrLf;
+    default: return {};
+  }
+}
+
+QString returnsTextFile(const QList<ReturnsRow> &rows, const ReturnsTextOptions &options, const QString &summary) {
+  const QStringList &titles = returnsColumnTitles();
+  const QString separator = returnsSeparator(options.separator);
+  QString out;
+  for (const ReturnsRow &row : rows) {
+    for (int c = 0; c < kReturnsColumns; ++c) {
+      if (!columnWritten(options.cells, c)) continue;
+      if (options.columnTitles) out += titles[c] + QStringLiteral(" :");
+      out += exportedCell(row.cells.value(c), options.cells);
+      out += kCrLf;
+    }
+    out += separator;
+  }
+  return out + summary + kCrLf + kCrLf;
+}
+
+ReturnsTable returnsTable(const QList<ReturnsRow> &rows, const ReturnsCellOptions &options, const QList<int> &widths) {
+  ReturnsTable t;
+  const QStringList &titles = returnsColumnTitles();
+  for (int c = 0; c < kReturnsColumns; ++c)
+    if (columnWritten(options, c)) t.columns.push_back({titles[c], widths.value(c, kTableFileDefaultColumnWidth)});
+  for (const ReturnsRow &row : rows) {
+    QStringList cells;
+    for (int c = 0; c < kReturnsColumns; ++c)
+      if (columnWritten(options, c)) cells << exportedCell(row.cells.value(c), options);
+    t.rows << cells;
+    t.ticks << row.ticked;
+  }
+  return t;
+}
+
+QString listSearchParameters(const SearchSummaryInputs &in) {
+  QString s = kCrLf + QStringLiteral("Total of input items    ") + QString::number(in.inputItems) + kCrLf + kCrLf +
+              QStringLiteral("Total number of finds   ") + QString::number(in.totalFinds) + kCrLf + kCrLf +
+              QStringLiteral("Strings used for search ") + kCrLf + kCrLf;
+  s += in.useList1 ? QStringLiteral("Input list 1 :  ") + in.list1.join(QStringLiteral(", "))
+                   : QStringLiteral("String 1 :   ") + in.string1;
+  s += kCrLf + kCrLf;
+  if (in.useList2)
+    s += kCrLf + kCrLf + QStringLiteral("Input list 2 :  ") + in.list2.join(QStringLiteral(", "));
+  else
+    s += QStringLiteral("String 2 :   ") + (in.string2.isEmpty() ? QStringLiteral("-----") : in.string2);
+  return s + kCrLf + kCrLf;
+}
+
+ReloadedReturns reloadReturns(const QByteArray &bytes, const QString &commentIndicator) {
+  ReloadedReturns out;
+  const ReturnsTableReadResult read = readReturnsTableFile(bytes, commentIndicator, kMaxReloadedReturns);
+  if (!read.rowSeen) {
+    out.error = QStringLiteral("This file holds no returns (no \"@row\" line was found).");
+    return out;
+  }
+  out.truncated = read.truncated;
+  for (qsizetype i = 0; i < read.table.rows.size(); ++i) {
+    QStringList cells = read.table.rows[i];
+    while (cells.size() < kReturnsColumns) cells << QString();
+    cells.resize(kReturnsColumns);
+    out.rows << cells;
+    out.ticks << (read.table.ticks[i] ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  return out;
+}
+
+QString statisticsReportHtml(const QString &report) {
+  static const QString kNote =
+      QStringLiteral("[recalculation is reflected in the table below and the total here.]");
+  QString part;
+  if (const qsizetype at = report.indexOf(kNote); at >= 0) {
+    part = report.mid(at + kNote.size() + 1);
+    part = escapeHtml(part);
+    part.remove(u'\n');
+    part.replace(u'\r', QStringLiteral("<BR>"));
+  }
+  return QStringLiteral("<FONT STYLE=\"font-family:'T';font-size:12pt;\"><P>") + part + QStringLiteral("<BR>");
+}
+
+QString returnsHtml(const QList<ReturnsRow> &rows, const ReturnsHtmlOptions &options, const QString &statisticsHtml) {
+  const QString font = QStringLiteral("FONT STYLE=\"font-family:'Cambria';font-size:12pt;\"");
+  QString out = QStringLiteral("<TABLE cellpadding=2 border=") + QString::number(options.border) + u' ' + font +
+                u'>' + kCrLf;
+  for (const ReturnsRow &row : rows) {
+    if (!options.allRows && !row.ticked) continue;
+    out += QStringLiteral("<TR>") + kCrLf;
+    for (int c = 0; c < kReturnsColumns; ++c) {
+      if (!columnWritten(options.cells, c)) continue;
+      const QString text = escapeHtml(exportedCell(row.cells.value(c), options.cells));
+      if (c == 1)
+        out += QStringLiteral("<TD><FONT COLOR=\"") + options.findColour + QStringLiteral("\">") + text +
+               QStringLiteral("</FONT></TD>") + kCrLf;
+      else
+        out += QStringLiteral("<TD>") + text + QStringLiteral("</TD>") + kCrLf;
+    }
+    out += QStringLiteral("</TR>") + kCrLf;
+  }
+  out += QStringLiteral("</TABLE><P><") + font + u'>' + kCrLf + statisticsHtml + QStringLiteral("</FONT>") + kCrLf;
+  return out;
+}
+
+QStringList transferredCells(const QuickReturn &row, bool numbered, bool withDelimiters, const QString &left,
+                             const QString &right) {
+  QString before = row.leftContext();
+  if (numbered) {
+    const qsizetype mark = before.indexOf(QStringLiteral(")  "));
+    if (mark >= 0) before = before.mid(mark + 3);
+  }
+  QString find = row.findField();
+  if (find.startsWith(left)) find.remove(0, left.size());
+  if (!right.isEmpty() && find.endsWith(right)) find.chop(right.size());
+  if (withDelimiters) find = left + find + right;
+  return {before, find, row.rightContext(), row.position >= 0 ? QString::number(row.position) : QString(),
+          row.fileName, row.nodeLabel};
+}
+
+QString returnsClipboardText(const QList<ReturnsRow> &rows) {
+  const QStringList &titles = returnsColumnTitles();
+  QString out;
+  for (const ReturnsRow &row : rows) {
+    if (!row.ticked) continue;
+    for (int c = 0; c < kReturnsColumns; ++c) out += titles[c] + QStringLiteral(": ") + row.cells.value(c) + kCrLf;
+    out += kCrLf;
+  }
+  return out;
+}
+
+}  // namespace vh::corpus

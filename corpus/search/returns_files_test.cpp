@@ -1,0 +1,90 @@
+#include "corpus/search/returns_files.h"
+
+#include <gtest/gtest.h>
+
+namespace vh::corpus {
+namespace {
+
+QList<ReturnsRow> twoRows() {
+  return {{{"left <b>", "[Find]", "right & more", "10 : 1", "a.txt", "Text A"}, true},
+          {{"l2", "[find]", "r2", "20 : 2", "a.txt", "Text A"}, false}};
+}
+
+TEST(ReturnsFiles, TextFileWithTitlesSeparatorAndSummary) {
+  ReturnsTextOptions o;
+  o.columnTitles = true;
+  o.separator = 2;
+  o.cells.columns = {0, 1, 0, 1, 0, 0, 0};
+  o.cells.removeDelimiters = true;
+  const QString text = returnsTextFile(twoRows(), o, QStringLiteral("SUMMARY"));
+  const QString dashes = QStringLiteral("\r\n") + QStringLiteral("- - - ").repeated(20) + QStringLiteral("\r\n");
+  EXPECT_EQ(text, QStringLiteral("Find :Find\r\nLocation :10 : 1\r\n") + dashes +
+                      QStringLiteral("Find :find\r\nLocation :20 : 2\r\n") + dashes + QStringLiteral("SUMMARY\r\n\r\n"));
+}
+
+TEST(ReturnsFiles, DelimitersAreRemovedIgnoringCaseAndFieldsTrimmed) {
+  ReturnsCellOptions o;
+  o.removeDelimiters = true;
+  o.trim = true;
+  o.delimiterLeft = QStringLiteral("<x>");
+  o.delimiterRight = QStringLiteral("</X>");
+  EXPECT_EQ(exportedCell(QStringLiteral("  <X>word</x> "), o), QStringLiteral("word"));
+}
+
+TEST(ReturnsFiles, SearchSummaryNamesListsOrStrings) {
+  SearchSummaryInputs in;
+  in.inputItems = 3;
+  in.totalFinds = 12;
+  in.useList1 = true;
+  in.list1 = {"a", "b"};
+  EXPECT_EQ(listSearchParameters(in),
+            "\r\nTotal of input items    3\r\n\r\nTotal number of finds   12\r\n\r\nStrings used for search \r\n\r\n"
+            "Input list 1 :  a, b\r\n\r\nString 2 :   -----\r\n\r\n");
+}
+
+TEST(ReturnsFiles, SavedTableReloadsWithTheSameRowsAndTicks) {
+  const QList<ReturnsRow> rows = twoRows();
+  ReturnsTable t = returnsTable(rows, ReturnsCellOptions{}, {100, 20, 100, 20, 50, 50});
+  const ReloadedReturns back = reloadReturns(writeReturnsTableFile(t, QStringLiteral(";")), QStringLiteral(";"));
+  ASSERT_TRUE(back.error.isEmpty());
+  ASSERT_EQ(back.rows.size(), 2);
+  EXPECT_EQ(back.ticks, (QStringList{"1", "0"}));
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < kReturnsColumns; ++c) EXPECT_EQ(back.rows[r][c], rows[r].cells[c] + QStringLiteral("\r\n"));
+}
+
+TEST(ReturnsFiles, AFileWithoutReturnsGivesAMessageAndNoRows) {
+  const ReloadedReturns back = reloadReturns("hello\r\nworld\r\n", QStringLiteral(";"));
+  EXPECT_FALSE(back.error.isEmpty());
+  EXPECT_TRUE(back.rows.isEmpty());
+}
+
+TEST(ReturnsFiles, HtmlEscapesCellsAndColoursTheFind) {
+  ReturnsHtmlOptions o;
+  o.allRows = false;
+  o.border = 1;
+  const QString html = returnsHtml(twoRows(), o, QStringLiteral("STATS"));
+  EXPECT_TRUE(html.startsWith("<TABLE cellpadding=2 border=1 FONT STYLE="));
+  EXPECT_TRUE(html.contains("<TD>left &lt;b&gt;</TD>"));
+  EXPECT_TRUE(html.contains("<TD>right &amp; more</TD>"));
+  EXPECT_TRUE(html.contains("<TD><FONT COLOR=\"#FF0000\">[Find]</FONT></TD>"));
+  EXPECT_FALSE(html.contains("l2"));  // not ticked
+  EXPECT_TRUE(html.endsWith("STATS</FONT>\r\n"));
+}
+
+TEST(ReturnsFiles, StatisticsPartOfTheReport) {
+  const QString report = QStringLiteral(
+      "head\r\n[recalculation is reflected in the table below and the total here.]\r\nTexts: 2\r\n<x>");
+  EXPECT_EQ(statisticsReportHtml(report),
+            "<FONT STYLE=\"font-family:'T';font-size:12pt;\"><P>Texts: 2<BR>&lt;x&gt;<BR>");
+  EXPECT_EQ(statisticsReportHtml(QString()), "<FONT STYLE=\"font-family:'T';font-size:12pt;\"><P><BR>");
+}
+
+TEST(ReturnsFiles, ClipboardTextOfTickedRows) {
+  EXPECT_EQ(returnsClipboardText(twoRows()),
+            "Left flank: left <b>\r\nFind: [Find]\r\nRight flank: right & more\r\nLocation: 10 : 1\r\n"
+            "File name: a.txt\r\nNode label: Text A\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,196 @@
+#include "corpus/search/search_configuration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/launcher.h"
+#include "common/platform/system/ansi.h"
+#include "corpus/frame/corpus_settings.h"
+#include "corpus/search/search_menus.h"
+
+namespace vh::corpus {
+
+namespace {
+
+const QStringList kRangeTexts = {QStringLiteral("Only current text"), QStringLiteral("Only this branch"),
+                                 QStringLiteral("From first file"), QStringLiteral("From here to end"),
+                                 QStringLiteral("Only checked files")};
+const QStringList kPositionTexts = {QStringLiteral("Anywhere in word"), QStringLiteral("At beginning"),
+                                    QStringLiteral("At end of word"), QStringLiteral("Entire word")};
+// The file-dialog modes of the chooser: configuration files, their folder.
+constexpr int kConfigFileMode = 21, kConfigFolderMode = 101;
+
+}  // namespace
+
+const QStringList &configurationLabels() {
+  static const QStringList labels = {
+      "=> Search range:", "=> Search string 1:", "=> Position in word:", "=> Search string 2:",
+      "=> Position in word:", "=> Search for two strings:", "=> Use delimiters for finds:",
+      "=> Left delimiter for finds:", "=> Right delimiter for finds:", "=> Case-sensitive search:",
+      "=> Return sentence context:", "=> Allow finds across sentences:", "=> No. of flanking items:",
+      "=> Allow intervening items:", "=> Kind of intervening items:", "=> Max intervening items:",
+      "=> Use input list 1:", "=> Input list 1:", "=> Use input list 2:", "=> Input list 2:",
+      "=> Keep line breaks in returns:", "=> Tick checkboxes for files with finds:", "=> Bytewise operation mode:",
+      "=> Snap text display:", "=> List negative finds:", "=> Use Cocoa parameters:"};
+  return labels;
+}
+
+QByteArray writeConfiguration(const QStringList &values) {
+  QString out;
+  const QStringList &labels = configurationLabels();
+  for (int i = 0; i < kConfigurationEntries; ++i) {
+    // A value is one line: a line break in it would shift every later one.
+    QString value = values.value(i);
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
+    out += labels[i] + QStringLiteral("\r\n") + value + QStringLiteral("\r\n");
+  }
+  return toAnsi(out);
+}
+
+QStringList readConfigurationValues(const QByteArray &bytes) {
+  QString text = fromAnsi(bytes);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+  QStringList lines = text.split(u'\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  QStringList values;
+  bool afterLabel = false;
+  for (const QString &line : lines) {
+    if (values.size() == kConfigurationEntries) break;
+    if (afterLabel) {
+      values << line;
+      afterLabel = false;
+      continue;
+    }
+    if (line.startsWith(QLatin1String("=>"))) {
+      afterLabel = true;
+      continue;
+    }
+    if (line.isEmpty() || line.startsWith(u';')) continue;
+    values << line;
+  }
+  return values;
+}
+
+QString configurationRangeText(int range) { return kRangeTexts.value(range); }
+int configurationRange(const QString &text) { return int(kRangeTexts.indexOf(text.trimmed())); }
+QString configurationPositionText(int position) { return kPositionTexts.value(position); }
+int configurationPosition(const QString &text) { return int(kPositionTexts.indexOf(text.trimmed())); }
+
+QString withConfigurationExtension(const QString &path) {
+  return path.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".cfg");
+}
+
+// ---------------------------------------------------------------- frmConfigGetFile
+
+frmConfigGetFile::frmConfigGetFile(CorpusSettings &settings, ChooseFile chooseFile, QWidget *parent)
+    : QDialog(parent), settings_(settings), chooseFile_(std::move(chooseFile)) {
+  setObjectName(QStringLiteral("frmConfigGetFile"));
+  setWindowTitle(QStringLiteral("Load configuration"));
+  lblConfigFilesPath = new QLabel(this);
+  lblConfigFilesPath->setObjectName(QStringLiteral("lblConfigFilesPath"));
+  File1 = new QListWidget(this);
+  File1->setObjectName(QStringLiteral("File1"));
+  txtConfigFile = new QPlainTextEdit(this);
+  txtConfigFile->setObjectName(QStringLiteral("txtConfigFile"));
+  txtConfigFile->setReadOnly(true);
+  cmdGetPath = new QPushButton(QStringLiteral("..."), this);
+  cmdGetPath->setObjectName(QStringLiteral("cmdGetPath"));
+  cmdGetFromDir = new QPushButton(QStringLiteral("Get file from directory"), this);
+  cmdGetFromDir->setObjectName(QStringLiteral("cmdGetFromDir"));
+  cmdLoadPreset = new QPushButton(QStringLiteral("&Load selected configuration above"), this);
+  cmdLoadPreset->setObjectName(QStringLiteral("cmdLoadPreset"));
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  for (QPushButton *b : {cmdGetPath, cmdGetFromDir, cmdLoadPreset, cmdCancel}) b->setAutoDefault(false);
+
+  auto *layout = new QVBoxLayout(this);
+  auto *pathRow = new QHBoxLayout;
+  pathRow->addWidget(new QLabel(QStringLiteral("File path"), this));
+  pathRow->addWidget(lblConfigFilesPath, 1);
+  pathRow->addWidget(cmdGetPath);
+  layout->addLayout(pathRow);
+  auto *lists = new QHBoxLayout;
+  lists->addWidget(File1, 1);
+  lists->addWidget(txtConfigFile, 2);
+  layout->addLayout(lists, 1);
+  auto *buttons = new QHBoxLayout;
+  for (QPushButton *b : {cmdGetFromDir, cmdLoadPreset, cmdCancel}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+  resize(640, 420);
+
+  connect(File1, &QListWidget::currentRowChanged, this, &frmConfigGetFile::selectFile);
+  connect(cmdGetPath, &QPushButton::clicked, this, &frmConfigGetFile::getPath);
+  connect(cmdGetFromDir, &QPushButton::clicked, this, &frmConfigGetFile::getFromDirectory);
+  connect(cmdLoadPreset, &QPushButton::clicked, this, &frmConfigGetFile::loadPreset);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  showFolder();
+}
+
+bool frmConfigGetFile::ask(CorpusSettings &settings, ChooseFile chooseFile, QWidget *parent) {
+  frmConfigGetFile window(settings, std::move(chooseFile), parent);
+  runModal(window);
+  return window.accepted();
+}
+
+void frmConfigGetFile::showFolder() {
+  const QString folder = settings_.text(config_line::ConfigurationFolder);
+  lblConfigFilesPath->setText(folder);
+  File1->clear();
+  selected_.clear();
+  txtConfigFile->clear();
+  if (folder.isEmpty()) return;
+  File1->addItems(QDir(folder).entryList(QDir::Files, QDir::Name));
+  if (File1->count() > 0) File1->setCurrentRow(0);
+}
+
+void frmConfigGetFile::selectFile(int row) {
+  if (row < 0 || row >= File1->count()) return;
+  selected_ = QDir(settings_.text(config_line::ConfigurationFolder)).filePath(File1->item(row)->text());
+  QFile file(selected_);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ShowCannotLocate(selected_);
+    txtConfigFile->clear();
+    return;
+  }
+  QString text = fromAnsi(file.readAll());
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  txtConfigFile->setPlainText(text);
+}
+
+void frmConfigGetFile::getPath() {
+  if (!chooseFile_) return;
+  const QString folder = chooseFile_(kConfigFolderMode, settings_.text(config_line::ConfigurationFolder));
+  if (!folder.isEmpty()) settings_.set(config_line::ConfigurationFolder, folder);
+  showFolder();
+}
+
+void frmConfigGetFile::getFromDirectory() {
+  if (!chooseFile_) return;
+  const QString path = chooseFile_(kConfigFileMode, settings_.text(config_line::ConfigurationFile));
+  if (path.isEmpty() || !QFile::exists(path)) return;
+  settings_.set(config_line::ConfigurationFile, path);
+  accepted_ = true;
+  accept();
+}
+
+void frmConfigGetFile::loadPreset() {
+  if (selected_.isEmpty()) return;
+  settings_.set(config_line::ConfigurationFile, selected_);
+  accepted_ = true;
+  accept();
+}
+
+void frmConfigGetFile::keyPressEvent(QKeyEvent *event) {
+  if (!searchWindowKey(this, *event)) QDialog::keyPressEvent(event);
+}
+
+}  // namespace vh::corpus
+
+#include "moc_search_configuration.cpp"

@@ -1,0 +1,147 @@
+#include "corpus/search/search_configuration.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/testing/program_folder_fixture.h"
+#include "corpus/frame/corpus_settings.h"
+#include "corpus/search/search_parameters_window.h"
+
+namespace vh::corpus {
+namespace {
+
+TEST(SearchConfiguration, TheLineAfterALabelIsItsValueWhateverItBeginsWith) {
+  QStringList values;
+  for (int i = 0; i < kConfigurationEntries; ++i) values << QStringLiteral("v%1").arg(i);
+  values[1] = QStringLiteral("=>x");
+  values[3] = QString();
+  values[7] = QStringLiteral(";");
+  values[8] = QStringLiteral(";;");
+  const QByteArray bytes = writeConfiguration(values);
+  EXPECT_TRUE(bytes.startsWith("=> Search range:\r\nv0\r\n=> Search string 1:\r\n=>x\r\n"));
+  EXPECT_EQ(readConfigurationValues(bytes), values);
+}
+
+TEST(SearchConfiguration, CommentsBetweenEntriesAreSkippedAndExtraValuesIgnored) {
+  QByteArray bytes = "; my configuration\r\n=> Search range:\r\nFrom first file\r\n\r\n; note\r\n"
+                     "=> Search string 1:\r\n\r\nloose value\r\n";
+  for (int i = 0; i < 30; ++i) bytes += "more\r\n";
+  const QStringList values = readConfigurationValues(bytes);
+  ASSERT_EQ(values.size(), kConfigurationEntries);
+  EXPECT_EQ(values[0], "From first file");
+  EXPECT_EQ(values[1], "");  // an empty string right after its label
+  EXPECT_EQ(values[2], "loose value");
+}
+
+TEST(SearchConfiguration, NamesAndWords) {
+  EXPECT_EQ(withConfigurationExtension("a"), "a.cfg");
+  EXPECT_EQ(withConfigurationExtension("A.CFG"), "A.CFG");
+  EXPECT_EQ(configurationRange("Only checked files"), 4);
+  EXPECT_EQ(configurationRange("everything"), -1);
+  EXPECT_EQ(configurationPositionText(3), "Entire word");
+  EXPECT_EQ(configurationPosition("At end of word"), 2);
+}
+
+class ConfigurationWindowTest : public vh::test::ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    frmConfigGetFile::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+};
+
+TEST_F(ConfigurationWindowTest, SavedFromTheButtonAndLoadedThroughTheChooserWithASemicolonDelimiter) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  ParamsWindowServices services;
+  QString saveAnswer = path("configs/mine");
+  QDir().mkpath(path("configs"));
+  services.chooseSaveFile = [&](int mode, const QString &) {
+    EXPECT_EQ(mode, 21);
+    return saveAnswer;
+  };
+  QString explored;
+  services.exploreFolder = [&](const QString &folder) { explored = folder; };
+  frmParams w(store, settings, services);
+  w.LocString1->setText(QStringLiteral("alpha"));
+  w.LocString2->clear();
+  w.txtFindDelimiterLeft->setText(QStringLiteral(";"));
+  w.txtFindDelimiterRight->setText(QStringLiteral("=>"));
+  w.txtFlankingWords->setText(QStringLiteral("7"));
+  w.rangeButtons[4]->setChecked(true);
+  w.cboSearchPos_1->setCurrentIndex(3);
+  w.chkCaseSensitive->setChecked(true);
+  prompts().queueAnswer(mb::Yes);
+  w.findChild<QPushButton *>(QStringLiteral("cmdSaveConfig"))->click();
+  const QString file = path("configs/mine.cfg");
+  ASSERT_TRUE(QFile::exists(file));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text,
+            "Configuration file saved:\r\n\r\n\"" + file + "\"\r\n\r\nExplore this folder now?");
+  EXPECT_EQ(explored, path("configs"));
+
+  // Another state, then the configuration chosen in the chooser.
+  w.LocString1->setText(QStringLiteral("beta"));
+  w.txtFindDelimiterLeft->setText(QStringLiteral("["));
+  w.txtFlankingWords->setText(QStringLiteral("2"));
+  w.rangeButtons[0]->setChecked(true);
+  w.chkCaseSensitive->setChecked(false);
+  settings.set(config_line::ConfigurationFolder, path("configs"));
+  int shown = 0;
+  frmConfigGetFile::setRunner([&](frmConfigGetFile &chooser) {
+    ++shown;
+    ASSERT_EQ(chooser.File1->count(), 1);
+    EXPECT_TRUE(chooser.txtConfigFile->toPlainText().contains("=> Left delimiter for finds:\n;\n"));
+    chooser.cmdLoadPreset->click();
+  });
+  w.findChild<QPushButton *>(QStringLiteral("cmdLoadConfig"))->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w.LocString1->text(), "alpha");
+  EXPECT_EQ(w.LocString2->text(), "");
+  EXPECT_EQ(w.txtFindDelimiterLeft->text(), ";");
+  EXPECT_EQ(w.txtFindDelimiterRight->text(), "=>");
+  EXPECT_EQ(w.txtFlankingWords->text(), "7");
+  EXPECT_TRUE(w.rangeButtons[4]->isChecked());
+  EXPECT_EQ(w.cboSearchPos_1->currentIndex(), 3);
+  EXPECT_TRUE(w.chkCaseSensitive->isChecked());
+  // "NO" for the COCOA filter leaves the box grey, which counts as off.
+  EXPECT_EQ(w.chkCocoa->checkState(), Qt::PartiallyChecked);
+  w.storeParameters();
+  EXPECT_EQ(store.useCocoa, 0);
+}
+
+TEST_F(ConfigurationWindowTest, AFailedWriteIsReportedNotCalledSaved) {
+  CorpusSettings settings;
+  SearchParameters store;
+  store.load(settings);
+  ParamsWindowServices services;
+  services.chooseSaveFile = [&](int, const QString &) { return path("missing/folder/x.cfg"); };
+  frmParams w(store, settings, services);
+  w.findChild<QPushButton *>(QStringLiteral("cmdSaveConfig"))->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_FALSE(prompts().messages.last().text.contains("Configuration file saved"));
+  EXPECT_FALSE(QFile::exists(path("missing/folder/x.cfg")));
+}
+
+TEST_F(ConfigurationWindowTest, GetFileFromDirectoryCancelledKeepsTheChooserOpen) {
+  CorpusSettings settings;
+  QString answer;
+  frmConfigGetFile chooser(settings, [&](int, const QString &) { return answer; });
+  chooser.cmdGetFromDir->click();
+  EXPECT_FALSE(chooser.accepted());
+  answer = writeFile("x.cfg", "=> Search range:\r\nFrom first file\r\n");
+  chooser.cmdGetFromDir->click();
+  EXPECT_TRUE(chooser.accepted());
+  EXPECT_EQ(settings.text(config_line::ConfigurationFile), answer);
+}
+
+}  // namespace
+}  // namespace vh::corpus
