@@ -89,28 +89,17 @@ void frmMyGetFile::buildWindow() {
   mnuLoadSelectedItem = file->addAction(QStringLiteral("&Load selected item"));
   mnuLoadSelectedItem->setShortcut(Qt::Key_F12);
   mnuDirectLoad = file->addAction(QStringLiteral("&Direct load, no dataset"));
+  mnuDirectLoad->setShortcut(Qt::SHIFT | Qt::Key_F12);
   mnuQuickMake = file->addAction(QStringLiteral("&Quick make dataset"));
   mnuQuickMake->setShortcut(Qt::CTRL | Qt::Key_Q);
-  mnuDirectLoad->setShortcut(Qt::SHIFT | Qt::Key_F12);
   file->addSeparator();
   mnuExit = file->addAction(QStringLiteral("E&xit"));
   buildEditMenu(file);
-  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
-  mnuToggleQuick = view->addAction(QStringLiteral("Toggle &quick file display mode"));
-  mnuRereadDirectory = view->addAction(QStringLiteral("Reread dire&ctory"));
-  mnuRereadDrives = view->addAction(QStringLiteral("&Reread drives"));
-  view->addSeparator();
-  mnuResetSplitter = view->addAction(QStringLiteral("&Reset division of screen"));
-  mnuCentreScreen = view->addAction(QStringLiteral("&Centre screen"));
+  buildMoreMenus(file, menuBar->addMenu(QStringLiteral("&View")));
   connect(mnuLoadSelectedItem, &QAction::triggered, this, &frmMyGetFile::MenuFile_Retrieve_Click);
   connect(mnuDirectLoad, &QAction::triggered, this, &frmMyGetFile::DirectLoad);
   connect(mnuQuickMake, &QAction::triggered, this, &frmMyGetFile::QuickMake);
   connect(mnuExit, &QAction::triggered, this, &frmMyGetFile::Exit);
-  connect(mnuToggleQuick, &QAction::triggered, this, &frmMyGetFile::ToggleQuickDisplay);
-  connect(mnuRereadDirectory, &QAction::triggered, this, &frmMyGetFile::RefreshFileList);
-  connect(mnuRereadDrives, &QAction::triggered, this, [this] { dirTree->FillDriveTree(); });
-  connect(mnuResetSplitter, &QAction::triggered, this, &frmMyGetFile::ResetSplitter);
-  connect(mnuCentreScreen, &QAction::triggered, this, &frmMyGetFile::CentreOnScreen);
 
   // Toolbar strip: picture buttons, the pattern box, Stop and progress.
   filToolbar = new QToolBar(this);
@@ -786,6 +775,34 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     }
     if (inList && key->key() == Qt::Key_Insert) {
       RefreshFileList();
+      return true;
+    }
+    const bool inControl = inListOrTree || watched == txtInputLine;
+    const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (inControl && ((key->key() == Qt::Key_X && mods == Qt::AltModifier) ||
+                      (key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)))) {
+      CycleFocus();
+      return true;
+    }
+    if (inControl && mods == Qt::AltModifier &&
+        (key->key() == Qt::Key_B || key->key() == Qt::Key_D || key->key() == Qt::Key_W)) {
+      runProgramCommand(key->key() == Qt::Key_B   ? "SetBrowser"
+                        : key->key() == Qt::Key_D ? "ToggleDesktop"
+                                                  : "WebsiteList");
+      return true;
+    }
+    if (watched == txtInputLine && key->key() == Qt::Key_U && mods == Qt::ControlModifier) {
+      txtInputLine->setText(txtInputLine->text().replace(QLatin1Char(' '), QLatin1Char('_')));
+      return true;
+    }
+    // Viewing a file, copying and moving, and the file-name window are
+    // windows this installation does not have yet.
+    const bool copyOrMove = (key->key() == Qt::Key_C && mods == Qt::ControlModifier) ||
+                            (key->key() == Qt::Key_F10 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) ||
+                            (key->key() == Qt::Key_X && mods == Qt::ControlModifier);
+    if ((inListOrTree && copyOrMove) || (inList && key->key() == Qt::Key_Space && mods == Qt::NoModifier) ||
+        (watched == txtInputLine && key->key() == Qt::Key_F1)) {
+      ShowOptionNotAvailable();
       return true;
     }
   }

@@ -149,6 +149,24 @@ class frmMyGetFile : public QDialog {
   void RemoveTicks();
   // "Deco&nstruct composite file" (Shift+F11) on the current entry.
   void DeconstructCompositeFile();
+  // "&Remove folder" (Shift+F8): the listed folder, when it is empty and
+  // not a root, after a question; the parent is listed afterwards.
+  void RemoveFolder();
+  // "Output &file directory" (Ctrl+Shift+F2): the listed folder becomes
+  // the output folder.
+  void SetOutputFolder();
+  // "&Which file icons": one icon per file type from the desktop, or one
+  // per group of files.
+  void ChooseFileIcons();
+  // "&Buffer file names": the selected names, with size and type when
+  // asked, to the clipboard.
+  void BufferFileNames();
+  // "Date st&amp for files": only with the full list.
+  void StampFileDates();
+  // "Switc&h tree <> list" (Alt+X, Ctrl+Alt+S): list, input line, tree,
+  // side bar in turn.
+  void CycleFocus();
+  int FocusStep = 0;
   bool LoadBigFile(const QString &path) { return corpus::LoadBigFile(path); }
 
   // Selects the entries with these names in the visible list (and no others).
@@ -206,6 +224,9 @@ class frmMyGetFile : public QDialog {
  private:
   void buildWindow();
   void buildEditMenu(QMenu *file);
+  // The File menu's further items and the View, Statistics, Folders and
+  // Miscellaneous menus.
+  void buildMoreMenus(QMenu *file, QMenu *view);
   // The current entry of the visible list, -1 none.
   int currentEntry() const;
   // Colours every side-bar row, the pointed one (-1: none) set off.
