@@ -205,7 +205,8 @@ void frmMyGetFile::buildWindow() {
   imgSplitV->setStretchFactor(1, 1);
   outer->addWidget(imgSplitV, 1);
 
-  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList, dirTree, txtInputLine})
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList, dirTree, txtInputLine,
+                                                    txtSearchSpec->lineEdit()})
     w->installEventFilter(this);
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmMyGetFile::ColumnClick);
   connect(ListView1, &QTreeView::clicked, this, &frmMyGetFile::fullListClicked);
@@ -777,8 +778,27 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       RefreshFileList();
       return true;
     }
-    const bool inControl = inListOrTree || watched == txtInputLine;
+    const bool inPattern = watched == txtSearchSpec->lineEdit();
+    const bool inControl = inListOrTree || watched == txtInputLine || inPattern;
     const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (inControl && mods == (Qt::AltModifier | Qt::ShiftModifier) &&
+        (key->key() == Qt::Key_X || key->key() == Qt::Key_S)) {
+      if (!inPattern)
+        txtSearchSpec->setFocus();
+      else if (quickListShown())
+        filList->setFocus();
+      else
+        ListView1->setFocus();
+      return true;
+    }
+    if (inControl && key->key() == Qt::Key_U && mods == Qt::AltModifier) {
+      runProgramCommand("RunUnicodeFileExplorer");
+      return true;
+    }
+    if (watched == ListView1 && key->key() == Qt::Key_U && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      ShowOptionNotAvailable();  // the Unicode file names window
+      return true;
+    }
     if (inControl && ((key->key() == Qt::Key_X && mods == Qt::AltModifier) ||
                       (key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)))) {
       CycleFocus();

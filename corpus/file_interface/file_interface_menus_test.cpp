@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -228,12 +229,22 @@ TEST_F(FileWindowMenusTest, KeysOfTheControls) {
   QTest::keyClick(w->ListView1, Qt::Key_X, Qt::AltModifier);
   EXPECT_EQ(w->FocusStep, 0);
 
+  // Alt+Shift+X goes to the pattern box and back to the list.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  QTest::keyClick(w->ListView1, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w->txtSearchSpec->lineEdit());
+  QTest::keyClick(w->txtSearchSpec->lineEdit(), Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w->ListView1);
+
   // Copying, moving and viewing go to windows not built; no key changes a file.
   const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_C, Qt::ControlModifier},
                                                             {Qt::Key_X, Qt::ControlModifier},
                                                             {Qt::Key_F10, Qt::NoModifier},
                                                             {Qt::Key_F10, Qt::ShiftModifier},
-                                                            {Qt::Key_Space, Qt::NoModifier}};
+                                                            {Qt::Key_Space, Qt::NoModifier},
+                                                            {Qt::Key_U, Qt::ControlModifier | Qt::AltModifier},
+                                                            {Qt::Key_U, Qt::AltModifier}};
   for (const auto &[key, mods] : keys) {
     prompts().clear();
     QTest::keyClick(w->ListView1, key, mods);
