@@ -1,3 +1,4 @@
+#include <QToolButton>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -91,6 +92,12 @@ TEST_F(FileInfoWiringTest, WordCountReadsTheShownTextAndInformationFromTheMenu) 
   window.menuAction("&Information on current file")->trigger();
   ASSERT_EQ(shownNames, QStringList{"t.rtf"});
   EXPECT_TRUE(clip.startsWith("\r\nFile: t.rtf\r\nFolder: ")) << clip.toStdString();
+
+  // The toolbar's "Info on current set" shows the file shown last again;
+  // the menu's Ctrl+I always the dataset.
+  window.NodeFilePath = path("other.txt");
+  window.toolButton("btnCorpusInfo")->click();
+  EXPECT_EQ(shownNames.last(), "t.rtf");
 }
 
 }  // namespace

@@ -165,7 +165,16 @@ QString frmFileInfo::clipText() const {
          lblAppPath->text() + nl;
 }
 
+namespace {
+// The file the information window showed last; empty before the first.
+QString &lastInfoPath() {
+  static QString path;
+  return path;
+}
+}  // namespace
+
 void frmFileInfo::showModal(CorpusMainWindow &window, const QString &path) {
+  lastInfoPath() = path;
   frmFileInfo w(window, path, &window);
   runModal(w);
 }
@@ -178,6 +187,11 @@ void installFileInfoWiring(CorpusMainWindow &window) {
   });
   commands.provide(QStringLiteral("DatasetInformation"), [guard] {
     if (guard) frmFileInfo::showModal(*guard, guard->currentCorpus());
+  });
+  // The toolbar's button shows the file of the last information again,
+  // the dataset before any.
+  commands.provide(QStringLiteral("LastFileInformation"), [guard] {
+    if (guard) frmFileInfo::showModal(*guard, lastInfoPath().isEmpty() ? guard->currentCorpus() : lastInfoPath());
   });
   commands.provide(QStringLiteral("WordCount"), [guard] {
     if (!guard) return;

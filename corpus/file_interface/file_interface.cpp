@@ -312,6 +312,7 @@ void frmMyGetFile::popupDirLevel() {
     case 1: MenuFile_Retrieve_Click(); break;
     case 2: DirectLoad(); break;
     case 4: ToggleQuickDisplay(); break;
+    case 5: frmLoadSettings::showModal(settings_, this); break;
     case 6: runProgramCommand("RunTextFinder"); break;
     case 7: runProgramCommand("RunFileFinder"); break;
     case 8: dirTree->FillDriveTree(); break;
@@ -319,8 +320,8 @@ void frmMyGetFile::popupDirLevel() {
     case 12: DeleteMarkedFiles(); break;
     case 15: Exit(); break;
     case 0: break;
-    // Viewing, the load settings and the file operations are not part of
-    // this window yet.
+    // Viewing and the copy, move, rename and duplicate windows are not part
+    // of this installation yet.
     default: ShowOptionNotAvailable(); break;
   }
 }

@@ -14,6 +14,7 @@
 #include "common/core/directory_lister.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/file_interface/load_settings_window.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -117,6 +118,21 @@ TEST_F(FileWindowMenusTest, ItemsOfWindowsNotBuiltSayNotAvailable) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text,
             "This option is only available when full file information is displayed.\r\n");
+}
+
+TEST_F(FileWindowMenusTest, PopupSettingsOpensTheLoadSettings) {
+  int shown = 0;
+  frmLoadSettings::setRunner([&shown](frmLoadSettings &) { ++shown; });
+  ClickOptions::setRunner([](QMenu &menu) -> QAction * {
+    for (QAction *a : menu.actions())
+      if (a->text() == "Settings") return a;
+    return nullptr;
+  });
+  Q_EMIT w->ListView1->customContextMenuRequested({1, 1});
+  ClickOptions::setRunner({});
+  frmLoadSettings::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(FileWindowMenusTest, RemoveFolderTakesOnlyAnEmptyFolderAfterTheQuestion) {
