@@ -314,11 +314,13 @@ TEST_F(DatabaseTablesTest, ATableFolderThatIsMissingIsSaidOnceBeforeTheLocate) {
   prompts().clear();
   locate->cmdLocate->click();
   const QStringList m = messages();
-  ASSERT_EQ(m.size(), 2);
+  // Said once for the two tables there, then the two boxes of no find.
+  ASSERT_EQ(m.size(), 3) << m.join("\n|\n").toStdString();
   EXPECT_TRUE(m[0].startsWith("Cannot change to the following directory:")) << m[0].toStdString();
   EXPECT_TRUE(m[0].contains(QDir::toNativeSeparators(gone)));
   EXPECT_TRUE(m[0].contains("(Trying to load database)"));
-  EXPECT_TRUE(m[1].startsWith("No find for string"));
+  EXPECT_TRUE(m[1].startsWith("No (further) find for:"));
+  EXPECT_TRUE(m[2].startsWith("No find for string"));
   locate->close();
 }
 

@@ -205,7 +205,7 @@ void frmMyGetFile::buildWindow() {
   imgSplitV->setStretchFactor(1, 1);
   outer->addWidget(imgSplitV, 1);
 
-  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList, dirTree, txtInputLine,
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList, dirTree, txtInputLine, txtSearchSpec,
                                                     txtSearchSpec->lineEdit()})
     w->installEventFilter(this);
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmMyGetFile::ColumnClick);
@@ -779,7 +779,9 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       RefreshFileList();
       return true;
     }
-    const bool inPattern = watched == txtSearchSpec->lineEdit();
+    // The pattern box hands its keys on to its line without filters, so
+    // the box itself is watched.
+    const bool inPattern = watched == txtSearchSpec || watched == txtSearchSpec->lineEdit();
     const bool inControl = inListOrTree || watched == txtInputLine || inPattern;
     const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (inControl && mods == (Qt::AltModifier | Qt::ShiftModifier) &&

@@ -249,8 +249,8 @@ TEST_F(FileWindowMenusTest, KeysOfTheControls) {
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   QTest::keyClick(w->ListView1, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), w->txtSearchSpec->lineEdit());
-  QTest::keyClick(w->txtSearchSpec->lineEdit(), Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(w->txtSearchSpec->hasFocus());
+  QTest::keyClick(w->txtSearchSpec, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), w->ListView1);
 
   // Copying, moving and viewing go to windows not built; no key changes a file.
