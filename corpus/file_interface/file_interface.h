@@ -155,6 +155,9 @@ class frmMyGetFile : public QDialog {
   // "Output &file directory" (Ctrl+Shift+F2): the listed folder becomes
   // the output folder.
   void SetOutputFolder();
+  // "&Font for name && size": the font of the lists, the tree and the
+  // boxes, kept in the settings.
+  void ChooseListFont();
   // "&Which file icons": one icon per file type from the desktop, or one
   // per group of files.
   void ChooseFileIcons();

@@ -23,6 +23,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -86,7 +87,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   command(view, "&Goto storage area", QKeySequence(Qt::CTRL | Qt::Key_G), "StorageArea");
   view->addSeparator();
   view->addAction(QStringLiteral("&Set your viewer program"), this, na);
-  view->addAction(QStringLiteral("&Font for name && size"), this, na);
+  view->addAction(QStringLiteral("&Font for name && size"), this, &frmMyGetFile::ChooseListFont);
   view->addSeparator();
   command(view, "&Which PDF viewer", QKeySequence(), "ChoosePdfViewer");
 
@@ -167,6 +168,14 @@ void frmMyGetFile::RemoveFolder() {
   goToFolder(parent.path());
   SetTreePath(listedFolder_);
   state_.FileDialogFolder = listedFolder_;
+}
+
+void frmMyGetFile::ChooseListFont() {
+  FontDialogState chosen;
+  if (!chooseFontWithDialog(chosen, settings_, fontarea::FileList, this)) return;
+  settings_.set(fiu::FontName, chosen.ChosenFontName);
+  settings_.set(fiu::FontSize, chosen.ChosenFontSize);
+  applyFonts();
 }
 
 void frmMyGetFile::ChooseFileIcons() {

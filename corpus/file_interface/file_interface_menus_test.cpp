@@ -15,6 +15,7 @@
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/load_settings_window.h"
+#include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -101,7 +102,7 @@ TEST_F(FileWindowMenusTest, ItemsOfWindowsNotBuiltSayNotAvailable) {
   const std::pair<const char *, const char *> items[] = {
       {"&File", "File te&mplate"},        {"&File", "&Information"},
       {"&View", "&View file"},            {"&View", "&Set your viewer program"},
-      {"&View", "&Font for name && size"}, {"F&olders", "&Make folder"},
+      {"F&olders", "&Make folder"},
       {"F&olders", "Re&name folder"},     {"&Miscellaneous", "&Date/time"},
       {"&Miscellaneous", "Date st&amp for files"}};
   for (const auto &[menu, caption] : items) {
@@ -118,6 +119,24 @@ TEST_F(FileWindowMenusTest, ItemsOfWindowsNotBuiltSayNotAvailable) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text,
             "This option is only available when full file information is displayed.\r\n");
+}
+
+TEST_F(FileWindowMenusTest, ListFontIsChosenKeptAndApplied) {
+  std::optional<QFont> answer;
+  setFontDialogRunner([&answer](const QFont &, QWidget *) { return answer; });
+  QAction *font = item("&View", "&Font for name && size");
+  settings->set(fiu::FontName, "Before");
+  font->trigger();  // cancelled
+  EXPECT_EQ(settings->text(fiu::FontName), "Before");
+  QFont chosen(w->ListView1->font());
+  chosen.setPointSize(17);
+  answer = chosen;
+  font->trigger();
+  setFontDialogRunner({});
+  EXPECT_EQ(settings->text(fiu::FontName), chosen.family());
+  EXPECT_EQ(settings->number(fiu::FontSize), 17);
+  EXPECT_EQ(w->ListView1->font().pointSize(), 17);
+  EXPECT_EQ(w->txtInputLine->font().pointSize(), 17);
 }
 
 TEST_F(FileWindowMenusTest, PopupSettingsOpensTheLoadSettings) {
