@@ -249,8 +249,9 @@ void frmMyGetFile::buildWindow() {
       {btnDateTime, "ShowClock"}, {btnHelp, "ContextHelp"}};
   for (const auto &[action, id] : tools)
     connect(action, &QAction::triggered, this, [id = id] { runProgramCommand(id); });
-  for (QAction *action : {btnDirInfo, btnViewFile, btnNewView})
-    connect(action, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(btnDirInfo, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(btnViewFile, &QAction::triggered, this, [this] { ViewSelectedFile(0); });
+  connect(btnNewView, &QAction::triggered, this, [this] { ViewSelectedFile(1); });
   connect(btnOpenWith, &QAction::triggered, this, &frmMyGetFile::OpenWith);
   connect(cmdMkDataset, &QPushButton::clicked, this, [] { runProgramCommand("RunDatasetMaker"); });
   connect(cmdWordList, &QPushButton::clicked, this, &frmMyGetFile::WordListForChosenFiles);
@@ -258,8 +259,8 @@ void frmMyGetFile::buildWindow() {
   connect(cmdHTMLConvert, &QPushButton::clicked, this, &frmMyGetFile::ConvertFiles);
   connect(cmdQuickMake, &QPushButton::clicked, this, &frmMyGetFile::QuickMake);
   connect(cmdSettings, &QPushButton::clicked, this, [this] { frmLoadSettings::showModal(settings_, this); });
-  for (QPushButton *b : {cmdView, cmdEnterFileName})
-    connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdView, &QPushButton::clicked, this, [this] { ViewSelectedFile(0); });
+  connect(cmdEnterFileName, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
   for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList}) {
@@ -311,6 +312,7 @@ void frmMyGetFile::popupDirLevel() {
   switch (ClickOptions::popup(QStringLiteral("mnuDirLevel"), this)) {
     case 1: MenuFile_Retrieve_Click(); break;
     case 2: DirectLoad(); break;
+    case 3: ViewSelectedFile(0); break;
     case 4: ToggleQuickDisplay(); break;
     case 5: frmLoadSettings::showModal(settings_, this); break;
     case 6: runProgramCommand("RunTextFinder"); break;
@@ -320,8 +322,8 @@ void frmMyGetFile::popupDirLevel() {
     case 12: DeleteMarkedFiles(); break;
     case 15: Exit(); break;
     case 0: break;
-    // Viewing and the copy, move, rename and duplicate windows are not part
-    // of this installation yet.
+    // The copy, move, rename and duplicate windows are not part of this
+    // installation yet.
     default: ShowOptionNotAvailable(); break;
   }
 }
@@ -818,12 +820,16 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       txtInputLine->setText(txtInputLine->text().replace(QLatin1Char(' '), QLatin1Char('_')));
       return true;
     }
-    // Viewing a file, copying and moving, and the file-name window are
-    // windows this installation does not have yet.
+    // Copying and moving, and the file-name window, are windows this
+    // installation does not have yet.
     const bool copyOrMove = (key->key() == Qt::Key_C && mods == Qt::ControlModifier) ||
                             (key->key() == Qt::Key_F10 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) ||
                             (key->key() == Qt::Key_X && mods == Qt::ControlModifier);
-    if ((inListOrTree && copyOrMove) || (inList && key->key() == Qt::Key_Space && mods == Qt::NoModifier) ||
+    if (inList && key->key() == Qt::Key_Space && mods == Qt::NoModifier) {
+      ViewSelectedFile(0);
+      return true;
+    }
+    if ((inListOrTree && copyOrMove) ||
         (watched == txtInputLine && key->key() == Qt::Key_F1)) {
       ShowOptionNotAvailable();
       return true;

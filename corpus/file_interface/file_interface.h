@@ -47,6 +47,7 @@ inline constexpr int MaximiseAtStartup = 253, OutputFolder = 343;
 inline constexpr int MenuFontName = 379, MenuFontSize = 380, MenuFontBold = 381;
 inline constexpr int Width = 383, Height = 384, Top = 385, Left = 386;
 inline constexpr int IndividualFileIcons = 424, ConfigFolder = 478;
+inline constexpr int ListerProgram = 201, ListerExtension = 202, PdfViewerProgram = 256;
 }  // namespace fiu
 
 struct FileInterfaceMode {
@@ -155,6 +156,9 @@ class frmMyGetFile : public QDialog {
   // "Output &file directory" (Ctrl+Shift+F2): the listed folder becomes
   // the output folder.
   void SetOutputFolder();
+  // "&View file" (F5, Space, "Vie&w"; mode 1: a new text): the current
+  // entry in the program for its type.
+  void ViewSelectedFile(int mode);
   // "&Font for name && size": the font of the lists, the tree and the
   // boxes, kept in the settings.
   void ChooseListFont();

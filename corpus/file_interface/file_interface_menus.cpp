@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTreeView>
 #include <QUrl>
@@ -23,7 +24,12 @@
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/file_interface/database_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/internal_editor.h"
+#include "corpus/frame/node_viewer.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -80,9 +86,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   mnuResetSplitter = view->addAction(QStringLiteral("&Reset division of screen"), this, &frmMyGetFile::ResetSplitter);
   mnuCentreScreen = view->addAction(QStringLiteral("&Centre screen"), this, &frmMyGetFile::CentreOnScreen);
   view->addSeparator();
-  // Viewing a file hands it to the viewer of its type, which this
-  // installation does not have yet.
-  view->addAction(QStringLiteral("&View file"), QKeySequence(Qt::Key_F5), this, na);
+  view->addAction(QStringLiteral("&View file"), QKeySequence(Qt::Key_F5), this, [this] { ViewSelectedFile(0); });
   command(view, "&New file", QKeySequence(Qt::CTRL | Qt::Key_F5), "InternalEditor");
   command(view, "&Goto storage area", QKeySequence(Qt::CTRL | Qt::Key_G), "StorageArea");
   view->addSeparator();
@@ -168,6 +172,59 @@ void frmMyGetFile::RemoveFolder() {
   goToFolder(parent.path());
   SetTreePath(listedFolder_);
   state_.FileDialogFolder = listedFolder_;
+}
+
+void frmMyGetFile::ViewSelectedFile(int mode) {
+  if (listing_ || finished_) return;
+  const int entry = currentEntry();
+  QString name;
+  if (entry >= 0)
+    name = quickListShown() ? filList->item(entry)->data(Qt::UserRole).toString() : listModel->row(entry).name;
+  RememberedIndex = entry + 1;
+  const QString path = QDir(listedFolder_).filePath(name);
+  if (name.trimmed().isEmpty() || !QFileInfo(path).isFile()) {
+    showCannotLocate(name);
+    return;
+  }
+  const auto runWith = [&path](const QString &program) {
+    if (program.isEmpty() || !QFileInfo(program).isFile())
+      showCannotLocate(program);
+    else
+      QProcess::startDetached(program, {path});
+  };
+  const QString upper = name.toUpper();
+  const QString listerExtension = settings_.text(fiu::ListerExtension).trimmed().toUpper();
+  if (upper.endsWith(QLatin1String(".PDF"))) {
+    runWith(settings_.text(fiu::PdfViewerProgram));
+    return;
+  }
+  if (!listerExtension.isEmpty() && upper.right(4) == QLatin1Char('.') + listerExtension) {
+    runWith(settings_.text(fiu::ListerProgram));
+    return;
+  }
+  static const char *const office[] = {".DOC", ".DOCX", ".PPT", ".PPTX", ".MDB", ".ACCDB",
+                                       ".XLS", ".XLSX", ".PUB", ".WAV", ".MP3"};
+  bool elsewhere = isImageFileName(name) || (mode == 0 && isHtmlFileName(name, false));
+  for (const char *ext : office) elsewhere = elsewhere || upper.endsWith(QLatin1String(ext));
+  if (elsewhere) {
+    // The image viewer, the office programs' questions, the sound player
+    // and the internal browser are not part of this installation yet.
+    ShowOptionNotAvailable();
+  } else if (upper.endsWith(QLatin1String(".DBF"))) {
+    static FontDialogState fonts;
+    frmDataBase::showModal(settings_, fonts, path, 0, 0, this);
+  } else if (auto *main = qobject_cast<CorpusMainWindow *>(main_)) {
+    if (mode == 1 || LoadBigFile(path)) showInternalEditor(*main, mode == 1 ? QString() : path);
+  } else {
+    ShowOptionNotAvailable();
+  }
+  if (quickListShown()) {
+    if (entry >= 0) filList->setCurrentRow(entry);
+    filList->setFocus();
+  } else {
+    if (entry >= 0) ListView1->setCurrentIndex(listModel->index(entry, 0));
+    ListView1->setFocus();
+  }
 }
 
 void frmMyGetFile::ChooseListFont() {

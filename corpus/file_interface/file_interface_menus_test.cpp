@@ -13,6 +13,7 @@
 
 #include "common/core/directory_lister.h"
 #include "common/testing/program_folder_fixture.h"
+#include "corpus/file_interface/database_window.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/load_settings_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
@@ -101,7 +102,7 @@ TEST_F(FileWindowMenusTest, EveryMenuItemReachesItsProgramCommandWithItsKey) {
 TEST_F(FileWindowMenusTest, ItemsOfWindowsNotBuiltSayNotAvailable) {
   const std::pair<const char *, const char *> items[] = {
       {"&File", "File te&mplate"},        {"&File", "&Information"},
-      {"&View", "&View file"},            {"&View", "&Set your viewer program"},
+      {"&View", "&Set your viewer program"},
       {"F&olders", "&Make folder"},
       {"F&olders", "Re&name folder"},     {"&Miscellaneous", "&Date/time"},
       {"&Miscellaneous", "Date st&amp for files"}};
@@ -137,6 +138,39 @@ TEST_F(FileWindowMenusTest, ListFontIsChosenKeptAndApplied) {
   EXPECT_EQ(settings->number(fiu::FontSize), 17);
   EXPECT_EQ(w->ListView1->font().pointSize(), 17);
   EXPECT_EQ(w->txtInputLine->font().pointSize(), 17);
+}
+
+TEST_F(FileWindowMenusTest, ViewingAFileTakesTheProgramOfItsType) {
+  writeFile("data/paper.pdf", "%PDF");
+  writeFile("data/list.lst", "x");
+  writeFile("data/table.dbf", "not a table");
+  QStringList tables;
+  frmDataBase::setRunner([&tables](frmDataBase &d) { tables << d.CurrentDbPath; });
+  w->RefreshFileList();
+  const auto current = [this](const QString &name) {
+    w->ListView1->setCurrentIndex(w->listModel->index(int(w->listedNames().indexOf(name)), 0));
+  };
+  QAction *view = item("&View", "&View file");
+  EXPECT_EQ(view->shortcut().toString(), "F5");
+  // A viewer program that is not there is named.
+  settings->set(fiu::PdfViewerProgram, path("no/viewer"));
+  current("paper.pdf");
+  view->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("no/viewer"))) << prompts().messages[0].text.toStdString();
+  settings->set(fiu::ListerExtension, "lst");
+  settings->set(fiu::ListerProgram, path("no/lister"));
+  current("list.lst");
+  prompts().clear();
+  QTest::keyClick(w->ListView1, Qt::Key_Space);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("no/lister")));
+  // A table opens in the table window, from the Vie&w button too.
+  current("table.dbf");
+  w->cmdView->click();
+  frmDataBase::setRunner({});
+  EXPECT_EQ(tables, QStringList{QDir(QDir::cleanPath(path("data"))).filePath("table.dbf")});
+  EXPECT_EQ(w->listModel->row(w->ListView1->currentIndex().row()).name, "table.dbf");
 }
 
 TEST_F(FileWindowMenusTest, PopupSettingsOpensTheLoadSettings) {

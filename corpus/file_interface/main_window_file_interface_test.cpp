@@ -1,3 +1,5 @@
+#include "common/text_windows/secondary_text_window.h"
+#include "common/core/host.h"
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
@@ -163,6 +165,30 @@ TEST_F(MainWindowWiringTest, FileWindowOfTheMainWindowRemovesAnEmptyFolderAndRea
   EXPECT_EQ(ownShown, 1);
   EXPECT_FALSE(QFileInfo::exists(empty));
   EXPECT_EQ(ran, QStringList{"calculator"});
+}
+
+TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEditor) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  QStringList opened;
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &) {
+    opened << Host::current().value(QStringLiteral("TextWindowFile")).toString();
+  });
+  const QString letters = QDir::cleanPath(path("Sample/letters"));
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(letters);
+    f.ListView1->setCurrentIndex(f.listModel->index(int(f.listedNames().indexOf("harbour_letter.txt")), 0));
+    QTest::keyClick(f.ListView1, Qt::Key_Space);
+    f.btnNewView->trigger();  // a new text
+    f.cmdCancel->click();
+  };
+  prompts().clear();
+  w.menuAction("&Load text file(s) directly")->trigger();
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {
