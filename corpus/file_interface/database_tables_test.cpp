@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -293,6 +294,33 @@ TEST_F(DatabaseTablesTest, LocateFromTheMenuOpensEachFindAndGoesOn) {
   locate->cmdLocate->click();
   ASSERT_EQ(messages().size(), 2);
   EXPECT_EQ(messages()[1], "No find for string : \r\n\r\nzebra");
+  locate->close();
+}
+
+TEST_F(DatabaseTablesTest, ATableFolderThatIsMissingIsSaidOnceBeforeTheLocate) {
+  const DatasetDocument doc = listDataset("Tables", {"a.dbf", "gone/x.dbf", "gone/y.dbf", "notes.txt"}, ";");
+  writeFile("Tables/Missing.VHX", serializeDataset(doc));
+  const QString gone = QFileInfo(path("Tables/gone/x.dbf")).absolutePath();
+  EXPECT_EQ(missingTableFolders(path("Tables"), {"a.dbf", "gone/x.dbf", "notes.txt", "gone/y.dbf"}),
+            QStringList{gone});
+  EXPECT_TRUE(missingTableFolders(path("Tables"), {"a.dbf", "gone/x.dbf"}, 3).isEmpty());
+
+  window.startUp({path("Tables/Missing.VHX")});
+  window.ActivePane = 1;
+  window.menuAction("&Locate string in database")->trigger();
+  auto *locate = window.findChild<frmDbLocate *>();
+  ASSERT_TRUE(locate);
+  locate->LocString->setText("zebra");
+  prompts().clear();
+  locate->cmdLocate->click();
+  const QStringList m = messages();
+  // Said once for the two tables there, then the two boxes of no find.
+  ASSERT_EQ(m.size(), 3) << m.join("\n|\n").toStdString();
+  EXPECT_TRUE(m[0].startsWith("Cannot change to the following directory:")) << m[0].toStdString();
+  EXPECT_TRUE(m[0].contains(QDir::toNativeSeparators(gone)));
+  EXPECT_TRUE(m[0].contains("(Trying to load database)"));
+  EXPECT_TRUE(m[1].startsWith("No (further) find for:"));
+  EXPECT_TRUE(m[2].startsWith("No find for string"));
   locate->close();
 }
 

@@ -248,6 +248,7 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
   if (QFileInfo(w.BaseFolder).isDir()) QDir::setCurrent(w.BaseFolder);
   const bool numbering = msgBox(QStringLiteral("Insert numbering before each record?"),
                                 mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
+  sayMissingTableFolders(w.BaseFolder, nodeFiles(w));
   OutputResult result;
   {
     OutputProgress progress(&w);

@@ -1,3 +1,7 @@
+#include <QFile>
+#include "common/text_windows/secondary_text_window.h"
+#include "common/core/host.h"
+#include <QToolButton>
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -91,6 +95,38 @@ TEST_F(FileInfoWiringTest, WordCountReadsTheShownTextAndInformationFromTheMenu) 
   window.menuAction("&Information on current file")->trigger();
   ASSERT_EQ(shownNames, QStringList{"t.rtf"});
   EXPECT_TRUE(clip.startsWith("\r\nFile: t.rtf\r\nFolder: ")) << clip.toStdString();
+
+  // The toolbar's "Info on current set" shows the file shown last again;
+  // the menu's Ctrl+I always the dataset.
+  window.NodeFilePath = path("other.txt");
+  window.toolButton("btnCorpusInfo")->click();
+  EXPECT_EQ(shownNames.last(), "t.rtf");
+}
+
+TEST_F(FileInfoWiringTest, AssociatedTextOpensTheRichTextBesideTheFileOrSaysTheBrowserIsMissing) {
+  writeFile("t.txt", "text");
+  writeFile("t_info.rtf", "{\\rtf1 about t}");
+  QStringList opened;
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &) {
+    opened << Host::current().value(QStringLiteral("TextWindowFile")).toString();
+  });
+  window.FileDisplayMode = 0;
+  window.NodeFilePath = path("t.txt");
+  prompts().clear();
+  window.runCommand(QStringLiteral("AssociatedText"));
+  EXPECT_EQ(opened, QStringList{path("t_info.rtf")});
+  // An HTML file beside it wins, and needs the browser.
+  writeFile("t_info.html", "<p>about</p>");
+  window.runCommand(QStringLiteral("AssociatedText"));
+  EXPECT_EQ(opened.size(), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  // Only the tree display has such a file.
+  window.FileDisplayMode = 1;
+  QFile::remove(path("t_info.html"));
+  window.runCommand(QStringLiteral("AssociatedText"));
+  EXPECT_EQ(opened.size(), 1);
+  frm_RTF_HTM::setRunner({});
 }
 
 }  // namespace

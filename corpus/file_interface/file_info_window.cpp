@@ -1,4 +1,5 @@
 #include "corpus/file_interface/file_info_window.h"
+#include "corpus/frame/internal_editor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +15,9 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/documents/text_document_io.h"
@@ -165,7 +168,16 @@ QString frmFileInfo::clipText() const {
          lblAppPath->text() + nl;
 }
 
+namespace {
+// The file the information window showed last; empty before the first.
+QString &lastInfoPath() {
+  static QString path;
+  return path;
+}
+}  // namespace
+
 void frmFileInfo::showModal(CorpusMainWindow &window, const QString &path) {
+  lastInfoPath() = path;
   frmFileInfo w(window, path, &window);
   runModal(w);
 }
@@ -178,6 +190,22 @@ void installFileInfoWiring(CorpusMainWindow &window) {
   });
   commands.provide(QStringLiteral("DatasetInformation"), [guard] {
     if (guard) frmFileInfo::showModal(*guard, guard->currentCorpus());
+  });
+  // The toolbar's button shows the file of the last information again,
+  // the dataset before any.
+  commands.provide(QStringLiteral("LastFileInformation"), [guard] {
+    if (guard) frmFileInfo::showModal(*guard, lastInfoPath().isEmpty() ? guard->currentCorpus() : lastInfoPath());
+  });
+  // The text written about a file lies beside it: "_info.html" first, which
+  // needs the internal browser, else "_info.rtf" in the internal editor,
+  // which says when it is missing.  Only the tree shows such a file.
+  commands.provide(QStringLiteral("AssociatedText"), [guard] {
+    if (!guard || guard->FileDisplayMode != 0) return;
+    const QString stem = guard->NodeFilePath.chopped(std::min<qsizetype>(4, guard->NodeFilePath.size()));
+    if (QFileInfo::exists(stem + QStringLiteral("_info.html")))
+      ShowOptionNotAvailable();
+    else
+      showInternalEditor(*guard, stem + QStringLiteral("_info.rtf"));
   });
   commands.provide(QStringLiteral("WordCount"), [guard] {
     if (!guard) return;

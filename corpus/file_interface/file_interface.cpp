@@ -89,28 +89,17 @@ void frmMyGetFile::buildWindow() {
   mnuLoadSelectedItem = file->addAction(QStringLiteral("&Load selected item"));
   mnuLoadSelectedItem->setShortcut(Qt::Key_F12);
   mnuDirectLoad = file->addAction(QStringLiteral("&Direct load, no dataset"));
+  mnuDirectLoad->setShortcut(Qt::SHIFT | Qt::Key_F12);
   mnuQuickMake = file->addAction(QStringLiteral("&Quick make dataset"));
   mnuQuickMake->setShortcut(Qt::CTRL | Qt::Key_Q);
-  mnuDirectLoad->setShortcut(Qt::SHIFT | Qt::Key_F12);
   file->addSeparator();
   mnuExit = file->addAction(QStringLiteral("E&xit"));
   buildEditMenu(file);
-  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
-  mnuToggleQuick = view->addAction(QStringLiteral("Toggle &quick file display mode"));
-  mnuRereadDirectory = view->addAction(QStringLiteral("Reread dire&ctory"));
-  mnuRereadDrives = view->addAction(QStringLiteral("&Reread drives"));
-  view->addSeparator();
-  mnuResetSplitter = view->addAction(QStringLiteral("&Reset division of screen"));
-  mnuCentreScreen = view->addAction(QStringLiteral("&Centre screen"));
+  buildMoreMenus(file, menuBar->addMenu(QStringLiteral("&View")));
   connect(mnuLoadSelectedItem, &QAction::triggered, this, &frmMyGetFile::MenuFile_Retrieve_Click);
   connect(mnuDirectLoad, &QAction::triggered, this, &frmMyGetFile::DirectLoad);
   connect(mnuQuickMake, &QAction::triggered, this, &frmMyGetFile::QuickMake);
   connect(mnuExit, &QAction::triggered, this, &frmMyGetFile::Exit);
-  connect(mnuToggleQuick, &QAction::triggered, this, &frmMyGetFile::ToggleQuickDisplay);
-  connect(mnuRereadDirectory, &QAction::triggered, this, &frmMyGetFile::RefreshFileList);
-  connect(mnuRereadDrives, &QAction::triggered, this, [this] { dirTree->FillDriveTree(); });
-  connect(mnuResetSplitter, &QAction::triggered, this, &frmMyGetFile::ResetSplitter);
-  connect(mnuCentreScreen, &QAction::triggered, this, &frmMyGetFile::CentreOnScreen);
 
   // Toolbar strip: picture buttons, the pattern box, Stop and progress.
   filToolbar = new QToolBar(this);
@@ -216,7 +205,8 @@ void frmMyGetFile::buildWindow() {
   imgSplitV->setStretchFactor(1, 1);
   outer->addWidget(imgSplitV, 1);
 
-  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList, dirTree, txtInputLine})
+  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList, dirTree, txtInputLine, txtSearchSpec,
+                                                    txtSearchSpec->lineEdit()})
     w->installEventFilter(this);
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmMyGetFile::ColumnClick);
   connect(ListView1, &QTreeView::clicked, this, &frmMyGetFile::fullListClicked);
@@ -259,8 +249,9 @@ void frmMyGetFile::buildWindow() {
       {btnDateTime, "ShowClock"}, {btnHelp, "ContextHelp"}};
   for (const auto &[action, id] : tools)
     connect(action, &QAction::triggered, this, [id = id] { runProgramCommand(id); });
-  for (QAction *action : {btnDirInfo, btnViewFile, btnNewView})
-    connect(action, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(btnDirInfo, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(btnViewFile, &QAction::triggered, this, [this] { ViewSelectedFile(0); });
+  connect(btnNewView, &QAction::triggered, this, [this] { ViewSelectedFile(1); });
   connect(btnOpenWith, &QAction::triggered, this, &frmMyGetFile::OpenWith);
   connect(cmdMkDataset, &QPushButton::clicked, this, [] { runProgramCommand("RunDatasetMaker"); });
   connect(cmdWordList, &QPushButton::clicked, this, &frmMyGetFile::WordListForChosenFiles);
@@ -268,8 +259,8 @@ void frmMyGetFile::buildWindow() {
   connect(cmdHTMLConvert, &QPushButton::clicked, this, &frmMyGetFile::ConvertFiles);
   connect(cmdQuickMake, &QPushButton::clicked, this, &frmMyGetFile::QuickMake);
   connect(cmdSettings, &QPushButton::clicked, this, [this] { frmLoadSettings::showModal(settings_, this); });
-  for (QPushButton *b : {cmdView, cmdEnterFileName})
-    connect(b, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdView, &QPushButton::clicked, this, [this] { ViewSelectedFile(0); });
+  connect(cmdEnterFileName, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
   for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList}) {
@@ -321,7 +312,9 @@ void frmMyGetFile::popupDirLevel() {
   switch (ClickOptions::popup(QStringLiteral("mnuDirLevel"), this)) {
     case 1: MenuFile_Retrieve_Click(); break;
     case 2: DirectLoad(); break;
+    case 3: ViewSelectedFile(0); break;
     case 4: ToggleQuickDisplay(); break;
+    case 5: frmLoadSettings::showModal(settings_, this); break;
     case 6: runProgramCommand("RunTextFinder"); break;
     case 7: runProgramCommand("RunFileFinder"); break;
     case 8: dirTree->FillDriveTree(); break;
@@ -329,8 +322,8 @@ void frmMyGetFile::popupDirLevel() {
     case 12: DeleteMarkedFiles(); break;
     case 15: Exit(); break;
     case 0: break;
-    // Viewing, the load settings and the file operations are not part of
-    // this window yet.
+    // The copy, move, rename and duplicate windows are not part of this
+    // installation yet.
     default: ShowOptionNotAvailable(); break;
   }
 }
@@ -786,6 +779,59 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     }
     if (inList && key->key() == Qt::Key_Insert) {
       RefreshFileList();
+      return true;
+    }
+    // The pattern box hands its keys on to its line without filters, so
+    // the box itself is watched.
+    const bool inPattern = watched == txtSearchSpec || watched == txtSearchSpec->lineEdit();
+    const bool inControl = inListOrTree || watched == txtInputLine || inPattern;
+    const auto mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (inControl && mods == (Qt::AltModifier | Qt::ShiftModifier) &&
+        (key->key() == Qt::Key_X || key->key() == Qt::Key_S)) {
+      if (!inPattern)
+        txtSearchSpec->setFocus();
+      else if (quickListShown())
+        filList->setFocus();
+      else
+        ListView1->setFocus();
+      return true;
+    }
+    if (inControl && key->key() == Qt::Key_U && mods == Qt::AltModifier) {
+      runProgramCommand("RunUnicodeFileExplorer");
+      return true;
+    }
+    if (watched == ListView1 && key->key() == Qt::Key_U && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      ShowOptionNotAvailable();  // the Unicode file names window
+      return true;
+    }
+    if (inControl && ((key->key() == Qt::Key_X && mods == Qt::AltModifier) ||
+                      (key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)))) {
+      CycleFocus();
+      return true;
+    }
+    if (inControl && mods == Qt::AltModifier &&
+        (key->key() == Qt::Key_B || key->key() == Qt::Key_D || key->key() == Qt::Key_W)) {
+      runProgramCommand(key->key() == Qt::Key_B   ? "SetBrowser"
+                        : key->key() == Qt::Key_D ? "ToggleDesktop"
+                                                  : "WebsiteList");
+      return true;
+    }
+    if (watched == txtInputLine && key->key() == Qt::Key_U && mods == Qt::ControlModifier) {
+      txtInputLine->setText(txtInputLine->text().replace(QLatin1Char(' '), QLatin1Char('_')));
+      return true;
+    }
+    // Copying and moving, and the file-name window, are windows this
+    // installation does not have yet.
+    const bool copyOrMove = (key->key() == Qt::Key_C && mods == Qt::ControlModifier) ||
+                            (key->key() == Qt::Key_F10 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) ||
+                            (key->key() == Qt::Key_X && mods == Qt::ControlModifier);
+    if (inList && key->key() == Qt::Key_Space && mods == Qt::NoModifier) {
+      ViewSelectedFile(0);
+      return true;
+    }
+    if ((inListOrTree && copyOrMove) ||
+        (watched == txtInputLine && key->key() == Qt::Key_F1)) {
+      ShowOptionNotAvailable();
       return true;
     }
   }

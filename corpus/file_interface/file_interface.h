@@ -47,6 +47,7 @@ inline constexpr int MaximiseAtStartup = 253, OutputFolder = 343;
 inline constexpr int MenuFontName = 379, MenuFontSize = 380, MenuFontBold = 381;
 inline constexpr int Width = 383, Height = 384, Top = 385, Left = 386;
 inline constexpr int IndividualFileIcons = 424, ConfigFolder = 478;
+inline constexpr int ListerProgram = 201, ListerExtension = 202, PdfViewerProgram = 256;
 }  // namespace fiu
 
 struct FileInterfaceMode {
@@ -149,6 +150,30 @@ class frmMyGetFile : public QDialog {
   void RemoveTicks();
   // "Deco&nstruct composite file" (Shift+F11) on the current entry.
   void DeconstructCompositeFile();
+  // "&Remove folder" (Shift+F8): the listed folder, when it is empty and
+  // not a root, after a question; the parent is listed afterwards.
+  void RemoveFolder();
+  // "Output &file directory" (Ctrl+Shift+F2): the listed folder becomes
+  // the output folder.
+  void SetOutputFolder();
+  // "&View file" (F5, Space, "Vie&w"; mode 1: a new text): the current
+  // entry in the program for its type.
+  void ViewSelectedFile(int mode);
+  // "&Font for name && size": the font of the lists, the tree and the
+  // boxes, kept in the settings.
+  void ChooseListFont();
+  // "&Which file icons": one icon per file type from the desktop, or one
+  // per group of files.
+  void ChooseFileIcons();
+  // "&Buffer file names": the selected names, with size and type when
+  // asked, to the clipboard.
+  void BufferFileNames();
+  // "Date st&amp for files": only with the full list.
+  void StampFileDates();
+  // "Switc&h tree <> list" (Alt+X, Ctrl+Alt+S): list, input line, tree,
+  // side bar in turn.
+  void CycleFocus();
+  int FocusStep = 0;
   bool LoadBigFile(const QString &path) { return corpus::LoadBigFile(path); }
 
   // Selects the entries with these names in the visible list (and no others).
@@ -206,6 +231,9 @@ class frmMyGetFile : public QDialog {
  private:
   void buildWindow();
   void buildEditMenu(QMenu *file);
+  // The File menu's further items and the View, Statistics, Folders and
+  // Miscellaneous menus.
+  void buildMoreMenus(QMenu *file, QMenu *view);
   // The current entry of the visible list, -1 none.
   int currentEntry() const;
   // Colours every side-bar row, the pointed one (-1: none) set off.

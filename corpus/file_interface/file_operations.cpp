@@ -34,11 +34,11 @@ constexpr int kConfirmDeleteLine = 179;
 void frmMyGetFile::buildEditMenu(QMenu *file) {
   mnuFileFindFile = new QAction(QStringLiteral("&Find file in list"), this);
   mnuFileFindFile->setShortcut(Qt::CTRL | Qt::Key_F);
-  file->insertAction(mnuExit, mnuFileFindFile);
+  file->insertAction(file->actions().at(file->actions().indexOf(mnuExit) - 1), mnuFileFindFile);
   connect(mnuFileFindFile, &QAction::triggered, this, &frmMyGetFile::FindInFileWindow);
 
-  // The copy and move window, the rename and duplicate windows and the
-  // open-with window are not part of this installation.
+  // The copy and move window and the rename and duplicate windows are not
+  // part of this installation.
   auto na = [] { ShowOptionNotAvailable(); };
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   MenuEdit_MarkAll = edit->addAction(QStringLiteral("&Select all    ( Ctrl-A )"), this, &frmMyGetFile::SelectAll);
@@ -61,7 +61,8 @@ void frmMyGetFile::buildEditMenu(QMenu *file) {
   mnuView_RemoveChecking = edit->addAction(QStringLiteral("&Remove ticks in check boxes"), this,
                                            &frmMyGetFile::RemoveTicks);
   edit->addSeparator();
-  edit->addAction(QStringLiteral("&Open file with ..."), QKeySequence(Qt::ALT | Qt::Key_Backspace), this, na);
+  edit->addAction(QStringLiteral("&Open file with ..."), QKeySequence(Qt::ALT | Qt::Key_Backspace), this,
+                  &frmMyGetFile::OpenWith);
 }
 
 int frmMyGetFile::currentEntry() const {

@@ -1,3 +1,9 @@
+#include "common/text_windows/secondary_text_window.h"
+#include "common/core/host.h"
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -132,6 +138,57 @@ TEST_F(MainWindowWiringTest, DatasetsAreLoadedAndListsSavedThroughTheOwnFileInte
   EXPECT_EQ(ownShown, 3);
   EXPECT_EQ(asked.size(), 1);
   EXPECT_EQ(w.NodeCount, 18);
+}
+
+TEST_F(MainWindowWiringTest, FileWindowOfTheMainWindowRemovesAnEmptyFolderAndReachesTheProgramsCommands) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  const QString empty = QDir::cleanPath(path("Sample/empty"));
+  ASSERT_TRUE(QDir().mkpath(empty));
+  QStringList ran;
+  CorpusCommands::shared().provide(QStringLiteral("RunCalculator"), [&ran] { ran << "calculator"; });
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(empty);
+    for (QAction *m : f.menuBar->actions())
+      for (QAction *a : m->menu()->actions())
+        if (a->text() == "&Remove folder" || a->text() == "R&un calculator") {
+          prompts().queueAnswer(mb::Yes);
+          a->trigger();
+        }
+    f.cmdCancel->click();
+  };
+  prompts().clear();
+  w.menuAction("&Load text file(s) directly")->trigger();
+  CorpusCommands::shared().provide(QStringLiteral("RunCalculator"), {});
+  EXPECT_EQ(ownShown, 1);
+  EXPECT_FALSE(QFileInfo::exists(empty));
+  EXPECT_EQ(ran, QStringList{"calculator"});
+}
+
+TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEditor) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  w.settings.set(line::NoOwnFileInterface, 0);
+  QStringList opened;
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &) {
+    opened << Host::current().value(QStringLiteral("TextWindowFile")).toString();
+  });
+  const QString letters = QDir::cleanPath(path("Sample/letters"));
+  drive = [&](frmMyGetFile &f) {
+    f.goToFolder(letters);
+    f.ListView1->setCurrentIndex(f.listModel->index(int(f.listedNames().indexOf("harbour_letter.txt")), 0));
+    QTest::keyClick(f.ListView1, Qt::Key_Space);
+    f.btnNewView->trigger();  // a new text
+    f.cmdCancel->click();
+  };
+  prompts().clear();
+  w.menuAction("&Load text file(s) directly")->trigger();
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(opened, (QStringList{letters + "/harbour_letter.txt", "Untitled.rtf"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(MainWindowWiringTest, CopyTreeToBufferShowsTheTreeOnlyInTreeDisplayBeforeTheTextPane) {

@@ -9,6 +9,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/report_forms/report_export.h"
+#include "corpus/frame/corpus_messages.h"
 
 namespace vh::corpus {
 
@@ -109,6 +110,21 @@ QString extractionTableName(const QString &typed) {
   const QString stem = dot < 0 ? name : name.left(dot);
   if (stem.isEmpty()) return {};
   return stem + QStringLiteral(".DBF");
+}
+
+QStringList missingTableFolders(const QString &baseFolder, const QStringList &nodeFiles, int fromNode) {
+  QStringList missing;
+  for (int node = std::max(1, fromNode); node <= nodeFiles.size(); ++node) {
+    if (!isTableNodeName(nodeFiles[node - 1])) continue;
+    const QString folder = QFileInfo(tablePathOfNode(baseFolder, nodeFiles[node - 1])).absolutePath();
+    if (!QFileInfo(folder).isDir() && !missing.contains(folder)) missing << folder;
+  }
+  return missing;
+}
+
+void sayMissingTableFolders(const QString &baseFolder, const QStringList &nodeFiles, int fromNode) {
+  for (const QString &folder : missingTableFolders(baseFolder, nodeFiles, fromNode))
+    showCannotChangeFolder(QDir::toNativeSeparators(folder), QStringLiteral("(Trying to load database)"));
 }
 
 ExtractionResult extractRecords(const QString &baseFolder, const QStringList &nodeFiles, int startNode,

@@ -57,6 +57,12 @@ bool isTableNodeName(const QString &fileName);
 // The table a node names: a full path as it stands, else in the base folder.
 QString tablePathOfNode(const QString &baseFolder, const QString &fileName);
 
+// The folders of the tables the nodes name, from node `fromNode` (1-based)
+// on, that are not there: each once, in node order.
+QStringList missingTableFolders(const QString &baseFolder, const QStringList &nodeFiles, int fromNode = 1);
+// Says each of those folders before a run passes over its tables.
+void sayMissingTableFolders(const QString &baseFolder, const QStringList &nodeFiles, int fromNode = 1);
+
 // Progress of a run: the table in work and the count so far.  Returning
 // false stops the run (after the current record).
 using TableRunProgress = std::function<bool(const QString &folder, const QString &table, qint64 count)>;

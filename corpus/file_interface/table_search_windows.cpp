@@ -89,6 +89,7 @@ void frmExtract::Accept() {
     msgBox(QStringLiteral("You must enter something for first field."), mb::OkOnly | mb::Information);
   } else {
     CancelExtraction = 0;
+    sayMissingTableFolders(tables_.baseFolder, tables_.nodeFiles, startNode_);
     FrameProgress->show();
     lastResult = extractRecords(tables_.baseFolder, tables_.nodeFiles, startNode_, extractionTable_, filter,
                                 [this](const QString &folder, const QString &table, qint64 count) {
@@ -247,6 +248,7 @@ void frmDbLocate::LocateInDatabases() {
   options.searchField = SearchField;
   int from = startNode_;
   bool anyFind = false;
+  sayMissingTableFolders(tables_.baseFolder, tables_.nodeFiles, from);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (;;) {
     const auto find = locateInTables(tables_.baseFolder, tables_.nodeFiles, from, options,

@@ -245,7 +245,7 @@ const QList<ToolButtonSpec> &toolbarButtons() {
        QStringLiteral("StartFromDirectoryLevel")},
       {9840, QStringLiteral("cmdRecent"), QStringLiteral("Show recent files and load one"), QStringLiteral("OpenFromRecentList")},
       {10320, QStringLiteral("btnCreate"), QStringLiteral("Create a new dataset"), QStringLiteral("RunDatasetMaker")},
-      {10800, QStringLiteral("btnCorpusInfo"), QStringLiteral("Info on current set"), QStringLiteral("DatasetInformation")},
+      {10800, QStringLiteral("btnCorpusInfo"), QStringLiteral("Info on current set"), QStringLiteral("LastFileInformation")},
       {11280, QStringLiteral("btnDirList"), QStringLiteral("Directory lister"), QStringLiteral("DirectoryLister")},
       {11760, QStringLiteral("btnSimpleSearch"), QStringLiteral("Find string in files"), QStringLiteral("BlitzSearch")},
       {12360, QStringLiteral("btnQuickFind"), QStringLiteral("Quick search"), QStringLiteral("QuickSearch")},
