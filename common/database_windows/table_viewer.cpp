@@ -25,6 +25,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_commands.h"
 #include "common/core/window_placement.h"
 #include "common/database_windows/column_widths.h"
 #include "common/database_windows/database_info.h"
@@ -166,24 +167,10 @@ bool frmDatabase::tableOpen() const { return source_ != nullptr; }
 
 QAction *frmDatabase::addCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                                  std::function<void()> handler) {
-  QAction *a = menu ? menu->addAction(caption) : menuBar->addAction(caption);
-  a->setObjectName(QLatin1String(name));
-  if (!shortcut.isEmpty()) {
-    a->setShortcut(QKeySequence(shortcut));
-    a->setShortcutContext(Qt::WindowShortcut);
-    // A top-level menu-bar command's key works without its menu.
-    if (!menu) addAction(a);
-  }
-  connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-  commands_.push_back(a);
-  return a;
+  return addNamedCommand(this, menuBar, menu, name, caption, shortcut, std::move(handler), commands_);
 }
 
-QAction *frmDatabase::action(const QString &name) const {
-  for (QAction *a : commands_)
-    if (a->objectName() == name) return a;
-  return nullptr;
-}
+QAction *frmDatabase::action(const QString &name) const { return namedCommand(commands_, name); }
 
 bool frmDatabase::runCommand(const QString &name) {
   QAction *a = action(name);

@@ -25,6 +25,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/window_commands.h"
 #include "common/core/window_placement.h"
 #include "common/database_windows/column_widths.h"
 #include "common/database_windows/database_info.h"
@@ -256,23 +257,10 @@ void frmDataBase::showModal(CorpusSettings &settings, FontDialogState &fonts, co
 
 QAction *frmDataBase::addCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                                  std::function<void()> handler) {
-  QAction *a = menu ? menu->addAction(caption) : menuBar->addAction(caption);
-  a->setObjectName(QLatin1String(name));
-  if (!shortcut.isEmpty()) {
-    a->setShortcut(QKeySequence(shortcut));
-    a->setShortcutContext(Qt::WindowShortcut);
-    if (!menu) addAction(a);
-  }
-  connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
-  commands_.push_back(a);
-  return a;
+  return addNamedCommand(this, menuBar, menu, name, caption, shortcut, std::move(handler), commands_);
 }
 
-QAction *frmDataBase::action(const QString &name) const {
-  for (QAction *a : commands_)
-    if (a->objectName() == name) return a;
-  return nullptr;
-}
+QAction *frmDataBase::action(const QString &name) const { return namedCommand(commands_, name); }
 
 void frmDataBase::buildMenus() {
   // The structure panel, the search, the associated text, the help panel,
