@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTimer>
@@ -88,6 +90,9 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   connect(TabV_E, &QTabBar::currentChanged, this, [this](int index) {
     if (!switching_) TabV_E_Click(index);
   });
+  // The main window's menu keys reach its menu, also from the editors.
+  rtfText->editor()->installEventFilter(this);
+  TxtPad->editor()->installEventFilter(this);
   connect(rtfText, &TextControl::Change, this, [this] { rtfText_Change(); });
   connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { rtfText_KeyDown(key, shiftState); });
 
@@ -145,6 +150,13 @@ void mdiDocForm::Form_GotFocus() {
   g_.ShowDocumentUnaltered();
   g_.ShowDocumentAltered();
   if (rtfText->isVisible()) rtfText->setFocus();
+}
+
+bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      g_.main().isMenuKey(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())))
+    return true;
+  return DocumentWindowBase::eventFilter(watched, event);
 }
 
 void mdiDocForm::resizeEvent(QResizeEvent *event) {
@@ -223,8 +235,7 @@ void mdiDocForm::writePreview() {
   // A folder that cannot take the file (a CD-ROM, a folder without write
   // permission) leaves the program folder to hold it.
   QString folder = QDir::currentPath();
-  const QString drive = QDir::toNativeSeparators(folder).left(1);
-  if (Pagewright::DriveTypeOf(drive) == 4 || !QFileInfo(folder).isWritable()) folder = g_.programFolder;
+  if (Pagewright::DriveTypeOf(folder) == 4 || !QFileInfo(folder).isWritable()) folder = g_.programFolder;
   // The browser reads the characters of the source whatever the page
   // declares: a text of the system code page or of UTF-8 goes to it as
   // UTF-8 with its byte-order mark, the other encodings as they came.

@@ -59,6 +59,7 @@ class mdiDocForm : public DocumentWindowBase {
   bool Form_Unload();
 
  protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;

@@ -12,6 +12,7 @@
 #include "common/core/load_list_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/drives.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -86,6 +87,11 @@ TEST_F(PagewrightTest, TheCommandLineFileIsOpenedWithItsQuotesRemoved) {
   EXPECT_EQ(G().ChosenFileCount, 1);
   EXPECT_EQ(G().settings.text(line::DefaultDirectory), QDir::toNativeSeparators(folder()));
   EXPECT_EQ(QDir::currentPath(), QDir(folder()).absolutePath());
+  // The text pad is a text of its own, never the page's file.
+  active()->TabV_E->setCurrentIndex(view::TextPad);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("TextPad_1.rtf"));
+  active()->TabV_E->setCurrentIndex(view::Source);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(file));
 }
 
 TEST_F(PagewrightTest, ABadCommandLineSaysSoAndStartsEmpty) {
@@ -182,6 +188,65 @@ TEST_F(PagewrightTest, APreviewThatCannotBeWrittenInTheCurrentFolderGoesToThePro
   EXPECT_EQ(G().PreviewTempPath, previewFilePath(folder()));
   EXPECT_TRUE(QFileInfo::exists(G().PreviewTempPath));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(PagewrightTest, OnACdRomThePreviewIsWrittenBesideTheProgram) {
+  writeSettings();
+  start();
+  type(QStringLiteral("<p>disc</p>"));
+  // The current folder lies on a CD-ROM drive (the test's folder, whose
+  // owner may write it all the same).
+  const QString disc = path(QStringLiteral("disc"));
+  QDir().mkpath(disc);
+  Drive root;
+  root.letter = QChar('C');
+  root.root = QStringLiteral("/");
+  Drive cd;
+  cd.letter = QChar('E');
+  cd.root = disc;
+  cd.type = DriveType::CdRom;
+  setDriveTableOverride({root, cd});
+  EXPECT_EQ(Pagewright::DriveTypeOf(disc), 4);
+  EXPECT_EQ(Pagewright::DriveTypeOf(QStringLiteral("E:")), 4);
+  EXPECT_EQ(Pagewright::DriveTypeOf(QStringLiteral("Q:")), 0);
+  QDir::setCurrent(disc);
+  active()->TabV_E->setCurrentIndex(view::WebPage);
+  EXPECT_EQ(G().PreviewTempPath, previewFilePath(folder()));
+  EXPECT_TRUE(QFileInfo::exists(G().PreviewTempPath));
+  EXPECT_FALSE(QFileInfo::exists(previewFilePath(disc)));
+
+  // Elsewhere it goes into the current folder.
+  root.root = QStringLiteral("/");
+  setDriveTableOverride({root});
+  active()->TabV_E->setCurrentIndex(view::Source);
+  active()->TabV_E->setCurrentIndex(view::WebPage);
+  EXPECT_EQ(G().PreviewTempPath, previewFilePath(disc));
+  EXPECT_FALSE(QFileInfo::exists(previewFilePath(folder())));
+}
+
+TEST_F(PagewrightTest, AltBackspaceTogglesTheView) {
+  writeSettings();
+  start();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  QWidget *editor = active()->rtfText->editor();
+  editor->setFocus();
+  // An empty source stays where it is.
+  QTest::keyClick(editor, Qt::Key_Backspace, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Cannot switch to Web Page View: No code yet entered !"));
+  EXPECT_EQ(active()->selectedTab(), view::Source);
+
+  type(QStringLiteral("<p>t</p>"));
+  editor->setFocus();
+  QTest::keyClick(editor, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(active()->selectedTab(), view::WebPage);
+  EXPECT_EQ(G().ViewMode, view::WebPage);
+  // The key switched the view and took nothing from the text.
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>t</p>"));
+  QTest::keyClick(active()->View->focusProxy() ? active()->View->focusProxy() : active()->View, Qt::Key_Backspace,
+                  Qt::AltModifier);
+  EXPECT_EQ(active()->selectedTab(), view::Source);
 }
 
 TEST_F(PagewrightTest, TheAlteredMarkWaitsForTheProgramToBeReady) {
@@ -360,10 +425,17 @@ TEST_F(PagewrightTest, DroppedFilesOpenInOrderAndDataThatIsNoFileListIsRefused) 
   for (const char *name : {"d1.htm", "d2.htm", "d3.htm"})
     urls << QUrl::fromLocalFile(writeFile(QLatin1String(name), name));
   files.setUrls(urls);
-  QList<LoadListEntry> shown;
-  frmLoadList::setRunner([&](frmLoadList &) {});
+  int listsShown = 0;
+  frmLoadList::setRunner([&](frmLoadList &) {
+    ++listsShown;
+    // The list window had the focus.
+    active()->TabV_E->setFocus();
+  });
   EXPECT_TRUE(frame->MDIForm_OLEDragDrop(&files));
   frmLoadList::setRunner({});
+  EXPECT_EQ(listsShown, 1);
+  // Back in the source box of the active document.
+  EXPECT_EQ(active()->focusWidget(), active()->rtfText->editor());
   ASSERT_EQ(openWindows(), 4);
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(urls[2].toLocalFile()));
   EXPECT_EQ(G().DocumentWindows[2]->Caption(), QDir::toNativeSeparators(urls[0].toLocalFile()));

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -76,6 +77,7 @@ void frmMDIParent::buildMenus() {
   formatMenu->setObjectName(QStringLiteral("mnuFormat"));
   QAction *toggle = formatMenu->addAction(QStringLiteral("Toggle &view mode"));
   toggle->setObjectName(QStringLiteral("mnuFormat_ToggleViewMode"));
+  toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
   connect(toggle, &QAction::triggered, this, [this] {
     if (DocumentWindowBase *w = activeDocument()) w->mnuFormat_ToggleViewMode_Clack();
   });
@@ -111,6 +113,12 @@ bool frmMDIParent::runCommand(const QString &name) {
       return true;
     }
   }
+  return false;
+}
+
+bool frmMDIParent::isMenuKey(const QKeySequence &keys) const {
+  for (const QAction *a : commands_)
+    if (!a->shortcut().isEmpty() && a->shortcut() == keys) return true;
   return false;
 }
 
@@ -220,7 +228,9 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
       QDir::setCurrent(file.absolutePath());
       first->setCaption(path);
       first->lblFileName = path;
-      first->lblTxtPadName = path;
+      // The pad is a text of its own: named after the page, a save of the
+      // pad would write over the page.
+      first->lblTxtPadName = g.TextPadName + QStringLiteral("_1.rtf");
       first->rtfText->setFontName(g.settings.text(line::DocumentFont));
       first->rtfText->setFontSize(double(g.settings.number(line::DocumentFontSize)));
       g.LoadFileIntoWindow(path, 1);
@@ -270,6 +280,7 @@ bool frmMDIParent::MDIForm_OLEDragDrop(const QMimeData *data) {
     GLOBAL.OpenDocuments(0);
   }
   GLOBAL.ShowLoadedFilesList();
+  GLOBAL.FocusActiveEditor();
   return true;
 }
 

@@ -17,6 +17,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QKeySequence;
 class QMimeData;
 
 namespace vh::pagewright {
@@ -55,6 +56,9 @@ class frmMDIParent : public QMainWindow {
   void showDocument(DocumentWindowBase *window);
   // The command of the menus by its control name; false when there is none.
   bool runCommand(const QString &name);
+  // True when the keys are those of a menu command; an editor then leaves
+  // them to the menu, whatever the system's own key scheme gives them.
+  bool isMenuKey(const QKeySequence &keys) const;
   // The window's colour (settings line 180), -1 when none was applied.
   long appliedBackColour() const { return appliedColour_; }
   void applyBackColour(long colour);

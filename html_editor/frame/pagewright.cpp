@@ -252,7 +252,11 @@ void Pagewright::ShowFileInformation(const QString &path) {
 }
 
 int Pagewright::DriveTypeOf(const QString &drive) {
-  const std::optional<Drive> d = drive.isEmpty() ? std::nullopt : driveForLetter(drive.at(0));
+  // A letter ("D", "D:", "D:\") as the lists name drives, or a folder of
+  // this system, whose drive is the mount that holds it.
+  std::optional<Drive> d;
+  if (drive.startsWith(QLatin1Char('/'))) d = driveOfPath(drive);
+  else if (!drive.isEmpty()) d = driveForLetter(drive.at(0));
   if (!d) return 0;
   return int(d->type);
 }

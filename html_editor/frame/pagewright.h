@@ -111,6 +111,8 @@ class Pagewright {
   void ApplyMainBackColour();
   void ShowLoadedFilesList();
   void ShowFileInformation(const QString &path);
+  // The type of a drive named by its letter, or of the drive holding a
+  // folder: 0 unknown, 1 removable, 2 fixed, 3 network, 4 CD-ROM, 5 RAM disk.
   static int DriveTypeOf(const QString &drive);
   // False (after the warning) when the control refused the folder.
   static bool SetImageViewFolder(const QString &path, TextControl *control);
