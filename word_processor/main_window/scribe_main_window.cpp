@@ -38,6 +38,7 @@
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
+#include "word_processor/editing_aids/symbol_tables_window.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
@@ -255,7 +256,10 @@ void ScribeMainWindow::buildMenus() {
         h.DialogResult = 0;
       });
       addCommand(m, "mnuInsert_TextFrame", QStringLiteral("&Text frame"), QString(), na());
-      addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), na());
+      addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), [this] {
+        DocumentWindow *w = activeWindow();
+        frmSymbolTables::showModal(w ? w->TXTextControl1 : nullptr, 0, this);
+      });
     }
     QAction *a = m->addAction(name + QStringLiteral(" commands"));
     a->setObjectName(QStringLiteral("mnu") + name + QStringLiteral("_Commands"));
