@@ -34,6 +34,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/core/date_stamp_window.h"
+#include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/insert_break.h"
@@ -233,8 +234,13 @@ void ScribeMainWindow::buildMenus() {
         if (!w) return;
         const QString selected = w->TXTextControl1->selText();
         frmFindForm::showModal(replaceMode, selected.size() >= 1 && selected.size() <= 127 ? selected : QString(), this);
-        // The windows the find window hands over to are not built yet.
-        if (findState().FollowUpCommand == 99 || findState().FollowUpCommand == 101) ShowOptionUnavailable();
+        // The replacement of sections is not built yet.
+        if (findState().FollowUpCommand == 99) ShowOptionUnavailable();
+        if (findState().FollowUpCommand == 101) {
+          findState().FollowUpCommand = 0;
+          w->TXTextControl1->setSelStart(0);
+          frmAsciiToUnicode::showModal(w->TXTextControl1, this);
+        }
         findState().FollowUpCommand = 0;
       };
       addCommand(m, "mnuEdit_Find", QStringLiteral("&Find ..."), QString(), [openFind] { openFind(0); });
