@@ -42,10 +42,7 @@ QList<SymbolReplacement> readSymbolReplacements(const QTextDocument *list) {
 
 static QString familyAt(const QTextDocument *doc, const QTextCursor &c) {
   const QTextCharFormat f = c.charFormat();
-  if (f.hasProperty(QTextFormat::FontFamilies)) {
-    const QStringList families = f.fontFamilies().toStringList();
-    if (!families.isEmpty()) return families.first();
-  }
+  if (f.hasProperty(QTextFormat::FontFamilies) || f.hasProperty(QTextFormat::FontFamily)) return f.font().family();
   return doc->defaultFont().family();
 }
 

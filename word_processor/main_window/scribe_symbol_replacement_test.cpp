@@ -20,8 +20,8 @@ using test::ScribeTest;
 const QByteArray kList =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 DejaVu Sans;}}"
     "\\pard\\f0 a\\tab\\f1\\u945?\\par\\pard\\f0 no tab here\\par\\pard\\par\\pard\\f0 b\\tab\\f1\\u946?\\par}";
-// "ab" in Symbol, then "ab" in Arial.
-const QByteArray kText = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}\\pard\\f1 ab\\f0 ab\\par}";
+// "ab" in Old Greek, then "ab" in Arial.
+const QByteArray kText = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Old Greek;}}\\pard\\f1 ab\\f0 ab\\par}";
 
 class ScribeSymbolReplacementTest : public ScribeTest {
  protected:
@@ -33,7 +33,7 @@ class ScribeSymbolReplacementTest : public ScribeTest {
   void startWithText() {
     start(writeFile(QStringLiteral("greek.rtf"), kText));
     G().settings.set(line::ReplacementListPath, writeFile(QStringLiteral("greek list.rtf"), kList));
-    G().settings.set(line::FindFont, QStringLiteral("Symbol"));
+    G().settings.set(line::FindFont, QStringLiteral("Old Greek"));
     text()->setSelStart(3);
     text()->setDataChanged(false);
   }
@@ -53,7 +53,7 @@ class ScribeSymbolReplacementTest : public ScribeTest {
   static QString familyOfCharacter(TextControl *t, int index) {
     QTextCursor c(t->document());
     c.setPosition(index + 1);
-    return c.charFormat().fontFamilies().toStringList().value(0);
+    return c.charFormat().font().family();
   }
 };
 
@@ -61,7 +61,7 @@ TEST_F(ScribeSymbolReplacementTest, OnlyCharactersInTheFindFontAreReplacedInTheR
   startWithText();
   openFromFindWindow([&](frmAsciiToUnicode &d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("File: greek list.rtf"));
-    EXPECT_EQ(d.lblFindFont->text(), QStringLiteral("Symbol"));
+    EXPECT_EQ(d.lblFindFont->text(), QStringLiteral("Old Greek"));
     EXPECT_EQ(text()->selStart(), 0);
     prompts().queueAnswer(mb::Yes);
     trigger(d, "mnuProceed");
