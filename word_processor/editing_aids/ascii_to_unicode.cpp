@@ -189,19 +189,16 @@ void frmAsciiToUnicode::cmdSaveFile_Click() {
   SaveReplacementList();
 }
 
-void frmAsciiToUnicode::cmdGetFont_Click() {
-  const std::optional<QFont> f = ChooseFont(this, QFont(G().settings.text(line::FindFont)));
+// The font dialog on the font of a setting; a chosen name is kept and shown.
+static void chooseFontOfSetting(QWidget *owner, int settingLine, QLabel *label) {
+  const std::optional<QFont> f = ChooseFont(owner, QFont(G().settings.text(settingLine)));
   if (!f || f->family().isEmpty()) return;
-  G().settings.set(line::FindFont, f->family());
-  lblFindFont->setText(f->family());
+  G().settings.set(settingLine, f->family());
+  label->setText(f->family());
 }
 
-void frmAsciiToUnicode::cmdReplaceFont_Click() {
-  const std::optional<QFont> f = ChooseFont(this, QFont(G().settings.text(line::ReplaceFont)));
-  if (!f || f->family().isEmpty()) return;
-  G().settings.set(line::ReplaceFont, f->family());
-  lblReplaceFont->setText(f->family());
-}
+void frmAsciiToUnicode::cmdGetFont_Click() { chooseFontOfSetting(this, line::FindFont, lblFindFont); }
+void frmAsciiToUnicode::cmdReplaceFont_Click() { chooseFontOfSetting(this, line::ReplaceFont, lblReplaceFont); }
 
 void frmAsciiToUnicode::mnuInfo_Click() {
   const QString path = G().settings.text(line::ReplacementListPath);

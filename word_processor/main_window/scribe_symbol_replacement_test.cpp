@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -115,7 +116,15 @@ TEST_F(ScribeSymbolReplacementTest, AMissingListLeavesTheListEmpty) {
   openFromFindWindow([&](frmAsciiToUnicode &d) {
     EXPECT_TRUE(d.ReplacementList->text().isEmpty());
     EXPECT_TRUE(readSymbolReplacements(d.ReplacementList->document()).isEmpty());
+    // The fonts: a choice is kept and shown, Cancel keeps the old one.
+    setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont(QStringLiteral("Gentium"))); });
+    trigger(d, "mnuRightFont");
+    setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(); });
+    trigger(d, "mnuLeftFont");
+    setFontDialog(nullptr);
   });
+  EXPECT_EQ(G().settings.text(line::ReplaceFont), QStringLiteral("Gentium"));
+  EXPECT_EQ(G().settings.text(line::FindFont), QStringLiteral("Old Greek"));
 }
 
 TEST(SymbolReplacementListTest, LinesWithoutATabOrReplacementAreNoPairs) {
