@@ -64,6 +64,11 @@ inline constexpr int PickerLeft = 346, PickerTop = 347, PickerWidth = 348, Picke
 inline constexpr int TopicalListFile = 381, TopicalMaximised = 382, TopicalTop = 385, TopicalLeft = 386,
                      TopicalWidth = 387, TopicalHeight = 388, TopicalNameOnly = 535;
 inline constexpr int NameDialogWidth = 695;
+// The symbol tables.
+inline constexpr int ShowTextPath = 237, SymbolTablePath = 270, SymbolTableZoom = 643, MakeTranscription = 911;
+// The replacement of a symbol font's characters.
+inline constexpr int ReplacementListPath = 794, FindFont = 795, ReplaceFont = 796, ReplacementLeft = 797,
+                     ReplacementTop = 798, ReplacementWidth = 799, ReplacementHeight = 800;
 inline constexpr int CurrentFilesList = 534, CurrentFilesWidth = 1060, CurrentFilesLeft = 1061, CurrentFilesTop = 1062;
 }  // namespace line
 

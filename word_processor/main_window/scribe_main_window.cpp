@@ -34,10 +34,12 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/core/date_stamp_window.h"
+#include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
+#include "word_processor/editing_aids/symbol_tables_window.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
@@ -232,8 +234,13 @@ void ScribeMainWindow::buildMenus() {
         if (!w) return;
         const QString selected = w->TXTextControl1->selText();
         frmFindForm::showModal(replaceMode, selected.size() >= 1 && selected.size() <= 127 ? selected : QString(), this);
-        // The windows the find window hands over to are not built yet.
-        if (findState().FollowUpCommand == 99 || findState().FollowUpCommand == 101) ShowOptionUnavailable();
+        // The replacement of sections is not built yet.
+        if (findState().FollowUpCommand == 99) ShowOptionUnavailable();
+        if (findState().FollowUpCommand == 101) {
+          findState().FollowUpCommand = 0;
+          w->TXTextControl1->setSelStart(0);
+          frmAsciiToUnicode::showModal(w->TXTextControl1, this);
+        }
         findState().FollowUpCommand = 0;
       };
       addCommand(m, "mnuEdit_Find", QStringLiteral("&Find ..."), QString(), [openFind] { openFind(0); });
@@ -255,7 +262,10 @@ void ScribeMainWindow::buildMenus() {
         h.DialogResult = 0;
       });
       addCommand(m, "mnuInsert_TextFrame", QStringLiteral("&Text frame"), QString(), na());
-      addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), na());
+      addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), [this] {
+        DocumentWindow *w = activeWindow();
+        frmSymbolTables::showModal(w ? w->TXTextControl1 : nullptr, 0, this);
+      });
     }
     QAction *a = m->addAction(name + QStringLiteral(" commands"));
     a->setObjectName(QStringLiteral("mnu") + name + QStringLiteral("_Commands"));

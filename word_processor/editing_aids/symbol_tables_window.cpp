@@ -1,0 +1,332 @@
+#include "word_processor/editing_aids/symbol_tables_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/show_text_window.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/file_choosers/scribe_picker.h"
+
+namespace vh::scribe {
+
+int SymbolZoomIn(int zoom) { return zoom < 375 ? zoom + 25 : zoom; }
+int SymbolZoomOut(int zoom) { return zoom > 35 ? zoom - 25 : zoom; }
+
+QString SymbolFileInfoText(const QString &path, const QDateTime &now) {
+  const QFileInfo f(path);
+  const bool exists = f.isFile();
+  QStringList lines;
+  lines << QStringLiteral("File:     ") + f.fileName()
+        << QStringLiteral("Path:   ") + QDir::toNativeSeparators(f.absolutePath() + QLatin1Char('/')) << QString()
+        << QStringLiteral("Saved: ") +
+               (exists ? formatDateTime(f.lastModified(), QStringLiteral("dd.mm.yyyy hh:mm:ss")) : QString())
+        << QStringLiteral("Size:     ") + (exists ? formatNumber(double(f.size()), QStringLiteral("###,###,###")) : QString())
+        << QString() << QStringLiteral("Time:  ") + now.time().toString(QStringLiteral("hh:mm:ss"))
+        << QStringLiteral("Date:   ") + formatDateTime(now, QStringLiteral("dddd, d mmmm yyyy"));
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+// The window's colours are Windows colour numbers (blue in the high byte).
+static QColor fromColourNumber(long n) { return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)); }
+QColor TranscriptionFocusColour() { return fromColourNumber(12640511); }
+QColor TranscriptionOpeningColour() { return fromColourNumber(16055807); }
+
+frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *parent)
+    : SymbolTablesWindow(parent), CallerCode(callerCode), target_(target) {
+  ScribeSettings &s = G().settings;
+  auto *layout = static_cast<QVBoxLayout *>(this->layout());
+  auto *boxes = new QHBoxLayout;
+  cmdPhonetic = objectNamed(new QPushButton(QStringLiteral("Phonetic"), this), "cmdPhonetic");
+  cmdPhonological = objectNamed(new QPushButton(QStringLiteral("Phonological"), this), "cmdPhonological");
+  txtBoxPhonetic = objectNamed(new TextControl(this), "txtBoxPhonetic");
+  txtBoxPhonological = objectNamed(new TextControl(this), "txtBoxPhonological");
+  for (TextControl *box : {txtBoxPhonetic, txtBoxPhonological}) {
+    box->setMaximumHeight(90);
+    box->editor()->installEventFilter(this);
+  }
+  boxes->addWidget(cmdPhonetic);
+  boxes->addWidget(txtBoxPhonetic, 1);
+  boxes->addWidget(cmdPhonological);
+  boxes->addWidget(txtBoxPhonological, 1);
+  layout->addLayout(boxes);
+  auto *options = new QHBoxLayout;
+  chkMakeTranscription =
+      objectNamed(new QCheckBox(QStringLiteral("Make transcription, then copy"), this), "chkMakeTranscription");
+  cmdSmallStrings = objectNamed(new QPushButton(QStringLiteral("&Small strings option"), this), "cmdSmallStrings");
+  cmdHelp = objectNamed(new QPushButton(QStringLiteral("&Help"), this), "cmdHelp");
+  options->addWidget(chkMakeTranscription);
+  options->addStretch(1);
+  options->addWidget(cmdSmallStrings);
+  options->addWidget(cmdHelp);
+  layout->addLayout(options);
+  Frame1 = objectNamed(new QFrame(this), "Frame1");
+  auto *frameLayout = new QVBoxLayout(Frame1);
+  frameLayout->setContentsMargins(0, 0, 0, 0);
+  frameLayout->addWidget(ThisTextCtrl);
+  layout->addWidget(Frame1, 1);
+
+  auto command = [this](QMenu *menu, const char *name, const QString &caption, const QString &key,
+                        std::function<void()> handler) {
+    QAction *a = addMenuCommand(menu, name, caption, key, std::move(handler));
+    // The window's own keys, not the main window's while it is open.
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+  };
+  command(mnuFile, "mnuGetFile", QStringLiteral("&Get file"), QStringLiteral("Ctrl+O"), [this] { GetFile(); });
+  command(mnuFile, "mnuInfo", QStringLiteral("I&nfo"), QStringLiteral("Ctrl+I"), [this] { Info(); });
+  command(mnuFile, "mnuSmallStrings", QStringLiteral("&Small strings option"), QStringLiteral("F3"), [] { ShowOptionUnavailable(); });
+  command(mnuFile, "mnuHelp", QStringLiteral("&Help"), QStringLiteral("F1"), [this] { Help(); });
+  command(mnuFile, "mnuExit", QStringLiteral("E&xit"), QString(), [this] { close(); });
+  command(mnuEdit, "mnuInsertSymbol", QStringLiteral("Insert &symbol"), QStringLiteral("F6"), [this] { InsertSymbol(); });
+  command(mnuEdit, "mnuGetAscii", QStringLiteral("&Get Ascii character"), QStringLiteral("Shift+F6"), [this] { GetAsciiCharacter(); });
+  command(mnuEdit, "mnuBackOne", QStringLiteral("&Back one"), QStringLiteral("F4"), [this] { MoveInText(-1); });
+  command(mnuEdit, "mnuForwardOne", QStringLiteral("&Forward one"), QStringLiteral("Ctrl+F4"), [this] { MoveInText(1); });
+  command(mnuEdit, "mnuDeleteCharacter", QStringLiteral("&Delete character"), QStringLiteral("Shift+Del"), [this] { DeleteCharacter(); });
+  QMenu *display = menuBar->addMenu(QStringLiteral("&Display"));
+  display->setObjectName(QStringLiteral("mnuDisplay"));
+  command(display, "mnuZoomIn", QStringLiteral("Zoom &in"), QStringLiteral("F8"), [this] { ZoomIn(); });
+  command(display, "mnuZoomOut", QStringLiteral("Zoom &out"), QStringLiteral("Ctrl+F8"), [this] { ZoomOut(); });
+
+  connect(cmdPhonetic, &QPushButton::clicked, this, &frmSymbolTables::cmdPhonetic_Click);
+  connect(cmdPhonological, &QPushButton::clicked, this, &frmSymbolTables::cmdPhonological_Click);
+  connect(cmdSmallStrings, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { Help(); });
+
+  // Form_Load: the table, the check box and the zoom from the settings.
+  LoadSymbolTableFile(s.text(line::SymbolTablePath));
+  MakeTranscription = s.number(line::MakeTranscription) == 1 ? 1 : 0;
+  chkMakeTranscription->setChecked(MakeTranscription == 1);
+  connect(chkMakeTranscription, &QCheckBox::toggled, this, &frmSymbolTables::chkMakeTranscription_Click);
+  if (s.number(line::SymbolTableZoom) <= 0) s.set(line::SymbolTableZoom, 100);
+  ThisTextCtrl->setZoomFactor(int(s.number(line::SymbolTableZoom)));
+  LayoutTranscriptionBoxes();
+  ApplyWindowStyle(this);
+  resize(760, 560);
+}
+
+void frmSymbolTables::showModal(TextControl *target, int callerCode, QWidget *parent) {
+  frmSymbolTables w(target, callerCode, parent);
+  w.Form_Activate();
+  runModal(w);
+}
+
+bool frmSymbolTables::servesText() const {
+  return Host::current().DialogResult <= 9 && CallerCode == 0 && target_;
+}
+
+void frmSymbolTables::setBoxColour(TextControl *box, const QColor &colour) {
+  QPalette p = box->editor()->palette();
+  p.setColor(QPalette::Base, colour);
+  box->editor()->setPalette(p);
+}
+
+void frmSymbolTables::Form_Activate() {
+  if (FirstActivation) {
+    FirstActivation = false;
+    if (MakeTranscription == 1) {
+      txtBoxPhonetic->editor()->setFocus();
+      setBoxColour(txtBoxPhonetic, TranscriptionOpeningColour());
+    } else {
+      ThisTextCtrl->editor()->setFocus();
+    }
+    return;
+  }
+  ThisTextCtrl->editor()->setFocus();
+}
+
+void frmSymbolTables::chkMakeTranscription_Click() {
+  MakeTranscription = chkMakeTranscription->isChecked() ? 1 : 0;
+  G().settings.set(line::MakeTranscription, MakeTranscription);
+  if (MakeTranscription == 1 && !FirstActivation) {
+    txtBoxPhonetic->editor()->setFocus();
+    setBoxColour(txtBoxPhonetic, TranscriptionOpeningColour());
+  }
+}
+
+void frmSymbolTables::InsertChosenSymbol() {
+  const QTextDocumentFragment symbol = ThisTextCtrl->editor()->textCursor().selection();
+  if (symbol.isEmpty()) return;
+  if (servesText() && MakeTranscription == 0) {
+    target_->editor()->textCursor().insertFragment(symbol);
+    target_->setDataChanged(true);
+  }
+  for (TextControl *box : {txtBoxPhonetic, txtBoxPhonological}) box->editor()->textCursor().insertFragment(symbol);
+}
+
+void frmSymbolTables::GetAsciiCharacter() { ShowOptionUnavailable(); }
+
+void frmSymbolTables::InsertIntoTextNow() {
+  MakeTranscriptionCopy = MakeTranscription;
+  MakeTranscription = 0;
+  InsertSymbol();
+}
+
+void frmSymbolTables::sendBox(TextControl *box) {
+  if (Host::current().DialogResult > 9 || CallerCode != 0 || !target_) return;
+  QTextCursor all(box->document());
+  all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  box->editor()->setTextCursor(all);
+  const QTextDocumentFragment text = all.selection();
+  if (text.isEmpty()) return;
+  target_->editor()->textCursor().insertFragment(text);
+  target_->setDataChanged(true);
+}
+
+void frmSymbolTables::cmdPhonetic_Click() { sendBox(txtBoxPhonetic); }
+void frmSymbolTables::cmdPhonological_Click() { sendBox(txtBoxPhonological); }
+
+void frmSymbolTables::MoveInText(int step) {
+  if (!servesText()) return;
+  QTextCursor c = target_->editor()->textCursor();
+  c.clearSelection();
+  c.movePosition(step < 0 ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter);
+  target_->editor()->setTextCursor(c);
+  target_->editor()->ensureCursorVisible();
+}
+
+void frmSymbolTables::DeleteCharacter() {
+  if (!servesText()) return;
+  QTextCursor c = target_->editor()->textCursor();
+  c.setPosition(c.selectionStart());
+  // At the start of the text there is no character before the caret.
+  if (c.position() == 0) return;
+  c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
+  target_->editor()->setTextCursor(c);
+  target_->setDataChanged(true);
+  target_->editor()->ensureCursorVisible();
+}
+
+void frmSymbolTables::ZoomIn() {
+  ScribeSettings &s = G().settings;
+  s.set(line::SymbolTableZoom, SymbolZoomIn(int(s.number(line::SymbolTableZoom))));
+  ThisTextCtrl->setZoomFactor(int(s.number(line::SymbolTableZoom)));
+  LayoutTranscriptionBoxes();
+}
+
+void frmSymbolTables::ZoomOut() {
+  ScribeSettings &s = G().settings;
+  s.set(line::SymbolTableZoom, SymbolZoomOut(int(s.number(line::SymbolTableZoom))));
+  ThisTextCtrl->setZoomFactor(int(s.number(line::SymbolTableZoom)));
+  LayoutTranscriptionBoxes();
+}
+
+void frmSymbolTables::LayoutTranscriptionBoxes() {
+  // The boxes show the table's zoom less 35; the layout keeps buttons,
+  // boxes and the table frame in their order.
+  const int zoom = int(G().settings.number(line::SymbolTableZoom)) - 35;
+  for (TextControl *box : {txtBoxPhonetic, txtBoxPhonological}) box->setZoomFactor(std::max(zoom, 10));
+}
+
+void frmSymbolTables::GetFile() {
+  const QString folder = QDir::currentPath();
+  ScribeSettings &s = G().settings;
+  const QString chosen =
+      PickFileFromTree(this, QStringLiteral("File with symbols in a table"), QStringLiteral("*.*"), s.text(line::SymbolTablePath), false);
+  if (!chosen.isEmpty() && QFileInfo(chosen).isFile() && LoadSymbolTableFile(chosen)) s.set(line::SymbolTablePath, chosen);
+  QDir::setCurrent(folder);
+}
+
+void frmSymbolTables::Info() {
+  msgBox(SymbolFileInfoText(G().settings.text(line::SymbolTablePath), QDateTime::currentDateTime()),
+         mb::OkOnly | mb::Information);
+}
+
+void frmSymbolTables::Help() {
+  ScribeSettings &s = G().settings;
+  const QString previous = s.text(line::ShowTextPath);
+  const QString help = QDir(G().programFolder).filePath(QStringLiteral("UnicodeSymbols_Help.rtf"));
+  s.set(line::ShowTextPath, help);
+  if (!QFileInfo(help).isFile()) {
+    ReportMissingFile(help, 0);
+  } else {
+    TextControl reader;
+    if (reader.load(help, textformat::Rtf)) frmShowText::showModal(QFileInfo(help).fileName(), reader.text(), this);
+  }
+  s.set(line::ShowTextPath, previous);
+}
+
+bool frmSymbolTables::TableKeyDown(QKeyEvent *e) {
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  const bool ctrl = mods == Qt::ControlModifier, alt = mods == Qt::AltModifier, none = mods == Qt::NoModifier;
+  const bool keypad = e->modifiers() & Qt::KeypadModifier;
+  const int key = e->key();
+  if (keypad && key == Qt::Key_Minus) return MoveInText(-1), true;
+  if (keypad && key == Qt::Key_Plus) return MoveInText(1), true;
+  if (key == Qt::Key_Delete && none) return true;
+  if (key == Qt::Key_Escape) return close(), true;
+  if (ctrl && key == Qt::Key_9) return ShowOptionUnavailable(), true;
+  if (key == Qt::Key_F12 && none) return txtBoxPhonetic->editor()->setFocus(), true;
+  if ((key == Qt::Key_F5 && none) || (key == Qt::Key_Insert && none) ||
+      (ctrl && (key == Qt::Key_Return || key == Qt::Key_Enter)))
+    return InsertIntoTextNow(), true;
+  if (alt && key == Qt::Key_1) return cmdPhonetic_Click(), true;
+  if (alt && key == Qt::Key_2) return cmdPhonological_Click(), true;
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && none) return InsertChosenSymbol(), true;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_F2) {
+    if (G().frame) CentreFormOnMain(this, 0);
+    return true;
+  }
+  if (key == Qt::Key_Backspace && none) return DeleteCharacter(), true;
+  return SymbolTablesWindow::TableKeyDown(e);
+}
+
+bool frmSymbolTables::boxKeyDown(TextControl *box, QKeyEvent *e) {
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  const int key = e->key();
+  if (mods == Qt::AltModifier && key == Qt::Key_1) return cmdPhonetic_Click(), true;
+  if (mods == Qt::AltModifier && key == Qt::Key_2) return cmdPhonological_Click(), true;
+  if (mods == Qt::ControlModifier && key == Qt::Key_9) return ShowOptionUnavailable(), true;
+  if (key == Qt::Key_F12 && mods == Qt::NoModifier) {
+    (box == txtBoxPhonetic ? txtBoxPhonological : ThisTextCtrl)->editor()->setFocus();
+    return true;
+  }
+  // A printable character goes into the other box as well, as typed.
+  const QString typed = e->text();
+  if (!typed.isEmpty() && !(mods & (Qt::ControlModifier | Qt::AltModifier)) && typed.at(0).unicode() >= 32 &&
+      typed.at(0).unicode() != 127) {
+    TextControl *other = box == txtBoxPhonetic ? txtBoxPhonological : txtBoxPhonetic;
+    other->editor()->textCursor().insertText(typed);
+  }
+  return false;
+}
+
+bool frmSymbolTables::eventFilter(QObject *watched, QEvent *event) {
+  for (TextControl *box : {txtBoxPhonetic, txtBoxPhonological}) {
+    if (watched != box->editor()) continue;
+    if (event->type() == QEvent::KeyPress && boxKeyDown(box, static_cast<QKeyEvent *>(event))) return true;
+    if (event->type() == QEvent::FocusIn && MakeTranscription == 1) setBoxColour(box, TranscriptionFocusColour());
+    if (event->type() == QEvent::FocusOut) setBoxColour(box, Qt::white);
+  }
+  return SymbolTablesWindow::eventFilter(watched, event);
+}
+
+void frmSymbolTables::closeEvent(QCloseEvent *event) {
+  G().settings.set(line::MakeTranscription, MakeTranscription);
+  QDialog::closeEvent(event);
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,73 @@
+#pragma once
+// frmSymbolTables: the symbol tables with two transcription boxes.  A
+// symbol chosen in the table goes to the active text (unless "Make
+// transcription, then copy" is ticked) and always to both boxes; the user
+// edits the phonetic and the phonological transcription apart and sends
+// either, formatted, to the text.  Keys move the text's caret or delete
+// a character there without leaving the window.
+
+#include <QColor>
+
+#include "common/format_dialogs/symbol_tables.h"
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QFrame;
+class QPushButton;
+
+namespace vh::scribe {
+
+// The zoom steps of the table: 25 up while below 375, 25 down while above 35.
+int SymbolZoomIn(int zoom);
+int SymbolZoomOut(int zoom);
+// The lines of the "I&nfo" box for a table file (empty date and size when
+// it is missing), joined by CR LF.
+QString SymbolFileInfoText(const QString &path, const QDateTime &now);
+// The box colours: focused while transcribing, focused on opening, none.
+QColor TranscriptionFocusColour();
+QColor TranscriptionOpeningColour();
+
+class frmSymbolTables : public SymbolTablesWindow, public ModalDriver<frmSymbolTables> {
+ public:
+  // `target` the active text's control; `callerCode` 0 when opened for it.
+  frmSymbolTables(TextControl *target, int callerCode, QWidget *parent = nullptr);
+  static void showModal(TextControl *target, int callerCode, QWidget *parent = nullptr);
+
+  TextControl *txtBoxPhonetic, *txtBoxPhonological;
+  QPushButton *cmdPhonetic, *cmdPhonological, *cmdSmallStrings, *cmdHelp;
+  QCheckBox *chkMakeTranscription;
+  QFrame *Frame1;
+  int CallerCode;
+  bool FirstActivation = true;
+
+  void Form_Activate();
+  void chkMakeTranscription_Click();
+  void cmdPhonetic_Click();
+  void cmdPhonological_Click();
+  void MoveInText(int step);  // -1 back, +1 forward
+  void DeleteCharacter();
+  void ZoomIn();
+  void ZoomOut();
+  void LayoutTranscriptionBoxes();
+  void GetFile();
+  void Info();
+  void Help();
+  // F5, Insert, Ctrl+Enter: into the text even while transcribing.
+  void InsertIntoTextNow();
+
+ protected:
+  void InsertChosenSymbol() override;
+  void GetAsciiCharacter() override;
+  bool TableKeyDown(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void sendBox(TextControl *box);
+  bool servesText() const;
+  void setBoxColour(TextControl *box, const QColor &colour);
+  bool boxKeyDown(TextControl *box, QKeyEvent *event);
+  TextControl *target_;
+};
+
+}  // namespace vh::scribe

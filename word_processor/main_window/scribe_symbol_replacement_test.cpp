@@ -1,0 +1,142 @@
+#include <QAction>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/editing_aids/ascii_to_unicode.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+
+// a -> alpha, b -> beta, the Greek letters in DejaVu Sans; a line without a
+// tab and an empty line are no pairs.
+const QByteArray kList =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 DejaVu Sans;}}"
+    "\\pard\\f0 a\\tab\\f1\\u945?\\par\\pard\\f0 no tab here\\par\\pard\\par\\pard\\f0 b\\tab\\f1\\u946?\\par}";
+// "ab" in Old Greek, then "ab" in Arial.
+const QByteArray kText = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Old Greek;}}\\pard\\f1 ab\\f0 ab\\par}";
+
+class ScribeSymbolReplacementTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindForm::setRunner({});
+    frmAsciiToUnicode::setRunner({});
+    ScribeTest::TearDown();
+  }
+  void startWithText() {
+    start(writeFile(QStringLiteral("greek.rtf"), kText));
+    G().settings.set(line::ReplacementListPath, writeFile(QStringLiteral("greek list.rtf"), kList));
+    G().settings.set(line::FindFont, QStringLiteral("Old Greek"));
+    text()->setSelStart(3);
+    text()->setDataChanged(false);
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+  // Find and replace, its "&2: Replace with font", then the list window.
+  void openFromFindWindow(std::function<void(frmAsciiToUnicode &)> run) {
+    frmFindForm::setRunner([](frmFindForm &f) { f.findChild<QAction *>(QStringLiteral("mnuReplaceWithFont"))->trigger(); });
+    bool shown = false;
+    frmAsciiToUnicode::setRunner([&](frmAsciiToUnicode &d) {
+      shown = true;
+      run(d);
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplace")));
+    EXPECT_TRUE(shown);
+  }
+  static void trigger(frmAsciiToUnicode &d, const char *name) { d.findChild<QAction *>(QLatin1String(name))->trigger(); }
+  static QString familyOfCharacter(TextControl *t, int index) {
+    QTextCursor c(t->document());
+    c.setPosition(index + 1);
+    return c.charFormat().font().family();
+  }
+};
+
+TEST_F(ScribeSymbolReplacementTest, OnlyCharactersInTheFindFontAreReplacedInTheReplacementsFont) {
+  startWithText();
+  openFromFindWindow([&](frmAsciiToUnicode &d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("File: greek list.rtf"));
+    EXPECT_EQ(d.lblFindFont->text(), QStringLiteral("Old Greek"));
+    EXPECT_EQ(text()->selStart(), 0);
+    prompts().queueAnswer(mb::Yes);
+    trigger(d, "mnuProceed");
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Begin replacements now?"));
+    EXPECT_EQ(prompts().messages[1].text, QStringLiteral("2 replacements made in text."));
+    EXPECT_EQ(d.lblFinds->text(), QStringLiteral("2"));
+    d.close();
+  });
+  EXPECT_EQ(text()->document()->firstBlock().text(), QString(QChar(0x3B1)) + QChar(0x3B2) + QStringLiteral("ab"));
+  EXPECT_EQ(familyOfCharacter(text(), 0), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(familyOfCharacter(text(), 2), QStringLiteral("Arial"));
+  EXPECT_TRUE(text()->dataChanged());
+  EXPECT_GT(G().settings.number(line::ReplacementWidth), 0);
+}
+
+TEST_F(ScribeSymbolReplacementTest, HaltBeforeProceedStopsAtOnceAndNoLeavesTheTextAlone) {
+  startWithText();
+  openFromFindWindow([&](frmAsciiToUnicode &d) {
+    prompts().queueAnswer(mb::No);
+    trigger(d, "mnuProceed");
+    EXPECT_EQ(prompts().messages.size(), 1);
+    trigger(d, "mnuHalt");
+    prompts().queueAnswer(mb::Yes);
+    trigger(d, "mnuProceed");
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No finds for symbols in replacement list."));
+    EXPECT_TRUE(d.lblFinds->text().isEmpty());
+  });
+  EXPECT_EQ(text()->document()->firstBlock().text(), QStringLiteral("abab"));
+  EXPECT_FALSE(text()->dataChanged());
+}
+
+TEST_F(ScribeSymbolReplacementTest, AWindowAtWorkRefusesToClose) {
+  startWithText();
+  openFromFindWindow([&](frmAsciiToUnicode &d) {
+    d.show();
+    d.Busy = 1;
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Still working. Click on \"Halt\" to stop process."));
+    d.Busy = 0;
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+  });
+}
+
+TEST_F(ScribeSymbolReplacementTest, AMissingListLeavesTheListEmpty) {
+  startWithText();
+  G().settings.set(line::ReplacementListPath, path(QStringLiteral("gone.rtf")));
+  openFromFindWindow([&](frmAsciiToUnicode &d) {
+    EXPECT_TRUE(d.ReplacementList->text().isEmpty());
+    EXPECT_TRUE(readSymbolReplacements(d.ReplacementList->document()).isEmpty());
+    // The fonts: a choice is kept and shown, Cancel keeps the old one.
+    setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont(QStringLiteral("Gentium"))); });
+    trigger(d, "mnuRightFont");
+    setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(); });
+    trigger(d, "mnuLeftFont");
+    setFontDialog(nullptr);
+  });
+  EXPECT_EQ(G().settings.text(line::ReplaceFont), QStringLiteral("Gentium"));
+  EXPECT_EQ(G().settings.text(line::FindFont), QStringLiteral("Old Greek"));
+}
+
+TEST(SymbolReplacementListTest, LinesWithoutATabOrReplacementAreNoPairs) {
+  QTextDocument list;
+  list.setPlainText(QStringLiteral("a\tA\nno tab\n\nb\t\n") + QChar(0xD835) + QChar(0xDC00) + QStringLiteral("\tZ"));
+  const QList<SymbolReplacement> pairs = readSymbolReplacements(&list);
+  ASSERT_EQ(pairs.size(), 2);
+  EXPECT_EQ(pairs[0].find, QStringLiteral("a"));
+  EXPECT_EQ(pairs[0].replacement.toPlainText(), QStringLiteral("A"));
+  EXPECT_EQ(pairs[1].find.size(), 2);  // a character beyond the 16-bit range is one character
+  EXPECT_EQ(pairs[1].replacement.toPlainText(), QStringLiteral("Z"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
