@@ -260,11 +260,10 @@ void frmDelete::layOut() {
   auto *files = new QHBoxLayout;
   files->addWidget(ListView1, 1);
   files->addLayout(moves);
-  auto *layout = new QVBoxLayout(central);
-  layout->addLayout(checks);
-  // The file list a little higher than the drive list.
-  layout->addLayout(files, 55);
-  layout->addWidget(driveArea_, 45);
+  listsLayout_ = new QVBoxLayout(central);
+  listsLayout_->addLayout(checks);
+  listsLayout_->addLayout(files, 1);
+  listsLayout_->addWidget(driveArea_, 1);
   setCentralWidget(central);
 }
 
@@ -279,6 +278,11 @@ void frmDelete::SetColumnWidths() {
 
 void frmDelete::resizeEvent(QResizeEvent *event) {
   QMainWindow::resizeEvent(event);
+  // The file list 400 twips higher than the drive list: h/2 + 200 and
+  // h/2 - 200 of what the two share.
+  const int h = std::max(pixelsToTwips(centralWidget()->height()) - 520, 800);
+  listsLayout_->setStretch(1, h / 2 + 200);
+  listsLayout_->setStretch(2, h / 2 - 200);
   SetColumnWidths();
 }
 
@@ -638,7 +642,11 @@ void frmDelete::Info() {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   texts[3] = slash >= 0 ? path.left(slash) : QString();
   Host::current().setValue(QStringLiteral("FileInfoTexts"), texts);
-  frmTxtInfo::showShortForm(this);
+  ShortFormLayout layout;
+  layout.nameAndFolderFirst = true;
+  layout.heightTwips = 3300;
+  layout.minWidthTwips = 9585;
+  frmTxtInfo::showShortForm(this, layout);
   ListView1->setFocus();
 }
 
@@ -648,6 +656,11 @@ void frmDelete::OpenFileWith() {
     host.setValue(QStringLiteral("OpenWithFile"), nativePathOf(item->text(NameColumn)));
   OpenWithOptions options;
   options.listPath = settings.text(line::OpenWithList);
+  options.keepListPath = [this](const QString &path) { settings.setValue(line::OpenWithList, path); };
+  options.keepList = true;
+  options.internalViewer = false;
+  options.fixedWidthTwips = 11880;
+  options.minHeightTwips = 7000;
   options.deleteItems = true;
   options.deleteQuestion = [](int count) -> QString {
     return QStringLiteral("Delete ") + QString::number(count) + QStringLiteral(" items from list ? ");

@@ -21,6 +21,7 @@ class QStackedWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 
 namespace vh::eraser {
 
@@ -102,6 +103,7 @@ class frmDelete : public QMainWindow {
   void takeSettings();
 
   QStackedWidget *driveArea_;
+  QVBoxLayout *listsLayout_ = nullptr;
   QList<QAction *> listCommands_;
   QString listPath_;
   bool changed_ = false;

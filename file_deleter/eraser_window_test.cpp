@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"
+#include "common/platform/system/units.h"
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/save_question.h"
@@ -480,6 +483,183 @@ TEST_F(EraserWindowTest, RereadDrivesUnchecksThemAndQuickSaveWritesTheListFile) 
   EXPECT_EQ(readFile(defaultListPath()), serializeListFile(w.entries(), defaultListPath()));
   QTest::qWait(1100);
   EXPECT_EQ(w.windowTitle(), titleText(defaultListPath()));
+}
+
+
+// The open-with window from Alt+Backspace: the user keeps the program list
+// there, and what is kept reaches the list file and the settings.
+TEST_F(EraserWindowTest, OpenWithWindowKeepsItsProgramList) {
+  retrieveClipboard = false;
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  writeFile(QStringLiteral("bin/first"), "#!/bin/sh\n");
+  writeFile(QStringLiteral("bin/second"), "#!/bin/sh\n");
+  const QString added = writeFile(QStringLiteral("tools/third"), "#!/bin/sh\n");
+  const QString bin = path(QStringLiteral("bin")) + QLatin1Char('/');
+  writeFile(QStringLiteral("programs.lst"), ("first\r\n" + bin + "\r\nsecond\r\n" + bin + "\r\nmissing\r\n" + bin + "\r\n").toUtf8());
+  writeFile(QStringLiteral("other.lst"), ("second\r\n" + bin + "\r\n").toUtf8());
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(a));
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  w.settings.setValue(line::OpenWithList, path(QStringLiteral("programs.lst")));
+
+  QStringList menu, columns;
+  bool fixedWidth = false, viewerOffered = true, marksFound = false;
+  QStringList afterMoves;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    for (QAction *m : o.findChild<QMenuBar *>()->actions()) menu << m->text();
+    columns << o.ListView1->headerItem()->text(0) << o.ListView1->headerItem()->text(1);
+    fixedWidth = o.minimumWidth() == o.maximumWidth() && o.width() == twipsToPixels(11880);
+    viewerOffered = o.mnuInternalViewer != nullptr;
+    // A missing program is marked unlike one that is there.
+    marksFound = o.ListView1->topLevelItem(0)->icon(0).cacheKey() != o.ListView1->topLevelItem(2)->icon(0).cacheKey();
+    EXPECT_EQ(o.cmdDelete->toolTip(), QStringLiteral("Delete item from list"));
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    // The keys go to the window as the user meets it: shown and active, so
+    // the main window's own shortcuts stay out of it.
+    o.show();
+    o.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+    const auto press = [&o](Qt::Key key, Qt::KeyboardModifiers mods) { QTest::keyClick(o.ListView1, key, mods); };
+    press(Qt::Key_D, Qt::ControlModifier);  // first below second
+    press(Qt::Key_D, Qt::ControlModifier);  // and below missing
+    press(Qt::Key_U, Qt::ControlModifier);  // one back up
+    for (int i = 0; i < o.ListView1->topLevelItemCount(); ++i) afterMoves << o.ListView1->topLevelItem(i)->text(0);
+    answers.push_back(added);
+    press(Qt::Key_Insert, Qt::NoModifier);
+    o.mnuExit->trigger();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(menu, (QStringList{QStringLiteral("&Close"), QStringLiteral("&Get list"), QStringLiteral("&Edit list"),
+                               QStringLiteral("&Toggle \"x86\""), QStringLiteral("&Delete item"),
+                               QStringLiteral("&Add program"), QStringLiteral("&Load file")}));
+  EXPECT_EQ(columns, (QStringList{QStringLiteral("Program"), QStringLiteral("Location")}));
+  EXPECT_TRUE(fixedWidth);
+  EXPECT_FALSE(viewerOffered);
+  EXPECT_TRUE(marksFound);
+  EXPECT_EQ(afterMoves, (QStringList{QStringLiteral("second"), QStringLiteral("first"), QStringLiteral("missing")}));
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().title, QStringLiteral("Add program to list"));
+  // Closing writes the list in its new order with the added program.
+  const QList<OpenWithProgram> kept = readOpenWithPrograms(path(QStringLiteral("programs.lst")));
+  ASSERT_EQ(kept.size(), 4);
+  EXPECT_EQ(kept[0].name, QStringLiteral("second"));
+  EXPECT_EQ(kept[1].name, QStringLiteral("first"));
+  EXPECT_EQ(kept[3].name, QStringLiteral("third"));
+  EXPECT_EQ(kept[3].folder, path(QStringLiteral("tools")) + QLatin1Char('/'));
+  EXPECT_TRUE(started.empty());
+
+  // "&Get list" reads another list, which the settings keep.
+  int rows = 0, rowsAfterEdit = 0;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    answers.push_back(path(QStringLiteral("other.lst")));
+    o.mnuGetList->trigger();
+    rows = o.ListView1->topLevelItemCount();
+    EXPECT_EQ(o.windowTitle(), path(QStringLiteral("other.lst")));
+    // "&Edit list" hands the file to the text editor and reads it again
+    // when the user says so.
+    writeFile(QStringLiteral("other.lst"), ("second\r\n" + bin + "\r\nfirst\r\n" + bin + "\r\n").toUtf8());
+    o.mnuEditList->trigger();
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Reload list of programs from file?"));
+    rowsAfterEdit = o.ListView1->topLevelItemCount();
+    o.mnuExit->trigger();
+  });
+  w.mnuOpenFileWith->trigger();
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(rowsAfterEdit, 2);
+  EXPECT_EQ(w.settings.text(line::OpenWithList), path(QStringLiteral("other.lst")));
+}
+
+TEST_F(EraserWindowTest, OpenWithWindowSaysWhenItsListIsMissing) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  w.settings.setValue(line::OpenWithList, path(QStringLiteral("nowhere.lst")));
+  int rows = -1;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    rows = o.ListView1->topLevelItemCount();
+    // Deleting from an empty list does nothing, not even a message.
+    const qsizetype before = prompts().messages.size();
+    o.cmdDelete->click();
+    EXPECT_EQ(prompts().messages.size(), before);
+    o.mnuExit->trigger();
+  });
+  w.mnuOpenFileWith->trigger();
+  EXPECT_EQ(rows, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.first().text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(prompts().messages.first().text.contains(path(QStringLiteral("nowhere.lst"))));
+}
+
+TEST_F(EraserWindowTest, OpenWithWindowFindsAndTogglesTheOtherProgramFilesFolder) {
+  retrieveClipboard = false;
+  writeFile(QStringLiteral("Program Files/Tool/tool"), "#!/bin/sh\n");
+  const QString x86 = path(QStringLiteral("Program Files (x86)/Tool")) + QLatin1Char('/');
+  const QString plain = path(QStringLiteral("Program Files/Tool")) + QLatin1Char('/');
+  writeFile(QStringLiteral("programs.lst"), ("tool\r\n" + x86 + "\r\n").toUtf8());
+  frmDelete w;
+  start(w);
+  w.settings.setValue(line::OpenWithList, path(QStringLiteral("programs.lst")));
+  QString shown, toggled;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    shown = o.ListView1->topLevelItem(0)->text(1);
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuToggle->trigger();
+    toggled = o.ListView1->topLevelItem(0)->text(1);
+    o.mnuExit->trigger();
+  });
+  w.mnuOpenFileWith->trigger();
+  // Read: the program is missing below "(x86)" and found below the other.
+  EXPECT_EQ(shown, plain);
+  EXPECT_EQ(toggled, x86);
+  const QList<OpenWithProgram> kept = readOpenWithPrograms(path(QStringLiteral("programs.lst")));
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(kept[0].folder, x86);
+}
+
+TEST(OpenWithTwin, ProgramFilesFoldersSwitch) {
+  const struct {
+    const char *folder, *twin;
+  } cases[] = {
+      {"C:\\Program Files\\Tool\\", "C:\\Program Files (x86)\\Tool\\"},
+      {"C:\\Program Files (x86)\\Tool\\", "C:\\Program Files\\Tool\\"},
+      {"/opt/tool/", "/opt/tool/"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(programFilesTwin(QString::fromLatin1(c.folder)), QString::fromLatin1(c.twin)) << c.folder;
+}
+
+// "&Info" shows this program's captions at its own height and least width.
+TEST_F(EraserWindowTest, InfoWindowHasTheDeletersCaptionsAndSize) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/a.txt"))));
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  QStringList captions;
+  int height = 0, least = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &t) {
+    for (QLabel *l : t.captionLabels) captions << l->text();
+    height = t.height();
+    least = t.minimumWidth();
+    t.cmdOk->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("File Name"), QStringLiteral("File Folder"), QStringLiteral("Archived"),
+                                   QStringLiteral("Size"), QStringLiteral("Time"), QStringLiteral("Date")}));
+  EXPECT_EQ(height, twipsToPixels(3300));
+  EXPECT_EQ(least, twipsToPixels(9585));
+}
+
+TEST_F(EraserWindowTest, FileListIsHigherThanTheDriveList) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  w.resize(twipsToPixels(12000), twipsToPixels(9000));
+  QTest::qWait(20);
+  const int difference = pixelsToTwips(w.ListView1->height() - w.ListView2->height());
+  EXPECT_GT(difference, 200);
+  EXPECT_LT(difference, 700);
 }
 
 }  // namespace

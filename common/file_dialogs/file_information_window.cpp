@@ -104,7 +104,8 @@ QString fileFactsText(const QString &path) {
                     QStringLiteral("Last read: ") + when(info.lastRead())});
 }
 
-frmTxtInfo::frmTxtInfo(QWidget *parent, Form shape) : QDialog(parent), form_(shape) {
+frmTxtInfo::frmTxtInfo(QWidget *parent, Form shape, ShortFormLayout shortLayout)
+    : QDialog(parent), form_(shape), layout_(shortLayout) {
   setObjectName(QStringLiteral("frmTxtInfo"));
   if (form_ == ShortForm) {
     buildShortForm();
@@ -265,6 +266,12 @@ void frmTxtInfo::buildShortForm() {
   }
   const char *captions[] = {top ? "Text" : "Name", "Archived", "Size", "Folder", "Time", "Date"};
   QWidget *fields[] = {Text1, Label2, Label3, Text2, Label5, Label6};
+  if (layout_.nameAndFolderFirst) {
+    const char *named[] = {"File Name", "File Folder", "Archived", "Size", "Time", "Date"};
+    QWidget *named_fields[] = {Text1, Text2, Label2, Label3, Label5, Label6};
+    std::copy(std::begin(named), std::end(named), std::begin(captions));
+    std::copy(std::begin(named_fields), std::end(named_fields), std::begin(fields));
+  }
   for (int i = 0; i < 6; ++i) {
     captionLabels << new QLabel(QString::fromLatin1(captions[i]), this);
     grid->addWidget(captionLabels.last(), top + i, 0);
@@ -306,7 +313,10 @@ void frmTxtInfo::buildShortForm() {
     }
   }
   const int width = Host::current().setting(QStringLiteral("FileInfo.Width"), 0).toInt();
-  resize(width > 0 ? twipsToPixels(width) : 520, sizeHint().height());
+  if (layout_.minWidthTwips > 0) setMinimumWidth(twipsToPixels(layout_.minWidthTwips));
+  if (layout_.heightTwips > 0) setFixedHeight(twipsToPixels(layout_.heightTwips));
+  resize(std::max(width > 0 ? twipsToPixels(width) : 520, minimumWidth()),
+         layout_.heightTwips > 0 ? twipsToPixels(layout_.heightTwips) : sizeHint().height());
 }
 
 void frmTxtInfo::MoreInfo() {
@@ -423,8 +433,8 @@ void ShowFileInformation(const QString &path, QWidget *parent, const QString &gr
   host.setValue(QStringLiteral("FileInfoColour"), QVariant());
 }
 
-void frmTxtInfo::showShortForm(QWidget *parent) {
-  frmTxtInfo window(parent, ShortForm);
+void frmTxtInfo::showShortForm(QWidget *parent, ShortFormLayout layout) {
+  frmTxtInfo window(parent, ShortForm, layout);
   runModal(window);
 }
 

@@ -53,13 +53,22 @@ QStringList fileInformationTexts(const QString &path, const QDateTime &now);
 void ShowFileInformation(const QString &path, QWidget *parent = nullptr, const QString &gridName = QString(),
                          long colour = -1);
 
+// How a program lays out the short form.
+struct ShortFormLayout {
+  // Captions "File Name", "File Folder", "Archived", "Size", "Time",
+  // "Date", in that order (else "Name", "Archived", "Size", "Folder", ...).
+  bool nameAndFolderFirst = false;
+  // A fixed height and a least width (twips; 0: as the contents ask).
+  int heightTwips = 0, minWidthTwips = 0;
+};
+
 class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
  public:
   enum Form { WithDocuments, ShortForm };
-  explicit frmTxtInfo(QWidget *parent = nullptr, Form form = WithDocuments);
+  explicit frmTxtInfo(QWidget *parent = nullptr, Form form = WithDocuments, ShortFormLayout layout = {});
   static void showModal(QWidget *parent = nullptr);
   // The short form over "FileInfoTexts".
-  static void showShortForm(QWidget *parent = nullptr);
+  static void showShortForm(QWidget *parent = nullptr, ShortFormLayout layout = {});
 
   Form form() const { return form_; }
 
@@ -86,6 +95,7 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
  private:
   void buildShortForm();
   Form form_;
+  ShortFormLayout layout_;
 };
 
 }  // namespace vh

@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -15,6 +18,8 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
@@ -106,16 +111,90 @@ bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram>
   return writeListFile(listPath, lines, error);
 }
 
+QString programFilesTwin(const QString &folder) {
+  if (!folder.contains(QLatin1String("Program Files"))) return folder;
+  QString twin = folder;
+  const qsizetype x86 = twin.indexOf(QLatin1String(" (x86)"));
+  if (x86 >= 0) return twin.remove(x86, 6);
+  return twin.insert(twin.indexOf(QLatin1String("Files")) + 5, QLatin1String(" (x86)"));
+}
+
+QString programFileOf(const QString &folder, const QString &name) {
+  if (folder.isEmpty()) return name;
+  const bool windowsForm = folder.contains(QLatin1Char('\\'));
+  QString joined = folder;
+  if (!joined.endsWith(QLatin1Char('/')) && !joined.endsWith(QLatin1Char('\\')))
+    joined += windowsForm ? QLatin1Char('\\') : QLatin1Char('/');
+  joined += name;
+  return windowsForm ? nativeListPath(joined) : joined;
+}
+
 QString resolveOpenWithProgram(const OpenWithProgram &program) {
   if (program.name.isEmpty() || program.name.contains(QLatin1Char('/'))) {
     return runnable(program.name) ? program.name : QString();
   }
-  for (const QString &folder : {program.folder, programFolder()}) {
-    if (folder.isEmpty()) continue;
-    const QString path = QDir(folder).filePath(program.name);
+  // The program's folder, the own folder, the other program-files folder,
+  // then the drive-folder forms of the first.
+  QStringList candidates;
+  if (!program.folder.isEmpty()) candidates << programFileOf(program.folder, program.name);
+  candidates << QDir(programFolder()).filePath(program.name);
+  if (program.folder.contains(QLatin1String("Program Files")))
+    candidates << programFileOf(programFilesTwin(program.folder), program.name);
+  if (!program.folder.isEmpty()) candidates << MapDriveFolderPath(programFileOf(program.folder, program.name));
+  for (const QString &path : candidates)
     if (runnable(path)) return path;
-  }
   return QStandardPaths::findExecutable(program.name);
+}
+
+void frmOpenFileWith::showProgram(QTreeWidgetItem *item, const OpenWithProgram &program, bool markFound) {
+  item->setText(0, program.name);
+  item->setText(1, QDir::toNativeSeparators(program.folder));
+  if (markFound)
+    item->setIcon(0, style()->standardIcon(QFileInfo(programFileOf(program.folder, program.name)).isFile()
+                                               ? QStyle::SP_DialogApplyButton
+                                               : QStyle::SP_DialogCancelButton));
+}
+
+void frmOpenFileWith::ReadOpenFilesWithList() {
+  ListView1->clear();
+  programs_.clear();
+  if (options_.keepList) {
+    if (!QFileInfo(listPath_).isFile()) {
+      ShowCannotLocate(QDir::toNativeSeparators(listPath_));
+      return;
+    }
+    QFile file(listPath_);
+    if (!file.open(QIODevice::ReadOnly)) {
+      msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(listPath_), mb::OkOnly, QString(), this);
+      return;
+    }
+    programs_ = parseOpenWithPrograms(file.read(1 << 20));
+  } else {
+    programs_ = readOpenWithPrograms(listPath_);
+  }
+  for (OpenWithProgram &p : programs_) {
+    auto *item = new QTreeWidgetItem(ListView1);
+    const OpenWithProgram asRead = p;
+    // A program missing below one program-files folder may lie below the
+    // other; the file keeps the old folder unless the list is written.
+    if (options_.keepList && !QFileInfo(programFileOf(p.folder, p.name)).isFile() &&
+        p.folder.contains(QLatin1String("Program Files"))) {
+      const QString twin = programFilesTwin(p.folder);
+      if (!QDir(programFileOf(twin, QString())).entryList(QDir::Files).isEmpty()) p.folder = twin;
+    }
+    showProgram(item, p, false);
+    if (options_.keepList)
+      item->setIcon(0, style()->standardIcon(QFileInfo(programFileOf(asRead.folder, asRead.name)).isFile()
+                                                 ? QStyle::SP_DialogApplyButton
+                                                 : QStyle::SP_DialogCancelButton));
+  }
+  if (options_.keepList) {
+    if (layout()) layout()->activate();
+    const int w = ListView1->viewport()->width();
+    ListView1->setColumnWidth(0, w / 3);
+    ListView1->setColumnWidth(1, w * 17 / 30);
+  }
+  if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
 }
 
 frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
@@ -127,17 +206,38 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   setWindowTitle(QDir::toNativeSeparators(listPath));
   auto *bar = new QMenuBar(this);
   ApplyMenuFont(bar);
-  mnuLoadFile = bar->addAction(QStringLiteral("&Load file"));
-  mnuInternalViewer = bar->addAction(QStringLiteral("&Internal viewer"));
-  mnuExit = bar->addAction(QStringLiteral("E&xit"));
-  connect(mnuLoadFile, &QAction::triggered, this, &frmOpenFileWith::LoadFile);
-  connect(mnuInternalViewer, &QAction::triggered, this, &frmOpenFileWith::InternalViewer);
-  connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
-  if (options_.deleteItems) {
-    mnuDeleteItem = bar->addAction(QStringLiteral("&Delete item"));
+  const auto addMenu = [this, bar](const QString &caption, void (frmOpenFileWith::*run)()) {
+    QAction *a = bar->addAction(caption);
+    connect(a, &QAction::triggered, this, run);
+    return a;
+  };
+  const auto close = [this] { reject(); };
+  if (options_.keepList) {
+    // The menu in the order the window's users know it.
+    mnuExit = bar->addAction(QStringLiteral("&Close"));
+    mnuGetList = addMenu(QStringLiteral("&Get list"), &frmOpenFileWith::GetList);
+    mnuEditList = addMenu(QStringLiteral("&Edit list"), &frmOpenFileWith::EditList);
+    mnuToggle = addMenu(QStringLiteral("&Toggle \"x86\""), &frmOpenFileWith::Toggle);
+    if (options_.deleteItems) mnuDeleteItem = addMenu(QStringLiteral("&Delete item"), &frmOpenFileWith::DeleteItems);
+    mnuAddProgram = addMenu(QStringLiteral("&Add program"), &frmOpenFileWith::AddProgram);
+    mnuInternalViewer = options_.internalViewer
+                            ? addMenu(QStringLiteral("&Internal viewer"), &frmOpenFileWith::InternalViewer)
+                            : nullptr;
+    mnuLoadFile = addMenu(QStringLiteral("&Load file"), &frmOpenFileWith::LoadFile);
+  } else {
+    mnuLoadFile = addMenu(QStringLiteral("&Load file"), &frmOpenFileWith::LoadFile);
+    mnuInternalViewer = options_.internalViewer
+                            ? addMenu(QStringLiteral("&Internal viewer"), &frmOpenFileWith::InternalViewer)
+                            : nullptr;
+    mnuExit = bar->addAction(QStringLiteral("E&xit"));
+    if (options_.deleteItems) mnuDeleteItem = addMenu(QStringLiteral("&Delete item"), &frmOpenFileWith::DeleteItems);
+  }
+  connect(mnuExit, &QAction::triggered, this, close);
+  if (mnuDeleteItem) {
     mnuDeleteItem->setToolTip(QStringLiteral("Delete item from list"));
-    connect(mnuDeleteItem, &QAction::triggered, this, &frmOpenFileWith::DeleteItems);
     cmdDelete = new QPushButton(QStringLiteral("Delete"), this);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdDelete->setToolTip(QStringLiteral("Delete item from list"));
     connect(cmdDelete, &QPushButton::clicked, this, &frmOpenFileWith::DeleteItems);
   }
 
@@ -147,21 +247,61 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   lblDirectory = new QLabel(slash <= 0 ? QStringLiteral("/") : file.left(slash), this);
   ListView1 = new QTreeWidget(this);
   ListView1->setRootIsDecorated(false);
-  ListView1->setHeaderLabels({QStringLiteral("Program"), QStringLiteral("Folder")});
+  ListView1->setHeaderLabels(
+      {QStringLiteral("Program"), options_.keepList ? QStringLiteral("Location") : QStringLiteral("Folder")});
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setAllColumnsShowFocus(true);
+  if (options_.keepList)
+    ListView1->setStyleSheet(
+        QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
   ListView1->installEventFilter(this);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { LoadFile(); });
-  programs_ = readOpenWithPrograms(listPath);
-  for (const OpenWithProgram &p : programs_)
-    ListView1->addTopLevelItem(new QTreeWidgetItem({p.name, QDir::toNativeSeparators(p.folder)}));
-  const int kept = host.value(QStringLiteral("OpenWithLastRow"), 0).toInt();
-  const int row = preselectProgramForType(file, programs_, std::clamp(kept, 0, std::max(int(programs_.size()) - 1, 0)));
-  if (row >= 0 && row < ListView1->topLevelItemCount()) {
-    ListView1->setCurrentItem(ListView1->topLevelItem(row));
-    ListView1->scrollToItem(ListView1->topLevelItem(row));
-  }
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
+  if (options_.keepList) {
+    // A button for each menu item, and the arrows that move a program.
+    auto *buttons = new QHBoxLayout;
+    const auto button = [this, buttons](const char *name, const QString &caption, const QString &tip,
+                                        QAction *action) {
+      auto *b = new QPushButton(caption, this);
+      b->setObjectName(QString::fromLatin1(name));
+      b->setToolTip(tip);
+      b->setFocusPolicy(Qt::NoFocus);
+      connect(b, &QPushButton::clicked, action, &QAction::trigger);
+      buttons->addWidget(b);
+      return b;
+    };
+    cmdExit = button("cmdExit", QStringLiteral("Close"), QStringLiteral("Close this window"), mnuExit);
+    cmdGetList = button("cmdGetList", QStringLiteral("Get list"), QStringLiteral("Get list on disk"), mnuGetList);
+    cmdEditList = button("cmdEditList", QStringLiteral("Edit list"), QStringLiteral("Edit list as text file"), mnuEditList);
+    cmdToggle = button("cmdToggle", QStringLiteral("x86"),
+                       QStringLiteral("Toggle \"Program Files\" and \"Program Files (x86)\" as source"), mnuToggle);
+    if (cmdDelete) {
+      cmdDelete->setFocusPolicy(Qt::NoFocus);
+      buttons->addWidget(cmdDelete);
+    }
+    cmdAddProgram =
+        button("cmdAddProgram", QStringLiteral("Add program"), QStringLiteral("Add program to list"), mnuAddProgram);
+    if (mnuInternalViewer)
+      cmdInternalViewer = button("cmdInternalViewer", QStringLiteral("Internal viewer"),
+                                 QStringLiteral("Use internal viewer for file"), mnuInternalViewer);
+    cmdLoadFile = button("cmdLoadFile", QStringLiteral("Load file"), QStringLiteral("Load current file with selected program"),
+                         mnuLoadFile);
+    buttons->addStretch();
+    const auto arrow = [this, buttons](const char *name, Qt::ArrowType type, const QString &tip, int step) {
+      auto *b = new QToolButton(this);
+      b->setObjectName(QString::fromLatin1(name));
+      b->setArrowType(type);
+      b->setToolTip(tip);
+      b->setFocusPolicy(Qt::NoFocus);
+      connect(b, &QToolButton::clicked, this, [this, step] { MoveItem(step); });
+      buttons->addWidget(b);
+    };
+    arrow("Image2", Qt::UpArrow, QStringLiteral("Move current item up in list"), -1);
+    arrow("Image1", Qt::DownArrow, QStringLiteral("Move current item down in list"), 1);
+    buttons->addWidget(new QLabel(QStringLiteral("Ctrl-U; Ctrl-D"), this));
+    layout->addLayout(buttons);
+  }
   if (options_.deleteItems) {
     // Several entries can be marked for deleting; the file to load stands
     // below the list.
@@ -169,7 +309,7 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     layout->addWidget(ListView1, 1);
     layout->addWidget(lblFiletoLoad);
     layout->addWidget(lblDirectory);
-    layout->addWidget(cmdDelete, 0, Qt::AlignRight);
+    if (!options_.keepList) layout->addWidget(cmdDelete, 0, Qt::AlignRight);
   } else {
     layout->addWidget(lblFiletoLoad);
     layout->addWidget(lblDirectory);
@@ -179,6 +319,13 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
   if (options_.minHeightTwips > 0) setMinimumHeight(twipsToPixels(options_.minHeightTwips));
   if (options_.fixedWidthTwips > 0) setFixedWidth(twipsToPixels(options_.fixedWidthTwips));
   if (options_.heightTwips > 0) resize(width(), std::max(twipsToPixels(options_.heightTwips), minimumHeight()));
+  ReadOpenFilesWithList();
+  const int kept = host.value(QStringLiteral("OpenWithLastRow"), 0).toInt();
+  const int row = preselectProgramForType(file, programs_, std::clamp(kept, 0, std::max(int(programs_.size()) - 1, 0)));
+  if (row >= 0 && row < ListView1->topLevelItemCount()) {
+    ListView1->setCurrentItem(ListView1->topLevelItem(row));
+    ListView1->scrollToItem(ListView1->topLevelItem(row));
+  }
   ApplyWindowStyle(this);
 }
 
@@ -188,6 +335,7 @@ void frmOpenFileWith::showModal(const OpenWithOptions &options, QWidget *parent)
 }
 
 void frmOpenFileWith::DeleteItems() {
+  if (ListView1->topLevelItemCount() == 0) return;
   QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
   if (selected.isEmpty()) {
     msgBox(QStringLiteral("No items selected."), mb::OkOnly | mb::Information);
@@ -256,7 +404,87 @@ void frmOpenFileWith::InternalViewer() {
   viewerOpen_ = false;
 }
 
+void frmOpenFileWith::GetList() {
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Open;
+  request.title = QStringLiteral("Get list of programs");
+  request.fileName = listPath_;
+  request.initialFolder = QFileInfo(listPath_).absolutePath();
+  request.filters = dialogFilters(QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*"));
+  const std::optional<QString> chosen = RunFileDialog(request);
+  if (!chosen || chosen->isEmpty()) return;
+  // Another list replaces this one; changes to this one are not saved.
+  listPath_ = *chosen;
+  ReadOpenFilesWithList();
+  altered_ = false;
+  setWindowTitle(QDir::toNativeSeparators(listPath_));
+  if (options_.keepListPath) options_.keepListPath(listPath_);
+}
+
+void frmOpenFileWith::EditList() {
+  RunTextEditor(listPath_);
+  // The editor runs on its own; the user says when the list is ready.
+  if (msgBox(QStringLiteral("Reload list of programs from file?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)
+    ReadOpenFilesWithList();
+}
+
+void frmOpenFileWith::Toggle() {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  const int row = item ? ListView1->indexOfTopLevelItem(item) : -1;
+  if (row < 0 || row >= programs_.size() || !programs_[row].folder.contains(QLatin1String("Program Files"))) return;
+  programs_[row].folder = programFilesTwin(programs_[row].folder);
+  showProgram(item, programs_[row], true);
+  altered_ = true;
+}
+
+void frmOpenFileWith::AddProgram() {
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Open;
+  request.title = QStringLiteral("Add program to list");
+  // Programs here carry no ".exe": every file is offered.
+  request.filters = dialogFilters(QStringLiteral("Programs (*)|*"));
+  const std::optional<QString> chosen = RunFileDialog(request);
+  if (!chosen || chosen->isEmpty()) return;
+  const qsizetype slash = chosen->lastIndexOf(QLatin1Char('/'));
+  const OpenWithProgram program{chosen->mid(slash + 1), chosen->left(slash + 1)};
+  programs_.append(program);
+  auto *item = new QTreeWidgetItem(ListView1);
+  showProgram(item, program, false);
+  ListView1->setCurrentItem(item);
+  ListView1->scrollToItem(item);
+  ListView1->setFocus();
+  altered_ = true;
+}
+
+void frmOpenFileWith::MoveItem(int step) {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  const int row = item ? ListView1->indexOfTopLevelItem(item) : -1;
+  const int other = row + step;
+  if (row < 0 || other < 0 || other >= ListView1->topLevelItemCount() || other >= programs_.size()) return;
+  std::swap(programs_[row], programs_[other]);
+  QTreeWidgetItem *to = ListView1->topLevelItem(other);
+  for (int c = 0; c < 2; ++c) {
+    const QString t = item->text(c);
+    item->setText(c, to->text(c));
+    to->setText(c, t);
+  }
+  const QIcon icon = item->icon(0);
+  item->setIcon(0, to->icon(0));
+  to->setIcon(0, icon);
+  ListView1->clearSelection();
+  ListView1->setCurrentItem(to);
+  altered_ = true;
+}
+
 bool frmOpenFileWith::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ListView1 && event->type() == QEvent::ShortcutOverride && options_.keepList) {
+    // The list's own moves win over a shortcut of the window below.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_D || key->key() == Qt::Key_U)) {
+      event->accept();
+      return true;
+    }
+  }
   if (watched == ListView1 && event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
@@ -267,7 +495,16 @@ bool frmOpenFileWith::eventFilter(QObject *watched, QEvent *event) {
       DeleteItems();
       return true;
     }
-    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Space) {
+    if (options_.keepList && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Insert) {
+      AddProgram();
+      return true;
+    }
+    if (options_.keepList && key->modifiers() == Qt::ControlModifier &&
+        (key->key() == Qt::Key_D || key->key() == Qt::Key_U)) {
+      MoveItem(key->key() == Qt::Key_D ? 1 : -1);
+      return true;
+    }
+    if (options_.internalViewer && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Space) {
       InternalViewer();
       return true;
     }

@@ -20,6 +20,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace vh {
 
@@ -60,7 +61,25 @@ struct OpenWithOptions {
   // Told the height (twips) when the window closes; the selected row is
   // then kept for the next opening whichever way it closes.
   std::function<void(int heightTwips)> keepHeight;
+  // The user keeps the list in the window: "&Get list", "&Edit list", the
+  // "x86" toggle, "&Add program" and their buttons, the keys Ins, Ctrl+D and
+  // Ctrl+U in the list, the columns "Program" and "Location" with a mark for
+  // a program that is (not) there, the "Program Files (x86)" twin of a
+  // folder whose program is missing, and a missing or unreadable list file
+  // said in a box.  The menu then begins with "&Close".
+  bool keepList = false;
+  // Told the list file chosen with "&Get list".
+  std::function<void(const QString &listPath)> keepListPath;
+  // "&Internal viewer" (and Space in the list).
+  bool internalViewer = true;
 };
+
+// The other program-files folder of a folder below "Program Files": the
+// first " (x86)" taken out, or put in after the first "Files"; the folder
+// unchanged when it holds no "Program Files".
+QString programFilesTwin(const QString &folder);
+// A program's file from its folder (native or Windows form) and name.
+QString programFileOf(const QString &folder, const QString &name);
 
 // The program to start: its folder + name, else the program folder + name,
 // else the name found on the search path; "" when none exists.
@@ -77,16 +96,29 @@ class frmOpenFileWith : public QDialog, public ModalDriver<frmOpenFileWith> {
   QAction *mnuLoadFile, *mnuInternalViewer, *mnuExit;
   QAction *mnuDeleteItem = nullptr;  // with OpenWithOptions::deleteItems
   QPushButton *cmdDelete = nullptr;
+  // With OpenWithOptions::keepList.
+  QAction *mnuGetList = nullptr, *mnuEditList = nullptr, *mnuToggle = nullptr, *mnuAddProgram = nullptr;
+  QPushButton *cmdGetList = nullptr, *cmdEditList = nullptr, *cmdToggle = nullptr, *cmdAddProgram = nullptr;
+  QPushButton *cmdLoadFile = nullptr, *cmdInternalViewer = nullptr, *cmdExit = nullptr;
 
   void LoadFile();
   void InternalViewer();
   void DeleteItems();
+  void ReadOpenFilesWithList();
+  void GetList();
+  void EditList();
+  void Toggle();
+  void AddProgram();
+  void MoveItem(int step);
+  QString listPath() const { return listPath_; }
+  bool altered() const { return altered_; }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int result) override;
 
  private:
+  void showProgram(QTreeWidgetItem *item, const OpenWithProgram &program, bool markFound);
   QList<OpenWithProgram> programs_;
   OpenWithOptions options_;
   QString listPath_;
