@@ -260,6 +260,10 @@ void frmMain::startUp() {
   LauncherSettings &s = settings();
   bindLauncherSettings();
   setInputBoxButtons({false, [this] { menus_.dispatch(QStringLiteral("Sca&n Files")); }});
+  // The suite's input box, over the window that asks.
+  setInputPresenter([](const InputRequest &request, QWidget *parent) {
+    return presentInputBox(request, parent ? parent : QApplication::activeWindow());
+  });
   setInputBoxPreparer(prepareLauncherInputBox);
   frmAbout::setPreparer([](frmAbout &box) {
     QFont font(QStringLiteral("Segoe UI"));

@@ -54,6 +54,7 @@ class ChoreBoardTest : public test::ProgramFolderTest {
     frmChooseSkin::setRunner(nullptr);
     frmAbout::setPreparer(nullptr);
     setInputBoxPreparer({});
+    setInputPresenter({});
     settings() = LauncherSettings();
     ProgramFolderTest::TearDown();
   }
@@ -226,12 +227,13 @@ TEST_F(ChoreBoardTest, WebmailAddressIsAskedInTheLaunchersOwnInputBox) {
   const QString browser = writeFile("bin/browser", "x");
   writeSettings({{line::SkinFile, skins + "/Skin_Dusk.bmp"}, {line::CustomBrowserPath, browser},
                  {line::WebmailAddress, "https://old.example.org"}});
-  start();
+  frmMain &w = start();
+  QApplication::setActiveWindow(&w);
   // The real box this time, answered as soon as it is open.
   setPromptInterceptor(nullptr);
-  setInputPresenter([](const InputRequest &request, QWidget *parent) { return presentInputBox(request, parent); });
   QString prompt, preset, captionFamily, textFamily;
   bool framed = true, fixedSize = false, skinned = false;
+  const QWidget *owner = nullptr;
   QTimer::singleShot(0, [&] {
     QWidget *modal = QApplication::activeModalWidget();
     auto *box = dynamic_cast<frmMyInputBox *>(modal);
@@ -239,6 +241,7 @@ TEST_F(ChoreBoardTest, WebmailAddressIsAskedInTheLaunchersOwnInputBox) {
       if (modal) modal->close();
       return;
     }
+    owner = box->parentWidget();
     prompt = box->txtBoxCaption->text();
     preset = box->txtBoxText->text();
     captionFamily = box->txtBoxCaption->font().family();
@@ -252,7 +255,7 @@ TEST_F(ChoreBoardTest, WebmailAddressIsAskedInTheLaunchersOwnInputBox) {
   });
   choose("Web interface U&RL");
   setPromptInterceptor(&prompts());
-  setInputPresenter({});
+  EXPECT_EQ(owner, &w);
   EXPECT_EQ(prompt, "Enter URL for webmail interface");
   EXPECT_EQ(preset, "https://old.example.org");
   EXPECT_EQ(captionFamily, "Calibri");
