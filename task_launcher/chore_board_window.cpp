@@ -309,7 +309,7 @@ void frmMain::startUp() {
   }
   // The strip stays inside the work area whatever its settings said.
   layoutReady_ = false;
-  setPlaceTwips(fitStripIntoWorkArea(place, area));
+  setPlaceTwips(FitFormIntoWorkArea(place, area, true));
   layoutReady_ = true;
   layOutLinks();
 }

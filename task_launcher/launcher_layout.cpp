@@ -32,21 +32,4 @@ int dockedTop(bool dockedAtTop, const TwipsRect &workArea, int windowHeight) {
   return workArea.top;
 }
 
-TwipsRect fitStripIntoWorkArea(TwipsRect r, const TwipsRect &area) {
-  const int m = kMainWindowMargin;
-  if (r.width > area.width) {
-    r.left = area.left + m;
-    r.width = area.width - 2 * m;
-  }
-  if (r.height > area.height) {
-    r.top = area.top + m;
-    r.height = area.height - 2 * m;
-  }
-  if (r.left + r.width > area.left + area.width) r.left = area.left + area.width - r.width - m;
-  if (r.top + r.height > area.top + area.height) r.top = area.top + area.height - r.height - m;
-  r.left = std::max(r.left, area.left);
-  r.top = std::max(r.top, area.top);
-  return r;
-}
-
 }  // namespace vh::chore

@@ -43,10 +43,4 @@ inline int barShownHeight(int linkSize) { return kPanelTop + linkSize + kBelowLi
 // window stands at its top, else at its top.
 int dockedTop(bool dockedAtTop, const TwipsRect &workArea, int windowHeight);
 
-// The strip's place kept inside the work area with the main window's
-// margin: too wide or too high, it takes the area less the margin on both
-// sides; past the right or bottom edge, it stands the margin inside it;
-// never left of or above the area.
-TwipsRect fitStripIntoWorkArea(TwipsRect place, const TwipsRect &workArea);
-
 }  // namespace vh::chore

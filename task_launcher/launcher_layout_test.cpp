@@ -45,25 +45,5 @@ TEST(LauncherLayout, TopAndBottomUseTheWorkAreasEdges) {
   EXPECT_EQ(dockedTop(false, area, 1600), 450);
 }
 
-TEST(LauncherLayout, TheStripIsFittedIntoTheWorkAreaWithTheMainWindowsMargin) {
-  const TwipsRect area{600, 450, 19200, 10800};
-  struct Case {
-    const char *what;
-    TwipsRect place, expected;
-  };
-  const Case cases[] = {
-      {"inside stays", {2000, 3000, 16320, 1600}, {2000, 3000, 16320, 1600}},
-      {"flush with the bottom stays", {900, 450 + 10800 - 1600, 16320, 1600}, {900, 450 + 10800 - 1600, 16320, 1600}},
-      {"past the right edge", {6000, 3000, 16320, 1600}, {600 + 19200 - 16320 - 300, 3000, 16320, 1600}},
-      {"past the bottom edge", {900, 11000, 16320, 1600}, {900, 450 + 10800 - 1600 - 300, 16320, 1600}},
-      {"wider than the area", {900, 3000, 20000, 1600}, {600 + 300, 3000, 19200 - 600, 1600}},
-      {"higher than the area", {900, 3000, 16320, 12000}, {900, 450 + 300, 16320, 10800 - 600}},
-      {"as wide as the area, past its left", {-5000, 3000, 19200, 1600}, {600, 3000, 19200, 1600}},
-      {"as wide as the area, moved right", {900, 3000, 19200, 1600}, {600, 3000, 19200, 1600}},
-      {"above the area", {900, 0, 16320, 1600}, {900, 450, 16320, 1600}},
-  };
-  for (const Case &c : cases) EXPECT_EQ(fitStripIntoWorkArea(c.place, area), c.expected) << c.what;
-}
-
 }  // namespace
 }  // namespace vh::chore
