@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -91,6 +92,33 @@ void showNotAvailable() {
 }
 
 int px(qint64 twips) { return twipsToPixels(int(twips)); }
+
+// A dialog of fixed size: its designed size, or more where its contents
+// need it.
+void fixDialogSize(QDialog &dialog, int widthTwips, int heightTwips) {
+  dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  dialog.setFixedSize(dialog.sizeHint().expandedTo(QSize(px(widthTwips), px(heightTwips))));
+}
+
+// The launcher's input box: prompt and text in Calibri, the text without a
+// frame, on light grey, in the launcher's skin.
+void prepareLauncherInputBox(QDialog &dialog) {
+  auto *box = dynamic_cast<frmMyInputBox *>(&dialog);
+  if (!box) return;
+  QFont font(QStringLiteral("Calibri"));
+  font.setPointSizeF(11.25);
+  box->txtBoxCaption->setFont(font);
+  box->txtBoxText->setFont(font);
+  box->txtBoxText->setFrame(false);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+  box->setPalette(palette);
+  box->setAutoFillBackground(true);
+  auto *skinner = new Skinner(box);
+  const QString skinFile = settings().text(line::SkinFile);
+  if (isUsableSkinFile(skinFile)) skinner->setSkinPicture(loadSkinPicture(skinFile));
+  fixDialogSize(*box, 6735, 2145);
+}
 
 }  // namespace
 
@@ -232,6 +260,17 @@ void frmMain::startUp() {
   LauncherSettings &s = settings();
   bindLauncherSettings();
   setInputBoxButtons({false, [this] { menus_.dispatch(QStringLiteral("Sca&n Files")); }});
+  // The suite's input box, over the window that asks.
+  setInputPresenter([](const InputRequest &request, QWidget *parent) {
+    return presentInputBox(request, parent ? parent : QApplication::activeWindow());
+  });
+  setInputBoxPreparer(prepareLauncherInputBox);
+  frmAbout::setPreparer([](frmAbout &box) {
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPointSizeF(8.25);
+    box.setFont(font);
+    fixDialogSize(box, 5805, 2730);
+  });
   layoutReady_ = true;
 
   s.SettingsPath = LauncherSettings::defaultPath();
@@ -269,11 +308,8 @@ void frmMain::startUp() {
     place.width = kBarHiddenWidth;
   }
   // The strip stays inside the work area whatever its settings said.
-  place.width = std::min(place.width, area.width);
-  place.left = std::clamp(place.left, area.left, std::max(area.left, area.left + area.width - place.width));
-  place.top = std::clamp(place.top, area.top, std::max(area.top, area.top + area.height - place.height));
   layoutReady_ = false;
-  setPlaceTwips(place);
+  setPlaceTwips(FitFormIntoWorkArea(place, area, true));
   layoutReady_ = true;
   layOutLinks();
 }

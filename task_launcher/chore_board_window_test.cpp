@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -51,6 +52,9 @@ class ChoreBoardTest : public test::ProgramFolderTest {
     setInputBoxButtons({});
     frmAbout::setRunner(nullptr);
     frmChooseSkin::setRunner(nullptr);
+    frmAbout::setPreparer(nullptr);
+    setInputBoxPreparer({});
+    setInputPresenter({});
     settings() = LauncherSettings();
     ProgramFolderTest::TearDown();
   }
@@ -95,7 +99,15 @@ TEST_F(ChoreBoardTest, FirstStartWithoutSettingsShowsTheMenuStripAndWritesAFullF
   EXPECT_FALSE(w.Picture1->isVisible());
   const TwipsRect place = w.placeTwips();
   EXPECT_EQ(place.height, kBarHiddenHeight);
-  EXPECT_EQ(place.width, std::min(kBarHiddenWidth, w.workAreaTwips().width));
+  const TwipsRect area = w.workAreaTwips();
+  if (area.width >= kBarHiddenWidth) {
+    EXPECT_EQ(place.width, kBarHiddenWidth);
+    EXPECT_EQ(place.left, onScreen(area.left + kMainWindowMargin));
+  } else {
+    // Too wide for the screen: the work area less the margin on both sides.
+    EXPECT_NEAR(place.width, area.width - 2 * kMainWindowMargin, kTwipsPerPixel);
+    EXPECT_NEAR(place.left, area.left + kMainWindowMargin, kTwipsPerPixel);
+  }
   EXPECT_EQ(w.imgLink[0]->width(), 0);
   EXPECT_EQ(settings().text(line::SkinFile), QDir(folder()).filePath("Skin_Alba.bmp"));
   w.close();
@@ -163,6 +175,97 @@ TEST_F(ChoreBoardTest, LinkBarSizesAndDocksFromItsMenuCommands) {
   EXPECT_EQ(reread.number(line::MainWidth), area.width);
   EXPECT_EQ(reread.number(line::LinkImageSize), 440);
   EXPECT_EQ(reread.number(line::ShowLinkBar), 1);
+}
+
+TEST_F(ChoreBoardTest, ASavedPlaceBeyondTheWorkAreaComesBackWithTheMargin) {
+  writeSettings({{line::MainTop, "90000"}, {line::MainLeft, "90000"}, {line::LinkImageSize, "240"},
+                 {line::ShowLinkBar, "1"}, {line::LinkBarWidth, "6000"}});
+  frmMain &w = start();
+  const TwipsRect area = w.workAreaTwips();
+  const TwipsRect place = w.placeTwips();
+  EXPECT_NEAR(place.left + place.width, area.left + area.width - kMainWindowMargin, 2 * kTwipsPerPixel);
+  EXPECT_NEAR(place.top + place.height, area.top + area.height - kMainWindowMargin, 2 * kTwipsPerPixel);
+}
+
+TEST_F(ChoreBoardTest, AltKeysReachTheirItemsAlthoughBarItemsShareTheLetters) {
+  const QString browser = writeFile("bin/browser", "x");
+  writeBarSettings();
+  frmMain &w = start();
+  settings().set(line::CustomBrowserPath, browser);
+  QApplication::setActiveWindow(&w);
+  const int top = w.placeTwips().top;
+  // Alt+B is "&Custom browser", and the access letter of "Top/&bottom" and
+  // "Folio&box": every press starts the browser, none docks the strip or
+  // looks for Folio Box.
+  for (int i = 0; i < 4; ++i) QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier);
+  ASSERT_EQ(started.size(), 4);
+  for (const ProgramStart &s : started) EXPECT_EQ(s.program, browser);
+  EXPECT_EQ(w.placeTwips().top, top);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  // Alt+O belongs to "&Office" and "&Own Files": the first opens its menu.
+  QMenu *office = w.menuBar()->actions()[2]->menu();
+  ASSERT_NE(office, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(&w, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(office->isVisible()) << i;
+    EXPECT_TRUE(prompts().messages.isEmpty()) << i;
+    office->close();
+    w.menuBar()->setActiveAction(nullptr);
+  }
+
+  // A letter only one item has keeps its usual way: "&Pellbrook".
+  QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Pellbrook.exe"));
+}
+
+TEST_F(ChoreBoardTest, WebmailAddressIsAskedInTheLaunchersOwnInputBox) {
+  const QString skins = path("skins");
+  QDir().mkpath(skins);
+  QFile::copy(QStringLiteral(VH_SOURCE_DIR "/skins/Skin_Dusk.bmp"), skins + "/Skin_Dusk.bmp");
+  const QString browser = writeFile("bin/browser", "x");
+  writeSettings({{line::SkinFile, skins + "/Skin_Dusk.bmp"}, {line::CustomBrowserPath, browser},
+                 {line::WebmailAddress, "https://old.example.org"}});
+  frmMain &w = start();
+  QApplication::setActiveWindow(&w);
+  // The real box this time, answered as soon as it is open.
+  setPromptInterceptor(nullptr);
+  QString prompt, preset, captionFamily, textFamily;
+  bool framed = true, fixedSize = false, skinned = false;
+  const QWidget *owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    QWidget *modal = QApplication::activeModalWidget();
+    auto *box = dynamic_cast<frmMyInputBox *>(modal);
+    if (!box) {
+      if (modal) modal->close();
+      return;
+    }
+    owner = box->parentWidget();
+    prompt = box->txtBoxCaption->text();
+    preset = box->txtBoxText->text();
+    captionFamily = box->txtBoxCaption->font().family();
+    textFamily = box->txtBoxText->font().family();
+    framed = box->txtBoxText->hasFrame();
+    fixedSize = box->minimumSize() == box->maximumSize() && box->width() >= twipsToPixels(6735);
+    const Skinner *skinner = skinnerOf(box);
+    skinned = skinner && skinner->isOn();
+    box->txtBoxText->setText("https://mail.example.org");
+    click(box->cmdOk);
+  });
+  choose("Web interface U&RL");
+  setPromptInterceptor(&prompts());
+  EXPECT_EQ(owner, &w);
+  EXPECT_EQ(prompt, "Enter URL for webmail interface");
+  EXPECT_EQ(preset, "https://old.example.org");
+  EXPECT_EQ(captionFamily, "Calibri");
+  EXPECT_EQ(textFamily, "Calibri");
+  EXPECT_FALSE(framed);
+  EXPECT_TRUE(fixedSize);
+  EXPECT_TRUE(skinned);
+  EXPECT_EQ(settings().text(line::WebmailAddress), "https://mail.example.org");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, QStringList{"https://mail.example.org"});
 }
 
 TEST_F(ChoreBoardTest, MenusFollowTheTableWithIconsAndOneOwnerPerShortcut) {
@@ -307,7 +410,12 @@ TEST_F(ChoreBoardTest, AboutBoxFromItsMenuOpensTheHomePageInTheCustomBrowser) {
   start();
   QStringList lines;
   bool closedWithOk = false;
+  bool fixedSize = false;
+  QString buttonFamily;
   frmAbout::setRunner([&](frmAbout &box) {
+    fixedSize = box.minimumSize() == box.maximumSize() && box.width() >= twipsToPixels(5805) &&
+                box.height() >= twipsToPixels(2730);
+    buttonFamily = box.cmdOk->font().family();
     for (QLabel *l : box.lineLabels) lines << l->text();
     box.image2Click();
     click(box.cmdOk);
@@ -321,6 +429,8 @@ TEST_F(ChoreBoardTest, AboutBoxFromItsMenuOpensTheHomePageInTheCustomBrowser) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].title, "Custom Browser");
   EXPECT_TRUE(closedWithOk);
+  EXPECT_TRUE(fixedSize);
+  EXPECT_EQ(buttonFamily, "Segoe UI");
 }
 
 TEST_F(ChoreBoardTest, InputBoxCarriesTheScannerButtonAndNoSmallExplorer) {

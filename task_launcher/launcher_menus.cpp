@@ -1,7 +1,9 @@
 #include "task_launcher/launcher_menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -13,6 +15,46 @@ using K = MenuItemKind;
 constexpr int S = 1, C = 2, A = 4;
 constexpr int F(int n) { return 111 + n; }  // F1 is 112
 constexpr int L(char c) { return int(c); }  // "A" to "Z" are 65 to 90
+
+// Alt + a letter is also the access key of the bar's items.  Where a key is
+// both an item's shortcut and an access key ("&Custom browser" Alt+B, and
+// "Top/&bottom", "Folio&box"), or the access key of two bar items ("&Office"
+// and "&Own Files"), Qt finds it ambiguous and hands it round, so that one
+// press docks the strip and the next starts a program.  Such a key is taken
+// before Qt's shortcuts: the item's shortcut first, else the first bar item
+// in menu order.
+class AccessKeyGuard : public QObject {
+ public:
+  AccessKeyGuard(QMenuBar *bar, QHash<QKeyCombination, QAction *> owners)
+      : QObject(bar), bar_(bar), owners_(std::move(owners)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != bar_->window() || !bar_->isVisible()) return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    QAction *owner = owners_.value(key->keyCombination());
+    if (!owner || !owner->isEnabled()) return false;
+    // The override keeps the key from Qt's shortcuts; its press comes here.
+    event->accept();
+    if (type == QEvent::KeyPress) {
+      if (owner->menu())
+        bar_->setActiveAction(owner);
+      else
+        owner->trigger();
+    }
+    return true;
+  }
+
+ private:
+  QMenuBar *bar_;
+  QHash<QKeyCombination, QAction *> owners_;
+};
+
 }  // namespace
 
 const QList<MenuRow> &launcherMenuRows() {
@@ -139,6 +181,14 @@ QIcon GetMenuIcon(const QString &key) {
 void LauncherMenus::BuildLauncherMenus(QMenuBar *bar) {
   QHash<QString, QMenu *> menus;
   QSet<QKeySequence> taken;
+  QHash<QKeyCombination, QAction *> byShortcut, byAccessKey;
+  QSet<QKeyCombination> accessKeysTwice;
+  const auto noteAccessKey = [&](QAction *a) {
+    const QKeySequence access = QKeySequence::mnemonic(a->text());
+    if (access.isEmpty()) return;
+    if (byAccessKey.contains(access[0])) accessKeysTwice.insert(access[0]);
+    else byAccessKey.insert(access[0], a);
+  };
   actions_.clear();
   for (const MenuRow &row : launcherMenuRows()) {
     const QString caption = QString::fromLatin1(row.caption);
@@ -148,6 +198,7 @@ void LauncherMenus::BuildLauncherMenus(QMenuBar *bar) {
       // "Utilities" opens with a separator line, which Qt would hide.
       menu->setSeparatorsCollapsible(false);
       menus.insert(QString::fromLatin1(row.key), menu);
+      noteAccessKey(menu->menuAction());
       continue;
     }
     if (row.kind == K::BarItem) {
@@ -155,6 +206,7 @@ void LauncherMenus::BuildLauncherMenus(QMenuBar *bar) {
       a->setObjectName(QString::fromLatin1(row.key));
       QObject::connect(a, &QAction::triggered, bar, [this, caption] { dispatch(caption); });
       actions_ << a;
+      noteAccessKey(a);
       continue;
     }
     QMenu *menu = menus.value(QString::fromLatin1(row.parent));
@@ -171,6 +223,7 @@ void LauncherMenus::BuildLauncherMenus(QMenuBar *bar) {
       if (!taken.contains(keys)) {
         a->setShortcut(keys);
         taken.insert(keys);
+        byShortcut.insert(keys[0], a);
       } else {
         // Both items show the key; only the first takes it, since Qt runs
         // neither of two actions that share one.
@@ -180,6 +233,12 @@ void LauncherMenus::BuildLauncherMenus(QMenuBar *bar) {
     QObject::connect(a, &QAction::triggered, bar, [this, caption] { dispatch(caption); });
     actions_ << a;
   }
+  QHash<QKeyCombination, QAction *> owners;
+  for (auto it = byAccessKey.cbegin(); it != byAccessKey.cend(); ++it) {
+    if (QAction *item = byShortcut.value(it.key())) owners.insert(it.key(), item);
+    else if (accessKeysTwice.contains(it.key())) owners.insert(it.key(), it.value());
+  }
+  if (!owners.isEmpty()) new AccessKeyGuard(bar, std::move(owners));
 }
 
 QString LauncherMenus::commandOfCaption(const QString &caption) {

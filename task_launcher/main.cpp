@@ -5,7 +5,6 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
-#include "common/text_windows/input_box.h"
 #include "task_launcher/chore_board_window.h"
 
 // The launcher reads no command line.
@@ -15,8 +14,6 @@ int main(int argc, char *argv[]) {
   vh::setProgramIdentity(QStringLiteral("Chore_Board"), QStringLiteral("Chore_Board"));
   QApplication::setApplicationName(QStringLiteral("Chore_Board"));
   if (!vh::shouldStart(vh::startSingleInstance(QStringLiteral("Chore_Board"), {}))) return 0;
-  vh::setInputPresenter(
-      [](const vh::InputRequest &request, QWidget *parent) { return vh::presentInputBox(request, parent); });
 
   vh::chore::frmMain window;
   vh::Host::current().setMainWindow(&window);
