@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -22,9 +24,11 @@
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
+#include <algorithm>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -41,8 +45,6 @@
 namespace vh::roamer {
 
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 struct ToolButtonRow {
   const char *name;
@@ -287,10 +289,13 @@ void frmMDIParent::updateClock() {
 }
 
 void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
-  QString line = arguments.join(QLatin1Char(' '));
-  if (line.size() >= 2 && line.startsWith(QLatin1Char('"')) && line.endsWith(QLatin1Char('"'))) line = line.mid(1, line.size() - 2);
-  if (line == QLatin1String("\"")) line.clear();
-  StartAddress = line;
+  // The whole tail is one argument; quotes round it are dropped.
+  QString argument = arguments.join(QLatin1Char(' '));
+  if (argument == QLatin1String("\""))
+    argument.clear();
+  else if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) && argument.endsWith(QLatin1Char('"')))
+    argument = argument.mid(1, argument.size() - 2);
+  StartAddress = argument;
   const QString path = settingsPath();
   if (!QFileInfo(path).isFile())
     ShowCannotLocate(path);

@@ -46,6 +46,9 @@ QUrl urlOfAddress(const QString &address);
 // no leading dots; "download" when nothing is left.
 QString downloadFileName(const QUrl &url);
 
+// Line end of log lines and messages.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 // The search engine's start page a new tab shows when no address is given
 // and no default page is set.
 inline constexpr const char *kBuiltInStartPage = "https://duckduckgo.com/";

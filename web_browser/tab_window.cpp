@@ -1,13 +1,14 @@
 #include "web_browser/tab_window.h"
 
+#include <QAuthenticator>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWebEngineCertificateError>
 #include <QWebEngineContextMenuRequest>
@@ -24,11 +25,7 @@
 
 namespace vh::roamer {
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}  // namespace
-
-void RoamerView::contextMenuEvent(QContextMenuEvent *event) { emit contextMenuAsked(event->pos()); }
+void RoamerView::contextMenuEvent(QContextMenuEvent *event) { Q_EMIT contextMenuAsked(event->pos()); }
 
 frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, QWidget *parent)
     : QWidget(parent), frame_(frame), slot_(slot) {
@@ -113,9 +110,8 @@ int navigateErrorCode(const QWebEngineLoadingInfo &info) {
   switch (info.errorDomain()) {
     case QWebEngineLoadingInfo::NoErrorDomain: return 0;
     case QWebEngineLoadingInfo::HttpStatusCodeDomain: return code;
-    case QWebEngineLoadingInfo::CertificateErrorDomain: return 12169;
-    case QWebEngineLoadingInfo::ConnectionErrorDomain:
-    case QWebEngineLoadingInfo::InternalErrorDomain:
+    case QWebEngineLoadingInfo::CertificateErrorDomain: return certificateErrorCode(code);
+    case QWebEngineLoadingInfo::DnsErrorDomain: return 12007;
     default: break;
   }
   // Chromium's net error numbers.
@@ -128,7 +124,7 @@ int navigateErrorCode(const QWebEngineLoadingInfo &info) {
     case -105: case -137: return 12007;            // name not resolved
     case -106: return 12163;                       // internet disconnected
     case -300: return 12005;                       // invalid URL
-    case -301: return 0x800C000D;                  // unknown scheme
+    case -301: return static_cast<int>(0x800C000Du);                  // unknown scheme
     case -310: return 12156;                       // redirect loop
     case -320: return 12152;                       // invalid response
     default: return code;
@@ -222,8 +218,7 @@ void frmMDIChild::mnuFile_Print_Clack() {
     return;
   }
   // The page prints in the background; the printer lives until it is done.
-  connect(vbWB1, &QWebEngineView::printFinished, printer, [printer](bool) { delete printer; },
-          Qt::SingleShotConnection);
+  connect(vbWB1, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; }, Qt::SingleShotConnection);
   vbWB1->print(printer);
 }
 

@@ -23,7 +23,7 @@ class RoamerView : public QWebEngineView {
   Q_OBJECT
  public:
   using QWebEngineView::QWebEngineView;
- signals:
+ Q_SIGNALS:
   void contextMenuAsked(const QPoint &pos);
 
  protected:
