@@ -142,6 +142,14 @@ void frmMDIParent::buildBars() {
   cmdStyleForward = new QPushButton(QStringLiteral(">"), Picture2);
   cmdStyleForward->setObjectName(QStringLiteral("cmdStyleForward"));
   cmdStyleForward->setToolTip(QStringLiteral("Previous style"));
+  auto *strip = new QHBoxLayout(Picture2);
+  strip->addWidget(cmdStop);
+  strip->addWidget(cmdGo);
+  strip->addSpacing(px(200));
+  strip->addWidget(txtAddress, 1);
+  strip->addSpacing(px(120));
+  strip->addWidget(cmdStyleBack);
+  strip->addWidget(cmdStyleForward);
   MDITabs1 = new QTabWidget(central);
   MDITabs1->setObjectName(QStringLiteral("MDITabs1"));
   MDITabs1->setMovable(false);
@@ -465,23 +473,18 @@ void frmMDIParent::LayoutButtons(int advance) {
     b->setGeometry(px((e + 426) * n + 160), px(120), px(e + 400), px(380 + h));
     ++n;
   }
-  for (QPushButton *b : {cmdStop, cmdGo, cmdStyleForward, cmdStyleBack}) b->resize(px(e + 400), px(380 + h));
+  for (QPushButton *b : {cmdStop, cmdGo, cmdStyleForward, cmdStyleBack}) b->setFixedSize(px(e + 400), px(380 + h));
   layoutAddressStrip();
 }
 
 void frmMDIParent::layoutAddressStrip() {
-  const int inner = Picture2->width();
-  cmdStop->move(px(160), px(80));
-  cmdGo->move(cmdStop->x() + cmdStop->width() + px(40), px(80));
-  cmdStyleForward->move(inner - cmdStyleForward->width(), px(80));
-  cmdStyleBack->move(cmdStyleForward->x() - px(40) - cmdStyleBack->width(), px(80));
-  const int left = cmdStop->width() + cmdGo->width() + px(280);
-  txtAddress->setGeometry(left, px(100), std::max(px(400), cmdStyleBack->x() - px(160) - left), txtAddress->sizeHint().height());
-}
-
-void frmMDIParent::resizeEvent(QResizeEvent *event) {
-  QMainWindow::resizeEvent(event);
-  if (!isMinimized()) layoutAddressStrip();
+  // Stop and Go at the left, the style buttons flush right, the address box
+  // between them; the strip's layout keeps that as the frame resizes.
+  auto *row = qobject_cast<QHBoxLayout *>(Picture2->layout());
+  if (!row) return;
+  row->setContentsMargins(px(160), px(80), 0, px(80));
+  row->setSpacing(px(40));
+  txtAddress->setMinimumWidth(px(2000));
 }
 
 void frmMDIParent::StepTabStyle(bool forwards) {

@@ -3,6 +3,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QComboBox>
+#include <QWebEngineHistory>
 
 #include "common/platform/system/message_box.h"
 #include "web_browser/test_roamer_window.h"
@@ -24,8 +25,9 @@ TEST_F(RoamerWindowTest, GoOpensEachAddressInANewTabAndGrowsTheList) {
   auto *second = frame->activeTab();
   ASSERT_TRUE(second);
   EXPECT_EQ(second->slot(), 2);
-  ASSERT_TRUE(waitLoaded(second, b));
-  EXPECT_EQ(frame->MDITabs1->tabText(frame->MDITabs1->indexOf(second)), "Page b");
+  ASSERT_TRUE(waitLoaded(second, b, "Page b"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frame->MDITabs1->tabText(frame->MDITabs1->indexOf(second)) == "Page b"; }, 5000));
+  EXPECT_EQ(frame->windowTitle(), "VH_Roamer - [Page b]");
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
@@ -34,13 +36,14 @@ TEST_F(RoamerWindowTest, BackAndForwardButtonsMoveThroughTheTabsPages) {
   start();
   const QString a = server.url(QStringLiteral("/a")), c = server.url(QStringLiteral("/c"));
   frmMDIChild *tab = frame->OpenAddressInNewTab(a);
-  ASSERT_TRUE(waitLoaded(tab, a));
+  ASSERT_TRUE(waitLoaded(tab, a, "Page a"));
   tab->navigate(c);
-  ASSERT_TRUE(waitLoaded(tab, c));
+  ASSERT_TRUE(waitLoaded(tab, c, "Page c"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tab->vbWB1->history()->canGoBack(); }, 5000));
   frame->toolButton(QStringLiteral("cmdBack"))->click();
-  EXPECT_TRUE(waitLoaded(tab, a));
+  EXPECT_TRUE(waitLoaded(tab, a, "Page a"));
   frame->toolButton(QStringLiteral("cmdForward"))->click();
-  EXPECT_TRUE(waitLoaded(tab, c));
+  EXPECT_TRUE(waitLoaded(tab, c, "Page c"));
 }
 
 TEST_F(RoamerWindowTest, NextAndPreviousTabSkipAClosedSlot) {
@@ -101,11 +104,17 @@ TEST_P(RoamerPopupTest, PagesWindowFollowsThePolicy) {
   start();
   prompts().queueAnswer(c.answer);
   frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/popup")));
-  ASSERT_TRUE(waitLoaded(tab, server.url(QStringLiteral("/popup"))));
-  QTest::qWaitFor([&] { return frame->MDITabs1->count() == c.tabsAfter && c.tabsAfter > 1; }, 3000);
+  ASSERT_TRUE(waitLoaded(tab, server.url(QStringLiteral("/popup")), "Popup"));
+  // A window the policy refuses never comes: give it time to show it would.
+  if (c.tabsAfter > 1)
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->MDITabs1->count() == c.tabsAfter; }, 5000));
+  else
+    QTest::qWait(1500);
   EXPECT_EQ(frame->MDITabs1->count(), c.tabsAfter);
   EXPECT_EQ(!prompts().messages.isEmpty(), c.asked);
-  if (c.asked) EXPECT_TRUE(prompts().messages[0].text.startsWith("Load this item into a new window?"));
+  if (c.asked) {
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Load this item into a new window?"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, RoamerPopupTest,
@@ -143,7 +152,7 @@ TEST_F(RoamerWindowTest, StartAddressOpensAtFirstShowAndMissingSettingsAreSaid) 
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return frame->MDITabs1->count() == 1; }, 5000));
-  EXPECT_TRUE(waitLoaded(frame->activeTab(), server.url(QStringLiteral("/b"))));
+  EXPECT_TRUE(waitLoaded(frame->activeTab(), server.url(QStringLiteral("/b")), "Page b"));
 }
 
 TEST_F(RoamerWindowTest, LaterWindowsSayTheyAreNotAvailable) {

@@ -111,12 +111,10 @@ class RoamerWindowTest : public vh::test::ProgramFolderTest {
       if (a->objectName() == caption) return a;
     return nullptr;
   }
-  static bool loaded(frmMDIChild *tab, const QString &address) {
-    return tab && tab->vbWB1->url().toString() == address && !tab->vbWB1->title().isEmpty() &&
-           tab->vbWB1->title() != address;
-  }
-  bool waitLoaded(frmMDIChild *tab, const QString &address) {
-    return QTest::qWaitFor([&] { return loaded(tab, address); }, 15000);
+  // The page is shown once its own title is.
+  static bool waitLoaded(frmMDIChild *tab, const QString &address, const QString &title) {
+    return tab && QTest::qWaitFor([&] { return tab->vbWB1->url().toString() == address && tab->vbWB1->title() == title; },
+                                  20000);
   }
 
   PageServer server;
