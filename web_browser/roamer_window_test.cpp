@@ -5,6 +5,11 @@
 #include <QComboBox>
 #include <QWebEngineHistory>
 
+#include <QListWidget>
+
+#include "common/core/window_placement.h"
+#include "common/format_dialogs/calendar_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "web_browser/test_roamer_window.h"
 
@@ -175,6 +180,41 @@ TEST_F(RoamerWindowTest, ResizeButtonsFiveTimesReturnsToTheStart) {
   EXPECT_GT(frame->toolButtons.first()->height(), before);
   for (int i = 0; i < 4; ++i) resize->trigger();
   EXPECT_EQ(frame->toolButtons.first()->height(), before);
+}
+
+TEST_F(RoamerWindowTest, CalendarMenuShowsTheMonthCalendar) {
+  writeSettings();
+  start();
+  frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  int shown = 0;
+  frmMonthCalendar::setRunner([&](frmMonthCalendar &w) {
+    ++shown;
+    w.cboMonth->setCurrentIndex(1);
+    EXPECT_EQ(w.calendar->monthShown(), 2);
+  });
+  QAction *calendar = menuAction(QStringLiteral("Calen&dar"));
+  ASSERT_TRUE(calendar);
+  EXPECT_EQ(calendar->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F11")));
+  calendar->trigger();
+  frmMonthCalendar::setRunner({});
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(RoamerWindowTest, WindowSizePercentCentresTheFrame) {
+  writeSettings();
+  start();
+  frmWindowSize::setRunner([](frmWindowSize &w) {
+    w.lstSize->setCurrentRow(6);  // 85 %
+    w.cmdSize->click();
+  });
+  menuAction(QStringLiteral("Program window si&ze"))->trigger();
+  frmWindowSize::setRunner({});
+  const std::optional<TwipsRect> area = workAreaOf(frame.get());
+  ASSERT_TRUE(area);
+  const TwipsRect place = placementOf(frame.get());
+  EXPECT_NEAR(place.width, area->width * 85 / 100, 30);
+  EXPECT_NEAR(place.height, area->height * 85 / 100, 30);
+  EXPECT_EQ(frame->settings.number(line::WindowSizePercent), 6);
 }
 
 }  // namespace
