@@ -3,6 +3,7 @@
 #include "common/core/single_instance.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/web_engine_start.h"
 #include "common/text_windows/input_box.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/frame/main_window.h"
@@ -11,11 +12,7 @@
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
   vh::pagewright::preparePreviewEngine();
-  // The path is read from the command line as given: Qt hands every switch
-  // after "--webEngineArgs" to Chromium, so the application gets the
-  // program's name alone.
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const QStringList arguments = vh::originalArguments(argc, argv);
   int appArgc = 1;
   char *appArgv[] = {argv[0], nullptr};
   QApplication app(appArgc, appArgv);

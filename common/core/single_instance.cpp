@@ -255,7 +255,7 @@ QByteArray SingleInstanceServer::handle(const QByteArray &request) {
 void SingleInstanceServer::txtCommandChange() {
   QString path = txtCommand_;
   if (trimReceivedPath_) path = path.trimmed();
-  if (!path.isEmpty() && QFileInfo(path).isFile()) Host::current().openFile(path);
+  if (!path.isEmpty() && (opensAddresses_ || QFileInfo(path).isFile())) Host::current().openFile(path);
   txtCommand_.clear();
 }
 
@@ -300,17 +300,19 @@ StartOutcome startSingleInstance(const QString &programTitle, const QStringList 
   QLockFile lock(name + QStringLiteral(".lock"));
   lock.tryLock(kStartLockWaitMs);
 
-  if ((argument.isEmpty() || options.handsOverFiles) && copyRuns(name)) {
+  const bool handsOver = options.handsOverFiles || options.handsOverAddresses;
+  if ((argument.isEmpty() || handsOver) && copyRuns(name)) {
     lock.unlock();
     // Nothing of this copy may be saved on its way out.
     Host::current().HandOverFlag = 1;
     const QFileInfo file(argument);
-    if (argument.isEmpty() || !file.isFile()) {
+    if (argument.isEmpty() || (!file.isFile() && !options.handsOverAddresses)) {
       if (options.activatesRunningCopy) activateRunningCopy(programTitle);
       return StartOutcome::ActivatedRunningCopy;
     }
     // The running copy has another current folder.
-    if (handOverFile(programTitle, file.absoluteFilePath(), options.handOverWaitMs) != HandOverResult::Taken) {
+    const QString handed = file.isFile() ? file.absoluteFilePath() : argument;
+    if (handOverFile(programTitle, handed, options.handOverWaitMs) != HandOverResult::Taken) {
       msgBox(handOverErrorText(programTitle), mb::OkOnly | mb::Critical);
       return StartOutcome::HandOverFailed;
     }
@@ -321,6 +323,7 @@ StartOutcome startSingleInstance(const QString &programTitle, const QStringList 
   if (!g_server) {
     auto *server = new SingleInstanceServer(programTitle, QCoreApplication::instance());
     server->setTrimReceivedPath(options.trimReceivedPath);
+    server->setOpensAddresses(options.handsOverAddresses);
     if (server->listen()) {
       g_server = server;
     } else {

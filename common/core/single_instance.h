@@ -52,6 +52,8 @@ class SingleInstanceServer : public QObject {
 
   // The word processor trims blanks around a handed-over path.
   void setTrimReceivedPath(bool trim) { trimReceivedPath_ = trim; }
+  // The box opens any text, not only the name of an existing file.
+  void setOpensAddresses(bool on) { opensAddresses_ = on; }
 
   // The hand-over box: the path being opened, empty when free.
   QString txtCommand() const { return txtCommand_; }
@@ -67,6 +69,7 @@ class SingleInstanceServer : public QObject {
   QLocalServer *server_;
   QString txtCommand_;
   bool trimReceivedPath_ = false;
+  bool opensAddresses_ = false;
 };
 
 enum class HandOverResult {
@@ -88,6 +91,9 @@ struct SingleInstanceOptions {
   // the other programs start a second copy when given an argument.
   bool handsOverFiles = false;
   bool trimReceivedPath = false;
+  // A browser hands over web addresses as well as files: any non-empty
+  // argument, an existing file by its full path.
+  bool handsOverAddresses = false;
   int handOverWaitMs = kHandOverWaitMs;
   // A program that only tells the user a copy runs leaves that copy as it
   // is instead of bringing it to the front.

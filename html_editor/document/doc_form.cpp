@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
-#include <unistd.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -22,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/web_engine_start.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "html_editor/frame/main_window.h"
@@ -38,11 +38,7 @@ const QString kCloseFileDecision = QStringLiteral("CloseFileDecision");
 QColor colourOf(long bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 }  // namespace
 
-void preparePreviewEngine() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  if (::getuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
+void preparePreviewEngine() { prepareWebEngine(); }
 
 QString previewFilePath(const QString &folder) {
   QString base = QDir::toNativeSeparators(folder);

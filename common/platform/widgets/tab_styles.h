@@ -1,0 +1,16 @@
+#pragma once
+// The looks a multi-document program's tab strip steps through.  A style
+// is a number of the cycle below; each maps to a shape and a position of
+// the strip.
+
+class QTabWidget;
+
+namespace vh {
+
+// The cycle 0, 1, 5, 6, 7, 10, 11, 12, 13, 14, 20, 25, 30, 31, 32, 33, 40:
+// `forwards` the next one (0 after 40), else the previous (40 before 0).
+// A style outside the cycle starts again from 0.
+int CycleTabStyle(int style, bool forwards);
+void applyTabStyle(QTabWidget *tabs, int style);
+
+}  // namespace vh

@@ -1,0 +1,49 @@
+#include <QApplication>
+
+#include "common/core/host.h"
+#include "common/core/single_instance.h"
+#include "common/platform/system/program_start.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/system/web_engine_start.h"
+#include "common/text_windows/input_box.h"
+#include "web_browser/roamer_window.h"
+
+int main(int argc, char *argv[]) {
+  vh::preferX11Platform();
+  vh::prepareWebEngine();
+  const QStringList arguments = vh::originalArguments(argc, argv);
+  int appArgc = 1;
+  char *appArgv[] = {argv[0], nullptr};
+  QApplication app(appArgc, appArgv);
+  vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
+    return vh::presentInputBox(request, parent);
+  });
+  const QString title = QString::fromLatin1(vh::roamer::kProgramTitle);
+  vh::setProgramIdentity(title, title);
+  QApplication::setApplicationName(title);
+
+  vh::Host host;
+  vh::Host::install(&host);
+  vh::roamer::frmMDIParent frame(vh::programFolder());
+  host.setMainWindow(&frame);
+  // A file or address handed over by a later copy opens in a new tab here.
+  host.setOpenFileHandler([&frame](const QString &address) {
+    frame.OpenAddressAsNewWindow(address);
+    return true;
+  });
+
+  vh::SingleInstanceOptions options;
+  options.handsOverAddresses = true;
+  if (!vh::shouldStart(vh::startSingleInstance(title, arguments, options))) {
+    // This copy never became the program: it writes nothing.
+    frame.IsRedundantCopy = true;
+    vh::Host::install(nullptr);
+    return 0;
+  }
+
+  frame.MDIForm_Load(arguments);
+  frame.show();
+  const int rc = app.exec();
+  vh::Host::install(nullptr);
+  return rc;
+}

@@ -1,0 +1,639 @@
+#include "web_browser/roamer_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <algorithm>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/format_dialogs/window_size_dialog.h"
+#include "common/format_dialogs/window_size_place.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/tab_styles.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "web_browser/request_filter.h"
+#include "web_browser/roamer_settings.h"
+#include "web_browser/status_codes.h"
+#include "web_browser/tab_window.h"
+
+namespace vh::roamer {
+
+namespace {
+
+struct ToolButtonRow {
+  const char *name;
+  const char *tip;
+};
+
+// Left to right along the tool bar.
+constexpr ToolButtonRow kToolButtons[] = {
+    {"cmdExitBrowser", "Exit program"},
+    {"cmdSettings", "View/edit settings"},
+    {"cmdHome", "Goto your homepage"},
+    {"cmdStartup", "Goto the startup page"},
+    {"cmdRefresh", "Reload current page"},
+    {"cmdZoomOut", "Zoom out"},
+    {"cmdZoomIn", "Zoom in"},
+    {"cmdLoaded", "Show list of loaded pages"},
+    {"cmdBack", "Move back a page"},
+    {"cmdForward", "Move forward a page"},
+    {"cmdSwitchTabsBack", "Previous tab"},
+    {"cmdSwitchTabsForward", "Next tab"},
+    {"cmdClose", "Close current text"},
+    {"cmdNewPage", "Start new page"},
+    {"cmdLoad", "Load a file into current tab"},
+    {"cmdNewPageWithLink", "New page with link from Windows clipboard"},
+    {"cmdFavourite", "Goto your favourite website"},
+    {"cmdCapture", "Capture screen"},
+    {"cmdTextEditor", "Goto text editor"},
+    {"cmdRTF", "Copy page contents to RTF file"},
+    {"cmdDirLister", "Directory lister"},
+    {"cmdExplorer", "Windows Explorer"},
+    {"cmdWebList", "Load page from list of websites"},
+    {"cmdHistory", "Consult list of visited websites"},
+    {"cmdSetBookmark", "Bookmark current page"},
+    {"cmdBookmarks", "Open bookmarks window"},
+};
+
+// Twips at 96 dots an inch.
+int px(int twips) { return twips / 15; }
+
+}  // namespace
+
+frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent), settings(roamerSettingsLayout()), folder_(programFolder) {
+  setObjectName(QStringLiteral("frmMDIParent"));
+  setWindowTitle(QString::fromLatin1(kProgramTitle));
+  setAcceptDrops(true);
+  profile_ = QWebEngineProfile::defaultProfile();
+  filter_ = new PageRequestFilter(this);
+  profile_->setUrlRequestInterceptor(filter_);
+  connect(profile_, &QWebEngineProfile::downloadRequested, this, &frmMDIParent::onDownload);
+  buildBars();
+  buildMenus();
+}
+
+frmMDIParent::~frmMDIParent() {
+  profile_->setUrlRequestInterceptor(nullptr);
+  disconnect(profile_, nullptr, this, nullptr);
+  // The pages go before the profile's interceptor does.
+  for (const QPointer<frmMDIChild> &tab : std::as_const(TabWindows)) delete tab.data();
+}
+
+QString frmMDIParent::settingsPath() const { return QDir(folder_).filePath(QStringLiteral("VH_Roamer.ini")); }
+
+void frmMDIParent::buildBars() {
+  auto *central = new QWidget(this);
+  auto *column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  Picture1 = new QWidget(central);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  for (const ToolButtonRow &row : kToolButtons) {
+    auto *button = new QPushButton(Picture1);
+    button->setObjectName(QString::fromLatin1(row.name));
+    button->setToolTip(QString::fromLatin1(row.tip));
+    button->setText(QString::fromLatin1(row.name).mid(3, 2));
+    toolButtons << button;
+  }
+  Picture2 = new QWidget(central);
+  Picture2->setObjectName(QStringLiteral("Picture2"));
+  cmdStop = new QPushButton(QStringLiteral("Stop"), Picture2);
+  cmdStop->setObjectName(QStringLiteral("cmdStop"));
+  cmdStop->setToolTip(QStringLiteral("Stop loading current page"));
+  cmdGo = new QPushButton(QStringLiteral("Go"), Picture2);
+  cmdGo->setObjectName(QStringLiteral("cmdGo"));
+  cmdGo->setToolTip(QStringLiteral("Load page/file at address on right"));
+  txtAddress = new QComboBox(Picture2);
+  txtAddress->setObjectName(QStringLiteral("txtAddress"));
+  txtAddress->setEditable(true);
+  txtAddress->setInsertPolicy(QComboBox::NoInsert);
+  txtAddress->setFont(QFont(QStringLiteral("Calibri"), 11));
+  txtAddress->lineEdit()->installEventFilter(this);
+  cmdStyleBack = new QPushButton(QStringLiteral("<"), Picture2);
+  cmdStyleBack->setObjectName(QStringLiteral("cmdStyleBack"));
+  cmdStyleBack->setToolTip(QStringLiteral("Next style"));
+  cmdStyleForward = new QPushButton(QStringLiteral(">"), Picture2);
+  cmdStyleForward->setObjectName(QStringLiteral("cmdStyleForward"));
+  cmdStyleForward->setToolTip(QStringLiteral("Previous style"));
+  auto *strip = new QHBoxLayout(Picture2);
+  strip->addWidget(cmdStop);
+  strip->addWidget(cmdGo);
+  strip->addSpacing(px(200));
+  strip->addWidget(txtAddress, 1);
+  strip->addSpacing(px(120));
+  strip->addWidget(cmdStyleBack);
+  strip->addWidget(cmdStyleForward);
+  MDITabs1 = new QTabWidget(central);
+  MDITabs1->setObjectName(QStringLiteral("MDITabs1"));
+  MDITabs1->setMovable(false);
+  MDITabs1->tabBar()->installEventFilter(this);
+  column->addWidget(Picture1);
+  column->addWidget(Picture2);
+  column->addWidget(MDITabs1, 1);
+  setCentralWidget(central);
+
+  panelStatus = new QLabel(this);
+  panelStatus->setObjectName(QStringLiteral("Panel1"));
+  panelTime = new QLabel(this);
+  panelDate = new QLabel(this);
+  statusBar()->addWidget(panelStatus, 1);
+  statusBar()->addPermanentWidget(panelTime);
+  statusBar()->addPermanentWidget(panelDate);
+  panelStatus->installEventFilter(this);
+  auto *clock = new QTimer(this);
+  connect(clock, &QTimer::timeout, this, &frmMDIParent::updateClock);
+  clock->start(1000);
+  updateClock();
+
+  auto on = [this](const char *name, auto handler) { connect(toolButton(QString::fromLatin1(name)), &QPushButton::clicked, this, handler); };
+  auto onTab = [this, on](const char *name, void (frmMDIChild::*command)()) {
+    on(name, [this, command] {
+      if (frmMDIChild *tab = activeTab()) (tab->*command)();
+    });
+  };
+  on("cmdExitBrowser", [this] { close(); });
+  on("cmdSettings", [] { ShowOptionNotAvailable(); });
+  on("cmdHome", [this] { GotoHomepage(); });
+  on("cmdStartup", [this] { GotoStartup(); });
+  onTab("cmdRefresh", &frmMDIChild::reload);
+  onTab("cmdZoomOut", &frmMDIChild::mnuView_ZoomOut_Clack);
+  onTab("cmdZoomIn", &frmMDIChild::mnuView_ZoomIn_Clack);
+  on("cmdLoaded", [] { ShowOptionNotAvailable(); });
+  onTab("cmdBack", &frmMDIChild::goBack);
+  onTab("cmdForward", &frmMDIChild::goForward);
+  on("cmdSwitchTabsBack", [this] { SwitchTabsBack(); });
+  on("cmdSwitchTabsForward", [this] { SwitchTabsForward(); });
+  on("cmdClose", [this] { CloseActiveTab(); });
+  on("cmdNewPage", [this] { NewPage(); });
+  on("cmdLoad", [this] { OpenHtmlFiles(QString()); });
+  on("cmdNewPageWithLink", [this] {
+    const QString link = QApplication::clipboard()->text().trimmed();
+    if (!link.isEmpty() && !link.contains(QLatin1Char('\n'))) OpenAddressInNewTab(link);
+  });
+  on("cmdFavourite", [] { ShowOptionNotAvailable(); });
+  onTab("cmdCapture", &frmMDIChild::mnuView_ScreenCapture_Clack);
+  on("cmdTextEditor", [] { ShowOptionNotAvailable(); });
+  onTab("cmdRTF", &frmMDIChild::mnuEdit_CopyToRTF_Clack);
+  on("cmdDirLister", [] { ShowOptionNotAvailable(); });
+  on("cmdExplorer", [] { QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::currentPath())); });
+  on("cmdWebList", [] { ShowOptionNotAvailable(); });
+  on("cmdHistory", [] { ShowOptionNotAvailable(); });
+  on("cmdSetBookmark", [] { ShowOptionNotAvailable(); });
+  on("cmdBookmarks", [] { ShowOptionNotAvailable(); });
+  connect(cmdGo, &QPushButton::clicked, this, &frmMDIParent::Go);
+  connect(cmdStop, &QPushButton::clicked, this, [this] {
+    if (frmMDIChild *tab = activeTab()) tab->stop();
+  });
+  connect(cmdStyleBack, &QPushButton::clicked, this, [this] { StepTabStyle(false); });
+  connect(cmdStyleForward, &QPushButton::clicked, this, [this] { StepTabStyle(true); });
+  connect(MDITabs1, &QTabWidget::currentChanged, this, [this] {
+    if (frmMDIChild *tab = activeTab()) txtAddress->setEditText(tab->currentAddress());
+    updateCaption();
+  });
+}
+
+QPushButton *frmMDIParent::toolButton(const QString &name) const {
+  for (QPushButton *b : toolButtons)
+    if (b->objectName() == name) return b;
+  return nullptr;
+}
+
+void frmMDIParent::buildMenus() {
+  auto add = [this](QMenu *menu, const QString &caption, const QKeySequence &keys, auto handler) {
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(caption);
+    if (!keys.isEmpty()) action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  auto tabCommand = [this](void (frmMDIChild::*command)()) {
+    return [this, command] {
+      if (frmMDIChild *tab = activeTab()) (tab->*command)();
+    };
+  };
+  auto later = [] { ShowOptionNotAvailable(); };
+  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+  add(file, QStringLiteral("&Open HTML file(s)"), QKeySequence(QStringLiteral("Ctrl+O")), [this] { OpenHtmlFiles(QString()); });
+  add(file, QStringLiteral("&New page with link"), QKeySequence(QStringLiteral("Ctrl+N")),
+      [this] { toolButton(QStringLiteral("cmdNewPageWithLink"))->click(); });
+  add(file, QStringLiteral("&Blank page"), QKeySequence(QStringLiteral("Ctrl+B")), [this] { NewPage(); });
+  add(file, QStringLiteral("&Directory lister"), QKeySequence(QStringLiteral("F12")), later);
+  add(file, QStringLiteral("Windows E&xplorer"), QKeySequence(QStringLiteral("Ctrl+Shift+F9")),
+      [this] { toolButton(QStringLiteral("cmdExplorer"))->click(); });
+  add(file, QStringLiteral("&Print page"), QKeySequence(QStringLiteral("Ctrl+P")), tabCommand(&frmMDIChild::mnuFile_Print_Clack));
+  add(file, QStringLiteral("&Quit program"), QKeySequence(), [this] { close(); });
+  QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  add(edit, QStringLiteral("Edit &drop down list"), QKeySequence(QStringLiteral("Ctrl+D")), later);
+  add(edit, QStringLiteral("&View source"), QKeySequence(), tabCommand(&frmMDIChild::mnuEdit_ViewSource_Clack));
+  add(edit, QStringLiteral("Copy page to edito&r"), QKeySequence(QStringLiteral("Ctrl+R")),
+      tabCommand(&frmMDIChild::mnuEdit_CopyToRTF_Clack));
+  add(edit, QStringLiteral("Text &editor"), QKeySequence(QStringLiteral("Ctrl+F9")), later);
+  QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+  add(view, QStringLiteral("Goto your start&up"), QKeySequence(QStringLiteral("Ctrl+U")), [this] { GotoStartup(); });
+  add(view, QStringLiteral("&Goto your homepage"), QKeySequence(QStringLiteral("Ctrl+G")), [this] { GotoHomepage(); });
+  add(view, QStringLiteral("Goto your &favourite website"), QKeySequence(QStringLiteral("Ctrl+F")), [this] {
+    if (!settings.text(line::YourFavourite).isEmpty()) ShowOptionNotAvailable();
+  });
+  add(view, QStringLiteral("Show list of &websites"), QKeySequence(QStringLiteral("Ctrl+W")), later);
+  add(view, QStringLiteral("Consult &history list"), QKeySequence(QStringLiteral("Ctrl+H")), later);
+  add(view, QStringLiteral("&Bookmark this page"), QKeySequence(QStringLiteral("Ctrl+K")), later);
+  add(view, QStringLiteral("&List of bookmarks"), QKeySequence(QStringLiteral("Ctrl+L")), later);
+  add(view, QStringLiteral("Zoom &in"), QKeySequence(QStringLiteral("F4")), tabCommand(&frmMDIChild::mnuView_ZoomIn_Clack));
+  add(view, QStringLiteral("Zoom &out"), QKeySequence(QStringLiteral("Shift+F4")), tabCommand(&frmMDIChild::mnuView_ZoomOut_Clack));
+  add(view, QStringLiteral("&Capture screen"), QKeySequence(QStringLiteral("Ctrl+F1")),
+      tabCommand(&frmMDIChild::mnuView_ScreenCapture_Clack));
+  add(view, QStringLiteral("Resi&ze buttons"), QKeySequence(QStringLiteral("Ctrl+F11")), [this] { LayoutButtons(1); });
+  add(view, QStringLiteral("Program window si&ze"), QKeySequence(QStringLiteral("Ctrl+Shift+F2")), [this] { ProgramWindowSize(); });
+  add(view, QStringLiteral("&List of loaded pages"), QKeySequence(QStringLiteral("F8")), later);
+  QMenu *misc = menuBar()->addMenu(QStringLiteral("Miscellaneous"));
+  add(misc, QStringLiteral("&Help text"), QKeySequence(QStringLiteral("F1")), later);
+  add(misc, QStringLiteral("&Email program"), QKeySequence(QStringLiteral("Ctrl+E")), later);
+  add(misc, QStringLiteral("Calen&dar"), QKeySequence(QStringLiteral("Ctrl+Shift+F11")), tabCommand(&frmMDIChild::mnuEdit_Calendar_Clack));
+  add(misc, QStringLiteral("&Show date and time"), QKeySequence(QStringLiteral("Shift+F11")), later);
+  add(misc, QStringLiteral("&Settings"), QKeySequence(QStringLiteral("F3")), later);
+}
+
+void frmMDIParent::updateCaption() {
+  // As a frame with a maximised document window: the program, then the
+  // active tab's caption.
+  const int index = MDITabs1->currentIndex();
+  QString caption = QString::fromLatin1(kProgramTitle);
+  if (index >= 0) caption += QStringLiteral(" - [") + MDITabs1->tabText(index) + QLatin1Char(']');
+  setWindowTitle(caption);
+}
+
+void frmMDIParent::updateClock() {
+  const QDateTime now = QDateTime::currentDateTime();
+  panelTime->setText(now.toString(QStringLiteral("hh:mm")));
+  panelDate->setText(now.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
+  // The whole tail is one argument; quotes round it are dropped.
+  QString argument = arguments.join(QLatin1Char(' '));
+  if (argument == QLatin1String("\""))
+    argument.clear();
+  else if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) && argument.endsWith(QLatin1Char('"')))
+    argument = argument.mid(1, argument.size() - 2);
+  StartAddress = argument;
+  const QString path = settingsPath();
+  if (!QFileInfo(path).isFile())
+    ShowCannotLocate(path);
+  else
+    settings.readFile(path);
+  filter_->setVideoPermission(int(settings.number(line::VideoPermission)));
+  tabStyle_ = int(settings.number(line::TabStyle));
+  applyTabStyle(MDITabs1, tabStyle_);
+  statusBar()->setVisible(settings.number(line::StatusBarVisible) == 1);
+  LayoutButtons(0);
+  if (settings.number(line::MaximiseWindowAtStartup) == 1) {
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    restoreMainWindowPlacement(this, {int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
+                                      int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))});
+  }
+}
+
+void frmMDIParent::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  if (firstActivation_) {
+    firstActivation_ = false;
+    QTimer::singleShot(0, this, &frmMDIParent::firstActivation);
+  }
+}
+
+void frmMDIParent::firstActivation() {
+  if (!StartAddress.isEmpty())
+    OpenAddressInNewTab(StartAddress);
+  else if (settings.number(line::AutoStart) == 1)
+    OpenAddressInNewTab(settings.text(line::AutoStartPage));
+  else if (settings.number(line::LoadFavouriteSiteOnStart) == 1 && !settings.text(line::YourFavourite).isEmpty())
+    ShowOptionNotAvailable();
+  StartAddress.clear();
+}
+
+// --- Opening pages ---
+
+frmMDIChild *frmMDIParent::OpenAddressInNewTab(const QString &address) {
+  const int slot = TabList.FindFreeTabSlot();
+  if (slot == 0) return nullptr;
+  QString pending = address;
+  if (pending.isEmpty()) pending = settings.text(line::DefaultNewPage);
+  if (pending.isEmpty()) pending = QString::fromLatin1(kBuiltInStartPage);
+  auto *tab = new frmMDIChild(*this, slot, pending, MDITabs1);
+  TabWindows.insert(slot, tab);
+  TabList.take(slot, pending);
+  showTab(tab);
+  AddAddressToList(pending);
+  return tab;
+}
+
+frmMDIChild *frmMDIParent::OpenAddressAsNewWindow(const QString &address) {
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  txtAddress->setEditText(address);
+  frmMDIChild *tab = OpenAddressInNewTab(address);
+  QApplication::restoreOverrideCursor();
+  return tab;
+}
+
+void frmMDIParent::OpenHtmlFiles(const QString &path) {
+  // The file chooser is not part of the suite yet.
+  if (path.isEmpty()) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  OpenAddressAsNewWindow(path);
+}
+
+void frmMDIParent::showTab(frmMDIChild *tab) {
+  // The tabs stand in slot order, so the strip reads as the slots do.
+  int at = 0;
+  while (at < MDITabs1->count()) {
+    auto *other = qobject_cast<frmMDIChild *>(MDITabs1->widget(at));
+    if (other && other->slot() > tab->slot()) break;
+    ++at;
+  }
+  MDITabs1->insertTab(at, tab, TabList.entry(tab->slot()).Title);
+  MDITabs1->setCurrentWidget(tab);
+  tab->vbWB1->setFocus();
+}
+
+void frmMDIParent::AddAddressToList(const QString &address) {
+  if (address.isEmpty() || txtAddress->findText(address, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+  const QString shown = txtAddress->currentText();
+  txtAddress->addItem(address);
+  txtAddress->setEditText(shown);
+}
+
+QStringList frmMDIParent::addressList() const {
+  QStringList list;
+  for (int i = 0; i < txtAddress->count(); ++i) list << txtAddress->itemText(i);
+  return list;
+}
+
+// --- Frame commands ---
+
+void frmMDIParent::Go() {
+  const QString typed = txtAddress->currentText();
+  if (typed.isEmpty()) return;
+  const QString address = goAddress(typed);
+  txtAddress->setEditText(address);
+  OpenAddressInNewTab(address);
+}
+
+void frmMDIParent::NewPage() {
+  // The window that asks for an address is not part of the suite yet.
+  if (settings.number(line::AskAboutNewPage) == 1) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  OpenAddressInNewTab(settings.text(line::AutoStartPage));
+}
+
+void frmMDIParent::GotoStartup() {
+  if (!settings.text(line::AutoStartPage).isEmpty()) OpenAddressInNewTab(settings.text(line::AutoStartPage));
+}
+
+void frmMDIParent::GotoHomepage() {
+  if (!settings.text(line::YourHomepage).isEmpty()) OpenAddressInNewTab(settings.text(line::YourHomepage));
+}
+
+frmMDIChild *frmMDIParent::activeTab() const { return qobject_cast<frmMDIChild *>(MDITabs1->currentWidget()); }
+
+void frmMDIParent::SwitchTabsForward() {
+  frmMDIChild *tab = activeTab();
+  if (!tab) return;
+  const int slot = TabList.nextOpen(tab->slot());
+  if (slot && TabWindows.value(slot)) MDITabs1->setCurrentWidget(TabWindows.value(slot));
+}
+
+void frmMDIParent::SwitchTabsBack() {
+  frmMDIChild *tab = activeTab();
+  if (!tab) return;
+  const int slot = TabList.previousOpen(tab->slot());
+  if (slot && TabWindows.value(slot)) MDITabs1->setCurrentWidget(TabWindows.value(slot));
+}
+
+void frmMDIParent::CloseActiveTab() {
+  if (frmMDIChild *tab = activeTab()) closeTab(tab);
+}
+
+bool frmMDIParent::closeTab(frmMDIChild *tab) {
+  if (!tab->mayClose()) return false;
+  txtAddress->setEditText(QString());
+  TabList.release(tab->slot());
+  TabWindows.remove(tab->slot());
+  MDITabs1->removeTab(MDITabs1->indexOf(tab));
+  tab->deleteLater();
+  return true;
+}
+
+int frmMDIParent::zoomStep() const { return std::clamp(int(settings.value(line::ZoomLevel).toDouble()), 0, 4); }
+void frmMDIParent::setZoomStep(int step) { settings.setValue(line::ZoomLevel, double(std::clamp(step, 0, 4))); }
+
+int frmMDIParent::buttonStep() const { return std::clamp(int(settings.number(line::ButtonSizeStep)), 0, 4); }
+
+void frmMDIParent::LayoutButtons(int advance) {
+  int step = buttonStep();
+  if (advance == 1) step = (step + 1) % 5;
+  settings.setValue(line::ButtonSizeStep, step);
+  const int e = 80 * step, h = e / 2;
+  Picture1->setFixedHeight(px(520 + h));
+  Picture2->setFixedHeight(px(540 + h));
+  int n = 0;
+  for (QPushButton *b : toolButtons) {
+    b->setGeometry(px((e + 426) * n + 160), px(120), px(e + 400), px(380 + h));
+    ++n;
+  }
+  for (QPushButton *b : {cmdStop, cmdGo, cmdStyleForward, cmdStyleBack}) b->setFixedSize(px(e + 400), px(380 + h));
+  layoutAddressStrip();
+}
+
+void frmMDIParent::layoutAddressStrip() {
+  // Stop and Go at the left, the style buttons flush right, the address box
+  // between them; the strip's layout keeps that as the frame resizes.
+  auto *row = qobject_cast<QHBoxLayout *>(Picture2->layout());
+  if (!row) return;
+  row->setContentsMargins(px(160), px(80), 0, px(80));
+  row->setSpacing(px(40));
+  txtAddress->setMinimumWidth(px(2000));
+}
+
+void frmMDIParent::StepTabStyle(bool forwards) {
+  tabStyle_ = CycleTabStyle(tabStyle_, forwards);
+  applyTabStyle(MDITabs1, tabStyle_);
+}
+
+void frmMDIParent::ProgramWindowSize() {
+  WindowSizeLists lists;
+  lists.placements = screenSizePlacements();
+  lists.percents = screenSizePercentages();
+  lists.placeButton = QStringLiteral("&Size");
+  lists.percentButton = QStringLiteral("&Percent");
+  lists.placeChoice = int(settings.number(line::WindowSizeChoice));
+  lists.percentChoice = int(settings.number(line::WindowSizePercent));
+  Host::current().DialogResult = 0;
+  frmWindowSize::showModal(lists, this);
+  const int result = Host::current().DialogResult;
+  if (result != 1 && result != 2) return;
+  const int index = Host::current()
+                        .value(result == 1 ? QStringLiteral("WindowPositionPreset") : QStringLiteral("WindowPercentIndex"))
+                        .toInt();
+  settings.setValue(result == 1 ? line::WindowSizeChoice : line::WindowSizePercent, index);
+  const std::optional<TwipsRect> area = workAreaOf(this);
+  if (!area) return;
+  setWindowState(Qt::WindowNoState);
+  static const QList<int> kPercents = {30, 40, 50, 60, 70, 80, 85, 90, 95};
+  applyPlacement(this, windowSizePlace(result, index, kPercents, *area, placementOf(this)));
+  if (frmMDIChild *tab = activeTab()) tab->mnuView_WindowSize_Clack();
+}
+
+void frmMDIParent::setStatusText(const QString &text) { panelStatus->setText(text); }
+QString frmMDIParent::statusText() const { return panelStatus->text(); }
+
+void frmMDIParent::StatusPrompt() {
+  const QString text = statusText();
+  if (text.isEmpty()) return;
+  if (msgBox(QStringLiteral("Load the following URL?") + kCrLf + kCrLf + text, mb::YesNo | mb::Question) != mb::Yes) return;
+  txtAddress->setEditText(text);
+  AddAddressToList(text);
+  if (frmMDIChild *tab = activeTab()) tab->navigate(text);
+}
+
+bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+      Go();
+      return true;
+    }
+  }
+  if (watched == panelStatus && event->type() == QEvent::MouseButtonRelease) {
+    StatusPrompt();
+    return true;
+  }
+  // A double click on the tab strip's empty part opens the default page.
+  if (watched == MDITabs1->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
+    OpenAddressInNewTab(settings.text(line::DefaultNewPage));
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Downloads ---
+
+void frmMDIParent::onDownload(QWebEngineDownloadRequest *download) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  const QString proposed = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(downloadFileName(download->url()));
+  const std::optional<QString> answer = inputBox(QStringLiteral("Save the download as:"), QString::fromLatin1(kProgramTitle), proposed);
+  if (!answer || answer->trimmed().isEmpty()) {
+    download->cancel();
+    return;
+  }
+  const QFileInfo target(QDir(folder).absoluteFilePath(answer->trimmed()));
+  if (!target.dir().exists() || target.fileName().isEmpty()) {
+    ReportSaveDeleteFailure(target.filePath(), false, QStringLiteral("The folder does not exist."));
+    download->cancel();
+    return;
+  }
+  download->setDownloadDirectory(target.absolutePath());
+  download->setDownloadFileName(target.fileName());
+  connect(download, &QWebEngineDownloadRequest::stateChanged, this, [download](QWebEngineDownloadRequest::DownloadState state) {
+    if (state != QWebEngineDownloadRequest::DownloadInterrupted) return;
+    msgBox(QStringLiteral("OnFileDLResponse - Server error. CODE: ") + StatusCodeText(12152) + kCrLf +
+               QStringLiteral("Aborting Download...") + kCrLf + download->interruptReasonString(),
+           mb::OkOnly | mb::Critical);
+  });
+  download->accept();
+}
+
+// --- Drops and exit ---
+
+void frmMDIParent::dragEnterEvent(QDragEnterEvent *event) { event->acceptProposedAction(); }
+
+void frmMDIParent::dropEvent(QDropEvent *event) {
+  const QMimeData *data = event->mimeData();
+  if (!data->hasUrls()) {
+    msgBox(QStringLiteral("Data is an unspecified format."), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  for (const QUrl &url : data->urls())
+    if (url.isLocalFile()) OpenHtmlFiles(url.toLocalFile());
+  event->acceptProposedAction();
+}
+
+bool frmMDIParent::WriteSettings() {
+  const TwipsRect place = placementOf(this);
+  if (!isMaximized() && !isMinimized()) {
+    settings.setValue(line::MainLeft, place.left);
+    settings.setValue(line::MainTop, place.top);
+    settings.setValue(line::MainWidth, place.width);
+    settings.setValue(line::MainHeight, place.height);
+  }
+  settings.setValue(line::TabStyle, tabStyle_);
+  QString error;
+  if (!settings.writeFile(settingsPath(), &error)) {
+    ReportSaveDeleteFailure(settingsPath(), false, error);
+    return false;
+  }
+  return true;
+}
+
+void frmMDIParent::closeEvent(QCloseEvent *event) {
+  if (IsRedundantCopy) {
+    event->accept();
+    return;
+  }
+  QApplication::restoreOverrideCursor();
+  WriteSettings();
+  if (settings.number(line::ConfirmExit) == 1) {
+    Host::current().DialogResult = 0;
+    frmDoExit::showModal(QString::fromLatin1(kProgramTitle), this);
+    if (Host::current().DialogResult != 1) {
+      event->ignore();
+      return;
+    }
+  }
+  // Each tab may still ask before it goes.
+  for (int i = MDITabs1->count() - 1; i >= 0; --i) {
+    auto *tab = qobject_cast<frmMDIChild *>(MDITabs1->widget(i));
+    if (tab && !closeTab(tab)) {
+      event->ignore();
+      return;
+    }
+  }
+  event->accept();
+}
+
+}  // namespace vh::roamer
+
+#include "moc_roamer_window.cpp"

@@ -1,0 +1,115 @@
+#pragma once
+// VH_Roamer's main window: the tabs, the tool bar, the address strip, the
+// menus and the status bar; it reads the settings at start-up and writes
+// them at exit.
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include "common/platform/system/positional_settings.h"
+#include "web_browser/tab_slots.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWebEngineDownloadRequest;
+class QWebEngineProfile;
+class QWidget;
+
+namespace vh::roamer {
+
+class frmMDIChild;
+class PageRequestFilter;
+
+inline constexpr const char *kProgramTitle = "VH_Roamer";
+
+class frmMDIParent : public QMainWindow {
+  Q_OBJECT
+ public:
+  // `programFolder` holds VH_Roamer.ini and the list files.
+  explicit frmMDIParent(const QString &programFolder, QWidget *parent = nullptr);
+  ~frmMDIParent() override;
+
+  // Start-up: the address from the command line, the settings, the place.
+  void MDIForm_Load(const QStringList &arguments);
+  QString StartAddress;
+  bool IsRedundantCopy = false;
+
+  PositionalSettings settings;
+  QString settingsPath() const;
+  TabTable TabList;
+  QHash<int, QPointer<frmMDIChild>> TabWindows;
+
+  QWebEngineProfile *profile() const { return profile_; }
+  PageRequestFilter *requestFilter() const { return filter_; }
+
+  QTabWidget *MDITabs1 = nullptr;
+  QComboBox *txtAddress = nullptr;
+  QPushButton *cmdGo = nullptr, *cmdStop = nullptr, *cmdStyleBack = nullptr, *cmdStyleForward = nullptr;
+  QWidget *Picture1 = nullptr, *Picture2 = nullptr;
+  QLabel *panelStatus = nullptr, *panelTime = nullptr, *panelDate = nullptr;
+  QList<QPushButton *> toolButtons;
+  QPushButton *toolButton(const QString &name) const;
+
+  // Page opening.
+  frmMDIChild *OpenAddressInNewTab(const QString &address);
+  frmMDIChild *OpenAddressAsNewWindow(const QString &address);
+  void OpenHtmlFiles(const QString &path);
+  void AddAddressToList(const QString &address);
+  QStringList addressList() const;
+
+  // Frame commands.
+  void Go();
+  void NewPage();
+  void SwitchTabsForward();
+  void SwitchTabsBack();
+  void CloseActiveTab();
+  bool closeTab(frmMDIChild *tab);
+  void GotoStartup();
+  void GotoHomepage();
+  void LayoutButtons(int advance);
+  void ProgramWindowSize();
+  void StepTabStyle(bool forwards);
+  void StatusPrompt();
+  frmMDIChild *activeTab() const;
+  int zoomStep() const;
+  void setZoomStep(int step);
+
+  void setStatusText(const QString &text);
+  QString statusText() const;
+  int buttonStep() const;
+  int tabStyle() const { return tabStyle_; }
+
+  // Writes the settings file; false with a message when it cannot.
+  bool WriteSettings();
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildMenus();
+  void buildBars();
+  void onDownload(QWebEngineDownloadRequest *download);
+  void layoutAddressStrip();
+  void firstActivation();
+  void onTabClosing(frmMDIChild *tab);
+  void showTab(frmMDIChild *tab);
+  void updateClock();
+ public:
+  void updateCaption();
+
+  QString folder_;
+  QWebEngineProfile *profile_ = nullptr;
+  PageRequestFilter *filter_ = nullptr;
+  bool firstActivation_ = true;
+  int tabStyle_ = 0;
+  bool exiting_ = false;
+};
+
+}  // namespace vh::roamer

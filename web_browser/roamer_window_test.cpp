@@ -1,0 +1,221 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QComboBox>
+#include <QWebEngineHistory>
+
+#include <QListWidget>
+
+#include "common/core/window_placement.h"
+#include "common/format_dialogs/calendar_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/system/message_box.h"
+#include "web_browser/test_roamer_window.h"
+
+namespace vh::roamer::test {
+namespace {
+
+TEST_F(RoamerWindowTest, GoOpensEachAddressInANewTabAndGrowsTheList) {
+  writeSettings();
+  start();
+  const QString a = server.url(QStringLiteral("/a")), b = server.url(QStringLiteral("/b"));
+  for (const QString &address : {a, b}) {
+    frame->txtAddress->setEditText(address);
+    QTest::keyClick(frame->txtAddress->lineEdit(), Qt::Key_Return);
+  }
+  ASSERT_EQ(frame->MDITabs1->count(), 2);
+  EXPECT_TRUE(frame->addressList().contains(a));
+  EXPECT_TRUE(frame->addressList().contains(b));
+  auto *second = frame->activeTab();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->slot(), 2);
+  ASSERT_TRUE(waitLoaded(second, b, "Page b"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frame->MDITabs1->tabText(frame->MDITabs1->indexOf(second)) == "Page b"; }, 5000));
+  EXPECT_EQ(frame->windowTitle(), "VH_Roamer - [Page b]");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RoamerWindowTest, BackAndForwardButtonsMoveThroughTheTabsPages) {
+  writeSettings();
+  start();
+  const QString a = server.url(QStringLiteral("/a")), c = server.url(QStringLiteral("/c"));
+  frmMDIChild *tab = frame->OpenAddressInNewTab(a);
+  ASSERT_TRUE(waitLoaded(tab, a, "Page a"));
+  tab->navigate(c);
+  ASSERT_TRUE(waitLoaded(tab, c, "Page c"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tab->vbWB1->history()->canGoBack(); }, 5000));
+  frame->toolButton(QStringLiteral("cmdBack"))->click();
+  EXPECT_TRUE(waitLoaded(tab, a, "Page a"));
+  frame->toolButton(QStringLiteral("cmdForward"))->click();
+  EXPECT_TRUE(waitLoaded(tab, c, "Page c"));
+}
+
+TEST_F(RoamerWindowTest, NextAndPreviousTabSkipAClosedSlot) {
+  writeSettings();
+  start();
+  frmMDIChild *one = frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  frmMDIChild *two = frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")));
+  frmMDIChild *three = frame->OpenAddressInNewTab(server.url(QStringLiteral("/c")));
+  frame->MDITabs1->setCurrentWidget(two);
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  EXPECT_EQ(frame->MDITabs1->count(), 2);
+  frame->MDITabs1->setCurrentWidget(one);
+  frame->toolButton(QStringLiteral("cmdSwitchTabsForward"))->click();
+  EXPECT_EQ(frame->activeTab(), three);
+  frame->toolButton(QStringLiteral("cmdSwitchTabsForward"))->click();
+  EXPECT_EQ(frame->activeTab(), one);
+  frame->toolButton(QStringLiteral("cmdSwitchTabsBack"))->click();
+  EXPECT_EQ(frame->activeTab(), three);
+  // The freed slot is the next tab's.
+  EXPECT_EQ(frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")))->slot(), 2);
+}
+
+TEST_F(RoamerWindowTest, ZoomKeysStepWithinTheFiveSteps) {
+  writeSettings();
+  start();
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  QAction *in = menuAction(QStringLiteral("Zoom &in")), *out = menuAction(QStringLiteral("Zoom &out"));
+  ASSERT_TRUE(in && out);
+  EXPECT_EQ(in->shortcut(), QKeySequence(QStringLiteral("F4")));
+  for (int i = 0; i < 6; ++i) in->trigger();
+  EXPECT_EQ(frame->zoomStep(), 4);
+  EXPECT_DOUBLE_EQ(tab->vbWB1->zoomFactor(), zoomFactorOfStep(4));
+  for (int i = 0; i < 6; ++i) out->trigger();
+  EXPECT_EQ(frame->zoomStep(), 0);
+  EXPECT_DOUBLE_EQ(tab->vbWB1->zoomFactor(), zoomFactorOfStep(0));
+}
+
+TEST_F(RoamerWindowTest, MissingPageLogsItsStatusText) {
+  writeSettings();
+  start();
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/missing")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tab->txtLog->toPlainText().contains("StatusCode: "); }, 15000));
+  EXPECT_TRUE(tab->txtLog->toPlainText().contains("StatusCode: Object not found."));
+}
+
+struct PopupCase {
+  int policy;
+  int answer;  // to the question, when asked
+  int tabsAfter;
+  bool asked;
+};
+
+class RoamerPopupTest : public RoamerWindowTest, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(RoamerPopupTest, PagesWindowFollowsThePolicy) {
+  const PopupCase c = GetParam();
+  writeSettings([&](PositionalSettings &s) { s.setValue(line::PopupPolicy, c.policy); });
+  start();
+  prompts().queueAnswer(c.answer);
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/popup")));
+  ASSERT_TRUE(waitLoaded(tab, server.url(QStringLiteral("/popup")), "Popup"));
+  // A window the policy refuses never comes: give it time to show it would.
+  if (c.tabsAfter > 1)
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->MDITabs1->count() == c.tabsAfter; }, 5000));
+  else
+    QTest::qWait(1500);
+  EXPECT_EQ(frame->MDITabs1->count(), c.tabsAfter);
+  EXPECT_EQ(!prompts().messages.isEmpty(), c.asked);
+  if (c.asked) {
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Load this item into a new window?"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, RoamerPopupTest,
+                         ::testing::Values(PopupCase{0, mb::Yes, 1, false}, PopupCase{1, mb::Yes, 2, false},
+                                           PopupCase{2, mb::No, 1, true}, PopupCase{2, mb::Yes, 2, true}));
+
+TEST_F(RoamerWindowTest, ClosingATabAsksWhenTheSettingsSaySo) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmWindowClose, 1); });
+  start();
+  frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  prompts().queueAnswer(mb::No);
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Close the current window ?"));
+  EXPECT_EQ(frame->MDITabs1->count(), 1);
+  EXPECT_TRUE(frame->TabList.isOpen(1));
+  prompts().queueAnswer(mb::Yes);
+  frame->toolButton(QStringLiteral("cmdClose"))->click();
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+  EXPECT_FALSE(frame->TabList.isOpen(1));
+}
+
+TEST_F(RoamerWindowTest, ExitWritesTheWholeSettingsFile) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::TabStyle, 5); });
+  start();
+  frame->cmdStyleForward->click();  // 5 -> 6
+  menuAction(QStringLiteral("&Quit program"))->trigger();
+  const QByteArray bytes = readFile(QStringLiteral("VH_Roamer.ini"));
+  EXPECT_EQ(bytes.count("\r\n"), kSettingsLines);
+  EXPECT_EQ(bytes.split('\n').value(line::TabStyle - 1).trimmed(), "6");
+}
+
+TEST_F(RoamerWindowTest, StartAddressOpensAtFirstShowAndMissingSettingsAreSaid) {
+  start({server.url(QStringLiteral("/b"))});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->MDITabs1->count() == 1; }, 5000));
+  EXPECT_TRUE(waitLoaded(frame->activeTab(), server.url(QStringLiteral("/b")), "Page b"));
+}
+
+TEST_F(RoamerWindowTest, LaterWindowsSayTheyAreNotAvailable) {
+  writeSettings();
+  start();
+  for (const char *caption : {"Consult &history list", "&Settings", "&Bookmark this page"}) {
+    prompts().clear();
+    menuAction(QString::fromLatin1(caption))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << caption;
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  }
+}
+
+TEST_F(RoamerWindowTest, ResizeButtonsFiveTimesReturnsToTheStart) {
+  writeSettings();
+  start();
+  const int before = frame->toolButtons.first()->height();
+  QAction *resize = menuAction(QStringLiteral("Resi&ze buttons"));
+  resize->trigger();
+  EXPECT_GT(frame->toolButtons.first()->height(), before);
+  for (int i = 0; i < 4; ++i) resize->trigger();
+  EXPECT_EQ(frame->toolButtons.first()->height(), before);
+}
+
+TEST_F(RoamerWindowTest, CalendarMenuShowsTheMonthCalendar) {
+  writeSettings();
+  start();
+  frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  int shown = 0;
+  frmMonthCalendar::setRunner([&](frmMonthCalendar &w) {
+    ++shown;
+    w.cboMonth->setCurrentIndex(1);
+    EXPECT_EQ(w.calendar->monthShown(), 2);
+  });
+  QAction *calendar = menuAction(QStringLiteral("Calen&dar"));
+  ASSERT_TRUE(calendar);
+  EXPECT_EQ(calendar->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F11")));
+  calendar->trigger();
+  frmMonthCalendar::setRunner({});
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(RoamerWindowTest, WindowSizePercentCentresTheFrame) {
+  writeSettings();
+  start();
+  frmWindowSize::setRunner([](frmWindowSize &w) {
+    w.lstSize->setCurrentRow(6);  // 85 %
+    w.cmdSize->click();
+  });
+  menuAction(QStringLiteral("Program window si&ze"))->trigger();
+  frmWindowSize::setRunner({});
+  const std::optional<TwipsRect> area = workAreaOf(frame.get());
+  ASSERT_TRUE(area);
+  const TwipsRect place = placementOf(frame.get());
+  EXPECT_NEAR(place.width, area->width * 85 / 100, 30);
+  EXPECT_NEAR(place.height, area->height * 85 / 100, 30);
+  EXPECT_EQ(frame->settings.number(line::WindowSizePercent), 6);
+}
+
+}  // namespace
+}  // namespace vh::roamer::test

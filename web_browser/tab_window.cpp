@@ -1,0 +1,275 @@
+#include "web_browser/tab_window.h"
+
+#include <QAuthenticator>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWebEngineCertificateError>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+
+#include "common/core/control_helpers.h"
+#include "common/format_dialogs/calendar_window.h"
+#include "common/platform/system/message_box.h"
+#include "web_browser/print_dialog.h"
+#include "web_browser/roamer_settings.h"
+#include "web_browser/roamer_window.h"
+#include "web_browser/status_codes.h"
+
+namespace vh::roamer {
+
+void RoamerView::contextMenuEvent(QContextMenuEvent *event) { Q_EMIT contextMenuAsked(event->pos()); }
+
+frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, QWidget *parent)
+    : QWidget(parent), frame_(frame), slot_(slot) {
+  setObjectName(QStringLiteral("frmMDIChild"));
+  setProperty("Tag", QString::number(slot));
+  AddressOfWindow = address;
+  vbWB1 = new RoamerView(this);
+  vbWB1->setObjectName(QStringLiteral("vbWB1"));
+  vbWB1->setPage(new QWebEnginePage(frame.profile(), vbWB1));
+  frameLog = new QGroupBox(QStringLiteral(" Log window "), this);
+  frameLog->setObjectName(QStringLiteral("frameLog"));
+  frameLog->setFont(QFont(QStringLiteral("Segoe UI"), 8));
+  txtLog = new QPlainTextEdit(frameLog);
+  txtLog->setObjectName(QStringLiteral("txtLog"));
+  txtLog->setFrameShape(QFrame::NoFrame);
+  txtLog->setReadOnly(true);
+  txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+  auto *logLayout = new QVBoxLayout(frameLog);
+  logLayout->addWidget(txtLog);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(vbWB1, 3);
+  layout->addWidget(frameLog, 1);
+  frameLog->setVisible(frame.settings.number(line::ShowLogWindow) == 1);
+
+  QWebEnginePage *page = vbWB1->page();
+  connect(page, &QWebEnginePage::loadStarted, this, [this] {
+    frame_.setStatusText(QStringLiteral(" Loading page ..."));
+    AddToLog(QStringLiteral("vbWB1_BeforeNavigate2 --- ") + vbWB1->url().toString());
+  });
+  connect(page, &QWebEnginePage::loadFinished, this, [this](bool) {
+    frame_.setStatusText(QStringLiteral(" Done."));
+    AddToLog(QStringLiteral("vbWB1_DocumentComplete --- ") + vbWB1->url().toString());
+  });
+  connect(page, &QWebEnginePage::linkHovered, this, [this](const QString &link) {
+    if (!link.isEmpty()) frame_.setStatusText(link);
+  });
+  connect(page, &QWebEnginePage::titleChanged, this, [this](const QString &title) {
+    const int index = frame_.MDITabs1->indexOf(this);
+    if (index >= 0 && !title.isEmpty()) frame_.MDITabs1->setTabText(index, title);
+    frame_.updateCaption();
+    if (frame_.activeTab() == this) frame_.txtAddress->setEditText(currentAddress());
+  });
+  connect(page, &QWebEnginePage::urlChanged, this, [this] {
+    if (frame_.activeTab() == this) frame_.txtAddress->setEditText(currentAddress());
+  });
+  connect(page, &QWebEnginePage::loadingChanged, this, &frmMDIChild::onLoadingChanged);
+  connect(page, &QWebEnginePage::newWindowRequested, this, &frmMDIChild::onNewWindow);
+  connect(page, &QWebEnginePage::certificateError, this, &frmMDIChild::onCertificateError);
+  // No sign-in window yet: a page that asks for one is refused.
+  connect(page, &QWebEnginePage::authenticationRequired, this,
+          [](const QUrl &, QAuthenticator *authenticator) { *authenticator = QAuthenticator(); });
+  connect(page, &QWebEnginePage::proxyAuthenticationRequired, this,
+          [](const QUrl &, QAuthenticator *authenticator, const QString &) { *authenticator = QAuthenticator(); });
+  connect(page, &QWebEnginePage::windowCloseRequested, this, [] {});  // a page never closes its tab
+  connect(vbWB1, &RoamerView::contextMenuAsked, this, &frmMDIChild::contextMenuAt);
+  vbWB1->installEventFilter(this);
+  navigate(address);
+}
+
+QString frmMDIChild::currentAddress() const {
+  const QUrl url = vbWB1->url();
+  return url.isEmpty() ? AddressOfWindow : (url.isLocalFile() ? url.toLocalFile() : url.toString());
+}
+
+QString frmMDIChild::pageTitle() const { return vbWB1->title(); }
+
+void frmMDIChild::navigate(const QString &address) { vbWB1->setUrl(urlOfAddress(address)); }
+
+void frmMDIChild::AddToLog(const QString &line) {
+  txtLog->moveCursor(QTextCursor::End);
+  txtLog->insertPlainText(line + kCrLf);
+  txtLog->moveCursor(QTextCursor::End);
+}
+
+bool isIgnoredNavigateStatus(int code) {
+  return code == 0 || code == 100 || code == 200 || code == 202 || code == 302 || code == 408;
+}
+
+int navigateErrorCode(const QWebEngineLoadingInfo &info) {
+  const int code = info.errorCode();
+  switch (info.errorDomain()) {
+    case QWebEngineLoadingInfo::NoErrorDomain: return 0;
+    case QWebEngineLoadingInfo::HttpStatusCodeDomain: return code;
+    case QWebEngineLoadingInfo::CertificateErrorDomain: return certificateErrorCode(code);
+    case QWebEngineLoadingInfo::DnsErrorDomain: return 12007;
+    default: break;
+  }
+  // Chromium's net error numbers.
+  switch (code) {
+    case -3: return 12017;                         // aborted
+    case -7: case -118: return 12002;              // timed out
+    case -100: return 12030;                       // connection closed
+    case -101: return 12031;                       // connection reset
+    case -102: case -104: case -109: return 12029; // refused, failed, unreachable
+    case -105: case -137: return 12007;            // name not resolved
+    case -106: return 12163;                       // internet disconnected
+    case -300: return 12005;                       // invalid URL
+    case -301: return static_cast<int>(0x800C000Du);                  // unknown scheme
+    case -310: return 12156;                       // redirect loop
+    case -320: return 12152;                       // invalid response
+    default: return code;
+  }
+}
+
+int certificateErrorCode(int type) {
+  switch (type) {
+    case QWebEngineCertificateError::CertificateCommonNameInvalid: return 12038;
+    case QWebEngineCertificateError::CertificateDateInvalid: return 12037;
+    case QWebEngineCertificateError::CertificateAuthorityInvalid: return 12045;
+    case QWebEngineCertificateError::CertificateRevoked: return 12170;
+    case QWebEngineCertificateError::CertificateContainsErrors: return 12055;
+    default: return 12169;
+  }
+}
+
+void frmMDIChild::onLoadingChanged(const QWebEngineLoadingInfo &info) {
+  if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
+  const int code = navigateErrorCode(info);
+  if (isIgnoredNavigateStatus(code)) return;
+  AddToLog(QStringLiteral("vbWB1_NavigateError: ") + info.url().toString() + kCrLf + QStringLiteral("StatusCode: ") +
+           StatusCodeText(code));
+}
+
+void frmMDIChild::onNewWindow(QWebEngineNewWindowRequest &request) {
+  AddToLog(QStringLiteral("New Winodw2 ---"));
+  const QString address = request.requestedUrl().toString();
+  const int policy = int(frame_.settings.number(line::PopupPolicy));
+  if (policy == 0) return;  // not opened: the page gets no window
+  if (policy == 2 && msgBox(QStringLiteral("Load this item into a new window?") + kCrLf + kCrLf + address,
+                            mb::YesNo | mb::Question) != mb::Yes)
+    return;
+  frame_.txtAddress->setEditText(address);
+  frame_.OpenAddressAsNewWindow(address);
+}
+
+void frmMDIChild::onCertificateError(const QWebEngineCertificateError &error) {
+  QWebEngineCertificateError answer = error;
+  answer.defer();
+  const int code = certificateErrorCode(int(error.type()));
+  if (msgBox(QStringLiteral("Security Problem:") + kCrLf + StatusCodeText(code) + kCrLf + QStringLiteral("Proceed?"),
+             mb::YesNo | mb::Critical) == mb::Yes)
+    answer.acceptCertificate();
+  else
+    answer.rejectCertificate();
+}
+
+void frmMDIChild::contextMenuAt(const QPoint &pos) {
+  const QWebEngineContextMenuRequest *request = vbWB1->lastContextMenuRequest();
+  if (!request) return;
+  bool pageMenu = true;
+  if (request->mediaType() == QWebEngineContextMenuRequest::MediaTypeImage) {
+    AddToLog(QStringLiteral("OnContextMenu_IMAGE>> ") + request->mediaUrl().toString());
+    if (request->linkUrl().isValid())
+      AddToLog(QStringLiteral("OnContextMenu_IMAGE_ANCHOR>> ") + request->linkUrl().toString());
+  } else if (request->linkUrl().isValid()) {
+    AddToLog(QStringLiteral("OnContextMenu_ANCHOR>> ") + request->linkUrl().toString());
+  } else if (!request->selectedText().isEmpty()) {
+    AddToLog(QStringLiteral("OnContextMenu_TEXTSELECT"));
+  } else if (request->isContentEditable()) {
+    AddToLog(QStringLiteral("OnContextMenu_CONTROL"));
+    pageMenu = false;
+  } else {
+    AddToLog(QStringLiteral("OnContextMenu_Unknown_Default"));
+    pageMenu = false;
+  }
+  if (!pageMenu) return;
+  QMenu *menu = vbWB1->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(vbWB1->mapToGlobal(pos));
+}
+
+void frmMDIChild::applyZoom() { vbWB1->setZoomFactor(zoomFactorOfStep(frame_.zoomStep())); }
+
+void frmMDIChild::mnuView_ZoomIn_Clack() {
+  frame_.setZoomStep(std::min(frame_.zoomStep() + 1, kZoomSteps - 1));
+  applyZoom();
+}
+
+void frmMDIChild::mnuView_ZoomOut_Clack() {
+  frame_.setZoomStep(std::max(frame_.zoomStep() - 1, 0));
+  applyZoom();
+}
+
+void frmMDIChild::mnuFile_Print_Clack() {
+  auto *printer = new QPrinter(QPrinter::HighResolution);
+  PagePrintDialog dialog(printer, this);
+  if (!dialog.run()) {
+    delete printer;
+    return;
+  }
+  // The page prints in the background; the printer lives until it is done.
+  connect(vbWB1, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; }, Qt::SingleShotConnection);
+  vbWB1->print(printer);
+}
+
+// The text window these two fill is not part of the suite yet.
+void frmMDIChild::mnuEdit_ViewSource_Clack() { ShowOptionNotAvailable(); }
+void frmMDIChild::mnuEdit_CopyToRTF_Clack() { ShowOptionNotAvailable(); }
+void frmMDIChild::mnuView_ScreenCapture_Clack() { ShowOptionNotAvailable(); }
+
+void frmMDIChild::mnuEdit_Calendar_Clack() { frmMonthCalendar::showModal(this); }
+
+void frmMDIChild::mnuView_WindowSize_Clack() {
+  frame_.MDITabs1->setCurrentWidget(this);
+  updateGeometry();
+}
+
+void frmMDIChild::reload() { vbWB1->reload(); }
+void frmMDIChild::stop() { vbWB1->stop(); }
+void frmMDIChild::goBack() { vbWB1->back(); }
+void frmMDIChild::goForward() { vbWB1->forward(); }
+
+bool frmMDIChild::mayClose() {
+  if (frame_.IsRedundantCopy) return true;
+  if (frame_.settings.number(line::ConfirmWindowClose) != 1) return true;
+  return msgBox(QStringLiteral("Close the current window ?") + kCrLf + kCrLf + frame_.txtAddress->currentText(),
+                mb::YesNo | mb::Question) == mb::Yes;
+}
+
+void frmMDIChild::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Plus && (event->modifiers() & Qt::KeypadModifier)) {
+    mnuView_ZoomIn_Clack();
+    return;
+  }
+  if (event->key() == Qt::Key_Minus && (event->modifiers() & Qt::KeypadModifier)) {
+    mnuView_ZoomOut_Clack();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool frmMDIChild::eventFilter(QObject *watched, QEvent *event) {
+  // Keys typed in the page: Ctrl+O opens files, as everywhere in the frame.
+  if (watched == vbWB1 && event->type() == QEvent::ShortcutOverride) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_O && key->modifiers() == Qt::ControlModifier) {
+      frame_.OpenHtmlFiles(QString());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vh::roamer
+
+#include "moc_tab_window.cpp"

@@ -1,0 +1,94 @@
+#pragma once
+// One tab of VH_Roamer: a page view with an optional log below it.  The
+// frame hands the page commands to the active tab.
+
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWidget>
+
+class QGroupBox;
+class QPlainTextEdit;
+class QWebEngineCertificateError;
+class QWebEngineDownloadRequest;
+class QWebEngineLoadingInfo;
+class QWebEngineNewWindowRequest;
+
+namespace vh::roamer {
+
+class frmMDIParent;
+
+// The page view; it reports right-clicks to its tab, which decides whether
+// the page's own menu shows.
+class RoamerView : public QWebEngineView {
+  Q_OBJECT
+ public:
+  using QWebEngineView::QWebEngineView;
+ Q_SIGNALS:
+  void contextMenuAsked(const QPoint &pos);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent *event) override;
+};
+
+class frmMDIChild : public QWidget {
+  Q_OBJECT
+ public:
+  // The tab takes its slot and address when it is made; the page starts
+  // loading at once.
+  frmMDIChild(frmMDIParent &frame, int slot, const QString &address, QWidget *parent = nullptr);
+
+  int slot() const { return slot_; }
+  QString AddressOfWindow;
+  RoamerView *vbWB1 = nullptr;
+  QGroupBox *frameLog = nullptr;
+  QPlainTextEdit *txtLog = nullptr;
+  QString currentAddress() const;
+  QString pageTitle() const;
+
+  void mnuFile_Print_Clack();
+  void mnuView_ZoomIn_Clack();
+  void mnuView_ZoomOut_Clack();
+  void mnuEdit_ViewSource_Clack();
+  void mnuEdit_CopyToRTF_Clack();
+  void mnuEdit_Calendar_Clack();
+  void mnuView_WindowSize_Clack();
+  void mnuView_ScreenCapture_Clack();
+  void reload();
+  void stop();
+  void goBack();
+  void goForward();
+  void navigate(const QString &address);
+  void AddToLog(const QString &line);
+
+  // Asks, when the settings say so, whether the tab may close.
+  bool mayClose();
+  // The text a context menu of this kind logs and whether the page's own
+  // menu shows.
+  void contextMenuAt(const QPoint &pos);
+
+  static constexpr int kZoomSteps = 5;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void onLoadingChanged(const QWebEngineLoadingInfo &info);
+  void onNewWindow(QWebEngineNewWindowRequest &request);
+  void onCertificateError(const QWebEngineCertificateError &error);
+  void applyZoom();
+
+  frmMDIParent &frame_;
+  int slot_;
+};
+
+// A navigation error's code in the table of status texts: HTTP codes as
+// they are, Chromium's network errors as the Windows Internet codes that
+// mean the same where one fits; 0 for a status that logs nothing.
+int navigateErrorCode(const QWebEngineLoadingInfo &info);
+// A certificate problem as a Windows Internet code.
+int certificateErrorCode(int certificateErrorType);
+// Which error codes of a navigation are only noted, not logged.
+bool isIgnoredNavigateStatus(int code);
+
+}  // namespace vh::roamer
