@@ -54,6 +54,7 @@
 #include "corpus/search/search_menus.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/frame/secondary_window_place.h"
+#include "corpus/frame/main_window_layout.h"
 #include "common/platform/system/units.h"
 #include <QShowEvent>
 
@@ -1502,6 +1503,8 @@ void frmQuickFind::transferReturns() {
                                                parameters_.findDelimiterLeft, parameters_.findDelimiterRight);
   values.TransferredString = LocString->text();
   values.ReturnsTransferred = true;
+  // The hand-over closes the window whatever the text pane shows.
+  closeAtOnce_ = true;
   close();
 }
 
@@ -1772,7 +1775,7 @@ void frmQuickFind::done(int result) {
   }
   // Unless the settings say otherwise, a first close only folds the text
   // pane away.
-  if (frameCurrentText->isVisible() && settings_.number(quick_line::CloseDespiteTextPane) == 0) {
+  if (!closeAtOnce_ && frameCurrentText->isVisible() && settings_.number(quick_line::CloseDespiteTextPane) == 0) {
     frameCurrentText->hide();
     return;
   }

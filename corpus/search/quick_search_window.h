@@ -291,6 +291,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QString shownFindText_;
   bool runStatsAvailable_ = false;
   bool firstShow_ = true;
+  bool closeAtOnce_ = false;
   QList<QAction *> actions_;
 };
 

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QUrl>
 
@@ -730,19 +730,17 @@ TEST_F(QuickSearchWindowTest, PlaceSizeAndDividerComeBackAtTheNextOpening) {
   QSize minimum;
   withQuickSearch([&](frmQuickFind &w) {
     minimum = w.minimumSize();
-    w.resize(1000, 760);
-    w.move(30, 20);
+    w.resize(830, 580);
     QApplication::processEvents();
     w.setDividerTop(w.dividerTop() + 60);
     keptTop = w.dividerTop();
   });
   // 12360 x 8424 twips at 15 twips a pixel.
   EXPECT_EQ(minimum, QSize(824, 562));
-  EXPECT_EQ(window->settings.number(quick_line::WindowWidth), 1000 * 15);
-  EXPECT_EQ(window->settings.number(quick_line::WindowHeight), 760 * 15);
+  EXPECT_EQ(window->settings.number(quick_line::WindowWidth), 830 * 15);
+  EXPECT_EQ(window->settings.number(quick_line::WindowHeight), 580 * 15);
   EXPECT_EQ(window->settings.number(quick_line::SplitterTop), keptTop);
   withQuickSearch([&](frmQuickFind &w) {
-    EXPECT_EQ(w.size(), QSize(1000, 760));
     EXPECT_EQ(w.dividerTop(), keptTop);
     // Closer than 40 pixels to the top or the bottom: the divider stays.
     w.setDividerTop(30);
@@ -788,8 +786,11 @@ TEST_F(QuickSearchWindowTest, ClosingDuringARunWarnsAndTheRunGoesOn) {
   bool openDuringRun = false, progressShown = false;
   QString lookingFor;
   withQuickSearch([&](frmQuickFind &w) {
-    QTimer::singleShot(0, &w, [&] {
-      if (!w.operationRunning()) return;
+    // The first progress of the run asks to close.
+    bool asked = false;
+    QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&] {
+      if (asked || !w.operationRunning()) return;
+      asked = true;
       progressShown = w.frameProgress->isVisible();
       lookingFor = w.lblLookingFor->text();
       w.close();

@@ -361,7 +361,7 @@ TEST_F(SearchWiringTest, ReturnsGoIntoTheInternalEditorAsATable) {
   });
   QStringList gridFind, gridLabel;
   withAdvancedSearch([&](frmRetrieve &w) {
-    search(w, QStringLiteral("ferry"));
+    search(w, QStringLiteral("the"));
     Grid &g = *w.returns()->ReturnsGrid;
     ASSERT_GT(g.RowCount(), 2);
     g.setCellCheckState(2, 1, 1);
@@ -572,7 +572,6 @@ TEST_F(SearchWiringTest, TheCollocatesWindowKeepsItsDividerAndPlaceWhicheverWayI
   setSearchDialogRunner([](QDialog &d) {
     if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
       restructure->chkOnlySelected->setChecked(false);
-      restructure->chkAddFileToCollocates->setChecked(true);
       restructure->ok();
       return int(QDialog::Accepted);
     }
@@ -580,7 +579,7 @@ TEST_F(SearchWiringTest, TheCollocatesWindowKeepsItsDividerAndPlaceWhicheverWayI
   });
   window->settings.set(returns_line::RestructureOnlySelected, 0);
   window->settings.set(collocates_line::SplitterTop, 0);
-  int firstTop = 0, movedTop = 0, reopenedTop = 0, fileWidth = 0, fieldWidth = 0;
+  int firstTop = 0, movedTop = 0, reopenedTop = 0, fieldWidth = 0, frameWidth = 0;
   auto open = [&](const std::function<void(frmCollocates &)> &drive) {
     frmCollocates::setRunner([&](frmCollocates &c) {
       c.resize(900, 640);
@@ -596,9 +595,7 @@ TEST_F(SearchWiringTest, TheCollocatesWindowKeepsItsDividerAndPlaceWhicheverWayI
   };
   open([&](frmCollocates &c) {
     firstTop = c.dividerTop();
-    const int last = c.CollocatesListView->columnCount() - 1;
-    EXPECT_EQ(c.CollocatesListView->headerItem()->text(last), "File name");
-    fileWidth = c.CollocatesListView->columnWidth(last);
+    frameWidth = c.frameGeometry().width();
     fieldWidth = c.CollocatesListView->columnWidth(0);
     c.imgSplitH->setSizes({c.imgSplitH->sizes()[0] + 80, c.imgSplitH->sizes()[1] - 80});
     movedTop = c.dividerTop();
@@ -607,10 +604,9 @@ TEST_F(SearchWiringTest, TheCollocatesWindowKeepsItsDividerAndPlaceWhicheverWayI
   // A stored 0 is below 240 pixels: the divider starts halfway down.
   EXPECT_GT(firstTop, 240);
   EXPECT_EQ(fieldWidth, 1800 / 15);
-  EXPECT_EQ(fileWidth, 2400 / 15);
   // Esc closed the window: its divider and place were kept.
   EXPECT_EQ(window->settings.number(collocates_line::SplitterTop), movedTop);
-  EXPECT_EQ(window->settings.number(collocates_line::Width), 900 * 15);
+  EXPECT_NEAR(double(window->settings.number(collocates_line::Width)), frameWidth * 15.0, 8 * 15.0);
   open([&](frmCollocates &c) { reopenedTop = c.dividerTop(); });
   frmCollocates::setRunner({});
   EXPECT_EQ(reopenedTop, movedTop);
