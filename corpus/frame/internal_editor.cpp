@@ -9,6 +9,9 @@
 #include <functional>
 #include <QPointer>
 #include <QTextDocument>
+#include <QTextCursor>
+#include <QTextTable>
+#include <algorithm>
 
 #include "common/core/host.h"
 #include "common/platform/system/units.h"
@@ -27,6 +30,32 @@ QPointer<frm_RTF_HTM> &shownEditor() {
   return editor;
 }
 }  // namespace
+
+namespace {
+QList<QStringList> &nextEditorTable() {
+  static QList<QStringList> rows;
+  return rows;
+}
+
+void insertEditorTable(TextControl &text, const QList<QStringList> &rows) {
+  QTextEdit *editor = text.editor();
+  editor->setPlainText(QStringLiteral("\n\n"));
+  int columns = 0;
+  for (const QStringList &row : rows) columns = std::max(columns, int(row.size()));
+  if (rows.isEmpty() || columns == 0) return;
+  QTextCursor cursor(editor->document());
+  cursor.movePosition(QTextCursor::NextBlock);
+  QTextTableFormat format;
+  format.setColumnWidthConstraints(
+      QList<QTextLength>(columns, QTextLength(QTextLength::FixedLength, twipsToPixels(2000))));
+  QTextTable *table = cursor.insertTable(int(rows.size()), columns, format);
+  for (int r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < rows[r].size(); ++c) table->cellAt(r, c).firstCursorPosition().insertText(rows[r][c]);
+  editor->moveCursor(QTextCursor::Start);
+}
+}  // namespace
+
+void setNextEditorTable(const QList<QStringList> &rows) { nextEditorTable() = rows; }
 
 TextControl *openEditorText() { return shownEditor() ? shownEditor()->ThisTextCtrl : nullptr; }
 
@@ -142,6 +171,11 @@ void buildEditorMenus(frm_RTF_HTM &e) {
 void installInternalEditor(CorpusMainWindow &window) {
   frm_RTF_HTM::setPreparer([](frm_RTF_HTM &editor) {
     shownEditor() = &editor;
+    // A table the program hands over is not the user's writing.
+    if (!nextEditorTable().isEmpty() && Host::current().value(QStringLiteral("TextWindowMode"), 0).toInt() == 1) {
+      insertEditorTable(*editor.ThisTextCtrl, nextEditorTable());
+      nextEditorTable().clear();
+    }
     buildEditorMenus(editor);
     SharedWindowKeys::install(&editor);
     // Text written in the editor counts as a change of the storage

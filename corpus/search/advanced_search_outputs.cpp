@@ -18,6 +18,8 @@
 #include "common/platform/widgets/grid.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/internal_editor.h"
+#include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/text_utilities.h"
 #include "corpus/search/quick_returns.h"
 #include "corpus/frame/corpus_settings.h"
@@ -216,6 +218,29 @@ void frmRetrieve::exportHtml() {
   if (services_.openHtml) services_.openHtml(path);
 }
 
+void frmRetrieve::exportRtfTable() {
+  if (search_.isRunning()) return;
+  {
+    frmRTFexport options(handOver_, settings_, this);
+    const bool accepted = services_.runDialog ? services_.runDialog(options) : options.exec() == QDialog::Accepted;
+    if (!accepted || handOver_.DialogAccepted != 1) return;
+  }
+  ReturnsCellOptions o;
+  o.columns = handOver_.ExportColumns;
+  o.removeDelimiters = settings_.number(returns_line::RemoveFindDelimiters) == 1;
+  o.delimiterLeft = store_.findDelimiterLeft;
+  o.delimiterRight = store_.findDelimiterRight;
+  const bool onlyTicked = settings_.number(returns_line::RtfOnlySelectedRows) == 1;
+  setNextEditorTable(returnsTableCells(gridRows(*returns_->ReturnsGrid), o, onlyTicked));
+  {
+    KeepCurrentFolder keep;
+    CorpusCommands::shared().run(QStringLiteral("InternalEditor"));
+  }
+  // Not left for an editor opened later.
+  setNextEditorTable({});
+  returns_->ReturnsGrid->setFocus();
+}
+
 void frmRetrieve::exportToClipboard() {
   const int n = returns_->tickedCount();
   if (n == 0) {
@@ -264,7 +289,7 @@ void frmRetrieve::exportResults() {
   switch (returns_->ChooseExport()) {
     case 0: SaveReturnsToDisk(); break;
     case 1: exportToClipboard(); break;
-    case 2: unavailable(); break;  // the rich-text table needs the internal editor's tables
+    case 2: exportRtfTable(); break;
     case 3: exportHtml(); break;
     case 4: exportExcel(); break;
     default: break;

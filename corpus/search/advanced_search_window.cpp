@@ -361,7 +361,7 @@ void frmRetrieve::buildMenus() {
        {"MnuReturns_SaveToDisk", QStringLiteral("&Save returns to disk"), "Ctrl+S", [this] { SaveReturnsToDisk(); }},
        {"mnuExportToClipboard", QStringLiteral("Checked items to clip&board"), "Ctrl+B", [this] { exportToClipboard(); }},
        {"MnuReturns_SaveToHTML", QStringLiteral("Export returns to &HTML file"), "Alt+Backspace", [this] { exportHtml(); }},
-       {"MnuReturns_SaveToTable", QStringLiteral("Export to &RTF text table"), "Ctrl+Shift+F1", [] { unavailable(); }},
+       {"MnuReturns_SaveToTable", QStringLiteral("Export to &RTF text table"), "Ctrl+Shift+F1", [this] { exportRtfTable(); }},
        {"MnuReturns_ExcelExport", QStringLiteral("Export returns to E&xcel"), "Ctrl+Shift+F5", [this] { exportExcel(); }},
        {"MnuProfile_ReloadFind", QStringLiteral("&Load previous set of  returns"), "Ctrl+F9", [this] { ReloadReturns(); }}});
   add(QStringLiteral("&Display"), "mnuDisplay",

@@ -130,6 +130,7 @@ class frmRetrieve : public QDialog {
   void SaveReturnsToDisk();
   void ReloadReturns();
   void exportHtml();
+  void exportRtfTable();
   void exportToClipboard();
   void exportExcel();
   // "E&xport results": the chooser, then the chosen export.

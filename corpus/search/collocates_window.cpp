@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -21,6 +22,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/units.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/corpus_messages.h"
@@ -119,7 +121,9 @@ frmCollocates::frmCollocates(CorpusSettings &settings, const CollocateOptions &o
     items << item;
   }
   CollocatesListView->addTopLevelItems(items);
-  for (int c = 0; c < headers.size(); ++c) CollocatesListView->setColumnWidth(c, 120);
+  // 1800 twips a position, 2400 the file name.
+  for (int c = 0; c < headers.size(); ++c)
+    CollocatesListView->setColumnWidth(c, twipsToPixels(options_.fileColumn && c == headers.size() - 1 ? 2400 : 1800));
   counts_ = countCollocates(rows, options_);
   const QString node = rows.isEmpty() ? QString() : rows.first().find;
   rtfCollocates->setPlainText(
@@ -143,10 +147,7 @@ frmCollocates::frmCollocates(CorpusSettings &settings, const CollocateOptions &o
   connect(cmdStorage, &QPushButton::clicked, this, [] { viewStorageArea(); });
   connect(cmdCheckAll, &QPushButton::clicked, this, &frmCollocates::checkAll);
   connect(cmdUnCheckAll, &QPushButton::clicked, this, &frmCollocates::uncheckAll);
-  connect(cmdResetSplitter, &QPushButton::clicked, this, [this] {
-    const int h = imgSplitH->height();
-    imgSplitH->setSizes({h / 2, h - h / 2});
-  });
+  connect(cmdResetSplitter, &QPushButton::clicked, this, [this] { setDividerTop(halfwayDividerTop()); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this,
           [this] { centreWindowOn(this, Host::current().mainWindow()); });
   connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
@@ -305,10 +306,39 @@ void frmCollocates::keyPressEvent(QKeyEvent *event) {
   if (!searchWindowKey(this, *event, false)) QDialog::keyPressEvent(event);
 }
 
-void frmCollocates::closeEvent(QCloseEvent *event) {
+int frmCollocates::dividerTop() const {
+  const QList<int> sizes = imgSplitH->sizes();
+  return imgSplitH->mapTo(this, QPoint(0, 0)).y() + (sizes.isEmpty() ? 0 : sizes.first());
+}
+
+int frmCollocates::halfwayDividerTop() const {
+  const int gridTop = imgSplitH->mapTo(this, QPoint(0, 0)).y();
+  return gridTop + (height() - gridTop) / 2;
+}
+
+void frmCollocates::setDividerTop(int top) {
+  const int grid = top - imgSplitH->mapTo(this, QPoint(0, 0)).y();
+  const int all = imgSplitH->height() - imgSplitH->handleWidth();
+  if (grid <= 0 || grid >= all) return;
+  imgSplitH->setSizes({grid, all - grid});
+}
+
+void frmCollocates::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!firstShow_) return;
+  firstShow_ = false;
+  if (layout()) layout()->activate();
+  // A kept divider too high or too near the bottom gives way to halfway.
+  const qint64 kept = settings_.number(collocates_line::SplitterTop);
+  setDividerTop(kept < 240 || kept > height() - 80 ? halfwayDividerTop() : int(kept));
+}
+
+void frmCollocates::done(int result) {
+  // Every way out (Esc, "E&xit", the pop-up's "Exit") keeps the place.
+  if (isVisible()) settings_.set(collocates_line::SplitterTop, dividerTop());
   keepPlaceInSettings(this, settings_, {collocates_line::Left, collocates_line::Top, collocates_line::Width,
                                         collocates_line::Height});
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 }  // namespace vh::corpus

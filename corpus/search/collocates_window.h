@@ -50,10 +50,13 @@ class frmCollocates : public QDialog, public ModalDriver<frmCollocates> {
   QPushButton *cmdResetSplitter, *cmdUnCheckAll, *cmdCheckAll, *cmdCentreOnScreen, *cmdTabbedText, *cmdSaveToExcel;
   QPushButton *cmdStorage, *cmdSelectedRows, *cmdOk, *cmdClip;
   QAction *menuAction(const QString &name) const;
+  // The divider's top in the window's client area, in pixels.
+  int dividerTop() const;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -63,7 +66,10 @@ class frmCollocates : public QDialog, public ModalDriver<frmCollocates> {
   QMenuBar *menuBar_ = nullptr;
   bool descending_ = false;
   int sortColumn_ = -1;
+  bool firstShow_ = true;
   void buildMenus();
+  void setDividerTop(int top);
+  int halfwayDividerTop() const;
 };
 
 }  // namespace vh::corpus

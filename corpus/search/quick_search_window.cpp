@@ -53,6 +53,10 @@
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/search_menus.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/frame/secondary_window_place.h"
+#include "corpus/frame/main_window_layout.h"
+#include "common/platform/system/units.h"
+#include <QShowEvent>
 
 namespace vh::corpus {
 
@@ -62,6 +66,7 @@ const QString kQfCrLf = QStringLiteral("\r\n");
 constexpr int kKeptRowsLimit = 500;
 constexpr int kFileModeList = 6, kFileModeHtml = 19;
 constexpr int kQuickCtrlAlt = shift::Ctrl + shift::Alt;
+constexpr int kQuickMinWidthTwips = 12360, kQuickMinHeightTwips = 8424;
 
 void warnLongSearchString(const QString &text, QWidget *owner) {
   msgBox(QStringLiteral("The search string (") + QString::number(text.size()) +
@@ -505,11 +510,18 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   lblCurrentFileInSearch = new QLabel(this);
   frameProgress = new QGroupBox(this);
   ProgressBar1 = new QProgressBar(frameProgress);
-  auto *pl = new QVBoxLayout(frameProgress);
-  pl->addWidget(lblCurrentFileInSearch);
-  pl->addWidget(lblNumberOfFile);
-  pl->addWidget(ProgressBar1);
-  pl->addWidget(lblNoOfFinds);
+  lblLookingFor = new QLabel(frameProgress);
+  auto *pl = new QGridLayout(frameProgress);
+  pl->addWidget(new QLabel(QStringLiteral("Looking for"), frameProgress), 0, 0);
+  pl->addWidget(lblLookingFor, 0, 1);
+  pl->addWidget(new QLabel(QStringLiteral("No. of finds"), frameProgress), 1, 0);
+  pl->addWidget(lblNoOfFinds, 1, 1);
+  pl->addWidget(new QLabel(QStringLiteral("Current file number"), frameProgress), 2, 0);
+  pl->addWidget(lblNumberOfFile, 2, 1);
+  pl->addWidget(new QLabel(QStringLiteral("Current file name"), frameProgress), 3, 0);
+  pl->addWidget(lblCurrentFileInSearch, 3, 1);
+  pl->addWidget(ProgressBar1, 4, 0, 1, 2);
+  pl->setColumnStretch(1, 1);
   frameProgress->hide();
 
   ListView1 = new QListWidget(this);
@@ -525,9 +537,10 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   auto *tl = new QHBoxLayout(frameCurrentText);
   tl->addWidget(lblLeftMargin);
   tl->addWidget(tmpRTFbox, 1);
-  auto *splitter = new QSplitter(Qt::Vertical, this);
-  splitter->addWidget(ListView1);
-  splitter->addWidget(frameCurrentText);
+  imgSplitH = new QSplitter(Qt::Vertical, this);
+  imgSplitH->setObjectName(QStringLiteral("imgSplitH"));
+  imgSplitH->addWidget(ListView1);
+  imgSplitH->addWidget(frameCurrentText);
 
   auto *top = new QHBoxLayout;
   top->addWidget(searchFrame, 2);
@@ -555,10 +568,19 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   layout->addLayout(top);
   layout->addWidget(frameProgress);
   layout->addLayout(counts);
-  layout->addWidget(splitter, 1);
+  layout->addWidget(imgSplitH, 1);
   layout->addLayout(commands);
 
   readOptions();
+  applyListFont();
+  QFont menuFont = menuBar->font();
+  if (const QString name = settings_.text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
+  if (const qint64 size = settings_.number(line::MenuFontSize); size > 0 && size < 200) menuFont.setPointSize(int(size));
+  menuFont.setBold(settings_.number(line::MenuFontBold) == 1);
+  menuBar->setFont(menuFont);
+  placeFromSettings(this, settings_, {quick_line::WindowLeft, quick_line::WindowTop, quick_line::WindowWidth,
+                                      quick_line::WindowHeight});
+  setMinimumSize(twipsToPixels(kQuickMinWidthTwips), twipsToPixels(kQuickMinHeightTwips));
   connect(cmdLocate, &QPushButton::clicked, this, &frmQuickFind::startSearch);
   connect(cmdStop, &QPushButton::pressed, this, &frmQuickFind::stop);
   connect(cmdOptions, &QPushButton::clicked, this, &frmQuickFind::openOptions);
@@ -862,6 +884,7 @@ void frmQuickFind::openOptions() {
   else
     options.exec();
   showWordListState();
+  applyListFont();
 }
 
 void frmQuickFind::stop() {
@@ -980,6 +1003,7 @@ void frmQuickFind::startSearch() {
   lblFinds->clear();
   lblSelectedItems->clear();
   lblLocateString->setText(u'"' + (wordList ? QStringLiteral("(word list)") : o.searchString) + u'"');
+  lblLookingFor->setText(lblLocateString->text());
   runCommentCodes_ = comments_.checkCommentCodes;
   setSearchingState(true);
   operationRunning_ = true;
@@ -1479,6 +1503,8 @@ void frmQuickFind::transferReturns() {
                                                parameters_.findDelimiterLeft, parameters_.findDelimiterRight);
   values.TransferredString = LocString->text();
   values.ReturnsTransferred = true;
+  // The hand-over closes the window whatever the text pane shows.
+  closeAtOnce_ = true;
   close();
 }
 
@@ -1529,10 +1555,44 @@ void frmQuickFind::toggleListTextFocus() {
 }
 
 void frmQuickFind::resetDivision() {
-  if (auto *splitter = findChild<QSplitter *>()) {
-    const int h = splitter->height();
-    splitter->setSizes({h / 2, h - h / 2});
-  }
+  const int h = imgSplitH->height();
+  imgSplitH->setSizes({h / 2, h - h / 2});
+}
+
+int frmQuickFind::dividerTop() const {
+  const QList<int> sizes = imgSplitH->sizes();
+  return imgSplitH->mapTo(this, QPoint(0, 0)).y() + (sizes.isEmpty() ? 0 : sizes.first());
+}
+
+void frmQuickFind::setDividerTop(int top) {
+  // Not closer than 40 pixels to the top or the bottom of the window.
+  if (top < 40 || top > height() - 40) return;
+  const int list = top - imgSplitH->mapTo(this, QPoint(0, 0)).y();
+  const int all = imgSplitH->height() - imgSplitH->handleWidth();
+  if (list <= 0 || list >= all) return;
+  imgSplitH->setSizes({list, all - list});
+}
+
+void frmQuickFind::applyListFont() {
+  QFont font = ListView1->font();
+  if (const QString name = settings_.text(quick_line::ListFontName); !name.isEmpty()) font.setFamily(name);
+  if (const qint64 size = settings_.number(quick_line::ListFontSize); size > 0 && size < 200)
+    font.setPointSize(int(size));
+  ListView1->setFont(font);
+}
+
+void frmQuickFind::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!firstShow_) return;
+  firstShow_ = false;
+  if (layout()) layout()->activate();
+  setDividerTop(int(settings_.number(quick_line::SplitterTop)));
+}
+
+void frmQuickFind::keepPlace() {
+  keepPlaceInSettings(this, settings_, {quick_line::WindowLeft, quick_line::WindowTop, quick_line::WindowWidth,
+                                        quick_line::WindowHeight});
+  if (isVisible()) settings_.set(quick_line::SplitterTop, dividerTop());
 }
 
 void frmQuickFind::centreOnMain() { centreWindowOn(this, Host::current().mainWindow()); }
@@ -1703,10 +1763,20 @@ void frmQuickFind::keyPressEvent(QKeyEvent *event) {
 }
 
 void frmQuickFind::done(int result) {
-  // A run in progress keeps the window open (Esc stops it); only the run
-  // itself, once ended, lets it close.
+  // The place is kept also when the window stays open.
+  keepPlace();
+  // A run in progress keeps the window open and goes on; Esc stops it.
   if (operationRunning_) {
-    stop();
+    msgBox(QStringLiteral("Search is still in progress.") + kQfCrLf + kQfCrLf +
+               QStringLiteral("Wait until completed or cancel.") + kQfCrLf +
+               QStringLiteral("(press Escape or click on button)\t"),
+           mb::Exclamation, QString(), this);
+    return;
+  }
+  // Unless the settings say otherwise, a first close only folds the text
+  // pane away.
+  if (!closeAtOnce_ && frameCurrentText->isVisible() && settings_.number(quick_line::CloseDespiteTextPane) == 0) {
+    frameCurrentText->hide();
     return;
   }
   storeOptions();

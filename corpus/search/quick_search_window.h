@@ -26,6 +26,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
+class QSplitter;
 class QPushButton;
 class QRadioButton;
 
@@ -39,6 +40,8 @@ class CorpusSettings;
 
 // Settings lines of the quick search.
 namespace quick_line {
+inline constexpr int WindowLeft = 257, WindowTop = 258, WindowWidth = 259, WindowHeight = 260;
+inline constexpr int CloseDespiteTextPane = 331, ListFontName = 368, ListFontSize = 369, SplitterTop = 451;
 inline constexpr int FlankCharacters = 145, QuickFindMode = 146, QuickSearchRange = 147, QuickSearchString = 148;
 inline constexpr int MarkFindsWithDelimiters = 149, NumberFinds = 150, WildcardWholeWord = 152;
 inline constexpr int ExternalFileInterface = 153, QuickWordListFile = 155, QuickUseWordList = 156;
@@ -234,7 +237,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QRadioButton *optRange[5];
   QLabel *lblLeftMargin;
   QLabel *lblYesNo, *lblFinds, *lblSelectedItems, *lblNoOfFinds, *lblNumberOfFile, *lblCurrentFileInSearch,
-      *lblLocateString;
+      *lblLocateString, *lblLookingFor;
   QListWidget *ListView1;
   QGroupBox *frameCurrentText, *frameProgress;
   TextControl *tmpRTFbox;
@@ -244,6 +247,10 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
       *btnPutInStorage, *cmdSearchReturns, *cmdCopyFind, *cmdShowText, *cmdOriginalPosition, *cmdFindString,
       *cmdCumulativeClip, *cmdClose, *cmdExportResults, *cmdRworkspace;
   QMenuBar *menuBar;
+  QSplitter *imgSplitH;
+  // The divider's top in the window's client area, in pixels.
+  int dividerTop() const;
+  void setDividerTop(int top);
   // The menu commands by object name.
   QAction *action(const QString &name) const;
 
@@ -251,8 +258,11 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   void done(int result) override;
   void keyPressEvent(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
+  void applyListFont();
+  void keepPlace();
   bool runDialog(QDialog &dialog);
   bool ownsKey(QObject *watched, const QKeyEvent &key) const;
   void buildMenus();
@@ -280,6 +290,8 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   int findStart_ = 0, findLength_ = 0, shownFindLength_ = 0;
   QString shownFindText_;
   bool runStatsAvailable_ = false;
+  bool firstShow_ = true;
+  bool closeAtOnce_ = false;
   QList<QAction *> actions_;
 };
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QProgressBar>
+#include <QSplitter>
 #include <QUrl>
 
 #include "common/core/launcher.h"
@@ -121,7 +123,9 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
       ++opened;
       w.show();
       drive(w);
+      // A first close may only fold the text pane away.
       w.close();
+      if (w.isVisible()) w.close();
     });
     CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
     return opened;
@@ -718,6 +722,99 @@ TEST_F(QuickSearchWindowTest, TheListKeepsItsOwnKeysAndTheMenuKeysReachTheirComm
   frmRworkspace::setRunner({});
   CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), {});
   CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
+}
+
+TEST_F(QuickSearchWindowTest, PlaceSizeAndDividerComeBackAtTheNextOpening) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 1);
+  int keptTop = 0;
+  QSize minimum;
+  withQuickSearch([&](frmQuickFind &w) {
+    minimum = w.minimumSize();
+    w.resize(830, 580);
+    QApplication::processEvents();
+    w.setDividerTop(w.dividerTop() + 60);
+    keptTop = w.dividerTop();
+  });
+  // 12360 x 8424 twips at 15 twips a pixel.
+  EXPECT_EQ(minimum, QSize(824, 562));
+  EXPECT_EQ(window->settings.number(quick_line::WindowWidth), 830 * 15);
+  EXPECT_EQ(window->settings.number(quick_line::WindowHeight), 580 * 15);
+  EXPECT_EQ(window->settings.number(quick_line::SplitterTop), keptTop);
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.dividerTop(), keptTop);
+    // Closer than 40 pixels to the top or the bottom: the divider stays.
+    w.setDividerTop(30);
+    EXPECT_EQ(w.dividerTop(), keptTop);
+    w.setDividerTop(w.height() - 30);
+    EXPECT_EQ(w.dividerTop(), keptTop);
+  });
+  // A stored divider out of reach leaves the window's own division.
+  window->settings.set(quick_line::SplitterTop, 5);
+  withQuickSearch([&](frmQuickFind &w) { EXPECT_GT(w.dividerTop(), 40); });
+}
+
+TEST_F(QuickSearchWindowTest, FirstCloseFoldsTheTextPaneUnlessTheSettingsSayClose) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 0);
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    w.show();
+    search(w, QStringLiteral("ferry"));
+    ASSERT_TRUE(w.frameCurrentText->isVisible());
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.frameCurrentText->isVisible());
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+  });
+  CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
+  // The returns were kept as on every closing.
+  EXPECT_FALSE(keptQuickReturns().rows.isEmpty());
+
+  window->settings.set(quick_line::CloseDespiteTextPane, 1);
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    w.show();
+    ASSERT_TRUE(w.frameCurrentText->isVisible());
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+  });
+  CorpusCommands::shared().run(QStringLiteral("QuickSearch"));
+}
+
+TEST_F(QuickSearchWindowTest, ClosingDuringARunWarnsAndTheRunGoesOn) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 1);
+  window->settings.set(quick_line::QuickFindMode, 2);
+  const int expected = occurrencesInTexts(QStringLiteral("the"), false);
+  bool openDuringRun = false, progressShown = false;
+  QString lookingFor;
+  withQuickSearch([&](frmQuickFind &w) {
+    // The first progress of the run asks to close.
+    bool asked = false;
+    QObject::connect(w.ProgressBar1, &QProgressBar::valueChanged, &w, [&] {
+      if (asked || !w.operationRunning()) return;
+      asked = true;
+      progressShown = w.frameProgress->isVisible();
+      lookingFor = w.lblLookingFor->text();
+      w.close();
+      openDuringRun = w.isVisible();
+    });
+    search(w, QStringLiteral("the"));
+    EXPECT_GT(w.ListView1->count(), expected);  // not cut short
+  });
+  EXPECT_TRUE(openDuringRun);
+  EXPECT_TRUE(progressShown);
+  EXPECT_EQ(lookingFor, QStringLiteral("\"the\""));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.first().text,
+            QStringLiteral("Search is still in progress.\r\n\r\nWait until completed or cancel.\r\n"
+                           "(press Escape or click on button)\t"));
+}
+
+TEST_F(QuickSearchWindowTest, TheReturnsListTakesTheListFontOfTheSettings) {
+  window->settings.set(quick_line::ListFontName, QStringLiteral("DejaVu Sans Mono"));
+  window->settings.set(quick_line::ListFontSize, 13);
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.ListView1->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(w.ListView1->font().pointSize(), 13);
+  });
 }
 
 }  // namespace

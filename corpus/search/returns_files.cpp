@@ -21,6 +21,19 @@ QString exportedCell(const QString &cell, const ReturnsCellOptions &options) {
   return options.trim ? text.trimmed() : text;
 }
 
+QList<QStringList> returnsTableCells(const QList<ReturnsRow> &rows, const ReturnsCellOptions &options,
+                                     bool onlyTicked) {
+  QList<QStringList> table;
+  for (const ReturnsRow &row : rows) {
+    if (onlyTicked && !row.ticked) continue;
+    QStringList cells;
+    for (int c = 0; c < row.cells.size() && c < int(options.columns.size()); ++c)
+      if (columnWritten(options, c)) cells << lineBreaksToSpaces(exportedCell(row.cells[c], options));
+    table << cells;
+  }
+  return table;
+}
+
 QString returnsSeparator(int index) {
   switch (index) {
     case 0: return kCrLf + kCrLf;

@@ -33,6 +33,11 @@ struct ReturnsCellOptions {
 // A cell as it is written: delimiters removed and trimmed as asked.
 QString exportedCell(const QString &cell, const ReturnsCellOptions &options);
 
+// The cells of the rich-text table: the rows to export (every row, or the
+// ticked ones), the flagged columns, each cell as exported and on one line.
+QList<QStringList> returnsTableCells(const QList<ReturnsRow> &rows, const ReturnsCellOptions &options,
+                                     bool onlyTicked);
+
 // The separator strings of a text file, 0 "New line" to 4 "No separator".
 QString returnsSeparator(int index);
 

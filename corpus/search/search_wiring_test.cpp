@@ -18,6 +18,10 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTextEdit>
 
 #include "common/platform/widgets/grid.h"
@@ -44,6 +48,9 @@
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/statistics_window.h"
 #include "corpus/search/collocates_window.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "corpus/frame/internal_editor.h"
+#include "common/platform/widgets/text_control.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/core/launcher.h"
@@ -291,12 +298,6 @@ TEST_F(SearchWiringTest, WindowSizeAndSplitterStayWithinTheirLimits) {
 
 TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
   withAdvancedSearch([&](frmRetrieve &w) {
-    for (const char *name : {"MnuReturns_SaveToTable"}) {
-      prompts().messages.clear();
-      w.menuAction(QLatin1String(name))->trigger();
-      ASSERT_EQ(prompts().messages.size(), 1) << name;
-      EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.") << name;
-    }
     prompts().messages.clear();
     w.toolButton("cmdCopyToClip")->click();
     EXPECT_TRUE(prompts().messages.isEmpty());
@@ -320,6 +321,73 @@ TEST_F(SearchWiringTest, ItemsWhoseWindowsAreStillToComeSaySo) {
                                                      groupedNumber(w.lastOutcome().totalFinds)));
     EXPECT_FALSE(w.statisticsReport().nodeLabels.isEmpty());
   });
+}
+
+TEST_F(SearchWiringTest, ReturnsGoIntoTheInternalEditorAsATable) {
+  installInternalEditor(*window);
+  bool tickedOnly = true;
+  setSearchDialogRunner([&](QDialog &d) {
+    if (auto *rtf = qobject_cast<frmRTFexport *>(&d)) {
+      rtf->chkSelectedRows->setChecked(tickedOnly);
+      rtf->chkSelectedCols->setChecked(true);
+      rtf->lstColumns->clearSelection();
+      rtf->lstColumns->item(1)->setSelected(true);  // Find
+      rtf->lstColumns->item(5)->setSelected(true);  // Node label
+      rtf->chkRemoveDelimiters->setChecked(true);
+      rtf->proceed();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  QList<QStringList> shown;
+  int editors = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
+    ++editors;
+    shown.clear();
+    const QTextDocument *doc = e.ThisTextCtrl->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      QTextCursor c(b);
+      if (QTextTable *t = c.currentTable(); t && shown.isEmpty())
+        for (int r = 0; r < t->rows(); ++r) {
+          QStringList cells;
+          for (int col = 0; col < t->columns(); ++col) {
+            QTextCursor cell = t->cellAt(r, col).firstCursorPosition();
+            cell.setPosition(t->cellAt(r, col).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cells << cell.selectedText();
+          }
+          shown << cells;
+        }
+    }
+  });
+  QStringList gridFind, gridLabel;
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 2);
+    g.setCellCheckState(2, 1, 1);
+    g.setCellCheckState(3, 1, 1);
+    for (int r : {2, 3}) {
+      gridFind << g.CellText(r, 2);
+      gridLabel << g.CellText(r, 6);
+    }
+    w.menuAction(QStringLiteral("MnuReturns_SaveToTable"))->trigger();
+    ASSERT_EQ(shown.size(), 2);
+    for (int r = 0; r < 2; ++r) {
+      EXPECT_EQ(shown[r].size(), 2);
+      EXPECT_FALSE(gridFind[r].isEmpty());
+      // The find without its delimiters, the label as the grid shows it.
+      EXPECT_EQ(shown[r].value(0), QString(gridFind[r]).remove(u'[').remove(u']')) << r;
+      EXPECT_EQ(shown[r].value(1), gridLabel[r]) << r;
+    }
+    // Without the ticks option every row goes.
+    tickedOnly = false;
+    shown.clear();
+    w.menuAction(QStringLiteral("MnuReturns_SaveToTable"))->trigger();
+    EXPECT_EQ(shown.size(), g.RowCount());
+  });
+  frm_RTF_HTM::setRunner({});
+  frm_RTF_HTM::setPreparer({});
+  EXPECT_EQ(editors, 2);
 }
 
 TEST_F(SearchWiringTest, ReturnsSavedAsATableFromTheMenuReloadWithTheirTicks) {
@@ -498,6 +566,50 @@ TEST_F(SearchWiringTest, CollocationsOfTheGridFromTheMenu) {
   });
   frmCollocates::setRunner({});
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SearchWiringTest, TheCollocatesWindowKeepsItsDividerAndPlaceWhicheverWayItCloses) {
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->chkOnlySelected->setChecked(false);
+      restructure->ok();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  window->settings.set(returns_line::RestructureOnlySelected, 0);
+  window->settings.set(collocates_line::SplitterTop, 0);
+  int firstTop = 0, movedTop = 0, reopenedTop = 0, fieldWidth = 0, frameWidth = 0;
+  auto open = [&](const std::function<void(frmCollocates &)> &drive) {
+    frmCollocates::setRunner([&](frmCollocates &c) {
+      c.resize(900, 640);
+      c.show();
+      QApplication::processEvents();
+      drive(c);
+      QTest::keyClick(&c, Qt::Key_Escape);
+    });
+    withAdvancedSearch([&](frmRetrieve &w) {
+      if (w.returns()->ReturnsGrid->RowCount() < 2) search(w, QStringLiteral("the"));
+      w.menuAction(QStringLiteral("MnuDisplay_RestructureGrid"))->trigger();
+    });
+  };
+  open([&](frmCollocates &c) {
+    firstTop = c.dividerTop();
+    frameWidth = c.frameGeometry().width();
+    fieldWidth = c.CollocatesListView->columnWidth(0);
+    c.imgSplitH->setSizes({c.imgSplitH->sizes()[0] + 80, c.imgSplitH->sizes()[1] - 80});
+    movedTop = c.dividerTop();
+  });
+  frmCollocates::setRunner({});
+  // A stored 0 is below 240 pixels: the divider starts halfway down.
+  EXPECT_GT(firstTop, 240);
+  EXPECT_EQ(fieldWidth, 1800 / 15);
+  // Esc closed the window: its divider and place were kept.
+  EXPECT_EQ(window->settings.number(collocates_line::SplitterTop), movedTop);
+  EXPECT_NEAR(double(window->settings.number(collocates_line::Width)), frameWidth * 15.0, 8 * 15.0);
+  open([&](frmCollocates &c) { reopenedTop = c.dividerTop(); });
+  frmCollocates::setRunner({});
+  EXPECT_EQ(reopenedTop, movedTop);
 }
 
 TEST_F(SearchWiringTest, ReturnsExportedToASpreadsheetReadBack) {
