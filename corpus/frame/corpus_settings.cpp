@@ -676,4 +676,12 @@ void CorpusSettings::hashPlainPassword() {
   set(line::ReturnPassword, protectedPassword(text(line::ReturnPassword)));
 }
 
+QFont menuFontOf(const CorpusSettings &settings, QFont base) {
+  constexpr int kMenuFontName = 379, kMenuFontSize = 380, kMenuFontBold = 381;
+  if (const QString name = settings.text(kMenuFontName); !name.isEmpty()) base.setFamily(name);
+  if (const qint64 size = settings.number(kMenuFontSize); size > 0 && size < 200) base.setPointSize(int(size));
+  base.setBold(settings.number(kMenuFontBold) == 1);
+  return base;
+}
+
 }  // namespace vh::corpus

@@ -3,6 +3,7 @@
 // read once at start and written at exit, with its companion files (the
 // search history, the COCOA header list and the edit macros).
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -113,5 +114,9 @@ class CorpusSettings {
   PositionalSettings lines_;
   void hashPlainPassword();
 };
+
+// The menu font of the settings (name, size, bold) over the given font, as
+// every window of the program shows its menus.
+QFont menuFontOf(const CorpusSettings &settings, QFont base);
 
 }  // namespace vh::corpus

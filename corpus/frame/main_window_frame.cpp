@@ -193,10 +193,7 @@ void CorpusMainWindow::buildMenus() {
 }
 
 void CorpusMainWindow::applyMenuFont() {
-  QFont menuFont = menuBar()->font();
-  if (const QString name = settings.text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
-  if (const qint64 size = settings.number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
-  menuFont.setBold(settings.number(line::MenuFontBold) == 1);
+  const QFont menuFont = menuFontOf(settings, menuBar()->font());
   menuBar()->setFont(menuFont);
   for (QMenu *m : std::as_const(menus_)) m->setFont(menuFont);
 }

@@ -92,11 +92,7 @@ frmShowText::frmShowText(const ShowTextRequest &request, CorpusSettings &setting
     connect(b, &QPushButton::clicked, this, act);
   }
   // The menu font of the settings, as the main window's menus have it.
-  QFont menuFont = menuBar->font();
-  if (const QString name = settings_.text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
-  if (const qint64 size = settings_.number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
-  menuFont.setBold(settings_.number(line::MenuFontBold) == 1);
-  menuBar->setFont(menuFont);
+  menuBar->setFont(menuFontOf(settings_, menuBar->font()));
 
   lblLeftmargin = new QLabel(this);
   lblLeftmargin->setObjectName(QStringLiteral("lblLeftmargin"));

@@ -393,11 +393,7 @@ void frmRetrieve::buildMenus() {
   add(QStringLiteral("&Help"), "mnuHelp",
       {{"MnuMisc_Help", QStringLiteral("Main &help text"), "F1", [] { runMainCommand("HelpText"); }}});
 
-  QFont menuFont = menuBar_->font();
-  if (const QString name = settings_.text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
-  if (const qint64 size = settings_.number(line::MenuFontSize); size > 0) menuFont.setPointSize(int(size));
-  menuFont.setBold(settings_.number(line::MenuFontBold) == 1);
-  menuBar_->setFont(menuFont);
+  menuBar_->setFont(menuFontOf(settings_, menuBar_->font()));
 }
 
 void frmRetrieve::buildToolbar() {

@@ -573,11 +573,7 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
 
   readOptions();
   applyListFont();
-  QFont menuFont = menuBar->font();
-  if (const QString name = settings_.text(line::MenuFontName); !name.isEmpty()) menuFont.setFamily(name);
-  if (const qint64 size = settings_.number(line::MenuFontSize); size > 0 && size < 200) menuFont.setPointSize(int(size));
-  menuFont.setBold(settings_.number(line::MenuFontBold) == 1);
-  menuBar->setFont(menuFont);
+  menuBar->setFont(menuFontOf(settings_, menuBar->font()));
   placeFromSettings(this, settings_, {quick_line::WindowLeft, quick_line::WindowTop, quick_line::WindowWidth,
                                       quick_line::WindowHeight});
   setMinimumSize(twipsToPixels(kQuickMinWidthTwips), twipsToPixels(kQuickMinHeightTwips));
