@@ -149,10 +149,13 @@ QString resolveOpenWithProgram(const OpenWithProgram &program) {
 void frmOpenFileWith::showProgram(QTreeWidgetItem *item, const OpenWithProgram &program, bool markFound) {
   item->setText(0, program.name);
   item->setText(1, QDir::toNativeSeparators(program.folder));
-  if (markFound)
-    item->setIcon(0, style()->standardIcon(QFileInfo(programFileOf(program.folder, program.name)).isFile()
-                                               ? QStyle::SP_DialogApplyButton
-                                               : QStyle::SP_DialogCancelButton));
+  if (markFound) markWhetherFound(item, program);
+}
+
+void frmOpenFileWith::markWhetherFound(QTreeWidgetItem *item, const OpenWithProgram &program) {
+  item->setIcon(0, style()->standardIcon(QFileInfo(programFileOf(program.folder, program.name)).isFile()
+                                             ? QStyle::SP_DialogApplyButton
+                                             : QStyle::SP_DialogCancelButton));
 }
 
 void frmOpenFileWith::ReadOpenFilesWithList() {
@@ -183,10 +186,8 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
       if (!QDir(programFileOf(twin, QString())).entryList(QDir::Files).isEmpty()) p.folder = twin;
     }
     showProgram(item, p, false);
-    if (options_.keepList)
-      item->setIcon(0, style()->standardIcon(QFileInfo(programFileOf(asRead.folder, asRead.name)).isFile()
-                                                 ? QStyle::SP_DialogApplyButton
-                                                 : QStyle::SP_DialogCancelButton));
+    // The mark tells whether the program is where the list says.
+    if (options_.keepList) markWhetherFound(item, asRead);
   }
   if (options_.keepList) {
     if (layout()) layout()->activate();

@@ -119,6 +119,7 @@ class frmOpenFileWith : public QDialog, public ModalDriver<frmOpenFileWith> {
 
  private:
   void showProgram(QTreeWidgetItem *item, const OpenWithProgram &program, bool markFound);
+  void markWhetherFound(QTreeWidgetItem *item, const OpenWithProgram &program);
   QList<OpenWithProgram> programs_;
   OpenWithOptions options_;
   QString listPath_;
