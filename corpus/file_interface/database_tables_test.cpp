@@ -382,6 +382,62 @@ TEST_F(DatabaseTablesTest, TheLocateWindowNamesItsDriveSaysAMissingStartFolderAn
   clearDriveTableOverride();
 }
 
+TEST_F(DatabaseTablesTest, TheLocateWindowsHistoryOptionsAndSearchField) {
+  loadTables();
+  window.ActivePane = 1;
+  QString full;
+  for (int i = 1; i <= 24; ++i) full += QString("h%1\r").arg(i);
+  window.settings.searchHistory = full;
+  window.settings.set(tableline::DbLocateString, "last time");
+  window.settings.set(tableline::DbLocateAllFields, 1);
+  window.settings.set(tableline::DbLocateCompareMode, 1);
+  window.menuAction("&Locate string in database")->trigger();
+  auto *locate = window.findChild<frmDbLocate *>();
+  ASSERT_TRUE(locate);
+  EXPECT_EQ(locate->LocString->text(), "last time");
+  EXPECT_FALSE(locate->Check1->isChecked());
+  EXPECT_TRUE(locate->Check2->isChecked());
+  ASSERT_EQ(locate->UserHistory->count(), 24);
+
+  // A full history takes no new string.
+  locate->LocString->setText("zzz");
+  prompts().clear();
+  locate->cmdLocate->click();
+  EXPECT_EQ(locate->UserHistory->count(), 24);
+  EXPECT_EQ(window.settings.text(tableline::DbLocateString), "zzz");
+
+  // Clear it (Yes), then one field only (F4), the one clicked in the list.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  locate->cmdClearHistory->click();
+  ASSERT_EQ(messages(), QStringList{"Clear history list now?"});
+  EXPECT_EQ(locate->UserHistory->count(), 0);
+  QTest::keyClick(locate->LocString, Qt::Key_F4);
+  EXPECT_EQ(window.settings.number(tableline::DbLocateAllFields), 0);
+  QListWidgetItem *city = locate->lstDbFields->item(1);
+  const QRect cell = locate->lstDbFields->visualItemRect(city);
+  QTest::mouseClick(locate->lstDbFields->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(locate->SearchField, "CITY");
+  EXPECT_EQ(locate->txtSearchField->text(), "CITY");
+  // "Smith" stands only in NAME: no find in CITY.
+  locate->LocString->setText("Smith");
+  prompts().clear();
+  locate->cmdLocate->click();
+  EXPECT_TRUE(shownTables.isEmpty());
+  EXPECT_EQ(messages().last(), "No find for string : \r\n\r\nSmith");
+  ASSERT_EQ(locate->UserHistory->count(), 1);
+
+  // Enter in the history copies the entry; Escape there keeps the history.
+  locate->LocString->clear();
+  locate->UserHistory->setCurrentRow(0);
+  QTest::keyClick(locate->UserHistory, Qt::Key_Return);
+  EXPECT_EQ(locate->LocString->text(), "Smith");
+  window.settings.searchHistory.clear();
+  QTest::keyClick(locate->UserHistory, Qt::Key_Escape);
+  EXPECT_EQ(window.settings.searchHistory, "Smith\r");
+  EXPECT_FALSE(locate->isVisible());
+}
+
 TEST_F(DatabaseTablesTest, ATableFolderThatIsMissingIsSaidOnceBeforeTheLocate) {
   const DatasetDocument doc = listDataset("Tables", {"a.dbf", "gone/x.dbf", "gone/y.dbf", "notes.txt"}, ";");
   writeFile("Tables/Missing.VHX", serializeDataset(doc));
