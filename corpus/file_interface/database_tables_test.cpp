@@ -6,11 +6,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
 #include "common/datasets/dataset.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/widgets/grid.h"
 #include "common/report_forms/report_form.h"
@@ -283,6 +285,9 @@ TEST_F(DatabaseTablesTest, LocateFromTheMenuOpensEachFindAndGoesOn) {
   QTest::keyClick(locate->LocString, Qt::Key_Return);
   EXPECT_EQ(shownTables, (QStringList{path("Tables/a.dbf"), path("Tables/b.dbf")}));
   EXPECT_EQ(cells, (QList<QPair<int, int>>{{1, 2}, {1, 2}}));
+  // The table of the last find is the main window's current table.
+  EXPECT_EQ(window.CurrentDbPath, path("Tables/b.dbf"));
+  EXPECT_EQ(window.CurrentDbTable, "b.dbf");
   const QStringList m = messages();
   ASSERT_EQ(m.size(), 3);
   EXPECT_EQ(m[2], "No (further) find for:\r\n\r\n\"bonn\"");
@@ -295,6 +300,142 @@ TEST_F(DatabaseTablesTest, LocateFromTheMenuOpensEachFindAndGoesOn) {
   ASSERT_EQ(messages().size(), 2);
   EXPECT_EQ(messages()[1], "No find for string : \r\n\r\nzebra");
   locate->close();
+}
+
+TEST_F(DatabaseTablesTest, AnExtractionWithoutAFirstValueStillEndsWithItsCount) {
+  loadTables();
+  window.clickNode(1);
+  prompts().clear();
+  prompts().queueInput(QString("found"));
+  frmExtract::setRunner([](frmExtract &w) {
+    w.FrameFilter->setButton(1);
+    w.FrameFilter->txtFieldContents[0]->clear();
+    w.Accept();
+  });
+  window.menuAction("Extract &records from databases")->trigger();
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 2) << m.join("|").toStdString();
+  EXPECT_EQ(m[0], "You must enter something for first field.");
+  EXPECT_TRUE(m[1].startsWith("Records matching the filter \t0\t")) << m[1].toStdString();
+  ASSERT_EQ(shownTables, QStringList{path("Tables/found.DBF")});
+}
+
+TEST_F(DatabaseTablesTest, TheExtractionsProgressStandsOverTheWindowAndCancelsTheRun) {
+  loadTables();
+  window.clickNode(1);
+  prompts().clear();
+  prompts().queueInput(QString("found"));
+  bool visible = false;
+  QPoint centre, middle;
+  frmExtract::setRunner([&](frmExtract &w) {
+    w.resize(640, 520);
+    w.show();
+    w.FrameFilter->setButton(1);
+    w.FrameFilter->txtFieldContents[0]->setPlainText("o");
+    // Runs at the first look at the window's events, inside the run.
+    QTimer::singleShot(0, &w, [&] {
+      visible = w.FrameProgress->isVisible();
+      centre = w.FrameProgress->geometry().center();
+      middle = QPoint(w.width() / 2, w.height() / 2 - 24);
+      w.cmdCancelSearch->click();
+    });
+    w.Accept();
+    EXPECT_TRUE(w.lastResult.cancelled);
+    EXPECT_FALSE(w.FrameProgress->isVisible());
+  });
+  window.menuAction("Extract &records from databases")->trigger();
+  EXPECT_TRUE(visible);
+  EXPECT_LE((centre - middle).manhattanLength(), 4) << centre.x() << "," << centre.y();
+  EXPECT_TRUE(messages().last().startsWith("Records matching the filter \t0\t")) << messages().last().toStdString();
+}
+
+TEST_F(DatabaseTablesTest, TheLocateWindowNamesItsDriveSaysAMissingStartFolderAndStaysOne) {
+  Drive root;
+  root.letter = QLatin1Char('C');
+  root.root = "/";
+  setDriveTableOverride({root});
+  loadTables();
+  window.ActivePane = 1;
+  window.menuAction("&Locate string in database")->trigger();
+  auto *locate = window.findChild<frmDbLocate *>();
+  ASSERT_TRUE(locate);
+  EXPECT_EQ(locate->lblDbName->text(), "a.dbf  ( Drive C: )");
+  // Given again: still one window.
+  window.menuAction("&Locate string in database")->trigger();
+  int shown = 0;
+  for (frmDbLocate *l : window.findChildren<frmDbLocate *>()) shown += l->isVisible() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  for (frmDbLocate *l : window.findChildren<frmDbLocate *>()) l->close();
+
+  // The first table's folder is gone: said as the window opens.
+  const DatasetDocument doc = listDataset("Tables", {"gone/x.dbf", "a.dbf"}, ";");
+  writeFile("Tables/Gone.VHX", serializeDataset(doc));
+  window.startUp({path("Tables/Gone.VHX")});
+  window.ActivePane = 1;
+  prompts().clear();
+  window.menuAction("&Locate string in database")->trigger();
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 1) << m.join("|").toStdString();
+  EXPECT_TRUE(m[0].startsWith("Cannot change to the following directory:")) << m[0].toStdString();
+  EXPECT_TRUE(m[0].contains("(Trying to load database)"));
+  for (frmDbLocate *l : window.findChildren<frmDbLocate *>()) l->close();
+  clearDriveTableOverride();
+}
+
+TEST_F(DatabaseTablesTest, TheLocateWindowsHistoryOptionsAndSearchField) {
+  loadTables();
+  window.ActivePane = 1;
+  QString full;
+  for (int i = 1; i <= 24; ++i) full += QString("h%1\r").arg(i);
+  window.settings.searchHistory = full;
+  window.settings.set(tableline::DbLocateString, "last time");
+  window.settings.set(tableline::DbLocateAllFields, 1);
+  window.settings.set(tableline::DbLocateCompareMode, 1);
+  window.menuAction("&Locate string in database")->trigger();
+  auto *locate = window.findChild<frmDbLocate *>();
+  ASSERT_TRUE(locate);
+  EXPECT_EQ(locate->LocString->text(), "last time");
+  EXPECT_FALSE(locate->Check1->isChecked());
+  EXPECT_TRUE(locate->Check2->isChecked());
+  ASSERT_EQ(locate->UserHistory->count(), 24);
+
+  // A full history takes no new string.
+  locate->LocString->setText("zzz");
+  prompts().clear();
+  locate->cmdLocate->click();
+  EXPECT_EQ(locate->UserHistory->count(), 24);
+  EXPECT_EQ(window.settings.text(tableline::DbLocateString), "zzz");
+
+  // Clear it (Yes), then one field only (F4), the one clicked in the list.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  locate->cmdClearHistory->click();
+  ASSERT_EQ(messages(), QStringList{"Clear history list now?"});
+  EXPECT_EQ(locate->UserHistory->count(), 0);
+  QTest::keyClick(locate->LocString, Qt::Key_F4);
+  EXPECT_EQ(window.settings.number(tableline::DbLocateAllFields), 0);
+  QListWidgetItem *city = locate->lstDbFields->item(1);
+  const QRect cell = locate->lstDbFields->visualItemRect(city);
+  QTest::mouseClick(locate->lstDbFields->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(locate->SearchField, "CITY");
+  EXPECT_EQ(locate->txtSearchField->text(), "CITY");
+  // "Smith" stands only in NAME: no find in CITY.
+  locate->LocString->setText("Smith");
+  prompts().clear();
+  locate->cmdLocate->click();
+  EXPECT_TRUE(shownTables.isEmpty());
+  EXPECT_EQ(messages().last(), "No find for string : \r\n\r\nSmith");
+  ASSERT_EQ(locate->UserHistory->count(), 1);
+
+  // Enter in the history copies the entry; Escape there keeps the history.
+  locate->LocString->clear();
+  locate->UserHistory->setCurrentRow(0);
+  QTest::keyClick(locate->UserHistory, Qt::Key_Return);
+  EXPECT_EQ(locate->LocString->text(), "Smith");
+  window.settings.searchHistory.clear();
+  QTest::keyClick(locate->UserHistory, Qt::Key_Escape);
+  EXPECT_EQ(window.settings.searchHistory, "Smith\r");
+  EXPECT_FALSE(locate->isVisible());
 }
 
 TEST_F(DatabaseTablesTest, ATableFolderThatIsMissingIsSaidOnceBeforeTheLocate) {
@@ -347,7 +488,37 @@ TEST_F(DatabaseTablesTest, OutputAllTablesAsEscapedRichText) {
   // Braces and backslashes of a value never break the document.
   EXPECT_TRUE(rtf.contains("<{\\b Brown \\{x\\}\\\\}>")) << rtf.constData();
   EXPECT_TRUE(rtf.contains("Database 3  \\tab c.dbf"));
+  // One line a table, then the closing brace.
+  const QList<QByteArray> lines = rtf.split('\n');
+  ASSERT_EQ(lines.size(), 5) << rtf.constData();
+  for (int t = 0; t < 3; ++t) {
+    const QByteArray heading = QByteArray("Database ") + QByteArray::number(t + 1);
+    EXPECT_TRUE(lines[t].contains(heading)) << t;
+  }
+  EXPECT_EQ(lines[3], "}\r");
   EXPECT_TRUE(messages().last().startsWith("Output file :")) << messages().last().toStdString();
+}
+
+TEST_F(DatabaseTablesTest, AnOutputThatCannotBeMadeIsSaidBeforeTheTablesAreRead) {
+  // The second table's folder is missing, which the run would say first.
+  const DatasetDocument doc = listDataset("Tables", {"a.dbf", "gone/x.dbf"}, ";");
+  writeFile("Tables/Gone.VHX", serializeDataset(doc));
+  window.startUp({path("Tables/Gone.VHX")});
+  QList<ReportField> form = emptyReportForm();
+  form[0] = {1, 0, "", "", 2};
+  ASSERT_TRUE(WriteReportForm(path("form.dbr"), form, 1));
+  window.settings.set(line::NoOwnFileInterface, 1);
+  setFileDialogRunner([this](const FileDialogAsk &ask) {
+    return ask.saving ? QStringList{path("no/such/folder/out.rtf")} : QStringList{path("form.dbr")};
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // no numbering
+  window.menuAction("&Output all databases as text")->trigger();
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 2) << m.join("|").toStdString();
+  EXPECT_EQ(m[0], "Insert numbering before each record?");
+  EXPECT_TRUE(m[1].startsWith("Cannot save this file :")) << m[1].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("no/such/folder/out.rtf")));
 }
 
 TEST_F(DatabaseTablesTest, CopyCheckedFilesNamesTheFailures) {

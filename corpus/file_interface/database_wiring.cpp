@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -52,7 +53,12 @@ int firstTableNode(const QStringList &files) {
   return 0;
 }
 
+// The table window on a table, which becomes the main window's current one.
 void openTableWindow(CorpusMainWindow &w, const QString &path, int record = 0, int field = 0) {
+  const QFileInfo info(path);
+  w.CurrentDbPath = path;
+  w.CurrentDbFolder = info.absolutePath();
+  w.CurrentDbTable = info.fileName();
   frmDataBase::showModal(w.settings, w.fontDialog, path, record, field, &w);
 }
 
@@ -112,6 +118,8 @@ void locateInDatabase(CorpusMainWindow &w) {
     return;
   }
   if (w.FileDisplayMode == 0) w.tree()->expandAll();
+  // One locate window: an open one gives way to one on the present dataset.
+  for (frmDbLocate *open : w.findChildren<frmDbLocate *>()) open->close();
   QPointer<CorpusMainWindow> guard(&w);
   auto *locate = new frmDbLocate(w.settings, DatasetTables{w.BaseFolder, files.mid(0, count)}, start,
                                  [guard](const QString &path, int record, int field) {
@@ -172,8 +180,10 @@ void extractRecordsCommand(CorpusMainWindow &w) {
   QList<HeaderField> fields;
   if (!firstTableStructure(w, fields)) return;
   if (create) {
-    QString error;
-    if (!writeEmptyTable(path, fields, &error)) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool made = writeEmptyTable(path, fields);
+    QApplication::restoreOverrideCursor();
+    if (!made) {
       msgBox(QStringLiteral("Error creating copy of: ") + path, mb::OkOnly | mb::Exclamation);
       return;
     }
@@ -248,6 +258,16 @@ void outputDatabasesCommand(CorpusMainWindow &w) {
   if (QFileInfo(w.BaseFolder).isDir()) QDir::setCurrent(w.BaseFolder);
   const bool numbering = msgBox(QStringLiteral("Insert numbering before each record?"),
                                 mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
+  // An output that cannot be made is said before the tables are read; the
+  // file itself is written whole at the end.
+  {
+    QSaveFile probe(output);
+    if (!probe.open(QIODevice::WriteOnly)) {
+      ReportSaveDeleteFailure(output, false, probe.errorString());
+      return;
+    }
+    probe.cancelWriting();
+  }
   sayMissingTableFolders(w.BaseFolder, nodeFiles(w));
   OutputResult result;
   {

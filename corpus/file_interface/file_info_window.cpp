@@ -21,6 +21,8 @@
 #include "common/core/file_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/commented_text.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
@@ -223,7 +225,15 @@ void installFileInfoWiring(CorpusMainWindow &window) {
       ShowCannotLoadFile(path, loaded.error);
       return;
     }
-    const WordCounts counts = countWords(documentPlainText(document), w.settings.text(infoline::WordDelimiters),
+    QString text = documentPlainText(document);
+    // Commented passages and lines are no part of the text, as for the
+    // searches.
+    if (w.commentSettings) {
+      const CommentSettings comments = w.commentSettings();
+      if (comments.checkCommentCodes || comments.checkCommentLines)
+        withoutCommentedText(ansiBytes(text), comments, &text);
+    }
+    const WordCounts counts = countWords(text, w.settings.text(infoline::WordDelimiters),
                                          w.settings.text(infoline::SentenceDelimiters));
     const int node = w.selectedNode();
     const QString nodeText = w.NodeTable_.valid(node) ? w.NodeTable_.at(node).TreeText.trimmed() : QString();

@@ -223,8 +223,7 @@ OutputResult outputTablesAsRtf(const QString &baseFolder, const QStringList &nod
     appendEscapedValue(rtf, toAnsi(QDir::toNativeSeparators(info.absolutePath())));
     rtf += " ";
     auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly);
-    if (!table) continue;
-    for (quint32 r = 0; r < table->recordCount(); ++r) {
+    for (quint32 r = 0; table && r < table->recordCount(); ++r) {
       if (progress && !progress(info.absolutePath(), info.fileName(), out.records)) {
         out.cancelled = true;
         break;
@@ -261,6 +260,8 @@ OutputResult outputTablesAsRtf(const QString &baseFolder, const QStringList &nod
         rtf += endOfLineRtf(entry.EndOfLine);
       }
     }
+    // Each table's part is a line of the file.
+    rtf += "\r\n";
   }
   rtf += "}\r\n";
   return out;

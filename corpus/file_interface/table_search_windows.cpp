@@ -14,9 +14,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "corpus/file_interface/database_window.h"
+#include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/window_keys.h"
 
@@ -25,6 +28,12 @@ namespace vh::corpus {
 namespace {
 // The history list takes new strings while it holds fewer than this.
 constexpr int kHistoryLimit = 24;
+
+// "C:" for a folder on the drive the drive table letters C.
+QString driveLetterText(const QString &folder) {
+  const std::optional<Drive> drive = driveOfPath(folder);
+  return drive ? QString(drive->letter) + QLatin1Char(':') : QString();
+}
 }  // namespace
 
 // --- frmExtract ----------------------------------------------------------------
@@ -41,8 +50,10 @@ frmExtract::frmExtract(CorpusSettings &settings, const QStringList &fieldNames, 
   auto *layout = new QVBoxLayout(this);
   FrameFilter = new FilterFrame(QStringLiteral("Construct a filter condition"), this);
   layout->addWidget(FrameFilter);
+  // The progress frame stands over the window while a run lasts.
   FrameProgress = objectNamed(new QFrame(this), "FrameProgress");
   FrameProgress->setFrameShape(QFrame::Panel);
+  FrameProgress->setAutoFillBackground(true);
   auto *progress = new QVBoxLayout(FrameProgress);
   for (QLabel *&l : lblProgress) {
     l = new QLabel(FrameProgress);
@@ -52,7 +63,6 @@ frmExtract::frmExtract(CorpusSettings &settings, const QStringList &fieldNames, 
   cmdCancelSearch->setAutoDefault(false);
   progress->addWidget(cmdCancelSearch);
   FrameProgress->hide();
-  layout->addWidget(FrameProgress);
   connect(cmdCancelSearch, &QPushButton::clicked, this, [this] { CancelExtraction = 27; });
 
   FrameFilter->setFieldNames(fieldNames);
@@ -83,14 +93,25 @@ void frmExtract::showModal(CorpusSettings &settings, const QStringList &fieldNam
   runModal(window);
 }
 
+void frmExtract::showProgressFrame() {
+  FrameProgress->setMinimumWidth(twipsToPixels(6000));
+  FrameProgress->adjustSize();
+  const int top = (height() - FrameProgress->height()) / 2 - twipsToPixels(360);
+  FrameProgress->move(std::max(0, (width() - FrameProgress->width()) / 2), std::max(0, top));
+  FrameProgress->show();
+  FrameProgress->raise();
+}
+
 void frmExtract::Accept() {
   const RecordFilter filter = FrameFilter->filter();
   if (filter.conditions[0].contents.isEmpty()) {
+    // Nothing can match; the run still ends with its count.
     msgBox(QStringLiteral("You must enter something for first field."), mb::OkOnly | mb::Information);
+    lastResult = {};
   } else {
     CancelExtraction = 0;
     sayMissingTableFolders(tables_.baseFolder, tables_.nodeFiles, startNode_);
-    FrameProgress->show();
+    showProgressFrame();
     lastResult = extractRecords(tables_.baseFolder, tables_.nodeFiles, startNode_, extractionTable_, filter,
                                 [this](const QString &folder, const QString &table, qint64 count) {
                                   lblProgress[0]->setText(QStringLiteral("Directory  ") + QDir::toNativeSeparators(folder));
@@ -100,13 +121,13 @@ void frmExtract::Accept() {
                                   return CancelExtraction != 27;
                                 });
     FrameProgress->hide();
-    const QFileInfo target(extractionTable_);
-    msgBox(QStringLiteral("Records matching the filter \t") + QString::number(lastResult.matches) +
-               QStringLiteral("\t\r\n\r\nExtraction database  \t") + target.fileName() +
-               QStringLiteral("\t\r\nExtraction directory\t") + QDir::toNativeSeparators(target.absolutePath()) +
-               QStringLiteral("\t\r\n"),
-           mb::OkOnly | mb::Information);
   }
+  const QFileInfo target(extractionTable_);
+  msgBox(QStringLiteral("Records matching the filter \t") + QString::number(lastResult.matches) +
+             QStringLiteral("\t\r\n\r\nExtraction database  \t") + target.fileName() +
+             QStringLiteral("\t\r\nExtraction directory\t") + QDir::toNativeSeparators(target.absolutePath()) +
+             QStringLiteral("\t\r\n"),
+         mb::OkOnly | mb::Information);
   for (int k = 0; k < 3; ++k)
     settings_.set(tableline::ExtractFilterFirst + 6 + k, FrameFilter->txtFieldContents[k]->toPlainText());
   accept();
@@ -166,9 +187,14 @@ frmDbLocate::frmDbLocate(CorpusSettings &settings, DatasetTables tables, int sta
   for (const QString &h : settings_.searchHistory.split(QLatin1Char('\r'), Qt::SkipEmptyParts)) UserHistory->addItem(h);
   if (startNode_ >= 1 && startNode_ <= tables_.nodeFiles.size()) {
     const QString name = tables_.nodeFiles[startNode_ - 1];
-    lstDbFields->addItems(tableFieldNames(tablePathOfNode(tables_.baseFolder, name)));
-    lblDbName->setText(name + QStringLiteral("  ( Drive ") + QDir::currentPath().left(2).toUpper() +
-                       QStringLiteral(" )"));
+    const QString table = tablePathOfNode(tables_.baseFolder, name);
+    QString folder = QFileInfo(table).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+      showCannotChangeFolder(QDir::toNativeSeparators(folder), QStringLiteral("(Trying to load database)"));
+      folder = QDir::currentPath();
+    }
+    lstDbFields->addItems(tableFieldNames(table));
+    lblDbName->setText(name + QStringLiteral("  ( Drive ") + driveLetterText(folder) + QStringLiteral(" )"));
   }
   if (lstDbFields->count() > 0) {
     lstDbFields->setCurrentRow(0);

@@ -53,6 +53,7 @@ class frmExtract : public QDialog, public ModalDriver<frmExtract> {
   ExtractionResult lastResult;
 
  private:
+  void showProgressFrame();
   CorpusSettings &settings_;
   DatasetTables tables_;
   int startNode_;

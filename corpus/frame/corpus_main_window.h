@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/commented_text.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/corpus_settings.h"
@@ -168,6 +169,10 @@ class CorpusMainWindow : public QMainWindow {
   // The text viewer, set by the searches, whose comment-code choice it
   // shares; unset, a text goes into an information box.
   std::function<void(const ShowTextRequest &, QWidget *owner)> showTextInViewer;
+  // The comment codes and comment lines as the searches keep them, set by
+  // the searches; the word count leaves out what they mark.  Unset, it
+  // counts every word.
+  std::function<CommentSettings()> commentSettings;
 
   // --- Shared state of the program ---
   CorpusSettings settings;

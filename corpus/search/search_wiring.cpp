@@ -154,6 +154,7 @@ void installSearchWiring(CorpusMainWindow &window) {
   window.showTextInViewer = [&window](const ShowTextRequest &request, QWidget *owner) {
     showTextViewer(window, request, owner);
   };
+  window.commentSettings = [&window] { return stateOf(window).comments; };
   auto *wiring = window.findChild<SearchWiring *>(QStringLiteral("searchWiring"), Qt::FindDirectChildrenOnly);
   if (!wiring) wiring = new SearchWiring(window);
   SearchWiring::owner() = wiring;

@@ -39,6 +39,7 @@
 #include "corpus/frame/text_viewer.h"
 #include "corpus/frame/storage_area.h"
 #include "corpus/file_interface/custom_function.h"
+#include "corpus/file_interface/file_info_window.h"
 #include "corpus/file_interface/node_files_window.h"
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -1008,6 +1009,38 @@ TEST_F(SearchWiringTest, TheTextViewerShowsTheNodesFileAndTogglesItsCommentPassa
   EXPECT_FALSE(state->comments.checkCommentCodes);
   EXPECT_EQ(window->settings.number(line::CheckCommentCodes), 0);
   EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+}
+
+// The word count leaves out what the searches leave out: the passages
+// between comment codes and the comment lines, while their options are on.
+TEST_F(SearchWiringTest, TheWordCountLeavesOutCommentedPassagesAndLines) {
+  installFileInfoWiring(*window);
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.pairs = {{QStringLiteral("<"), QStringLiteral(">")}};
+  state->comments.commentIndicator = QStringLiteral(";");
+  QFile f(path("counted.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("One <two three> four.\r\n;five six seven\r\nEight nine.\r\n");
+  f.close();
+  window->NodeFilePath = path("counted.txt");
+  QString body;
+  frmShowText::setRunner([&](frmShowText &v) { body = v.TermDocument->text(); });
+  const auto count = [&](bool codes, bool lines) {
+    state->comments.checkCommentCodes = codes;
+    state->comments.checkCommentLines = lines;
+    body.clear();
+    window->menuAction(QStringLiteral("W&ord count for current file"))->trigger();
+    return QRegularExpression(QStringLiteral("Word total:  ([0-9,]*)")).match(body).captured(1);
+  };
+  EXPECT_EQ(count(false, false), "9");
+  EXPECT_EQ(count(true, false), "7");
+  EXPECT_EQ(count(false, true), "6");
+  EXPECT_EQ(count(true, true), "4");
+  // "File size" is the length of what is left: "One  four.\r\nEight nine.\r\n".
+  EXPECT_TRUE(body.contains(QStringLiteral("File size:  25"))) << body.toStdString();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  CorpusCommands::shared().clearProvided();
 }
 
 // "Text in window" of a return: the viewer on the return's file, whose

@@ -18,23 +18,7 @@ using bytematch::Fold;
 constexpr Fold plainFold(bool ignoreCase) { return ignoreCase ? Fold::Letters : Fold::Exact; }
 constexpr Fold wildcardFold(bool ignoreCase) { return ignoreCase ? Fold::EveryByte : Fold::Exact; }
 
-void appendRange(QByteArray &out, const QByteArray &buffer, qsizetype from, qsizetype to) {
-  if (to > from)
-    out.append(buffer.constData() + from, to - from);
-}
-
 }  // namespace
-
-QByteArray ansiBytes(const QString &text) {
-  // One byte per UTF-16 unit, so that byte i stays text position i even
-  // where the text holds a character the code page lacks.
-  QByteArray out(text.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const int b = unicodeToAnsi(text.at(i).unicode());
-    out[i] = b < 0 ? kAnsiReplacement : char(b);
-  }
-  return out;
-}
 
 QString blankCharacters() { return QStringLiteral(" \t\f\n\r"); }
 
@@ -559,106 +543,9 @@ qsizetype Strings::distanceBackToSentenceDelimiter(qsizetype from, QByteArrayVie
 
 // ----------------------------------------------------- comment handling
 
-void Strings::removeCommentedText() {
-  if (comments_.checkCommentCodes)
-    removeCommentPassages();
-  if (comments_.checkCommentLines)
-    removeCommentLines();
-  if (comments_.checkCommentCodes || comments_.checkCommentLines)
-    trimLeadingLineBreaks();
-}
+void Strings::removeCommentedText() { textBuffer_ = withoutCommentedText(std::move(textBuffer_), comments_); }
 
-void Strings::removeCommentPassages() {
-  for (const CommentCodePair &pair : std::as_const(comments_.pairs)) {
-    const QByteArray startCode = ansiBytes(pair.startCode);
-    const QByteArray endCode = ansiBytes(pair.endCode);
-    const QByteArray &buf = textBuffer_;
-    const qsizetype n = buf.size();
-    QByteArray out;
-    qsizetype pos = 0;
-    bool found = false;
-    // Once the end code is missing behind some index it is missing behind
-    // every later one: remember that instead of scanning again for every
-    // unclosed start code.
-    qsizetype endMissingFrom = n + 1;
-    for (qsizetype rounds = 0; rounds <= n; ++rounds) {
-      const qsizetype s = findBytes(buf.constData(), n, pos, startCode, true, false);
-      if (s < 0)
-        break;
-      if (!found) {
-        out.reserve(n);
-        found = true;
-      }
-      if (pair.keepsEnclosedText()) {
-        appendRange(out, buf, pos, s);
-        pos = s + startCode.size();
-        const qsizetype e =
-            pos >= endMissingFrom ? -1 : findBytes(buf.constData(), n, pos, endCode, true, false);
-        if (e >= 0) {
-          appendRange(out, buf, pos, e);
-          pos = e + endCode.size();
-        } else {
-          endMissingFrom = std::min(endMissingFrom, pos);
-        }
-      } else {
-        const qsizetype e = findBytes(buf.constData(), n, s + startCode.size(), endCode, true, false);
-        if (e < 0)
-          break;
-        appendRange(out, buf, pos, s);
-        pos = e + endCode.size();
-      }
-    }
-    if (found) {
-      appendRange(out, buf, pos, n);
-      textBuffer_ = out;
-    }
-  }
-}
-
-void Strings::removeCommentLines() {
-  const QByteArray marker = ansiBytes(comments_.commentIndicator);
-  if (marker.isEmpty())
-    return;
-  const QByteArray &buf = textBuffer_;
-  const qsizetype n = buf.size();
-  QByteArray out;
-  out.reserve(n);
-  qsizetype pos = 0;
-  for (;;) {
-    const qsizetype m = findBytes(buf.constData(), n, pos, marker, true, false);
-    if (m < 0)
-      break;
-    if (isAtLineStart(m) < 0) {
-      appendRange(out, buf, pos, m + marker.size());
-      pos = m + marker.size();
-      continue;
-    }
-    const qsizetype lineEnd = findBytes(buf.constData(), n, m, "\r\n", false, false);
-    if (lineEnd < 0)
-      break;
-    appendRange(out, buf, pos, m);
-    pos = lineEnd + 2;
-  }
-  appendRange(out, buf, pos, n);
-  textBuffer_ = out;
-}
-
-void Strings::trimLeadingLineBreaks() {
-  qsizetype k = 0;
-  while (k < textBuffer_.size() && (textBuffer_[k] == '\r' || textBuffer_[k] == '\n'))
-    ++k;
-  if (k >= 5)
-    textBuffer_.remove(0, k - 2);
-}
-
-qsizetype Strings::isAtLineStart(qsizetype index) const {
-  if (index == 0)
-    return 0;
-  if (index >= 2 && index <= textBuffer_.size() && textBuffer_[index - 2] == '\r' &&
-      textBuffer_[index - 1] == '\n')
-    return index;
-  return -1;
-}
+qsizetype Strings::isAtLineStart(qsizetype index) const { return lineStartAt(textBuffer_, index); }
 
 bool Strings::isCodeOfKeptPair(const QString &code) const {
   for (const CommentCodePair &pair : comments_.pairs) {

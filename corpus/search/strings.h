@@ -16,12 +16,11 @@
 #include <array>
 #include <cstdint>
 
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/byte_matcher.h"
+#include "common/platform/system/commented_text.h"
 
 namespace vh::corpus {
-
-// The byte value of each character of a text, in the system code page.
-QByteArray ansiBytes(const QString &text);
 
 // Space, TAB, FF, LF, CR.
 QString blankCharacters();
@@ -56,22 +55,6 @@ class CharacterTables {
   std::array<bool, 256> word_{};
   std::array<bool, 256> line_{};
   std::array<bool, 256> punctuation_{};
-};
-
-// One pair of comment (markup) codes.  Option "no" keeps the enclosed text
-// and drops only the codes; anything else drops the whole passage.
-struct CommentCodePair {
-  QString startCode;
-  QString endCode;
-  QString option = QStringLiteral("yes");
-  bool keepsEnclosedText() const { return option == QLatin1String("no"); }
-};
-
-struct CommentSettings {
-  QList<CommentCodePair> pairs;
-  bool checkCommentCodes = false;
-  bool checkCommentLines = false;
-  QString commentIndicator = QStringLiteral(";");
 };
 
 // Plain search for a pattern in bytes.  Letter folding (ignoreCase) makes
@@ -175,9 +158,6 @@ class Strings {
   bool wildcardStepMatches(unsigned char p, unsigned char t, bool ignoreCase) const;
   qsizetype endOfWildcardWord(qsizetype from) const;
   void clearMatchedText() { matchedText_.fill(0); }
-  void removeCommentPassages();
-  void removeCommentLines();
-  void trimLeadingLineBreaks();
   // The line characters below 256 as a table; those above, rare, apart.
   static std::array<bool, 256> lineCharacterTable(const QString &lineCharacters);
   static QString wideLineCharacters(const QString &lineCharacters);

@@ -41,6 +41,15 @@ QString fromAnsi(const char *data, qsizetype size) {
 
 QString fromAnsi(const QByteArray &bytes) { return fromAnsi(bytes.constData(), bytes.size()); }
 
+QByteArray ansiBytes(const QString &text) {
+  QByteArray out(text.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const int b = unicodeToAnsi(text.at(i).unicode());
+    out[i] = b < 0 ? kAnsiReplacement : char(b);
+  }
+  return out;
+}
+
 QByteArray toAnsi(const QString &text) {
   QByteArray out;
   out.reserve(text.size());

@@ -30,6 +30,11 @@ QString fromAnsi(const char *data, qsizetype size);
 // surrogate pair counts as one character).
 QByteArray toAnsi(const QString &text);
 
+// One byte per UTF-16 unit (a surrogate is a '?' of its own), so that byte
+// i of a text's bytes stays position i of the text: the buffers the
+// searches match and cut.
+QByteArray ansiBytes(const QString &text);
+
 // True when every character of the text has a Windows-1252 byte.
 bool ansiCanHold(const QString &text);
 
