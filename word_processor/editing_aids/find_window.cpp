@@ -400,6 +400,11 @@ void frmFindForm::InsertSpecialCode() {
   boxes[chosen.target]->setFocus();
 }
 
+void frmFindForm::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return cmdCancel->click();
+  QDialog::keyPressEvent(event);
+}
+
 bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
   auto *box = qobject_cast<QLineEdit *>(watched);
   if (box && event->type() == QEvent::FocusIn && box != txtFindSectionEnd) lastBox_ = box;

@@ -92,6 +92,8 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
   void showEvent(QShowEvent *event) override;
+  // Esc anywhere in the window is "&Cancel".
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   QLineEdit *lastBox_;
