@@ -220,6 +220,36 @@ TEST_F(ScribeStringListTest, WithAutoSaveOnClosingWritesTheListsAndAsksNothing) 
   EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("auto.lst"))).replace, QStringList({"x"}));
 }
 
+TEST_F(ScribeStringListTest, EscInAnEditLineStillAsksAboutAlteredListsAndAutoSaves) {
+  start();
+  G().settings.set(1028, 0);
+  int shown = 0;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    ++shown;
+    w.show();
+    w.txtFindString->setText(QStringLiteral("kept"));
+    w.AddToFindList();
+    w.txtFindString->setFocus();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // stop the exit
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.txtFindString, &esc);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Altered lists have not been saved.\r\nStop exit now to save them?"));
+    EXPECT_TRUE(w.isVisible());
+    // With auto-save on, the next Esc writes the lists and asks nothing.
+    G().settings.set(1027, path(QStringLiteral("esc.lst")));
+    G().settings.set(1030, 1);
+    prompts().clear();
+    QCoreApplication::sendEvent(w.txtFindString, &esc);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplaceStrings")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("esc.lst"))).find, QStringList({"kept"}));
+}
+
 }  // namespace
 }  // namespace vh::scribe
 
