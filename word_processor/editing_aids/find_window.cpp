@@ -133,7 +133,7 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
     findState().FollowUpCommand = 101;
     close();
   });
-  menuItem("mnuHelp", QStringLiteral("&Help"), [] { ShowHelp(0); });
+  menuItem("mnuHelp", QStringLiteral("&Help"), [this] { ShowFindReplaceHelp(this); });
   menuItem("mnuExit", QStringLiteral("E&xit"), [this] { close(); });
 
   auto line = [&](const char *name) { return objectNamed(new QLineEdit(this), name); };
@@ -418,7 +418,7 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
   }
   if (k.key == vk::F5 && k.shift == 0 && !marker) return OpenStrings(), true;
   if (k.key == 'K' && k.shift == 2) return PickFromWordList(box), true;
-  if (k.key == vk::F1 && k.shift == 0) return ShowHelp(0), true;
+  if (k.key == vk::F1 && k.shift == 0) return ShowFindReplaceHelp(this), true;
   if ((k.key == vk::F12 || k.key == vk::Enter) && !marker) {
     if (box == txtFind && cmdReplace->isEnabled()) return true;
     ShowOptionUnavailable();

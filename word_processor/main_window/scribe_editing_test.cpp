@@ -13,6 +13,7 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/tree_file_picker.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/text_windows/show_text_window.h"
 #include "common/text_windows/special_codes_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/file_load.h"
@@ -451,6 +452,29 @@ TEST_F(ScribeFindWindowTest, SpecialPutsTheChosenCodeOrMarkerInPlaceOfTheSelecti
   main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
   EXPECT_EQ(shown, 3);
   frmSpecial::setRunner({});
+}
+
+TEST_F(ScribeFindWindowTest, F1AndHelpShowTheFindAndReplaceHelpFile) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  QString shownTitle, shownBody;
+  frmShowText::setRunner([&](frmShowText &w) {
+    shownTitle = w.windowTitle();
+    shownBody = w.rtfText->toPlainText();
+  });
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    prompts().clear();
+    f.findChild<QAction *>(QStringLiteral("mnuHelp"))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);  // no help file yet
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_FindReplaceHelp.rtf")));
+    writeFile(QStringLiteral("VH_FindReplaceHelp.rtf"), "{\\rtf1 Use ^p for a paragraph end.}");
+    key(f.txtFind, Qt::Key_F1);
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  EXPECT_TRUE(shownTitle.contains(QStringLiteral("VH_FindReplaceHelp.rtf")));
+  EXPECT_TRUE(shownBody.contains(QStringLiteral("Use ^p for a paragraph end.")));
+  frmShowText::setRunner({});
 }
 
 TEST_F(ScribeFindWindowTest, TheWordListFillsTheBoxOfCtrlKAndWordListAsksWhichBox) {
