@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -219,6 +221,20 @@ TEST_F(ScribeStringListTest, WithAutoSaveOnClosingWritesTheListsAndAsksNothing) 
   frmFindReplaceStrings::showModal(&find, &replace, main.get());
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("auto.lst"))).replace, QStringList({"x"}));
+}
+
+TEST_F(ScribeStringListTest, APlaceKeptOutsideTheScreenOpensInsideTheWorkArea) {
+  start();
+  G().settings.set(1028, 400000);
+  G().settings.set(1029, 400000);
+  QRect shownAt;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    shownAt = w.frameGeometry();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplaceStrings")));
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(shownAt.topLeft())) << shownAt.x() << "," << shownAt.y();
 }
 
 TEST_F(ScribeStringListTest, EscInAnEditLineStillAsksAboutAlteredListsAndAutoSaves) {
