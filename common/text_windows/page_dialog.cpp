@@ -23,6 +23,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
@@ -45,6 +46,7 @@ constexpr PaperSize kPaperSizes[] = {
     {"Legal", {"21.59", "35.56"}, {"8.50", "14.00"}},
 };
 constexpr int kUserDefinedPaper = 8, kLetterPaper = 5;
+constexpr int kPageDialogHeight = 7350, kPageDialogMinWidth = 7080;  // twips
 const QString kPageFilePattern = QStringLiteral("*.lst;*.cfl;*.txt;*.asc");
 const QString kUnitLineInches = QStringLiteral("; unit: in"), kUnitLineCentimetres = QStringLiteral("; unit: cm");
 
@@ -254,6 +256,9 @@ frmPageDlg::frmPageDlg(PageDialogContext context, QWidget *parent) : QDialog(par
   loading_ = false;
   btnOK->setEnabled(IsInputValid());
   ApplyWindowStyle(this);
+  // A fixed height (more only where the fonts need it) and a least width.
+  setFixedHeight(std::max(twipsToPixels(kPageDialogHeight), sizeHint().height()));
+  setMinimumWidth(twipsToPixels(kPageDialogMinWidth));
 }
 
 int frmPageDlg::showModal(PageDialogContext context, QWidget *parent, PageRecord *applied) {

@@ -190,9 +190,10 @@ int countParagraphs(const QByteArray &ansi, int minimum) {
   return count;
 }
 
-void ShowFileInfo(const QString &path, TextControl *control) {
-  Host &h = Host::current();
-  ScribeSettings &s = G().settings;
+namespace {
+// The file's name, folder, date and size for the information window; true
+// when the file is on disk.
+bool setFileInfoValues(Host &h, const QString &path) {
   const QFileInfo fi(path);
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   h.setValue(QStringLiteral("FileInfoName"), path.mid(slash + 1));
@@ -201,6 +202,15 @@ void ShowFileInfo(const QString &path, TextControl *control) {
   h.setValue(QStringLiteral("FileInfoDate"), onDisk ? formatDateTime(fi.lastModified(), QStringLiteral("dd/mm/yyyy hh:nn:ss"))
                                                     : QStringLiteral("(not yet saved!)"));
   h.setValue(QStringLiteral("FileInfoSize"), onDisk ? formatNumber(double(fi.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"));
+  return onDisk;
+}
+}  // namespace
+
+void ShowFileInfo(const QString &path, TextControl *control) {
+  Host &h = Host::current();
+  ScribeSettings &s = G().settings;
+  const QFileInfo fi(path);
+  const bool onDisk = setFileInfoValues(h, path);
   const QDateTime previous = G().PreviousDate;
   h.setValue(QStringLiteral("FileInfoTimeDifference"),
              previous.isValid() && onDisk ? timeSinceText(previous, fi.lastModified()) : QString());
@@ -229,6 +239,19 @@ void ShowFileInfo(const QString &path, TextControl *control) {
   h.setValue(QStringLiteral("FileInfoTime"), formatTime(now.time(), QStringLiteral("hh:nn:ss")));
   h.setValue(QStringLiteral("FileInfoToday"), formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy")));
   h.setValue(QStringLiteral("PreviousTextSize"), G().PreviousTextSize);
+  frmTxtInfo::showModal(G().frame ? G().frame->frameWidget() : nullptr);
+}
+
+void ShowFileOnlyInfo(const QString &path, const QString &todayFormat) {
+  Host &h = Host::current();
+  setFileInfoValues(h, path);
+  // What an earlier look at a text left must not show for this file.
+  for (const char *text : {"FileInfoTimeDifference", "FileInfoPreviousSave", "FileInfoPages", "FileInfoParagraphs",
+                           "FileInfoLines", "FileInfoSections", "FileInfoWords"})
+    h.setValue(QLatin1String(text), QString());
+  const QDateTime now = QDateTime::currentDateTime();
+  h.setValue(QStringLiteral("FileInfoTime"), formatTime(now.time(), QStringLiteral("hh:nn:ss")));
+  h.setValue(QStringLiteral("FileInfoToday"), formatDate(now.date(), todayFormat));
   frmTxtInfo::showModal(G().frame ? G().frame->frameWidget() : nullptr);
 }
 

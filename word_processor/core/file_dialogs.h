@@ -40,5 +40,9 @@ QString timeSinceText(const QDateTime &previous, const QDateTime &now);
 // Counts paragraphs of at least `minimum` characters: every LF ends a run.
 int countParagraphs(const QByteArray &ansi, int minimum);
 void ShowFileInfo(const QString &path, TextControl *control);
+// The same window for a file that is no text of the program (a PDF on
+// view): its name, folder, date, size and the time and date now, nothing
+// of a text; today's date in `todayFormat`.
+void ShowFileOnlyInfo(const QString &path, const QString &todayFormat);
 
 }  // namespace vh::scribe

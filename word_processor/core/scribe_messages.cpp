@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QThread>
@@ -11,7 +12,11 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/core/find_string_in_list.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/show_text_window.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 
 namespace vh::scribe {
@@ -62,11 +67,21 @@ void ShowHelp(int mode) {
   ShowOptionUnavailable();
 }
 
-void ShowFindReplaceHelp() {
-  Host::current().setValue(QStringLiteral("HelpTopic"), QString());
-  G().settings.set(237, QString(G().programFolder + QStringLiteral("/VH_FindReplaceHelp.rtf")));
-  ShowOptionUnavailable();
+void ShowHelpFile(const QString &fileName, QWidget *owner) {
+  ScribeSettings &s = G().settings;
+  const QString previous = s.text(line::ShowTextPath);
+  const QString help = QDir(G().programFolder).filePath(fileName);
+  s.set(line::ShowTextPath, help);
+  if (!QFileInfo(help).isFile()) {
+    ReportMissingFile(help, 0);
+  } else {
+    TextControl reader;
+    if (reader.load(help, textformat::Rtf)) frmShowText::showModal(QFileInfo(help).fileName(), reader.text(), owner);
+  }
+  s.set(line::ShowTextPath, previous);
 }
+
+void ShowFindReplaceHelp(QWidget *owner) { ShowHelpFile(QStringLiteral("VH_FindReplaceHelp.rtf"), owner); }
 
 void ShowClipboardContents() { Host::current().showClipboardViewer(); }
 

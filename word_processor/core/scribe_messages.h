@@ -22,7 +22,11 @@ void ReportNoMoreMatches(int textsSearched);
 // The help window (0 modeless, 1 modal); the cannot-locate box when the
 // help text file is missing.
 void ShowHelp(int mode);
-void ShowFindReplaceHelp();
+// A rich-text help file of the program folder in the read-only text
+// viewer; a missing one is said.
+void ShowHelpFile(const QString &fileName, QWidget *owner = nullptr);
+// The find and replace help, "VH_FindReplaceHelp.rtf".
+void ShowFindReplaceHelp(QWidget *owner = nullptr);
 void ShowClipboardContents();
 void ShowParagraphSpacing();
 // Caller code 0: modeless; any other: modally.

@@ -20,6 +20,7 @@ namespace line {
 inline constexpr int DefaultFolder = 1, ShowToolBar = 2;
 inline constexpr int DefaultMarginLeft = 3, DefaultMarginTop = 4, DefaultMarginRight = 5, DefaultMarginBottom = 6;
 inline constexpr int DefaultZoom = 12, TocMarker = 17, BackupInterval = 19, StandingBackground = 21;
+inline constexpr int CommentMarker = 77;
 inline constexpr int StandardFileDialog = 39, TemplateInsertMode = 42, DeleteBackupsAtExit = 43;
 inline constexpr int AutoCorrectionPunctuation = 53, HeaderDistance = 55;
 inline constexpr int BackupFolder = 59, DefaultTabWidth = 60, TextLeftOffset = 61, PageViewZoom = 62,

@@ -13,6 +13,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
@@ -108,8 +109,10 @@ frmFindReplaceStrings::frmFindReplaceStrings(QLineEdit *findBox, QLineEdit *repl
   showFileName();
   const ScribeSettings &s = G().settings;
   resize(twipsToPixels(7200), twipsToPixels(6000));
-  if (s.number(kStringListTopLine) > 0 || s.number(kStringListLeftLine) > 0)
+  if (s.number(kStringListTopLine) > 0 || s.number(kStringListLeftLine) > 0) {
     move(twipsToPixels(int(s.number(kStringListLeftLine))), twipsToPixels(int(s.number(kStringListTopLine))));
+    FitFormIntoWorkArea(Host::current().mainWindow(), this);
+  }
   ApplyWindowStyle(this);
 }
 
@@ -224,7 +227,8 @@ void frmFindReplaceStrings::AutoSave() {
   s.set(kStringListAutoSaveLine, answer == mb::Yes ? 1 : 0);
 }
 
-void frmFindReplaceStrings::closeEvent(QCloseEvent *event) {
+bool frmFindReplaceStrings::mayClose() {
+  if (closing_) return true;
   ScribeSettings &s = G().settings;
   if (s.number(kStringListAutoSaveLine) == 1 && altered) {
     // With no list file yet the lists need a name first.
@@ -232,13 +236,21 @@ void frmFindReplaceStrings::closeEvent(QCloseEvent *event) {
     else WriteStringLists();
   }
   if (altered && msgBox(QStringLiteral("Altered lists have not been saved.\r\nStop exit now to save them?"),
-                        mb::YesNo | mb::Question) == mb::Yes) {
-    event->ignore();
-    return;
-  }
+                        mb::YesNo | mb::Question) == mb::Yes)
+    return false;
+  closing_ = true;
   s.set(kStringListTopLine, pixelsToTwips(y()));
   s.set(kStringListLeftLine, pixelsToTwips(x()));
+  return true;
+}
+
+void frmFindReplaceStrings::closeEvent(QCloseEvent *event) {
+  if (!mayClose()) return event->ignore();
   QDialog::closeEvent(event);
+}
+
+void frmFindReplaceStrings::done(int result) {
+  if (mayClose()) QDialog::done(result);
 }
 
 bool frmFindReplaceStrings::eventFilter(QObject *watched, QEvent *event) {

@@ -53,10 +53,15 @@ class frmFindReplaceStrings : public QDialog, public ModalDriver<frmFindReplaceS
   FindReplaceLists lists() const;
 
  protected:
+  // Every way of closing (Esc included, and a window never shown) asks
+  // and keeps the place once; a "stop" keeps the window open.
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  bool mayClose();
+  bool closing_ = false;
   void showFileName();
   QLineEdit *findBox_, *replaceBox_;
 };

@@ -23,7 +23,9 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/editing_aids/unicode_convert.h"
 
 namespace vh::scribe {
@@ -108,7 +110,7 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
     return a;
   };
   menuItem("mnuFind", QStringLiteral("&Find"), na);
-  menuItem("mnuReplace", QStringLiteral("&Replace"), na);
+  menuItem("mnuReplace", QStringLiteral("&Replace"), na)->setEnabled(replaceMode == 1);
   menuItem("mnuConvert", QStringLiteral("Con&vert"), [this] {
     // The conversion run is part of the search, which is not built yet.
     if (frmUnicodeConvert::showModal(this) == 1) ShowOptionUnavailable();
@@ -121,7 +123,7 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
     else
       ShowOptionUnavailable();
   });
-  menuItem("mnuWordList", QStringLiteral("&Wordlist"), na);
+  menuItem("mnuWordList", QStringLiteral("&Wordlist"), [this] { PickFromWordList(lastBox_); });
   menuItem("mnuStrings", QStringLiteral("&Strings"), [this] { OpenStrings(); });
   menuItem("mnuReplaceSections", QStringLiteral("&1: Replace sections"), [this] {
     findState().FollowUpCommand = 99;
@@ -131,7 +133,7 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
     findState().FollowUpCommand = 101;
     close();
   });
-  menuItem("mnuHelp", QStringLiteral("&Help"), [] { ShowHelp(0); });
+  menuItem("mnuHelp", QStringLiteral("&Help"), [this] { ShowFindReplaceHelp(this); });
   menuItem("mnuExit", QStringLiteral("E&xit"), [this] { close(); });
 
   auto line = [&](const char *name) { return objectNamed(new QLineEdit(this), name); };
@@ -190,8 +192,8 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   cmdFlip = button("cmdFlip", QStringLiteral("Flip"), [this] { Flip(); });
   cmdGotoTop = button("cmdGotoTop", QStringLiteral("&Goto top"), [this] { GotoTop(); });
   cmdGotoOutset = button("cmdGotoOutset", QStringLiteral("O&utset"), [this] { GotoOutset(); });
-  cmdSpecial = button("cmdSpecial", QStringLiteral("S&pecial"), na);
-  cmdWordList = button("cmdWordList", QStringLiteral("W&ord list"), na);
+  cmdSpecial = button("cmdSpecial", QStringLiteral("S&pecial"), [this] { InsertSpecialCode(); });
+  cmdWordList = button("cmdWordList", QStringLiteral("W&ord list"), [this] { WordListToBoxes(); });
   int row = 6;
   for (QPushButton *b : {cmdCopyToFind, cmdCopyToReplace, cmdClearHist, cmdFlip}) grid->addWidget(b, row++, 4);
   grid->addWidget(cmdGotoTop, 10, 0);
@@ -358,6 +360,51 @@ void frmFindForm::SetDirection(bool upward) {
   findState().FindUpward = upward ? 1 : 0;
 }
 
+namespace {
+QString pickWord(QWidget *owner) {
+  HeldWordListHooks hooks;
+  hooks.mainWindow = Host::current().mainWindow();
+  hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
+    return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);
+  };
+  return frmHoldWordList::pickEntry(findState().WordList, std::move(hooks), owner);
+}
+}  // namespace
+
+void frmFindForm::PickFromWordList(QLineEdit *box) {
+  const QString word = pickWord(this);
+  box->setFocus();
+  if (!word.isEmpty() && box->isEnabled()) box->insert(word);
+  box->setFocus();
+}
+
+void frmFindForm::WordListToBoxes() {
+  const QString word = pickWord(this);
+  if (word.isEmpty()) return;
+  QLineEdit *box = txtFind;
+  if (txtReplace->isEnabled() &&
+      msgBox(QStringLiteral("Deposit item in the search input line?"), mb::YesNo | mb::Question) != mb::Yes)
+    box = txtReplace;
+  box->insert(word);
+  box->setFocus();
+}
+
+void frmFindForm::InsertSpecialCode() {
+  const ScribeSettings &s = G().settings;
+  const QStringList markers = {s.text(line::CommentMarker), s.text(line::TocMarker), s.text(line::SecondOutlineMarker)};
+  const SpecialCodeChoice chosen =
+      frmSpecial::choose(markers, {true, txtReplace->isEnabled(), txtFindSectionEnd->isEnabled()}, this);
+  QLineEdit *const boxes[] = {txtFind, txtReplace, txtFindSectionEnd};
+  if (chosen.text.isEmpty() || chosen.target < 0 || chosen.target > 2) return;
+  boxes[chosen.target]->insert(chosen.text);
+  boxes[chosen.target]->setFocus();
+}
+
+void frmFindForm::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return cmdCancel->click();
+  QDialog::keyPressEvent(event);
+}
+
 bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
   auto *box = qobject_cast<QLineEdit *>(watched);
   if (box && event->type() == QEvent::FocusIn && box != txtFindSectionEnd) lastBox_ = box;
@@ -370,8 +417,8 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   if (k.key == vk::F5 && k.shift == 0 && !marker) return OpenStrings(), true;
-  if (k.key == 'K' && k.shift == 2) return ShowOptionUnavailable(), true;
-  if (k.key == vk::F1 && k.shift == 0) return ShowHelp(0), true;
+  if (k.key == 'K' && k.shift == 2) return PickFromWordList(box), true;
+  if (k.key == vk::F1 && k.shift == 0) return ShowFindReplaceHelp(this), true;
   if ((k.key == vk::F12 || k.key == vk::Enter) && !marker) {
     if (box == txtFind && cmdReplace->isEnabled()) return true;
     ShowOptionUnavailable();
@@ -384,7 +431,7 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmFindForm::closeEvent(QCloseEvent *event) {
+void frmFindForm::finishClosing() {
   if (!closed_) {
     closed_ = true;
     KeepFindState();
@@ -394,7 +441,16 @@ void frmFindForm::closeEvent(QCloseEvent *event) {
     s.set(findline::Width, pixelsToTwips(width()));
     s.set(findline::Height, pixelsToTwips(height()));
   }
+}
+
+void frmFindForm::closeEvent(QCloseEvent *event) {
+  finishClosing();
   QDialog::closeEvent(event);
+}
+
+void frmFindForm::done(int result) {
+  finishClosing();
+  QDialog::done(result);
 }
 
 }  // namespace vh::scribe

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/held_word_list.h"
 
 class QCheckBox;
 class QLabel;
@@ -41,6 +42,8 @@ struct FindState {
   int FindUpward = 0;
   int FindCancelled = 0;
   int FollowUpCommand = 0;  // 99 replace sections, 101 replace with font
+  // The word list the boxes pick from, kept for the run.
+  HeldWordListState WordList;
 };
 FindState &findState();
 
@@ -74,15 +77,28 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   void GotoOutset();
   void OpenStrings();
   void SetDirection(bool upward);
+  // A word of the word list in place of the box's selection.
+  void PickFromWordList(QLineEdit *box);
+  // "W&ord list": the chosen word into the Find or the Replace box, as the
+  // user answers.
+  void WordListToBoxes();
+  // "S&pecial": a special code or marker into the box the user names.
+  void InsertSpecialCode();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Every way of closing (Esc included, and a window never shown) does
+  // the closing steps once.
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void showEvent(QShowEvent *event) override;
+  // Esc anywhere in the window is "&Cancel".
+  void keyPressEvent(QKeyEvent *event) override;
 
  private:
   QLineEdit *lastBox_;
   bool firstActivation_ = true;
+  void finishClosing();
   bool closed_ = false;
   QString preset_;
 };

@@ -255,19 +255,7 @@ void frmSymbolTables::Info() {
          mb::OkOnly | mb::Information);
 }
 
-void frmSymbolTables::Help() {
-  ScribeSettings &s = G().settings;
-  const QString previous = s.text(line::ShowTextPath);
-  const QString help = QDir(G().programFolder).filePath(QStringLiteral("UnicodeSymbols_Help.rtf"));
-  s.set(line::ShowTextPath, help);
-  if (!QFileInfo(help).isFile()) {
-    ReportMissingFile(help, 0);
-  } else {
-    TextControl reader;
-    if (reader.load(help, textformat::Rtf)) frmShowText::showModal(QFileInfo(help).fileName(), reader.text(), this);
-  }
-  s.set(line::ShowTextPath, previous);
-}
+void frmSymbolTables::Help() { ShowHelpFile(QStringLiteral("UnicodeSymbols_Help.rtf"), this); }
 
 bool frmSymbolTables::TableKeyDown(QKeyEvent *e) {
   const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;

@@ -127,6 +127,7 @@ frmBackupDirs::frmBackupDirs(QWidget *parent) : QDialog(parent) {
   ListView1->installEventFilter(this);
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) { sortListByColumn(ListView1, column); });
   layout->addWidget(ListView1, 1);
+  ApplyMenuFont(bar);
   FillList();
   showCaption();
   ApplyWindowStyle(this);
@@ -268,7 +269,7 @@ void frmBackupDirs::Info() {
                ActiveDocument() ? ActiveDocument()->TXTextControl1 : nullptr);
 }
 
-void frmBackupDirs::closeEvent(QCloseEvent *event) {
+void frmBackupDirs::finishClosing() {
   if (!closed_) {
     closed_ = true;
     const QString path = G().settings.text(line::BackupFoldersFile);
@@ -287,7 +288,16 @@ void frmBackupDirs::closeEvent(QCloseEvent *event) {
     G().settings.set(kBackupDirsWidthLine, pixelsToTwips(width()));
     G().settings.set(kBackupDirsHeightLine, pixelsToTwips(height()));
   }
+}
+
+void frmBackupDirs::closeEvent(QCloseEvent *event) {
+  finishClosing();
   QDialog::closeEvent(event);
+}
+
+void frmBackupDirs::done(int result) {
+  finishClosing();
+  QDialog::done(result);
 }
 
 bool frmBackupDirs::eventFilter(QObject *watched, QEvent *event) {
@@ -300,6 +310,11 @@ bool frmBackupDirs::eventFilter(QObject *watched, QEvent *event) {
     if (k.shift == 3 && k.key == vk::F1) return Host::current().runSmallExplorer(FolderOfActiveText()), true;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmBackupDirs::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  ListView1->setFocus();
 }
 
 void frmBackupDirs::resizeEvent(QResizeEvent *event) {

@@ -57,15 +57,20 @@ class frmBackupDirs : public QDialog, public ModalDriver<frmBackupDirs> {
   QList<BackupFolderRow> rows() const;
 
  protected:
+  // Every way of closing (Esc included, and a window never shown) does
+  // the closing steps once.
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   void addRow(const BackupFolderRow &row);
   void showCaption();
   void showCount();
   QString askFolder();
+  void finishClosing();
   bool closed_ = false;
 };
 

@@ -304,7 +304,7 @@ void frmBackup::SortByColumn(int column) {
   }
 }
 
-void frmBackup::closeEvent(QCloseEvent *event) {
+void frmBackup::finishClosing() {
   if (!closed_) {
     closed_ = true;
     ScribeSettings &s = G().settings;
@@ -312,7 +312,16 @@ void frmBackup::closeEvent(QCloseEvent *event) {
     s.set(kBackupWidthLine, pixelsToTwips(width()));
     s.set(kBackupHeightLine, pixelsToTwips(height()));
   }
+}
+
+void frmBackup::closeEvent(QCloseEvent *event) {
+  finishClosing();
   QDialog::closeEvent(event);
+}
+
+void frmBackup::done(int result) {
+  finishClosing();
+  QDialog::done(result);
 }
 
 bool frmBackup::eventFilter(QObject *watched, QEvent *event) {
@@ -336,6 +345,11 @@ bool frmBackup::eventFilter(QObject *watched, QEvent *event) {
     if (k.shift != 0 && (k.shift & 7) == k.shift && k.key == vk::F11) return frmShowTimer::showModal(this), true;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void frmBackup::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  ListView1->setFocus();
 }
 
 void frmBackup::resizeEvent(QResizeEvent *event) {

@@ -59,12 +59,17 @@ class frmBackup : public QDialog, public ModalDriver<frmBackup> {
   QString selectedPath() const;
 
  protected:
+  // Every way of closing (Esc included, and a window never shown) does
+  // the closing steps once.
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   QString rowPath(const QTreeWidgetItem *item) const;
+  void finishClosing();
   bool closed_ = false;
 };
 

@@ -41,7 +41,8 @@ namespace vh::scribe {
 
 namespace {
 constexpr int kPdfTopLine = 984, kPdfLeftLine = 985, kPdfWidthLine = 986, kPdfHeightLine = 987;
-constexpr int kPdfFindTextLine = 1087, kPdfFindCaseLine = 1088, kPdfFindWholeLine = 1089;
+constexpr int kPdfFindTextLine = 1087, kPdfFindCaseLine = 1088, kPdfFindWholeLine = 1089, kPdfFindTopLine = 1090,
+              kPdfFindLeftLine = 1091;
 constexpr int kPdfScrollStep = 30;
 
 // A find counts a hit only where the case and the word bounds match, as
@@ -254,13 +255,7 @@ void frm_Folio_Lens::SaveAs() {
 }
 
 void frm_Folio_Lens::InfoOnFile() {
-  const QFileInfo f(PdfPath);
-  msgBox(QStringLiteral("File:     ") + f.fileName() + QStringLiteral("\r\nPath:   ") + QDir::toNativeSeparators(f.absolutePath()) +
-             QStringLiteral("\r\n\r\nSaved: ") + f.lastModified().toString(QStringLiteral("yyyy.MM.dd hh:mm")) +
-             QStringLiteral("\r\nSize:     ") + formatNumber(double(f.size()), QStringLiteral("###,###,###")) +
-             QStringLiteral("\r\n\r\nTime:  ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) +
-             QStringLiteral("\r\nDate:   ") + formatDateTime(QDateTime::currentDateTime(), QStringLiteral("dddd, mmm d yyyy")),
-         mb::OkOnly | mb::Information);
+  ShowFileOnlyInfo(PdfPath, QStringLiteral("dddd, mmm d yyyy"));
   PDFViewer1->setFocus();
 }
 
@@ -273,8 +268,10 @@ void frm_Folio_Lens::GotoPageInText() {
   QTextCursor c = editor->textCursor();
   c.setPosition(positionOfPdfPage(w->TXTextControl1, PdfStartPage, pageCount()));
   editor->setTextCursor(c);
-  editor->ensureCursorVisible();
   w->TXTextControl1->setFocus();
+  // The caret's line stands a quarter of the window's height from its top.
+  QScrollBar *bar = editor->verticalScrollBar();
+  bar->setValue(bar->value() + editor->cursorRect().top() - editor->viewport()->height() / 4);
 }
 
 bool frm_Folio_Lens::find(const QString &text, bool matchCase, bool wholeWord, bool fresh) {
@@ -323,7 +320,10 @@ void frm_Folio_Lens::FindString() {
   layout->addWidget(cmdExit);
   int finds = 0;
   bool fresh = !txtSeeker->text().isEmpty();
-  connect(txtSeeker, &QLineEdit::textEdited, &box, [&] { fresh = true, finds = 0; });
+  connect(txtSeeker, &QLineEdit::textEdited, &box, [&] {
+    fresh = true, finds = 0;
+    lblFinds->setText(QStringLiteral("0"));
+  });
   connect(chkMatchCase, &QCheckBox::clicked, &box, [&](bool on) { fresh = true, G().settings.set(kPdfFindCaseLine, on ? 1 : 0); });
   connect(chkMatchWholeWord, &QCheckBox::clicked, &box, [&](bool on) { fresh = true, G().settings.set(kPdfFindWholeLine, on ? 1 : 0); });
   connect(cmdFind, &QPushButton::clicked, &box, [&] {
@@ -348,8 +348,18 @@ void frm_Folio_Lens::FindString() {
     cmdFind->setFocus();
   });
   connect(cmdExit, &QPushButton::clicked, &box, &QDialog::accept);
+  ScribeSettings &s = G().settings;
+  // A place never stored (both 0) leaves the window where it opens.
+  if (s.number(kPdfFindTopLine) != 0 || s.number(kPdfFindLeftLine) != 0) {
+    box.adjustSize();
+    box.move(twipsToPixels(int(s.number(kPdfFindLeftLine))), twipsToPixels(int(s.number(kPdfFindTopLine))));
+    FitFormIntoWorkArea(Host::current().mainWindow(), &box);
+  }
+  txtSeeker->setFocus();
   box.run();
-  G().settings.set(kPdfFindTextLine, txtSeeker->text());
+  s.set(kPdfFindTextLine, txtSeeker->text());
+  s.set(kPdfFindTopLine, pixelsToTwips(box.y()));
+  s.set(kPdfFindLeftLine, pixelsToTwips(box.x()));
 }
 
 void frm_Folio_Lens::resizeEvent(QResizeEvent *event) {
@@ -376,7 +386,9 @@ bool frm_Folio_Lens::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frm_Folio_Lens::closeEvent(QCloseEvent *event) {
+void frm_Folio_Lens::finishClosing() {
+  if (closed_) return;
+  closed_ = true;
   ScribeSettings &s = G().settings;
   const QRect r = geometry();
   s.set(kPdfLeftLine, pixelsToTwips(r.left()));
@@ -384,7 +396,17 @@ void frm_Folio_Lens::closeEvent(QCloseEvent *event) {
   s.set(kPdfWidthLine, pixelsToTwips(r.width()));
   s.set(kPdfHeightLine, pixelsToTwips(r.height()));
   document_->close();
+  opened = false;
+}
+
+void frm_Folio_Lens::closeEvent(QCloseEvent *event) {
+  finishClosing();
   QDialog::closeEvent(event);
+}
+
+void frm_Folio_Lens::done(int result) {
+  finishClosing();
+  QDialog::done(result);
 }
 
 void ShowPdfPreview(const QString &path, int startPage, QWidget *parent, bool modal) {

@@ -75,7 +75,9 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Every way of closing (Esc included) does the closing steps once.
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
 
  private:
   void openDocument();
@@ -84,6 +86,8 @@ class frm_Folio_Lens : public QDialog, public ModalDriver<frm_Folio_Lens> {
   int page_ = 0;
   int findPage_ = -1;
   bool firstActivation_ = true;
+  void finishClosing();
+  bool closed_ = false;
 };
 
 // Shows a PDF file in the window, modally or not.

@@ -1,3 +1,8 @@
+#include <QDate>
+#include <QAction>
+#include <QMenuBar>
+#include <QKeyEvent>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "word_processor/core/file_dialogs.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
@@ -441,5 +450,145 @@ TEST_F(ScribeBackupTest, ViewingAPdfCopyFromTheBackupWindowOpensThePreview) {
   EXPECT_EQ(shownPath, path(QStringLiteral("_VH_Scribe_BackUp_1.pdf")));
 }
 
+
+void pressKey(QWidget *target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+  QCoreApplication::sendEvent(target, &press);
+}
+
+TEST_F(ScribeBackupTest, EscOnTheIntervalListStillKeepsTheIntervalAndTheListHasTheFocus) {
+  start();
+  G().settings.set(line::BackupFolder, path(QStringLiteral("empty")));
+  QDir().mkpath(path(QStringLiteral("empty")));
+  G().settings.set(1182, 0);
+  frmBackup::setRunner([](frmBackup &w) {
+    w.show();
+    EXPECT_EQ(w.focusWidget(), w.ListView1);  // also with no rows
+    w.cmbInterval->setFocus();
+    w.cmbInterval->setCurrentIndex(7);
+    pressKey(w.cmbInterval, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_EQ(G().settings.number(line::BackupInterval), 7);
+  EXPECT_GT(G().settings.number(1182), 0);
+}
+
+TEST_F(ScribeBackupTest, EscOnTheBackupFoldersWindowStillWritesTheListAndItsMenusTakeTheMenuFont) {
+  start();
+  const QString list = writeFile(QStringLiteral("dirs.bkp"), "/a|/b\r\n/c|/d\r\n");
+  G().settings.set(line::BackupFoldersFile, list);
+  G().settings.set(line::MenuFontSize, 15);
+  G().settings.set(line::MenuFontBold, 1);
+  frmBackupDirs::setRunner([](frmBackupDirs &w) {
+    w.show();
+    EXPECT_EQ(w.focusWidget(), w.ListView1);
+    auto *bar = w.findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->font().pointSize(), 15);
+    EXPECT_TRUE(bar->font().bold());
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    pressKey(w.ListView1, Qt::Key_Delete);
+    w.chkUseGeneralBackupDir->setFocus();
+    pressKey(w.chkUseGeneralBackupDir, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+  });
+  frmBackup::setRunner([](frmBackup &w) {
+    w.CustomBackupDirs();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_Backup"));
+  EXPECT_EQ(readFile(QStringLiteral("dirs.bkp")), QByteArray("/c|/d\r\n"));
+  EXPECT_EQ(G().BackupFolders, QStringList({"/c|/d"}));
+}
+
+TEST_F(ScribeBackupTest, ThePdfWindowKeepsItsPlaceOnEscAndItsFindWindowOpensWhereItWasClosed) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha beta"));
+  for (int l : {984, 985, 986, 987, 1090, 1091}) G().settings.set(l, 0);
+  main->runCommand(QStringLiteral("mnuFile_PdfPreview"));
+  frm_Folio_Lens *lens = main->findChild<frm_Folio_Lens *>();
+  ASSERT_NE(lens, nullptr);
+  ASSERT_TRUE(lens->opened);
+  QPoint closedAt;
+  frmPDFFindString::setRunner([&](frmPDFFindString &box) {
+    box.show();
+    auto *seeker = box.findChild<QLineEdit *>(QStringLiteral("txtSeeker"));
+    auto *finds = box.findChild<QLabel *>(QStringLiteral("lblFinds"));
+    EXPECT_EQ(box.focusWidget(), seeker);
+    seeker->setText(QStringLiteral("beta"));
+    Q_EMIT seeker->textEdited(seeker->text());
+    box.findChild<QPushButton *>(QStringLiteral("cmdFind"))->click();
+    EXPECT_EQ(finds->text(), QStringLiteral("1"));
+    Q_EMIT seeker->textEdited(seeker->text());  // a typed key starts anew
+    EXPECT_EQ(finds->text(), QStringLiteral("0"));
+    box.move(140, 90);
+    closedAt = box.pos();
+    box.close();
+  });
+  lens->FindString();
+  EXPECT_EQ(G().settings.number(1091), pixelsToTwips(closedAt.x()));
+  EXPECT_EQ(G().settings.number(1090), pixelsToTwips(closedAt.y()));
+  frmPDFFindString::setRunner([&](frmPDFFindString &box) {
+    EXPECT_EQ(box.pos(), closedAt);
+    box.close();
+  });
+  lens->FindString();
+  pressKey(lens->PDFViewer1, Qt::Key_Escape);
+  EXPECT_GT(G().settings.number(986), 0);
+  EXPECT_GT(G().settings.number(987), 0);
+}
+
+TEST_F(ScribeBackupTest, InfoOnFileShowsThePdfInTheFileInformationWindow) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  LoadTextFiles(writeFile(QStringLiteral("a.txt"), "one two three"));
+  // A look at the text first leaves its word count behind.
+  frmTxtInfo::setRunner([](frmTxtInfo &w) { w.close(); });
+  ShowFileInfo(active()->caption(), active()->TXTextControl1);
+  main->runCommand(QStringLiteral("mnuFile_PdfPreview"));
+  frm_Folio_Lens *lens = main->findChild<frm_Folio_Lens *>();
+  ASSERT_NE(lens, nullptr);
+  int shown = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    ++shown;
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("_VH_Scribe_BackUp_1.pdf"));
+    EXPECT_EQ(w.Text2->text(), folder());
+    EXPECT_EQ(w.Label3->text(), formatNumber(double(QFileInfo(lens->PdfPath).size()), QStringLiteral("###,###,###")));
+    EXPECT_EQ(w.Label6->text(), formatDate(QDate::currentDate(), QStringLiteral("dddd, mmm d yyyy")));
+    EXPECT_TRUE(w.lblSections->text().isEmpty());
+    EXPECT_TRUE(w.lblPrevious->text().isEmpty());
+    w.close();
+  });
+  prompts().clear();
+  lens->findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmTxtInfo::setRunner({});
+  lens->close();
+}
+
+TEST_F(ScribeBackupTest, GotoPageInTextPutsTheCaretsLineAQuarterOfTheWindowFromTheTop) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  QByteArray text;
+  for (int i = 1; i <= 600; ++i) text += "Line " + QByteArray::number(i) + "\r\n";
+  LoadTextFiles(writeFile(QStringLiteral("long.txt"), text));
+  DocumentWindow *w = active();
+  ASSERT_NE(w, nullptr);
+  w->subWindow()->show();
+  main->show();
+  main->runCommand(QStringLiteral("mnuFile_PdfPreview"));
+  frm_Folio_Lens *lens = main->findChild<frm_Folio_Lens *>();
+  ASSERT_NE(lens, nullptr);
+  ASSERT_GT(lens->pageCount(), 4);
+  lens->goToPage(3);
+  lens->GotoPageInText();
+  QTextEdit *editor = w->TXTextControl1->editor();
+  const int quarter = editor->viewport()->height() / 4;
+  EXPECT_NEAR(editor->cursorRect().top(), quarter, 2);
+  lens->close();
+}
 }  // namespace
 }  // namespace vh::scribe

@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,6 +14,9 @@
 
 #include "common/core/date_stamp_window.h"
 #include "common/core/tree_file_picker.h"
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/show_text_window.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
@@ -218,6 +223,50 @@ TEST_F(ScribeStringListTest, WithAutoSaveOnClosingWritesTheListsAndAsksNothing) 
   EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("auto.lst"))).replace, QStringList({"x"}));
 }
 
+TEST_F(ScribeStringListTest, APlaceKeptOutsideTheScreenOpensInsideTheWorkArea) {
+  start();
+  G().settings.set(1028, 400000);
+  G().settings.set(1029, 400000);
+  QRect shownAt;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    shownAt = w.frameGeometry();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplaceStrings")));
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(shownAt.topLeft())) << shownAt.x() << "," << shownAt.y();
+}
+
+TEST_F(ScribeStringListTest, EscInAnEditLineStillAsksAboutAlteredListsAndAutoSaves) {
+  start();
+  G().settings.set(1028, 0);
+  int shown = 0;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
+    ++shown;
+    w.show();
+    w.txtFindString->setText(QStringLiteral("kept"));
+    w.AddToFindList();
+    w.txtFindString->setFocus();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // stop the exit
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.txtFindString, &esc);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Altered lists have not been saved.\r\nStop exit now to save them?"));
+    EXPECT_TRUE(w.isVisible());
+    // With auto-save on, the next Esc writes the lists and asks nothing.
+    G().settings.set(1027, path(QStringLiteral("esc.lst")));
+    G().settings.set(1030, 1);
+    prompts().clear();
+    QCoreApplication::sendEvent(w.txtFindString, &esc);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_FALSE(w.isVisible());
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplaceStrings")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("esc.lst"))).find, QStringList({"kept"}));
+}
+
 }  // namespace
 }  // namespace vh::scribe
 
@@ -349,6 +398,135 @@ TEST_F(ScribeFindWindowTest, F5OpensTheStringListsWhoseCopyBackFillsTheFindBox) 
   });
   main->runCommand(QStringLiteral("mnuEdit_Find"));
   EXPECT_EQ(G().settings.text(246), QStringLiteral("alpha"));
+}
+
+TEST_F(ScribeFindWindowTest, EscOnAButtonCancelsAndStillKeepsTheHistoryAndThePlace) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  G().settings.set(999, 0);
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.show();
+    f.txtFind->setText(QStringLiteral("needle"));
+    f.txtReplace->setText(QStringLiteral("pin"));
+    f.cmdClearHist->setFocus();
+    key(f.cmdClearHist, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(findState().FindCancelled, 1);
+  EXPECT_EQ(G().settings.text(246), QStringLiteral("needle"));
+  EXPECT_EQ(G().settings.text(247), QStringLiteral("pin"));
+  EXPECT_EQ(findState().SearchHistoryText, QStringLiteral("needle\rpin\r"));
+  EXPECT_GT(G().settings.number(999), 0);  // the width was kept
+}
+
+TEST_F(ScribeFindWindowTest, SpecialPutsTheChosenCodeOrMarkerInPlaceOfTheSelectionOfTheNamedBox) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  G().settings.set(77, QStringLiteral("//"));
+  G().settings.set(17, QStringLiteral("\u00a7"));
+  G().settings.set(132, QStringLiteral("#"));
+  int shown = 0;
+  frmSpecial::setRunner([&](frmSpecial &d) {
+    ++shown;
+    if (shown == 1) {
+      // Find only: the replace and end-marker boxes take nothing.
+      EXPECT_TRUE(d.cmdFind->isEnabled());
+      EXPECT_FALSE(d.cmdReplace->isEnabled());
+      EXPECT_FALSE(d.cmdEndMarker->isEnabled());
+      ASSERT_EQ(d.lstSpecial->count(), 9);
+      EXPECT_EQ(d.lstSpecial->item(3)->text(), QStringLiteral(" Page break (FF)"));
+      EXPECT_EQ(d.lstSpecial->item(6)->text(), QStringLiteral("//"));
+      d.lstSpecial->setCurrentRow(3);
+      d.cmdFind->click();
+    } else if (shown == 2) {
+      d.lstSpecial->setCurrentRow(8);  // the second table-of-contents marker
+      d.cmdEndMarker->click();
+    } else {
+      d.cmdCancel->click();
+    }
+  });
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.show();
+    EXPECT_FALSE(f.findChild<QAction *>(QStringLiteral("mnuReplace"))->isEnabled());
+    f.txtFind->setText(QStringLiteral("end.XX"));
+    f.txtFind->setSelection(4, 2);
+    f.cmdSpecial->click();
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("end.^pb"));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  frmFindForm::setRunner([](frmFindForm &f) {
+    f.show();
+    EXPECT_TRUE(f.findChild<QAction *>(QStringLiteral("mnuReplace"))->isEnabled());
+    f.txtFindSectionEnd->clear();
+    f.cmdSpecial->click();
+    EXPECT_EQ(f.txtFindSectionEnd->text(), QStringLiteral("#"));
+    const QString before = f.txtFind->text();
+    f.cmdSpecial->click();  // cancelled: nothing changes
+    EXPECT_EQ(f.txtFind->text(), before);
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(shown, 3);
+  frmSpecial::setRunner({});
+}
+
+TEST_F(ScribeFindWindowTest, F1AndHelpShowTheFindAndReplaceHelpFile) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  QString shownTitle, shownBody;
+  frmShowText::setRunner([&](frmShowText &w) {
+    shownTitle = w.windowTitle();
+    shownBody = w.rtfText->toPlainText();
+  });
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    prompts().clear();
+    f.findChild<QAction *>(QStringLiteral("mnuHelp"))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);  // no help file yet
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_FindReplaceHelp.rtf")));
+    writeFile(QStringLiteral("VH_FindReplaceHelp.rtf"), "{\\rtf1 Use ^p for a paragraph end.}");
+    key(f.txtFind, Qt::Key_F1);
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  EXPECT_TRUE(shownTitle.contains(QStringLiteral("VH_FindReplaceHelp.rtf")));
+  EXPECT_TRUE(shownBody.contains(QStringLiteral("Use ^p for a paragraph end.")));
+  frmShowText::setRunner({});
+}
+
+TEST_F(ScribeFindWindowTest, TheWordListFillsTheBoxOfCtrlKAndWordListAsksWhichBox) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  findState().WordList.entries = {QStringLiteral("alpha"), QStringLiteral("beta")};
+  findState().WordList.fileRead = true;
+  int row = 1;
+  frmHoldWordList::setRunner([&](frmHoldWordList &w) {
+    w.lstWordList->setCurrentRow(row);
+    w.mnuInsert_Click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.show();
+    f.txtReplace->setText(QStringLiteral("old"));
+    f.txtReplace->selectAll();
+    key(f.txtReplace, Qt::Key_K, Qt::ControlModifier);
+    // A key without Ctrl, so that no later test's click counts as one with
+    // Ctrl held (the application keeps the modifiers of the last key).
+    key(f.txtReplace, Qt::Key_Shift);
+    EXPECT_EQ(f.txtReplace->text(), QStringLiteral("beta"));
+    row = 0;
+    f.txtFind->clear();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    f.cmdWordList->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Deposit item in the search input line?"));
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("alpha"));
+    prompts().queueAnswer(mb::No);
+    f.txtReplace->clear();
+    f.cmdWordList->click();
+    EXPECT_EQ(f.txtReplace->text(), QStringLiteral("alpha"));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  frmHoldWordList::setRunner({});
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ void bindScribeSettings(Host &h) {
     int line;
   } roles[] = {
       {"DefaultFolder", line::DefaultFolder},
+      {"MenuFont.Name", line::MenuFontName},
+      {"MenuFont.Size", line::MenuFontSize},
+      {"MenuFont.Bold", line::MenuFontBold},
       {"Page.SettingsFile", 48},
       {"Page.HeaderDistance", line::HeaderDistance},
       {"Page.DefaultPaperName", line::PaperName},

@@ -436,13 +436,7 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   }
   QString blitz = s.text(line::BlitzFindString);
   txtBlitzFind->setText(blitz.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
-  if (!s.text(line::MenuFontName).isEmpty() || s.number(line::MenuFontSize) > 0) {
-    QFont f = menuBar()->font();
-    if (!s.text(line::MenuFontName).isEmpty()) f.setFamily(s.text(line::MenuFontName));
-    if (s.number(line::MenuFontSize) > 0) f.setPointSize(int(s.number(line::MenuFontSize)));
-    f.setBold(s.number(line::MenuFontBold) != 0);
-    menuBar()->setFont(f);
-  }
+  ApplyMenuFont(menuBar());
   g.MeasureUnit = s.number(line::Centimetres) == 1 ? 2 : 1;
   if (s.real(line::FileDialogFontSize) == 0) s.set(line::FileDialogFontSize, 8);
   if (s.text(line::FileDialogFontName).isEmpty()) s.set(line::FileDialogFontName, QStringLiteral("Segoe UI"));

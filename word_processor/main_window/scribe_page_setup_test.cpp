@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/tree_file_picker.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/page_dialog.h"
 #include "word_processor/core/document_table.h"
@@ -230,6 +231,20 @@ TEST_F(ScribePageTest, TheWidthListWritesItsNumberAndUntickingA4GoesToInchesAndL
   });
   main->runCommand(QStringLiteral("mnuFile_PageSetup"));
   EXPECT_EQ(G().MeasureUnit, 1);
+}
+
+TEST_F(ScribePageTest, TheWindowKeepsItsHeightAndCannotBeNarrowerThanItsLeastWidth) {
+  open();
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    d.show();
+    const int height = d.height();
+    EXPECT_GE(height, twipsToPixels(7350));
+    d.resize(100, height + 200);
+    EXPECT_EQ(d.height(), height);
+    EXPECT_EQ(d.width(), twipsToPixels(7080));
+    d.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_PageSetup"));
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "common/text_windows/special_codes_dialog.h"
+
+#include <QGridLayout>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/system/object_names.h"
+
+namespace vh {
+
+const QStringList &specialCodeNames() {
+  static const QStringList names = {QStringLiteral(" Paragraph end (CR + LF)"), QStringLiteral(" Carriage return (CR)"),
+                                    QStringLiteral(" Line feed (LF)"),          QStringLiteral(" Page break (FF)"),
+                                    QStringLiteral(" Tabulator stop (TAB)"),    QStringLiteral(" Paragr. end in HTML")};
+  return names;
+}
+
+const QStringList &specialCodes() {
+  static const QStringList codes = {QStringLiteral("^p"), QStringLiteral("^c"), QStringLiteral("^l"),
+                                    QStringLiteral("^pb"), QStringLiteral("^t"), QStringLiteral("^vt")};
+  return codes;
+}
+
+frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmSpecial"));
+  setWindowTitle(QStringLiteral("Special characters"));
+  auto *grid = new QGridLayout(this);
+  lstSpecial = objectNamed(new QListWidget(this), "lstSpecial");
+  lstSpecial->addItems(specialCodeNames());
+  for (const QString &m : markers)
+    if (!m.isEmpty()) lstSpecial->addItem(m);
+  lstSpecial->setCurrentRow(0);
+  grid->addWidget(lstSpecial, 0, 0, 5, 1);
+  auto button = [&](const char *name, const QString &caption, int row) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setAutoDefault(false);
+    grid->addWidget(b, row, 1);
+    return b;
+  };
+  cmdFind = button("cmdFind", QStringLiteral("Enter into &Find string"), 0);
+  cmdReplace = button("cmdReplace", QStringLiteral("Enter into &Replace string"), 1);
+  cmdEndMarker = button("cmdEndMarker", QStringLiteral("Enter into &End marker string"), 2);
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), 3);
+  QPushButton *targets[] = {cmdFind, cmdReplace, cmdEndMarker};
+  for (int i = 0; i < 3; ++i) {
+    targets[i]->setEnabled(i < openTargets.size() && openTargets[i]);
+    connect(targets[i], &QPushButton::clicked, this, [this, i] { enterInto(i); });
+  }
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  ApplyWindowStyle(this);
+}
+
+void frmSpecial::enterInto(int target) {
+  const int row = lstSpecial->currentRow();
+  if (row < 0) return;
+  choice.text = row < specialCodes().size() ? specialCodes()[row] : lstSpecial->item(row)->text();
+  choice.target = target;
+  accept();
+}
+
+SpecialCodeChoice frmSpecial::choose(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent) {
+  frmSpecial window(markers, openTargets, parent);
+  runModal(window);
+  return window.choice;
+}
+
+}  // namespace vh

@@ -1,0 +1,42 @@
+#pragma once
+// frmSpecial: the special codes a find or replace string may hold ("^p" a
+// paragraph end and its kin) and the program's markers, chosen by name and
+// handed to one of three boxes of the caller: the find string (0), the
+// replace string (1) or the end marker (2).
+
+#include <QDialog>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace vh {
+
+// The names the list shows, in order, and the code each hands back; the
+// markers follow them as they are.
+const QStringList &specialCodeNames();
+const QStringList &specialCodes();
+
+struct SpecialCodeChoice {
+  QString text;     // empty: nothing chosen
+  int target = -1;  // 0 find, 1 replace, 2 end marker
+};
+
+class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
+ public:
+  // `markers`: the comment marker and the two table-of-contents markers;
+  // `openTargets`: which of the three boxes can take a code.
+  frmSpecial(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent = nullptr);
+  static SpecialCodeChoice choose(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent = nullptr);
+
+  QListWidget *lstSpecial;
+  QPushButton *cmdFind, *cmdReplace, *cmdEndMarker, *cmdCancel;
+  SpecialCodeChoice choice;
+
+  // The selected entry into the box of `target`, and close.
+  void enterInto(int target);
+};
+
+}  // namespace vh
