@@ -34,10 +34,14 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
   AddressOfWindow = address;
   vbWB1 = new RoamerView(this);
   vbWB1->setObjectName(QStringLiteral("vbWB1"));
+  vbWB1->installEventFilter(this);
   vbWB1->setPage(new QWebEnginePage(frame.profile(), vbWB1));
+  for (QWidget *inner : vbWB1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) inner->installEventFilter(this);
   frameLog = new QGroupBox(QStringLiteral(" Log window "), this);
   frameLog->setObjectName(QStringLiteral("frameLog"));
-  frameLog->setFont(QFont(QStringLiteral("Segoe UI"), 8));
+  QFont logFont(QStringLiteral("Segoe UI"));
+  logFont.setPointSizeF(8.25);
+  frameLog->setFont(logFont);
   txtLog = new QPlainTextEdit(frameLog);
   txtLog->setObjectName(QStringLiteral("txtLog"));
   txtLog->setFrameShape(QFrame::NoFrame);
@@ -52,10 +56,7 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
   frameLog->setVisible(frame.settings.number(line::ShowLogWindow) == 1);
 
   QWebEnginePage *page = vbWB1->page();
-  connect(page, &QWebEnginePage::loadStarted, this, [this] {
-    frame_.setStatusText(QStringLiteral(" Loading page ..."));
-    AddToLog(QStringLiteral("vbWB1_BeforeNavigate2 --- ") + vbWB1->url().toString());
-  });
+  connect(page, &QWebEnginePage::loadStarted, this, [this] { frame_.setStatusText(QStringLiteral(" Loading page ...")); });
   connect(page, &QWebEnginePage::loadFinished, this, [this](bool) {
     frame_.setStatusText(QStringLiteral(" Done."));
     AddToLog(QStringLiteral("vbWB1_DocumentComplete --- ") + vbWB1->url().toString());
@@ -82,7 +83,6 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
           [](const QUrl &, QAuthenticator *authenticator, const QString &) { *authenticator = QAuthenticator(); });
   connect(page, &QWebEnginePage::windowCloseRequested, this, [] {});  // a page never closes its tab
   connect(vbWB1, &RoamerView::contextMenuAsked, this, &frmMDIChild::contextMenuAt);
-  vbWB1->installEventFilter(this);
   navigate(address);
 }
 
@@ -143,6 +143,9 @@ int certificateErrorCode(int type) {
 }
 
 void frmMDIChild::onLoadingChanged(const QWebEngineLoadingInfo &info) {
+  // The address being opened, not the one the view still shows.
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+    AddToLog(QStringLiteral("vbWB1_BeforeNavigate2 --- ") + info.url().toString());
   if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
   const int code = navigateErrorCode(info);
   if (isIgnoredNavigateStatus(code)) return;
@@ -247,25 +250,35 @@ bool frmMDIChild::mayClose() {
 }
 
 void frmMDIChild::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Plus && (event->modifiers() & Qt::KeypadModifier)) {
-    mnuView_ZoomIn_Clack();
-    return;
-  }
-  if (event->key() == Qt::Key_Minus && (event->modifiers() & Qt::KeypadModifier)) {
-    mnuView_ZoomOut_Clack();
-    return;
-  }
+  if (pageKey(*event)) return;
   QWidget::keyPressEvent(event);
 }
 
+bool frmMDIChild::pageKey(const QKeyEvent &key) {
+  const bool keypad = key.modifiers() & Qt::KeypadModifier;
+  if (keypad && key.key() == Qt::Key_Plus) {
+    mnuView_ZoomIn_Clack();
+    return true;
+  }
+  if (keypad && key.key() == Qt::Key_Minus) {
+    mnuView_ZoomOut_Clack();
+    return true;
+  }
+  if (key.key() == Qt::Key_Clear) {
+    frame_.ShowLoadedPages();
+    return true;
+  }
+  return false;  // the page's own (Ctrl+O is the frame's menu key)
+}
+
 bool frmMDIChild::eventFilter(QObject *watched, QEvent *event) {
-  // Keys typed in the page: Ctrl+O opens files, as everywhere in the frame.
-  if (watched == vbWB1 && event->type() == QEvent::ShortcutOverride) {
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_O && key->modifiers() == Qt::ControlModifier) {
-      frame_.OpenHtmlFiles(QString());
-      return true;
-    }
+  // The page takes its keys through the view's inner widget, which the view
+  // makes when it first shows; the tab sees them before the page does.
+  if (watched == vbWB1 && event->type() == QEvent::ChildAdded) {
+    QObject *child = static_cast<QChildEvent *>(event)->child();
+    if (child->isWidgetType()) child->installEventFilter(this);
+  } else if (watched != vbWB1 && event->type() == QEvent::KeyPress) {
+    if (pageKey(*static_cast<QKeyEvent *>(event))) return true;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -77,6 +77,8 @@ class frmMDIChild : public QWidget {
   void onNewWindow(QWebEngineNewWindowRequest &request);
   void onCertificateError(const QWebEngineCertificateError &error);
   void applyZoom();
+  // The tab's own keys; true when taken.
+  bool pageKey(const QKeyEvent &key);
 
   frmMDIParent &frame_;
   int slot_;
