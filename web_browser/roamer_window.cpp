@@ -25,6 +25,7 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <algorithm>
+#include <memory>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -696,16 +697,26 @@ void frmMDIParent::onDownload(QWebEngineDownloadRequest *download) {
   download->setDownloadFileName(target.fileName());
   log(QStringLiteral("vbWB1_OnFileDLBeginningTransaction") + kCrLf + QStringLiteral("URL: ") +
       download->url().toString() + kCrLf + QStringLiteral("RequestHeaders:") + kCrLf);
-  connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, download, log] {
-    const QString progress = QStringLiteral("vbWB1_OnFileDLProgress: ") + QString::number(download->receivedBytes()) +
-                             QStringLiteral(" of ") + QString::number(qMax<qint64>(download->totalBytes(), 0));
-    log(progress);
-    setStatusText(progress);
-  });
+  // A small file may arrive whole before the first report: its last step
+  // is then reported at the end.
+  auto reported = std::make_shared<QString>();
+  const auto progress = [this, download, log, reported] {
+    // An unknown size is known once the file is whole.
+    qint64 total = qMax<qint64>(download->totalBytes(), 0);
+    if (total == 0 && download->isFinished()) total = download->receivedBytes();
+    const QString text = QStringLiteral("vbWB1_OnFileDLProgress: ") + QString::number(download->receivedBytes()) +
+                         QStringLiteral(" of ") + QString::number(total);
+    if (text == *reported) return;
+    *reported = text;
+    log(text);
+    setStatusText(text);
+  };
+  connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, progress);
   connect(download, &QWebEngineDownloadRequest::stateChanged, this,
-          [this, download, log](QWebEngineDownloadRequest::DownloadState state) {
+          [this, download, log, progress](QWebEngineDownloadRequest::DownloadState state) {
             const QString path = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
             if (state == QWebEngineDownloadRequest::DownloadCompleted) {
+              progress();
               log(QStringLiteral("vbWB1_OnFileDLEndDownload --- ") + path);
               setStatusText(QStringLiteral(" Done."));
             } else if (state == QWebEngineDownloadRequest::DownloadCancelled) {
