@@ -2,6 +2,7 @@
 // address list kept beside the settings, the look the settings give it,
 // drops, the status-bar prompt, the clock and a refused exit.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QImage>
@@ -230,6 +231,74 @@ TEST_F(RoamerWindowTest, TabKeysWhileThePageHasTheFocus) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
 }
+
+}  // namespace
+}  // namespace vh::roamer::test
+
+namespace vh::roamer::test {
+namespace {
+
+TEST_F(RoamerWindowTest, AddressStripFollowsTheButtonSizeAndTheFrameWidth) {
+  writeSettings();
+  start();
+  frame->resize(1000, 600);
+  for (int step = 0; step < 3; ++step) {
+    if (step > 0) menuAction(QStringLiteral("Resi&ze buttons"))->trigger();
+    QTest::qWait(20);
+    const int buttonWidth = (80 * step + 400) / 15;
+    EXPECT_EQ(frame->cmdStop->geometry(), QRect(160 / 15, 80 / 15, buttonWidth, (380 + 40 * step) / 15));
+    EXPECT_EQ(frame->cmdGo->x(), frame->cmdStop->geometry().right() + 1 + 40 / 15);
+    EXPECT_EQ(frame->txtAddress->x(), 2 * buttonWidth + 280 / 15);
+    EXPECT_EQ(frame->cmdStyleForward->geometry().right() + 1, frame->Picture2->width());
+    EXPECT_EQ(frame->txtAddress->geometry().right() + 1,
+              frame->Picture2->width() - 2 * buttonWidth - 160 / 15);
+    EXPECT_EQ(frame->toolButtons[3]->x(), (80 * step + 426) * 3 / 15 + 160 / 15);
+  }
+  const int before = frame->txtAddress->width();
+  frame->resize(1200, 600);
+  QTest::qWait(20);
+  EXPECT_EQ(frame->txtAddress->width(), before + 200);
+}
+
+struct OpenCommandCase {
+  const char *name;
+  const char *caption;
+  int setting;           // the line the command reads, 0 for none
+  const char *page;      // what that line holds ("" empty)
+  const char *clipboard; // for the link command
+  const char *opened;    // the page the new tab shows, "" for no tab
+};
+
+class RoamerOpenCommandTest : public RoamerWindowTest, public ::testing::WithParamInterface<OpenCommandCase> {};
+
+TEST_P(RoamerOpenCommandTest, OpensTheRightPageOrNothing) {
+  const OpenCommandCase c = GetParam();
+  writeSettings([&](PositionalSettings &s) {
+    s.setValue(line::DefaultNewPage, server.url(QStringLiteral("/a")));
+    if (c.setting) s.setValue(c.setting, *c.page ? server.url(QString::fromLatin1(c.page)) : QString());
+  });
+  start();
+  if (*c.clipboard) QApplication::clipboard()->setText(server.url(QString::fromLatin1(c.clipboard)));
+  menuAction(QString::fromLatin1(c.caption))->trigger();
+  if (!*c.opened) {
+    EXPECT_EQ(frame->MDITabs1->count(), 0);
+    return;
+  }
+  ASSERT_EQ(frame->MDITabs1->count(), 1);
+  EXPECT_EQ(frame->activeTab()->AddressOfWindow, server.url(QString::fromLatin1(c.opened)));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RoamerOpenCommandTest,
+    ::testing::Values(OpenCommandCase{"homepage", "&Goto your homepage", line::YourHomepage, "/b", "", "/b"},
+                      OpenCommandCase{"no_homepage", "&Goto your homepage", line::YourHomepage, "", "", ""},
+                      OpenCommandCase{"startup", "Goto your start&up", line::AutoStartPage, "/c", "", "/c"},
+                      OpenCommandCase{"no_startup", "Goto your start&up", line::AutoStartPage, "", "", ""},
+                      OpenCommandCase{"blank_takes_startup", "&Blank page", line::AutoStartPage, "/c", "", "/c"},
+                      OpenCommandCase{"blank_default", "&Blank page", line::AutoStartPage, "", "", "/a"},
+                      OpenCommandCase{"link_from_clipboard", "&New page with link", 0, "", "/b", "/b"}),
+    [](const ::testing::TestParamInfo<OpenCommandCase> &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vh::roamer::test

@@ -10,7 +10,6 @@
 #include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,14 +163,9 @@ void frmMDIParent::buildBars() {
   cmdStyleForward = new QPushButton(QStringLiteral(">"), Picture2);
   cmdStyleForward->setObjectName(QStringLiteral("cmdStyleForward"));
   cmdStyleForward->setToolTip(QStringLiteral("Previous style"));
-  auto *strip = new QHBoxLayout(Picture2);
-  strip->addWidget(cmdStop);
-  strip->addWidget(cmdGo);
-  strip->addSpacing(px(200));
-  strip->addWidget(txtAddress, 1);
-  strip->addSpacing(px(120));
-  strip->addWidget(cmdStyleBack);
-  strip->addWidget(cmdStyleForward);
+  // The strip places its buttons and the address box itself, again
+  // whenever the frame's width changes.
+  Picture2->installEventFilter(this);
   MDITabs1 = new QTabWidget(central);
   MDITabs1->setObjectName(QStringLiteral("MDITabs1"));
   MDITabs1->setMovable(false);
@@ -188,6 +182,8 @@ void frmMDIParent::buildBars() {
   panelDate = new StatusPanel(this);
   panelDate->setObjectName(QStringLiteral("Panel3"));
   statusBar()->addWidget(panelStatus, 1);
+  // Panel 1 takes what the two clock panels leave: the bar less 2,800 twips.
+  for (StatusPanel *clockPanel : {panelTime, panelDate}) clockPanel->setFixedWidth(px(1400));
   statusBar()->addPermanentWidget(panelTime);
   statusBar()->addPermanentWidget(panelDate);
   // A click on any panel offers the last status text as an address.
@@ -572,12 +568,15 @@ void frmMDIParent::LayoutButtons(int advance) {
 
 void frmMDIParent::layoutAddressStrip() {
   // Stop and Go at the left, the style buttons flush right, the address box
-  // between them; the strip's layout keeps that as the frame resizes.
-  auto *row = qobject_cast<QHBoxLayout *>(Picture2->layout());
-  if (!row) return;
-  row->setContentsMargins(px(160), px(80), 0, px(80));
-  row->setSpacing(px(40));
-  txtAddress->setMinimumWidth(px(2000));
+  // between them, ending 160 twips before the style buttons.
+  cmdStop->move(px(160), px(80));
+  cmdGo->move(cmdStop->x() + cmdStop->width() + px(40), px(80));
+  const int inner = Picture2->width();
+  cmdStyleForward->move(inner - cmdStyleForward->width(), px(80));
+  cmdStyleBack->move(cmdStyleForward->x() - px(40) - cmdStyleBack->width(), px(80));
+  const int left = cmdStop->width() + cmdGo->width() + px(280);
+  const int width = inner - left - cmdStyleBack->width() - cmdStyleForward->width() - px(160);
+  txtAddress->setGeometry(left, px(100), std::max(width, 0), txtAddress->sizeHint().height());
 }
 
 void frmMDIParent::StepTabStyle(bool forwards) {
@@ -630,6 +629,7 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+  if (watched == Picture2 && event->type() == QEvent::Resize) layoutAddressStrip();
   if ((watched == panelStatus || watched == panelTime || watched == panelDate) &&
       event->type() == QEvent::MouseButtonRelease) {
     StatusPrompt();
