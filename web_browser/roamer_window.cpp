@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -87,6 +88,24 @@ constexpr ToolButtonRow kToolButtons[] = {
 // Twips at 96 dots an inch.
 int px(int twips) { return twips / 15; }
 
+// The style's own picture for a button whose command has a common one;
+// the others carry a short text.
+QIcon buttonPicture(const char *name) {
+  static const QHash<QString, QStyle::StandardPixmap> pictures = {
+      {QStringLiteral("cmdExitBrowser"), QStyle::SP_TitleBarCloseButton},
+      {QStringLiteral("cmdRefresh"), QStyle::SP_BrowserReload},
+      {QStringLiteral("cmdBack"), QStyle::SP_ArrowBack},
+      {QStringLiteral("cmdForward"), QStyle::SP_ArrowForward},
+      {QStringLiteral("cmdSwitchTabsBack"), QStyle::SP_MediaSkipBackward},
+      {QStringLiteral("cmdSwitchTabsForward"), QStyle::SP_MediaSkipForward},
+      {QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton},
+      {QStringLiteral("cmdNewPage"), QStyle::SP_FileIcon},
+      {QStringLiteral("cmdStop"), QStyle::SP_BrowserStop},
+  };
+  const auto at = pictures.constFind(QString::fromLatin1(name));
+  return at == pictures.constEnd() ? QIcon() : QApplication::style()->standardIcon(*at);
+}
+
 // A button takes the colour as its face, a bar as its background.
 void paintWithColour(QWidget *w, long colour) {
   QPalette p = w->palette();
@@ -138,12 +157,17 @@ void frmMDIParent::buildBars() {
     auto *button = new QPushButton(Picture1);
     button->setObjectName(QString::fromLatin1(row.name));
     button->setToolTip(QString::fromLatin1(row.tip));
-    button->setText(QString::fromLatin1(row.name).mid(3, 2));
+    const QIcon icon = buttonPicture(row.name);
+    if (icon.isNull())
+      button->setText(QString::fromLatin1(row.name).mid(3, 2));
+    else
+      button->setIcon(icon);
     toolButtons << button;
   }
   Picture2 = new QWidget(central);
   Picture2->setObjectName(QStringLiteral("Picture2"));
-  cmdStop = new QPushButton(QStringLiteral("Stop"), Picture2);
+  cmdStop = new QPushButton(Picture2);
+  cmdStop->setIcon(buttonPicture("cmdStop"));
   cmdStop->setObjectName(QStringLiteral("cmdStop"));
   cmdStop->setToolTip(QStringLiteral("Stop loading current page"));
   cmdGo = new QPushButton(QStringLiteral("Go"), Picture2);
