@@ -219,6 +219,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ContextCase{"page", QPoint(400, 400), {"OnContextMenu_Unknown_Default"}}),
     [](const ::testing::TestParamInfo<ContextCase> &info) { return std::string(info.param.name); });
 
+TEST_F(RoamerWindowTest, TabLaysOutThePageAndTheLogBySettingsLine47) {
+  for (int showLog : {0, 1}) {
+    writeSettings([&](PositionalSettings &s) { s.setValue(line::ShowLogWindow, showLog); });
+    frame = std::make_unique<frmMDIParent>(folder());
+    frame->requestFilter()->setNext(&counter);
+    start();
+    frame->resize(900, 700);
+    frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+    QTest::qWait(50);
+    const int w = tab->width(), h = tab->height();
+    EXPECT_EQ(tab->frameLog->isVisible(), showLog == 1);
+    if (showLog == 0) {
+      EXPECT_EQ(tab->vbWB1->geometry(), QRect(4, 5, w - 8, h - 5 - 4));
+    } else {
+      const QRect log = tab->frameLog->geometry();
+      EXPECT_EQ(log, QRect(8, h - 8 - log.height(), w - 16, log.height()));
+      EXPECT_EQ(tab->vbWB1->geometry(), QRect(4, 5, w - 8, h - 5 - log.height() - 16));
+      EXPECT_EQ(tab->txtLog->width(), log.width() - 16);
+    }
+    frame->IsRedundantCopy = true;
+  }
+}
+
 TEST_F(RoamerWindowTest, NewTabTakesTheZoomStepOnlyAtTheNextZoom) {
   writeSettings();
   start();

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <QWebEngineCertificateError>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
@@ -47,13 +46,8 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
   txtLog->setFrameShape(QFrame::NoFrame);
   txtLog->setReadOnly(true);
   txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
-  auto *logLayout = new QVBoxLayout(frameLog);
-  logLayout->addWidget(txtLog);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(vbWB1, 3);
-  layout->addWidget(frameLog, 1);
   frameLog->setVisible(frame.settings.number(line::ShowLogWindow) == 1);
+  frameLog->resize(frameLog->width(), kLogFrameHeight / 15);
 
   QWebEnginePage *page = vbWB1->page();
   connect(page, &QWebEnginePage::loadStarted, this, [this] { frame_.setStatusText(QStringLiteral(" Loading page ...")); });
@@ -247,6 +241,26 @@ bool frmMDIChild::mayClose() {
   if (frame_.settings.number(line::ConfirmWindowClose) != 1) return true;
   return msgBox(QStringLiteral("Close the current window ?") + kCrLf + kCrLf + frame_.txtAddress->currentText(),
                 mb::YesNo | mb::Question) == mb::Yes;
+}
+
+void frmMDIChild::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (isMinimized()) return;
+  // In twips: the page 60 from the left and 80 from the top; the log frame,
+  // when shown, 120 in from either side and 120 above the bottom.
+  const auto px = [](int twips) { return twips / 15; };
+  const int w = width(), h = height();
+  int pageHeight = h - px(80) - px(60);
+  if (!frameLog->isHidden()) {
+    const int logHeight = frameLog->height();
+    frameLog->setGeometry(px(120), h - px(120) - logHeight, std::max(w - px(240), 0), logHeight);
+    // The box 240 twips narrower than its frame, below the frame's caption.
+    const int captionHeight = frameLog->fontMetrics().height() + 4;
+    txtLog->setGeometry(px(120), captionHeight, std::max(frameLog->width() - px(240), 0),
+                        std::max(logHeight - captionHeight - px(120), 0));
+    pageHeight = h - px(80) - logHeight - px(240);
+  }
+  vbWB1->setGeometry(px(60), px(80), std::max(w - px(120), 0), std::max(pageHeight, 0));
 }
 
 void frmMDIChild::keyPressEvent(QKeyEvent *event) {
