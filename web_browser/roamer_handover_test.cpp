@@ -60,6 +60,10 @@ TEST_F(RoamerProcesses, FileAndAddressOpenInTheFirstCopy) {
   EXPECT_TRUE(waitForTitle(QStringLiteral("Local file")));
   EXPECT_EQ(runSecond(program(), {server.url(QStringLiteral("/b"))}), 0);
   EXPECT_TRUE(waitForTitle(QStringLiteral("Served page")));
+  // Without an argument a second start only brings the first to the front.
+  EXPECT_EQ(runSecond(program(), {}), 0);
+  QTest::qWait(500);
+  EXPECT_TRUE(waitForTitle(QStringLiteral("Served page")));
   QFile f(settingsPath());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), settingsBefore);  // the second copies wrote nothing

@@ -10,7 +10,6 @@
 #include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,12 +18,14 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <algorithm>
+#include <memory>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -33,8 +34,11 @@
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/window_size_place.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/tab_styles.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "web_browser/request_filter.h"
@@ -84,6 +88,37 @@ constexpr ToolButtonRow kToolButtons[] = {
 // Twips at 96 dots an inch.
 int px(int twips) { return twips / 15; }
 
+// The style's own picture for a button whose command has a common one;
+// the others carry a short text.
+QIcon buttonPicture(const char *name) {
+  static const QHash<QString, QStyle::StandardPixmap> pictures = {
+      {QStringLiteral("cmdExitBrowser"), QStyle::SP_TitleBarCloseButton},
+      {QStringLiteral("cmdRefresh"), QStyle::SP_BrowserReload},
+      {QStringLiteral("cmdBack"), QStyle::SP_ArrowBack},
+      {QStringLiteral("cmdForward"), QStyle::SP_ArrowForward},
+      {QStringLiteral("cmdSwitchTabsBack"), QStyle::SP_MediaSkipBackward},
+      {QStringLiteral("cmdSwitchTabsForward"), QStyle::SP_MediaSkipForward},
+      {QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton},
+      {QStringLiteral("cmdNewPage"), QStyle::SP_FileIcon},
+      {QStringLiteral("cmdStop"), QStyle::SP_BrowserStop},
+  };
+  const auto at = pictures.constFind(QString::fromLatin1(name));
+  return at == pictures.constEnd() ? QIcon() : QApplication::style()->standardIcon(*at);
+}
+
+// A button takes the colour as its face, a bar as its background.
+void paintWithColour(QWidget *w, long colour) {
+  QPalette p = w->palette();
+  const QColor c = colourFromValue(colour);
+  if (qobject_cast<QPushButton *>(w)) {
+    p.setColor(QPalette::Button, c);
+  } else {
+    p.setColor(QPalette::Window, c);
+    w->setAutoFillBackground(true);
+  }
+  w->setPalette(p);
+}
+
 }  // namespace
 
 frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
@@ -107,6 +142,9 @@ frmMDIParent::~frmMDIParent() {
 }
 
 QString frmMDIParent::settingsPath() const { return QDir(folder_).filePath(QStringLiteral("VH_Roamer.ini")); }
+QString frmMDIParent::addressListPath() const {
+  return QDir(folder_).filePath(QStringLiteral("VH_Roamer_DropDownList-1.lst"));
+}
 
 void frmMDIParent::buildBars() {
   auto *central = new QWidget(this);
@@ -119,12 +157,17 @@ void frmMDIParent::buildBars() {
     auto *button = new QPushButton(Picture1);
     button->setObjectName(QString::fromLatin1(row.name));
     button->setToolTip(QString::fromLatin1(row.tip));
-    button->setText(QString::fromLatin1(row.name).mid(3, 2));
+    const QIcon icon = buttonPicture(row.name);
+    if (icon.isNull())
+      button->setText(QString::fromLatin1(row.name).mid(3, 2));
+    else
+      button->setIcon(icon);
     toolButtons << button;
   }
   Picture2 = new QWidget(central);
   Picture2->setObjectName(QStringLiteral("Picture2"));
-  cmdStop = new QPushButton(QStringLiteral("Stop"), Picture2);
+  cmdStop = new QPushButton(Picture2);
+  cmdStop->setIcon(buttonPicture("cmdStop"));
   cmdStop->setObjectName(QStringLiteral("cmdStop"));
   cmdStop->setToolTip(QStringLiteral("Stop loading current page"));
   cmdGo = new QPushButton(QStringLiteral("Go"), Picture2);
@@ -134,7 +177,9 @@ void frmMDIParent::buildBars() {
   txtAddress->setObjectName(QStringLiteral("txtAddress"));
   txtAddress->setEditable(true);
   txtAddress->setInsertPolicy(QComboBox::NoInsert);
-  txtAddress->setFont(QFont(QStringLiteral("Calibri"), 11));
+  QFont addressFont(QStringLiteral("Calibri"));
+  addressFont.setPointSizeF(11.25);
+  txtAddress->setFont(addressFont);
   txtAddress->lineEdit()->installEventFilter(this);
   cmdStyleBack = new QPushButton(QStringLiteral("<"), Picture2);
   cmdStyleBack->setObjectName(QStringLiteral("cmdStyleBack"));
@@ -142,14 +187,9 @@ void frmMDIParent::buildBars() {
   cmdStyleForward = new QPushButton(QStringLiteral(">"), Picture2);
   cmdStyleForward->setObjectName(QStringLiteral("cmdStyleForward"));
   cmdStyleForward->setToolTip(QStringLiteral("Previous style"));
-  auto *strip = new QHBoxLayout(Picture2);
-  strip->addWidget(cmdStop);
-  strip->addWidget(cmdGo);
-  strip->addSpacing(px(200));
-  strip->addWidget(txtAddress, 1);
-  strip->addSpacing(px(120));
-  strip->addWidget(cmdStyleBack);
-  strip->addWidget(cmdStyleForward);
+  // The strip places its buttons and the address box itself, again
+  // whenever the frame's width changes.
+  Picture2->installEventFilter(this);
   MDITabs1 = new QTabWidget(central);
   MDITabs1->setObjectName(QStringLiteral("MDITabs1"));
   MDITabs1->setMovable(false);
@@ -159,14 +199,19 @@ void frmMDIParent::buildBars() {
   column->addWidget(MDITabs1, 1);
   setCentralWidget(central);
 
-  panelStatus = new QLabel(this);
+  panelStatus = new StatusPanel(this);
   panelStatus->setObjectName(QStringLiteral("Panel1"));
-  panelTime = new QLabel(this);
-  panelDate = new QLabel(this);
+  panelTime = new StatusPanel(this);
+  panelTime->setObjectName(QStringLiteral("Panel2"));
+  panelDate = new StatusPanel(this);
+  panelDate->setObjectName(QStringLiteral("Panel3"));
   statusBar()->addWidget(panelStatus, 1);
+  // Panel 1 takes what the two clock panels leave: the bar less 2,800 twips.
+  for (StatusPanel *clockPanel : {panelTime, panelDate}) clockPanel->setFixedWidth(px(1400));
   statusBar()->addPermanentWidget(panelTime);
   statusBar()->addPermanentWidget(panelDate);
-  panelStatus->installEventFilter(this);
+  // A click on any panel offers the last status text as an address.
+  for (StatusPanel *panel : {panelStatus, panelTime, panelDate}) panel->installEventFilter(this);
   auto *clock = new QTimer(this);
   connect(clock, &QTimer::timeout, this, &frmMDIParent::updateClock);
   clock->start(1000);
@@ -185,7 +230,7 @@ void frmMDIParent::buildBars() {
   onTab("cmdRefresh", &frmMDIChild::reload);
   onTab("cmdZoomOut", &frmMDIChild::mnuView_ZoomOut_Clack);
   onTab("cmdZoomIn", &frmMDIChild::mnuView_ZoomIn_Clack);
-  on("cmdLoaded", [] { ShowOptionNotAvailable(); });
+  on("cmdLoaded", [this] { ShowLoadedPages(); });
   onTab("cmdBack", &frmMDIChild::goBack);
   onTab("cmdForward", &frmMDIChild::goForward);
   on("cmdSwitchTabsBack", [this] { SwitchTabsBack(); });
@@ -272,12 +317,13 @@ void frmMDIParent::buildMenus() {
       tabCommand(&frmMDIChild::mnuView_ScreenCapture_Clack));
   add(view, QStringLiteral("Resi&ze buttons"), QKeySequence(QStringLiteral("Ctrl+F11")), [this] { LayoutButtons(1); });
   add(view, QStringLiteral("Program window si&ze"), QKeySequence(QStringLiteral("Ctrl+Shift+F2")), [this] { ProgramWindowSize(); });
-  add(view, QStringLiteral("&List of loaded pages"), QKeySequence(QStringLiteral("F8")), later);
+  add(view, QStringLiteral("&List of loaded pages"), QKeySequence(QStringLiteral("F8")), [this] { ShowLoadedPages(); });
   QMenu *misc = menuBar()->addMenu(QStringLiteral("Miscellaneous"));
   add(misc, QStringLiteral("&Help text"), QKeySequence(QStringLiteral("F1")), later);
   add(misc, QStringLiteral("&Email program"), QKeySequence(QStringLiteral("Ctrl+E")), later);
   add(misc, QStringLiteral("Calen&dar"), QKeySequence(QStringLiteral("Ctrl+Shift+F11")), tabCommand(&frmMDIChild::mnuEdit_Calendar_Clack));
-  add(misc, QStringLiteral("&Show date and time"), QKeySequence(QStringLiteral("Shift+F11")), later);
+  add(misc, QStringLiteral("&Show date and time"), QKeySequence(QStringLiteral("Shift+F11")),
+      [this] { frmShowTimer::showModal(this); });
   add(misc, QStringLiteral("&Settings"), QKeySequence(QStringLiteral("F3")), later);
 }
 
@@ -304,11 +350,25 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   else if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) && argument.endsWith(QLatin1Char('"')))
     argument = argument.mid(1, argument.size() - 2);
   StartAddress = argument;
+  const QDir programFolder(folder_);
+  panelStatus->setPicture(programFolder.filePath(QStringLiteral("INTERNET.ico")));
+  panelTime->setPicture(programFolder.filePath(QStringLiteral("TIME.ico")));
+  panelDate->setPicture(programFolder.filePath(QStringLiteral("DATE.ico")));
   const QString path = settingsPath();
   if (!QFileInfo(path).isFile())
     ShowCannotLocate(path);
   else
     settings.readFile(path);
+  readAddressList();
+  ApplyFrameColours();
+  // The shared windows and the menus read the menu font from these lines.
+  Host &host = Host::current();
+  host.setSettingsStore(&settings);
+  host.bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
+  host.bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
+  host.bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  ApplyMenuFont(menuBar());
+  defaultListPaths();
   filter_->setVideoPermission(int(settings.number(line::VideoPermission)));
   tabStyle_ = int(settings.number(line::TabStyle));
   applyTabStyle(MDITabs1, tabStyle_);
@@ -338,6 +398,56 @@ void frmMDIParent::firstActivation() {
   else if (settings.number(line::LoadFavouriteSiteOnStart) == 1 && !settings.text(line::YourFavourite).isEmpty())
     ShowOptionNotAvailable();
   StartAddress.clear();
+}
+
+void frmMDIParent::defaultListPaths() {
+  // The lists themselves are kept by the history and bookmark windows; the
+  // paths are settled here so that the settings name files that exist.
+  const struct {
+    int line;
+    const char *name;
+  } lists[] = {{line::HistoryFilePath, "VH_Roamer_History.lst"}, {line::BookmarkFilePath, "VH_Roamer_Bookmarks.lst"}};
+  for (const auto &list : lists) {
+    const QString stored = settings.text(list.line);
+    if (stored.isEmpty() || !QFileInfo(stored).isFile())
+      settings.setValue(list.line, QDir(folder_).filePath(QString::fromLatin1(list.name)));
+  }
+}
+
+void frmMDIParent::readAddressList() {
+  ListFileOptions options;
+  options.skipComments = true;
+  options.dropEmptyLines = true;
+  const ListFileContents list = readListFile(addressListPath(), options);
+  if (!list.ok()) return;  // a missing or unreadable list leaves the box empty
+  const QString shown = txtAddress->currentText();
+  // Entries as they stand, duplicates kept; 16-bit counts.
+  for (const QString &entry : list.lines) {
+    if (txtAddress->count() >= 32767) break;
+    txtAddress->addItem(entry);
+  }
+  txtAddress->setEditText(shown);
+}
+
+void frmMDIParent::writeAddressList() {
+  // Not written, without a message, when it cannot be.
+  writeListFile(addressListPath(), addressList());
+}
+
+void frmMDIParent::ApplyFrameColours() {
+  const long colour = long(settings.number(line::ButtonColour));
+  if (colour == -1) return;
+  paintWithColour(this, colour);
+  paintWithColour(Picture1, colour);
+  paintWithColour(Picture2, colour);
+  // Go, Stop and the exit button keep their own colours.
+  for (QPushButton *b : findChildren<QPushButton *>()) {
+    const QString name = b->objectName();
+    if (name.contains(QLatin1String("cmdGo")) || name.contains(QLatin1String("cmdStop")) ||
+        name.contains(QLatin1String("cmdExit")))
+      continue;
+    paintWithColour(b, colour);
+  }
 }
 
 // --- Opening pages ---
@@ -442,6 +552,9 @@ void frmMDIParent::SwitchTabsBack() {
   if (slot && TabWindows.value(slot)) MDITabs1->setCurrentWidget(TabWindows.value(slot));
 }
 
+// The loaded-pages window is not part of the suite yet.
+void frmMDIParent::ShowLoadedPages() { ShowOptionNotAvailable(); }
+
 void frmMDIParent::CloseActiveTab() {
   if (frmMDIChild *tab = activeTab()) closeTab(tab);
 }
@@ -479,12 +592,15 @@ void frmMDIParent::LayoutButtons(int advance) {
 
 void frmMDIParent::layoutAddressStrip() {
   // Stop and Go at the left, the style buttons flush right, the address box
-  // between them; the strip's layout keeps that as the frame resizes.
-  auto *row = qobject_cast<QHBoxLayout *>(Picture2->layout());
-  if (!row) return;
-  row->setContentsMargins(px(160), px(80), 0, px(80));
-  row->setSpacing(px(40));
-  txtAddress->setMinimumWidth(px(2000));
+  // between them, ending 160 twips before the style buttons.
+  cmdStop->move(px(160), px(80));
+  cmdGo->move(cmdStop->x() + cmdStop->width() + px(40), px(80));
+  const int inner = Picture2->width();
+  cmdStyleForward->move(inner - cmdStyleForward->width(), px(80));
+  cmdStyleBack->move(cmdStyleForward->x() - px(40) - cmdStyleBack->width(), px(80));
+  const int left = cmdStop->width() + cmdGo->width() + px(280);
+  const int width = inner - left - cmdStyleBack->width() - cmdStyleForward->width() - px(160);
+  txtAddress->setGeometry(left, px(100), std::max(width, 0), txtAddress->sizeHint().height());
 }
 
 void frmMDIParent::StepTabStyle(bool forwards) {
@@ -537,7 +653,9 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
-  if (watched == panelStatus && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == Picture2 && event->type() == QEvent::Resize) layoutAddressStrip();
+  if ((watched == panelStatus || watched == panelTime || watched == panelDate) &&
+      event->type() == QEvent::MouseButtonRelease) {
     StatusPrompt();
     return true;
   }
@@ -551,28 +669,96 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
 
 // --- Downloads ---
 
+int downloadFailureCode(int reason) {
+  using R = QWebEngineDownloadRequest;
+  switch (reason) {
+    case R::ServerUnauthorized: return 401;
+    case R::ServerForbidden: return 403;
+    case R::ServerBadContent: return 404;
+    case R::ServerFailed: return 500;
+    case R::ServerCertProblem: return 12169;
+    case R::ServerUnreachable: return 12029;
+    case R::NetworkTimeout: return 12002;
+    case R::NetworkDisconnected: return 12030;
+    case R::NetworkServerDown: case R::NetworkFailed: return 12029;
+    case R::NetworkInvalidRequest: return 12152;
+    default: return 0;  // the local file, the user or the program
+  }
+}
+
+frmMDIChild *frmMDIParent::tabOfPage(const QWebEnginePage *page) const {
+  for (const QPointer<frmMDIChild> &tab : TabWindows)
+    if (tab && tab->vbWB1->page() == page) return tab;
+  return nullptr;
+}
+
 void frmMDIParent::onDownload(QWebEngineDownloadRequest *download) {
+  QPointer<frmMDIChild> tab = tabOfPage(download->page());
+  const auto log = [tab](const QString &line) {
+    if (tab) tab->AddToLog(line);
+  };
+  log(QStringLiteral("vbWB1_FileDownloadEx --- FileName: ") + download->downloadFileName() + kCrLf +
+      QStringLiteral("URL: ") + download->url().toString() + kCrLf + QStringLiteral("RedirectedURL --- ") +
+      download->url().toString() + kCrLf + QStringLiteral("sExtraHeaders") + kCrLf +
+      QStringLiteral("Content-Type: ") + download->mimeType());
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
   const QString proposed = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(downloadFileName(download->url()));
   const std::optional<QString> answer = inputBox(QStringLiteral("Save the download as:"), QString::fromLatin1(kProgramTitle), proposed);
   if (!answer || answer->trimmed().isEmpty()) {
+    log(QStringLiteral("vbWB1_OnFileDLCancelDownload --- CancelledDuringDL: False"));
     download->cancel();
     return;
   }
   const QFileInfo target(QDir(folder).absoluteFilePath(answer->trimmed()));
   if (!target.dir().exists() || target.fileName().isEmpty()) {
-    ReportSaveDeleteFailure(target.filePath(), false, QStringLiteral("The folder does not exist."));
+    ReportSaveDeleteFailure(target.filePath(), false, QStringLiteral("The folder does not exist."),
+                            FailureWording::ReasonSentence);
+    log(QStringLiteral("vbWB1_OnFileDLCancelDownload --- CancelledDuringDL: False"));
     download->cancel();
     return;
   }
   download->setDownloadDirectory(target.absolutePath());
   download->setDownloadFileName(target.fileName());
-  connect(download, &QWebEngineDownloadRequest::stateChanged, this, [download](QWebEngineDownloadRequest::DownloadState state) {
-    if (state != QWebEngineDownloadRequest::DownloadInterrupted) return;
-    msgBox(QStringLiteral("OnFileDLResponse - Server error. CODE: ") + StatusCodeText(12152) + kCrLf +
-               QStringLiteral("Aborting Download...") + kCrLf + download->interruptReasonString(),
-           mb::OkOnly | mb::Critical);
-  });
+  log(QStringLiteral("vbWB1_OnFileDLBeginningTransaction") + kCrLf + QStringLiteral("URL: ") +
+      download->url().toString() + kCrLf + QStringLiteral("RequestHeaders:") + kCrLf);
+  // A small file may arrive whole before the first report: its last step
+  // is then reported at the end.
+  auto reported = std::make_shared<QString>();
+  const auto progress = [this, download, log, reported] {
+    // An unknown size is known once the file is whole.
+    qint64 total = qMax<qint64>(download->totalBytes(), 0);
+    if (total == 0 && download->isFinished()) total = download->receivedBytes();
+    const QString text = QStringLiteral("vbWB1_OnFileDLProgress: ") + QString::number(download->receivedBytes()) +
+                         QStringLiteral(" of ") + QString::number(total);
+    if (text == *reported) return;
+    *reported = text;
+    log(text);
+    setStatusText(text);
+  };
+  connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, progress);
+  connect(download, &QWebEngineDownloadRequest::stateChanged, this,
+          [this, download, log, progress](QWebEngineDownloadRequest::DownloadState state) {
+            const QString path = QDir(download->downloadDirectory()).filePath(download->downloadFileName());
+            if (state == QWebEngineDownloadRequest::DownloadCompleted) {
+              progress();
+              log(QStringLiteral("vbWB1_OnFileDLEndDownload --- ") + path);
+              setStatusText(QStringLiteral(" Done."));
+            } else if (state == QWebEngineDownloadRequest::DownloadCancelled) {
+              log(QStringLiteral("vbWB1_OnFileDLCancelDownload --- CancelledDuringDL: True"));
+            } else if (state == QWebEngineDownloadRequest::DownloadInterrupted) {
+              log(QStringLiteral("vbWB1_OnFileDLDownloadError: ") + path + kCrLf + QStringLiteral("ErrMsg: ") +
+                  download->interruptReasonString());
+              const auto reason = download->interruptReason();
+              if (reason == QWebEngineDownloadRequest::UserCanceled) return;
+              const int code = downloadFailureCode(int(reason));
+              if (code != 0)
+                msgBox(QStringLiteral("OnFileDLResponse - Server error. CODE: ") + StatusCodeText(code) + kCrLf +
+                           QStringLiteral("Aborting Download..."),
+                       mb::OkOnly | mb::Critical);
+              else
+                ReportSaveDeleteFailure(path, false, download->interruptReasonString(), FailureWording::ReasonSentence);
+            }
+          });
   download->accept();
 }
 
@@ -581,13 +767,15 @@ void frmMDIParent::onDownload(QWebEngineDownloadRequest *download) {
 void frmMDIParent::dragEnterEvent(QDragEnterEvent *event) { event->acceptProposedAction(); }
 
 void frmMDIParent::dropEvent(QDropEvent *event) {
-  const QMimeData *data = event->mimeData();
-  if (!data->hasUrls()) {
+  // Only a list of files is taken; a dragged link or text is not one.
+  QStringList files;
+  for (const QUrl &url : event->mimeData()->urls())
+    if (url.isLocalFile()) files << url.toLocalFile();
+  if (files.isEmpty()) {
     msgBox(QStringLiteral("Data is an unspecified format."), mb::OkOnly | mb::Exclamation);
     return;
   }
-  for (const QUrl &url : data->urls())
-    if (url.isLocalFile()) OpenHtmlFiles(url.toLocalFile());
+  for (const QString &file : std::as_const(files)) OpenHtmlFiles(file);
   event->acceptProposedAction();
 }
 
@@ -601,11 +789,10 @@ bool frmMDIParent::WriteSettings() {
   }
   settings.setValue(line::TabStyle, tabStyle_);
   QString error;
-  if (!settings.writeFile(settingsPath(), &error)) {
-    ReportSaveDeleteFailure(settingsPath(), false, error);
-    return false;
-  }
-  return true;
+  const bool written = settings.writeFile(settingsPath(), &error);
+  if (!written) ReportSaveDeleteFailure(settingsPath(), false, error, FailureWording::ReasonSentence);
+  writeAddressList();
+  return written;
 }
 
 void frmMDIParent::closeEvent(QCloseEvent *event) {

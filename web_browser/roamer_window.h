@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "common/core/status_panel.h"
 #include "common/platform/system/positional_settings.h"
 #include "web_browser/tab_slots.h"
 
@@ -15,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QWebEngineDownloadRequest;
+class QWebEnginePage;
 class QWebEngineProfile;
 class QWidget;
 
@@ -39,6 +41,8 @@ class frmMDIParent : public QMainWindow {
 
   PositionalSettings settings;
   QString settingsPath() const;
+  // The address box's list file beside the settings.
+  QString addressListPath() const;
   TabTable TabList;
   QHash<int, QPointer<frmMDIChild>> TabWindows;
 
@@ -49,7 +53,7 @@ class frmMDIParent : public QMainWindow {
   QComboBox *txtAddress = nullptr;
   QPushButton *cmdGo = nullptr, *cmdStop = nullptr, *cmdStyleBack = nullptr, *cmdStyleForward = nullptr;
   QWidget *Picture1 = nullptr, *Picture2 = nullptr;
-  QLabel *panelStatus = nullptr, *panelTime = nullptr, *panelDate = nullptr;
+  StatusPanel *panelStatus = nullptr, *panelTime = nullptr, *panelDate = nullptr;
   QList<QPushButton *> toolButtons;
   QPushButton *toolButton(const QString &name) const;
 
@@ -66,6 +70,7 @@ class frmMDIParent : public QMainWindow {
   void SwitchTabsForward();
   void SwitchTabsBack();
   void CloseActiveTab();
+  void ShowLoadedPages();
   bool closeTab(frmMDIChild *tab);
   void GotoStartup();
   void GotoHomepage();
@@ -82,8 +87,12 @@ class frmMDIParent : public QMainWindow {
   int buttonStep() const;
   int tabStyle() const { return tabStyle_; }
 
-  // Writes the settings file; false with a message when it cannot.
+  // Writes the settings file, then the address list; false with a message
+  // when the settings cannot be written.
   bool WriteSettings();
+  // The bars, the frame and its buttons in the user's button colour (-1:
+  // the designed colours stay).
+  void ApplyFrameColours();
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -96,11 +105,15 @@ class frmMDIParent : public QMainWindow {
   void buildMenus();
   void buildBars();
   void onDownload(QWebEngineDownloadRequest *download);
+  frmMDIChild *tabOfPage(const QWebEnginePage *page) const;
   void layoutAddressStrip();
   void firstActivation();
   void onTabClosing(frmMDIChild *tab);
   void showTab(frmMDIChild *tab);
   void updateClock();
+  void readAddressList();
+  void writeAddressList();
+  void defaultListPaths();
  public:
   void updateCaption();
 
@@ -111,5 +124,9 @@ class frmMDIParent : public QMainWindow {
   int tabStyle_ = 0;
   bool exiting_ = false;
 };
+
+// A failed download's reason as a status code of the table; 0 when the
+// failure lies with the local file, the user or the program.
+int downloadFailureCode(int interruptReason);
 
 }  // namespace vh::roamer

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <QWebEngineCertificateError>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
@@ -34,28 +33,24 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
   AddressOfWindow = address;
   vbWB1 = new RoamerView(this);
   vbWB1->setObjectName(QStringLiteral("vbWB1"));
+  vbWB1->installEventFilter(this);
   vbWB1->setPage(new QWebEnginePage(frame.profile(), vbWB1));
+  for (QWidget *inner : vbWB1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) inner->installEventFilter(this);
   frameLog = new QGroupBox(QStringLiteral(" Log window "), this);
   frameLog->setObjectName(QStringLiteral("frameLog"));
-  frameLog->setFont(QFont(QStringLiteral("Segoe UI"), 8));
+  QFont logFont(QStringLiteral("Segoe UI"));
+  logFont.setPointSizeF(8.25);
+  frameLog->setFont(logFont);
   txtLog = new QPlainTextEdit(frameLog);
   txtLog->setObjectName(QStringLiteral("txtLog"));
   txtLog->setFrameShape(QFrame::NoFrame);
   txtLog->setReadOnly(true);
   txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
-  auto *logLayout = new QVBoxLayout(frameLog);
-  logLayout->addWidget(txtLog);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(vbWB1, 3);
-  layout->addWidget(frameLog, 1);
   frameLog->setVisible(frame.settings.number(line::ShowLogWindow) == 1);
+  frameLog->resize(frameLog->width(), kLogFrameHeight / 15);
 
   QWebEnginePage *page = vbWB1->page();
-  connect(page, &QWebEnginePage::loadStarted, this, [this] {
-    frame_.setStatusText(QStringLiteral(" Loading page ..."));
-    AddToLog(QStringLiteral("vbWB1_BeforeNavigate2 --- ") + vbWB1->url().toString());
-  });
+  connect(page, &QWebEnginePage::loadStarted, this, [this] { frame_.setStatusText(QStringLiteral(" Loading page ...")); });
   connect(page, &QWebEnginePage::loadFinished, this, [this](bool) {
     frame_.setStatusText(QStringLiteral(" Done."));
     AddToLog(QStringLiteral("vbWB1_DocumentComplete --- ") + vbWB1->url().toString());
@@ -82,7 +77,6 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
           [](const QUrl &, QAuthenticator *authenticator, const QString &) { *authenticator = QAuthenticator(); });
   connect(page, &QWebEnginePage::windowCloseRequested, this, [] {});  // a page never closes its tab
   connect(vbWB1, &RoamerView::contextMenuAsked, this, &frmMDIChild::contextMenuAt);
-  vbWB1->installEventFilter(this);
   navigate(address);
 }
 
@@ -143,6 +137,9 @@ int certificateErrorCode(int type) {
 }
 
 void frmMDIChild::onLoadingChanged(const QWebEngineLoadingInfo &info) {
+  // The address being opened, not the one the view still shows.
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+    AddToLog(QStringLiteral("vbWB1_BeforeNavigate2 --- ") + info.url().toString());
   if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
   const int code = navigateErrorCode(info);
   if (isIgnoredNavigateStatus(code)) return;
@@ -246,26 +243,56 @@ bool frmMDIChild::mayClose() {
                 mb::YesNo | mb::Question) == mb::Yes;
 }
 
+void frmMDIChild::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  if (isMinimized()) return;
+  // In twips: the page 60 from the left and 80 from the top; the log frame,
+  // when shown, 120 in from either side and 120 above the bottom.
+  const auto px = [](int twips) { return twips / 15; };
+  const int w = width(), h = height();
+  int pageHeight = h - px(80) - px(60);
+  if (!frameLog->isHidden()) {
+    const int logHeight = frameLog->height();
+    frameLog->setGeometry(px(120), h - px(120) - logHeight, std::max(w - px(240), 0), logHeight);
+    // The box 240 twips narrower than its frame, below the frame's caption.
+    const int captionHeight = frameLog->fontMetrics().height() + 4;
+    txtLog->setGeometry(px(120), captionHeight, std::max(frameLog->width() - px(240), 0),
+                        std::max(logHeight - captionHeight - px(120), 0));
+    pageHeight = h - px(80) - logHeight - px(240);
+  }
+  vbWB1->setGeometry(px(60), px(80), std::max(w - px(120), 0), std::max(pageHeight, 0));
+}
+
 void frmMDIChild::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Plus && (event->modifiers() & Qt::KeypadModifier)) {
-    mnuView_ZoomIn_Clack();
-    return;
-  }
-  if (event->key() == Qt::Key_Minus && (event->modifiers() & Qt::KeypadModifier)) {
-    mnuView_ZoomOut_Clack();
-    return;
-  }
+  if (pageKey(*event)) return;
   QWidget::keyPressEvent(event);
 }
 
+bool frmMDIChild::pageKey(const QKeyEvent &key) {
+  const bool keypad = key.modifiers() & Qt::KeypadModifier;
+  if (keypad && key.key() == Qt::Key_Plus) {
+    mnuView_ZoomIn_Clack();
+    return true;
+  }
+  if (keypad && key.key() == Qt::Key_Minus) {
+    mnuView_ZoomOut_Clack();
+    return true;
+  }
+  if (key.key() == Qt::Key_Clear) {
+    frame_.ShowLoadedPages();
+    return true;
+  }
+  return false;  // the page's own (Ctrl+O is the frame's menu key)
+}
+
 bool frmMDIChild::eventFilter(QObject *watched, QEvent *event) {
-  // Keys typed in the page: Ctrl+O opens files, as everywhere in the frame.
-  if (watched == vbWB1 && event->type() == QEvent::ShortcutOverride) {
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_O && key->modifiers() == Qt::ControlModifier) {
-      frame_.OpenHtmlFiles(QString());
-      return true;
-    }
+  // The page takes its keys through the view's inner widget, which the view
+  // makes when it first shows; the tab sees them before the page does.
+  if (watched == vbWB1 && event->type() == QEvent::ChildAdded) {
+    QObject *child = static_cast<QChildEvent *>(event)->child();
+    if (child->isWidgetType()) child->installEventFilter(this);
+  } else if (watched != vbWB1 && event->type() == QEvent::KeyPress) {
+    if (pageKey(*static_cast<QKeyEvent *>(event))) return true;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -67,9 +67,12 @@ class frmMDIChild : public QWidget {
   void contextMenuAt(const QPoint &pos);
 
   static constexpr int kZoomSteps = 5;
+  // The log frame's height in twips.
+  static constexpr int kLogFrameHeight = 2400;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -77,6 +80,8 @@ class frmMDIChild : public QWidget {
   void onNewWindow(QWebEngineNewWindowRequest &request);
   void onCertificateError(const QWebEngineCertificateError &error);
   void applyZoom();
+  // The tab's own keys; true when taken.
+  bool pageKey(const QKeyEvent &key);
 
   frmMDIParent &frame_;
   int slot_;

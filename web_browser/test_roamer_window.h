@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -23,28 +26,73 @@
 namespace vh::roamer::test {
 
 // Answers GET requests from a table of paths; "/missing" and anything
-// unknown get 404.
+// unknown get 404.  With `tls` it speaks HTTPS with a certificate no
+// authority signed.
 class PageServer : public QObject {
  public:
-  PageServer() {
-    server_.listen(QHostAddress::LocalHost, 0);
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket *socket = server_.nextPendingConnection()) {
+  explicit PageServer(bool tls = false) : tls_(tls) {
+    if (tls) {
+      auto *secure = new QSslServer(this);
+      QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+      config.setLocalCertificate(QSslCertificate(kSelfSignedCertificate));
+      config.setPrivateKey(QSslKey(kSelfSignedKey, QSsl::Ec));
+      config.setPeerVerifyMode(QSslSocket::VerifyNone);
+      secure->setSslConfiguration(config);
+      server_ = secure;
+    } else {
+      server_ = new QTcpServer(this);
+    }
+    server_->listen(QHostAddress::LocalHost, 0);
+    connect(server_, &QTcpServer::pendingConnectionAvailable, this, [this] {
+      while (QTcpSocket *socket = server_->nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->bytesAvailable() > 0) answer(socket);
       }
     });
   }
   QString url(const QString &path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(QLatin1String(tls_ ? "https" : "http"))
+        .arg(server_->serverPort())
+        .arg(path);
   }
   QHash<QString, QByteArray> pages;
+  // Whole answers, status line and headers included, by path.
+  QHash<QString, QByteArray> replies;
+  int requests = 0;
 
  private:
+  static constexpr const char kSelfSignedCertificate[] =
+      "-----BEGIN CERTIFICATE-----\n"
+      "MIIBkDCCATagAwIBAgIUR9GseGOs8P8+ifWLVWgw0sGzS5UwCgYIKoZIzj0EAwIw\n"
+      "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxNzIyNDQxOVoYDzIxMjYxMTIz\n"
+      "MjI0NDE5WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+      "PQMBBwNCAATrrqwli2PFQnqotCtObLKSTmn9C0SDThq5moJ0JZCqUxq41vb5bCAc\n"
+      "hDtHeHh7j2quQdFwaudzOFW8uBzd9AWho2QwYjAdBgNVHQ4EFgQUjFTpyYqNW2YY\n"
+      "RatTfj2/QVwniw4wHwYDVR0jBBgwFoAUjFTpyYqNW2YYRatTfj2/QVwniw4wDwYD\n"
+      "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
+      "IQDIYzbXQ9ZJU2WXkuGoBciosll61aJXrKKvQtDd9woVewIgMVUjJdkEK8YGraH0\n"
+      "BaI/coiXInJx907haryrAXs+2as=\n"
+      "-----END CERTIFICATE-----\n";
+  static constexpr const char kSelfSignedKey[] =
+      "-----BEGIN PRIVATE KEY-----\n"
+      "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgvtc/EUi1USY2NFZd\n"
+      "FglNYP+uifS9Cq1BSuUVegK2U3ahRANCAATrrqwli2PFQnqotCtObLKSTmn9C0SD\n"
+      "Thq5moJ0JZCqUxq41vb5bCAchDtHeHh7j2quQdFwaudzOFW8uBzd9AWh\n"
+      "-----END PRIVATE KEY-----\n";
+
   void answer(QTcpSocket *socket) {
     const QByteArray request = socket->readAll();
+    if (request.isEmpty()) return;
+    ++requests;
     const QList<QByteArray> words = request.split(' ');
     const QString path = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
+    if (replies.contains(path)) {
+      socket->write(replies.value(path));
+      socket->disconnectFromHost();
+      return;
+    }
     const bool found = pages.contains(path);
     const QByteArray body = found ? pages.value(path) : QByteArray("<html><body>nothing here</body></html>");
     QByteArray reply = found ? "HTTP/1.0 200 OK\r\n" : "HTTP/1.0 404 Not Found\r\n";
@@ -53,7 +101,8 @@ class PageServer : public QObject {
     socket->write(reply);
     socket->disconnectFromHost();
   }
-  QTcpServer server_;
+  bool tls_;
+  QTcpServer *server_ = nullptr;
 };
 
 class OtherHostCounter : public QWebEngineUrlRequestInterceptor {

@@ -1,0 +1,263 @@
+// What a page does in a tab, driven through the program: downloads,
+// certificate problems, printing, the context menu and zoom in a new tab.
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWebEngineDownloadRequest>
+
+#include "common/platform/system/message_box.h"
+#include "web_browser/print_dialog.h"
+#include "web_browser/status_codes.h"
+#include "web_browser/test_roamer_window.h"
+
+namespace vh::roamer::test {
+namespace {
+
+QByteArray attachment(const QByteArray &body) {
+  return "HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\n"
+         "Content-Disposition: attachment; filename=\"data.bin\"\r\nConnection: close\r\nContent-Length: " +
+         QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+class RoamerDownloadTest : public RoamerWindowTest {
+ protected:
+  void SetUp() override {
+    RoamerWindowTest::SetUp();
+    ASSERT_TRUE(target.isValid());
+    server.replies.insert(QStringLiteral("/file"), attachment("the payload"));
+    server.replies.insert(QStringLiteral("/moved"), "HTTP/1.0 301 Moved Permanently\r\nLocation: /file\r\n"
+                                                    "Connection: close\r\nContent-Length: 0\r\n\r\n");
+    writeSettings([](PositionalSettings &s) { s.setValue(line::ShowLogWindow, 1); });
+    start();
+  }
+  QString log(frmMDIChild *tab) const { return tab->txtLog->toPlainText(); }
+  QTemporaryDir target;
+};
+
+TEST_F(RoamerDownloadTest, SavedWhereTheUserSaysWithTheServerNameProposed) {
+  const QString saved = QDir(target.path()).filePath(QStringLiteral("kept.bin"));
+  prompts().queueInput(saved);
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/file")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log(tab).contains("vbWB1_OnFileDLEndDownload"); }, 20000)) << log(tab).toStdString();
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(QFileInfo(prompts().inputs[0].defaultText).fileName(), "127.0.0.1");
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "the payload");
+  EXPECT_TRUE(log(tab).contains("vbWB1_FileDownloadEx --- FileName: "));
+  EXPECT_TRUE(log(tab).contains("vbWB1_OnFileDLProgress: 11 of 11")) << log(tab).toStdString();
+  EXPECT_TRUE(log(tab).contains("vbWB1_OnFileDLEndDownload --- " + saved));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RoamerDownloadTest, ARedirectIsFollowed) {
+  const QString saved = QDir(target.path()).filePath(QStringLiteral("moved.bin"));
+  prompts().queueInput(saved);
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/moved")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log(tab).contains("vbWB1_OnFileDLEndDownload"); }, 20000)) << log(tab).toStdString();
+  QFile file(saved);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "the payload");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RoamerDownloadTest, CancelledAtTheQuestionWritesNothing) {
+  prompts().queueInput(std::nullopt);
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/file")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log(tab).contains("vbWB1_OnFileDLCancelDownload"); }, 20000));
+  EXPECT_TRUE(log(tab).contains("CancelledDuringDL: False"));
+  QTest::qWait(300);
+  EXPECT_TRUE(QDir(target.path()).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RoamerDownloadTest, AMissingFolderIsSaidAndNothingIsWritten) {
+  prompts().queueInput(QDir(target.path()).filePath(QStringLiteral("no/such/folder/x.bin")));
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/file")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts().messages.isEmpty(); }, 20000));
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(log(tab).contains("vbWB1_OnFileDLCancelDownload"));
+  EXPECT_TRUE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(RoamerDownloadFailures, ServerReasonsHaveStatusTexts) {
+  using R = QWebEngineDownloadRequest;
+  EXPECT_EQ(StatusCodeText(downloadFailureCode(R::ServerBadContent)), "Object not found.");
+  EXPECT_EQ(StatusCodeText(downloadFailureCode(R::ServerForbidden)), "Request forbidden.");
+  EXPECT_EQ(StatusCodeText(downloadFailureCode(R::NetworkTimeout)), "The request has timed out.");
+  // The local file's troubles are not the server's.
+  EXPECT_EQ(downloadFailureCode(R::FileAccessDenied), 0);
+  EXPECT_EQ(downloadFailureCode(R::FileNoSpace), 0);
+}
+
+// The engine remembers an accepted certificate for the rest of the run, so
+// the refusal comes first and the acceptance after it, in one test.
+TEST_F(RoamerWindowTest, CertificateProblemIsAskedAndOnlyYesGoesOn) {
+  PageServer secure(/*tls=*/true);
+  secure.pages.insert(QStringLiteral("/s"), "<html><head><title>Secure page</title></head><body>s</body></html>");
+  writeSettings();
+  start();
+  const QString address = secure.url(QStringLiteral("/s"));
+  prompts().queueAnswer(mb::No);
+  frmMDIChild *refused = frame->OpenAddressInNewTab(address);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts().messages.isEmpty(); }, 20000));
+  const MessageRequest &asked = prompts().messages[0];
+  EXPECT_TRUE(asked.text.startsWith("Security Problem:\r\n")) << asked.text.toStdString();
+  EXPECT_TRUE(asked.text.endsWith("\r\nProceed?"));
+  EXPECT_EQ(asked.buttons, mb::YesNo);
+  EXPECT_EQ(asked.icon, mb::Critical);
+  QTest::qWait(1500);
+  EXPECT_NE(refused->vbWB1->title(), "Secure page");
+  EXPECT_EQ(secure.requests, 0);  // no page was asked for over the refused connection
+
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  frmMDIChild *accepted = frame->OpenAddressInNewTab(address);
+  EXPECT_TRUE(waitLoaded(accepted, address, "Secure page"));
+  EXPECT_LE(prompts().messages.size(), 1);
+}
+
+TEST_F(RoamerWindowTest, PrintPageGoesToTheChosenPrinter) {
+  writeSettings();
+  start();
+  frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  ASSERT_TRUE(waitLoaded(tab, server.url(QStringLiteral("/a")), "Page a"));
+  QTemporaryDir out;
+  const QString pdf = QDir(out.path()).filePath(QStringLiteral("page.pdf"));
+  QAction *print = menuAction(QStringLiteral("&Print page"));
+  ASSERT_TRUE(print);
+  EXPECT_EQ(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+  int asked = 0;
+  PagePrintDialog::setRunner([&](PagePrintDialog &d) {
+    ++asked;
+    d.reject();
+  });
+  print->trigger();
+  EXPECT_EQ(asked, 1);
+  QTest::qWait(500);
+  EXPECT_FALSE(QFileInfo::exists(pdf));  // refused: nothing printed
+  PagePrintDialog::setRunner([&](PagePrintDialog &d) {
+    ++asked;
+    d.accept();
+    d.printer()->setOutputFormat(QPrinter::PdfFormat);
+    d.printer()->setOutputFileName(pdf);
+  });
+  print->trigger();
+  PagePrintDialog::setRunner({});
+  EXPECT_EQ(asked, 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }, 20000));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST_F(RoamerWindowTest, PrintWithNoTabDoesNothing) {
+  writeSettings();
+  start();
+  int asked = 0;
+  PagePrintDialog::setRunner([&](PagePrintDialog &) { ++asked; });
+  menuAction(QStringLiteral("&Print page"))->trigger();
+  PagePrintDialog::setRunner({});
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+struct ContextCase {
+  const char *name;
+  QPoint at;
+  QStringList logged;  // what the log gains, in order
+};
+
+class RoamerContextMenuTest : public RoamerWindowTest, public ::testing::WithParamInterface<ContextCase> {};
+
+TEST_P(RoamerContextMenuTest, RightClickLogsWhatItHit) {
+  const ContextCase c = GetParam();
+  server.pages.insert(QStringLiteral("/menu"),
+                      "<html><head><title>Menu</title><style>body{margin:0} a,img{position:absolute;display:block}"
+                      "</style></head><body>"
+                      "<a id='l' href='/b' style='left:10px;top:10px;width:100px;height:30px'>link</a>"
+                      "<a href='/c' style='left:10px;top:100px'><img src='/pic.png' "
+                      "style='position:static;width:60px;height:60px'></a>"
+                      "</body></html>");
+  QImage picture(60, 60, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  picture.save(&png, "PNG");
+  server.replies.insert(QStringLiteral("/pic.png"), "HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n"
+                                                     "Content-Length: " +
+                                                         QByteArray::number(png.data().size()) + "\r\n\r\n" + png.data());
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ShowLogWindow, 1); });
+  start();
+  frame->resize(900, 700);
+  const QString address = server.url(QStringLiteral("/menu"));
+  frmMDIChild *tab = frame->OpenAddressInNewTab(address);
+  ASSERT_TRUE(waitLoaded(tab, address, "Menu"));
+  QWidget *inner = tab->vbWB1->focusProxy();
+  ASSERT_TRUE(inner);
+  QTest::qWait(500);  // laid out and painted
+  const QString before = tab->txtLog->toPlainText();
+  QTest::mouseClick(inner, Qt::RightButton, Qt::NoModifier, c.at);
+  const QString expected = c.logged.join(QStringLiteral("\r\n"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tab->txtLog->toPlainText().size() > before.size(); }, 10000));
+  QTest::qWait(300);
+  QString gained = tab->txtLog->toPlainText().mid(before.size());
+  gained.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).replace(QStringLiteral("\r\r\n"), QStringLiteral("\r\n"));
+  EXPECT_EQ(gained.trimmed(), expected.arg(server.url(QString())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RoamerContextMenuTest,
+    ::testing::Values(ContextCase{"link", QPoint(40, 20), {"OnContextMenu_ANCHOR>> %1/b"}},
+                      ContextCase{"image_in_link",
+                                  QPoint(40, 130),
+                                  {"OnContextMenu_IMAGE>> %1/pic.png", "OnContextMenu_IMAGE_ANCHOR>> %1/c"}},
+                      ContextCase{"page", QPoint(400, 400), {"OnContextMenu_Unknown_Default"}}),
+    [](const ::testing::TestParamInfo<ContextCase> &info) { return std::string(info.param.name); });
+
+TEST_F(RoamerWindowTest, TabLaysOutThePageAndTheLogBySettingsLine47) {
+  for (int showLog : {0, 1}) {
+    writeSettings([&](PositionalSettings &s) { s.setValue(line::ShowLogWindow, showLog); });
+    frame = std::make_unique<frmMDIParent>(folder());
+    frame->requestFilter()->setNext(&counter);
+    start();
+    frame->resize(900, 700);
+    frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+    QTest::qWait(50);
+    const int w = tab->width(), h = tab->height();
+    EXPECT_EQ(tab->frameLog->isVisible(), showLog == 1);
+    if (showLog == 0) {
+      EXPECT_EQ(tab->vbWB1->geometry(), QRect(4, 5, w - 8, h - 5 - 4));
+    } else {
+      const QRect log = tab->frameLog->geometry();
+      EXPECT_EQ(log, QRect(8, h - 8 - log.height(), w - 16, log.height()));
+      EXPECT_EQ(tab->vbWB1->geometry(), QRect(4, 5, w - 8, h - 5 - log.height() - 16));
+      EXPECT_EQ(tab->txtLog->width(), log.width() - 16);
+    }
+    frame->IsRedundantCopy = true;
+  }
+}
+
+TEST_F(RoamerWindowTest, NewTabTakesTheZoomStepOnlyAtTheNextZoom) {
+  writeSettings();
+  start();
+  frmMDIChild *first = frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  ASSERT_TRUE(waitLoaded(first, server.url(QStringLiteral("/a")), "Page a"));
+  QAction *in = menuAction(QStringLiteral("Zoom &in"));
+  in->trigger();
+  in->trigger();  // step 1 -> 3
+  ASSERT_EQ(frame->zoomStep(), 3);
+  frmMDIChild *second = frame->OpenAddressInNewTab(server.url(QStringLiteral("/b")));
+  ASSERT_TRUE(waitLoaded(second, server.url(QStringLiteral("/b")), "Page b"));
+  EXPECT_DOUBLE_EQ(second->vbWB1->zoomFactor(), 1.0);
+  in->trigger();
+  EXPECT_DOUBLE_EQ(second->vbWB1->zoomFactor(), zoomFactorOfStep(4));
+  EXPECT_DOUBLE_EQ(first->vbWB1->zoomFactor(), zoomFactorOfStep(3));  // the other tab keeps its own
+}
+
+}  // namespace
+}  // namespace vh::roamer::test
