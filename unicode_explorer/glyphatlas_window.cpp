@@ -236,7 +236,9 @@ void frmMain::ArrangePanes() {
   imgSplitter->setGeometry(x, kPaneTop, 5, paneHeight);
   ExTvw->setGeometry(kTreeLeft, kPaneTop, std::max(0, x - 12), paneHeight);
   ExLvw->setGeometry(x + w + 2, kPaneTop, std::max(0, scaleW - x - w - 8), paneHeight);
-  settings_.setValue(line::SplitterPosition, imgSplitter->x());
+  // Before the window is shown its panes have no real size yet: the saved
+  // position waits for the first layout that has one.
+  if (isVisible()) settings_.setValue(line::SplitterPosition, imgSplitter->x());
 }
 
 void frmMain::resizeEvent(QResizeEvent *e) {
