@@ -203,7 +203,9 @@ void frmDockstrip::startUp() {
   BuildListBar();
   const int row = int(settings_.number(line::ListBarRow));
   if (row >= 1 && row <= kListBarRows) {
+    iGridListBar->view()->clearSelection();
     iGridListBar->setCurRow(row);
+    iGridListBar->setCellSelected(row, 1, true);
   } else {
     // No stored row: Space and Enter start nothing until a row is chosen.
     iGridListBar->view()->selectionModel()->clear();

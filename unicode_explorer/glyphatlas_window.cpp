@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -219,6 +220,8 @@ void frmMain::LocateOutsetFolder() {
 }
 
 void frmMain::ArrangePanes() {
+  // A shown window lays out its bars first, so the client size is the real one.
+  if (isVisible() && layout()) layout()->activate();
   const QWidget *client = centralWidget();
   const int scaleW = client->width(), scaleH = client->height();
   Picture1->setGeometry(kTreeLeft, kStripTop, std::max(0, scaleW - kTreeLeft), twipsToPixels(495));
