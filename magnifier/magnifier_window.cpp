@@ -89,11 +89,7 @@ frmMagnifier::frmMagnifier(QWidget *parent) : QMainWindow(parent) {
 }
 
 void frmMagnifier::startUp() {
-  const QString path = settingsPath();
-  if (path.isEmpty() || !QFileInfo::exists(path))
-    ShowCannotLocate(path, CannotLocateForm::Short);
-  else
-    settings_.readFile(path);
+  ReadSettingsOrSayMissing(settings_, settingsPath());
   // A first start, or a place off the present screens, opens where the
   // window can be seen and used.
   restoreMainWindowPlacement(this, TwipsRect{int(settings_.number(line::Left)), int(settings_.number(line::Top)),
@@ -189,10 +185,7 @@ void frmMagnifier::saveSettings() {
   settings_.setValue(line::Left, place.left);
   settings_.setValue(line::Width, place.width);
   settings_.setValue(line::Height, place.height);
-  const QString path = settingsPath();
-  QString error;
-  if (!settings_.writeFile(path, &error))
-    ReportSaveDeleteFailure(path, false, error, FailureWording::ReasonSentence);
+  WriteSettingsOrReport(settings_, settingsPath(), FailureWording::ReasonSentence);
 }
 
 }  // namespace vh::magnifier

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "common/core/launcher.h"
+#include "common/core/file_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 
@@ -23,14 +23,7 @@ void declareDockstripSettings(PositionalSettings &s) {
 
 QString settingsPath() { return QDir(programFolder()).filePath(QStringLiteral("Dockstrip.ini")); }
 
-void ReadSettingsFile(PositionalSettings &s) {
-  const QString path = settingsPath();
-  if (path.isEmpty() || !QFileInfo::exists(path)) {
-    ShowCannotLocate(path, CannotLocateForm::Short);
-    return;
-  }
-  s.readFile(path);
-}
+void ReadSettingsFile(PositionalSettings &s) { ReadSettingsOrSayMissing(s, settingsPath()); }
 
 QString saveErrorText(const QString &path) {
   return joinLines({QStringLiteral("Error saving this file :"), QString(), path, QString()});

@@ -100,7 +100,7 @@ TEST_F(DockstripTest, ShortAndOddFilesKeepTheirDefaults) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
-TEST_F(DockstripTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
+TEST_F(DockstripTest, AFailedSaveIsReportedWithThePath) {
   PositionalSettings s(line::Count);
   declareDockstripSettings(s);
   QDir(folder()).mkdir(QStringLiteral("Dockstrip.ini"));

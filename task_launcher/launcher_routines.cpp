@@ -31,12 +31,7 @@ void restoreCursor() {
 }
 
 bool startAsUser(const QString &program, const QStringList &arguments, const QString &folder) {
-  QString reason;
-  if (startProgramIn(ProgramStart{program, arguments, folder}, &reason)) return true;
-  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), QDir::toNativeSeparators(program),
-                    QString(), reason}),
-         mb::OkOnly | mb::Critical);
-  return false;
+  return StartProgramOrSayWhy(program, arguments, folder);
 }
 
 bool runBrowser(const QString &argument, const QString &caption) {

@@ -21,21 +21,10 @@ void declareGlyphAtlasSettings(PositionalSettings &s) {
 
 QString settingsPath() { return QDir(programFolder()).filePath(QStringLiteral("GlyphAtlas.ini")); }
 
-void ReadParameterFile(PositionalSettings &s) {
-  const QString path = settingsPath();
-  if (path.isEmpty() || !QFileInfo::exists(path)) {
-    ShowCannotLocate(path, CannotLocateForm::Short);
-    return;
-  }
-  s.readFile(path);
-}
+void ReadParameterFile(PositionalSettings &s) { ReadSettingsOrSayMissing(s, settingsPath()); }
 
 bool SaveParameterFile(const PositionalSettings &s) {
-  const QString path = settingsPath();
-  QString error;
-  if (s.writeFile(path, &error)) return true;
-  ReportSaveDeleteFailure(path, false, error, FailureWording::ReasonSentence);
-  return false;
+  return WriteSettingsOrReport(s, settingsPath(), FailureWording::ReasonSentence);
 }
 
 void storeFont(PositionalSettings &s, int nameLine, const QFont &font) {

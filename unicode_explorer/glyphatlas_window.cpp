@@ -214,7 +214,9 @@ void frmMain::LocateOutsetFolder() {
     settings_.setValue(line::FirstColumnWidth, int(std::lround(listWidth / 3.0)));
   ExLvwDetails->setColumnWidth(ColName, int(settings_.number(line::FirstColumnWidth)));
   ExLvw->setVisible(true);
-  ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder)));
+  // A folder the tree cannot show (an empty trash that was never made)
+  // leaves the tree on its root.
+  if (!ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder)))) ShowFolder(QStringLiteral("/"));
   ArrangePanes();
   Frame1->setVisible(false);
 }
@@ -357,6 +359,17 @@ void frmMain::SelectRows(const QList<int> &rows) {
   if (!rows.isEmpty()) s->setCurrentIndex(listModel_->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
 }
 
+QList<int> frmMain::itemRows() const {
+  QList<int> rows = selectedRows();
+  rows.removeIf([this](int r) { return listModel_->isParentRow(r); });
+  return rows;
+}
+
+QList<int> frmMain::chosenRows() {
+  const QList<int> rows = itemRows();
+  return refuseInvalidNames(rows) ? QList<int>() : rows;
+}
+
 bool frmMain::refuseInvalidNames(const QList<int> &rows) {
   for (int r : rows)
     if (const FolderEntry *e = listModel_->entry(r); e && !e->validName) {
@@ -380,9 +393,8 @@ void frmMain::ActivateRow(int row) {
 }
 
 void frmMain::OpenItems(bool explore) {
-  QList<int> rows = selectedRows();
-  rows.removeIf([this](int r) { return listModel_->isParentRow(r); });
-  if (rows.isEmpty() || refuseInvalidNames(rows)) return;
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
   if (rows.size() == 1) {
     const FolderEntry *e = listModel_->entry(rows.first());
     const QString path = listModel_->pathOf(rows.first());
@@ -401,9 +413,8 @@ void frmMain::OpenItems(bool explore) {
 }
 
 void frmMain::CopyItems(bool cut) {
-  QList<int> rows = selectedRows();
-  rows.removeIf([this](int r) { return listModel_->isParentRow(r); });
-  if (rows.isEmpty() || refuseInvalidNames(rows)) return;
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
   QStringList paths;
   for (int r : rows) paths << listModel_->pathOf(r);
   QApplication::clipboard()->setMimeData(fileClipboardData(paths, cut));
@@ -421,9 +432,8 @@ void frmMain::PasteItems() {
 }
 
 void frmMain::RenameItem() {
-  QList<int> rows = selectedRows();
-  rows.removeIf([this](int r) { return listModel_->isParentRow(r); });
-  if (rows.size() != 1 || refuseInvalidNames(rows)) return;
+  const QList<int> rows = chosenRows();
+  if (rows.size() != 1) return;
   const QString old = listModel_->entry(rows.first())->name;
   const std::optional<QString> answer = inputBox(QStringLiteral("New name:"), QStringLiteral("Rename"), old, this);
   if (!answer) return;
@@ -436,9 +446,8 @@ void frmMain::RenameItem() {
 }
 
 void frmMain::TrashItems() {
-  QList<int> rows = selectedRows();
-  rows.removeIf([this](int r) { return listModel_->isParentRow(r); });
-  if (rows.isEmpty() || refuseInvalidNames(rows)) return;
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
   const QString question = rows.size() == 1
                                ? QStringLiteral("Move \"%1\" to the trash?").arg(listModel_->entry(rows.first())->name)
                                : QStringLiteral("Move these %1 items to the trash?").arg(rows.size());
@@ -455,17 +464,15 @@ void frmMain::TrashItems() {
 }
 
 void frmMain::ShowProperties() {
-  QList<int> rows = selectedRows();
-  rows.removeIf([this](int r) { return listModel_->isParentRow(r); });
-  if (rows.isEmpty() || refuseInvalidNames(rows)) return;
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
   ShowFileInformation(listModel_->pathOf(rows.first()), this);
 }
 
 QMenu *frmMain::listContextMenu() {
   auto *menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("listContextMenu"));
-  QList<int> rows = selectedRows();
-  rows.removeIf([this](int r) { return listModel_->isParentRow(r); });
+  const QList<int> rows = itemRows();
   const bool any = !rows.isEmpty();
   const auto add = [&](const QString &caption, std::function<void()> run, bool enabled) {
     QAction *a = menu->addAction(caption);

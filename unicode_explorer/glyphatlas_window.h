@@ -96,6 +96,10 @@ class frmMain : public QMainWindow {
   void treeCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
   void listFolderOf(const QModelIndex &item, const QModelIndex &previous);
   bool refuseInvalidNames(const QList<int> &rows);
+  // The selected items without ".."; chosenRows is empty, after a message,
+  // when one of them has a name that is not UTF-8.
+  QList<int> itemRows() const;
+  QList<int> chosenRows();
   void relist();
   void saveSettings();
 
