@@ -369,6 +369,23 @@ TEST_F(DockstripTest, YourProgramHandsTheKeptFileAsOneArgument) {
   EXPECT_TRUE(starts[2].arguments.isEmpty());
 }
 
+TEST_F(DockstripTest, TickedWithoutAChosenFileTheProgramStartsAlone) {
+  const QString prog = program(QStringLiteral("tool"));
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::OwnProgramPath, prog);
+  w.settings().setValue(line::LoadFileFlag, 1);
+  frmSetYourProg::setRunner([](frmSetYourProg &d) {
+    EXPECT_TRUE(d.chkLoadCurrentFile->isChecked());
+    d.prgText1->clear();
+    d.cmdOk->click();
+  });
+  w.menuItem("Your &Program")->trigger();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].program, prog) << "emptying the box keeps the stored program";
+  EXPECT_TRUE(starts[0].arguments.isEmpty());
+}
+
 TEST_F(DockstripTest, YourBrowserKeepsWhatWasBrowsedAndWarnsWhenMissing) {
   const QString browser = program(QStringLiteral("browser"));
   setFileDialogHook([browser](const FileDialogRequest &r) -> std::optional<QString> {

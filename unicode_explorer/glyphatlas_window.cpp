@@ -201,7 +201,6 @@ void frmMain::FirstActivation() {
   }
   LocateOutsetFolder();
   firstActivation_ = false;
-  QApplication::restoreOverrideCursor();
 }
 
 void frmMain::LocateOutsetFolder() {
@@ -209,6 +208,7 @@ void frmMain::LocateOutsetFolder() {
   Frame1->setVisible(true);
   Frame1->raise();
   QCoreApplication::processEvents();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const int listWidth = ExLvw->width();
   if (listWidth / 20 > settings_.number(line::FirstColumnWidth))
     settings_.setValue(line::FirstColumnWidth, int(std::lround(listWidth / 3.0)));
@@ -219,6 +219,7 @@ void frmMain::LocateOutsetFolder() {
   if (!ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder)))) ShowFolder(QStringLiteral("/"));
   ArrangePanes();
   Frame1->setVisible(false);
+  QApplication::restoreOverrideCursor();
 }
 
 void frmMain::ArrangePanes() {
