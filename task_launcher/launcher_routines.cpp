@@ -30,21 +30,8 @@ void restoreCursor() {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
-bool refusedAddress(const QString &argument) {
-  if (!argument.trimmed().startsWith(QLatin1Char('-'))) return false;
-  msgBox(joinLines({QStringLiteral("This address cannot be opened:"), QString(), argument.trimmed(), QString(),
-                    QStringLiteral("An address must not begin with a hyphen.")}),
-         mb::OkOnly | mb::Exclamation);
-  return true;
-}
-
 bool startAsUser(const QString &program, const QStringList &arguments, const QString &folder) {
-  QString reason;
-  if (startProgramIn(ProgramStart{program, arguments, folder}, &reason)) return true;
-  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), QDir::toNativeSeparators(program),
-                    QString(), reason}),
-         mb::OkOnly | mb::Critical);
-  return false;
+  return StartProgramOrSayWhy(program, arguments, folder);
 }
 
 bool runBrowser(const QString &argument, const QString &caption) {
@@ -53,7 +40,7 @@ bool runBrowser(const QString &argument, const QString &caption) {
     ShowCannotLocate(browser, caption);
     return false;
   }
-  if (refusedAddress(argument)) return false;
+  if (AddressRefused(argument)) return false;
   QCoreApplication::processEvents();
   const QString a = argument.trimmed();
   return startAsUser(nativeOf(browser), a.isEmpty() ? QStringList() : QStringList{a}, QString());
@@ -101,21 +88,12 @@ bool ExecuteProcess(const QString &programPath, const QStringList &parameters, b
     ShowCannotLocate(programPath, QString());
     return false;
   }
-  const QString folder = FolderOfPath(program);
-  if (elevated) return startElevated(ProgramStart{program, parameters, folder});
-  return startAsUser(program, parameters, folder);
+  return StartProgramInItsFolder(program, parameters, elevated);
 }
 
 QString resolveLauncherProgram(const QString &defaultPath) {
-  const QString resolved = ResolveProgramPath(defaultPath);
-  if (programFileExists(resolved)) return resolved;
   // The drive utility and the magnifier are programs of this suite.
-  const QString name = QFileInfo(QString(defaultPath).replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
-  if (name == QLatin1String("Disk_Probe") || name == QLatin1String("Magnifier")) {
-    const QString own = suiteProgramPath(name);
-    if (programFileExists(own)) return own;
-  }
-  return resolved;
+  return ResolveSiblingProgram(defaultPath, {QStringLiteral("Disk_Probe"), QStringLiteral("Magnifier")});
 }
 
 bool NowLoadThisProgram(const QString &defaultPath) {

@@ -16,6 +16,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 
 namespace vh {
 namespace {
@@ -349,6 +350,21 @@ void ShowHelpTree() {
     helpTreeHandler()(path);
   else
     Host::current().showOptionUnavailable();
+}
+
+void ReadSettingsOrSayMissing(PositionalSettings &settings, const QString &path) {
+  if (path.isEmpty() || !QFileInfo::exists(path)) {
+    ShowCannotLocate(path, CannotLocateForm::Short);
+    return;
+  }
+  settings.readFile(path);
+}
+
+bool WriteSettingsOrReport(const PositionalSettings &settings, const QString &path, FailureWording wording) {
+  QString error;
+  if (settings.writeFile(path, &error)) return true;
+  ReportSaveDeleteFailure(path, false, error, wording);
+  return false;
 }
 
 }  // namespace vh

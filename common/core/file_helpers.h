@@ -12,6 +12,8 @@
 
 namespace vh {
 
+class PositionalSettings;
+
 // Deletes the file when the path names one; a failure is reported (box of
 // ReportSaveDeleteFailure) unless mode is 99.  True when no file is left.
 bool KillFileIfPresent(const QString &path, int mode = 0);
@@ -25,6 +27,13 @@ void ReportSaveDeleteFailure(const QString &path, bool deleting, const QString &
                              FailureWording wording = FailureWording::Short);
 QString saveDeleteFailureText(const QString &path, bool deleting, const QString &errorDescription,
                               FailureWording wording = FailureWording::Short);
+
+// A program's positional settings file: a missing one is named in the
+// short cannot-locate box and every value keeps its default.
+void ReadSettingsOrSayMissing(PositionalSettings &settings, const QString &path);
+// Written whole; a failure shows the save-failure box.  False then.
+bool WriteSettingsOrReport(const PositionalSettings &settings, const QString &path,
+                           FailureWording wording = FailureWording::Short);
 
 // The volume name of the drive that holds the path ("" when it has none).
 QString GetVolumeLabel(const QString &path);

@@ -326,13 +326,17 @@ bool RunProgramWithAddress(const QString &program, const QString &address) {
 
 bool RunProgramWithAddress(const QString &program, const QString &address, const LaunchOptions &options) {
   const QString a = address.trimmed();
-  if (a.startsWith(QLatin1Char('-'))) {
-    msgBox(joinLines({QStringLiteral("This address cannot be opened:"), QString(), a, QString(),
-                      QStringLiteral("An address must not begin with a hyphen.")}),
-           mb::OkOnly | mb::Exclamation);
-    return false;
-  }
+  if (AddressRefused(a)) return false;
   return RunSuiteProgram(program, a, options);
+}
+
+bool AddressRefused(const QString &address) {
+  const QString a = address.trimmed();
+  if (!a.startsWith(QLatin1Char('-'))) return false;
+  msgBox(joinLines({QStringLiteral("This address cannot be opened:"), QString(), a, QString(),
+                    QStringLiteral("An address must not begin with a hyphen.")}),
+         mb::OkOnly | mb::Exclamation);
+  return true;
 }
 
 QString QuoteIfHasSpace(const QString &text) {

@@ -98,6 +98,8 @@ ProgramLocation locateSuiteProgram(const QString &command, const QString &fallba
 // with "-" would be read as a switch by the program and is refused with a
 // message.
 bool RunProgramWithAddress(const QString &program, const QString &address);
+// True, after the message, for an address that begins with "-".
+bool AddressRefused(const QString &address);
 bool RunProgramWithAddress(const QString &program, const QString &address, const LaunchOptions &options);
 
 // The text in double quotes when it holds a blank and no double quote.

@@ -1,6 +1,8 @@
 #include "common/file_dialogs/your_program_dialog.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,7 @@ namespace vh {
 frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
   setObjectName(QStringLiteral("frmSetYourProg"));
   setWindowTitle(options_.caption);
-  Label1 = objectNamed(new QLabel(QStringLiteral("Program to load"), this), "Label1");
+  Label1 = objectNamed(new QLabel(options_.label, this), "Label1");
   prgText1 = objectNamed(new QLineEdit(options_.storedPath, this), "prgText1");
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
@@ -28,6 +30,27 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   grid->addWidget(cmdOk, 2, 0);
   grid->addWidget(cmdCancel, 2, 1);
   grid->addWidget(cmdBrowse1, 2, 2);
+  if (options_.storeFile) {
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    cmdBrowse2 = objectNamed(new QPushButton(QStringLiteral("&Get file"), this), "cmdBrowse2");
+    chkLoadCurrentFile =
+        objectNamed(new QCheckBox(QStringLiteral("&Load this file with program ?"), this), "chkLoadCurrentFile");
+    chkLoadCurrentFile->setChecked(options_.loadFile);
+    lblCurrentFile = objectNamed(new QLabel(options_.fileName, this), "lblCurrentFile");
+    lblCurDir = objectNamed(new QLabel(options_.fileFolder, this), "lblCurDir");
+    grid->addWidget(line, 3, 0, 1, 3);
+    grid->addWidget(cmdBrowse2, 4, 0);
+    grid->addWidget(chkLoadCurrentFile, 4, 1, 1, 2);
+    grid->addWidget(lblCurrentFile, 5, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Directory with file"), this), 6, 0, 1, 3);
+    grid->addWidget(lblCurDir, 7, 0, 1, 3);
+    connect(cmdBrowse2, &QPushButton::clicked, this, &frmSetYourProg::GetFile);
+    connect(chkLoadCurrentFile, &QCheckBox::toggled, this, [this](bool on) {
+      options_.loadFile = on;
+      if (options_.storeLoadFile) options_.storeLoadFile(on);
+    });
+  }
   resize(560, sizeHint().height());
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
     if (!text.isEmpty() && QFileInfo::exists(text)) keep(text);
@@ -46,7 +69,7 @@ void frmSetYourProg::keep(const QString &path) {
 
 void frmSetYourProg::Browse() {
   FileDialogRequest r;
-  r.title = QStringLiteral("Specify your program");
+  r.title = options_.browseTitle;
   r.fileName = options_.storedPath;
   r.filters = {QStringLiteral("Programs (*)"), QStringLiteral("All files (*)")};
   r.executablesOnly = true;
@@ -54,6 +77,20 @@ void frmSetYourProg::Browse() {
   if (!chosen || chosen->isEmpty()) return;
   prgText1->setText(*chosen);
   keep(*chosen);
+}
+
+void frmSetYourProg::GetFile() {
+  FileDialogRequest r;
+  r.title = QStringLiteral("Get file to load with program");
+  r.filters = {QStringLiteral("All files (*)")};
+  const std::optional<QString> chosen = RunFileDialog(r);
+  if (!chosen || chosen->isEmpty()) return;
+  const QFileInfo file(*chosen);
+  options_.fileName = file.fileName();
+  options_.fileFolder = file.absolutePath() + QLatin1Char('/');
+  lblCurrentFile->setText(options_.fileName);
+  lblCurDir->setText(options_.fileFolder);
+  options_.storeFile(options_.fileName, options_.fileFolder);
 }
 
 void frmSetYourProg::showModal(Options options, QWidget *parent) {
@@ -68,6 +105,25 @@ void StartStoredProgram(const QString &path, QWidget *parent) {
   }
   msgBox(joinLines({QStringLiteral("Cannot find this program:"), QString(), path}), mb::OkOnly | mb::Exclamation,
          QString(), parent);
+}
+
+QString keptFilePath(const QString &fileFolder, const QString &fileName) {
+  if (fileFolder.isEmpty() || fileFolder.endsWith(QLatin1Char('/'))) return fileFolder + fileName;
+  return fileFolder + QLatin1Char('/') + fileName;
+}
+
+void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, const QString &fileName,
+                                bool loadFile, QWidget *parent) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    StartStoredProgram(path, parent);
+    return;
+  }
+  const QString file = keptFilePath(fileFolder, fileName).trimmed();
+  // The file is one argument, whatever blanks or quotes its name holds.
+  if (loadFile && file.size() > 1 && QFileInfo(file).isFile())
+    startProgram(path, {QFileInfo(file).absoluteFilePath()});
+  else
+    startProgram(path);
 }
 
 }  // namespace vh

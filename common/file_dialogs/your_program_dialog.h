@@ -2,7 +2,10 @@
 // "Set your program": the user names one program of their own.  Every
 // change of the box that names an existing file is stored at once through
 // the caller's store; "&Browse" picks one; "&Cancel" closes and keeps what
-// was stored.  What "&Ok" does is the caller's.
+// was stored.  What "&Ok" does is the caller's.  The same window names a
+// browser ("Set your browser") by its captions; with a file part it also
+// keeps one file to hand to the program ("&Get file", "&Load this file with
+// program ?"), stored at once like the program.
 
 #include <QDialog>
 #include <QString>
@@ -10,6 +13,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +27,13 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     QString storedPath;
     std::function<void(const QString &)> store;      // keeps a new path
     std::function<void(frmSetYourProg &)> accepted;  // "&Ok"
+    QString label = QStringLiteral("Program to load");
+    QString browseTitle = QStringLiteral("Specify your program");
+    // The file part: off unless a store for the file is given.
+    QString fileName, fileFolder;  // the folder ends in "/" when set
+    bool loadFile = false;
+    std::function<void(const QString &name, const QString &folder)> storeFile;
+    std::function<void(bool)> storeLoadFile;
   };
   explicit frmSetYourProg(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);
@@ -32,8 +43,13 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
   QLabel *Label1;
   QLineEdit *prgText1;
   QPushButton *cmdOk, *cmdCancel, *cmdBrowse1;
+  // The file part (null without one).
+  QPushButton *cmdBrowse2 = nullptr;
+  QCheckBox *chkLoadCurrentFile = nullptr;
+  QLabel *lblCurrentFile = nullptr, *lblCurDir = nullptr;
 
   void Browse();
+  void GetFile();
 
  private:
   void keep(const QString &path);
@@ -43,5 +59,11 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
 // "&Ok" of a program that starts the stored program without an argument:
 // the warning "Cannot find this program:" when there is none.
 void StartStoredProgram(const QString &path, QWidget *parent);
+// "&Ok" of a program that hands the kept file to the stored program: the
+// file (folder + name) goes as one argument when loading is ticked and it
+// exists, else the program starts alone.
+void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, const QString &fileName,
+                                bool loadFile, QWidget *parent);
+QString keptFilePath(const QString &fileFolder, const QString &fileName);
 
 }  // namespace vh

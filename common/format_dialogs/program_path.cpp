@@ -1,9 +1,11 @@
 #include "common/format_dialogs/program_path.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh {
@@ -54,6 +56,32 @@ QString ResolveProgramPath(const QString &programPath) {
     if (programFileExists(installed, &found)) return found;
   }
   return own;
+}
+
+QString ResolveSiblingProgram(const QString &programPath, const QStringList &ownPrograms) {
+  const QString resolved = ResolveProgramPath(programPath);
+  if (programFileExists(resolved)) return resolved;
+  const QString name = QFileInfo(QString(programPath).replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
+  if (ownPrograms.contains(name)) {
+    const QString own = suiteProgramPath(name);
+    if (programFileExists(own)) return own;
+  }
+  return resolved;
+}
+
+bool StartProgramInItsFolder(const QString &program, const QStringList &parameters, bool elevated) {
+  const QString folder = QFileInfo(program).absolutePath();
+  if (elevated) return startElevated(ProgramStart{program, parameters, folder});
+  return StartProgramOrSayWhy(program, parameters, folder);
+}
+
+bool StartProgramOrSayWhy(const QString &program, const QStringList &parameters, const QString &folder) {
+  QString reason;
+  if (startProgramIn(ProgramStart{program, parameters, folder}, &reason)) return true;
+  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), QDir::toNativeSeparators(program),
+                    QString(), reason}),
+         mb::OkOnly | mb::Critical);
+  return false;
 }
 
 }  // namespace vh

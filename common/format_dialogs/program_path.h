@@ -3,6 +3,7 @@
 // ("C:\Drive_G\Pellbrook\X\X.exe") or by a user's setting actually lies.
 
 #include <QString>
+#include <QStringList>
 
 namespace vh {
 
@@ -15,6 +16,18 @@ namespace vh {
 // also counts when the file lies there without it, as programs do here.
 // Shows nothing: the caller decides what a missing result means.
 QString ResolveProgramPath(const QString &programPath);
+
+// ResolveProgramPath, and where that holds no file and the path names one
+// of `ownPrograms` (programs of this suite such as "Disk_Probe"), that
+// program from the suite.
+QString ResolveSiblingProgram(const QString &programPath, const QStringList &ownPrograms);
+
+// Starts an existing program file in its own folder, each parameter one
+// argument (pkexec first with `elevated`).  A start the system refuses: a
+// message naming the program and the reason, and false.
+bool StartProgramInItsFolder(const QString &program, const QStringList &parameters, bool elevated = false);
+// The same in a folder of the caller's choice ("" the current folder).
+bool StartProgramOrSayWhy(const QString &program, const QStringList &parameters, const QString &folder);
 
 // True when the path names a program file (with or without ".exe");
 // `found` gets the one that exists.

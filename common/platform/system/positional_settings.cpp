@@ -348,6 +348,10 @@ PositionalSettings::ReadReport PositionalSettings::parse(const QByteArray &all) 
   QByteArray line;
   int n = 1;
   auto endLine = [&] {
+    if (!line.isEmpty() && commentCharacters_.contains(line.at(0))) {
+      line.clear();
+      return;
+    }
     if (n <= lineCount() && assign(n, unescapeLineBreaks(decodeFileLine(line)))) ++report.linesAssigned;
     ++n;
     line.clear();

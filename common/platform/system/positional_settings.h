@@ -122,6 +122,9 @@ class PositionalSettings {
   // left out when it is written, so that no value can split its line and
   // move every later one.
   void setLineBreaksDroppedOnWrite(bool on) { lineBreaksDropped_ = on; }
+  // Lines whose first character is one of these are comments: skipped and
+  // not counted, so the next line still takes the next position.
+  void setCommentCharacters(const QByteArray &characters) { commentCharacters_ = characters; }
 
   // Every line followed by CR LF.  A line that Windows-1252 can hold is
   // written in it; one that it cannot (a path with other characters) is
@@ -147,6 +150,7 @@ class PositionalSettings {
   NumberRule numberRule_ = NumberRule::Leading;
   bool basicNumberForms_ = false;
   bool lineBreaksDropped_ = false;
+  QByteArray commentCharacters_;
   bool assignOne(int line, const QString &text);
   bool valid(int line) const { return line >= 1 && line <= int(lines_.size()); }
 };

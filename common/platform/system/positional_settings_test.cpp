@@ -56,6 +56,16 @@ TEST(PositionalSettings, ByteRulesOfTheReader) {
   }
 }
 
+TEST(PositionalSettings, CommentLinesAreSkippedWithoutTakingAPosition) {
+  PositionalSettings s = threeTextLines();
+  s.setCommentCharacters(";[");
+  s.parse(";note\r\n[Section]\r\na\r\n\r\n;between\r\n c;\r\nd\r\n");
+  EXPECT_EQ(texts(s), (QStringList{"a", "", " c;"})) << "an empty line counts, a blank before ';' is no comment";
+  PositionalSettings plain = threeTextLines();
+  plain.parse(";note\r\na\r\n");
+  EXPECT_EQ(texts(plain), (QStringList{";note", "a", "d3"})) << "without comment characters every line counts";
+}
+
 TEST(PositionalSettings, LoneCrKeepingTheNextByte) {
   struct Case {
     const char *name;

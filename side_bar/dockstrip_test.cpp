@@ -1,0 +1,436 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/widgets/grid.h"
+#include "common/testing/program_folder_fixture.h"
+#include "side_bar/dockstrip_settings.h"
+#include "side_bar/dockstrip_settings_window.h"
+#include "side_bar/dockstrip_starts.h"
+#include "side_bar/dockstrip_window.h"
+
+namespace vh::dockstrip {
+namespace {
+
+class DockstripTest : public vh::test::ProgramFolderTest {
+ protected:
+  QList<ProgramStart> starts;
+  QList<QUrl> opened;
+
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    setProgramStarter([this](const ProgramStart &s) {
+      starts << s;
+      return true;
+    });
+    setUrlOpener([this](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+    setOfficeSuiteLookup([] { return QString(); });
+  }
+  void TearDown() override {
+    setProgramStarter({});
+    setUrlOpener({});
+    setOfficeSuiteLookup({});
+    setFileDialogHook({});
+    frmSetYourProg::setRunner({});
+    frmSettings::setRunner({});
+    ProgramFolderTest::TearDown();
+  }
+  // A stand-in program lying in the program folder, as a sibling may.
+  QString program(const QString &name) {
+    const QString p = writeFile(name, "#!/bin/sh\n");
+    QFile(p).setPermissions(QFile(p).permissions() | QFileDevice::ExeOwner);
+    return p;
+  }
+  QString startedName(int i = 0) const { return QFileInfo(starts.value(i).program).fileName(); }
+  // Settings as the window reads them at start.
+  void writeSettings(const QStringList &lines) {
+    writeFile(QStringLiteral("Dockstrip.ini"), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+  }
+};
+
+// --- The settings file ---
+
+TEST_F(DockstripTest, CommentLinesTakeNoPositionAndAreDroppedOnWrite) {
+  QStringList values{"100", "200", "12000", "3000", "/b/browser", "/p/prog", "a b.txt", "/f/", "1",
+                     "/d/dl.vav", "/a/ad.txt", "mail.example.com", "/w/sites.lst", "4"};
+  writeSettings(QStringList{";one", ";two", ";three"} + values);
+  PositionalSettings s(line::Count);
+  declareDockstripSettings(s);
+  ReadSettingsFile(s);
+  PositionalSettings plain(line::Count);
+  declareDockstripSettings(plain);
+  writeSettings(values);
+  ReadSettingsFile(plain);
+  for (int i = 1; i <= line::Count; ++i) EXPECT_EQ(s.text(i), plain.text(i)) << "line " << i;
+  EXPECT_EQ(s.number(line::ListBarRow), 4);
+  EXPECT_EQ(s.text(line::OwnProgramFile), QStringLiteral("a b.txt"));
+  ASSERT_TRUE(WriteSettingsFile(s));
+  EXPECT_FALSE(readFile("Dockstrip.ini").contains(';'));
+  EXPECT_EQ(readFile("Dockstrip.ini").count("\r\n"), 14);
+}
+
+TEST_F(DockstripTest, ShortAndOddFilesKeepTheirDefaults) {
+  writeSettings({"  ", "-120", "letters", "0", "", "/p/own"});
+  PositionalSettings s(line::Count);
+  declareDockstripSettings(s);
+  ReadSettingsFile(s);
+  EXPECT_EQ(s.number(line::Top), 0);
+  EXPECT_EQ(s.number(line::Left), -120);
+  EXPECT_EQ(s.number(line::Height), 0);
+  EXPECT_EQ(s.text(line::BrowserPath), QString()) << "an empty fifth line leaves the browser empty";
+  EXPECT_EQ(s.text(line::OwnProgramPath), QStringLiteral("/p/own"));
+  EXPECT_EQ(s.text(line::WebmailAddress), QString());
+  EXPECT_EQ(s.number(line::ListBarRow), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(DockstripTest, AFailedSaveIsReportedWithThePath) {
+  PositionalSettings s(line::Count);
+  declareDockstripSettings(s);
+  QDir(folder()).mkdir(QStringLiteral("Dockstrip.ini"));
+  EXPECT_FALSE(WriteSettingsFile(s));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, saveErrorText(settingsPath()));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+}
+
+TEST_F(DockstripTest, ProgramFilesFolderAndBackslash) {
+  EXPECT_EQ(AppendBackslash(QStringLiteral("/opt/x")), QStringLiteral("/opt/x/"));
+  EXPECT_EQ(AppendBackslash(QStringLiteral("/opt/x/")), QStringLiteral("/opt/x/"));
+  EXPECT_EQ(AppendBackslash(QStringLiteral("C:\\Programs\\ ")), QStringLiteral("C:\\Programs\\ "));
+  EXPECT_EQ(AppendBackslash(QStringLiteral("/opt/x  ")), QStringLiteral("/opt/x/"));
+  QDir up(folder());
+  up.cdUp();
+  EXPECT_EQ(FindProgramFilesFolder(), up.absolutePath() + QLatin1Char('/'));
+}
+
+// --- The window ---
+
+TEST_F(DockstripTest, FirstStartNamesTheSettingsFileAndOpensAtItsLeastSize) {
+  frmDockstrip w;
+  w.startUp();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(settingsPath()));
+  EXPECT_EQ(w.iGridListBar->CurRow(), 0) << "no stored row";
+  const TwipsRect area = *workAreaOf(&w);
+  const TwipsRect place = placementOf(&w);
+  EXPECT_GE(place.left, area.left);
+  EXPECT_LE(place.top + place.height, area.top + area.height);
+  EXPECT_GE(place.width, kMinWidthTwips);
+  w.close();
+  EXPECT_EQ(readFile("Dockstrip.ini").count("\r\n"), 14);
+}
+
+TEST_F(DockstripTest, ButtonsShareTheWidth) {
+  const ButtonRow r = buttonRowFor(2520);
+  EXPECT_EQ(r.width, 550);
+  EXPECT_EQ(std::vector<int>(r.lefts, r.lefts + 4), (std::vector<int>{120, 710, 1300, 1890}));
+}
+
+TEST_F(DockstripTest, ListBarRowsStartTheirPrograms) {
+  const char *const names[] = {"PB_OwnFiles", "PB_EmailManager", "PB_FileManager", "PB_Scan",     "PB_WordProcessor",
+                               "PB_Scratchpad", "PB_LatticeTree", "PB_FindText",  "PB_FindFiles", "Disk_Probe",
+                               "PB_Diary",    "PB_PendingList"};
+  for (const char *n : names) program(QString::fromLatin1(n));
+  frmDockstrip w;
+  w.startUp();
+  w.show();
+  for (int row = 1; row <= 12; ++row) {
+    starts.clear();
+    w.RunListBarRow(row);
+    ASSERT_EQ(starts.size(), 1) << "row " << row;
+    EXPECT_EQ(startedName(), QString::fromLatin1(names[row - 1])) << "row " << row;
+    EXPECT_TRUE(starts[0].arguments.isEmpty());
+    EXPECT_EQ(starts[0].workingFolder, folder()) << "a sibling starts in its own folder";
+    EXPECT_EQ(w.iGridListBar->CurRow(), row);
+  }
+  EXPECT_EQ(w.iGridListBar->CellText(6, 1), QStringLiteral("Text Tool"));
+  starts.clear();
+  w.RunListBarRow(13);
+  EXPECT_TRUE(starts.isEmpty()) << "no addresses file set";
+  EXPECT_EQ(w.iGridListBar->CurRow(), 13) << "the row is selected all the same";
+  w.RunListBarRow(14);
+  EXPECT_TRUE(starts.isEmpty());
+  EXPECT_TRUE(prompts().messages.size() == 1) << "only the first start's missing settings file";
+}
+
+TEST_F(DockstripTest, KeysOfTheListBar) {
+  program(QStringLiteral("PB_Diary"));
+  writeSettings({"0", "0", "0", "0", "", "", "", "", "0", "", "", "", "", "11"});
+  frmDockstrip w;
+  w.startUp();
+  w.show();
+  EXPECT_EQ(w.iGridListBar->CurRow(), 11);
+  QTest::keyClick(w.iGridListBar->view(), Qt::Key_Return);
+  ASSERT_EQ(starts.size(), 1) << "Enter starts the stored row without a click";
+  EXPECT_EQ(startedName(), QStringLiteral("PB_Diary"));
+  QTest::keyClick(w.iGridListBar->view(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(w.iGridListBar->view(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(w.listBarMode(), 2);
+  QTest::keyClick(w.iGridListBar->view(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(w.listBarMode(), 0);
+  EXPECT_EQ(starts.size(), 1);
+  QTest::keyClick(w.iGridListBar->view(), Qt::Key_Space);
+  EXPECT_EQ(starts.size(), 2);
+  Q_EMIT w.iGridListBar->DblClick(0, 0);
+  EXPECT_EQ(starts.size(), 2) << "a double click on no row starts nothing";
+  w.close();
+  EXPECT_TRUE(readFile("Dockstrip.ini").endsWith("\r\n11\r\n"));
+}
+
+TEST_F(DockstripTest, HoverHighlightsOneRow) {
+  frmDockstrip w;
+  w.startUp();
+  Q_EMIT w.iGridListBar->MouseEnter(2, 1);
+  Q_EMIT w.iGridListBar->MouseLeave(2, 1);
+  Q_EMIT w.iGridListBar->MouseEnter(3, 1);
+  EXPECT_EQ(w.iGridListBar->CellBackColor(3, 1), 0xF7FFFF);
+  EXPECT_EQ(w.iGridListBar->CellBackColor(2, 1), kListBarColour);
+  Q_EMIT w.iGridListBar->MouseLeave(3, 1);
+  EXPECT_EQ(w.iGridListBar->CellBackColor(3, 1), kListBarColour);
+}
+
+TEST_F(DockstripTest, MenuItemsStartTheirSiblings) {
+  struct Case {
+    const char *caption, *program;
+  };
+  const Case cases[] = {
+      {"&Own Files", "PB_OwnFiles"},       {"My Des&ktop", "PB_MyDesktop"},     {"S&how loaded programs", "PB_LoadedPrograms"},
+      {"&Notes editor", "PB_Notes"},       {"&Spotter", "PB_Spotter"},          {"Clip &Viewer", "PB_ClipViewer"},
+      {"&Email program", "PB_EmailManager"}, {"Lattice &Tree", "PB_LatticeTree"}, {"&Image Editor", "PB_ImageEditor"},
+      {"Calc&ulator", "PB_Calculator"},    {"&Pellbrook", "Pellbrook"},         {"Text &Editor", "PB_Scratchpad"},
+  };
+  for (const Case &c : cases) program(QString::fromLatin1(c.program));
+  frmDockstrip w;
+  w.startUp();
+  for (const Case &c : cases) {
+    starts.clear();
+    QAction *a = w.menuItem(QString::fromLatin1(c.caption));
+    ASSERT_NE(a, nullptr) << c.caption;
+    a->trigger();
+    ASSERT_EQ(starts.size(), 1) << c.caption;
+    EXPECT_EQ(startedName(), QString::fromLatin1(c.program)) << c.caption;
+  }
+  EXPECT_EQ(w.menuItem("&Diary")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+  starts.clear();
+  w.cmdPellbrook->click();
+  EXPECT_EQ(startedName(), QStringLiteral("Pellbrook"));
+}
+
+TEST_F(DockstripTest, SuiteProgramsComeFromTheSuiteAndAMissingSiblingIsNamed) {
+  const QString chore = writeFile(QStringLiteral("Chore_Board/Chore_Board"), "x");
+  frmDockstrip w;
+  w.startUp();
+  prompts().clear();
+  w.menuItem("&Chore Board")->trigger();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].program, chore);
+  starts.clear();
+  w.menuItem("&File Manager")->trigger();
+  EXPECT_TRUE(starts.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1) << "a sibling found nowhere is named, not left to a failing start";
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("PB_FileManager")));
+}
+
+TEST_F(DockstripTest, DeadlinesGoByTheirEnding) {
+  program(QStringLiteral("PB_LatticeTree"));
+  program(QStringLiteral("PB_Scratchpad"));
+  const QString vav = writeFile(QStringLiteral("Plans/Due Dates.VAV"), "x");
+  const QString txt = writeFile(QStringLiteral("Plans/due.txt"), "x");
+  PositionalSettings s(line::Count);
+  declareDockstripSettings(s);
+  EXPECT_FALSE(LoadDeadlinesFile(s));
+  s.setValue(line::DeadlinesFile, path(QStringLiteral("Plans/none.txt")));
+  EXPECT_FALSE(LoadDeadlinesFile(s));
+  EXPECT_TRUE(starts.isEmpty());
+  s.setValue(line::DeadlinesFile, vav);
+  EXPECT_TRUE(LoadDeadlinesFile(s));
+  EXPECT_EQ(startedName(), QStringLiteral("PB_LatticeTree"));
+  EXPECT_EQ(starts[0].arguments, QStringList{vav}) << "a name with a blank stays one argument";
+  s.setValue(line::DeadlinesFile, txt);
+  EXPECT_TRUE(LoadDeadlinesFile(s));
+  EXPECT_EQ(startedName(1), QStringLiteral("PB_Scratchpad"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(DockstripTest, AddressesFileGoesToTheAddressGrid) {
+  program(QStringLiteral("PB_Lattice"));
+  const QString file = writeFile(QStringLiteral("addr.txt"), "x");
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::AddressesFile, file);
+  w.menuItem("&Addresses")->trigger();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(startedName(), QStringLiteral("PB_Lattice"));
+  EXPECT_EQ(starts[0].arguments, QStringList{file});
+}
+
+TEST_F(DockstripTest, WebmailNeedsABrowserAndTakesTheAddressAsOneArgument) {
+  const QString browser = program(QStringLiteral("my browser"));
+  frmDockstrip w;
+  w.startUp();
+  prompts().clear();
+  QAction *webmail = w.menuItem("Webmail &interface");
+  webmail->trigger();
+  EXPECT_TRUE(starts.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "no address: nothing at all";
+  w.settings().setValue(line::WebmailAddress, QStringLiteral("https://mail.example.com/?a=1 b"));
+  webmail->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1) << "no browser set: the cannot-locate box";
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(starts.isEmpty());
+  w.settings().setValue(line::BrowserPath, browser);
+  webmail->trigger();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].program, browser);
+  EXPECT_EQ(starts[0].arguments, QStringList{QStringLiteral("https://mail.example.com/?a=1 b")});
+  w.settings().setValue(line::WebmailAddress, QStringLiteral("--remote-debugging-port=9222"));
+  webmail->trigger();
+  EXPECT_EQ(starts.size(), 1) << "an address like a switch is refused";
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("This address cannot be opened:")));
+}
+
+TEST_F(DockstripTest, OfficeExplorerDesktopAndWebsiteList) {
+  frmDockstrip w;
+  w.startUp();
+  prompts().clear();
+  w.cmdWord->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(starts.isEmpty());
+  const QString soffice = program(QStringLiteral("soffice"));
+  setOfficeSuiteLookup([soffice] { return soffice; });
+  w.cmdExcel->click();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].program, soffice);
+  EXPECT_EQ(starts[0].arguments, QStringList{QStringLiteral("--calc")});
+  w.menuItem("&Powerpoint")->trigger();
+  EXPECT_EQ(starts[1].arguments, QStringList{QStringLiteral("--impress")});
+  w.cmdWinExplorer->click();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir::currentPath()));
+  prompts().clear();
+  w.menuItem("List of &websites")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+}
+
+TEST_F(DockstripTest, YourProgramHandsTheKeptFileAsOneArgument) {
+  const QString prog = program(QStringLiteral("tool"));
+  const QString file = writeFile(QStringLiteral("My Files/a \"quoted\" name.txt"), "x");
+  setFileDialogHook([file](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, QStringLiteral("Get file to load with program"));
+    return file;
+  });
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::OwnProgramPath, prog);
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    ASSERT_NE(d.cmdBrowse2, nullptr);
+    d.prgText1->setText(path(QStringLiteral("no such program")));
+    d.cmdOk->click();  // the earlier program, with the file unticked
+    d.cmdBrowse2->click();
+    EXPECT_EQ(d.lblCurrentFile->text(), QStringLiteral("a \"quoted\" name.txt"));
+    d.chkLoadCurrentFile->setChecked(true);
+    d.cmdOk->click();
+    d.cmdCancel->click();
+  });
+  w.cmdYourProg->click();
+  ASSERT_EQ(starts.size(), 2);
+  EXPECT_EQ(starts[0].program, prog);
+  EXPECT_TRUE(starts[0].arguments.isEmpty());
+  EXPECT_EQ(starts[1].program, prog);
+  EXPECT_EQ(starts[1].arguments, QStringList{file});
+  EXPECT_EQ(w.settings().text(line::OwnProgramPath), prog);
+  EXPECT_EQ(w.settings().text(line::OwnProgramFile), QStringLiteral("a \"quoted\" name.txt"));
+  EXPECT_EQ(w.settings().number(line::LoadFileFlag), 1);
+  // The file removed after it was chosen: the program starts alone.
+  QFile::remove(file);
+  frmSetYourProg::setRunner([](frmSetYourProg &d) { d.cmdOk->click(); });
+  w.menuItem("Your &Program")->trigger();
+  ASSERT_EQ(starts.size(), 3);
+  EXPECT_TRUE(starts[2].arguments.isEmpty());
+}
+
+TEST_F(DockstripTest, TickedWithoutAChosenFileTheProgramStartsAlone) {
+  const QString prog = program(QStringLiteral("tool"));
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::OwnProgramPath, prog);
+  w.settings().setValue(line::LoadFileFlag, 1);
+  frmSetYourProg::setRunner([](frmSetYourProg &d) {
+    EXPECT_TRUE(d.chkLoadCurrentFile->isChecked());
+    d.prgText1->clear();
+    d.cmdOk->click();
+  });
+  w.menuItem("Your &Program")->trigger();
+  ASSERT_EQ(starts.size(), 1);
+  EXPECT_EQ(starts[0].program, prog) << "emptying the box keeps the stored program";
+  EXPECT_TRUE(starts[0].arguments.isEmpty());
+}
+
+TEST_F(DockstripTest, YourBrowserKeepsWhatWasBrowsedAndWarnsWhenMissing) {
+  const QString browser = program(QStringLiteral("browser"));
+  setFileDialogHook([browser](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, QStringLiteral("Specify your browser"));
+    return browser;
+  });
+  frmDockstrip w;
+  w.startUp();
+  prompts().clear();
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Set your browser"));
+    EXPECT_EQ(d.cmdBrowse2, nullptr);
+    d.cmdOk->click();
+    d.cmdBrowse1->click();
+    d.cmdCancel->click();
+  });
+  w.cmdBrowser->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot find this program:")));
+  EXPECT_EQ(w.settings().text(line::BrowserPath), browser) << "cancel keeps the browsed browser";
+}
+
+TEST_F(DockstripTest, SettingsWindowKeepsPickedFilesButNotTypedOnesOnClose) {
+  const QString sites = writeFile(QStringLiteral("sites.lst"), "x");
+  setFileDialogHook([sites](const FileDialogRequest &) -> std::optional<QString> { return sites; });
+  frmDockstrip w;
+  w.startUp();
+  frmSettings::setRunner([](frmSettings &d) {
+    d.cmdWebList->click();
+    d.txtDeadlinesFile->setText(QStringLiteral("/typed/deadlines.txt"));
+    d.txtWebInterfaceURL->setText(QStringLiteral("https://webmail.example.org"));
+    d.reject();
+  });
+  w.menuItem("&Settings")->trigger();
+  EXPECT_EQ(w.settings().text(line::WebsiteListFile), sites);
+  EXPECT_EQ(w.settings().text(line::DeadlinesFile), QString());
+  EXPECT_EQ(w.settings().text(line::WebmailAddress), QStringLiteral("https://webmail.example.org"));
+  frmSettings::setRunner([](frmSettings &d) {
+    EXPECT_FALSE(d.txtWebLinksList->text().isEmpty());
+    d.txtAddressFile->setText(QStringLiteral("/typed/addresses.txt"));
+    d.cmdOk->click();
+  });
+  w.menuItem("&Settings")->trigger();
+  EXPECT_EQ(w.settings().text(line::AddressesFile), QStringLiteral("/typed/addresses.txt"));
+}
+
+}  // namespace
+}  // namespace vh::dockstrip

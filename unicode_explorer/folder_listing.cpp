@@ -1,0 +1,283 @@
+#include "unicode_explorer/folder_listing.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QRunnable>
+#include <QStyle>
+#include <QThreadPool>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+
+#include "common/core/directory_lister.h"
+#include "common/platform/system/suite_paths.h"
+
+namespace vh::glyphatlas {
+
+namespace {
+
+const QSet<QString> &pictureSuffixes() {
+  static const QSet<QString> suffixes = [] {
+    QSet<QString> s;
+    for (const QByteArray &f : QImageReader::supportedImageFormats()) s.insert(QString::fromLatin1(f).toLower());
+    return s;
+  }();
+  return suffixes;
+}
+
+QString suffixOf(const QString &name) {
+  const int dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot <= 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+}  // namespace
+
+QString markedName(const FolderEntry &entry) {
+  if (entry.validName) return entry.name;
+  return entry.name + QStringLiteral("  [name not in UTF-8]");
+}
+
+QByteArray entryPathBytes(const QString &folder, const FolderEntry &entry) {
+  QByteArray p = QFile::encodeName(folder);
+  if (!p.endsWith('/')) p += '/';
+  return p + entry.rawName;
+}
+
+void sortEntries(QList<FolderEntry> &entries) {
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry &a, const FolderEntry &b) {
+    if (a.isFolder != b.isFolder) return a.isFolder;
+    const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+    if (c != 0) return c < 0;
+    return a.rawName < b.rawName;
+  });
+}
+
+FolderReading readFolder(const QString &folder, const std::atomic_bool *stop) {
+  FolderReading out;
+  DIR *dir = opendir(QFile::encodeName(folder).constData());
+  if (!dir) {
+    out.readable = false;
+    return out;
+  }
+  const int fd = dirfd(dir);
+  while (const dirent *d = readdir(dir)) {
+    if (stop && stop->load(std::memory_order_relaxed)) break;
+    const char *n = d->d_name;
+    if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+    FolderEntry e;
+    e.rawName = QByteArray(n);
+    e.validName = QByteArrayView(e.rawName).isValidUtf8();
+    e.name = QString::fromUtf8(e.rawName);
+    e.isLink = d->d_type == DT_LNK;
+    struct stat st;
+    // A link counts as what it leads to; a broken one as a file.
+    if (fstatat(fd, n, &st, 0) == 0 || fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      e.isFolder = S_ISDIR(st.st_mode);
+      e.size = st.st_size;
+      e.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    }
+    out.entries.append(std::move(e));
+  }
+  closedir(dir);
+  if (!(stop && stop->load())) sortEntries(out.entries);
+  return out;
+}
+
+FolderListModel::FolderListModel(QObject *parent) : QAbstractTableModel(parent), pictures_(new QThreadPool(this)) {
+  pictures_->setMaxThreadCount(2);
+}
+
+FolderListModel::~FolderListModel() {
+  if (stop_) stop_->store(true);
+  if (worker_.joinable()) worker_.join();
+  pictures_->clear();
+  pictures_->waitForDone();
+}
+
+bool FolderListModel::listFolder(const QString &folder, bool withParent) {
+  {
+    DIR *probe = opendir(QFile::encodeName(folder).constData());
+    if (!probe) return false;
+    closedir(probe);
+  }
+  if (stop_) stop_->store(true);
+  if (worker_.joinable()) worker_.join();
+  beginResetModel();
+  folder_ = folder;
+  withParent_ = withParent;
+  entries_.clear();
+  busy_ = true;
+  endResetModel();
+  const quint64 generation = ++generation_;
+  stop_ = std::make_shared<std::atomic_bool>(false);
+  worker_ = std::thread([this, folder, generation, stop = stop_] {
+    FolderReading reading = readFolder(folder, stop.get());
+    if (stop->load()) return;
+    QMetaObject::invokeMethod(
+        this, [this, generation, r = std::move(reading)]() mutable { takeReading(generation, std::move(r)); },
+        Qt::QueuedConnection);
+  });
+  return true;
+}
+
+void FolderListModel::takeReading(quint64 generation, FolderReading reading) {
+  if (generation != generation_) return;
+  const int first = withParent_ ? 1 : 0;
+  if (!reading.entries.isEmpty()) {
+    beginInsertRows(QModelIndex(), first, first + int(reading.entries.size()) - 1);
+    entries_ = std::move(reading.entries);
+    endInsertRows();
+  }
+  busy_ = false;
+  Q_EMIT listingFinished();
+}
+
+const FolderEntry *FolderListModel::entry(int row) const {
+  const int i = row - (withParent_ ? 1 : 0);
+  if (row < 0 || i < 0 || i >= entries_.size()) return nullptr;
+  return &entries_[i];
+}
+
+QString FolderListModel::pathOf(int row) const {
+  const FolderEntry *e = entry(row);
+  if (!e || !e->validName) return QString();
+  return folder_.endsWith(QLatin1Char('/')) ? QString(folder_ + e->name) : QString(folder_ + QLatin1Char('/') + e->name);
+}
+
+int FolderListModel::rowOfName(const QString &name) const {
+  for (int i = 0; i < entries_.size(); ++i)
+    if (entries_[i].name == name) return i + (withParent_ ? 1 : 0);
+  return -1;
+}
+
+void FolderListModel::setThumbnails(bool on, int size) {
+  if (thumbnails_ == on && thumbnailSize_ == size) return;
+  thumbnails_ = on;
+  if (thumbnailSize_ != size) {
+    thumbnailCache_.clear();
+    thumbnailsAsked_.clear();
+  }
+  thumbnailSize_ = size;
+  if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
+int FolderListModel::rowCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : int(entries_.size()) + (withParent_ ? 1 : 0);
+}
+
+int FolderListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QString FolderListModel::typeOf(const FolderEntry &e) const {
+  if (e.isFolder) return QStringLiteral("File folder");
+  const QString suffix = suffixOf(e.name);
+  auto it = types_.find(suffix);
+  if (it == types_.end()) {
+    QString type = QStringLiteral("File");
+    if (!suffix.isEmpty()) {
+      const QMimeType mime = QMimeDatabase().mimeTypeForFile(QStringLiteral("x.") + suffix, QMimeDatabase::MatchExtension);
+      if (!mime.isDefault()) type = mime.comment();
+    }
+    it = types_.insert(suffix, type);
+  }
+  return *it;
+}
+
+QIcon FolderListModel::iconOf(const FolderEntry &e, int row) const {
+  const QString suffix = e.isFolder ? QStringLiteral("/") : suffixOf(e.name);
+  if (thumbnails_ && !e.isFolder && e.validName && pictureSuffixes().contains(suffix)) {
+    const QString path = pathOf(row);
+    const auto cached = thumbnailCache_.constFind(path);
+    if (cached != thumbnailCache_.cend()) return *cached;
+    requestThumbnail(path, row);
+  }
+  auto it = icons_.find(suffix);
+  if (it == icons_.end()) {
+    QIcon icon;
+    if (e.isFolder) {
+      icon = QFileIconProvider().icon(QFileIconProvider::Folder);
+    } else {
+      const QMimeType mime = QMimeDatabase().mimeTypeForFile(QStringLiteral("x.") + suffix, QMimeDatabase::MatchExtension);
+      icon = QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName()));
+      if (icon.isNull()) icon = QFileIconProvider().icon(QFileIconProvider::File);
+    }
+    it = icons_.insert(suffix, icon);
+  }
+  return *it;
+}
+
+void FolderListModel::requestThumbnail(const QString &path, int row) const {
+  if (thumbnailsAsked_.contains(path)) return;
+  thumbnailsAsked_.insert(path);
+  auto *self = const_cast<FolderListModel *>(this);
+  const int size = thumbnailSize_;
+  const quint64 generation = generation_;
+  pictures_->start([self, path, row, size, generation] {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (full.isValid() && full.width() > 0 && full.height() > 0)
+      reader.setScaledSize(full.scaled(size, size, Qt::KeepAspectRatio));
+    const QImage image = reader.read();
+    if (image.isNull()) return;
+    QMetaObject::invokeMethod(
+        self,
+        [self, path, row, generation, image] {
+          self->thumbnailCache_.insert(path, QIcon(QPixmap::fromImage(image)));
+          if (generation == self->generation_ && row < self->rowCount())
+            Q_EMIT self->dataChanged(self->index(row, 0), self->index(row, 0), {Qt::DecorationRole});
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+QVariant FolderListModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row();
+  if (isParentRow(row)) {
+    if (index.column() != ColName) return {};
+    if (role == Qt::DisplayRole) return QStringLiteral("..");
+    if (role == Qt::ToolTipRole) return QStringLiteral("Go to parent folder");
+    if (role == Qt::DecorationRole) {
+      const QString up = programFolder() + QStringLiteral("/Up.ico");
+      return QFile::exists(up) ? QIcon(up) : QApplication::style()->standardIcon(QStyle::SP_FileDialogToParent);
+    }
+    return {};
+  }
+  const FolderEntry *e = entry(row);
+  if (!e) return {};
+  if (role == Qt::DisplayRole) {
+    switch (index.column()) {
+      case ColName: return markedName(*e);
+      case ColSize: return e->isFolder ? QString() : listSizeText(e->size);
+      case ColType: return typeOf(*e);
+      case ColModified:
+        return QDateTime::fromMSecsSinceEpoch(e->modifiedMs, Qt::UTC).toLocalTime().toString(QStringLiteral("yyyy-MM-dd  hh:mm"));
+    }
+  }
+  if (role == Qt::DecorationRole && index.column() == ColName) return iconOf(*e, row);
+  if (role == Qt::ToolTipRole && !e->validName)
+    return QStringLiteral("This name is not valid UTF-8; it is shown as well as it can be and cannot be handled here.");
+  if (role == Qt::ForegroundRole && !e->validName) return QColor(Qt::darkRed);
+  if (role == Qt::TextAlignmentRole && index.column() == ColSize) return int(Qt::AlignRight | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant FolderListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char *const names[ColumnCount] = {"Name", "Size", "Type", "Date modified"};
+  return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
+}
+
+Qt::ItemFlags FolderListModel::flags(const QModelIndex &index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+}  // namespace vh::glyphatlas
+
+#include "moc_folder_listing.cpp"

@@ -1,0 +1,431 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/testing/program_folder_fixture.h"
+#include "unicode_explorer/folder_listing.h"
+#include "unicode_explorer/glyphatlas_settings.h"
+#include "unicode_explorer/glyphatlas_window.h"
+#include "unicode_explorer/item_commands.h"
+#include "unicode_explorer/view_modes.h"
+
+namespace vh::glyphatlas {
+namespace {
+
+const QString kGreek = QStringLiteral("Αλφάβητο.txt");
+const QString kCyrillic = QStringLiteral("Жизнь");
+const QString kCjk = QStringLiteral("漢字フォルダ");
+const QString kArabic = QStringLiteral("مرحبا.md");
+const QString kEmoji = QStringLiteral("🌍 world.png");
+
+class GlyphAtlasTest : public vh::test::ProgramFolderTest {
+ protected:
+  QList<QUrl> opened;
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    setUrlOpener([this](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+  }
+  void TearDown() override {
+    setUrlOpener({});
+    setFontDialog(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+  // A folder of mixed-script names: two folders and three files.
+  QString mixedFolder() {
+    const QString root = path(QStringLiteral("mixed"));
+    QDir().mkpath(root + QLatin1Char('/') + kCyrillic + QStringLiteral("/inner"));
+    QDir().mkpath(root + QLatin1Char('/') + kCjk);
+    for (const QString &f : {kGreek, kArabic, kEmoji}) writeFile(QStringLiteral("mixed/") + f, "x");
+    return root;
+  }
+  static bool waitForListing(frmMain &w) {
+    if (!w.listModel()->busy()) return true;
+    QSignalSpy spy(w.listModel(), &FolderListModel::listingFinished);
+    return spy.wait(10000);
+  }
+  static QStringList shownNames(const FolderListModel &m) {
+    QStringList names;
+    for (int r = 0; r < m.rowCount(); ++r) names << m.data(m.index(r, ColName), Qt::DisplayRole).toString();
+    return names;
+  }
+  static QAction *action(QMenu *menu, const QString &caption) {
+    for (QAction *a : menu->actions())
+      if (a->text() == caption) return a;
+    return nullptr;
+  }
+  void writeSettingsFor(const QString &folderPath, int startView = 0, int splitter = 200) {
+    QByteArray bytes = "first line\r\n0\r\n0\r\n0\r\n0\r\n" + folderPath.toUtf8() + "\r\n" + QByteArray::number(splitter) +
+                       "\r\n\r\n0\r\n0\r\n\r\n0\r\n0\r\n" + QByteArray::number(startView) + "\r\n0\r\n";
+    writeFile(QStringLiteral("GlyphAtlas.ini"), bytes);
+  }
+};
+
+// --- Settings ---
+
+TEST_F(GlyphAtlasTest, CommentAndSectionLinesTakeNoPosition) {
+  writeFile(QStringLiteral("GlyphAtlas.ini"),
+            ";comment\r\n[Section]\r\n\r\n1200\r\n;between\r\n300\r\n9000\r\n12000\r\n/data\r\n250\r\nDejaVu Sans\r\n"
+            "11\r\n-1\r\nDejaVu Serif\r\n99999\r\n0\r\n2\r\n180\r\n");
+  PositionalSettings s(line::Count);
+  declareGlyphAtlasSettings(s);
+  ReadParameterFile(s);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(s.text(line::FirstLine), QString()) << "an empty first line counts as line 1";
+  EXPECT_EQ(s.number(line::Top), 1200);
+  EXPECT_EQ(s.number(line::Left), 300);
+  EXPECT_EQ(s.text(line::LastFolder), QStringLiteral("/data"));
+  EXPECT_EQ(s.number(line::TreeFontBold), -1);
+  EXPECT_EQ(s.number(line::ListFontSize), 0) << "a number too large for its line leaves the default";
+  EXPECT_EQ(s.number(line::StartView), 2);
+  EXPECT_EQ(s.number(line::FirstColumnWidth), 180);
+  ASSERT_TRUE(SaveParameterFile(s));
+  const QByteArray written = readFile(QStringLiteral("GlyphAtlas.ini"));
+  EXPECT_TRUE(written.startsWith("\r\n1200\r\n300\r\n")) << written.constData();
+  EXPECT_FALSE(written.contains(';'));
+  EXPECT_EQ(written.count("\r\n"), 15);
+}
+
+TEST_F(GlyphAtlasTest, AFolderOutsideTheCodePageSurvivesTheSettingsFile) {
+  const QString unicodeFolder = path(kCjk + QStringLiteral(" ") + kEmoji);
+  PositionalSettings s(line::Count);
+  declareGlyphAtlasSettings(s);
+  s.setValue(line::LastFolder, unicodeFolder);
+  ASSERT_TRUE(SaveParameterFile(s));
+  PositionalSettings back(line::Count);
+  declareGlyphAtlasSettings(back);
+  ReadParameterFile(back);
+  EXPECT_EQ(back.text(line::LastFolder), unicodeFolder);
+}
+
+TEST_F(GlyphAtlasTest, FontsAreWholePointsAndBoldIsMinusOne) {
+  PositionalSettings s(line::Count);
+  declareGlyphAtlasSettings(s);
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPointSizeF(10.5);
+  f.setBold(true);
+  storeFont(s, line::TreeFontName, f);
+  EXPECT_EQ(s.number(line::TreeFontSize), 10) << "halves go to the even neighbour";
+  EXPECT_EQ(s.number(line::TreeFontBold), -1);
+  const QFont designed(QStringLiteral("Designed"), 9);
+  EXPECT_EQ(savedFont(PositionalSettings(line::Count), line::ListFontName, designed), designed)
+      << "no saved font keeps the designed one";
+  const QFont back = savedFont(s, line::TreeFontName, designed);
+  EXPECT_EQ(back.pointSize(), 10);
+  EXPECT_TRUE(back.bold());
+}
+
+TEST_F(GlyphAtlasTest, MissingAndUnwritableSettingsFiles) {
+  PositionalSettings s(line::Count);
+  declareGlyphAtlasSettings(s);
+  ReadParameterFile(s);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(settingsPath()));
+  prompts().clear();
+  QDir(folder()).mkdir(QStringLiteral("GlyphAtlas.ini"));
+  EXPECT_FALSE(SaveParameterFile(s));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+}
+
+// --- The folder reading ---
+
+TEST_F(GlyphAtlasTest, MixedScriptsAreReadWholeAndSortedFoldersFirst) {
+  const FolderReading r = readFolder(mixedFolder());
+  ASSERT_TRUE(r.readable);
+  QStringList names;
+  for (const FolderEntry &e : r.entries) names << e.name;
+  ASSERT_EQ(names.size(), 5);
+  EXPECT_EQ(QSet<QString>(names.begin(), names.begin() + 2), (QSet<QString>{kCyrillic, kCjk}));
+  EXPECT_TRUE(r.entries[0].isFolder && r.entries[1].isFolder && !r.entries[2].isFolder);
+  EXPECT_TRUE(names.contains(kEmoji));
+  EXPECT_FALSE(readFolder(path(QStringLiteral("no such folder"))).readable);
+}
+
+TEST_F(GlyphAtlasTest, NamesThatAreNotUtf8AreMarkedAndNeverHandled) {
+  const QString root = path(QStringLiteral("bad"));
+  QDir().mkpath(root);
+  const QByteArray raw = QFile::encodeName(root) + "/caf\xe9.txt";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  // A file whose name is the lossy decoding must never be touched instead.
+  const QString lookalike = root + QStringLiteral("/caf\uFFFD.txt");
+  writeFile(QStringLiteral("bad/caf\uFFFD.txt"), "keep");
+
+  const FolderReading r = readFolder(root);
+  ASSERT_EQ(r.entries.size(), 2);
+  const FolderEntry &bad = r.entries[0].validName ? r.entries[1] : r.entries[0];
+  EXPECT_FALSE(bad.validName);
+  EXPECT_TRUE(markedName(bad).endsWith(QStringLiteral("[name not in UTF-8]")));
+  EXPECT_EQ(entryPathBytes(root, bad), raw);
+
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  const int row = w.listModel()->rowOfName(bad.name);
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(w.listModel()->pathOf(row), QString());
+  prompts().clear();
+  w.SelectRows({row});
+  w.listContextMenu();
+  QMenu *menu = w.listContextMenu();
+  action(menu, QStringLiteral("Move to &trash"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("This name is not valid UTF-8")));
+  EXPECT_TRUE(QFile::exists(lookalike));
+  EXPECT_EQ(::access(raw.constData(), F_OK), 0);
+  w.close();
+  ::unlink(raw.constData());
+}
+
+// --- The window ---
+
+TEST_F(GlyphAtlasTest, ListsAMixedScriptFolderAndGoesUpAndIntoFolders) {
+  const QString root = mixedFolder();
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.txtFullPath->text(), QDir::toNativeSeparators(root));
+  const QStringList names = shownNames(*w.listModel());
+  ASSERT_EQ(names.size(), 6);
+  EXPECT_EQ(names[0], QStringLiteral(".."));
+  EXPECT_EQ(w.listModel()->data(w.listModel()->index(0, 0), Qt::ToolTipRole).toString(),
+            QStringLiteral("Go to parent folder"));
+  for (const QString &n : {kGreek, kCyrillic, kCjk, kArabic, kEmoji}) EXPECT_TRUE(names.contains(n)) << n.toStdString();
+
+  // "Open" from the context menu on one folder lists it here.
+  w.SelectRows({w.listModel()->rowOfName(kCyrillic)});
+  QMenu *menu = w.listContextMenu();
+  action(menu, QStringLiteral("&Open"))->trigger();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), root + QLatin1Char('/') + kCyrillic);
+  EXPECT_EQ(shownNames(*w.listModel()), (QStringList{"..", "inner"}));
+  EXPECT_TRUE(opened.isEmpty());
+
+  // ".." goes up.
+  w.ActivateRow(0);
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_EQ(w.currentFolder(), root);
+
+  // A file opens in the desktop's program; "Explore" on a file does nothing.
+  w.SelectRows({w.listModel()->rowOfName(kGreek)});
+  action(w.listContextMenu(), QStringLiteral("&Explore"))->trigger();
+  EXPECT_TRUE(opened.isEmpty());
+  w.ActivateRow(w.listModel()->rowOfName(kGreek));
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(root + QLatin1Char('/') + kGreek));
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, TheFolderShownAtExitOpensAtTheNextStart) {
+  const QString root = mixedFolder();
+  const QString unicodeFolder = root + QLatin1Char('/') + kCjk;
+  {
+    frmMain w;
+    w.startUp(unicodeFolder);
+    w.show();
+    ASSERT_TRUE(waitForListing(w));
+    w.close();
+  }
+  prompts().clear();
+  frmMain again;
+  again.startUp(QString());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  again.show();
+  ASSERT_TRUE(waitForListing(again));
+  EXPECT_EQ(again.currentFolder(), unicodeFolder);
+  again.close();
+}
+
+TEST_F(GlyphAtlasTest, OutsetFolderRules) {
+  const QString root = mixedFolder();
+  const QString file = root + QLatin1Char('/') + kGreek;
+  EXPECT_EQ(outsetFolder(QStringLiteral("/RB"), root), trashFilesFolder());
+  EXPECT_EQ(outsetFolder(root, QString()), root);
+  EXPECT_EQ(outsetFolder(file, QString()), root) << "a file stands for its folder";
+  EXPECT_EQ(outsetFolder(path(QStringLiteral("gone")), root), root);
+  EXPECT_EQ(outsetFolder(QString(), path(QStringLiteral("gone"))), QDir::currentPath());
+}
+
+TEST_F(GlyphAtlasTest, ViewCommandsAndTheStartView) {
+  writeSettingsFor(mixedFolder());
+  {
+    frmMain w;
+    w.startUp(QString());
+    w.show();
+    EXPECT_EQ(w.viewMode(), Details);
+    w.cmdThumbnails->click();
+    EXPECT_EQ(w.viewMode(), ExtendedTiles);
+    EXPECT_TRUE(w.listModel()->thumbnails());
+    EXPECT_FALSE(w.mnuViewMode[0]->isChecked());
+    EXPECT_FALSE(w.mnuViewMode[1]->isChecked());
+    w.mnuViewMode[1]->trigger();
+    EXPECT_EQ(w.viewMode(), Details);
+    EXPECT_FALSE(w.listModel()->thumbnails());
+    EXPECT_FALSE(w.mnuViewMode[1]->isChecked()) << "mode 7 has no item of its index";
+    w.close();
+  }
+  EXPECT_TRUE(readFile(QStringLiteral("GlyphAtlas.ini")).contains("\r\n2\r\n")) << "the menu does not change the start view";
+  frmMain again;
+  again.startUp(QString());
+  again.show();
+  EXPECT_EQ(again.viewMode(), ExtendedTiles);
+  again.cmdDetails->click();
+  again.close();
+  EXPECT_EQ(again.settings().number(line::StartView), kStartDetails);
+}
+
+TEST_F(GlyphAtlasTest, ViewModeTables) {
+  const int listOfMode[] = {0, 0, 4, 5, 0, 1, 2, 3};
+  for (int m = 0; m < 8; ++m) EXPECT_EQ(ListViewOfViewMode(m), listOfMode[m]) << m;
+  const int modeOfList[] = {4, 5, 6, 7, 2, 3};
+  for (int v = 0; v < 6; ++v) EXPECT_EQ(ViewModeOfListView(v), modeOfList[v]) << v;
+  EXPECT_EQ(ViewModeOfListView(9), 0);
+  EXPECT_EQ(viewModeName(3), QStringLiteral("Extended Tiles"));
+}
+
+TEST_F(GlyphAtlasTest, FontsAskFirstAndACancelledTreeFontChangesNothing) {
+  writeSettingsFor(mixedFolder());
+  frmMain w;
+  w.startUp(QString());
+  const QFont treeBefore = w.ExTvw->font(), listBefore = w.ExLvwDetails->font();
+  int asked = 0;
+  setFontDialog([&](QWidget *, const QFont &) -> std::optional<QFont> {
+    ++asked;
+    return std::nullopt;
+  });
+  prompts().queueAnswer(mb::Yes);
+  w.mnuFonts->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("You can now set fonts for:")));
+  EXPECT_EQ(asked, 1) << "the list's font is not offered after a cancel";
+  EXPECT_EQ(w.ExTvw->font(), treeBefore);
+  setFontDialog([](QWidget *, const QFont &f) -> std::optional<QFont> {
+    QFont g = f;
+    g.setPointSize(17);
+    g.setBold(true);
+    return g;
+  });
+  prompts().queueAnswer(mb::Yes);
+  w.cmdFonts->click();
+  EXPECT_EQ(w.ExTvw->font().pointSize(), 17);
+  EXPECT_EQ(w.ExLvwDetails->font().pointSize(), 17);
+  EXPECT_NE(w.ExLvwDetails->font(), listBefore);
+  w.close();
+  EXPECT_EQ(w.settings().number(line::ListFontSize), 17);
+  EXPECT_EQ(w.settings().number(line::ListFontBold), -1);
+}
+
+TEST_F(GlyphAtlasTest, SplitterAndMinimumSize) {
+  writeSettingsFor(mixedFolder(), 0, 99999);
+  frmMain w;
+  w.startUp(QString());
+  w.show();
+  EXPECT_GE(w.width(), kMinWidthPixels);
+  EXPECT_GE(w.height(), kMinHeightPixels);
+  EXPECT_EQ(w.imgSplitter->x(), w.centralWidget()->width() - kSplitterMargin);
+  EXPECT_GT(w.ExLvw->x(), w.imgSplitter->x() + w.imgSplitter->width()) << "the list right of the splitter";
+  EXPECT_LT(w.ExTvw->x() + w.ExTvw->width(), w.imgSplitter->x()) << "the tree left of it";
+  w.close();
+}
+
+TEST_F(GlyphAtlasTest, CopyPasteRenameAndTrash) {
+  const QString root = mixedFolder();
+  const QString target = path(QStringLiteral("target"));
+  QDir().mkpath(target);
+  qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
+  frmMain w;
+  w.startUp(root);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  w.SelectRows({w.listModel()->rowOfName(kArabic), w.listModel()->rowOfName(kCjk)});
+  action(w.listContextMenu(), QStringLiteral("&Copy"))->trigger();
+  ASSERT_TRUE(w.ShowFolder(target));
+  ASSERT_TRUE(waitForListing(w));
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_TRUE(QFile::exists(target + QLatin1Char('/') + kArabic));
+  EXPECT_TRUE(QFileInfo(target + QLatin1Char('/') + kCjk).isDir());
+  EXPECT_TRUE(QFile::exists(root + QLatin1Char('/') + kArabic)) << "a copy leaves the original";
+
+  action(w.listContextMenu(), QStringLiteral("&Paste"))->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty()) << "names already taken are said, not overwritten";
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("These items could not be pasted:")));
+  ASSERT_TRUE(waitForListing(w));
+
+  w.SelectRows({w.listModel()->rowOfName(kArabic)});
+  prompts().queueInput(QStringLiteral("نص جديد.md"));
+  action(w.listContextMenu(), QStringLiteral("&Rename"))->trigger();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_TRUE(QFile::exists(target + QStringLiteral("/نص جديد.md")));
+  w.SelectRows({w.listModel()->rowOfName(QStringLiteral("نص جديد.md"))});
+  prompts().queueInput(QStringLiteral("a/b"));
+  action(w.listContextMenu(), QStringLiteral("&Rename"))->trigger();
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("A name may not be empty")));
+
+  w.SelectRows({w.listModel()->rowOfName(QStringLiteral("نص جديد.md"))});
+  prompts().queueAnswer(mb::Yes);
+  action(w.listContextMenu(), QStringLiteral("Move to &trash"))->trigger();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_FALSE(QFile::exists(target + QStringLiteral("/نص جديد.md")));
+  EXPECT_EQ(w.listModel()->rowOfName(QStringLiteral("نص جديد.md")), -1);
+  w.close();
+  qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(GlyphAtlasTest, ClipboardFilesRoundTripWithTheCutMarker) {
+  std::unique_ptr<QMimeData> data(fileClipboardData({QStringLiteral("/a/b c"), QStringLiteral("/d")}, true));
+  const ClipboardFiles back = clipboardFiles(data.get());
+  EXPECT_TRUE(back.cut);
+  EXPECT_EQ(back.paths, (QStringList{"/a/b c", "/d"}));
+  EXPECT_TRUE(data->data(QStringLiteral("x-special/gnome-copied-files")).startsWith("cut\nfile:///a/b%20c"));
+  const QString a = writeFile(QStringLiteral("src/a.txt"), "1");
+  QDir().mkpath(path(QStringLiteral("src/sub")));
+  EXPECT_EQ(pasteFiles({{path(QStringLiteral("src"))}, false}, path(QStringLiteral("src/sub"))).size(), 1)
+      << "a folder cannot go into itself";
+  EXPECT_TRUE(pasteFiles({{a}, true}, path(QStringLiteral("src/sub"))).isEmpty());
+  EXPECT_FALSE(QFile::exists(a));
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("src/sub/a.txt"))));
+}
+
+TEST_F(GlyphAtlasTest, ALargeFolderListsWithoutHoldingTheWindow) {
+  const QString root = path(QStringLiteral("large"));
+  QDir().mkpath(root);
+  for (int i = 0; i < 3000; ++i) {
+    QFile f(root + QStringLiteral("/файл %1.txt").arg(i));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  FolderListModel m;
+  ASSERT_TRUE(m.listFolder(root, true));
+  EXPECT_TRUE(m.busy());
+  EXPECT_EQ(m.rowCount(), 1) << "only \"..\" until the reading comes back";
+  QSignalSpy spy(&m, &FolderListModel::listingFinished);
+  ASSERT_TRUE(spy.wait(10000));
+  EXPECT_EQ(m.rowCount(), 3001);
+  EXPECT_EQ(m.entry(1)->name, QStringLiteral("файл 0.txt"));
+  EXPECT_FALSE(m.listFolder(path(QStringLiteral("missing")), true)) << "nothing changes for a folder that cannot be read";
+  EXPECT_EQ(m.rowCount(), 3001);
+}
+
+}  // namespace
+}  // namespace vh::glyphatlas

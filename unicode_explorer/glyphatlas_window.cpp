@@ -1,0 +1,535 @@
+#include "unicode_explorer/glyphatlas_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStackedLayout>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "unicode_explorer/item_commands.h"
+
+namespace vh::glyphatlas {
+
+namespace {
+
+constexpr int kPaneTop = 48, kTreeLeft = 8, kStripTop = 8, kPathLeft = 176;
+
+bool namesFolderOrFile(const QString &text) { return !text.isEmpty() && QFileInfo::exists(text); }
+
+QString folderOf(const QString &text) {
+  const QFileInfo info(text);
+  return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+}  // namespace
+
+QString outsetFolder(const QString &commandLine, const QString &savedFolder) {
+  if (commandLine == QLatin1String("/RB")) return trashFilesFolder();
+  if (namesFolderOrFile(commandLine)) return folderOf(commandLine);
+  if (namesFolderOrFile(savedFolder)) return folderOf(savedFolder);
+  return QDir::currentPath();
+}
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Glyph Atlas  (use right mouse button to see all options)"));
+  setFont(QFont(QStringLiteral("Tahoma"), 8));
+  setMinimumSize(kMinWidthPixels, kMinHeightPixels);
+  auto *client = new QWidget(this);
+  setCentralWidget(client);
+
+  Picture1 = objectNamed(new QWidget(client), "Picture1");
+  const auto toolButton = [&](const char *name, const QString &tip, QStyle::StandardPixmap picture, int left) {
+    auto *b = objectNamed(new QToolButton(Picture1), name);
+    b->setToolTip(tip);
+    b->setIcon(style()->standardIcon(picture));
+    b->setGeometry(twipsToPixels(left), 3, twipsToPixels(520), twipsToPixels(440));
+    return b;
+  };
+  btnExitProg = toolButton("btnExitProg", QStringLiteral("Exit program"), QStyle::SP_DialogCloseButton, 0);
+  cmdFonts = toolButton("cmdFonts", QStringLiteral("Choose fonts for display"), QStyle::SP_FileDialogInfoView, 600);
+  cmdThumbnails = toolButton("cmdThumbnails", QStringLiteral("View as thumbnails"), QStyle::SP_FileDialogContentsView, 1200);
+  cmdDetails = toolButton("cmdDetails", QStringLiteral("Detailed view of files"), QStyle::SP_FileDialogDetailedView, 1800);
+  Label1 = objectNamed(new QLabel(client), "Label1");
+  Label1->setAutoFillBackground(true);
+  QPalette white = Label1->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  Label1->setPalette(white);
+  txtFullPath = objectNamed(new QLineEdit(client), "txtFullPath");
+  txtFullPath->setReadOnly(true);
+
+  treeModel_ = new QFileSystemModel(this);
+  treeModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  treeModel_->setRootPath(QStringLiteral("/"));
+  ExTvw = objectNamed(new QTreeView(client), "ExTvw");
+  ExTvw->setModel(treeModel_);
+  for (int c = 1; c < treeModel_->columnCount(); ++c) ExTvw->hideColumn(c);
+  ExTvw->setHeaderHidden(true);
+  ExTvw->setContextMenuPolicy(Qt::CustomContextMenu);
+
+  imgSplitter = objectNamed(new QWidget(client), "imgSplitter");
+  imgSplitter->setCursor(Qt::SplitHCursor);
+  imgSplitter->installEventFilter(this);
+
+  listModel_ = new FolderListModel(this);
+  ExLvw = objectNamed(new QWidget(client), "ExLvw");
+  listForms_ = new QStackedLayout(ExLvw);
+  ExLvwDetails = objectNamed(new QTreeView(ExLvw), "ExLvwDetails");
+  ExLvwDetails->setModel(listModel_);
+  ExLvwDetails->setRootIsDecorated(false);
+  ExLvwDetails->setUniformRowHeights(true);
+  ExLvwDetails->setItemsExpandable(false);
+  ExLvwIcons = objectNamed(new QListView(ExLvw), "ExLvwIcons");
+  ExLvwIcons->setModel(listModel_);
+  ExLvwIcons->setUniformItemSizes(true);
+  ExLvwIcons->setResizeMode(QListView::Adjust);
+  ExLvwIcons->setWordWrap(true);
+  for (QAbstractItemView *v : {static_cast<QAbstractItemView *>(ExLvwDetails), static_cast<QAbstractItemView *>(ExLvwIcons)}) {
+    v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(v, &QAbstractItemView::activated, this, [this](const QModelIndex &i) { ActivateRow(i.row()); });
+    connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint &at) {
+      const QModelIndex i = v->indexAt(at);
+      if (i.isValid() && !v->selectionModel()->isRowSelected(i.row(), QModelIndex())) SelectRows({i.row()});
+      QMenu *menu = listContextMenu();
+      menu->exec(v->viewport()->mapToGlobal(at));
+      menu->deleteLater();
+    });
+  }
+  // Both forms share one selection.
+  ExLvwIcons->setSelectionModel(ExLvwDetails->selectionModel());
+  listForms_->addWidget(ExLvwDetails);
+  listForms_->addWidget(ExLvwIcons);
+  ExLvw->setVisible(false);
+
+  Frame1 = objectNamed(new QFrame(client), "Frame1");
+  Frame1->setFrameShape(QFrame::Box);
+  Frame1->setAutoFillBackground(true);
+  lblLocating = objectNamed(new QLabel(QStringLiteral("Locating outset folder in tree..."), Frame1), "lblLocating");
+  lblLocating->setFont(QFont(QStringLiteral("Cambria"), 18));
+  lblLocating->setAlignment(Qt::AlignCenter);
+  (new QVBoxLayout(Frame1))->addWidget(lblLocating);
+  Frame1->setVisible(false);
+
+  mnuExit = menuBar()->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+  mnuFonts = menuBar()->addAction(QStringLiteral("F&onts"), this, &frmMain::ChooseFonts);
+  mnuViewMode[0] = menuBar()->addAction(QStringLiteral("T&humbnails"), this, [this] { SetViewMode(ExtendedTiles); });
+  mnuViewMode[1] = menuBar()->addAction(QStringLiteral("&File details"), this, [this] { SetViewMode(Details); });
+  mnuExit->setObjectName(QStringLiteral("mnuExit"));
+  mnuFonts->setObjectName(QStringLiteral("mnuFonts"));
+  for (QAction *a : mnuViewMode) a->setCheckable(true);
+  menuBar()->setFont(QFont(QStringLiteral("Calibri"), 11));
+
+  connect(btnExitProg, &QToolButton::clicked, this, &QWidget::close);
+  connect(cmdFonts, &QToolButton::clicked, this, &frmMain::ChooseFonts);
+  connect(cmdThumbnails, &QToolButton::clicked, this, &frmMain::cmdThumbnails_Click);
+  connect(cmdDetails, &QToolButton::clicked, this, &frmMain::cmdDetails_Click);
+  connect(ExTvw->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmMain::treeCurrentChanged);
+  connect(ExTvw, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    const QModelIndex i = ExTvw->indexAt(at);
+    if (!i.isValid()) return;
+    QMenu *menu = treeContextMenu();
+    menu->setProperty("folder", treeModel_->filePath(i));
+    menu->exec(ExTvw->viewport()->mapToGlobal(at));
+    menu->deleteLater();
+  });
+  declareGlyphAtlasSettings(settings_);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::startUp(const QString &commandLine) {
+  commandLine_ = commandLine;
+  ReadParameterFile(settings_);
+  // A place never saved opens at three quarters of the work area; a saved
+  // one is fitted into it.
+  restoreMainWindowPlacement(this, TwipsRect{int(settings_.number(line::Left)), int(settings_.number(line::Top)),
+                                             int(settings_.number(line::Width)), int(settings_.number(line::Height))});
+  if (namesFolderOrFile(commandLine_)) settings_.setValue(line::LastFolder, commandLine_);
+  ExTvw->setFont(savedFont(settings_, line::TreeFontName, ExTvw->font()));
+  const QFont listFont = savedFont(settings_, line::ListFontName, ExLvwDetails->font());
+  ExLvwDetails->setFont(listFont);
+  ExLvwIcons->setFont(listFont);
+  ArrangePanes();
+  // The list as designed shows details.
+  SetViewMode(ViewModeOfListView(3));
+}
+
+bool frmMain::event(QEvent *e) {
+  const bool shown = e->type() == QEvent::Show || e->type() == QEvent::WindowActivate;
+  const bool handled = QMainWindow::event(e);
+  if (shown && firstActivation_) FirstActivation();
+  return handled;
+}
+
+void frmMain::FirstActivation() {
+  if (!firstActivation_) return;
+  const qint64 start = settings_.number(line::StartView);
+  if (start == kStartDetails) {
+    SetViewMode(Details);
+  } else if (start == kStartThumbnails) {
+    SetViewMode(Details);
+    SetViewMode(ExtendedTiles);
+  }
+  LocateOutsetFolder();
+  firstActivation_ = false;
+}
+
+void frmMain::LocateOutsetFolder() {
+  Frame1->setGeometry(20, 56, std::max(0, centralWidget()->width() - 40), std::max(0, centralWidget()->height() - 68));
+  Frame1->setVisible(true);
+  Frame1->raise();
+  QCoreApplication::processEvents();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int listWidth = ExLvw->width();
+  if (listWidth / 20 > settings_.number(line::FirstColumnWidth))
+    settings_.setValue(line::FirstColumnWidth, int(std::lround(listWidth / 3.0)));
+  ExLvwDetails->setColumnWidth(ColName, int(settings_.number(line::FirstColumnWidth)));
+  ExLvw->setVisible(true);
+  // A folder the tree cannot show (an empty trash that was never made)
+  // leaves the tree on its root.
+  if (!ShowFolder(outsetFolder(commandLine_, settings_.text(line::LastFolder)))) ShowFolder(QStringLiteral("/"));
+  ArrangePanes();
+  Frame1->setVisible(false);
+  QApplication::restoreOverrideCursor();
+}
+
+void frmMain::ArrangePanes() {
+  // A shown window lays out its bars first, so the client size is the real one.
+  if (isVisible() && layout()) layout()->activate();
+  const QWidget *client = centralWidget();
+  const int scaleW = client->width(), scaleH = client->height();
+  Picture1->setGeometry(kTreeLeft, kStripTop, std::max(0, scaleW - kTreeLeft), twipsToPixels(495));
+  const int pathHeight = txtFullPath->sizeHint().height();
+  Label1->setGeometry(kPathLeft - 9, kStripTop, 9, pathHeight);
+  txtFullPath->setGeometry(kPathLeft, kStripTop, std::max(0, scaleW - kPathLeft - 16), pathHeight);
+  const int paneHeight = std::max(0, scaleH - kPaneTop - 4);
+  if (firstActivation_) {
+    int pos = int(settings_.number(line::SplitterPosition));
+    if (pos < kSplitterMargin) pos = kSplitterMargin;
+    if (pos > scaleW - kSplitterMargin) pos = std::max(kSplitterMargin, scaleW - kSplitterMargin);
+    imgSplitter->setGeometry(pos, kPaneTop, 6, paneHeight);
+  }
+  const int x = imgSplitter->x(), w = imgSplitter->width();
+  imgSplitter->setGeometry(x, kPaneTop, 5, paneHeight);
+  ExTvw->setGeometry(kTreeLeft, kPaneTop, std::max(0, x - 12), paneHeight);
+  ExLvw->setGeometry(x + w + 2, kPaneTop, std::max(0, scaleW - x - w - 8), paneHeight);
+  // Before the window is shown its panes have no real size yet: the saved
+  // position waits for the first layout that has one.
+  if (isVisible()) settings_.setValue(line::SplitterPosition, imgSplitter->x());
+}
+
+void frmMain::resizeEvent(QResizeEvent *e) {
+  QMainWindow::resizeEvent(e);
+  ArrangePanes();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *e) {
+  if (watched == imgSplitter && e->type() == QEvent::MouseMove &&
+      (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton)) {
+    const int x = centralWidget()->mapFromGlobal(QCursor::pos()).x();
+    if (x >= kSplitterMargin && x <= centralWidget()->width() - kSplitterMargin) {
+      imgSplitter->move(x, imgSplitter->y());
+      ArrangePanes();
+    }
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+bool frmMain::ShowFolder(const QString &path) {
+  const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  if (!QFileInfo(clean).isDir()) return false;
+  const QModelIndex item = treeModel_->index(clean);
+  if (!item.isValid()) return false;
+  if (ExTvw->currentIndex() == item) {
+    listFolderOf(item, QModelIndex());
+  } else {
+    ExTvw->setCurrentIndex(item);
+  }
+  ExTvw->scrollTo(item);
+  return true;
+}
+
+void frmMain::treeCurrentChanged(const QModelIndex &current, const QModelIndex &previous) {
+  if (reverting_) return;
+  listFolderOf(current, previous);
+}
+
+void frmMain::listFolderOf(const QModelIndex &item, const QModelIndex &previous) {
+  if (!item.isValid()) return;
+  const QString folder = treeModel_->filePath(item);
+  const bool hasParent = QDir::cleanPath(folder) != QLatin1String("/");
+  if (!listModel_->listFolder(folder, hasParent)) {
+    // A folder that refuses listing sends the tree back where it was.
+    if (previous.isValid()) {
+      reverting_ = true;
+      ExTvw->setCurrentIndex(previous);
+      reverting_ = false;
+    }
+    return;
+  }
+  txtFullPath->setText(QDir::toNativeSeparators(folder));
+}
+
+void frmMain::relist() {
+  if (!listModel_->folder().isEmpty()) listModel_->listFolder(listModel_->folder(), listModel_->isParentRow(0));
+}
+
+void frmMain::SetViewMode(int mode) {
+  const ViewModeLook look = lookOfViewMode(mode);
+  listForms_->setCurrentWidget(look.details ? static_cast<QWidget *>(ExLvwDetails) : ExLvwIcons);
+  if (!look.details) {
+    ExLvwIcons->setViewMode(look.iconGrid ? QListView::IconMode : QListView::ListMode);
+    ExLvwIcons->setFlow(look.iconGrid ? QListView::LeftToRight : QListView::TopToBottom);
+    ExLvwIcons->setWrapping(true);
+    const int icon = look.thumbnails ? look.iconSize * 2 : look.iconSize;
+    ExLvwIcons->setIconSize(QSize(icon, icon));
+    ExLvwIcons->setGridSize(look.iconGrid ? QSize(icon + 64, icon + 40) : QSize());
+  }
+  listModel_->setThumbnails(look.thumbnails, look.iconSize * 2);
+  for (QAction *a : mnuViewMode) a->setChecked(false);
+  viewMode_ = (mode == Tiles || mode == ExtendedTiles) ? ViewModeOfListView(ListViewOfViewMode(mode)) : mode;
+  if (viewMode_ == 0 || viewMode_ == 1) mnuViewMode[viewMode_]->setChecked(true);
+}
+
+void frmMain::cmdDetails_Click() {
+  SetViewMode(Details);
+  settings_.setValue(line::StartView, kStartDetails);
+}
+
+void frmMain::cmdThumbnails_Click() {
+  SetViewMode(ExtendedTiles);
+  settings_.setValue(line::StartView, kStartThumbnails);
+}
+
+void frmMain::ChooseFonts() {
+  const QString question = joinLines({QStringLiteral("You can now set fonts for:"), QString(),
+                                      QStringLiteral("(i) the folder tree on left"),
+                                      QStringLiteral("(ii) the file listing on right"), QString(),
+                                      QStringLiteral("Continue?")});
+  if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
+  const std::optional<QFont> tree = ChooseFont(this, ExTvw->font());
+  if (!tree) return;
+  ExTvw->setFont(*tree);
+  const std::optional<QFont> list = ChooseFont(this, ExLvwDetails->font());
+  if (!list) return;
+  ExLvwDetails->setFont(*list);
+  ExLvwIcons->setFont(*list);
+}
+
+QList<int> frmMain::selectedRows() const {
+  QList<int> rows;
+  for (const QModelIndex &i : ExLvwDetails->selectionModel()->selectedRows(ColName)) rows << i.row();
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void frmMain::SelectRows(const QList<int> &rows) {
+  QItemSelectionModel *s = ExLvwDetails->selectionModel();
+  s->clearSelection();
+  for (int r : rows) s->select(listModel_->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  if (!rows.isEmpty()) s->setCurrentIndex(listModel_->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
+}
+
+QList<int> frmMain::itemRows() const {
+  QList<int> rows = selectedRows();
+  rows.removeIf([this](int r) { return listModel_->isParentRow(r); });
+  return rows;
+}
+
+QList<int> frmMain::chosenRows() {
+  const QList<int> rows = itemRows();
+  return refuseInvalidNames(rows) ? QList<int>() : rows;
+}
+
+bool frmMain::refuseInvalidNames(const QList<int> &rows) {
+  for (int r : rows)
+    if (const FolderEntry *e = listModel_->entry(r); e && !e->validName) {
+      msgBox(invalidNameText(markedName(*e)), mb::OkOnly | mb::Exclamation, QString(), this);
+      return true;
+    }
+  return false;
+}
+
+void frmMain::ActivateRow(int row) {
+  if (listModel_->isParentRow(row)) {
+    const QString parent = QFileInfo(listModel_->folder()).absolutePath();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowFolder(parent);
+    QApplication::restoreOverrideCursor();
+    return;
+  }
+  const QList<int> rows = selectedRows().contains(row) ? selectedRows() : QList<int>{row};
+  SelectRows(rows);
+  OpenItems(false);
+}
+
+void frmMain::OpenItems(bool explore) {
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
+  if (rows.size() == 1) {
+    const FolderEntry *e = listModel_->entry(rows.first());
+    const QString path = listModel_->pathOf(rows.first());
+    // A folder, or a link to one, is listed here.
+    if (e->isFolder) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      ShowFolder(QFileInfo(path).canonicalFilePath());
+      QApplication::restoreOverrideCursor();
+      return;
+    }
+    if (explore) return;  // exploring a file shows no folder and opens nothing
+    openWithDesktop(QUrl::fromLocalFile(path));
+    return;
+  }
+  for (int r : rows) openWithDesktop(QUrl::fromLocalFile(listModel_->pathOf(r)));
+}
+
+void frmMain::CopyItems(bool cut) {
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
+  QStringList paths;
+  for (int r : rows) paths << listModel_->pathOf(r);
+  QApplication::clipboard()->setMimeData(fileClipboardData(paths, cut));
+}
+
+void frmMain::PasteItems() {
+  const ClipboardFiles files = clipboardFiles(QApplication::clipboard()->mimeData());
+  if (files.paths.isEmpty() || listModel_->folder().isEmpty()) return;
+  const QStringList failures = pasteFiles(files, listModel_->folder());
+  if (files.cut && failures.isEmpty()) QApplication::clipboard()->clear();
+  if (!failures.isEmpty())
+    msgBox(QStringLiteral("These items could not be pasted:\r\n\r\n") + failures.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  relist();
+}
+
+void frmMain::RenameItem() {
+  const QList<int> rows = chosenRows();
+  if (rows.size() != 1) return;
+  const QString old = listModel_->entry(rows.first())->name;
+  const std::optional<QString> answer = inputBox(QStringLiteral("New name:"), QStringLiteral("Rename"), old, this);
+  if (!answer) return;
+  const QString error = renameEntry(listModel_->folder(), old, *answer);
+  if (!error.isEmpty()) {
+    msgBox(error, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  relist();
+}
+
+void frmMain::TrashItems() {
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
+  const QString question = rows.size() == 1
+                               ? QStringLiteral("Move \"%1\" to the trash?").arg(listModel_->entry(rows.first())->name)
+                               : QStringLiteral("Move these %1 items to the trash?").arg(rows.size());
+  if (msgBox(question, mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
+  QStringList failures;
+  for (int r : rows) {
+    QString reason;
+    if (!moveToRecycleBin(listModel_->pathOf(r), &reason)) failures << listModel_->pathOf(r) + QStringLiteral(": ") + reason;
+  }
+  if (!failures.isEmpty())
+    msgBox(QStringLiteral("These items could not be moved to the trash:\r\n\r\n") + failures.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  relist();
+}
+
+void frmMain::ShowProperties() {
+  const QList<int> rows = chosenRows();
+  if (rows.isEmpty()) return;
+  ShowFileInformation(listModel_->pathOf(rows.first()), this);
+}
+
+QMenu *frmMain::listContextMenu() {
+  auto *menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("listContextMenu"));
+  const QList<int> rows = itemRows();
+  const bool any = !rows.isEmpty();
+  const auto add = [&](const QString &caption, std::function<void()> run, bool enabled) {
+    QAction *a = menu->addAction(caption);
+    a->setEnabled(enabled);
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  add(QStringLiteral("&Open"), [this] { OpenItems(false); }, any);
+  add(QStringLiteral("&Explore"), [this] { OpenItems(true); }, any);
+  menu->addSeparator();
+  add(QStringLiteral("Cu&t"), [this] { CopyItems(true); }, any);
+  add(QStringLiteral("&Copy"), [this] { CopyItems(false); }, any);
+  add(QStringLiteral("&Paste"), [this] { PasteItems(); },
+      !clipboardFiles(QApplication::clipboard()->mimeData()).paths.isEmpty());
+  menu->addSeparator();
+  add(QStringLiteral("&Rename"), [this] { RenameItem(); }, rows.size() == 1);
+  add(QStringLiteral("Move to &trash"), [this] { TrashItems(); }, any);
+  menu->addSeparator();
+  add(QStringLiteral("P&roperties"), [this] { ShowProperties(); }, any);
+  return menu;
+}
+
+QMenu *frmMain::treeContextMenu() {
+  auto *menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("treeContextMenu"));
+  // The tree's commands all go to the desktop, "open" and "explore" too.
+  const auto folder = [menu] { return menu->property("folder").toString(); };
+  connect(menu->addAction(QStringLiteral("&Open")), &QAction::triggered, this,
+          [folder] { openWithDesktop(QUrl::fromLocalFile(folder())); });
+  connect(menu->addAction(QStringLiteral("&Explore")), &QAction::triggered, this,
+          [folder] { openWithDesktop(QUrl::fromLocalFile(folder())); });
+  menu->addSeparator();
+  connect(menu->addAction(QStringLiteral("&Copy")), &QAction::triggered, this,
+          [folder] { QApplication::clipboard()->setMimeData(fileClipboardData({folder()}, false)); });
+  connect(menu->addAction(QStringLiteral("P&roperties")), &QAction::triggered, this,
+          [this, folder] { ShowFileInformation(folder(), this); });
+  return menu;
+}
+
+void frmMain::closeEvent(QCloseEvent *e) {
+  saveSettings();
+  QMainWindow::closeEvent(e);
+}
+
+void frmMain::saveSettings() {
+  if (saved_) return;
+  saved_ = true;
+  const TwipsRect place = placementOf(this);
+  settings_.setValue(line::Left, place.left);
+  settings_.setValue(line::Top, place.top);
+  settings_.setValue(line::Height, place.height);
+  settings_.setValue(line::Width, place.width);
+  if (!txtFullPath->text().isEmpty()) settings_.setValue(line::LastFolder, QDir::fromNativeSeparators(txtFullPath->text()));
+  storeFont(settings_, line::TreeFontName, ExTvw->font());
+  storeFont(settings_, line::ListFontName, ExLvwDetails->font());
+  settings_.setValue(line::FirstColumnWidth, ExLvwDetails->columnWidth(ColName));
+  SaveParameterFile(settings_);
+}
+
+}  // namespace vh::glyphatlas

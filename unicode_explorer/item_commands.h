@@ -1,0 +1,36 @@
+#pragma once
+// What the list's context menu does to files, without a window: file URLs
+// on the clipboard for Copy and Cut, Paste into a folder, Rename, and the
+// trash folder that "/RB" opens.
+
+#include <QString>
+#include <QStringList>
+
+class QMimeData;
+
+namespace vh::glyphatlas {
+
+// The files as the desktop's file managers put them on the clipboard: URLs,
+// with the marker of a cut for the GNOME family.
+QMimeData *fileClipboardData(const QStringList &paths, bool cut);
+struct ClipboardFiles {
+  QStringList paths;
+  bool cut = false;
+};
+ClipboardFiles clipboardFiles(const QMimeData *data);
+
+// Copies (or for a cut, moves) each file or folder into the folder.  An
+// item whose name is taken there, or that would go into itself, is left
+// alone.  The texts of the failures, one an item; empty when all went.
+QStringList pasteFiles(const ClipboardFiles &files, const QString &folder);
+
+// Renames an entry inside its folder; "" when done, else why not.
+QString renameEntry(const QString &folder, const QString &oldName, const QString &newName);
+
+// The folder of the freedesktop trash that holds the trashed items.
+QString trashFilesFolder();
+
+// The message for an operation on a name that is not valid UTF-8.
+QString invalidNameText(const QString &shownName);
+
+}  // namespace vh::glyphatlas

@@ -1,0 +1,31 @@
+#include <QApplication>
+#include <QStringList>
+
+#include "common/core/host.h"
+#include "common/core/single_instance.h"
+#include "common/platform/system/program_start.h"
+#include "common/platform/system/suite_paths.h"
+#include "unicode_explorer/glyphatlas_window.h"
+
+int main(int argc, char *argv[]) {
+  vh::preferX11Platform();
+  QApplication app(argc, argv);
+  const QString title = QStringLiteral("GlyphAtlas");
+  vh::setProgramIdentity(title, QStringLiteral("GlyphAtlas"));
+  QApplication::setApplicationName(title);
+  // A second start brings the running copy to the front; its folder is not
+  // handed over.
+  if (!vh::shouldStart(vh::startSingleInstance(title, {}))) return 0;
+
+  // The command line is one folder or file, or "/RB" for the trash.
+  const QString commandLine = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+  vh::Host host;
+  vh::Host::install(&host);
+  vh::glyphatlas::frmMain window;
+  vh::Host::current().setMainWindow(&window);
+  window.startUp(commandLine);
+  window.show();
+  const int rc = app.exec();
+  vh::Host::install(nullptr);
+  return rc;
+}
