@@ -1,6 +1,8 @@
 #include "common/file_dialogs/your_program_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,14 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   grid->addWidget(cmdOk, 2, 0);
   grid->addWidget(cmdCancel, 2, 1);
   grid->addWidget(cmdBrowse1, 2, 2);
+  if (options_.showCurrentFolder) {
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    grid->addWidget(line, 3, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Current directory"), this), 4, 0);
+    lblCurDir = objectNamed(new QLabel(QDir::toNativeSeparators(QDir::currentPath()), this), "lblCurDir");
+    grid->addWidget(lblCurDir, 4, 1, 1, 2);
+  }
   resize(560, sizeHint().height());
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
     if (!text.isEmpty() && QFileInfo::exists(text)) keep(text);
@@ -46,8 +56,8 @@ void frmSetYourProg::keep(const QString &path) {
 
 void frmSetYourProg::Browse() {
   FileDialogRequest r;
-  r.title = QStringLiteral("Specify your program");
-  r.fileName = options_.storedPath;
+  r.title = options_.browseTitle;
+  if (options_.browseFromStored) r.fileName = options_.storedPath;
   r.filters = {QStringLiteral("Programs (*)"), QStringLiteral("All files (*)")};
   r.executablesOnly = true;
   const std::optional<QString> chosen = RunFileDialog(r);
@@ -61,13 +71,19 @@ void frmSetYourProg::showModal(Options options, QWidget *parent) {
   runModal(window);
 }
 
-void StartStoredProgram(const QString &path, QWidget *parent) {
+bool StartStoredProgram(const QString &path, QWidget *parent, bool reportFailure) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
-    startProgram(path);
-    return;
+    QString reason;
+    if (startProgramIn(ProgramStart{path, {}, QString()}, &reason)) return true;
+    if (reportFailure)
+      msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), QDir::toNativeSeparators(path),
+                        QString(), reason.isEmpty() ? QStringLiteral("(unknown)") : reason}),
+             mb::OkOnly | mb::Critical, QString(), parent);
+    return false;
   }
   msgBox(joinLines({QStringLiteral("Cannot find this program:"), QString(), path}), mb::OkOnly | mb::Exclamation,
          QString(), parent);
+  return false;
 }
 
 }  // namespace vh

@@ -23,6 +23,12 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     QString storedPath;
     std::function<void(const QString &)> store;      // keeps a new path
     std::function<void(frmSetYourProg &)> accepted;  // "&Ok"
+    // "&Browse": its title, and whether it starts at the stored program.
+    QString browseTitle = QStringLiteral("Specify your program");
+    bool browseFromStored = true;
+    // A "Current directory" line under the buttons with the program's
+    // current folder.
+    bool showCurrentFolder = false;
   };
   explicit frmSetYourProg(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);
@@ -32,6 +38,7 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
   QLabel *Label1;
   QLineEdit *prgText1;
   QPushButton *cmdOk, *cmdCancel, *cmdBrowse1;
+  QLabel *lblCurDir = nullptr;
 
   void Browse();
 
@@ -41,7 +48,9 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
 };
 
 // "&Ok" of a program that starts the stored program without an argument:
-// the warning "Cannot find this program:" when there is none.
-void StartStoredProgram(const QString &path, QWidget *parent);
+// the warning "Cannot find this program:" when there is none.  With
+// `reportFailure`, a start the system refuses is told with its reason.
+// True when the program started.
+bool StartStoredProgram(const QString &path, QWidget *parent, bool reportFailure = false);
 
 }  // namespace vh
