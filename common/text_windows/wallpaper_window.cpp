@@ -99,6 +99,7 @@ bool frmWallpaper::showPicture() {
   }
   const QImage image = reader.read();
   if (image.isNull()) return false;
+  stretched_ = Host::current().setting(wallpaperrole::Stretch).toInt() == 1;
   picture_ = QPixmap::fromImage(image);
   layOut();
   return true;
@@ -150,7 +151,6 @@ void frmWallpaper::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (options_.showOnce && shown_) return;
   shown_ = true;
-  if (!options_.showOnce) stretched_ = Host::current().setting(wallpaperrole::Stretch).toInt() == 1;
   showPicture();
 }
 
