@@ -280,7 +280,7 @@ void frmWebList::selectEntry(int index) {
   ListView1->scrollToItem(item);
 }
 
-bool frmWebList::groupFrameShown() const { return frameGroup && frameGroup->isVisible(); }
+bool frmWebList::groupFrameShown() const { return frameGroup && !frameGroup->isHidden(); }
 
 void frmWebList::addEntryRow(const WebListEntry &entry) {
   const QSignalBlocker block(ListView1);
@@ -656,7 +656,7 @@ bool frmWebList::editKey(QObject *box, int key, int shift) {
     return true;
   }
   if (key == vk::Enter && shift == 0) {
-    if (txtName->isVisible() && txtName->text().isEmpty()) {
+    if (!txtName->isHidden() && txtName->text().isEmpty()) {
       msgBox(QStringLiteral("Name field is empty!"), mb::OkOnly | mb::Exclamation);
     } else if (txtSite->text().isEmpty()) {
       msgBox(QStringLiteral("URL field is empty!"), mb::OkOnly | mb::Exclamation);
