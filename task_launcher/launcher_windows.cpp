@@ -116,12 +116,7 @@ void ShowCustomListEditor(QWidget *parent) {
   o.showInfo = [](const QString &, QWidget *window) { ShowCustomListInfo(window); };
   o.decorate = [](frmCustomList &editor) {
     skinWindow(editor);
-    const auto icon = [](const char *key) { return GetMenuIcon(QString::fromLatin1(key)); };
-    editor.SmartMenuXP1->setStyleSheet(QString());
     applyMenuFont(editor.SmartMenuXP1);
-    const QList<QAction *> items = editor.SmartMenuXP1->actions();
-    const char *keys[] = {"k6", "k42", "k65", "k68", "k62", "k26"};
-    for (int i = 0; i < items.size() && i < 6; ++i) items[i]->setIcon(icon(keys[i]));
   };
   frmCustomList::showModal(o, parent);
 }
@@ -129,8 +124,9 @@ void ShowCustomListEditor(QWidget *parent) {
 void BuildPanelCommands(frmCustomPrograms &panel, QVBoxLayout *area) {
   frmCustomPrograms *p = &panel;
   auto *bar = objectNamed(new QMenuBar(&panel), "SmartMenuXP1");
-  const auto item = [&](const char *caption, const char *icon, std::function<void()> run) {
-    QAction *a = bar->addAction(GetMenuIcon(QString::fromLatin1(icon)), QString::fromLatin1(caption));
+  // Items on a menu bar show their text: a bar shows an icon in its place.
+  const auto item = [&](const char *caption, const char *, std::function<void()> run) {
+    QAction *a = bar->addAction(QString::fromLatin1(caption));
     QObject::connect(a, &QAction::triggered, &panel, std::move(run));
   };
   item("&Close", "k6", [p] { p->close(); });

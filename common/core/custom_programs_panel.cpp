@@ -38,7 +38,6 @@ void styleGrid(Grid *grid) {
   grid->setRowMode(true);
   grid->Header().setVisible(false);
   grid->setGridLines(grid::LinesBoth);
-  grid->setIconAboveText(true);
 }
 
 bool startInFolder(const QString &program, const QString &folder, const std::function<void(const QString &)> &missing) {
@@ -174,6 +173,8 @@ void frmCustomPrograms::FillProgramGrids() {
       grid->setCellValue(r, 2, entry.name);
       grid->setCellForeColor(r, 2, kGridText);
       grid->setCellAlignV(r, 2, grid::AlignVCenter);
+      grid->setCellAlignH(r, 2, grid::AlignLeft);
+      grid->setCellIndent(r, 2, 8);
       if (!entry.named()) continue;
       const QFileInfo info(nativeListPath(entry.path.trimmed()));
       images << (info.exists() ? icons.icon(info) : icons.icon(QFileIconProvider::File));
