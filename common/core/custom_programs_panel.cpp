@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
@@ -38,6 +39,10 @@ void styleGrid(Grid *grid) {
   grid->setRowMode(true);
   grid->Header().setVisible(false);
   grid->setGridLines(grid::LinesBoth);
+  QPalette p = grid->view()->palette();
+  p.setColor(QPalette::Highlight, QColor(202, 176, 128));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  grid->view()->setPalette(p);
 }
 
 bool startInFolder(const QString &program, const QString &folder, const std::function<void(const QString &)> &missing) {
@@ -133,6 +138,17 @@ void frmCustomPrograms::showEvent(QShowEvent *event) {
   Activate();
 }
 
+// The names take the width the icons leave.
+void frmCustomPrograms::sizeNameColumns() {
+  for (Grid *grid : {iGrid1, iGrid2})
+    if (grid->ColCount() >= 2) grid->setColWidth(2, std::max(80, grid->width() - kIconColumn - 20));
+}
+
+void frmCustomPrograms::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (GridsFilled) sizeNameColumns();
+}
+
 void frmCustomPrograms::changeEvent(QEvent *event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && GridsFilled) Activate();
@@ -184,9 +200,9 @@ void frmCustomPrograms::FillProgramGrids() {
     }
     grid->SetImageList(images);
     grid->setColWidth(1, kIconColumn);
-    grid->setColWidth(2, std::max(80, grid->width() - kIconColumn - 20));
     grid->EndUpdate();
   }
+  sizeNameColumns();
   Host &host = Host::current();
   const int row1 = std::max(0, host.setting(customlistrole::Grid1Row, 0).toInt());
   const int row2 = std::max(0, host.setting(customlistrole::Grid2Row, 0).toInt());

@@ -53,6 +53,7 @@ class frmCustomPrograms : public QDialog, public ModalDriver<frmCustomPrograms> 
  protected:
   void showEvent(QShowEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void done(int r) override;
 
  private:
@@ -60,6 +61,7 @@ class frmCustomPrograms : public QDialog, public ModalDriver<frmCustomPrograms> 
   void hover(int grid, int row);
   void unhover();
   void keepPlace();
+  void sizeNameColumns();
   Options options_;
   bool placeKept_ = false;
 };
