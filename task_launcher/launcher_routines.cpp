@@ -39,12 +39,7 @@ bool refusedAddress(const QString &argument) {
 }
 
 bool startAsUser(const QString &program, const QStringList &arguments, const QString &folder) {
-  QString reason;
-  if (startProgramIn(ProgramStart{program, arguments, folder}, &reason)) return true;
-  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), QDir::toNativeSeparators(program),
-                    QString(), reason}),
-         mb::OkOnly | mb::Critical);
-  return false;
+  return startProgramOrTell(ProgramStart{program, arguments, folder});
 }
 
 bool runBrowser(const QString &argument, const QString &caption) {

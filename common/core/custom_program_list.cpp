@@ -1,5 +1,6 @@
 #include "common/core/custom_program_list.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "common/core/host.h"
@@ -112,6 +113,19 @@ bool writeCustomProgramList(const QString &path, const CustomProgramList &list, 
   // becomes a blank.
   for (QString &line : lines) line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   return writeListFile(nativeListPath(path), lines, error);
+}
+
+bool StartCustomProgram(const QString &program, const QString &folder,
+                        const std::function<void(const QString &)> &cannotLocate) {
+  const QString path = program.trimmed();
+  if (!namesFile(path)) {
+    cannotLocate ? cannotLocate(path) : ShowCannotLocate(path);
+    return false;
+  }
+  const QString nativeFolder = folder.trimmed().isEmpty() ? QString() : nativeListPath(folder.trimmed());
+  QCoreApplication::processEvents();
+  return startProgramOrTell(
+      ProgramStart{nativeListPath(path), {}, QFileInfo(nativeFolder).isDir() ? nativeFolder : QString()});
 }
 
 bool ReadCustomProgramList(CustomProgramList &list, const std::function<void(const QString &)> &cannotLocate) {

@@ -73,6 +73,14 @@ CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramLis
 // Whole or not at all; false with the system's reason.
 bool writeCustomProgramList(const QString &path, const CustomProgramList &list, QString *error = nullptr);
 
+// Starts a custom program in its start-up folder (the current folder when
+// the folder is empty or missing; this program's own folder never
+// changes); a missing program goes to `cannotLocate` (the suite's
+// cannot-locate box when empty), a refused start is told with the
+// system's reason.  True when it started.
+bool StartCustomProgram(const QString &program, const QString &folder,
+                        const std::function<void(const QString &)> &cannotLocate = {});
+
 // The custom list through the settings role: reads the file of
 // "CustomPrograms.ListFile" (a found other form replaces the setting); a
 // stored file that is missing is told through `cannotLocate` (the suite's

@@ -45,23 +45,6 @@ void styleGrid(Grid *grid) {
   grid->view()->setPalette(p);
 }
 
-bool startInFolder(const QString &program, const QString &folder, const std::function<void(const QString &)> &missing) {
-  const QString native = nativeListPath(program);
-  if (program.isEmpty() || !QFileInfo(native).isFile()) {
-    missing ? missing(program) : ShowCannotLocate(program);
-    return false;
-  }
-  const QString nativeFolder = folder.isEmpty() ? QString() : nativeListPath(folder);
-  QCoreApplication::processEvents();
-  QString reason;
-  if (startProgramIn(ProgramStart{native, {}, QFileInfo(nativeFolder).isDir() ? nativeFolder : QString()}, &reason))
-    return true;
-  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), native, QString(),
-                    reason.isEmpty() ? QStringLiteral("(unknown)") : reason}),
-         mb::OkOnly | mb::Critical);
-  return false;
-}
-
 }  // namespace
 
 frmCustomPrograms::frmCustomPrograms(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
@@ -224,7 +207,7 @@ bool frmCustomPrograms::StartSelectedProgram() {
   const int k = entryOf(CurrentGrid, row);
   if (k < 0) return false;
   const CustomProgramEntry &entry = list.rows[size_t(k)];
-  return startInFolder(entry.path.trimmed(), entry.folder.trimmed(), options_.cannotLocate);
+  return StartCustomProgram(entry.path, entry.folder, options_.cannotLocate);
 }
 
 void frmCustomPrograms::keyDown(int grid, int &key, int &shift) {

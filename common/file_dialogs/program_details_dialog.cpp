@@ -35,25 +35,6 @@ int lastSeparator(const QString &path) {
 
 }  // namespace
 
-bool StartCustomProgram(const QString &program, const QString &folder,
-                        const std::function<void(const QString &)> &cannotLocate) {
-  const QString native = nativeListPath(program.trimmed());
-  if (program.trimmed().isEmpty() || !QFileInfo(native).isFile()) {
-    cannotLocate ? cannotLocate(program.trimmed()) : ShowCannotLocate(program.trimmed());
-    return false;
-  }
-  const QString nativeFolder = folder.trimmed().isEmpty() ? QString() : nativeListPath(folder.trimmed());
-  QCoreApplication::processEvents();
-  QString reason;
-  // The program starts in its folder; this program's own folder stays.
-  if (startProgramIn(ProgramStart{native, {}, QFileInfo(nativeFolder).isDir() ? nativeFolder : QString()}, &reason))
-    return true;
-  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), QDir::toNativeSeparators(native),
-                    QString(), reason.isEmpty() ? QStringLiteral("(unknown)") : reason}),
-         mb::OkOnly | mb::Critical);
-  return false;
-}
-
 frmGetFullInfo::frmGetFullInfo(CustomProgramList &list, int row, Options options, QWidget *parent)
     : QDialog(parent), list_(list), row_(std::clamp(row, 0, kCustomProgramRows - 1)), options_(std::move(options)) {
   setObjectName(QStringLiteral("frmGetFullInfo"));

@@ -45,10 +45,4 @@ class frmGetFullInfo : public QDialog, public ModalDriver<frmGetFullInfo> {
   Options options_;
 };
 
-// Starts a custom program in its start-up folder (the current folder when
-// the folder is empty or missing); a missing program goes to cannotLocate,
-// a refused start is told with the system's reason.
-bool StartCustomProgram(const QString &program, const QString &folder,
-                        const std::function<void(const QString &)> &cannotLocate);
-
 }  // namespace vh

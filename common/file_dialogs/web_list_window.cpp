@@ -386,13 +386,8 @@ bool frmWebList::LoadChecked() {
     options_.cannotLocate ? options_.cannotLocate(program) : ShowCannotLocate(program);
     return false;
   }
-  QString reason;
   // Every address is an argument of its own.
-  if (startProgramIn(ProgramStart{native, addresses, QString()}, &reason)) return true;
-  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), native, QString(),
-                    reason.isEmpty() ? QStringLiteral("(unknown)") : reason}),
-         mb::OkOnly | mb::Critical);
-  return false;
+  return startProgramOrTell(ProgramStart{native, addresses, QString()});
 }
 
 void frmWebList::EditItem() {

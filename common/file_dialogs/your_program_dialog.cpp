@@ -73,13 +73,8 @@ void frmSetYourProg::showModal(Options options, QWidget *parent) {
 
 bool StartStoredProgram(const QString &path, QWidget *parent, bool reportFailure) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
-    QString reason;
-    if (startProgramIn(ProgramStart{path, {}, QString()}, &reason)) return true;
-    if (reportFailure)
-      msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), QDir::toNativeSeparators(path),
-                        QString(), reason.isEmpty() ? QStringLiteral("(unknown)") : reason}),
-             mb::OkOnly | mb::Critical, QString(), parent);
-    return false;
+    if (reportFailure) return startProgramOrTell(ProgramStart{path, {}, QString()});
+    return startProgram(path);
   }
   msgBox(joinLines({QStringLiteral("Cannot find this program:"), QString(), path}), mb::OkOnly | mb::Exclamation,
          QString(), parent);
