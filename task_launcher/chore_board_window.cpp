@@ -22,6 +22,7 @@
 #include "common/text_windows/input_box.h"
 #include "task_launcher/launcher_routines.h"
 #include "task_launcher/launcher_settings.h"
+#include "task_launcher/launcher_windows.h"
 
 static void initLauncherPictures() { Q_INIT_RESOURCE(launcher_pictures); }
 
@@ -85,10 +86,6 @@ const QHash<QString, QString> &defaultPaths() {
     return h;
   }();
   return paths;
-}
-
-void showNotAvailable() {
-  msgBox(QStringLiteral("This option is not available in the Varnholt suite."), mb::OkOnly | mb::Information);
 }
 
 int px(qint64 twips) { return twipsToPixels(int(twips)); }
@@ -240,11 +237,11 @@ void frmMain::registerCommands() {
   on("ShowAbout", [this] { ShowAbout(); });
   on("ToggleLinkBar", [this] { ToggleLinkBar(); });
   on("ToggleTopBottom", [this] { ToggleTopBottom(); });
-  // The windows of the custom programs, the website list, the program
-  // locations, the wallpaper screen and the user's own program.
-  for (const char *later :
-       {"ShowProgramLocations", "ShowCustomPrograms", "ShowSetYourProgram", "ShowWallpaper", "ShowWebList"})
-    on(later, [] { showNotAvailable(); });
+  on("ShowProgramLocations", [this] { chore::ShowProgramLocations(this); });
+  on("ShowCustomPrograms", [this] { chore::ShowCustomPrograms(this); });
+  on("ShowSetYourProgram", [this] { chore::ShowSetYourProgram(this); });
+  on("ShowWallpaper", [this] { chore::ShowWallpaper(this); });
+  on("ShowWebList", [this] { chore::ShowWebList(this); });
 }
 
 TwipsRect frmMain::workAreaTwips() const {

@@ -25,6 +25,11 @@
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/input_box.h"
+#include "common/core/custom_programs_panel.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "task_launcher/launcher_routines.h"
 #include "task_launcher/launcher_settings.h"
 
@@ -317,9 +322,11 @@ TEST_F(ChoreBoardTest, KeysOfTheWindowReachTheirItems) {
   frmMain &w = start();
   QApplication::setActiveWindow(&w);
   prompts().clear();
+  bool wallpaperShown = false;
+  frmWallpaper::setRunner([&](frmWallpaper &) { wallpaperShown = true; });
   QTest::keyClick(&w, Qt::Key_F7);  // "&Wallpaper"
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  EXPECT_TRUE(wallpaperShown);
+  frmWallpaper::setRunner(nullptr);
 
   // F5: the other suite's word processor, which is not installed here.
   prompts().clear();
@@ -329,15 +336,25 @@ TEST_F(ChoreBoardTest, KeysOfTheWindowReachTheirItems) {
   EXPECT_TRUE(started.isEmpty());
 }
 
-TEST_F(ChoreBoardTest, LaterWindowsSayTheyAreNotAvailable) {
+TEST_F(ChoreBoardTest, EveryWindowOfTheMenusOpens) {
   start();
+  QStringList shown;
+  frmProgramLocations::setRunner([&](frmProgramLocations &) { shown << "locations"; });
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &) { shown << "custom programs"; });
+  frmSetYourProg::setRunner([&](frmSetYourProg &) { shown << "your program"; });
+  frmWallpaper::setRunner([&](frmWallpaper &) { shown << "wallpaper"; });
+  frmWebList::setRunner([&](frmWebList &) { shown << "web list"; });
   for (const char *caption : {"&Location of programs", "C&ustom programs", "Load your program", "&Wallpaper",
-                              "Wa&llpaper", "Open &web list"}) {
-    prompts().clear();
+                              "Wa&llpaper", "Open &web list"})
     choose(caption);
-    ASSERT_EQ(prompts().messages.size(), 1) << caption;
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.") << caption;
-  }
+  EXPECT_EQ(shown, QStringList({"locations", "custom programs", "your program", "wallpaper", "wallpaper", "web list"}));
+  for (const auto &m : prompts().messages)
+    EXPECT_NE(m.text, "This option is not available in the Varnholt suite.");
+  frmProgramLocations::setRunner(nullptr);
+  frmCustomPrograms::setRunner(nullptr);
+  frmSetYourProg::setRunner(nullptr);
+  frmWallpaper::setRunner(nullptr);
+  frmWebList::setRunner(nullptr);
 }
 
 TEST_F(ChoreBoardTest, LinksRunTheirPrograms) {

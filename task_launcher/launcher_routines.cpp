@@ -31,7 +31,7 @@ void restoreCursor() {
 }
 
 bool startAsUser(const QString &program, const QStringList &arguments, const QString &folder) {
-  return StartProgramOrSayWhy(program, arguments, folder);
+  return startProgramOrTell(ProgramStart{program, arguments, folder});
 }
 
 bool runBrowser(const QString &argument, const QString &caption) {

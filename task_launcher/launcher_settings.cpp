@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/core/custom_program_list.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
@@ -79,6 +82,20 @@ void bindLauncherSettings() {
   host.bindSetting(QStringLiteral("OfficePresentation"), line::PowerPointPath);
   host.bindSetting(QStringLiteral("OfficePublisher"), line::PublisherPath);
   host.bindSetting(QStringLiteral("OfficeDatabase"), line::AccessPath);
+  host.bindSetting(customlistrole::File, line::CustomListFile);
+  host.bindSetting(customlistrole::PanelPlace + QStringLiteral(".Top"), line::ProgramsTop);
+  host.bindSetting(customlistrole::PanelPlace + QStringLiteral(".Left"), line::ProgramsLeft);
+  host.bindSetting(customlistrole::PanelPlace + QStringLiteral(".Height"), line::ProgramsHeight);
+  host.bindSetting(customlistrole::PanelPlace + QStringLiteral(".Width"), line::ProgramsWidth);
+  host.bindSetting(customlistrole::Grid1Row, line::ProgramsGrid1Row);
+  host.bindSetting(customlistrole::Grid2Row, line::ProgramsGrid2Row);
+  host.bindSetting(weblistrole::File, line::WebListFile);
+  host.bindSetting(weblistrole::Browser1, line::Browser1Path);
+  host.bindSetting(weblistrole::Browser2, line::Browser2Path);
+  host.bindSetting(weblistrole::Browser3, line::Browser3Path);
+  host.bindSetting(weblistrole::BrowserChoice, line::BrowserChoice);
+  host.bindSetting(wallpaperrole::File, line::WallpaperFile);
+  host.bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
 }
 
 LauncherSettings &settings() {

@@ -116,7 +116,13 @@ OfficeProgram LocateOfficeProgram(const QString &exeName) {
   for (const Entry &e : entries) {
     if (exeName != QLatin1String(e.exe)) continue;
     const QString own = setting(e.role);
-    if (!own.isEmpty() && QFileInfo(own).isFile()) return {own, {}, true};
+    if (!own.isEmpty() && QFileInfo(own).isFile()) {
+      // One office program serves every kind: it takes the kind's switch.
+      const QString base = QFileInfo(own).fileName();
+      const bool suiteProgram = base == QLatin1String("soffice") || base == QLatin1String("soffice.bin") ||
+                                base.startsWith(QLatin1String("libreoffice"));
+      return {own, suiteProgram ? QStringList{QString::fromLatin1(e.switchText)} : QStringList(), true};
+    }
     const QString suite = officeSuite();
     if (!suite.isEmpty()) return {suite, {QString::fromLatin1(e.switchText)}, true};
     return {QStringLiteral("soffice"), {QString::fromLatin1(e.switchText)}, false};

@@ -120,6 +120,16 @@ bool startProgramIn(const ProgramStart &start, QString *reason) {
   return false;
 }
 
+bool startProgramOrTell(const ProgramStart &start) {
+  QString reason;
+  if (startProgramIn(start, &reason)) return true;
+  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(),
+                    QDir::toNativeSeparators(start.program), QString(),
+                    reason.isEmpty() ? QStringLiteral("(unknown)") : reason}),
+         mb::OkOnly | mb::Critical);
+  return false;
+}
+
 void setElevatedStarter(ElevatedStarter s) { elevatedStarter() = std::move(s); }
 
 namespace {

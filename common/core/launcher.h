@@ -27,6 +27,9 @@ bool startProgram(const QString &program, const QStringList &arguments = {});
 // The same in a working folder of the caller's choice; on failure `reason`
 // gets the system's description.
 bool startProgramIn(const ProgramStart &start, QString *reason = nullptr);
+// startProgramIn, and a start the system refuses told in a box: "The
+// program could not be started:", the program and the reason.
+bool startProgramOrTell(const ProgramStart &start);
 
 // Starts a program as administrator: pkexec with the program and each
 // argument as arguments of their own, never a command line.  A missing

@@ -25,11 +25,11 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
-#include "common/platform/system/vb_format.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
@@ -290,9 +290,39 @@ void frmTxtInfo::buildShortForm() {
   cmdExplorer = objectNamed(new QPushButton(QStringLiteral("E&xplorer"), this), "cmdExplorer");
   cmdMoreInfo = objectNamed(new QPushButton(QStringLiteral("&More info"), this), "cmdMoreInfo");
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+  if (layout_.scan || layout_.clipButton) {
+    auto *extra = new QHBoxLayout;
+    if (layout_.scan) {
+      cmdScan = objectNamed(new QPushButton(QStringLiteral("&Scan"), this), "cmdScan");
+      connect(cmdScan, &QPushButton::clicked, this, [this] { layout_.scan(); });
+      extra->addWidget(cmdScan);
+    }
+    if (layout_.clipButton) {
+      cmdClip = objectNamed(new QPushButton(QStringLiteral("&Clip"), this), "cmdClip");
+      connect(cmdClip, &QPushButton::clicked, this, [texts] {
+        QApplication::clipboard()->setText(shortFormClipText(texts));
+        TellPasteFromClipboard();
+      });
+      extra->addWidget(cmdClip);
+    }
+    extra->addStretch();
+    grid->addLayout(extra, top + 6, 0);
+  }
   grid->addWidget(cmdExplorer, top + 6, 1);
   grid->addWidget(cmdMoreInfo, top + 6, 2);
   grid->addWidget(cmdOk, top + 6, 3);
+  if (layout_.existenceCaption) {
+    const QString shownName = Text1->text();
+    const QString folder = Text2->text();
+    bool exists = true;
+    if (!shownName.isEmpty()) {
+      const QString full = folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))
+                               ? QString(folder + shownName)
+                               : QString(folder + QLatin1Char('/') + shownName);
+      exists = QFileInfo(nativeListPath(full)).exists();
+    }
+    setWindowTitle(QStringLiteral("File exists: ") + (exists ? QStringLiteral("YES") : QStringLiteral("NO")));
+  }
   cmdOk->setDefault(true);
   cmdOk->installEventFilter(this);
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -421,6 +451,36 @@ QStringList fileInformationTexts(const QString &path, const QDateTime &now) {
           slash >= 0 ? path.left(slash) : QDir::currentPath(),
           formatTime(now.time(), QStringLiteral("hh:mm:ss")),
           formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"))};
+}
+
+QStringList listFileInfoTexts(const QString &path, const QDateTime &now) {
+  const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+  QString name = path.mid(cut + 1);
+  if (name.size() == 2 && name[1] == QLatin1Char(':')) name += QLatin1Char('\\');
+  const QFileInfo info(nativeListPath(path));
+  const bool exists = !path.trimmed().isEmpty() && info.isFile();
+  return {name,
+          exists ? QLocale().toString(info.lastModified(), QLocale::ShortFormat)
+                 : QStringLiteral("(not yet saved / not present on disk)"),
+          exists ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString(),
+          cut >= 0 ? path.left(cut) : QString(),
+          formatTime(now.time(), QStringLiteral("hh:mm:ss")),
+          formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"))};
+}
+
+QString shortFormClipText(const QStringList &t) {
+  return QStringLiteral("File: ") + t.value(0) + QStringLiteral("\r\nPath: ") + t.value(3) +
+         QStringLiteral("\r\n\r\nSize: ") + t.value(2) + QStringLiteral("\r\nAltered: ") + t.value(1) +
+         QStringLiteral("\r\n\r\nTime: ") + t.value(4) + QStringLiteral("\r\nDate: ") + t.value(5) +
+         QStringLiteral("\r\n");
+}
+
+void ShowFileInformationTexts(const QStringList &texts, QWidget *parent, ShortFormLayout layout) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FileInfoTexts"), texts);
+  host.setValue(QStringLiteral("FileInfoGridName"), QString());
+  host.setValue(QStringLiteral("FileInfoColour"), QVariant());
+  frmTxtInfo::showShortForm(parent, std::move(layout));
 }
 
 void ShowFileInformation(const QString &path, QWidget *parent, const QString &gridName, long colour) {

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -47,6 +48,12 @@ QString fileInfoClipText();
 // its size by "###,###,###"), its folder (the current folder for a bare
 // name), the time and the date of `now`.
 QStringList fileInformationTexts(const QString &path, const QDateTime &now);
+// The same for a list file the user keeps (a custom program list, a
+// website list): a missing file shows "(not yet saved / not present on
+// disk)" and an empty size; a name of two characters ("C:") ends in "\".
+QStringList listFileInfoTexts(const QString &path, const QDateTime &now);
+// The clipboard text of "&Clip" for the six values.
+QString shortFormClipText(const QStringList &texts);
 // Shows the short form for the file; with gridName a "Grid" row names the
 // grid file kept beside it, and "&More info" tells of that file.  A colour
 // (an RGB value; -1 none) paints the window and its captions.
@@ -60,7 +67,18 @@ struct ShortFormLayout {
   bool nameAndFolderFirst = false;
   // A fixed height and a least width (twips; 0: as the contents ask).
   int heightTwips = 0, minWidthTwips = 0;
+  // "&Clip": the six values on the clipboard as "File: ", "Path: ",
+  // "Size: ", "Altered: ", "Time: " and "Date: " lines, then the paste hint.
+  bool clipButton = false;
+  // "&Scan": what the button starts (no button when empty).
+  std::function<void()> scan;
+  // The caption "File exists: YES" or "File exists: NO" for the file of
+  // the folder and name shown (an empty name counts as YES).
+  bool existenceCaption = false;
 };
+
+// The short form over the six texts given.
+void ShowFileInformationTexts(const QStringList &texts, QWidget *parent, ShortFormLayout layout);
 
 class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
  public:
@@ -79,6 +97,7 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
   QTreeWidget *ListView1;
   QPushButton *cmdClip, *cmdExit, *cmdSwitch, *cmdViewFile, *cmdExplorer, *cmdDirLister;
   QPushButton *cmdMoreInfo = nullptr, *cmdOk = nullptr;  // the short form's
+  QPushButton *cmdScan = nullptr;                         // with a scan action
   QLabel *lblGridName = nullptr;  // the short form's, with a grid file named
   QList<QLabel *> captionLabels;  // the short form's captions, top to bottom
 

@@ -1,6 +1,7 @@
 #include "common/file_dialogs/your_program_dialog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -51,6 +52,15 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
       if (options_.storeLoadFile) options_.storeLoadFile(on);
     });
   }
+  if (options_.showCurrentFolder) {
+    const int row = grid->rowCount();
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    grid->addWidget(line, row, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Current directory"), this), row + 1, 0);
+    lblCurDir = objectNamed(new QLabel(QDir::toNativeSeparators(QDir::currentPath()), this), "lblCurDir");
+    grid->addWidget(lblCurDir, row + 1, 1, 1, 2);
+  }
   resize(560, sizeHint().height());
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
     if (!text.isEmpty() && QFileInfo::exists(text)) keep(text);
@@ -70,7 +80,7 @@ void frmSetYourProg::keep(const QString &path) {
 void frmSetYourProg::Browse() {
   FileDialogRequest r;
   r.title = options_.browseTitle;
-  r.fileName = options_.storedPath;
+  if (options_.browseFromStored) r.fileName = options_.storedPath;
   r.filters = {QStringLiteral("Programs (*)"), QStringLiteral("All files (*)")};
   r.executablesOnly = true;
   const std::optional<QString> chosen = RunFileDialog(r);
@@ -98,13 +108,14 @@ void frmSetYourProg::showModal(Options options, QWidget *parent) {
   runModal(window);
 }
 
-void StartStoredProgram(const QString &path, QWidget *parent) {
+bool StartStoredProgram(const QString &path, QWidget *parent, bool reportFailure) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
-    startProgram(path);
-    return;
+    if (reportFailure) return startProgramOrTell(ProgramStart{path, {}, QString()});
+    return startProgram(path);
   }
   msgBox(joinLines({QStringLiteral("Cannot find this program:"), QString(), path}), mb::OkOnly | mb::Exclamation,
          QString(), parent);
+  return false;
 }
 
 QString keptFilePath(const QString &fileFolder, const QString &fileName) {

@@ -28,12 +28,17 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     std::function<void(const QString &)> store;      // keeps a new path
     std::function<void(frmSetYourProg &)> accepted;  // "&Ok"
     QString label = QStringLiteral("Program to load");
-    QString browseTitle = QStringLiteral("Specify your program");
     // The file part: off unless a store for the file is given.
     QString fileName, fileFolder;  // the folder ends in "/" when set
     bool loadFile = false;
     std::function<void(const QString &name, const QString &folder)> storeFile;
     std::function<void(bool)> storeLoadFile;
+    // "&Browse": its title, and whether it starts at the stored program.
+    QString browseTitle = QStringLiteral("Specify your program");
+    bool browseFromStored = true;
+    // A "Current directory" line under the buttons with the program's
+    // current folder.
+    bool showCurrentFolder = false;
   };
   explicit frmSetYourProg(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);
@@ -57,8 +62,10 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
 };
 
 // "&Ok" of a program that starts the stored program without an argument:
-// the warning "Cannot find this program:" when there is none.
-void StartStoredProgram(const QString &path, QWidget *parent);
+// the warning "Cannot find this program:" when there is none.  With
+// `reportFailure`, a start the system refuses is told with its reason.
+// True when the program started.
+bool StartStoredProgram(const QString &path, QWidget *parent, bool reportFailure = false);
 // "&Ok" of a program that hands the kept file to the stored program: the
 // file (folder + name) goes as one argument when loading is ticked and it
 // exists, else the program starts alone.

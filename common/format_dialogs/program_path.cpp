@@ -72,16 +72,8 @@ QString ResolveSiblingProgram(const QString &programPath, const QStringList &own
 bool StartProgramInItsFolder(const QString &program, const QStringList &parameters, bool elevated) {
   const QString folder = QFileInfo(program).absolutePath();
   if (elevated) return startElevated(ProgramStart{program, parameters, folder});
-  return StartProgramOrSayWhy(program, parameters, folder);
+  return startProgramOrTell(ProgramStart{program, parameters, folder});
 }
 
-bool StartProgramOrSayWhy(const QString &program, const QStringList &parameters, const QString &folder) {
-  QString reason;
-  if (startProgramIn(ProgramStart{program, parameters, folder}, &reason)) return true;
-  msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(), QDir::toNativeSeparators(program),
-                    QString(), reason}),
-         mb::OkOnly | mb::Critical);
-  return false;
-}
 
 }  // namespace vh

@@ -26,8 +26,6 @@ QString ResolveSiblingProgram(const QString &programPath, const QStringList &own
 // argument (pkexec first with `elevated`).  A start the system refuses: a
 // message naming the program and the reason, and false.
 bool StartProgramInItsFolder(const QString &program, const QStringList &parameters, bool elevated = false);
-// The same in a folder of the caller's choice ("" the current folder).
-bool StartProgramOrSayWhy(const QString &program, const QStringList &parameters, const QString &folder);
 
 // True when the path names a program file (with or without ".exe");
 // `found` gets the one that exists.

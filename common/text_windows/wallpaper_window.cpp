@@ -5,11 +5,13 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
+#include "common/text_windows/clock_window.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -17,29 +19,53 @@
 
 namespace vh {
 
-frmWallpaper::frmWallpaper(QWidget *parent) : QDialog(parent) {
+frmWallpaper::frmWallpaper(QWidget *parent, WallpaperOptions options) : QDialog(parent), options_(std::move(options)) {
   setObjectName(QStringLiteral("frmWallpaper"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setStyleSheet(QStringLiteral("QDialog#frmWallpaper { background: rgb(128, 128, 128); }"));
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto *menu = new QMenuBar(this);
-  menu->addAction(QStringLiteral("E&xit"), this, &frmWallpaper::requestClose);
+  menuBar = menu;
+  if (options_.fileMenu) {
+    QMenu *file = menu->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Time/date"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), this,
+                    &frmWallpaper::ShowClock);
+    file->addAction(QStringLiteral("&Stretch"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y), this,
+                    &frmWallpaper::FlipStretch);
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_L), this, &frmWallpaper::requestClose);
+    for (QAction *a : file->actions()) addAction(a);
+  } else {
+    menu->addAction(QStringLiteral("E&xit"), this, &frmWallpaper::requestClose);
+  }
   layout->setMenuBar(menu);
   Image1 = objectNamed(new QLabel(this), "Image1");
   Image1->setAlignment(Qt::AlignCenter);
   Image1->installEventFilter(this);
   layout->addWidget(Image1, 1);
+  stretched_ = Host::current().setting(wallpaperrole::Stretch).toInt() == 1;
+  if (options_.decorate) options_.decorate(*this);
 }
 
-void frmWallpaper::showModal(QWidget *parent) {
-  frmWallpaper window(parent);
+void frmWallpaper::showModal(QWidget *parent, WallpaperOptions options) {
+  frmWallpaper window(parent, std::move(options));
   window.setWindowState(Qt::WindowMaximized);
   runModal(window);
 }
 
 bool frmWallpaper::mayLeave() {
-  const auto typed = inputBox(QStringLiteral("Enter password to return to program."));
+  InputRequest request;
+  request.prompt = QStringLiteral("Enter password to return to program.");
+  request.masked = options_.maskedPrompt;
+  const auto typed = inputBox(request, this);
+  if (options_.hasPassword) {
+    if (!options_.hasPassword()) return true;
+    if (typed && !typed->trimmed().isEmpty() && options_.checkPassword && options_.checkPassword(typed->trimmed()))
+      return true;
+    msgBox(QStringLiteral("Wrong password!"), mb::OkOnly | mb::Critical);
+    return false;
+  }
   const QString stored = Host::current().setting(wallpaperrole::Password).toString();
   if (stored.isEmpty()) return true;
   // The line may still hold a plain password that was never protected.
@@ -58,14 +84,22 @@ bool frmWallpaper::showPicture() {
   picture_ = QPixmap();
   Image1->clear();
   const QString file = Host::current().setting(wallpaperrole::File).toString();
+  setWindowTitle(file);
   if (file.isEmpty() || !QFileInfo(file).isFile()) {
-    ShowCannotLocate(file);
+    options_.cannotLocate ? options_.cannotLocate(file) : ShowCannotLocate(file);
     return false;
   }
-  setWindowTitle(file);
   QImageReader reader(file);
+  reader.setAllocationLimit(kWallpaperAllocationLimitMB);
+  const QSize size = reader.size();
+  if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(kWallpaperAllocationLimitMB) * 1024 * 1024) {
+    msgBox(joinLines({QStringLiteral("This picture is too large to be shown:"), QString(), file}),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   const QImage image = reader.read();
   if (image.isNull()) return false;
+  stretched_ = Host::current().setting(wallpaperrole::Stretch).toInt() == 1;
   picture_ = QPixmap::fromImage(image);
   layOut();
   return true;
@@ -74,7 +108,7 @@ bool frmWallpaper::showPicture() {
 void frmWallpaper::layOut() {
   if (picture_.isNull()) return;
   const QSize room = Image1->size();
-  const bool stretch = Host::current().setting(wallpaperrole::Stretch).toInt() == 1;
+  const bool stretch = stretched_;
   // A picture larger than the screen is always fitted; a smaller one only
   // when asked to.
   const bool larger = picture_.width() > room.width() || picture_.height() > room.height();
@@ -86,6 +120,8 @@ void frmWallpaper::layOut() {
 
 void frmWallpaper::keyPressEvent(QKeyEvent *event) {
   event->accept();
+  // The launcher's screen leaves on Escape alone.
+  if (options_.fileMenu && event->key() != Qt::Key_Escape) return;
   requestClose();
 }
 
@@ -113,8 +149,19 @@ void frmWallpaper::closeEvent(QCloseEvent *event) {
 
 void frmWallpaper::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  if (options_.showOnce && shown_) return;
+  shown_ = true;
   showPicture();
 }
+
+void frmWallpaper::FlipStretch() {
+  Host &host = Host::current();
+  host.setSetting(wallpaperrole::Stretch, host.setting(wallpaperrole::Stretch).toInt() == 1 ? 0 : 1);
+  stretched_ = !stretched_;
+  layOut();
+}
+
+void frmWallpaper::ShowClock() { frmShowTimer::showModal(this); }
 
 void frmWallpaper::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);

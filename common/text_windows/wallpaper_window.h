@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -25,12 +26,42 @@ inline const QString Stretch = QStringLiteral("Wallpaper.Stretch");
 inline const QString Password = QStringLiteral("Wallpaper.Password");
 }  // namespace wallpaperrole
 
+// What a program changes in the screen.
+struct WallpaperOptions {
+  // The menu "&File" with "&Time/date" (Ctrl+Shift+M, the clock),
+  // "&Stretch" (Ctrl+Shift+Y: flips the stretch setting and the picture)
+  // and "E&xit" (Ctrl+L) in place of the single "E&xit".
+  bool fileMenu = false;
+  // The picture is laid out once, when the screen opens.
+  bool showOnce = false;
+  // The password prompt masks what is typed.
+  bool maskedPrompt = false;
+  // The program's own password record: whether one is set, and whether a
+  // typed answer (trimmed) matches it.  Empty: the "Wallpaper.Password" role.
+  std::function<bool()> hasPassword;
+  std::function<bool(const QString &typed)> checkPassword;
+  // The program's cannot-locate box (the suite's when empty).
+  std::function<void(const QString &path)> cannotLocate;
+  // The program's touch to the screen once it is built (its menu font).
+  std::function<void(class frmWallpaper &)> decorate;
+};
+
+// A picture needing more memory than this is refused.
+inline constexpr int kWallpaperAllocationLimitMB = 256;
+
 class frmWallpaper : public QDialog, public ModalDriver<frmWallpaper> {
  public:
-  explicit frmWallpaper(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmWallpaper(QWidget *parent = nullptr, WallpaperOptions options = {});
+  static void showModal(QWidget *parent = nullptr, WallpaperOptions options = {});
 
   QLabel *Image1;
+  class QMenuBar *menuBar = nullptr;
+
+  // "&Stretch": the setting 0 when it was 1, else 1; the picture switches
+  // between fitted and natural size.
+  void FlipStretch();
+  void ShowClock();
+  bool stretched() const { return stretched_; }
 
   // The password check; true when the window may close.
   bool mayLeave();
@@ -51,7 +82,10 @@ class frmWallpaper : public QDialog, public ModalDriver<frmWallpaper> {
 
  private:
   QPixmap picture_;
+  WallpaperOptions options_;
   bool leaving_ = false;
+  bool shown_ = false;
+  bool stretched_ = false;
   void layOut();
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/test_host_settings.h"
+#include "common/platform/documents/test_png_header.h"
 #include "common/platform/system/password_hash.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -103,6 +104,23 @@ TEST_F(WallpaperTest, MissingPictureIsReportedAndAPictureIsShown) {
   EXPECT_TRUE(w.showPicture());
   EXPECT_EQ(w.Image1->pixmap().width(), 400);  // stretched, proportions kept
   EXPECT_EQ(w.Image1->pixmap().height(), 200);
+}
+
+TEST_F(WallpaperTest, ACorruptOrHugePictureOpensTheScreenWithoutIt) {
+  frmWallpaper w;
+  w.resize(400, 300);
+  writeFile("broken.png", "\x89PNG\r\n\x1a\nnot really");
+  host().setSetting(wallpaperrole::File, path("broken.png"));
+  EXPECT_FALSE(w.showPicture());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w.Image1->pixmap().isNull());
+
+  writeFile("huge.png", test::pngHeaderOnly(40000, 40000));
+  host().setSetting(wallpaperrole::File, path("huge.png"));
+  EXPECT_FALSE(w.showPicture());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This picture is too large to be shown:"));
+  EXPECT_TRUE(w.Image1->pixmap().isNull());
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include "common/core/custom_program_list.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
+
+namespace vh {
+
+namespace {
+
+bool namesFile(const QString &path) {
+  if (path.trimmed().isEmpty()) return false;
+  return QFileInfo(nativeListPath(path)).isFile();
+}
+
+QString swapProgramFiles(const QString &path) {
+  static const QString plain = QStringLiteral("C:\\Program Files\\");
+  static const QString x86 = QStringLiteral("C:\\Program Files (x86)\\");
+  if (path.startsWith(x86, Qt::CaseInsensitive)) return plain + path.mid(x86.size());
+  if (path.startsWith(plain, Qt::CaseInsensitive)) return x86 + path.mid(plain.size());
+  return path;
+}
+
+}  // namespace
+
+CustomProgramList CustomProgramList::fromLines(const QStringList &lines) {
+  CustomProgramList list;
+  const int n = int(std::min<qsizetype>(lines.size(), kCustomProgramLines));
+  for (int i = 0; i < n; ++i) {
+    QString line = lines[i];
+    if (line.contains(QLatin1String(".exe"), Qt::CaseInsensitive) && !namesFile(line)) line = swapProgramFiles(line);
+    CustomProgramEntry &row = list.rows[size_t(i % kCustomProgramRows)];
+    (i < kCustomProgramRows ? row.name : i < 2 * kCustomProgramRows ? row.path : row.folder) = line;
+  }
+  return list;
+}
+
+QStringList CustomProgramList::toLines() const {
+  QStringList names, paths, folders;
+  for (const CustomProgramEntry &row : rows) {
+    names << row.name;
+    paths << (row.named() ? row.path : QString());
+    folders << (row.named() ? row.folder : QString());
+  }
+  return names + paths + folders;
+}
+
+bool CustomProgramList::insertRow(int row) {
+  if (row < 0 || row >= kCustomProgramRows) return false;
+  if (rows.back().named()) return false;
+  for (int i = kCustomProgramRows - 1; i > row; --i) rows[size_t(i)] = rows[size_t(i - 1)];
+  rows[size_t(row)] = CustomProgramEntry();
+  return true;
+}
+
+void CustomProgramList::deleteRow(int row) {
+  if (row < 0 || row >= kCustomProgramRows) return;
+  for (int i = row; i < kCustomProgramRows - 1; ++i) rows[size_t(i)] = rows[size_t(i + 1)];
+  rows.back() = CustomProgramEntry();
+}
+
+bool CustomProgramList::moveRow(int row, int delta) {
+  const int other = row + delta;
+  if (row < 0 || row >= kCustomProgramRows || other < 0 || other >= kCustomProgramRows || delta == 0) return false;
+  std::swap(rows[size_t(row)], rows[size_t(other)]);
+  return true;
+}
+
+int CustomProgramList::shownRowCount() const {
+  for (int i = kCustomProgramRows - 1; i >= 0; --i)
+    if (rows[size_t(i)].named()) return i + 1;
+  return 0;
+}
+
+bool CustomProgramList::operator==(const CustomProgramList &other) const {
+  for (int i = 0; i < kCustomProgramRows; ++i) {
+    const CustomProgramEntry &a = rows[size_t(i)], &b = other.rows[size_t(i)];
+    if (a.name != b.name || a.path != b.path || a.folder != b.folder) return false;
+  }
+  return true;
+}
+
+CustomGridSplit splitCustomRows(int shownRows) {
+  const int n = std::clamp(shownRows, 0, kCustomProgramRows);
+  return {(n + 1) / 2, n / 2};
+}
+
+CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramList &list, QString *located) {
+  QString path = storedPath;
+  if (!path.isEmpty() && !namesFile(path)) {
+    const QString other = MapDriveFolderPath(path);
+    if (namesFile(other)) path = other;
+  }
+  if (located) *located = path;
+  if (path.isEmpty() || !namesFile(path)) return CustomListRead::Missing;
+  const ListFileContents contents = readListFile(nativeListPath(path));
+  if (!contents.ok()) return CustomListRead::Unreadable;
+  list = CustomProgramList::fromLines(contents.lines);
+  return CustomListRead::Read;
+}
+
+bool writeCustomProgramList(const QString &path, const CustomProgramList &list, QString *error) {
+  if (path.trimmed().isEmpty()) {
+    if (error) *error = QStringLiteral("No file name");
+    return false;
+  }
+  QStringList lines = list.toLines();
+  // A value holding a line break would shift every later line: the break
+  // becomes a blank.
+  for (QString &line : lines) line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return writeListFile(nativeListPath(path), lines, error);
+}
+
+bool StartCustomProgram(const QString &program, const QString &folder,
+                        const std::function<void(const QString &)> &cannotLocate) {
+  const QString path = program.trimmed();
+  if (!namesFile(path)) {
+    cannotLocate ? cannotLocate(path) : ShowCannotLocate(path);
+    return false;
+  }
+  const QString nativeFolder = folder.trimmed().isEmpty() ? QString() : nativeListPath(folder.trimmed());
+  QCoreApplication::processEvents();
+  return startProgramOrTell(
+      ProgramStart{nativeListPath(path), {}, QFileInfo(nativeFolder).isDir() ? nativeFolder : QString()});
+}
+
+bool ReadCustomProgramList(CustomProgramList &list, const std::function<void(const QString &)> &cannotLocate) {
+  Host &host = Host::current();
+  const QString stored = host.setting(customlistrole::File).toString();
+  QString located;
+  const CustomListRead result = readCustomProgramList(stored, list, &located);
+  if (result == CustomListRead::Missing) {
+    if (!stored.isEmpty()) cannotLocate ? cannotLocate(stored) : ShowCannotLocate(stored);
+    return false;
+  }
+  if (located != stored) host.setSetting(customlistrole::File, located);
+  return result == CustomListRead::Read;
+}
+
+}  // namespace vh

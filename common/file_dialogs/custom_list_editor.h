@@ -1,0 +1,80 @@
+#pragma once
+// frmCustomList, "Custom programs ( <list file> )": the 64 rows of the
+// custom program list (name and program path; the start-up folder through
+// the row's program button), with insert, delete, move, save under a name,
+// load another list and file information.  The list file is the setting of
+// role "CustomPrograms.ListFile"; closing writes a changed list there.
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "common/core/custom_program_list.h"
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+
+namespace vh {
+
+class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
+ public:
+  struct Options {
+    // Enter or a double click in a name box: the row's program.
+    std::function<void(const QString &path, const QString &folder, QWidget *window)> startProgram;
+    // The program's cannot-locate box (the suite's when empty).
+    std::function<void(const QString &path)> cannotLocate;
+    // "&Info": the file information of the list file.
+    std::function<void(const QString &listFile, QWidget *window)> showInfo;
+    // The program's touch to the window once it is built (skin, fonts).
+    std::function<void(frmCustomList &)> decorate;
+  };
+  explicit frmCustomList(Options options, QWidget *parent = nullptr);
+  static void showModal(Options options, QWidget *parent = nullptr);
+
+  CustomProgramList list;
+  int CurrentRow = 0;
+  int ListChanged = 0;
+
+  QMenuBar *SmartMenuXP1;
+  QPushButton *cmdAccept, *cmdInfo, *cmdDeleteItem, *cmdAddItem, *cmdSave, *cmdLoad, *ArrowUp_Button,
+      *ArrowDown_Button, *cmdGetProgram;
+  QScrollArea *picTextLines;
+  std::array<QLineEdit *, kCustomProgramRows> txtFileName{}, txtProgramName{};
+  std::array<QLabel *, kCustomProgramRows> rowMarker{};
+
+  QString listFile() const;
+  void ShowListInCaption();
+  void AddItem();
+  void DeleteItem();
+  void MoveItem(int delta);
+  void GetProgram();
+  // The save dialog, then the list under the chosen name; true when saved.
+  bool SaveList();
+  void LoadList();
+  // The list to the list file; the cannot-save box and false on failure.
+  bool WriteCustomList();
+  void ShowInfo();
+  // Focus, caret and marker to a row's name (or path) box.
+  void focusRow(int row, bool pathBox = false);
+  int markedRow() const { return marked_; }
+
+ protected:
+  void done(int r) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void fillRows();
+  void markRow(int row);
+  void markChanged() { ListChanged = 1; }
+  bool mayClose();
+  Options options_;
+  int marked_ = 0;
+  bool closing_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,203 @@
+#include "common/file_dialogs/custom_list_editor.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/file_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/test_host_settings.h"
+#include "common/file_dialogs/program_details_dialog.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class CustomListEditorTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    host = std::make_unique<test::ScopedSettingsHost>(QStringList{customlistrole::File});
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      dialogs << r.title;
+      if (answers.empty()) return std::nullopt;
+      const std::optional<QString> a = answers.front();
+      answers.pop_front();
+      return a;
+    });
+    CustomProgramList list;
+    list.rows[0] = {"Editor", "/usr/bin/editor", "/home"};
+    list.rows[1] = {"Viewer", "/usr/bin/viewer", ""};
+    ASSERT_TRUE(writeCustomProgramList(path("mine.lst"), list));
+    original = readFile("mine.lst");
+    setList(path("mine.lst"));
+  }
+  void TearDown() override {
+    setFileDialogHook({});
+    frmGetFullInfo::setRunner(nullptr);
+    host.reset();
+    ProgramFolderTest::TearDown();
+  }
+  void setList(const QString &file) { host->host().setSetting(customlistrole::File, file); }
+  QString listSetting() { return host->host().setting(customlistrole::File).toString(); }
+  std::unique_ptr<test::ScopedSettingsHost> host;
+  QStringList dialogs;
+  std::deque<std::optional<QString>> answers;
+  QByteArray original;
+};
+
+TEST_F(CustomListEditorTest, ARowTypedInIsWrittenWhenTheEditorCloses) {
+  {
+    frmCustomList w({});
+    EXPECT_EQ(w.windowTitle(), "Custom programs ( " + path("mine.lst") + " )");
+    EXPECT_EQ(w.ListChanged, 0);
+    EXPECT_EQ(w.txtProgramName[1]->text(), "/usr/bin/viewer");
+    QTest::keyClicks(w.txtFileName[2], "Shell");
+    QTest::keyClicks(w.txtProgramName[2], "/bin/sh");
+    EXPECT_EQ(w.ListChanged, 1);
+    w.show();
+    w.close();
+  }
+  CustomProgramList back;
+  ASSERT_EQ(readCustomProgramList(path("mine.lst"), back), CustomListRead::Read);
+  EXPECT_EQ(back.rows[2].name, "Shell");
+  EXPECT_EQ(back.rows[2].path, "/bin/sh");
+  EXPECT_EQ(back.rows[0].folder, "/home");
+}
+
+TEST_F(CustomListEditorTest, AFailedSaveKeepsTheOldPathAndTheChangedMark) {
+  frmCustomList w({});
+  QTest::keyClicks(w.txtFileName[3], "New");
+  answers.push_back(path("no/such/folder/other.lst"));
+  EXPECT_FALSE(w.SaveList());
+  EXPECT_EQ(dialogs.last(), "Browse files");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :\r\n\r\n" + path("no/such/folder/other.lst")));
+  EXPECT_TRUE(prompts().messages[0].text.contains("The error was probably triggered for the following reason : "));
+  EXPECT_EQ(listSetting(), path("mine.lst"));
+  EXPECT_EQ(w.ListChanged, 1);
+  EXPECT_EQ(w.windowTitle(), "Custom programs ( " + path("mine.lst") + " )");
+
+  answers.push_back(path("other.lst"));
+  EXPECT_TRUE(w.SaveList());
+  EXPECT_EQ(listSetting(), path("other.lst"));
+  EXPECT_EQ(w.ListChanged, 0);
+  EXPECT_EQ(readFile("other.lst").count("\r\n"), 192);
+  EXPECT_EQ(readFile("mine.lst"), original);
+}
+
+TEST_F(CustomListEditorTest, AListJustLoadedIsUnchangedAndAChangedOneAsksFirst) {
+  CustomProgramList other;
+  other.rows[0] = {"Other", "/bin/other", ""};
+  ASSERT_TRUE(writeCustomProgramList(path("other.lst"), other));
+  frmCustomList w({});
+  answers.push_back(path("other.lst"));
+  w.LoadList();
+  EXPECT_EQ(dialogs.last(), "Select list of programs");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.txtFileName[0]->text(), "Other");
+  EXPECT_EQ(w.ListChanged, 0);
+  EXPECT_EQ(listSetting(), path("other.lst"));
+
+  // Loading again asks nothing; after an edit it asks, and Cancel stops.
+  answers.push_back(path("mine.lst"));
+  w.LoadList();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  QTest::keyClicks(w.txtFileName[5], "x");
+  prompts().queueAnswer(mb::Cancel);
+  w.LoadList();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Save this list of files before loading a new one?\r\n\r\n" + path("mine.lst"));
+  EXPECT_EQ(dialogs.size(), 2);
+}
+
+TEST_F(CustomListEditorTest, InsertingIntoAFullListIsRefusedAndRowsMoveWithTheirFolders) {
+  frmCustomList w({});
+  w.focusRow(0);
+  w.AddItem();
+  EXPECT_EQ(w.txtFileName[0]->text(), "");
+  EXPECT_EQ(w.txtFileName[1]->text(), "Editor");
+  EXPECT_EQ(w.list.rows[1].folder, "/home");
+  EXPECT_EQ(w.ListChanged, 1);
+
+  w.focusRow(1);
+  w.MoveItem(1);
+  EXPECT_EQ(w.txtFileName[2]->text(), "Editor");
+  EXPECT_EQ(w.CurrentRow, 2);
+  EXPECT_EQ(w.markedRow(), 2);
+
+  prompts().queueAnswer(mb::Yes);
+  w.DeleteItem();
+  EXPECT_EQ(prompts().messages[0].text, "Delete this item from the list?\r\n\r\nEditor\r\n/usr/bin/editor\t\r\n");
+  EXPECT_EQ(w.txtFileName[2]->text(), "");
+  EXPECT_EQ(w.txtFileName[1]->text(), "Viewer");
+
+  QTest::keyClicks(w.txtFileName[63], "Last");
+  w.focusRow(10);
+  prompts().clear();
+  w.AddItem();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list is full"));
+  EXPECT_EQ(w.txtFileName[63]->text(), "Last");
+}
+
+TEST_F(CustomListEditorTest, KeysMoveBetweenRowsAndEnterStartsTheRowsProgram) {
+  QStringList startedPaths;
+  frmCustomList::Options o;
+  o.startProgram = [&](const QString &p, const QString &, QWidget *) { startedPaths << p; };
+  frmCustomList w(o);
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.focusRow(0);
+  QTest::keyClick(w.txtFileName[0], Qt::Key_Down);
+  EXPECT_EQ(w.CurrentRow, 1);
+  QTest::keyClick(w.txtFileName[1], Qt::Key_Return);
+  EXPECT_EQ(startedPaths, QStringList({"/usr/bin/viewer"}));
+  QTest::keyClick(w.txtFileName[0], Qt::Key_Up);  // row 0 upwards: nothing
+  QTest::keyClick(w.txtFileName[63], Qt::Key_Down);
+  EXPECT_EQ(w.CurrentRow, 1);
+  // A name emptied and left clears the row's program.
+  w.focusRow(1);
+  w.txtFileName[1]->clear();
+  w.focusRow(0);
+  EXPECT_EQ(w.list.rows[1].path, "");
+  EXPECT_EQ(w.txtProgramName[1]->text(), "/usr/bin/viewer");
+}
+
+TEST_F(CustomListEditorTest, TheProgramDialogFillsTheRowsProgramAndFolder) {
+  frmCustomList w({});
+  w.focusRow(1);
+  frmGetFullInfo::setRunner([&](frmGetFullInfo &d) {
+    EXPECT_EQ(d.lblFile->text(), "/usr/bin/viewer");
+    answers.push_back(path("bin/tool"));
+    d.ChangeFile();
+    d.GetDirectory();
+    d.cmdCancel->click();
+  });
+  w.GetProgram();
+  EXPECT_EQ(dialogs.last(), "Select program no.: 1");
+  EXPECT_EQ(w.list.rows[1].path, path("bin/tool"));
+  EXPECT_EQ(w.list.rows[1].folder, path("bin"));
+  EXPECT_EQ(w.txtProgramName[1]->text(), path("bin/tool"));
+  EXPECT_EQ(w.ListChanged, 1);
+}
+
+TEST_F(CustomListEditorTest, TheX86ToggleChangesTheRowsPath) {
+  CustomProgramList list;
+  list.rows[0] = {"Old", "C:\\Program Files\\Tool\\tool.exe", "C:\\w"};
+  frmGetFullInfo d(list, 0, {});
+  d.Togglex86();
+  EXPECT_EQ(list.rows[0].path, "C:\\Program Files (x86)\\Tool\\tool.exe");
+  EXPECT_EQ(d.resultFolder, "C:\\w");
+  d.Togglex86();
+  EXPECT_EQ(list.rows[0].path, "C:\\Program Files\\Tool\\tool.exe");
+  d.EmptyLine();
+  EXPECT_EQ(d.resultFolder, "");
+}
+
+}  // namespace
+}  // namespace vh

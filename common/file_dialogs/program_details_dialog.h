@@ -1,0 +1,48 @@
+#pragma once
+// frmGetFullInfo: the program and start-up folder of one row of the custom
+// program list.  The caller reads resultPath, resultFolder and accepted
+// afterwards; "Toggle "(x86)"" changes the row's path itself.
+
+#include <QDialog>
+#include <functional>
+
+#include "common/core/custom_program_list.h"
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vh {
+
+class frmGetFullInfo : public QDialog, public ModalDriver<frmGetFullInfo> {
+ public:
+  struct Options {
+    // "&Load this program": starts the program in the folder; the caller's
+    // way of saying a program is missing or did not start.
+    std::function<void(const QString &path)> cannotLocate;
+  };
+  frmGetFullInfo(CustomProgramList &list, int row, Options options, QWidget *parent = nullptr);
+  static void showModal(frmGetFullInfo &dialog) { runModal(dialog); }
+
+  QString resultPath, resultFolder;
+  int accepted = 0;
+
+  QLabel *lblFile, *lblFolder;
+  QPushButton *cmdChangeFile, *cmdTogglex86, *cmdGetDirectory, *cmdEmptyLine, *cmdChangeFolder, *cmdLoad, *cmdOk,
+      *cmdCancel;
+
+  void ChangeFile();
+  void Togglex86();
+  void EmptyLine();
+  void GetDirectory();
+  void ChangeFolder();
+  // True when the program started.
+  bool LoadProgram();
+
+ private:
+  CustomProgramList &list_;
+  int row_;
+  Options options_;
+};
+
+}  // namespace vh

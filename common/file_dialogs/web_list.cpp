@@ -1,0 +1,103 @@
+#include "common/file_dialogs/web_list.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
+
+namespace vh {
+
+WebList parseWebList(const QByteArray &bytes) {
+  WebList list;
+  int place = 0;  // 0 name, 1 address, 2 tick
+  for (const QString &line : splitListLines(bytes)) {
+    if (line.startsWith(QLatin1Char(';'))) continue;
+    if (list.hadGroupMark) {
+      list.groups << line.trimmed();
+      continue;
+    }
+    if (line.startsWith(QLatin1String("***"))) {
+      list.hadGroupMark = true;
+      continue;
+    }
+    if (place == 0) {
+      list.entries.append(WebListEntry{line, QString(), false});
+    } else if (place == 1) {
+      list.entries.last().address = line;
+    } else {
+      WebListEntry &e = list.entries.last();
+      e.ticked = line.trimmed() == QLatin1String("1") && !e.address.contains(kWebListSeparator);
+    }
+    place = (place + 1) % 3;
+  }
+  return list;
+}
+
+QByteArray serializeWebList(const WebList &list) {
+  QStringList lines;
+  for (const WebListEntry &e : list.entries) {
+    if (e.name == kWebListDeleted) continue;
+    lines << e.name << e.address
+          << (e.ticked && !e.address.contains(kWebListSeparator) ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  lines << QStringLiteral("***");
+  for (const QString &g : list.groups)
+    if (g != kWebListDeleted && !g.trimmed().isEmpty()) lines << g.trimmed();
+  lines << QString();
+  // A value holding a line break would move every later line.
+  for (QString &line : lines) line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return joinListLines(lines);
+}
+
+WebListRead readWebListFile(const QString &path, WebList &list, QString *error) {
+  const QString native = nativeListPath(path);
+  const QFileInfo info(native);
+  if (path.trimmed().isEmpty() || !info.exists()) return WebListRead::Missing;
+  if (info.size() > kWebListMaxBytes) return WebListRead::TooLarge;
+  QFile file(native);
+  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return WebListRead::Unreadable;
+  }
+  const QByteArray bytes = file.read(kWebListMaxBytes + 1);
+  if (bytes.size() > kWebListMaxBytes) return WebListRead::TooLarge;
+  list = parseWebList(bytes);
+  return WebListRead::Read;
+}
+
+bool writeWebListFile(const QString &path, const WebList &list, QString *error) {
+  if (path.trimmed().isEmpty()) {
+    if (error) *error = QStringLiteral("No file name");
+    return false;
+  }
+  return writeWholeFile(nativeListPath(path), serializeWebList(list), error);
+}
+
+QStringList webListAddresses(const QList<WebListEntry> &entries, int selected, bool selectedOnly, int *tickedCount) {
+  QStringList addresses;
+  int ticked = 0;
+  for (const WebListEntry &e : entries) {
+    if (!e.ticked || e.isSeparator()) continue;
+    ++ticked;
+    addresses << e.address.trimmed();
+  }
+  if (tickedCount) *tickedCount = ticked;
+  if (ticked == 0 || selectedOnly) {
+    addresses.clear();
+    if (selected >= 0 && selected < entries.size() && !entries[selected].isSeparator())
+      addresses << entries[selected].address.trimmed();
+  }
+  addresses.removeAll(QString());
+  return addresses;
+}
+
+QStringList groupLineAddresses(const QString &line) {
+  if (line.startsWith(kWebListSeparator)) return {};
+  return line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+bool isRefusedAddress(const QString &address) { return address.trimmed().startsWith(QLatin1Char('-')); }
+
+}  // namespace vh

@@ -1,0 +1,103 @@
+#include "common/file_dialogs/web_list.h"
+
+#include <gtest/gtest.h>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class WebListTest : public test::ProgramFolderTest {};
+
+TEST_F(WebListTest, ASavedListIsWrittenExactlyAndDeletedRowsAreLeftOut) {
+  WebList list;
+  list.entries = {{"News", "https://news.example", true},
+                  {"Mail", "https://mail.example", false},
+                  {kWebListDeleted, kWebListDeleted, true},
+                  {kWebListSeparator, "", true},
+                  {"Odd", "x" + kWebListSeparator, true}};
+  list.groups = {"https://a.example https://b.example ", kWebListDeleted, "   ", ""};
+  EXPECT_EQ(serializeWebList(list),
+            "News\r\nhttps://news.example\r\n1\r\n"
+            "Mail\r\nhttps://mail.example\r\n0\r\n" +
+                kWebListSeparator.toLatin1() + "\r\n\r\n1\r\n" +
+                "Odd\r\nx" + kWebListSeparator.toLatin1() + "\r\n0\r\n"
+                "***\r\n"
+                "https://a.example https://b.example\r\n"
+                "\r\n");
+}
+
+TEST_F(WebListTest, ReadingBackASavedListGivesAnEmptyLastGroupLineThatTheNextSaveDrops) {
+  WebList list;
+  list.entries = {{"News", "https://news.example", true}};
+  list.groups = {"https://a.example https://b.example"};
+  const QByteArray saved = serializeWebList(list);
+  const WebList back = parseWebList(saved);
+  ASSERT_EQ(back.entries.size(), 1);
+  EXPECT_TRUE(back.entries[0].ticked);
+  EXPECT_EQ(back.groups, QStringList({"https://a.example https://b.example", ""}));
+  EXPECT_EQ(serializeWebList(back), saved);
+}
+
+TEST_F(WebListTest, BadListsReadAsFarAsTheyGo) {
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    int entries;
+    QStringList groups;
+  } const cases[] = {
+      {"cut short", "A\r\nhttps://a\r\n1\r\nB\r\nhttps://b", 2, {}},
+      {"no mark", "A\r\nhttps://a\r\n0\r\nB\r\n", 2, {}},
+      {"comments", ";note\r\nA\r\n;inside\r\nhttps://a\r\n1\r\n***\r\n;c\r\n  g1  \r\n", 1, {"g1"}},
+      {"empty", "", 0, {}},
+      {"mark only", "***", 0, {}},
+      {"lone CR", "A\rhttps://a\r1\r***\rg\r", 1, {"g"}},
+  };
+  for (const Case &c : cases) {
+    const WebList list = parseWebList(c.bytes);
+    EXPECT_EQ(list.entries.size(), c.entries) << c.what;
+    EXPECT_EQ(list.groups, c.groups) << c.what;
+  }
+  const WebList cut = parseWebList("A\r\nhttps://a\r\n1\r\nB\r\nhttps://b");
+  EXPECT_EQ(cut.entries[1].address, "https://b");
+  EXPECT_FALSE(cut.entries[1].ticked);
+  const WebList sepTick = parseWebList(("S\r\n" + kWebListSeparator + "\r\n1\r\n").toLatin1());
+  EXPECT_FALSE(sepTick.entries[0].ticked);
+}
+
+TEST_F(WebListTest, AHugeFileIsRefusedAndAMissingOneToldApart) {
+  WebList list;
+  EXPECT_EQ(readWebListFile(path("none.lst"), list), WebListRead::Missing);
+  EXPECT_EQ(readWebListFile(QString(), list), WebListRead::Missing);
+  {
+    QFile big(path("big.lst"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kWebListMaxBytes + 1));
+  }
+  EXPECT_EQ(readWebListFile(path("big.lst"), list), WebListRead::TooLarge);
+  writeFile("ok.lst", "A\r\nhttps://a\r\n1\r\n***\r\n");
+  EXPECT_EQ(readWebListFile(path("ok.lst"), list), WebListRead::Read);
+  EXPECT_EQ(list.entries.size(), 1);
+}
+
+TEST_F(WebListTest, AddressesToOpenFollowTheTicksOrTheSelection) {
+  const QList<WebListEntry> entries = {{"A", "https://a", true},
+                                       {kWebListSeparator, "", true},
+                                       {"B", "https://b", false},
+                                       {"C", "https://c", true}};
+  int ticked = 0;
+  EXPECT_EQ(webListAddresses(entries, 2, false, &ticked), QStringList({"https://a", "https://c"}));
+  EXPECT_EQ(ticked, 2);
+  EXPECT_EQ(webListAddresses(entries, 2, true), QStringList({"https://b"}));
+  EXPECT_EQ(webListAddresses(entries, 1, true), QStringList());  // a separator opens nothing
+  const QList<WebListEntry> none = {{"A", "https://a", false}, {"B", "https://b", false}};
+  EXPECT_EQ(webListAddresses(none, 1, false), QStringList({"https://b"}));
+  EXPECT_EQ(webListAddresses(none, -1, false), QStringList());
+  EXPECT_EQ(groupLineAddresses("https://a  https://b "), QStringList({"https://a", "https://b"}));
+  EXPECT_TRUE(groupLineAddresses(kWebListSeparator + " https://a").isEmpty());
+  EXPECT_TRUE(isRefusedAddress(" --remote-debugging-port=1"));
+  EXPECT_FALSE(isRefusedAddress("https://a-b"));
+}
+
+}  // namespace
+}  // namespace vh

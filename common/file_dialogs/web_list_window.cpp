@@ -1,0 +1,739 @@
+#include "common/file_dialogs/web_list_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+
+const QString kWebListFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
+
+QString roleOfSlot(int slot) {
+  return slot == 1 ? weblistrole::Browser1 : slot == 2 ? weblistrole::Browser2 : weblistrole::Browser3;
+}
+
+}  // namespace
+
+frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
+  setObjectName(QStringLiteral("frmWebList"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  QFont font(QStringLiteral("Segoe UI"));
+  font.setPointSizeF(8.25);
+  setFont(font);
+  auto *layout = new QVBoxLayout(this);
+  SmartMenuXP1 = objectNamed(new QMenuBar(this), "SmartMenuXP1");
+  layout->setMenuBar(SmartMenuXP1);
+
+  auto button = [this](const char *name, const QString &caption, const QString &tip) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+  };
+  cmdCloseWindow = button("cmdCloseWindow", QStringLiteral("Exit"), QStringLiteral("Exit this level"));
+  cmdOpenList = button("cmdOpenList", QStringLiteral("Open"), QStringLiteral("Open list of websites"));
+  cmdSaveList = button("cmdSaveList", QStringLiteral("Save"), QStringLiteral("Save list to disk"));
+  cmdInfo = button("cmdInfo", QStringLiteral("Info"), QStringLiteral("Info on list"));
+  cmdAddItem = button("cmdAddItem", QStringLiteral("Add"), QStringLiteral("Add item to list"));
+  cmdDuplicate = button("cmdDuplicate", QStringLiteral("Dupl."), QStringLiteral("Duplicate item in list"));
+  cmdDelete = button("cmdDelete", QStringLiteral("Del."), QStringLiteral("Delete item in list"));
+  if (options_.groups) cmdAddToGroup = button("cmdAddToGroup", QStringLiteral("+Grp"), QStringLiteral("Add to group"));
+  cmdArrowUp = button("cmdArrowUp", QStringLiteral("\u25B2"), QStringLiteral("Move item up in list"));
+  cmdArrowDown = button("cmdArrowDown", QStringLiteral("\u25BC"), QStringLiteral("Move item down in list"));
+  if (options_.groups) cmdGroupWin = button("cmdGroupWin", QStringLiteral("Groups"), QStringLiteral("Open group window"));
+  cmdLoadItem = button("cmdLoadItem", QStringLiteral("Load"), QStringLiteral("Load checked item(s) in list"));
+  auto *row = new QHBoxLayout;
+  for (QPushButton *b : {cmdCloseWindow, cmdOpenList, cmdSaveList, cmdInfo, cmdAddItem, cmdDuplicate, cmdDelete,
+                         cmdAddToGroup, cmdArrowUp, cmdArrowDown, cmdGroupWin, cmdLoadItem})
+    if (b) row->addWidget(b);
+  row->addStretch();
+  layout->addLayout(row);
+
+  // The list, with the group frame laid over it.
+  auto *listPlace = new QWidget(this);
+  auto *stack = new QStackedLayout(listPlace);
+  stack->setStackingMode(QStackedLayout::StackAll);
+  ListView1 = objectNamed(new QTreeWidget(listPlace), "ListView1");
+  ListView1->setRootIsDecorated(false);
+  ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Website URL")});
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListView1->installEventFilter(this);
+  stack->addWidget(ListView1);
+  if (options_.groups) {
+    frameGroup = objectNamed(new QGroupBox(QStringLiteral(" Lists of websites for group loading "), listPlace), "frameGroup");
+    frameGroup->setAutoFillBackground(true);
+    auto *g = new QVBoxLayout(frameGroup);
+    lstGroup = objectNamed(new QListWidget(frameGroup), "lstGroup");
+    lstGroup->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstGroup->installEventFilter(this);
+    g->addWidget(lstGroup, 1);
+    btnEmptyList = objectNamed(new QPushButton(QStringLiteral("&Empty"), frameGroup), "btnEmptyList");
+    btnCloseGroup = objectNamed(new QPushButton(QStringLiteral("Cl&ose"), frameGroup), "btnCloseGroup");
+    auto *gb = new QHBoxLayout;
+    gb->addStretch();
+    gb->addWidget(btnEmptyList);
+    gb->addWidget(btnCloseGroup);
+    g->addLayout(gb);
+    stack->addWidget(frameGroup);
+    frameGroup->hide();
+    stack->setCurrentWidget(ListView1);
+  }
+  layout->addWidget(listPlace, 1);
+
+  Frame2 = objectNamed(new QGroupBox(QStringLiteral(" Select browser to use "), this), "Frame2");
+  auto *f2 = new QGridLayout(Frame2);
+  Option1 = objectNamed(new QRadioButton(Frame2), "Option1");
+  Option2 = objectNamed(new QRadioButton(Frame2), "Option2");
+  Option3 = objectNamed(new QRadioButton(Frame2), "Option3");
+  prgText1 = objectNamed(new QLineEdit(Frame2), "prgText1");
+  prgText2 = objectNamed(new QLineEdit(Frame2), "prgText2");
+  prgText3 = objectNamed(new QLineEdit(Frame2), "prgText3");
+  imgSet_1 = objectNamed(new QPushButton(QStringLiteral("..."), Frame2), "imgSet_1");
+  imgSet_2 = objectNamed(new QPushButton(QStringLiteral("..."), Frame2), "imgSet_2");
+  imgSet_3 = objectNamed(new QPushButton(QStringLiteral("..."), Frame2), "imgSet_3");
+  cmdLoad = objectNamed(new QPushButton(QStringLiteral("&Load"), Frame2), "cmdLoad");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), Frame2), "cmdCancel");
+  QRadioButton *opts[] = {Option1, Option2, Option3};
+  QLineEdit *boxes[] = {prgText1, prgText2, prgText3};
+  QPushButton *sets[] = {imgSet_1, imgSet_2, imgSet_3};
+  for (int i = 0; i < 3; ++i) {
+    boxes[i]->setFrame(false);
+    sets[i]->setToolTip(QStringLiteral("Set program %1").arg(i + 1));
+    sets[i]->setAutoDefault(false);
+    f2->addWidget(opts[i], i, 0);
+    f2->addWidget(boxes[i], i, 1);
+    f2->addWidget(sets[i], i, 2);
+    connect(sets[i], &QPushButton::clicked, this, [this, i] { ChooseBrowserProgram(i + 1); });
+  }
+  f2->addWidget(cmdLoad, 0, 3);
+  f2->addWidget(cmdCancel, 1, 3);
+  f2->setColumnStretch(1, 1);
+  layout->addWidget(Frame2);
+
+  Frame1 = objectNamed(new QGroupBox(this), "Frame1");
+  auto *f1 = new QGridLayout(Frame1);
+  Label1 = objectNamed(new QLabel(QStringLiteral("Name of website"), Frame1), "Label1");
+  Label2 = objectNamed(new QLabel(QStringLiteral("URL of website"), Frame1), "Label2");
+  txtName = objectNamed(new QLineEdit(Frame1), "txtName");
+  txtSite = objectNamed(new QLineEdit(Frame1), "txtSite");
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setPointSize(9);
+  txtName->setFont(courier);
+  txtSite->setFont(courier);
+  txtName->installEventFilter(this);
+  txtSite->installEventFilter(this);
+  cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Accept"), Frame1), "cmdAccept");
+  cmdReject = objectNamed(new QPushButton(QStringLiteral("&Reject"), Frame1), "cmdReject");
+  f1->addWidget(Label1, 0, 0);
+  f1->addWidget(txtName, 0, 1);
+  f1->addWidget(cmdAccept, 0, 2);
+  f1->addWidget(Label2, 1, 0);
+  f1->addWidget(txtSite, 1, 1);
+  f1->addWidget(cmdReject, 1, 2);
+  layout->addWidget(Frame1);
+  Frame1->hide();
+
+  // The menu.
+  const auto icon = [this](const char *key) {
+    return options_.menuIcon ? options_.menuIcon(QString::fromLatin1(key)) : QIcon();
+  };
+  const auto add = [&](QMenu *menu, const char *caption, const char *key, const QKeySequence &keys, auto run) {
+    QAction *a = menu->addAction(icon(key), QString::fromLatin1(caption), this, run);
+    a->setShortcut(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    return a;
+  };
+  QMenu *file = SmartMenuXP1->addMenu(QStringLiteral("&File"));
+  add(file, "&Load checked items", "k61", QKeySequence(Qt::Key_F12), [this] { LoadChecked(); });
+  file->addSeparator();
+  add(file, "&Open list", "k26", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenWebListFile(); });
+  add(file, "Sa&ve list", "k62", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveWebListFile(); });
+  add(file, "&Info about list", "k63", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { ShowListInfo(); });
+  file->addSeparator();
+  add(file, "E&xit", "k6", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  QMenu *edit = SmartMenuXP1->addMenu(QStringLiteral("&Edit"));
+  add(edit, "&Edit item", "k56", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditItem(); });
+  edit->addSeparator();
+  add(edit, "&Add item", "k68", QKeySequence(Qt::Key_F5), [this] { AddItem(); });
+  add(edit, "Du&plicate", "k64", QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { Duplicate(); });
+  edit->addSeparator();
+  add(edit, "De&lete", "k65", QKeySequence(Qt::SHIFT | Qt::Key_Delete), [this] { DeleteItems(); });
+  edit->addSeparator();
+  add(edit, "&Insert separator", "k66", QKeySequence(Qt::SHIFT | Qt::Key_F5), [this] { InsertSeparator(); });
+  add(edit, "Move item &up", "k32", QKeySequence(Qt::CTRL | Qt::Key_U), [this] { MoveEntry(-1); });
+  add(edit, "Move item &down", "k33", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { MoveEntry(1); });
+  if (options_.groups) {
+    QMenu *group = SmartMenuXP1->addMenu(QStringLiteral("&Group"));
+    add(group, "&Add to group", "k69", QKeySequence(Qt::Key_F8), [this] { AddToGroup(); });
+    add(group, "&Open group window", "k26", QKeySequence(Qt::Key_F9), [this] { ShowGroupFrame(0); });
+  }
+
+  connect(cmdCloseWindow, &QPushButton::clicked, this, &QDialog::close);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+  connect(cmdOpenList, &QPushButton::clicked, this, &frmWebList::OpenWebListFile);
+  connect(cmdSaveList, &QPushButton::clicked, this, [this] { SaveWebListFile(); });
+  connect(cmdInfo, &QPushButton::clicked, this, &frmWebList::ShowListInfo);
+  connect(cmdAddItem, &QPushButton::clicked, this, &frmWebList::AddItem);
+  connect(cmdDuplicate, &QPushButton::clicked, this, &frmWebList::Duplicate);
+  connect(cmdDelete, &QPushButton::clicked, this, &frmWebList::DeleteItems);
+  connect(cmdArrowUp, &QPushButton::clicked, this, [this] { MoveEntry(-1); });
+  connect(cmdArrowDown, &QPushButton::clicked, this, [this] { MoveEntry(1); });
+  connect(cmdLoadItem, &QPushButton::clicked, this, [this] { LoadChecked(); });
+  connect(cmdLoad, &QPushButton::clicked, this, [this] { LoadChecked(); });
+  connect(cmdAccept, &QPushButton::clicked, this, &frmWebList::AcceptEdit);
+  connect(cmdReject, &QPushButton::clicked, this, &frmWebList::RejectEdit);
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] {
+    OpenSelectedOnly = 1;
+    LoadChecked();
+  });
+  connect(ListView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
+    // A tick is part of the list.
+    if (column == 0) ListChanged = 1;
+  });
+  if (options_.groups) {
+    connect(cmdAddToGroup, &QPushButton::clicked, this, &frmWebList::AddToGroup);
+    connect(cmdGroupWin, &QPushButton::clicked, this, [this] { ShowGroupFrame(0); });
+    connect(lstGroup, &QListWidget::itemDoubleClicked, this, [this] { LoadChecked(); });
+    connect(btnEmptyList, &QPushButton::clicked, this, &frmWebList::EmptyGroupList);
+    connect(btnCloseGroup, &QPushButton::clicked, this, &frmWebList::CloseGroupFrame);
+  }
+
+  ListChanged = 0;
+  Host &host = Host::current();
+  ReadWebListFile(host.setting(weblistrole::File).toString());
+  ListChanged = 0;
+  prgText1->setText(host.setting(weblistrole::Browser1).toString());
+  prgText2->setText(host.setting(weblistrole::Browser2).toString());
+  prgText3->setText(host.setting(weblistrole::Browser3).toString());
+  const int choice = host.setting(weblistrole::BrowserChoice, 0).toInt();
+  if (choice >= 1 && choice <= 3) opts[choice - 1]->setChecked(true);
+  setMinimumSize(twipsToPixels(10056), twipsToPixels(6000));
+  // Its designed size, centred over the window that opens it, inside the
+  // work area.
+  QWidget *owner = parent ? parent : host.mainWindow();
+  TwipsRect place{0, 0, 14280, 16290};
+  if (const std::optional<TwipsRect> area = workAreaOf(owner ? owner : this)) {
+    place.width = std::min(place.width, area->width);
+    place.height = std::min(place.height, area->height);
+    const TwipsRect centre = owner ? placementOf(owner) : *area;
+    place.left = std::clamp(centre.left + (centre.width - place.width) / 2, area->left, area->left + area->width - place.width);
+    place.top = std::clamp(centre.top + (centre.height - place.height) / 2, area->top, area->top + area->height - place.height);
+  }
+  applyPlacement(this, place);
+  if (options_.decorate) options_.decorate(*this);
+}
+
+void frmWebList::showModal(Options options, QWidget *parent) {
+  frmWebList window(std::move(options), parent);
+  runModal(window);
+}
+
+QTreeWidgetItem *frmWebList::entryAt(int index) const {
+  return index >= 0 && index < ListView1->topLevelItemCount() ? ListView1->topLevelItem(index) : nullptr;
+}
+
+int frmWebList::entryCount() const { return ListView1->topLevelItemCount(); }
+
+int frmWebList::selectedEntry() const {
+  const QTreeWidgetItem *item = ListView1->currentItem();
+  return item ? ListView1->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item)) : -1;
+}
+
+void frmWebList::selectEntry(int index) {
+  QTreeWidgetItem *item = entryAt(index);
+  if (!item) return;
+  ListView1->clearSelection();
+  ListView1->setCurrentItem(item);
+  item->setSelected(true);
+  ListView1->scrollToItem(item);
+}
+
+bool frmWebList::groupFrameShown() const { return frameGroup && !frameGroup->isHidden(); }
+
+void frmWebList::addEntryRow(const WebListEntry &entry) {
+  const QSignalBlocker block(ListView1);
+  auto *item = new QTreeWidgetItem(ListView1, {entry.name, entry.address});
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(0, entry.ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void frmWebList::setEntryText(int index, const QString &name, const QString &address) {
+  if (QTreeWidgetItem *item = entryAt(index)) {
+    const QSignalBlocker block(ListView1);
+    item->setText(0, name);
+    item->setText(1, address);
+  }
+}
+
+WebList frmWebList::currentList() const {
+  WebList list;
+  for (int i = 0; i < entryCount(); ++i) {
+    const QTreeWidgetItem *item = entryAt(i);
+    list.entries.append(WebListEntry{item->text(0), item->text(1), item->checkState(0) == Qt::Checked});
+  }
+  if (lstGroup) {
+    for (int i = 0; i < lstGroup->count(); ++i) list.groups << lstGroup->item(i)->text();
+  } else {
+    list.groups = keptGroups_;
+  }
+  return list;
+}
+
+void frmWebList::showList(const WebList &list) {
+  ListView1->clear();
+  for (const WebListEntry &e : list.entries) addEntryRow(e);
+  if (lstGroup) {
+    lstGroup->clear();
+    lstGroup->addItems(list.groups);
+  } else {
+    keptGroups_ = list.groups;
+  }
+  if (entryCount() > 0) selectEntry(0);
+  ShowListCaption();
+}
+
+bool frmWebList::ReadWebListFile(const QString &path) {
+  WebList list;
+  QString error;
+  const WebListRead result = readWebListFile(path, list, &error);
+  if (result != WebListRead::Read) {
+    QStringList lines{QStringLiteral("Can't open file: ") + path};
+    if (result == WebListRead::TooLarge) lines << QString() << QStringLiteral("The file is too large for a list of websites.");
+    msgBox(joinLines(lines), mb::OkOnly);
+    return false;
+  }
+  showList(list);
+  return true;
+}
+
+void frmWebList::ShowListCaption() {
+  setWindowTitle(QStringLiteral("Website list :  ") + Host::current().setting(weblistrole::File).toString() +
+                 QStringLiteral("  ( ") + QString::number(entryCount()) + QStringLiteral(" entries )"));
+}
+
+void frmWebList::StoreBrowserChoice() {
+  Host &host = Host::current();
+  host.setSetting(weblistrole::Browser1, prgText1->text());
+  host.setSetting(weblistrole::Browser2, prgText2->text());
+  host.setSetting(weblistrole::Browser3, prgText3->text());
+  if (Option1->isChecked()) host.setSetting(weblistrole::BrowserChoice, 1);
+  if (Option2->isChecked()) host.setSetting(weblistrole::BrowserChoice, 2);
+  if (Option3->isChecked()) host.setSetting(weblistrole::BrowserChoice, 3);
+}
+
+bool frmWebList::LoadChecked() {
+  QStringList addresses;
+  int ticked = 0;
+  if (groupFrameShown()) {
+    if (const QListWidgetItem *line = lstGroup->currentItem()) addresses = groupLineAddresses(line->text());
+  } else {
+    addresses = webListAddresses(currentList().entries, selectedEntry(), OpenSelectedOnly == 1, &ticked);
+  }
+  const bool selectedOnly = OpenSelectedOnly == 1;
+  OpenSelectedOnly = 0;
+  addresses.removeAll(kWebListDeleted);
+  if (!selectedOnly && !groupFrameShown() && ticked >= 4 &&
+      msgBox(QStringLiteral("Load ") + QString::number(ticked) + QStringLiteral(" selected websites from list?"),
+             mb::YesNo | mb::Question) != mb::Yes)
+    return false;
+  if (addresses.isEmpty()) return false;
+  StoreBrowserChoice();
+  const int slot = Host::current().setting(weblistrole::BrowserChoice, 0).toInt();
+  if (slot < 1 || slot > 3) return false;
+  const QString program = Host::current().setting(roleOfSlot(slot)).toString().trimmed();
+  if (program.isEmpty()) return false;
+  for (const QString &a : addresses)
+    if (isRefusedAddress(a)) {
+      msgBox(joinLines({QStringLiteral("This address cannot be opened:"), QString(), a, QString(),
+                        QStringLiteral("An address must not begin with a hyphen.")}),
+             mb::OkOnly | mb::Exclamation);
+      return false;
+    }
+  const QString native = nativeListPath(program);
+  if (!QFileInfo(native).isFile()) {
+    options_.cannotLocate ? options_.cannotLocate(program) : ShowCannotLocate(program);
+    return false;
+  }
+  // Every address is an argument of its own.
+  return startProgramOrTell(ProgramStart{native, addresses, QString()});
+}
+
+void frmWebList::EditItem() {
+  QString name, site;
+  const bool group = groupFrameShown();
+  if (group) {
+    const QListWidgetItem *line = lstGroup->currentItem();
+    if (!line || line->text().startsWith(kWebListSeparator)) return;
+    site = line->text();
+  } else {
+    const QTreeWidgetItem *item = entryAt(selectedEntry());
+    if (!item || item->text(0).startsWith(kWebListSeparator)) return;
+    name = item->text(0);
+    site = item->text(1);
+  }
+  Frame2->hide();
+  Frame1->show();
+  Label1->setVisible(!group);
+  txtName->setVisible(!group);
+  txtName->setText(name);
+  txtSite->setText(site);
+  Frame1->setTitle(group ? QStringLiteral(" Edit group of websites ") : QStringLiteral(" Text for name && website "));
+  (group ? txtSite : txtName)->setFocus();
+}
+
+void frmWebList::AcceptEdit() {
+  if (groupFrameShown()) {
+    if (QListWidgetItem *line = lstGroup->currentItem()) line->setText(txtSite->text());
+  } else {
+    setEntryText(selectedEntry(), txtName->text(), txtSite->text());
+  }
+  ListChanged = 1;
+  Frame1->hide();
+  Frame2->show();
+}
+
+void frmWebList::RejectEdit() {
+  Frame1->hide();
+  Frame2->show();
+}
+
+void frmWebList::showGroupHint() {
+  msgBox(QStringLiteral("Add items to group list by selecting them from the main list"), mb::OkOnly | mb::Information);
+}
+
+void frmWebList::AddItem() {
+  if (groupFrameShown()) return showGroupHint();
+  const int p = std::max(0, selectedEntry());
+  addEntryRow(WebListEntry{});
+  // Names and addresses move down; the ticks stay where they are.
+  for (int i = entryCount() - 1; i > p; --i) {
+    const QTreeWidgetItem *above = entryAt(i - 1);
+    setEntryText(i, above->text(0), above->text(1));
+  }
+  setEntryText(p, QString(), QString());
+  selectEntry(p);
+  ShowListCaption();
+  ListChanged = 1;
+  EditItem();
+}
+
+void frmWebList::Duplicate() {
+  if (groupFrameShown()) return showGroupHint();
+  const QTreeWidgetItem *item = entryAt(selectedEntry());
+  if (!item) return;
+  ListView1->setSortingEnabled(false);
+  addEntryRow(WebListEntry{item->text(0), item->text(1), false});
+  selectEntry(entryCount() - 1);
+  ShowListCaption();
+  ListView1->setFocus();
+  ListChanged = 1;
+}
+
+void frmWebList::DeleteItems() {
+  const bool group = groupFrameShown();
+  const int count = group ? int(lstGroup->selectedItems().size()) : int(ListView1->selectedItems().size());
+  if (count == 0) {
+    msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (msgBox(QStringLiteral("Delete ") + QString::number(count) + QStringLiteral(" items from list ? "),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return;
+  if (group) {
+    for (QListWidgetItem *line : lstGroup->selectedItems()) line->setText(kWebListDeleted);
+  } else {
+    for (QTreeWidgetItem *item : ListView1->selectedItems())
+      setEntryText(ListView1->indexOfTopLevelItem(item), kWebListDeleted, kWebListDeleted);
+  }
+  ListChanged = 1;
+}
+
+void frmWebList::InsertSeparator() {
+  if (groupFrameShown()) return showGroupHint();
+  addEntryRow(WebListEntry{kWebListSeparator, QString(), false});
+  selectEntry(entryCount() - 1);
+  ListChanged = 1;
+  ShowListCaption();
+  ListView1->setFocus();
+}
+
+void frmWebList::MoveEntry(int delta) {
+  if (groupFrameShown()) {
+    const int row = lstGroup->currentRow();
+    const int other = row + delta;
+    if (row < 0 || other < 0 || other >= lstGroup->count()) return;
+    const QString a = lstGroup->item(row)->text();
+    lstGroup->item(row)->setText(lstGroup->item(other)->text());
+    lstGroup->item(other)->setText(a);
+    lstGroup->clearSelection();
+    lstGroup->setCurrentRow(other);
+    ListChanged = 1;
+    lstGroup->setFocus();
+    return;
+  }
+  const int row = selectedEntry();
+  const int other = row + delta;
+  if (row < 0 || other < 0 || other >= entryCount()) return;
+  const QTreeWidgetItem *a = entryAt(row), *b = entryAt(other);
+  const QString name = a->text(0), address = a->text(1);
+  setEntryText(row, b->text(0), b->text(1));
+  setEntryText(other, name, address);
+  selectEntry(other);
+  ListChanged = 1;
+  ListView1->setFocus();
+}
+
+void frmWebList::AddToGroup() {
+  if (!lstGroup) return;
+  QString line;
+  int count = 0;
+  for (const WebListEntry &e : currentList().entries)
+    if (e.ticked && !e.isSeparator()) {
+      line += e.address + QLatin1Char(' ');
+      ++count;
+    }
+  if (count < 2) {
+    msgBox(QStringLiteral("You must select at least two items for a group list entry!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  ListChanged = 1;
+  lstGroup->addItem(line);
+  ShowGroupFrame(lstGroup->count() - 1);
+}
+
+void frmWebList::ShowGroupFrame(int line) {
+  if (!frameGroup) return;
+  frameGroup->show();
+  frameGroup->raise();
+  lstGroup->setCurrentRow(std::min(line, lstGroup->count() - 1));
+  lstGroup->setFocus();
+}
+
+void frmWebList::EmptyGroupList() {
+  if (msgBox(QStringLiteral("Empty list now?"), mb::YesNo | mb::Question) == mb::Yes) lstGroup->clear();
+}
+
+void frmWebList::CloseGroupFrame() {
+  if (frameGroup) frameGroup->hide();
+}
+
+bool frmWebList::settleChanges(const QString &question) {
+  while (ListChanged == 1) {
+    const int answer = msgBox(question, mb::YesNoCancel | mb::Question);
+    if (answer == mb::Cancel) return false;
+    if (answer == mb::No) return true;
+    SaveWebListFile();
+  }
+  return true;
+}
+
+void frmWebList::OpenWebListFile() {
+  if (!settleChanges(QStringLiteral("Save list before loading another one ? "))) return;
+  FileDialogRequest r;
+  r.kind = FileDialogRequest::Open;
+  r.title = QStringLiteral("Load list of websites");
+  r.filters = dialogFilters(kWebListFilter);
+  const std::optional<QString> chosen = ChooseSettingsPath(r);
+  if (!chosen || chosen->isEmpty()) return;
+  WebList list;
+  const WebListRead result = readWebListFile(*chosen, list);
+  if (result != WebListRead::Read) {
+    QStringList lines{QStringLiteral("Can't open file: ") + *chosen};
+    if (result == WebListRead::TooLarge) lines << QString() << QStringLiteral("The file is too large for a list of websites.");
+    msgBox(joinLines(lines), mb::OkOnly);
+    return;
+  }
+  Host::current().setSetting(weblistrole::File, *chosen);
+  showList(list);
+  ListChanged = 0;
+}
+
+bool frmWebList::SaveWebListFile() {
+  if (entryCount() == 0) {
+    QApplication::beep();
+    msgBox(QStringLiteral("Data grid contains no entries !"), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  const QString current = Host::current().setting(weblistrole::File).toString();
+  FileDialogRequest r;
+  r.kind = FileDialogRequest::Save;
+  r.title = QStringLiteral("Save web list to disk");
+  r.fileName = current;
+  r.filters = dialogFilters(kWebListFilter);
+  r.defaultSuffix = QStringLiteral("lst");
+  const std::optional<QString> chosen = ChooseSettingsPath(r);
+  if (!chosen || chosen->isEmpty()) return false;
+  const WebList list = currentList();
+  QString error;
+  if (!writeWebListFile(*chosen, list, &error)) {
+    ReportSaveDeleteFailure(*chosen, false, error, FailureWording::ReasonSentence);
+    return false;
+  }
+  Host::current().setSetting(weblistrole::File, *chosen);
+  // What the file holds from now on: the deleted rows are gone.
+  WebList kept;
+  for (const WebListEntry &e : list.entries)
+    if (e.name != kWebListDeleted) kept.entries << e;
+  for (const QString &g : list.groups)
+    if (g != kWebListDeleted && !g.trimmed().isEmpty()) kept.groups << g.trimmed();
+  const int selected = selectedEntry();
+  showList(kept);
+  selectEntry(std::min(selected, entryCount() - 1));
+  ListChanged = 0;
+  return true;
+}
+
+QStringList frmWebList::listInfoTexts() const {
+  const QString file = Host::current().setting(weblistrole::File).toString();
+  QStringList texts = listFileInfoTexts(file, QDateTime::currentDateTime());
+  texts[0] = file.mid(std::max(file.lastIndexOf(QLatin1Char('\\')), file.lastIndexOf(QLatin1Char('/'))) + 1) +
+             QStringLiteral("    ( ") + QString::number(entryCount()) + QStringLiteral(" items )");
+  texts[3] = QDir::currentPath();
+  return texts;
+}
+
+void frmWebList::ShowListInfo() {
+  const QStringList texts = listInfoTexts();
+  if (options_.showInfo)
+    options_.showInfo(texts, this);
+  else
+    ShowFileInformationTexts(texts, this, {});
+}
+
+void frmWebList::ChooseBrowserProgram(int slot) {
+  FileDialogRequest r;
+  r.kind = FileDialogRequest::Open;
+  r.title = QStringLiteral("Specify custom browser");
+  r.filters = {QStringLiteral("Programs (*)"), QStringLiteral("All files (*)")};
+  r.executablesOnly = true;
+  const std::optional<QString> chosen = ChooseSettingsPath(r);
+  if (!chosen || chosen->isEmpty()) return;
+  QLineEdit *box = slot == 1 ? prgText1 : slot == 2 ? prgText2 : prgText3;
+  box->setText(*chosen);
+  Host::current().setSetting(roleOfSlot(slot), box->text());
+}
+
+bool frmWebList::editKey(QObject *box, int key, int shift) {
+  if (key == vk::Escape) {
+    RejectEdit();
+    return true;
+  }
+  if (key == vk::Enter && shift == 0) {
+    if (!txtName->isHidden() && txtName->text().isEmpty()) {
+      msgBox(QStringLiteral("Name field is empty!"), mb::OkOnly | mb::Exclamation);
+    } else if (txtSite->text().isEmpty()) {
+      msgBox(QStringLiteral("URL field is empty!"), mb::OkOnly | mb::Exclamation);
+    } else {
+      AcceptEdit();
+    }
+    return true;
+  }
+  if (key == 'B' && shift >= 2) {
+    const QString browser = Host::current().setting(weblistrole::Browser1).toString();
+    if (options_.runBrowser1)
+      options_.runBrowser1(browser);
+    else
+      RunSuiteProgram(browser);
+    return true;
+  }
+  if (key == 'D' && shift == 6) {
+    ToggleDesktop();
+    return true;
+  }
+  if (key == 'X' && shift == 6) {
+    ExploreFolder(QDir::currentPath());
+    return true;
+  }
+  Q_UNUSED(box);
+  return false;
+}
+
+bool frmWebList::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  if (watched == ListView1) {
+    if (k.key == vk::Enter && k.shift == 0) {
+      OpenSelectedOnly = 1;
+      LoadChecked();
+      return true;
+    }
+    if (k.key == vk::Escape) {
+      close();
+      return true;
+    }
+  } else if (lstGroup && watched == lstGroup) {
+    if (k.key == vk::Enter && k.shift == 0) {
+      LoadChecked();
+      return true;
+    }
+    if (k.key == vk::Escape) {
+      CloseGroupFrame();
+      return true;
+    }
+  } else if (watched == txtName || watched == txtSite) {
+    if (editKey(watched, k.key, k.shift)) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmWebList::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  const int w = ListView1->width();
+  ListView1->setColumnWidth(0, w / 32 * 12);
+  ListView1->setColumnWidth(1, w / 32 * 18);
+}
+
+void frmWebList::done(int r) {
+  if (!closing_) {
+    if (!settleChanges(QStringLiteral("Save list before exiting this level ? "))) return;
+    closing_ = true;
+    StoreBrowserChoice();
+  }
+  QDialog::done(r);
+}
+
+void frmWebList::closeEvent(QCloseEvent *event) {
+  if (!closing_) {
+    if (!settleChanges(QStringLiteral("Save list before exiting this level ? "))) {
+      event->ignore();
+      return;
+    }
+    closing_ = true;
+    StoreBrowserChoice();
+  }
+  QDialog::closeEvent(event);
+}
+
+}  // namespace vh

@@ -1,0 +1,126 @@
+#pragma once
+// frmWebList, "Website list :  <file>  ( <n> entries )": named web
+// addresses with ticks, opened together in one of three browsers, and
+// group lines that open several addresses at once.  Settings by role:
+// "WebList.File", "WebList.Browser1" to "WebList.Browser3" and
+// "WebList.BrowserChoice" (1 to 3).  The reduced form (`groups` off) shows
+// only the entries; the group lines of its file are kept when it saves.
+
+#include <QDialog>
+#include <QIcon>
+#include <functional>
+
+#include "common/file_dialogs/web_list.h"
+#include "common/platform/system/modal_driver.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vh {
+
+namespace weblistrole {
+inline const QString File = QStringLiteral("WebList.File");
+inline const QString Browser1 = QStringLiteral("WebList.Browser1");
+inline const QString Browser2 = QStringLiteral("WebList.Browser2");
+inline const QString Browser3 = QStringLiteral("WebList.Browser3");
+inline const QString BrowserChoice = QStringLiteral("WebList.BrowserChoice");
+}  // namespace weblistrole
+
+class frmWebList : public QDialog, public ModalDriver<frmWebList> {
+ public:
+  struct Options {
+    bool groups = true;
+    // Ctrl+B or Alt+B in the edit boxes: browser 1's program without an
+    // address (nothing when empty).
+    std::function<void(const QString &program)> runBrowser1;
+    // "&Info about list" over its six texts (the suite's short file
+    // information when empty).
+    std::function<void(const QStringList &texts, QWidget *window)> showInfo;
+    // The program's cannot-locate box (the suite's when empty).
+    std::function<void(const QString &path)> cannotLocate;
+    // The picture of a menu item by its icon key ("k61" ...), if any.
+    std::function<QIcon(const QString &key)> menuIcon;
+    // The program's touch to the window once it is built (its skin).
+    std::function<void(frmWebList &)> decorate;
+  };
+  explicit frmWebList(Options options, QWidget *parent = nullptr);
+  static void showModal(Options options, QWidget *parent = nullptr);
+
+  int ListChanged = 0;
+  int OpenSelectedOnly = 0;
+
+  QMenuBar *SmartMenuXP1;
+  QPushButton *cmdCloseWindow, *cmdOpenList, *cmdSaveList, *cmdInfo, *cmdAddItem, *cmdDuplicate, *cmdDelete,
+      *cmdAddToGroup = nullptr, *cmdArrowUp, *cmdArrowDown, *cmdGroupWin = nullptr, *cmdLoadItem;
+  QTreeWidget *ListView1;
+  QGroupBox *Frame2, *Frame1, *frameGroup = nullptr;
+  QRadioButton *Option1, *Option2, *Option3;
+  QLineEdit *prgText1, *prgText2, *prgText3;
+  QPushButton *imgSet_1, *imgSet_2, *imgSet_3, *cmdLoad, *cmdCancel;
+  QLabel *Label1, *Label2;
+  QLineEdit *txtName, *txtSite;
+  QPushButton *cmdAccept, *cmdReject;
+  QListWidget *lstGroup = nullptr;
+  QPushButton *btnEmptyList = nullptr, *btnCloseGroup = nullptr;
+
+  // The list as shown (deleted rows included).
+  WebList currentList() const;
+  int entryCount() const;
+  int selectedEntry() const;
+  void selectEntry(int index);
+  bool groupFrameShown() const;
+
+  // The commands.
+  bool ReadWebListFile(const QString &path);
+  void ShowListCaption();
+  // True when a browser was started.
+  bool LoadChecked();
+  void StoreBrowserChoice();
+  void EditItem();
+  void AcceptEdit();
+  void RejectEdit();
+  void AddItem();
+  void Duplicate();
+  void DeleteItems();
+  void InsertSeparator();
+  void MoveEntry(int delta);
+  void AddToGroup();
+  void ShowGroupFrame(int line);
+  void EmptyGroupList();
+  void CloseGroupFrame();
+  void OpenWebListFile();
+  bool SaveWebListFile();
+  void ShowListInfo();
+  void ChooseBrowserProgram(int slot);
+  // The six texts of "&Info about list".
+  QStringList listInfoTexts() const;
+
+ protected:
+  void done(int r) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  void showList(const WebList &list);
+  void addEntryRow(const WebListEntry &entry);
+  QTreeWidgetItem *entryAt(int index) const;
+  void setEntryText(int index, const QString &name, const QString &address);
+  // Asks to save a changed list, as long as it stays changed; false for
+  // Cancel.
+  bool settleChanges(const QString &question);
+  bool editKey(QObject *box, int key, int shift);
+  void showGroupHint();
+  Options options_;
+  QStringList keptGroups_;  // the reduced form's group lines
+  bool closing_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,360 @@
+#include "task_launcher/launcher_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/core/custom_programs_panel.h"
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/custom_list_editor.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/grid.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/wallpaper_window.h"
+#include "task_launcher/chore_board_window.h"
+#include "task_launcher/launcher_routines.h"
+#include "task_launcher/launcher_settings.h"
+
+namespace vh::chore {
+namespace {
+
+class LauncherWindowsTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    settings() = LauncherSettings();
+    setProgramStarter([this](const ProgramStart &s) {
+      started.append(s);
+      return true;
+    });
+    setOfficeSuiteLookup([] { return QString(); });
+    setDriveTableOverride(fakeDrives("C"));
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      dialogs << r.title;
+      if (answers.empty()) return std::nullopt;
+      const std::optional<QString> a = answers.front();
+      answers.pop_front();
+      return a;
+    });
+    LauncherSettings s;
+    writeFile("Chore_Board.ini", s.serialize());
+  }
+  void TearDown() override {
+    window.reset();
+    setProgramStarter({});
+    setOfficeSuiteLookup({});
+    setFileDialogHook({});
+    frmCustomPrograms::setRunner(nullptr);
+    frmCustomList::setRunner(nullptr);
+    frmWebList::setRunner(nullptr);
+    frmWallpaper::setRunner(nullptr);
+    frmProgramLocations::setRunner(nullptr);
+    frmSetYourProg::setRunner(nullptr);
+    frmTxtInfo::setRunner(nullptr);
+    frmShowTimer::setRunner(nullptr);
+    qunsetenv("CHORE_PROBE_OUT");
+    settings() = LauncherSettings();
+    ProgramFolderTest::TearDown();
+  }
+  frmMain &start() {
+    window = std::make_unique<frmMain>();
+    window->startUp();
+    window->show();
+    prompts().clear();
+    return *window;
+  }
+  void choose(const QString &caption) {
+    QAction *a = window->menus().action(caption);
+    ASSERT_NE(a, nullptr) << caption.toStdString();
+    a->trigger();
+  }
+  static QAction *barItem(QWidget &w, const QString &caption) {
+    for (QMenuBar *bar : w.findChildren<QMenuBar *>())
+      for (QAction *a : bar->actions())
+        if (a->text() == caption) return a;
+    ADD_FAILURE() << caption.toStdString();
+    return nullptr;
+  }
+  // A copy of the probe program that writes its folder and arguments.
+  QString probeProgram(const QString &name) {
+    const QString program = path(name);
+    QDir().mkpath(QFileInfo(program).path());
+    EXPECT_TRUE(QFile::copy(QStringLiteral(VH_BIN_DIR "/chore_start_probe"), program));
+    qputenv("CHORE_PROBE_OUT", path("probe.out").toUtf8());
+    setProgramStarter({});
+    return program;
+  }
+  QStringList probeOutput() {
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(path("probe.out")) && waited.elapsed() < 15000) QTest::qWait(50);
+    return QString::fromUtf8(readFile("probe.out")).split('\n');
+  }
+  std::unique_ptr<frmMain> window;
+  QList<ProgramStart> started;
+  QStringList dialogs;
+  std::deque<std::optional<QString>> answers;
+};
+
+TEST_F(LauncherWindowsTest, TheCustomProgramsPanelEditsItsListAndEnterStartsARealProgramInItsFolder) {
+  const QString program = probeProgram("programs/tool");
+  const QString work = path("work folder");
+  QDir().mkpath(work);
+  start();
+  settings().set(line::CustomListFile, path("custom.lst"));
+  bool panelShown = false;
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    panelShown = true;
+    panel.show();
+    EXPECT_EQ(panel.iGrid1->RowCount(), 0);
+    // "&Edit list": a program typed into row 0; its folder through the
+    // program dialog would do the same, here it is set directly.
+    frmCustomList::setRunner([&](frmCustomList &editor) {
+      QTest::keyClicks(editor.txtFileName[0], "Probe");
+      QTest::keyClicks(editor.txtProgramName[0], program);
+      editor.list.rows[0].folder = work;
+      editor.show();
+      editor.close();
+    });
+    barItem(panel, "&Edit list")->trigger();
+    ASSERT_EQ(panel.iGrid1->RowCount(), 1);
+    EXPECT_EQ(panel.iGrid1->CellText(1, 2), "Probe");
+    EXPECT_EQ(panel.CurrentGrid, 1);
+    panel.iGrid1->setCurRow(1);
+    QTest::keyClick(panel.iGrid1->view(), Qt::Key_Return);
+    QTest::keyClick(panel.iGrid1->view(), Qt::Key_Escape);
+  });
+  choose("C&ustom programs");
+  EXPECT_TRUE(panelShown);
+  // The list file did not exist yet when the panel and the editor opened.
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) EXPECT_TRUE(m.text.contains(path("custom.lst")));
+  EXPECT_EQ(probeOutput(), QStringList({work}));
+  EXPECT_EQ(readFile("custom.lst").count("\r\n"), 192);
+  EXPECT_GT(settings().number(line::ProgramsWidth), 0);
+  EXPECT_EQ(settings().number(line::ProgramsGrid1Row), 1);
+}
+
+TEST_F(LauncherWindowsTest, TheWebListOpensTwoCheckedSitesInARealBrowserAsTwoArguments) {
+  const QString browser = probeProgram("browsers/fake");
+  writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\nTwo\r\nhttps://two.example/a b\r\n1\r\n"
+                         "Three\r\nhttps://three.example\r\n0\r\n***\r\n");
+  start();
+  settings().set(line::WebListFile, path("sites.lst"));
+  settings().set(line::Browser3Path, browser);
+  settings().set(line::BrowserChoice, 3);
+  frmWebList::setRunner([&](frmWebList &w) {
+    EXPECT_EQ(w.entryCount(), 3);
+    EXPECT_TRUE(w.LoadChecked());
+    w.close();
+  });
+  choose("Open &web list");
+  EXPECT_EQ(probeOutput(), QStringList({QDir::currentPath(), "https://one.example", "https://two.example/a b"}));
+}
+
+TEST_F(LauncherWindowsTest, TheWallpaperScreenLetsTheUserOutOnlyWithTheRightPassword) {
+  start();
+  struct Case {
+    const char *password;
+    std::optional<QString> typed;
+    bool leaves;
+  } const cases[] = {
+      {"", std::nullopt, true},                           // no password: Cancel leaves too
+      {"", QStringLiteral("anything"), true},
+      {"harbour", QStringLiteral("  harbour  "), true},   // padded right answer
+      {"harbour", QStringLiteral("Harbour"), false},
+      {"harbour", QStringLiteral(""), false},
+      {"harbour", QStringLiteral("   "), false},
+      {"harbour", std::nullopt, false},
+  };
+  for (const Case &c : cases) {
+    settings().SetReturnPassword(QString::fromLatin1(c.password));
+    prompts().clear();
+    prompts().queueInput(c.typed);
+    bool closed = false;
+    frmWallpaper::setRunner([&](frmWallpaper &w) {
+      w.show();
+      QTest::keyClick(&w, Qt::Key_Escape);
+      closed = w.result() == QDialog::Accepted;
+    });
+    choose("&Wallpaper");
+    EXPECT_EQ(closed, c.leaves) << c.password;
+    ASSERT_EQ(prompts().inputs.size(), 1);
+    EXPECT_EQ(prompts().inputs[0].prompt, "Enter password to return to program.");
+    EXPECT_TRUE(prompts().inputs[0].masked);
+    // The empty wallpaper setting is named first.
+    EXPECT_TRUE(prompts().messages[0].text.contains("( Filename empty! )"));
+    if (!c.leaves) EXPECT_EQ(prompts().messages.last().text, "Wrong password!");
+  }
+}
+
+TEST_F(LauncherWindowsTest, StretchFlipsTheSettingAndKeysOtherThanEscapeStay) {
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(path("wall.png")));
+  start();
+  settings().set(line::WallpaperFile, path("wall.png"));
+  settings().set(line::WallpaperStretch, 5);
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    w.show();
+    EXPECT_EQ(w.windowTitle(), path("wall.png"));
+    EXPECT_FALSE(w.stretched());
+    w.FlipStretch();
+    EXPECT_EQ(settings().number(line::WallpaperStretch), 1);
+    EXPECT_TRUE(w.stretched());
+    w.FlipStretch();
+    EXPECT_EQ(settings().number(line::WallpaperStretch), 0);
+    QTest::keyClick(&w, Qt::Key_A);
+    EXPECT_TRUE(prompts().inputs.isEmpty());
+    prompts().queueInput(QString());
+    w.close();
+  });
+  choose("Wa&llpaper");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().inputs.size(), 1);
+}
+
+TEST_F(LauncherWindowsTest, TheOptionsDialogKeepsEachChangeAtOnce) {
+  const QString soffice = writeFile("office/soffice", "x");
+  start();
+  settings().set(line::WallpaperFile, "/pictures/kept.png");
+  settings().SetReturnPassword("harbour");
+  frmProgramLocations::setRunner([&](frmProgramLocations &d) {
+    EXPECT_EQ(d.windowTitle(), "Locationsof MS Office programs");
+    d.cmdSameForAll->click();
+    EXPECT_EQ(prompts().messages.last().text, "Location for MS Word invalid or empty.");
+    answers.push_back(soffice);
+    d.locate[0]->click();
+    EXPECT_EQ(dialogs.last(), "Locate MS Word");
+    d.cmdSameForAll->click();
+    EXPECT_EQ(d.prgText[2]->text(), soffice);
+    auto *wallpaper = d.findChild<QLineEdit *>("txtWallpaper");
+    auto *password = d.findChild<QLineEdit *>("txtReturnPassword");
+    ASSERT_TRUE(wallpaper && password);
+    EXPECT_EQ(password->text(), "");
+    EXPECT_TRUE(settings().HasReturnPassword());  // opening shows and changes nothing
+    // A cancelled browse keeps the wallpaper; typing a path counts for nothing.
+    d.findChild<QPushButton *>("cmdGetWallpaperFile")->click();
+    EXPECT_EQ(dialogs.last(), "Get wallpaper file");
+    wallpaper->setText("/typed.png");
+    EXPECT_EQ(settings().text(line::WallpaperFile), "/pictures/kept.png");
+    QTest::keyClicks(password, "tide");
+    EXPECT_TRUE(settings().CheckReturnPassword("tide"));
+    password->selectAll();
+    QTest::keyClick(password, Qt::Key_Backspace);
+    EXPECT_FALSE(settings().HasReturnPassword());
+    d.findChild<QCheckBox *>("chkWallPaperStretch")->setChecked(true);
+    answers.push_back(path("web.lst"));
+    d.findChild<QPushButton *>("cmdGetWeblist")->click();
+    d.cmdClose->click();
+  });
+  choose("&Location of programs");
+  EXPECT_EQ(settings().text(line::WordPath), soffice);
+  EXPECT_EQ(settings().text(line::ExcelPath), soffice);
+  EXPECT_EQ(settings().text(line::AccessPath), soffice);
+  EXPECT_EQ(settings().number(line::WallpaperStretch), 1);
+  EXPECT_EQ(settings().text(line::WebListFile), path("web.lst"));
+  // One office program for every kind: Excel starts it with its switch.
+  EXPECT_TRUE(LoadOfficeProgram("EXCEL.EXE"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, soffice);
+  EXPECT_EQ(started[0].arguments, QStringList({"--calc"}));
+}
+
+TEST_F(LauncherWindowsTest, SetYourProgramKeepsAnExistingPathAndStartsIt) {
+  const QString mine = writeFile("bin/mine", "x");
+  start();
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    EXPECT_NE(d.lblCurDir, nullptr);
+    d.cmdOk->click();
+    EXPECT_EQ(prompts().messages.last().text, "Cannot find this program:\r\n\r\n");
+    d.prgText1->setText(path("bin/none"));
+    EXPECT_EQ(settings().text(line::YourProgramPath), "");
+    d.cmdBrowse1->click();  // cancelled
+    EXPECT_EQ(dialogs.last(), "Locate your program");
+    d.prgText1->setText(mine);
+    EXPECT_EQ(settings().text(line::YourProgramPath), mine);
+    d.cmdOk->click();
+  });
+  choose("Load your program");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, mine);
+
+  // A start the system refuses is said, with its reason.
+  setProgramStarter([](const ProgramStart &) { return false; });
+  prompts().clear();
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) { d.cmdOk->click(); });
+  choose("Load your program");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:"));
+}
+
+TEST_F(LauncherWindowsTest, PanelCommandsReachTheirWindowsAndGridOneIsCurrentAfterwards) {
+  start();
+  settings().set(line::CustomListFile, path("never saved.lst"));
+  QStringList shown;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    shown << info.windowTitle();
+    ASSERT_NE(info.cmdScan, nullptr);
+    ASSERT_NE(info.cmdClip, nullptr);
+    EXPECT_EQ(info.Label2->text(), "(not yet saved / not present on disk)");
+    info.cmdClip->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("File: never saved.lst\r\nPath: " + folder()));
+  });
+  frmWebList::setRunner([&](frmWebList &w) {
+    shown << "web list";
+    w.close();
+  });
+  frmShowTimer::setRunner([&](frmShowTimer &) { shown << "clock"; });
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    panel.show();
+    barItem(panel, "&Info")->trigger();
+    panel.CurrentGrid = 2;
+    panel.findChild<QPushButton *>("cmdWebList")->click();
+    EXPECT_EQ(panel.CurrentGrid, 1);
+    panel.findChild<QPushButton *>("cmdTimer")->click();
+    panel.findChild<QPushButton *>("cmdGridTwo")->click();
+    panel.findChild<QPushButton *>("cmdDeadlines")->click();
+    panel.findChild<QPushButton *>("cmdWord")->click();
+    panel.findChild<QPushButton *>("cmdExit")->click();
+  });
+  choose("C&ustom programs");
+  EXPECT_EQ(shown, QStringList({"File exists: NO", "web list", "clock"}));
+  // The deadlines file is not set, and there is no office program here.
+  QStringList texts;
+  for (const auto &m : prompts().messages) texts << m.text;
+  EXPECT_TRUE(texts.filter("( Filename empty! )").size() == 1) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts.filter("soffice").size() == 1);
+  EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(LauncherWindowsTest, TheScratchpadTakesAFileWithBlanksAsOneArgument) {
+  QDir().mkpath(path("c/Pellbrook"));
+  writeFile("c/Pellbrook/PB_Scratchpad", "x");
+  EXPECT_TRUE(RunPanelOperation("Load_Scratchpad", "/notes/my list.txt"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, QStringList({"/notes/my list.txt"}));
+  EXPECT_FALSE(RunPanelOperation("Load_Nothing"));
+}
+
+}  // namespace
+}  // namespace vh::chore
