@@ -10,10 +10,10 @@ DialogClosing::DialogClosing(QDialog *dialog, std::function<bool()> step) : QObj
   dialog->installEventFilter(this);
 }
 
-bool DialogClosing::mayGo() {
+bool DialogClosing::mayGo(bool fromDone) {
   if (ran_) return true;
   // A close asked for by the step itself is the step's own business.
-  if (inStep_ || refusedNow_) return false;
+  if (inStep_ || (fromDone && refusedNow_)) return false;
   inStep_ = true;
   const bool go = step_();
   inStep_ = false;
@@ -27,14 +27,14 @@ bool DialogClosing::mayGo() {
 }
 
 void DialogClosing::closeEvent(QCloseEvent *event, const std::function<void()> &base) {
-  if (mayGo())
+  if (mayGo(false))
     base();
   else
     event->ignore();
 }
 
 void DialogClosing::done(const std::function<void()> &base) {
-  if (mayGo()) base();
+  if (mayGo(true)) base();
 }
 
 bool DialogClosing::eventFilter(QObject *watched, QEvent *event) {
