@@ -418,6 +418,12 @@ void frmMyGetFile::DeselectAll() {
 
 void frmMyGetFile::finish(bool accepted) {
   if (finished_) return;
+  // While a folder is read, Esc and Exit are its Stop key: the window
+  // stays, as it does for its close box.
+  if (!accepted && listing_) {
+    stopRequested_ = true;
+    return;
+  }
   finished_ = true;
   GrowerGlobals &g = globals();
   if (!accepted) {

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -244,6 +245,29 @@ TEST_F(GrowerWindowTest, NewThenSaveAsksForANameInsteadOfOverwritingTheLoadedFil
   w.action("&Save dataset")->trigger();
   EXPECT_EQ(pickerModes, QList<int>({1}));
   EXPECT_EQ(readFile("out/c.vhx"), before);
+}
+
+TEST_F(GrowerWindowTest, EscWhileTheFolderIsReadStopsTheReadingAndKeepsThePicker) {
+  QDir().mkpath(path("many"));
+  for (int i = 0; i < 15000; ++i) {
+    QFile f(path(QStringLiteral("many/f%1.txt").arg(i)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  frmGrower w;
+  w.startUp(QString());
+  bool reading = false, stayed = false;
+  pickerSteps.push_back([&](frmMyGetFile &p) {
+    QTimer::singleShot(0, &p, [&p, &reading] {
+      reading = p.cmdEscape->isEnabled();
+      QTest::keyClick(&p, Qt::Key_Escape);
+    });
+    p.GoToFolder(path("many"));
+    showAll(p);
+    stayed = p.isVisible();
+  });
+  w.action("Directory &lister")->trigger();
+  ASSERT_TRUE(reading) << "the Esc came after the reading";
+  EXPECT_TRUE(stayed);
 }
 
 TEST_F(GrowerWindowTest, AFailedReadKeepsTheDatasetAndItsName) {

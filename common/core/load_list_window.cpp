@@ -261,11 +261,19 @@ void frmLoadList::showEvent(QShowEvent *event) {
   if (kept >= 40 && total >= 80) splitV->setSizes({std::min(kept, total - 40), std::max(40, total - kept)});
 }
 
-void frmLoadList::closeEvent(QCloseEvent *event) {
+bool frmLoadList::keepPlace() {
   saveWindowPlacement(this, QStringLiteral("LoadList"));
   if (isVisible() && splitV->sizes().value(0) >= 40)
     Host::current().setSetting(QStringLiteral("LoadList.Splitter"), splitV->sizes().value(0));
-  QDialog::closeEvent(event);
+  return true;
+}
+
+void frmLoadList::closeEvent(QCloseEvent *event) {
+  closing_.closeEvent(event, [&] { QDialog::closeEvent(event); });
+}
+
+void frmLoadList::done(int result) {
+  closing_.done([&] { QDialog::done(result); });
 }
 
 }  // namespace vh

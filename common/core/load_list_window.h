@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/dialog_closing.h"
 
 class QLabel;
 class QPushButton;
@@ -71,12 +72,15 @@ class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void showEvent(QShowEvent *event) override;
 
  private:
   void preview(QTreeWidgetItem *item);
   int selectedSlot() const;
   QList<LoadListEntry> entries_;
+  DialogClosing closing_{this, [this] { return keepPlace(); }};
+  bool keepPlace();
 };
 
 }  // namespace vh

@@ -1,5 +1,7 @@
 #include "common/core/load_list_window.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/test_host_settings.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -20,7 +23,7 @@ class LoadListTest : public test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    settings = std::make_unique<test::ScopedSettingsHost>(QStringList{"LoadList.Long", "Windows10Style", "LoadList.Splitter"});
+    settings = std::make_unique<test::ScopedSettingsHost>(QStringList{"LoadList.Long", "Windows10Style", "LoadList.Splitter", "LoadList.Width"});
     a = writeFile("one.dbf", QByteArray(1234, 'x'));
     b = writeFile("two.dbf", "y");
   }
@@ -157,6 +160,36 @@ TEST_F(LoadListTest, TheSplitterComesBackWhereItWasLeft) {
   again.resize(600, 400);
   again.show();
   EXPECT_NEAR(again.splitV->sizes().value(0), kept, 2);
+}
+
+// Esc outside the list and the preview, and the buttons' accept and reject,
+// end the window through QDialog::done(), which sends no close event: the
+// place and the splitter must still be kept.
+TEST_F(LoadListTest, EveryWayOutKeepsTheSizeAndTheSplitter) {
+  Host &h = Host::current();
+  const QList<std::pair<const char *, std::function<void(frmLoadList &)>>> ways = {
+      {"Esc on the window", [](frmLoadList &w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+      {"Esc on the Exit button", [](frmLoadList &w) {
+         w.cmdExit->setFocus();
+         QTest::keyClick(w.cmdExit, Qt::Key_Escape);
+       }},
+      {"accept", [](frmLoadList &w) { w.accept(); }},
+      {"close", [](frmLoadList &w) { w.close(); }},
+  };
+  for (const auto &[name, leave] : ways) {
+    SCOPED_TRACE(name);
+    h.setSetting("LoadList.Splitter", 0);
+    h.setSetting("LoadList.Width", 0);
+    frmLoadList w(entries(), 1);
+    w.resize(900, 400);
+    w.show();
+    const int width = w.width();
+    w.splitV->setSizes({130, w.splitV->width() - w.splitV->handleWidth() - 130});
+    leave(w);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_NEAR(h.setting("LoadList.Splitter").toInt(), 130, 2);
+    EXPECT_EQ(h.setting("LoadList.Width").toInt(), pixelsToTwips(width));
+  }
 }
 
 }  // namespace

@@ -349,20 +349,25 @@ void frmDatabase::openTable() {
   lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
 }
 
-void frmDatabase::closeEvent(QCloseEvent *event) {
+bool frmDatabase::finishClosing() {
   // A row in edit is written first; one that cannot be keeps the viewer
   // open on it, so nothing typed is lost.
-  if (source_ && !grdDataGrid->CommitRow()) {
-    event->ignore();
-    return;
-  }
+  if (source_ && !grdDataGrid->CommitRow()) return false;
   if (!closed_) {
     closed_ = true;
     grdDataGrid->SetRecordSource(nullptr);
     source_.reset();
     if (!FolderBeforeViewer.isEmpty() && QFileInfo(FolderBeforeViewer).isDir()) QDir::setCurrent(FolderBeforeViewer);
   }
-  QDialog::closeEvent(event);
+  return true;
+}
+
+void frmDatabase::closeEvent(QCloseEvent *event) {
+  closing_.closeEvent(event, [&] { QDialog::closeEvent(event); });
+}
+
+void frmDatabase::done(int result) {
+  closing_.done([&] { QDialog::done(result); });
 }
 
 void frmDatabase::resizeEvent(QResizeEvent *event) {

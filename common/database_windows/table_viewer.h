@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/dialog_closing.h"
 
 class QAction;
 class QFrame;
@@ -122,10 +123,12 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  bool finishClosing();
   void buildMenus();
   void buildFrames();
   void openTable();
@@ -139,6 +142,7 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   bool stopExport_ = false;
   bool exporting_ = false;
   bool closed_ = false;
+  DialogClosing closing_{this, [this] { return finishClosing(); }};
 };
 
 }  // namespace vh

@@ -1,6 +1,8 @@
 #include "common/testing/clipboard_rtf.h"
 #include "common/database_windows/table_viewer.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -245,6 +247,33 @@ TEST_F(ViewerTest, EditedRecordsAreWrittenWhenTheViewerCloses) {
   auto table = dbase::Table::open(sample(), dbase::Table::Mode::ReadOnly);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->value(1, 1), "Sternidae");
+}
+
+// Esc and reject() end the viewer through QDialog::done(), which sends no
+// close event; the edited row and the folder must be seen to all the same.
+TEST_F(ViewerTest, EscAndRejectStillWriteTheEditedRecordAndRestoreTheFolder) {
+  const QList<std::pair<const char *, std::function<void(frmDatabase &)>>> ways = {
+      {"Esc on the window", [](frmDatabase &v) { QTest::keyClick(&v, Qt::Key_Escape); }},
+      {"reject", [](frmDatabase &v) { v.reject(); }},
+  };
+  int n = 0;
+  for (const auto &[name, leave] : ways) {
+    SCOPED_TRACE(name);
+    const QString before = QDir::currentPath();
+    const QString family = QStringLiteral("Family%1").arg(++n);
+    frmDatabase &v = open();
+    v.show();
+    QAbstractItemModel *m = v.grdDataGrid->view()->model();
+    v.grdDataGrid->view()->setCurrentIndex(m->index(1, 1));
+    m->setData(m->index(1, 1), family, Qt::EditRole);
+    leave(v);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(QDir::currentPath(), before);
+    viewer.reset();
+    auto table = dbase::Table::open(sample(), dbase::Table::Mode::ReadOnly);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->value(1, 1), family);
+  }
 }
 
 TEST_F(ViewerTest, KeysAndCommandsOfLaterWindowsSaySo) {

@@ -404,13 +404,12 @@ bool MacroFrame::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void MacroFrame::closeEvent(QCloseEvent *event) {
+bool MacroFrame::finishClosing() {
   // A close while a macro runs stops it; the window goes when the run ends.
   if (running()) {
     cmdStopMacro_Click();
-    event->ignore();
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    return;
+    return false;
   }
   Host &h = Host::current();
   const QString path = roleText("MacroFile");
@@ -422,7 +421,15 @@ void MacroFrame::closeEvent(QCloseEvent *event) {
     saveWindowPlacement(this, QStringLiteral("MacroWindow"));
   else
     h.setValue(QStringLiteral("MacroWindow.Geometry"), geometry());
-  QDialog::closeEvent(event);
+  return true;
+}
+
+void MacroFrame::closeEvent(QCloseEvent *event) {
+  closing_.closeEvent(event, [&] { QDialog::closeEvent(event); });
+}
+
+void MacroFrame::done(int result) {
+  closing_.done([&] { QDialog::done(result); });
 }
 
 }  // namespace vh

@@ -13,6 +13,8 @@
 
 #include <QDialog>
 
+#include "common/platform/widgets/dialog_closing.h"
+
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -76,9 +78,11 @@ class MacroFrame : public QDialog {
   void setRanOnce() { ranOnce_ = true; }
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void showEvent(QShowEvent *event) override;
 
  private:
+  bool finishClosing();
   bool macroKey(QKeyEvent *key, bool inLog);
   void applyMacroFont();
   void showClock();
@@ -87,6 +91,7 @@ class MacroFrame : public QDialog {
   QTimer *clock_;
   bool ranOnce_ = false;
   bool placed_ = false;
+  DialogClosing closing_{this, [this] { return finishClosing(); }};
 };
 
 }  // namespace vh

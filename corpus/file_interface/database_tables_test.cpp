@@ -180,6 +180,43 @@ TEST_F(DatabaseTablesTest, TableWindowFromF4IndexCardAndFilter) {
   EXPECT_TRUE(messages().contains("Records matching the filter :\t3\t")) << messages().join("|").toStdString();
 }
 
+// Esc in the table window goes both through the window keys' close and
+// through QDialog's reject(), which sends no close event: a row that cannot
+// be written keeps the window open on either, told once per key, and a row
+// that can is written and the window's place kept.
+TEST_F(DatabaseTablesTest, EscKeepsARefusedRowOpenAndWritesAnAcceptedOne) {
+  loadTables();
+  window.settings.set(line::NoOwnFileInterface, 1);
+  window.settings.set(dbline::Width, 0);
+  dialogAnswer = {path("Tables/a.dbf")};
+  bool stayed = false, gone = false;
+  qsizetype told = -1;
+  onTable = [&](frmDataBase &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QAbstractItemModel *m = w.grdDataGrid->view()->model();
+    w.grdDataGrid->view()->setCurrentIndex(m->index(0, 2));
+    m->setData(m->index(0, 2), "old", Qt::EditRole);
+    prompts().clear();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    stayed = w.isVisible();
+    told = prompts().messages.size();
+    QApplication::processEvents();
+    m->setData(m->index(0, 2), "77", Qt::EditRole);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    gone = !w.isVisible();
+  };
+  QTest::keyClick(&window, Qt::Key_F4);
+  ASSERT_EQ(shownTables, QStringList{path("Tables/a.dbf")});
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(told, 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(gone);
+  EXPECT_GT(window.settings.number(dbline::Width), 0);
+  auto table = dbase::Table::open(path("Tables/a.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->value(0, 2).trimmed(), "77");
+}
+
 TEST_F(DatabaseTablesTest, ATableNodeOpensTheTableWindow) {
   loadTables();
   window.clickNode(4);

@@ -385,11 +385,8 @@ void frmDataBase::openTable(int foundRecord, int foundField) {
   if (back > 0) grdDataGrid->setBackColor(back);
 }
 
-void frmDataBase::closeEvent(QCloseEvent *event) {
-  if (source_ && !grdDataGrid->CommitRow()) {
-    event->ignore();
-    return;
-  }
+bool frmDataBase::finishClosing() {
+  if (source_ && !grdDataGrid->CommitRow()) return false;
   if (!closed_) {
     closed_ = true;
     const TwipsRect place = placementOf(this);
@@ -401,7 +398,15 @@ void frmDataBase::closeEvent(QCloseEvent *event) {
     source_.reset();
     if (QFileInfo(folderBefore_).isDir()) QDir::setCurrent(folderBefore_);
   }
-  QDialog::closeEvent(event);
+  return true;
+}
+
+void frmDataBase::closeEvent(QCloseEvent *event) {
+  closing_.closeEvent(event, [&] { QDialog::closeEvent(event); });
+}
+
+void frmDataBase::done(int result) {
+  closing_.done([&] { QDialog::done(result); });
 }
 
 void frmDataBase::resizeEvent(QResizeEvent *event) {

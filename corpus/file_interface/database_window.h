@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/dialog_closing.h"
 #include "corpus/file_interface/table_runs.h"
 
 class QAction;
@@ -127,6 +128,7 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -145,6 +147,8 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
   std::unique_ptr<TableSource> source_;
   QString folderBefore_;
   bool closed_ = false;
+  bool finishClosing();
+  DialogClosing closing_{this, [this] { return finishClosing(); }};
 };
 
 }  // namespace vh::corpus

@@ -145,5 +145,25 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   QApplication::processEvents();
 }
 
+TEST_F(MacroWindowTest, EscOnTheWindowStillSavesTheMacroAndKeepsThePlace) {
+  start();
+  openEach({writeFile("texts/e.txt", "abc")});
+  const QString file = writeFile("esc.mcf", "");
+  frame->GLOBAL.settings.set(line::AutoSaveMacro, 1);
+  frame->GLOBAL.settings.set(line::MacroFile, file);
+  frmMacroFunction *w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  w->txtMacro->setPlainText(QStringLiteral("{Type}\nkept"));
+  w->resize(690, 470);
+  QTest::keyClick(w, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(readFile("esc.mcf").contains("kept"));
+  w = openMacroWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->size(), QSize(690, 470));
+  w->close();
+  QApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

@@ -5,12 +5,16 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
@@ -177,6 +181,40 @@ TEST_F(TagscopeWindow, ExportShowsTheTreeAsIndentedTextInTheTextWindow) {
   // The side panel's row 3 and the tree's pop-up run the same export.
   Q_EMIT w().iGrid1->DblClick(3, 1);
   EXPECT_EQ(textWindows, 2);
+}
+
+// Esc ends the text window through QDialog::done(), which sends no close
+// event: a changed text is still asked about, "No" keeps the window, and
+// the place is kept once it goes.
+TEST_F(TagscopeWindow, EscOnTheTextWindowAsksAboutAChangedTextAndKeepsThePlace) {
+  w().startUp({});
+  openCatalog();
+  bool keptOnNo = false, goneOnYes = false;
+  QStringList asked;
+  QSize size;
+  frmShowText::setRunner([&](frmShowText &t) {
+    t.show();
+    t.resize(610, 430);
+    size = t.size();
+    t.TextControl1->editor()->insertPlainText(QStringLiteral("typed "));
+    ASSERT_TRUE(t.TextControl1->dataChanged());
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(&t, Qt::Key_Escape);
+    keptOnNo = t.isVisible();
+    QApplication::processEvents();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(&t, Qt::Key_Escape);
+    goneOnYes = !t.isVisible();
+    for (const auto &m : prompts().messages) asked << m.text;
+  });
+  Host::current().setSetting(QStringLiteral("TextWindow.Width"), 0);
+  trigger("mnuTreeToClp");
+  const QString question = QStringLiteral("The text in this window has changed and cannot be saved here.\r\n\r\nClose it anyway?");
+  EXPECT_EQ(asked, QStringList({question, question}));
+  EXPECT_TRUE(keptOnNo);
+  EXPECT_TRUE(goneOnYes);
+  EXPECT_EQ(Host::current().setting(QStringLiteral("TextWindow.Width")).toInt(), pixelsToTwips(size.width()));
 }
 
 TEST_F(TagscopeWindow, SidePanelRowsRunTheirCommandsAndKeepTheCurrentRow) {

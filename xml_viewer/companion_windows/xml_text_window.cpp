@@ -96,22 +96,23 @@ void frmShowText::storePlace() {
   h.setSetting(QStringLiteral("TextWindow.Width"), place.width);
 }
 
-void frmShowText::closeEvent(QCloseEvent *event) {
+bool frmShowText::mayClose() {
   // Saving belongs to the window's later commands; until then a changed
   // text is not dropped without a word.
   if (!closeUnasked_ && TextControl1->dataChanged() &&
       msgBox(QStringLiteral("The text in this window has changed and cannot be saved here.\r\n\r\nClose it anyway?"),
-             mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
-    event->ignore();
-    return;
-  }
+             mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes)
+    return false;
   storePlace();
-  QDialog::closeEvent(event);
+  return true;
+}
+
+void frmShowText::closeEvent(QCloseEvent *event) {
+  closing_.closeEvent(event, [&] { QDialog::closeEvent(event); });
 }
 
 void frmShowText::done(int result) {
-  storePlace();
-  QDialog::done(result);
+  closing_.done([&] { QDialog::done(result); });
 }
 
 }  // namespace vh::xml

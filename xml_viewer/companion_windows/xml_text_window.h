@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/dialog_closing.h"
 
 class QMenuBar;
 
@@ -38,9 +39,11 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
 
  private:
   void storePlace();
+  bool mayClose();
   bool loaded_ = false;
   bool closeUnasked_ = false;
   bool placeStored_ = false;
+  DialogClosing closing_{this, [this] { return mayClose(); }};
 };
 
 }  // namespace vh::xml
