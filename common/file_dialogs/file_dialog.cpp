@@ -509,7 +509,8 @@ void frmMyGetFile::loadRequest() {
     restoreWindowPlacement(this, QStringLiteral("FileDialog"), h.mainWindow());
   }
   if (mode_ != fdmode::SavePdf && !(form && !form->typeFilters))
-    txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
+    txtSearchSpec->setCurrentText(
+        applyTypeFilters(txtSearchSpec->currentText(), tickedFilters(), form ? form->htmlFilterGroup : QString()));
   splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
   if (splitterLeft_ <= 0) splitterLeft_ = std::max(kLeastDefaultSplitterLeft, width() / 4);
   Form_Resize();
@@ -724,7 +725,9 @@ void frmMyGetFile::typeFilterClicked() {
 
 void frmMyGetFile::ApplyTypeFilters() {
   if (listing_) return;
-  txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
+  const FileDialogForm *form = fileDialogForm();
+  txtSearchSpec->setCurrentText(
+      applyTypeFilters(txtSearchSpec->currentText(), tickedFilters(), form ? form->htmlFilterGroup : QString()));
   lastListedPath_.clear();
   ListFiles();
 }

@@ -76,6 +76,8 @@ struct FileDialogForm {
   // A program's own keys of the file list and the folder tree, asked
   // before the dialog's: true when the key was taken.
   std::function<bool(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key)> keyPress;
+  // The masks "HTML files" stands for; empty: the suite's.
+  QString htmlFilterGroup;
   // Whether "&Cancel" may end this opening; unset: always.
   std::function<bool()> cancelAllowed;
 };

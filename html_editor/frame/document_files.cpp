@@ -242,6 +242,7 @@ bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
   w->setCaption(nativePath(path));
   DocumentSlots[slot].IgnoreNextChange = -1;
   w->rtfText->setText(decoded.text);
+  w->rtfText->setSelStart(0);
   w->encoding = decoded.encoding;
   w->loadedFrom = nativePath(path);
   w->rtfText->setDataChanged(false);

@@ -207,10 +207,13 @@ QByteArray colourHtmlAsRtf(const QString &text, const QString &fontName, int fon
   // A plain text has no colours: its empty colour table goes, so that the
   // one put in below is the only one.
   rtf.replace("{\\colortbl;}\r\n", "");
+  // The rich text ends at its closing brace: no empty paragraph, no line end.
   const QByteArray emptyEnd = "\r\n\\par }\r\n";
   if (rtf.endsWith(emptyEnd)) {
     rtf.chop(emptyEnd.size());
     rtf += '}';
+  } else if (rtf.endsWith("}\r\n")) {
+    rtf.chop(2);
   }
   if (!colouring) return rtf;
 

@@ -316,6 +316,7 @@ void installPagewrightPicker(Pagewright &g) {
   };
   form.typeColumn = true;
   form.typeFilters = true;
+  form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
   form.focusListAtStart = true;
   form.nameShare = 27.0 / 48;
   form.sizeShare = 1.0 / 10;
