@@ -176,8 +176,9 @@ QTextCharFormat formatOfColour(int colour, bool grey) {
 void insertColouredRuns(QTextCursor &cursor, const ColouredText &coloured, bool grey) {
   const QTextCharFormat formats[] = {formatOfColour(0, grey), formatOfColour(1, grey), formatOfColour(2, grey),
                                      formatOfColour(3, grey)};
+  // The runs are views into the text: no copy of each.
   for (const ColourRun &run : coloured.runs)
-    cursor.insertText(coloured.text.mid(run.start, run.length), formats[run.colour & 3]);
+    cursor.insertText(QString::fromRawData(coloured.text.constData() + run.start, run.length), formats[run.colour & 3]);
 }
 
 QString rawText(const QTextDocument &document) { return document.toRawText(); }

@@ -27,6 +27,15 @@ bool sameButCapitals(const QString &a, const QString &b) {
   return true;
 }
 
+// Rich text carries every character but the controls (tab and line ends aside).
+QString withoutNul(QString text) {
+  QString kept;
+  kept.reserve(text.size());
+  for (const QChar c : text)
+    if (c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) kept += c;
+  return kept;
+}
+
 bool runsCover(const vh::pagewright::ColouredText &c) {
   int at = 0;
   for (const vh::pagewright::ColourRun &r : c.runs) {
@@ -64,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // Coloured, the document still writes and reads back as the same text.
     QTextDocument again;
     if (!vh::rtf::read(vh::rtf::write(doc), &again).ok) abort();
-    if (vh::documentPlainText(again) != vh::documentPlainText(doc)) abort();
+    if (vh::documentPlainText(again) != withoutNul(vh::documentPlainText(doc))) abort();
   }
   if (!runsCover(colourHtmlPiece(raw))) abort();
 
@@ -73,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray rtf = colourHtmlAsRtf(plain, QStringLiteral("Courier New"), 9, colouring);
     QTextDocument back;
     if (!vh::rtf::read(rtf, &back).ok) abort();
-    if (vh::documentPlainText(back) != plain) abort();
+    if (vh::documentPlainText(back) != withoutNul(plain)) abort();
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 // The colours and capitals of HTML source, for a whole document and for a
 // piece's rich text.
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -143,6 +144,52 @@ TEST(HtmlColourPiece, APieceKeepsItsLettersAndFollowsThePieceRules) {
   EXPECT_EQ(piece.text, QStringLiteral("<!-- a \"b\" -->"));
   // In a piece every "<" opens a tag: the closing quote returns to red.
   EXPECT_EQ(colourMask(piece), QStringLiteral("11111112221111"));
+}
+
+}  // namespace
+}  // namespace vh::pagewright
+
+namespace vh::pagewright {
+namespace {
+
+TEST(HtmlColourPass, ControlCharactersStayInTheSourceBox) {
+  // The source box keeps them; rich text has no room for them.
+  const QString text = QStringLiteral("<a\x1c>\x01\tb");
+  QTextDocument doc;
+  applyColouredText(doc, colourHtmlSource(text, true), false);
+  EXPECT_EQ(rawText(doc), QStringLiteral("<A\x1c>\x01\tb"));
+  QTextDocument piece;
+  ASSERT_TRUE(rtf::read(colourHtmlAsRtf(text, QStringLiteral("Arial"), 9, true), &piece).ok);
+  EXPECT_EQ(documentPlainText(piece), QStringLiteral("<a>\tb"));
+}
+
+TEST(HtmlColourPass, BinaryBytesKeepTheirText) {
+  const QByteArray bytes("<script>i\0" "0*a < b) x;</script><\xff\xff\xff\xff" "as\xbd\x91\x8d\x8bsio>\"q\"", 47);
+  QTextDocument source;
+  setDocumentPlainText(&source, decodePlainText(bytes).text);
+  const QString raw = rawText(source);
+  const ColouredText coloured = colourHtmlSource(raw, true);
+  // Only the script's end tag is a tag with names.
+  QString expected = raw;
+  expected.replace(QStringLiteral("</script>"), QStringLiteral("</SCRIPT>"));
+  EXPECT_EQ(coloured.text, expected);
+  QTextDocument doc;
+  applyColouredText(doc, coloured, true);
+  EXPECT_EQ(rawText(doc), coloured.text);
+  // Rich text carries every character but the controls.
+  const auto withoutNul = [](QString text) {
+    text.remove(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]")));
+    return text;
+  };
+  QTextDocument again;
+  ASSERT_TRUE(rtf::read(rtf::write(doc), &again).ok);
+  EXPECT_EQ(documentPlainText(again), withoutNul(documentPlainText(doc)));
+  const QString plain = documentPlainText(source);
+  for (const bool colouring : {false, true}) {
+    QTextDocument back;
+    ASSERT_TRUE(rtf::read(colourHtmlAsRtf(plain, QStringLiteral("Courier New"), 9, colouring), &back).ok);
+    EXPECT_EQ(documentPlainText(back), withoutNul(plain)) << colouring;
+  }
 }
 
 }  // namespace
