@@ -82,6 +82,26 @@ enum class TagPart { Name, AfterEquals, Unquoted, Single };
 
 }  // namespace
 
+QString richTextCharacters(const QString &text) {
+  QString kept;
+  kept.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    const ushort u = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      const char32_t code = QChar::surrogateToUcs4(c, text.at(i + 1));
+      if ((code & 0xFFFE) != 0xFFFE) kept.append(text.mid(i, 2));
+      ++i;
+      continue;
+    }
+    if (c.isSurrogate()) continue;
+    if (u < 0x20 && u != '\t' && u != '\r' && u != '\n') continue;
+    if (u == 0xFFFE || u == 0xFFFF || (u >= 0xFDD0 && u <= 0xFDEF)) continue;
+    kept += c;
+  }
+  return kept;
+}
+
 bool capitalisesTags(const QString &fileName) {
   return fileName.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
          fileName.endsWith(QLatin1String(".html"), Qt::CaseInsensitive);

@@ -76,6 +76,10 @@ void applyColouredText(QTextDocument &document, const ColouredText &coloured, bo
 // by U+2029, every other character as it stands.
 QString rawText(const QTextDocument &document);
 
+// The characters of a text that rich text can hold: not the controls
+// (tab and line ends aside), the noncharacters or a lone surrogate.
+QString richTextCharacters(const QString &text);
+
 // Whether a document of this name gets the capitals: only HTML pages
 // (".htm", ".html"); XHTML, XML, scripts and style sheets are case-
 // sensitive.

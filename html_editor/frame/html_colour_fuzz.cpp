@@ -27,14 +27,7 @@ bool sameButCapitals(const QString &a, const QString &b) {
   return true;
 }
 
-// Rich text carries every character but the controls (tab and line ends aside).
-QString withoutNul(QString text) {
-  QString kept;
-  kept.reserve(text.size());
-  for (const QChar c : text)
-    if (c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) kept += c;
-  return kept;
-}
+QString withoutNul(const QString &text) { return vh::pagewright::richTextCharacters(text); }
 
 bool runsCover(const vh::pagewright::ColouredText &c) {
   int at = 0;

@@ -1,7 +1,6 @@
 // The colours and capitals of HTML source, for a whole document and for a
 // piece's rich text.
 
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -164,7 +163,9 @@ TEST(HtmlColourPass, ControlCharactersStayInTheSourceBox) {
 }
 
 TEST(HtmlColourPass, BinaryBytesKeepTheirText) {
-  const QByteArray bytes("<script>i\0" "0*a < b) x;</script><\xff\xff\xff\xff" "as\xbd\x91\x8d\x8bsio>\"q\"", 47);
+  for (const QByteArray &bytes :
+       {QByteArray("<script>i\0" "0*a < b) x;</script><\xff\xff\xff\xff" "as\xbd\x91\x8d\x8bsio>\"q\"", 47),
+        QByteArray::fromBase64("/v88NCk7cnNzczs7PC9zY2lwdD5pKCEg//////////////////////9hKGY=")}) {
   QTextDocument source;
   setDocumentPlainText(&source, decodePlainText(bytes).text);
   const QString raw = rawText(source);
@@ -173,14 +174,11 @@ TEST(HtmlColourPass, BinaryBytesKeepTheirText) {
   QString expected = raw;
   expected.replace(QStringLiteral("</script>"), QStringLiteral("</SCRIPT>"));
   EXPECT_EQ(coloured.text, expected);
+
   QTextDocument doc;
   applyColouredText(doc, coloured, true);
   EXPECT_EQ(rawText(doc), coloured.text);
-  // Rich text carries every character but the controls.
-  const auto withoutNul = [](QString text) {
-    text.remove(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]")));
-    return text;
-  };
+  const auto withoutNul = [](const QString &text) { return richTextCharacters(text); };
   QTextDocument again;
   ASSERT_TRUE(rtf::read(rtf::write(doc), &again).ok);
   EXPECT_EQ(documentPlainText(again), withoutNul(documentPlainText(doc)));
@@ -189,6 +187,7 @@ TEST(HtmlColourPass, BinaryBytesKeepTheirText) {
     QTextDocument back;
     ASSERT_TRUE(rtf::read(colourHtmlAsRtf(plain, QStringLiteral("Courier New"), 9, colouring), &back).ok);
     EXPECT_EQ(documentPlainText(back), withoutNul(plain)) << colouring;
+  }
   }
 }
 
