@@ -89,8 +89,7 @@ QString richTextCharacters(const QString &text) {
     const QChar c = text.at(i);
     const ushort u = c.unicode();
     if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-      const char32_t code = QChar::surrogateToUcs4(c, text.at(i + 1));
-      if ((code & 0xFFFE) != 0xFFFE) kept.append(text.mid(i, 2));
+      kept.append(text.mid(i, 2));
       ++i;
       continue;
     }
