@@ -552,6 +552,8 @@ TEST(PagewrightPickerTexts, CaptionsOfTheKinds) {
             QStringLiteral("Retrieve an email/homepage/template list  ( 0 files matching *.LST  |  Total size: "));
   EXPECT_EQ(pickerCaption(8, 0, 2, 5), QStringLiteral("Directory lister  ( 2 files matching *.*  |  Total size: 5"));
   EXPECT_EQ(toggledHtmlPattern(QStringLiteral("*.rtf")), QStringLiteral("*.rtf"));
+  EXPECT_EQ(pickerDateFormat(true, true), QStringLiteral("dd.mm.yyyy  hh:mm"));
+  EXPECT_EQ(pickerDateFormat(false, false), QStringLiteral("mm/dd/yyyy  hh:mm AM/PM"));
   EXPECT_EQ(toggledHtmlPattern(QStringLiteral("*.HTM;*.HTML;*.XHTML")), QStringLiteral("*.*"));
 }
 

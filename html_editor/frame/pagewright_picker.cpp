@@ -251,6 +251,12 @@ QString pickerCaption(int kind, int saveMode, int fileCount, double totalBytes) 
          formatNumber(totalBytes, QStringLiteral("###,###,###"));
 }
 
+QString pickerDateFormat(bool dayFirst, bool twentyFourHour) {
+  QString format = dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm");
+  if (!twentyFourHour) format += QStringLiteral(" AM/PM");
+  return format;
+}
+
 QString toggledHtmlPattern(const QString &pattern) {
   if (pattern == QLatin1String("*.*")) return QString::fromLatin1(kHtmlOnlyPattern);
   if (pattern.toLower() == QLatin1String(kHtmlOnlyPattern)) return QStringLiteral("*.*");
@@ -325,9 +331,10 @@ void installPagewrightPicker(Pagewright &g) {
   form.keyPress = pickerKey;
   form.prepare = [](frmMyGetFile &dialog) {
     Pagewright *p = program();
-    const bool folderKind = p && p->FileDialogKind == 11;
-    dialog.cmdRetrieve->setEnabled(!(p && p->FileDialogKind == 8));
-    Q_UNUSED(folderKind);
+    if (!p) return;
+    dialog.cmdRetrieve->setEnabled(p->FileDialogKind != 8);
+    dialog.listModel->setDateFormat(pickerDateFormat(p->settings.number(line::FileDateFormat) == 1,
+                                                     p->settings.number(line::FileTimeFormat) == 1));
   };
   const auto goStandard = [](QStandardPaths::StandardLocation where) {
     return [where](frmMyGetFile &dialog) { goToFolder(dialog, standardFolder(where)); };

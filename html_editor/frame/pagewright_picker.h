@@ -19,6 +19,8 @@ QStringList pickerPatterns();
 // The caption after a listing of `fileCount` files for a kind (save mode
 // for kind 0); each listing sets it anew.
 QString pickerCaption(int kind, int saveMode, int fileCount, double totalBytes);
+// The list's dates: day or month first, 24-hour or AM/PM clock.
+QString pickerDateFormat(bool dayFirst, bool twentyFourHour);
 // F3: "*.*" and the HTML pattern change places; any other stays.
 QString toggledHtmlPattern(const QString &pattern);
 
