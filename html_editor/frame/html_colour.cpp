@@ -95,7 +95,8 @@ QString richTextCharacters(const QString &text) {
     }
     if (c.isSurrogate()) continue;
     if (u < 0x20 && u != '\t' && u != '\r' && u != '\n') continue;
-    if (u == 0xFFFE || u == 0xFFFF || (u >= 0xFDD0 && u <= 0xFDEF)) continue;
+    // The object mark stands for a picture, which this text has none of.
+    if (u == 0xFFFC || u == 0xFFFE || u == 0xFFFF || (u >= 0xFDD0 && u <= 0xFDEF)) continue;
     kept += c;
   }
   return kept;

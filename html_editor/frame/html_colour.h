@@ -77,7 +77,8 @@ void applyColouredText(QTextDocument &document, const ColouredText &coloured, bo
 QString rawText(const QTextDocument &document);
 
 // The characters of a text that rich text can hold: not the controls
-// (tab and line ends aside), the noncharacters or a lone surrogate.
+// (tab and line ends aside), the object mark, the noncharacters or a lone
+// surrogate.
 QString richTextCharacters(const QString &text);
 
 // Whether a document of this name gets the capitals: only HTML pages

@@ -166,7 +166,8 @@ TEST(HtmlColourPass, BinaryBytesKeepTheirText) {
   for (const QByteArray &bytes :
        {QByteArray("<script>i\0" "0*a < b) x;</script><\xff\xff\xff\xff" "as\xbd\x91\x8d\x8bsio>\"q\"", 47),
         QByteArray::fromBase64("/v88NCk7cnNzczs7PC9zY2lwdD5pKCEg//////////////////////9hKGY="),
-        QByteArray::fromBase64("//4AAP7/CgAAAAAAAAD/tf8Bc2NyaXB0c3J0YSA8LmEgdHNznNZpZnNzAXM=")}) {
+        QByteArray::fromBase64("//4AAP7/CgAAAAAAAAD/tf8Bc2NyaXB0c3J0YSA8LmEgdHNznNZpZnNzAXM="),
+        QByteArray::fromBase64("/v/8/PwKpqampqb+//z8/Ar8/P8pDgAAAAAAAAAA/wAAePz8/yn/Yv///yBiAAD/AAB4")}) {
   QTextDocument source;
   setDocumentPlainText(&source, decodePlainText(bytes).text);
   const QString raw = rawText(source);
