@@ -76,6 +76,22 @@ bool scriptWordAt(const QString &text, qsizetype at) {
   return true;
 }
 
+// Gathers the runs as the colour switches come.
+struct RunBuilder {
+  QList<ColourRun> &runs;
+  int colour = hc::Plain;
+  qsizetype start = 0;
+  void switchTo(int next, qsizetype at) {
+    if (next == colour) return;
+    if (at > start) runs.append({int(start), int(at - start), colour});
+    start = at;
+    colour = next;
+  }
+  void finish(qsizetype end) {
+    if (end > start) runs.append({int(start), int(end - start), colour});
+  }
+};
+
 // Where a tag's letters stand: its names, after "=", an unquoted value, a
 // value in single quotes.
 enum class TagPart { Name, AfterEquals, Unquoted, Single };
@@ -118,14 +134,7 @@ ColouredText colourHtmlSource(const QString &input, bool capitals) {
   bool inScript = false;
   bool namesTag = false;
   TagPart part = TagPart::Name;
-  int colour = hc::Plain;
-  qsizetype runStart = 0;
-  const auto switchTo = [&](int next, qsizetype at) {
-    if (next == colour) return;
-    if (at > runStart) out.runs.append({int(runStart), int(at - runStart), colour});
-    runStart = at;
-    colour = next;
-  };
+  RunBuilder runs{out.runs};
   for (qsizetype i = 0; i < n; ++i) {
     const ushort c = src[i];
     const ushort next = i + 1 < n ? src[i + 1] : 0;
@@ -138,7 +147,7 @@ ColouredText colourHtmlSource(const QString &input, bool capitals) {
       part = TagPart::Name;
     }
     const int pre = state.before(c, next);
-    if (pre >= 0) switchTo(pre, i);
+    if (pre >= 0) runs.switchTo(pre, i);
     if (dst && namesTag && state.inTag() && !state.inValue() && !inScript) {
       if (part == TagPart::Single) {
         if (c == '\'') part = TagPart::Name;
@@ -154,9 +163,9 @@ ColouredText colourHtmlSource(const QString &input, bool capitals) {
       }
     }
     const int post = state.after(c);
-    if (post >= 0) switchTo(post, i + 1);
+    if (post >= 0) runs.switchTo(post, i + 1);
   }
-  if (n > runStart) out.runs.append({int(runStart), int(n - runStart), colour});
+  runs.finish(n);
   return out;
 }
 
@@ -164,23 +173,16 @@ ColouredText colourHtmlPiece(const QString &input) {
   ColouredText out;
   out.text = input;
   HtmlColourState state(false);
-  int colour = hc::Plain;
-  qsizetype runStart = 0;
   const qsizetype n = input.size();
-  const auto switchTo = [&](int next, qsizetype at) {
-    if (next == colour) return;
-    if (at > runStart) out.runs.append({int(runStart), int(at - runStart), colour});
-    runStart = at;
-    colour = next;
-  };
+  RunBuilder runs{out.runs};
   for (qsizetype i = 0; i < n; ++i) {
     const ushort c = input.at(i).unicode();
     const int pre = state.before(c, i + 1 < n ? input.at(i + 1).unicode() : 0);
-    if (pre >= 0) switchTo(pre, i);
+    if (pre >= 0) runs.switchTo(pre, i);
     const int post = state.after(c);
-    if (post >= 0) switchTo(post, i + 1);
+    if (post >= 0) runs.switchTo(post, i + 1);
   }
-  if (n > runStart) out.runs.append({int(runStart), int(n - runStart), colour});
+  runs.finish(n);
   return out;
 }
 
