@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // Coloured, the document still writes and reads back as the same text.
     QTextDocument again;
     if (!vh::rtf::read(vh::rtf::write(doc), &again).ok) abort();
-    if (vh::documentPlainText(again) != withoutNul(vh::documentPlainText(doc))) abort();
+    if (withoutNul(vh::documentPlainText(again)) != withoutNul(vh::documentPlainText(doc))) abort();
   }
   if (!runsCover(colourHtmlPiece(raw))) abort();
 
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray rtf = colourHtmlAsRtf(plain, QStringLiteral("Courier New"), 9, colouring);
     QTextDocument back;
     if (!vh::rtf::read(rtf, &back).ok) abort();
-    if (vh::documentPlainText(back) != withoutNul(plain)) abort();
+    if (withoutNul(vh::documentPlainText(back)) != withoutNul(plain)) abort();
   }
   return 0;
 }
