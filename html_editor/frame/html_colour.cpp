@@ -214,7 +214,19 @@ void applyColouredText(QTextDocument &document, const ColouredText &coloured, bo
   cursor.select(QTextCursor::Document);
   cursor.removeSelectedText();
   cursor.setBlockCharFormat(QTextCharFormat());
-  insertColouredRuns(cursor, coloured, grey);
+  cursor.setCharFormat(QTextCharFormat());
+  // The text goes in whole, in the automatic colour; then only the
+  // coloured stretches get their format, which is quicker than putting the
+  // text in run by run.
+  cursor.insertText(coloured.text);
+  const QTextCharFormat formats[] = {formatOfColour(0, grey), formatOfColour(1, grey), formatOfColour(2, grey),
+                                     formatOfColour(3, grey)};
+  for (const ColourRun &run : coloured.runs) {
+    if (run.colour == hc::Plain) continue;
+    cursor.setPosition(run.start);
+    cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(formats[run.colour & 3]);
+  }
   cursor.endEditBlock();
   document.setUndoRedoEnabled(undo);
 }
