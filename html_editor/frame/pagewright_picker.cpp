@@ -217,7 +217,7 @@ void takeAnswer(Pagewright &g, int mode) {
       g.settings.setValue(line::DefaultDirectory, QDir::toNativeSeparators(QFileInfo(h.ChosenFile).absolutePath()));
   }
   g.LastFilePattern = h.value(QStringLiteral("LastLoadPattern")).toString();
-  if (g.FileDialogKind == 0) g.KeptFilePattern = h.setting(QStringLiteral("FileDialogLastPattern")).toString();
+  if (g.FileDialogKind == 0) g.KeptFilePattern = g.LastFilePattern;
 }
 
 }  // namespace
