@@ -54,11 +54,15 @@ QString typeFilterGroup(TypeFilter filter) {
   return QString();
 }
 
-QString applyTypeFilters(const QString &pattern, int ticked) {
+QString applyTypeFilters(const QString &pattern, int ticked, const QString &htmlGroup) {
   QString p = pattern.trimmed();
   if (p == QLatin1String("*.*")) p.clear();
-  for (const FilterGroup &g : filterGroups()) {
-    const QString group = QString::fromLatin1(g.group);
+  for (FilterGroup g : filterGroups()) {
+    QString group = QString::fromLatin1(g.group);
+    if (g.filter == FilterHtml && !htmlGroup.isEmpty()) {
+      group = htmlGroup;
+      g.singles = htmlGroup.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
     const qsizetype at = p.indexOf(group, 0, Qt::CaseInsensitive);
     if (at >= 0) p.remove(at, group.size());
     if (!(ticked & g.filter)) continue;

@@ -21,8 +21,9 @@ inline constexpr int kYieldingListSize = 1001;
 // --- Type filters ---
 enum TypeFilter { FilterHtml = 1, FilterPdf = 2, FilterText = 4, FilterOffice = 8, FilterImage = 16 };
 QString typeFilterGroup(TypeFilter filter);
-// Rebuilds the pattern from the ticked filters (a sum of TypeFilter).
-QString applyTypeFilters(const QString &pattern, int ticked);
+// Rebuilds the pattern from the ticked filters (a sum of TypeFilter).  A
+// program whose "HTML files" stand for more types names its own group.
+QString applyTypeFilters(const QString &pattern, int ticked, const QString &htmlGroup = QString());
 
 // --- Row texts ---
 // "dd.mm.yy  hh:mm", "mm/dd/yy  hh:mm AM/PM", ...

@@ -110,6 +110,7 @@ constexpr int kMarginLabelLeft = 3150, kMarginLabelWidth = 45;
 constexpr int kNameBoxLeft = 3240, kNoLoadWidth = 1200;
 constexpr int kLineHeight = 360;
 constexpr int kDefaultPaneFactor = 8;
+constexpr int kCommandBarWidth = 2000;
 
 // Buttons take the colour as their face, other controls as their
 // background; keeping the two roles apart stops a coloured bar from
@@ -189,6 +190,14 @@ void frmMyGetFile::buildWindow() {
   item(misc, "mnuButtonColour", "&Button colour", {}, &frmMyGetFile::ButtonColour);
   item(misc, "MenuMisc_FontSize", "Font name and si&ze", {}, &frmMyGetFile::FontNameAndSize);
   for (const FileDialogProgramCommand &c : programCommands()) {
+    if (c.menu.isEmpty()) {
+      QAction *a = new QAction(c.caption, this);
+      a->setObjectName(c.name);
+      a->setShortcut(QKeySequence(c.keys));
+      addAction(a);
+      connect(a, &QAction::triggered, this, [this, run = c.run] { run(*this); });
+      continue;
+    }
     QMenu *menu = nullptr;
     for (QAction *top : menuBar->actions())
       if (top->menu() && top->text() == c.menu) menu = top->menu();
@@ -327,6 +336,9 @@ void frmMyGetFile::buildWindow() {
   iGridListBar = objectNamed(new QListWidget(this), "iGridListBar");
   lblListBar->hide();
   iGridListBar->hide();
+  iGridListBar->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
 
   dirTree = new FolderTree(this);
   dirTree->setObjectName(QStringLiteral("dirTree"));
@@ -432,6 +444,15 @@ void frmMyGetFile::loadRequest() {
     txtSearchSpec->addItems(standardPatterns());
     txtSearchSpec->setCurrentText(h.FileDialogPattern.isEmpty() ? QStringLiteral("*.*") : h.FileDialogPattern);
   }
+  if (form && form->startPattern) txtSearchSpec->setCurrentText(form->startPattern(mode_));
+  if (form && !form->commandBar.isEmpty()) {
+    iGridListBar->clear();
+    for (const FileDialogBarRow &row : form->commandBar) iGridListBar->addItem(row.text);
+    iGridListBar->setCurrentRow(0);
+    lblListBar->show();
+    iGridListBar->show();
+    iGridListBar->setGeometry(0, 0, twipsToPixels(kCommandBarWidth), 10);
+  }
   if (mode_ == fdmode::CustomPattern || (form && form->keepsPattern && mode_ == fdmode::Ordinary && saveMode_ == fdsave::Load)) {
     const QString custom = setting("CustomPatternText").toString();
     if (!custom.isEmpty() && txtSearchSpec->findText(custom) < 0) {
@@ -453,6 +474,7 @@ void frmMyGetFile::loadRequest() {
   mnuLoad->setText(caption);
   mnuLoad->setVisible(!acceptHidden(mode_));
   mnuLoad->setEnabled(acceptEnabled(mode_));
+  if (form && form->cancelAllowed && !form->cancelAllowed()) cmdNoLoad->setEnabled(false);
   if (saveMode_ == fdsave::Save) {
     setBackground(cmdRetrieve, kAcceptButtonColour);
     setTabOrder(txtFileName, ListView1);
@@ -487,7 +509,8 @@ void frmMyGetFile::loadRequest() {
     restoreWindowPlacement(this, QStringLiteral("FileDialog"), h.mainWindow());
   }
   if (mode_ != fdmode::SavePdf && !(form && !form->typeFilters))
-    txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
+    txtSearchSpec->setCurrentText(
+        applyTypeFilters(txtSearchSpec->currentText(), tickedFilters(), form ? form->htmlFilterGroup : QString()));
   splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
   if (splitterLeft_ <= 0) splitterLeft_ = std::max(kLeastDefaultSplitterLeft, width() / 4);
   Form_Resize();
@@ -605,6 +628,8 @@ void frmMyGetFile::setBusy(bool busy) {
                                                     chkShowOfficeFiles, chkShowImageFiles, cmdTemplate, cmdShowAllFiles,
                                                     txtFileName, cmdFileNames, cmdNoLoad})
     w->setEnabled(!busy);
+  if (const FileDialogForm *form = fileDialogForm(); form && form->cancelAllowed && !form->cancelAllowed())
+    cmdNoLoad->setEnabled(false);
   cmdRetrieve->setEnabled(!busy && (acceptEnabled(mode_) || listerCloses()));
   if (!busy && focusBeforeBusy_ && focusBeforeBusy_->isEnabled() && focusBeforeBusy_->isVisible())
     focusBeforeBusy_->setFocus();
@@ -700,7 +725,9 @@ void frmMyGetFile::typeFilterClicked() {
 
 void frmMyGetFile::ApplyTypeFilters() {
   if (listing_) return;
-  txtSearchSpec->setCurrentText(applyTypeFilters(txtSearchSpec->currentText(), tickedFilters()));
+  const FileDialogForm *form = fileDialogForm();
+  txtSearchSpec->setCurrentText(
+      applyTypeFilters(txtSearchSpec->currentText(), tickedFilters(), form ? form->htmlFilterGroup : QString()));
   lastListedPath_.clear();
   ListFiles();
 }
@@ -841,8 +868,32 @@ bool frmMyGetFile::listEnter() {
   return true;
 }
 
+void frmMyGetFile::RunListBarCommand(int row) {
+  const FileDialogForm *form = fileDialogForm();
+  if (listing_ || !form || row < 0 || row >= form->commandBar.size()) return;
+  // The row may end the window; its function is copied first.
+  const auto run = form->commandBar.at(row).run;
+  if (run) run(*this);
+  if (isVisible() && iGridListBar->isVisible()) {
+    iGridListBar->setCurrentRow(row);
+    iGridListBar->item(row)->setSelected(true);
+  }
+}
+
 bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && !listing_) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == iGridListBar && key->modifiers() == Qt::NoModifier &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
+      RunListBarCommand(iGridListBar->currentRow());
+      return true;
+    }
+    const FileDialogForm *form = fileDialogForm();
+    if (form && form->keyPress && (watched == ListView1 || watched == dirTree) &&
+        form->keyPress(*this, static_cast<QWidget *>(watched), key))
+      return true;
+  }
   if (watched == ListView1 && type == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier;

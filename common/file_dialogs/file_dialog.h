@@ -57,7 +57,8 @@ void setQuickFontChooser(QuickFontChooser chooser);
 class frmMyGetFile;
 // Commands a program adds to the dialog's menus (its recent files, its
 // topical list): the menu by its caption (made when the dialog has none of
-// that name), the item, its shortcut and what it does.
+// that name), the item, its shortcut and what it does.  A command without
+// a menu is a key of the window alone.
 struct FileDialogProgramCommand {
   QString menu;
   QString name;
@@ -138,6 +139,8 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   bool TakeFiles(const QStringList &paths);
   // The listed names in list order.
   QStringList listedNames() const;
+  // Runs the command bar's row (from 0) and makes it current again.
+  void RunListBarCommand(int row);
 
   // Selects the rows with these real names (and no others).
   void selectNames(const QStringList &names);

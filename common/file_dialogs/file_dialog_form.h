@@ -4,14 +4,25 @@
 // their own words, and take Enter in the list.  A program that has such a
 // form installs it at start-up; without one the suite's form serves.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
+class QWidget;
+
 namespace vh {
 
 class frmMyGetFile;
+
+// One row of the command bar beside the folder tree: its text and what a
+// double click, Enter or Space on it does.
+struct FileDialogBarRow {
+  QString text;
+  std::function<void(frmMyGetFile &dialog)> run;
+};
 
 struct FileDialogForm {
   // The pattern box's entries for a dialog mode, the first one chosen; an
@@ -57,6 +68,18 @@ struct FileDialogForm {
   // The first listing leaves the focus on the file list (Enter takes the
   // file chosen last time) instead of the folder tree.
   bool focusListAtStart = false;
+  // The pattern box's text at opening (before the type filters apply);
+  // unset: the first entry.
+  std::function<QString(int mode)> startPattern;
+  // The command bar's rows; none: the bar stays hidden.
+  QList<FileDialogBarRow> commandBar;
+  // A program's own keys of the file list and the folder tree, asked
+  // before the dialog's: true when the key was taken.
+  std::function<bool(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key)> keyPress;
+  // The masks "HTML files" stands for; empty: the suite's.
+  QString htmlFilterGroup;
+  // Whether "&Cancel" may end this opening; unset: always.
+  std::function<bool()> cancelAllowed;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

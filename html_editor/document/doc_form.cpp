@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiSubWindow>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTimer>
 #include <QUrl>
@@ -24,6 +25,7 @@
 #include "common/platform/system/web_engine_start.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
+#include "html_editor/document/colour_code.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -266,6 +268,91 @@ void mdiDocForm::mnuFormat_ToggleViewMode_Clack() {
   }
 }
 
+// --- Colouring and the file commands ---------------------------------------------------------
+
+void mdiDocForm::RecolourSource() { ColorCode::RecolourDocument(*this, g_); }
+
+void mdiDocForm::RepaintNow() {
+  g_.settings.setValue(line::SyntaxColouringOn, 1);
+  g_.RecolourActiveDocument();
+  rtfText->setFocus();
+}
+
+void mdiDocForm::mnuFormat_Repaint_Clack() {
+  if (g_.ViewMode != view::Source) {
+    Pagewright::WarnNotInTxtPadOrPreview();
+    return;
+  }
+  g_.GreyColouring = 0;
+  RepaintNow();
+}
+
+void mdiDocForm::mnuFormat_RepaintGrey_Clack() {
+  if (g_.ViewMode != view::Source) {
+    Pagewright::WarnNotInTxtPadOrPreview();
+    return;
+  }
+  g_.GreyColouring = 1;
+  RepaintNow();
+}
+
+void mdiDocForm::mnuFormat_RemoveSyntaxColouring_Clack() {
+  if (g_.ViewMode != view::Source) {
+    Pagewright::WarnNotInTxtPadOrPreview();
+    return;
+  }
+  const int caret = rtfText->selStart();
+  const bool changed = rtfText->dataChanged();
+  rtfText->hide();
+  {
+    const QSignalBlocker block(rtfText);
+    rtfText->selectAll();
+    rtfText->setForeColor(0);
+    rtfText->setSelStart(caret);
+  }
+  rtfText->setDataChanged(changed);
+  rtfText->show();
+  g_.settings.setValue(line::SyntaxColouringOn, 0);
+  rtfText->setFocus();
+}
+
+void mdiDocForm::mnuFormat_Syntax_Clack() {
+  if (g_.ViewMode != view::Source) {
+    Pagewright::WarnNotInTxtPadOrPreview();
+    return;
+  }
+  // The window "Font for code display" is not built yet.
+  Host::current().showOptionUnavailable();
+  g_.FocusActiveEditor();
+}
+
+void mdiDocForm::mnuFile_Save_Clack() {
+  if (g_.ViewMode != view::Source) {
+    Pagewright::WarnNotInTxtPadOrPreview();
+    return;
+  }
+  if (g_.SaveDocument(this, Tag, Caption(), 0) && g_.settings.number(line::ShowInfoOnSave) == 1)
+    g_.ShowFileInformation(Caption());
+  g_.FocusActiveEditor();
+}
+
+void mdiDocForm::mnuFile_SaveAs_Clack() {
+  if (g_.ViewMode != view::Source) {
+    Pagewright::WarnNotInTxtPadOrPreview();
+    return;
+  }
+  if (g_.SaveDocument(this, Tag, Caption(), 1) && g_.settings.number(line::ShowInfoOnSave) == 1)
+    g_.ShowFileInformation(Caption());
+  g_.FocusActiveEditor();
+}
+
+void mdiDocForm::mnuFile_DirList_Clack() { g_.ShowDirectoryLister(); }
+
+void mdiDocForm::mnuTextPad_Save_Clack() {
+  g_.SaveTextPad();
+  g_.FocusActiveEditor();
+}
+
 void mdiDocForm::RestoreOriginalSize() {
   frmMDIParent &main = g_.main();
   main.showNormal();
@@ -308,9 +395,7 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
 
 void mdiDocForm::Timer1_Timer() {
   // Every window's timer ticks; the first of a minute counts it.
-  if (g_.backupCount.tick(int(g_.settings.number(line::BackupMinutes)), g_.BackupDue == 1)) {
-    // The backup writer belongs to the file commands.
-  }
+  if (g_.backupCount.tick(int(g_.settings.number(line::BackupMinutes)), g_.BackupDue == 1)) g_.BackupAlteredTexts();
 }
 
 // --- Closing ---------------------------------------------------------------------------------------

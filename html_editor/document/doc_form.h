@@ -45,10 +45,21 @@ class mdiDocForm : public DocumentWindowBase {
   void Form_GotFocus() override;
   void ArrangeControls() override;
   void mnuFormat_ToggleViewMode_Clack() override;
+  void RecolourSource() override;
+  // The source box's font from the settings (lines 24 and 25).
+  void applySourceFont() override;
+  // Colouring switched on, the source coloured, the focus in the box.
+  void RepaintNow();
+  void mnuFormat_Repaint_Clack() override;
+  void mnuFormat_RepaintGrey_Clack() override;
+  void mnuFormat_RemoveSyntaxColouring_Clack() override;
+  void mnuFormat_Syntax_Clack() override;
+  void mnuFile_Save_Clack() override;
+  void mnuFile_SaveAs_Clack() override;
+  void mnuFile_DirList_Clack() override;
+  void mnuTextPad_Save_Clack() override;
 
   void Form_Activate();
-  // The source box's font from the settings (lines 24 and 25).
-  void applySourceFont();
   void TabV_E_Click(int index);
   void RestoreOriginalSize();
   void Timer1_Timer();

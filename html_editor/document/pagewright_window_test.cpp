@@ -18,11 +18,6 @@
 namespace vh::pagewright::test {
 namespace {
 
-// Before the application object: the browser view's needs.
-const bool kPreviewEngineReady = [] {
-  preparePreviewEngine();
-  return true;
-}();
 
 // The page's text as the browser view shows it.
 QString pageText(QWebEngineView *view) {
@@ -270,6 +265,8 @@ TEST_F(PagewrightTest, TheAlteredMarkWaitsForTheProgramToBeReady) {
 TEST_F(PagewrightTest, TheClearKeyShowsTheLoadedFilesAndSwitchesOnlyToAnOpenSlot) {
   writeSettings();
   start();
+  // A first window with text stays when a file is opened.
+  type(QStringLiteral("x"));
   G().FileToOpen = writeFile(QStringLiteral("two.htm"), "<p>2</p>");
   G().OpenDocuments(0);
   ASSERT_EQ(openWindows(), 2);
@@ -325,7 +322,7 @@ TEST_F(PagewrightTest, ShiftAltGGivesTheMainWindowItsKeptPlace) {
   EXPECT_EQ(placementOf(frame.get()).height, 6000);
 }
 
-TEST_F(PagewrightTest, AnAlteredDocumentCannotBeSavedYetSoTheExitStops) {
+TEST_F(PagewrightTest, AnUntitledDocumentWhoseSaveIsCancelledStopsTheExit) {
   writeSettings();
   start();
   type(QStringLiteral("<p>kept</p>"));
@@ -334,15 +331,22 @@ TEST_F(PagewrightTest, AnAlteredDocumentCannotBeSavedYetSoTheExitStops) {
     asked = Host::current().value(QStringLiteral("CloseFilePath")).toString();
     Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::DirectSave);
   });
+  // An untitled text asks for its name, also for a direct save; the
+  // picker is left without a name.
+  QString pickerName;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    pickerName = d.txtFileName->text();
+    d.Cancel();
+  });
   int exits = 0;
   frmDoExit::setRunner([&](frmDoExit &) { ++exits; });
   EXPECT_FALSE(frame->close());
   EXPECT_EQ(asked, QStringLiteral("Untitled_1.htm"));
+  EXPECT_EQ(pickerName, QStringLiteral("Untitled_1.htm"));
   ASSERT_EQ(openWindows(), 1);
   EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>kept</p>"));
   EXPECT_EQ(exits, 0);
-  ASSERT_FALSE(prompts().messages.isEmpty());
-  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This minor option in not available in the Varnholt suite."));
   EXPECT_EQ(G().DocumentSlots[1].Free, 0);
 
   // Cancel keeps it as well.
@@ -403,11 +407,18 @@ TEST_F(PagewrightTest, AHandedOverFileOpensInAWindowOfItsOwn) {
   EXPECT_FALSE(Host::current().openFile(path(QStringLiteral("missing.htm"))));
   EXPECT_EQ(openWindows(), 1);
   EXPECT_TRUE(Host::current().openFile(file));
-  ASSERT_EQ(openWindows(), 2);
+  // The empty untitled window made way for the file, which takes its slot.
+  ASSERT_EQ(openWindows(), 1);
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(file));
   EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<p>h</p>"));
+  EXPECT_EQ(active()->Tag, 1);
+  // A second file gets a window of its own.
+  const QString second = writeFile(QStringLiteral("second.htm"), "<p>s</p>");
+  EXPECT_TRUE(Host::current().openFile(second));
+  ASSERT_EQ(openWindows(), 2);
   EXPECT_EQ(active()->Tag, 2);
-  EXPECT_EQ(G().FileToOpen, file);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(second));
+  EXPECT_EQ(G().FileToOpen, second);
 }
 
 TEST_F(PagewrightTest, DroppedFilesOpenInOrderAndDataThatIsNoFileListIsRefused) {
@@ -436,9 +447,10 @@ TEST_F(PagewrightTest, DroppedFilesOpenInOrderAndDataThatIsNoFileListIsRefused) 
   EXPECT_EQ(listsShown, 1);
   // Back in the source box of the active document.
   EXPECT_EQ(active()->focusWidget(), active()->rtfText->editor());
-  ASSERT_EQ(openWindows(), 4);
+  // The empty untitled window made way for the first of them.
+  ASSERT_EQ(openWindows(), 3);
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(urls[2].toLocalFile()));
-  EXPECT_EQ(G().DocumentWindows[2]->Caption(), QDir::toNativeSeparators(urls[0].toLocalFile()));
+  EXPECT_EQ(G().DocumentWindows[1]->Caption(), QDir::toNativeSeparators(urls[0].toLocalFile()));
 }
 
 }  // namespace

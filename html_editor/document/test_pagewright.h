@@ -10,7 +10,10 @@
 #include <QTest>
 #include <memory>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/load_list_window.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/closing_box.h"
@@ -21,6 +24,12 @@
 
 namespace vh::pagewright::test {
 
+// Before the application object: the browser view's needs.
+inline const bool kPreviewEngineReady = [] {
+  preparePreviewEngine();
+  return true;
+}();
+
 class PagewrightTest : public vh::test::ProgramFolderTest {
  protected:
   void SetUp() override {
@@ -29,10 +38,21 @@ class PagewrightTest : public vh::test::ProgramFolderTest {
     host = std::make_unique<PagewrightHost>(*frame);
     Host::install(host.get());
     installDocumentWindows(frame->GLOBAL);
+    // No file window ever waits for a user: unless a test says otherwise,
+    // the picker is closed at once and the system's dialog cancelled.
+    frmMyGetFile::setRunner([](frmMyGetFile &d) {
+      d.show();
+      d.Cancel();
+    });
+    setFileDialogHook([](const FileDialogRequest &) -> std::optional<QString> { return std::nullopt; });
+    frmLoadList::setRunner([](frmLoadList &) {});
   }
   void TearDown() override {
     frmMyMsgBox::setRunner({});
     frmDoExit::setRunner({});
+    frmMyGetFile::setRunner({});
+    setFileDialogHook({});
+    frmLoadList::setRunner({});
     frame.reset();
     Host::install(nullptr);
     host.reset();

@@ -36,6 +36,9 @@ class DocumentWindowBase : public QWidget {
   QString lblFileName, lblTxtPadName;
   // How the source came in, and so how it is written back.
   TextEncoding encoding = TextEncoding::Ansi;
+  // The file the source was read from as plain text: saved under that
+  // name it stays plain text, whatever its ending.
+  QString loadedFrom;
 
   QString Caption() const { return windowTitle(); }
   void setCaption(const QString &caption) { setWindowTitle(caption); }
@@ -48,6 +51,19 @@ class DocumentWindowBase : public QWidget {
   virtual void ArrangeControls() = 0;
   // "Toggle &view mode": source, web page view, text pad, source.
   virtual void mnuFormat_ToggleViewMode_Clack() = 0;
+  // The colouring of the source (caret kept).
+  virtual void RecolourSource() = 0;
+  // The source box's font from the settings.
+  virtual void applySourceFont() = 0;
+  // The commands of the Format and File menus that act on this window.
+  virtual void mnuFormat_Repaint_Clack() = 0;
+  virtual void mnuFormat_RepaintGrey_Clack() = 0;
+  virtual void mnuFormat_RemoveSyntaxColouring_Clack() = 0;
+  virtual void mnuFormat_Syntax_Clack() = 0;
+  virtual void mnuFile_Save_Clack() = 0;
+  virtual void mnuFile_SaveAs_Clack() = 0;
+  virtual void mnuFile_DirList_Clack() = 0;
+  virtual void mnuTextPad_Save_Clack() = 0;
 };
 
 using DocumentWindowFactory = std::function<DocumentWindowBase *(Pagewright &)>;

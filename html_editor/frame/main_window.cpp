@@ -72,16 +72,75 @@ frmMDIParent::~frmMDIParent() {
   for (const QPointer<QMdiSubWindow> &sub : subs) delete sub.data();
 }
 
+QAction *frmMDIParent::addCommand(QMenu *menu, const char *name, const char *caption, const QKeySequence &keys,
+                                  std::function<void()> run) {
+  QAction *a = menu->addAction(QString::fromUtf8(caption));
+  a->setObjectName(QString::fromLatin1(name));
+  if (!keys.isEmpty()) a->setShortcut(keys);
+  connect(a, &QAction::triggered, this, std::move(run));
+  commands_.append(a);
+  return a;
+}
+
 void frmMDIParent::buildMenus() {
+  Pagewright &g = GLOBAL;
+  // Most commands act on the active document; with none open they do nothing.
+  const auto forward = [this](void (DocumentWindowBase::*member)()) {
+    return [this, member] {
+      if (DocumentWindowBase *w = activeDocument()) (w->*member)();
+    };
+  };
+  const auto inSourceView = [&g](std::function<void()> run) {
+    return [&g, run] {
+      if (g.ViewMode != view::Source) {
+        Pagewright::WarnNotInTxtPadOrPreview();
+        return;
+      }
+      run();
+    };
+  };
+
+  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  addCommand(file, "mnuFile_New", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), inSourceView([&g] {
+               g.NewDocument();
+               g.FocusActiveEditor();
+             }));
+  addCommand(file, "mnuFile_Open", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
+             inSourceView([&g] { g.OpenDocuments(1); }));
+  addCommand(file, "mnuFile_DirList", "&Directory lister", QKeySequence(Qt::Key_F2),
+             forward(&DocumentWindowBase::mnuFile_DirList_Clack));
+  addCommand(file, "mnuFile_Save", "&Save   (  Ctrl-F12 )", QKeySequence(Qt::CTRL | Qt::Key_S),
+             forward(&DocumentWindowBase::mnuFile_Save_Clack));
+  addCommand(file, "mnuFile_SaveAs", "Save &As...   ( F10 )", {}, forward(&DocumentWindowBase::mnuFile_SaveAs_Clack));
+
   formatMenu = menuBar()->addMenu(QStringLiteral("F&ormat"));
   formatMenu->setObjectName(QStringLiteral("mnuFormat"));
-  QAction *toggle = formatMenu->addAction(QStringLiteral("Toggle &view mode"));
-  toggle->setObjectName(QStringLiteral("mnuFormat_ToggleViewMode"));
-  toggle->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Backspace));
-  connect(toggle, &QAction::triggered, this, [this] {
-    if (DocumentWindowBase *w = activeDocument()) w->mnuFormat_ToggleViewMode_Clack();
+  addCommand(formatMenu, "mnuFormat_ToggleViewMode", "Toggle &view mode", QKeySequence(Qt::ALT | Qt::Key_Backspace),
+             forward(&DocumentWindowBase::mnuFormat_ToggleViewMode_Clack));
+  addCommand(formatMenu, "mnuFormat_Repaint", "&Refresh colouring    ( Alt-F7 )", QKeySequence(Qt::ALT | Qt::Key_F7),
+             forward(&DocumentWindowBase::mnuFormat_Repaint_Clack));
+  addCommand(formatMenu, "mnuFormat_RepaintGrey", "&Grey colouring    ( Alt-F9 )", QKeySequence(Qt::ALT | Qt::Key_F9),
+             forward(&DocumentWindowBase::mnuFormat_RepaintGrey_Clack));
+  addCommand(formatMenu, "mnuFormat_RemoveSyntaxColouring", "Remove synta&x colouring", {},
+             forward(&DocumentWindowBase::mnuFormat_RemoveSyntaxColouring_Clack));
+  addCommand(formatMenu, "mnuFormat_Syntax", "Fonts and bac&kground", {}, forward(&DocumentWindowBase::mnuFormat_Syntax_Clack));
+
+  QMenu *pad = menuBar()->addMenu(QStringLiteral("&Text pad"));
+  pad->setObjectName(QStringLiteral("mnuTextPad"));
+  QList<QAction *> padItems;
+  padItems << addCommand(pad, "mnuTextPad_Load", "&Load file into text pad", QKeySequence(Qt::SHIFT | Qt::Key_F8),
+                         [&g] { g.LoadTextPadFile(); });
+  padItems << addCommand(pad, "mnuTextPad_Save", "Sa&ve text to file   ( F10 )", {},
+                         forward(&DocumentWindowBase::mnuTextPad_Save_Clack));
+  // The pad's commands work while the pad is shown.
+  connect(pad, &QMenu::aboutToShow, this, [&g, padItems] {
+    for (QAction *a : padItems) a->setEnabled(g.ViewMode == view::TextPad);
   });
-  commands_.append(toggle);
+
+  QMenu *misc = menuBar()->addMenu(QStringLiteral("&Misc"));
+  misc->setObjectName(QStringLiteral("mnuMisc"));
+  addCommand(misc, "mnuMisc_FileInterface", "&What file interface", {}, [&g] { g.AskFileInterface(); });
 }
 
 void frmMDIParent::buildStatusBar() {
@@ -245,6 +304,8 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   if (first) {
     first->rtfText->setDataChanged(false);
     showDocument(first);
+    if (loaded && g.settings.number(line::SyntaxColouringOn) == 1) g.RecolourActiveDocument();
+    first->rtfText->setDataChanged(false);
     g.DocumentSlots[1].Altered = 0;
   }
   g.ProgramReady = -1;

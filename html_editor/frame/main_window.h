@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 
 #include "common/core/status_panel.h"
 
@@ -72,6 +73,8 @@ class frmMDIParent : public QMainWindow {
  private:
   void buildStatusBar();
   void buildMenus();
+  QAction *addCommand(QMenu *menu, const char *name, const char *caption, const QKeySequence &keys,
+                      std::function<void()> run);
   // False when the exit was cancelled (the settings are written all the same).
   bool MDIForm_Unload();
 

@@ -21,6 +21,8 @@ inline constexpr char kProgramTitle[] = "VH_Pagewright";
 inline constexpr char kBackupPrefix[] = "VH_Pagewright_BackUp_";
 inline constexpr int kRecentBound = 73;  // entries 1 to 72 are used
 inline constexpr int kMacroBound = 257;  // entries 1 to 256 are used
+// The pattern of the documents this program opens.
+inline constexpr char kDocumentPattern[] = "*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js";
 
 struct DocumentSlot {
   int Free = 0;  // -1 when its window was closed
@@ -140,14 +142,86 @@ class Pagewright {
   static int DistanceFromEnd(const QString &text, const QString &find, int start, int compareMode);
 
   // --- Files into document windows ---
-  // The document opener: mode 0 opens FileToOpen without asking.
+  int OpenCancelled = 0;
+  qint64 RestoreCaretPosition = 0;
+  int DraggingFromFileList = 0;
+  QStringList ChosenRecentFiles;
+  QList<qint64> ChosenRecentCarets;
+  QString TemplateChoice;
+  int BackupRunning = 0;
+  int GreyColouring = 0;
+  // The document opener: mode 1 asks for files, mode 0 opens FileToOpen
+  // (or, when it is empty, the paths already in ChosenFiles).
   void OpenDocuments(int mode);
+  void NewDocument();
+  // Closes the one empty untitled window before an open; refuses the open
+  // (OpenCancelled 1) while its text pad holds changed text.
+  void CloseEmptyUntitledDocument();
   // The file as plain text into the slot's source box.
   bool LoadFileIntoWindow(const QString &path, int slot);
-  // Saving comes with the file commands; until then it is refused.
+  // Writes the window's source under its caption (or a name asked for:
+  // always with askForName 1, and for an untitled window or no name).
   bool SaveDocument(DocumentWindowBase *window, int slot, const QString &caption, int askForName);
+  void AskSaveBeforeModeSwitch();
+  void SaveTextPad();
+  bool WriteTextPadFile(DocumentWindowBase *window);
+  void LoadTextPadFile();
+  // The recent-files and template windows open their choice here; the
+  // windows themselves are not built yet.
+  void OpenFromRecentList();
+  void OpenChosenRecentFiles();
+  void OpenTemplate();
+  void BackupAlteredTexts();
+  // The window (in use) whose file is this path, compared as the same
+  // file on disk; nullptr when none.  `except` is left out.
+  DocumentWindowBase *windowHoldingFile(const QString &path, const DocumentWindowBase *except = nullptr) const;
+  // Whether a save under this name writes rich text: a name ending "RTF",
+  // unless the window's text was loaded as plain text from that file.
+  static bool savesAsRichText(const DocumentWindowBase *window, const QString &path);
+  // The text pad's format code by its name.
+  static int textPadFormat(const QString &name);
+
+  // --- Colouring ---
+  void RecolourActiveDocument();
+  // A piece of HTML as the coloured rich text the insertion commands put in.
+  QByteArray ColourHtmlAsRtf(const QString &text) const;
+
+  // --- File dialog requests ---
+  int FileDialogKind = 0;
+  QString FileDialogPattern;
+  int FileDialogSaveMode = 0;
+  QString FileDialogName;
+  QString SavedFolder;
+  QString SelectedFileName;
+  QString ChosenFileName;
+  QString LastFilePattern;
+  QString KeptFilePattern;
+  int &DialogResult();
+  int UseWindowsDialogs() const;
+  // The standard dialog or the program's own picker, by the setting.
+  void ShowFileDialog();
+  void ShowStandardFileDialog();
+  // The program's own picker on the request fields (the directory lister
+  // shows it without waiting).
+  void ShowOwnFileDialog();
+  void ShowDirectoryLister();
+  void AskFileInterface();
+  void ChooseTextArrayFile();
+  void ChooseEmailListFile();
+  void ChooseWebListFile();
+  static bool IsFormLoaded(const QString &name);
 
  private:
+  // Frees a slot and unloads its window without a question.
+  void discardSlot(int slot);
+  // The source in plain text (in its encoding) or rich text; false after
+  // the file-error box.
+  bool writeSource(DocumentWindowBase *window, const QString &path, bool rich);
+  // The choosers of the list files: the picked path into the settings line.
+  void chooseListFile(int kind, const QString &pattern, int kindAfter, int settingsLine);
+
+  QString standardFilter_;
+
   frmMDIParent &main_;
   DocumentWindowFactory factory_;
 };

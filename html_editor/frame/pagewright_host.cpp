@@ -4,6 +4,7 @@
 
 #include "common/file_dialogs/file_information_window.h"
 #include "html_editor/frame/main_window.h"
+#include "html_editor/frame/pagewright_picker.h"
 
 namespace vh::pagewright {
 
@@ -21,7 +22,34 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ControlFont.Name"), line::ControlFontName);
   bindSetting(QStringLiteral("ControlFont.Size"), line::ControlFontSize);
   bindSetting(QStringLiteral("ControlFont.Bold"), line::ControlFontBold);
+  // The file picker's own lines.
+  bindSetting(QStringLiteral("DayFirstDates"), line::FileDateFormat);
+  bindSetting(QStringLiteral("TwentyFourHourClock"), line::FileTimeFormat);
+  bindSetting(QStringLiteral("CustomPatternIndex"), line::FilePatternIndex);
+  bindSetting(QStringLiteral("FileDialogLastFolder"), line::PickerPath);
+  bindSetting(QStringLiteral("FileDialog.Top"), line::PickerTop);
+  bindSetting(QStringLiteral("FileDialog.Left"), line::PickerLeft);
+  bindSetting(QStringLiteral("FileDialog.Height"), line::PickerHeight);
+  bindSetting(QStringLiteral("FileDialog.Width"), line::PickerWidth);
+  bindSetting(QStringLiteral("FileListFontName"), line::PickerFontName);
+  bindSetting(QStringLiteral("FileListFontSize"), line::PickerFontSize);
+  bindSetting(QStringLiteral("FileDialogViewMode"), line::FullListMode);
+  bindSetting(QStringLiteral("ShowOfficeFiles"), line::ShowOfficeFiles);
+  bindSetting(QStringLiteral("ShowTextFiles"), line::ShowTextFiles);
+  bindSetting(QStringLiteral("ShowPdfFiles"), line::ShowPdfFiles);
+  bindSetting(QStringLiteral("ShowImageFiles"), line::ShowImageFiles);
+  bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
+  bindSetting(QStringLiteral("DefaultFolder"), line::DefaultDirectory);
+  bindSetting(QStringLiteral("TextPaneShown"), line::ShowQuickView);
+  bindSetting(QStringLiteral("TextPaneWidthFactor"), line::QuickViewWidthFactor);
+  bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
+  bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
+  bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
+  bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  installPagewrightPicker(frame.GLOBAL);
 }
+
+PagewrightHost::~PagewrightHost() { uninstallPagewrightPicker(); }
 
 QWidget *PagewrightHost::mainWindow() const { return &frame_; }
 

@@ -12,6 +12,7 @@ class frmMDIParent;
 class PagewrightHost : public vh::Host {
  public:
   explicit PagewrightHost(frmMDIParent &frame);
+  ~PagewrightHost() override;
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showFileInformation() override;

@@ -1,0 +1,58 @@
+#include "html_editor/document/colour_code.h"
+
+#include <QApplication>
+#include <QSignalBlocker>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "common/platform/widgets/text_control.h"
+#include "html_editor/frame/document_window.h"
+#include "html_editor/frame/pagewright.h"
+
+namespace vh::pagewright::ColorCode {
+
+void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g) {
+  if (g.settings.number(line::UseMarkupColouring) == 0) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TextControl *box = window.rtfText;
+  const bool changed = box->dataChanged();
+  {
+    // The pass rewrites the box; that is no change of the user's.
+    const QSignalBlocker block(box);
+    const ColouredText coloured = colourHtmlSource(rawText(*box->document()), capitalisesTags(window.Caption()));
+    applyColouredText(*box->document(), coloured, g.GreyColouring == 1);
+  }
+  box->setDataChanged(changed);
+  QApplication::restoreOverrideCursor();
+}
+
+void RecolourDocument(DocumentWindowBase &window, Pagewright &g) {
+  if (g.ViewMode != view::Source || g.settings.number(line::SyntaxColouringOn) == 0) return;
+  TextControl *box = window.rtfText;
+  const int caret = box->selStart();
+  ColourSourceRtf(window, g);
+  box->setSelStart(std::min(caret, box->textLength()));
+}
+
+void InsertColouredHtml(DocumentWindowBase &window, Pagewright &g, const QString &text, int lineBreakFlag) {
+  Q_UNUSED(g);
+  QTextEdit *editor = window.rtfText->editor();
+  QTextCursor cursor = editor->textCursor();
+  cursor.beginEditBlock();
+  if (cursor.hasSelection()) cursor.removeSelectedText();
+  if (lineBreakFlag == -1) cursor.insertBlock();
+  QString piece = text;
+  piece.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  piece.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  insertColouredRuns(cursor, colourHtmlPiece(piece), false);
+  cursor.endEditBlock();
+  editor->setTextCursor(cursor);
+  // Typing goes on in the automatic colour.
+  QTextCharFormat plain = editor->currentCharFormat();
+  plain.clearForeground();
+  editor->setCurrentCharFormat(plain);
+}
+
+}  // namespace vh::pagewright::ColorCode

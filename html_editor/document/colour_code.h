@@ -1,0 +1,29 @@
+#pragma once
+// ColorCode: the colouring of a document window's HTML source.  The pass
+// puts its colours (and the capitals of tag names in HTML pages) into the
+// source box as character formats, so that a rich-text save keeps them.
+
+#include <QString>
+
+#include "html_editor/frame/html_colour.h"
+
+namespace vh::pagewright {
+
+class DocumentWindowBase;
+class Pagewright;
+
+namespace ColorCode {
+
+// The pass on a window's source box (nothing unless markup colouring is
+// checked); the caret goes to the start.
+void ColourSourceRtf(DocumentWindowBase &window, Pagewright &g);
+// The pass with the caret kept; only in the source view and with
+// colouring on.
+void RecolourDocument(DocumentWindowBase &window, Pagewright &g);
+// A piece of HTML coloured at the caret; lineBreakFlag -1 puts a line end
+// before it.  Typing goes on in the automatic colour.
+void InsertColouredHtml(DocumentWindowBase &window, Pagewright &g, const QString &text, int lineBreakFlag);
+
+}  // namespace ColorCode
+
+}  // namespace vh::pagewright

@@ -1,0 +1,561 @@
+// VH_Pagewright's files through its own windows: opening by the picker, the
+// command line, a drop and a hand-over; colouring and its commands; saving
+// through the picker and the standard dialog; the text pad's file; the
+// timed backup.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTreeView>
+#include <QUrl>
+
+#include "common/core/directory_lister.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/load_list_window.h"
+#include "html_editor/document/test_pagewright.h"
+#include "html_editor/frame/pagewright_picker.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+
+QByteArray fileBytes(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QAction *pickerCommand(frmMyGetFile &d, const char *name) {
+  for (QAction *a : d.findChildren<QAction *>())
+    if (a->objectName() == QLatin1String(name)) return a;
+  return nullptr;
+}
+
+void pressIn(QWidget *w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, k, mods);
+  QApplication::sendEvent(w, &press);
+}
+
+class PagewrightFilesTest : public PagewrightTest {
+ protected:
+  // A settings file with colouring on.
+  void writeColouringSettings(int useWindowsDialogs = 0) {
+    PositionalSettings s = pagewrightSettingsLayout();
+    s.setValue(line::SyntaxColouringOn, 1);
+    s.setValue(line::UseMarkupColouring, 1);
+    s.setValue(line::UseWindowsDialogs, useWindowsDialogs);
+    s.setValue(line::DefaultDirectory, folder());
+    ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  }
+  // The colour the source box shows at a position of a one-line text.
+  QColor colourAt(int position) {
+    QTextCursor c(active()->rtfText->document());
+    c.setPosition(position + 1);
+    return c.charFormat().foreground().color();
+  }
+  bool coloured(int position) { return active()->rtfText->document() && colourAt(position) != QColor(Qt::black); }
+  // The picker takes these names in the listed folder and accepts.
+  void pickFiles(const QStringList &names, QString *caption = nullptr) {
+    frmMyGetFile::setRunner([this, names, caption](frmMyGetFile &d) {
+      d.show();
+      d.GoToFolder(folder());
+      if (caption) *caption = d.windowTitle();
+      d.selectNames(names);
+      d.cmdRetrieve->click();
+    });
+  }
+  // The picker saves under this name in the test's folder.
+  void saveAs(const QString &name, QString *offered = nullptr) {
+    frmMyGetFile::setRunner([this, name, offered](frmMyGetFile &d) {
+      d.show();
+      d.GoToFolder(folder());
+      if (offered) *offered = d.txtFileName->text();
+      d.txtFileName->setText(name);
+      d.cmdRetrieve->click();
+    });
+  }
+};
+
+TEST_F(PagewrightFilesTest, OpenThroughThePickerColoursTheSourceAndNamesTheWindow) {
+  writeColouringSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<a href=\"x\">link</a>");
+  writeFile(QStringLiteral("notes.txt"), "text");
+  start();
+  QString caption, pattern;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    caption = d.windowTitle();
+    pattern = d.txtSearchSpec->currentText();
+    EXPECT_EQ(d.listedNames(), QStringList{QStringLiteral("page.htm")});
+    EXPECT_EQ(d.cmdRetrieve->text(), QStringLiteral("&Retrieve"));
+    d.selectNames({QStringLiteral("page.htm")});
+    d.cmdRetrieve->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(pattern, QString::fromLatin1(kDocumentPattern));
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("Retrieve a file  ( 1 files matching *.*  |  Total size: ")))
+      << qPrintable(caption);
+  // The empty first window made way for the file.
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+  EXPECT_EQ(active()->lblTxtPadName, QStringLiteral("TextPad_1"));
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<A HREF=\"x\">link</A>"));
+  EXPECT_EQ(colourAt(0), QColor(255, 0, 0));
+  EXPECT_EQ(colourAt(9), QColor(0, 0, 255));
+  EXPECT_FALSE(coloured(12));
+  EXPECT_FALSE(active()->rtfText->dataChanged());
+  EXPECT_EQ(G().ProgramReady, -1);
+}
+
+TEST_F(PagewrightFilesTest, CommandLineDropAndHandOverOpenColoured) {
+  writeColouringSettings();
+  const QString first = writeFile(QStringLiteral("first.htm"), "<b>1</b>");
+  start({first});
+  EXPECT_EQ(colourAt(0), QColor(255, 0, 0));
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<B>1</B>"));
+
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(writeFile(QStringLiteral("dropped.xml"), "<item a=\"v\">&amp;</item>"))});
+  frmLoadList::setRunner([](frmLoadList &) {});
+  EXPECT_TRUE(frame->MDIForm_OLEDragDrop(&files));
+  frmLoadList::setRunner({});
+  // An XML file keeps its letters.
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<item a=\"v\">&amp;</item>"));
+  EXPECT_EQ(colourAt(12), QColor(0, 160, 0));
+
+  EXPECT_TRUE(Host::current().openFile(writeFile(QStringLiteral("handed.htm"), "<i>h</i>")));
+  EXPECT_EQ(openWindows(), 3);
+  EXPECT_EQ(colourAt(0), QColor(255, 0, 0));
+}
+
+TEST_F(PagewrightFilesTest, RefreshGreyAndRemoveColouringFromTheMenusAndKeys) {
+  writeColouringSettings();
+  const QString file = writeFile(QStringLiteral("a.htm"), "<p class=\"c\">x</p>");
+  start({file});
+  active()->rtfText->setSelStart(5);
+  key(Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(G().GreyColouring, 1);
+  EXPECT_EQ(colourAt(0), QColor(245, 245, 245));
+  EXPECT_EQ(active()->rtfText->selStart(), 5);
+
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_RemoveSyntaxColouring")));
+  EXPECT_EQ(G().settings.number(line::SyntaxColouringOn), 0);
+  EXPECT_EQ(colourAt(0), QColor(0, 0, 0));
+  EXPECT_EQ(active()->rtfText->selStart(), 5);
+  // Typing stays black until a refresh switches colouring on again.
+  type(QStringLiteral("<u>"));
+  EXPECT_EQ(colourAt(5), QColor(0, 0, 0));
+  key(Qt::Key_F7, Qt::AltModifier);
+  EXPECT_EQ(G().settings.number(line::SyntaxColouringOn), 1);
+  EXPECT_EQ(G().GreyColouring, 0);
+  EXPECT_EQ(colourAt(5), QColor(255, 0, 0));
+  EXPECT_TRUE(active()->rtfText->text().startsWith(QStringLiteral("<P CL<U>ASS")));
+
+  // Not in the text pad view.
+  active()->selectTab(view::TextPad);
+  prompts().clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFormat_Repaint")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the TxtPad or Preview mode !"));
+}
+
+TEST_F(PagewrightFilesTest, ClosingWithSaveWritesThroughThePickerAfterTheOverwriteQuestion) {
+  writeSettings();
+  const QString target = writeFile(QStringLiteral("out.htm"), "old");
+  start();
+  type(QStringLiteral("<p>new</p>"));
+  frmMyMsgBox::setRunner(
+      [](frmMyMsgBox &) { Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::Save); });
+  QString offered, button;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    offered = d.txtFileName->text();
+    button = d.cmdRetrieve->text();
+    d.txtFileName->setText(QStringLiteral("out.htm"));
+    d.cmdRetrieve->click();
+  });
+  prompts().queueAnswer(mb::Yes);  // overwrite
+  frmDoExit::setRunner([](frmDoExit &) { Host::current().DialogResult = 1; });
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(offered, QStringLiteral("Untitled_1.htm"));
+  EXPECT_EQ(button, QStringLiteral("&Save"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("out.htm")));
+  EXPECT_EQ(fileBytes(target), QByteArray("<p>new</p>"));
+}
+
+TEST_F(PagewrightFilesTest, AnOverwriteAnsweredNoKeepsThePickerOpenAndCancelEndsTheSave) {
+  writeSettings();
+  const QString target = writeFile(QStringLiteral("keep.htm"), "old");
+  start();
+  type(QStringLiteral("<p>x</p>"));
+  bool stayed = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.txtFileName->setText(QStringLiteral("keep.htm"));
+    prompts().queueAnswer(mb::No);
+    d.cmdRetrieve->click();
+    stayed = d.isVisible();
+    prompts().queueAnswer(mb::Cancel);
+    d.cmdRetrieve->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(fileBytes(target), QByteArray("old"));
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+}
+
+TEST_F(PagewrightFilesTest, TheStandardDialogSavesAndOpensWhenChosenAsTheFileInterface) {
+  writeSettings();
+  start();
+  // "No" to the extended interface: the standard dialog from now on.
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_FileInterface")));
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Use extended file interface ?\r\n\r\nPresent setting   YES")));
+  EXPECT_EQ(G().settings.number(line::UseWindowsDialogs), 1);
+  type(QStringLiteral("<p>std</p>"));
+  QList<FileDialogRequest> requests;
+  const QString saved = path(QStringLiteral("std.htm"));
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    requests << r;
+    return saved;
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].kind, FileDialogRequest::Save);
+  EXPECT_EQ(requests[0].title, QStringLiteral("Specify a name for the file to be saved"));
+  EXPECT_EQ(fileBytes(saved), QByteArray("<p>std</p>"));
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(saved));
+  EXPECT_EQ(G().FileDialogSaveMode, 0);
+
+  // Three files chosen at once: one question, three windows.
+  const QString a = writeFile(QStringLiteral("web/a.htm"), "a"), b = writeFile(QStringLiteral("web/b.htm"), "b"),
+                c = writeFile(QStringLiteral("web/c.htm"), "c");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    requests << r;
+    return path(QStringLiteral("web")) + QChar(u'\0') + QStringLiteral("a.htm") + QChar(u'\0') +
+           QStringLiteral("b.htm") + QChar(u'\0') + QStringLiteral("c.htm");
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  frmLoadList::setRunner([](frmLoadList &) {});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  frmLoadList::setRunner({});
+  EXPECT_EQ(requests.last().kind, FileDialogRequest::OpenMany);
+  EXPECT_EQ(requests.last().title, QStringLiteral("Select file(s) to load"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Load  [ 3 ] text files?"));
+  EXPECT_EQ(G().ChosenFileCount, 3);
+  EXPECT_EQ(G().ChosenFiles.value(3), QDir::toNativeSeparators(c));
+  EXPECT_EQ(G().FileToOpen, QDir::toNativeSeparators(c));
+  EXPECT_EQ(openWindows(), 4);
+  Q_UNUSED(a);
+  Q_UNUSED(b);
+}
+
+TEST_F(PagewrightFilesTest, TheTextPadIsSavedByItsNameInTheFormatItsNameGives) {
+  writeSettings();
+  start();
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QStringLiteral("pad words"));
+  QString offered;
+  saveAs(QStringLiteral("notes.htm"), &offered);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_Save")));
+  EXPECT_EQ(offered, QStringLiteral("TextPad_1.rtf"));
+  const QString written = QDir::toNativeSeparators(path(QStringLiteral("notes.htm")));
+  EXPECT_EQ(active()->lblTxtPadName, written);
+  EXPECT_EQ(active()->Caption(), written);
+  const QByteArray bytes = fileBytes(written);
+  EXPECT_TRUE(bytes.contains("pad words"));
+  EXPECT_TRUE(bytes.toLower().contains("<html") || bytes.toLower().contains("<body") || bytes.toLower().contains("<p"))
+      << bytes.constData();
+  EXPECT_FALSE(active()->TxtPad->dataChanged());
+
+  EXPECT_EQ(Pagewright::textPadFormat(QStringLiteral("TextPad_2")), textformat::Plain);
+  EXPECT_EQ(Pagewright::textPadFormat(QStringLiteral("a.html")), textformat::Html);
+  EXPECT_EQ(Pagewright::textPadFormat(QStringLiteral("a.rtf.bak")), textformat::Rtf);
+  EXPECT_EQ(Pagewright::textPadFormat(QStringLiteral("a.docx")), textformat::Doc);
+}
+
+TEST_F(PagewrightFilesTest, ATimedBackupWritesAlteredTextsAndLeavesThemAltered) {
+  writeSettings();
+  QDir().mkpath(path(QStringLiteral("backups")));
+  start();
+  G().settings.setValue(line::BackupFolder, path(QStringLiteral("backups")));
+  G().settings.setValue(line::BackupMinutes, 1);
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  QApplication::processEvents();
+  type(QStringLiteral("<p>backed</p>"));
+  ASSERT_EQ(G().BackupDue, 1);
+  static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  const QString copy = path(QStringLiteral("backups/VH_Pagewright_BackUp_1.HTM"));
+  EXPECT_EQ(fileBytes(copy), QByteArray("<p>backed</p>"));
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(G().DocumentSlots[1].Altered, -1);
+  EXPECT_EQ(G().BackupDue, 0);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+
+  // A backup folder that is gone: the message, no copy.
+  QFile::remove(copy);
+  G().settings.setValue(line::BackupFolder, path(QStringLiteral("gone")));
+  type(QStringLiteral("x"));
+  static_cast<mdiDocForm *>(active())->Timer1_Timer();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The following backup directory does not exist: ")));
+  EXPECT_FALSE(QFile::exists(copy));
+}
+
+// --- Faults of the routines, mended -----------------------------------------------------
+
+TEST_F(PagewrightFilesTest, AFileEndingRtfThatLoadedAsPlainTextIsSavedAsItWasLoaded) {
+  writeSettings();
+  const QByteArray code = "{\\rtf1\\ansi {\\b bold}}\r\n";
+  const QString file = writeFile(QStringLiteral("letter.rtf"), code);
+  start({file});
+  type(QStringLiteral(" "));  // at the top, where the caret stands after loading
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(fileBytes(file), QByteArray(" ") + code);
+  // Under a new name ending RTF the text is written as rich text.
+  saveAs(QStringLiteral("copy.rtf"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAs")));
+  const QByteArray copy = fileBytes(path(QStringLiteral("copy.rtf")));
+  EXPECT_TRUE(copy.startsWith("{\\rtf1")) << copy.constData();
+  EXPECT_TRUE(copy.contains("\\\\rtf1"));  // the loaded code, now as text
+}
+
+TEST_F(PagewrightFilesTest, SavingUnderTheFileOfAnotherWindowIsRefused) {
+  writeSettings();
+  const QString first = writeFile(QStringLiteral("one.htm"), "one");
+  start({first});
+  G().NewDocument();
+  type(QStringLiteral("two"));
+  saveAs(QStringLiteral("one.htm"));
+  prompts().queueAnswer(mb::Yes);  // overwrite: the picker asks, the program refuses
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(fileBytes(first), QByteArray("one"));
+  EXPECT_EQ(prompts().messages.last().text,
+            QStringLiteral("The following file has already been loaded: \r\n\r\n") + QDir::toNativeSeparators(first) +
+                QStringLiteral("\r\n"));
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_2.htm"));
+}
+
+TEST_F(PagewrightFilesTest, AFileOpenUnderAnotherSpellingOfItsPathIsNotOpenedTwice) {
+  writeSettings();
+  QDir().mkpath(path(QStringLiteral("sub")));
+  const QString file = writeFile(QStringLiteral("same.htm"), "s");
+  start({file});
+  frmLoadList::setRunner([](frmLoadList &) {});
+  G().FileToOpen = path(QStringLiteral("sub/../same.htm"));
+  G().OpenDocuments(0);
+  frmLoadList::setRunner({});
+  EXPECT_EQ(openWindows(), 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("The following file has already been loaded: ")));
+}
+
+TEST_F(PagewrightFilesTest, CancelAtTheSizeQuestionLeavesNoEmptyWindow) {
+  writeSettings();
+  start();
+  type(QStringLiteral("x"));
+  // Lines of 100 bytes, the last one a byte longer.
+  const QByteArray line = QByteArray(98, 'a') + "\r\n";
+  const QString big = writeFile(QStringLiteral("big.htm"), line.repeated(1000) + "b");
+  const QString exact = writeFile(QStringLiteral("exact.htm"), line.repeated(1000));
+  prompts().queueAnswer(mb::Cancel);
+  G().FileToOpen = big;
+  G().OpenDocuments(0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Size:  100,001 bytes")));
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(G().DocumentSlots[2].Free, -1);
+  EXPECT_EQ(G().ProgramReady, -1);
+  // The slot is taken again by the next file; 100,000 bytes ask nothing.
+  G().FileToOpen = exact;
+  G().OpenDocuments(0);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(active()->Tag, 2);
+  // "No" opens it uncoloured and keeps the answer.
+  prompts().queueAnswer(mb::No);
+  G().FileToOpen = big;
+  G().OpenDocuments(0);
+  EXPECT_EQ(G().settings.number(line::UseMarkupColouring), 0);
+  EXPECT_EQ(openWindows(), 3);
+}
+
+TEST_F(PagewrightFilesTest, AKeptCaretBeyondTheTextStopsAtItsEnd) {
+  writeSettings();
+  start();
+  const QString file = writeFile(QStringLiteral("short.htm"), "<p>a</p>");
+  G().RestoreCaretPosition = 5000;
+  G().FileToOpen = file;
+  G().OpenDocuments(0);
+  EXPECT_EQ(active()->rtfText->selStart(), active()->rtfText->textLength());
+  G().ChosenRecentFiles = {path(QStringLiteral("missing.htm")), file};
+  G().ChosenRecentCarets = {0, 3};
+  G().OpenChosenRecentFiles();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  // The other one is open already.
+  EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("The following file has already been loaded: ")));
+}
+
+TEST_F(PagewrightFilesTest, AListFileChooserClosedWithoutAChoiceKeepsItsPath) {
+  writeSettings();
+  start();
+  const QString kept = G().settings.text(line::TextArray);
+  G().FileToOpen = path(QStringLiteral("last_page.htm"));
+  // "Exit this level" on the command bar ends without a choice.
+  int rows = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    rows = d.iGridListBar->count();
+    EXPECT_TRUE(d.iGridListBar->isVisible());
+    EXPECT_FALSE(d.cmdNoLoad->isEnabled());  // kinds 1 to 6 end by Exit
+    EXPECT_TRUE(d.windowTitle().startsWith(QStringLiteral("Retrieve a text array  ( ")));
+    d.RunListBarCommand(11);
+  });
+  G().ChooseTextArrayFile();
+  EXPECT_EQ(rows, 12);
+  EXPECT_EQ(G().DialogResult(), 0);
+  EXPECT_TRUE(G().FileToOpen.isEmpty());
+  EXPECT_EQ(G().settings.text(line::TextArray), kept);
+  EXPECT_EQ(G().FileDialogKind, 3);
+
+  // The close box gives the same in a save.
+  type(QStringLiteral("t"));
+  frmMyGetFile::setRunner([](frmMyGetFile &d) {
+    d.show();
+    d.close();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(G().DialogResult(), 0);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+
+  // A choice sets the web list's path.
+  const QString list = writeFile(QStringLiteral("sites.lst"), "x");
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.selectNames({QStringLiteral("sites.lst")});
+    d.cmdRetrieve->click();
+  });
+  G().ChooseWebListFile();
+  EXPECT_EQ(G().settings.text(line::WebList), QDir::toNativeSeparators(list));
+  EXPECT_EQ(G().FileDialogKind, 0);
+}
+
+TEST_F(PagewrightFilesTest, ThePickerRefusesNamesThatAreNoFiles) {
+  writeSettings();
+  start();
+  type(QStringLiteral("n"));
+  QStringList shown;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    for (const char *name : {"", ".", "..", "a/b.htm"}) {
+      d.txtFileName->setText(QLatin1String(name));
+      d.cmdRetrieve->click();
+      EXPECT_TRUE(d.isVisible()) << name;
+    }
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("You must enter at least one character as a name."));
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
+}
+
+TEST_F(PagewrightFilesTest, ThePickerSortsSizesByValueAndItsKeysWork) {
+  writeSettings();
+  writeFile(QStringLiteral("ten.htm"), QByteArray(10, 'x'));
+  writeFile(QStringLiteral("nine.htm"), QByteArray(9, 'x'));
+  writeFile(QStringLiteral("hundred.htm"), QByteArray(100, 'x'));
+  writeFile(QStringLiteral("other.txt"), "t");
+  start();
+  QStringList bySize, patterns;
+  QString captionAfterRelist;
+  int found = -1;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.ListView1->setFocus();
+    pressIn(d.ListView1, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    bySize = d.listedNames();
+    pressIn(d.ListView1, Qt::Key_F3);
+    patterns << d.txtSearchSpec->currentText();
+    d.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+    pressIn(d.ListView1, Qt::Key_F3);
+    patterns << d.txtSearchSpec->currentText();
+    pressIn(d.ListView1, Qt::Key_F3);
+    patterns << d.txtSearchSpec->currentText();
+    // Insert lists again; the caption is set anew, not added to.
+    pressIn(d.ListView1, Qt::Key_Insert);
+    captionAfterRelist = d.windowTitle();
+    frmFindStingInList::setRunner([](frmFindStingInList &w) {
+      w.txtStrToFind->setText(QStringLiteral("TEN"));
+      w.Search();
+    });
+    d.ListView1->setCurrentIndex(d.listModel->index(0, 0));
+    pressIn(d.ListView1, Qt::Key_S, Qt::AltModifier);
+    frmFindStingInList::setRunner({});
+    const QModelIndexList rows = d.ListView1->selectionModel()->selectedRows();
+    if (rows.size() == 1) found = rows.first().row();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(bySize, (QStringList{QStringLiteral("nine.htm"), QStringLiteral("ten.htm"), QStringLiteral("hundred.htm")}));
+  EXPECT_EQ(patterns, (QStringList{QString::fromLatin1(kDocumentPattern), QStringLiteral("*.htm;*.html;*.xhtml"),
+                                   QStringLiteral("*.*")}));
+  EXPECT_EQ(captionAfterRelist.count(QStringLiteral("Total size")), 1);
+  EXPECT_TRUE(captionAfterRelist.startsWith(QStringLiteral("Retrieve a file  ( "))) << qPrintable(captionAfterRelist);
+  EXPECT_GE(found, 0);
+}
+
+TEST_F(PagewrightFilesTest, PickerCommandsOfLaterWindowsSayTheyAreNotAvailable) {
+  writeSettings();
+  start();
+  QStringList said;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    for (const char *name : {"MenuFile_RecentFiles", "mnuViewFile", "mnuNewFolder", "mnuFavLocs"}) {
+      QAction *a = pickerCommand(d, name);
+      ASSERT_NE(a, nullptr) << name;
+      prompts().clear();
+      a->trigger();
+      said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+    }
+    prompts().clear();
+    d.RunListBarCommand(0);  // "Favourite Locations"
+    said << (prompts().messages.isEmpty() ? QString() : prompts().messages.last().text);
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(said.size(), 5);
+  for (const QString &s : said) EXPECT_EQ(s, QStringLiteral("This minor option in not available in the Varnholt suite."));
+}
+
+TEST(PagewrightPickerTexts, CaptionsOfTheKinds) {
+  EXPECT_EQ(pickerCaption(0, 1, 3, 1234), QStringLiteral("Save a file  ( 3 files matching *.*  |  Total size: 1,234"));
+  EXPECT_EQ(pickerCaption(4, 0, 0, 0),
+            QStringLiteral("Retrieve an email/homepage/template list  ( 0 files matching *.LST  |  Total size: "));
+  EXPECT_EQ(pickerCaption(8, 0, 2, 5), QStringLiteral("Directory lister  ( 2 files matching *.*  |  Total size: 5"));
+  EXPECT_EQ(toggledHtmlPattern(QStringLiteral("*.rtf")), QStringLiteral("*.rtf"));
+  EXPECT_EQ(pickerDateFormat(true, true), QStringLiteral("dd.mm.yyyy  hh:mm"));
+  EXPECT_EQ(pickerDateFormat(false, false), QStringLiteral("mm/dd/yyyy  hh:mm AM/PM"));
+  EXPECT_EQ(toggledHtmlPattern(QStringLiteral("*.HTM;*.HTML;*.XHTML")), QStringLiteral("*.*"));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test

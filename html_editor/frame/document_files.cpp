@@ -1,0 +1,504 @@
+// Files into document windows and back: the opener, a new document, the
+// save routines, the text pad's own file and the timed backup.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/saving_notice.h"
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "html_editor/frame/html_colour.h"
+#include "html_editor/frame/main_window.h"
+#include "html_editor/frame/pagewright.h"
+
+namespace vh::pagewright {
+
+namespace {
+
+constexpr qint64 kColourQuestionSize = 100000;
+constexpr long kShadeColour = 12422000;  // BD8B70, blue-grey
+
+QString nativePath(const QString &path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+
+// Two names of one file: by the file on disk where both exist, else by
+// their absolute paths.
+bool sameFile(const QString &a, const QString &b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QFileInfo fa(a), fb(b);
+  const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+  if (!ca.isEmpty() && !cb.isEmpty()) return ca == cb;
+  return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+void showAlreadyLoaded(const QString &path) {
+  msgBox(QStringLiteral("The following file has already been loaded: \r\n\r\n") + path + QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Critical);
+}
+
+void warnCancelError() { msgBox(QStringLiteral("Cancel error."), mb::OkOnly | mb::Exclamation); }
+
+// The pattern a save offers by the suggested name's ending.
+QString savePatternFor(const QString &name) {
+  const QString upper = name.toUpper();
+  if (upper.endsWith(QLatin1String(".HTM")) || upper.endsWith(QLatin1String(".HTML")) ||
+      upper.endsWith(QLatin1String(".XHTML")))
+    return QString::fromLatin1(kDocumentPattern);
+  if (upper.endsWith(QLatin1String(".XML"))) return QStringLiteral("*.xml");
+  if (upper.endsWith(QLatin1String(".RTF"))) return QStringLiteral("*.rtf");
+  return QStringLiteral("*.*");
+}
+
+}  // namespace
+
+DocumentWindowBase *Pagewright::windowHoldingFile(const QString &path, const DocumentWindowBase *except) const {
+  for (int s = 1; s < DocumentSlots.size(); ++s) {
+    DocumentWindowBase *w = DocumentWindows.value(s);
+    if (!w || w == except || DocumentSlots[s].Free != 0) continue;
+    if (w->Caption() == path || sameFile(w->lblFileName, path)) return w;
+  }
+  return nullptr;
+}
+
+bool Pagewright::savesAsRichText(const DocumentWindowBase *window, const QString &path) {
+  if (!path.endsWith(QLatin1String("RTF"), Qt::CaseInsensitive)) return false;
+  // A text read from this very file as plain text goes back as it came.
+  return !(window && sameFile(window->loadedFrom, path));
+}
+
+int Pagewright::textPadFormat(const QString &name) {
+  const QString upper = name.toUpper();
+  if (upper.contains(QLatin1String(".HTM")) || upper.contains(QLatin1String(".XHTM"))) return textformat::Html;
+  if (upper.contains(QLatin1String(".RTF"))) return textformat::Rtf;
+  if (upper.contains(QLatin1String(".DOC"))) return textformat::Doc;
+  return textformat::Plain;
+}
+
+// --- Opening -----------------------------------------------------------------------------
+
+void Pagewright::discardSlot(int slot) {
+  if (slot < 1 || slot >= DocumentSlots.size()) return;
+  DocumentSlots[slot].Altered = 0;
+  DocumentSlots[slot].IgnoreNextChange = -1;
+  DocumentSlots[slot].Free = -1;
+  DocumentWindowBase *w = DocumentWindows[slot];
+  DocumentWindows[slot] = nullptr;
+  if (!w) return;
+  w->hide();
+  if (QMdiSubWindow *sub = main_.subWindowOf(w)) {
+    main_.mdiArea->removeSubWindow(w);
+    delete sub;
+  }
+  delete w;
+}
+
+void Pagewright::CloseEmptyUntitledDocument() {
+  if (DocumentSlots.size() != 2 || DocumentSlots[1].Free != 0) return;
+  DocumentWindowBase *w = DocumentWindows[1];
+  if (!w) return;
+  if (w->TxtPad->dataChanged() && !w->TxtPad->text().isEmpty()) {
+    msgBox(QStringLiteral("Empty Text Pad please!"), mb::OkOnly | mb::Exclamation);
+    OpenCancelled = 1;
+    return;
+  }
+  if (w->Caption().left(8) == UntitledName && w->rtfText->text().isEmpty()) discardSlot(1);
+}
+
+void Pagewright::OpenDocuments(int mode) {
+  Host &h = Host::current();
+  OpenCancelled = 0;
+  CloseEmptyUntitledDocument();
+  if (OpenCancelled == 1) return;
+  if (mode == 1) {
+    FileToOpen.clear();
+    FileDialogKind = 0;
+    ChosenFileCount = 0;
+    ChosenFiles = QStringList{QString()};
+    h.DialogResult = 1;
+    FileDialogPattern = QString::fromLatin1(kDocumentPattern);
+    ShowFileDialog();
+    if (h.DialogResult == 0) return;
+    if (ChosenFileCount > 1 &&
+        msgBox(QStringLiteral("Load  [ ") + QString::number(ChosenFileCount) + QStringLiteral(" ] text files?"),
+               mb::YesNo | mb::Question) != mb::Yes)
+      return;
+  } else if (!FileToOpen.isEmpty()) {
+    ChosenFiles = QStringList{QString(), FileToOpen};
+    ChosenFileCount = 1;
+  }
+
+  ProgramReady = 0;
+  int opened = 0;
+  DocumentWindowBase *last = nullptr;
+  const auto endOpening = [this] {
+    ProgramReady = -1;
+    QApplication::restoreOverrideCursor();
+  };
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (int i = 1; i <= ChosenFileCount && i < ChosenFiles.size(); ++i) {
+    QString path = ChosenFiles[i];
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+      path = path.mid(1, path.size() - 2);
+    if (path.isEmpty()) continue;
+    const QString caption = nativePath(path);
+    if (DraggingFromFileList != 1 && windowHoldingFile(caption)) {
+      QApplication::restoreOverrideCursor();
+      showAlreadyLoaded(caption);
+      ShowLoadedFilesList();
+      if (AnyTextLoaded()) FocusActiveEditor();
+      ProgramReady = -1;
+      return;
+    }
+    AlteredMarkShown = -1;
+    FileToOpen = path;
+    const int slot = NewDocumentSlot();
+    DocumentWindowBase *w = slot ? windowOfSlot(slot) : nullptr;
+    if (!w) {
+      if (slot) discardSlot(slot);
+      endOpening();
+      warnCancelError();
+      return;
+    }
+    const qint64 size = QFileInfo(path).size();
+    if (size > kColourQuestionSize) {
+      QApplication::restoreOverrideCursor();
+      const int answer = msgBox(
+          QStringLiteral("Markup colouring should be off for files over 100K (to speed up display)\r\n\r\n\"") +
+              caption + QStringLiteral("\"\r\n\r\nSize:  ") + formatNumber(double(size), QStringLiteral("###,###,###")) +
+              QStringLiteral(" bytes\r\n\r\nUse colouring nonetheless?\r\n\r\n(N.B.: value can be reset via Settings, press F3)"),
+          mb::YesNoCancel | mb::Question | mb::DefaultButton2);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      if (answer == mb::Cancel) {
+        // The window made for the file goes with the opening.
+        discardSlot(slot);
+        endOpening();
+        return;
+      }
+      settings.setValue(line::UseMarkupColouring, answer == mb::Yes ? 1 : 0);
+    }
+    if (!LoadFileIntoWindow(path, slot)) {
+      discardSlot(slot);
+      endOpening();
+      warnCancelError();
+      return;
+    }
+    w->applySourceFont();
+    w->lblFileName = w->Caption();
+    w->lblTxtPadName = TextPadName + QLatin1Char('_') + QString::number(slot);
+    main_.showDocument(w);
+    w->ArrangeControls();
+    UpdateRecentFileEntry(w->Caption(), w->rtfText->selStart());
+    if (settings.number(line::SyntaxColouringOn) == 1) RecolourActiveDocument();
+    DocumentSlots[slot].Free = 0;
+    DocumentSlots[slot].IgnoreNextChange = 0;
+    DocumentSlots[slot].Altered = 0;
+    w->rtfText->setDataChanged(false);
+    if (RestoreCaretPosition > 0) {
+      QApplication::processEvents();
+      // A caret kept for a file that has since grown shorter stays inside it.
+      w->rtfText->setSelStart(int(std::min<qint64>(RestoreCaretPosition, w->rtfText->textLength())));
+    }
+    ++opened;
+    last = w;
+  }
+  if (last && settings.number(line::ShadeOpenedText) == 1) {
+    TextControl *box = last->rtfText;
+    const bool changed = box->dataChanged();
+    box->hide();
+    box->selectAll();
+    box->setForeColor(kShadeColour);
+    box->setSelStart(0);
+    box->show();
+    box->setDataChanged(changed);
+  }
+  endOpening();
+  if (opened >= 2) ShowLoadedFilesList();
+  AlteredMarkShown = 0;
+  ShowDocumentUnaltered();
+}
+
+bool Pagewright::LoadFileIntoWindow(const QString &path, int slot) {
+  DocumentWindowBase *w = windowOfSlot(slot);
+  if (!w) return false;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    ShowCannotLoadFile(path);
+    return false;
+  }
+  const DecodedText decoded = decodePlainText(f.readAll());
+  w->setCaption(nativePath(path));
+  DocumentSlots[slot].IgnoreNextChange = -1;
+  w->rtfText->setText(decoded.text);
+  w->rtfText->setSelStart(0);
+  w->encoding = decoded.encoding;
+  w->loadedFrom = nativePath(path);
+  w->rtfText->setDataChanged(false);
+  DocumentSlots[slot].Altered = 0;
+  DocumentSlots[slot].IgnoreNextChange = 0;
+  return true;
+}
+
+void Pagewright::NewDocument() {
+  const int slot = NewDocumentSlot();
+  if (slot == 0) return;
+  DocumentWindowBase *w = windowOfSlot(slot);
+  if (!w) {
+    discardSlot(slot);
+    return;
+  }
+  const QString number = QString::number(slot);
+  w->lblFileName = QStringLiteral("Untitled_") + number + QStringLiteral(".htm");
+  w->lblTxtPadName = QStringLiteral("TextPad_") + number + QStringLiteral(".htm");
+  w->setCaption(w->lblFileName);
+  w->rtfText->setDataChanged(false);
+  main_.showDocument(w);
+  w->setFocus();
+  DocumentSlots[slot].Free = 0;
+  DocumentSlots[slot].IgnoreNextChange = 0;
+  DocumentSlots[slot].Altered = 0;
+}
+
+// --- Saving ------------------------------------------------------------------------------
+
+bool Pagewright::writeSource(DocumentWindowBase *w, const QString &path, bool rich) {
+  QByteArray bytes;
+  if (rich) {
+    bytes = rtf::write(*w->rtfText->document());
+  } else {
+    TextEncoding encoding = w->encoding;
+    bytes = encodePlainText(w->rtfText->text(), encoding);
+    w->encoding = encoding;
+  }
+  QString error;
+  if (writeWholeFile(path, bytes, &error)) return true;
+  msgBox(fileErrorText(path, false, error), mb::OkOnly | mb::Critical);
+  return false;
+}
+
+bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &name, int askForName) {
+  if (!w) return false;
+  Host &h = Host::current();
+  if (w->Caption().contains(UntitledName) || name.isEmpty() || askForName == 1) {
+    QString suggestion = name.isEmpty() ? QStringLiteral("Untitled_") + QString::number(w->Tag) + QStringLiteral(".htm")
+                                        : w->Caption();
+    const qsizetype cut = std::max(suggestion.lastIndexOf(QLatin1Char('\\')), suggestion.lastIndexOf(QLatin1Char('/')));
+    if (cut >= 0) {
+      const QString folder = suggestion.left(cut);
+      if (QFileInfo(folder).isDir()) QDir::setCurrent(folder.isEmpty() ? QStringLiteral("/") : folder);
+      suggestion = suggestion.mid(cut + 1);
+    }
+    FileDialogSaveMode = 1;
+    FileDialogKind = 0;
+    FileDialogPattern = savePatternFor(suggestion);
+    FileDialogName = suggestion;
+    h.DialogResult = 1;
+    ShowFileDialog();
+    if (h.DialogResult == 0) return false;
+    const QString chosen = nativePath(FileDialogName);
+    // Two windows on one file would save over each other.
+    if (windowHoldingFile(chosen, w)) {
+      showAlreadyLoaded(chosen);
+      return false;
+    }
+    w->setCaption(chosen);
+    w->lblFileName = chosen;
+  } else {
+    w->setCaption(name);
+  }
+  const QString path = w->Caption();
+  std::unique_ptr<frmSaving> notice(frmSaving::showNotice(QStringLiteral("\r\n") + path + QStringLiteral("\r\n"), &main_));
+  const bool written = writeSource(w, path, savesAsRichText(w, path));
+  notice.reset();
+  if (!written) return false;
+  if (BackupRunning != -1) UpdateRecentFileEntry(path, w->rtfText->selStart());
+  w->rtfText->setDataChanged(false);
+  if (slot >= 1 && slot < DocumentSlots.size()) DocumentSlots[slot].Altered = 0;
+  backupCount.minutes = 1;
+  ShowCurrentFolder();
+  ShowDocumentUnaltered();
+  return true;
+}
+
+void Pagewright::AskSaveBeforeModeSwitch() {
+  DocumentWindowBase *w = activeDocument();
+  if (!w) return;
+  QApplication::beep();
+  const int answer = msgBox(QStringLiteral("The following text has changed.\r\n\r\n") + w->Caption() +
+                                QStringLiteral("\r\n\r\nSave before switching mode?\r\n"),
+                            mb::YesNoCancel | mb::Exclamation, main_.windowTitle());
+  if (answer != mb::Yes) return;
+  if (!SaveDocument(w, slotOf(w), w->Caption(), 0)) {
+    QApplication::beep();
+    msgBox(QStringLiteral("Error saving file !"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  w->rtfText->setDataChanged(false);
+}
+
+// --- The text pad's file -------------------------------------------------------------------
+
+bool Pagewright::WriteTextPadFile(DocumentWindowBase *w) {
+  if (!w) return false;
+  std::unique_ptr<frmSaving> notice(
+      frmSaving::showNotice(QStringLiteral("\r\n") + w->lblTxtPadName + QStringLiteral("\r\n"), &main_));
+  const bool saved = w->TxtPad->save(w->lblTxtPadName, textPadFormat(w->lblTxtPadName));
+  notice.reset();
+  if (!saved) return false;
+  w->TxtPad->setDataChanged(false);
+  ShowCurrentFolder();
+  return true;
+}
+
+void Pagewright::SaveTextPad() {
+  DocumentWindowBase *w = activeDocument();
+  if (!w) return;
+  Host &h = Host::current();
+  FileDialogName = w->lblTxtPadName;
+  FileDialogSaveMode = 1;
+  FileDialogKind = 0;
+  FileDialogPattern = savePatternFor(FileDialogName);
+  h.DialogResult = 1;
+  ShowFileDialog();
+  if (h.DialogResult != 1) return;
+  const QString chosen = nativePath(FileDialogName);
+  // The pad's file is no document's: writing it over an open page would
+  // lose that page's text on its next save.
+  if (windowHoldingFile(chosen)) {
+    showAlreadyLoaded(chosen);
+    h.DialogResult = 0;
+    return;
+  }
+  w->lblTxtPadName = chosen;
+  WriteTextPadFile(w);
+  w->setCaption(chosen);
+}
+
+void Pagewright::LoadTextPadFile() {
+  DocumentWindowBase *w = activeDocument();
+  if (!w) return;
+  Host &h = Host::current();
+  if (!w->TxtPad->text().isEmpty() && w->TxtPad->dataChanged()) {
+    if (msgBox(QStringLiteral("The Text Pad contents have been changed.\r\n\r\nDo you wish to save these first ?"),
+               mb::YesNo | mb::Question) == mb::Yes) {
+      SaveTextPad();
+      if (h.DialogResult == 0) return;
+    }
+  }
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::OpenMany;
+  request.title = QStringLiteral("Select file(s) to load into text pad");
+  request.initialFolder = QDir::currentPath();
+  request.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
+  const std::optional<QString> answer = RunFileDialog(request);
+  if (!answer || answer->isEmpty()) {
+    h.DialogResult = 0;
+    return;
+  }
+  // Several files chosen: the first is loaded.
+  QString path = *answer;
+  const QStringList parts = answer->split(QChar(u'\0'), Qt::SkipEmptyParts);
+  if (parts.size() > 1) path = QDir(parts.first()).filePath(parts.at(1));
+  // A file that cannot be read leaves the pad, its name and its mark as they were.
+  if (!w->TxtPad->load(path, textPadFormat(path))) return;
+  w->TxtPad->setDataChanged(false);
+  w->lblTxtPadName = nativePath(path);
+  w->setCaption(w->lblTxtPadName);
+}
+
+// --- The recent list and templates ------------------------------------------------------------
+
+void Pagewright::OpenFromRecentList() {
+  // The recent-files window is not built yet.
+  Host::current().showOptionUnavailable();
+}
+
+void Pagewright::OpenChosenRecentFiles() {
+  int processed = 0;
+  for (qsizetype i = 0; i < ChosenRecentFiles.size(); ++i) {
+    const QString path = ChosenRecentFiles.at(i);
+    if (!QFileInfo(path).isFile()) {
+      ShowCannotLocate(path);
+      continue;
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+    RestoreCaretPosition = ChosenRecentCarets.value(i, 0);
+    FileToOpen = path;
+    OpenDocuments(0);
+    RestoreCaretPosition = 0;
+    ++processed;
+  }
+  if (processed >= 2)
+    msgBox(QStringLiteral(">  ") + QString::number(processed) + QStringLiteral("  <  files loaded"),
+           mb::OkOnly | mb::Information);
+  FocusActiveEditor();
+}
+
+void Pagewright::OpenTemplate() {
+  if (ViewMode == view::WebPage) {
+    WarnNotInTxtPadOrPreview();
+    return;
+  }
+  // The template list is not built yet.
+  Host::current().showOptionUnavailable();
+}
+
+// --- Timed backup ------------------------------------------------------------------------------
+
+void Pagewright::BackupAlteredTexts() {
+  if (BackupDue != 1) return;
+  // Only while this program is the one in front.
+  if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+  DocumentWindowBase *active = activeDocument();
+  const QString caption = active ? active->Caption() : QString();
+  BackupRunning = -1;
+  const QString folder = settings.text(line::BackupFolder);
+  for (int s = 1; s < DocumentSlots.size(); ++s) {
+    DocumentWindowBase *w = DocumentWindows.value(s);
+    if (!w || DocumentSlots[s].Free != 0) continue;
+    if (w->rtfText->textLength() == 0 || !w->rtfText->dataChanged()) continue;
+    const bool rich = savesAsRichText(w, w->Caption());
+    const QString copy = QDir(folder).filePath(QLatin1String(kBackupPrefix) + QString::number(s) +
+                                               (rich ? QStringLiteral(".RTF") : QStringLiteral(".HTM")));
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+      msgBox(QStringLiteral("The following backup directory does not exist: \r\n\r\n") + folder +
+                 QStringLiteral("\r\n\r\nYou can now specify an existing directory."),
+             mb::OkOnly | mb::Critical);
+      // The backup settings window is not built yet.
+      Host::current().showOptionUnavailable();
+      continue;
+    }
+    std::unique_ptr<frmSaving> notice(frmSaving::showNotice(QStringLiteral("\r\n") + copy + QStringLiteral("\r\n"), &main_));
+    const TextEncoding keep = w->encoding;
+    writeSource(w, copy, rich);
+    w->encoding = keep;
+    notice.reset();
+    // A backup is no save: the document stays altered.
+    w->rtfText->setDataChanged(true);
+    DocumentSlots[s].Altered = -1;
+  }
+  BackupRunning = 0;
+  if (active) {
+    active->setCaption(caption);
+    active->rtfText->update();
+    active->rtfText->setFocus();
+  }
+  ShowDocumentAltered();
+  BackupDue = 0;
+  backupCount.minutes = 1;
+}
+
+}  // namespace vh::pagewright

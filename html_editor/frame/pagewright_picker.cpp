@@ -1,0 +1,402 @@
+#include "html_editor/frame/pagewright_picker.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTreeView>
+
+#include "common/core/control_helpers.h"
+#include "common/core/directory_lister.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/file_dialog_runner.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "html_editor/frame/main_window.h"
+#include "html_editor/frame/pagewright.h"
+
+namespace vh::pagewright {
+
+namespace {
+
+constexpr char kHtmlOnlyPattern[] = "*.htm;*.html;*.xhtml";
+
+struct KindTexts {
+  int kind;
+  const char *first;
+  const char *second;
+};
+
+const KindTexts kKindTexts[] = {
+    {1, "Get history file  ( ", " files matching *.HST, etc."},
+    {2, "Get search profile file  ( ", " files matching *.SPR, etc."},
+    {3, "Retrieve a text array  ( ", " files matching *.TAR"},
+    {4, "Retrieve an email/homepage/template list  ( ", " files matching *.LST"},
+    {5, "Specify `Your Program'  ( ", " files matching *.EXE"},
+    {6, "Get wallpaper file  ( ", " files matching *.JPG"},
+    {7, "Get database  ( ", " files matching *.DBF"},
+    {8, "Directory lister  ( ", " files matching *.*"},
+    {11, "Set folder for backup files  ( ", " files matching *.*"},
+    {20, "Insert a file into the text pad  ( ", " files matching *.*"},
+    {44, "Find the file named in the text  ( ", " files matching *.*"},
+};
+
+// The dialog's mode for a kind of use: the lister views and takes files
+// only by Enter; the backup folder is chosen as a folder.
+int dialogModeOf(int kind) {
+  if (kind == 8) return fdmode::ViewOnly;
+  if (kind == 11) return fdmode::SetFolder;
+  return fdmode::Ordinary;
+}
+
+Pagewright *&program() {
+  static Pagewright *g = nullptr;
+  return g;
+}
+
+void unavailable() { Host::current().showOptionUnavailable(); }
+
+QString folderOf(frmMyGetFile &dialog) { return dialog.listedFolder(); }
+
+void goToFolder(frmMyGetFile &dialog, const QString &folder) {
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    msgBox(QStringLiteral("Cannot change to:\r\n\r\n") + QDir::toNativeSeparators(folder), mb::OkOnly | mb::Critical);
+    return;
+  }
+  dialog.SetTreePath(folder);
+  dialog.GoToFolder(folder);
+  dialog.dirTree->setFocus();
+}
+
+QString standardFolder(QStandardPaths::StandardLocation where) { return QStandardPaths::writableLocation(where); }
+
+void GotoMyDocuments(frmMyGetFile &dialog) {
+  QString folder = Host::current().value(QStringLiteral("DocumentsFolder")).toString();
+  if (folder.isEmpty()) folder = standardFolder(QStandardPaths::DocumentsLocation);
+  goToFolder(dialog, folder);
+}
+
+void SetDefaultDirectory(frmMyGetFile &dialog) {
+  Pagewright *g = program();
+  if (!g) return;
+  const QString current = QDir::toNativeSeparators(folderOf(dialog));
+  const QString kept = g->settings.text(line::DefaultDirectory);
+  if (msgBox(QStringLiteral("Set default directory to the following: \r\n\r\n") + current +
+                 QStringLiteral("\t\r\n\r\nCurrent setting: \r\n\r\n") + kept + QStringLiteral("\t"),
+             mb::YesNo | mb::Question) == mb::Yes)
+    g->settings.setValue(line::DefaultDirectory, current);
+}
+
+void SetDefaultColumnWidths(frmMyGetFile &dialog) {
+  const double w = dialog.ListView1->viewport()->width();
+  dialog.ListView1->setColumnWidth(ColName, int(w * 27 / 48));
+  dialog.ListView1->setColumnWidth(ColSize, int(w / 10));
+  dialog.ListView1->setColumnWidth(ColType, int(w / 5));
+}
+
+void ToggleHtmlPattern(frmMyGetFile &dialog) {
+  dialog.txtSearchSpec->setCurrentText(toggledHtmlPattern(dialog.txtSearchSpec->currentText()));
+}
+
+void sortList(frmMyGetFile &dialog, int column) {
+  if (dialog.listModel->rowCount() == 0) return;
+  dialog.ColumnClick(column);
+}
+
+bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
+  const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const int k = key->key();
+  const bool inList = where == dialog.ListView1;
+  if (k == Qt::Key_F3 && mods == Qt::NoModifier) {
+    ToggleHtmlPattern(dialog);
+    return true;
+  }
+  if (!inList) return false;
+  const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+  if (mods == ctrlAlt) {
+    switch (k) {
+      case Qt::Key_N: sortList(dialog, ColName); return true;
+      case Qt::Key_Z: sortList(dialog, ColSize); return true;
+      case Qt::Key_T: sortList(dialog, ColType); return true;
+      case Qt::Key_M: sortList(dialog, ColModified); return true;
+      case Qt::Key_X: ExploreFolder(dialog.txtFullPath->text()); return true;
+      case Qt::Key_D: ToggleDesktop(); return true;
+      default: break;
+    }
+  }
+  if (mods == Qt::AltModifier && k == Qt::Key_S) {
+    FindNameInFileList(dialog);
+    return true;
+  }
+  if (mods == Qt::AltModifier && k == Qt::Key_U) {
+    dialog.runCommand(FdCommand::UnicodeExplorer);
+    return true;
+  }
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_W) {
+    SetDefaultColumnWidths(dialog);
+    return true;
+  }
+  if (mods == Qt::NoModifier) {
+    switch (k) {
+      case Qt::Key_F1: dialog.FileNames(); return true;
+      case Qt::Key_Backspace: {
+        QDir up(folderOf(dialog));
+        if (up.cdUp()) goToFolder(dialog, up.absolutePath());
+        dialog.ListView1->setFocus();
+        return true;
+      }
+      case Qt::Key_Insert:
+        dialog.clearLastListedPath();
+        dialog.ListFiles();
+        return true;
+      // Viewing and the file operations come with their own windows.
+      case Qt::Key_Space:
+      case Qt::Key_Delete:
+      case Qt::Key_F2:
+      case Qt::Key_F10: unavailable(); return true;
+      default: break;
+    }
+  }
+  if ((mods == Qt::ControlModifier && (k == Qt::Key_C || k == Qt::Key_X)) ||
+      (mods == Qt::ShiftModifier && k == Qt::Key_F10) ||
+      (mods == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_F)) {
+    unavailable();
+    return true;
+  }
+  return false;
+}
+
+FileDialogProgramCommand command(const char *menu, const char *name, const char *caption, const char *keys,
+                                 std::function<void(frmMyGetFile &)> run) {
+  return {QString::fromUtf8(menu), QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(keys),
+          std::move(run)};
+}
+
+FileDialogProgramCommand later(const char *menu, const char *name, const char *caption, const char *keys = "") {
+  return command(menu, name, caption, keys, [](frmMyGetFile &) { unavailable(); });
+}
+
+// Takes the dialog's answer back into the request fields.
+void takeAnswer(Pagewright &g, int mode) {
+  Host &h = Host::current();
+  const int saveMode = g.FileDialogSaveMode;
+  g.FileDialogSaveMode = 0;
+  if (h.DialogResult != 1) {
+    h.DialogResult = 0;
+    g.FileToOpen.clear();
+    g.ChosenFiles = QStringList{QString()};
+    g.ChosenFileCount = 0;
+    return;
+  }
+  if (saveMode == 1) {
+    g.FileDialogName = QDir::toNativeSeparators(h.value(QStringLiteral("FileDialogSaveName")).toString());
+    return;
+  }
+  if (mode == fdmode::SetFolder) {
+    g.settings.setValue(line::DefaultDirectory, QDir::toNativeSeparators(QDir::cleanPath(h.ChosenFolder)));
+    return;
+  }
+  g.ChosenFiles = QStringList{QString()};
+  for (const QString &path : std::as_const(h.ChosenFiles)) g.ChosenFiles.append(QDir::toNativeSeparators(path));
+  g.ChosenFileCount = h.MarkedFileCount;
+  if (g.ChosenFileCount > 0) {
+    g.FileToOpen = QDir::toNativeSeparators(h.ChosenFile);
+    g.ChosenFileName = h.value(QStringLiteral("ChosenFileName")).toString();
+    if (!g.AnyTextLoaded())
+      g.settings.setValue(line::DefaultDirectory, QDir::toNativeSeparators(QFileInfo(h.ChosenFile).absolutePath()));
+  }
+  g.LastFilePattern = h.value(QStringLiteral("LastLoadPattern")).toString();
+  if (g.FileDialogKind == 0) g.KeptFilePattern = g.LastFilePattern;
+}
+
+}  // namespace
+
+QStringList pickerPatterns() {
+  return {QStringLiteral("*.*"),
+          QStringLiteral("*.rtf"),
+          QStringLiteral("*.doc;*.docx"),
+          QStringLiteral("*.rtf;*.doc;*.docx"),
+          QStringLiteral("*.lst;*.txt;*.asc;*.tar"),
+          QStringLiteral("*.pdf"),
+          QString::fromLatin1(kDocumentPattern),
+          QStringLiteral("*.exe"),
+          QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
+          QStringLiteral("*.xls;*.xlsx"),
+          QStringLiteral("*.ppt;*.pptx"),
+          QStringLiteral("*.dbf;*.mdb;*.accdb"),
+          QStringLiteral("*.wav;*.mp3"),
+          QStringLiteral("*.mp4;*.flv;*.mpg;*.mpeg")};
+}
+
+QString pickerCaption(int kind, int saveMode, int fileCount, double totalBytes) {
+  QString first = (saveMode == 1 ? QStringLiteral("Save") : QStringLiteral("Retrieve")) + QStringLiteral(" a file  ( ");
+  QString second = QStringLiteral(" files matching *.*");
+  for (const KindTexts &t : kKindTexts) {
+    if (t.kind != kind) continue;
+    first = QString::fromLatin1(t.first);
+    second = QString::fromLatin1(t.second);
+  }
+  return first + QString::number(fileCount) + second + QStringLiteral("  |  Total size: ") +
+         formatNumber(totalBytes, QStringLiteral("###,###,###"));
+}
+
+QString pickerDateFormat(bool dayFirst, bool twentyFourHour) {
+  QString format = dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm");
+  if (!twentyFourHour) format += QStringLiteral(" AM/PM");
+  return format;
+}
+
+QString toggledHtmlPattern(const QString &pattern) {
+  if (pattern == QLatin1String("*.*")) return QString::fromLatin1(kHtmlOnlyPattern);
+  if (pattern.toLower() == QLatin1String(kHtmlOnlyPattern)) return QStringLiteral("*.*");
+  return pattern;
+}
+
+void FindNameInFileList(frmMyGetFile &dialog) {
+  const QModelIndex current = dialog.ListView1->currentIndex();
+  const int found = FindInFileList(dialog.listedNames(), current.isValid() ? current.row() : -1, &dialog);
+  if (found < 0) return;
+  // The rows passed over lose their selection: only the find stays marked.
+  const QModelIndex at = dialog.listModel->index(found, 0);
+  dialog.ListView1->selectionModel()->select(
+      at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  dialog.ListView1->setCurrentIndex(at);
+  dialog.ListView1->scrollTo(at);
+}
+
+void Pagewright::ShowOwnFileDialog() {
+  Host &h = Host::current();
+  const int mode = dialogModeOf(FileDialogKind);
+  h.FileDialogMode = mode;
+  h.FileDialogSaveMode = FileDialogSaveMode == 1 ? fdsave::Save : fdsave::Load;
+  h.FileDialogPattern = FileDialogPattern;
+  h.setValue(QStringLiteral("FileDialogSaveName"), FileDialogName);
+  h.setValue(QStringLiteral("ChosenFileName"), ChosenFileName);
+  h.TargetFolder = QDir::currentPath();
+  const qint64 index = settings.number(line::FilePatternIndex);
+  if (index < 0 || index >= pickerPatterns().size()) settings.setValue(line::FilePatternIndex, 0);
+  if (FileDialogKind == 8) {
+    // The directory lister stays beside the program.
+    auto *lister = new frmMyGetFile(&main_);
+    lister->setAttribute(Qt::WA_DeleteOnClose);
+    lister->show();
+    FileDialogSaveMode = 0;
+    return;
+  }
+  runOwnFileDialog(&main_);
+  takeAnswer(*this, mode);
+}
+
+void installPagewrightPicker(Pagewright &g) {
+  program() = &g;
+  FileDialogForm form;
+  form.patterns = [](int) { return pickerPatterns(); };
+  form.startPattern = [](int) {
+    Pagewright *p = program();
+    return p && !p->FileDialogPattern.isEmpty() ? p->FileDialogPattern : QStringLiteral("*.*");
+  };
+  form.listingTitle = [](int, int saveMode, int fileCount, double totalBytes) {
+    Pagewright *p = program();
+    return pickerCaption(p ? p->FileDialogKind : 0, saveMode == fdsave::Save ? 1 : 0, fileCount, totalBytes);
+  };
+  form.acceptCaption = [](int, int saveMode) {
+    Pagewright *p = program();
+    if (saveMode == fdsave::Save) return QStringLiteral("&Save");
+    if (p && p->FileDialogKind == 11) return QStringLiteral("Set &folder");
+    return QStringLiteral("&Retrieve");
+  };
+  form.cancelAllowed = [] {
+    Pagewright *p = program();
+    return !(p && p->FileDialogKind >= 1 && p->FileDialogKind <= 6);
+  };
+  form.typeColumn = true;
+  form.typeFilters = true;
+  form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
+  form.focusListAtStart = true;
+  form.nameShare = 27.0 / 48;
+  form.sizeShare = 1.0 / 10;
+  form.modifiedShare = 1.0 / 5;
+  form.centreShare = 0.95;
+  form.keyPress = pickerKey;
+  form.prepare = [](frmMyGetFile &dialog) {
+    Pagewright *p = program();
+    if (!p) return;
+    dialog.cmdRetrieve->setEnabled(p->FileDialogKind != 8);
+    dialog.listModel->setDateFormat(pickerDateFormat(p->settings.number(line::FileDateFormat) == 1,
+                                                     p->settings.number(line::FileTimeFormat) == 1));
+  };
+  const auto goStandard = [](QStandardPaths::StandardLocation where) {
+    return [where](frmMyGetFile &dialog) { goToFolder(dialog, standardFolder(where)); };
+  };
+  form.commandBar = {
+      {QStringLiteral("Favourite Locations"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Recent files"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Text pane"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Small Explorer"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::SmallExplorer); }},
+      {QStringLiteral("Short term folder"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("My Documents"), GotoMyDocuments},
+      {QStringLiteral("Downloads folder"), goStandard(QStandardPaths::DownloadLocation)},
+      {QStringLiteral("Desktop folder"), goStandard(QStandardPaths::DesktopLocation)},
+      {QStringLiteral("Your Browser"), [](frmMyGetFile &) { unavailable(); }},
+      {QStringLiteral("Windows Explorer"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ExploreFolder); }},
+      {QStringLiteral("Show Desktop"), [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ToggleDesktop); }},
+      {QStringLiteral("Exit this level"), [](frmMyGetFile &dialog) { dialog.Cancel(); }},
+  };
+  setFileDialogForm(form);
+  // The overwrite question is the suite's (Yes 6, No 7, Cancel 2) until
+  // the program's own window comes.
+  setOverwritePrompt({});
+  setFileDialogProgramCommands({
+      later("&File", "MenuFile_RecentFiles", "&Recent files", "F5"),
+      command("&File", "mnuMyDocuments", "Goto \"My Documents\" folder", "Ctrl+D", GotoMyDocuments),
+      later("&File", "mnuFileCalls", "F&ile calls in texts", "Ctrl+F3"),
+      later("&File", "mnuFindText", "Find te&xt", "Ctrl+F"),
+      later("&File", "mnuFindFiles", "&Find file(s)", "F4"),
+      later("&File", "mnuDirInfo", "Directory &info", "Shift+F9"),
+      command("&File", "mnuExit", "E&xit", "", [](frmMyGetFile &dialog) { dialog.Cancel(); }),
+      later("&Edit", "mnuCopyFiles", "&Copy file(s)    ( Ctrl-C )"),
+      later("&Edit", "mnuMoveFiles", "&Move file(s)    ( Ctrl-X )"),
+      later("&Edit", "mnuDeleteFiles", "&Delete file(s)    ( Delete )"),
+      later("&Edit", "mnuRenameFile", "&Rename file    ( F2 )"),
+      later("&Edit", "mnuDuplicateFile", "D&uplicate file", "Ctrl+Ins"),
+      later("&View", "mnuViewFile", "&View file", "F6"),
+      later("&View", "mnuNewFile", "&New file", "Shift+F2"),
+      later("&View", "mnuYourProgram", "&Your program", "F9"),
+      later("&View", "mnuPdfViewer", "&Which PDF viewer"),
+      later("&View", "mnuQuickView", "Show &QuickView text pane", "Ctrl+Shift+F7"),
+      later("F&olders", "mnuNewFolder", "&New folder", "F8"),
+      later("F&olders", "mnuDeleteFolder", "&Delete folder", "Shift+F8"),
+      later("F&olders", "mnuRenameFolder", "&Rename folder    ( F2 )"),
+      later("F&olders", "mnuFavLocs", "&Favourite locations", "Ctrl+Shift+F12"),
+      later("F&olders", "mnuSetShortTerm", "Set s&hort term folder"),
+      later("F&olders", "mnuGotoShortTerm", "&Goto short term folder", "Ctrl+Shift+F11"),
+      command("F&olders", "mnuSetDefaultDir", "&Set default directory", "Ctrl+F11", SetDefaultDirectory),
+      command("&Misc", "mnuExplorer", "E&xplorer", "",
+              [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::ExploreFolder); }),
+      later("&Misc", "mnuDosShell", "&DOS shell", "Ctrl+F1"),
+      later("&Misc", "mnuBufferNames", "&Buffer file names", "Ctrl+B"),
+      later("&Misc", "mnuBufferShort", "&Buffer short form    ( Shift-Ctrl-F)"),
+      command("&Misc", "mnuClock", "&Clock", "F12", [](frmMyGetFile &dialog) { dialog.runCommand(FdCommand::Clock); }),
+      later("&Misc", "mnuTimeDate", "&Time && date"),
+      later("&Misc", "mnuDateStamp", "Date st&amp for files", "Ctrl+Shift+F6"),
+  });
+}
+
+void uninstallPagewrightPicker() {
+  program() = nullptr;
+  setFileDialogForm(std::nullopt);
+  setFileDialogProgramCommands({});
+}
+
+}  // namespace vh::pagewright

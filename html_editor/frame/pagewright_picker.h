@@ -1,0 +1,36 @@
+#pragma once
+// VH_Pagewright's form of the suite's file dialog: its kinds of use with
+// their captions, its pattern list, its command bar, menus and keys.  The
+// request fields of the program state go in as the dialog's host values
+// and its answer comes back into them.
+
+#include <QString>
+
+namespace vh {
+class frmMyGetFile;
+}
+
+namespace vh::pagewright {
+
+class Pagewright;
+
+// The pattern box's entries, in their order.
+QStringList pickerPatterns();
+// The caption after a listing of `fileCount` files for a kind (save mode
+// for kind 0); each listing sets it anew.
+QString pickerCaption(int kind, int saveMode, int fileCount, double totalBytes);
+// The list's dates: day or month first, 24-hour or AM/PM clock.
+QString pickerDateFormat(bool dayFirst, bool twentyFourHour);
+// F3: "*.*" and the HTML pattern change places; any other stays.
+QString toggledHtmlPattern(const QString &pattern);
+
+// Installs the form, its commands and keys for the program's picker.
+void installPagewrightPicker(Pagewright &g);
+void uninstallPagewrightPicker();
+
+// "Find file in list" over the picker's list: from the row after the
+// current one, the first name holding the text (case ignored) becomes the
+// only selection.
+void FindNameInFileList(frmMyGetFile &dialog);
+
+}  // namespace vh::pagewright
