@@ -35,6 +35,8 @@ class WordListWindowTest : public CorpusMainWindowTest {
     installWordListWiring(*window);
     // From the first file, whatever node is selected.
     window->settings.set(62, 2);
+    window->settings.set(158, 1);  // the frequency column
+    window->settings.set(151, 1);  // finds of all files combined
     prompts().messages.clear();
   }
   void TearDown() override {
