@@ -22,9 +22,12 @@ namespace vh::corpus {
 TextCounts countWordsAndLines(QByteArrayView bytes) {
   TextCounts c;
   bool inWord = false;
+  char previous = 0;
   for (char b : bytes) {
     const bool blank = b == ' ' || b == '\t' || b == '\n' || b == '\f' || b == '\r';
-    if (b == '\r') ++c.lines;
+    // A text taken from the editor may end its lines in LF alone.
+    if (b == '\r' || (b == '\n' && previous != '\r')) ++c.lines;
+    previous = b;
     if (!blank && !inWord) ++c.words;
     inWord = !blank;
   }

@@ -19,7 +19,7 @@ namespace vh::corpus {
 class CorpusSettings;
 
 // Words are the runs of bytes other than blank, TAB, LF, FF and CR; a CR
-// counts a line.
+// (or an LF without one before it) counts a line.
 struct TextCounts {
   qint64 words = 0;
   qint64 lines = 0;
