@@ -38,10 +38,13 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/internal_editor.h"
+#include "corpus/frame/node_viewer.h"
+#include "corpus/frame/snap_editor.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/sibling_programs.h"
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/search/word_delimiters.h"
 #include "corpus/word_lists/word_list_dialogs.h"
 #include "corpus/word_lists/word_list_extract.h"
 #include "corpus/word_lists/word_list_window.h"
@@ -85,6 +88,29 @@ QString frmWordList::chooseFile(int mode, bool saving, const QString &proposed) 
   state.DialogResult = 0;
   runFileDialogRequest(state, window_.settings, this);
   return state.DialogResult == 1 ? state.ChosenFile : QString();
+}
+
+bool frmWordList::plainInUse() const { return window_.settings.number(wl_line::PlainList) == 1; }
+
+void frmWordList::ShowActiveView() {
+  WordListView->setVisible(!plainInUse());
+  WordListFindsList->setVisible(plainInUse());
+}
+
+void frmWordList::SizeGridColumns() {
+  const int w = WordListView->viewport()->width();
+  const int widths[8] = {w / 8, w / 11, w / 11, w / 11, w / 6, w / 6, w / 4, w / 4};
+  for (int c = 0; c < WordListView->columnCount() && c < 8; ++c) WordListView->setColumnWidth(c, widths[c]);
+}
+
+void frmWordList::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  SizeGridColumns();
+}
+
+void frmWordList::ShowStopWordState() {
+  lblStopWords->setText(window_.settings.number(line::UseStopWordList) == 1 ? QStringLiteral("Stop words: YES")
+                                                                           : QStringLiteral("Stop words: NO"));
 }
 
 // --- The parameter frame -------------------------------------------------------
@@ -138,6 +164,21 @@ void frmWordList::buildParameterFrame() {
   cmdLoadWordList = new QPushButton(QStringLiteral("Load"), input);
   cmdLoadWordList->setObjectName(QStringLiteral("cmdLoadWordList"));
   inputLayout->addWidget(cmdLoadWordList);
+  cmdEditThisWordList = new QPushButton(QStringLiteral("Edit"), input);
+  cmdEditThisWordList->setObjectName(QStringLiteral("cmdEditThisWordList"));
+  inputLayout->addWidget(cmdEditThisWordList);
+  lblStopWords = new QLabel(frameParameters);
+  lblStopWords->setObjectName(QStringLiteral("lblStopWords"));
+  more->addWidget(lblStopWords);
+  chkSelectedFiles = optionBox(frameParameters, "chkSelectedFiles", QStringLiteral("Selected files"));
+  chkSelectedFiles->setChecked(true);
+  chkSelectedFiles->setEnabled(false);
+  chkSelectedFiles->hide();
+  lblSelectedFiles = new QLabel(frameParameters);
+  lblSelectedFiles->setObjectName(QStringLiteral("lblSelectedFiles"));
+  lblSelectedFiles->hide();
+  scopes->addWidget(chkSelectedFiles);
+  scopes->addWidget(lblSelectedFiles);
   grid->addWidget(input, 0, 3);
   auto *buttons = new QHBoxLayout;
   cmdCopyFromClipboard = new QPushButton(QStringLiteral("Copy from clipboard"), frameParameters);
@@ -207,6 +248,15 @@ void frmWordList::buildParameterFrame() {
   };
   guarded(chkUseInput, wl_line::UseInputWordList);
   guarded(chkPlainList, wl_line::PlainList);
+  connect(chkPlainList, &QCheckBox::clicked, this, [this] { ShowActiveView(); });
+  connect(chkUseInput, &QCheckBox::clicked, this, [this] { ShowStopWordState(); });
+  connect(cmdEditThisWordList, &QPushButton::clicked, this, [this] {
+    const std::optional<QString> saved = frmSnapEdit::edit(window_.settings.text(wl_line::InputWordListPath),
+                                                           window_.fileDialog, window_.settings, this);
+    if (!saved) return;
+    window_.settings.set(wl_line::InputWordListPath, *saved);
+    LoadInputWordList();
+  });
   guarded(chkCombineReturns, wl_line::CombineFinds);
   connect(cmdLoadWordList, &QPushButton::clicked, this, [this] {
     if (running()) return;
@@ -226,6 +276,7 @@ void frmWordList::buildParameterFrame() {
              QString(), this);
       window_.settings.set(line::UseStopWordList, 0);
     }
+    ShowStopWordState();
   });
   connect(cmdAccept, &QPushButton::clicked, this, &frmWordList::Proceed);
   connect(cmdCancelOp, &QPushButton::clicked, this, [this] {
@@ -262,6 +313,7 @@ void frmWordList::ShowParameterFrame() {
   cmdAccept->setText(QStringLiteral("&Proceed"));
   if (chkUseInput->isChecked()) window_.settings.set(line::UseStopWordList, 0);
   showOptions();
+  ShowStopWordState();
   frameParameters->show();
   frameParameters->raise();
 }
@@ -362,8 +414,8 @@ void frmWordList::buildMenus() {
   item(view, "Delimiters, &punctuation", "Ctrl+F9", [this] { openDelimiters(window_, this); });
   item(view, "&Markup codes", "Ctrl+M", [this] { openMarkupCodes(window_, this); });
   item(view, "&Font for grid", "Shift+F3", [this] { FontForGrid(); });
-  item(view, "Resize to &right    ( Ctrl-Alt-R )", "", [this] { DockFormRightOfMain(&window_, this, 1); });
-  item(view, "Resize to &left    ( Ctrl-Alt-L )", "", [this] { DockFormLeftOfMain(&window_, this, 1); });
+  item(view, "Resize to &right    ( Ctrl-Alt-R )", "Ctrl+Alt+R", [this] { DockFormRightOfMain(&window_, this, 1); });
+  item(view, "Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L", [this] { DockFormLeftOfMain(&window_, this, 1); });
   item(view, "&Centre screen", "", [this] {
     showNormal();
     resize(window_.width() * 85 / 100, window_.height() * 85 / 100);
@@ -423,6 +475,7 @@ void frmWordList::showGridTable(const WordListTable &t) {
       WordListView->setItem(r, c, item);
     }
   }
+  SizeGridColumns();
 }
 
 void frmWordList::sortByColumn(int column) {
@@ -435,6 +488,9 @@ void frmWordList::sortByColumn(int column) {
   else
     for (int kind = 1; kind <= 8; ++kind)
       if (findColumnOfKind({QStringLiteral("Word"), title}, kind) == 1) key = column;
+  if (findColumnOfKind({QStringLiteral("Word"), title}, wl_kind::Relative) == 1 ||
+      findColumnOfKind({QStringLiteral("Word"), title}, wl_kind::Percentage) == 1)
+    checkDecimalSymbol();
   sortDescending_ = key == sortColumn_ ? !sortDescending_ : false;
   sortColumn_ = key;
   const QString caption = windowTitle();
@@ -450,6 +506,13 @@ void frmWordList::sortByColumn(int column) {
 
 void frmWordList::CheckAllRows(bool check) {
   if (running()) return;
+  if (plainInUse()) {
+    if (check)
+      WordListFindsList->selectAll();
+    else
+      WordListFindsList->clearSelection();
+    return;
+  }
   WordListView->setFocus();
   for (int r = 0; r < WordListView->rowCount(); ++r)
     if (QTableWidgetItem *i = WordListView->item(r, 0)) i->setCheckState(check ? Qt::Checked : Qt::Unchecked);
@@ -457,6 +520,24 @@ void frmWordList::CheckAllRows(bool check) {
 
 void frmWordList::DeleteMarkedRows() {
   if (running()) return;
+  if (plainInUse()) {
+    int first = -1;
+    for (int i = WordListFindsList->count() - 1; i >= 0; --i) {
+      if (!WordListFindsList->item(i)->isSelected()) continue;
+      delete WordListFindsList->takeItem(i);
+      --outcome_.typeCount;
+      first = i;
+    }
+    if (first < 0) return;
+    setWindowTitle(GridRowsCaption());
+    const int current = std::max(0, first - 1);
+    if (current < WordListFindsList->count()) {
+      WordListFindsList->setCurrentRow(current);
+      WordListFindsList->item(current)->setSelected(true);
+    }
+    WordListFindsList->setFocus();
+    return;
+  }
   WordListTable t = gridTable();
   const int freq = findColumnOfKind(t.titles, wl_kind::Frequency);
   int first = -1, removed = 0;
@@ -625,14 +706,16 @@ void frmWordList::ShowSelectedToken() {
   if (i < 0 || i >= List2->count()) return;
   const QString path = List2->item(i)->text();
   const qint64 position = List3->item(i)->text().toLongLong();
+  frameTokens->setWindowTitle(QStringLiteral(" ") + path + QStringLiteral(" "));
+  lblTokens->setText(QStringLiteral(" ") + path + QStringLiteral("  [ ") + QString::number(List1->count()) +
+                     QStringLiteral(" ]"));
   if (path.isEmpty()) return;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = f.readAll();
-  if (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
-    SectionText->setPlainText(QString::fromLatin1(bytes));
-  else
-    SectionText->setPlainText(fromAnsi(bytes.constData(), bytes.size()));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The text as the build read it, so that its positions select the word.
+  const LoadedText loaded = loadTextBuffer(path, textControlFormatOfFile(path));
+  QApplication::restoreOverrideCursor();
+  if (!loaded.ok) return;
+  SectionText->setPlainText(fromAnsi(loaded.buffer));
   // A position past the end of the text selects nothing.
   const qint64 length = SectionText->toPlainText().size();
   if (position > length) return;
@@ -674,14 +757,24 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   if (running()) return;
   CorpusSettings &s = window_.settings;
   const WordListTable t = gridTable();
-  const bool plain = s.number(wl_line::PlainList) == 1 && t.rows.isEmpty();
+  const bool plain = plainInUse();
   if (!frmWordListSave::ask(s, t.titles, plain, frmWordListSave::TextOutput, this)) return;
+  QStringList lines;
+  QList<bool> selected;
+  for (int i = 0; i < WordListFindsList->count(); ++i) {
+    lines << WordListFindsList->item(i)->text();
+    selected << WordListFindsList->item(i)->isSelected();
+  }
   const WordListOutputChoice choice = outputChoiceOf(s);
   WordListSummary summary{outcome_.typeCount, outcome_.tokenTotal, s.number(wl_line::UseInputWordList) == 1, {}};
   for (int i = 0; i < InputWordList->count(); ++i) summary.inputForms << InputWordList->item(i)->text();
   const QString ci = commentIndicator();
+  const auto listText = [&](bool forFile) {
+    return plain ? plainListText(lines, selected, choice, summary, ci, forFile)
+                 : wordListText(t, choice, summary, ci, forFile);
+  };
   if (toClipboard) {
-    QApplication::clipboard()->setText(wordListText(t, choice, summary, ci, false));
+    QApplication::clipboard()->setText(listText(false));
     tellHowToPasteStoredText();
     return;
   }
@@ -692,13 +785,14 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   const QString path = chooseFile(choice.html ? 29 : kFileModeOpenList, true, proposed);
   if (path.isEmpty()) return;
   s.set(wl_line::OutputFile_, path);
-  const QString text = choice.html ? wordListHtml(t, choice, summary) : wordListText(t, choice, summary, ci, true);
+  // The plain list is never written as HTML.
+  const QString text = choice.html && !plain ? wordListHtml(t, choice, summary) : listText(true);
   QString error;
   if (!writeWholeFile(path, toAnsi(text), &error)) {
     ReportSaveDeleteFailure(path, false, error);
     return;
   }
-  if (choice.html) {
+  if (choice.html && !plain) {
     if (msgBox(QStringLiteral("This HTML file created:") + kCommandsCrLf + kCommandsCrLf + path + kCommandsCrLf + kCommandsCrLf +
                    QStringLiteral("View it with the supplied browser?"),
                mb::YesNo | mb::Question, QString(), this) == mb::Yes)
@@ -756,7 +850,7 @@ void frmWordList::OpenWordListFromDisk() {
 void frmWordList::SaveAsDatabase() {
   if (running()) return;
   CorpusSettings &s = window_.settings;
-  if (s.number(wl_line::PlainList) == 1 && WordListView->rowCount() == 0) {
+  if (plainInUse()) {
     msgBox(QStringLiteral("Only possible with returns in grid form."), mb::OkOnly | mb::Information, QString(), this);
     return;
   }
@@ -786,7 +880,8 @@ void frmWordList::ExportToSpreadsheet() {
   if (running()) return;
   CorpusSettings &s = window_.settings;
   const WordListTable t = gridTable();
-  if (!frmWordListSave::ask(s, t.titles, false, frmWordListSave::SpreadsheetExport, this)) return;
+  const bool plain = plainInUse();
+  if (!frmWordListSave::ask(s, t.titles, plain, frmWordListSave::SpreadsheetExport, this)) return;
   AskExcelState &state = askExcelState();
   state.ExcelColumnTitles = QStringList(t.titles.mid(0, 6));
   if (!frmAskExcel::ask(state, s, excel_kind::WordList, this)) return;
@@ -813,7 +908,7 @@ void frmWordList::ExportToSpreadsheet() {
   writer.setColumnWidth(0, 0, 16);
   QList<int> gridColumns{0};
   for (const SheetColumn &c : kColumns) {
-    if (!choice.fields[c.kind]) continue;
+    if (plain || !choice.fields[c.kind]) continue;
     const int g = findColumnOfKind(t.titles, c.kind);
     if (g < 0) continue;
     const int sheetColumn = int(gridColumns.size());
@@ -822,7 +917,12 @@ void frmWordList::ExportToSpreadsheet() {
     gridColumns << g;
   }
   int sheetRow = 1;
-  for (int r = 0; r < t.rows.size(); ++r) {
+  // The plain list goes whole lines into column A.
+  for (int i = 0; plain && i < WordListFindsList->count(); ++i) {
+    if (onlyChecked && !WordListFindsList->item(i)->isSelected()) continue;
+    writer.writeText(sheetRow++, 0, WordListFindsList->item(i)->text().trimmed());
+  }
+  for (int r = 0; !plain && r < t.rows.size(); ++r) {
     if (onlyChecked && !t.checked[r]) continue;
     for (int k = 0; k < gridColumns.size(); ++k) writer.writeText(sheetRow, k, t.cell(r, gridColumns[k]).trimmed());
     ++sheetRow;
@@ -846,7 +946,7 @@ void frmWordList::WordListViaExtract() {
 }
 
 bool frmWordList::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == WordListView && event->type() == QEvent::KeyPress) {
+  if ((watched == WordListView || watched == WordListFindsList) && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
       ShowLocationHint();

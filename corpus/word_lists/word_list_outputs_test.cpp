@@ -202,6 +202,69 @@ TEST_F(WordListOutputsTest, EveryFieldSortDividerDeleteFindSaveReloadAndExports)
   EXPECT_TRUE(ran);
 }
 
+TEST_F(WordListOutputsTest, ParameterFrameOptionsAndTheInputListFromTheClipboard) {
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    EXPECT_FALSE(w.frameParameters->isVisible());
+    EXPECT_EQ(w.cmdAccept->text(), "Close");
+    w.menuAction("&Build word list")->trigger();
+    EXPECT_EQ(w.cmdAccept->text(), "&Proceed");
+    if (w.chkRawSearch->isChecked()) w.chkRawSearch->click();
+    if (w.chkUseInput->isChecked()) w.chkUseInput->click();
+    w.chkRawSearch->click();
+    EXPECT_TRUE(w.chkUseInput->isChecked());
+    EXPECT_EQ(window->settings.text(wl_line::RawSearch), "1");
+    w.chkRawSearch->click();
+    if (!w.chkRelativeFrequency->isChecked()) w.chkRelativeFrequency->click();
+    w.chkFrequency->click();
+    EXPECT_TRUE(w.chkFrequency->isChecked());
+    EXPECT_EQ(prompts().messages.last().text,
+              "The frequency field is obligatory if you also choose relative frequency.");
+    frmShowClipboard::setRunner([](frmShowClipboard &c) {
+      c.ClipboardPlainText = "a\r\n\r\nb";
+      c.DialogResult = 1;
+    });
+    w.cmdCopyFromClipboard->click();
+    QStringList forms;
+    for (int i = 0; i < w.InputWordList->count(); ++i) forms << w.InputWordList->item(i)->text();
+    EXPECT_EQ(forms, (QStringList{"a", "", "b"}));
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+TEST_F(WordListOutputsTest, PlainListDeletesLinesSavesThemAndRefusesTheTable) {
+  window->settings.set(wl_line::PlainList, 1);
+  window->settings.set(wl_line::FieldFrequency, 1);
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    ASSERT_GT(w.WordListFindsList->count(), 10);
+    EXPECT_FALSE(w.WordListView->isVisibleTo(&w));
+    const int lines = w.WordListFindsList->count();
+    const qint64 types = w.outcome().typeCount;
+    w.WordListFindsList->item(2)->setSelected(true);
+    w.menuAction("&Delete rows")->trigger();
+    EXPECT_EQ(w.WordListFindsList->count(), lines - 1);
+    EXPECT_EQ(w.outcome().typeCount, types - 1);
+    EXPECT_EQ(w.WordListFindsList->currentRow(), 1);
+    answerOutputOptions({});
+    dialogAnswer = {path("plain.lst")};
+    prompts().queueAnswer(mb::No);
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    QFile f(path("plain.lst"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    const QByteArray expected = "; Word\r\n;\r\n" + w.WordListFindsList->item(0)->text().trimmed().toLatin1();
+    EXPECT_TRUE(text.startsWith(expected));
+    prompts().messages.clear();
+    w.menuAction("Save as &database")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Only possible with returns in grid form.");
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
 TEST_F(WordListOutputsTest, TokenLocationsNamingNoTextShowNothing) {
   frmWordList::setRunner([&](frmWordList &w) {
     WordListTable t;

@@ -109,6 +109,13 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   WordListView->installEventFilter(this);
   WordListView->viewport()->installEventFilter(this);
   layout->addWidget(WordListView, 1);
+  WordListFindsList = new QListWidget(this);
+  WordListFindsList->setObjectName(QStringLiteral("WordListFindsList"));
+  WordListFindsList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  WordListFindsList->installEventFilter(this);
+  WordListFindsList->hide();
+  layout->addWidget(WordListFindsList, 1);
+  connect(WordListFindsList, &QListWidget::itemDoubleClicked, this, [this] { ShowLocationHint(); });
   connect(WordListView->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortByColumn(c); });
   connect(WordListView, &QTableWidget::cellDoubleClicked, this, [this] { ShowLocationHint(); });
   applyGridFont();
@@ -118,6 +125,9 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   layout->addWidget(frameTokens, 1);
   showOptions();
   if (window_.settings.number(wl_line::UseInputWordList) == 1) LoadInputWordList();
+  ShowActiveView();
+  // At least 9,400 x 8,964 twips.
+  setMinimumSize(627, 598);
 
   frameStats = new QFrame(this);
   frameStats->setObjectName(QStringLiteral("frameStats"));
@@ -165,6 +175,9 @@ void frmWordList::openForFiles(CorpusMainWindow &window, const QStringList &file
   w.fileWordListMode_ = true;
   w.chosenFiles_ = files;
   for (QRadioButton *o : w.optScope) o->hide();
+  w.chkSelectedFiles->show();
+  w.lblSelectedFiles->setText(QString::number(files.size()) + QStringLiteral(" file(s)"));
+  w.lblSelectedFiles->show();
   w.run();
 }
 
@@ -177,6 +190,7 @@ WordListOptions frmWordList::storedOptions() const {
   o.useInputWordList = s.number(wl_line::UseInputWordList) == 1;
   o.rawSearch = s.text(wl_line::RawSearch).trimmed() == QLatin1String("1");
   o.combineFinds = s.number(wl_line::CombineFinds) == 1;
+  o.plainList = s.number(wl_line::PlainList) == 1;
   o.fieldFrequency = s.number(wl_line::FieldFrequency) == 1;
   o.fieldRelativeFrequency = s.number(wl_line::FieldRelative) == 1;
   o.fieldPercentage = s.number(wl_line::FieldPercentage) == 1;
@@ -235,6 +249,7 @@ void frmWordList::BuildWordList() {
   outcome_.scopeText = wordListScopeText(o.scope);
   frameProgress->show();
   WordListView->hide();
+  WordListFindsList->hide();
   cmdStop->show();
   cmdStop->setFocus();
   clearStopRequest();
@@ -245,7 +260,7 @@ void frmWordList::BuildWordList() {
   }();
   if (!self) return;
   cmdStop->hide();
-  WordListView->show();
+  ShowActiveView();
   if (!out.started) {
     frameProgress->hide();
     return;
@@ -284,11 +299,18 @@ void frmWordList::fillList() {
   t.rows.reserve(outcome_.rows.size());
   for (const WordListRow &row : outcome_.rows) t.rows << wordListCells(row, o);
   t.checked = QList<bool>(t.rows.size(), false);
+  WordListFindsList->clear();
+  if (o.plainList) {
+    for (const WordListRow &row : outcome_.rows) WordListFindsList->addItem(row.plainLine);
+    t.rows.clear();
+    t.checked.clear();
+  }
   showGridTable(t);
 }
 
 QString frmWordList::GridRowsCaption() const {
-  return QStringLiteral(" [ grid rows: ") + groupedNumber(WordListView->rowCount()) + QStringLiteral(" ]");
+  const int rows = plainInUse() ? WordListFindsList->count() : WordListView->rowCount();
+  return QStringLiteral(" [ grid rows: ") + groupedNumber(rows) + QStringLiteral(" ]");
 }
 
 void frmWordList::ShowWordListStatistics() {

@@ -54,6 +54,10 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   QPushButton *cmdBuild = nullptr, *btnShowStats = nullptr, *cmdStop = nullptr;
   QLabel *lblRowTotal = nullptr;
   QTableWidget *WordListView = nullptr;
+  // The plain list, shown instead of the grid with "Plain list for finds".
+  QListWidget *WordListFindsList = nullptr;
+  bool plainInUse() const;
+  void ShowActiveView();
   QFrame *frameProgress = nullptr;
   QProgressBar *ProgressBar1 = nullptr;
   QLabel *lblFileNumber = nullptr, *lblFileName = nullptr, *lblFileLength = nullptr, *lblScanPosition = nullptr,
@@ -73,6 +77,9 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
             *chkNodeLabel = nullptr, *chkWordLocation = nullptr, *chkReverseList = nullptr, *chkRawSearch = nullptr,
             *chkCombineReturns = nullptr, *chkUseInput = nullptr, *chkPlainList = nullptr;
   QListWidget *InputWordList = nullptr;
+  QLabel *lblStopWords = nullptr, *lblSelectedFiles = nullptr;
+  QCheckBox *chkSelectedFiles = nullptr;
+  QPushButton *cmdEditThisWordList = nullptr;
   QPushButton *cmdLoadWordList = nullptr, *cmdCopyFromClipboard = nullptr, *cmdDividerValue = nullptr,
               *cmdGotoMarkup = nullptr, *cmdAccept = nullptr, *cmdCancelOp = nullptr;
   QMenuBar *menuBar = nullptr;
@@ -113,6 +120,7 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   void buildParameterFrame();
@@ -120,6 +128,8 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   void buildTokenFrame();
   void showOptions();
   void applyGridFont();
+  void SizeGridColumns();
+  void ShowStopWordState();
   void runProgramCommand(const QString &id);
   // A file chosen through the program's file request; empty when none.
   QString chooseFile(int mode, bool saving, const QString &proposed);
