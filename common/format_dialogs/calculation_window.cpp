@@ -175,7 +175,10 @@ frmCalcOptions::frmCalcOptions(const CalcStyle &style, const CalcRequest &reques
   connect(cmdCalcPercentages, &QPushButton::clicked, this, &frmCalcOptions::CalcPercentages);
   const std::pair<QPushButton *, QChar> operations[] = {
       {cmdPlus, u'+'}, {cmdMinus, u'-'}, {cmdMultiply, u'x'}, {cmdDivide, u'/'}, {cmdPercent, u'%'}};
-  for (const auto &[button, op] : operations) connect(button, &QPushButton::clicked, this, [this, op] { Operate(op); });
+  for (const auto &operation : operations) {
+    const QChar op = operation.second;
+    connect(operation.first, &QPushButton::clicked, this, [this, op] { Operate(op); });
+  }
   for (QLineEdit *operand : {txtOperand1, txtOperand2})
     connect(operand, &QLineEdit::textEdited, lblOpType, &QLabel::clear);
   connect(cmdFlip, &QPushButton::clicked, this, [this] {
