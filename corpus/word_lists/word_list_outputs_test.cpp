@@ -239,6 +239,7 @@ TEST_F(WordListOutputsTest, PlainListDeletesLinesSavesThemAndRefusesTheTable) {
   frmWordList::setRunner([&](frmWordList &w) {
     prompts().queueAnswer(mb::Yes);
     w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
     ASSERT_GT(w.WordListFindsList->count(), 10);
     EXPECT_FALSE(w.WordListView->isVisibleTo(&w));
     const int lines = w.WordListFindsList->count();

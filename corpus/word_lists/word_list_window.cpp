@@ -150,7 +150,7 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   frameStats->hide();
   layout->addWidget(frameStats, 1);
 
-  connect(cmdBuild, &QPushButton::clicked, this, [this] { BuildWordList(); });
+  connect(cmdBuild, &QPushButton::clicked, this, [this] { ShowParameterFrame(); });
   connect(cmdStop, &QPushButton::clicked, this, [this] { stop(); });
   connect(btnShowStats, &QPushButton::clicked, this, [this] {
     if (!running()) ShowWordListStatistics();
