@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -264,6 +265,28 @@ TEST_F(WordListOutputsTest, PlainListDeletesLinesSavesThemAndRefusesTheTable) {
     EXPECT_EQ(prompts().messages[0].text, "Only possible with returns in grid form.");
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    bool stillOpen = false;
+    QTimer::singleShot(0, &w, [&] {
+      w.close();
+      stillOpen = w.isVisible() && w.running();
+      w.cmdStop->click();
+    });
+    w.cmdAccept->click();
+    EXPECT_TRUE(stillOpen);
+    bool warned = false;
+    for (const MessageRequest &m : prompts().messages)
+      warned |= m.text.startsWith("List generation is still in progress.");
+    EXPECT_TRUE(warned);
+  });
+  frmInterrupt::setRunner([](frmInterrupt &) {});
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmInterrupt::setRunner({});
 }
 
 TEST_F(WordListOutputsTest, TokenLocationsNamingNoTextShowNothing) {

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
@@ -355,12 +356,16 @@ void frmWordList::reject() {
 }
 
 void frmWordList::closeEvent(QCloseEvent *event) {
-  // A running build is stopped, not left behind.
+  // The window stays while a build runs; Stop (or Esc) ends the build.
   if (running()) {
-    stop();
     event->ignore();
+    msgBox(QStringLiteral("List generation is still in progress.\r\n\r\nWait until completed or cancel\t\r\n"
+                          "by clicking on Stop button.\t"),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
+  keepPlaceInSettings(this, window_.settings,
+                      {wl_line::WindowLeft, wl_line::WindowTop, wl_line::WindowWidth, wl_line::WindowHeight});
   QDialog::closeEvent(event);
 }
 
