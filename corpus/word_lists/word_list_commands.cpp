@@ -30,6 +30,7 @@
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/ask_excel_window.h"
@@ -330,32 +331,22 @@ void frmWordList::LoadInputWordList() {
   if (running()) return;
   const QString path = window_.settings.text(wl_line::InputWordListPath);
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return;
-  const QString ci = commentIndicator();
-  InputWordList->clear();
-  for (const QByteArray &raw : f.readAll().split('\n')) {
-    QString line = decodeFileLine(raw);
-    if (line.endsWith(u'\r')) line.chop(1);
-    if (line.startsWith(ci) || line.trimmed().isEmpty()) continue;
-    InputWordList->addItem(line.left(kInputFormLength));
+  if (const auto drive = driveOfPath(path); drive && drive->type == DriveType::CdRom) {
+    warnFileOnCdRom(path);
+    return;
   }
+  // A file that cannot be read leaves the list as it was.
+  const InputListRead read = readInputList(path, commentIndicator(), ListLineRule::SkipBlank, kInputFormLength);
+  if (!read.ok) return;
+  InputWordList->clear();
+  InputWordList->addItems(read.items);
 }
 
 void frmWordList::CopyInputFromClipboard() {
   const std::optional<QString> text = frmShowClipboard::ask(this);
   if (!text) return;
   InputWordList->clear();
-  const QStringList pieces = text->split(kCommandsCrLf);
-  for (int i = 0; i < pieces.size(); ++i) {
-    QString piece = pieces[i];
-    piece.remove(u'\r');
-    piece.remove(u'\n');
-    piece = piece.trimmed().left(kInputFormLength);
-    // A last piece after the final line end counts only when it holds text.
-    if (i == pieces.size() - 1 && piece.isEmpty()) continue;
-    InputWordList->addItem(piece);
-  }
+  InputWordList->addItems(itemsFromClipboardText(*text, kInputFormLength, true));
   chkUseInput->setChecked(true);
   window_.settings.set(wl_line::UseInputWordList, 1);
 }

@@ -230,6 +230,16 @@ TEST_F(WordListOutputsTest, ParameterFrameOptionsAndTheInputListFromTheClipboard
     QStringList forms;
     for (int i = 0; i < w.InputWordList->count(); ++i) forms << w.InputWordList->item(i)->text();
     EXPECT_EQ(forms, (QStringList{"a", "", "b"}));
+    // A list file: no comment line, no blank line, 80 characters cut to 63.
+    QFile list(path("forms.lst"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("; note\r\nalpha\r\n   \r\n" + QByteArray(80, 'x') + "\r\n");
+    list.close();
+    dialogAnswer = {path("forms.lst")};
+    w.cmdLoadWordList->click();
+    forms.clear();
+    for (int i = 0; i < w.InputWordList->count(); ++i) forms << w.InputWordList->item(i)->text();
+    EXPECT_EQ(forms, (QStringList{"alpha", QString(63, 'x')}));
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
 }
