@@ -44,6 +44,7 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/sibling_programs.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/search/quick_returns.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/search/word_delimiters.h"
 #include "corpus/word_lists/word_list_dialogs.h"
@@ -879,12 +880,7 @@ void frmWordList::ExportToSpreadsheet() {
   const bool onlyChecked = s.number(512) == 1;
   const WordListOutputChoice choice = outputChoiceOf(s);
   XlsxWriter writer(state.ExcelFilePath);
-  XlsxStyle header;
-  header.fontName = QStringLiteral("Arial");
-  header.fontSize = 10;
-  header.bold = true;
-  header.fontColourIndex = 5;
-  header.fillColourIndex = 35;
+  XlsxStyle header = spreadsheetHeaderStyle();
   header.align = XlsxStyle::Align::Left;
   struct SheetColumn {
     int kind;
@@ -918,15 +914,7 @@ void frmWordList::ExportToSpreadsheet() {
     for (int k = 0; k < gridColumns.size(); ++k) writer.writeText(sheetRow, k, t.cell(r, gridColumns[k]).trimmed());
     ++sheetRow;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  QString error;
-  const bool ok = writer.close(&error);
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    ReportSaveDeleteFailure(writer.path(), false, error);
-    return;
-  }
-  ShowExportedSpreadsheet(writer.path(), sheetRow - 1, writer.rowLimitReached());
+  finishSpreadsheetExport(writer, sheetRow - 1, writer.rowLimitReached());
 }
 
 void frmWordList::WordListViaExtract() {
