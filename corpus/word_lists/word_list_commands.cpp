@@ -780,7 +780,15 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   // The plain list is never written as HTML.
   const QString text = choice.html && !plain ? wordListHtml(t, choice, summary) : listText(true);
   QString error;
-  if (!writeWholeFile(path, toAnsi(text), &error)) {
+  // Each line in Windows-1252, or in UTF-8 when it holds a character that
+  // code page lacks (a node label, say), as the list readers take them.
+  QByteArray bytes;
+  const QStringList lines = text.split(QStringLiteral("\r\n"));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    bytes += encodeFileLine(lines[i]);
+    if (i + 1 < lines.size()) bytes += "\r\n";
+  }
+  if (!writeWholeFile(path, bytes, &error)) {
     ReportSaveDeleteFailure(path, false, error);
     return;
   }
