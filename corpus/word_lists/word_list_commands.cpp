@@ -783,10 +783,10 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   // Each line in Windows-1252, or in UTF-8 when it holds a character that
   // code page lacks (a node label, say), as the list readers take them.
   QByteArray bytes;
-  const QStringList lines = text.split(QStringLiteral("\r\n"));
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    bytes += encodeFileLine(lines[i]);
-    if (i + 1 < lines.size()) bytes += "\r\n";
+  const QStringList fileLines = text.split(QStringLiteral("\r\n"));
+  for (qsizetype i = 0; i < fileLines.size(); ++i) {
+    bytes += encodeFileLine(fileLines[i]);
+    if (i + 1 < fileLines.size()) bytes += "\r\n";
   }
   if (!writeWholeFile(path, bytes, &error)) {
     ReportSaveDeleteFailure(path, false, error);

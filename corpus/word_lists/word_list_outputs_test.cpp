@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -342,6 +343,31 @@ TEST_F(WordListOutputsTest, ExtractHandsItsFormsToTheQuickSearch) {
   EXPECT_EQ(searchedForms, (QStringList{"alpha", "beta", "   "}));
 }
 
+TEST_F(WordListOutputsTest, ExtractForTheWordListBecomesItsInputList) {
+  QFile custom(path("custom.lst"));
+  ASSERT_TRUE(custom.open(QIODevice::WriteOnly));
+  custom.write("river\r\nharbour\r\n");
+  custom.close();
+  frmWordlistForSearch::setRunner([&](frmWordlistForSearch &x) {
+    EXPECT_FALSE(x.cmdProceed->isEnabled());
+    dialogAnswer = {path("custom.lst")};
+    x.cmdLoadCustomList->click();
+    EXPECT_EQ(x.lblCustomList->text(), "custom.lst [ 2 items ]");
+    x.cmdExtractToClip->click();
+  });
+  frmShowClipboard::setRunner([](frmShowClipboard &c) { c.cmdProceed->click(); });
+  QStringList forms;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.menuAction("Word list via e&xtract")->trigger();
+    EXPECT_TRUE(w.frameParameters->isVisibleTo(&w));
+    EXPECT_TRUE(w.chkUseInput->isChecked());
+    for (int i = 0; i < w.InputWordList->count(); ++i) forms << w.InputWordList->item(i)->text();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(forms, (QStringList{"river", "harbour"}));
+  EXPECT_EQ(QApplication::clipboard()->text(), "river\r\nharbour\r\n");
+}
+
 TEST_F(WordListOutputsTest, EmptyExtractLeavesTheClipboardAlone) {
   QApplication::clipboard()->setText("mine");
   frmWordlistForSearch::setRunner([&](frmWordlistForSearch &x) {
@@ -374,6 +400,31 @@ TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoa
   CorpusCommands::shared().run(QStringLiteral("TextStatisticsForChosenFiles"));
   EXPECT_TRUE(report.startsWith("\r\nWord counts for 2 files  (total:  3 words)\r\n\r\n")) << report.toStdString();
   EXPECT_TRUE(report.contains("Word count   \t3\r\n"));
+}
+
+TEST_F(WordListOutputsTest, EscDuringTheCountStopsItBeforeTheWindowCloses) {
+  QFile f(path("one.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("a b\r\n");
+  f.close();
+  bool counting = false, closedDuringCount = true;
+  frmWordsLines::setRunner([&](frmWordsLines &s) {
+    s.show();
+    QTimer::singleShot(0, &s, [&] {
+      counting = s.counting();
+      QTest::keyClick(&s, Qt::Key_Escape);
+      closedDuringCount = !s.isVisible() && s.counting();
+    });
+    s.cmdProceed->click();
+    EXPECT_FALSE(s.counting());
+    EXPECT_FALSE(s.isVisible());
+    // The row being counted keeps its old (empty) figures.
+    EXPECT_TRUE(s.ListView1->topLevelItem(0)->text(3).isEmpty());
+  });
+  window->fileDialog.ChosenFiles = {path("one.txt")};
+  CorpusCommands::shared().run(QStringLiteral("TextStatisticsForChosenFiles"));
+  EXPECT_TRUE(counting);
+  EXPECT_FALSE(closedDuringCount);
 }
 
 }  // namespace
