@@ -78,6 +78,9 @@ frmWordsLines::frmWordsLines(const QStringList &files, QWidget *parent) : QDialo
   connect(cmdExit, &QPushButton::clicked, this, &frmWordsLines::reject);
   SharedWindowKeys::install(this);
   resize(720, 420);
+  const int w = ListView1->viewport()->width();
+  const int widths[5] = {w * 16 / 64, w * 12 / 80, w * 11 / 80, w * 10 / 80, w * 10 / 86};
+  for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, widths[c]);
 }
 
 void frmWordsLines::open(const QStringList &files, CorpusSettings &, QWidget *parent) {

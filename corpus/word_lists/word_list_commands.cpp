@@ -19,9 +19,12 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/datasets/dataset.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
@@ -430,6 +433,39 @@ void frmWordList::buildMenus() {
   item(misc, "R&un calculator", "Ctrl+F8", program("RunCalculator"));
 }
 
+void frmWordList::buildToolButtons(QBoxLayout *bar) {
+  // The tool bar's buttons are the menu items of the same commands; what
+  // the window's width cannot show goes behind the bar's extension arrow.
+  static const std::pair<const char *, const char *> kButtons[] = {
+      {"btnLoadList", "&Open word list from disk"},
+      {"btnSaveList", "&Save word list as text/HTML"},
+      {"btnSaveToDb", "Save as &database"},
+      {"btnSaveToExcel", "Export &returns to Excel"},
+      {"btnBuildViaExtract", "Word list via e&xtract"},
+      {"btnViewByFile", "View &locations by file"},
+      {"btnViewByToken", "View locations by to&ken"},
+      {"cmdFind", "&Find string in grid"},
+      {"btnCopyToClip", "Copy list to clip&board"},
+      {"btnCumulativeClip", "&Goto storage area"},
+      {"btnFields", "Delimiters, &punctuation"},
+      {"btnMarkup", "&Markup codes"},
+      {"cmdCentreOnScreen", "&Centre screen"},
+      {"btnQuickHelp", "&Context-sensitive help"},
+      {"btnHelp", "&Full help text"},
+      {"btnTextEditor", "Open internal text &editor"},
+      {"btnExit", "E&xit this level"}};
+  auto *toolBar = new QToolBar(this);
+  toolBar->setObjectName(QStringLiteral("toolBar"));
+  toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const auto &[name, caption] : kButtons) {
+    QAction *action = menuAction(QString::fromLatin1(caption));
+    if (!action) continue;
+    toolBar->addAction(action);
+    if (QWidget *button = toolBar->widgetForAction(action)) button->setObjectName(QString::fromLatin1(name));
+  }
+  bar->addWidget(toolBar);
+}
+
 // --- The grid ------------------------------------------------------------------
 
 WordListTable frmWordList::gridTable() const {
@@ -676,9 +712,7 @@ void frmWordList::ShowTokenLocations() {
     if (fileWordListMode_) {
       if (l.text >= 1 && l.text <= chosenFiles_.size()) path = chosenFiles_[l.text - 1];
     } else if (corpus.nodes.valid(l.text)) {
-      const QString name = corpus.nodes.at(l.text).FileName;
-      path = name.size() > 1 && (name[1] == u':' || name.startsWith(u'/')) ? name
-                                                                            : QDir(corpus.datasetFolder).filePath(name);
+      path = resolveListedPath(corpus.datasetFolder, corpus.nodes.at(l.text).FileName);
     }
     List1->addItem(word);
     List2->addItem(path);
@@ -704,10 +738,11 @@ void frmWordList::ShowSelectedToken() {
   if (path.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The text as the build read it, so that its positions select the word.
-  const LoadedText loaded = loadTextBuffer(path, textControlFormatOfFile(path));
+  bool ok = false;
+  const QByteArray buffer = wordListTextBuffer(path, textControlFormatOfFile(path), storedOptions(), &ok);
   QApplication::restoreOverrideCursor();
-  if (!loaded.ok) return;
-  SectionText->setPlainText(fromAnsi(loaded.buffer));
+  if (!ok) return;
+  SectionText->setPlainText(fromAnsi(buffer));
   // A position past the end of the text selects nothing.
   const qint64 length = SectionText->toPlainText().size();
   if (position > length) return;

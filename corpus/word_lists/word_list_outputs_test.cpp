@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -314,6 +315,12 @@ TEST_F(WordListOutputsTest, TokenLocationsNamingNoTextShowNothing) {
     EXPECT_TRUE(w.SectionText->textCursor().selectedText().isEmpty());
     w.List1->setCurrentRow(1);
     EXPECT_TRUE(w.SectionText->textCursor().selectedText().isEmpty());
+    // The tool bar's button runs the same command.
+    w.frameTokens->hide();
+    auto *button = w.findChild<QToolButton *>("btnViewByToken");
+    ASSERT_TRUE(button);
+    button->click();
+    EXPECT_TRUE(w.frameTokens->isVisibleTo(&w));
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
 }

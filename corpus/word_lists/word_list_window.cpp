@@ -77,6 +77,9 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   }
   bar->addStretch(1);
   bar->addWidget(lblRowTotal);
+  auto *tools = new QHBoxLayout;
+  buildToolButtons(tools);
+  layout->addLayout(tools);
   layout->addLayout(bar);
 
   frameProgress = new QFrame(this);

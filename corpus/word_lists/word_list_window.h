@@ -125,6 +125,7 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
  private:
   void buildParameterFrame();
   void buildMenus();
+  void buildToolButtons(class QBoxLayout *bar);
   void buildTokenFrame();
   void showOptions();
   void applyGridFont();
