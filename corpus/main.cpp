@@ -17,6 +17,7 @@
 #include "corpus/frame/settings_window.h"
 #include "corpus/frame/storage_area.h"
 #include "corpus/frame/window_keys.h"
+#include "corpus/frame/calculation_options.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/word_lists/word_list_window.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installCheckedFiles(window);
   vh::corpus::installStorageArea(window);
   vh::corpus::installInternalEditor(window);
+  vh::corpus::installCalculationOptions(window);
   vh::corpus::installSettingsWindow(window);
   vh::corpus::installOpenWith(window);
   vh::corpus::installSearchWiring(window);

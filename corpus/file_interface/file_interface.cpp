@@ -913,14 +913,18 @@ void frmMyGetFile::AcceptChosenFiles() {
   txtSearchSpec->addItem(QStringLiteral("*.vhx"));
 }
 
-void frmMyGetFile::WordListForChosenFiles() {
+void frmMyGetFile::WordListForChosenFiles() { handChosenFilesTo("WordListForChosenFiles"); }
+
+void frmMyGetFile::TextStatisticsForChosenFiles() { handChosenFilesTo("TextStatisticsForChosenFiles"); }
+
+void frmMyGetFile::handChosenFilesTo(const char *command) {
   if (listing_ || finished_ || listedNames().isEmpty()) return;
   QStringList chosen;
   for (const QString &name : selectedNames())
     if (!name.trimmed().isEmpty()) chosen.append(chosenPath(name));
   state_.ChosenFiles = chosen;
   state_.ChosenFileCount = int(chosen.size());
-  runProgramCommand("WordListForChosenFiles");
+  runProgramCommand(command);
 }
 
 void frmMyGetFile::BuildCompositeFile() {

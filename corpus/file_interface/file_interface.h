@@ -126,6 +126,8 @@ class frmMyGetFile : public QDialog {
   // "&Word list": the word list of the selected files (full paths in
   // ChosenFiles); nothing when the list is empty.
   void WordListForChosenFiles();
+  // "&Text statistics" of the files chosen.
+  void TextStatisticsForChosenFiles();
   // "Compos&ite file": joins the selected files (at least two) into one.
   void BuildCompositeFile();
   // "Co&nvert files": the conversion window on the listed files; the
@@ -229,6 +231,8 @@ class frmMyGetFile : public QDialog {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // The chosen files go into the file-dialog state for the command.
+  void handChosenFilesTo(const char *command);
   void buildWindow();
   void buildEditMenu(QMenu *file);
   // The File menu's further items and the View, Statistics, Folders and

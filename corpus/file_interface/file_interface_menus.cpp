@@ -98,6 +98,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   QMenu *statistics = menuBar->addMenu(QStringLiteral("Sta&tistics"));
   statistics->addAction(QStringLiteral("&Word list for file"), QKeySequence(Qt::CTRL | Qt::Key_W), this,
                         &frmMyGetFile::WordListForChosenFiles);
+  statistics->addAction(QStringLiteral("&Text statistics"), this, &frmMyGetFile::TextStatisticsForChosenFiles);
 
   // Making a folder and giving it a new name ask for the name in windows
   // of their own.

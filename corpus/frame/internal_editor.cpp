@@ -14,9 +14,11 @@
 #include <algorithm>
 
 #include "common/core/host.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "corpus/frame/calculation_options.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/storage_area.h"
@@ -145,7 +147,10 @@ void buildEditorMenus(frm_RTF_HTM &e) {
   item(misc, "Start &file manager", "Ctrl+F4", command("RunFileManager"));
   item(misc, "Windows E&xplorer", "Ctrl+Shift+F9", command("ExploreCorpusFolder"));
   item(misc, "&Your program", "F9", command("SetMyProgram"));
-  item(misc, "&Calculation options    ( Ctrl-Shift-5 )", "", command("CalculationOptions"));
+  item(misc, "&Calculation options    ( Ctrl-Shift-5 )", "", [&e, t] { calculateInText(*t, &e); });
+  QObject::connect(t, &TextControl::KeyDown, &e, [&e, t](int &vkCode, int &shiftSum) {
+    if (vkCode == '5' && shiftSum == (shift::Ctrl | shift::Shift)) calculateInText(*t, &e);
+  });
   item(misc, "R&un calculator", "Ctrl+F8", command("RunCalculator"));
   item(misc, "Show wallpaper", "F7", command("ShowWallpaper"));
 

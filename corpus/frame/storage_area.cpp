@@ -28,6 +28,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "corpus/frame/calculation_options.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
@@ -147,7 +148,10 @@ frmClipTmp::frmClipTmp(StorageState &state, CorpusSettings &settings, FileDialog
     if (*m.key) a->setShortcut(QKeySequence(QString::fromLatin1(m.key)));
     const QString command = QString::fromLatin1(m.command);
     connect(a, &QAction::triggered, this, [this, command] {
-      CorpusCommands::shared().run(command);
+      if (command == QStringLiteral("CalculationOptions"))
+        Calculation();
+      else
+        CorpusCommands::shared().run(command);
       if (rtfClipboard) rtfClipboard->setFocus();
     });
     miscItems << a;
@@ -218,8 +222,7 @@ frmClipTmp::frmClipTmp(StorageState &state, CorpusSettings &settings, FileDialog
   connect(mnuBullets, &QAction::triggered, this, &frmClipTmp::Bullets);
   connect(mnuCentreScreen, &QAction::triggered, this, &frmClipTmp::CentreOnScreen);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, &frmClipTmp::CentreOnScreen);
-  connect(cmdCalculator, &QPushButton::clicked, this,
-          [] { CorpusCommands::shared().run(QStringLiteral("CalculationOptions")); });
+  connect(cmdCalculator, &QPushButton::clicked, this, &frmClipTmp::Calculation);
   connect(rtfClipboard, &TextControl::KeyDown, this, &frmClipTmp::textKeyDown);
   connect(rtfClipboard, &TextControl::KeyPress, this, &frmClipTmp::textKeyPress);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -341,6 +344,8 @@ void frmClipTmp::Paragraph() {
   rtfClipboard->setFocus();
 }
 
+void frmClipTmp::Calculation() { calculateInText(*rtfClipboard, this); }
+
 void frmClipTmp::PageSetup() {
   PageSetupDialog::run(*rtfClipboard, this);
   rtfClipboard->setFocus();
@@ -384,7 +389,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
     Paragraph();
     swallow = false;
   } else if (is('5', Ctrl | Shift)) {
-    CorpusCommands::shared().run(QStringLiteral("CalculationOptions"));
+    Calculation();
     swallow = false;
   } else if (is('7', Ctrl)) {
     PageSetup();

@@ -66,6 +66,8 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void FindReplace();
   void Fonts();
   void Paragraph();
+  // The calculation window on the selection; its result goes in after it.
+  void Calculation();
   void PageSetup();
   void Bullets();
   // Page view without the margin strip, or back.

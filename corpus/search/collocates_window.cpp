@@ -257,15 +257,7 @@ void frmCollocates::exportExcel() {
     for (int c = 0; c <= 2 * S && c < CollocatesListView->columnCount(); ++c)
       writer.writeText(k + 1, c, item->text(c), right);
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  QString error;
-  const bool ok = writer.close(&error);
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    ReportSaveDeleteFailure(writer.path(), false, error);
-    return;
-  }
-  ShowExportedSpreadsheet(writer.path(), count, false);
+  finishSpreadsheetExport(writer, count, false);
 }
 
 void frmCollocates::sortByColumn(int column) {

@@ -1,5 +1,11 @@
 #include "corpus/search/quick_returns.h"
 
+#include "common/core/file_helpers.h"
+
+#include "common/core/dispatcher.h"
+
+#include <QApplication>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -255,6 +261,19 @@ XlsxStyle spreadsheetHeaderStyle() {
   header.fontColourIndex = 5;
   header.fillColourIndex = 35;
   return header;
+}
+
+bool finishSpreadsheetExport(XlsxWriter &writer, int rowsWritten, bool cutAtRowLimit) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool ok = writer.close(&error);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    ReportSaveDeleteFailure(writer.path(), false, error);
+    return false;
+  }
+  ShowExportedSpreadsheet(writer.path(), rowsWritten, cutAtRowLimit);
+  return true;
 }
 
 XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows, const QStringList &titles,

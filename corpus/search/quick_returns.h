@@ -112,6 +112,9 @@ struct XlsxOutcome {
 // The header cells of the spreadsheet exports: Arial 10 bold, font colour
 // 5 on fill 35 of the palette.
 XlsxStyle spreadsheetHeaderStyle();
+// Writes the workbook (hourglass meanwhile) and says where it went, or
+// reports why it could not be written.  True when it was written.
+bool finishSpreadsheetExport(XlsxWriter &writer, int rowsWritten, bool cutAtRowLimit);
 // Six cells a row under the six titles; the columns, alignments and find
 // colour of the options.
 XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows, const QStringList &titles,

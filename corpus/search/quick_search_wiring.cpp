@@ -43,7 +43,7 @@ QString selectedLabel(CorpusMainWindow &window) {
 
 void setQuickDialogRunner(std::function<bool(QDialog &)> runner) { quickDialogRunner() = std::move(runner); }
 
-void openQuickSearch(CorpusMainWindow &window) {
+void openQuickSearch(CorpusMainWindow &window, const QStringList &extractForms) {
   SearchState *state = searchState(window);
   if (!state) return;
   QuickSearchServices services;
@@ -91,6 +91,10 @@ void openQuickSearch(CorpusMainWindow &window) {
   services.showHelpOnUnsuccessfulSearches = [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
   frmQuickFind dialog(window.settings, state->parameters, state->comments, window.settings.searchHistory,
                       std::move(services), &window);
+  if (!extractForms.isEmpty()) {
+    window.settings.set(quick_line::QuickUseWordList, 1);
+    dialog.inputForms = extractForms;
+  }
   dialog.runModal();
   state->parameters.save(window.settings);
   window.textPane()->show();

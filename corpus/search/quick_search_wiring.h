@@ -3,6 +3,7 @@
 // "&Quick search" and "&Blitz search through files" commands open their
 // windows on the program's search values.
 
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -20,7 +21,9 @@ void setQuickDialogRunner(std::function<bool(QDialog &)> runner);
 // values they share.
 void installQuickSearchWiring(CorpusMainWindow &window);
 
-void openQuickSearch(CorpusMainWindow &window);
+// With forms (an extract of a word list): the search takes them as its
+// input forms.
+void openQuickSearch(CorpusMainWindow &window, const QStringList &extractForms = {});
 void openBlitzSearch(CorpusMainWindow &window);
 
 }  // namespace vh::corpus

@@ -597,15 +597,7 @@ void frmShowStats::exportExcel() {
     for (int c = 0; c < table.headers.size(); ++c)
       writer.writeText(row, c, c == 0 ? searchStringsLine_ : QString(), strings);
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  QString error;
-  const bool ok = writer.close(&error);
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    ReportSaveDeleteFailure(writer.path(), false, error);
-    return;
-  }
-  ShowExportedSpreadsheet(writer.path(), row - 1, false);
+  finishSpreadsheetExport(writer, row - 1, false);
 }
 
 void frmShowStats::toRWorkspace() {

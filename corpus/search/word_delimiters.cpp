@@ -36,16 +36,18 @@ InputListRead readInputList(const QString &path, const QString &commentIndicator
   return {true, listItems(file.lines, commentIndicator, rule, maxLength)};
 }
 
-QStringList itemsFromClipboardText(const QString &text, int maxLength) {
+QStringList itemsFromClipboardText(const QString &text, int maxLength, bool keepEmpty) {
   QStringList items;
   // A line ends at CR LF, or at a lone LF as the clipboards of this
   // platform end it; a lone CR is no line end.
-  for (QString piece : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
+  const QStringList pieces = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    QString piece = pieces[i];
     piece.remove(u'\r');
     piece = piece.trimmed();
     if (maxLength > 0)
       piece.truncate(maxLength);
-    if (!piece.isEmpty())
+    if (!piece.isEmpty() || (keepEmpty && i + 1 < pieces.size()))
       items << piece;
   }
   return items;

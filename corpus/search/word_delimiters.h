@@ -39,8 +39,10 @@ InputListRead readInputList(const QString &path, const QString &commentIndicator
 
 // Input forms from clipboard text: cut at CR LF, lone CR and LF dropped,
 // each piece trimmed (and cut to maxLength when above 0).  Empty pieces give
-// no item: a form that matches nothing would only slow every search.
-QStringList itemsFromClipboardText(const QString &text, int maxLength = 0);
+// no item: a form that matches nothing would only slow every search.  With
+// keepEmpty (the word list's input forms) an empty line inside the text
+// stays an empty item; only a last empty piece is dropped.
+QStringList itemsFromClipboardText(const QString &text, int maxLength = 0, bool keepEmpty = false);
 
 // ---- stop words
 

@@ -901,4 +901,18 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   return out;
 }
 
+QByteArray wordListTextBuffer(const QString &path, int format, const WordListOptions &o, bool *ok) {
+  const LoadedText loaded = loadTextBuffer(path, format);
+  if (ok) *ok = loaded.ok;
+  if (!loaded.ok) return {};
+  Strings strings;
+  strings.buildCharacterTables(o.delimiters);
+  strings.setCommentSettings(o.comments);
+  strings.setBuffer(loaded.buffer);
+  if ((o.comments.checkCommentCodes || o.comments.checkCommentLines) &&
+      hasCommentCode(fromAnsi(strings.textBuffer()), o.comments))
+    strings.removeCommentedText();
+  return strings.textBuffer();
+}
+
 }  // namespace vh::corpus

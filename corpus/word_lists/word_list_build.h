@@ -109,6 +109,12 @@ class WordListBuild {
   bool stopRequested_ = false;
 };
 
+// A text's buffer as the build counts it: loaded by its format, its
+// commented passages and comment lines removed when the comment options ask
+// for it and the text holds comment codes; positions of the build are byte
+// indexes into it.  ok false when the file cannot be read.
+QByteArray wordListTextBuffer(const QString &path, int format, const WordListOptions &options, bool *ok = nullptr);
+
 // "   (only current text)" ... for scope 0 to 4.
 QString wordListScopeText(int scope);
 

@@ -11,11 +11,13 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
@@ -23,15 +25,16 @@
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/search/quick_search_wiring.h"
+#include "corpus/frame/secondary_window_place.h"
+#include "corpus/word_lists/word_list_dialogs.h"
+#include "corpus/word_lists/word_list_extract.h"
+#include "corpus/word_lists/text_statistics_window.h"
 
 namespace vh::corpus {
 
 namespace {
 
-// Stored options of the word list (settings lines).
-constexpr int kWordListRange = 62, kWordListUseInput = 123, kWordListFileColumn = 159, kWordListNodeLabel = 160,
-              kWordListLocation = 161, kWordListReverse = 163, kWordListDivider = 255, kWordListPercentage = 283,
-              kWordListRawSearch = 284;
 
 // The figure beside a caption of the progress frame.
 QLabel *figureRow(QGridLayout *grid, int row, const QString &caption, const char *name, QLabel **captionLabel = nullptr) {
@@ -53,8 +56,10 @@ QString countText(qint64 value) { return value == 0 ? QStringLiteral("0") : grou
 
 frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(parent), window_(window) {
   setObjectName(QStringLiteral("frmWordList"));
-  setWindowTitle(QStringLiteral("Word list"));
+  setWindowTitle(QStringLiteral("Word list generation"));
   auto *layout = new QVBoxLayout(this);
+  buildMenus();
+  layout->setMenuBar(menuBar);
 
   auto *bar = new QHBoxLayout;
   cmdBuild = new QPushButton(QStringLiteral("&Build word list"), this);
@@ -72,6 +77,9 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   }
   bar->addStretch(1);
   bar->addWidget(lblRowTotal);
+  auto *tools = new QHBoxLayout;
+  buildToolButtons(tools);
+  layout->addLayout(tools);
   layout->addLayout(bar);
 
   frameProgress = new QFrame(this);
@@ -102,7 +110,28 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   WordListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   WordListView->setSelectionBehavior(QAbstractItemView::SelectRows);
   WordListView->verticalHeader()->hide();
+  WordListView->installEventFilter(this);
+  WordListView->viewport()->installEventFilter(this);
   layout->addWidget(WordListView, 1);
+  WordListFindsList = new QListWidget(this);
+  WordListFindsList->setObjectName(QStringLiteral("WordListFindsList"));
+  WordListFindsList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  WordListFindsList->installEventFilter(this);
+  WordListFindsList->hide();
+  layout->addWidget(WordListFindsList, 1);
+  connect(WordListFindsList, &QListWidget::itemDoubleClicked, this, [this] { ShowLocationHint(); });
+  connect(WordListView->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortByColumn(c); });
+  connect(WordListView, &QTableWidget::cellDoubleClicked, this, [this] { ShowLocationHint(); });
+  applyGridFont();
+  buildParameterFrame();
+  layout->addWidget(frameParameters);
+  buildTokenFrame();
+  layout->addWidget(frameTokens, 1);
+  showOptions();
+  if (window_.settings.number(wl_line::UseInputWordList) == 1) LoadInputWordList();
+  ShowActiveView();
+  // At least 9,400 x 8,964 twips.
+  setMinimumSize(627, 598);
 
   frameStats = new QFrame(this);
   frameStats->setObjectName(QStringLiteral("frameStats"));
@@ -125,7 +154,7 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   frameStats->hide();
   layout->addWidget(frameStats, 1);
 
-  connect(cmdBuild, &QPushButton::clicked, this, [this] { BuildWordList(); });
+  connect(cmdBuild, &QPushButton::clicked, this, [this] { ShowParameterFrame(); });
   connect(cmdStop, &QPushButton::clicked, this, [this] { stop(); });
   connect(btnShowStats, &QPushButton::clicked, this, [this] {
     if (!running()) ShowWordListStatistics();
@@ -136,13 +165,12 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   });
   connect(cmdStatsClose, &QPushButton::clicked, this, [this] { closeStatistics(); });
   SharedWindowKeys::install(this);
+  placeFromSettings(this, window_.settings,
+                    {wl_line::WindowLeft, wl_line::WindowTop, wl_line::WindowWidth, wl_line::WindowHeight});
 }
 
 void frmWordList::open(CorpusMainWindow &window) {
   frmWordList w(window, &window);
-  if (QWidget *main = &window; main->isVisible()) {
-    w.resize(main->width() * 3 / 4, main->height() * 3 / 4);
-  }
   w.run();
 }
 
@@ -150,28 +178,33 @@ void frmWordList::openForFiles(CorpusMainWindow &window, const QStringList &file
   frmWordList w(window, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : &window);
   w.fileWordListMode_ = true;
   w.chosenFiles_ = files;
-  if (QWidget *main = &window; main->isVisible()) {
-    w.resize(main->width() * 3 / 4, main->height() * 3 / 4);
-  }
+  for (QRadioButton *o : w.optScope) o->hide();
+  w.chkSelectedFiles->show();
+  w.lblSelectedFiles->setText(QString::number(files.size()) + QStringLiteral(" file(s)"));
+  w.lblSelectedFiles->show();
   w.run();
 }
 
 WordListOptions frmWordList::storedOptions() const {
   const CorpusSettings &s = window_.settings;
   WordListOptions o;
-  o.scope = int(std::clamp<qint64>(s.number(kWordListRange), 0, 4));
+  o.scope = int(std::clamp<qint64>(s.number(wl_line::Scope), 0, 4));
   o.fileWordListMode = fileWordListMode_;
   o.chosenFiles = chosenFiles_;
-  o.useInputWordList = s.number(kWordListUseInput) == 1;
-  o.rawSearch = s.text(kWordListRawSearch).trimmed() == QLatin1String("1");
-  // The list is its words with their counts; the other columns as stored.
-  o.fieldFrequency = true;
-  o.fieldPercentage = s.number(kWordListPercentage) == 1;
-  o.fieldFiles = s.number(kWordListFileColumn) == 1;
-  o.fieldNodeLabel = s.number(kWordListNodeLabel) == 1;
-  o.fieldLocation = s.number(kWordListLocation) == 1;
-  o.fieldReverse = s.number(kWordListReverse) == 1;
-  if (const qint64 divider = s.number(kWordListDivider); divider > 0 && divider <= 1000000000) o.wordDivider = int(divider);
+  o.useInputWordList = s.number(wl_line::UseInputWordList) == 1;
+  o.rawSearch = s.text(wl_line::RawSearch).trimmed() == QLatin1String("1");
+  o.combineFinds = s.number(wl_line::CombineFinds) == 1;
+  o.plainList = s.number(wl_line::PlainList) == 1;
+  o.fieldFrequency = s.number(wl_line::FieldFrequency) == 1;
+  o.fieldRelativeFrequency = s.number(wl_line::FieldRelative) == 1;
+  o.fieldPercentage = s.number(wl_line::FieldPercentage) == 1;
+  o.fieldFiles = s.number(wl_line::FieldFiles) == 1;
+  o.fieldNodeLabel = s.number(wl_line::FieldNodeLabel) == 1;
+  o.fieldLocation = s.number(wl_line::FieldLocation) == 1;
+  o.fieldReverse = s.number(wl_line::FieldReverse) == 1;
+  if (const auto d = wordDividerOfIndex(s.number(wl_line::WordDividerIndex))) o.wordDivider = d->value;
+  if (InputWordList)
+    for (int i = 0; i < InputWordList->count(); ++i) o.inputForms << InputWordList->item(i)->text();
   if (SearchState *state = searchState(window_)) {
     o.delimiters = state->parameters.delimiterSettings();
     o.comments = state->comments;
@@ -220,6 +253,7 @@ void frmWordList::BuildWordList() {
   outcome_.scopeText = wordListScopeText(o.scope);
   frameProgress->show();
   WordListView->hide();
+  WordListFindsList->hide();
   cmdStop->show();
   cmdStop->setFocus();
   clearStopRequest();
@@ -230,7 +264,7 @@ void frmWordList::BuildWordList() {
   }();
   if (!self) return;
   cmdStop->hide();
-  WordListView->show();
+  ShowActiveView();
   if (!out.started) {
     frameProgress->hide();
     return;
@@ -264,32 +298,23 @@ void frmWordList::BuildWordList() {
 
 void frmWordList::fillList() {
   const WordListOptions o = storedOptions();
-  QStringList titles{QStringLiteral("Word"), QStringLiteral("Frequency")};
-  if (o.fieldPercentage) titles << QStringLiteral("Percentage");
-  if (o.fieldFiles) titles << QStringLiteral("Files");
-  if (o.fieldNodeLabel) titles << QStringLiteral("Node label");
-  if (o.fieldLocation) titles << QStringLiteral("Locations");
-  if (o.fieldReverse) titles << QStringLiteral("Reverse");
-  titles << QStringLiteral("Word total");
-  WordListView->clear();
-  WordListView->setColumnCount(int(titles.size()));
-  WordListView->setHorizontalHeaderLabels(titles);
-  WordListView->setRowCount(int(outcome_.rows.size()));
-  for (int r = 0; r < outcome_.rows.size(); ++r) {
-    const WordListRow &row = outcome_.rows.at(r);
-    QStringList cells{row.word, QString::number(row.frequency)};
-    if (o.fieldPercentage) cells << row.percentage;
-    if (o.fieldFiles) cells << row.files;
-    if (o.fieldNodeLabel) cells << row.labels;
-    if (o.fieldLocation) cells << row.locations;
-    if (o.fieldReverse) cells << row.reverse;
-    cells << QString::number(row.wordTotal);
-    for (int c = 0; c < cells.size(); ++c) WordListView->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+  WordListTable t;
+  t.titles = wordListTitles(o, dividerLabel());
+  t.rows.reserve(outcome_.rows.size());
+  for (const WordListRow &row : outcome_.rows) t.rows << wordListCells(row, o);
+  t.checked = QList<bool>(t.rows.size(), false);
+  WordListFindsList->clear();
+  if (o.plainList) {
+    for (const WordListRow &row : outcome_.rows) WordListFindsList->addItem(row.plainLine);
+    t.rows.clear();
+    t.checked.clear();
   }
+  showGridTable(t);
 }
 
 QString frmWordList::GridRowsCaption() const {
-  return QStringLiteral(" [ grid rows: ") + groupedNumber(WordListView->rowCount()) + QStringLiteral(" ]");
+  const int rows = plainInUse() ? WordListFindsList->count() : WordListView->rowCount();
+  return QStringLiteral(" [ grid rows: ") + groupedNumber(rows) + QStringLiteral(" ]");
 }
 
 void frmWordList::ShowWordListStatistics() {
@@ -328,16 +353,22 @@ void frmWordList::reject() {
     stop();
     return;
   }
+  keepPlaceInSettings(this, window_.settings,
+                      {wl_line::WindowLeft, wl_line::WindowTop, wl_line::WindowWidth, wl_line::WindowHeight});
   QDialog::reject();
 }
 
 void frmWordList::closeEvent(QCloseEvent *event) {
-  // A running build is stopped, not left behind.
+  // The window stays while a build runs; Stop (or Esc) ends the build.
   if (running()) {
-    stop();
     event->ignore();
+    msgBox(QStringLiteral("List generation is still in progress.\r\n\r\nWait until completed or cancel\t\r\n"
+                          "by clicking on Stop button.\t"),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
+  keepPlaceInSettings(this, window_.settings,
+                      {wl_line::WindowLeft, wl_line::WindowTop, wl_line::WindowWidth, wl_line::WindowHeight});
   QDialog::closeEvent(event);
 }
 
@@ -348,6 +379,15 @@ void installWordListWiring(CorpusMainWindow &window) {
   });
   CorpusCommands::shared().provide(QStringLiteral("WordListForChosenFiles"), [guard] {
     if (guard) frmWordList::openForFiles(*guard, guard->fileDialog.ChosenFiles);
+  });
+  CorpusCommands::shared().provide(QStringLiteral("TextStatisticsForChosenFiles"), [guard] {
+    if (guard) frmWordsLines::open(guard->fileDialog.ChosenFiles, guard->settings, QApplication::activeModalWidget());
+  });
+  CorpusCommands::shared().provide(QStringLiteral("WordListExtract"), [guard] {
+    if (!guard) return;
+    QStringList forms;
+    if (frmWordlistForSearch::run(guard->settings, guard->fileDialog, false, guard, &forms))
+      openQuickSearch(*guard, forms);
   });
 }
 

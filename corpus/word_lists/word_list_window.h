@@ -1,19 +1,26 @@
 #pragma once
-// frmWordList, the word-list window of the corpus program as far as the
-// build goes: "&Build word list" walks the texts with the stored options,
-// the progress frame follows it, "&Stop (click or press Esc)" ends it, and
-// a completed build fills the list, names its rows in the caption and shows
-// the statistics frame.  The list is a plain table of the rows; sorting,
-// row commands, the option frame and the outputs belong to the full window.
+// frmWordList, the word-list window of the corpus program: the parameter
+// frame, the build (progress, Stop, statistics), the grid with a check box
+// per row, sorting by a column's header, the row commands, the divider of
+// the relative frequencies, the token locations, and the outputs: list
+// file, HTML, clipboard, dBASE table, spreadsheet, and a saved list read
+// back.
 
 #include <QDialog>
 #include <QPointer>
 
 #include "common/platform/system/modal_driver.h"
 #include "corpus/word_lists/word_list_build.h"
+#include "corpus/word_lists/word_list_table.h"
 
+class QAction;
+class QCheckBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
+class QListWidget;
+class QMenuBar;
+class QRadioButton;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -47,6 +54,10 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   QPushButton *cmdBuild = nullptr, *btnShowStats = nullptr, *cmdStop = nullptr;
   QLabel *lblRowTotal = nullptr;
   QTableWidget *WordListView = nullptr;
+  // The plain list, shown instead of the grid with "Plain list for finds".
+  QListWidget *WordListFindsList = nullptr;
+  bool plainInUse() const;
+  void ShowActiveView();
   QFrame *frameProgress = nullptr;
   QProgressBar *ProgressBar1 = nullptr;
   QLabel *lblFileNumber = nullptr, *lblFileName = nullptr, *lblFileLength = nullptr, *lblScanPosition = nullptr,
@@ -59,11 +70,73 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   // Runs the window modally, or hands it to the driver a test installed.
   void run() { runModal(*this); }
 
+  // The parameter frame.
+  QGroupBox *frameParameters = nullptr;
+  QRadioButton *optScope[5] = {};
+  QCheckBox *chkFrequency = nullptr, *chkRelativeFrequency = nullptr, *chkPercentage = nullptr, *chkFile = nullptr,
+            *chkNodeLabel = nullptr, *chkWordLocation = nullptr, *chkReverseList = nullptr, *chkRawSearch = nullptr,
+            *chkCombineReturns = nullptr, *chkUseInput = nullptr, *chkPlainList = nullptr;
+  QListWidget *InputWordList = nullptr;
+  QLabel *lblStopWords = nullptr, *lblSelectedFiles = nullptr;
+  QCheckBox *chkSelectedFiles = nullptr;
+  QPushButton *cmdEditThisWordList = nullptr;
+  QPushButton *cmdLoadWordList = nullptr, *cmdCopyFromClipboard = nullptr, *cmdDividerValue = nullptr,
+              *cmdGotoMarkup = nullptr, *cmdAccept = nullptr, *cmdCancelOp = nullptr;
+  QMenuBar *menuBar = nullptr;
+  // The token frame.
+  QFrame *frameTokens = nullptr;
+  QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr;
+  QLabel *lblTokens = nullptr;
+  QTextEdit *SectionText = nullptr;
+
+  // The grid as a table and back.
+  WordListTable gridTable() const;
+  void showGridTable(const WordListTable &table);
+  QAction *menuAction(const QString &caption) const;
+
+  void ShowParameterFrame();
+  void Proceed();
+  void sortByColumn(int column);
+  void CheckAllRows(bool check);
+  void DeleteMarkedRows();
+  void ClearCurrentList();
+  void RowsInGrid();
+  void FindStringInGrid();
+  void DividerValue();
+  void ShowLocationHint();
+  void ShowTokenLocations();
+  void ShowSelectedToken();
+  void SaveWordListAsText(bool toClipboard);
+  void OpenWordListFromDisk();
+  void SaveAsDatabase();
+  void ExportToSpreadsheet();
+  void WordListViaExtract();
+  void CopyInputFromClipboard();
+  void LoadInputWordList();
+  void FontForGrid();
+
  protected:
   void reject() override;
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
+  void buildParameterFrame();
+  void buildMenus();
+  void buildToolButtons(class QBoxLayout *bar);
+  void buildTokenFrame();
+  void showOptions();
+  void applyGridFont();
+  void SizeGridColumns();
+  void ShowStopWordState();
+  void runProgramCommand(const QString &id);
+  // A file chosen through the program's file request; empty when none.
+  QString chooseFile(int mode, bool saving, const QString &proposed);
+  QString commentIndicator() const;
+  bool firstActivation_ = true;
+  QString dividerLabel() const;
   void fillList();
   // The progress frame as a build starts: every figure empty.
   void resetFigures();
@@ -72,6 +145,9 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   QStringList chosenFiles_;
   WordListBuild build_;
   WordListOutcome outcome_;
+  int sortColumn_ = 0;
+  bool sortDescending_ = false;
+  QString loadedPath_;
 };
 
 // Makes "Make a &word list" and the toolbar's word-list button open the

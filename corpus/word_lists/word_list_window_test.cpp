@@ -35,6 +35,8 @@ class WordListWindowTest : public CorpusMainWindowTest {
     installWordListWiring(*window);
     // From the first file, whatever node is selected.
     window->settings.set(62, 2);
+    window->settings.set(158, 1);  // the frequency column
+    window->settings.set(151, 1);  // finds of all files combined
     prompts().messages.clear();
   }
   void TearDown() override {
@@ -86,6 +88,7 @@ TEST_F(WordListWindowTest, TheMenuCommandBuildsTheListOfTheCorpus) {
     w.show();
     prompts().queueAnswer(mb::Yes);  // no input forms: every word
     w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
     ASSERT_GE(w.WordListView->rowCount(), 100);
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" [ grid rows: %1 ]").arg(w.WordListView->rowCount()));
     EXPECT_EQ(w.lblRowTotal->text(), QString::number(w.outcome().typeCount));
@@ -124,6 +127,7 @@ TEST_F(WordListWindowTest, TheToolbarButtonOpensItAndNoAnswersEndsBeforeAnything
     ++opened;
     prompts().queueAnswer(mb::No);
     w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
     EXPECT_EQ(w.WordListView->rowCount(), 0);
     EXPECT_FALSE(w.outcome().started);
     EXPECT_FALSE(w.frameProgress->isVisible());
@@ -149,6 +153,7 @@ TEST_F(WordListWindowTest, StopEndsTheBuildWithTheNoticeAndNoStatistics) {
       w.cmdStop->click();
     });
     w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
     EXPECT_TRUE(stopShown);
     EXPECT_TRUE(captionFits);
     EXPECT_TRUE(w.outcome().stopped);
@@ -184,6 +189,7 @@ TEST_F(WordListWindowTest, TheFileWindowsWordListCountsTheChosenFilesOnly) {
     w.show();
     prompts().queueAnswer(mb::Yes);
     w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
     EXPECT_EQ(w.outcome().textsExamined, 2);
     EXPECT_EQ(w.ProgressBar1->maximum(), 2);
     for (const char *word : {"the", "beans", "herring", "ferry"}) {
@@ -213,11 +219,14 @@ namespace {
 TEST_F(WordListWindowTest, PictureOfTheWordList) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  window->settings.set(340, 1);  // relative frequency
+  window->settings.set(283, 1);  // percentage
   frmWordList::setRunner([&](frmWordList &w) {
     w.resize(900, 640);
     w.show();
     prompts().queueAnswer(mb::Yes);
-    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    w.cmdStatsClose->click();
     QApplication::processEvents();
     ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-word-list.png")));
   });

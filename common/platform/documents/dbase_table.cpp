@@ -1,5 +1,6 @@
 #include "common/platform/documents/dbase_table.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -691,6 +692,58 @@ bool Table::create(const QString &path, const QList<Field> &fields, unsigned cha
   }
   if (problem) *problem = Problem{};
   return true;
+}
+
+QByteArray characterTableBytes(const QStringList &names, const QList<int> &widths, const QList<QStringList> &records,
+                               const QDate &date) {
+  const int fieldCount = int(std::min(names.size(), widths.size()));
+  QList<int> w;
+  int recordLength = 1;
+  for (int f = 0; f < fieldCount; ++f) {
+    w << std::clamp(widths[f], 1, 254);
+    recordLength += w.last();
+  }
+  const int headerLength = kDescriptorSize * fieldCount + kDescriptorSize + 2;
+  QByteArray out;
+  out.reserve(headerLength + qsizetype(records.size()) * recordLength + 1);
+  auto put16 = [&out](int v) {
+    out.append(char(v & 0xFF));
+    out.append(char((v >> 8) & 0xFF));
+  };
+  out.append(char(kVersionDbase3));
+  out.append(char(date.year() % 100));
+  out.append(char(date.month()));
+  out.append(char(date.day()));
+  const quint32 count = quint32(records.size());
+  for (int b = 0; b < 4; ++b) out.append(char((count >> (8 * b)) & 0xFF));
+  put16(headerLength);
+  put16(recordLength);
+  out.append(QByteArray(20, '\0'));
+  for (int f = 0; f < fieldCount; ++f) {
+    QByteArray descriptor(kDescriptorSize, '\0');
+    const QByteArray name = toAnsi(names[f]).left(10);
+    std::memcpy(descriptor.data(), name.constData(), size_t(name.size()));
+    descriptor[11] = 'C';
+    descriptor[16] = char(w[f]);
+    out.append(descriptor);
+  }
+  out.append(char(kHeaderEnd));
+  out.append('\0');
+  for (const QStringList &record : records) {
+    out.append(' ');
+    for (int f = 0; f < fieldCount; ++f) {
+      QByteArray value = toAnsi(f < record.size() ? record[f].trimmed() : QString()).left(w[f]);
+      value.append(QByteArray(w[f] - value.size(), ' '));
+      out.append(value);
+    }
+  }
+  out.append(char(kFileEnd));
+  return out;
+}
+
+bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
+                         const QList<QStringList> &records, QString *error) {
+  return writeWholeFile(path, characterTableBytes(names, widths, records, QDate::currentDate()), error);
 }
 
 }  // namespace vh::dbase

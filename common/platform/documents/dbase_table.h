@@ -161,6 +161,18 @@ class Table {
   quint32 nextMemoBlock_ = 1;
 };
 
+// A table of character fields written byte by byte, as the programs'
+// exports make them: version 3, the given date, the record count in four
+// bytes, a header of 32 x fields + 34 bytes (its end mark followed by a
+// zero byte), records of a blank and each value in Windows-1252, cut or
+// padded with blanks to its field's width, and the end-of-file mark.
+// Field names are cut to 10 bytes; widths to 1..254.
+QByteArray characterTableBytes(const QStringList &names, const QList<int> &widths, const QList<QStringList> &records,
+                               const QDate &date);
+// The same written whole or not at all; false with the reason.
+bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
+                         const QList<QStringList> &records, QString *error = nullptr);
+
 // Parses the date forms a user may type: yyyy-mm-dd, yyyymmdd, dd.mm.yyyy
 // and mm/dd/yyyy.  An invalid date gives a null QDate.
 QDate parseDate(const QString &text);

@@ -1,0 +1,309 @@
+#include "common/format_dialogs/calculation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+
+namespace vh {
+
+CalcStyle textToolCalcStyle() { return CalcStyle{}; }
+
+CalcStyle corpusCalcStyle() {
+  CalcStyle s;
+  s.decimals = 4;
+  s.groupThousands = false;
+  s.passOverBlanks = true;
+  s.operandCommas = false;
+  s.warningEnd = QStringLiteral(".");
+  s.warningIcon = mb::Information;
+  s.swapSeparators = false;
+  s.refuseEmptyDelete = false;
+  s.wideDeleteQuestion = false;
+  return s;
+}
+
+QString normaliseCalcSource(const QString &text) {
+  QString unified = text;
+  unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  unified.replace(u'\r', u'\n');
+  QStringList lines = unified.split(u'\n');
+  for (QString &line : lines) line = TrimTrailingBlanks(line);
+  return lines.join(u'\n');
+}
+
+namespace {
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+}  // namespace
+
+QStringList numbersAtLineEnds(const QString &text, QChar decimal, QChar thousands, bool passOverBlanks) {
+  QStringList numbers;
+  for (qsizetype end = text.indexOf(u'\n'); end >= 0; end = text.indexOf(u'\n', end + 1)) {
+    QString reversed;
+    for (qsizetype i = end - 1; i >= 0; --i) {
+      const QChar c = text[i];
+      if (isAsciiDigit(c))
+        reversed += c;
+      else if (c == decimal)
+        reversed += u'.';
+      else if (c == thousands || (passOverBlanks && (c == u' ' || c == u'\t')))
+        continue;
+      else
+        break;
+    }
+    if (reversed.isEmpty()) continue;
+    std::reverse(reversed.begin(), reversed.end());
+    numbers << reversed;
+  }
+  return numbers;
+}
+
+std::optional<double> wholeNumber(const QString &text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+QString formatNoLeadingZero(double value, int decimals) {
+  QString s = QString::number(value, 'f', decimals);
+  bool negative = s.startsWith(u'-');
+  if (negative) s.remove(0, 1);
+  if (s.startsWith(QStringLiteral("0.")) || s == QStringLiteral("0")) s.remove(0, 1);
+  // A value that rounds to nothing has no sign.
+  if (negative && std::any_of(s.begin(), s.end(), [](QChar c) { return c >= u'1' && c <= u'9'; })) s.prepend(u'-');
+  return s;
+}
+
+QString withThousandSeparator(const QString &text) {
+  const qsizetype pointAt = text.lastIndexOf(u'.');
+  QString whole = pointAt < 0 ? text : text.left(pointAt);
+  const QString rest = pointAt < 0 ? QString() : text.mid(pointAt);
+  QString sign;
+  if (whole.startsWith(u'-')) {
+    sign = QStringLiteral("-");
+    whole.remove(0, 1);
+  }
+  if (whole.size() <= 3) return text;
+  QString grouped;
+  for (qsizetype i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) grouped += u',';
+    grouped += whole[i];
+  }
+  return sign + grouped + rest;
+}
+
+QString formatCalcResult(double value, const CalcStyle &style) {
+  const QString plain = formatNoLeadingZero(value, style.decimals);
+  return style.groupThousands ? withThousandSeparator(plain) : plain;
+}
+
+QString swapSeparators(const QString &text) {
+  QString out = text;
+  for (QChar &c : out) {
+    if (c == u'.')
+      c = u',';
+    else if (c == u',')
+      c = u'.';
+  }
+  return out;
+}
+
+QString toDisplaySeparators(const QString &text, bool decimalComma, const CalcStyle &style) {
+  if (!decimalComma) return text;
+  if (style.swapSeparators) return swapSeparators(text);
+  QString out = text;
+  return out.replace(u'.', u',');
+}
+
+double listTotal(const QStringList &items) {
+  double sum = 0;
+  for (const QString &item : items) {
+    if (item.trimmed().isEmpty()) continue;
+    if (auto v = wholeNumber(item)) sum += *v;
+  }
+  return sum;
+}
+
+OperandOutcome calculateOperands(const QString &operand1, const QString &operand2, QChar operation,
+                                 const CalcStyle &style) {
+  OperandOutcome out;
+  QString texts[2] = {operand1, operand2};
+  double values[2] = {0, 0};
+  for (int k = 0; k < 2; ++k) {
+    if (style.operandCommas && texts[k].endsWith(u'%')) texts[k].chop(1);
+    if (texts[k].isEmpty()) {
+      out.warning = QStringLiteral("You must enter a value for Operand %1").arg(k + 1) + style.warningEnd;
+      return out;
+    }
+  }
+  for (int k = 0; k < 2; ++k) {
+    const QString nonNumeric = QStringLiteral("Operand %1 contains non-numeric data").arg(k + 1) + style.warningEnd;
+    for (QChar c : texts[k]) {
+      if (!isAsciiDigit(c) && c != u'.' && !(style.operandCommas && c == u',')) {
+        out.warning = nonNumeric;
+        return out;
+      }
+    }
+    // "1.2.3" or "." passes the characters but is no number.
+    auto v = wholeNumber(QString(texts[k]).remove(u','));
+    if (!v) {
+      out.warning = nonNumeric;
+      return out;
+    }
+    values[k] = *v;
+  }
+  const double a = values[0], b = values[1];
+  double r = 0;
+  switch (operation.unicode()) {
+    case u'+': r = a + b; break;
+    case u'-': r = a - b; break;
+    case u'x': r = a * b; break;
+    case u'/': r = a / b; break;
+    default: r = a / 100 * b; break;
+  }
+  out.ok = true;
+  out.label = QStringLiteral("Op.:  ") + operation;
+  // A quotient by zero has no value to show: the box empties rather than
+  // keep an earlier result beside the new operation.
+  if (std::isfinite(r)) out.result = formatCalcResult(r, style);
+  return out;
+}
+
+// --- The pad -------------------------------------------------------------------
+
+void CalcPad::reset() {
+  readout = firstOperand = secondOperand = QStringLiteral("0.");
+  operatorText.clear();
+  op1_ = op2_ = 0;
+  count_ = 0;
+  decimalFlag_ = false;
+  pending_ = QStringLiteral(" ");
+  last_ = Input::None;
+}
+
+void CalcPad::cancelEntry() {
+  reset();
+  last_ = Input::Ce;
+}
+
+void CalcPad::digit(int d) {
+  const QChar c = QChar(u'0' + d);
+  if (last_ != Input::Nums) {
+    readout = QStringLiteral(".");
+    decimalFlag_ = false;
+  }
+  if (decimalFlag_) {
+    readout += c;
+  } else {
+    const qsizetype at = readout.indexOf(u'.');
+    readout.insert(at < 0 ? readout.size() : at, c);
+  }
+  if (last_ == Input::Neg) readout.prepend(u'-');
+  last_ = Input::Nums;
+  if (!operatorText.isEmpty()) secondOperand = readout;
+}
+
+void CalcPad::point() {
+  if (last_ == Input::Neg)
+    readout = QStringLiteral("-0.");
+  else if (last_ != Input::Nums)
+    readout = QStringLiteral("0.");
+  decimalFlag_ = true;
+  last_ = Input::Nums;
+}
+
+QString CalcPad::operatorKey(const QString &caption) {
+  QString warning;
+  if (caption == kEquals) {
+    secondOperand = readout;
+  } else {
+    firstOperand = readout;
+    operatorText = QStringLiteral(" ") + caption;
+  }
+  if (last_ == Input::Nums) ++count_;
+  switch (count_) {
+    case 0:
+      if (caption == kMinus && last_ != Input::Neg) {
+        readout.prepend(u'-');
+        last_ = Input::Neg;
+      }
+      break;
+    case 1:
+      op1_ = leadingNumber(readout);
+      if (caption == kMinus && last_ != Input::Nums && pending_ != kEquals) {
+        readout = QStringLiteral("-");
+        last_ = Input::Neg;
+      }
+      break;
+    default: {
+      op2_ = leadingNumber(readout);
+      if (pending_ == kPlus)
+        op1_ += op2_;
+      else if (pending_ == kMinus)
+        op1_ -= op2_;
+      else if (pending_ == kTimes)
+        op1_ *= op2_;
+      else if (pending_ == kDivide) {
+        if (op2_ == 0)
+          warning = QStringLiteral("Illegal division by zero");
+        else
+          op1_ /= op2_;
+      } else if (pending_ == QStringLiteral("%"))
+        op1_ = op1_ / 100 * op2_;
+      else if (pending_ == kEquals)
+        op1_ = op2_;
+      readout = formatNoLeadingZero(op1_, decimals_);
+      op1_ = op2_ = 0;
+      count_ = 0;
+      last_ = Input::None;
+      pending_ = QStringLiteral(" ");
+      break;
+    }
+  }
+  if (last_ != Input::Neg) {
+    last_ = Input::Ops;
+    pending_ = caption;
+  }
+  return warning;
+}
+
+void CalcPad::percentKey() {
+  firstOperand = readout;
+  operatorText = QStringLiteral(" %");
+  op1_ = leadingNumber(readout);
+  readout = QStringLiteral("0.");
+  last_ = Input::Ops;
+  pending_ = QStringLiteral("%");
+  ++count_;
+  decimalFlag_ = true;
+}
+
+// --- Percentages -----------------------------------------------------------------
+
+double percentagesSum(const QStringList &items) {
+  double sum = 0;
+  for (const QString &item : items) sum += leadingNumber(item);
+  return sum;
+}
+
+QString totalBoxText(double total) {
+  const QString figure = basicNumberText(total, 15);
+  return total >= 0 ? QStringLiteral(" ") + figure : figure;
+}
+
+QStringList percentagesOf(const QStringList &items, const QString &totalText, bool withDecimals, int decimals) {
+  const double total = roundHalfEven(leadingNumber(totalText));
+  QStringList lines;
+  if (total == 0) return lines;
+  for (const QString &item : items) {
+    const double share = leadingNumber(item) / total * 100;
+    lines << (withDecimals ? formatNoLeadingZero(share, decimals) : basicNumberText(share, 15)) +
+                 QStringLiteral("%");
+  }
+  return lines;
+}
+
+}  // namespace vh

@@ -1,0 +1,171 @@
+#include "common/format_dialogs/calculation.h"
+
+#include <gtest/gtest.h>
+
+namespace vh {
+namespace {
+
+TEST(CalculationNumbers, OnlyTheNumberThatEndsALineIsTaken) {
+  struct Case {
+    const char *name, *text;
+    bool comma, passOverBlanks;
+    QStringList numbers;
+  };
+  const Case cases[] = {
+      {"three lines, the last ending in a word", "a 3\nb 1,500\nc word\n", false, false, {"3", "1500"}},
+      {"grouped with decimals", "Sum 1,234.50\n", false, false, {"1234.50"}},
+      {"a sign is never taken", "x -12\n", false, false, {"12"}},
+      {"decimal comma", "a 1.234,5\n", true, false, {"1234.5"}},
+      {"last line without its end", "1\n2", false, false, {"1"}},
+      {"a blank ends the number", "12 34\n", false, false, {"34"}},
+      {"blanks passed over", "12 34\n", false, true, {"1234"}},
+      {"trailing blank passed over", "Total: 1,234.5 \n", false, true, {"1234.5"}},
+      {"the previous line end stops it", "12\n\n34\n", false, true, {"12", "34"}},
+  };
+  for (const Case &c : cases) {
+    const QString text = normaliseCalcSource(QString::fromUtf8(c.text));
+    EXPECT_EQ(numbersAtLineEnds(text, c.comma ? u',' : u'.', c.comma ? u'.' : u',', c.passOverBlanks), c.numbers)
+        << c.name;
+  }
+}
+
+TEST(CalculationNumbers, LineEndsOfEveryKindAndTrailingBlanks) {
+  EXPECT_EQ(normaliseCalcSource("a 1  \r\nb 2\t\rc 3\n"), "a 1\nb 2\nc 3\n");
+  // A trailing blank no longer ends the number before the line end.
+  EXPECT_EQ(numbersAtLineEnds(normaliseCalcSource("a 1  \r\n"), u'.', u',', false), QStringList{"1"});
+}
+
+TEST(CalculationFormat, PointsGroupsAndSeparators) {
+  EXPECT_EQ(formatNoLeadingZero(0.5, 2), ".50");
+  EXPECT_EQ(formatNoLeadingZero(7, 2), "7.00");
+  EXPECT_EQ(formatNoLeadingZero(-0.25, 2), "-.25");
+  EXPECT_EQ(formatNoLeadingZero(-0.001, 2), ".00");
+  EXPECT_EQ(formatNoLeadingZero(0.25, 4), ".2500");
+  EXPECT_EQ(withThousandSeparator("1000000.00"), "1,000,000.00");
+  EXPECT_EQ(withThousandSeparator("-1234.50"), "-1,234.50");
+  EXPECT_EQ(withThousandSeparator("-123.50"), "-123.50");
+  EXPECT_EQ(withThousandSeparator("999"), "999");
+  EXPECT_EQ(withThousandSeparator("12345"), "12,345");
+  const CalcStyle tool = textToolCalcStyle(), corpus = corpusCalcStyle();
+  EXPECT_EQ(toDisplaySeparators("1,234.50", true, tool), "1.234,50");
+  EXPECT_EQ(toDisplaySeparators("1,234.50", false, tool), "1,234.50");
+  EXPECT_EQ(toDisplaySeparators(".2500", true, corpus), ",2500");
+  EXPECT_EQ(formatCalcResult(-1234.5, tool), "-1,234.50");
+  EXPECT_EQ(formatCalcResult(1234.5, corpus), "1234.5000");
+}
+
+TEST(CalculationOperands, ResultsAndRefusals) {
+  struct Case {
+    const char *a, *b;
+    char op;
+    bool corpus;
+    const char *result, *warning;
+  };
+  const Case cases[] = {
+      {"1234", "0", '+', false, "1,234.00", ""},
+      {"0.5", "1", 'x', false, ".50", ""},
+      {"1,000", "10%", '%', false, "100.00", ""},
+      {"-3", "1", '+', false, "", "Operand 1 contains non-numeric data !"},
+      {"1.2.3", "1", '+', false, "", "Operand 1 contains non-numeric data !"},
+      {"", "1", '+', false, "", "You must enter a value for Operand 1 !"},
+      {"1", "", '+', false, "", "You must enter a value for Operand 2 !"},
+      {"1", "4", '/', true, ".2500", ""},
+      {"10", "50", '%', true, "5.0000", ""},
+      {"-3", "1", '+', true, "", "Operand 1 contains non-numeric data."},
+      {"1,000", "1", '+', true, "", "Operand 1 contains non-numeric data."},
+      {"2", "", '-', true, "", "You must enter a value for Operand 2."},
+  };
+  for (const Case &c : cases) {
+    const OperandOutcome out =
+        calculateOperands(c.a, c.b, QChar(c.op), c.corpus ? corpusCalcStyle() : textToolCalcStyle());
+    EXPECT_EQ(out.result, QString(c.result)) << c.a << c.op << c.b;
+    EXPECT_EQ(out.warning, QString(c.warning)) << c.a << c.op << c.b;
+    EXPECT_EQ(out.ok, QString(c.warning).isEmpty()) << c.a << c.op << c.b;
+  }
+}
+
+TEST(CalculationOperands, DivisionByZeroShowsNoValue) {
+  const OperandOutcome out = calculateOperands("5", "0", u'/', textToolCalcStyle());
+  EXPECT_TRUE(out.ok);
+  EXPECT_TRUE(out.result.isEmpty());
+  EXPECT_EQ(out.label, "Op.:  /");
+}
+
+TEST(CalculationList, TotalSkipsBlankAndUnreadableItems) {
+  EXPECT_DOUBLE_EQ(listTotal({"3", "1500", " ", "1.2.3", "."}), 1503);
+}
+
+// Keys of the pad by their captions; "." the point, "%" the percent key.
+CalcPad press(const QStringList &keys, int decimals, QStringList *warnings = nullptr) {
+  CalcPad pad(decimals);
+  for (const QString &k : keys) {
+    if (k.size() == 1 && k[0].isDigit())
+      pad.digit(k.toInt());
+    else if (k == ".")
+      pad.point();
+    else if (k == "%")
+      pad.percentKey();
+    else if (k == "CE")
+      pad.cancelEntry();
+    else {
+      const QString w = pad.operatorKey(k);
+      if (warnings && !w.isEmpty()) *warnings << w;
+    }
+  }
+  return pad;
+}
+
+TEST(CalculationPad, KeySequences) {
+  const QString eq = CalcPad::kEquals;
+  struct Case {
+    QStringList keys;
+    int decimals;
+    const char *readout;
+  };
+  const Case cases[] = {
+      {{"1", "2"}, 2, "12."},
+      {{"1", ".", "5"}, 2, "1.5"},
+      {{".", "5"}, 2, "0.5"},
+      {{"1", "+", "2", eq}, 2, "3.00"},
+      {{"1", "+", "2", "+"}, 2, "3.00"},
+      // After a finished operation the next number and equals start anew.
+      {{"1", "+", "2", "+", "3", eq}, 2, "3."},
+      {{"-", "5", "+", "2", eq}, 2, "-3.00"},
+      {{"8", "x", "-", "2", eq}, 2, "-16.00"},
+      {{"5", "0", "%", "1", "0", eq}, 2, "5.00"},
+      {{"1", "/", "4", eq}, 4, ".2500"},
+      {{"7", "+", "CE"}, 2, "0."},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(press(c.keys, c.decimals).readout, QString(c.readout)) << c.keys.join(' ').toStdString();
+}
+
+TEST(CalculationPad, DivisionByZeroWarnsAndShowsTheFirstOperand) {
+  QStringList warnings;
+  const CalcPad pad = press({"7", "/", "0", CalcPad::kEquals}, 2, &warnings);
+  EXPECT_EQ(warnings, QStringList{"Illegal division by zero"});
+  EXPECT_EQ(pad.readout, "7.00");
+  EXPECT_EQ(pad.operandCount(), 0);
+}
+
+TEST(CalculationPad, DisplaysFollowTheKeys) {
+  const CalcPad pad = press({"1", "2", "+", "3"}, 2);
+  EXPECT_EQ(pad.firstOperand, "12.");
+  EXPECT_EQ(pad.operatorText, " +");
+  EXPECT_EQ(pad.secondOperand, "3.");
+}
+
+TEST(CalculationPercentages, SharesOfTheRoundedTotal) {
+  const QStringList items{"25", "75", "x"};
+  EXPECT_DOUBLE_EQ(percentagesSum(items), 100);
+  EXPECT_EQ(totalBoxText(100), " 100");
+  EXPECT_EQ(totalBoxText(-2.5), "-2.5");
+  EXPECT_EQ(percentagesOf(items, " 100", true, 2), (QStringList{"25.00%", "75.00%", ".00%"}));
+  EXPECT_EQ(percentagesOf({"1", "2"}, "3", false, 2), (QStringList{"33.3333333333333%", "66.6666666666667%"}));
+  EXPECT_EQ(percentagesOf({"1"}, "4", true, 4), QStringList{"25.0000%"});
+  // The figure is rounded to a whole number: 0.4 is 0, which gives no shares.
+  EXPECT_TRUE(percentagesOf({"0.2", "0.2"}, " .4", true, 2).isEmpty());
+}
+
+}  // namespace
+}  // namespace vh

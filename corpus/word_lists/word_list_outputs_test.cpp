@@ -1,0 +1,438 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/find_string_in_list.h"
+#include "common/core/host.h"
+#include "common/platform/documents/dbase_table.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/testing/xlsx_reader.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/clipboard_windows.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/search/quick_search_window.h"
+#include "corpus/search/search_wiring.h"
+#include "corpus/word_lists/text_statistics_window.h"
+#include "corpus/word_lists/word_list_dialogs.h"
+#include "corpus/word_lists/word_list_extract.h"
+#include "corpus/word_lists/word_list_window.h"
+
+namespace vh::corpus {
+namespace {
+
+class WordListOutputsTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    window = std::make_unique<CorpusMainWindow>();
+    startOnSample(*window);
+    installSearchWiring(*window);
+    installWordListWiring(*window);
+    window->settings.set(wl_line::Scope, 2);
+    window->settings.set(wl_line::CombineFinds, 1);
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmWordList::setRunner({});
+    frmWordListSave::setRunner({});
+    frmNdivider::setRunner({});
+    frmFindStingInList::setRunner({});
+    frmAskExcel::setRunner({});
+    frmWordlistForSearch::setRunner({});
+    frmQuickFind::setRunner({});
+    frmShowClipboard::setRunner({});
+    frmWordsLines::setRunner({});
+    window.reset();
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  static QStringList titles(const frmWordList &w) {
+    QStringList t;
+    for (int c = 0; c < w.WordListView->columnCount(); ++c) t << w.WordListView->horizontalHeaderItem(c)->text();
+    return t;
+  }
+  static QString cell(const frmWordList &w, int r, int c) { return w.WordListView->item(r, c)->text(); }
+  // The output options with the given columns ticked (the others not).
+  void answerOutputOptions(QList<int> kinds, bool html = false) {
+    frmWordListSave::setRunner([kinds, html](frmWordListSave &d) {
+      for (int k = 1; k <= 8; ++k)
+        if (d.chkColumn[k]->isChecked() != kinds.contains(k)) d.chkColumn[k]->click();
+      d.chkHTMLoutput->setChecked(html);
+      d.cmdAccept->click();
+    });
+  }
+  std::unique_ptr<CorpusMainWindow> window;
+};
+
+TEST_F(WordListOutputsTest, EveryFieldSortDividerDeleteFindSaveReloadAndExports) {
+  bool ran = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    ran = true;
+    w.show();  // the parameter frame comes up at once
+    ASSERT_TRUE(w.frameParameters->isVisible());
+    for (QCheckBox *b : {w.chkRelativeFrequency, w.chkPercentage, w.chkFile, w.chkNodeLabel, w.chkWordLocation,
+                         w.chkReverseList})
+      if (!b->isChecked()) b->click();
+    EXPECT_TRUE(w.chkFrequency->isChecked());  // relative frequency ticks it
+    prompts().queueAnswer(mb::Yes);             // no input forms: every word
+    w.cmdAccept->click();
+    ASSERT_GE(w.WordListView->rowCount(), 50);
+    EXPECT_EQ(titles(w), (QStringList{"Word", "Frequency", "n/1000", "Percentage", "File", "Label", "Location",
+                                      "Reverse", "Word_Total"}));
+
+    // Frequency twice: descending on the second click; row 1 checked alone.
+    w.WordListView->horizontalHeader()->sectionClicked(1);
+    w.WordListView->horizontalHeader()->sectionClicked(1);
+    EXPECT_GE(cell(w, 0, 1).toInt(), cell(w, 1, 1).toInt());
+    EXPECT_GE(cell(w, 1, 1).toInt(), cell(w, w.WordListView->rowCount() - 1, 1).toInt());
+    EXPECT_EQ(w.WordListView->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(w.WordListView->item(1, 0)->checkState(), Qt::Unchecked);
+
+    // The divider from n/1000 to n/10000 multiplies the column by ten.
+    const double before = cell(w, 0, 2).toDouble();
+    frmNdivider::setRunner([](frmNdivider &d) {
+      d.lstDividerValue->setCurrentRow(3);
+      d.cmdAccept->click();
+    });
+    w.menuAction("Divider value")->trigger();
+    EXPECT_EQ(titles(w)[2], "n/10000");
+    EXPECT_NEAR(cell(w, 0, 2).toDouble(), before * 10, 0.001);
+
+    // Deleting the two top rows lowers the token total by their counts.
+    const qint64 tokens = w.outcome().tokenTotal;
+    const qint64 removed = cell(w, 0, 1).toLongLong() + cell(w, 1, 1).toLongLong();
+    const int rows = w.WordListView->rowCount();
+    w.WordListView->item(1, 0)->setCheckState(Qt::Checked);
+    w.menuAction("&Delete rows")->trigger();
+    EXPECT_EQ(w.WordListView->rowCount(), rows - 2);
+    EXPECT_EQ(w.outcome().tokenTotal, tokens - removed);
+
+    // Find goes on after the selected row.
+    const QString word = cell(w, 0, 0);
+    frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+      f.txtStrToFind->setText(word.left(1));
+      f.cmdSearch->click();
+    });
+    w.WordListView->setCurrentCell(0, 0);
+    w.menuAction("&Find string in grid")->trigger();
+    const int first = w.WordListView->currentRow();
+    EXPECT_GT(first, 0);
+    w.menuAction("&Find string in grid")->trigger();
+    EXPECT_TRUE(w.WordListView->currentRow() > first || prompts().messages.last().text.startsWith("No (further)"));
+
+    // A list file with every column, read back into the same cells.
+    answerOutputOptions({1, 2, 3, 4, 5, 6, 7, 8});
+    dialogAnswer = {path("list.lst")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    ASSERT_TRUE(QFile::exists(path("list.lst")));
+    QList<QStringList> shown;
+    for (int r = 0; r < w.WordListView->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < w.WordListView->columnCount(); ++c) cells << cell(w, r, c).trimmed();
+      shown << cells;
+    }
+    const QStringList shownTitles = titles(w);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Open word list from disk")->trigger();
+    EXPECT_EQ(titles(w), shownTitles);
+    ASSERT_EQ(w.WordListView->rowCount(), shown.size());
+    for (int r = 0; r < shown.size(); r += 7)
+      for (int c = 0; c < shown[r].size(); ++c) EXPECT_EQ(cell(w, r, c), shown[r][c]) << r << "," << c;
+    EXPECT_TRUE(w.windowTitle().startsWith(path("list.lst")));
+
+    // HTML with the words escaped.
+    answerOutputOptions({1}, true);
+    dialogAnswer = {path("list.htm")};
+    prompts().queueAnswer(mb::No);
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    QFile html(path("list.htm"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QByteArray page = html.readAll();
+    EXPECT_TRUE(page.contains("<TD>Frequency</TD>"));
+    EXPECT_FALSE(page.contains("<TD>Location</TD>"));
+
+    // dBASE of the word alone: header 66, records 65.
+    answerOutputOptions({});
+    dialogAnswer = {path("words")};
+    prompts().queueAnswer(mb::No);
+    w.menuAction("Save as &database")->trigger();
+    QFile dbf(path("words.dbf"));
+    ASSERT_TRUE(dbf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = dbf.readAll();
+    EXPECT_EQ(quint8(bytes[8]) | quint8(bytes[9]) << 8, 66);
+    EXPECT_EQ(quint8(bytes[10]) | quint8(bytes[11]) << 8, 65);
+    auto table = dbase::Table::fromBytes(bytes, {});
+    ASSERT_TRUE(table);
+    EXPECT_EQ(int(table->recordCount()), w.WordListView->rowCount());
+    EXPECT_EQ(table->value(0, 0), cell(w, 0, 0));
+
+    // The spreadsheet, read back.
+    answerOutputOptions({1, 8});
+    frmAskExcel::setRunner([&](frmAskExcel &a) {
+      a.txtFileName->setText("words.xls");
+      a.lblFolder->setText(path(""));
+      a.cmdProceed->click();
+    });
+    w.menuAction("Export &returns to Excel")->trigger();
+    const test::XlsxSheet sheet = test::readXlsx(path("words.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells.value("A1").text, "Word");
+    EXPECT_EQ(sheet.cells.value("B1").text, "Frequency");
+    EXPECT_EQ(sheet.cells.value("C1").text, "Word total");
+    EXPECT_TRUE(sheet.cells.value("A1").bold);
+    EXPECT_EQ(sheet.cells.value("A2").text, cell(w, 0, 0));
+    EXPECT_EQ(sheet.cells.value("B2").text, cell(w, 0, 1));
+    EXPECT_EQ(sheet.lastRow, w.WordListView->rowCount() + 1);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(WordListOutputsTest, ParameterFrameOptionsAndTheInputListFromTheClipboard) {
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    EXPECT_FALSE(w.frameParameters->isVisible());
+    EXPECT_EQ(w.cmdAccept->text(), "Close");
+    w.menuAction("&Build word list")->trigger();
+    EXPECT_EQ(w.cmdAccept->text(), "&Proceed");
+    if (w.chkRawSearch->isChecked()) w.chkRawSearch->click();
+    if (w.chkUseInput->isChecked()) w.chkUseInput->click();
+    w.chkRawSearch->click();
+    EXPECT_TRUE(w.chkUseInput->isChecked());
+    EXPECT_EQ(window->settings.text(wl_line::RawSearch), "1");
+    w.chkRawSearch->click();
+    if (!w.chkRelativeFrequency->isChecked()) w.chkRelativeFrequency->click();
+    w.chkFrequency->click();
+    EXPECT_TRUE(w.chkFrequency->isChecked());
+    EXPECT_EQ(prompts().messages.last().text,
+              "The frequency field is obligatory if you also choose relative frequency.");
+    frmShowClipboard::setRunner([](frmShowClipboard &c) {
+      c.ClipboardPlainText = "a\r\n\r\nb";
+      c.DialogResult = 1;
+    });
+    w.cmdCopyFromClipboard->click();
+    QStringList forms;
+    for (int i = 0; i < w.InputWordList->count(); ++i) forms << w.InputWordList->item(i)->text();
+    EXPECT_EQ(forms, (QStringList{"a", "", "b"}));
+    // A list file: no comment line, no blank line, 80 characters cut to 63.
+    QFile list(path("forms.lst"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("; note\r\nalpha\r\n   \r\n" + QByteArray(80, 'x') + "\r\n");
+    list.close();
+    dialogAnswer = {path("forms.lst")};
+    w.cmdLoadWordList->click();
+    forms.clear();
+    for (int i = 0; i < w.InputWordList->count(); ++i) forms << w.InputWordList->item(i)->text();
+    EXPECT_EQ(forms, (QStringList{"alpha", QString(63, 'x')}));
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+TEST_F(WordListOutputsTest, PlainListDeletesLinesSavesThemAndRefusesTheTable) {
+  window->settings.set(wl_line::PlainList, 1);
+  window->settings.set(wl_line::FieldFrequency, 1);
+  frmWordList::setRunner([&](frmWordList &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdBuild->click();
+    w.cmdAccept->click();  // the parameter frame's "&Proceed"
+    ASSERT_GT(w.WordListFindsList->count(), 10);
+    EXPECT_FALSE(w.WordListView->isVisibleTo(&w));
+    const int lines = w.WordListFindsList->count();
+    const qint64 types = w.outcome().typeCount;
+    w.WordListFindsList->item(2)->setSelected(true);
+    w.menuAction("&Delete rows")->trigger();
+    EXPECT_EQ(w.WordListFindsList->count(), lines - 1);
+    EXPECT_EQ(w.outcome().typeCount, types - 1);
+    EXPECT_EQ(w.WordListFindsList->currentRow(), 1);
+    answerOutputOptions({});
+    dialogAnswer = {path("plain.lst")};
+    prompts().queueAnswer(mb::No);
+    w.menuAction("&Save word list as text/HTML")->trigger();
+    QFile f(path("plain.lst"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    const QByteArray expected = "; Word\r\n;\r\n" + w.WordListFindsList->item(0)->text().trimmed().toLatin1();
+    EXPECT_TRUE(text.startsWith(expected));
+    prompts().messages.clear();
+    w.menuAction("Save as &database")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Only possible with returns in grid form.");
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+TEST_F(WordListOutputsTest, ClosingDuringABuildWarnsAndKeepsTheWindow) {
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    bool stillOpen = false;
+    QTimer::singleShot(0, &w, [&] {
+      w.close();
+      stillOpen = w.isVisible() && w.running();
+      w.cmdStop->click();
+    });
+    w.cmdAccept->click();
+    EXPECT_TRUE(stillOpen);
+    bool warned = false;
+    for (const MessageRequest &m : prompts().messages)
+      warned |= m.text.startsWith("List generation is still in progress.");
+    EXPECT_TRUE(warned);
+  });
+  frmInterrupt::setRunner([](frmInterrupt &) {});
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmInterrupt::setRunner({});
+}
+
+TEST_F(WordListOutputsTest, TokenLocationsNamingNoTextShowNothing) {
+  frmWordList::setRunner([&](frmWordList &w) {
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Location", "Word_Total"};
+    t.rows = {{"march", "2", "9999:0, 1:999999999", "10"}};
+    t.checked = {false};
+    w.showGridTable(t);
+    w.WordListView->setCurrentCell(0, 0);
+    w.menuAction("View locations by to&ken")->trigger();
+    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_TRUE(w.List2->item(0)->text().isEmpty());
+    EXPECT_TRUE(w.SectionText->textCursor().selectedText().isEmpty());
+    w.List1->setCurrentRow(1);
+    EXPECT_TRUE(w.SectionText->textCursor().selectedText().isEmpty());
+    // The tool bar's button runs the same command.
+    w.frameTokens->hide();
+    auto *button = w.findChild<QToolButton *>("btnViewByToken");
+    ASSERT_TRUE(button);
+    button->click();
+    EXPECT_TRUE(w.frameTokens->isVisibleTo(&w));
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+TEST_F(WordListOutputsTest, ExtractHandsItsFormsToTheQuickSearch) {
+  QFile full(path("full.lst"));
+  ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+  full.write("; comment\r\nalpha\r\n\r\nbeta\r\n   \r\ngamma\r\n");
+  full.close();
+  QStringList listed, searchedForms;
+  frmWordlistForSearch::setRunner([&](frmWordlistForSearch &x) {
+    dialogAnswer = {path("full.lst")};
+    x.cmdLoadFullList->click();
+    for (int i = 0; i < x.lstAllWords->count(); ++i) listed << x.lstAllWords->item(i)->text();
+    x.lstAllWords->item(0)->setSelected(true);
+    x.lstAllWords->item(1)->setSelected(true);
+    x.lstAllWords->item(2)->setSelected(true);
+    x.cmdAddToCustomList->click();
+    x.cmdAddToCustomList->click();  // no second copy
+    EXPECT_EQ(x.lstCustomList->count(), 3);
+    // An empty extract keeps the clipboard; this one is not empty.
+    x.cmdProceed->click();
+  });
+  frmQuickFind::setRunner([&](frmQuickFind &q) { searchedForms = q.inputForms; });
+  window->menuAction(QStringLiteral("Search via word list &extract"))->trigger();
+  EXPECT_EQ(listed, (QStringList{"alpha", "beta", "   ", "gamma"}));
+  EXPECT_EQ(searchedForms, (QStringList{"alpha", "beta", "   "}));
+}
+
+TEST_F(WordListOutputsTest, ExtractForTheWordListBecomesItsInputList) {
+  QFile custom(path("custom.lst"));
+  ASSERT_TRUE(custom.open(QIODevice::WriteOnly));
+  custom.write("river\r\nharbour\r\n");
+  custom.close();
+  frmWordlistForSearch::setRunner([&](frmWordlistForSearch &x) {
+    EXPECT_FALSE(x.cmdProceed->isEnabled());
+    dialogAnswer = {path("custom.lst")};
+    x.cmdLoadCustomList->click();
+    EXPECT_EQ(x.lblCustomList->text(), "custom.lst [ 2 items ]");
+    x.cmdExtractToClip->click();
+  });
+  frmShowClipboard::setRunner([](frmShowClipboard &c) { c.cmdProceed->click(); });
+  QStringList forms;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.menuAction("Word list via e&xtract")->trigger();
+    EXPECT_TRUE(w.frameParameters->isVisibleTo(&w));
+    EXPECT_TRUE(w.chkUseInput->isChecked());
+    for (int i = 0; i < w.InputWordList->count(); ++i) forms << w.InputWordList->item(i)->text();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(forms, (QStringList{"river", "harbour"}));
+  EXPECT_EQ(QApplication::clipboard()->text(), "river\r\nharbour\r\n");
+}
+
+TEST_F(WordListOutputsTest, EmptyExtractLeavesTheClipboardAlone) {
+  QApplication::clipboard()->setText("mine");
+  frmWordlistForSearch::setRunner([&](frmWordlistForSearch &x) {
+    x.cmdExtractToClip->click();
+    EXPECT_EQ(x.DialogAccepted, 0);
+  });
+  window->menuAction(QStringLiteral("Search via word list &extract"))->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "mine");
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("The extract is empty"));
+}
+
+TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoad) {
+  QFile f(path("three.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("one two three\r\n");
+  f.close();
+  EXPECT_EQ(countWordsAndLines("one two three\r\n").words, 3);
+  EXPECT_EQ(countWordsAndLines("one two three\r\n").lines, 1);
+  EXPECT_EQ(countWordsAndLines("a\vb").words, 1);
+  QString report;
+  frmWordsLines::setRunner([&](frmWordsLines &s) {
+    s.cmdProceed->click();
+    EXPECT_EQ(s.ListView1->topLevelItem(0)->text(3), "3");
+    EXPECT_EQ(s.ListView1->topLevelItem(0)->text(4), "1");
+    EXPECT_EQ(s.ListView1->topLevelItem(1)->text(1), "(cannot be loaded)");
+    EXPECT_EQ(s.lblWordCount->text(), "  3");
+    report = s.reportText();
+  });
+  window->fileDialog.ChosenFiles = {path("three.txt"), path("missing.txt")};
+  CorpusCommands::shared().run(QStringLiteral("TextStatisticsForChosenFiles"));
+  EXPECT_TRUE(report.startsWith("\r\nWord counts for 2 files  (total:  3 words)\r\n\r\n")) << report.toStdString();
+  EXPECT_TRUE(report.contains("Word count   \t3\r\n"));
+}
+
+TEST_F(WordListOutputsTest, EscDuringTheCountStopsItBeforeTheWindowCloses) {
+  QFile f(path("one.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("a b\r\n");
+  f.close();
+  bool counting = false, closedDuringCount = true;
+  frmWordsLines::setRunner([&](frmWordsLines &s) {
+    s.show();
+    QTimer::singleShot(0, &s, [&] {
+      counting = s.counting();
+      QTest::keyClick(&s, Qt::Key_Escape);
+      closedDuringCount = !s.isVisible() && s.counting();
+    });
+    s.cmdProceed->click();
+    EXPECT_FALSE(s.counting());
+    EXPECT_FALSE(s.isVisible());
+    // The row being counted keeps its old (empty) figures.
+    EXPECT_TRUE(s.ListView1->topLevelItem(0)->text(3).isEmpty());
+  });
+  window->fileDialog.ChosenFiles = {path("one.txt")};
+  CorpusCommands::shared().run(QStringLiteral("TextStatisticsForChosenFiles"));
+  EXPECT_TRUE(counting);
+  EXPECT_FALSE(closedDuringCount);
+}
+
+}  // namespace
+}  // namespace vh::corpus
