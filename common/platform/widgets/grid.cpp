@@ -91,7 +91,10 @@ class GridDelegate : public QStyledItemDelegate {
         editorKeys_(editorKeys) {}
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-    const int indent = static_cast<const GridModel *>(index.model())->style(index.row(), index.column()).indent;
+    // A grid bound to a record source paints through another model, which
+    // keeps no cell styles.
+    const auto *cells = qobject_cast<const GridModel *>(index.model());
+    const int indent = cells ? cells->style(index.row(), index.column()).indent : 0;
     if (indent > 0) {
       // The cell's background and selection over its whole width, its
       // content after the indent.
