@@ -233,7 +233,12 @@ void ScribeMainWindow::buildMenus() {
         DocumentWindow *w = activeWindow();
         if (!w) return;
         const QString selected = w->TXTextControl1->selText();
+        const int outset = w->TXTextControl1->selStart();
+        findState().Replaced = false;
         frmFindForm::showModal(replaceMode, selected.size() >= 1 && selected.size() <= 127 ? selected : QString(), this);
+        if (findState().Replaced && w == activeWindow() &&
+            msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes)
+          w->TXTextControl1->setSelStart(std::min(outset, w->TXTextControl1->textLength()));
         // The replacement of sections is not built yet.
         if (findState().FollowUpCommand == 99) ShowOptionUnavailable();
         if (findState().FollowUpCommand == 101) {
