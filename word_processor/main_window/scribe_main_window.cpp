@@ -36,6 +36,8 @@
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
+#include "word_processor/editing_aids/find_string_window.h"
+#include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
@@ -248,6 +250,8 @@ void ScribeMainWindow::buildMenus() {
         }
         findState().FollowUpCommand = 0;
       };
+      addCommand(m, "mnuEdit_Search", QStringLiteral("&Search string ..."), QStringLiteral("Ctrl+F"),
+                 [this] { frmFindString::showModal(this); });
       addCommand(m, "mnuEdit_Find", QStringLiteral("&Find ..."), QString(), [openFind] { openFind(0); });
       addCommand(m, "mnuEdit_FindReplace", QStringLiteral("Find and re&place ..."), QString(), [openFind] { openFind(1); });
       addCommand(m, "mnuEdit_FindReplaceStrings", QStringLiteral("Find/Replace &strings"), QString(),
