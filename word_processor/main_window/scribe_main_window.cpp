@@ -39,6 +39,7 @@
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
+#include "word_processor/structure/structure_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
 #include "word_processor/editing_aids/symbol_tables_window.h"
@@ -256,6 +257,10 @@ void ScribeMainWindow::buildMenus() {
       addCommand(m, "mnuEdit_FindReplace", QStringLiteral("Find and re&place ..."), QString(), [openFind] { openFind(1); });
       addCommand(m, "mnuEdit_FindReplaceStrings", QStringLiteral("Find/Replace &strings"), QString(),
                  [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); });
+    }
+    if (name == QLatin1String("Structure")) {
+      addCommand(m, "mnuStructure_Document", QStringLiteral("&Document structure"), QString(),
+                 [this] { frmDocStruct::showForActiveText(this); });
     }
     if (name == QLatin1String("Insert")) {
       addCommand(m, "mnuInsert_Break", QStringLiteral("&Break ..."), QString(), [this] {
