@@ -258,6 +258,9 @@ void ScribeMainWindow::buildMenus() {
       addCommand(m, "mnuEdit_FindReplaceStrings", QStringLiteral("Find/Replace &strings"), QString(),
                  [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); });
     }
+    if (name == QLatin1String("Format")) {
+      addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(), na());
+    }
     if (name == QLatin1String("Structure")) {
       addCommand(m, "mnuStructure_Document", QStringLiteral("&Document structure"), QString(),
                  [this] { frmDocStruct::showForActiveText(this); });
@@ -276,6 +279,8 @@ void ScribeMainWindow::buildMenus() {
         h.DialogResult = 0;
       });
       addCommand(m, "mnuInsert_TextFrame", QStringLiteral("&Text frame"), QString(), na());
+      // Tables are not made or altered by this program.
+      addCommand(m, "mnuInsert_Table", QStringLiteral("T&able ..."), QString(), na());
       addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), [this] {
         DocumentWindow *w = activeWindow();
         frmSymbolTables::showModal(w ? w->TXTextControl1 : nullptr, 0, this);
