@@ -24,6 +24,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
@@ -160,6 +161,7 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   Frame3->setVisible(st.HistoryShown != 0);
   Frame2->setVisible(st.OptionsShown != 0);
   if (!st.Suggested.isEmpty()) txtFindString->setText(st.Suggested);
+  setMinimumSize(twipsToPixels(7635), twipsToPixels(st.OptionsShown ? 4680 : 4060));
   if (st.Placement.isValid()) setGeometry(st.Placement);
   else resize(560, 420);
   FitFormIntoWorkArea(Host::current().mainWindow(), this);
@@ -330,7 +332,8 @@ void frmFindString::mnuOptions_Click() {
   FindStringState &st = findStringState();
   st.OptionsShown = st.OptionsShown ? 0 : 1;
   Frame2->setVisible(st.OptionsShown != 0);
-  const int step = kOptionsStep / 15;  // twips to pixels at 96 dpi
+  setMinimumSize(twipsToPixels(7635), twipsToPixels(st.OptionsShown ? 4680 : 4060));
+  const int step = twipsToPixels(kOptionsStep);
   resize(width(), height() + (st.OptionsShown ? step : -step));
   if (st.OptionsShown) List1->setFocus();
   else txtFindString->setFocus();

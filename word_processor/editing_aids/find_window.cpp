@@ -268,6 +268,7 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   else cmdFindNext->setEnabled(!txtFind->text().isEmpty());
   fraReplaced->hide();
   const int w = int(s.number(findline::Width)), h = int(s.number(findline::Height));
+  setMinimumSize(twipsToPixels(9280), twipsToPixels(5720));
   resize(w > 0 ? twipsToPixels(w) : 560, h > 0 ? twipsToPixels(h) : 420);
   ApplyWindowStyle(this);
 }

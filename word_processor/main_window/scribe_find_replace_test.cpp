@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/insert_break.h"
+#include "word_processor/editing_aids/unicode_convert.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -24,6 +26,7 @@ class ScribeFindReplaceTest : public test::ScribeTest {
   void TearDown() override {
     frmFindForm::setRunner({});
     frmSectionOption::setRunner({});
+    frmUnicodeConvert::setRunner({});
     findState() = FindState();
     ScribeTest::TearDown();
   }
@@ -235,6 +238,45 @@ TEST_F(ScribeFindReplaceTest, AnEmptyFindStringFindsNothing) {
   });
   main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
   EXPECT_EQ(text()->text(), QStringLiteral("abc"));
+}
+
+TEST_F(ScribeFindReplaceTest, ConvertTurnsSymbolsOfTheTableFontWithinObliquesAndBrackets) {
+  start();
+  const QString table = writeFile(QStringLiteral("Symbol_(conversion_table).rtf"),
+                                  "{\\rtf1\\ansi{\\fonttbl{\\f0 Symbol;}{\\f1 Arial;}}\\f0 a\\f1 =\\u945?\\f0 b\\f1 =\\u946?\\par}");
+  struct Case {
+    int range;
+    const char *after;
+    const char *counts;
+  } cases[] = {
+      {0, "/\u03B1\u03B2/ [\u03B1] a", "3\r\n\r\nWithin obliques:  2\r\n\r\nWithin square brackets:  1"},
+      {1, "/\u03B1\u03B2/ [a] a", "2\r\n\r\nWithin obliques:  2\r\n\r\nWithin square brackets:  0"},
+      {2, "/ab/ [\u03B1] a", "1\r\n\r\nWithin obliques:  0\r\n\r\nWithin square brackets:  1"},
+  };
+  for (const Case &c : cases) {
+    openText("t.txt", QStringLiteral("/ab/ [a] a"));
+    // Every "a" and "b" but the last in the symbol font.
+    for (int at : {1, 2, 6}) {
+      text()->setSelStart(at);
+      text()->setSelLength(1);
+      text()->setFontName(QStringLiteral("Symbol"));
+    }
+    text()->setSelStart(0);
+    frmUnicodeConvert::setRunner([&](frmUnicodeConvert &d) {
+      d.txtUnicodeControlFile->setText(table);
+      d.Option1[c.range]->setChecked(true);
+      d.cmdOk_Click();
+    });
+    frmFindForm::setRunner([&](frmFindForm &f) {
+      prompts().clear();
+      f.findChild<QAction *>(QStringLiteral("mnuConvert"))->trigger();
+    });
+    main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+    EXPECT_EQ(text()->text(), QString::fromUtf8(c.after)) << c.range;
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("Font for conversion: Symbol\r\n\r\nNo. of conversions:  ") + QLatin1String(c.counts));
+  }
 }
 
 }  // namespace
