@@ -1,5 +1,8 @@
 #include "word_processor/editing_aids/find_engine.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "common/platform/widgets/text_control.h"
@@ -133,6 +136,17 @@ bool FindEngine::FindString(const QString &findText, const QString &replaceText,
   // An empty string would match between every two characters.
   if (find.isEmpty()) return false;
   text_.invalidate();
+  // An unattended run over plain finds is one edit: the text is laid out
+  // once at its end, not after every replacement, and one undo takes it
+  // back.  The control's positions catch up only at the end of the edit,
+  // so a text with characters beyond the basic plane is edited find by
+  // find, and nothing is painted meanwhile.
+  const bool oneEdit = replacing == 1 && noConfirm == 1 && !sections && !text_.hasPairs(t);
+  QTextCursor edit(t.document());
+  if (oneEdit) {
+    t.editor()->viewport()->setUpdatesEnabled(false);
+    edit.beginEditBlock();
+  }
   for (;;) {
     pause();
     if (stopped()) break;
@@ -268,6 +282,10 @@ bool FindEngine::FindString(const QString &findText, const QString &replaceText,
     }
     start = t.selStart() + 1;
     if (replacing == 0 || abort == 1) break;
+  }
+  if (oneEdit) {
+    edit.endEditBlock();
+    t.editor()->viewport()->setUpdatesEnabled(true);
   }
   if (sections && sectionCount > 0 && (sectionOperation == 0 || sectionOperation == 1) && collection) {
     collection->selectAll();

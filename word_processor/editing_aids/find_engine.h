@@ -32,6 +32,11 @@ class SearchText {
   // The control replaced `length` positions at `position` by `newLength`
   // positions; nothing before `position + newLength` is searched again.
   void replaced(int position, int length, int newLength);
+  // Whether the text holds characters beyond the basic plane.
+  bool hasPairs(const TextControl &t) {
+    ensure(t, 0);
+    return !pairs_.empty();
+  }
 
  private:
   void ensure(const TextControl &t, int position);

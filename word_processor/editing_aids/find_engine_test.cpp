@@ -65,6 +65,18 @@ TEST(FindEngineReplaceAll, BeginsAtTheCaret) {
   EXPECT_EQ(t.text(), QStringLiteral("a a b b"));
 }
 
+TEST(FindEngineReplaceAll, OneUndoTakesTheWholeRunBack) {
+  TextControl t;
+  t.setText(QStringLiteral("a b a b a"));
+  t.setSelStart(0);
+  FindEngine e;
+  EXPECT_EQ(replaceAll(t, e, QStringLiteral("a"), QStringLiteral("xy")), 3);
+  EXPECT_EQ(t.text(), QStringLiteral("xy b xy b xy"));
+  EXPECT_EQ(t.textLength(), 12);
+  t.undo();
+  EXPECT_EQ(t.text(), QStringLiteral("a b a b a"));
+}
+
 TEST(FindEngineFind, DownwardAfterTheSelectionUpwardBeforeIt) {
   TextControl t;
   t.setText(QStringLiteral("xx ab ab ab"));
