@@ -143,9 +143,12 @@ bool FindEngine::FindString(const QString &findText, const QString &replaceText,
   // find, and nothing is painted meanwhile.
   const bool oneEdit = replacing == 1 && noConfirm == 1 && !sections && !text_.hasPairs(t);
   QTextCursor edit(t.document());
+  const QSizeF page = t.document()->pageSize();
   if (oneEdit) {
     t.editor()->viewport()->setUpdatesEnabled(false);
     edit.beginEditBlock();
+    // Without a page size the text is not laid out after each change.
+    t.document()->setPageSize(QSizeF());
   }
   for (;;) {
     pause();
@@ -285,6 +288,7 @@ bool FindEngine::FindString(const QString &findText, const QString &replaceText,
   }
   if (oneEdit) {
     edit.endEditBlock();
+    t.document()->setPageSize(page);
     t.editor()->viewport()->setUpdatesEnabled(true);
   }
   if (sections && sectionCount > 0 && (sectionOperation == 0 || sectionOperation == 1) && collection) {
