@@ -35,6 +35,7 @@ inline constexpr int LastFindString = 246, LastReplaceString = 247;
 inline constexpr int DefaultPaperWidth = 264, AskWordForDoc = 265, DefaultFontSize = 297;
 inline constexpr int OutlineSplitter = 327, OutlineMargin = 333;
 inline constexpr int ShowErrorMessages = 462, StartWithEmptyText = 487;
+inline constexpr int SuperscriptOffset = 46, ConversionTableFile = 696, KeywordBeginMarker = 101;
 inline constexpr int InputFontName = 489, InputFontSize = 490;
 inline constexpr int BlitzFindString = 504, ShowLoadedFiles = 505, LoadedFilesColour = 510,
                      LoadedFilesSize = 511;

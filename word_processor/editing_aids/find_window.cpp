@@ -1,6 +1,10 @@
 #include "word_processor/editing_aids/find_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QTextEdit>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -21,6 +25,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "common/text_windows/special_codes_dialog.h"
@@ -99,6 +105,8 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   FindState &st = findState();
   st.FindCancelled = 0;
   st.FollowUpCommand = 0;
+  st.FindCount = 0;
+  st.TextsSearched = 1;
   auto *grid = new QGridLayout(this);
   auto *bar = new QMenuBar(this);
   grid->setMenuBar(bar);
@@ -109,12 +117,9 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
     connect(a, &QAction::triggered, this, std::move(handler));
     return a;
   };
-  menuItem("mnuFind", QStringLiteral("&Find"), na);
-  menuItem("mnuReplace", QStringLiteral("&Replace"), na)->setEnabled(replaceMode == 1);
-  menuItem("mnuConvert", QStringLiteral("Con&vert"), [this] {
-    // The conversion run is part of the search, which is not built yet.
-    if (frmUnicodeConvert::showModal(this) == 1) ShowOptionUnavailable();
-  })->setEnabled(replaceMode == 1);
+  menuItem("mnuFind", QStringLiteral("&Find"), [this] { cmdFindNext->click(); });
+  menuItem("mnuReplace", QStringLiteral("&Replace"), [this] { Replace(); })->setEnabled(replaceMode == 1);
+  menuItem("mnuConvert", QStringLiteral("Con&vert"), [this] { Convert(); })->setEnabled(replaceMode == 1);
   menuItem("mnuPositionWindow", QStringLiteral("Win&dow"), [this] { StepWindowPlace(); });
   menuItem("mnuChars", QStringLiteral("&Insert"), [this] {
     if (FindReplaceMode == 1)
@@ -151,13 +156,15 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   grid->addWidget(txtFind, 0, 1, 1, 3);
   grid->addWidget(new QLabel(QStringLiteral("Replace"), this), 1, 0);
   grid->addWidget(txtReplace, 1, 1, 1, 3);
-  cmdFindNext = button("cmdFindNext", QStringLiteral("Find string"), na);
-  cmdReplace = button("cmdReplace", QStringLiteral("Replace"), na);
-  cmdReplaceAll = button("cmdReplaceAll", QStringLiteral("Replace &All"), na);
-  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), [this] {
-    findState().FindCancelled = 1;
-    close();
+  cmdFindNext = button("cmdFindNext", QStringLiteral("Find string"), [this] {
+    // Sections are a replacing run; the find-only window finds.
+    if (chkFindSection->isChecked() && FindReplaceMode == 1) Replace();
+    else FindNext();
   });
+  cmdReplace = button("cmdReplace", QStringLiteral("Replace"), [this] { Replace(); });
+  cmdReplaceAll = button("cmdReplaceAll", QStringLiteral("Replace &All"), [this] { ReplaceAll(); });
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), [this] { Cancel(); });
+  cmdCancel->installEventFilter(this);
   grid->addWidget(cmdFindNext, 0, 4);
   grid->addWidget(cmdReplace, 1, 4);
   grid->addWidget(cmdReplaceAll, 2, 4);
@@ -186,6 +193,18 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   grid->addWidget(cmdFontSizeAttr, 5, 4);
   UserHistory = objectNamed(new QListWidget(this), "UserHistory");
   grid->addWidget(UserHistory, 6, 0, 4, 4);
+  fraReplaced = objectNamed(new QWidget(this), "fraReplaced");
+  auto *counts = new QHBoxLayout(fraReplaced);
+  lblWasReplaced = objectNamed(new QLabel(fraReplaced), "lblWasReplaced");
+  lblConfirmedReplace = objectNamed(new QLabel(fraReplaced), "lblConfirmedReplace");
+  counts->addWidget(lblWasReplaced);
+  counts->addWidget(lblConfirmedReplace);
+  grid->addWidget(fraReplaced, 11, 0, 1, 5);
+  replaceTextCtrl = objectNamed(new TextControl(this), "replaceTextCtrl");
+  replaceTextCtrl->setMinimumHeight(60);
+  grid->addWidget(replaceTextCtrl, 12, 0, 1, 5);
+  rtfTempText = objectNamed(new TextControl(this), "rtfTempText");
+  rtfTempText->hide();
   cmdCopyToFind = button("cmdCopyToFind", QStringLiteral("To Fi&nd"), [this] { CopyHistoryTo(txtFind); });
   cmdCopyToReplace = button("cmdCopyToReplace", QStringLiteral("Cop&y to Replace"), [this] { CopyHistoryTo(txtReplace); });
   cmdClearHist = button("cmdClearHist", QStringLiteral("C&lear"), [this] { ClearHistory(); });
@@ -220,6 +239,9 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
 
   // Load: the boxes and options from what was kept.
   if (replaceMode == 1) s.set(findline::AllTexts, 0);
+  // A short selection at the outset of the last search is the likeliest
+  // next find.
+  if (st.OutsetText.size() >= 1 && st.OutsetText.size() <= 47) s.set(findline::LastFind, st.OutsetText);
   txtFind->setText(s.text(findline::LastFind));
   txtReplace->setText(s.text(findline::LastReplace));
   txtFindSectionEnd->setText(s.text(findline::EndMarker));
@@ -236,13 +258,17 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   if (replaceMode != 1) {
     // Find only: the replace side is greyed and out of use.
     const QString grey = QStringLiteral("background: #%1").arg(QString::number(kDisabledGrey & 0xFFFFFF, 16));
-    for (QWidget *w : std::initializer_list<QWidget *>{txtReplace, txtFindSectionEnd, cmdReplace, cmdReplaceAll}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{txtReplace, txtFindSectionEnd, cmdReplace, cmdReplaceAll,
+                                                       chkReplaceFindsWithBlock, replaceTextCtrl}) {
       w->setEnabled(false);
       if (qobject_cast<QLineEdit *>(w)) w->setStyleSheet(grey);
     }
   }
-  cmdFindNext->setEnabled(!txtFind->text().isEmpty());
+  if (replaceMode == 1) cmdFindNext->setEnabled(false);
+  else cmdFindNext->setEnabled(!txtFind->text().isEmpty());
+  fraReplaced->hide();
   const int w = int(s.number(findline::Width)), h = int(s.number(findline::Height));
+  setMinimumSize(twipsToPixels(9280), twipsToPixels(5720));
   resize(w > 0 ? twipsToPixels(w) : 560, h > 0 ? twipsToPixels(h) : 420);
   ApplyWindowStyle(this);
 }
@@ -344,7 +370,337 @@ void frmFindForm::GotoTop() {
 void frmFindForm::GotoOutset() {
   // The outset is where the first find of this opening began; until a
   // find has run, the caret stays.
+  const FindState &st = findState();
+  if (!firstFind_) {
+    if (DocumentWindowBase *w = DocumentInSlot(st.CurrentSlot)) {
+      w->TXTextControl1->setSelStart(st.OutsetStart);
+      w->TXTextControl1->setSelLength(st.OutsetLength);
+    }
+  }
   txtFind->setFocus();
+}
+
+// --- The runs -------------------------------------------------------------
+
+void frmFindForm::prepareEngine() {
+  const ScribeSettings &s = G().settings;
+  const FindState &st = findState();
+  FindEngine &e = Engine;
+  e.caseSensitive = chkCase->isChecked();
+  e.upward = st.FindUpward == 1;
+  e.sections = chkFindSection->isChecked() && FindReplaceMode == 1;
+  if (e.sections && e.sectionOperation != kConvertOperation) e.endMarker = ConvertSpecialCodes(txtFindSectionEnd->text());
+  e.withBlock = chkReplaceFindsWithBlock->isChecked() && FindReplaceMode == 1;
+  e.block = replaceTextCtrl;
+  e.useFont = chkUseFontForReplace->isChecked();
+  e.format.fontName = s.text(findline::FontName);
+  e.format.fontSize = double(s.number(findline::FontSize));
+  e.format.attribute = int(s.number(findline::Attribute));
+  e.format.textColour = st.TextColour;
+  e.format.backColour = st.BackColour;
+  if (s.number(line::SuperscriptOffset) > 0) e.format.superscriptOffset = int(s.number(line::SuperscriptOffset));
+  e.collection = rtfTempText;
+  e.replaceTyped = txtReplace->text();
+  e.yield = [] { QCoreApplication::processEvents(); };
+  e.confirm = [this] {
+    // The question per find goes through the program's message service.
+    return msgBox(QStringLiteral("Exchange this instance?"), mb::YesNoCancel | mb::Question, QString(), this);
+  };
+  e.askSection = [this](int &operation) {
+    return frmSectionOption::ask(txtReplace->text(), allInstances_, operation, this);
+  };
+  e.noBlock = [this] { msgBox(QStringLiteral("No text block present!"), mb::OkOnly | mb::Critical, QString(), this); };
+  e.showCounts = [this] {
+    lblWasReplaced->setText(QString::number(Engine.unattendedCount));
+    lblConfirmedReplace->setText(QString::number(Engine.confirmedCount));
+  };
+  e.scrollIntoView = [](TextControl &t) { t.editor()->ensureCursorVisible(); };
+}
+
+void frmFindForm::setRunning(bool running) {
+  for (QWidget *w : std::initializer_list<QWidget *>{chkAllTexts, cmdClearHist, cmdCopyToFind, cmdCopyToReplace, cmdFindNext,
+                                                     cmdGotoOutset, cmdGotoTop, cmdReplace, cmdReplaceAll, cmdSpecial,
+                                                     cmdWordList, txtFind, txtReplace, UserHistory, Image1, Image2})
+    w->setEnabled(!running);
+  if (!running && FindReplaceMode != 1) {
+    for (QWidget *w : std::initializer_list<QWidget *>{txtReplace, cmdReplace, cmdReplaceAll}) w->setEnabled(false);
+  }
+  if (!running && FindReplaceMode == 1) chkAllTexts->setEnabled(false);
+  if (!running) cmdFindNext->setEnabled(!txtFind->text().isEmpty());
+}
+
+void frmFindForm::FindNext() {
+  ScribeSettings &s = G().settings;
+  FindState &st = findState();
+  s.set(findline::SectionOn, chkFindSection->isChecked() ? 1 : 0);
+  s.set(findline::EndMarker, txtFindSectionEnd->text());
+  if (firstFind_) {
+    DocumentWindowBase *w = ActiveDocument();
+    if (!w) return;
+    firstFind_ = false;
+    st.OutsetStart = w->TXTextControl1->selStart();
+    st.OutsetLength = w->TXTextControl1->selLength();
+    st.OutsetText = w->TXTextControl1->selText();
+    st.StartSlot = st.CurrentSlot = w->Tag;
+    st.EndedWithFind = false;
+  }
+  const bool allTexts = chkAllTexts->isChecked();
+  if (allTexts) SetDirection(false), st.FindUpward = 0;
+  DocumentWindowBase *current = DocumentInSlot(st.CurrentSlot);
+  if (!current) current = ActiveDocument();
+  if (!current) return;
+  st.CurrentSlot = current->Tag;
+  prepareEngine();
+  Engine.replacing = 0;
+  Engine.abort = 0;
+  Engine.findCount = st.FindCount;
+  TextControl *t = current->TXTextControl1;
+  int start = Engine.upward ? t->selStart() : t->selStart() + t->selLength() + 1;
+  if (!txtFind->text().isEmpty()) s.set(findline::LastFind, txtFind->text());
+  int savedStart = t->selStart(), savedLength = t->selLength();
+  bool found = Engine.FindString(txtFind->text(), QString(), start, *t);
+  bool wrapped = false;
+  if (Engine.endOfRun != 1) {
+    if (!allTexts) {
+      if (!found) {
+        st.FindCount = Engine.findCount;
+        msgBox(findsInAllTextsReport(txtFind->text(), st.FindCount, st.TextsSearched), mb::OkOnly | mb::Exclamation,
+               QString(), this);
+      }
+    } else {
+      const bool wasMaximised = current->isMaximisedDocument();
+      while (!found) {
+        if (!st.EndedWithFind) {
+          t->setSelStart(savedStart);
+          t->setSelLength(savedLength);
+        }
+        st.EndedWithFind = false;
+        // The next open text after this one, round to the first.
+        const int slots = int(G().DocumentSlots.size());
+        DocumentWindowBase *next = nullptr;
+        int slot = st.CurrentSlot;
+        for (int i = 0; i < slots && !next; ++i) {
+          slot = slot >= slots ? 1 : slot + 1;
+          next = DocumentInSlot(slot);
+        }
+        if (!next || slot == st.StartSlot) {
+          wrapped = true;
+          break;
+        }
+        t = next->TXTextControl1;
+        savedStart = t->selStart();
+        savedLength = t->selLength();
+        QCoreApplication::processEvents();
+        next->setMaximisedDocument(wasMaximised);
+        next->showDocument();
+        t->setSelStart(0);
+        activateWindow();
+        ++st.TextsSearched;
+        st.CurrentSlot = slot;
+        start = 1;
+        found = Engine.FindString(txtFind->text(), QString(), start, *t);
+        if (Engine.endOfRun == 1) break;
+      }
+      if (found) st.EndedWithFind = true;
+    }
+  }
+  st.FindCount = Engine.findCount;
+  if (Engine.endOfRun == 1) {
+    close();
+    return;
+  }
+  if (st.FindCount > 0 && !wrapped) return;
+  st.CurrentSlot = st.StartSlot;
+  close();
+}
+
+bool frmFindForm::runReplace(TextControl &t) {
+  const QString selected = t.selText();
+  int start = t.selStart() + 1;
+  if (selected == QLatin1String("\r") || selected == QLatin1String("\n")) ++start;
+  Engine.abort = 0;
+  return Engine.FindString(txtFind->text(), txtReplace->text(), start, t);
+}
+
+void frmFindForm::Replace() {
+  DocumentWindowBase *w = ActiveDocument();
+  if (!w || FindReplaceMode != 1) return;
+  ScribeSettings &s = G().settings;
+  prepareEngine();
+  Engine.replacing = 1;
+  Engine.upward = false;
+  findState().FindUpward = 0;
+  rtfTempText->setText(QString());
+  if (!txtReplace->text().isEmpty()) s.set(findline::LastReplace, txtReplace->text());
+  if (!txtFind->text().isEmpty()) s.set(findline::LastFind, txtFind->text());
+  s.set(findline::SectionOn, chkFindSection->isChecked() ? 1 : 0);
+  s.set(findline::EndMarker, txtFindSectionEnd->text());
+  allInstances_ = false;
+  Engine.sectionOperation = findState().SectionOperation;
+  findState().Replaced = true;
+  setRunning(true);
+  bool found = false;
+  // A stop request ends the run as well: the search would otherwise end
+  // each pass at once and never come to its end.
+  do found = runReplace(*w->TXTextControl1);
+  while (found && Engine.endOfRun == 0 && Engine.stopRequest != kStopRequested);
+  setRunning(false);
+  findState().SectionOperation = Engine.sectionOperation;
+  if (!found) {
+    ReportFindReplace(Engine.replacementCount > 0 && !Engine.sections
+                          ? QString::number(Engine.replacementCount) + QStringLiteral(" replacements in this text.")
+                          : QStringLiteral("No (further) find in this text!"));
+  }
+  Engine.replacing = 0;
+  close();
+}
+
+void frmFindForm::ReplaceAll() {
+  DocumentWindowBase *w = ActiveDocument();
+  if (!w || FindReplaceMode != 1) return;
+  const QString shown = chkReplaceFindsWithBlock->isChecked() ? QStringLiteral("( text block )")
+                                                              : QLatin1Char('"') + txtReplace->text() + QLatin1Char('"');
+  QString question;
+  FindState &st = findState();
+  if (chkFindSection->isChecked()) {
+    allInstances_ = true;
+    int operation = st.SectionOperation;
+    if (frmSectionOption::ask(txtReplace->text(), true, operation, this) != kSectionProceed) return;
+    st.SectionOperation = operation;
+    question = QStringLiteral("Do this operation for all instances?\r\n");
+  } else {
+    question = QStringLiteral("Replace all occurrences of\r\n\r\n\"") + txtFind->text() +
+               QStringLiteral("\"\r\n\r\nwith this string\r\n\r\n") + shown + QStringLiteral("\r\n\r\nAre you sure?\r\n");
+  }
+  if (msgBox(question, mb::YesNo | mb::Exclamation, QStringLiteral("Please confirm"), this) != mb::Yes) {
+    Engine.replacing = 0;
+    close();
+    return;
+  }
+  prepareEngine();
+  Engine.noConfirm = 1;
+  Engine.unattendedCount = 0;
+  Engine.replacing = 1;
+  Engine.upward = false;
+  Engine.sectionOperation = st.SectionOperation;
+  st.FindUpward = 0;
+  rtfTempText->setText(QString());
+  cmdCancel->setFocus();
+  fraReplaced->show();
+  st.Replaced = true;
+  setRunning(true);
+  int sections = 0;
+  for (;;) {
+    QCoreApplication::processEvents();
+    if (Engine.stopRequest == kStopRequested || Engine.endOfRun == 1) break;
+    TextControl *t = w->TXTextControl1;
+    int start = t->selStart() + 1;
+    const bool found = Engine.FindString(txtFind->text(), txtReplace->text(), start, *t);
+    sections += Engine.sectionCount;
+    if (!found) break;
+  }
+  setRunning(false);
+  fraReplaced->hide();
+  if (Engine.sections) {
+    msgBox(QStringLiteral("Section operation executed  [ ") + QString::number(sections) + QStringLiteral(" ]  times"),
+           mb::OkOnly | mb::Information, QString(), this);
+    if (sections > 0 && (Engine.sectionOperation == 0 || Engine.sectionOperation == 1)) ShowClipboardContents();
+  } else {
+    ReportFindReplace(QStringLiteral("No. of replacements:  ") + QString::number(Engine.unattendedCount));
+  }
+  Engine.replacing = 0;
+  close();
+}
+
+void frmFindForm::Convert() {
+  DocumentWindowBase *w = ActiveDocument();
+  if (!w || FindReplaceMode != 1) return;
+  if (frmUnicodeConvert::showModal(this) != 1) return;
+  const QString tablePath = G().settings.text(line::ConversionTableFile);
+  const QString font = FontFromFileName(tablePath);
+  TextControl table;
+  if (!tablePath.isEmpty() && QFileInfo(tablePath).isFile()) table.load(tablePath, TextFormatFromExtension(tablePath));
+  const QString tableText = table.text();
+  prepareEngine();
+  Engine.noConfirm = 1;
+  Engine.unattendedCount = 0;
+  Engine.replacing = 1;
+  Engine.upward = false;
+  Engine.sections = true;
+  Engine.sectionOperation = kConvertOperation;
+  findState().FindUpward = 0;
+  chkFindSection->setChecked(true);
+  findState().Replaced = true;
+  Engine.convertSection = [&](TextControl &t) {
+    const int s = t.selStart();
+    TextControl box;
+    box.setRtfSelText(t.rtfSelText());
+    for (int i = 0; i <= box.textLength(); ++i) {
+      box.setSelStart(i);
+      box.setSelLength(1);
+      if (box.selLength() != 1 || box.fontName() != font) continue;
+      const qsizetype at = tableText.indexOf(box.selText());
+      if (at < 0 || at + 2 >= tableText.size()) continue;
+      table.setSelStart(int(at) + 2);
+      table.setSelLength(1);
+      box.setSelText(QString());
+      box.setRtfSelText(table.rtfSelText());
+      ++Engine.unattendedCount;
+      QCoreApplication::processEvents();
+      lblWasReplaced->setText(QString::number(Engine.unattendedCount));
+    }
+    box.setSelStart(0);
+    t.setRtfSelText(box.rtfSelText());
+    t.setSelStart(s + box.textLength());
+  };
+  cmdCancel->setFocus();
+  setRunning(true);
+  const int outset = w->TXTextControl1->selStart();
+  const int range = conversionRange();
+  long counts[2] = {0, 0};
+  auto run = [&](const QString &open, const QString &close, long &count) {
+    Engine.endMarker = close;
+    Engine.unattendedCount = 0;
+    for (;;) {
+      QCoreApplication::processEvents();
+      if (Engine.stopRequest == kStopRequested || Engine.endOfRun == 1) break;
+      TextControl *t = w->TXTextControl1;
+      int start = t->selStart() + 1;
+      if (!Engine.FindString(open, txtReplace->text(), start, *t)) break;
+    }
+    count = Engine.unattendedCount;
+  };
+  if (range == 0 || range == 1) run(QStringLiteral("/"), QStringLiteral("/"), counts[0]);
+  if (range == 0 || range == 2) {
+    w->TXTextControl1->setSelStart(outset);
+    run(QStringLiteral("["), QStringLiteral("]"), counts[1]);
+  }
+  setRunning(false);
+  Engine.convertSection = nullptr;
+  msgBox(QStringLiteral("Font for conversion: ") + font + QStringLiteral("\r\n\r\nNo. of conversions:  ") +
+             QString::number(counts[0] + counts[1]) + QStringLiteral("\r\n\r\nWithin obliques:  ") + QString::number(counts[0]) +
+             QStringLiteral("\r\n\r\nWithin square brackets:  ") + QString::number(counts[1]),
+         mb::OkOnly | mb::Information, QString(), this);
+  Engine.replacing = 0;
+  close();
+}
+
+void frmFindForm::Cancel() {
+  Engine.endOfRun = 1;
+  Engine.stopRequest = kStopRequested;
+  findState().FindCancelled = 1;
+  if (Engine.replacing == 1) return;
+  Engine.abort = 1;
+  close();
+}
+
+void frmFindForm::ReportFindReplace(const QString &text) {
+  const QString replacement = chkReplaceFindsWithBlock->isChecked() ? QStringLiteral("( text block )")
+                                                                    : QLatin1Char('"') + txtReplace->text() + QLatin1Char('"');
+  msgBox(text + QStringLiteral("\r\n\r\nFind\t\"") + txtFind->text() + QStringLiteral("\"\r\n\r\nReplace\t") + replacement +
+             QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+  Engine.endOfRun = 1;
 }
 
 void frmFindForm::OpenStrings() {
@@ -406,6 +762,12 @@ void frmFindForm::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == cmdCancel && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    Engine.stopRequest = kStopRequested;
+    if (Engine.replacing != 1) Cancel();
+    return true;
+  }
   auto *box = qobject_cast<QLineEdit *>(watched);
   if (box && event->type() == QEvent::FocusIn && box != txtFindSectionEnd) lastBox_ = box;
   if (!box || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
@@ -413,6 +775,7 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
   const bool marker = box == txtFindSectionEnd;
   if (k.key == vk::Escape) {
     findState().FindCancelled = 1;
+    Engine.endOfRun = 1;
     close();
     return true;
   }
@@ -420,8 +783,8 @@ bool frmFindForm::eventFilter(QObject *watched, QEvent *event) {
   if (k.key == 'K' && k.shift == 2) return PickFromWordList(box), true;
   if (k.key == vk::F1 && k.shift == 0) return ShowFindReplaceHelp(this), true;
   if ((k.key == vk::F12 || k.key == vk::Enter) && !marker) {
-    if (box == txtFind && cmdReplace->isEnabled()) return true;
-    ShowOptionUnavailable();
+    if (box == txtReplace) Replace();
+    else if (!txtReplace->isEnabled()) FindNext();
     return true;
   }
   if (k.key == vk::F3 && !marker) return ToggleCase(), true;
@@ -435,6 +798,16 @@ void frmFindForm::finishClosing() {
   if (!closed_) {
     closed_ = true;
     KeepFindState();
+    FindState &st = findState();
+    if (chkAllTexts->isChecked() && !firstFind_ && Engine.endOfRun != 1) {
+      msgBox(findsInAllTextsReport(txtFind->text(), st.FindCount, st.TextsSearched), mb::OkOnly | mb::Exclamation,
+             QString(), this);
+      if (DocumentWindowBase *w = DocumentInSlot(st.StartSlot)) {
+        w->showDocument();
+        w->TXTextControl1->setSelStart(st.OutsetStart);
+        w->TXTextControl1->setSelLength(st.OutsetLength);
+      }
+    }
     ScribeSettings &s = G().settings;
     s.set(findline::Top, pixelsToTwips(y()));
     s.set(findline::Left, pixelsToTwips(x()));

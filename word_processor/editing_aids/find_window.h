@@ -2,14 +2,15 @@
 // frmFindForm: the extended find window, in find-only or find-and-replace
 // mode: its options, the history of find and replace strings, the special
 // codes ("^p" and its kin), its place beside the main window, its keys and
-// its reports.  The search and replace runs themselves are not part of this
-// window's code yet: their commands say so.
+// its reports; it drives the search engine (find_engine.h) for Find next,
+// Replace, Replace All and Convert.
 
 #include <QDialog>
 #include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/text_windows/held_word_list.h"
+#include "word_processor/editing_aids/find_engine.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,6 +18,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+
+namespace vh {
+class TextControl;
+}
 
 namespace vh::scribe {
 
@@ -44,6 +49,21 @@ struct FindState {
   int FollowUpCommand = 0;  // 99 replace sections, 101 replace with font
   // The word list the boxes pick from, kept for the run.
   HeldWordListState WordList;
+  // The search through one or all texts: finds and texts searched since
+  // the window opened, the text where the first Find next began and the
+  // one searched now (slots of the document table), and that text's
+  // selection at the first Find next.
+  int FindCount = 0;
+  int TextsSearched = 1;
+  int StartSlot = 0, CurrentSlot = 0;
+  bool EndedWithFind = false;
+  int OutsetStart = 0, OutsetLength = 0;
+  QString OutsetText;
+  // The operation of "Find section", and the colours of the replacement.
+  int SectionOperation = 0;
+  long TextColour = 0, BackColour = -1;
+  // A replacing run took place in the last opening.
+  bool Replaced = false;
 };
 FindState &findState();
 
@@ -61,7 +81,28 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   QToolButton *Image1, *Image2;
   QListWidget *UserHistory;
   QLabel *lblColour;
+  // The text block finds are replaced by; the sections a run collects.
+  TextControl *replaceTextCtrl, *rtfTempText;
+  // Live counts of a run: unattended replacements, confirmed ones.
+  QWidget *fraReplaced;
+  QLabel *lblWasReplaced, *lblConfirmedReplace;
   int FindReplaceMode = 0;
+  FindEngine Engine;
+
+  // "Find string": the next find in this text or, with "all texts", in the
+  // next open text.
+  void FindNext();
+  // Replace from the caret to the end, a question per find (or the section
+  // dialog per section); reports and closes.
+  void Replace();
+  // The same without questions, after one confirmation.
+  void ReplaceAll();
+  // Symbols of the conversion font within obliques and brackets to Unicode.
+  void Convert();
+  // Stops a run, or closes the window when none runs.
+  void Cancel();
+  // The report after Replace and Replace All.
+  void ReportFindReplace(const QString &text);
 
   QStringList history() const;
   void KeepFindState();
@@ -98,6 +139,11 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
  private:
   QLineEdit *lastBox_;
   bool firstActivation_ = true;
+  bool firstFind_ = true;
+  bool allInstances_ = false;
+  void prepareEngine();
+  void setRunning(bool running);
+  bool runReplace(TextControl &t);
   void finishClosing();
   bool closed_ = false;
   QString preset_;

@@ -20,10 +20,6 @@
 
 namespace vh::scribe {
 
-namespace {
-constexpr int kUnicodeControlFileLine = 696;
-}  // namespace
-
 QString FontFromFileName(const QString &path) {
   const qsizetype cut = path.indexOf(QStringLiteral("_("));
   const QString head = cut < 0 ? path : path.left(cut);
@@ -42,7 +38,7 @@ frmUnicodeConvert::frmUnicodeConvert(QWidget *parent) : QDialog(parent) {
   auto *grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("File with conversion specifications; file name must"), this), 0, 0, 1, 3);
   grid->addWidget(new QLabel(QStringLiteral("have format: \"NameOfFont_(conversion_table).rtf\""), this), 1, 0, 1, 3);
-  txtUnicodeControlFile = objectNamed(new QLineEdit(G().settings.text(kUnicodeControlFileLine), this), "txtUnicodeControlFile");
+  txtUnicodeControlFile = objectNamed(new QLineEdit(G().settings.text(line::ConversionTableFile), this), "txtUnicodeControlFile");
   grid->addWidget(txtUnicodeControlFile, 2, 0, 1, 3);
   grid->addWidget(new QLabel(QStringLiteral("File exists? "), this), 3, 0);
   lblYesNo = objectNamed(new QLabel(this), "lblYesNo");
@@ -112,7 +108,7 @@ void frmUnicodeConvert::cmdCancel_Click() {
 }
 
 void frmUnicodeConvert::closeEvent(QCloseEvent *event) {
-  G().settings.set(kUnicodeControlFileLine, txtUnicodeControlFile->text());
+  G().settings.set(line::ConversionTableFile, txtUnicodeControlFile->text());
   for (int i = 0; i < 3; ++i)
     if (Option1[i]->isChecked()) conversionRange() = i;
   QDialog::closeEvent(event);

@@ -349,7 +349,7 @@ TEST_F(ScribeFindWindowTest, TheEditMenuOpensItWithTheSelectionAndClosingKeepsTh
   EXPECT_EQ(G().settings.text(247), QStringLiteral("needle"));
 }
 
-TEST_F(ScribeFindWindowTest, KeysToggleTheOptionsAndTheSearchCommandsSayTheyAreNotThereYet) {
+TEST_F(ScribeFindWindowTest, KeysToggleTheOptionsAndTheDirectionRestsWhileReplacing) {
   start(writeFile(QStringLiteral("a.txt"), "text"));
   G().settings.set(106, 1);
   G().settings.set(111, 0);
@@ -365,12 +365,6 @@ TEST_F(ScribeFindWindowTest, KeysToggleTheOptionsAndTheSearchCommandsSayTheyAreN
     // Five steps of "Win&dow" bring the window back to its place.
     for (int i = 0; i < 5; ++i) f.StepWindowPlace();
     EXPECT_EQ(G().settings.number(111), 0);
-    prompts().clear();
-    f.txtFind->setText(QStringLiteral("x"));
-    f.cmdFindNext->click();
-    f.cmdReplaceAll->click();
-    ASSERT_EQ(prompts().messages.size(), 2);
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
     // The direction switch rests in find-and-replace mode.
     f.Image1->click();
     EXPECT_EQ(findState().FindUpward, 0);

@@ -36,7 +36,10 @@
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
+#include "word_processor/editing_aids/find_string_window.h"
+#include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
+#include "word_processor/structure/structure_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
 #include "word_processor/editing_aids/symbol_tables_window.h"
@@ -233,7 +236,12 @@ void ScribeMainWindow::buildMenus() {
         DocumentWindow *w = activeWindow();
         if (!w) return;
         const QString selected = w->TXTextControl1->selText();
+        const int outset = w->TXTextControl1->selStart();
+        findState().Replaced = false;
         frmFindForm::showModal(replaceMode, selected.size() >= 1 && selected.size() <= 127 ? selected : QString(), this);
+        if (findState().Replaced && w == activeWindow() &&
+            msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes)
+          w->TXTextControl1->setSelStart(std::min(outset, w->TXTextControl1->textLength()));
         // The replacement of sections is not built yet.
         if (findState().FollowUpCommand == 99) ShowOptionUnavailable();
         if (findState().FollowUpCommand == 101) {
@@ -243,10 +251,19 @@ void ScribeMainWindow::buildMenus() {
         }
         findState().FollowUpCommand = 0;
       };
+      addCommand(m, "mnuEdit_Search", QStringLiteral("&Search string ..."), QStringLiteral("Ctrl+F"),
+                 [this] { frmFindString::showModal(this); });
       addCommand(m, "mnuEdit_Find", QStringLiteral("&Find ..."), QString(), [openFind] { openFind(0); });
       addCommand(m, "mnuEdit_FindReplace", QStringLiteral("Find and re&place ..."), QString(), [openFind] { openFind(1); });
       addCommand(m, "mnuEdit_FindReplaceStrings", QStringLiteral("Find/Replace &strings"), QString(),
                  [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); });
+    }
+    if (name == QLatin1String("Format")) {
+      addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(), na());
+    }
+    if (name == QLatin1String("Structure")) {
+      addCommand(m, "mnuStructure_Document", QStringLiteral("&Document structure"), QString(),
+                 [this] { frmDocStruct::showForActiveText(this); });
     }
     if (name == QLatin1String("Insert")) {
       addCommand(m, "mnuInsert_Break", QStringLiteral("&Break ..."), QString(), [this] {
@@ -262,6 +279,8 @@ void ScribeMainWindow::buildMenus() {
         h.DialogResult = 0;
       });
       addCommand(m, "mnuInsert_TextFrame", QStringLiteral("&Text frame"), QString(), na());
+      // Tables are not made or altered by this program.
+      addCommand(m, "mnuInsert_Table", QStringLiteral("T&able ..."), QString(), na());
       addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), [this] {
         DocumentWindow *w = activeWindow();
         frmSymbolTables::showModal(w ? w->TXTextControl1 : nullptr, 0, this);

@@ -1,0 +1,452 @@
+#include "word_processor/editing_aids/find_string_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/file_choosers/scribe_picker.h"
+
+namespace vh::scribe {
+
+namespace {
+constexpr int kSelectFindTextLine = 1068;
+constexpr int kOptionsStep = 1820;  // twips the options panel adds
+}  // namespace
+
+QStringList recordSearch(QStringList history, const QString &s) {
+  if (s.isEmpty()) return history;
+  history.removeOne(s);
+  history.append(s);
+  return history;
+}
+
+QStringList historyFromText(const QString &text) {
+  if (text.isEmpty()) return {};
+  QStringList rows = text.split(QLatin1Char('\n'));
+  for (QString &r : rows)
+    if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
+  if (rows.last().isEmpty()) rows.removeLast();
+  return rows;
+}
+
+QString restartQuestion(const QString &s) {
+  return QStringLiteral("No (further) find for :\r\n\r\n\t\"") + s + QStringLiteral("\"\r\n\r\nGoto top and search again?");
+}
+
+FindStringState &findStringState() {
+  static FindStringState state;
+  return state;
+}
+
+frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmFindString"));
+  setWindowTitle(QStringLiteral("Find string   (Alt-N = find string when window closed)"));
+  FindStringState &st = findStringState();
+  auto *outer = new QGridLayout(this);
+  auto *bar = new QMenuBar(this);
+  outer->setMenuBar(bar);
+  auto menuItem = [&](QMenu *menu, const char *name, const QString &caption, const QString &keys, std::function<void()> handler) {
+    QAction *a = menu ? menu->addAction(caption) : bar->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    if (!keys.isEmpty()) a->setShortcut(QKeySequence(keys));
+    connect(a, &QAction::triggered, this, std::move(handler));
+    return a;
+  };
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  menuItem(file, "mnuOpen", QStringLiteral("&Open  history file"), QStringLiteral("Ctrl+O"), [this] { mnuOpen_Click(); });
+  menuItem(file, "mnuSave", QStringLiteral("&Save  history file"), QStringLiteral("Ctrl+S"), [this] { mnuSave_Click(); });
+  menuItem(file, "mnuInfo", QStringLiteral("&Info on history file"), QStringLiteral("Ctrl+I"), [this] { mnuInfo_Click(); });
+  menuItem(nullptr, "mnuFind", QStringLiteral("&Find"), QString(), [this] { mnuFind_Click(); });
+  menuItem(nullptr, "mnuTop", QStringLiteral("&Top"), QStringLiteral("F8"), [this] { mnuTop_Click(); });
+  menuItem(nullptr, "mnuOutset", QStringLiteral("&Outset"), QStringLiteral("Ctrl+F8"), [this] { mnuOutset_Click(); });
+  menuItem(nullptr, "mnuOptions", QStringLiteral("&Options"), QString(), [this] { mnuOptions_Click(); });
+  menuItem(nullptr, "mnuSelectText", QStringLiteral("Alwa&ys select text"), QStringLiteral("Ctrl+Y"), [this] { mnuSelectText_Click(); });
+  menuItem(nullptr, "mnuInbuiltFind", QStringLiteral("&Inbuilt find function"), QStringLiteral("F12"), [] { ShowOptionUnavailable(); });
+
+  Frame1 = objectNamed(new QFrame(this), "Frame1");
+  auto *f1 = new QGridLayout(Frame1);
+  txtFindString = objectNamed(new QLineEdit(Frame1), "txtFindString");
+  f1->addWidget(new QLabel(QStringLiteral("Find:"), Frame1), 0, 0);
+  f1->addWidget(txtFindString, 0, 1, 1, 3);
+  optDown = objectNamed(new QRadioButton(QStringLiteral("&Down"), Frame1), "optDown");
+  optUp = objectNamed(new QRadioButton(QStringLiteral("&Up"), Frame1), "optUp");
+  chkCase = objectNamed(new QCheckBox(QStringLiteral("&Case sensitive search ?"), Frame1), "chkCase");
+  chkWholeWord = objectNamed(new QCheckBox(QStringLiteral("W&hole words;    Puncutation:"), Frame1), "chkWholeWord");
+  txtWordDelimiters = objectNamed(new QLineEdit(Frame1), "txtWordDelimiters");
+  f1->addWidget(optDown, 1, 0);
+  f1->addWidget(optUp, 1, 1);
+  f1->addWidget(chkCase, 1, 2, 1, 2);
+  f1->addWidget(chkWholeWord, 2, 0, 1, 2);
+  f1->addWidget(txtWordDelimiters, 2, 2, 1, 2);
+  auto *btnFind = objectNamed(new QPushButton(QStringLiteral("&Find"), Frame1), "btnFind");
+  btnFind->setAutoDefault(false);
+  auto *cmdShowHistory = objectNamed(new QPushButton(QStringLiteral("&History"), Frame1), "cmdShowHistory");
+  cmdShowHistory->setAutoDefault(false);
+  f1->addWidget(btnFind, 3, 2);
+  f1->addWidget(cmdShowHistory, 3, 3);
+  outer->addWidget(Frame1, 0, 0);
+
+  Frame2 = objectNamed(new QFrame(this), "Frame2");
+  auto *f2 = new QGridLayout(Frame2);
+  List1 = objectNamed(new QListWidget(Frame2), "List1");
+  f2->addWidget(List1, 0, 0);
+  outer->addWidget(Frame2, 0, 1);
+
+  Frame3 = objectNamed(new QFrame(this), "Frame3");
+  auto *f3 = new QGridLayout(Frame3);
+  igFindStrings = objectNamed(new Grid(Frame3), "igFindStrings");
+  f3->addWidget(igFindStrings, 0, 0);
+  outer->addWidget(Frame3, 1, 0, 1, 2);
+
+  connect(btnFind, &QPushButton::clicked, this, [this] { mnuFind_Click(); });
+  connect(cmdShowHistory, &QPushButton::clicked, this, [this] {
+    FindStringState &s = findStringState();
+    s.HistoryShown = s.HistoryShown ? 0 : 1;
+    Frame3->setVisible(s.HistoryShown != 0);
+  });
+  connect(chkWholeWord, &QCheckBox::clicked, this, [this](bool on) {
+    findStringState().WholeWord = on ? 1 : 0;
+    if (on) PrepareWholeWordSearch();
+    txtFindString->setFocus();
+  });
+  connect(txtWordDelimiters, &QLineEdit::textEdited, this, [this](const QString &t) {
+    findStringState().WordDelimiters = t;
+    strings_.BuildWordDelimiterTable(t, QString());
+  });
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { GotoKind(); });
+  txtFindString->installEventFilter(this);
+  List1->installEventFilter(this);
+
+  // Load.
+  firstFind_ = 0;
+  igFindStrings->AddCol(QStringLiteral("string"), QStringLiteral("Find history"));
+  LoadHistory();
+  (st.Up ? optUp : optDown)->setChecked(true);
+  chkCase->setChecked(st.CaseSensitive == 1);
+  PrepareWholeWordSearch();
+  txtWordDelimiters->setText(st.WordDelimiters);
+  txtFindString->setCursorPosition(0);
+  if (G().settings.number(kSelectFindTextLine) == 1) txtFindString->selectAll();
+  for (const char *kind : {"Page", "Section", "Page break", "ToC marker 1", "ToC marker 2", "Comment", "Joker", "Keyword", "Endnote"})
+    List1->addItem(QLatin1String(kind));
+  if (st.GotoIndex >= 0 && st.GotoIndex <= 8) List1->setCurrentRow(st.GotoIndex);
+  Frame3->setVisible(st.HistoryShown != 0);
+  Frame2->setVisible(st.OptionsShown != 0);
+  if (!st.Suggested.isEmpty()) txtFindString->setText(st.Suggested);
+  setMinimumSize(twipsToPixels(7635), twipsToPixels(st.OptionsShown ? 4680 : 4060));
+  if (st.Placement.isValid()) setGeometry(st.Placement);
+  else resize(560, 420);
+  FitFormIntoWorkArea(Host::current().mainWindow(), this);
+  ApplyWindowStyle(this);
+}
+
+void frmFindString::showModal(QWidget *parent) {
+  FindStringState &st = findStringState();
+  DocumentWindowBase *w = ActiveDocument();
+  if (!w) return;
+  TextControl *t = w->TXTextControl1;
+  st.Suggested = t->selLength() > 0 ? t->selText() : QString();
+  st.OutsetOffset = t->selStart();
+  frmFindString window(parent ? parent : Host::current().mainWindow());
+  window.txtFindString->setFocus();
+  runModal(window);
+}
+
+TextControl *frmFindString::target() const {
+  DocumentWindowBase *w = ActiveDocument();
+  return w ? w->TXTextControl1 : nullptr;
+}
+
+QStringList frmFindString::history() const {
+  QStringList h;
+  for (int r = 1; r <= igFindStrings->RowCount(); ++r) h << igFindStrings->CellText(r, 1);
+  return h;
+}
+
+QString frmFindString::historyPath() const {
+  const QString kept = findStringState().HistoryFile;
+  return kept.isEmpty() ? G().programFolder + QLatin1Char('/') + QLatin1String(kFindStringsFileName) : kept;
+}
+
+void frmFindString::mnuFind_Click() {
+  TextControl *t = target();
+  for (;;) {
+    const QString s = txtFindString->text();
+    txtFindString->setCursorPosition(int(s.size()));
+    // A phrase is never searched as a whole word.
+    if (s.contains(QLatin1Char(' ')) || s.contains(QLatin1Char('\t'))) {
+      chkWholeWord->setChecked(false);
+      findStringState().WholeWord = 0;
+    }
+    if (!t) return;
+    if (firstFind_ == 0) {
+      findStringState().FirstFindOffset = t->selStart();
+      firstFind_ = 1;
+    }
+    const QStringList h = recordSearch(history(), s);
+    if (h != history()) {
+      igFindStrings->Clear();
+      for (const QString &e : h) igFindStrings->setCellValue(igFindStrings->AddRow(), 1, e);
+      igFindStrings->EnsureVisibleRow(igFindStrings->RowCount());
+    }
+    FindStringState &st = findStringState();
+    st.Up = optUp->isChecked() ? 1 : 0;
+    st.CaseSensitive = chkCase->isChecked() ? 1 : 0;
+    st.WholeWord = chkWholeWord->isChecked() ? 1 : 0;
+    int found = -1;
+    if (st.WholeWord == 1 && !s.isEmpty()) {
+      optDown->setChecked(true);
+      st.Up = 0;
+      const QByteArray pattern = toAnsi(s);
+      for (;;) {
+        const int at = strings_.FindInByteBuffer(searchIndex_, pattern, st.CaseSensitive ? 0 : 1);
+        if (at < 0) break;
+        searchIndex_ = at + int(pattern.size());
+        if (strings_.IsWholeWordMatch(at - 1, pattern, 1)) {
+          found = at;
+          break;
+        }
+      }
+    } else {
+      text_.invalidate();
+      found = st.Up ? text_.findUp(*t, s, t->selStart(), st.CaseSensitive == 1)
+                    : text_.findDown(*t, s, t->selStart() + t->selLength(), st.CaseSensitive == 1);
+    }
+    if (found >= 0) {
+      t->setSelStart(found);
+      t->setSelLength(int(toAnsi(s).size()));
+      t->editor()->ensureCursorVisible();
+      break;
+    }
+    if (msgBox(restartQuestion(s), mb::YesNo | mb::DefaultButton2 | mb::Information, QString(), this) != mb::Yes) break;
+    mnuTop_Click();
+  }
+  txtFindString->setFocus();
+}
+
+void frmFindString::GotoKind() {
+  const int kind = List1->currentRow();
+  findStringState().GotoIndex = std::max(kind, 0);
+  const ScribeSettings &s = G().settings;
+  QString marker;
+  switch (kind) {
+    case 2: marker = QStringLiteral("\f"); break;
+    case 3: marker = s.text(line::TocMarker); break;
+    case 4: marker = s.text(line::SecondOutlineMarker); break;
+    case 5: marker = s.text(line::CommentMarker); break;
+    case 7: marker = s.text(line::KeywordBeginMarker); break;
+    default:
+      // Pages, sections, the joker and the anchor markers are not kept by
+      // this program.
+      ShowOptionUnavailable();
+      return;
+  }
+  if (marker.isEmpty()) return;
+  const QString kept = txtFindString->text();
+  txtFindString->setText(marker);
+  mnuFind_Click();
+  if (!kept.isEmpty()) txtFindString->setText(kept);
+}
+
+void frmFindString::LoadHistory() {
+  const QString path = historyPath();
+  if (!QFileInfo(path).isFile()) {
+    ReportMissingFile(path);
+  } else {
+    TextControl box;
+    const int format = TextFormatFromExtension(path);
+    SetLoadSaveAttributes(&box, format);
+    box.load(path, format);
+    const QStringList rows = historyFromText(box.text().replace(QChar(0x2028), QLatin1Char('\n')));
+    igFindStrings->Clear();
+    for (const QString &e : rows) igFindStrings->setCellValue(igFindStrings->AddRow(), 1, e);
+  }
+  ShowHistoryCaption();
+  const int n = igFindStrings->RowCount();
+  if (n >= 2) txtFindString->setText(igFindStrings->CellText(n, 1));
+  if (n > 0) igFindStrings->setCurRow(n);
+}
+
+void frmFindString::SaveHistory() {
+  const QString path = historyPath();
+  TextControl box;
+  QString all;
+  for (const QString &e : history()) all += e + QLatin1Char('\n');
+  box.setText(all);
+  const int format = TextFormatFromExtension(path);
+  SetLoadSaveAttributes(&box, format);
+  box.save(path, format);
+  ShowHistoryCaption();
+}
+
+void frmFindString::ShowHistoryCaption() {
+  const QString path = historyPath();
+  const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+  Frame3->setToolTip(path.mid(slash + 1) + QStringLiteral("   [ ") + QString::number(igFindStrings->RowCount()) +
+                     QStringLiteral(" items ]"));
+}
+
+void frmFindString::mnuTop_Click() {
+  if (TextControl *t = target()) {
+    t->setFocus();
+    t->setSelStart(0);
+  }
+  searchIndex_ = 0;
+  txtFindString->setFocus();
+}
+
+void frmFindString::mnuOutset_Click() {
+  if (TextControl *t = target()) t->setSelStart(std::min(findStringState().OutsetOffset, t->textLength()));
+  txtFindString->setFocus();
+}
+
+void frmFindString::mnuOptions_Click() {
+  FindStringState &st = findStringState();
+  st.OptionsShown = st.OptionsShown ? 0 : 1;
+  Frame2->setVisible(st.OptionsShown != 0);
+  setMinimumSize(twipsToPixels(7635), twipsToPixels(st.OptionsShown ? 4680 : 4060));
+  const int step = twipsToPixels(kOptionsStep);
+  resize(width(), height() + (st.OptionsShown ? step : -step));
+  if (st.OptionsShown) List1->setFocus();
+  else txtFindString->setFocus();
+}
+
+void frmFindString::mnuOpen_Click() {
+  const QString chosen = PickFileFromTree(this, QStringLiteral("Open history file"), QStringLiteral("*.*"), historyPath(), false);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  findStringState().HistoryFile = chosen;
+  LoadHistory();
+}
+
+void frmFindString::mnuSave_Click() {
+  const QString chosen = PickFileFromTree(this, QStringLiteral("Save history file"), QStringLiteral("*.*"), historyPath(), true);
+  if (chosen.isEmpty()) return;
+  findStringState().HistoryFile = chosen;
+  SaveHistory();
+}
+
+void frmFindString::mnuInfo_Click() {
+  const QString path = historyPath();
+  const QFileInfo info(path);
+  const QString text = QStringLiteral("File:  ") + path + QStringLiteral("\r\n\r\nDate:  ") +
+                       QLocale().toString(info.lastModified(), QLocale::ShortFormat) + QStringLiteral("\r\n\r\nSize:  ") +
+                       QLocale().toString(info.size()) + QStringLiteral(" bytes\r\n\r\nEntries:  ") +
+                       QString::number(igFindStrings->RowCount()) + QStringLiteral("\r\n\r\n");
+  if (msgBox(text + QStringLiteral("Put info in clipboard ?"), mb::YesNo | mb::DefaultButton2 | mb::Information, QString(),
+             this) == mb::Yes) {
+    QApplication::clipboard()->setText(text);
+    ShowClipboardContents();
+  }
+}
+
+void frmFindString::mnuSelectText_Click() {
+  ScribeSettings &s = G().settings;
+  const bool on = s.number(kSelectFindTextLine) == 1;
+  const int answer = msgBox(QStringLiteral("Always select text when window opens ?\r\n\r\nCurrent value = ") +
+                                (on ? QStringLiteral("YES") : QStringLiteral("NO")),
+                            mb::YesNo | mb::Question, QString(), this);
+  s.set(kSelectFindTextLine, answer == mb::Yes ? 1 : 0);
+}
+
+void frmFindString::PrepareWholeWordSearch() {
+  const FindStringState &st = findStringState();
+  if (st.WholeWord != 1) {
+    chkWholeWord->setChecked(false);
+    return;
+  }
+  TextControl *t = target();
+  strings_.TextBytes = t ? toAnsi(t->text()) : QByteArray();
+  searchIndex_ = t ? t->selStart() : 0;
+  chkWholeWord->setChecked(true);
+  strings_.BuildWordDelimiterTable(st.WordDelimiters, QString());
+}
+
+bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto *key = static_cast<QKeyEvent *>(event);
+  if (watched == txtFindString) {
+    const bool ctrl = key->modifiers() == Qt::ControlModifier;
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: mnuFind_Click(); return true;
+      case Qt::Key_Tab: List1->setFocus(); return true;
+      case Qt::Key_F5: ShowOptionUnavailable(); return true;  // pages are not kept
+      case Qt::Key_Escape: close(); return true;
+      case Qt::Key_0:
+      case Qt::Key_1:
+        if (!ctrl) break;
+        txtFindString->selectAll();
+        {
+          QFont f = txtFindString->font();
+          f.setPointSize(12);
+          f.setBold(false);
+          f.setItalic(false);
+          txtFindString->setFont(f);
+        }
+        return true;
+      default: break;
+    }
+  } else if (watched == List1) {
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: GotoKind(); return true;
+      case Qt::Key_Tab: txtFindString->setFocus(); return true;
+      case Qt::Key_Escape: close(); return true;
+      default: break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmFindString::keepState() {
+  if (kept_) return;
+  kept_ = true;
+  FindStringState &st = findStringState();
+  st.Placement = geometry();
+  st.GotoIndex = std::max(List1->currentRow(), 0);
+  st.Up = optUp->isChecked() ? 1 : 0;
+  st.CaseSensitive = chkCase->isChecked() ? 1 : 0;
+  st.WholeWord = chkWholeWord->isChecked() ? 1 : 0;
+  st.Suggested.clear();
+  SaveHistory();
+}
+
+void frmFindString::closeEvent(QCloseEvent *event) {
+  keepState();
+  QDialog::closeEvent(event);
+}
+
+void frmFindString::done(int result) {
+  keepState();
+  QDialog::done(result);
+}
+
+}  // namespace vh::scribe

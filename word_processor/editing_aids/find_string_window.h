@@ -1,0 +1,102 @@
+#pragma once
+// frmFindString: the quick find window.  It finds the string of its find
+// box in the active text, down or up, with or without case, or as a whole
+// word; keeps the strings searched in a history (shown in a grid and kept
+// in a rich-text file, one entry a paragraph); and jumps to the program's
+// markers through its go-to list.
+
+#include <QDialog>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+#include "common/text_windows/byte_search.h"
+#include "word_processor/editing_aids/find_engine.h"
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+namespace vh {
+class Grid;
+class TextControl;
+}  // namespace vh
+
+namespace vh::scribe {
+
+inline constexpr const char *kFindStringsFileName = "VH_FindStrings.rtf";
+
+// The history after searching `s`: moved to the end when listed, else
+// added there; an empty string changes nothing.
+QStringList recordSearch(QStringList history, const QString &s);
+// The entries of a history file's plain text: cut at each line feed (a CR
+// before it goes with it); empty pieces in the middle stay, an empty last
+// piece does not.
+QStringList historyFromText(const QString &text);
+// "No (further) find for :" ... "Goto top and search again?"
+QString restartQuestion(const QString &s);
+
+// What lives between openings.
+struct FindStringState {
+  int Up = 0;
+  int CaseSensitive = 0;
+  int WholeWord = 0;
+  QString WordDelimiters = QStringLiteral(".,;:!?\"'()[]{}");
+  QString HistoryFile;  // empty: VH_FindStrings.rtf in the program folder
+  int GotoIndex = 0;
+  int OptionsShown = 0;
+  int HistoryShown = 1;
+  QString Suggested;  // the text's selection when the window was asked for
+  int OutsetOffset = 0;
+  int FirstFindOffset = 0;
+  QRect Placement;
+};
+FindStringState &findStringState();
+
+class frmFindString : public QDialog, public ModalDriver<frmFindString> {
+ public:
+  explicit frmFindString(QWidget *parent = nullptr);
+  // DoStringFind: the window over the active text.
+  static void showModal(QWidget *parent = nullptr);
+
+  QLineEdit *txtFindString, *txtWordDelimiters;
+  QRadioButton *optDown, *optUp;
+  QCheckBox *chkCase, *chkWholeWord;
+  Grid *igFindStrings;
+  QListWidget *List1;
+  QFrame *Frame1, *Frame2, *Frame3;
+
+  void mnuFind_Click();
+  void GotoKind();
+  void LoadHistory();
+  void SaveHistory();
+  void mnuTop_Click();
+  void mnuOutset_Click();
+  void mnuOptions_Click();
+  void mnuOpen_Click();
+  void mnuSave_Click();
+  void mnuInfo_Click();
+  void mnuSelectText_Click();
+  void PrepareWholeWordSearch();
+  QStringList history() const;
+  QString historyPath() const;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  TextControl *target() const;
+  void ShowHistoryCaption();
+  void keepState();
+  int firstFind_ = 0;
+  bool kept_ = false;
+  Strings strings_;
+  int searchIndex_ = 0;
+  SearchText text_;
+};
+
+}  // namespace vh::scribe

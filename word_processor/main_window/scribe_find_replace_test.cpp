@@ -1,0 +1,283 @@
+// The find window's searches driven from the Edit menu: Find next up and
+// down and through all texts, Replace with its question, Replace All with
+// plain strings, special codes and sections.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/insert_break.h"
+#include "word_processor/editing_aids/unicode_convert.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeFindReplaceTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindForm::setRunner({});
+    frmSectionOption::setRunner({});
+    frmUnicodeConvert::setRunner({});
+    findState() = FindState();
+    ScribeTest::TearDown();
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+  // Opens a text whose plain text is `content` with the caret at the top.
+  void openText(const char *name, const QString &content) {
+    LoadTextFiles(writeFile(QLatin1String(name), QByteArray()));
+    text()->setText(content);
+    text()->setSelStart(0);
+  }
+  QStringList shown() const {
+    QStringList out;
+    for (const MessageRequest &m : prompts().messages) out << m.text;
+    return out;
+  }
+};
+
+TEST_F(ScribeFindReplaceTest, ReplaceAllNeverSearchesWhatItInsertedAndReports) {
+  struct Case {
+    const char *text, *find, *replace, *after, *count;
+  } cases[] = {
+      {"aaa", "a", "aa", "aaaaaa", "3"},
+      {"abcabcabc", "abc", "x", "xxx", "3"},
+      {"a\r\n\r\nb", "^p^p", "^p", "a\r\nb", "1"},
+      {"a\r\n\r\nb", "^p", "^p^p", "a\r\n\r\n\r\nb", "1"},
+  };
+  start();
+  for (const Case &c : cases) {
+    openText("t.txt", QString::fromLatin1(c.text));
+    frmFindForm::setRunner([&](frmFindForm &f) {
+      f.show();
+      f.txtFind->setText(QLatin1String(c.find));
+      f.txtReplace->setText(QLatin1String(c.replace));
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      f.cmdReplaceAll->click();
+      EXPECT_FALSE(f.isVisible());
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplace")));
+    EXPECT_EQ(text()->text(), QLatin1String(c.after)) << c.text;
+    ASSERT_GE(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[0].title, QStringLiteral("Please confirm"));
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Replace all occurrences of\r\n\r\n\"") + QLatin1String(c.find) +
+                                              QStringLiteral("\"\r\n\r\nwith this string\r\n\r\n\"") +
+                                              QLatin1String(c.replace) + QStringLiteral("\"\r\n\r\nAre you sure?\r\n"));
+    EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("No. of replacements:  ") + QLatin1String(c.count) +
+                                                      QStringLiteral("\r\n\r\nFind\t\"")))
+        << prompts().messages[1].text.toStdString();
+    // Then the text asks whether the caret goes back.
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Return to outset position ?"));
+  }
+}
+
+TEST_F(ScribeFindReplaceTest, ReplaceAllRefusedChangesNothing) {
+  start();
+  openText("t.txt", QStringLiteral("aaa"));
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.txtFind->setText(QStringLiteral("a"));
+    f.txtReplace->setText(QStringLiteral("b"));
+    prompts().queueAnswer(mb::No);
+    f.cmdReplaceAll->click();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(text()->text(), QStringLiteral("aaa"));
+}
+
+TEST_F(ScribeFindReplaceTest, SectionsBetweenMarkersAreDeletedWithOneChoice) {
+  start();
+  openText("t.txt", QStringLiteral("a{b}c{d}e"));
+  int asked = 0;
+  frmSectionOption::setRunner([&](frmSectionOption &d) {
+    ++asked;
+    EXPECT_EQ(d.lblType->text(), QStringLiteral("All instances"));
+    d.Option1[2]->setChecked(true);
+    d.cmdProceed_Click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.txtFind->setText(QStringLiteral("{"));
+    f.chkFindSection->setChecked(true);
+    f.txtFindSectionEnd->setText(QStringLiteral("}"));
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    f.cmdReplaceAll->click();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(asked, 1);  // once for all instances, not per section
+  EXPECT_EQ(text()->text(), QStringLiteral("ace"));
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Do this operation for all instances?\r\n"));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Section operation executed  [ 2 ]  times"));
+}
+
+TEST_F(ScribeFindReplaceTest, ReplaceAsksPerFindAndCancelKeepsWhatWasDone) {
+  start();
+  openText("t.txt", QStringLiteral("c c c c"));
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.show();
+    f.txtFind->setText(QStringLiteral("c"));
+    f.txtReplace->setText(QStringLiteral("d"));
+    prompts().clear();
+    for (int a : {mb::Yes, mb::No, mb::Yes, mb::Cancel}) prompts().queueAnswer(a);
+    // Enter in the replace box is Replace.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.txtReplace, &enter);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.cmdReplaceAll->isEnabled());  // enabled again after the run
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(text()->text(), QStringLiteral("d c d c"));
+  ASSERT_GE(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Exchange this instance?"));
+  // Cancel ends the run without the report.
+  EXPECT_EQ(prompts().messages[4].text, QStringLiteral("Return to outset position ?"));
+}
+
+TEST_F(ScribeFindReplaceTest, ReplaceToTheEndReportsTheCount) {
+  start();
+  openText("t.txt", QStringLiteral("x y x"));
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.txtFind->setText(QStringLiteral("x"));
+    f.txtReplace->setText(QStringLiteral("z"));
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueAnswer(mb::Yes);
+    f.cmdReplace->click();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(text()->text(), QStringLiteral("z y z"));
+  ASSERT_GE(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[2].text,
+            QStringLiteral("2 replacements in this text.\r\n\r\nFind\t\"x\"\r\n\r\nReplace\t\"z\"\r\n"));
+}
+
+TEST_F(ScribeFindReplaceTest, FindNextDownAndUpStaysOpenAndAFailedFirstSearchCloses) {
+  start();
+  openText("t.txt", QStringLiteral("ab ab ab"));
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.show();
+    f.txtFind->setText(QStringLiteral("ab"));
+    f.cmdFindNext->click();
+    EXPECT_EQ(text()->selStart(), 0);
+    f.cmdFindNext->click();
+    EXPECT_EQ(text()->selStart(), 3);
+    EXPECT_TRUE(f.isVisible());
+    // Upward from the find: the one before it.
+    f.Image1->click();
+    EXPECT_EQ(findState().FindUpward, 1);
+    f.cmdFindNext->click();
+    EXPECT_EQ(text()->selStart(), 0);
+    EXPECT_EQ(text()->selLength(), 2);
+    prompts().clear();
+    f.cmdFindNext->click();  // nothing above: the report; finds were made, so it stays
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("No (further) find for string:\t\r\n\r\n\"ab\"\r\n\r\nString found 3 times\r\n\r\nTexts searched 1\r\n"));
+    EXPECT_TRUE(f.isVisible());
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.show();
+    f.txtFind->setText(QStringLiteral("zz"));
+    f.cmdFindNext->click();
+    EXPECT_FALSE(f.isVisible());
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Find"));
+}
+
+TEST_F(ScribeFindReplaceTest, AllTextsWalksThroughEveryOpenTextAndGivesTheFirstItsPlaceBack) {
+  start();
+  openText("a.txt", QStringLiteral("nothing here"));
+  text()->setSelStart(3);
+  openText("b.txt", QStringLiteral("one needle"));
+  openText("c.txt", QStringLiteral("needle two"));
+  DocumentInSlot(1)->showDocument();
+  ASSERT_EQ(active()->Tag, 1);
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.show();
+    f.txtFind->setText(QStringLiteral("needle"));
+    if (!f.chkAllTexts->isChecked()) f.ToggleAllTexts();
+    f.cmdFindNext->click();
+    EXPECT_EQ(findState().CurrentSlot, 2);
+    EXPECT_EQ(DocumentInSlot(2)->TXTextControl1->selStart(), 4);
+    EXPECT_EQ(DocumentInSlot(2)->TXTextControl1->selLength(), 6);
+    f.cmdFindNext->click();
+    EXPECT_EQ(findState().CurrentSlot, 3);
+    EXPECT_EQ(DocumentInSlot(3)->TXTextControl1->selStart(), 0);
+    prompts().clear();
+    f.cmdFindNext->click();  // round to the first text: the walk is over
+    EXPECT_FALSE(f.isVisible());
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("String found 2 times\r\n\r\nTexts searched 3")))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(active()->Tag, 1);
+  EXPECT_EQ(text()->selStart(), 3);
+}
+
+TEST_F(ScribeFindReplaceTest, AnEmptyFindStringFindsNothing) {
+  start();
+  openText("t.txt", QStringLiteral("abc"));
+  G().settings.set(246, QString());
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.txtFind->clear();
+    f.txtReplace->setText(QStringLiteral("x"));
+    prompts().queueAnswer(mb::Yes);
+    f.cmdReplaceAll->click();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(text()->text(), QStringLiteral("abc"));
+}
+
+TEST_F(ScribeFindReplaceTest, ConvertTurnsSymbolsOfTheTableFontWithinObliquesAndBrackets) {
+  start();
+  const QString table = writeFile(QStringLiteral("Symbol_(conversion_table).rtf"),
+                                  "{\\rtf1\\ansi{\\fonttbl{\\f0 Symbol;}{\\f1 Arial;}}\\f0 a\\f1 =\\u945?\\f0 b\\f1 =\\u946?\\par}");
+  struct Case {
+    int range;
+    const char *after;
+    const char *counts;
+  } cases[] = {
+      {0, "/\u03B1\u03B2/ [\u03B1] a", "3\r\n\r\nWithin obliques:  2\r\n\r\nWithin square brackets:  1"},
+      {1, "/\u03B1\u03B2/ [a] a", "2\r\n\r\nWithin obliques:  2\r\n\r\nWithin square brackets:  0"},
+      {2, "/ab/ [\u03B1] a", "1\r\n\r\nWithin obliques:  0\r\n\r\nWithin square brackets:  1"},
+  };
+  for (const Case &c : cases) {
+    openText("t.txt", QStringLiteral("/ab/ [a] a"));
+    // Every "a" and "b" but the last in the symbol font.
+    for (int at : {1, 2, 6}) {
+      text()->setSelStart(at);
+      text()->setSelLength(1);
+      text()->setFontName(QStringLiteral("Symbol"));
+    }
+    text()->setSelStart(0);
+    frmUnicodeConvert::setRunner([&](frmUnicodeConvert &d) {
+      d.txtUnicodeControlFile->setText(table);
+      d.Option1[c.range]->setChecked(true);
+      d.cmdOk_Click();
+    });
+    frmFindForm::setRunner([&](frmFindForm &f) {
+      prompts().clear();
+      f.findChild<QAction *>(QStringLiteral("mnuConvert"))->trigger();
+    });
+    main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+    EXPECT_EQ(text()->text(), QString::fromUtf8(c.after)) << c.range;
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("Font for conversion: Symbol\r\n\r\nNo. of conversions:  ") + QLatin1String(c.counts));
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe

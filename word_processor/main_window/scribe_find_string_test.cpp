@@ -1,0 +1,140 @@
+// The quick find window from the Edit menu: finds down and up, whole
+// words, the history grid and file, the restart question and the go-to
+// list.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/editing_aids/find_string_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+TEST(FindStringHistory, ASearchMovesToTheEndAndTheFileKeepsInnerEmptyLines) {
+  EXPECT_EQ(recordSearch({"a", "b", "c"}, QStringLiteral("a")), QStringList({"b", "c", "a"}));
+  EXPECT_EQ(recordSearch({"a"}, QStringLiteral("d")), QStringList({"a", "d"}));
+  EXPECT_EQ(recordSearch({"a"}, QString()), QStringList({"a"}));
+  struct Case {
+    const char *text;
+    QStringList rows;
+  } cases[] = {
+      {"", {}},
+      {"one\ntwo\n", {"one", "two"}},
+      {"one\n\ntwo", {"one", "", "two"}},
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"\n", {""}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(historyFromText(QLatin1String(c.text)), c.rows) << c.text;
+}
+
+class ScribeFindStringTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindString::setRunner({});
+    findStringState() = FindStringState();
+    ScribeTest::TearDown();
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+  static void enter(QWidget *w) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+  }
+};
+
+TEST_F(ScribeFindStringTest, FindsDownUpAndAsWholeWordsAndKeepsTheHistoryFile) {
+  start(writeFile(QStringLiteral("a.txt"), "cat scatter cat"));
+  writeFile(QLatin1String(kFindStringsFileName), QByteArray());
+  text()->setSelStart(0);
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Find string   (Alt-N = find string when window closed)"));
+    f.txtFindString->setText(QStringLiteral("cat"));
+    enter(f.txtFindString);
+    EXPECT_EQ(text()->selStart(), 0);
+    enter(f.txtFindString);
+    EXPECT_EQ(text()->selStart(), 5);  // inside "scatter"
+    f.optUp->setChecked(true);
+    enter(f.txtFindString);
+    EXPECT_EQ(text()->selStart(), 0);
+    // Whole words run downward and pass over "scatter".
+    f.optDown->setChecked(true);
+    f.chkWholeWord->click();
+    f.mnuTop_Click();
+    enter(f.txtFindString);
+    EXPECT_EQ(text()->selStart(), 0);
+    enter(f.txtFindString);
+    EXPECT_EQ(text()->selStart(), 12);
+    EXPECT_EQ(text()->selLength(), 3);
+    // A phrase is not a whole word.
+    f.txtFindString->setText(QStringLiteral("r c"));
+    f.mnuTop_Click();
+    enter(f.txtFindString);
+    EXPECT_FALSE(f.chkWholeWord->isChecked());
+    EXPECT_EQ(text()->selStart(), 10);
+    EXPECT_EQ(f.history(), QStringList({"cat", "r c"}));
+    f.txtFindString->setText(QStringLiteral("cat"));
+    f.mnuTop_Click();
+    enter(f.txtFindString);
+    EXPECT_EQ(f.history(), QStringList({"r c", "cat"}));
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  // The history file, one entry a paragraph, read again at the next opening.
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_EQ(f.history(), QStringList({"r c", "cat"}));
+    EXPECT_EQ(f.txtFindString->text(), QStringLiteral("cat"));  // the newest
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
+TEST_F(ScribeFindStringTest, NothingFurtherAsksToStartAtTheTopAndAMissingHistoryFileIsSaid) {
+  start(writeFile(QStringLiteral("a.txt"), "dog and dog"));
+  text()->setSelStart(9);
+  prompts().clear();
+  frmFindString::setRunner([&](frmFindString &f) {
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate")));
+    f.txtFindString->setText(QStringLiteral("dog"));
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    f.mnuFind_Click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No (further) find for :\r\n\r\n\t\"dog\"\r\n\r\nGoto top and search again?"));
+    EXPECT_EQ(text()->selStart(), 0);
+    // No: nothing changes.
+    f.txtFindString->setText(QStringLiteral("cow"));
+    f.mnuFind_Click();  // the default answer is No
+    EXPECT_EQ(text()->selStart(), 0);
+    EXPECT_EQ(text()->selLength(), 3);
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
+TEST_F(ScribeFindStringTest, PageBreakFindsTheFormFeedAndGivesTheStringBack) {
+  start(writeFile(QStringLiteral("a.txt"), "one"));
+  text()->setText(QStringLiteral("one\ftwo"));
+  text()->setSelStart(0);
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.txtFindString->setText(QStringLiteral("mine"));
+    f.List1->setCurrentRow(2);
+    enter(f.List1);
+    EXPECT_EQ(text()->selStart(), 3);
+    EXPECT_EQ(text()->selText(), QStringLiteral("\f"));
+    EXPECT_EQ(f.txtFindString->text(), QStringLiteral("mine"));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+  EXPECT_EQ(findStringState().GotoIndex, 2);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,112 @@
+// The headings tree from the Structure menu: nodes and their keys, levels
+// shown, Goto and the outset, and a text without markers.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/structure_window.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStructureTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmDocStruct::setRunner({});
+    structureState() = StructureState();
+    ScribeTest::TearDown();
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+};
+
+TEST_F(ScribeStructureTest, FourHeadingsGotoSelectsTheTitleAndTheDepthIsKept) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  text()->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two\r\n\u00A73 Three\r\n\u00A71 Four"));
+  text()->setSelStart(2);
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    EXPECT_EQ(w.treePosition, QStringList({"1", "9", "17", "27"}));
+    EXPECT_EQ(w.treeLevels, QStringList({"1", "2", "3", "1"}));
+    ASSERT_EQ(w.treeEntries->topLevelItemCount(), 2);
+    QTreeWidgetItem *one = w.node(1);
+    EXPECT_EQ(one->data(0, Qt::UserRole).toString(), QStringLiteral("X_1"));
+    EXPECT_EQ(w.node(2)->parent(), one);
+    EXPECT_EQ(w.node(3)->parent(), w.node(2));
+    EXPECT_EQ(w.node(4)->parent(), nullptr);
+    EXPECT_EQ(w.lblInfo->text(), QStringLiteral("Tree nodes: 4 (terminal: 2)"));
+    // Depth 1: only the top level shows.
+    EXPECT_FALSE(one->isExpanded());
+    w.cmdOpenTree->click();
+    EXPECT_TRUE(one->isExpanded());
+    EXPECT_FALSE(w.node(2)->isExpanded());
+    for (int i = 0; i < 4; ++i) w.cmdOpenTree->click();
+    EXPECT_EQ(w.ShownDepth, 3);  // never past the deepest level
+    w.cmdCloseTree->click();
+    w.treeEntries->setCurrentItem(w.node(3));
+    w.cmdCloseTree->click();  // the selected node is hidden: its parent's parent is chosen
+    EXPECT_EQ(w.treeEntries->currentItem(), one);
+    w.treeEntries->setCurrentItem(w.node(4));
+    w.ShowCurrentNodeInfo();
+    EXPECT_EQ(w.lblCurrInfo->text(), QStringLiteral("Current:  2"));
+    w.cmdGotoTextPoint->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStructure_Document")));
+  EXPECT_EQ(text()->selStart(), 28);
+  EXPECT_EQ(text()->selText(), QStringLiteral(" Four"));
+  EXPECT_EQ(structureState().ShownDepth, 0);
+  EXPECT_EQ(structureState().Heading, QStringLiteral(" Four"));
+  // The next opening selects the heading kept at closing; Outset gives
+  // the caret back.
+  text()->setSelStart(30);
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    EXPECT_EQ(w.treeEntries->currentItem(), w.node(4));
+    EXPECT_EQ(text()->selStart(), 28);  // and its heading in the text
+    w.cmdOutset->click();
+  });
+  main->runCommand(QStringLiteral("mnuStructure_Document"));
+  EXPECT_EQ(text()->selStart(), 30);
+}
+
+TEST_F(ScribeStructureTest, NoMarkersWarnsAndGotoLeavesTheText) {
+  start(writeFile(QStringLiteral("a.txt"), "plain text"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  text()->setSelStart(3);
+  prompts().clear();
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    EXPECT_EQ(w.treeEntries->topLevelItemCount(), 0);
+    w.cmdGotoTextPoint->click();
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuStructure_Document"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No Table of Contents markers in text.\r\n\r\nMarker 1:   \u00A7\r\nMarker 2:   "
+                                                       "#\r\n\r\nCurrent selected:   1"));
+  EXPECT_EQ(text()->selStart(), 3);
+  EXPECT_EQ(structureState().StructureChosenStart, -1);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeStructureTest, TheTableCommandsSayTheyAreNotAvailable) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  for (const char *command : {"mnuInsert_Table", "mnuFormat_TablePosition"}) {
+    prompts().clear();
+    ASSERT_TRUE(main->runCommand(QLatin1String(command))) << command;
+    ASSERT_EQ(prompts().messages.size(), 1) << command;
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,389 @@
+#include "word_processor/structure/structure_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
+
+namespace vh::scribe {
+
+namespace {
+constexpr int kNodeRole = Qt::UserRole + 1;
+
+QString thousands(int n) { return n == 0 ? QString() : QLocale(QLocale::English).toString(n); }
+
+QString marker(int lineNumber, const char *fallback) {
+  const QString m = G().settings.text(lineNumber);
+  return m.isEmpty() ? QString::fromUtf8(fallback) : m;
+}
+}  // namespace
+
+StructureState &structureState() {
+  static StructureState state;
+  return state;
+}
+
+QString noTocMarkersText(const QString &marker1, const QString &marker2, int selection) {
+  return QStringLiteral("No Table of Contents markers in text.\r\n\r\nMarker 1:   ") + marker1 +
+         QStringLiteral("\r\nMarker 2:   ") + marker2 + QStringLiteral("\r\n\r\nCurrent selected:   ") +
+         (selection == 3 ? QStringLiteral("1 + 2") : QString::number(selection == 2 ? 2 : 1));
+}
+
+frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(parent), source_(source) {
+  setObjectName(QStringLiteral("frmDocStruct"));
+  ApplyWindowStyle(this);
+  auto *grid = new QGridLayout(this);
+  auto *bar = new QMenuBar(this);
+  grid->setMenuBar(bar);
+  QMenu *tree = bar->addMenu(QStringLiteral("&Tree"));
+  auto item = [&](QMenu *menu, const char *name, const QString &caption, const QString &keys, std::function<void()> handler) {
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    if (!keys.isEmpty()) a->setShortcut(QKeySequence(keys));
+    connect(a, &QAction::triggered, this, std::move(handler));
+  };
+  item(tree, "mnuOpenTree", QStringLiteral("&Open up tree    ( Ctrl-RightArrow )"), QString(), [this] { OpenUpTree(); });
+  item(tree, "mnuCloseTree", QStringLiteral("&Close up tree    ( Ctrl-LeftArrow )"), QString(), [this] { CloseUpTree(); });
+  item(tree, "mnuGoto", QStringLiteral("Goto text position"), QStringLiteral("F12"), [this] { GotoSelectedHeading(); });
+  item(tree, "mnuOutset", QStringLiteral("Return to &outset"), QStringLiteral("F9"), [this] { ReturnToOutset(); });
+  item(tree, "mnuRefresh", QStringLiteral("Refresh tree &display"), QStringLiteral("F5"), [this] { Refresh(); });
+  item(tree, "mnuToggleMarker", QStringLiteral("To&ggle markers for tree"), QStringLiteral("Ctrl+G"), [this] { ToggleMarker(); });
+  // The marker dialog, the outputs, the section commands, the find window
+  // and the display settings of this window are not part of this program.
+  item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [] { ShowOptionUnavailable(); });
+  QMenu *more = bar->addMenu(QStringLiteral("&Commands"));
+  for (const char *caption : {"&Outputs", "&Sections", "&Find in tree", "&Display settings"})
+    item(more, "mnuMore", QLatin1String(caption), QString(), [] { ShowOptionUnavailable(); });
+  item(tree, "mnuCloseWindow", QStringLiteral("&Close window"), QStringLiteral("Ctrl+Q"), [this] { close(); });
+
+  treeEntries = objectNamed(new QTreeWidget(this), "treeEntries");
+  treeEntries->setHeaderHidden(true);
+  treeEntries->setContextMenuPolicy(Qt::CustomContextMenu);
+  grid->addWidget(treeEntries, 0, 0, 1, 4);
+  lblInfo = objectNamed(new QLabel(this), "lblInfo");
+  lblCurrInfo = objectNamed(new QLabel(this), "lblCurrInfo");
+  grid->addWidget(lblInfo, 1, 0, 1, 2);
+  grid->addWidget(lblCurrInfo, 1, 2, 1, 2);
+  auto button = [&](const char *name, const QString &caption, std::function<void()> handler) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, std::move(handler));
+    return b;
+  };
+  cmdOpenTree = button("cmdOpenTree", QStringLiteral("Open +"), [this] { OpenUpTree(); });
+  cmdCloseTree = button("cmdCloseTree", QStringLiteral("Close -"), [this] { CloseUpTree(); });
+  cmdGotoTextPoint = button("cmdGotoTextPoint", QStringLiteral("&Goto"), [this] { GotoSelectedHeading(); });
+  cmdOutset = button("cmdOutset", QStringLiteral("O&utset"), [this] { ReturnToOutset(); });
+  cmdRefresh = button("cmdRefresh", QStringLiteral("&Refresh"), [this] { Refresh(); });
+  cmdToggleMarker = button("cmdToggleMarker", QStringLiteral("&Marker"), [this] { ToggleMarker(); });
+  cmdCloseWindow = button("cmdCloseWindow", QStringLiteral("E&xit"), [this] { close(); });
+  int column = 0;
+  for (QPushButton *b : {cmdOpenTree, cmdCloseTree, cmdGotoTextPoint, cmdOutset}) grid->addWidget(b, 2, column++);
+  column = 0;
+  for (QPushButton *b : {cmdRefresh, cmdToggleMarker, cmdCloseWindow}) grid->addWidget(b, 3, column++);
+  connect(treeEntries, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *i) {
+    NodeClick(i);
+    ShowCurrentNodeInfo();
+  });
+  connect(treeEntries, &QTreeWidget::itemDoubleClicked, this, [this] { GotoSelectedHeading(); });
+  connect(treeEntries, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    ShowCurrentNodeInfo();
+    QMenu popup(this);
+    popup.addAction(QStringLiteral("Goto position"), this, [this] { GotoSelectedHeading(); });
+    popup.addAction(QStringLiteral("To outset"), this, [this] { ReturnToOutset(); });
+    popup.addAction(QStringLiteral("Refresh"), this, [this] { Refresh(); });
+    popup.addAction(QStringLiteral("Exit this level"), this, [this] { close(); });
+    popup.exec(treeEntries->viewport()->mapToGlobal(at));
+  });
+  treeEntries->installEventFilter(this);
+
+  StructureState &st = structureState();
+  ShownDepth = 1;
+  BuildStructureTree();
+  Outset = source_ ? source_->selStart() : 0;
+  if (st.Placement.isValid()) setGeometry(st.Placement);
+  else resize(520, 560);
+  FitFormIntoWorkArea(Host::current().mainWindow(), this);
+  selectHeadingNamed(st.Heading);
+  DocumentWindowBase *w = ActiveDocument();
+  QString caption = w ? w->caption() : QString();
+  caption = caption.mid(std::max(caption.lastIndexOf(QLatin1Char('\\')), caption.lastIndexOf(QLatin1Char('/'))) + 1);
+  setWindowTitle(QStringLiteral("Structure of text: ") + caption);
+}
+
+void frmDocStruct::showForActiveText(QWidget *parent) {
+  DocumentWindowBase *w = ActiveDocument();
+  if (!w) return;
+  TextControl *t = w->TXTextControl1;
+  StructureState &st = structureState();
+  st.StructureText = t->text();
+  st.StructureCaret = t->selStart() + 1;
+  st.StructureChosenStart = -1;
+  frmDocStruct window(t, parent ? parent : Host::current().mainWindow());
+  runModal(window);
+  if (st.StructureChosenStart >= 0 && w) {
+    w->TXTextControl1->setSelStart(st.StructureChosenStart);
+    w->TXTextControl1->setSelLength(st.StructureChosenLength);
+  }
+}
+
+QTreeWidgetItem *frmDocStruct::node(int n) const { return n >= 1 && n <= nodes_.size() ? nodes_[n - 1] : nullptr; }
+
+int frmDocStruct::nodeNumber(const QTreeWidgetItem *item) const { return item ? item->data(0, kNodeRole).toInt() : 0; }
+
+void frmDocStruct::LoadNodeIcons() {
+  static const char *files[5][4] = {
+      {"BookClosed.ico", "BookOpen.ico", nullptr, nullptr},
+      {"ArrowClosed.ico", "ArrowOpen.ico", nullptr, nullptr},
+      {"MacFolder_16_closed.ico", "MacFolder_16_open.ico", nullptr, nullptr},
+      {"FolderClosed.ico", "FolderOpen.ico", nullptr, nullptr},
+      {"FolderClosed.ico", "FolderOpen.ico", "BookClosed.ico", "BookOpen.ico"},
+  };
+  const int set = std::clamp(structureState().NodeIconSet, 0, 4);
+  for (int i = 0; i < 4; ++i) {
+    images_[i] = QIcon();
+    if (!files[set][i]) continue;
+    const QString path = G().programFolder + QLatin1Char('/') + QLatin1String(files[set][i]);
+    // A missing file leaves its picture out.
+    if (QFileInfo(path).isFile()) images_[i] = QIcon(path);
+  }
+}
+
+void frmDocStruct::BuildStructureTree() {
+  StructureState &st = structureState();
+  const QString m1 = marker(line::TocMarker, "\u00A7"), m2 = marker(line::SecondOutlineMarker, "#");
+  // The heading at the caret, to be selected after the build.
+  const QString atCaret = headingAtCaret(st.StructureText, st.StructureCaret, m1);
+  if (!atCaret.isNull()) st.Heading = atCaret;
+  treeEntries->hide();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  treeEntries->clear();
+  nodes_.clear();
+  treePosition.clear();
+  treeLevels.clear();
+  Levels.clear();
+  LoadNodeIcons();
+  // An empty marker setting stands for no marker at all.
+  const HeadingScan scan = scanHeadings(st.StructureText, G().settings.text(line::TocMarker).isEmpty() ? QString() : m1,
+                                        G().settings.text(line::SecondOutlineMarker).isEmpty() ? QString() : m2,
+                                        st.MarkerSelection);
+  const bool twoSets = st.NodeIconSet == 4;
+  for (int i = 0; i < scan.nodes.size(); ++i) {
+    const Heading &h = scan.nodes[i];
+    auto *item = h.parent < 0 ? new QTreeWidgetItem(treeEntries) : new QTreeWidgetItem(nodes_[h.parent]);
+    item->setText(0, h.text);
+    item->setData(0, kNodeRole, i + 1);
+    item->setData(0, Qt::UserRole, QString(QStringLiteral("X_") + QString::number(i + 1)));
+    if (!h.text.isEmpty()) item->setIcon(0, twoSets && h.level >= 2 && i > 0 ? images_[2] : images_[0]);
+    nodes_.append(item);
+    treePosition << QString::number(h.position);
+    treeLevels << QString(h.levelChar);
+    Levels << h.level;
+  }
+  std::copy(std::begin(scan.counts), std::end(scan.counts), Counts);
+  Deepest = scan.deepest;
+  QApplication::restoreOverrideCursor();
+  if (nodes_.isEmpty()) {
+    msgBox(noTocMarkersText(m1, m2, st.MarkerSelection), mb::OkOnly | mb::Exclamation, QString(), this);
+  }
+  BuildTreeInfo();
+  ShownDepth = st.ShownDepth + 1;
+  for (int i = 0; i < nodes_.size(); ++i) nodes_[i]->setExpanded(Levels[i] < ShownDepth);
+  treeEntries->show();
+  if (!nodes_.isEmpty()) {
+    treeEntries->setCurrentItem(nodes_[0]);
+    treeEntries->scrollToItem(nodes_[0]);
+  }
+  ShowCurrentNodeInfo();
+}
+
+void frmDocStruct::ExpandToLevel() {
+  const QString remembered = treeEntries->currentItem() ? treeEntries->currentItem()->text(0) : QString();
+  treeEntries->hide();
+  int deepest = 1;
+  for (int l : Levels) deepest = std::max(deepest, l);
+  ShownDepth = std::min(ShownDepth, deepest);
+  int target = 0, lastSame = 1;
+  for (int i = 1; i <= nodes_.size(); ++i) {
+    nodes_[i - 1]->setExpanded(Levels[i - 1] < ShownDepth);
+    const bool same = nodes_[i - 1]->text(0).compare(remembered, Qt::CaseInsensitive) == 0;
+    if (same && Levels[i - 1] <= ShownDepth) target = i;
+    if (same) lastSame = i;
+  }
+  if (target == 0 && !nodes_.isEmpty()) {
+    target = std::min(lastSame, int(nodes_.size()));
+    while (target >= 2 && Levels[target - 1] > ShownDepth) --target;
+  }
+  treeEntries->show();
+  if (QTreeWidgetItem *n = node(target)) {
+    treeEntries->setCurrentItem(n);
+    treeEntries->scrollToItem(n);
+  }
+  treeEntries->setFocus();
+  ShowCurrentNodeInfo();
+}
+
+void frmDocStruct::OpenUpTree() {
+  ++ShownDepth;
+  ExpandToLevel();
+}
+
+void frmDocStruct::CloseUpTree() {
+  if (ShownDepth <= 1) return;
+  --ShownDepth;
+  ExpandToLevel();
+}
+
+void frmDocStruct::selectInSource(int n) {
+  if (!source_ || !node(n)) return;
+  source_->setSelStart(treePosition[n - 1].toInt() + 1);
+  source_->setSelLength(int(node(n)->text(0).size()));
+  source_->editor()->ensureCursorVisible();
+}
+
+void frmDocStruct::NodeClick(QTreeWidgetItem *item) {
+  if (structureState().SingleClick) selectInSource(nodeNumber(item));
+}
+
+void frmDocStruct::GotoSelectedHeading() {
+  StructureState &st = structureState();
+  const int n = nodeNumber(treeEntries->currentItem());
+  if (n == 0) return;
+  st.StructureChosenStart = treePosition[n - 1].toInt() + 1;
+  st.StructureChosenLength = int(node(n)->text(0).size());
+  FocusActiveText();
+  selectInSource(n);
+  // Built anew at each opening: the window goes once a heading is chosen.
+  close();
+}
+
+void frmDocStruct::ReturnToOutset() {
+  if (source_) {
+    source_->setSelStart(Outset);
+    source_->editor()->ensureCursorVisible();
+  }
+  close();
+}
+
+bool frmDocStruct::selectHeadingNamed(const QString &text) {
+  if (text.isEmpty()) return false;
+  for (int i = 1; i <= nodes_.size(); ++i) {
+    if (nodes_[i - 1]->text(0).compare(text, Qt::CaseInsensitive) != 0) continue;
+    treeEntries->setCurrentItem(nodes_[i - 1]);
+    treeEntries->scrollToItem(nodes_[i - 1]);
+    selectInSource(i);
+    ShowCurrentNodeInfo();
+    return true;
+  }
+  return false;
+}
+
+void frmDocStruct::Refresh() {
+  StructureState &st = structureState();
+  if (source_) {
+    st.StructureText = source_->text();
+    st.StructureCaret = source_->selStart() + 1;
+  }
+  const QString remembered = treeEntries->currentItem() ? treeEntries->currentItem()->text(0) : QString();
+  const int depth = ShownDepth;
+  BuildStructureTree();
+  ShownDepth = depth;
+  ExpandToLevel();
+  selectHeadingNamed(remembered);
+}
+
+void frmDocStruct::ToggleMarker() {
+  StructureState &st = structureState();
+  st.MarkerSelection = st.MarkerSelection == 1 ? 2 : 1;
+  BuildStructureTree();
+  treeEntries->setFocus();
+}
+
+void frmDocStruct::ShowCurrentNodeInfo() {
+  const QTreeWidgetItem *current = treeEntries->currentItem();
+  int terminal = 0;
+  for (const QTreeWidgetItem *n : nodes_) {
+    if (n->childCount() == 0) ++terminal;
+    if (n == current) break;
+  }
+  lblCurrInfo->setText(QStringLiteral("Current:  ") +
+                       (current && current->childCount() == 0 ? QString::number(terminal) : QStringLiteral("---")));
+}
+
+void frmDocStruct::BuildTreeInfo() {
+  int terminal = 0;
+  for (const QTreeWidgetItem *n : nodes_) terminal += n->childCount() == 0;
+  lblInfo->setText(QStringLiteral("Tree nodes: ") + thousands(int(nodes_.size())) + QStringLiteral(" (terminal: ") +
+                   thousands(terminal) + QLatin1Char(')'));
+}
+
+bool frmDocStruct::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != treeEntries) return QDialog::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    // The tree's own arrow handling would fight the level keys.
+    auto *k = static_cast<QKeyEvent *>(event);
+    if ((k->key() == Qt::Key_Left || k->key() == Qt::Key_Right) && (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+      return true;
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+  }
+  if (event->type() != QEvent::KeyRelease) return QDialog::eventFilter(watched, event);
+  auto *k = static_cast<QKeyEvent *>(event);
+  const Qt::KeyboardModifiers mods = k->modifiers();
+  const bool ctrlOrAlt = mods & (Qt::ControlModifier | Qt::AltModifier);
+  const bool keypad = mods & Qt::KeypadModifier;
+  ShowCurrentNodeInfo();
+  if ((k->key() == Qt::Key_R && (mods & Qt::AltModifier)) || (k->key() == Qt::Key_Right && ctrlOrAlt) ||
+      (k->key() == Qt::Key_Plus && keypad)) {
+    OpenUpTree();
+    return true;
+  }
+  if ((k->key() == Qt::Key_L && (mods & Qt::AltModifier)) || (k->key() == Qt::Key_Left && ctrlOrAlt) ||
+      (k->key() == Qt::Key_Minus && keypad)) {
+    CloseUpTree();
+    return true;
+  }
+  if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (mods & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    GotoSelectedHeading();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmDocStruct::keepState() {
+  if (kept_) return;
+  kept_ = true;
+  StructureState &st = structureState();
+  st.Placement = geometry();
+  st.ShownDepth = std::max(ShownDepth - 1, 0);
+  if (treeEntries->currentItem()) st.Heading = treeEntries->currentItem()->text(0);
+}
+
+void frmDocStruct::closeEvent(QCloseEvent *event) {
+  keepState();
+  QDialog::closeEvent(event);
+}
+
+void frmDocStruct::done(int result) {
+  keepState();
+  QDialog::done(result);
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,91 @@
+#pragma once
+// frmDocStruct: the headings of a text as a tree.  The caller hands over a
+// snapshot of the text and its caret; choosing a heading selects its text
+// in the source, or hands its place back to the caller.
+
+#include <QDialog>
+#include <QIcon>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+#include "word_processor/structure/heading_scan.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::scribe {
+
+// What the caller and the window exchange, and what the program keeps of
+// the window between openings.
+struct StructureState {
+  QString StructureText;
+  int StructureCaret = 1;  // caret + 1
+  int StructureChosenStart = -1;
+  int StructureChosenLength = 0;
+  int ShownDepth = 0;      // kept while the program runs
+  QString Heading;         // the node selected at the last closing
+  int MarkerSelection = 1; // 1 marker 1, 2 marker 2, 3 both
+  int NodeIconSet = 0;
+  bool SingleClick = false;
+  QRect Placement;
+};
+StructureState &structureState();
+
+// "No Table of Contents markers in text." with the markers and the choice.
+QString noTocMarkersText(const QString &marker1, const QString &marker2, int selection);
+
+class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
+ public:
+  explicit frmDocStruct(TextControl *source, QWidget *parent = nullptr);
+  // ShowDocumentStructure: over the active text; a chosen heading is
+  // selected there.
+  static void showForActiveText(QWidget *parent = nullptr);
+
+  QTreeWidget *treeEntries;
+  QStringList treePosition, treeLevels;
+  QList<int> Levels;
+  int Counts[7] = {0, 0, 0, 0, 0, 0, 0};
+  int Deepest = 1;
+  int ShownDepth = 1;
+  int Outset = 0;
+  QLabel *lblInfo, *lblCurrInfo;
+  QPushButton *cmdOpenTree, *cmdCloseTree, *cmdGotoTextPoint, *cmdOutset, *cmdRefresh, *cmdToggleMarker, *cmdCloseWindow;
+
+  void BuildStructureTree();
+  void LoadNodeIcons();
+  void ExpandToLevel();
+  void OpenUpTree();
+  void CloseUpTree();
+  void GotoSelectedHeading();
+  void NodeClick(QTreeWidgetItem *item);
+  void ReturnToOutset();
+  void Refresh();
+  void ToggleMarker();
+  void ShowCurrentNodeInfo();
+  void BuildTreeInfo();
+  // The node of a key "X_n", nullptr when none.
+  QTreeWidgetItem *node(int n) const;
+  int nodeNumber(const QTreeWidgetItem *item) const;  // 0 for none
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void selectInSource(int n);
+  bool selectHeadingNamed(const QString &text);
+  void keepState();
+  TextControl *source_;
+  QList<QTreeWidgetItem *> nodes_;
+  QIcon images_[4];
+  bool kept_ = false;
+};
+
+}  // namespace vh::scribe
