@@ -359,6 +359,15 @@ TEST_F(DockstripTest, WebsiteListOpensInTheSideBarsBrowserAndAsksForFourTicks) {
     EXPECT_TRUE(list.Frame2->isHidden()) << "one browser, no choice of browsers";
     EXPECT_EQ(webListItem(list, QStringLiteral("&Open list")), nullptr);
     EXPECT_EQ(list.cmdOpenList, nullptr);
+    EXPECT_EQ(list.cmdGroupWin, nullptr) << "no group section";
+    EXPECT_EQ(list.lstGroup, nullptr);
+    for (QAction *top : list.SmartMenuXP1->actions()) EXPECT_NE(top->text(), QStringLiteral("&Group"));
+    // The name column takes 12 of 32 parts of the list's width.
+    list.show();
+    QCoreApplication::processEvents();
+    const int width = list.ListView1->width();
+    EXPECT_GT(width, list.width() / 2);
+    EXPECT_EQ(list.ListView1->columnWidth(0), width / 32 * 12);
     ASSERT_NE(list.cmdEditItem, nullptr);
     ASSERT_NE(webListItem(list, QStringLiteral("Your &browser")), nullptr);
     EXPECT_EQ(webListItem(list, QStringLiteral("Du&plicate"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));

@@ -333,6 +333,7 @@ void frmDockstrip::WebsiteList() {
   host.bindSetting(weblistrole::File, line::WebsiteListFile);
   host.bindSetting(weblistrole::Browser1, line::BrowserPath);
   frmWebList::Options o;
+  o.groups = false;
   o.oneBrowser = true;
   o.openCommand = false;
   o.editButton = true;

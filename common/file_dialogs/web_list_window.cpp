@@ -705,6 +705,9 @@ bool frmWebList::editKey(QObject *box, int key, int shift) {
 }
 
 bool frmWebList::eventFilter(QObject *watched, QEvent *event) {
+  // The columns follow the list's own width, which the layout settles only
+  // after the window's resize.
+  if (watched == ListView1 && event->type() == QEvent::Resize) fitColumns();
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   if (watched == ListView1) {
@@ -738,6 +741,10 @@ bool frmWebList::eventFilter(QObject *watched, QEvent *event) {
 
 void frmWebList::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
+  fitColumns();
+}
+
+void frmWebList::fitColumns() {
   const int w = ListView1->width();
   ListView1->setColumnWidth(0, w / 32 * 12);
   ListView1->setColumnWidth(1, w / 32 * 18);

@@ -145,6 +145,7 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   bool settleChanges(const QString &question);
   bool editKey(QObject *box, int key, int shift);
   void showGroupHint();
+  void fitColumns();
   Options options_;
   QStringList keptGroups_;  // the reduced form's group lines
   bool closing_ = false;
