@@ -345,6 +345,25 @@ const QByteArray kFiveSites =
     "D\r\nhttps://d.example\r\n1\r\nE\r\nhttps://e.example\r\n0\r\n***\r\nhttps://a.example https://b.example\r\n"
     "https://c.example https://d.example\r\n";
 
+// Opens the side bar's website list by its menu item (or by Ctrl+W) and
+// hands the window to `use`; false when no window opened.
+bool withWebList(frmDockstrip &w, const std::function<void(frmWebList &)> &use, bool byKey = false) {
+  bool shown = false;
+  frmWebList::setRunner([&](frmWebList &list) {
+    shown = true;
+    use(list);
+  });
+  if (byKey) {
+    w.show();
+    w.activateWindow();
+    if (QTest::qWaitForWindowActive(&w)) QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+  } else {
+    w.menuItem(QStringLiteral("List of &websites"))->trigger();
+  }
+  frmWebList::setRunner(nullptr);
+  return shown;
+}
+
 TEST_F(DockstripTest, WebsiteListOpensInTheSideBarsBrowserAndAsksForFourTicks) {
   const QString browser = program(QStringLiteral("browser"));
   const QString sites = writeFile(QStringLiteral("sites.lst"), kFiveSites);
@@ -352,9 +371,7 @@ TEST_F(DockstripTest, WebsiteListOpensInTheSideBarsBrowserAndAsksForFourTicks) {
   w.startUp();
   w.settings().setValue(line::BrowserPath, browser);
   w.settings().setValue(line::WebsiteListFile, sites);
-  bool shown = false;
-  frmWebList::setRunner([&](frmWebList &list) {
-    shown = true;
+  EXPECT_TRUE(withWebList(w, [&](frmWebList &list) {
     EXPECT_EQ(list.windowTitle(), sites + QStringLiteral("  ( 5 entries )"));
     EXPECT_TRUE(list.Frame2->isHidden()) << "one browser, no choice of browsers";
     EXPECT_EQ(webListItem(list, QStringLiteral("&Open list")), nullptr);
@@ -395,10 +412,7 @@ TEST_F(DockstripTest, WebsiteListOpensInTheSideBarsBrowserAndAsksForFourTicks) {
                            QStringLiteral("https://c.example")}));
     list.ListView1->topLevelItem(3)->setCheckState(0, Qt::Checked);
     list.ListChanged = 0;
-  });
-  w.menuItem(QStringLiteral("List of &websites"))->trigger();
-  frmWebList::setRunner(nullptr);
-  EXPECT_TRUE(shown);
+  }));
 }
 
 TEST_F(DockstripTest, WebsiteListNamesAMissingBrowserAndRefusesASwitch) {
@@ -406,9 +420,7 @@ TEST_F(DockstripTest, WebsiteListNamesAMissingBrowserAndRefusesASwitch) {
   frmDockstrip w;
   w.startUp();
   w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
-  bool shown = false;
-  frmWebList::setRunner([&](frmWebList &list) {
-    shown = true;
+  const bool shown = withWebList(w, [&](frmWebList &list) {
     list.selectEntry(1);
     prompts().clear();
     list.LoadChecked();  // no browser set
@@ -424,12 +436,7 @@ TEST_F(DockstripTest, WebsiteListNamesAMissingBrowserAndRefusesASwitch) {
     ASSERT_EQ(prompts().messages.size(), 3);
     EXPECT_TRUE(prompts().messages[2].text.startsWith(QStringLiteral("This address cannot be opened:")));
     EXPECT_TRUE(starts.isEmpty());
-  });
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
-  frmWebList::setRunner(nullptr);
+  }, true);
   EXPECT_TRUE(shown) << "Ctrl+W opens the list";
 }
 
@@ -444,9 +451,7 @@ TEST_F(DockstripTest, WebsiteListSavesItsEntriesAndKeepsTheGroupLines) {
   frmDockstrip w;
   w.startUp();
   w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
-  bool shown = false;
-  frmWebList::setRunner([&](frmWebList &list) {
-    shown = true;
+  const bool shown = withWebList(w, [&](frmWebList &list) {
     list.selectEntry(1);
     prompts().queueAnswer(mb::Yes);
     webListItem(list, QStringLiteral("De&lete"))->trigger();
@@ -454,8 +459,7 @@ TEST_F(DockstripTest, WebsiteListSavesItsEntriesAndKeepsTheGroupLines) {
     EXPECT_TRUE(list.SaveWebListFile());
     EXPECT_EQ(list.windowTitle(), copy + QStringLiteral("  ( 4 entries )"));
   });
-  w.menuItem(QStringLiteral("List of &websites"))->trigger();
-  frmWebList::setRunner(nullptr);
+  ASSERT_TRUE(shown);
   EXPECT_EQ(titles, QStringList{QStringLiteral("Save website list to disk")});
   EXPECT_EQ(w.settings().text(line::WebsiteListFile), copy) << "the list saved elsewhere is the list from now on";
   QFile f(copy);
