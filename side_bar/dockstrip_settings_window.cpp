@@ -22,7 +22,8 @@ frmSettings::frmSettings(PositionalSettings &settings, QWidget *parent) : QDialo
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   auto *frame = new QGroupBox(this);
   auto *grid = new QGridLayout(frame);
-  const QFont boxFont(QStringLiteral("Calibri"), 11);
+  QFont boxFont(QStringLiteral("Calibri"));
+  boxFont.setPointSizeF(11.25);
   const auto box = [&](const char *name, int line) {
     auto *edit = objectNamed(new QLineEdit(settings_.text(line), frame), name);
     edit->setFrame(false);

@@ -14,7 +14,9 @@
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
 #include "side_bar/dockstrip_settings.h"
@@ -326,10 +328,157 @@ TEST_F(DockstripTest, OfficeExplorerDesktopAndWebsiteList) {
   w.cmdWinExplorer->click();
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir::currentPath()));
-  prompts().clear();
-  w.menuItem("List of &websites")->trigger();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+}
+
+// --- The list of websites ---
+
+QAction *webListItem(frmWebList &w, const QString &caption) {
+  for (QAction *top : w.SmartMenuXP1->actions())
+    if (top->menu())
+      for (QAction *a : top->menu()->actions())
+        if (a->text() == caption) return a;
+  return nullptr;
+}
+
+const QByteArray kFiveSites =
+    "; my sites\r\nA\r\nhttps://a.example\r\n1\r\nB\r\nhttps://b.example\r\n1\r\nC\r\nhttps://c.example\r\n1\r\n"
+    "D\r\nhttps://d.example\r\n1\r\nE\r\nhttps://e.example\r\n0\r\n***\r\nhttps://a.example https://b.example\r\n"
+    "https://c.example https://d.example\r\n";
+
+// Opens the side bar's website list by its menu item (or by Ctrl+W) and
+// hands the window to `use`; false when no window opened.
+bool withWebList(frmDockstrip &w, const std::function<void(frmWebList &)> &use, bool byKey = false) {
+  bool shown = false;
+  frmWebList::setRunner([&](frmWebList &list) {
+    shown = true;
+    use(list);
+  });
+  if (byKey) {
+    w.show();
+    w.activateWindow();
+    if (QTest::qWaitForWindowActive(&w)) QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+  } else {
+    w.menuItem(QStringLiteral("List of &websites"))->trigger();
+  }
+  frmWebList::setRunner(nullptr);
+  return shown;
+}
+
+TEST_F(DockstripTest, WebsiteListOpensInTheSideBarsBrowserAndAsksForFourTicks) {
+  const QString browser = program(QStringLiteral("browser"));
+  const QString sites = writeFile(QStringLiteral("sites.lst"), kFiveSites);
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::BrowserPath, browser);
+  w.settings().setValue(line::WebsiteListFile, sites);
+  EXPECT_TRUE(withWebList(w, [&](frmWebList &list) {
+    EXPECT_EQ(list.windowTitle(), sites + QStringLiteral("  ( 5 entries )"));
+    EXPECT_TRUE(list.Frame2->isHidden()) << "one browser, no choice of browsers";
+    EXPECT_EQ(webListItem(list, QStringLiteral("&Open list")), nullptr);
+    EXPECT_EQ(list.cmdOpenList, nullptr);
+    EXPECT_EQ(list.cmdGroupWin, nullptr) << "no group section";
+    EXPECT_EQ(list.lstGroup, nullptr);
+    for (QAction *top : list.SmartMenuXP1->actions()) EXPECT_NE(top->text(), QStringLiteral("&Group"));
+    // The name column takes 12 of 32 parts of the list's width.
+    list.show();
+    QCoreApplication::processEvents();
+    const int width = list.ListView1->width();
+    EXPECT_GT(width, list.width() / 2);
+    EXPECT_EQ(list.ListView1->columnWidth(0), width / 32 * 12);
+    ASSERT_NE(list.cmdEditItem, nullptr);
+    ASSERT_NE(webListItem(list, QStringLiteral("Your &browser")), nullptr);
+    EXPECT_EQ(webListItem(list, QStringLiteral("Du&plicate"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+
+    // Enter on the unticked fifth entry: the question counts the four
+    // ticks, Yes opens the fifth alone.
+    list.selectEntry(4);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(list.ListView1, Qt::Key_Return);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Load 4 selected websites from list?"));
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_EQ(starts[0].program, browser);
+    EXPECT_EQ(starts[0].arguments, QStringList{QStringLiteral("https://e.example")});
+
+    // Three ticks open together without a question.
+    list.ListView1->topLevelItem(3)->setCheckState(0, Qt::Unchecked);
+    prompts().clear();
+    list.cmdLoadItem->click();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    ASSERT_EQ(starts.size(), 2);
+    EXPECT_EQ(starts[1].arguments,
+              QStringList({QStringLiteral("https://a.example"), QStringLiteral("https://b.example"),
+                           QStringLiteral("https://c.example")}));
+    list.ListView1->topLevelItem(3)->setCheckState(0, Qt::Checked);
+    list.ListChanged = 0;
+  }));
+}
+
+TEST_F(DockstripTest, WebsiteListNamesAMissingBrowserAndRefusesASwitch) {
+  writeFile(QStringLiteral("sites.lst"), "Bad\r\n-remote-debugging-port=1\r\n0\r\nGood\r\nhttps://g.example\r\n0\r\n");
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
+  const bool shown = withWebList(w, [&](frmWebList &list) {
+    list.selectEntry(1);
+    prompts().clear();
+    list.LoadChecked();  // no browser set
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+    w.settings().setValue(line::BrowserPath, path(QStringLiteral("gone/browser")));
+    list.LoadChecked();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_TRUE(prompts().messages[1].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+    w.settings().setValue(line::BrowserPath, program(QStringLiteral("browser")));
+    list.selectEntry(0);
+    list.LoadChecked();
+    ASSERT_EQ(prompts().messages.size(), 3);
+    EXPECT_TRUE(prompts().messages[2].text.startsWith(QStringLiteral("This address cannot be opened:")));
+    EXPECT_TRUE(starts.isEmpty());
+  }, true);
+  EXPECT_TRUE(shown) << "Ctrl+W opens the list";
+}
+
+TEST_F(DockstripTest, WebsiteListSavesItsEntriesAndKeepsTheGroupLines) {
+  writeFile(QStringLiteral("sites.lst"), kFiveSites);
+  const QString copy = path(QStringLiteral("copy.lst"));
+  QStringList titles;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    titles << r.title;
+    return copy;
+  });
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::WebsiteListFile, path(QStringLiteral("sites.lst")));
+  const bool shown = withWebList(w, [&](frmWebList &list) {
+    list.selectEntry(1);
+    prompts().queueAnswer(mb::Yes);
+    webListItem(list, QStringLiteral("De&lete"))->trigger();
+    EXPECT_EQ(list.ListView1->topLevelItem(1)->text(0), QStringLiteral("---"));
+    EXPECT_TRUE(list.SaveWebListFile());
+    EXPECT_EQ(list.windowTitle(), copy + QStringLiteral("  ( 4 entries )"));
+  });
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(titles, QStringList{QStringLiteral("Save website list to disk")});
+  EXPECT_EQ(w.settings().text(line::WebsiteListFile), copy) << "the list saved elsewhere is the list from now on";
+  QFile f(copy);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("A\r\nhttps://a.example\r\n1\r\nC\r\nhttps://c.example\r\n1\r\n"
+                                    "D\r\nhttps://d.example\r\n1\r\nE\r\nhttps://e.example\r\n0\r\n***\r\n"
+                                    "https://a.example https://b.example\r\nhttps://c.example https://d.example\r\n\r\n"));
+}
+
+TEST(DockstripWebListInfo, EightLinesNameTheFileItsFolderAndNow) {
+  const QDateTime now(QDate(2024, 3, 5), QTime(14, 7, 9));
+  const QStringList lines = webListInfoLines(QStringLiteral("/no/such/dir/sites.lst"), 3, now);
+  ASSERT_EQ(lines.size(), 8);
+  EXPECT_EQ(lines[0], QStringLiteral("sites.lst    ( 3 items )"));
+  EXPECT_EQ(lines[1], QStringLiteral("/no/such/dir/"));
+  EXPECT_EQ(lines[3], QStringLiteral("(not yet saved / not present on disk)"));
+  EXPECT_EQ(lines[4], QString());
+  EXPECT_EQ(lines[6], QStringLiteral("14:07:09"));
+  EXPECT_EQ(lines[7], QStringLiteral("Tuesday, 5 March 2024"));
 }
 
 TEST_F(DockstripTest, YourProgramHandsTheKeptFileAsOneArgument) {

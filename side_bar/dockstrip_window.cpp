@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
@@ -15,7 +18,12 @@
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/core/host.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -47,6 +55,21 @@ QIcon rowIcon(const QStyle *style, int row) {
 }
 
 }  // namespace
+
+QStringList webListInfoLines(const QString &path, int entries, const QDateTime &now) {
+  const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+  const QFileInfo info(nativeListPath(path));
+  const bool exists = !path.trimmed().isEmpty() && info.isFile();
+  return {path.mid(cut + 1) + QStringLiteral("    ( ") + QString::number(entries) + QStringLiteral(" items )"),
+          path.left(cut + 1),
+          QString(),
+          exists ? formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss"))
+                 : QStringLiteral("(not yet saved / not present on disk)"),
+          exists ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString(),
+          QString(),
+          formatTime(now.time(), QStringLiteral("hh:mm:ss")),
+          formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))};
+}
 
 QString listBarRowText(int row) {
   if (row < 1 || row > kListBarRows) return QString();
@@ -143,8 +166,7 @@ void frmDockstrip::buildMenus() {
       {2, "mnuAddresses", "&Addresses", "Ctrl+A", [&s] { LoadAddressesFile(s); }, true},
       {2, "mnuEmailProgram", "&Email program", "F8", sibling(Sibling::EmailManager), false},
       {2, "mnuWebmail", "Webmail &interface", "Ctrl+Shift+F8", [&s] { OpenWebmail(s); }, false},
-      // The website list window is not part of this installation yet.
-      {2, "mnuWebsites", "List of &websites", "Ctrl+W", [] { ShowOptionNotAvailable(); }, true},
+      {2, "mnuWebsites", "List of &websites", "Ctrl+W", [this] { WebsiteList(); }, true},
       {2, "mnuLatticeTree", "Lattice &Tree", "Ctrl+T", sibling(Sibling::GridTreeEditor), false},
       {2, "mnuImageEditor", "&Image Editor", "Ctrl+I", sibling(Sibling::ImageEditor), true},
       {2, "mnuCalculator", "Calc&ulator", "Ctrl+U", sibling(Sibling::Calculator), false},
@@ -153,7 +175,9 @@ void frmDockstrip::buildMenus() {
   };
   QMenu *menus[3] = {menuBar()->addMenu(QStringLiteral("&File")), menuBar()->addMenu(QStringLiteral("&Edit")),
                      menuBar()->addMenu(QStringLiteral("&Misc"))};
-  menuBar()->setFont(QFont(QStringLiteral("Calibri"), 11));
+  QFont menuFont(QStringLiteral("Calibri"));
+  menuFont.setPointSizeF(11.25);
+  menuBar()->setFont(menuFont);
   for (const Item &i : items) {
     addMenuCommand(menus[i.menu], i.name, QString::fromLatin1(i.caption), QString::fromLatin1(i.shortcut), i.run);
     if (i.separatorAfter) menus[i.menu]->addSeparator();
@@ -298,6 +322,52 @@ void frmDockstrip::YourBrowser() {
   o.store = [this](const QString &p) { settings_.setValue(line::BrowserPath, p); };
   o.accepted = [this](frmSetYourProg &dialog) { StartStoredProgram(settings_.text(line::BrowserPath), &dialog); };
   frmSetYourProg::showModal(std::move(o), this);
+}
+
+void frmDockstrip::WebsiteList() {
+  // The shared window reads and writes its file's path and the browser
+  // through the host's roles: here lines 13 and 5 of the settings.
+  Host &host = Host::current();
+  PositionalSettings *before = host.settingsStore();
+  host.setSettingsStore(&settings_);
+  host.bindSetting(weblistrole::File, line::WebsiteListFile);
+  host.bindSetting(weblistrole::Browser1, line::BrowserPath);
+  frmWebList::Options o;
+  o.groups = false;
+  o.oneBrowser = true;
+  o.openCommand = false;
+  o.editButton = true;
+  o.titledCaption = false;
+  o.askBeforeSelected = true;
+  o.listDesktopKeys = true;
+  o.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
+  o.saveTitle = QStringLiteral("Save website list to disk");
+  o.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
+  o.fixedTwips = QSize(8850, 9240);
+  o.runBrowser1 = [](const QString &browser) { RunSuiteProgram(browser); };
+  o.cannotLocate = [](const QString &path) { ShowCannotLocate(path, CannotLocateForm::Short); };
+  o.showInfo = [](const QStringList &, QWidget *window) {
+    const auto *list = static_cast<frmWebList *>(window);
+    msgBox(joinLines(webListInfoLines(Host::current().setting(weblistrole::File).toString(), list->entryCount(),
+                                      QDateTime::currentDateTime())),
+           mb::OkOnly | mb::Information);
+  };
+  o.saveFailed = [](const QString &path, const QString &) {
+    msgBox(QStringLiteral("Cannot save this file: \r\n\r\n\"") + path + QStringLiteral("\""), mb::OkOnly);
+  };
+  o.decorate = [this](frmWebList &w) {
+    QMenu *misc = w.SmartMenuXP1->addMenu(QStringLiteral("&Misc"));
+    const QString browser = settings_.text(line::BrowserPath);
+    addMenuCommand(misc, "mnuYourBrowser", QStringLiteral("Your &browser"), QStringLiteral("Ctrl+B"),
+                   [browser] { RunSuiteProgram(browser); });
+    addMenuCommand(misc, "mnuYourProgram", QStringLiteral("Your &program"), QStringLiteral("F9"),
+                   [this] { YourProgram(); });
+    misc->addSeparator();
+    addMenuCommand(misc, "mnuWinExplorer", QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"),
+                   [] { ExploreFolder(QDir::currentPath()); });
+  };
+  frmWebList::showModal(std::move(o), this);
+  host.setSettingsStore(before);
 }
 
 void frmDockstrip::Settings() { frmSettings::showModal(settings_, this); }

@@ -4,7 +4,9 @@
 // place, the user's programs and files and the list bar's row in
 // "Dockstrip.ini".
 
+#include <QDateTime>
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 
 #include "side_bar/dockstrip_settings.h"
@@ -23,6 +25,9 @@ inline constexpr int kListBarRows = 13;
 inline constexpr long kListBarColour = 0x9D9493;
 // The least size, in twips.
 inline constexpr int kMinWidthTwips = 2560, kMinHeightTwips = 11880;
+
+// The eight lines of the website list's information box.
+QStringList webListInfoLines(const QString &path, int entries, const QDateTime &now);
 
 // The caption of a list bar row, "" for a number outside 1 to 13.
 QString listBarRowText(int row);
@@ -58,6 +63,8 @@ class frmDockstrip : public QMainWindow {
   void YourProgram();
   void YourBrowser();
   void Settings();
+  // The list of websites (the settings' list file) in the user's browser.
+  void WebsiteList();
 
   PositionalSettings &settings() { return settings_; }
   const QString &programFilesFolder() const { return programFilesFolder_; }

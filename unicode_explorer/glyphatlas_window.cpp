@@ -59,7 +59,9 @@ QString outsetFolder(const QString &commandLine, const QString &savedFolder) {
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Glyph Atlas  (use right mouse button to see all options)"));
-  setFont(QFont(QStringLiteral("Tahoma"), 8));
+  QFont windowFont(QStringLiteral("Tahoma"));
+  windowFont.setPointSizeF(8.25);
+  setFont(windowFont);
   setMinimumSize(kMinWidthPixels, kMinHeightPixels);
   auto *client = new QWidget(this);
   setCentralWidget(client);
@@ -146,7 +148,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   mnuExit->setObjectName(QStringLiteral("mnuExit"));
   mnuFonts->setObjectName(QStringLiteral("mnuFonts"));
   for (QAction *a : mnuViewMode) a->setCheckable(true);
-  menuBar()->setFont(QFont(QStringLiteral("Calibri"), 11));
+  QFont menuFont(QStringLiteral("Calibri"));
+  menuFont.setPointSizeF(11.25);
+  menuBar()->setFont(menuFont);
 
   connect(btnExitProg, &QToolButton::clicked, this, &QWidget::close);
   connect(cmdFonts, &QToolButton::clicked, this, &frmMain::ChooseFonts);

@@ -37,8 +37,6 @@ namespace vh {
 
 namespace {
 
-const QString kWebListFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
-
 QString roleOfSlot(int slot) {
   return slot == 1 ? weblistrole::Browser1 : slot == 2 ? weblistrole::Browser2 : weblistrole::Browser3;
 }
@@ -66,6 +64,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   cmdOpenList = button("cmdOpenList", QStringLiteral("Open"), QStringLiteral("Open list of websites"));
   cmdSaveList = button("cmdSaveList", QStringLiteral("Save"), QStringLiteral("Save list to disk"));
   cmdInfo = button("cmdInfo", QStringLiteral("Info"), QStringLiteral("Info on list"));
+  if (options_.editButton) cmdEditItem = button("cmdEditItem", QStringLiteral("Edit"), QStringLiteral("Edit current item"));
   cmdAddItem = button("cmdAddItem", QStringLiteral("Add"), QStringLiteral("Add item to list"));
   cmdDuplicate = button("cmdDuplicate", QStringLiteral("Dupl."), QStringLiteral("Duplicate item in list"));
   cmdDelete = button("cmdDelete", QStringLiteral("Del."), QStringLiteral("Delete item in list"));
@@ -75,7 +74,11 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   if (options_.groups) cmdGroupWin = button("cmdGroupWin", QStringLiteral("Groups"), QStringLiteral("Open group window"));
   cmdLoadItem = button("cmdLoadItem", QStringLiteral("Load"), QStringLiteral("Load checked item(s) in list"));
   auto *row = new QHBoxLayout;
-  for (QPushButton *b : {cmdCloseWindow, cmdOpenList, cmdSaveList, cmdInfo, cmdAddItem, cmdDuplicate, cmdDelete,
+  if (!options_.openCommand) {
+    delete cmdOpenList;
+    cmdOpenList = nullptr;
+  }
+  for (QPushButton *b : {cmdCloseWindow, cmdOpenList, cmdSaveList, cmdInfo, cmdEditItem, cmdAddItem, cmdDuplicate, cmdDelete,
                          cmdAddToGroup, cmdArrowUp, cmdArrowDown, cmdGroupWin, cmdLoadItem})
     if (b) row->addWidget(b);
   row->addStretch();
@@ -141,6 +144,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   f2->addWidget(cmdCancel, 1, 3);
   f2->setColumnStretch(1, 1);
   layout->addWidget(Frame2);
+  if (options_.oneBrowser) Frame2->hide();
 
   Frame1 = objectNamed(new QGroupBox(this), "Frame1");
   auto *f1 = new QGridLayout(Frame1);
@@ -178,7 +182,8 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   QMenu *file = SmartMenuXP1->addMenu(QStringLiteral("&File"));
   add(file, "&Load checked items", "k61", QKeySequence(Qt::Key_F12), [this] { LoadChecked(); });
   file->addSeparator();
-  add(file, "&Open list", "k26", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenWebListFile(); });
+  if (options_.openCommand)
+    add(file, "&Open list", "k26", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenWebListFile(); });
   add(file, "Sa&ve list", "k62", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveWebListFile(); });
   add(file, "&Info about list", "k63", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { ShowListInfo(); });
   file->addSeparator();
@@ -187,7 +192,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   add(edit, "&Edit item", "k56", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditItem(); });
   edit->addSeparator();
   add(edit, "&Add item", "k68", QKeySequence(Qt::Key_F5), [this] { AddItem(); });
-  add(edit, "Du&plicate", "k64", QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { Duplicate(); });
+  add(edit, "Du&plicate", "k64", options_.duplicateKey, [this] { Duplicate(); });
   edit->addSeparator();
   add(edit, "De&lete", "k65", QKeySequence(Qt::SHIFT | Qt::Key_Delete), [this] { DeleteItems(); });
   edit->addSeparator();
@@ -202,7 +207,8 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
 
   connect(cmdCloseWindow, &QPushButton::clicked, this, &QDialog::close);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
-  connect(cmdOpenList, &QPushButton::clicked, this, &frmWebList::OpenWebListFile);
+  if (cmdOpenList) connect(cmdOpenList, &QPushButton::clicked, this, &frmWebList::OpenWebListFile);
+  if (cmdEditItem) connect(cmdEditItem, &QPushButton::clicked, this, &frmWebList::EditItem);
   connect(cmdSaveList, &QPushButton::clicked, this, [this] { SaveWebListFile(); });
   connect(cmdInfo, &QPushButton::clicked, this, &frmWebList::ShowListInfo);
   connect(cmdAddItem, &QPushButton::clicked, this, &frmWebList::AddItem);
@@ -251,7 +257,21 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
     place.left = std::clamp(centre.left + (centre.width - place.width) / 2, area->left, area->left + area->width - place.width);
     place.top = std::clamp(centre.top + (centre.height - place.height) / 2, area->top, area->top + area->height - place.height);
   }
+  if (!options_.fixedTwips.isEmpty()) {
+    place.width = options_.fixedTwips.width();
+    place.height = options_.fixedTwips.height();
+    if (const std::optional<TwipsRect> area = workAreaOf(owner ? owner : this)) {
+      const TwipsRect centre = owner ? placementOf(owner) : *area;
+      place.left = std::clamp(centre.left + (centre.width - place.width) / 2, area->left,
+                              std::max(area->left, area->left + area->width - place.width));
+      place.top = std::clamp(centre.top + (centre.height - place.height) / 2, area->top,
+                             std::max(area->top, area->top + area->height - place.height));
+    }
+    setMinimumSize(0, 0);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  }
   applyPlacement(this, place);
+  if (!options_.fixedTwips.isEmpty()) setFixedSize(size());
   if (options_.decorate) options_.decorate(*this);
 }
 
@@ -339,11 +359,12 @@ bool frmWebList::ReadWebListFile(const QString &path) {
 }
 
 void frmWebList::ShowListCaption() {
-  setWindowTitle(QStringLiteral("Website list :  ") + Host::current().setting(weblistrole::File).toString() +
+  setWindowTitle((options_.titledCaption ? QStringLiteral("Website list :  ") : QString()) + Host::current().setting(weblistrole::File).toString() +
                  QStringLiteral("  ( ") + QString::number(entryCount()) + QStringLiteral(" entries )"));
 }
 
 void frmWebList::StoreBrowserChoice() {
+  if (options_.oneBrowser) return;
   Host &host = Host::current();
   host.setSetting(weblistrole::Browser1, prgText1->text());
   host.setSetting(weblistrole::Browser2, prgText2->text());
@@ -364,16 +385,16 @@ bool frmWebList::LoadChecked() {
   const bool selectedOnly = OpenSelectedOnly == 1;
   OpenSelectedOnly = 0;
   addresses.removeAll(kWebListDeleted);
-  if (!selectedOnly && !groupFrameShown() && ticked >= 4 &&
+  if ((!selectedOnly || options_.askBeforeSelected) && !groupFrameShown() && ticked >= 4 &&
       msgBox(QStringLiteral("Load ") + QString::number(ticked) + QStringLiteral(" selected websites from list?"),
              mb::YesNo | mb::Question) != mb::Yes)
     return false;
   if (addresses.isEmpty()) return false;
   StoreBrowserChoice();
-  const int slot = Host::current().setting(weblistrole::BrowserChoice, 0).toInt();
+  const int slot = options_.oneBrowser ? 1 : Host::current().setting(weblistrole::BrowserChoice, 0).toInt();
   if (slot < 1 || slot > 3) return false;
   const QString program = Host::current().setting(roleOfSlot(slot)).toString().trimmed();
-  if (program.isEmpty()) return false;
+  if (program.isEmpty() && !options_.oneBrowser) return false;
   for (const QString &a : addresses)
     if (isRefusedAddress(a)) {
       msgBox(joinLines({QStringLiteral("This address cannot be opened:"), QString(), a, QString(),
@@ -421,12 +442,12 @@ void frmWebList::AcceptEdit() {
   }
   ListChanged = 1;
   Frame1->hide();
-  Frame2->show();
+  if (!options_.oneBrowser) Frame2->show();
 }
 
 void frmWebList::RejectEdit() {
   Frame1->hide();
-  Frame2->show();
+  if (!options_.oneBrowser) Frame2->show();
 }
 
 void frmWebList::showGroupHint() {
@@ -564,7 +585,7 @@ void frmWebList::OpenWebListFile() {
   FileDialogRequest r;
   r.kind = FileDialogRequest::Open;
   r.title = QStringLiteral("Load list of websites");
-  r.filters = dialogFilters(kWebListFilter);
+  r.filters = dialogFilters(options_.listFilter);
   const std::optional<QString> chosen = ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return;
   WebList list;
@@ -589,16 +610,19 @@ bool frmWebList::SaveWebListFile() {
   const QString current = Host::current().setting(weblistrole::File).toString();
   FileDialogRequest r;
   r.kind = FileDialogRequest::Save;
-  r.title = QStringLiteral("Save web list to disk");
+  r.title = options_.saveTitle;
   r.fileName = current;
-  r.filters = dialogFilters(kWebListFilter);
+  r.filters = dialogFilters(options_.listFilter);
   r.defaultSuffix = QStringLiteral("lst");
   const std::optional<QString> chosen = ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return false;
   const WebList list = currentList();
   QString error;
   if (!writeWebListFile(*chosen, list, &error)) {
-    ReportSaveDeleteFailure(*chosen, false, error, FailureWording::ReasonSentence);
+    if (options_.saveFailed)
+      options_.saveFailed(*chosen, error);
+    else
+      ReportSaveDeleteFailure(*chosen, false, error, FailureWording::ReasonSentence);
     return false;
   }
   Host::current().setSetting(weblistrole::File, *chosen);
@@ -681,6 +705,9 @@ bool frmWebList::editKey(QObject *box, int key, int shift) {
 }
 
 bool frmWebList::eventFilter(QObject *watched, QEvent *event) {
+  // The columns follow the list's own width, which the layout settles only
+  // after the window's resize.
+  if (watched == ListView1 && event->type() == QEvent::Resize) fitColumns();
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   if (watched == ListView1) {
@@ -691,6 +718,10 @@ bool frmWebList::eventFilter(QObject *watched, QEvent *event) {
     }
     if (k.key == vk::Escape) {
       close();
+      return true;
+    }
+    if (options_.listDesktopKeys && k.shift == 6 && (k.key == 'D' || k.key == 'X')) {
+      k.key == 'D' ? ToggleDesktop() : ExploreFolder(QDir::currentPath());
       return true;
     }
   } else if (lstGroup && watched == lstGroup) {
@@ -710,6 +741,10 @@ bool frmWebList::eventFilter(QObject *watched, QEvent *event) {
 
 void frmWebList::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
+  fitColumns();
+}
+
+void frmWebList::fitColumns() {
   const int w = ListView1->width();
   ListView1->setColumnWidth(0, w / 32 * 12);
   ListView1->setColumnWidth(1, w / 32 * 18);

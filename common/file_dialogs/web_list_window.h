@@ -8,6 +8,8 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QKeySequence>
+#include <QSize>
 #include <functional>
 
 #include "common/file_dialogs/web_list.h"
@@ -47,8 +49,32 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     std::function<void(const QString &path)> cannotLocate;
     // The picture of a menu item by its icon key ("k61" ...), if any.
     std::function<QIcon(const QString &key)> menuIcon;
-    // The program's touch to the window once it is built (its skin).
+    // The program's touch to the window once it is built (its skin, menus
+    // of its own).
     std::function<void(frmWebList &)> decorate;
+
+    // A program with one browser: browser 1 only, no browser frame, and an
+    // unset or missing browser named in the cannot-locate box.
+    bool oneBrowser = false;
+    // "&Open list" and its button.
+    bool openCommand = true;
+    // A button for "&Edit item" ("Edit current item").
+    bool editButton = false;
+    // "Website list :  " before the path in the caption.
+    bool titledCaption = true;
+    // The question for four or more ticked entries also comes before the
+    // selected entry is opened alone (a double click or Enter).
+    bool askBeforeSelected = false;
+    // Ctrl+Alt+D (desktop) and Ctrl+Alt+X (file manager) in the list too.
+    bool listDesktopKeys = false;
+    QKeySequence duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_Insert);
+    QString saveTitle = QStringLiteral("Save web list to disk");
+    QString listFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
+    // A fixed border at this size in twips (empty: sizeable).
+    QSize fixedTwips;
+    // The program's box for a list that could not be written (the suite's
+    // save-failure box when empty).
+    std::function<void(const QString &path, const QString &error)> saveFailed;
   };
   explicit frmWebList(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);
@@ -58,7 +84,8 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
 
   QMenuBar *SmartMenuXP1;
   QPushButton *cmdCloseWindow, *cmdOpenList, *cmdSaveList, *cmdInfo, *cmdAddItem, *cmdDuplicate, *cmdDelete,
-      *cmdAddToGroup = nullptr, *cmdArrowUp, *cmdArrowDown, *cmdGroupWin = nullptr, *cmdLoadItem;
+      *cmdAddToGroup = nullptr, *cmdArrowUp, *cmdArrowDown, *cmdGroupWin = nullptr, *cmdLoadItem,
+      *cmdEditItem = nullptr;
   QTreeWidget *ListView1;
   QGroupBox *Frame2, *Frame1, *frameGroup = nullptr;
   QRadioButton *Option1, *Option2, *Option3;
@@ -118,6 +145,7 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   bool settleChanges(const QString &question);
   bool editKey(QObject *box, int key, int shift);
   void showGroupHint();
+  void fitColumns();
   Options options_;
   QStringList keptGroups_;  // the reduced form's group lines
   bool closing_ = false;
