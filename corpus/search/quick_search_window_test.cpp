@@ -40,8 +40,7 @@
 #include "corpus/search/r_workspace_window.h"
 #include "corpus/search/advanced_search_window.h"
 #include "common/platform/widgets/grid.h"
-#include "common/format_dialogs/calculation_window.h"
-#include "corpus/frame/calculation_options.h"
+#include "corpus/frame/test_calculation_options.h"
 #include <QTreeWidget>
 #include "corpus/search/search_wiring.h"
 
@@ -106,9 +105,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     frmQuickFindSave::setRunner({});
     frmShowText::setRunner({});
     frmInterrupt::setRunner({});
-    frmCalcOptions::setRunner({});
-    frmCalcOptions::setPreparer({});
-    frmCalcPercentages::setPreparer({});
+    stopServingCalculator();
     setQuickDialogRunner({});
     setFileDialogRunner({});
     setUrlOpener({});
@@ -824,11 +821,8 @@ TEST_F(QuickSearchWindowTest, TheReturnsListTakesTheListFontOfTheSettings) {
 
 // The window's "&Calculation options" opens the plain calculator.
 TEST_F(QuickSearchWindowTest, CalculationOptionsOpenThePlainCalculator) {
-  installCalculationOptions(*window);
   int shown = 0;
-  frmCalcOptions::setRunner([&](frmCalcOptions &calc) {
-    ++shown;
-    EXPECT_FALSE(calc.cmdTransferResult->isEnabled());
+  servePlainCalculator(*window, shown, [](frmCalcOptions &calc) {
     calc.txtOperand1->setText(QStringLiteral("1"));
     calc.txtOperand2->setText(QStringLiteral("4"));
     calc.cmdDivide->click();

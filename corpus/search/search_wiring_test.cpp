@@ -61,8 +61,7 @@
 #include <QTreeWidget>
 #include "corpus/frame/corpus_file_dialog.h"
 #include "common/platform/system/message_box.h"
-#include "common/format_dialogs/calculation_window.h"
-#include "corpus/frame/calculation_options.h"
+#include "corpus/frame/test_calculation_options.h"
 
 namespace vh::corpus {
 namespace {
@@ -90,9 +89,7 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
     frmQuickStringFind::setRunner({});
     frmRetrieve::setRunner({});
     frmInterrupt::setRunner({});
-    frmCalcOptions::setRunner({});
-    frmCalcOptions::setPreparer({});
-    frmCalcPercentages::setPreparer({});
+    stopServingCalculator();
     setSearchDialogRunner({});
     window.reset();
     frmQuickHelp::setRunner({});
@@ -544,12 +541,8 @@ TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoT
 // (Ctrl+G the storage area, Esc closes it).
 TEST_F(SearchWiringTest, CalculationOptionsOfTheSearchWindowsOpenThePlainCalculator) {
   installStorageArea(*window);
-  installCalculationOptions(*window);
   int shown = 0;
-  frmCalcOptions::setRunner([&](frmCalcOptions &calc) {
-    ++shown;
-    EXPECT_FALSE(calc.cmdTransferResult->isEnabled());
-    EXPECT_EQ(calc.lstInput->count(), 0);
+  servePlainCalculator(*window, shown, [](frmCalcOptions &calc) {
     calc.txtOperand1->setText(QStringLiteral("10"));
     calc.txtOperand2->setText(QStringLiteral("50"));
     calc.cmdPercent->click();
@@ -571,22 +564,16 @@ TEST_F(SearchWiringTest, CalculationOptionsOfTheSearchWindowsOpenThePlainCalcula
     }
     return int(QDialog::Rejected);
   });
-  frmShowStats::setRunner([&](frmShowStats &s) {
-    QAction *item = s.menuAction(QStringLiteral("mnuCalcOptions"));
+  const auto fromMenu = [](auto &w) {
+    QAction *item = w.menuAction(QStringLiteral("mnuCalcOptions"));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), QStringLiteral("Ca&lculation options"));
-    s.show();
+    w.show();
     item->trigger();
-    s.close();
-  });
-  frmCollocates::setRunner([&](frmCollocates &c) {
-    QAction *item = c.menuAction(QStringLiteral("mnuCalcOptions"));
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->text(), QStringLiteral("Ca&lculation options"));
-    c.show();
-    item->trigger();
-    c.close();
-  });
+    w.close();
+  };
+  frmShowStats::setRunner(fromMenu);
+  frmCollocates::setRunner(fromMenu);
   withAdvancedSearch([&](frmRetrieve &w) {
     QAction *item = w.menuAction(QStringLiteral("MnuMisc_CalcOptions"));
     ASSERT_TRUE(item);

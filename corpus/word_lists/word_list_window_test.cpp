@@ -22,8 +22,7 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_wiring.h"
-#include "common/format_dialogs/calculation_window.h"
-#include "corpus/frame/calculation_options.h"
+#include "corpus/frame/test_calculation_options.h"
 
 namespace vh::corpus {
 namespace {
@@ -45,9 +44,7 @@ class WordListWindowTest : public CorpusMainWindowTest {
   void TearDown() override {
     frmWordList::setRunner({});
     frmInterrupt::setRunner({});
-    frmCalcOptions::setRunner({});
-    frmCalcOptions::setPreparer({});
-    frmCalcPercentages::setPreparer({});
+    stopServingCalculator();
     window.reset();
     CorpusCommands::shared().clearProvided();
     CorpusMainWindowTest::TearDown();
@@ -241,14 +238,8 @@ TEST_F(WordListWindowTest, PictureOfTheWordList) {
 
 // The window's "Ca&lculation options" opens the plain calculator.
 TEST_F(WordListWindowTest, CalculationOptionsOpenThePlainCalculator) {
-  installCalculationOptions(*window);
   int shown = 0;
-  frmCalcOptions::setRunner([&](frmCalcOptions &calc) {
-    ++shown;
-    EXPECT_FALSE(calc.cmdTransferResult->isEnabled());
-    EXPECT_EQ(calc.lstInput->count(), 0);
-    calc.cmdCancel->click();
-  });
+  servePlainCalculator(*window, shown, [](frmCalcOptions &calc) { calc.cmdCancel->click(); });
   int opened = 0;
   frmWordList::setRunner([&](frmWordList &w) {
     ++opened;
