@@ -159,6 +159,7 @@ frmCalcOptions::frmCalcOptions(const CalcStyle &style, const CalcRequest &reques
 
   // Load: the source text with its line ends, its numbers all selected.
   chkDecimalSeparator->setChecked(request.decimalComma);
+  commaAtLoad_ = request.decimalComma;
   const QString source = normaliseCalcSource(request.sourceText);
   txtSource->setPlainText(source);
   addNumbers(source);
@@ -248,8 +249,8 @@ CalcOutcome frmCalcOptions::showModal(const CalcStyle &style, const CalcRequest 
   return window.outcome();
 }
 
-QChar frmCalcOptions::decimalChar() const { return chkDecimalSeparator->isChecked() ? u',' : u'.'; }
-QChar frmCalcOptions::thousandsChar() const { return chkDecimalSeparator->isChecked() ? u'.' : u','; }
+QChar frmCalcOptions::decimalChar() const { return commaAtLoad_ ? u',' : u'.'; }
+QChar frmCalcOptions::thousandsChar() const { return commaAtLoad_ ? u'.' : u','; }
 
 void frmCalcOptions::addNumbers(const QString &text) {
   lstInput->addItems(numbersAtLineEnds(text, decimalChar(), thousandsChar(), style_.passOverBlanks));

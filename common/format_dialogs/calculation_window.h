@@ -86,6 +86,9 @@ class frmCalcOptions : public QDialog, public ModalDriver<frmCalcOptions> {
   CalcRequest request_;
   CalcOutcome outcome_;
   CalcPad pad_;
+  // The source text's separators, taken from the check box at load: the
+  // help box tells the user a change needs the window opened afresh.
+  bool commaAtLoad_ = false;
   QChar decimalChar() const;
   QChar thousandsChar() const;
   void addNumbers(const QString &text);

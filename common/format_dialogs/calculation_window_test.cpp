@@ -138,6 +138,14 @@ TEST_F(CalculationWindowTest, CommaSeparatorOnTheClipboardAndInTheTextBox) {
   EXPECT_EQ(w.txtSource->toPlainText(), "a 1.234,5\n\n2,5\n");
   w.chkDecimalSeparator->setChecked(false);
   EXPECT_FALSE(w.outcome().decimalComma);
+  // The text keeps the separators it was opened with: unticking the box
+  // changes the outputs, not the reading, until the window opens afresh.
+  w.lstInput->clear();
+  w.PutTextInList();
+  EXPECT_EQ(listTexts(w.lstInput), (QStringList{"1234.5", "2.5"}));
+  w.cmdSum->click();
+  w.cmdClip->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), "1,237.00");
 }
 
 TEST_F(CalculationWindowTest, PadKeysAndTheDivisionWarning) {

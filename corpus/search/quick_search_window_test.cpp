@@ -40,6 +40,7 @@
 #include "corpus/search/r_workspace_window.h"
 #include "corpus/search/advanced_search_window.h"
 #include "common/platform/widgets/grid.h"
+#include "corpus/frame/test_calculation_options.h"
 #include <QTreeWidget>
 #include "corpus/search/search_wiring.h"
 
@@ -104,6 +105,7 @@ class QuickSearchWindowTest : public vh::test::ProgramFolderTest {
     frmQuickFindSave::setRunner({});
     frmShowText::setRunner({});
     frmInterrupt::setRunner({});
+    stopServingCalculator();
     setQuickDialogRunner({});
     setFileDialogRunner({});
     setUrlOpener({});
@@ -815,6 +817,26 @@ TEST_F(QuickSearchWindowTest, TheReturnsListTakesTheListFontOfTheSettings) {
     EXPECT_EQ(w.ListView1->font().family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(w.ListView1->font().pointSize(), 13);
   });
+}
+
+// The window's "&Calculation options" opens the plain calculator.
+TEST_F(QuickSearchWindowTest, CalculationOptionsOpenThePlainCalculator) {
+  int shown = 0;
+  servePlainCalculator(*window, shown, [](frmCalcOptions &calc) {
+    calc.txtOperand1->setText(QStringLiteral("1"));
+    calc.txtOperand2->setText(QStringLiteral("4"));
+    calc.cmdDivide->click();
+    EXPECT_EQ(calc.txtResult->text(), QStringLiteral(".2500"));
+    calc.cmdCancel->click();
+  });
+  EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
+              auto *item = w.findChild<QAction *>(QStringLiteral("mnuCalcOptions"));
+              ASSERT_TRUE(item);
+              EXPECT_EQ(item->text(), QStringLiteral("&Calculation options"));
+              item->trigger();
+            }),
+            1);
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

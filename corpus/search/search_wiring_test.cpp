@@ -61,6 +61,7 @@
 #include <QTreeWidget>
 #include "corpus/frame/corpus_file_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "corpus/frame/test_calculation_options.h"
 
 namespace vh::corpus {
 namespace {
@@ -88,6 +89,7 @@ class SearchWiringTest : public vh::test::ProgramFolderTest {
     frmQuickStringFind::setRunner({});
     frmRetrieve::setRunner({});
     frmInterrupt::setRunner({});
+    stopServingCalculator();
     setSearchDialogRunner({});
     window.reset();
     frmQuickHelp::setRunner({});
@@ -532,6 +534,60 @@ TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoT
   frmShowStats::setRunner({});
   frmRworkspace::setRunner({});
   EXPECT_EQ(opened, 2);
+}
+
+// "Calculation options" of the advanced search, its statistics and its
+// collocates opens the plain calculator, which answers the window keys
+// (Ctrl+G the storage area, Esc closes it).
+TEST_F(SearchWiringTest, CalculationOptionsOfTheSearchWindowsOpenThePlainCalculator) {
+  installStorageArea(*window);
+  int shown = 0;
+  servePlainCalculator(*window, shown, [](frmCalcOptions &calc) {
+    calc.txtOperand1->setText(QStringLiteral("10"));
+    calc.txtOperand2->setText(QStringLiteral("50"));
+    calc.cmdPercent->click();
+    EXPECT_EQ(calc.txtResult->text(), QStringLiteral("5.0000"));
+    calc.show();
+    QTest::keyClick(&calc, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(&calc, Qt::Key_Escape);
+    EXPECT_FALSE(calc.isVisible());
+  });
+  int storage = 0;
+  frmClipTmp::setRunner([&](frmClipTmp &) { ++storage; });
+  setSearchDialogRunner([](QDialog &d) {
+    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
+      restructure->Option[1]->setChecked(true);
+      restructure->cboBothFlanks->setCurrentIndex(0);
+      restructure->chkOnlySelected->setChecked(false);
+      restructure->ok();
+      return int(QDialog::Accepted);
+    }
+    return int(QDialog::Rejected);
+  });
+  const auto fromMenu = [](auto &w) {
+    QAction *item = w.menuAction(QStringLiteral("mnuCalcOptions"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), QStringLiteral("Ca&lculation options"));
+    w.show();
+    item->trigger();
+    w.close();
+  };
+  frmShowStats::setRunner(fromMenu);
+  frmCollocates::setRunner(fromMenu);
+  withAdvancedSearch([&](frmRetrieve &w) {
+    QAction *item = w.menuAction(QStringLiteral("MnuMisc_CalcOptions"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), QStringLiteral("&Calculation options"));
+    item->trigger();
+    search(w, QStringLiteral("the"));
+    w.menuAction(QStringLiteral("MnuSearch_Statistics"))->trigger();
+    w.menuAction(QStringLiteral("MnuDisplay_RestructureGrid"))->trigger();
+  });
+  frmShowStats::setRunner({});
+  frmCollocates::setRunner({});
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(storage, 3);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(SearchWiringTest, CollocationsOfTheGridFromTheMenu) {

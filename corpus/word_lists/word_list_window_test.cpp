@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -21,6 +22,7 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/frame/test_calculation_options.h"
 
 namespace vh::corpus {
 namespace {
@@ -42,6 +44,7 @@ class WordListWindowTest : public CorpusMainWindowTest {
   void TearDown() override {
     frmWordList::setRunner({});
     frmInterrupt::setRunner({});
+    stopServingCalculator();
     window.reset();
     CorpusCommands::shared().clearProvided();
     CorpusMainWindowTest::TearDown();
@@ -231,6 +234,24 @@ TEST_F(WordListWindowTest, PictureOfTheWordList) {
     ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-word-list.png")));
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+}
+
+// The window's "Ca&lculation options" opens the plain calculator.
+TEST_F(WordListWindowTest, CalculationOptionsOpenThePlainCalculator) {
+  int shown = 0;
+  servePlainCalculator(*window, shown, [](frmCalcOptions &calc) { calc.cmdCancel->click(); });
+  int opened = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    ++opened;
+    QAction *item = nullptr;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("Ca&lculation options")) item = a;
+    ASSERT_TRUE(item);
+    item->trigger();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
