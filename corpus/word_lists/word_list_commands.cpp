@@ -61,6 +61,9 @@ const QString kCommandsCrLf = QStringLiteral("\r\n");
 constexpr int kFileModeDatabase = 1;
 constexpr int kInputFormLength = 63;
 
+// "Keep punctuation" lasts as long as the program runs; it is never stored.
+bool keepPunctuationOn = false;
+
 QCheckBox *optionBox(QWidget *parent, const char *name, const QString &caption) {
   auto *box = newCheckBox(name, caption);
   box->setParent(parent);
@@ -106,6 +109,13 @@ void frmWordList::SizeGridColumns() {
   const int w = WordListView->viewport()->width();
   const int widths[8] = {w / 8, w / 11, w / 11, w / 11, w / 6, w / 6, w / 4, w / 4};
   for (int c = 0; c < WordListView->columnCount() && c < 8; ++c) WordListView->setColumnWidth(c, widths[c]);
+}
+
+void frmWordList::SetupGridColumns() {
+  const QStringList titles = wordListTitles(storedOptions(), dividerLabel());
+  WordListView->setColumnCount(int(titles.size()));
+  WordListView->setHorizontalHeaderLabels(titles);
+  SizeGridColumns();
 }
 
 void frmWordList::resizeEvent(QResizeEvent *event) {
@@ -159,7 +169,9 @@ void frmWordList::buildParameterFrame() {
   chkCombineReturns = optionBox(frameParameters, "chkCombineReturns", QStringLiteral("Combine finds from files"));
   chkUseInput = optionBox(frameParameters, "chkUseInput", QStringLiteral("Use input word list"));
   chkPlainList = optionBox(frameParameters, "chkPlainList", QStringLiteral("Plain list for finds"));
-  for (QCheckBox *b : {chkRawSearch, chkCombineReturns, chkUseInput, chkPlainList}) more->addWidget(b);
+  chkKeepPunctuation = optionBox(frameParameters, "chkKeepPunctuation", QStringLiteral("Keep punctuation"));
+  for (QCheckBox *b : {chkRawSearch, chkCombineReturns, chkUseInput, chkPlainList, chkKeepPunctuation})
+    more->addWidget(b);
   grid->addLayout(more, 0, 2);
   auto *input = new QGroupBox(QStringLiteral("Input word list"), frameParameters);
   auto *inputLayout = new QVBoxLayout(input);
@@ -263,6 +275,13 @@ void frmWordList::buildParameterFrame() {
     LoadInputWordList();
   });
   guarded(chkCombineReturns, wl_line::CombineFinds);
+  connect(chkKeepPunctuation, &QCheckBox::clicked, this, [this](bool on) {
+    if (running()) {
+      chkKeepPunctuation->setChecked(!on);
+      return;
+    }
+    keepPunctuationOn = on;
+  });
   connect(cmdLoadWordList, &QPushButton::clicked, this, [this] {
     if (running()) return;
     const QString path = chooseFile(kFileModeOpenList, false, QString());
@@ -306,7 +325,10 @@ void frmWordList::showOptions() {
   chkCombineReturns->setChecked(s.number(wl_line::CombineFinds) == 1);
   chkUseInput->setChecked(s.number(wl_line::UseInputWordList) == 1);
   chkPlainList->setChecked(s.number(wl_line::PlainList) == 1);
+  chkKeepPunctuation->setChecked(keepPunctuationOn);
 }
+
+bool wordListKeepsPunctuation() { return keepPunctuationOn; }
 
 void frmWordList::ShowParameterFrame() {
   if (running()) {
@@ -325,6 +347,8 @@ void frmWordList::ShowParameterFrame() {
 
 void frmWordList::Proceed() {
   frameParameters->hide();
+  // The titles follow the options; rows of a loaded list keep their own.
+  if (WordListView->rowCount() == 0) SetupGridColumns();
   if (!cmdCancelOp->isEnabled()) return;
   cmdCancelOp->setEnabled(false);
   cmdAccept->setText(QStringLiteral("Close"));
@@ -624,7 +648,7 @@ void frmWordList::FindStringInGrid() {
   }
   Host &host = Host::current();
   host.DialogResult = 0;
-  frmFindStingInList::showModal(this);
+  frmFindStingInList::showModal(this, QStringLiteral("Find file in list"));
   if (host.DialogResult != 1) return;
   const QString text = host.value(QStringLiteral("ListSearchText")).toString();
   // The search goes on after the selected row, so a second search finds the

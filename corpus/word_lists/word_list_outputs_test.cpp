@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
 #include "common/platform/documents/dbase_table.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -384,6 +386,109 @@ TEST_F(WordListOutputsTest, EmptyExtractLeavesTheClipboardAlone) {
   window->menuAction(QStringLiteral("Search via word list &extract"))->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "mine");
   EXPECT_TRUE(prompts().messages.last().text.startsWith("The extract is empty"));
+}
+
+TEST_F(WordListOutputsTest, TheGridShowsTheTitlesOfTheOptionsFromTheStartAndAfterClose) {
+  for (int line : {wl_line::FieldPercentage, wl_line::FieldFiles, wl_line::FieldNodeLabel, wl_line::FieldLocation,
+                   wl_line::FieldReverse})
+    window->settings.set(line, 0);
+  window->settings.set(wl_line::FieldFrequency, 1);
+  window->settings.set(wl_line::FieldRelative, 1);
+  window->settings.set(wl_line::WordDividerIndex, 3);
+  QStringList opened, afterClose;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    opened = titles(w);
+    // "Cance&l" leaves "Close", which still sets the titles anew.
+    w.cmdCancelOp->click();
+    w.cmdBuild->click();
+    w.chkWordLocation->click();
+    w.cmdCancelOp->click();
+    EXPECT_EQ(w.cmdAccept->text(), "Close");
+    w.cmdAccept->click();
+    afterClose = titles(w);
+    EXPECT_EQ(w.WordListView->rowCount(), 0);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(opened, (QStringList{"Word", "Frequency", "n/10000", "Word_Total"}));
+  EXPECT_EQ(afterClose, (QStringList{"Word", "Frequency", "n/10000", "Location", "Word_Total"}));
+}
+
+TEST_F(WordListOutputsTest, KeepPunctuationKeepsMarksInWordsForTheRunOfTheProgramOnly) {
+  window->settings.set(wl_line::UseInputWordList, 0);
+  const QString settingsBefore = window->settings.text(wl_line::CommentIndicator);
+  const auto wordsWithMarks = [](const frmWordList &w) {
+    int n = 0;
+    for (int r = 0; r < w.WordListView->rowCount(); ++r) {
+      const QString word = w.WordListView->item(r, 0)->text();
+      if (word.endsWith(u',') || word.endsWith(u'.')) ++n;
+    }
+    return n;
+  };
+  int kept = -1, dropped = -1;
+  bool shownOnReopening = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    EXPECT_FALSE(w.chkKeepPunctuation->isChecked());
+    w.chkKeepPunctuation->click();
+    prompts().queueAnswer(mb::Yes);  // no input forms: every word
+    w.cmdAccept->click();
+    kept = wordsWithMarks(w);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    shownOnReopening = w.chkKeepPunctuation->isChecked();
+    w.chkKeepPunctuation->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    dropped = wordsWithMarks(w);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_GT(kept, 0);
+  EXPECT_EQ(dropped, 0);
+  EXPECT_TRUE(shownOnReopening);
+  EXPECT_FALSE(wordListKeepsPunctuation());
+  EXPECT_EQ(window->settings.text(wl_line::CommentIndicator), settingsBefore);
+}
+
+TEST_F(WordListOutputsTest, FindInTheGridAsksUnderItsOwnCaption) {
+  QString caption;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) { caption = f.windowTitle(); });
+  frmWordList::setRunner([&](frmWordList &w) {
+    WordListTable t;
+    t.titles = {"Word", "Word_Total"};
+    t.rows = {{"alpha", "3"}, {"beta", "3"}};
+    t.checked = {false, false};
+    w.showGridTable(t);
+    w.WordListView->setCurrentCell(0, 0);
+    w.menuAction("&Find string in grid")->trigger();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(caption, "Find file in list");
+}
+
+TEST_F(WordListOutputsTest, AnExtractListOnACdRomIsNotRead) {
+  QFile full(path("disc.lst"));
+  ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+  full.write("alpha\r\nbeta\r\n");
+  full.close();
+  Drive disc;
+  disc.letter = u'E';
+  disc.root = QFileInfo(path("disc.lst")).absolutePath();
+  disc.type = DriveType::CdRom;
+  setDriveTableOverride({disc});
+  int listed = -1;
+  frmWordlistForSearch::setRunner([&](frmWordlistForSearch &x) {
+    dialogAnswer = {path("disc.lst")};
+    x.cmdLoadFullList->click();
+    listed = x.lstAllWords->count();
+  });
+  window->menuAction(QStringLiteral("Search via word list &extract"))->trigger();
+  clearDriveTableOverride();
+  EXPECT_EQ(listed, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file appears to be on a CD-ROM ( Drive: E: )"));
 }
 
 TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoad) {

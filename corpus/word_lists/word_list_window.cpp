@@ -128,6 +128,7 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   buildTokenFrame();
   layout->addWidget(frameTokens, 1);
   showOptions();
+  SetupGridColumns();
   if (window_.settings.number(wl_line::UseInputWordList) == 1) LoadInputWordList();
   ShowActiveView();
   // At least 9,400 x 8,964 twips.
@@ -202,6 +203,7 @@ WordListOptions frmWordList::storedOptions() const {
   o.fieldNodeLabel = s.number(wl_line::FieldNodeLabel) == 1;
   o.fieldLocation = s.number(wl_line::FieldLocation) == 1;
   o.fieldReverse = s.number(wl_line::FieldReverse) == 1;
+  o.keepPunctuation = wordListKeepsPunctuation();
   if (const auto d = wordDividerOfIndex(s.number(wl_line::WordDividerIndex))) o.wordDivider = d->value;
   if (InputWordList)
     for (int i = 0; i < InputWordList->count(); ++i) o.inputForms << InputWordList->item(i)->text();
