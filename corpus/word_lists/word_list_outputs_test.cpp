@@ -491,6 +491,34 @@ TEST_F(WordListOutputsTest, AnExtractListOnACdRomIsNotRead) {
   EXPECT_TRUE(prompts().messages.last().text.startsWith("This file appears to be on a CD-ROM ( Drive: E: )"));
 }
 
+TEST_F(WordListOutputsTest, KeysTypedInTheGridReachTheirCommands) {
+  int rowsAfterDelete = -1, checkedAfterCtrlA = 0;
+  QString count;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Word_Total"};
+    t.rows = {{"alpha", "3"}, {"beta", "3"}, {"gamma", "3"}};
+    t.checked = {false, false, false};
+    w.showGridTable(t);
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_A, Qt::ControlModifier);
+    for (int r = 0; r < w.WordListView->rowCount(); ++r)
+      if (w.WordListView->item(r, 0)->checkState() == Qt::Checked) ++checkedAfterCtrlA;
+    QTest::keyClick(w.WordListView, Qt::Key_R, Qt::ControlModifier);
+    if (!prompts().messages.isEmpty()) count = prompts().messages.last().text;
+    w.WordListView->item(0, 0)->setCheckState(Qt::Unchecked);
+    QTest::keyClick(w.WordListView, Qt::Key_Delete);
+    rowsAfterDelete = w.WordListView->rowCount();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(checkedAfterCtrlA, 3);
+  EXPECT_EQ(count, "No. of rows in grid: 3\t\r\n\r\nSelected rows: 3\r\n");
+  EXPECT_EQ(rowsAfterDelete, 1);
+}
+
 TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoad) {
   QFile f(path("three.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));

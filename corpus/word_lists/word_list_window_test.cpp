@@ -246,7 +246,9 @@ TEST_F(WordListWindowTest, TheFileWindowsTextStatisticsSharesTheListsWidthAmongI
   // File name 16/64, the figures 12/80, 11/80, 10/80 and 10/86 of the width.
   EXPECT_NEAR(widths[0], listWidth * 16 / 64, 2);
   EXPECT_NEAR(widths[1], listWidth * 12 / 80, 2);
-  EXPECT_NEAR(widths[4], listWidth * 10 / 86, 2);
+  EXPECT_NEAR(widths[3], listWidth * 10 / 80, 2);
+  // The last one takes what is left over.
+  EXPECT_GE(widths[4], listWidth * 10 / 86 - 2);
 }
 
 // VH_SCREENSHOT_DIR=<folder> keeps a picture of the word list of the sample.
