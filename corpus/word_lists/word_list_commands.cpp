@@ -992,6 +992,8 @@ void frmWordList::WordListViaExtract() {
 }
 
 bool frmWordList::eventFilter(QObject *watched, QEvent *event) {
+  // The columns take their shares once the grid's own area has its size.
+  if (watched == WordListView->viewport() && event->type() == QEvent::Resize) SizeGridColumns();
   if ((watched == WordListView || watched == WordListFindsList) && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

@@ -396,9 +396,13 @@ TEST_F(WordListOutputsTest, TheGridShowsTheTitlesOfTheOptionsFromTheStartAndAfte
   window->settings.set(wl_line::FieldRelative, 1);
   window->settings.set(wl_line::WordDividerIndex, 3);
   QStringList opened, afterClose;
+  int wordWidth = 0, gridWidth = 0;
   frmWordList::setRunner([&](frmWordList &w) {
     w.show();
+    QApplication::processEvents();
     opened = titles(w);
+    wordWidth = w.WordListView->columnWidth(0);
+    gridWidth = w.WordListView->viewport()->width();
     // "Cance&l" leaves "Close", which still sets the titles anew.
     w.cmdCancelOp->click();
     w.cmdBuild->click();
@@ -411,6 +415,9 @@ TEST_F(WordListOutputsTest, TheGridShowsTheTitlesOfTheOptionsFromTheStartAndAfte
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_EQ(opened, (QStringList{"Word", "Frequency", "n/10000", "Word_Total"}));
+  // "Word" takes an eighth of the grid's width.
+  EXPECT_GT(gridWidth, 400);
+  EXPECT_NEAR(wordWidth, gridWidth / 8, 2);
   EXPECT_EQ(afterClose, (QStringList{"Word", "Frequency", "n/10000", "Location", "Word_Total"}));
 }
 
