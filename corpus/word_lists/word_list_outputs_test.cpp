@@ -526,6 +526,33 @@ TEST_F(WordListOutputsTest, KeysTypedInTheGridReachTheirCommands) {
   EXPECT_EQ(rowsAfterDelete, 1);
 }
 
+TEST_F(WordListOutputsTest, OpeningTheWindowReadsTheStopListAfresh) {
+  QFile stop(path("stop.lst"));
+  ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
+  stop.write("zzzz\r\n");
+  stop.close();
+  window->settings.set(line::StopWordListPath, path("stop.lst"));
+  window->settings.set(line::UseStopWordList, 1);
+  window->settings.set(wl_line::UseInputWordList, 0);
+  ASSERT_NE(searchState(*window), nullptr);  // the program has read the list
+  // Edited on disk after that.
+  ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
+  stop.write("; stop words\r\nthe\r\n");
+  stop.close();
+  bool listed = true;
+  int rows = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    rows = w.WordListView->rowCount();
+    listed = !w.WordListView->findItems("the", Qt::MatchExactly).isEmpty();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_GT(rows, 10);
+  EXPECT_FALSE(listed);
+}
+
 TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoad) {
   QFile f(path("three.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
