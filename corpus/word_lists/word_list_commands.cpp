@@ -706,10 +706,16 @@ void frmWordList::buildTokenFrame() {
   SectionText->setReadOnly(true);
   auto *close = new QPushButton(QStringLiteral("C&lose"), frameTokens);
   close->setObjectName(QStringLiteral("cmdCloseTokenView"));
-  layout->addWidget(lblTokens, 0, 0);
-  layout->addWidget(close, 0, 1);
-  layout->addWidget(List1, 1, 0);
-  layout->addWidget(SectionText, 1, 1);
+  lblTokenCaption = new QLabel(frameTokens);
+  lblTokenCaption->setObjectName(QStringLiteral("lblTokenCaption"));
+  QFont bold = lblTokenCaption->font();
+  bold.setBold(true);
+  lblTokenCaption->setFont(bold);
+  layout->addWidget(lblTokenCaption, 0, 0, 1, 2);
+  layout->addWidget(lblTokens, 1, 0);
+  layout->addWidget(close, 1, 1, Qt::AlignRight);
+  layout->addWidget(List1, 2, 0);
+  layout->addWidget(SectionText, 2, 1);
   layout->setColumnStretch(1, 3);
   frameTokens->hide();
   connect(List1, &QListWidget::currentRowChanged, this, [this] { ShowSelectedToken(); });
@@ -756,9 +762,8 @@ void frmWordList::ShowSelectedToken() {
   if (i < 0 || i >= List2->count()) return;
   const QString path = List2->item(i)->text();
   const qint64 position = List3->item(i)->text().toLongLong();
-  frameTokens->setWindowTitle(QStringLiteral(" ") + path + QStringLiteral(" "));
-  lblTokens->setText(QStringLiteral(" ") + path + QStringLiteral("  [ ") + QString::number(List1->count()) +
-                     QStringLiteral(" ]"));
+  lblTokenCaption->setText(QStringLiteral(" ") + path + QStringLiteral(" "));
+  lblTokens->setText(QString::number(List1->count()));
   if (path.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The text as the build read it, so that its positions select the word.

@@ -327,6 +327,38 @@ TEST_F(WordListOutputsTest, TokenLocationsNamingNoTextShowNothing) {
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
 }
 
+TEST_F(WordListOutputsTest, TokenViewListsEachOccurrenceWithItsTextsPathAndPosition) {
+  ASSERT_TRUE(window->NodeTable_.valid(3));
+  const QString fileName = QFileInfo(QString(window->NodeTable_.at(3).FileName).replace(u'\\', u'/')).fileName();
+  QStringList paths, positions;
+  QString caption, count;
+  int selectionStart = -1;
+  frmWordList::setRunner([&](frmWordList &w) {
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Location", "Word_Total"};
+    t.rows = {{"ab", "2", "3:0, 3:17", "10"}};
+    t.checked = {false};
+    w.showGridTable(t);
+    w.WordListView->setCurrentCell(0, 0);
+    w.menuAction("View locations by to&ken")->trigger();
+    for (int i = 0; i < w.List1->count(); ++i) {
+      paths << w.List2->item(i)->text();
+      positions << w.List3->item(i)->text();
+    }
+    caption = w.lblTokenCaption->text();
+    count = w.lblTokens->text();
+    selectionStart = w.SectionText->textCursor().selectionStart();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  ASSERT_EQ(paths.size(), 2);
+  EXPECT_EQ(paths[0], paths[1]);
+  EXPECT_TRUE(paths[0].endsWith("/" + fileName)) << paths[0].toStdString();
+  EXPECT_EQ(positions, (QStringList{"0", "17"}));
+  EXPECT_EQ(caption, " " + paths[0] + " ");
+  EXPECT_EQ(count, "2");
+  EXPECT_EQ(selectionStart, 0);
+}
+
 TEST_F(WordListOutputsTest, ExtractHandsItsFormsToTheQuickSearch) {
   QFile full(path("full.lst"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly));

@@ -87,7 +87,8 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   // The token frame.
   QFrame *frameTokens = nullptr;
   QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr;
-  QLabel *lblTokens = nullptr;
+  // The frame's caption: the text's path between blanks.
+  QLabel *lblTokens = nullptr, *lblTokenCaption = nullptr;
   QTextEdit *SectionText = nullptr;
 
   // The grid as a table and back.
