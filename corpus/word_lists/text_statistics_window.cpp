@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QLayout>
 #include <QTreeWidget>
 
 #include "common/platform/system/ansi.h"
@@ -40,6 +42,11 @@ frmWordsLines::frmWordsLines(const QStringList &files, QWidget *parent) : QDialo
   ListView1 = new QTreeWidget(this);
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setRootIsDecorated(false);
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setAllColumnsShowFocus(true);
+  // Grid lines between the cells.
+  ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); "
+                                          "border-bottom: 1px solid palette(mid); }"));
   ListView1->setHeaderLabels({QStringLiteral("File name"), QStringLiteral("File length"),
                               QStringLiteral("Character count"), QStringLiteral("Word count"),
                               QStringLiteral("Line count")});
@@ -78,6 +85,12 @@ frmWordsLines::frmWordsLines(const QStringList &files, QWidget *parent) : QDialo
   connect(cmdExit, &QPushButton::clicked, this, &frmWordsLines::reject);
   SharedWindowKeys::install(this);
   resize(720, 420);
+}
+
+void frmWordsLines::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  // The columns take their shares of the list's width once it is laid out.
+  if (QLayout *l = layout()) l->activate();
   const int w = ListView1->viewport()->width();
   const int widths[5] = {w * 16 / 64, w * 12 / 80, w * 11 / 80, w * 10 / 80, w * 10 / 86};
   for (int c = 0; c < 5; ++c) ListView1->setColumnWidth(c, widths[c]);

@@ -44,6 +44,7 @@ class frmWordsLines : public QDialog, public ModalDriver<frmWordsLines> {
 
  protected:
   void reject() override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   QStringList files_;

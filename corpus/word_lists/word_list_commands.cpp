@@ -61,6 +61,9 @@ const QString kCommandsCrLf = QStringLiteral("\r\n");
 constexpr int kFileModeDatabase = 1;
 constexpr int kInputFormLength = 63;
 
+// "Keep punctuation" lasts as long as the program runs; it is never stored.
+bool keepPunctuationOn = false;
+
 QCheckBox *optionBox(QWidget *parent, const char *name, const QString &caption) {
   auto *box = newCheckBox(name, caption);
   box->setParent(parent);
@@ -106,6 +109,13 @@ void frmWordList::SizeGridColumns() {
   const int w = WordListView->viewport()->width();
   const int widths[8] = {w / 8, w / 11, w / 11, w / 11, w / 6, w / 6, w / 4, w / 4};
   for (int c = 0; c < WordListView->columnCount() && c < 8; ++c) WordListView->setColumnWidth(c, widths[c]);
+}
+
+void frmWordList::SetupGridColumns() {
+  const QStringList titles = wordListTitles(storedOptions(), dividerLabel());
+  WordListView->setColumnCount(int(titles.size()));
+  WordListView->setHorizontalHeaderLabels(titles);
+  SizeGridColumns();
 }
 
 void frmWordList::resizeEvent(QResizeEvent *event) {
@@ -159,7 +169,9 @@ void frmWordList::buildParameterFrame() {
   chkCombineReturns = optionBox(frameParameters, "chkCombineReturns", QStringLiteral("Combine finds from files"));
   chkUseInput = optionBox(frameParameters, "chkUseInput", QStringLiteral("Use input word list"));
   chkPlainList = optionBox(frameParameters, "chkPlainList", QStringLiteral("Plain list for finds"));
-  for (QCheckBox *b : {chkRawSearch, chkCombineReturns, chkUseInput, chkPlainList}) more->addWidget(b);
+  chkKeepPunctuation = optionBox(frameParameters, "chkKeepPunctuation", QStringLiteral("Keep punctuation"));
+  for (QCheckBox *b : {chkRawSearch, chkCombineReturns, chkUseInput, chkPlainList, chkKeepPunctuation})
+    more->addWidget(b);
   grid->addLayout(more, 0, 2);
   auto *input = new QGroupBox(QStringLiteral("Input word list"), frameParameters);
   auto *inputLayout = new QVBoxLayout(input);
@@ -263,6 +275,13 @@ void frmWordList::buildParameterFrame() {
     LoadInputWordList();
   });
   guarded(chkCombineReturns, wl_line::CombineFinds);
+  connect(chkKeepPunctuation, &QCheckBox::clicked, this, [this](bool on) {
+    if (running()) {
+      chkKeepPunctuation->setChecked(!on);
+      return;
+    }
+    keepPunctuationOn = on;
+  });
   connect(cmdLoadWordList, &QPushButton::clicked, this, [this] {
     if (running()) return;
     const QString path = chooseFile(kFileModeOpenList, false, QString());
@@ -306,7 +325,10 @@ void frmWordList::showOptions() {
   chkCombineReturns->setChecked(s.number(wl_line::CombineFinds) == 1);
   chkUseInput->setChecked(s.number(wl_line::UseInputWordList) == 1);
   chkPlainList->setChecked(s.number(wl_line::PlainList) == 1);
+  chkKeepPunctuation->setChecked(keepPunctuationOn);
 }
+
+bool wordListKeepsPunctuation() { return keepPunctuationOn; }
 
 void frmWordList::ShowParameterFrame() {
   if (running()) {
@@ -325,6 +347,8 @@ void frmWordList::ShowParameterFrame() {
 
 void frmWordList::Proceed() {
   frameParameters->hide();
+  // The titles follow the options; rows of a loaded list keep their own.
+  if (WordListView->rowCount() == 0) SetupGridColumns();
   if (!cmdCancelOp->isEnabled()) return;
   cmdCancelOp->setEnabled(false);
   cmdAccept->setText(QStringLiteral("Close"));
@@ -624,7 +648,7 @@ void frmWordList::FindStringInGrid() {
   }
   Host &host = Host::current();
   host.DialogResult = 0;
-  frmFindStingInList::showModal(this);
+  frmFindStingInList::showModal(this, QStringLiteral("Find file in list"));
   if (host.DialogResult != 1) return;
   const QString text = host.value(QStringLiteral("ListSearchText")).toString();
   // The search goes on after the selected row, so a second search finds the
@@ -682,10 +706,16 @@ void frmWordList::buildTokenFrame() {
   SectionText->setReadOnly(true);
   auto *close = new QPushButton(QStringLiteral("C&lose"), frameTokens);
   close->setObjectName(QStringLiteral("cmdCloseTokenView"));
-  layout->addWidget(lblTokens, 0, 0);
-  layout->addWidget(close, 0, 1);
-  layout->addWidget(List1, 1, 0);
-  layout->addWidget(SectionText, 1, 1);
+  lblTokenCaption = new QLabel(frameTokens);
+  lblTokenCaption->setObjectName(QStringLiteral("lblTokenCaption"));
+  QFont bold = lblTokenCaption->font();
+  bold.setBold(true);
+  lblTokenCaption->setFont(bold);
+  layout->addWidget(lblTokenCaption, 0, 0, 1, 2);
+  layout->addWidget(lblTokens, 1, 0);
+  layout->addWidget(close, 1, 1, Qt::AlignRight);
+  layout->addWidget(List1, 2, 0);
+  layout->addWidget(SectionText, 2, 1);
   layout->setColumnStretch(1, 3);
   frameTokens->hide();
   connect(List1, &QListWidget::currentRowChanged, this, [this] { ShowSelectedToken(); });
@@ -732,9 +762,8 @@ void frmWordList::ShowSelectedToken() {
   if (i < 0 || i >= List2->count()) return;
   const QString path = List2->item(i)->text();
   const qint64 position = List3->item(i)->text().toLongLong();
-  frameTokens->setWindowTitle(QStringLiteral(" ") + path + QStringLiteral(" "));
-  lblTokens->setText(QStringLiteral(" ") + path + QStringLiteral("  [ ") + QString::number(List1->count()) +
-                     QStringLiteral(" ]"));
+  lblTokenCaption->setText(QStringLiteral(" ") + path + QStringLiteral(" "));
+  lblTokens->setText(QString::number(List1->count()));
   if (path.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The text as the build read it, so that its positions select the word.
@@ -968,6 +997,8 @@ void frmWordList::WordListViaExtract() {
 }
 
 bool frmWordList::eventFilter(QObject *watched, QEvent *event) {
+  // The columns take their shares once the grid's own area has its size.
+  if (watched == WordListView->viewport() && event->type() == QEvent::Resize) SizeGridColumns();
   if ((watched == WordListView || watched == WordListFindsList) && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

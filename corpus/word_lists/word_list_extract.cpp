@@ -11,6 +11,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -137,6 +138,10 @@ void frmWordlistForSearch::showCount(QListWidget *list, QLabel *label, const QSt
 void frmWordlistForSearch::LoadList(QListWidget *list, QLabel *label, const QString &path) {
   if (path.isEmpty() || !QFileInfo::exists(path)) {
     showCannotLocate(path);
+    return;
+  }
+  if (const auto drive = driveOfPath(path); drive && drive->type == DriveType::CdRom) {
+    warnFileOnCdRom(path);
     return;
   }
   QFile f(path);

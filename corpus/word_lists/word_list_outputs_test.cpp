@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
 #include "common/platform/documents/dbase_table.h"
+#include "common/platform/system/drives.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -325,6 +327,38 @@ TEST_F(WordListOutputsTest, TokenLocationsNamingNoTextShowNothing) {
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
 }
 
+TEST_F(WordListOutputsTest, TokenViewListsEachOccurrenceWithItsTextsPathAndPosition) {
+  ASSERT_TRUE(window->NodeTable_.valid(3));
+  const QString fileName = QFileInfo(QString(window->NodeTable_.at(3).FileName).replace(u'\\', u'/')).fileName();
+  QStringList paths, positions;
+  QString caption, count;
+  int selectionStart = -1;
+  frmWordList::setRunner([&](frmWordList &w) {
+    WordListTable t;
+    t.titles = {"Word", "Frequency", "Location", "Word_Total"};
+    t.rows = {{"ab", "2", "3:0, 3:17", "10"}};
+    t.checked = {false};
+    w.showGridTable(t);
+    w.WordListView->setCurrentCell(0, 0);
+    w.menuAction("View locations by to&ken")->trigger();
+    for (int i = 0; i < w.List1->count(); ++i) {
+      paths << w.List2->item(i)->text();
+      positions << w.List3->item(i)->text();
+    }
+    caption = w.lblTokenCaption->text();
+    count = w.lblTokens->text();
+    selectionStart = w.SectionText->textCursor().selectionStart();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  ASSERT_EQ(paths.size(), 2);
+  EXPECT_EQ(paths[0], paths[1]);
+  EXPECT_TRUE(paths[0].endsWith("/" + fileName)) << paths[0].toStdString();
+  EXPECT_EQ(positions, (QStringList{"0", "17"}));
+  EXPECT_EQ(caption, " " + paths[0] + " ");
+  EXPECT_EQ(count, "2");
+  EXPECT_EQ(selectionStart, 0);
+}
+
 TEST_F(WordListOutputsTest, ExtractHandsItsFormsToTheQuickSearch) {
   QFile full(path("full.lst"));
   ASSERT_TRUE(full.open(QIODevice::WriteOnly));
@@ -384,6 +418,171 @@ TEST_F(WordListOutputsTest, EmptyExtractLeavesTheClipboardAlone) {
   window->menuAction(QStringLiteral("Search via word list &extract"))->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "mine");
   EXPECT_TRUE(prompts().messages.last().text.startsWith("The extract is empty"));
+}
+
+TEST_F(WordListOutputsTest, TheGridShowsTheTitlesOfTheOptionsFromTheStartAndAfterClose) {
+  for (int line : {wl_line::FieldPercentage, wl_line::FieldFiles, wl_line::FieldNodeLabel, wl_line::FieldLocation,
+                   wl_line::FieldReverse})
+    window->settings.set(line, 0);
+  window->settings.set(wl_line::FieldFrequency, 1);
+  window->settings.set(wl_line::FieldRelative, 1);
+  window->settings.set(wl_line::WordDividerIndex, 3);
+  QStringList opened, afterClose;
+  int wordWidth = 0, gridWidth = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::processEvents();
+    opened = titles(w);
+    wordWidth = w.WordListView->columnWidth(0);
+    gridWidth = w.WordListView->viewport()->width();
+    // "Cance&l" leaves "Close", which still sets the titles anew.
+    w.cmdCancelOp->click();
+    w.cmdBuild->click();
+    w.chkWordLocation->click();
+    w.cmdCancelOp->click();
+    EXPECT_EQ(w.cmdAccept->text(), "Close");
+    w.cmdAccept->click();
+    afterClose = titles(w);
+    EXPECT_EQ(w.WordListView->rowCount(), 0);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(opened, (QStringList{"Word", "Frequency", "n/10000", "Word_Total"}));
+  // "Word" takes an eighth of the grid's width.
+  EXPECT_GT(gridWidth, 400);
+  EXPECT_NEAR(wordWidth, gridWidth / 8, 2);
+  EXPECT_EQ(afterClose, (QStringList{"Word", "Frequency", "n/10000", "Location", "Word_Total"}));
+}
+
+TEST_F(WordListOutputsTest, KeepPunctuationKeepsMarksInWordsForTheRunOfTheProgramOnly) {
+  window->settings.set(wl_line::UseInputWordList, 0);
+  const QString settingsBefore = window->settings.text(wl_line::CommentIndicator);
+  const auto wordsWithMarks = [](const frmWordList &w) {
+    int n = 0;
+    for (int r = 0; r < w.WordListView->rowCount(); ++r) {
+      const QString word = w.WordListView->item(r, 0)->text();
+      if (word.endsWith(u',') || word.endsWith(u'.')) ++n;
+    }
+    return n;
+  };
+  int kept = -1, dropped = -1;
+  bool shownOnReopening = false;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    EXPECT_FALSE(w.chkKeepPunctuation->isChecked());
+    w.chkKeepPunctuation->click();
+    prompts().queueAnswer(mb::Yes);  // no input forms: every word
+    w.cmdAccept->click();
+    kept = wordsWithMarks(w);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    shownOnReopening = w.chkKeepPunctuation->isChecked();
+    w.chkKeepPunctuation->click();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    dropped = wordsWithMarks(w);
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_GT(kept, 0);
+  EXPECT_EQ(dropped, 0);
+  EXPECT_TRUE(shownOnReopening);
+  EXPECT_FALSE(wordListKeepsPunctuation());
+  EXPECT_EQ(window->settings.text(wl_line::CommentIndicator), settingsBefore);
+}
+
+TEST_F(WordListOutputsTest, FindInTheGridAsksUnderItsOwnCaption) {
+  QString caption;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) { caption = f.windowTitle(); });
+  frmWordList::setRunner([&](frmWordList &w) {
+    WordListTable t;
+    t.titles = {"Word", "Word_Total"};
+    t.rows = {{"alpha", "3"}, {"beta", "3"}};
+    t.checked = {false, false};
+    w.showGridTable(t);
+    w.WordListView->setCurrentCell(0, 0);
+    w.menuAction("&Find string in grid")->trigger();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(caption, "Find file in list");
+}
+
+TEST_F(WordListOutputsTest, AnExtractListOnACdRomIsNotRead) {
+  QFile full(path("disc.lst"));
+  ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+  full.write("alpha\r\nbeta\r\n");
+  full.close();
+  Drive disc;
+  disc.letter = u'E';
+  disc.root = QFileInfo(path("disc.lst")).absolutePath();
+  disc.type = DriveType::CdRom;
+  setDriveTableOverride({disc});
+  int listed = -1;
+  frmWordlistForSearch::setRunner([&](frmWordlistForSearch &x) {
+    dialogAnswer = {path("disc.lst")};
+    x.cmdLoadFullList->click();
+    listed = x.lstAllWords->count();
+  });
+  window->menuAction(QStringLiteral("Search via word list &extract"))->trigger();
+  clearDriveTableOverride();
+  EXPECT_EQ(listed, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This file appears to be on a CD-ROM ( Drive: E: )"));
+}
+
+TEST_F(WordListOutputsTest, KeysTypedInTheGridReachTheirCommands) {
+  int rowsAfterDelete = -1, checkedAfterCtrlA = 0;
+  QString count;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.cmdCancelOp->click();
+    WordListTable t;
+    t.titles = {"Word", "Word_Total"};
+    t.rows = {{"alpha", "3"}, {"beta", "3"}, {"gamma", "3"}};
+    t.checked = {false, false, false};
+    w.showGridTable(t);
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_A, Qt::ControlModifier);
+    for (int r = 0; r < w.WordListView->rowCount(); ++r)
+      if (w.WordListView->item(r, 0)->checkState() == Qt::Checked) ++checkedAfterCtrlA;
+    QTest::keyClick(w.WordListView, Qt::Key_R, Qt::ControlModifier);
+    if (!prompts().messages.isEmpty()) count = prompts().messages.last().text;
+    w.WordListView->item(0, 0)->setCheckState(Qt::Unchecked);
+    QTest::keyClick(w.WordListView, Qt::Key_Delete);
+    rowsAfterDelete = w.WordListView->rowCount();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(checkedAfterCtrlA, 3);
+  EXPECT_EQ(count, "No. of rows in grid: 3\t\r\n\r\nSelected rows: 3\r\n");
+  EXPECT_EQ(rowsAfterDelete, 1);
+}
+
+TEST_F(WordListOutputsTest, OpeningTheWindowReadsTheStopListAfresh) {
+  QFile stop(path("stop.lst"));
+  ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
+  stop.write("zzzz\r\n");
+  stop.close();
+  window->settings.set(line::StopWordListPath, path("stop.lst"));
+  window->settings.set(line::UseStopWordList, 1);
+  window->settings.set(wl_line::UseInputWordList, 0);
+  ASSERT_NE(searchState(*window), nullptr);  // the program has read the list
+  // Edited on disk after that.
+  ASSERT_TRUE(stop.open(QIODevice::WriteOnly));
+  stop.write("; stop words\r\nthe\r\n");
+  stop.close();
+  bool listed = true;
+  int rows = 0;
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    rows = w.WordListView->rowCount();
+    listed = !w.WordListView->findItems("the", Qt::MatchExactly).isEmpty();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_GT(rows, 10);
+  EXPECT_FALSE(listed);
 }
 
 TEST_F(WordListOutputsTest, TextStatisticsCountWordsAndLinesAndMarkWhatCannotLoad) {

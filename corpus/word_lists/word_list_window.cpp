@@ -25,6 +25,7 @@
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/search/stop_words_window.h"
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/frame/secondary_window_place.h"
 #include "corpus/word_lists/word_list_dialogs.h"
@@ -128,7 +129,11 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   buildTokenFrame();
   layout->addWidget(frameTokens, 1);
   showOptions();
+  SetupGridColumns();
   if (window_.settings.number(wl_line::UseInputWordList) == 1) LoadInputWordList();
+  // The stop list as its file now stands (it may have been edited since).
+  if (window_.settings.number(line::UseStopWordList) == 1)
+    if (SearchState *state = searchState(window_)) loadStopWordList(window_.settings, state->stopWords);
   ShowActiveView();
   // At least 9,400 x 8,964 twips.
   setMinimumSize(627, 598);
@@ -202,6 +207,7 @@ WordListOptions frmWordList::storedOptions() const {
   o.fieldNodeLabel = s.number(wl_line::FieldNodeLabel) == 1;
   o.fieldLocation = s.number(wl_line::FieldLocation) == 1;
   o.fieldReverse = s.number(wl_line::FieldReverse) == 1;
+  o.keepPunctuation = wordListKeepsPunctuation();
   if (const auto d = wordDividerOfIndex(s.number(wl_line::WordDividerIndex))) o.wordDivider = d->value;
   if (InputWordList)
     for (int i = 0; i < InputWordList->count(); ++i) o.inputForms << InputWordList->item(i)->text();

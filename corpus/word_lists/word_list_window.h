@@ -75,7 +75,8 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   QRadioButton *optScope[5] = {};
   QCheckBox *chkFrequency = nullptr, *chkRelativeFrequency = nullptr, *chkPercentage = nullptr, *chkFile = nullptr,
             *chkNodeLabel = nullptr, *chkWordLocation = nullptr, *chkReverseList = nullptr, *chkRawSearch = nullptr,
-            *chkCombineReturns = nullptr, *chkUseInput = nullptr, *chkPlainList = nullptr;
+            *chkCombineReturns = nullptr, *chkUseInput = nullptr, *chkPlainList = nullptr,
+            *chkKeepPunctuation = nullptr;
   QListWidget *InputWordList = nullptr;
   QLabel *lblStopWords = nullptr, *lblSelectedFiles = nullptr;
   QCheckBox *chkSelectedFiles = nullptr;
@@ -86,7 +87,8 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   // The token frame.
   QFrame *frameTokens = nullptr;
   QListWidget *List1 = nullptr, *List2 = nullptr, *List3 = nullptr;
-  QLabel *lblTokens = nullptr;
+  // The frame's caption: the text's path between blanks.
+  QLabel *lblTokens = nullptr, *lblTokenCaption = nullptr;
   QTextEdit *SectionText = nullptr;
 
   // The grid as a table and back.
@@ -130,6 +132,8 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   void showOptions();
   void applyGridFont();
   void SizeGridColumns();
+  // The column titles the field options give, over the rows shown.
+  void SetupGridColumns();
   void ShowStopWordState();
   void runProgramCommand(const QString &id);
   // A file chosen through the program's file request; empty when none.
@@ -149,6 +153,10 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   bool sortDescending_ = false;
   QString loadedPath_;
 };
+
+// "Keep punctuation" of the parameter frame: off when the program starts,
+// kept while it runs.
+bool wordListKeepsPunctuation();
 
 // Makes "Make a &word list" and the toolbar's word-list button open the
 // window, and the file window's word list of its chosen files (the

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,6 +24,7 @@
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/frame/test_calculation_options.h"
+#include "corpus/word_lists/text_statistics_window.h"
 
 namespace vh::corpus {
 namespace {
@@ -217,6 +219,40 @@ TEST_F(WordListWindowTest, TheFileWindowsWordListCountsTheChosenFilesOnly) {
 
 namespace vh::corpus {
 namespace {
+
+TEST_F(WordListWindowTest, TheFileWindowsTextStatisticsSharesTheListsWidthAmongItsColumns) {
+  installOwnFileInterface();
+  const QString letters = path("Sample/letters");
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    f.goToFolder(letters);
+    f.selectNames({"garden_note.txt", "harbour_letter.txt"});
+    for (QAction *a : f.menuBar->findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Text statistics")) a->trigger();
+    f.cmdCancel->click();
+  });
+  int rows = 0;
+  QList<int> widths;
+  int listWidth = 0;
+  frmWordsLines::setRunner([&](frmWordsLines &s) {
+    s.show();
+    s.resize(900, 500);
+    rows = s.ListView1->topLevelItemCount();
+    listWidth = s.ListView1->viewport()->width();
+    for (int c = 0; c < 5; ++c) widths << s.ListView1->columnWidth(c);
+  });
+  window->menuAction("&Directory lister")->trigger();
+  frmWordsLines::setRunner({});
+  setFileInterfaceDriver({});
+  setOwnFileInterface({});
+  EXPECT_EQ(rows, 2);
+  ASSERT_EQ(widths.size(), 5);
+  // File name 16/64, the figures 12/80, 11/80, 10/80 and 10/86 of the width.
+  EXPECT_NEAR(widths[0], listWidth * 16 / 64, 2);
+  EXPECT_NEAR(widths[1], listWidth * 12 / 80, 2);
+  EXPECT_NEAR(widths[3], listWidth * 10 / 80, 2);
+  // The last one takes what is left over.
+  EXPECT_GE(widths[4], listWidth * 10 / 86 - 2);
+}
 
 // VH_SCREENSHOT_DIR=<folder> keeps a picture of the word list of the sample.
 TEST_F(WordListWindowTest, PictureOfTheWordList) {
