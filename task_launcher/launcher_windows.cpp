@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -300,6 +301,14 @@ void ShowWallpaper(QWidget *parent) {
   o.hasPassword = [] { return settings().HasReturnPassword(); };
   o.checkPassword = [](const QString &typed) { return settings().CheckReturnPassword(typed); };
   o.cannotLocate = cannotLocate;
+  // The clock of the panel's time button, the window's own maximise sign
+  // for stretching and the launcher's exit picture.
+  o.menuIcon = [](const QString &key) {
+    if (key == QLatin1String("k1")) return GetMenuIcon(QStringLiteral("k35"));
+    if (key == QLatin1String("k2")) return QApplication::style()->standardIcon(QStyle::SP_TitleBarMaxButton);
+    if (key == QLatin1String("k3")) return GetMenuIcon(QStringLiteral("k6"));
+    return QIcon();
+  };
   o.decorate = [](frmWallpaper &w) {
     new Skinner(&w);
     applyMenuFont(w.menuBar);

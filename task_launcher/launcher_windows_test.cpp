@@ -22,6 +22,7 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/custom_list_editor.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/program_details_dialog.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -65,6 +66,7 @@ class LauncherWindowsTest : public test::ProgramFolderTest {
     setFileDialogHook({});
     frmCustomPrograms::setRunner(nullptr);
     frmCustomList::setRunner(nullptr);
+    frmGetFullInfo::setRunner(nullptr);
     frmWebList::setRunner(nullptr);
     frmWallpaper::setRunner(nullptr);
     frmProgramLocations::setRunner(nullptr);
@@ -154,6 +156,47 @@ TEST_F(LauncherWindowsTest, TheCustomProgramsPanelEditsItsListAndEnterStartsARea
   EXPECT_EQ(settings().number(line::ProgramsGrid1Row), 1);
 }
 
+TEST_F(LauncherWindowsTest, AStartUpFolderChosenAloneInTheProgramDialogReachesTheListAndTheStart) {
+  const QString program = probeProgram("programs/tool");
+  const QString work = path("work folder");
+  QDir().mkpath(work);
+  QString list = "Probe\r\n" + QString("\r\n").repeated(63) + program + "\r\n" + QString("\r\n").repeated(63) +
+                 QString("\r\n").repeated(64);
+  writeFile("custom.lst", list.toUtf8());
+  start();
+  settings().set(line::CustomListFile, path("custom.lst"));
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    panel.show();
+    frmCustomList::setRunner([&](frmCustomList &editor) {
+      editor.show();
+      editor.focusRow(0);
+      frmGetFullInfo::setRunner([&](frmGetFullInfo &d) {
+        EXPECT_EQ(d.lblFile->text(), program);
+        answers.push_back(work);
+        d.cmdChangeFolder->click();
+        EXPECT_EQ(d.lblFolder->text(), work);
+        d.cmdOk->click();
+      });
+      editor.cmdGetProgram->click();
+      EXPECT_EQ(editor.list.rows[0].path, program);
+      EXPECT_EQ(editor.list.rows[0].folder, work);
+      EXPECT_EQ(editor.ListChanged, 1);
+      editor.close();
+    });
+    barItem(panel, "&Edit list")->trigger();
+    ASSERT_EQ(panel.iGrid1->RowCount(), 1);
+    panel.iGrid1->setCurRow(1);
+    QTest::keyClick(panel.iGrid1->view(), Qt::Key_Return);
+    QTest::keyClick(panel.iGrid1->view(), Qt::Key_Escape);
+  });
+  choose("C&ustom programs");
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(dialogs.last(), "Select startup folder for: tool");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile("custom.lst").split('\n').value(128).trimmed(), work.toUtf8());
+  EXPECT_EQ(probeOutput(), QStringList({work}));
+}
+
 TEST_F(LauncherWindowsTest, TheWebListOpensTwoCheckedSitesInARealBrowserAsTwoArguments) {
   const QString browser = probeProgram("browsers/fake");
   writeFile("sites.lst", "One\r\nhttps://one.example\r\n1\r\nTwo\r\nhttps://two.example/a b\r\n1\r\n"
@@ -218,10 +261,17 @@ TEST_F(LauncherWindowsTest, StretchFlipsTheSettingAndKeysOtherThanEscapeStay) {
     w.show();
     EXPECT_EQ(w.windowTitle(), path("wall.png"));
     EXPECT_FALSE(w.stretched());
-    w.FlipStretch();
+    QAction *stretch = nullptr;
+    for (QAction *a : w.findChildren<QAction *>()) {
+      if (a->text() == "&Time/date" || a->text() == "E&xit") EXPECT_FALSE(a->icon().isNull());
+      if (a->text() == "&Stretch") stretch = a;
+    }
+    ASSERT_NE(stretch, nullptr);
+    EXPECT_FALSE(stretch->icon().isNull());
+    stretch->trigger();
     EXPECT_EQ(settings().number(line::WallpaperStretch), 1);
     EXPECT_TRUE(w.stretched());
-    w.FlipStretch();
+    stretch->trigger();
     EXPECT_EQ(settings().number(line::WallpaperStretch), 0);
     QTest::keyClick(&w, Qt::Key_A);
     EXPECT_TRUE(prompts().inputs.isEmpty());

@@ -208,9 +208,9 @@ void frmCustomList::MoveItem(int delta) {
 void frmCustomList::GetProgram() {
   frmGetFullInfo::Options o;
   o.cannotLocate = options_.cannotLocate;
+  // The dialog starts from the row's program and folder, so a change of the
+  // folder alone comes back as well.
   frmGetFullInfo dialog(list, CurrentRow, o, this);
-  dialog.resultPath.clear();
-  dialog.resultFolder.clear();
   frmGetFullInfo::showModal(dialog);
   // The toggle of "(x86)" may have changed the row's path itself.
   {

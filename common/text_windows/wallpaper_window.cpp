@@ -29,12 +29,16 @@ frmWallpaper::frmWallpaper(QWidget *parent, WallpaperOptions options) : QDialog(
   menuBar = menu;
   if (options_.fileMenu) {
     QMenu *file = menu->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Time/date"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), this,
+    const auto icon = [this](const char *key) {
+      return options_.menuIcon ? options_.menuIcon(QString::fromLatin1(key)) : QIcon();
+    };
+    file->addAction(icon("k1"), QStringLiteral("&Time/date"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), this,
                     &frmWallpaper::ShowClock);
-    file->addAction(QStringLiteral("&Stretch"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y), this,
+    file->addAction(icon("k2"), QStringLiteral("&Stretch"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Y), this,
                     &frmWallpaper::FlipStretch);
     file->addSeparator();
-    file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_L), this, &frmWallpaper::requestClose);
+    file->addAction(icon("k3"), QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                    &frmWallpaper::requestClose);
     for (QAction *a : file->actions()) addAction(a);
   } else {
     menu->addAction(QStringLiteral("E&xit"), this, &frmWallpaper::requestClose);

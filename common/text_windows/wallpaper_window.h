@@ -11,6 +11,7 @@
 // "Wallpaper.Password" (the protected form, empty when none is set).
 
 #include <QDialog>
+#include <QIcon>
 #include <QPixmap>
 #include <functional>
 
@@ -44,6 +45,9 @@ struct WallpaperOptions {
   std::function<void(const QString &path)> cannotLocate;
   // The program's touch to the screen once it is built (its menu font).
   std::function<void(class frmWallpaper &)> decorate;
+  // The pictures of the "&File" menu's items by their keys "k1" (time),
+  // "k2" (stretch) and "k3" (exit); none when empty.
+  std::function<QIcon(const QString &key)> menuIcon;
 };
 
 // A picture needing more memory than this is refused.
