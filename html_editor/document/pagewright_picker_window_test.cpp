@@ -105,6 +105,36 @@ TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
   EXPECT_EQ(openWindows(), 0);
 }
 
+TEST_F(PagewrightPickerWindowTest, TheDefaultDirectoryButtonAsksAndSetsTheFolder) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  QDir(folder()).mkdir(QStringLiteral("pages"));
+  const QString pages = QDir(folder()).filePath(QStringLiteral("pages"));
+  start();
+  QRect cancel, button, name;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.resize(900, 500);
+    auto *defaultDir = d.findChild<QPushButton *>(QStringLiteral("cmdDefaultDir"));
+    ASSERT_NE(defaultDir, nullptr);
+    EXPECT_EQ(defaultDir->text(), QStringLiteral("&Default directory"));
+    cancel = d.cmdNoLoad->geometry();
+    button = defaultDir->geometry();
+    name = d.txtFileName->geometry();
+    d.GoToFolder(pages);
+    prompts().queueAnswer(mb::Yes);
+    defaultDir->click();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Set default directory to the following: ")));
+  EXPECT_EQ(G().settings.text(line::DefaultDirectory), QDir::toNativeSeparators(pages));
+  // Left to right: the name box, "&Cancel", "&Default directory".
+  EXPECT_LT(name.right(), cancel.left());
+  EXPECT_LT(cancel.right(), button.left());
+  EXPECT_EQ(button.top(), cancel.top());
+}
+
 TEST_F(PagewrightPickerWindowTest, TheLoadFileButtonOpensTheSelectedFile) {
   writeSettingsWith(line::SyntaxColouringOn, 0);
   const QString page = writeFile(QStringLiteral("b.htm"), "<b>x</b>");

@@ -26,6 +26,7 @@
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
@@ -517,6 +518,20 @@ void installPagewrightPicker(Pagewright &g) {
   form.modifiedShare = 1.0 / 5;
   form.centreShare = 0.95;
   form.keyPress = pickerKey;
+  form.afterLayout = [](frmMyGetFile &dialog) {
+    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cmdDefaultDir"));
+    if (!button) return;
+    // "&Default directory" ends 120 twips from the right edge, "&Cancel"
+    // 120 before it, and the name box 160 before "&Cancel".
+    const QRect cancel = dialog.cmdNoLoad->geometry();
+    const int gap = twipsToPixels(120);
+    const int width = std::max(cancel.width(), button->sizeHint().width());
+    button->setGeometry(dialog.width() - gap - width, cancel.top(), width, cancel.height());
+    dialog.cmdNoLoad->move(button->x() - gap - cancel.width(), cancel.top());
+    QRect name = dialog.txtFileName->geometry();
+    name.setRight(std::max(name.left(), dialog.cmdNoLoad->x() - twipsToPixels(160)));
+    dialog.txtFileName->setGeometry(name);
+  };
   form.prepare = [](frmMyGetFile &dialog) {
     Pagewright *p = program();
     if (!p) return;
@@ -524,6 +539,12 @@ void installPagewrightPicker(Pagewright &g) {
     dialog.mnuLoad->setEnabled(p->FileDialogKind != 8);
     arrangeMenus(dialog);
     setUpToolRow(dialog);
+    auto *defaultDir = new QPushButton(QStringLiteral("&Default directory"), &dialog);
+    defaultDir->setObjectName(QStringLiteral("cmdDefaultDir"));
+    defaultDir->setAutoDefault(false);
+    QObject::connect(defaultDir, &QPushButton::clicked, &dialog, [&dialog] { SetDefaultDirectory(dialog); });
+    defaultDir->show();
+    dialog.Form_Resize();
     dialog.setProperty("FocusStep", 0);
     auto *keys = new FocusKeys(dialog);
     for (QWidget *w : std::initializer_list<QWidget *>{dialog.ListView1, dialog.dirTree, dialog.txtFileName,
