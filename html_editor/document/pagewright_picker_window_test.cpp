@@ -3,6 +3,9 @@
 // after a listing and the pattern a save offers; and a piece of HTML put
 // in while colouring is off.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -133,6 +136,35 @@ TEST_F(PagewrightPickerWindowTest, TheDefaultDirectoryButtonAsksAndSetsTheFolder
   EXPECT_LT(name.right(), cancel.left());
   EXPECT_LT(cancel.right(), button.left());
   EXPECT_EQ(button.top(), cancel.top());
+}
+
+TEST_F(PagewrightPickerWindowTest, NamesTheSystemCannotDecodeAreReportedAfterTheListing) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  writeFile(QStringLiteral("good.htm"), "g");
+  // A name whose bytes are no UTF-8.
+  const QByteArray raw = QFile::encodeName(folder()) + "/bad\xff\xfe.htm";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  start();
+  QStringList listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    // The picker opens in the default directory: the test's folder.
+    d.show();
+    listed = d.listedNames();
+    prompts().queueAnswer(mb::No);
+    QApplication::processEvents();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(listed.size(), 2);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\nbad")))
+      << qPrintable(text);
+  EXPECT_TRUE(text.endsWith(QStringLiteral(
+      ".htm\r\n\r\nLoad Windows Explorer to check?\r\n\r\n( Press Insert key afterwards to reread directory. )\r\n")));
+  EXPECT_FALSE(text.contains(QStringLiteral("good.htm")));
 }
 
 TEST_F(PagewrightPickerWindowTest, TheLoadFileButtonOpensTheSelectedFile) {

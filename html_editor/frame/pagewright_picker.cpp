@@ -363,6 +363,13 @@ void setUpToolRow(frmMyGetFile &dialog) {
   dialog.ResizeButtons();
 }
 
+void AskAboutUnreadableNames(frmMyGetFile &dialog, const QStringList &names) {
+  QString text = QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\n");
+  for (const QString &name : names) text += name + QStringLiteral("\r\n");
+  text += QStringLiteral("\r\nLoad Windows Explorer to check?\r\n\r\n( Press Insert key afterwards to reread directory. )\r\n");
+  if (msgBox(text, mb::YesNo | mb::Exclamation) == mb::Yes) ExploreFolder(dialog.listedFolder());
+}
+
 FileDialogProgramCommand command(const char *menu, const char *name, const char *caption, const char *keys,
                                  std::function<void(frmMyGetFile &)> run) {
   return {QString::fromUtf8(menu), QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(keys),
@@ -552,6 +559,16 @@ void installPagewrightPicker(Pagewright &g) {
                                                        dialog.txtSearchSpec->lineEdit(), dialog.iGridListBar,
                                                        dialog.QuickViewFrame})
       w->installEventFilter(keys);
+    // Names the system could not decode cannot be opened by the name the
+    // list shows: they are named once the listing is done.
+    QObject::connect(dialog.listModel, &QAbstractItemModel::modelReset, &dialog, [&dialog] {
+      QStringList broken;
+      for (int i = 0; i < dialog.listModel->rowCount(); ++i)
+        if (dialog.listModel->row(i).name.contains(QChar::ReplacementCharacter)) broken << dialog.listModel->row(i).name;
+      if (broken.isEmpty()) return;
+      QMetaObject::invokeMethod(&dialog, [&dialog, broken] { AskAboutUnreadableNames(dialog, broken); },
+                                Qt::QueuedConnection);
+    });
     // Outside saving, each listing offers its first file's name.
     if (p->FileDialogSaveMode != 1) {
       QObject::connect(dialog.listModel, &QAbstractItemModel::modelReset, &dialog, [&dialog] {
