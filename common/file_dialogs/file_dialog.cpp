@@ -1095,6 +1095,7 @@ void frmMyGetFile::Form_Resize() {
   lblleftMargin->setGeometry(px(kMarginLabelLeft), top + px(r.nameBoxTop), px(kMarginLabelWidth), px(kPathBoxHeight));
   txtFileName->setGeometry(px(kNameBoxLeft), top + px(r.nameBoxTop), px(r.nameBoxWidth), px(kPathBoxHeight));
   cmdNoLoad->setGeometry(px(r.noLoadLeft), top + px(r.buttonsTop), px(kNoLoadWidth), px(kLineHeight));
+  if (const FileDialogForm *form = fileDialogForm(); form && form->afterLayout) form->afterLayout(*this);
 }
 
 void frmMyGetFile::ArrangePanes() {

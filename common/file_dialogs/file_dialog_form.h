@@ -78,6 +78,9 @@ struct FileDialogForm {
   std::function<bool(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key)> keyPress;
   // The masks "HTML files" stands for; empty: the suite's.
   QString htmlFilterGroup;
+  // Runs after every layout of the window, so that a program's own
+  // controls take their places beside the suite's.
+  std::function<void(frmMyGetFile &dialog)> afterLayout;
   // Whether "&Cancel" may end this opening; unset: always.
   std::function<bool()> cancelAllowed;
 };

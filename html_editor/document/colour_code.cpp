@@ -37,7 +37,6 @@ void RecolourDocument(DocumentWindowBase &window, Pagewright &g) {
 }
 
 void InsertColouredHtml(DocumentWindowBase &window, Pagewright &g, const QString &text, int lineBreakFlag) {
-  Q_UNUSED(g);
   QTextEdit *editor = window.rtfText->editor();
   QTextCursor cursor = editor->textCursor();
   cursor.beginEditBlock();
@@ -46,7 +45,14 @@ void InsertColouredHtml(DocumentWindowBase &window, Pagewright &g, const QString
   QString piece = text;
   piece.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   piece.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  insertColouredRuns(cursor, colourHtmlPiece(piece), false);
+  if (g.settings.number(line::SyntaxColouringOn) != 0) {
+    insertColouredRuns(cursor, colourHtmlPiece(piece), false);
+  } else {
+    // Colouring is off: the piece goes in in the automatic colour.
+    QTextCharFormat plain = cursor.charFormat();
+    plain.clearForeground();
+    cursor.insertText(piece, plain);
+  }
   cursor.endEditBlock();
   editor->setTextCursor(cursor);
   // Typing goes on in the automatic colour.

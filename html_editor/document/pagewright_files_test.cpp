@@ -484,13 +484,16 @@ TEST_F(PagewrightFilesTest, ThePickerSortsSizesByValueAndItsKeysWork) {
   writeFile(QStringLiteral("hundred.htm"), QByteArray(100, 'x'));
   writeFile(QStringLiteral("other.txt"), "t");
   start();
-  QStringList bySize, patterns;
+  QStringList bySize, bySizeDown, patterns;
   QString captionAfterRelist;
   int found = -1;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     d.GoToFolder(folder());
     d.ListView1->setFocus();
+    // Each press of the size key turns the order round.
+    pressIn(d.ListView1, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+    bySizeDown = d.listedNames();
     pressIn(d.ListView1, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
     bySize = d.listedNames();
     pressIn(d.ListView1, Qt::Key_F3);
@@ -515,6 +518,8 @@ TEST_F(PagewrightFilesTest, ThePickerSortsSizesByValueAndItsKeysWork) {
     d.Cancel();
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(bySizeDown,
+            (QStringList{QStringLiteral("hundred.htm"), QStringLiteral("ten.htm"), QStringLiteral("nine.htm")}));
   EXPECT_EQ(bySize, (QStringList{QStringLiteral("nine.htm"), QStringLiteral("ten.htm"), QStringLiteral("hundred.htm")}));
   EXPECT_EQ(patterns, (QStringList{QString::fromLatin1(kDocumentPattern), QStringLiteral("*.htm;*.html;*.xhtml"),
                                    QStringLiteral("*.*")}));

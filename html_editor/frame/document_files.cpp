@@ -62,6 +62,13 @@ QString savePatternFor(const QString &name) {
   return QStringLiteral("*.*");
 }
 
+// What the picker's own pattern box shows for that name: a page offers
+// only the page types.
+QString savePickerPatternFor(const QString &name) {
+  const QString pattern = savePatternFor(name);
+  return pattern == QLatin1String(kDocumentPattern) ? QStringLiteral("*.htm;*.html;*.xhtml") : pattern;
+}
+
 }  // namespace
 
 DocumentWindowBase *Pagewright::windowHoldingFile(const QString &path, const DocumentWindowBase *except) const {
@@ -303,6 +310,7 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
     FileDialogSaveMode = 1;
     FileDialogKind = 0;
     FileDialogPattern = savePatternFor(suggestion);
+    PickerPattern = savePickerPatternFor(suggestion);
     FileDialogName = suggestion;
     h.DialogResult = 1;
     ShowFileDialog();
@@ -370,6 +378,7 @@ void Pagewright::SaveTextPad() {
   FileDialogSaveMode = 1;
   FileDialogKind = 0;
   FileDialogPattern = savePatternFor(FileDialogName);
+  PickerPattern = savePickerPatternFor(FileDialogName);
   h.DialogResult = 1;
   ShowFileDialog();
   if (h.DialogResult != 1) return;

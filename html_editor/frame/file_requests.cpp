@@ -27,6 +27,7 @@ void Pagewright::ShowFileDialog() {
     ShowStandardFileDialog();
   else
     ShowOwnFileDialog();
+  PickerPattern.clear();
 }
 
 namespace {

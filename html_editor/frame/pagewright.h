@@ -189,6 +189,9 @@ class Pagewright {
   // --- File dialog requests ---
   int FileDialogKind = 0;
   QString FileDialogPattern;
+  // The picker's pattern box for one opening when it differs from
+  // FileDialogPattern (a save offers only the page types); empty: the same.
+  QString PickerPattern;
   int FileDialogSaveMode = 0;
   QString FileDialogName;
   QString SavedFolder;

@@ -7,8 +7,12 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTreeView>
 
 #include "common/core/control_helpers.h"
@@ -22,6 +26,7 @@
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
@@ -109,10 +114,77 @@ void ToggleHtmlPattern(frmMyGetFile &dialog) {
   dialog.txtSearchSpec->setCurrentText(toggledHtmlPattern(dialog.txtSearchSpec->currentText()));
 }
 
+// Each sort key turns the order round and reads the folder again.
 void sortList(frmMyGetFile &dialog, int column) {
   if (dialog.listModel->rowCount() == 0) return;
-  dialog.ColumnClick(column);
+  Host &h = Host::current();
+  const bool descending = !h.value(QStringLiteral("FileDialogSortDescending"), false).toBool();
+  h.setValue(QStringLiteral("FileDialogSortColumn"), column);
+  h.setValue(QStringLiteral("FileDialogSortDescending"), descending);
+  dialog.listModel->sortBy({column, descending});
+  dialog.ListView1->header()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  dialog.clearLastListedPath();
+  dialog.ListFiles();
 }
+
+bool checkBoxesShown() {
+  Pagewright *g = program();
+  return g && g->settings.number(line::ListCheckBoxes) == 1;
+}
+
+// The focus keys' round: list, name box, text pane, path box, pattern
+// box, tree, command bar.  The step is the window's own.
+void cycleFocus(frmMyGetFile &dialog) {
+  const int step = dialog.property("FocusStep").toInt();
+  int next = step + 1;
+  switch (step) {
+    case 0: dialog.ListView1->setFocus(); break;
+    case 1:
+      if (dialog.txtFileName->isEnabled()) dialog.txtFileName->setFocus();
+      break;
+    case 2:
+      if (dialog.QuickViewFrame->isVisible()) dialog.QuickViewFrame->setFocus();
+      break;
+    case 3: dialog.txtFullPath->setFocus(); break;
+    case 4: dialog.txtSearchSpec->setFocus(); break;
+    case 5: dialog.dirTree->setFocus(); break;
+    default:
+      if (dialog.iGridListBar->isVisible()) {
+        dialog.iGridListBar->setFocus();
+        if (QListWidgetItem *row = dialog.iGridListBar->currentItem()) row->setSelected(true);
+      }
+      next = 0;
+      break;
+  }
+  dialog.setProperty("FocusStep", next);
+}
+
+// The four focus keys work alike in every control of the window.
+class FocusKeys : public QObject {
+ public:
+  explicit FocusKeys(frmMyGetFile &dialog) : QObject(&dialog), dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress || dialog_.isListing()) return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int k = key->key();
+    if ((mods == Qt::AltModifier && k == Qt::Key_X) ||
+        (mods == (Qt::ControlModifier | Qt::AltModifier) && k == Qt::Key_S)) {
+      cycleFocus(dialog_);
+      return true;
+    }
+    if (mods == (Qt::AltModifier | Qt::ShiftModifier) && (k == Qt::Key_X || k == Qt::Key_S)) {
+      dialog_.ToggleSpecListFocus();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  frmMyGetFile &dialog_;
+};
 
 bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
   const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -147,6 +219,19 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
     SetDefaultColumnWidths(dialog);
     return true;
   }
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && (k == Qt::Key_L || k == Qt::Key_R)) {
+    dialog.runCommand(k == Qt::Key_L ? FdCommand::DockLeft : FdCommand::DockRight);
+    return true;
+  }
+  if (mods == ctrlAlt && (k == Qt::Key_L || k == Qt::Key_R)) {
+    dialog.runCommand(k == Qt::Key_L ? FdCommand::DockLeftFill : FdCommand::DockRightFill);
+    return true;
+  }
+  if ((key->modifiers() & Qt::KeypadModifier) && mods == Qt::NoModifier && (k == Qt::Key_Plus || k == Qt::Key_Minus)) {
+    const QModelIndex current = dialog.ListView1->currentIndex();
+    if (checkBoxesShown() && current.isValid()) dialog.listModel->setChecked(current.row(), k == Qt::Key_Plus);
+    return true;
+  }
   if (mods == Qt::NoModifier) {
     switch (k) {
       case Qt::Key_F1: dialog.FileNames(); return true;
@@ -175,6 +260,114 @@ bool pickerKey(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
     return true;
   }
   return false;
+}
+
+QAction *actionNamed(frmMyGetFile &dialog, const char *name) {
+  for (QAction *a : dialog.findChildren<QAction *>())
+    if (a->objectName() == QLatin1String(name)) return a;
+  return nullptr;
+}
+
+QMenu *menuTitled(frmMyGetFile &dialog, const QString &title) {
+  for (QAction *top : dialog.menuBar->actions())
+    if (top->menu() && top->text() == title) return top->menu();
+  return nullptr;
+}
+
+// The suite's menus hold items this window has elsewhere or not at all.
+void arrangeMenus(frmMyGetFile &dialog) {
+  dialog.mnuLoad->setText(QStringLiteral("&Load"));
+  for (const char *name : {"mnuCancel", "mnuView_ColumnWidths", "MenuView_Tile", "mnuButtonColour"})
+    if (QAction *a = actionNamed(dialog, name)) a->setVisible(false);
+  if (QAction *a = actionNamed(dialog, "mnuView_ToggleScreen")) a->setText(QStringLiteral("To&ggle full / split screen"));
+  QMenu *edit = menuTitled(dialog, QStringLiteral("&Edit"));
+  QMenu *view = menuTitled(dialog, QStringLiteral("&View"));
+  if (edit && view) {
+    for (const char *name : {"mnuView_ListViewChecking", "mnuView_RemoveChecking", "mnuView_SelectCheckedItems"}) {
+      QAction *a = actionNamed(dialog, name);
+      if (!a) continue;
+      view->removeAction(a);
+      edit->addAction(a);
+    }
+    for (QAction *a : view->actions())
+      if (a->isSeparator()) view->removeAction(a);
+  }
+  if (QMenu *misc = menuTitled(dialog, QStringLiteral("&Misc"))) {
+    misc->setTitle(QStringLiteral("&Miscellaneous"));
+    // The font item closes the menu.
+    if (QAction *font = actionNamed(dialog, "MenuMisc_FontSize")) {
+      misc->removeAction(font);
+      misc->addAction(font);
+    }
+  }
+}
+
+void triggerItem(frmMyGetFile &dialog, const char *name) {
+  if (QAction *a = actionNamed(dialog, name)) a->trigger();
+}
+
+// The window's own tool row, left to right; the last button is the wide one.
+void setUpToolRow(frmMyGetFile &dialog) {
+  struct Tool {
+    const char *name, *tip;
+    QStyle::StandardPixmap picture;
+    std::function<void(frmMyGetFile &)> run;
+  };
+  const auto item = [](const char *name) { return [name](frmMyGetFile &d) { triggerItem(d, name); }; };
+  const QList<Tool> tools = {
+      {"btnExitProg", "Exit, no load", QStyle::SP_DialogCloseButton, [](frmMyGetFile &d) { d.Cancel(); }},
+      {"cmdCentreOnScreen", "Centre window on screen", QStyle::SP_TitleBarNormalButton,
+       [](frmMyGetFile &d) { d.CentreScreen(); }},
+      {"cmdToggleScreen", "Toggle full/split screen", QStyle::SP_FileDialogListView,
+       [](frmMyGetFile &d) { d.ToggleScreen(); }},
+      {"btnFavLocs", "Show favourite locations", QStyle::SP_DirLinkIcon, item("mnuFavLocs")},
+      {"btnDirInfo", "Directory info", QStyle::SP_FileDialogInfoView, item("mnuDirInfo")},
+      {"btnDrive", "Reread drive tree", QStyle::SP_DriveHDIcon,
+       [](frmMyGetFile &d) {
+         d.RereadDrive();
+         d.txtFullPath->setText(d.listedFolder());
+       }},
+      {"btnFindFile", "Find file(s)", QStyle::SP_FileDialogContentsView, item("mnuFindFiles")},
+      {"btnFileCopy", "Copy file(s)", QStyle::SP_FileLinkIcon, item("mnuCopyFiles")},
+      {"btnFileMove", "Move file(s)", QStyle::SP_ArrowForward, item("mnuMoveFiles")},
+      {"btnFileDel", "Delete file(s)", QStyle::SP_TrashIcon, item("mnuDeleteFiles")},
+      {"btnFileDupl", "Duplicate file", QStyle::SP_FileIcon, item("mnuDuplicateFile")},
+      {"btnFileRename", "Rename file", QStyle::SP_FileDialogDetailedView, item("mnuRenameFile")},
+      {"btnViewFile", "View file", QStyle::SP_FileDialogStart, item("mnuViewFile")},
+      {"btnNewView", "New view file", QStyle::SP_FileDialogNewFolder, [](frmMyGetFile &) {}},
+      {"btnDateTime", "Show time & date", QStyle::SP_BrowserReload,
+       [](frmMyGetFile &d) { d.runCommand(FdCommand::Clock); }},
+      {"cmdUseQuickView", "Show QuickView text pane  ( Ctrl-Shift-F7 )", QStyle::SP_FileDialogBack,
+       item("mnuQuickView")},
+      {"btnLoad", "Load file", QStyle::SP_DialogOkButton, [](frmMyGetFile &d) { d.AcceptChoice(); }},
+  };
+  // The suite's buttons are taken over in order; the wide last one stays last.
+  QList<QPushButton *> buttons = dialog.toolButtons;
+  QPushButton *last = buttons.takeLast();
+  while (buttons.size() > tools.size() - 1) {
+    QPushButton *spare = buttons.takeLast();
+    spare->hide();
+    spare->setEnabled(false);
+  }
+  buttons.append(last);
+  for (qsizetype i = 0; i < buttons.size() && i < tools.size(); ++i) {
+    QPushButton *b = buttons[i];
+    const Tool &t = tools[i];
+    QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+    b->setObjectName(QString::fromLatin1(t.name));
+    b->setToolTip(QString::fromLatin1(t.tip));
+    b->setIcon(dialog.style()->standardIcon(t.picture));
+    QObject::connect(b, &QPushButton::clicked, &dialog, [&dialog, run = t.run] { run(dialog); });
+  }
+  dialog.toolButtons = buttons;
+  dialog.ResizeButtons();
+}
+
+void AskAboutUnreadableNames(frmMyGetFile &dialog, const QStringList &names) {
+  QString text = QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\n");
+  for (const QString &name : names) text += name + QStringLiteral("\r\n");
+  text += QStringLiteral("\r\nLoad Windows Explorer to check?\r\n\r\n( Press Insert key afterwards to reread directory. )\r\n");
+  if (msgBox(text, mb::YesNo | mb::Exclamation) == mb::Yes) ExploreFolder(dialog.listedFolder());
 }
 
 FileDialogProgramCommand command(const char *menu, const char *name, const char *caption, const char *keys,
@@ -291,10 +484,12 @@ void Pagewright::ShowOwnFileDialog() {
     auto *lister = new frmMyGetFile(&main_);
     lister->setAttribute(Qt::WA_DeleteOnClose);
     lister->show();
+    PickerPattern.clear();
     FileDialogSaveMode = 0;
     return;
   }
   runOwnFileDialog(&main_);
+  PickerPattern.clear();
   takeAnswer(*this, mode);
 }
 
@@ -304,6 +499,7 @@ void installPagewrightPicker(Pagewright &g) {
   form.patterns = [](int) { return pickerPatterns(); };
   form.startPattern = [](int) {
     Pagewright *p = program();
+    if (p && !p->PickerPattern.isEmpty()) return p->PickerPattern;
     return p && !p->FileDialogPattern.isEmpty() ? p->FileDialogPattern : QStringLiteral("*.*");
   };
   form.listingTitle = [](int, int saveMode, int fileCount, double totalBytes) {
@@ -329,10 +525,56 @@ void installPagewrightPicker(Pagewright &g) {
   form.modifiedShare = 1.0 / 5;
   form.centreShare = 0.95;
   form.keyPress = pickerKey;
+  form.afterLayout = [](frmMyGetFile &dialog) {
+    auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cmdDefaultDir"));
+    if (!button) return;
+    // "&Default directory" ends 120 twips from the right edge, "&Cancel"
+    // 120 before it, and the name box 160 before "&Cancel".
+    const QRect cancel = dialog.cmdNoLoad->geometry();
+    const int gap = twipsToPixels(120);
+    const int width = std::max(cancel.width(), button->sizeHint().width());
+    button->setGeometry(dialog.width() - gap - width, cancel.top(), width, cancel.height());
+    dialog.cmdNoLoad->move(button->x() - gap - cancel.width(), cancel.top());
+    QRect name = dialog.txtFileName->geometry();
+    name.setRight(std::max(name.left(), dialog.cmdNoLoad->x() - twipsToPixels(160)));
+    dialog.txtFileName->setGeometry(name);
+  };
   form.prepare = [](frmMyGetFile &dialog) {
     Pagewright *p = program();
     if (!p) return;
     dialog.cmdRetrieve->setEnabled(p->FileDialogKind != 8);
+    dialog.mnuLoad->setEnabled(p->FileDialogKind != 8);
+    arrangeMenus(dialog);
+    setUpToolRow(dialog);
+    auto *defaultDir = new QPushButton(QStringLiteral("&Default directory"), &dialog);
+    defaultDir->setObjectName(QStringLiteral("cmdDefaultDir"));
+    defaultDir->setAutoDefault(false);
+    QObject::connect(defaultDir, &QPushButton::clicked, &dialog, [&dialog] { SetDefaultDirectory(dialog); });
+    defaultDir->show();
+    dialog.Form_Resize();
+    dialog.setProperty("FocusStep", 0);
+    auto *keys = new FocusKeys(dialog);
+    for (QWidget *w : std::initializer_list<QWidget *>{dialog.ListView1, dialog.dirTree, dialog.txtFileName,
+                                                       dialog.txtFullPath, dialog.txtSearchSpec,
+                                                       dialog.txtSearchSpec->lineEdit(), dialog.iGridListBar,
+                                                       dialog.QuickViewFrame})
+      w->installEventFilter(keys);
+    // Names the system could not decode cannot be opened by the name the
+    // list shows: they are named once the listing is done.
+    QObject::connect(dialog.listModel, &QAbstractItemModel::modelReset, &dialog, [&dialog] {
+      QStringList broken;
+      for (int i = 0; i < dialog.listModel->rowCount(); ++i)
+        if (dialog.listModel->row(i).name.contains(QChar::ReplacementCharacter)) broken << dialog.listModel->row(i).name;
+      if (broken.isEmpty()) return;
+      QMetaObject::invokeMethod(&dialog, [&dialog, broken] { AskAboutUnreadableNames(dialog, broken); },
+                                Qt::QueuedConnection);
+    });
+    // Outside saving, each listing offers its first file's name.
+    if (p->FileDialogSaveMode != 1) {
+      QObject::connect(dialog.listModel, &QAbstractItemModel::modelReset, &dialog, [&dialog] {
+        if (dialog.listModel->rowCount() > 0) dialog.txtFileName->setText(dialog.listModel->row(0).name);
+      });
+    }
     dialog.listModel->setDateFormat(pickerDateFormat(p->settings.number(line::FileDateFormat) == 1,
                                                      p->settings.number(line::FileTimeFormat) == 1));
   };

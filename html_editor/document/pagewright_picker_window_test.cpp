@@ -1,0 +1,317 @@
+// VH_Pagewright's file picker as its own commands open it: its menus and
+// tool row, the focus keys, the list's tick and docking keys, the name box
+// after a listing and the pattern a save offers; and a piece of HTML put
+// in while colouring is off.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTreeView>
+
+#include "common/core/directory_lister.h"
+#include "common/core/folder_tree.h"
+#include "html_editor/document/colour_code.h"
+#include "html_editor/document/test_pagewright.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+QAction *itemNamed(frmMyGetFile &d, const char *name) {
+  for (QAction *a : d.findChildren<QAction *>())
+    if (a->objectName() == QLatin1String(name)) return a;
+  return nullptr;
+}
+
+QStringList menuTitles(frmMyGetFile &d) {
+  QStringList titles;
+  for (QAction *top : d.menuBar->actions())
+    if (top->menu()) titles << top->text();
+  return titles;
+}
+
+QStringList visibleItems(frmMyGetFile &d, const QString &title) {
+  QStringList items;
+  for (QAction *top : d.menuBar->actions()) {
+    if (!top->menu() || top->text() != title) continue;
+    for (QAction *a : top->menu()->actions())
+      if (a->isVisible() && !a->isSeparator()) items << a->text();
+  }
+  return items;
+}
+
+void press(QWidget *w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent down(QEvent::KeyPress, k, mods);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, k, mods);
+  QApplication::sendEvent(w, &up);
+}
+
+class PagewrightPickerWindowTest : public PagewrightTest {
+ protected:
+  void writeSettingsWith(int line, int value) {
+    PositionalSettings s = pagewrightSettingsLayout();
+    s.setValue(line::DefaultDirectory, folder());
+    s.setValue(line, value);
+    ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  }
+};
+
+TEST_F(PagewrightPickerWindowTest, TheMenusAndToolRowAreThoseOfThisWindow) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  QStringList titles, file, edit, misc, tips;
+  QString loadItem;
+  int resultAfterExit = -1;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    titles = menuTitles(d);
+    file = visibleItems(d, QStringLiteral("&File"));
+    edit = visibleItems(d, QStringLiteral("&Edit"));
+    misc = visibleItems(d, QStringLiteral("&Miscellaneous"));
+    for (QPushButton *b : d.toolButtons)
+      if (b->isVisibleTo(&d)) tips << b->toolTip();
+    // "Exit, no load" ends the picker with nothing chosen.
+    d.toolButtons.first()->click();
+    resultAfterExit = Host::current().DialogResult;
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
+                                 QStringLiteral("&Miscellaneous"), QStringLiteral("F&olders")}));
+  ASSERT_FALSE(file.isEmpty());
+  EXPECT_EQ(file.first(), QStringLiteral("&Load"));
+  EXPECT_FALSE(file.contains(QStringLiteral("&Cancel")));
+  EXPECT_TRUE(edit.contains(QStringLiteral("Check bo&xes in list of files")));
+  EXPECT_TRUE(edit.contains(QStringLiteral("Select all chec&ked items")));
+  ASSERT_FALSE(misc.isEmpty());
+  EXPECT_EQ(misc.last(), QStringLiteral("Font name and si&ze"));
+  EXPECT_FALSE(misc.contains(QStringLiteral("&Button colour")));
+  EXPECT_EQ(tips, (QStringList{QStringLiteral("Exit, no load"), QStringLiteral("Centre window on screen"),
+                               QStringLiteral("Toggle full/split screen"), QStringLiteral("Show favourite locations"),
+                               QStringLiteral("Directory info"), QStringLiteral("Reread drive tree"),
+                               QStringLiteral("Find file(s)"), QStringLiteral("Copy file(s)"),
+                               QStringLiteral("Move file(s)"), QStringLiteral("Delete file(s)"),
+                               QStringLiteral("Duplicate file"), QStringLiteral("Rename file"),
+                               QStringLiteral("View file"), QStringLiteral("New view file"),
+                               QStringLiteral("Show time & date"),
+                               QStringLiteral("Show QuickView text pane  ( Ctrl-Shift-F7 )"),
+                               QStringLiteral("Load file")}));
+  EXPECT_EQ(resultAfterExit, 0);
+  // The empty first window made way for a file, and none came.
+  EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(PagewrightPickerWindowTest, TheDefaultDirectoryButtonAsksAndSetsTheFolder) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  QDir(folder()).mkdir(QStringLiteral("pages"));
+  const QString pages = QDir(folder()).filePath(QStringLiteral("pages"));
+  start();
+  QRect cancel, button, name;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.resize(900, 500);
+    auto *defaultDir = d.findChild<QPushButton *>(QStringLiteral("cmdDefaultDir"));
+    ASSERT_NE(defaultDir, nullptr);
+    EXPECT_EQ(defaultDir->text(), QStringLiteral("&Default directory"));
+    cancel = d.cmdNoLoad->geometry();
+    button = defaultDir->geometry();
+    name = d.txtFileName->geometry();
+    d.GoToFolder(pages);
+    prompts().queueAnswer(mb::Yes);
+    defaultDir->click();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Set default directory to the following: ")));
+  EXPECT_EQ(G().settings.text(line::DefaultDirectory), QDir::toNativeSeparators(pages));
+  // Left to right: the name box, "&Cancel", "&Default directory".
+  EXPECT_LT(name.right(), cancel.left());
+  EXPECT_LT(cancel.right(), button.left());
+  EXPECT_EQ(button.top(), cancel.top());
+}
+
+TEST_F(PagewrightPickerWindowTest, NamesTheSystemCannotDecodeAreReportedAfterTheListing) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  writeFile(QStringLiteral("good.htm"), "g");
+  // A name whose bytes are no UTF-8.
+  const QByteArray raw = QFile::encodeName(folder()) + "/bad\xff\xfe.htm";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  start();
+  QStringList listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    // The picker opens in the default directory: the test's folder.
+    d.show();
+    listed = d.listedNames();
+    prompts().queueAnswer(mb::No);
+    QApplication::processEvents();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(listed.size(), 2);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\nbad")))
+      << qPrintable(text);
+  EXPECT_TRUE(text.endsWith(QStringLiteral(
+      ".htm\r\n\r\nLoad Windows Explorer to check?\r\n\r\n( Press Insert key afterwards to reread directory. )\r\n")));
+  EXPECT_FALSE(text.contains(QStringLiteral("good.htm")));
+}
+
+TEST_F(PagewrightPickerWindowTest, TheLoadFileButtonOpensTheSelectedFile) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  const QString page = writeFile(QStringLiteral("b.htm"), "<b>x</b>");
+  writeFile(QStringLiteral("a.htm"), "<a>y</a>");
+  start();
+  QString offered;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    // Each listing offers its first file's name.
+    offered = d.txtFileName->text();
+    d.selectNames({QStringLiteral("b.htm")});
+    d.toolButtons.last()->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(offered, QStringLiteral("a.htm"));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+}
+
+TEST_F(PagewrightPickerWindowTest, TheFocusKeysGoRoundEveryControl) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  writeFile(QStringLiteral("a.htm"), "a");
+  start();
+  QList<QWidget *> visited;
+  QList<QWidget *> expected;
+  QWidget *afterToggle = nullptr;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    QWidget *from = d.ListView1;
+    for (int i = 0; i < 7; ++i) {
+      press(from, Qt::Key_X, Qt::AltModifier);
+      from = d.focusWidget();
+      visited << from;
+    }
+    // The same key from the path box, where the suite's window takes none.
+    press(d.txtFullPath, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    visited << d.focusWidget();
+    press(d.ListView1, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+    afterToggle = d.focusWidget();
+    QWidget *pattern = d.txtSearchSpec->lineEdit()->hasFocus() ? static_cast<QWidget *>(d.txtSearchSpec->lineEdit())
+                                                                 : d.txtSearchSpec;
+    expected << d.ListView1 << d.txtFileName << d.txtFileName << d.txtFullPath << pattern << d.dirTree
+             << d.iGridListBar << d.ListView1;
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(visited.size(), 8);
+  // The text pane is hidden: its step leaves the focus where it was.
+  EXPECT_EQ(visited[0], expected[0]);
+  EXPECT_EQ(visited[1], expected[1]);
+  EXPECT_EQ(visited[2], expected[2]);
+  EXPECT_EQ(visited[3], expected[3]);
+  EXPECT_TRUE(visited[4] == expected[4] || visited[4]->parentWidget() == expected[4] ||
+              expected[4]->parentWidget() == visited[4]);
+  EXPECT_EQ(visited[5], expected[5]);
+  EXPECT_EQ(visited[6], expected[6]);
+  EXPECT_EQ(visited[7], expected[7]);
+  EXPECT_NE(afterToggle, nullptr);
+}
+
+TEST_F(PagewrightPickerWindowTest, KeypadPlusAndMinusTickTheSelectedFileWithCheckBoxesOn) {
+  writeSettingsWith(line::ListCheckBoxes, 1);
+  writeFile(QStringLiteral("a.htm"), "a");
+  writeFile(QStringLiteral("b.htm"), "b");
+  start();
+  QList<bool> ticks;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.ListView1->setCurrentIndex(d.listModel->index(1, 0));
+    press(d.ListView1, Qt::Key_Plus, Qt::KeypadModifier);
+    ticks << d.listModel->isChecked(0) << d.listModel->isChecked(1);
+    press(d.ListView1, Qt::Key_Minus, Qt::KeypadModifier);
+    ticks << d.listModel->isChecked(1);
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(ticks, (QList<bool>{false, true, false}));
+}
+
+TEST_F(PagewrightPickerWindowTest, TheListsDockingKeysPlaceThePickerAsTheMenuDoes) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  frame->setGeometry(420, 60, 300, 400);
+  QRect byKey, byMenu, before;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    const QRect start(50, 50, 400, 300);
+    d.setGeometry(start);
+    before = d.geometry();
+    press(d.ListView1, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    byKey = d.geometry();
+    d.setGeometry(start);
+    if (QAction *a = itemNamed(d, "mnuMoveToLeft")) a->trigger();
+    byMenu = d.geometry();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_NE(byKey, before);
+  EXPECT_EQ(byKey, byMenu);
+}
+
+TEST_F(PagewrightPickerWindowTest, SavingAPageOffersThePageTypesOnly) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  type(QStringLiteral("x"));
+  QString pattern;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    pattern = d.txtSearchSpec->currentText();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(pattern, QStringLiteral("*.htm;*.html;*.xhtml"));
+  // The next opening has the open pattern again.
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    pattern = d.txtSearchSpec->currentText();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(pattern, QString::fromLatin1(kDocumentPattern));
+}
+
+TEST_F(PagewrightPickerWindowTest, APieceInsertedWithColouringOffHasNoColour) {
+  writeSettingsWith(line::SyntaxColouringOn, 0);
+  start();
+  ColorCode::InsertColouredHtml(*active(), G(), QStringLiteral("<b class=\"c\">&amp;</b>"), 0);
+  QTextCursor c(active()->rtfText->document());
+  bool anyColour = false;
+  for (int i = 1; i <= active()->rtfText->textLength(); ++i) {
+    c.setPosition(i);
+    if (c.charFormat().hasProperty(QTextFormat::ForegroundBrush)) anyColour = true;
+  }
+  EXPECT_EQ(active()->rtfText->text(), QStringLiteral("<b class=\"c\">&amp;</b>"));
+  EXPECT_FALSE(anyColour);
+
+  G().settings.setValue(line::SyntaxColouringOn, 1);
+  ColorCode::InsertColouredHtml(*active(), G(), QStringLiteral("<i>"), 0);
+  c.setPosition(active()->rtfText->textLength());
+  EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test
