@@ -187,6 +187,9 @@ void frmFileInfo::showModal(CorpusMainWindow &window, const QString &path) {
 void installFileInfoWiring(CorpusMainWindow &window) {
   QPointer<CorpusMainWindow> guard(&window);
   CorpusCommands &commands = CorpusCommands::shared();
+  window.showFileInformation = [guard](const QString &path) {
+    if (guard) frmFileInfo::showModal(*guard, path);
+  };
   commands.provide(QStringLiteral("FileInformation"), [guard] {
     if (guard) frmFileInfo::showModal(*guard, guard->NodeFilePath);
   });

@@ -19,6 +19,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
+#include "common/core/recycle_bin.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "corpus/file_interface/composite_files.h"
@@ -107,7 +108,7 @@ void frmMyGetFile::DeleteMarkedFiles() {
   for (const QString &name : names) {
     const QString path = QDir(listedFolder_).filePath(name);
     if (!QFileInfo(path).isFile()) continue;  // gone meanwhile
-    if (!QFile::moveToTrash(path)) stayed << name;
+    if (!moveToRecycleBin(path)) stayed << name;
   }
   if (!stayed.isEmpty())
     msgBox(QStringLiteral("These files could not be moved to the trash:\r\n\r\n") +

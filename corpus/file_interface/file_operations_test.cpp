@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QStorageInfo>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -70,6 +71,28 @@ TEST_F(FileOperationsTest, DeleteKeyMovesTickedAndSelectedFilesToTheTrash) {
   EXPECT_FALSE(QFileInfo::exists(path("data/alpha.txt")));
   EXPECT_FALSE(QFileInfo::exists(path("data/gamma.txt")));
   EXPECT_EQ(w->listedNames(), QStringList{"beta.txt"});
+}
+
+// A file the trash refuses stays where it is and is named; the others go.
+// The trash is made unreachable by placing it below a plain file.
+TEST_F(FileOperationsTest, FilesTheTrashRefusesStayAndAreNamed) {
+  if (QStorageInfo(path("data")).rootPath() != QStorageInfo(QDir::homePath()).rootPath())
+    GTEST_SKIP() << "the test folder lies on another file system than the home trash";
+  writeFile("blocker", "a plain file where the trash's folder would be");
+  const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", path("blocker/share").toLocal8Bit());
+  settings->set(179, 0);  // no question
+  w->selectNames({"alpha.txt"});
+  w->ListView1->setFocus();
+  QTest::keyClick(w->ListView1, Qt::Key_Delete);
+  if (oldDataHome.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", oldDataHome);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "These files could not be moved to the trash:\r\n\r\nalpha.txt");
+  EXPECT_TRUE(QFileInfo::exists(path("data/alpha.txt")));
+  EXPECT_EQ(w->listedNames(), (QStringList{"alpha.txt", "beta.txt", "gamma.txt"}));
 }
 
 TEST_F(FileOperationsTest, FindInListFromCtrlFSelectsFromTheCurrentEntry) {

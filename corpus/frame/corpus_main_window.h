@@ -173,6 +173,9 @@ class CorpusMainWindow : public QMainWindow {
   // the searches; the word count leaves out what they mark.  Unset, it
   // counts every word.
   std::function<CommentSettings()> commentSettings;
+  // The file-information window on a given file, set by the file
+  // interface; the searches show it for the text of a return.
+  std::function<void(const QString &path)> showFileInformation;
 
   // --- Shared state of the program ---
   CorpusSettings settings;

@@ -43,6 +43,7 @@
 #include "corpus/frame/test_calculation_options.h"
 #include <QTreeWidget>
 #include "corpus/search/search_wiring.h"
+#include "corpus/file_interface/file_info_window.h"
 
 namespace vh::corpus {
 namespace {
@@ -410,9 +411,16 @@ TEST_F(QuickSearchWindowTest, CtrlQOpensTheWindowWhoseMenuKeysWorkOnTheReturns) 
     EXPECT_TRUE(clip.endsWith(QStringLiteral("\r\nNo. of items: ") + QString::number(n) + QStringLiteral("\r\n")));
     ASSERT_FALSE(prompts().messages.isEmpty());
     EXPECT_TRUE(prompts().messages.last().text.startsWith(QStringLiteral("To retrieve contents, press Ctrl-V")));
-    // The file-information window is not in the program: it says so.
+    // Shift+F9 shows the file-information window on the current return's text.
+    installFileInfoWiring(*window);
+    QString infoPath;
+    frmFileInfo::setRunner([&infoPath](frmFileInfo &info) { infoPath = info.Text1->text(); });
+    const int messagesBefore = prompts().messages.size();
     QTest::keyClick(w.ListView1, Qt::Key_F9, Qt::ShiftModifier);
-    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This option is not available in the Varnholt suite."));
+    frmFileInfo::setRunner({});
+    EXPECT_EQ(prompts().messages.size(), messagesBefore);
+    EXPECT_FALSE(infoPath.isEmpty());
+    EXPECT_TRUE(infoPath.endsWith(QStringLiteral(".txt"))) << infoPath.toStdString();
     // "Select files with finds" needs the file list on show.
     prompts().messages.clear();
     QTest::keyClick(w.ListView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);

@@ -86,8 +86,12 @@ void openQuickSearch(CorpusMainWindow &window, const QStringList &extractForms) 
     return saved ? *saved : QString();
   };
   if (quickDialogRunner()) services.runDialog = quickDialogRunner();
-  // The file-information window is not in the program yet.
-  services.showFileInfo = [](const QString &) { ShowOptionNotAvailable(); };
+  services.showFileInfo = [&window](const QString &path) {
+    if (window.showFileInformation)
+      window.showFileInformation(path);
+    else
+      ShowOptionNotAvailable();
+  };
   services.showHelpOnUnsuccessfulSearches = [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); };
   frmQuickFind dialog(window.settings, state->parameters, state->comments, window.settings.searchHistory,
                       std::move(services), &window);

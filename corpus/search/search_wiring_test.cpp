@@ -507,6 +507,16 @@ TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoT
       EXPECT_TRUE(script.contains("`N_10,000` <- c("));
       EXPECT_TRUE(script.contains("sentences <- c("));
       EXPECT_TRUE(script.contains("# Text total: " + QString::number(rows - 1)));
+      // "&Save text to file" (Ctrl+S) writes the text report to the file chosen.
+      const QString report = path("statistics_report.txt");
+      setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{report}; });
+      QAction *saveText = s.menuAction("mnuSaveText");
+      EXPECT_EQ(saveText->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+      saveText->trigger();
+      setFileDialogRunner({});
+      QFile written(report);
+      ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+      EXPECT_EQ(QString::fromLatin1(written.readAll()), s.textReport());
       s.close();
     });
     w.menuAction(QStringLiteral("MnuSearch_Statistics"))->trigger();
