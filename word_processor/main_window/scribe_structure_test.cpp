@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -90,6 +93,41 @@ TEST_F(ScribeStructureTest, NoMarkersWarnsAndGotoLeavesTheText) {
                                                        "#\r\n\r\nCurrent selected:   1"));
   EXPECT_EQ(text()->selStart(), 3);
   EXPECT_EQ(structureState().StructureChosenStart, -1);
+}
+
+TEST_F(ScribeStructureTest, TheMarkerChoiceComesFromTheSettingsAndTheToggleKeepsIt) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  G().settings.set(line::TocMarkerSelection, 3);
+  G().settings.set(line::MenuFontBold, 1);
+  text()->setText(QStringLiteral("intro\r\n#1 Hash\r\n\u00A71 Sect\r\n\u00A72 Sub"));
+  text()->setSelStart(0);
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    EXPECT_TRUE(w.findChild<QMenuBar *>()->font().bold());  // the user's menu font
+    // Both markers: the earlier in the text first.
+    ASSERT_EQ(w.treeLevels.size(), 3);
+    EXPECT_EQ(w.node(1)->text(0), QStringLiteral(" Hash"));
+    EXPECT_EQ(w.node(3)->parent(), w.node(2));
+    w.findChild<QAction *>(QStringLiteral("mnuToggleMarker"))->trigger();
+    EXPECT_EQ(w.treePosition, QStringList({"17", "26"}));  // marker 1 alone
+    w.cmdToggleMarker->click();
+    EXPECT_EQ(w.treePosition, QStringList({"8"}));  // marker 2 alone
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStructure_Document")));
+  EXPECT_EQ(G().settings.number(line::TocMarkerSelection), 2);
+  // An empty marker setting finds no heading, and the warning shows it empty.
+  G().settings.set(line::SecondOutlineMarker, QString());
+  prompts().clear();
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    EXPECT_EQ(w.treeEntries->topLevelItemCount(), 0);
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuStructure_Document"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Marker 2:   \r\n\r\nCurrent selected:   2")))
+      << prompts().messages[0].text.toStdString();
 }
 
 }  // namespace

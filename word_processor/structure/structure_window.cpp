@@ -73,6 +73,7 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   for (const char *caption : {"&Outputs", "&Sections", "&Find in tree", "&Display settings"})
     item(more, "mnuMore", QLatin1String(caption), QString(), [] { ShowOptionUnavailable(); });
   item(tree, "mnuCloseWindow", QStringLiteral("&Close window"), QStringLiteral("Ctrl+Q"), [this] { close(); });
+  ApplyMenuFont(bar);
 
   treeEntries = objectNamed(new QTreeWidget(this), "treeEntries");
   treeEntries->setHeaderHidden(true);
@@ -137,6 +138,9 @@ void frmDocStruct::showForActiveText(QWidget *parent) {
   st.StructureText = t->text();
   st.StructureCaret = t->selStart() + 1;
   st.StructureChosenStart = -1;
+  // The markers the tree reads: 1 marker 1, 2 marker 2, 3 both.
+  const int selection = int(G().settings.number(line::TocMarkerSelection));
+  st.MarkerSelection = selection >= 1 && selection <= 3 ? selection : 1;
   frmDocStruct window(t, parent ? parent : Host::current().mainWindow());
   runModal(window);
   if (st.StructureChosenStart >= 0 && w) {
@@ -202,7 +206,8 @@ void frmDocStruct::BuildStructureTree() {
   Deepest = scan.deepest;
   QApplication::restoreOverrideCursor();
   if (nodes_.isEmpty()) {
-    msgBox(noTocMarkersText(m1, m2, st.MarkerSelection), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(noTocMarkersText(G().settings.text(line::TocMarker), G().settings.text(line::SecondOutlineMarker), st.MarkerSelection),
+           mb::OkOnly | mb::Exclamation, QString(), this);
   }
   BuildTreeInfo();
   ShownDepth = st.ShownDepth + 1;
@@ -313,6 +318,7 @@ void frmDocStruct::Refresh() {
 void frmDocStruct::ToggleMarker() {
   StructureState &st = structureState();
   st.MarkerSelection = st.MarkerSelection == 1 ? 2 : 1;
+  G().settings.set(line::TocMarkerSelection, st.MarkerSelection);
   BuildStructureTree();
   treeEntries->setFocus();
 }
