@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
@@ -152,6 +153,7 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { GotoKind(); });
   txtFindString->installEventFilter(this);
   List1->installEventFilter(this);
+  igFindStrings->installEventFilter(this);
 
   // Load: the options the settings file keeps.
   {
@@ -431,6 +433,10 @@ void frmFindString::PrepareWholeWordSearch() {
 }
 
 bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
+  // The history's single column is as wide as its grid.
+  if (watched == igFindStrings && event->type() == QEvent::Resize)
+    igFindStrings->setColWidth(
+        1, std::max(igFindStrings->contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4, 20));
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *key = static_cast<QKeyEvent *>(event);
   if (watched == txtFindString) {

@@ -148,6 +148,11 @@ TEST_F(ScribeFindStringTest, TheOptionsLiveInTheSettingsFileAndTheCaseIsSharedWi
     // The history frame is captioned by its file and its count.
     EXPECT_EQ(f.Frame3->title(), QStringLiteral("VH_FindStrings.rtf   [ 2 items ]"));
     EXPECT_FALSE(f.chkCase->isChecked());
+    // Its one column takes the grid's width.
+    f.show();
+    f.resize(900, 500);
+    QCoreApplication::processEvents();
+    EXPECT_GT(f.igFindStrings->ColWidth(1), f.igFindStrings->width() / 2);
     f.chkCase->click();
     f.chkWholeWord->click();
     f.close();
