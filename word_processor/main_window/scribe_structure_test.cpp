@@ -130,6 +130,27 @@ TEST_F(ScribeStructureTest, TheMarkerChoiceComesFromTheSettingsAndTheToggleKeeps
       << prompts().messages[0].text.toStdString();
 }
 
+TEST_F(ScribeStructureTest, TheOutputsAndDisplaySettingsSayTheyAreNotAvailable) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One"));
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    for (const char *caption : {"&Save tree to text file", "S&how tree as PDF", "&Node icon to use",
+                                "&Find string in tree    ( Ctrl-F )", "Delete sections in text"}) {
+      QAction *found = nullptr;
+      for (QAction *a : w.findChildren<QAction *>())
+        if (a->text() == QLatin1String(caption)) found = a;
+      ASSERT_NE(found, nullptr) << caption;
+      prompts().clear();
+      found->trigger();
+      ASSERT_EQ(prompts().messages.size(), 1) << caption;
+      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+    }
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStructure_Document")));
+}
+
 }  // namespace
 }  // namespace vh::scribe
 

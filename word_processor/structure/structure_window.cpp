@@ -70,8 +70,44 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   // and the display settings of this window are not part of this program.
   item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [] { ShowOptionUnavailable(); });
   QMenu *more = bar->addMenu(QStringLiteral("&Commands"));
-  for (const char *caption : {"&Outputs", "&Sections", "&Find in tree", "&Display settings"})
-    item(more, "mnuMore", QLatin1String(caption), QString(), [] { ShowOptionUnavailable(); });
+  static const struct {
+    const char *caption, *keys;
+  } unavailable[] = {
+      {"Table of Contents (with page nos)", "Ctrl+F5"},
+      {"&Save tree to text file", "Ctrl+S"},
+      {"Information on tree", "Ctrl+I"},
+      {"Tree to Windows clip&board", "Ctrl+B"},
+      {"Tree to text &window", "Ctrl+W"},
+      {"&Page total", "Ctrl+T"},
+      {"&View text in box", "F4"},
+      {"&Refresh text view", ""},
+      {"Text &help", "F1"},
+      {"&Colour for text", ""},
+      {"&Font for text", ""},
+      {"Resize to &right    ( Ctrl-Alt-R )", "Ctrl+Alt+R"},
+      {"Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L"},
+      {"S&how tree as PDF", "F6"},
+      {"View &Windows clipboard", "Ctrl+Shift+F9"},
+      {"&Node icon to use", "Ctrl+F4"},
+      {"Button colo&ur", ""},
+      {"&Colour for tree", ""},
+      {"&Font for tree", ""},
+      {"Toggle &sorting", "Ctrl+Shift+F5"},
+      {"Show &text sections", "F8"},
+      {"&Highlight full row", "Ctrl+F8"},
+      {"Size of &branch", "Ctrl+Shift+F8"},
+      {"Show check boxes", "F3"},
+      {"Select all check boxes", "Shift+F3"},
+      {"Deselect all boxes", "Ctrl+Shift+F3"},
+      {"Copy tree labels", "Shift+F6"},
+      {"Plain copy text sections", "Ctrl+F6"},
+      {"RTF copy text sections", "Ctrl+Shift+F6"},
+      {"Delete sections in text", ""},
+      {"&Find string in tree    ( Ctrl-F )", "Ctrl+F"},
+      {"Action for tree node", ""},
+  };
+  for (const auto &u : unavailable)
+    item(more, "mnuUnavailable", QString::fromUtf8(u.caption), QLatin1String(u.keys), [] { ShowOptionUnavailable(); });
   item(tree, "mnuCloseWindow", QStringLiteral("&Close window"), QStringLiteral("Ctrl+Q"), [this] { close(); });
   ApplyMenuFont(bar);
 
