@@ -204,5 +204,23 @@ TEST_F(ScribeFindStringTest, SectionGoesToTheNumberedSectionOrTheOneAtTheCaret) 
   main->runCommand(QStringLiteral("mnuEdit_Search"));
 }
 
+TEST_F(ScribeFindStringTest, AnEmptyFindBoxFindsNothingAndKeepsNoEntry) {
+  start(writeFile(QStringLiteral("a.txt"), "abc"));
+  writeFile(QLatin1String(kFindStringsFileName), "one\n");
+  text()->setSelStart(1);
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.txtFindString->clear();
+    prompts().clear();
+    enter(f.txtFindString);  // the question's default answer is No
+    EXPECT_EQ(text()->selStart(), 1);
+    EXPECT_EQ(text()->selLength(), 0);
+    EXPECT_EQ(f.history(), QStringList({"one"}));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) find for :")));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
 }  // namespace
 }  // namespace vh::scribe
