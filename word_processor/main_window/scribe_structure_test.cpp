@@ -89,8 +89,8 @@ TEST_F(ScribeStructureTest, NoMarkersWarnsAndGotoLeavesTheText) {
   });
   main->runCommand(QStringLiteral("mnuStructure_Document"));
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No Table of Contents markers in text.\r\n\r\nMarker 1:   \u00A7\r\nMarker 2:   "
-                                                       "#\r\n\r\nCurrent selected:   1"));
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No Table of Contents markers in text.\t\r\n\r\nMarker 1:   \u00A7\r\n\r\n"
+                                                       "Marker 2:   #\r\n\r\nCurrent selected:   1\r\n"));
   EXPECT_EQ(text()->selStart(), 3);
   EXPECT_EQ(structureState().StructureChosenStart, -1);
 }

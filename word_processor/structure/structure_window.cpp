@@ -42,9 +42,9 @@ StructureState &structureState() {
 }
 
 QString noTocMarkersText(const QString &marker1, const QString &marker2, int selection) {
-  return QStringLiteral("No Table of Contents markers in text.\r\n\r\nMarker 1:   ") + marker1 +
-         QStringLiteral("\r\nMarker 2:   ") + marker2 + QStringLiteral("\r\n\r\nCurrent selected:   ") +
-         (selection == 3 ? QStringLiteral("1 + 2") : QString::number(selection == 2 ? 2 : 1));
+  return QStringLiteral("No Table of Contents markers in text.\t\r\n\r\nMarker 1:   ") + marker1 +
+         QStringLiteral("\r\n\r\nMarker 2:   ") + marker2 + QStringLiteral("\r\n\r\nCurrent selected:   ") +
+         (selection == 3 ? QStringLiteral("1 + 2") : QString::number(selection == 2 ? 2 : 1)) + QStringLiteral("\r\n");
 }
 
 frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(parent), source_(source) {
@@ -244,6 +244,7 @@ void frmDocStruct::BuildStructureTree() {
   if (nodes_.isEmpty()) {
     msgBox(noTocMarkersText(G().settings.text(line::TocMarker), G().settings.text(line::SecondOutlineMarker), st.MarkerSelection),
            mb::OkOnly | mb::Exclamation, QString(), this);
+    FocusActiveText();
   }
   BuildTreeInfo();
   ShownDepth = st.ShownDepth + 1;
