@@ -26,7 +26,7 @@ inline constexpr int AutoCorrectionPunctuation = 53, HeaderDistance = 55;
 inline constexpr int BackupFolder = 59, DefaultTabWidth = 60, TextLeftOffset = 61, PageViewZoom = 62,
                      DraftViewZoom = 63;
 inline constexpr int AutoReloadPending = 89, CommandLineAutoReloadList = 96, DefaultFontName = 100;
-inline constexpr int SecondOutlineMarker = 132;
+inline constexpr int SecondOutlineMarker = 132, TocMarkerSelection = 134;
 inline constexpr int MainLeft = 151, MainTop = 152, MainWidth = 153, MainHeight = 154;
 inline constexpr int FileDialogFontSize = 164, FileDialogFontName = 165;
 inline constexpr int EmptyRecentWhenFull = 176, Centimetres = 179, PaperName = 180, PaperWidth = 181,

@@ -127,7 +127,7 @@ void FindEngine::pause() {
 }
 
 bool FindEngine::FindString(const QString &findText, const QString &replaceText, int &start, TextControl &t) {
-  const QString find = ConvertSpecialCodes(findText), replace = ConvertSpecialCodes(replaceText);
+  const QString find = ExpandSpecialCodes(findText), replace = ExpandSpecialCodes(replaceText);
   const int findLength = positionLength(find);
   confirmedCount = 0;
   sectionCount = 0;

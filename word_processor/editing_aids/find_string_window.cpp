@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGroupBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextEdit>
 
 #include "common/core/control_helpers.h"
@@ -25,8 +29,10 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_positions.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
@@ -38,6 +44,9 @@ namespace vh::scribe {
 
 namespace {
 constexpr int kSelectFindTextLine = 1068;
+// The window's lines of the settings file.
+constexpr int kCompareModeLine = 106, kFirstFindLine = 491, kDelimitersLine = 495, kCaseLine = 514, kWholeWordLine = 515,
+              kHistoryFileLine = 516;
 constexpr int kOptionsStep = 1820;  // twips the options panel adds
 }  // namespace
 
@@ -120,7 +129,7 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   f2->addWidget(List1, 0, 0);
   outer->addWidget(Frame2, 0, 1);
 
-  Frame3 = objectNamed(new QFrame(this), "Frame3");
+  Frame3 = objectNamed(new QGroupBox(this), "Frame3");
   auto *f3 = new QGridLayout(Frame3);
   igFindStrings = objectNamed(new Grid(Frame3), "igFindStrings");
   f3->addWidget(igFindStrings, 0, 0);
@@ -144,14 +153,24 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { GotoKind(); });
   txtFindString->installEventFilter(this);
   List1->installEventFilter(this);
+  igFindStrings->installEventFilter(this);
 
-  // Load.
+  // Load: the options the settings file keeps.
+  {
+    const ScribeSettings &set = G().settings;
+    st.CaseSensitive = set.number(kCaseLine) == 1 ? 1 : 0;
+    st.WholeWord = set.number(kWholeWordLine) == 1 ? 1 : 0;
+    if (!set.text(kDelimitersLine).isEmpty()) st.WordDelimiters = set.text(kDelimitersLine);
+    st.HistoryFile = set.text(kHistoryFileLine);
+  }
   firstFind_ = 0;
   igFindStrings->AddCol(QStringLiteral("string"), QStringLiteral("Find history"));
   LoadHistory();
   (st.Up ? optUp : optDown)->setChecked(true);
   chkCase->setChecked(st.CaseSensitive == 1);
   PrepareWholeWordSearch();
+  // The compare mode is shared with the find-and-replace window.
+  G().settings.set(kCompareModeLine, chkCase->isChecked() ? 0 : 1);
   txtWordDelimiters->setText(st.WordDelimiters);
   txtFindString->setCursorPosition(0);
   if (G().settings.number(kSelectFindTextLine) == 1) txtFindString->selectAll();
@@ -209,6 +228,7 @@ void frmFindString::mnuFind_Click() {
     if (!t) return;
     if (firstFind_ == 0) {
       findStringState().FirstFindOffset = t->selStart();
+      G().settings.set(kFirstFindLine, t->selStart());
       firstFind_ = 1;
     }
     const QStringList h = recordSearch(history(), s);
@@ -263,6 +283,7 @@ void frmFindString::GotoKind() {
     case 4: marker = s.text(line::SecondOutlineMarker); break;
     case 5: marker = s.text(line::CommentMarker); break;
     case 7: marker = s.text(line::KeywordBeginMarker); break;
+    case 1: GotoSection(); return;
     default:
       // Pages, sections, the joker and the anchor markers are not kept by
       // this program.
@@ -274,6 +295,28 @@ void frmFindString::GotoKind() {
   txtFindString->setText(marker);
   mnuFind_Click();
   if (!kept.isEmpty()) txtFindString->setText(kept);
+}
+
+int sectionStart(const TextControl &t, int section) {
+  // A section begins at the paragraph that carries a section break.
+  if (section <= 1) return 0;
+  int n = 1;
+  for (QTextBlock b = t.document()->begin(); b.isValid(); b = b.next()) {
+    n += b.blockFormat().intProperty(rtf::kSectionBreakProperty) > 0;
+    if (n == section) return TextPositions(t.document()).toControl(b.position());
+  }
+  return -1;
+}
+
+void frmFindString::GotoSection() {
+  TextControl *t = target();
+  if (!t) return;
+  bool number = false;
+  const int wanted = txtFindString->text().trimmed().toInt(&number);
+  const int at = sectionStart(*t, number && wanted > 0 ? wanted : t->sectionAtInputPos());
+  if (at < 0) return;
+  t->setSelStart(at);
+  t->editor()->ensureCursorVisible();
 }
 
 void frmFindString::LoadHistory() {
@@ -310,8 +353,8 @@ void frmFindString::SaveHistory() {
 void frmFindString::ShowHistoryCaption() {
   const QString path = historyPath();
   const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-  Frame3->setToolTip(path.mid(slash + 1) + QStringLiteral("   [ ") + QString::number(igFindStrings->RowCount()) +
-                     QStringLiteral(" items ]"));
+  Frame3->setTitle(path.mid(slash + 1) + QStringLiteral("   [ ") + QString::number(igFindStrings->RowCount()) +
+                   QStringLiteral(" items ]"));
 }
 
 void frmFindString::mnuTop_Click() {
@@ -390,6 +433,10 @@ void frmFindString::PrepareWholeWordSearch() {
 }
 
 bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
+  // The history's single column is as wide as its grid.
+  if (watched == igFindStrings && event->type() == QEvent::Resize)
+    igFindStrings->setColWidth(
+        1, std::max(igFindStrings->contentsRect().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 4, 20));
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *key = static_cast<QKeyEvent *>(event);
   if (watched == txtFindString) {
@@ -436,7 +483,19 @@ void frmFindString::keepState() {
   st.CaseSensitive = chkCase->isChecked() ? 1 : 0;
   st.WholeWord = chkWholeWord->isChecked() ? 1 : 0;
   st.Suggested.clear();
+  ScribeSettings &set = G().settings;
+  set.set(kCaseLine, st.CaseSensitive);
+  set.set(kWholeWordLine, st.WholeWord);
+  set.set(kCompareModeLine, st.CaseSensitive == 1 ? 0 : 1);
+  set.set(kDelimitersLine, st.WordDelimiters);
+  set.set(kHistoryFileLine, st.HistoryFile);
   SaveHistory();
+}
+
+void frmFindString::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (findStringState().OptionsShown) List1->setFocus();
+  else txtFindString->setFocus();
 }
 
 void frmFindString::closeEvent(QCloseEvent *event) {

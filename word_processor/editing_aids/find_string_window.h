@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,6 +38,9 @@ QStringList recordSearch(QStringList history, const QString &s);
 QStringList historyFromText(const QString &text);
 // "No (further) find for :" ... "Goto top and search again?"
 QString restartQuestion(const QString &s);
+// The caret offset where section `section` (from 1) of the text begins, -1
+// when the text has fewer sections.
+int sectionStart(const TextControl &t, int section);
 
 // What lives between openings.
 struct FindStringState {
@@ -66,10 +70,14 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   QCheckBox *chkCase, *chkWholeWord;
   Grid *igFindStrings;
   QListWidget *List1;
-  QFrame *Frame1, *Frame2, *Frame3;
+  QFrame *Frame1, *Frame2;
+  QGroupBox *Frame3;  // the history grid, captioned by its file and its count
 
   void mnuFind_Click();
   void GotoKind();
+  // "Section": to the start of the section whose number stands in the
+  // find box, else of the section at the caret.
+  void GotoSection();
   void LoadHistory();
   void SaveHistory();
   void mnuTop_Click();
@@ -87,6 +95,7 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int result) override;
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   TextControl *target() const;

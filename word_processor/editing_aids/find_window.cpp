@@ -40,12 +40,12 @@ namespace {
 namespace findline {
 constexpr int LastFind = 246, LastReplace = 247, IgnoreCase = 106, AllTexts = 374, SectionOn = 680, EndMarker = 681,
               WithBlock = 453, UseFont = 688, FontName = 683, FontSize = 684, Attribute = 685, Place = 111,
-              Top = 248, Left = 249, Width = 999, Height = 617, SelectText = 1068;
+              Top = 248, Left = 249, Width = 999, Height = 617, SelectText = 1068, SectionOperation = 682;
 }
 constexpr int kDisabledGrey = 14737632;  // light grey, a Windows colour value
 }  // namespace
 
-QString ConvertSpecialCodes(const QString &text) {
+QString ExpandSpecialCodes(const QString &text) {
   static const struct {
     const char *code;
     const char *chars;
@@ -133,11 +133,11 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   menuItem("mnuReplaceSections", QStringLiteral("&1: Replace sections"), [this] {
     findState().FollowUpCommand = 99;
     close();
-  });
+  })->setEnabled(replaceMode == 1);
   menuItem("mnuReplaceWithFont", QStringLiteral("&2: Replace with font"), [this] {
     findState().FollowUpCommand = 101;
     close();
-  });
+  })->setEnabled(replaceMode == 1);
   menuItem("mnuHelp", QStringLiteral("&Help"), [this] { ShowFindReplaceHelp(this); });
   menuItem("mnuExit", QStringLiteral("E&xit"), [this] { close(); });
 
@@ -154,7 +154,8 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   txtFindSectionEnd = line("txtFindSectionEnd");
   grid->addWidget(new QLabel(QStringLiteral("Find"), this), 0, 0);
   grid->addWidget(txtFind, 0, 1, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Replace"), this), 1, 0);
+  lblReplace = objectNamed(new QLabel(QStringLiteral("Replace"), this), "lblReplace");
+  grid->addWidget(lblReplace, 1, 0);
   grid->addWidget(txtReplace, 1, 1, 1, 3);
   cmdFindNext = button("cmdFindNext", QStringLiteral("Find string"), [this] {
     // Sections are a replacing run; the find-only window finds.
@@ -253,7 +254,10 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
   txtFontName->setText(s.text(findline::FontName));
   txtFontSize->setText(s.number(findline::FontSize) > 0 ? QString::number(s.number(findline::FontSize)) : QString());
   txtFontAttr->setText(fontAttributeName(int(s.number(findline::Attribute))));
-  UserHistory->addItems(st.SearchHistoryText.split(QLatin1Char('\r'), Qt::SkipEmptyParts));
+  // Every entry is ended by a CR; what follows the last one is no entry.
+  QStringList kept = st.SearchHistoryText.split(QLatin1Char('\r'));
+  kept.removeLast();
+  UserHistory->addItems(kept);
   Image2->hide();
   if (replaceMode != 1) {
     // Find only: the replace side is greyed and out of use.
@@ -263,10 +267,25 @@ frmFindForm::frmFindForm(int replaceMode, const QString &preset, QWidget *parent
       w->setEnabled(false);
       if (qobject_cast<QLineEdit *>(w)) w->setStyleSheet(grey);
     }
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdReplace, cmdReplaceAll}) w->setStyleSheet(grey);
+    lblReplace->setEnabled(false);
+  } else {
+    // Replacing runs through the active text only.
+    chkAllTexts->setEnabled(false);
+  }
+  if (chkAllTexts->isChecked()) cmdGotoOutset->setEnabled(false);
+  st.SectionOperation = int(s.number(findline::SectionOperation));
+  lblColour->setAutoFillBackground(true);
+  {
+    QPalette colours = lblColour->palette();
+    colours.setColor(QPalette::WindowText, colourFromValue(st.TextColour));
+    if (st.BackColour >= 0) colours.setColor(QPalette::Window, colourFromValue(st.BackColour));
+    lblColour->setPalette(colours);
   }
   if (replaceMode == 1) cmdFindNext->setEnabled(false);
   else cmdFindNext->setEnabled(!txtFind->text().isEmpty());
   fraReplaced->hide();
+  if (txtFind->text().size() >= 2) txtFind->selectAll();
   const int w = int(s.number(findline::Width)), h = int(s.number(findline::Height));
   setMinimumSize(twipsToPixels(9280), twipsToPixels(5720));
   resize(w > 0 ? twipsToPixels(w) : 560, h > 0 ? twipsToPixels(h) : 420);
@@ -283,6 +302,13 @@ void frmFindForm::showEvent(QShowEvent *event) {
   if (!firstActivation_) return;
   firstActivation_ = false;
   PositionWindow();
+  // Where the window was left last time wins over the preset place.
+  const ScribeSettings &s = G().settings;
+  const int top = int(s.number(findline::Top)), left = int(s.number(findline::Left));
+  if (top > 0 || left > 0) {
+    move(twipsToPixels(left), twipsToPixels(top));
+    FitFormIntoWorkArea(Host::current().mainWindow(), this);
+  }
   if (!preset_.trimmed().isEmpty()) txtFind->setText(preset_.trimmed());
   cmdFindNext->setEnabled(!txtFind->text().isEmpty());
   if (G().settings.number(findline::SelectText) == 1) txtFind->selectAll();
@@ -301,6 +327,7 @@ void frmFindForm::KeepFindState() {
   s.set(findline::SectionOn, chkFindSection->isChecked() ? 1 : 0);
   s.set(findline::EndMarker, txtFindSectionEnd->text());
   s.set(findline::UseFont, chkUseFontForReplace->isChecked() ? 1 : 0);
+  s.set(findline::SectionOperation, findState().SectionOperation);
   QStringList h = keepInHistory(history(), s.text(findline::LastFind));
   h = keepInHistory(h, s.text(findline::LastReplace));
   UserHistory->clear();
@@ -389,7 +416,7 @@ void frmFindForm::prepareEngine() {
   e.caseSensitive = chkCase->isChecked();
   e.upward = st.FindUpward == 1;
   e.sections = chkFindSection->isChecked() && FindReplaceMode == 1;
-  if (e.sections && e.sectionOperation != kConvertOperation) e.endMarker = ConvertSpecialCodes(txtFindSectionEnd->text());
+  if (e.sections && e.sectionOperation != kConvertOperation) e.endMarker = ExpandSpecialCodes(txtFindSectionEnd->text());
   e.withBlock = chkReplaceFindsWithBlock->isChecked() && FindReplaceMode == 1;
   e.block = replaceTextCtrl;
   e.useFont = chkUseFontForReplace->isChecked();
@@ -548,7 +575,7 @@ void frmFindForm::Replace() {
   findState().SectionOperation = Engine.sectionOperation;
   if (!found) {
     ReportFindReplace(Engine.replacementCount > 0 && !Engine.sections
-                          ? QString::number(Engine.replacementCount) + QStringLiteral(" replacements in this text.")
+                          ? QLatin1Char(' ') + QString::number(Engine.replacementCount) + QStringLiteral(" replacements in this text.")
                           : QStringLiteral("No (further) find in this text!"));
   }
   Engine.replacing = 0;
@@ -602,7 +629,7 @@ void frmFindForm::ReplaceAll() {
   setRunning(false);
   fraReplaced->hide();
   if (Engine.sections) {
-    msgBox(QStringLiteral("Section operation executed  [ ") + QString::number(sections) + QStringLiteral(" ]  times"),
+    msgBox(QStringLiteral("Section operation executed  [  ") + QString::number(sections) + QStringLiteral(" ]  times"),
            mb::OkOnly | mb::Information, QString(), this);
     if (sections > 0 && (Engine.sectionOperation == 0 || Engine.sectionOperation == 1)) ShowClipboardContents();
   } else {

@@ -29,7 +29,7 @@ inline constexpr int kFindHistoryLimit = 64;
 
 // "^pb" form feed, "^p" CR LF, "^c" CR, "^l" LF, "^t" TAB, "^vt" vertical
 // tab; exact and lower case only, read left to right.
-QString ConvertSpecialCodes(const QString &text);
+QString ExpandSpecialCodes(const QString &text);
 // The history after keeping `entry`: appended when not empty, not there
 // yet and the list holds fewer than 64.
 QStringList keepInHistory(QStringList history, const QString &entry);
@@ -80,7 +80,7 @@ class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
   QCheckBox *chkCase, *chkAllTexts, *chkFindSection, *chkReplaceFindsWithBlock, *chkUseFontForReplace;
   QToolButton *Image1, *Image2;
   QListWidget *UserHistory;
-  QLabel *lblColour;
+  QLabel *lblColour, *lblReplace;
   // The text block finds are replaced by; the sections a run collects.
   TextControl *replaceTextCtrl, *rtfTempText;
   // Live counts of a run: unattended replacements, confirmed ones.

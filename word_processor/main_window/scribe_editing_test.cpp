@@ -294,7 +294,7 @@ TEST(FindSpecialCodes, CodesBecomeTheirCharactersLowerCaseOnlyAndLongestFirst) {
       {"a^pbb", "a\fb"},   {"end^p", "end\r\n"}, {"^P stays", "^P stays"}, {"x^cy^lz", "x\ry\nz"},
       {"^t^vt", "\t\v"},  {"^", "^"},            {"^^p", "^\r\n"},
   };
-  for (const Case &c : cases) EXPECT_EQ(ConvertSpecialCodes(QLatin1String(c.in)), QLatin1String(c.out)) << c.in;
+  for (const Case &c : cases) EXPECT_EQ(ExpandSpecialCodes(QLatin1String(c.in)), QLatin1String(c.out)) << c.in;
 }
 
 TEST(FindHistory, SixtyFourEntriesTakeNoMoreAndNoneTwice) {

@@ -116,7 +116,7 @@ TEST_F(ScribeFindReplaceTest, SectionsBetweenMarkersAreDeletedWithOneChoice) {
   EXPECT_EQ(text()->text(), QStringLiteral("ace"));
   ASSERT_GE(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Do this operation for all instances?\r\n"));
-  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Section operation executed  [ 2 ]  times"));
+  EXPECT_EQ(prompts().messages[1].text, QStringLiteral("Section operation executed  [  2 ]  times"));
 }
 
 TEST_F(ScribeFindReplaceTest, ReplaceAsksPerFindAndCancelKeepsWhatWasDone) {
@@ -157,7 +157,7 @@ TEST_F(ScribeFindReplaceTest, ReplaceToTheEndReportsTheCount) {
   EXPECT_EQ(text()->text(), QStringLiteral("z y z"));
   ASSERT_GE(prompts().messages.size(), 3);
   EXPECT_EQ(prompts().messages[2].text,
-            QStringLiteral("2 replacements in this text.\r\n\r\nFind\t\"x\"\r\n\r\nReplace\t\"z\"\r\n"));
+            QStringLiteral(" 2 replacements in this text.\r\n\r\nFind\t\"x\"\r\n\r\nReplace\t\"z\"\r\n"));
 }
 
 TEST_F(ScribeFindReplaceTest, FindNextDownAndUpStaysOpenAndAFailedFirstSearchCloses) {
@@ -277,6 +277,78 @@ TEST_F(ScribeFindReplaceTest, ConvertTurnsSymbolsOfTheTableFontWithinObliquesAnd
     EXPECT_EQ(prompts().messages[0].text,
               QStringLiteral("Font for conversion: Symbol\r\n\r\nNo. of conversions:  ") + QLatin1String(c.counts));
   }
+}
+
+TEST_F(ScribeFindReplaceTest, EachModeOpensWithItsOwnCommandsAndReplacingOffersTheOutsetBack) {
+  start();
+  openText("t.txt", QStringLiteral("one two one"));
+  G().settings.set(374, 1);  // through all texts
+  G().settings.set(246, QStringLiteral("abc"));
+  G().settings.set(248, 1500);
+  G().settings.set(249, 1500);
+  text()->setSelStart(4);
+  text()->setSelLength(3);
+  auto action = [](frmFindForm &f, const char *name) { return f.findChild<QAction *>(QLatin1String(name)); };
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    // The last find string stands selected.
+    EXPECT_EQ(f.txtFind->selectedText(), QStringLiteral("abc"));
+    EXPECT_FALSE(action(f, "mnuReplaceSections")->isEnabled());
+    EXPECT_FALSE(action(f, "mnuReplaceWithFont")->isEnabled());
+    EXPECT_FALSE(action(f, "mnuReplace")->isEnabled());
+    EXPECT_FALSE(f.lblReplace->isEnabled());
+    EXPECT_TRUE(f.chkAllTexts->isChecked());
+    EXPECT_FALSE(f.cmdGotoOutset->isEnabled());  // the outset of which text?
+    f.show();
+    EXPECT_EQ(f.txtFind->text(), QStringLiteral("two"));  // the text's selection
+    EXPECT_EQ(f.pos(), QPoint(100, 100));                  // where it was left
+    f.close();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Find")));
+  EXPECT_TRUE(prompts().messages.isEmpty());  // finding asks nothing afterwards
+  EXPECT_EQ(text()->selStart(), 4);
+  // Replacing begins after the selection and, closed without a run, still
+  // offers the outset back.
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    EXPECT_TRUE(action(f, "mnuReplaceSections")->isEnabled());
+    EXPECT_FALSE(f.chkAllTexts->isEnabled());
+    EXPECT_TRUE(f.cmdGotoOutset->isEnabled());
+    EXPECT_EQ(text()->selStart(), 7);
+    EXPECT_EQ(text()->selLength(), 0);
+    f.close();
+  });
+  prompts().queueAnswer(mb::Yes);
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Return to outset position ?"));
+  EXPECT_EQ(text()->selStart(), 4);
+  // "&1: Replace sections" asks for a window of its own instead.
+  prompts().clear();
+  frmFindForm::setRunner([&](frmFindForm &f) { action(f, "mnuReplaceSections")->trigger(); });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+}
+
+TEST_F(ScribeFindReplaceTest, TheSectionOperationIsKeptInTheSettingsFile) {
+  start();
+  openText("t.txt", QStringLiteral("a{b}c"));
+  G().settings.set(682, 2);
+  frmSectionOption::setRunner([&](frmSectionOption &d) {
+    EXPECT_TRUE(d.Option1[2]->isChecked());  // the kept choice
+    d.Option1[0]->setChecked(true);
+    d.cmdProceed_Click();
+  });
+  frmFindForm::setRunner([&](frmFindForm &f) {
+    f.txtFind->setText(QStringLiteral("{"));
+    f.chkFindSection->setChecked(true);
+    f.txtFindSectionEnd->setText(QStringLiteral("}"));
+    prompts().queueAnswer(mb::Yes);
+    f.cmdReplaceAll->click();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  EXPECT_EQ(text()->text(), QStringLiteral("a{b}c"));  // copied, not cut
+  EXPECT_EQ(G().settings.number(682), 0);
 }
 
 }  // namespace

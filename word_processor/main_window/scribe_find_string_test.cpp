@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/editing_aids/find_string_window.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -39,7 +41,9 @@ class ScribeFindStringTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmFindString::setRunner({});
+    frmFindForm::setRunner({});
     findStringState() = FindStringState();
+    findState() = FindState();
     ScribeTest::TearDown();
   }
   TextControl *text() const { return active()->TXTextControl1; }
@@ -134,6 +138,88 @@ TEST_F(ScribeFindStringTest, PageBreakFindsTheFormFeedAndGivesTheStringBack) {
   });
   main->runCommand(QStringLiteral("mnuEdit_Search"));
   EXPECT_EQ(findStringState().GotoIndex, 2);
+}
+
+TEST_F(ScribeFindStringTest, TheOptionsLiveInTheSettingsFileAndTheCaseIsSharedWithTheFindWindow) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  writeFile(QLatin1String(kFindStringsFileName), "one\ntwo\n");
+  G().settings.set(106, 1);
+  frmFindString::setRunner([&](frmFindString &f) {
+    // The history frame is captioned by its file and its count.
+    EXPECT_EQ(f.Frame3->title(), QStringLiteral("VH_FindStrings.rtf   [ 2 items ]"));
+    EXPECT_FALSE(f.chkCase->isChecked());
+    // Its one column takes the grid's width.
+    f.show();
+    f.resize(900, 500);
+    QCoreApplication::processEvents();
+    EXPECT_GT(f.igFindStrings->ColWidth(1), f.igFindStrings->width() / 2);
+    f.chkCase->click();
+    f.chkWholeWord->click();
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(G().settings.number(514), 1);
+  EXPECT_EQ(G().settings.number(515), 1);
+  EXPECT_EQ(G().settings.number(106), 0);  // case-sensitive for the find window too
+  frmFindForm::setRunner([](frmFindForm &f) {
+    EXPECT_TRUE(f.chkCase->isChecked());
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  frmFindForm::setRunner({});
+  findStringState() = FindStringState();  // what the program keeps comes from the settings
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_TRUE(f.chkCase->isChecked());
+    EXPECT_TRUE(f.chkWholeWord->isChecked());
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
+TEST_F(ScribeFindStringTest, SectionGoesToTheNumberedSectionOrTheOneAtTheCaret) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  text()->setText(QStringLiteral("one two three"));
+  ASSERT_TRUE(text()->sectionBreakInsert(4, 256));
+  ASSERT_TRUE(text()->sectionBreakInsert(text()->textLength() - 5, 256));
+  ASSERT_EQ(text()->sectionCount(), 3);
+  const int second = sectionStart(*text(), 2), third = sectionStart(*text(), 3);
+  ASSERT_GT(second, 0);
+  ASSERT_GT(third, second);
+  EXPECT_EQ(sectionStart(*text(), 4), -1);
+  text()->setSelStart(text()->textLength());
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.List1->setCurrentRow(1);
+    f.txtFindString->setText(QStringLiteral("2"));
+    enter(f.List1);
+    EXPECT_EQ(text()->selStart(), second);
+    text()->setSelStart(text()->textLength());
+    f.txtFindString->setText(QStringLiteral("word"));  // no number: the section at the caret
+    enter(f.List1);
+    EXPECT_EQ(text()->selStart(), third);
+    f.txtFindString->setText(QStringLiteral("9"));  // no such section: the caret stays
+    enter(f.List1);
+    EXPECT_EQ(text()->selStart(), third);
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
+TEST_F(ScribeFindStringTest, AnEmptyFindBoxFindsNothingAndKeepsNoEntry) {
+  start(writeFile(QStringLiteral("a.txt"), "abc"));
+  writeFile(QLatin1String(kFindStringsFileName), "one\n");
+  text()->setSelStart(1);
+  frmFindString::setRunner([&](frmFindString &f) {
+    f.txtFindString->clear();
+    prompts().clear();
+    enter(f.txtFindString);  // the question's default answer is No
+    EXPECT_EQ(text()->selStart(), 1);
+    EXPECT_EQ(text()->selLength(), 0);
+    EXPECT_EQ(f.history(), QStringList({"one"}));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) find for :")));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
 }
 
 }  // namespace

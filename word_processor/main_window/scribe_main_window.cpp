@@ -235,13 +235,16 @@ void ScribeMainWindow::buildMenus() {
       auto openFind = [this](int replaceMode) {
         DocumentWindow *w = activeWindow();
         if (!w) return;
-        const QString selected = w->TXTextControl1->selText();
-        const int outset = w->TXTextControl1->selStart();
+        TextControl *t = w->TXTextControl1;
+        const QString selected = t->selText();
+        const int outset = t->selStart();
+        // Replacing begins after a selection, not within it.
+        if (replaceMode == 1 && t->selLength() > 0) t->setSelStart(t->selStart() + t->selLength());
         findState().Replaced = false;
         frmFindForm::showModal(replaceMode, selected.size() >= 1 && selected.size() <= 127 ? selected : QString(), this);
-        if (findState().Replaced && w == activeWindow() &&
+        if (replaceMode == 1 && findState().FollowUpCommand == 0 && w == activeWindow() &&
             msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes)
-          w->TXTextControl1->setSelStart(std::min(outset, w->TXTextControl1->textLength()));
+          t->setSelStart(std::min(outset, t->textLength()));
         // The replacement of sections is not built yet.
         if (findState().FollowUpCommand == 99) ShowOptionUnavailable();
         if (findState().FollowUpCommand == 101) {

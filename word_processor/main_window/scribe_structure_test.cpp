@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -86,10 +89,66 @@ TEST_F(ScribeStructureTest, NoMarkersWarnsAndGotoLeavesTheText) {
   });
   main->runCommand(QStringLiteral("mnuStructure_Document"));
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No Table of Contents markers in text.\r\n\r\nMarker 1:   \u00A7\r\nMarker 2:   "
-                                                       "#\r\n\r\nCurrent selected:   1"));
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No Table of Contents markers in text.\t\r\n\r\nMarker 1:   \u00A7\r\n\r\n"
+                                                       "Marker 2:   #\r\n\r\nCurrent selected:   1\r\n"));
   EXPECT_EQ(text()->selStart(), 3);
   EXPECT_EQ(structureState().StructureChosenStart, -1);
+}
+
+TEST_F(ScribeStructureTest, TheMarkerChoiceComesFromTheSettingsAndTheToggleKeepsIt) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  G().settings.set(line::TocMarkerSelection, 3);
+  G().settings.set(line::MenuFontBold, 1);
+  text()->setText(QStringLiteral("intro\r\n#1 Hash\r\n\u00A71 Sect\r\n\u00A72 Sub"));
+  text()->setSelStart(0);
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    EXPECT_TRUE(w.findChild<QMenuBar *>()->font().bold());  // the user's menu font
+    // Both markers: the earlier in the text first.
+    ASSERT_EQ(w.treeLevels.size(), 3);
+    EXPECT_EQ(w.node(1)->text(0), QStringLiteral(" Hash"));
+    EXPECT_EQ(w.node(3)->parent(), w.node(2));
+    w.findChild<QAction *>(QStringLiteral("mnuToggleMarker"))->trigger();
+    EXPECT_EQ(w.treePosition, QStringList({"17", "26"}));  // marker 1 alone
+    w.cmdToggleMarker->click();
+    EXPECT_EQ(w.treePosition, QStringList({"8"}));  // marker 2 alone
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStructure_Document")));
+  EXPECT_EQ(G().settings.number(line::TocMarkerSelection), 2);
+  // An empty marker setting finds no heading, and the warning shows it empty.
+  G().settings.set(line::SecondOutlineMarker, QString());
+  prompts().clear();
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    EXPECT_EQ(w.treeEntries->topLevelItemCount(), 0);
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuStructure_Document"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Marker 2:   \r\n\r\nCurrent selected:   2")))
+      << prompts().messages[0].text.toStdString();
+}
+
+TEST_F(ScribeStructureTest, TheOutputsAndDisplaySettingsSayTheyAreNotAvailable) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  text()->setText(QStringLiteral("\u00A71 One"));
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    for (const char *caption : {"&Save tree to text file", "S&how tree as PDF", "&Node icon to use",
+                                "&Find string in tree    ( Ctrl-F )", "Delete sections in text"}) {
+      QAction *found = nullptr;
+      for (QAction *a : w.findChildren<QAction *>())
+        if (a->text() == QLatin1String(caption)) found = a;
+      ASSERT_NE(found, nullptr) << caption;
+      prompts().clear();
+      found->trigger();
+      ASSERT_EQ(prompts().messages.size(), 1) << caption;
+      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+    }
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStructure_Document")));
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ StructureState &structureState() {
 }
 
 QString noTocMarkersText(const QString &marker1, const QString &marker2, int selection) {
-  return QStringLiteral("No Table of Contents markers in text.\r\n\r\nMarker 1:   ") + marker1 +
-         QStringLiteral("\r\nMarker 2:   ") + marker2 + QStringLiteral("\r\n\r\nCurrent selected:   ") +
-         (selection == 3 ? QStringLiteral("1 + 2") : QString::number(selection == 2 ? 2 : 1));
+  return QStringLiteral("No Table of Contents markers in text.\t\r\n\r\nMarker 1:   ") + marker1 +
+         QStringLiteral("\r\n\r\nMarker 2:   ") + marker2 + QStringLiteral("\r\n\r\nCurrent selected:   ") +
+         (selection == 3 ? QStringLiteral("1 + 2") : QString::number(selection == 2 ? 2 : 1)) + QStringLiteral("\r\n");
 }
 
 frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(parent), source_(source) {
@@ -70,9 +70,46 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
   // and the display settings of this window are not part of this program.
   item(tree, "mnuMarker", QStringLiteral("&Marker for tree entries"), QString(), [] { ShowOptionUnavailable(); });
   QMenu *more = bar->addMenu(QStringLiteral("&Commands"));
-  for (const char *caption : {"&Outputs", "&Sections", "&Find in tree", "&Display settings"})
-    item(more, "mnuMore", QLatin1String(caption), QString(), [] { ShowOptionUnavailable(); });
+  static const struct {
+    const char *caption, *keys;
+  } unavailable[] = {
+      {"Table of Contents (with page nos)", "Ctrl+F5"},
+      {"&Save tree to text file", "Ctrl+S"},
+      {"Information on tree", "Ctrl+I"},
+      {"Tree to Windows clip&board", "Ctrl+B"},
+      {"Tree to text &window", "Ctrl+W"},
+      {"&Page total", "Ctrl+T"},
+      {"&View text in box", "F4"},
+      {"&Refresh text view", ""},
+      {"Text &help", "F1"},
+      {"&Colour for text", ""},
+      {"&Font for text", ""},
+      {"Resize to &right    ( Ctrl-Alt-R )", "Ctrl+Alt+R"},
+      {"Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L"},
+      {"S&how tree as PDF", "F6"},
+      {"View &Windows clipboard", "Ctrl+Shift+F9"},
+      {"&Node icon to use", "Ctrl+F4"},
+      {"Button colo&ur", ""},
+      {"&Colour for tree", ""},
+      {"&Font for tree", ""},
+      {"Toggle &sorting", "Ctrl+Shift+F5"},
+      {"Show &text sections", "F8"},
+      {"&Highlight full row", "Ctrl+F8"},
+      {"Size of &branch", "Ctrl+Shift+F8"},
+      {"Show check boxes", "F3"},
+      {"Select all check boxes", "Shift+F3"},
+      {"Deselect all boxes", "Ctrl+Shift+F3"},
+      {"Copy tree labels", "Shift+F6"},
+      {"Plain copy text sections", "Ctrl+F6"},
+      {"RTF copy text sections", "Ctrl+Shift+F6"},
+      {"Delete sections in text", ""},
+      {"&Find string in tree    ( Ctrl-F )", "Ctrl+F"},
+      {"Action for tree node", ""},
+  };
+  for (const auto &u : unavailable)
+    item(more, "mnuUnavailable", QString::fromUtf8(u.caption), QLatin1String(u.keys), [] { ShowOptionUnavailable(); });
   item(tree, "mnuCloseWindow", QStringLiteral("&Close window"), QStringLiteral("Ctrl+Q"), [this] { close(); });
+  ApplyMenuFont(bar);
 
   treeEntries = objectNamed(new QTreeWidget(this), "treeEntries");
   treeEntries->setHeaderHidden(true);
@@ -137,6 +174,9 @@ void frmDocStruct::showForActiveText(QWidget *parent) {
   st.StructureText = t->text();
   st.StructureCaret = t->selStart() + 1;
   st.StructureChosenStart = -1;
+  // The markers the tree reads: 1 marker 1, 2 marker 2, 3 both.
+  const int selection = int(G().settings.number(line::TocMarkerSelection));
+  st.MarkerSelection = selection >= 1 && selection <= 3 ? selection : 1;
   frmDocStruct window(t, parent ? parent : Host::current().mainWindow());
   runModal(window);
   if (st.StructureChosenStart >= 0 && w) {
@@ -202,7 +242,9 @@ void frmDocStruct::BuildStructureTree() {
   Deepest = scan.deepest;
   QApplication::restoreOverrideCursor();
   if (nodes_.isEmpty()) {
-    msgBox(noTocMarkersText(m1, m2, st.MarkerSelection), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(noTocMarkersText(G().settings.text(line::TocMarker), G().settings.text(line::SecondOutlineMarker), st.MarkerSelection),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    FocusActiveText();
   }
   BuildTreeInfo();
   ShownDepth = st.ShownDepth + 1;
@@ -313,6 +355,7 @@ void frmDocStruct::Refresh() {
 void frmDocStruct::ToggleMarker() {
   StructureState &st = structureState();
   st.MarkerSelection = st.MarkerSelection == 1 ? 2 : 1;
+  G().settings.set(line::TocMarkerSelection, st.MarkerSelection);
   BuildStructureTree();
   treeEntries->setFocus();
 }
