@@ -207,7 +207,9 @@ QTextCharFormat formatOfColour(int colour, bool grey) {
 void insertColouredRuns(QTextCursor &cursor, const ColouredText &coloured, bool grey) {
   const QTextCharFormat formats[] = {formatOfColour(0, grey), formatOfColour(1, grey), formatOfColour(2, grey),
                                      formatOfColour(3, grey)};
-  // The runs are views into the text: no copy of each.
+  // The runs are views into the text: no copy of each.  A run ends or
+  // begins at a tag's, entity's or quote's mark, never inside a CR LF, so
+  // the paragraphs are those of the text put in whole.
   for (const ColourRun &run : coloured.runs)
     cursor.insertText(QString::fromRawData(coloured.text.constData() + run.start, run.length), formats[run.colour & 3]);
 }
