@@ -83,7 +83,16 @@ struct RunBuilder {
   qsizetype start = 0;
   void switchTo(int next, qsizetype at) {
     if (next == colour) return;
-    if (at > start) runs.append({int(start), int(at - start), colour});
+    if (at > start) {
+      runs.append({int(start), int(at - start), colour});
+    } else if (!runs.isEmpty() && runs.last().colour == next) {
+      // A switch back before any character ("</td><td>", "&euro;&nbsp;"):
+      // the run before goes on, so that neighbours always differ.
+      start = runs.last().start;
+      runs.removeLast();
+      colour = next;
+      return;
+    }
     start = at;
     colour = next;
   }
@@ -198,7 +207,9 @@ QTextCharFormat formatOfColour(int colour, bool grey) {
 void insertColouredRuns(QTextCursor &cursor, const ColouredText &coloured, bool grey) {
   const QTextCharFormat formats[] = {formatOfColour(0, grey), formatOfColour(1, grey), formatOfColour(2, grey),
                                      formatOfColour(3, grey)};
-  // The runs are views into the text: no copy of each.
+  // The runs are views into the text: no copy of each.  A run ends or
+  // begins at a tag's, entity's or quote's mark, never inside a CR LF, so
+  // the paragraphs are those of the text put in whole.
   for (const ColourRun &run : coloured.runs)
     cursor.insertText(QString::fromRawData(coloured.text.constData() + run.start, run.length), formats[run.colour & 3]);
 }
@@ -215,18 +226,10 @@ void applyColouredText(QTextDocument &document, const ColouredText &coloured, bo
   cursor.removeSelectedText();
   cursor.setBlockCharFormat(QTextCharFormat());
   cursor.setCharFormat(QTextCharFormat());
-  // The text goes in whole, in the automatic colour; then only the
-  // coloured stretches get their format, which is quicker than putting the
-  // text in run by run.
-  cursor.insertText(coloured.text);
-  const QTextCharFormat formats[] = {formatOfColour(0, grey), formatOfColour(1, grey), formatOfColour(2, grey),
-                                     formatOfColour(3, grey)};
-  for (const ColourRun &run : coloured.runs) {
-    if (run.colour == hc::Plain) continue;
-    cursor.setPosition(run.start);
-    cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-    cursor.setCharFormat(formats[run.colour & 3]);
-  }
+  // Each run goes in with its format, in one edit: a large page has
+  // hundreds of thousands of runs, and putting the text in whole and then
+  // formatting the coloured stretches splits the text's pieces twice a run.
+  insertColouredRuns(cursor, coloured, grey);
   cursor.endEditBlock();
   document.setUndoRedoEnabled(undo);
 }

@@ -57,7 +57,7 @@ struct ColourRun {
 
 struct ColouredText {
   QString text;  // the input, with the capitals the rule gives
-  QList<ColourRun> runs;  // adjacent, covering the whole text
+  QList<ColourRun> runs;  // adjacent, covering the whole text; neighbours differ in colour
 };
 
 // The whole-document pass over plain text.  With `capitals` the element

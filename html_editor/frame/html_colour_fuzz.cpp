@@ -1,10 +1,13 @@
 // Arbitrary bytes as an HTML editor's source: decoded as a file is, coloured
 // by the document pass into a text document and as a piece's rich text.
 // Read back, the text must be the input's, but for the capitals of tag
-// names, and the runs must cover it exactly.
+// names; the runs must cover it exactly, neighbours differing in colour,
+// and every character of the document must carry its run's format.
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 
 #include <cstdint>
@@ -31,11 +34,40 @@ QString withoutNul(const QString &text) { return vh::pagewright::richTextCharact
 
 bool runsCover(const vh::pagewright::ColouredText &c) {
   int at = 0;
+  int colour = -1;
   for (const vh::pagewright::ColourRun &r : c.runs) {
-    if (r.start != at || r.length <= 0 || r.colour < 0 || r.colour > 3) return false;
+    if (r.start != at || r.length <= 0 || r.colour < 0 || r.colour > 3 || r.colour == colour) return false;
     at += r.length;
+    colour = r.colour;
   }
   return at == c.text.size();
+}
+
+QTextCharFormat formatOf(int colour, bool grey) {
+  QTextCharFormat f;
+  const long value = vh::pagewright::colourValue(colour, grey);
+  if (value >= 0) f.setForeground(QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)));
+  return f;
+}
+
+// Every character of the document, paragraph ends included (the format of
+// one is the next paragraph's character format), in its run's format.
+bool formatsFollowRuns(const QTextDocument &doc, const vh::pagewright::ColouredText &c, bool grey) {
+  QList<int> colours;
+  colours.reserve(c.text.size());
+  for (const vh::pagewright::ColourRun &r : c.runs) colours.insert(colours.size(), r.length, r.colour);
+  qsizetype at = 0;
+  const auto take = [&](const QTextCharFormat &f, int length) {
+    for (int k = 0; k < length; ++k, ++at)
+      if (at >= colours.size() || f != formatOf(colours[at], grey)) return false;
+    return true;
+  };
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (block != doc.begin() && !take(block.charFormat(), 1)) return false;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+      if (!take(it.fragment().charFormat(), it.fragment().length())) return false;
+  }
+  return at == colours.size();
 }
 
 }  // namespace
@@ -63,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     QTextDocument doc;
     applyColouredText(doc, coloured, capitals);
     if (rawText(doc) != coloured.text) abort();
+    if (!formatsFollowRuns(doc, coloured, capitals)) abort();
     // Coloured, the document still writes and reads back as the same text.
     QTextDocument again;
     if (!vh::rtf::read(vh::rtf::write(doc), &again).ok) abort();

@@ -20,6 +20,34 @@ QString colourMask(const ColouredText &c) {
   return mask;
 }
 
+// The exact character format a colour number stands for.
+QTextCharFormat formatOf(int colour, bool grey) {
+  QTextCharFormat f;
+  const long value = colourValue(colour, grey);
+  if (value >= 0) f.setForeground(QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)));
+  return f;
+}
+
+// The colour number of each character of a document as its formats give
+// it, paragraph ends included (a paragraph end's format is the next
+// paragraph's character format); '?' for any other format.
+// The grey table shows tags and values alike: a value's digit is then 1.
+QChar digitOf(const QTextCharFormat &f, bool grey) {
+  for (int colour = 0; colour < 4; ++colour)
+    if (f == formatOf(colour, grey)) return QLatin1Char(char('0' + colour));
+  return QLatin1Char('?');
+}
+QString documentMask(const QTextDocument &doc, bool grey) {
+  const auto digit = [&](const QTextCharFormat &f) { return digitOf(f, grey); };
+  QString mask;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (block != doc.begin()) mask += digit(block.charFormat());
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+      mask += QString(it.fragment().length(), digit(it.fragment().charFormat()));
+  }
+  return mask;
+}
+
 struct PassCase {
   const char *source;
   bool capitals;
@@ -64,6 +92,34 @@ TEST(HtmlColourPass, ColoursAndCapitalsOfTheDocumentPass) {
     QString mask = QString::fromLatin1(c.mask);
     mask.remove(QLatin1Char(' '));
     EXPECT_EQ(colourMask(out), mask) << c.source;
+  }
+}
+
+TEST(HtmlColourPass, EveryCharacterOfTheDocumentGetsItsRunsFormat) {
+  // Runs across paragraph ends, neighbouring tags and entities, a value
+  // over two lines, a stray CR, empty and plain texts.
+  const char *const sources[] = {
+      "<p>\r\n<a href=\"x\r\ny\">&euro;&nbsp;a;b</a></td><td>\r\n\r\n\"q\"",
+      "<TABLE>\r<tr>\n<td>&amp;</td></tr>",
+      "<script>\r\nif (a < b && c > d) x = \"<\";\r\n</script>",
+      "",
+      "plain text\r\nand more",
+      "&\r\n;<\r\n>\"\r\n\"",
+  };
+  for (const char *source : sources) {
+    for (const bool grey : {false, true}) {
+      QTextDocument doc;
+      setDocumentPlainText(&doc, QString::fromUtf8(source));
+      const ColouredText coloured = colourHtmlSource(rawText(doc), true);
+      applyColouredText(doc, coloured, grey);
+      EXPECT_EQ(rawText(doc), coloured.text) << source;
+      QString expected = colourMask(coloured);
+      for (QChar &c : expected) c = digitOf(formatOf(c.unicode() - '0', grey), grey);
+      EXPECT_EQ(documentMask(doc, grey), expected) << source << " grey " << grey;
+      // Neighbouring runs differ in colour: each is one stretch of format.
+      for (qsizetype i = 1; i < coloured.runs.size(); ++i)
+        EXPECT_NE(coloured.runs[i].colour, coloured.runs[i - 1].colour) << source;
+    }
   }
 }
 
