@@ -376,7 +376,7 @@ ConcordanceOutcome ConcordanceBuild::run(const SearchCorpus &corpus, const Conco
     out.wordTotal += text.words;
     if (o.textCounted) o.textCounted(text.words, out.wordTotal);
     if (!text.kept.empty()) {
-      const int t = list.addText({pl.n, pl.fileName, pl.label, std::move(text.buffer)});
+      const int t = list.addText({pl.n, pl.fileName, pl.label.trimmed(), std::move(text.buffer)});
       for (const ConcordanceWord &w : text.kept) {
         if (list.rowCount() >= o.rowLimit) {
           out.limitReached = true;

@@ -133,7 +133,7 @@ LoadedConcordance readConcordanceText(const QString &text, const QString &ci, in
     const QStringList fields = line.split(u'\t');
     QStringList cells(6);
     if (fields.size() > map.size()) ++out.extraFields;
-    for (int i = 0; i < fields.size() && i < map.size(); ++i) cells[map[i]] = fields[i].trimmed();
+    for (int i = 0; i < fields.size() && i < map.size(); ++i) cells[map[i]] = fields[i];
     if (map.contains(int(Location)) && !parseConcordanceLocation(cells[Location])) ++out.badLocations;
     out.rows << cells;
   }
