@@ -58,15 +58,21 @@ QString collapsedFlank(const char *data, qsizetype size) {
   return fromAnsi(out);
 }
 
-std::optional<qint64> locationNumber(const QString &cell) {
-  bool ok = false;
-  const qint64 v = cell.trimmed().toLongLong(&ok);
-  if (!ok || v < 0) return std::nullopt;
-  return v;
-}
 }  // namespace
 
 unsigned char upperAnsi(unsigned char b) { return kUpper.to[b]; }
+
+std::optional<qint64> parseConcordanceLocation(const QString &cell) {
+  const QString t = cell.trimmed();
+  if (t.isEmpty() || t.size() > 18) return std::nullopt;
+  qint64 v = 0;
+  for (const QChar ch : t) {
+    if (ch < u'0' || ch > u'9') return std::nullopt;
+    v = v * 10 + (ch.unicode() - u'0');
+  }
+  return v;
+}
+
 
 QStringList concordanceTitles() {
   return {QStringLiteral("Left flank"), QStringLiteral("Word"),      QStringLiteral("Right flank"),
@@ -130,7 +136,7 @@ std::optional<qint64> ConcordanceList::position(int row) const {
   if (row < 0 || row >= rowCount()) return std::nullopt;
   const Line &l = lines_[size_t(row)];
   if (l.text >= 0) return l.position;
-  return locationNumber(loaded_[size_t(l.position)].value(Location));
+  return parseConcordanceLocation(loaded_[size_t(l.position)].value(Location));
 }
 
 int ConcordanceList::node(int row) const {

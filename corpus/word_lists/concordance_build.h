@@ -182,6 +182,10 @@ class ConcordanceBuild {
 QString concordanceStatisticsText(const ConcordanceOutcome &outcome, bool inputListUsed,
                                   const QStringList &inputWords);
 
+// A location cell as a position: digits only (blanks around them allowed),
+// nullopt for anything else or a number of more than 18 digits.
+std::optional<qint64> parseConcordanceLocation(const QString &cell);
+
 // Windows-1252 capitals of a byte (for comparing without case).
 unsigned char upperAnsi(unsigned char b);
 

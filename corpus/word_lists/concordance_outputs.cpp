@@ -81,17 +81,6 @@ QString concordanceHtml(const ConcordanceList &list, const ConcordanceOutputChoi
   return out;
 }
 
-std::optional<qint64> parseConcordanceLocation(const QString &cell) {
-  const QString t = cell.trimmed();
-  if (t.isEmpty() || t.size() > 18) return std::nullopt;
-  qint64 v = 0;
-  for (const QChar ch : t) {
-    if (ch < u'0' || ch > u'9') return std::nullopt;
-    v = v * 10 + (ch.unicode() - u'0');
-  }
-  return v;
-}
-
 LoadedConcordance readConcordanceText(const QString &text, const QString &ci, int rowLimit) {
   LoadedConcordance out;
   const QStringList titles = concordanceTitles();
@@ -134,7 +123,7 @@ LoadedConcordance readConcordanceText(const QString &text, const QString &ci, in
     QStringList cells(6);
     if (fields.size() > map.size()) ++out.extraFields;
     for (int i = 0; i < fields.size() && i < map.size(); ++i) cells[map[i]] = fields[i];
-    if (map.contains(int(Location)) && !parseConcordanceLocation(cells[Location])) ++out.badLocations;
+    if (!parseConcordanceLocation(cells[Location])) ++out.badLocations;
     out.rows << cells;
   }
   return out;
@@ -148,7 +137,7 @@ QString concordanceLoadNote(const LoadedConcordance &loaded, int rowLimit) {
             kOutCrLf;
   if (loaded.badLocations > 0)
     note += groupedNumber(loaded.badLocations) +
-            QStringLiteral(" line(s) have a location that is no number: their word cannot be shown in its text.") +
+            QStringLiteral(" line(s) have no location that is a number: their word cannot be shown in its text.") +
             kOutCrLf;
   if (loaded.extraFields > 0)
     note += groupedNumber(loaded.extraFields) +

@@ -32,17 +32,13 @@ QString concordanceText(const ConcordanceList &list, const ConcordanceOutputChoi
 QString concordanceHtml(const ConcordanceList &list, const ConcordanceOutputChoice &choice, qint64 sourceLines,
                         int *writtenRows = nullptr);
 
-// A location cell as a position: digits only (blanks around them allowed),
-// nullopt for anything else or a number past 64 bits.
-std::optional<qint64> parseConcordanceLocation(const QString &cell);
-
 // A saved list read back.  The header line's titles say which column each
 // field goes to; a file without a header line of known titles is read by
 // order.  Every row has six cells.
 struct LoadedConcordance {
   QList<QStringList> rows;
   bool truncated = false;        // more lines than the limit
-  int badLocations = 0;          // rows whose location is no number
+  int badLocations = 0;          // rows without a location that is a number
   int extraFields = 0;           // rows with more fields than columns
 };
 LoadedConcordance readConcordanceText(const QString &text, const QString &commentIndicator,

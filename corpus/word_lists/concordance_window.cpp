@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -67,6 +69,18 @@ constexpr int kColumnShares[6] = {6, 2, 6, 2, 4, 4};
 // The figure of a label: "###,###", zero as nothing.
 QString figure(qint64 v) { return groupedNumber(v); }
 }  // namespace
+
+// The left flank ends at the word: when it is cut, its start goes.
+class LeftElidingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->textElideMode = Qt::ElideLeft;
+  }
+};
 
 // ---- the model
 
@@ -202,6 +216,7 @@ frmConcord::frmConcord(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   ConcordListView->verticalHeader()->setDefaultSectionSize(ConcordListView->fontMetrics().height() + 4);
   ConcordListView->setWordWrap(false);
   ConcordListView->horizontalHeader()->setSectionsClickable(true);
+  ConcordListView->setItemDelegateForColumn(LeftFlank, new LeftElidingDelegate(ConcordListView));
   ConcordListView->installEventFilter(this);
   ConcordListView->viewport()->installEventFilter(this);
   listLayout->addWidget(ConcordListView);
@@ -559,6 +574,11 @@ void frmConcord::buildStatisticsFrame() {
 }
 
 void frmConcord::SetConcordanceColumns() {
+  // Once the layout has given the list its width as well.
+  QTimer::singleShot(0, this, [this] {
+    const int w = ConcordListView->viewport()->width();
+    for (int c = 0; c < 6; ++c) ConcordListView->setColumnWidth(c, w * kColumnShares[c] / 26);
+  });
   const int w = ConcordListView->viewport()->width();
   for (int c = 0; c < 6; ++c) ConcordListView->setColumnWidth(c, w * kColumnShares[c] / 26);
 }
@@ -778,6 +798,7 @@ void frmConcord::closeStatistics() {
   for (QLabel *l : {lblNumberOfFile, Label9, Label10, lblTotalThisFile, lblTotalAllFiles, lblUniqueTotal}) l->clear();
   frameStats->hide();
   Frame3->hide();
+  SetConcordanceColumns();
   ConcordListView->setFocus();
 }
 

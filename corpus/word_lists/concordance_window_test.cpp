@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include "common/text_windows/interrupt_notice.h"
 #include "corpus/frame/ask_excel_window.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_calculation_options.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/word_lists/context_window.h"
@@ -343,7 +345,7 @@ TEST_F(ConcordanceWindowTest, AReloadedLineThatNamesNoTextOrLiesPastItsEndSelect
     w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
     ASSERT_EQ(w.list().rowCount(), 3);
     // The note about the location that is no number.
-    EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("no number")));
+    EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("no location that is a number")));
     int shown = 0;
     frmClusterContext::setRunner([&](frmClusterContext &c) {
       ++shown;
@@ -385,6 +387,48 @@ TEST_F(ConcordanceWindowTest, TheWordListsF4OpensTheTokensOfTheWord) {
   });
   window->menuAction(QStringLiteral("Make a &word list"))->trigger();
   EXPECT_EQ(shown, 1);
+}
+
+// The window's "Ca&lculation options" opens the plain calculator.
+TEST_F(ConcordanceWindowTest, CalculationOptionsOpenThePlainCalculator) {
+  int shown = 0;
+  servePlainCalculator(*window, shown, [](frmCalcOptions &calc) { calc.cmdCancel->click(); });
+  runWindow([&](frmConcord &w) { w.menuAction(QStringLiteral("Ca&lculation options"))->trigger(); });
+  EXPECT_EQ(shown, 1);
+  stopServingCalculator();
+}
+
+// The popup of the list: its entries run their commands.
+TEST_F(ConcordanceWindowTest, ThePopupRowsInGridCountsTheRows) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    ClickOptions::setRunner([](QMenu &menu) -> QAction * {
+      for (QAction *a : menu.actions())
+        if (a->text() == QStringLiteral("Rows in grid")) return a;
+      return nullptr;
+    });
+    prompts().messages.clear();
+    QTest::mouseClick(w.ConcordListView->viewport(), Qt::RightButton);
+    ClickOptions::setRunner({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No. of rows in grid: ")));
+  });
+}
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of a concordance of the sample.
+TEST_F(ConcordanceWindowTest, PictureOfTheConcordance) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  useInputList({QStringLiteral("the"), QStringLiteral("harbour")});
+  runWindow([&](frmConcord &w) {
+    w.resize(1000, 640);
+    build(w);
+    w.cmdStatsClose->click();
+    w.ConcordListView->horizontalHeader()->sectionClicked(Word);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-concordance.png")));
+  });
 }
 
 TEST(WordTokens, LocationCellsGiveOneRowAPair) {
