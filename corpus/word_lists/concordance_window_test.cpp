@@ -431,6 +431,50 @@ TEST_F(ConcordanceWindowTest, PictureOfTheConcordance) {
   });
 }
 
+TEST_F(ConcordanceWindowTest, TheContextEntryOfTheListsOpensANodesText) {
+  int shown = 0;
+  frmClusterContext::setRunner([&](frmClusterContext &c) {
+    ++shown;
+    c.show();
+    EXPECT_EQ(c.TXTextControl1->selStart(), 2);
+    EXPECT_EQ(c.TXTextControl1->selLength(), 3);
+    EXPECT_TRUE(c.windowTitle().endsWith(QStringLiteral("harbour_letter.txt")));
+    // A find within the first 72 characters: the clip text from the start.
+    c.cmdCopyFind->click();
+    EXPECT_TRUE(c.Frame7->isVisible());
+    EXPECT_TRUE(c.txtForClip->toPlainText().contains(QStringLiteral(" ... ") + c.TXTextControl1->text().left(2) + u'*'));
+  });
+  openContextAtNode(*window, 3, 2, 3, QStringLiteral("x"), nullptr);
+  // A node that names no text opens nothing.
+  openContextAtNode(*window, 999, 2, 3, QStringLiteral("x"), nullptr);
+  openContextAtNode(*window, 0, 2, 3, QStringLiteral("x"), nullptr);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ConcordanceWindowTest, TokensOfNoNodeOrPastTheEndSelectNothing) {
+  int shown = 0;
+  frmWordTokens::setRunner([&](frmWordTokens &t) {
+    ++shown;
+    t.show();
+    ASSERT_EQ(t.LV_Locations->rowCount(), 3);
+    EXPECT_TRUE(t.rowPath(0).isEmpty());
+    EXPECT_TRUE(t.rtfLocationBox->text().isEmpty());  // row 1 names no node
+    t.LV_Locations->selectRow(1);
+    t.cmdGotoTextLocation->click();
+    EXPECT_FALSE(t.rtfLocationBox->text().isEmpty());
+    EXPECT_EQ(t.rtfLocationBox->selLength(), 0);  // past the end: nothing selected
+    t.LV_Locations->selectRow(2);
+    t.cmdGotoTextLocation->click();
+    const int at = t.rtfLocationBox->selStart();
+    EXPECT_EQ(at, 2);
+    t.cmdCopyFind->click();
+    EXPECT_TRUE(t.txtForClip->toPlainText().startsWith(QStringLiteral("\nText: harbour_letter.txt\n")));
+    EXPECT_TRUE(t.txtForClip->toPlainText().contains(QStringLiteral(" ... ") + t.rtfLocationBox->text().left(2) + u'*'));
+  });
+  frmWordTokens::open(*window, {QStringLiteral("the"), QStringLiteral("999:5, 3:100000000, 3:2"), false, {}}, nullptr);
+  EXPECT_EQ(shown, 1);
+}
+
 TEST(WordTokens, LocationCellsGiveOneRowAPair) {
   const QList<TokenRow> rows = tokenRowsOfCell(QStringLiteral("3:120, 3:455, 7:12"));
   ASSERT_EQ(rows.size(), 3);
