@@ -475,6 +475,21 @@ TEST_F(ConcordanceWindowTest, TokensOfNoNodeOrPastTheEndSelectNothing) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST_F(ConcordanceWindowTest, AnInputListThatCannotBeReadIsToldAndKeepsTheList) {
+  QDir().mkpath(path("not_a_list.lst"));
+  window->settings.set(wl_line::InputWordListPath, path("not_a_list.lst"));
+  window->settings.set(cc_line::UseInputList, 1);
+  runWindow([&](frmConcord &w) {
+    EXPECT_EQ(w.InputWordList->count(), 0);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The input word list could not be read:")));
+    // A list taken from the clipboard stays when a reload fails.
+    w.InputWordList->addItem(QStringLiteral("kept"));
+    w.LoadInputWordList();
+    EXPECT_EQ(w.InputWordList->count(), 1);
+  });
+}
+
 TEST(WordTokens, LocationCellsGiveOneRowAPair) {
   const QList<TokenRow> rows = tokenRowsOfCell(QStringLiteral("3:120, 3:455, 7:12"));
   ASSERT_EQ(rows.size(), 3);
