@@ -720,7 +720,8 @@ void frmConcord::BuildConcordance() {
   o.textCounted = [this](qint64 words, qint64 total) {
     lblTotalThisFile->setText(figure(words));
     lblTotalAllFiles->setText(figure(total));
-    lblCollectingWords->setText(figure(list_.rowCount()));
+    // The words scanned in the text (its scan runs ahead on a worker).
+    lblCollectingWords->setText(figure(words));
   };
   o.noMarkupCodes = [this] {
     warnNoMarkupCodes();
