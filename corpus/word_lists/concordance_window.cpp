@@ -1110,6 +1110,12 @@ void frmConcord::closeEvent(QCloseEvent *event) {
   keepPlaceInSettings(this, window_.settings, kConcordPlace);
   if (running()) {
     event->ignore();
+    // Esc on the Stop button stops the build; the window stays until it has
+    // ended.
+    if (cmdStop->hasFocus()) {
+      stop();
+      return;
+    }
     msgBox(QStringLiteral("Concordance generation is still in progress.") + kConcCrLf + kConcCrLf +
                QStringLiteral("Wait until completed or cancel\t") + kConcCrLf +
                QStringLiteral("by clicking on Stop button.\t"),

@@ -199,7 +199,9 @@ TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
   frmConcord *open = nullptr;
   struct Interceptor : PromptInterceptor {
     std::function<void()> onMessage;
-    int message(const MessageRequest &) override {
+    QStringList texts;
+    int message(const MessageRequest &r) override {
+      texts << r.text;
       if (onMessage) onMessage();
       return mb::Ok;
     }
@@ -213,7 +215,10 @@ TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
     acted = true;
     EXPECT_TRUE(open->running());
     const int rows = open->list().rowCount();
-    open->cmdStop->click();
+    // Esc on the Stop button (which has the focus during a build) stops.
+    QApplication::setActiveWindow(open);
+    open->cmdStop->setFocus();
+    QTest::keyClick(open->cmdStop, Qt::Key_Escape);
     EXPECT_TRUE(open->running());  // only the build clears it
     open->menuAction(QStringLiteral("Check &all rows"))->trigger();
     open->menuAction(QStringLiteral("&Delete rows"))->trigger();
@@ -232,6 +237,7 @@ TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
     EXPECT_FALSE(w.running());
     EXPECT_EQ(interrupted, 1);
     EXPECT_FALSE(w.frameStats->isVisible());  // no statistics after a stop
+    for (const QString &t : interceptor.texts) EXPECT_FALSE(t.contains(QStringLiteral("still in progress")));
   });
   setSearchDialogRunner({});
   setPromptInterceptor(previous);
