@@ -18,9 +18,14 @@
 //   - a word list beside a single-threaded std::unordered_map count with the
 //     same tokenising.  The list covers as many texts from the first on as
 //     keep it under its 256,000-row limit, so it never times a cut list.
+//   - a concordance of every text for an input list of one frequent word
+//     ("the"), 40 characters of context, beside `rg -o -i -F -w -b WORD |
+//     wc -l`, which prints every occurrence with its offset (the line
+//     counts differ where punctuation sticks to a word: rg's -w takes
+//     "the," while the concordance's word is "the,").
 // Peak resident memory of a search and of a word list, each measured in a
 // process of its own, is printed in bytes against the corpus size.
-// Usage: corpus_bench [--rounds N] [--word W] [--rare W] [folder]
+// Usage: corpus_bench [--rounds N] [--word W] [--rare W] [--concord W] [folder]
 // Needs the Debian packages dict-gcide and ripgrep (./vh bench installs them).
 
 #include <QCoreApplication>
@@ -46,6 +51,7 @@
 #include "corpus/search/advanced_search.h"
 #include "corpus/search/quick_search.h"
 #include "corpus/search/text_pipeline.h"
+#include "corpus/word_lists/concordance_build.h"
 #include "corpus/word_lists/word_list_build.h"
 
 namespace {
@@ -150,7 +156,7 @@ struct Tokeniser {
     for (const unsigned char b : {' ', '\t', '\n', '\f', '\r'})
       separator[b] = true;
     const DelimiterSettings d;
-    for (const char c : ansiBytes(d.punctuation + d.allWordDelimiters()))
+    for (const char c : vh::ansiBytes(d.punctuation + d.allWordDelimiters()))
       dropped[uchar(c)] = !separator[uchar(c)];
     for (int b = 0; b < 256; ++b)
       fold[size_t(b)] = uchar(b);
@@ -300,6 +306,29 @@ qint64 ripgrepCount(const QString &word, const QString &folder) {
   return lines;
 }
 
+// `rg -o -i -F -w -b WORD | wc -l`: every occurrence with its byte offset.
+qint64 ripgrepOffsets(const QString &word, const QString &folder) {
+  QProcess rg;
+  QProcess wc;
+  rg.setStandardOutputProcess(&wc);
+  rg.start(QStringLiteral("rg"), {QStringLiteral("-o"), QStringLiteral("-i"), QStringLiteral("-F"), QStringLiteral("-w"),
+                                  QStringLiteral("-b"), word, folder});
+  wc.start(QStringLiteral("wc"), {QStringLiteral("-l")});
+  rg.waitForFinished(600000);
+  wc.waitForFinished(600000);
+  return wc.readAllStandardOutput().trimmed().toLongLong();
+}
+
+// The concordance of every text for one word, 40 characters of context.
+ConcordanceOptions concordanceFor(const QString &word) {
+  ConcordanceOptions o;
+  o.scope = 2;  // from the first file: all texts
+  o.contextSize = 40;
+  o.useInputWordList = true;
+  o.inputWords = {word};
+  return o;
+}
+
 SearchParameters searchFor(const QString &word) {
   SearchParameters p;
   p.searchString1 = word;
@@ -372,6 +401,21 @@ int measurePeak(const QString &folder, const QString &word, int listTexts) {
   return 0;
 }
 
+// The peak of one concordance, in a process of its own.
+int measureConcordancePeak(const QString &folder, const QString &word) {
+  AnswerYes answers;
+  vh::setPromptInterceptor(&answers);
+  const SearchCorpus corpus = loadCorpus(folder);
+  const qint64 before = peakResidentBytes();
+  ConcordanceBuild build;
+  ConcordanceList list;
+  const ConcordanceOutcome out = build.run(corpus, concordanceFor(word), list);
+  std::printf("%lld %lld %lld\n", static_cast<long long>(before), static_cast<long long>(peakResidentBytes()),
+              static_cast<long long>(out.lines));
+  vh::setPromptInterceptor(nullptr);
+  return 0;
+}
+
 // The peak of one quick search, in a process of its own.
 int measureQuickPeak(const QString &folder, const QString &word) {
   AnswerYes answers;
@@ -399,6 +443,8 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   QString word = QStringLiteral("which");
   QString rare = QStringLiteral("aardvark");
+  QString concordWord = QStringLiteral("the");
+  bool concordPeakOnly = false;
   QString folder = QStringLiteral("/tmp/vh_corpus_bench");
   int rounds = 7;
   bool peakOnly = false;
@@ -414,6 +460,10 @@ int main(int argc, char **argv) {
       word = args.at(++i);
     else if (a == QLatin1String("--rare") && i + 1 < args.size())
       rare = args.at(++i);
+    else if (a == QLatin1String("--concord") && i + 1 < args.size())
+      concordWord = args.at(++i);
+    else if (a == QLatin1String("--peak-concord"))
+      concordPeakOnly = true;
     else if (a == QLatin1String("--only") && i + 1 < args.size())
       only = args.at(++i);
     else if (a == QLatin1String("--peak") && i + 1 < args.size()) {
@@ -426,6 +476,8 @@ int main(int argc, char **argv) {
   }
   if (quickPeakOnly)
     return measureQuickPeak(folder, word);
+  if (concordPeakOnly)
+    return measureConcordancePeak(folder, concordWord);
   if (peakOnly)
     return measurePeak(folder, word, peakTexts);
 
@@ -458,6 +510,10 @@ int main(int argc, char **argv) {
       } else if (only == QLatin1String("hash")) {
         size_t types = 0;
         hashMapWordCount(paths.mid(0, listTexts), types);
+      } else if (only == QLatin1String("concord")) {
+        ConcordanceBuild build;
+        ConcordanceList lines;
+        build.run(corpus, concordanceFor(concordWord), lines);
       } else if (only == QLatin1String("quick")) {
         QuickSearch quick;
         quick.run(corpus, quickFor(word));
@@ -490,6 +546,10 @@ int main(int argc, char **argv) {
   WordListBuild list;
   const WordListOutcome listed = list.run(listCorpus, wordListOptions());
   const bool haveRipgrep = rgOnly > 0;
+  ConcordanceBuild concordance;
+  ConcordanceList concordLines;
+  const ConcordanceOutcome concorded = concordance.run(corpus, concordanceFor(concordWord), concordLines);
+  const qint64 rgOffsets = ripgrepOffsets(concordWord, folder);
 
   std::printf("search \"%s\" (entire word, ignoring case): %lld finds in %d texts\n", qPrintable(word),
               static_cast<long long>(found.totalFinds), found.textsSearched);
@@ -507,6 +567,10 @@ int main(int argc, char **argv) {
               listTexts, qPrintable(groupedBytes(listBytes)), static_cast<long long>(listed.typeCount),
               static_cast<long long>(listed.tokenTotal), listed.limitReached ? " (LIMIT REACHED)" : "");
   std::printf("hash-map count, same tokens: %zu types, %lld tokens\n", types, static_cast<long long>(baseTokens));
+  std::printf("concordance \"%s\" (input list, context 40, all texts): %lld lines in %d texts\n",
+              qPrintable(concordWord), static_cast<long long>(concorded.lines), concorded.textsExamined);
+  std::printf("rg -o -i -F -w -b \"%s\" | wc -l: %lld lines\n", qPrintable(concordWord),
+              static_cast<long long>(rgOffsets));
   std::fflush(stdout);
 
   const QString ours = QStringLiteral("search ") + word;
@@ -519,7 +583,11 @@ int main(int argc, char **argv) {
   const QString read = QStringLiteral("read the texts");
   const QString wl = QStringLiteral("word list");
   const QString hash = QStringLiteral("hash-map count");
+  const QString oursConcord = QStringLiteral("concordance ") + concordWord;
+  const QString rgb = QStringLiteral("rg -o -b ") + concordWord + QStringLiteral(" | wc -l");
   vh::bench::Rounds r;
+  r.add(oursConcord, [&] { concordance.run(corpus, concordanceFor(concordWord), concordLines); });
+  r.add(rgb, [&] { ripgrepOffsets(concordWord, folder); });
   r.add(ours, [&] { search.run(corpus, searchFor(word), {}); });
   r.add(rgo, [&] { ripgrepOnly(word, folder); });
   r.add(oursQuick, [&] { quick.run(corpus, quickFor(word)); });
@@ -539,6 +607,7 @@ int main(int argc, char **argv) {
   r.printRatio(oursRare, rgcRare);
   r.printRatio(oursRare, read);
   r.printRatio(wl, hash);
+  r.printRatio(oursConcord, rgb);
 
   QProcess peak;
   peak.start(QCoreApplication::applicationFilePath(),
@@ -564,11 +633,22 @@ int main(int argc, char **argv) {
                 qPrintable(groupedBytes(quickFigures.at(0).toLongLong())),
                 qPrintable(groupedBytes(quickFigures.at(1).toLongLong())),
                 double(quickFigures.at(1).toLongLong()) / double(bytes));
-  std::printf("goals: quick-frequent/rg-o <= 1.0 (memory under 2 x the corpus), search-frequent/rg-o <= 1.0, search-rare/rg-c <= 2.0, wordlist/hash <= 0.5\n");
+  QProcess concordPeak;
+  concordPeak.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--peak-concord"), QStringLiteral("--concord"), concordWord, folder});
+  concordPeak.waitForFinished(600000);
+  const QList<QByteArray> concordFigures = concordPeak.readAllStandardOutput().trimmed().split(' ');
+  if (concordFigures.size() >= 2)
+    std::printf("concordance peak resident memory: %s bytes before, %s after (%.2f x the corpus)\n",
+                qPrintable(groupedBytes(concordFigures.at(0).toLongLong())),
+                qPrintable(groupedBytes(concordFigures.at(1).toLongLong())),
+                double(concordFigures.at(1).toLongLong()) / double(bytes));
+  std::printf("goals: quick-frequent/rg-o <= 1.0 (memory under 2 x the corpus), search-frequent/rg-o <= 1.0, search-rare/rg-c <= 2.0, wordlist/hash <= 0.5, concordance/rg-o-b <= 1.0 (memory under 2 x the corpus)\n");
   std::printf("ratio search-frequent/rg-o %.2f\n", r.ratio(ours, rgo));
   std::printf("ratio search-rare/rg-c %.2f\n", r.ratio(oursRare, rgcRare));
   std::printf("ratio quick-frequent/rg-o %.2f\n", r.ratio(oursQuick, rgo));
   std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
+  std::printf("ratio concordance/rg-o-b %.2f\n", r.ratio(oursConcord, rgb));
   vh::setPromptInterceptor(nullptr);
   return 0;
 }

@@ -200,15 +200,6 @@ QString percentText(double v) {
 }
 double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
-// One text of the walk.
-struct PlannedText {
-  int n;             // the node, or the index among the chosen files
-  QString fileName;  // as the dataset lists it, or the chosen file's path
-  QString label;
-  int format;
-  bool chosen;  // a file chosen in the file interface, taken as it is named
-};
-
 // What a build reads besides its texts, fixed at its start and read by
 // every thread of the build.
 struct ListSetup {
@@ -551,37 +542,12 @@ bool isCountableText(const QString &name, const QString &textExtension) {
 }
 }  // namespace
 
-WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOptions &o) {
-  WordListOutcome out;
-  if (running_) {
-    requestStop();
-    return out;
-  }
-  if (!o.useInputWordList) {
-    const QString q = QStringLiteral("You have chosen *not* to use a list of input forms.") + kCrLf + kCrLf +
-                      QStringLiteral("This means that a list of all the words in texts") + kCrLf +
-                      QStringLiteral("within the selected file range will be generated.") + kCrLf + kCrLf +
-                      QStringLiteral("Are you sure you want to do this?");
-    if (msgBox(q, mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes)
-      return out;
-  }
-  running_ = true;
-  stopRequested_ = false;
-  out.started = true;
-  struct Unset {
-    bool &flag;
-    ~Unset() { flag = false; }
-  } unset{running_};
-
-  const int scope = o.fileWordListMode ? 0 : (o.scope >= 0 && o.scope <= 4 ? o.scope : 3);
-  out.scopeText = wordListScopeText(scope);
-
-  // The texts of the walk.
+QList<PlannedText> planCorpusTexts(const SearchCorpus &corpus, int scope, bool fileMode, const QStringList &chosenFiles) {
   QList<PlannedText> plan;
   const NodeTable &nodes = corpus.nodes;
-  if (o.fileWordListMode) {
-    for (int n = 1; n <= o.chosenFiles.size(); ++n) {
-      const QString &name = o.chosenFiles.at(n - 1);
+  if (fileMode) {
+    for (int n = 1; n <= chosenFiles.size(); ++n) {
+      const QString &name = chosenFiles.at(n - 1);
       if (name.right(9).toUpper() == QLatin1String(kPlaceholderName) || !isCountableText(name, QString()))
         continue;
       plan.append({n, name, QString(), textControlFormatOfFile(name), true});
@@ -611,6 +577,35 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
         break;
     }
   }
+  return plan;
+}
+
+WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOptions &o) {
+  WordListOutcome out;
+  if (running_) {
+    requestStop();
+    return out;
+  }
+  if (!o.useInputWordList) {
+    const QString q = QStringLiteral("You have chosen *not* to use a list of input forms.") + kCrLf + kCrLf +
+                      QStringLiteral("This means that a list of all the words in texts") + kCrLf +
+                      QStringLiteral("within the selected file range will be generated.") + kCrLf + kCrLf +
+                      QStringLiteral("Are you sure you want to do this?");
+    if (msgBox(q, mb::YesNo + mb::Question + mb::DefaultButton2) != mb::Yes)
+      return out;
+  }
+  running_ = true;
+  stopRequested_ = false;
+  out.started = true;
+  struct Unset {
+    bool &flag;
+    ~Unset() { flag = false; }
+  } unset{running_};
+
+  const int scope = o.fileWordListMode ? 0 : (o.scope >= 0 && o.scope <= 4 ? o.scope : 3);
+  out.scopeText = wordListScopeText(scope);
+
+  QList<PlannedText> plan = planCorpusTexts(corpus, scope, o.fileWordListMode, o.chosenFiles);
 
   ListSetup setup;
   setup.o = o;
@@ -902,15 +897,20 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
 }
 
 QByteArray wordListTextBuffer(const QString &path, int format, const WordListOptions &o, bool *ok) {
+  return strippedTextBuffer(path, format, o.delimiters, o.comments, ok);
+}
+
+QByteArray strippedTextBuffer(const QString &path, int format, const DelimiterSettings &delimiters,
+                              const CommentSettings &comments, bool *ok) {
   const LoadedText loaded = loadTextBuffer(path, format);
   if (ok) *ok = loaded.ok;
   if (!loaded.ok) return {};
   Strings strings;
-  strings.buildCharacterTables(o.delimiters);
-  strings.setCommentSettings(o.comments);
+  strings.buildCharacterTables(delimiters);
+  strings.setCommentSettings(comments);
   strings.setBuffer(loaded.buffer);
-  if ((o.comments.checkCommentCodes || o.comments.checkCommentLines) &&
-      hasCommentCode(fromAnsi(strings.textBuffer()), o.comments))
+  if ((comments.checkCommentCodes || comments.checkCommentLines) &&
+      hasCommentCode(fromAnsi(strings.textBuffer()), comments))
     strings.removeCommentedText();
   return strings.textBuffer();
 }

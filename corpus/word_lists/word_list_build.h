@@ -109,6 +109,26 @@ class WordListBuild {
   bool stopRequested_ = false;
 };
 
+// One text of a walk over the corpus (word list, concordance).
+struct PlannedText {
+  int n;             // the node, or the index among the chosen files
+  QString fileName;  // as the dataset lists it, or the chosen file's path
+  QString label;
+  int format;
+  bool chosen;  // a file chosen in the file interface, taken as it is named
+};
+// The texts of a scope (0 just current text ... 4 checked files), or the
+// chosen files: placeholders, pictures, sounds and names that are no text
+// of the dataset are left out; "Branch only" ends at the first node not
+// deeper than the start.
+QList<PlannedText> planCorpusTexts(const SearchCorpus &corpus, int scope, bool fileMode, const QStringList &chosenFiles);
+
+// A text's buffer as a build reads it: loaded by its format, its commented
+// passages and comment lines removed when the comments ask for it and the
+// text holds comment codes.  ok false when the file cannot be read.
+QByteArray strippedTextBuffer(const QString &path, int format, const DelimiterSettings &delimiters,
+                              const CommentSettings &comments, bool *ok = nullptr);
+
 // A text's buffer as the build counts it: loaded by its format, its
 // commented passages and comment lines removed when the comment options ask
 // for it and the text holds comment codes; positions of the build are byte

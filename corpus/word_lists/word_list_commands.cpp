@@ -53,6 +53,7 @@
 #include "corpus/word_lists/word_list_dialogs.h"
 #include "corpus/word_lists/word_list_extract.h"
 #include "corpus/word_lists/word_list_window.h"
+#include "corpus/word_lists/word_tokens_window.h"
 
 namespace vh::corpus {
 
@@ -684,8 +685,12 @@ void frmWordList::ShowLocationHint() {
            mb::OkOnly | mb::Information, QString(), this);
     return;
   }
-  // The word-tokens window is not part of this installation.
-  ShowOptionNotAvailable();
+  const WordListTable t = gridTable();
+  const int row = WordListView->currentRow();
+  if (row < 0) return;
+  frmWordTokens::open(window_, {t.cell(row, 0), t.cell(row, findColumnOfKind(t.titles, wl_kind::Location)),
+                                fileWordListMode_, chosenFiles_},
+                      this);
 }
 
 void frmWordList::buildTokenFrame() {
@@ -844,15 +849,7 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
   // The plain list is never written as HTML.
   const QString text = choice.html && !plain ? wordListHtml(t, choice, summary) : listText(true);
   QString error;
-  // Each line in Windows-1252, or in UTF-8 when it holds a character that
-  // code page lacks (a node label, say), as the list readers take them.
-  QByteArray bytes;
-  const QStringList fileLines = text.split(QStringLiteral("\r\n"));
-  for (qsizetype i = 0; i < fileLines.size(); ++i) {
-    bytes += encodeFileLine(fileLines[i]);
-    if (i + 1 < fileLines.size()) bytes += "\r\n";
-  }
-  if (!writeWholeFile(path, bytes, &error)) {
+  if (!writeWholeFile(path, listFileBytes(text), &error)) {
     ReportSaveDeleteFailure(path, false, error);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/platform/system/positional_settings.h"
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/word_delimiters.h"
 
@@ -224,6 +225,16 @@ QString wordListHtml(const WordListTable &table, const WordListOutputChoice &cho
     out += QStringLiteral("Input list use for word list : <P>") + kTableCrLf + kTableCrLf +
            escapeHtml(summary.inputForms.join(QStringLiteral(", "))) + QStringLiteral("</FONT><P><BR>");
   return out;
+}
+
+QByteArray listFileBytes(const QString &text) {
+  QByteArray bytes;
+  const QStringList fileLines = text.split(kTableCrLf);
+  for (qsizetype i = 0; i < fileLines.size(); ++i) {
+    bytes += encodeFileLine(fileLines[i]);
+    if (i + 1 < fileLines.size()) bytes += "\r\n";
+  }
+  return bytes;
 }
 
 LoadedWordList readWordListText(const QString &text, const QString &ci) {

@@ -1,0 +1,51 @@
+#pragma once
+// The concordance's outputs without a window: the list text (file and
+// clipboard), the HTML table, and the reading of a saved list.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "corpus/word_lists/concordance_build.h"
+
+namespace vh::corpus {
+
+struct ConcordanceOutputChoice {
+  bool columns[6] = {true, true, true, true, true, true};
+  bool onlySelectedRows = false;
+  int border = 0;
+  bool keywordBlue = false;
+  QString findDelimiterLeft = QStringLiteral("[");
+  QString findDelimiterRight = QStringLiteral("]");
+};
+
+// The list text.  A file begins with the comment indicator, a blank and the
+// titles of the written columns separated by commas, then a line of the
+// indicator alone; each written row is its cells (find delimiters removed)
+// separated by TABs; two summary lines close it.  The clipboard text has
+// no header.  sourceLines: the lines of the last build, less deletions.
+QString concordanceText(const ConcordanceList &list, const ConcordanceOutputChoice &choice,
+                        const QString &commentIndicator, bool forFile, qint64 sourceLines, int *writtenRows = nullptr);
+
+// The HTML table, every value escaped.
+QString concordanceHtml(const ConcordanceList &list, const ConcordanceOutputChoice &choice, qint64 sourceLines,
+                        int *writtenRows = nullptr);
+
+// A saved list read back.  The header line's titles say which column each
+// field goes to; a file without a header line of known titles is read by
+// order.  Every row has six cells.
+struct LoadedConcordance {
+  QList<QStringList> rows;
+  bool truncated = false;        // more lines than the limit
+  int badLocations = 0;          // rows without a location that is a number
+  int extraFields = 0;           // rows with more fields than columns
+};
+LoadedConcordance readConcordanceText(const QString &text, const QString &commentIndicator,
+                                      int rowLimit = kConcordanceRowLimit);
+
+// What the user is told after a reload that dropped or doubted something;
+// empty when all was read.
+QString concordanceLoadNote(const LoadedConcordance &loaded, int rowLimit = kConcordanceRowLimit);
+
+}  // namespace vh::corpus

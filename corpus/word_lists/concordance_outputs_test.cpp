@@ -1,0 +1,102 @@
+#include "corpus/word_lists/concordance_outputs.h"
+
+#include <gtest/gtest.h>
+
+namespace vh::corpus {
+namespace {
+
+ConcordanceList sampleList() {
+  ConcordanceList list;
+  list.addLoadedRow({"left <one>", "[w&rd]", "right \"two\"", "120", "a.txt", "Node A"});
+  list.addLoadedRow({"more", "word", "text", "7", "b.txt", "Node B"});
+  return list;
+}
+
+QList<QStringList> cellsOf(const ConcordanceList &list) {
+  QList<QStringList> rows;
+  for (int r = 0; r < list.rowCount(); ++r) rows << list.rowCells(r);
+  return rows;
+}
+
+TEST(ConcordanceOutputs, ASavedListComesBackWithTheSameCells) {
+  ConcordanceList list = sampleList();
+  ConcordanceOutputChoice all;
+  const QString text = concordanceText(list, all, QStringLiteral(";"), true, 2);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("; Left flank,Word,Right flank,Location,File name,Node label\r\n;\r\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral("; Words in this list    2\r\n; Total in source list  2\r\n")));
+  const LoadedConcordance back = readConcordanceText(text, QStringLiteral(";"));
+  QList<QStringList> expected = cellsOf(list);
+  expected[0][Word] = QStringLiteral("w&rd");  // the find delimiters go
+  EXPECT_EQ(back.rows, expected);
+  EXPECT_EQ(back.badLocations, 0);
+  EXPECT_TRUE(concordanceLoadNote(back).isEmpty());
+}
+
+TEST(ConcordanceOutputs, SomeColumnsComeBackUnderTheirOwnTitles) {
+  ConcordanceList list = sampleList();
+  ConcordanceOutputChoice some;
+  for (bool &c : some.columns) c = false;
+  some.columns[Word] = some.columns[Location] = some.columns[NodeLabel] = true;
+  const QString text = concordanceText(list, some, QStringLiteral(";"), true, 2);
+  EXPECT_TRUE(text.startsWith(QStringLiteral("; Word,Location,Node label\r\n")));
+  const LoadedConcordance back = readConcordanceText(text, QStringLiteral(";"));
+  ASSERT_EQ(back.rows.size(), 2);
+  EXPECT_EQ(back.rows[1], QStringList({"", "word", "", "7", "", "Node B"}));
+}
+
+TEST(ConcordanceOutputs, OldFilesAndBadLinesAreReadWithANote) {
+  // No header of known titles: the fields by order.
+  const QString old = QStringLiteral("; some list\r\n;\r\nl\tw\tr\t5\tf\tn\r\nl2\tw2\r\nx\ty\tz\tabc\tf\tn\textra\r\n");
+  const LoadedConcordance back = readConcordanceText(old, QStringLiteral(";"));
+  ASSERT_EQ(back.rows.size(), 3);
+  EXPECT_EQ(back.rows[0], QStringList({"l", "w", "r", "5", "f", "n"}));
+  EXPECT_EQ(back.rows[1], QStringList({"l2", "w2", "", "", "", ""}));
+  EXPECT_EQ(back.badLocations, 2);
+  EXPECT_EQ(back.extraFields, 1);
+  EXPECT_FALSE(concordanceLoadNote(back).isEmpty());
+  // More lines than the limit: the first ones, and the user is told.
+  const LoadedConcordance cut = readConcordanceText(QStringLiteral("a\tb\tc\t1\r\nd\te\tf\t2\r\n"), ";", 1);
+  EXPECT_TRUE(cut.truncated);
+  EXPECT_EQ(cut.rows.size(), 1);
+  EXPECT_TRUE(concordanceLoadNote(cut, 1).contains(QStringLiteral("only the first")));
+}
+
+TEST(ConcordanceOutputs, LocationsParseOnlyAsDigits) {
+  struct Case {
+    const char *cell;
+    qint64 value;
+  };
+  const Case cases[] = {{"0", 0}, {" 42 ", 42}, {"-3", -1}, {"12x", -1}, {"", -1}, {"1e5", -1},
+                        {"99999999999999999999", -1}, {"١٢", -1}};
+  for (const Case &c : cases)
+    EXPECT_EQ(parseConcordanceLocation(QString::fromUtf8(c.cell)).value_or(-1), c.value) << c.cell;
+}
+
+TEST(ConcordanceOutputs, HtmlEscapesEveryValue) {
+  ConcordanceList list = sampleList();
+  ConcordanceOutputChoice choice;
+  choice.keywordBlue = true;
+  choice.border = 1;
+  const QString html = concordanceHtml(list, choice, 2);
+  EXPECT_TRUE(html.contains(QStringLiteral("<TABLE cellpadding=6 border=1 FONT STYLE=")));
+  EXPECT_TRUE(html.contains(QStringLiteral("<TD>left &lt;one&gt;</TD>")));
+  EXPECT_TRUE(html.contains(QStringLiteral("<TD><FONT COLOR=\"#0000FF\">w&amp;rd</FONT></TD>")));
+  EXPECT_TRUE(html.contains(QStringLiteral("right &quot;two&quot;")));
+  EXPECT_FALSE(html.contains(QStringLiteral("<one>")));
+  EXPECT_TRUE(html.contains(QStringLiteral("Words in this list&nbsp;&nbsp;&nbsp;&nbsp;2<P>")));
+}
+
+TEST(ConcordanceOutputs, OnlySelectedRowsWithNoneCheckedWritesTheSummary) {
+  ConcordanceList list = sampleList();
+  ConcordanceOutputChoice choice;
+  choice.onlySelectedRows = true;
+  int written = -1;
+  const QString text = concordanceText(list, choice, QStringLiteral(";"), true, 2, &written);
+  EXPECT_EQ(written, 0);
+  EXPECT_TRUE(text.contains(QStringLiteral("; Words in this list    \r\n")));
+  // The clipboard text has no header.
+  EXPECT_TRUE(concordanceText(list, ConcordanceOutputChoice{}, ";", false, 2).startsWith(QStringLiteral("left <one>\t")));
+}
+
+}  // namespace
+}  // namespace vh::corpus

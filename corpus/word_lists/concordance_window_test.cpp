@@ -1,0 +1,512 @@
+#include "corpus/word_lists/concordance_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "common/core/find_string_in_list.h"
+#include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/testing/xlsx_reader.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_calculation_options.h"
+#include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/search/search_wiring.h"
+#include "corpus/word_lists/context_window.h"
+#include "corpus/word_lists/word_list_dialogs.h"
+#include "corpus/word_lists/word_list_window.h"
+#include "corpus/word_lists/word_tokens_window.h"
+
+namespace vh::corpus {
+namespace {
+
+using test::PromptRecorder;
+
+class ConcordanceWindowTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    window = std::make_unique<CorpusMainWindow>();
+    startOnSample(*window);
+    installSearchWiring(*window);
+    installWordListWiring(*window);
+    installConcordanceWiring(*window);
+    window->settings.set(cc_line::Scope, 2);  // from the first file
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmConcord::setRunner({});
+    frmConcordSave::setRunner({});
+    frmClusterContext::setRunner({});
+    frmWordTokens::setRunner({});
+    frmWordList::setRunner({});
+    frmFindStingInList::setRunner({});
+    frmAskExcel::setRunner({});
+    frmInterrupt::setRunner({});
+    window.reset();
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  void useInputList(const QStringList &words) {
+    QFile f(path("input.lst"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(words.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    f.close();
+    window->settings.set(wl_line::InputWordListPath, path("input.lst"));
+    window->settings.set(cc_line::UseInputList, 1);
+  }
+  // Opens the window from the main window's menu and runs the body in it.
+  void runWindow(const std::function<void(frmConcord &)> &body) {
+    int opened = 0;
+    frmConcord::setRunner([&](frmConcord &w) {
+      ++opened;
+      w.show();
+      body(w);
+      w.close();
+    });
+    window->menuAction(QStringLiteral("Make a c&oncordance"))->trigger();
+    EXPECT_EQ(opened, 1);
+  }
+  static void build(frmConcord &w) {
+    EXPECT_TRUE(w.frameParameters->isVisible());  // first shown with the parameters
+    w.cmdAccept->click();
+  }
+  // The word occurrences of the plain texts of the sample, case ignored.
+  int occurrencesInSample(const QString &word) {
+    int n = 0;
+    QDirIterator it(path("Sample"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      QFile f(it.next());
+      EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+      for (const QString &token : QString::fromLatin1(f.readAll()).split(QRegularExpression("[ \t\r\n\f]+")))
+        if (token.compare(word, Qt::CaseInsensitive) == 0) ++n;
+    }
+    return n;
+  }
+  std::unique_ptr<CorpusMainWindow> window;
+};
+
+TEST_F(ConcordanceWindowTest, TheMenuBuildsEveryWordOfTheCorpus) {
+  runWindow([&](frmConcord &w) {
+    build(w);
+    const ConcordanceOutcome &o = w.outcome();
+    ASSERT_TRUE(o.started);
+    EXPECT_FALSE(o.stopped);
+    EXPECT_GT(w.list().rowCount(), 100);
+    EXPECT_EQ(o.lines, w.list().rowCount());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" [ grid rows: %1 ]").arg(QLocale(QLocale::English).toString(w.list().rowCount())));
+    EXPECT_TRUE(w.frameStats->isVisible());
+    EXPECT_TRUE(w.txtStats->toPlainText().contains(QStringLiteral("All words (tokens)       ")));
+    EXPECT_TRUE(w.txtStats->toPlainText().contains(QStringLiteral("(no list used)")));
+    EXPECT_EQ(w.model->rowCount(), w.list().rowCount());
+    EXPECT_EQ(w.ProgressBar1->value(), w.ProgressBar1->maximum());
+    w.cmdStatsClose->click();
+    EXPECT_FALSE(w.frameStats->isVisible());
+  });
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ConcordanceWindowTest, AnInputListKeepsItsWordsOnly) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    EXPECT_EQ(w.InputWordList->count(), 1);
+    EXPECT_EQ(w.lblUseStopWordList->text(), QStringLiteral("NO"));
+    build(w);
+    const ConcordanceList &list = w.list();
+    ASSERT_GT(list.rowCount(), 0);
+    // Each plain text gives one line for each "the" standing alone in it.
+    QMap<QString, int> perFile;
+    for (int r = 0; r < list.rowCount(); ++r) ++perFile[list.cell(r, FileName)];
+    int plain = 0;
+    for (auto it = perFile.cbegin(); it != perFile.cend(); ++it)
+      if (it.key().endsWith(QLatin1String(".txt"))) plain += it.value();
+    EXPECT_EQ(plain, occurrencesInSample(QStringLiteral("the")));
+    for (int r = 0; r < list.rowCount(); ++r) EXPECT_EQ(list.cell(r, Word).toLower(), QStringLiteral("the"));
+    EXPECT_TRUE(w.txtStats->toPlainText().contains(QStringLiteral("Input word list: \n\nthe\n")));
+  });
+}
+
+TEST_F(ConcordanceWindowTest, SortFindDeleteAndClearFromTheirCommands) {
+  useInputList({QStringLiteral("the"), QStringLiteral("and")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    const ConcordanceList &list = w.list();
+    ASSERT_GT(list.rowCount(), 3);
+    // "Location" sorts as a number; the first click descends.
+    w.ConcordListView->horizontalHeader()->sectionClicked(Location);
+    for (int r = 1; r < list.rowCount(); ++r)
+      EXPECT_GE(list.cell(r - 1, Location).toLongLong(), list.cell(r, Location).toLongLong());
+    EXPECT_TRUE(list.checked(0));
+    w.ConcordListView->horizontalHeader()->sectionClicked(Location);
+    for (int r = 1; r < list.rowCount(); ++r)
+      EXPECT_LE(list.cell(r - 1, Location).toLongLong(), list.cell(r, Location).toLongLong());
+    // Sort by word, then find "and" twice: the second find is the next row.
+    w.ConcordListView->horizontalHeader()->sectionClicked(Word);
+    w.ConcordListView->horizontalHeader()->sectionClicked(Word);  // ascending: "and" first
+    w.selectRow(0);
+    frmFindStingInList::setRunner([](frmFindStingInList &f) {
+      Host::current().setValue(QStringLiteral("ListSearchText"), QStringLiteral("AND"));
+      Host::current().DialogResult = 1;
+      f.accept();
+    });
+    w.menuAction(QStringLiteral("&Find string in Word field"))->trigger();
+    EXPECT_EQ(w.selectedRow(), 1);
+    w.menuAction(QStringLiteral("&Find string in Word field"))->trigger();
+    EXPECT_EQ(w.selectedRow(), 2);
+    // Delete the checked rows.
+    const int before = list.rowCount();
+    w.menuAction(QStringLiteral("&Uncheck all rows"))->trigger();
+    w.menuAction(QStringLiteral("&Delete rows"))->trigger();
+    EXPECT_EQ(list.rowCount(), before);  // nothing checked, nothing goes
+    w.model->setData(w.model->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    w.model->setData(w.model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    w.menuAction(QStringLiteral("&Delete rows"))->trigger();
+    EXPECT_EQ(list.rowCount(), before - 2);
+    EXPECT_EQ(w.outcome().lines, before - 2);
+    EXPECT_TRUE(list.checked(0));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" [ grid rows: %1 ]").arg(before - 2));
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("Clea&r current list"))->trigger();
+    EXPECT_EQ(list.rowCount(), 0);
+  });
+}
+
+TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
+  // A text without comment codes while they are to be removed: the build
+  // warns, and in that warning the user tries the list commands and Stop.
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.checkCommentCodes = true;
+  state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+  frmConcord *open = nullptr;
+  struct Interceptor : PromptInterceptor {
+    std::function<void()> onMessage;
+    QStringList texts;
+    int message(const MessageRequest &r) override {
+      texts << r.text;
+      if (onMessage) onMessage();
+      return mb::Ok;
+    }
+    std::optional<QString> input(const InputRequest &r) override { return r.defaultText; }
+  } interceptor;
+  bool acted = false;
+  int interrupted = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++interrupted; });
+  interceptor.onMessage = [&] {
+    if (acted || !open) return;
+    acted = true;
+    EXPECT_TRUE(open->running());
+    const int rows = open->list().rowCount();
+    // Esc on the Stop button (which has the focus during a build) stops.
+    QApplication::setActiveWindow(open);
+    open->cmdStop->setFocus();
+    QTest::keyClick(open->cmdStop, Qt::Key_Escape);
+    EXPECT_TRUE(open->running());  // only the build clears it
+    open->menuAction(QStringLiteral("Check &all rows"))->trigger();
+    open->menuAction(QStringLiteral("&Delete rows"))->trigger();
+    open->menuAction(QStringLiteral("Clea&r current list"))->trigger();
+    EXPECT_EQ(open->list().rowCount(), rows);
+    EXPECT_EQ(open->list().checkedCount(), 0);
+  };
+  PromptInterceptor *previous = promptInterceptor();
+  setPromptInterceptor(&interceptor);
+  setSearchDialogRunner([](QDialog &) { return 0; });
+  runWindow([&](frmConcord &w) {
+    open = &w;
+    build(w);
+    EXPECT_TRUE(acted);
+    EXPECT_TRUE(w.outcome().stopped);
+    EXPECT_FALSE(w.running());
+    EXPECT_EQ(interrupted, 1);
+    EXPECT_FALSE(w.frameStats->isVisible());  // no statistics after a stop
+    for (const QString &t : interceptor.texts) EXPECT_FALSE(t.contains(QStringLiteral("still in progress")));
+  });
+  setSearchDialogRunner({});
+  setPromptInterceptor(previous);
+}
+
+TEST_F(ConcordanceWindowTest, ALineOpensItsTextWithTheWordSelectedAlsoWithCommentsStripped) {
+  // A passage between comment codes before the word shifts its position in
+  // the scanned text; the context window shows the text the same way.
+  QFile f(path("Sample/notes/recipe_card.txt"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Bake <<remove this long passage please>> the zucchini loaf.\r\nServe zucchini cold.\r\n");
+  f.close();
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.checkCommentCodes = true;
+  state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+  setSearchDialogRunner([](QDialog &) { return 0; });
+  useInputList({QStringLiteral("zucchini")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    ASSERT_EQ(w.list().rowCount(), 2);
+    int shown = 0;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      ++shown;
+      c.show();
+      EXPECT_EQ(c.TXTextControl1->selText(), QStringLiteral("zucchini"));
+      EXPECT_FALSE(c.TXTextControl1->text().contains(QStringLiteral("remove this")));
+      EXPECT_EQ(c.lblCurrentString->text(), QStringLiteral("zucchini"));
+      c.cmdCopyFind->click();
+      const char *expected = shown == 1 ? " ... Bake  the *zucchini* loaf." : "loaf.\nServe *zucchini* cold.";
+      EXPECT_TRUE(c.txtForClip->toPlainText().contains(QString::fromLatin1(expected)))
+          << c.txtForClip->toPlainText().toStdString();
+    });
+    w.selectRow(0);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Return);
+    w.selectRow(1);
+    w.menuAction(QStringLiteral("Show &word in text"))->trigger();
+    EXPECT_EQ(shown, 2);
+  });
+  setSearchDialogRunner({});
+}
+
+TEST_F(ConcordanceWindowTest, SaveReloadHtmlAndSpreadsheet) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    const int rows = w.list().rowCount();
+    ASSERT_GT(rows, 0);
+    QList<QStringList> before;
+    for (int r = 0; r < rows; ++r) before << w.list().rowCells(r);
+    // Text list file.
+    window->settings.set(cc_line::HtmlOutput, 0);
+    frmConcordSave::setRunner([](frmConcordSave &d) { d.cmdAccept->click(); });
+    dialogAnswer = {path("conc.lst")};
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("&Save word list as text/HTML"))->trigger();
+    ASSERT_TRUE(QFile::exists(path("conc.lst")));
+    // Read back: the same cells.
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), rows);
+    for (int r = 0; r < rows; ++r) EXPECT_EQ(w.list().rowCells(r), before[r]) << r;
+    // A reloaded line opens its text too.
+    int shown = 0;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      ++shown;
+      c.show();
+      EXPECT_EQ(c.TXTextControl1->selText().toLower(), QStringLiteral("the"));
+    });
+    w.selectRow(0);
+    w.menuAction(QStringLiteral("Show &word in text"))->trigger();
+    EXPECT_EQ(shown, 1);
+    // HTML.
+    window->settings.set(cc_line::HtmlOutput, 1);
+    dialogAnswer = {path("conc.html")};
+    prompts().queueAnswer(mb::No);
+    w.menuAction(QStringLiteral("&Save word list as text/HTML"))->trigger();
+    QFile html(path("conc.html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(html.readAll().contains("<TABLE cellpadding=6 border="));
+    // The spreadsheet, read back.
+    frmAskExcel::setRunner([&](frmAskExcel &d) {
+      d.txtFileName->setText(QStringLiteral("conc.xlsx"));
+      d.lblFolder->setText(path(QString()));
+      d.proceed();
+    });
+    w.menuAction(QStringLiteral("Export &returns to Excel"))->trigger();
+    const test::XlsxSheet sheet = test::readXlsx(askExcelState().ExcelFilePath);
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells.value("A1").text, QStringLiteral("Left flank"));
+    EXPECT_EQ(sheet.cells.value("B1").text, QStringLiteral("Word"));
+    EXPECT_EQ(sheet.lastRow, rows + 1);
+    EXPECT_EQ(sheet.cells.value("B2").text, before[0][Word]);
+    EXPECT_EQ(sheet.cells.value("D2").text, before[0][Location]);
+    EXPECT_EQ(sheet.cells.value("E2").text, before[0][FileName]);
+  });
+}
+
+TEST_F(ConcordanceWindowTest, AReloadedLineThatNamesNoTextOrLiesPastItsEndSelectsNothing) {
+  QFile f(path("bad.lst"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("; Left flank,Word,Right flank,Location,File name,Node label\r\n;\r\n"
+          "a\tthe\tb\t99999999\tessays/clocks.txt\tx\r\n"
+          "a\tthe\tb\tnot a number\tessays/clocks.txt\tx\r\n"
+          "a\tthe\tb\t5\tno/such/file.txt\tx\r\n");
+  f.close();
+  runWindow([&](frmConcord &w) {
+    w.cmdCancelOp->click();
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("bad.lst")};
+    w.menuAction(QStringLiteral("&Open word list from disk"))->trigger();
+    ASSERT_EQ(w.list().rowCount(), 3);
+    // The note about the location that is no number.
+    EXPECT_TRUE(prompts().messages.last().text.contains(QStringLiteral("no location that is a number")));
+    int shown = 0;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      ++shown;
+      c.show();
+      EXPECT_TRUE(c.TXTextControl1->selText().isEmpty());
+    });
+    for (int r = 0; r < 3; ++r) {
+      w.selectRow(r);
+      w.menuAction(QStringLiteral("Show &word in text"))->trigger();
+    }
+    EXPECT_EQ(shown, 3);
+  });
+}
+
+TEST_F(ConcordanceWindowTest, TheWordListsF4OpensTheTokensOfTheWord) {
+  window->settings.set(62, 2);
+  window->settings.set(158, 1);
+  window->settings.set(151, 1);
+  window->settings.set(161, 1);  // locations
+  int shown = 0;
+  frmWordTokens::setRunner([&](frmWordTokens &t) {
+    ++shown;
+    t.show();
+    ASSERT_GT(t.LV_Locations->rowCount(), 0);
+    const QString word = t.LV_Locations->item(0, 2)->text();
+    EXPECT_EQ(t.rtfLocationBox->selLength(), 0);  // the caret at the token
+    const int at = t.rtfLocationBox->selStart();
+    EXPECT_EQ(t.rtfLocationBox->text().mid(at, word.size()).toLower(), word.toLower());
+    EXPECT_EQ(QString::number(at), t.LV_Locations->item(0, 1)->text());
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    ASSERT_GT(w.WordListView->rowCount(), 0);
+    w.WordListView->selectRow(0);
+    w.menuAction(QStringLiteral("View &locations by file"))->trigger();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
+// The window's "Ca&lculation options" opens the plain calculator.
+TEST_F(ConcordanceWindowTest, CalculationOptionsOpenThePlainCalculator) {
+  int shown = 0;
+  servePlainCalculator(*window, shown, [](frmCalcOptions &calc) { calc.cmdCancel->click(); });
+  runWindow([&](frmConcord &w) { w.menuAction(QStringLiteral("Ca&lculation options"))->trigger(); });
+  EXPECT_EQ(shown, 1);
+  stopServingCalculator();
+}
+
+// The popup of the list: its entries run their commands.
+TEST_F(ConcordanceWindowTest, ThePopupRowsInGridCountsTheRows) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    ClickOptions::setRunner([](QMenu &menu) -> QAction * {
+      for (QAction *a : menu.actions())
+        if (a->text() == QStringLiteral("Rows in grid")) return a;
+      return nullptr;
+    });
+    prompts().messages.clear();
+    QTest::mouseClick(w.ConcordListView->viewport(), Qt::RightButton);
+    ClickOptions::setRunner({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No. of rows in grid: ")));
+  });
+}
+
+// VH_SCREENSHOT_DIR=<folder> keeps a picture of a concordance of the sample.
+TEST_F(ConcordanceWindowTest, PictureOfTheConcordance) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  useInputList({QStringLiteral("the"), QStringLiteral("harbour")});
+  runWindow([&](frmConcord &w) {
+    w.resize(1000, 640);
+    build(w);
+    w.cmdStatsClose->click();
+    w.ConcordListView->horizontalHeader()->sectionClicked(Word);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-concordance.png")));
+  });
+}
+
+TEST_F(ConcordanceWindowTest, TheContextEntryOfTheListsOpensANodesText) {
+  int shown = 0;
+  frmClusterContext::setRunner([&](frmClusterContext &c) {
+    ++shown;
+    c.show();
+    EXPECT_EQ(c.TXTextControl1->selStart(), 2);
+    EXPECT_EQ(c.TXTextControl1->selLength(), 3);
+    EXPECT_TRUE(c.windowTitle().endsWith(QStringLiteral("harbour_letter.txt")));
+    // A find within the first 72 characters: the clip text from the start.
+    c.cmdCopyFind->click();
+    EXPECT_TRUE(c.Frame7->isVisible());
+    EXPECT_TRUE(c.txtForClip->toPlainText().contains(QStringLiteral(" ... ") + c.TXTextControl1->text().left(2) + u'*'));
+  });
+  openContextAtNode(*window, 3, 2, 3, QStringLiteral("x"), nullptr);
+  // A node that names no text opens nothing.
+  openContextAtNode(*window, 999, 2, 3, QStringLiteral("x"), nullptr);
+  openContextAtNode(*window, 0, 2, 3, QStringLiteral("x"), nullptr);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ConcordanceWindowTest, TokensOfNoNodeOrPastTheEndSelectNothing) {
+  int shown = 0;
+  frmWordTokens::setRunner([&](frmWordTokens &t) {
+    ++shown;
+    t.show();
+    ASSERT_EQ(t.LV_Locations->rowCount(), 3);
+    EXPECT_TRUE(t.rowPath(0).isEmpty());
+    EXPECT_TRUE(t.rtfLocationBox->text().isEmpty());  // row 1 names no node
+    t.LV_Locations->selectRow(1);
+    t.cmdGotoTextLocation->click();
+    EXPECT_FALSE(t.rtfLocationBox->text().isEmpty());
+    EXPECT_EQ(t.rtfLocationBox->selLength(), 0);  // past the end: nothing selected
+    t.LV_Locations->selectRow(2);
+    t.cmdGotoTextLocation->click();
+    const int at = t.rtfLocationBox->selStart();
+    EXPECT_EQ(at, 2);
+    t.cmdCopyFind->click();
+    EXPECT_TRUE(t.txtForClip->toPlainText().startsWith(QStringLiteral("\nText: harbour_letter.txt\n")));
+    EXPECT_TRUE(t.txtForClip->toPlainText().contains(QStringLiteral(" ... ") + t.rtfLocationBox->text().left(2) + u'*'));
+  });
+  frmWordTokens::open(*window, {QStringLiteral("the"), QStringLiteral("999:5, 3:100000000, 3:2"), false, {}}, nullptr);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ConcordanceWindowTest, AnInputListThatCannotBeReadIsToldAndKeepsTheList) {
+  QDir().mkpath(path("not_a_list.lst"));
+  window->settings.set(wl_line::InputWordListPath, path("not_a_list.lst"));
+  window->settings.set(cc_line::UseInputList, 1);
+  runWindow([&](frmConcord &w) {
+    EXPECT_EQ(w.InputWordList->count(), 0);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The input word list could not be read:")));
+    // A list taken from the clipboard stays when a reload fails.
+    w.InputWordList->addItem(QStringLiteral("kept"));
+    w.LoadInputWordList();
+    EXPECT_EQ(w.InputWordList->count(), 1);
+  });
+}
+
+TEST(WordTokens, LocationCellsGiveOneRowAPair) {
+  const QList<TokenRow> rows = tokenRowsOfCell(QStringLiteral("3:120, 3:455, 7:12"));
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0].text, 3);
+  EXPECT_EQ(rows[0].position, 120);
+  EXPECT_EQ(rows[1].position, 455);
+  EXPECT_EQ(rows[2].text, 7);
+  EXPECT_EQ(rows[2].position, 12);
+  EXPECT_TRUE(tokenRowsOfCell(QStringLiteral("12, x")).isEmpty());
+  EXPECT_EQ(tokenRowsOfCell(QStringLiteral("99999999999999999999:1")).value(0).text, -1);
+}
+
+}  // namespace
+}  // namespace vh::corpus
