@@ -556,6 +556,11 @@ TEST(PagewrightPickerTexts, CaptionsOfTheKinds) {
   EXPECT_EQ(pickerCaption(4, 0, 0, 0),
             QStringLiteral("Retrieve an email/homepage/template list  ( 0 files matching *.LST  |  Total size: "));
   EXPECT_EQ(pickerCaption(8, 0, 2, 5), QStringLiteral("Directory lister  ( 2 files matching *.*  |  Total size: 5"));
+  // The kinds that once added the total to the caption at each listing.
+  EXPECT_EQ(pickerCaption(20, 0, 2, 5),
+            QStringLiteral("Insert a file into the text pad  ( 2 files matching *.*  |  Total size: 5"));
+  EXPECT_EQ(pickerCaption(44, 0, 7, 2048),
+            QStringLiteral("Find the file named in the text  ( 7 files matching *.*  |  Total size: 2,048"));
   EXPECT_EQ(toggledHtmlPattern(QStringLiteral("*.rtf")), QStringLiteral("*.rtf"));
   EXPECT_EQ(pickerDateFormat(true, true), QStringLiteral("dd.mm.yyyy  hh:mm"));
   EXPECT_EQ(pickerDateFormat(false, false), QStringLiteral("mm/dd/yyyy  hh:mm AM/PM"));
