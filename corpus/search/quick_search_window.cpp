@@ -1,5 +1,7 @@
 #include "corpus/search/quick_search_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,7 +19,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QSplitter>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -215,10 +220,13 @@ frmQuickFindOptions::frmQuickFindOptions(CorpusSettings &settings, SearchParamet
   connect(txtDelimLeft, &QLineEdit::textChanged, this, [this](const QString &t) { parameters_.findDelimiterLeft = t; });
   connect(txtDelimRight, &QLineEdit::textChanged, this, [this](const QString &t) { parameters_.findDelimiterRight = t; });
   connect(txtFileNameSection, &QLineEdit::textChanged, this, [this](const QString &t) { parameters_.fileNameSection = t; });
+  // Both lines hold 16-bit numbers: a larger typed number is kept at the
+  // line's limit, so the settings file still reads back whole.
+  const auto lineNumber = [](const QString &t) { return std::clamp(typedNumber(t), -32768, 32767); };
   connect(txtFlankChars, &QLineEdit::textChanged, this,
-          [this](const QString &t) { settings_.set(quick_line::FlankCharacters, typedNumber(t)); });
+          [this, lineNumber](const QString &t) { settings_.set(quick_line::FlankCharacters, lineNumber(t)); });
   connect(txtLineAdvance, &QLineEdit::textChanged, this,
-          [this](const QString &t) { settings_.set(quick_line::LineAdvance, typedNumber(t)); });
+          [this, lineNumber](const QString &t) { settings_.set(quick_line::LineAdvance, lineNumber(t)); });
   connect(cmdCocoa, &QPushButton::clicked, this, [this] {
     if (services_.openCocoa) services_.openCocoa(this);
   });
@@ -633,6 +641,23 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   connect(Check5, &QCheckBox::clicked, this, [this](bool on) {
     if (on) Check3->setChecked(false);
   });
+  // The boxes and the range are the settings themselves: the parameters
+  // and settings windows opened from here show them as ticked.
+  connect(Check1, &QCheckBox::toggled, this, [this](bool on) { parameters_.ignoreCase = on ? 0 : 1; });
+  connect(Check2, &QCheckBox::toggled, this,
+          [this](bool on) { settings_.set(quick_line::MarkFindsWithDelimiters, on ? 1 : 0); });
+  connect(Check3, &QCheckBox::toggled, this,
+          [this](bool on) { settings_.set(quick_line::WildcardWholeWord, on ? 1 : 0); });
+  connect(Check4, &QCheckBox::toggled, this, [this](bool on) { settings_.set(quick_line::NumberFinds, on ? 1 : 0); });
+  connect(Check5, &QCheckBox::toggled, this,
+          [this](bool on) { settings_.set(quick_line::SpacesMatchWildcards, on ? 1 : 0); });
+  for (int i = 0; i < 5; ++i)
+    connect(optRange[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) settings_.set(quick_line::QuickSearchRange, i);
+    });
+  // Only a drag of the divider moves the kept division.
+  imgSplitH->handle(1)->installEventFilter(this);
+  connect(imgSplitH, &QSplitter::splitterMoved, this, &frmQuickFind::dividerDragged);
   // The pop-up menus of the list and the pane.
   ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
@@ -1158,6 +1183,14 @@ void frmQuickFind::showFindInText(int row) {
   const QString path = rowTextPath(row);
   setWindowTitle(QStringLiteral("Text with find: ") + corpus.nodes.at(r.node).FileName);
   tmpRTFbox->setText(QString());
+  // The emptied pane takes the returns text font before the file comes in.
+  QFont font = tmpRTFbox->editor()->document()->defaultFont();
+  if (const QString name = settings_.text(quick_line::ReturnsTextFontName).trimmed(); !name.isEmpty())
+    font.setFamily(name);
+  if (const qint64 size = settings_.number(quick_line::ReturnsTextFontSize); size > 0 && size < 200)
+    font.setPointSize(int(size));
+  font.setBold(settings_.number(quick_line::ReturnsTextFontBold) == 1);
+  tmpRTFbox->editor()->document()->setDefaultFont(font);
   tmpRTFbox->load(path, textControlFormatOfFile(path));
   frameCurrentText->setTitle(QFileInfo(path).fileName() + QStringLiteral("  [ F1 = Help ]  "));
   // The pane shows the text as the run searched it: lines joined, markup
@@ -1553,6 +1586,7 @@ void frmQuickFind::toggleListTextFocus() {
 void frmQuickFind::resetDivision() {
   const int h = imgSplitH->height();
   imgSplitH->setSizes({h / 2, h - h / 2});
+  dividerSizes_ = imgSplitH->sizes();
 }
 
 int frmQuickFind::dividerTop() const {
@@ -1567,6 +1601,20 @@ void frmQuickFind::setDividerTop(int top) {
   const int all = imgSplitH->height() - imgSplitH->handleWidth();
   if (list <= 0 || list >= all) return;
   imgSplitH->setSizes({list, all - list});
+  dividerSizes_ = imgSplitH->sizes();
+  settings_.set(quick_line::SplitterTop, dividerTop());
+}
+
+void frmQuickFind::dividerDragged() {
+  // A drag closer than 40 pixels to the top or the bottom leaves the
+  // divider where it was last accepted.
+  const int top = dividerTop();
+  if (top < 40 || top > height() - 40) {
+    if (!dividerSizes_.isEmpty()) imgSplitH->setSizes(dividerSizes_);
+    return;
+  }
+  dividerSizes_ = imgSplitH->sizes();
+  settings_.set(quick_line::SplitterTop, top);
 }
 
 void frmQuickFind::applyListFont() {
@@ -1581,14 +1629,19 @@ void frmQuickFind::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!firstShow_) return;
   firstShow_ = false;
+  // Forms handed over after the window was made (a word list's extract)
+  // show in the word-list state only now.
+  LocString->setText(settings_.text(quick_line::QuickSearchString));
+  showWordListState();
   if (layout()) layout()->activate();
-  setDividerTop(int(settings_.number(quick_line::SplitterTop)));
+  const qint64 kept = settings_.number(quick_line::SplitterTop);
+  dividerSizes_ = imgSplitH->sizes();
+  if (kept >= 40 && kept <= height() - 40) setDividerTop(int(kept));
 }
 
 void frmQuickFind::keepPlace() {
   keepPlaceInSettings(this, settings_, {quick_line::WindowLeft, quick_line::WindowTop, quick_line::WindowWidth,
                                         quick_line::WindowHeight});
-  if (isVisible()) settings_.set(quick_line::SplitterTop, dividerTop());
 }
 
 void frmQuickFind::centreOnMain() { centreWindowOn(this, Host::current().mainWindow()); }
@@ -1617,6 +1670,15 @@ void frmQuickFind::exportResults() {
 // ---------------------------------------------------------------- keys and closing
 
 bool frmQuickFind::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == imgSplitH->handle(1)) {
+    if (event->type() == QEvent::MouseButtonPress) dividerSizes_ = imgSplitH->sizes();
+    // The divider follows the pointer only while it stays 40 pixels away
+    // from the window's top and bottom.
+    if (event->type() == QEvent::MouseMove) {
+      const int y = mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()).y();
+      if (y < 40 || y > height() - 40) return true;
+    }
+  }
   // The search box, the list and the pane keep their own keys (F1 the
   // command list, F6 the count, F7 the original position, F3 the case
   // switch ...): the menu's same keys must not take them first.
@@ -1775,7 +1837,6 @@ void frmQuickFind::done(int result) {
     frameCurrentText->hide();
     return;
   }
-  storeOptions();
   KeptReturns &kept = keptQuickReturns();
   kept.rows = rows_.size() < kKeptRowsLimit ? rows_ : QList<QuickReturn>();
   QDialog::done(result);

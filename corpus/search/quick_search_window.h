@@ -51,6 +51,7 @@ inline constexpr int RemoveFindDelimiters = 264, KeywordHighlighting = 265;
 inline constexpr int SpacesMatchWildcards = 334, FindsAcrossLineBreaks = 344;
 inline constexpr int OnlySaveSelectedRows = 371, SaveReportFile = 372, LineAdvance = 422;
 inline constexpr int ExcelOnlySelectedRows = 512;
+inline constexpr int ReturnsTextFontName = 387, ReturnsTextFontSize = 388, ReturnsTextFontBold = 389;
 }  // namespace quick_line
 
 // What the window needs of the program; set by the program's wiring.
@@ -263,6 +264,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
  private:
   void applyListFont();
   void keepPlace();
+  void dividerDragged();
   bool runDialog(QDialog &dialog);
   bool ownsKey(QObject *watched, const QKeyEvent &key) const;
   void buildMenus();
@@ -291,6 +293,8 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QString shownFindText_;
   bool runStatsAvailable_ = false;
   bool firstShow_ = true;
+  // The list and pane heights at the divider's last accepted place.
+  QList<int> dividerSizes_;
   bool closeAtOnce_ = false;
   QList<QAction *> actions_;
 };

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSet>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QProgressBar>
 #include <QSplitter>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QUrl>
 
 #include "common/core/launcher.h"
@@ -763,6 +766,73 @@ TEST_F(QuickSearchWindowTest, PlaceSizeAndDividerComeBackAtTheNextOpening) {
   withQuickSearch([&](frmQuickFind &w) { EXPECT_GT(w.dividerTop(), 40); });
 }
 
+// Drags the divider's handle with the left button to the window's height y.
+static void dragDivider(frmQuickFind &w, int y) {
+  QWidget *handle = w.imgSplitH->handle(1);
+  const QPoint from(handle->width() / 2, handle->height() / 2);
+  const QPoint to = handle->mapFrom(&w, QPoint(w.width() / 2, y)) + QPoint(0, from.y());
+  const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(at), QPointF(handle->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(handle, &e);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  QApplication::processEvents();
+}
+
+TEST_F(QuickSearchWindowTest, OnlyADragOfTheDividerIsKeptAndTheBoxesAreStoredAtOnce) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 1);
+  window->settings.set(quick_line::SplitterTop, 0);
+  window->settings.set(quick_line::QuickSearchString, QStringLiteral("ferry"));
+  window->settings.set(quick_line::QuickSearchRange, 2);
+  int dragged = 0;
+  withQuickSearch([&](frmQuickFind &w) {
+    w.resize(830, 580);
+    QApplication::processEvents();
+    const int before = w.dividerTop();
+    dragDivider(w, before - 30);
+    dragged = w.dividerTop();
+    EXPECT_NEAR(dragged, before - 30, 2);
+    EXPECT_EQ(window->settings.number(quick_line::SplitterTop), dragged);
+    // 30 pixels from the top or the bottom: the divider and its setting stay.
+    dragDivider(w, 30);
+    EXPECT_EQ(w.dividerTop(), dragged);
+    dragDivider(w, w.height() - 30);
+    EXPECT_EQ(w.dividerTop(), dragged);
+    EXPECT_EQ(window->settings.number(quick_line::SplitterTop), dragged);
+    // The reset divides the window anew but keeps the dragged place stored.
+    w.action(QStringLiteral("mnuResetSplitter"))->trigger();
+    EXPECT_NE(w.dividerTop(), dragged);
+    EXPECT_EQ(window->settings.number(quick_line::SplitterTop), dragged);
+
+    // The option boxes and the range are their settings at once.
+    w.Check3->click();
+    EXPECT_EQ(window->settings.number(quick_line::WildcardWholeWord), 1);
+    EXPECT_EQ(window->settings.number(quick_line::SpacesMatchWildcards), 0);
+    w.Check5->click();
+    EXPECT_EQ(window->settings.number(quick_line::SpacesMatchWildcards), 1);
+    EXPECT_EQ(window->settings.number(quick_line::WildcardWholeWord), 0);
+    w.Check2->click();
+    EXPECT_EQ(window->settings.number(quick_line::MarkFindsWithDelimiters), w.Check2->isChecked() ? 1 : 0);
+    w.Check4->click();
+    EXPECT_EQ(window->settings.number(quick_line::NumberFinds), w.Check4->isChecked() ? 1 : 0);
+    w.optRange[4]->click();
+    EXPECT_EQ(window->settings.number(quick_line::QuickSearchRange), 4);
+    // A string typed but never searched for is not the kept search string.
+    EXPECT_EQ(w.LocString->text(), QStringLiteral("ferry"));
+    w.LocString->setText(QStringLiteral("typed only"));
+  });
+  EXPECT_EQ(window->settings.number(quick_line::SplitterTop), dragged);
+  EXPECT_EQ(window->settings.text(quick_line::QuickSearchString), QStringLiteral("ferry"));
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.dividerTop(), dragged);
+    EXPECT_TRUE(w.optRange[4]->isChecked());
+    EXPECT_TRUE(w.Check5->isChecked());
+    EXPECT_FALSE(w.Check3->isChecked());
+  });
+}
+
 TEST_F(QuickSearchWindowTest, FirstCloseFoldsTheTextPaneUnlessTheSettingsSayClose) {
   window->settings.set(quick_line::CloseDespiteTextPane, 0);
   frmQuickFind::setRunner([&](frmQuickFind &w) {
@@ -824,6 +894,103 @@ TEST_F(QuickSearchWindowTest, TheReturnsListTakesTheListFontOfTheSettings) {
   withQuickSearch([&](frmQuickFind &w) {
     EXPECT_EQ(w.ListView1->font().family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(w.ListView1->font().pointSize(), 13);
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheParametersWindowStoresItsNumbersWithinTheirLinesAndTheModeOnClosing) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 1);
+  window->settings.set(quick_line::QuickFindMode, 2);
+  window->settings.set(quick_line::QuickCheckSettingsAtStart, 0);
+  window->settings.set(quick_line::FindsAcrossLineBreaks, 0);
+  struct Typed {
+    const char *text;
+    int stored;
+  };
+  int opened = 0;
+  const Typed flanks[] = {{"40", 40}, {"12.6 characters", 13}, {"99999", 32767}, {"-70000", -32768}, {"wide", 0}};
+  withQuickSearch([&](frmQuickFind &w) {
+    optionsDrive = [&](frmQuickFindOptions &options) {
+      for (const Typed &t : flanks) {
+        options.txtFlankChars->setText(QString::fromLatin1(t.text));
+        EXPECT_EQ(window->settings.number(quick_line::FlankCharacters), t.stored) << t.text;
+        // The settings file takes the value back when it is read.
+        EXPECT_TRUE(window->settings.lines().assign(quick_line::FlankCharacters,
+                                                    window->settings.text(quick_line::FlankCharacters)))
+            << t.text;
+        options.txtLineAdvance->setText(QString::fromLatin1(t.text));
+        EXPECT_EQ(window->settings.number(quick_line::LineAdvance), t.stored) << t.text;
+      }
+      options.txtFlankChars->setText(QStringLiteral("32"));
+      // The check boxes are their settings at once; the mode on closing.
+      options.Check6->click();
+      EXPECT_EQ(window->settings.number(quick_line::QuickCheckSettingsAtStart), 1);
+      options.chkFindsAcrossLineBreaks->click();
+      EXPECT_EQ(window->settings.number(quick_line::FindsAcrossLineBreaks), 1);
+      options.optOnlyCount->setChecked(true);
+      EXPECT_EQ(window->settings.number(quick_line::QuickFindMode), 2);
+      options.accept();
+      EXPECT_EQ(window->settings.number(quick_line::QuickFindMode), 1);
+      ++opened;
+    };
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.LocString->setFocus();
+    QTest::keyClick(w.LocString, Qt::Key_F5);
+  });
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(window->settings.number(quick_line::QuickFindMode), 1);
+  EXPECT_EQ(window->settings.number(quick_line::FlankCharacters), 32);
+  window->settings.set(quick_line::QuickCheckSettingsAtStart, 0);
+  window->settings.set(quick_line::FindsAcrossLineBreaks, 0);
+}
+
+TEST_F(QuickSearchWindowTest, FormsHandedOverShowTheWordListStateAtTheFirstActivation) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 1);
+  window->settings.set(quick_line::QuickUseWordList, 0);
+  window->settings.set(quick_line::QuickSearchString, QString());
+  bool shown = false;
+  frmQuickFind::setRunner([&](frmQuickFind &w) {
+    w.show();
+    shown = true;
+    EXPECT_EQ(w.lblYesNo->text(), QStringLiteral("YES"));
+    EXPECT_EQ(w.LocString->text(), QStringLiteral("(word list)"));
+    EXPECT_TRUE(w.cmdLocate->isEnabled());
+    w.close();
+  });
+  openQuickSearch(*window, {QStringLiteral("harbour"), QStringLiteral("ferry")});
+  EXPECT_TRUE(shown);
+  // Without forms the box shows the kept string and the state says NO.
+  window->settings.set(quick_line::QuickSearchString, QStringLiteral("ferry"));
+  withQuickSearch([&](frmQuickFind &w) {
+    EXPECT_EQ(w.lblYesNo->text(), QStringLiteral("NO"));
+    EXPECT_EQ(w.LocString->text(), QStringLiteral("ferry"));
+  });
+}
+
+TEST_F(QuickSearchWindowTest, TheTextPaneTakesTheReturnsTextFontOfTheSettings) {
+  window->settings.set(quick_line::CloseDespiteTextPane, 1);
+  window->settings.set(quick_line::QuickFindMode, 2);
+  window->settings.set(quick_line::ReturnsTextFontName, QStringLiteral("DejaVu Sans Mono"));
+  window->settings.set(quick_line::ReturnsTextFontSize, 13);
+  window->settings.set(quick_line::ReturnsTextFontBold, 1);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    const QFont font = w.tmpRTFbox->editor()->document()->defaultFont();
+    EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(font.pointSize(), 13);
+    EXPECT_TRUE(font.bold());
+  });
+  // A size out of reach keeps the pane's own size; not bold stays plain.
+  window->settings.set(quick_line::ReturnsTextFontSize, 5000);
+  window->settings.set(quick_line::ReturnsTextFontBold, 0);
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    ASSERT_GT(w.ListView1->count(), 0);
+    const QFont font = w.tmpRTFbox->editor()->document()->defaultFont();
+    EXPECT_GT(font.pointSize(), 0);
+    EXPECT_LT(font.pointSize(), 200);
+    EXPECT_FALSE(font.bold());
   });
 }
 
