@@ -21,10 +21,6 @@ namespace {
 
 const QString kClusterCrLf = QStringLiteral("\r\n");
 
-bool isAbsoluteName(const QString &name) {
-  return name.contains(u':') || name.startsWith(u'/') || name.startsWith(u'\\');
-}
-
 }  // namespace
 
 QString clusterCountText(qint64 n) { return formatNumber(double(n), QStringLiteral("###,###")); }
@@ -79,10 +75,9 @@ QString ClusterBuildResult::rowText(qsizetype occurrence) const {
 
 QString clusterTextPath(const QString &fileName, const QString &datasetFolder) {
   if (fileName.isEmpty()) return {};
-  QString path = isAbsoluteName(fileName) ? fileName : datasetFolder + u'/' + fileName;
-  path.replace(u'\\', u'/');
-  while (path.contains(QLatin1String("//"))) path.replace(QLatin1String("//"), QLatin1String("/"));
-  return path;
+  // The dataset's names as the other lists find their files (separators
+  // and letter case as they lie on disk).
+  return resolveListedPath(datasetFolder, fileName);
 }
 
 ClusterPlace ClusterBuildResult::place(qsizetype occurrence, const QString &datasetFolder) const {

@@ -26,6 +26,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/core/control_helpers.h"
 #include "common/core/find_string_in_list.h"
@@ -598,6 +599,11 @@ void frmCluster::Proceed() {
 void frmCluster::BuildClusterList() {
   if (running_ || searchInProgress()) return;
   CorpusSettings &s = window_.settings;
+  // Running from the first yield on: Stop, clearing and closing see it.
+  std::optional<SearchInProgress> searching(std::in_place);
+  running_ = true;
+  stopRequested_ = false;
+  clearStopRequest();
   QApplication::processEvents();
   s.set(cl_line::RemovePunctuation, chkRemovePunctuation->isChecked() ? 1 : 0);
   ReadClusterSize();
@@ -657,19 +663,14 @@ void frmCluster::BuildClusterList() {
 
   const SearchCorpus corpus = searchCorpusOf(window_);
   const int startNode = corpus.selectedNode;
-  stopRequested_ = false;
-  clearStopRequest();
-  running_ = true;
   frameNotify->setTitle(QStringLiteral("Analysing lexical clusters ..."));
   frameNotify->show();
   cmdStop->show();
   cmdStop->setFocus();
-  std::shared_ptr<ClusterBuildResult> result;
-  {
-    const SearchInProgress searching;
-    result = buildClusterList(corpus, o);
-  }
+  const std::shared_ptr<ClusterBuildResult> result = buildClusterList(corpus, o);
   if (!self) return;
+  // Only the build, now that it has ended, clears the running state.
+  searching.reset();
   running_ = false;
   cmdStop->hide();
   wordTotal_ = result->wordTotal;

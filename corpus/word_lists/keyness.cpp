@@ -84,9 +84,9 @@ QString keynessNumberText(double value) {
 }
 
 KeynessOutcome buildKeynessList(const QList<KeynessEntry> &target, const QList<KeynessEntry> &reference,
-                                const KeepGoing &keepGoing) {
+                                const KeepGoing &keepGoing, int yieldMs) {
   KeynessOutcome out;
-  TimeBudget budget(keepGoing);
+  TimeBudget budget(keepGoing, yieldMs);
   // A word's first row in the reference list; the later duplicates of a
   // word pair through that row.
   QHash<QString, qsizetype> firstInReference;

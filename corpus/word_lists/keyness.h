@@ -60,9 +60,10 @@ struct KeynessOutcome {
 // word), then the target-only words, then the reference-only words, each
 // in its list's order.  Words compare exactly (letter case counts).  A
 // difference that cannot be computed stays empty.  keepGoing is asked now
-// and then; false ends the build with the rows made so far.
+// and then (every yieldMs); false ends the build with the rows made so
+// far.
 KeynessOutcome buildKeynessList(const QList<KeynessEntry> &target, const QList<KeynessEntry> &reference,
-                                const KeepGoing &keepGoing = {});
+                                const KeepGoing &keepGoing = {}, int yieldMs = 30);
 
 inline const QStringList kKeynessColumns = {QStringLiteral("Word"), QStringLiteral("Frequency_1"),
                                             QStringLiteral("Frequency_2"), QStringLiteral("Difference (1-2)"),

@@ -361,7 +361,7 @@ void frmKeyness::DeleteSelectedRow(QTableWidget *list) {
 }
 
 void frmKeyness::ShowInformation() {
-  const auto part = [](const QString &title, const QString &path, int rows) {
+  const auto part = [](const QString &title, const QString &path, int rows) -> QString {
     return title + QStringLiteral("\n   ") + (path.isEmpty() ? QStringLiteral("-") : path) +
            QStringLiteral("\n   No. of items:  ") + QString::number(rows) + QStringLiteral("\n\n");
   };

@@ -1,0 +1,247 @@
+#include "corpus/word_lists/cluster_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "common/testing/prompt_recorder.h"
+#include "common/testing/xlsx_reader.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/frame/window_keys.h"
+#include "corpus/search/search_wiring.h"
+
+namespace vh::corpus {
+namespace {
+
+class ClusterWindowTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    window = std::make_unique<CorpusMainWindow>();
+    startOnSample(*window);
+    installSearchWiring(*window);
+    installClusterWiring(*window);
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmCluster::setRunner({});
+    frmClusterSize::setRunner({});
+    frmInterrupt::setRunner({});
+    window.reset();
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  static void build(frmCluster &w, int size) {
+    w.menuAction("&Build list of lexical clusters")->trigger();
+    EXPECT_TRUE(w.frameParameters->isVisible());
+    w.Option[size - 1]->click();
+    w.optFromFirst->setChecked(true);
+    w.cmdAccept->click();
+  }
+  // The frequency a cluster has in the list by counting its rows.
+  static qint64 rowsOfCluster(const frmCluster &w, const QString &cluster) {
+    qint64 n = 0;
+    for (qsizetype r = 0; r < w.rows().size(); ++r)
+      if (w.rows().clusterText(r).compare(cluster, Qt::CaseInsensitive) == 0) ++n;
+    return n;
+  }
+  std::unique_ptr<CorpusMainWindow> window;
+};
+
+TEST_F(ClusterWindowTest, SizesOneAndThreeFrequencyLimitContextSaveAndReload) {
+  int opened = 0;
+  frmCluster::setRunner([&](frmCluster &w) {
+    ++opened;
+    w.show();
+    // The first activation shows the parameter frame.
+    EXPECT_TRUE(w.frameParameters->isVisible());
+    EXPECT_TRUE(w.txtTip->text().startsWith("Lexical clustering scans entire text(s)"));
+    w.cmdCancelOp->click();
+
+    build(w, 1);
+    ASSERT_GT(w.rows().size(), 100);
+    EXPECT_FALSE(w.running());
+    EXPECT_FALSE(searchInProgress());
+    EXPECT_EQ(w.windowTitle(), clusterRowsCaption(w.rows().size()));
+    // Every row is one word and its context.
+    for (qsizetype r = 0; r < w.rows().size(); r += 37) {
+      const QString row = w.rows().rowText(r);
+      EXPECT_TRUE(row.contains(" => ")) << row.toStdString();
+      EXPECT_FALSE(w.rows().clusterText(r).contains(u' ')) << row.toStdString();
+    }
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    EXPECT_TRUE(w.frameContext->isVisible());
+    const QList<ClusterFrequencyLine> words = w.frequencyLines();
+    qint64 total = 0;
+    for (const ClusterFrequencyLine &l : words) {
+      total += l.count;
+      if (l.cluster.compare("the", Qt::CaseInsensitive) == 0) EXPECT_EQ(l.count, rowsOfCluster(w, "the"));
+    }
+    EXPECT_EQ(total, w.rows().size());
+    // One click on "Frequency" puts the most frequent first, as numbers.
+    w.lvListByFrequency->horizontalHeader()->sectionClicked(1);
+    const QList<ClusterFrequencyLine> sorted = w.frequencyLines();
+    for (int i = 1; i < sorted.size(); ++i) EXPECT_GE(sorted[i - 1].count, sorted[i].count);
+    w.cmdFrequencyExit->click();
+
+    // Size 3, frequency limit 2.
+    frmClusterSize::setRunner([](frmClusterSize &d) {
+      EXPECT_EQ(d.List1->count(), 257);
+      EXPECT_EQ(d.List1->item(5)->text(), QStringLiteral("       5"));
+      d.List1->setCurrentRow(2);
+      d.cmdAccept->click();
+    });
+    w.menuAction("&Build list of lexical clusters")->trigger();
+    w.cmdLimitReturns->click();
+    EXPECT_EQ(window->settings.number(cl_line::FrequencyLimit), 2);
+    build(w, 3);
+    ASSERT_GT(w.rows().size(), 50);
+    for (qsizetype r = 0; r < w.rows().size(); r += 29)
+      EXPECT_EQ(w.rows().clusterText(r).count(u' '), 2) << w.rows().rowText(r).toStdString();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    const QList<ClusterFrequencyLine> limited = w.frequencyLines();
+    ASSERT_FALSE(limited.isEmpty());
+    for (const ClusterFrequencyLine &l : limited) {
+      EXPECT_GE(l.count, 2);
+      EXPECT_EQ(l.count, rowsOfCluster(w, l.cluster)) << l.cluster.toStdString();
+    }
+    w.cmdFrequencyExit->click();
+
+    // A cluster opened in its text: the hand-over goes through its one
+    // road, which says the context window is not available yet.
+    w.lvContext->setCurrentIndex(w.lvContext->model()->index(0, 0));
+    const ClusterPlace place = w.rows().place(0, window->BaseFolder, &window->NodeTable_);
+    EXPECT_TRUE(place.valid());
+    EXPECT_GE(place.node, 1);
+    EXPECT_GT(place.length, 0);
+    QFile text(place.path);
+    EXPECT_TRUE(text.exists()) << place.path.toStdString();
+    prompts().messages.clear();
+    QTest::keyClick(w.lvContext, Qt::Key_Return);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("not available in the Varnholt suite")) << prompts().messages[0].text.toStdString();
+
+    // Statistics.
+    w.menuAction("Statistics for current list")->trigger();
+    EXPECT_TRUE(w.frameStats->isVisible());
+    EXPECT_TRUE(w.txtStats->toPlainText().contains("Cluster size \t3\t"));
+    EXPECT_TRUE(w.txtStats->toPlainText().contains("Items in list \t"));
+    w.cmdCloseStats->click();
+
+    // Save all rows, clear, reload: the same rows.
+    const QStringList saved = w.rowTexts();
+    prompts().queueAnswer(mb::No);  // all rows
+    dialogAnswer = {path("clusters.lst")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save output list as text/HTML")->trigger();
+    QFile file(path("clusters.lst"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray tail =
+        QByteArray("; Cluster size limit:  2 or greater\r\n; No. of clusters: ") + clusterCountText(saved.size()).toLatin1();
+    EXPECT_TRUE(bytes.endsWith(QByteArray(tail + "\r\n")));
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("Clea&r current list")->trigger();
+    EXPECT_EQ(w.rows().size(), 0);
+    dialogAnswer = {path("clusters.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    EXPECT_EQ(w.rowTexts(), saved);
+    // A loaded row hands over the same place as the built one did.
+    const ClusterPlace loaded = w.rows().place(0, window->BaseFolder, &window->NodeTable_);
+    EXPECT_EQ(loaded.path, place.path);
+    EXPECT_EQ(loaded.position, place.position);
+    EXPECT_EQ(loaded.length, place.length);
+    EXPECT_EQ(loaded.node, place.node);
+    // "No" to the clear question appends.
+    prompts().queueAnswer(mb::No);
+    dialogAnswer = {path("clusters.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    EXPECT_EQ(w.rows().size(), 2 * saved.size());
+
+    // Only the ticked rows to the clipboard.
+    w.menuAction("&Uncheck all rows")->trigger();
+    w.lvContext->model()->setData(w.lvContext->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("Checked items to clip&board")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("; Cluster and context:\r\n") + saved.value(1) +
+                                                     QStringLiteral("\r\n\r\n; No. of clusters: 1\r\n"));
+
+    // The workbook.
+    prompts().queueAnswer(mb::No);
+    dialogAnswer = {path("clusters.xls")};
+    w.menuAction("Export &returns to E&xcel")->trigger();
+    const test::XlsxSheet sheet = test::readXlsx(path("clusters.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells.value("A1").text, "Cluster and context");
+    EXPECT_EQ(sheet.cells.value("A2").text, saved.value(0).trimmed());
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  EXPECT_EQ(opened, 1);
+  frmCluster::setRunner([&](frmCluster &) { ++opened; });
+  window->toolButton(QStringLiteral("btnClusters"))->click();
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(ClusterWindowTest, StopLeavesTheBuildRunningUntilItEndsAndRefusesClearing) {
+  QStringList notices;
+  frmInterrupt::setRunner([&](frmInterrupt &n) { notices << n.lblMessage->text(); });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    bool runningAfterStop = false, busyAfterStop = false;
+    QTimer::singleShot(0, w.cmdStop, [&] {
+      w.cmdStop->click();
+      runningAfterStop = w.running();
+      busyAfterStop = searchInProgress();
+      // Clearing is refused meanwhile: no question.
+      const qsizetype before = prompts().messages.size();
+      w.ClearList();
+      EXPECT_EQ(prompts().messages.size(), before);
+    });
+    build(w, 2);
+    EXPECT_TRUE(runningAfterStop);
+    EXPECT_TRUE(busyAfterStop);
+    EXPECT_FALSE(w.running());
+    EXPECT_FALSE(searchInProgress());
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  EXPECT_EQ(notices, QStringList{"Lexical clustering cancelled !"});
+}
+
+TEST_F(ClusterWindowTest, AnUnreadableTextIsReportedAndCutWithNothingElse) {
+  // The first letter's file is gone.
+  ASSERT_TRUE(QFile::remove(path("Sample/letters/harbour_letter.txt")));
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    build(w, 2);
+    ASSERT_GT(w.rows().size(), 0);
+    bool reported = false;
+    for (const MessageRequest &m : prompts().messages)
+      if (m.text.startsWith("These texts could not be read") && m.text.contains("harbour_letter.txt")) reported = true;
+    EXPECT_TRUE(reported);
+    for (qsizetype r = 0; r < w.rows().size(); ++r)
+      EXPECT_FALSE(w.rows().rowText(r).endsWith("harbour_letter.txt]"));
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
+}  // namespace
+}  // namespace vh::corpus
