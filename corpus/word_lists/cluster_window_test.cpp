@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -239,6 +240,22 @@ TEST_F(ClusterWindowTest, AnUnreadableTextIsReportedAndCutWithNothingElse) {
     EXPECT_TRUE(reported);
     for (qsizetype r = 0; r < w.rows().size(); ++r)
       EXPECT_FALSE(w.rows().rowText(r).endsWith("harbour_letter.txt]"));
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
+TEST_F(ClusterWindowTest, PictureOfTheClusterWindow) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.resize(960, 660);
+    w.show();
+    build(w, 3);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    w.lvListByFrequency->horizontalHeader()->sectionClicked(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-clusters.png")));
   });
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
 }

@@ -183,5 +183,25 @@ TEST_F(KeynessWindowTest, AnUnreadableListLeavesTheRowsAndSays) {
   window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
 }
 
+TEST_F(KeynessWindowTest, PictureOfTheKeynessWindow) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  writeFile("target.lst", "; Word Frequency\r\nthe\t120\r\nharbour\t14\r\nferry\t9\r\nletter\t7\r\nrain\t3\r\n");
+  writeFile("reference.lst", "; Word Frequency\r\nthe\t98\r\nclock\t11\r\nletter\t2\r\nprinting\t6\r\nrain\t5\r\n");
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.resize(900, 640);
+    w.show();
+    dialogAnswer = {path("target.lst")};
+    w.menuAction("Load list from target c&orpus")->trigger();
+    dialogAnswer = {path("reference.lst")};
+    w.menuAction("Load lis&t  from reference corpus")->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Examine input lists for \"keyness\"")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-keyness.png")));
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+}
+
 }  // namespace
 }  // namespace vh::corpus
