@@ -472,6 +472,8 @@ QStringList readClusterListFile(const QByteArray &bytes, const QString &ci) {
     QString line = decodeFileLine(raw);
     if (!ci.isEmpty() && line.startsWith(ci, Qt::CaseInsensitive)) continue;
     line.remove(u'\t');
+    // A line of TABs alone is as empty as an empty one.
+    if (line.isEmpty()) continue;
     rows << line;
   }
   return rows;

@@ -143,7 +143,7 @@ TEST(ClusterListFile, WrittenAndReadBack) {
   const QStringList back = readClusterListFile(limited.toLatin1(), QStringLiteral(";"));
   EXPECT_EQ(back, QStringList({rows.rowText(0), rows.rowText(1)}));
   // TABs removed, the indicator compared without regard to case.
-  EXPECT_EQ(readClusterListFile("REM x\na\tb\n\n", QStringLiteral("rem")), QStringList{"ab"});
+  EXPECT_EQ(readClusterListFile("REM x\na\tb\n\n\t\t\r\n", QStringLiteral("rem")), QStringList{"ab"});
 }
 
 TEST(ClusterFrequencyText, FileAndClipboard) {

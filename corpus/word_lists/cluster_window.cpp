@@ -15,7 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
@@ -118,6 +118,10 @@ class ClusterRowsModel : public QAbstractListModel {
   }
   Qt::ItemFlags flags(const QModelIndex &index) const override {
     return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (section != 0 || o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return QStringLiteral("Cluster and context");
   }
 
  private:
@@ -292,9 +296,13 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
     SetEscapePressed();
   });
 
-  lvContext = new QListView(this);
+  lvContext = new QTreeView(this);
   lvContext->setObjectName(QStringLiteral("lvContext"));
-  lvContext->setUniformItemSizes(true);
+  lvContext->setRootIsDecorated(false);
+  lvContext->setUniformRowHeights(true);
+  lvContext->setItemsExpandable(false);
+  lvContext->header()->setSectionsClickable(true);
+  lvContext->header()->setStretchLastSection(true);
   lvContext->setSelectionMode(QAbstractItemView::SingleSelection);
   rowsModel_ = new ClusterRowsModel(rows_, this);
   lvContext->setModel(rowsModel_);
@@ -308,7 +316,9 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
     f.setStyleHint(QFont::TypeWriter);
     lvContext->setFont(f);
   }
-  connect(lvContext, &QListView::doubleClicked, this, [this] { ShowInContext(); });
+  connect(lvContext, &QTreeView::doubleClicked, this, [this] { ShowInContext(); });
+  // A click on the header turns the list's order round.
+  connect(lvContext->header(), &QHeaderView::sectionClicked, this, [this] { ReverseOrder(); });
   layout->addWidget(lvContext, 1);
 
   buildParameterFrame();
@@ -741,13 +751,11 @@ void frmCluster::ListByFrequency() {
 }
 
 void frmCluster::SortFrequencies(int column) {
-  static bool descending = false;
-  static int lastColumn = -1;
   if (frequencyModel_->rowCount() < 2) return;
   // The first click gives descending, each further click the other way.
-  descending = column == lastColumn ? !descending : true;
-  lastColumn = column;
-  frequencyModel_->sortBy(column, descending);
+  frequencyDescending_ = column == frequencySortColumn_ ? !frequencyDescending_ : true;
+  frequencySortColumn_ = column;
+  frequencyModel_->sortBy(column, frequencyDescending_);
 }
 
 void frmCluster::ReverseOrder() {

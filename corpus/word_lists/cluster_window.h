@@ -16,7 +16,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
+class QTreeView;
 class QListWidget;
 class QMenuBar;
 class QProgressBar;
@@ -88,7 +88,7 @@ class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   QAction *menuAction(const QString &caption) const;
 
   QMenuBar *menuBar = nullptr;
-  QListView *lvContext = nullptr;
+  QTreeView *lvContext = nullptr;
   QTableView *lvListByFrequency = nullptr;
   QPushButton *cmdStop = nullptr;
   QLabel *lblNoOfRows = nullptr;
@@ -145,6 +145,8 @@ class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   qint64 wordTotal_ = 0;
   int filesVisited_ = 0;
   bool clearBeforeLoading_ = true;
+  int frequencySortColumn_ = -1;
+  bool frequencyDescending_ = false;
 };
 
 // "Rows in list: " and the count.

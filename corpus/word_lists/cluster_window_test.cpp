@@ -9,8 +9,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/core/find_string_in_list.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -86,6 +88,12 @@ TEST_F(ClusterWindowTest, SizesOneAndThreeFrequencyLimitContextSaveAndReload) {
       EXPECT_TRUE(row.contains(" => ")) << row.toStdString();
       EXPECT_FALSE(w.rows().clusterText(r).contains(u' ')) << row.toStdString();
     }
+    // A click on the header turns the order round, twice back again.
+    const QString firstRow = w.rows().rowText(0), lastRow = w.rows().rowText(w.rows().size() - 1);
+    w.lvContext->header()->sectionClicked(0);
+    EXPECT_EQ(w.rows().rowText(0), lastRow);
+    w.lvContext->header()->sectionClicked(0);
+    EXPECT_EQ(w.rows().rowText(0), firstRow);
     prompts().queueAnswer(mb::Yes);
     w.menuAction("List contexts by frequency")->trigger();
     EXPECT_TRUE(w.frameContext->isVisible());
@@ -240,6 +248,65 @@ TEST_F(ClusterWindowTest, AnUnreadableTextIsReportedAndCutWithNothingElse) {
     EXPECT_TRUE(reported);
     for (qsizetype r = 0; r < w.rows().size(); ++r)
       EXPECT_FALSE(w.rows().rowText(r).endsWith("harbour_letter.txt]"));
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
+TEST_F(ClusterWindowTest, PopupFindDeleteAndTheLimitDialogsCancel) {
+  window->settings.set(cl_line::ConfirmDelete, 1);
+  window->settings.set(cl_line::FrequencyLimit, 5);
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    build(w, 1);
+    ASSERT_GT(w.rows().size(), 10);
+    // The popup's "Show statistics".
+    ClickOptions::setRunner([](QMenu &menu) {
+      for (QAction *a : menu.actions())
+        if (a->text() == QStringLiteral("Show statistics")) return a;
+      return static_cast<QAction *>(nullptr);
+    });
+    QTest::mouseClick(w.lvContext->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    ClickOptions::setRunner({});
+    EXPECT_TRUE(w.frameStats->isVisible());
+    w.cmdCloseStats->click();
+
+    // Find looks in the cluster part of the rows only.
+    const QString target = w.rows().clusterText(w.rows().size() - 1);
+    w.lvContext->setCurrentIndex(w.lvContext->model()->index(0, 0));
+    frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+      f.txtStrToFind->setText(target);
+      f.cmdSearch->click();
+    });
+    w.menuAction("&Find cluster in list")->trigger();
+    const int found = w.lvContext->currentIndex().row();
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(w.rows().clusterText(found).compare(target, Qt::CaseInsensitive) == 0 ||
+                  w.rows().clusterText(found).contains(target, Qt::CaseInsensitive),
+              true);
+    frmFindStingInList::setRunner({});
+
+    // Delete asks first; No keeps the row, Yes removes it.
+    const qsizetype before = w.rows().size();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.lvContext, Qt::Key_Delete);
+    EXPECT_EQ(w.rows().size(), before);
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("Delete this item from grid?"));
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.lvContext, Qt::Key_Delete);
+    EXPECT_EQ(w.rows().size(), before - 1);
+    EXPECT_EQ(w.windowTitle(), clusterRowsCaption(before - 1));
+
+    // The limit dialog opens on 5; Cancel keeps it.
+    frmClusterSize::setRunner([](frmClusterSize &d) {
+      EXPECT_EQ(d.List1->currentRow(), 5);
+      d.List1->setCurrentRow(9);
+      d.cmdCancel->click();
+    });
+    w.menuAction("&Build list of lexical clusters")->trigger();
+    w.cmdLimitReturns->click();
+    EXPECT_EQ(window->settings.number(cl_line::FrequencyLimit), 5);
+    w.cmdCancelOp->click();
+    w.close();
   });
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
 }

@@ -61,9 +61,16 @@ KeynessInput readKeynessList(const QByteArray &bytes, const QString &ci) {
       e.word = line;
     } else {
       e.word = line.left(tab);
-      const QStringList fields = line.mid(tab + 1).split(u'\t');
-      const int field = frequencyField >= 1 ? frequencyField - 1 : 0;
-      e.frequency = fields.value(field);
+      // The field'th field after the word, without splitting the line.
+      qsizetype start = tab + 1;
+      for (int field = frequencyField >= 1 ? frequencyField - 1 : 0; field > 0 && start >= 0; --field) {
+        const qsizetype next = line.indexOf(u'\t', start);
+        start = next < 0 ? -1 : next + 1;
+      }
+      if (start >= 0) {
+        const qsizetype end = line.indexOf(u'\t', start);
+        e.frequency = line.mid(start, end < 0 ? -1 : end - start);
+      }
     }
     out.rows << e;
   }
