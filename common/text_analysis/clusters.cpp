@@ -36,11 +36,11 @@ void ClusterCount::grow() {
 bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
   // Each distinct word (without regard to case) gets a number once; a
   // cluster is counted by the numbers of its words.
-  texts_.append(text);
-  const QString &original = texts_.last();
+  if (keepTexts_) texts_.append(text);
+  const QString &original = keepTexts_ ? texts_.last() : text;
   const QString folded = original.toCaseFolded();
   const bool foldedInPlace = folded.size() == original.size();
-  const int textIndex = int(texts_.size()) - 1;
+  const int textIndex = textsAdded_++;
   const qsizetype firstId = qsizetype(ids_.size());
   std::vector<quint32> starts, ends;
   const qsizetype n = original.size();
@@ -91,7 +91,7 @@ bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
     }
     const bool fresh = !e;
     if (fresh) {
-      entries_.push_back(Entry{0, key, 0, 0, 0});
+      entries_.push_back(Entry{0, quint32(key), 0, 0, 0});
       slots_[at] = tag | quint64(entries_.size());
       e = &entries_.back();
     }

@@ -63,8 +63,12 @@ struct ClusterOccurrence {
 class ClusterCount {
  public:
   enum class Spelling { Last, First };
-  explicit ClusterCount(int length, Spelling spelling = Spelling::Last, bool keepOccurrences = false)
-      : length_(qBound(1, length, 8)), spelling_(spelling), keepOccurrences_(keepOccurrences) {}
+  // Without keepTexts the texts are not held: the caller keeps them (as it
+  // likes) and builds cluster texts itself; textAt and text are then not
+  // to be called.
+  explicit ClusterCount(int length, Spelling spelling = Spelling::Last, bool keepOccurrences = false,
+                        bool keepTexts = true)
+      : length_(qBound(1, length, 8)), spelling_(spelling), keepOccurrences_(keepOccurrences), keepTexts_(keepTexts) {}
   int length() const { return length_; }
   // Adds the clusters of one text; false when keepGoing stopped it (the
   // clusters counted so far stay).
@@ -87,16 +91,17 @@ class ClusterCount {
   // Kept only when asked for, in the order met.
   const std::vector<ClusterOccurrence> &occurrences() const { return occurrences_; }
   const QString &text(quint32 index) const { return texts_[qsizetype(index)]; }
-  qsizetype textCount() const { return texts_.size(); }
+  qsizetype textCount() const { return textsAdded_; }
   // The words of a span with one blank between them.
   static QString wordsOf(QStringView text, qsizetype start, qsizetype end);
 
  private:
+  // 24 bytes: millions of clusters are held at once.
   struct Entry {
     qint64 count = 0;
-    qsizetype key = 0;  // where its word numbers stand in ids_
-    int text = 0;       // where its kept spelling stands
-    qsizetype start = 0, end = 0;
+    quint32 key = 0;  // where its word numbers stand in ids_
+    qint32 text = 0;  // where its kept spelling stands
+    quint32 start = 0, end = 0;
   };
   QString formOf(const Entry &e) const;
   quint64 hashAt(qsizetype at) const;
@@ -106,6 +111,8 @@ class ClusterCount {
   int length_;
   Spelling spelling_;
   bool keepOccurrences_;
+  bool keepTexts_;
+  int textsAdded_ = 0;
   qint64 words_ = 0, examined_ = 0;
   QList<QString> texts_;
   // One case-folded copy of each distinct word; the word numbers are

@@ -47,15 +47,18 @@ void prepareClusterBuffer(QByteArray &buffer, bool removePunctuation, const QStr
 
 QString ClusterBuildResult::clusterText(qsizetype occurrence) const {
   const ClusterOccurrence &o = count->occurrences()[size_t(occurrence)];
-  return ClusterCount::wordsOf(count->text(o.text), o.start, o.end);
+  const QString span = fromAnsi(buffers[o.text].constData() + o.start, qsizetype(o.end - o.start));
+  return ClusterCount::wordsOf(span, 0, span.size());
 }
 
 QString ClusterBuildResult::rowText(qsizetype occurrence) const {
   const ClusterOccurrence &o = count->occurrences()[size_t(occurrence)];
-  const QString &t = count->text(o.text);
+  const QByteArray &t = buffers[o.text];
   const qsizetype n = t.size();
   const qsizetype c = std::max(0, contextSize);
-  QString row = ClusterCount::wordsOf(t, o.start, o.end);
+  const auto bytes = [&t](qsizetype from, qsizetype length) { return fromAnsi(t.constData() + from, length); };
+  const QString span = bytes(o.start, qsizetype(o.end - o.start));
+  QString row = ClusterCount::wordsOf(span, 0, span.size());
   const qsizetype width = qsizetype(size) * 10;
   if (row.size() < width) row += QString(width - row.size(), u' ');
   const qsizetype s = std::max<qsizetype>(0, qsizetype(o.start) - c);
@@ -63,11 +66,11 @@ QString ClusterBuildResult::rowText(qsizetype occurrence) const {
   // character at most.
   const qsizetype last = std::min<qsizetype>(qsizetype(o.end) + c, n - 1);
   row += QStringLiteral(" => ");
-  row += QStringView(t).mid(s, o.start - s);
+  row += bytes(s, o.start - s);
   row += QStringLiteral(" <");
-  row += QStringView(t).mid(o.start, o.end - o.start);
+  row += span;
   row += QStringLiteral("> ");
-  if (last >= qsizetype(o.end)) row += QStringView(t).mid(o.end, last - o.end + 1);
+  if (last >= qsizetype(o.end)) row += bytes(o.end, last - o.end + 1);
   row += QStringLiteral(" || ") + QString::number(o.start) + QStringLiteral(" [") + texts[o.text].fileName +
          QStringLiteral("]");
   return row;
@@ -111,7 +114,7 @@ std::shared_ptr<ClusterBuildResult> buildClusterList(const SearchCorpus &corpus,
   auto result = std::make_shared<ClusterBuildResult>();
   result->size = std::clamp(o.size, 1, 8);
   result->contextSize = std::max(0, o.contextSize);
-  result->count = std::make_shared<ClusterCount>(result->size, ClusterCount::Spelling::First, true);
+  result->count = std::make_shared<ClusterCount>(result->size, ClusterCount::Spelling::First, true, false);
   QElapsedTimer clock;
   clock.start();
   const NodeTable &nodes = corpus.nodes;
@@ -174,6 +177,7 @@ std::shared_ptr<ClusterBuildResult> buildClusterList(const SearchCorpus &corpus,
     prepareClusterBuffer(buffer, o.removePunctuation, o.toSpaces, o.toUnderscores);
     const qint64 before = result->count->words();
     result->texts.append({p.node, r.FileName});
+    result->buffers.append(buffer);
     const bool finished = result->count->addText(fromAnsi(buffer), o.keepGoing);
     result->wordTotal += result->count->words() - before;
     if (o.wordsCounted) o.wordsCounted(result->wordTotal);
@@ -191,10 +195,11 @@ std::shared_ptr<ClusterBuildResult> clusterBuffers(const QList<QByteArray> &buff
   auto result = std::make_shared<ClusterBuildResult>();
   result->size = std::clamp(size, 1, 8);
   result->contextSize = std::max(0, contextSize);
-  result->count = std::make_shared<ClusterCount>(result->size, ClusterCount::Spelling::First, true);
+  result->count = std::make_shared<ClusterCount>(result->size, ClusterCount::Spelling::First, true, false);
   result->started = true;
   for (qsizetype i = 0; i < buffers.size(); ++i) {
     result->texts.append({int(i + 1), QStringLiteral("text%1.txt").arg(i + 1)});
+    result->buffers.append(buffers[i]);
     ++result->filesVisited;
     if (!result->count->addText(fromAnsi(buffers[i]), keepGoing)) {
       result->stopped = true;
@@ -224,18 +229,18 @@ std::vector<quint32> clusterRowOrder(const ClusterBuildResult &build, bool desce
 
 // --- Rows --------------------------------------------------------------------
 
-void ClusterRows::setBuild(std::shared_ptr<const ClusterBuildResult> build, std::vector<quint32> order) {
+void ClusterRows::setBuild(std::shared_ptr<const ClusterBuildResult> build, std::vector<quint32> &&order) {
   clear();
   build_ = std::move(build);
-  rows_.assign(order.begin(), order.end());
+  rows_ = std::move(order);
   checked_.assign(rows_.size(), false);
 }
 
 void ClusterRows::appendLoaded(const QStringList &rows) {
   rows_.reserve(rows_.size() + size_t(rows.size()));
   for (const QString &r : rows) {
+    rows_.push_back(quint32(loaded_.size()) | kLoaded);
     loaded_ << r;
-    rows_.push_back(-qint64(loaded_.size()));
   }
   checked_.resize(rows_.size(), false);
 }
@@ -248,24 +253,24 @@ void ClusterRows::clear() {
 }
 
 QString ClusterRows::rowText(qsizetype row) const {
-  const qint64 r = rows_[size_t(row)];
-  return r >= 0 ? build_->rowText(r) : loaded_[qsizetype(-r - 1)];
+  const quint32 r = rows_[size_t(row)];
+  return r & kLoaded ? loaded_[qsizetype(r & ~kLoaded)] : build_->rowText(r);
 }
 
 QString ClusterRows::clusterText(qsizetype row) const {
-  const qint64 r = rows_[size_t(row)];
-  return r >= 0 ? build_->clusterText(r) : parseClusterRow(loaded_[qsizetype(-r - 1)]).cluster;
+  const quint32 r = rows_[size_t(row)];
+  return r & kLoaded ? parseClusterRow(loaded_[qsizetype(r & ~kLoaded)]).cluster : build_->clusterText(r);
 }
 
 qint64 ClusterRows::clusterOf(qsizetype row) const {
-  const qint64 r = rows_[size_t(row)];
-  return r >= 0 ? qint64(build_->count->occurrences()[size_t(r)].cluster) : -1;
+  const quint32 r = rows_[size_t(row)];
+  return r & kLoaded ? -1 : qint64(build_->count->occurrences()[r].cluster);
 }
 
 ClusterPlace ClusterRows::place(qsizetype row, const QString &datasetFolder, const NodeTable *nodes) const {
-  const qint64 r = rows_[size_t(row)];
-  if (r >= 0) return build_->place(r, datasetFolder);
-  const ParsedClusterRow parsed = parseClusterRow(loaded_[qsizetype(-r - 1)]);
+  const quint32 r = rows_[size_t(row)];
+  if (!(r & kLoaded)) return build_->place(r, datasetFolder);
+  const ParsedClusterRow parsed = parseClusterRow(loaded_[qsizetype(r & ~kLoaded)]);
   ClusterPlace p;
   if (!parsed.ok()) return p;
   p.path = clusterTextPath(parsed.fileName, datasetFolder);
@@ -368,13 +373,13 @@ QList<ClusterFrequencyRow> clusterFrequencies(const ClusterRows &rows, int limit
   QList<ClusterFrequencyRow> out;
   if (stopped) *stopped = false;
   const ClusterBuildResult *build = rows.build();
-  std::vector<qint64> byCluster(build ? size_t(build->count->clusterCount()) : 0, -1);
-  QHash<QString, qint64> byText;
+  std::vector<qint32> byCluster(build ? size_t(build->count->clusterCount()) : 0, -1);
+  QHash<QString, qint32> byText;
   const bool mixed = rows.hasLoaded();
   TimeBudget budget(keepGoing);
   for (qsizetype r = 0; r < rows.size(); ++r) {
     const qint64 cluster = rows.clusterOf(r);
-    qint64 at = cluster >= 0 ? byCluster[size_t(cluster)] : -1;
+    qint32 at = cluster >= 0 ? byCluster[size_t(cluster)] : -1;
     if (at < 0 && (cluster < 0 || mixed)) {
       // Loaded rows (and built rows beside them) meet by their text.
       const QString key = rows.clusterText(r).toCaseFolded();
@@ -382,13 +387,13 @@ QList<ClusterFrequencyRow> clusterFrequencies(const ClusterRows &rows, int limit
       if (it != byText.cend()) {
         at = *it;
       } else {
-        at = out.size();
+        at = qint32(out.size());
         out.append({r, 0});
         byText.insert(key, at);
       }
       if (cluster >= 0) byCluster[size_t(cluster)] = at;
     } else if (at < 0) {
-      at = out.size();
+      at = qint32(out.size());
       out.append({r, 0});
       byCluster[size_t(cluster)] = at;
     }

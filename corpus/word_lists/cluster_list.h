@@ -69,7 +69,8 @@ struct ClusterPlace {
 class ClusterBuildResult {
  public:
   std::shared_ptr<ClusterCount> count;
-  QList<ClusterText> texts;  // by the count's text index
+  QList<ClusterText> texts;     // by the count's text index
+  QList<QByteArray> buffers;    // each text's prepared bytes, by the same index
   int size = 3;
   int contextSize = 40;
   qint64 wordTotal = 0;
@@ -125,14 +126,14 @@ QString clusterTextPath(const QString &fileName, const QString &datasetFolder);
 // loaded rows are texts.  Check marks per row.
 class ClusterRows {
  public:
-  void setBuild(std::shared_ptr<const ClusterBuildResult> build, std::vector<quint32> order);
+  void setBuild(std::shared_ptr<const ClusterBuildResult> build, std::vector<quint32> &&order);
   void appendLoaded(const QStringList &rows);
   void clear();
   qsizetype size() const { return qsizetype(rows_.size()); }
   QString rowText(qsizetype row) const;
   QString clusterText(qsizetype row) const;
   ClusterPlace place(qsizetype row, const QString &datasetFolder, const class NodeTable *nodes = nullptr) const;
-  bool isBuilt(qsizetype row) const { return rows_[size_t(row)] >= 0; }
+  bool isBuilt(qsizetype row) const { return !(rows_[size_t(row)] & kLoaded); }
   // The build's cluster number of a built row; -1 for a loaded one.
   qint64 clusterOf(qsizetype row) const;
   bool checked(qsizetype row) const { return checked_[size_t(row)]; }
@@ -144,9 +145,10 @@ class ClusterRows {
   const ClusterBuildResult *build() const { return build_.get(); }
 
  private:
+  static constexpr quint32 kLoaded = 0x80000000u;
   std::shared_ptr<const ClusterBuildResult> build_;
-  // >= 0: an occurrence of the build; < 0: loaded row -(index + 1).
-  std::vector<qint64> rows_;
+  // An occurrence of the build, or with kLoaded the index of a loaded row.
+  std::vector<quint32> rows_;
   std::vector<bool> checked_;
   QStringList loaded_;
 };

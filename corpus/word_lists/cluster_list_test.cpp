@@ -111,7 +111,9 @@ TEST(ClusterRowParser, FromTheRight) {
     EXPECT_EQ(p.cluster, c.cluster) << c.name;
     EXPECT_EQ(p.fileName, c.file) << c.name;
     EXPECT_EQ(p.position, c.position) << c.name;
-    if (c.length >= 0) EXPECT_EQ(p.length, c.length) << c.name;
+    if (c.length >= 0) {
+      EXPECT_EQ(p.length, c.length) << c.name;
+    }
   }
 }
 

@@ -101,7 +101,9 @@ TEST_F(ClusterWindowTest, SizesOneAndThreeFrequencyLimitContextSaveAndReload) {
     qint64 total = 0;
     for (const ClusterFrequencyLine &l : words) {
       total += l.count;
-      if (l.cluster.compare("the", Qt::CaseInsensitive) == 0) EXPECT_EQ(l.count, rowsOfCluster(w, "the"));
+      if (l.cluster.compare("the", Qt::CaseInsensitive) == 0) {
+        EXPECT_EQ(l.count, rowsOfCluster(w, "the"));
+      }
     }
     EXPECT_EQ(total, w.rows().size());
     // One click on "Frequency" puts the most frequent first, as numbers.
