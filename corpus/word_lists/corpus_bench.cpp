@@ -579,14 +579,19 @@ void runKeynessAndClusterBench(const QString &folder, const QStringList &paths, 
   const QString join = QStringLiteral("hash join of halves");
   const QString cl = QStringLiteral("3-word clusters + frequencies");
   const QString hc = QStringLiteral("hash count of 3-word sequences");
+  // Two sets of rounds: the gigabyte the clusters take and give back
+  // would otherwise fall on whichever list comparison runs after them.
+  vh::bench::Rounds k;
+  k.add(kn, [&] { keynessOfHalves(folder); });
+  k.add(join, [&] { hashJoinOfHalves(folder); });
+  k.run(rounds);
+  k.printTimes();
+  k.printRatio(kn, join);
   vh::bench::Rounds r;
-  r.add(kn, [&] { keynessOfHalves(folder); });
-  r.add(join, [&] { hashJoinOfHalves(folder); });
   r.add(cl, [&] { clustersOfCorpus(buffers); });
   r.add(hc, [&] { hashClusterCount(buffers); });
   r.run(rounds);
   r.printTimes();
-  r.printRatio(kn, join);
   r.printRatio(cl, hc);
   QProcess peak;
   peak.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-clusters"), folder});
@@ -598,7 +603,7 @@ void runKeynessAndClusterBench(const QString &folder, const QStringList &paths, 
                 qPrintable(groupedBytes(figures.at(0).toLongLong())), qPrintable(groupedBytes(figures.at(1).toLongLong())),
                 double(figures.at(1).toLongLong()) / double(bytes));
   std::printf("goals: keyness/hash-join <= 1.0, clusters/hash-count <= 1.5 (memory under 3 x the corpus)\n");
-  std::printf("ratio keyness/hash-join %.2f\n", r.ratio(kn, join));
+  std::printf("ratio keyness/hash-join %.2f\n", k.ratio(kn, join));
   std::printf("ratio clusters/hash-count %.2f\n", r.ratio(cl, hc));
 }
 
