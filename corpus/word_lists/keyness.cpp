@@ -79,6 +79,19 @@ KeynessInput readKeynessList(const QByteArray &bytes, const QString &ci) {
 }
 
 std::optional<double> keynessNumber(const QString &text) {
+  // Whole counts, the common case, without the locale's parser.
+  const qsizetype n = text.size();
+  if (n > 0 && n <= 15) {
+    qsizetype i = text[0] == u'-' ? 1 : 0;
+    qint64 v = 0;
+    bool digits = i < n;
+    for (; i < n && digits; ++i) {
+      const char16_t c = text[i].unicode();
+      digits = c >= u'0' && c <= u'9';
+      v = v * 10 + (c - u'0');
+    }
+    if (digits) return double(text[0] == u'-' ? -v : v);
+  }
   bool ok = false;
   const double v = QLocale::c().toDouble(text.trimmed(), &ok);
   if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -87,6 +100,7 @@ std::optional<double> keynessNumber(const QString &text) {
 
 QString keynessNumberText(double value) {
   if (value == 0) value = 0;  // no "-0"
+  if (value == std::trunc(value) && std::abs(value) < 1e15) return QString::number(qint64(value));
   return QString::number(value, 'g', 15);
 }
 

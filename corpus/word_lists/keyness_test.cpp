@@ -50,6 +50,12 @@ TEST(KeynessList, NumbersUseThePointWhateverTheLocale) {
   EXPECT_FALSE(keynessNumber(QStringLiteral("0,5")).has_value());
   EXPECT_FALSE(keynessNumber(QStringLiteral("")).has_value());
   EXPECT_FALSE(keynessNumber(QStringLiteral("nan")).has_value());
+  EXPECT_EQ(keynessNumber(QStringLiteral("-12")), -12.0);
+  EXPECT_EQ(keynessNumber(QStringLiteral("1234567890123456789")), 1234567890123456789.0);
+  EXPECT_FALSE(keynessNumber(QStringLiteral("-")).has_value());
+  EXPECT_FALSE(keynessNumber(QStringLiteral("--5")).has_value());
+  EXPECT_EQ(keynessNumberText(-7), QStringLiteral("-7"));
+  EXPECT_EQ(keynessNumberText(1e20), QStringLiteral("1e+20"));
   EXPECT_EQ(keynessNumberText(1.25), QStringLiteral("1.25"));
   EXPECT_EQ(keynessNumberText(-0.0), QStringLiteral("0"));
   QLocale::setDefault(before);
