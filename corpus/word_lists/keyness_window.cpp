@@ -20,6 +20,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -277,6 +278,10 @@ void frmKeyness::LoadList(bool target) {
   const QString path = chooseListFile(window_, kFileModeOpenList, false, QString(), this);
   if (path.isEmpty() || (!target && !QFileInfo::exists(path))) return;
   (target ? TargetListPath() : ReferenceListPath()) = path;
+  if (const auto drive = driveOfPath(path); drive && drive->type == DriveType::CdRom) {
+    warnFileOnCdRom(path);
+    return;
+  }
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
     showCannotOpenFile(path, int(f.error()), f.errorString());
