@@ -329,6 +329,9 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   layout->addWidget(frameStats);
 
   SharedWindowKeys::install(this);
+  // Esc in the frequency list closes its frame before the window's keys
+  // see it (the later filter of the application runs first).
+  qApp->installEventFilter(this);
   setMinimumSize(twipsToPixels(11028), twipsToPixels(8000));
   resize(twipsToPixels(12000), twipsToPixels(8600));
   placeFromSettings(this, window_.settings,
@@ -1018,8 +1021,8 @@ bool frmCluster::eventFilter(QObject *watched, QEvent *event) {
     runPopup(ClickOptions::popup(QStringLiteral("MnuCluster"), this));
     return true;
   }
-  if (watched == lvListByFrequency && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+      (watched == lvListByFrequency || watched == lvListByFrequency->viewport())) {
     frameContext->hide();
     lvContext->setFocus();
     return true;

@@ -313,6 +313,52 @@ TEST_F(ClusterWindowTest, PopupFindDeleteAndTheLimitDialogsCancel) {
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
 }
 
+TEST_F(ClusterWindowTest, FrequenciesOfALoadedListSortAsNumbers) {
+  // 12,345 rows of one cluster and 9,999 of another, in one saved list.
+  QByteArray list(";\r\n; Cluster and context\r\n;\r\n");
+  for (int i = 0; i < 12345; ++i) list += "big one         =>  <big one>  || " + QByteArray::number(i) + " [a.txt]\r\n";
+  for (int i = 0; i < 9999; ++i) list += "Small one       =>  <Small one>  || " + QByteArray::number(i) + " [b.txt]\r\n";
+  for (int i = 0; i < 3; ++i) list += "small ONE       =>  <small ONE>  || " + QByteArray::number(i) + " [c.txt]\r\n";
+  QFile f(path("big.lst"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(list);
+  f.close();
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    dialogAnswer = {path("big.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    ASSERT_EQ(w.rows().size(), 12345 + 9999 + 3);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    // One click on "Frequency": the most frequent first, counted as numbers.
+    w.lvListByFrequency->horizontalHeader()->sectionClicked(1);
+    const QList<ClusterFrequencyLine> lines = w.frequencyLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].cluster, QStringLiteral("big one"));
+    EXPECT_EQ(lines[0].count, 12345);
+    // Letter case aside, with the spelling of its first row.
+    EXPECT_EQ(lines[1].cluster, QStringLiteral("Small one"));
+    EXPECT_EQ(lines[1].count, 10002);
+    EXPECT_EQ(w.lvListByFrequency->model()->index(0, 1).data().toString(), QStringLiteral("12345"));
+    EXPECT_EQ(w.lvListByFrequency->model()->index(1, 1).data().toString(), QStringLiteral("10002"));
+    // A second click turns it round.
+    w.lvListByFrequency->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(w.frequencyLines()[0].count, 10002);
+    prompts().queueAnswer(mb::No);  // all rows
+    w.cmdFrequencyToClipboard->click();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("\r\n; Cluster and frequency\r\n\r\nSmall one\t10002\r\nbig one\t12345\r\n\r\n; No. of "
+                             "clusters: 2\r\n"));
+    // Esc in the frequency list closes its frame, not the window.
+    QTest::keyClick(w.lvListByFrequency, Qt::Key_Escape);
+    EXPECT_FALSE(w.frameContext->isVisible());
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
 TEST_F(ClusterWindowTest, PictureOfTheClusterWindow) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
   if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
