@@ -21,6 +21,8 @@
 #include "corpus/search/search_wiring.h"
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/word_lists/concordance_window.h"
+#include "corpus/word_lists/cluster_window.h"
+#include "corpus/word_lists/keyness_window.h"
 #include "corpus/word_lists/word_list_window.h"
 
 int main(int argc, char *argv[]) {
@@ -46,6 +48,8 @@ int main(int argc, char *argv[]) {
   vh::corpus::installQuickSearchWiring(window);
   vh::corpus::installWordListWiring(window);
   vh::corpus::installConcordanceWiring(window);
+  vh::corpus::installKeynessWiring(window);
+  vh::corpus::installClusterWiring(window);
   vh::corpus::installNodeFilesWiring(window);
   vh::corpus::installCustomFunctionWiring(window);
   vh::corpus::installHyperlinksWiring(window);

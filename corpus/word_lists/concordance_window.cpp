@@ -55,6 +55,7 @@
 #include "corpus/search/stop_words_window.h"
 #include "corpus/search/word_delimiters.h"
 #include "corpus/word_lists/context_window.h"
+#include "corpus/word_lists/list_window_helpers.h"
 #include "corpus/word_lists/word_list_dialogs.h"
 #include "corpus/word_lists/word_list_table.h"
 

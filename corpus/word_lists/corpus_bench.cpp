@@ -17,7 +17,13 @@
 //     `rg -o -i -F -w WORD | wc -l`;
 //   - a word list beside a single-threaded std::unordered_map count with the
 //     same tokenising.  The list covers as many texts from the first on as
-//     keep it under its 256,000-row limit, so it never times a cut list.
+//     keep it under its 256,000-row limit, so it never times a cut list;
+//   - the keyness list of the word lists of the corpus's two halves (read
+//     from their files and compared) beside a plain C++ hash join of the
+//     same two files;
+//   - the 3-word clusters of the whole corpus (context 40), with their rows
+//     put in list order and "List contexts by frequency", beside a plain
+//     C++ hash count of the 3-word sequences of the same bytes;
 //   - a concordance of every text for an input list of one frequent word
 //     ("the"), 40 characters of context, beside `rg -o -i -F -w -b WORD |
 //     wc -l`, which prints every occurrence with its offset (the line
@@ -25,7 +31,8 @@
 //     "the," while the concordance's word is "the,").
 // Peak resident memory of a search and of a word list, each measured in a
 // process of its own, is printed in bytes against the corpus size.
-// Usage: corpus_bench [--rounds N] [--word W] [--rare W] [--concord W] [folder]
+// Usage: corpus_bench [--rounds N] [--word W] [--rare W] [--concord W]
+//                     [--keyness-clusters] [folder]
 // Needs the Debian packages dict-gcide and ripgrep (./vh bench installs them).
 
 #include <QCoreApplication>
@@ -43,15 +50,19 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "common/datasets/dataset.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/testing/bench_rounds.h"
 #include "corpus/search/advanced_search.h"
 #include "corpus/search/quick_search.h"
 #include "corpus/search/text_pipeline.h"
 #include "corpus/word_lists/concordance_build.h"
+#include "corpus/word_lists/cluster_list.h"
+#include "corpus/word_lists/keyness.h"
 #include "corpus/word_lists/word_list_build.h"
 
 namespace {
@@ -430,6 +441,217 @@ int measureQuickPeak(const QString &folder, const QString &word) {
   return 0;
 }
 
+QString groupedBytes(qint64 v);
+
+// ---- keyness and clusters
+
+// The word-list files of the two halves, written as the word list saves
+// them with only its frequency column.
+bool writeHalfWordLists(const QStringList &paths, const QString &folder) {
+  static const Tokeniser tokeniser;
+  const qsizetype half = paths.size() / 2;
+  for (int part = 0; part < 2; ++part) {
+    const QString name = QDir(folder).filePath(part == 0 ? QStringLiteral("half1.lst") : QStringLiteral("half2.lst"));
+    if (QFileInfo::exists(name))
+      continue;
+    std::unordered_map<std::string, qint64> counts;
+    std::vector<std::string> order;
+    for (const QString &path : part == 0 ? paths.mid(0, half) : paths.mid(half)) {
+      QFile f(path);
+      if (!f.open(QIODevice::ReadOnly))
+        continue;
+      tokeniser.tokens(f.readAll(), [&](const char *t, int n) {
+        auto [it, fresh] = counts.try_emplace(std::string(t, size_t(n)), 0);
+        if (fresh)
+          order.push_back(it->first);
+        ++it->second;
+      });
+    }
+    QByteArray out("; Word Frequency\r\n;\r\n");
+    for (const std::string &w : order)
+      out += QByteArray::fromStdString(w) + '\t' + QByteArray::number(counts[w]) + "\r\n";
+    QFile f(name);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size())
+      return false;
+  }
+  return true;
+}
+
+QByteArray fileBytes(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Ours: both files read as the keyness window reads them, then compared.
+qsizetype keynessOfHalves(const QString &folder) {
+  const KeynessInput target = readKeynessList(fileBytes(QDir(folder).filePath(QStringLiteral("half1.lst"))), QStringLiteral(";"));
+  const KeynessInput reference =
+      readKeynessList(fileBytes(QDir(folder).filePath(QStringLiteral("half2.lst"))), QStringLiteral(";"));
+  return buildKeynessList(target.rows, reference.rows).rows.size();
+}
+
+// The peer: lines split at TABs, a std::unordered_map join, the same five
+// cells a row as strings.
+qsizetype hashJoinOfHalves(const QString &folder) {
+  struct Entry {
+    std::string word, frequency;
+  };
+  const auto read = [](const QString &path) {
+    std::vector<Entry> rows;
+    const QByteArray bytes = fileBytes(path);
+    for (const QByteArray &raw : bytes.split('\n')) {
+      QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
+      if (line.isEmpty() || line.startsWith(';'))
+        continue;
+      const qsizetype tab = line.indexOf('\t');
+      rows.push_back({line.left(tab < 0 ? line.size() : tab).toStdString(),
+                      tab < 0 ? std::string() : line.mid(tab + 1).toStdString()});
+    }
+    return rows;
+  };
+  const std::vector<Entry> target = read(QDir(folder).filePath(QStringLiteral("half1.lst")));
+  const std::vector<Entry> reference = read(QDir(folder).filePath(QStringLiteral("half2.lst")));
+  std::unordered_map<std::string, size_t> first;
+  for (size_t i = 0; i < reference.size(); ++i)
+    first.try_emplace(reference[i].word, i);
+  std::unordered_set<std::string> inTarget;
+  std::vector<std::array<std::string, 5>> out;
+  const auto diff = [](const std::string &a, const std::string &b) {
+    return std::to_string(std::strtod(a.c_str(), nullptr) - std::strtod(b.c_str(), nullptr));
+  };
+  for (const Entry &t : target) {
+    inTarget.insert(t.word);
+    if (auto it = first.find(t.word); it != first.end()) {
+      const std::string &r = reference[it->second].frequency;
+      out.push_back({t.word, t.frequency, r, diff(t.frequency, r), diff(r, t.frequency)});
+    }
+  }
+  for (const Entry &t : target)
+    if (!first.count(t.word))
+      out.push_back({t.word, t.frequency, "0", diff(t.frequency, "0"), diff("0", t.frequency)});
+  for (const Entry &r : reference)
+    if (!inTarget.count(r.word))
+      out.push_back({r.word, "0", r.frequency, diff("0", r.frequency), diff(r.frequency, "0")});
+  return qsizetype(out.size());
+}
+
+// Every text's buffer as the cluster build prepares it.
+QList<QByteArray> clusterInput(const QStringList &paths) {
+  QList<QByteArray> buffers;
+  for (const QString &path : paths) {
+    QByteArray b = plainTextBuffer(fileBytes(path));
+    prepareClusterBuffer(b, false, {}, {});
+    buffers << b;
+  }
+  return buffers;
+}
+
+struct ClusterFigures {
+  qint64 rows = 0, clusters = 0;
+};
+
+// Ours: cut and count, the rows in list order, the frequency list.
+ClusterFigures clustersOfCorpus(const QList<QByteArray> &buffers) {
+  const auto build = clusterBuffers(buffers, 3, 40);
+  ClusterRows rows;
+  rows.setBuild(build, clusterRowOrder(*build));
+  ClusterFigures f;
+  f.rows = rows.size();
+  f.clusters = clusterFrequencies(rows, 0).size();
+  return f;
+}
+
+// The peer: the same bytes split at blanks, three words joined, a
+// std::unordered_map count with Windows-1252 letters folded.
+ClusterFigures hashClusterCount(const QList<QByteArray> &buffers) {
+  static const Tokeniser tokeniser;
+  std::unordered_map<std::string, qint64> counts;
+  ClusterFigures f;
+  for (const QByteArray &b : buffers) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : b) {
+      if (c == ' ') {
+        if (!word.empty())
+          words.push_back(std::move(word));
+        word.clear();
+      } else {
+        word += char(tokeniser.fold[uchar(c)]);
+      }
+    }
+    if (!word.empty())
+      words.push_back(std::move(word));
+    for (size_t i = 0; i + 3 <= words.size(); ++i) {
+      ++counts[words[i] + ' ' + words[i + 1] + ' ' + words[i + 2]];
+      ++f.rows;
+    }
+  }
+  f.clusters = qint64(counts.size());
+  return f;
+}
+
+// In a process of its own: the peak of one cluster build with its list
+// order and frequency list.
+int measureClusterPeak(const QString &folder) {
+  const QStringList paths = textPaths(loadCorpus(folder));
+  const QList<QByteArray> buffers = clusterInput(paths);
+  const qint64 before = peakResidentBytes();
+  const ClusterFigures f = clustersOfCorpus(buffers);
+  std::printf("%lld %lld %lld\n", static_cast<long long>(before), static_cast<long long>(peakResidentBytes()),
+              static_cast<long long>(f.rows));
+  return 0;
+}
+
+// The keyness and cluster measures, side by side with their peers.
+void runKeynessAndClusterBench(const QString &folder, const QStringList &paths, qint64 bytes, int rounds) {
+  if (!writeHalfWordLists(paths, folder)) {
+    std::fprintf(stderr, "cannot write the word lists of the halves\n");
+    return;
+  }
+  const QList<QByteArray> buffers = clusterInput(paths);
+  const qsizetype keynessRows = keynessOfHalves(folder);
+  const qsizetype joinRows = hashJoinOfHalves(folder);
+  const ClusterFigures ours = clustersOfCorpus(buffers);
+  const ClusterFigures peer = hashClusterCount(buffers);
+  std::printf("keyness of the halves' word lists: %lld rows; hash join: %lld rows\n",
+              static_cast<long long>(keynessRows), static_cast<long long>(joinRows));
+  std::printf("3-word clusters, context 40: %lld rows, %lld clusters; hash count: %lld sequences, %lld distinct%s\n",
+              static_cast<long long>(ours.rows), static_cast<long long>(ours.clusters),
+              static_cast<long long>(peer.rows), static_cast<long long>(peer.clusters),
+              ours.rows == peer.rows && ours.clusters == peer.clusters ? " (equal)" : " (DIFFERENT)");
+  std::fflush(stdout);
+  const QString kn = QStringLiteral("keyness of halves");
+  const QString join = QStringLiteral("hash join of halves");
+  const QString cl = QStringLiteral("3-word clusters + frequencies");
+  const QString hc = QStringLiteral("hash count of 3-word sequences");
+  // Two sets of rounds: the gigabyte the clusters take and give back
+  // would otherwise fall on whichever list comparison runs after them.
+  vh::bench::Rounds k;
+  k.add(kn, [&] { keynessOfHalves(folder); });
+  k.add(join, [&] { hashJoinOfHalves(folder); });
+  k.run(rounds);
+  k.printTimes();
+  k.printRatio(kn, join);
+  vh::bench::Rounds r;
+  r.add(cl, [&] { clustersOfCorpus(buffers); });
+  r.add(hc, [&] { hashClusterCount(buffers); });
+  r.run(rounds);
+  r.printTimes();
+  r.printRatio(cl, hc);
+  QProcess peak;
+  peak.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-clusters"), folder});
+  peak.waitForFinished(1800000);
+  const QList<QByteArray> figures = peak.readAllStandardOutput().trimmed().split(' ');
+  if (figures.size() >= 2)
+    std::printf("cluster peak resident memory: %s bytes before, %s after (%.2f x the corpus; the texts held as "
+                "buffers before count in both)\n",
+                qPrintable(groupedBytes(figures.at(0).toLongLong())), qPrintable(groupedBytes(figures.at(1).toLongLong())),
+                double(figures.at(1).toLongLong()) / double(bytes));
+  std::printf("goals: keyness/hash-join <= 1.0, clusters/hash-count <= 1.5 (memory under 3 x the corpus)\n");
+  std::printf("ratio keyness/hash-join %.2f\n", k.ratio(kn, join));
+  std::printf("ratio clusters/hash-count %.2f\n", r.ratio(cl, hc));
+}
+
 QString groupedBytes(qint64 v) {
   QString s = QString::number(v);
   for (qsizetype at = s.size() - 3; at > 0; at -= 3)
@@ -449,6 +671,7 @@ int main(int argc, char **argv) {
   int rounds = 7;
   bool peakOnly = false;
   bool quickPeakOnly = false;
+  bool keynessClustersOnly = false;  // --keyness-clusters: those measures alone
   QString only;  // --only search|rare|list|hash: that contestant alone, for a profiler
   int peakTexts = 0;
   const QStringList args = app.arguments();
@@ -471,6 +694,10 @@ int main(int argc, char **argv) {
       peakTexts = args.at(++i).toInt();
     } else if (a == QLatin1String("--peak-quick")) {
       quickPeakOnly = true;
+    } else if (a == QLatin1String("--peak-clusters") && i + 1 < args.size()) {
+      return measureClusterPeak(args.at(++i));
+    } else if (a == QLatin1String("--keyness-clusters")) {
+      keynessClustersOnly = true;
     } else
       folder = a;
   }
@@ -498,6 +725,11 @@ int main(int argc, char **argv) {
                 return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
               }())));
 
+  if (keynessClustersOnly) {
+    runKeynessAndClusterBench(folder, paths, bytes, rounds);
+    vh::setPromptInterceptor(nullptr);
+    return 0;
+  }
   const int listTexts = textsBelowRowLimit(paths);
   const SearchCorpus listCorpus = withTextsChecked(corpus, listTexts);
   if (!only.isEmpty()) {
@@ -649,6 +881,7 @@ int main(int argc, char **argv) {
   std::printf("ratio quick-frequent/rg-o %.2f\n", r.ratio(oursQuick, rgo));
   std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
   std::printf("ratio concordance/rg-o-b %.2f\n", r.ratio(oursConcord, rgb));
+  runKeynessAndClusterBench(folder, paths, bytes, rounds);
   vh::setPromptInterceptor(nullptr);
   return 0;
 }

@@ -51,6 +51,7 @@
 #include "corpus/search/search_wiring.h"
 #include "corpus/search/word_delimiters.h"
 #include "corpus/word_lists/word_list_dialogs.h"
+#include "corpus/word_lists/list_window_helpers.h"
 #include "corpus/word_lists/word_list_extract.h"
 #include "corpus/word_lists/word_list_window.h"
 #include "corpus/word_lists/word_tokens_window.h"
@@ -89,14 +90,7 @@ void frmWordList::runProgramCommand(const QString &id) {
 }
 
 QString frmWordList::chooseFile(int mode, bool saving, const QString &proposed) {
-  FileDialogState &state = window_.fileDialog;
-  state.FileDialogMode = mode;
-  state.FileDialogSaving = saving ? 1 : 0;
-  state.FileDialogFileName = proposed;
-  state.ChosenFile.clear();
-  state.DialogResult = 0;
-  runFileDialogRequest(state, window_.settings, this);
-  return state.DialogResult == 1 ? state.ChosenFile : QString();
+  return chooseListFile(window_, mode, saving, proposed, this);
 }
 
 bool frmWordList::plainInUse() const { return window_.settings.number(wl_line::PlainList) == 1; }

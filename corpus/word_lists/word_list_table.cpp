@@ -227,16 +227,6 @@ QString wordListHtml(const WordListTable &table, const WordListOutputChoice &cho
   return out;
 }
 
-QByteArray listFileBytes(const QString &text) {
-  QByteArray bytes;
-  const QStringList fileLines = text.split(kTableCrLf);
-  for (qsizetype i = 0; i < fileLines.size(); ++i) {
-    bytes += encodeFileLine(fileLines[i]);
-    if (i + 1 < fileLines.size()) bytes += "\r\n";
-  }
-  return bytes;
-}
-
 LoadedWordList readWordListText(const QString &text, const QString &ci) {
   LoadedWordList out;
   QString unified = text;

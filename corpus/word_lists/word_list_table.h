@@ -99,10 +99,6 @@ QString plainListText(const QStringList &lines, const QList<bool> &selected, con
 // The HTML table fragment, words and cells escaped.
 QString wordListHtml(const WordListTable &table, const WordListOutputChoice &choice, const WordListSummary &summary);
 
-// A list text as the bytes of its file: each line in Windows-1252, or in
-// UTF-8 when it holds a character that code page lacks (a node label, say),
-// as the list readers take them.
-QByteArray listFileBytes(const QString &text);
 
 // A saved list read back: the header line's titles (from "Word" on), the
 // rows of the lines that are neither empty nor comments, cut at TABs.  At

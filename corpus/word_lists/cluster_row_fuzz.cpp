@@ -1,0 +1,44 @@
+// Feeds arbitrary bytes to the reader of cluster list files and to the
+// parser that takes a loaded row apart from the right, and counts the
+// frequencies of the rows read.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "corpus/word_lists/cluster_list.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  using namespace vh::corpus;
+  const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+  const QStringList lines = readClusterListFile(bytes, QStringLiteral(";"));
+  for (const QString &line : lines) {
+    if (line.contains(u'\t') || line.isEmpty()) abort();
+    const ParsedClusterRow p = parseClusterRow(line);
+    if (p.ok()) {
+      // The name and the number stand where the row says.
+      if (!line.endsWith(p.fileName + u']')) abort();
+      if (p.length < 0) abort();
+    }
+  }
+  ClusterRows rows;
+  rows.appendLoaded(lines);
+  qint64 total = 0;
+  for (const ClusterFrequencyRow &f : clusterFrequencies(rows, 0)) total += f.count;
+  if (total != rows.size()) abort();
+  for (qsizetype r = 0; r < rows.size(); ++r) (void)rows.place(r, QStringLiteral("/corpus"));
+  (void)clusterListFileText(rows, {}, int(size % 4));
+  // The same bytes as one text, cut into clusters of a size and written.
+  const auto build = clusterBuffers({bytes}, int(size % 8) + 1, int(size % 50));
+  ClusterRows built;
+  built.setBuild(build, clusterRowOrder(*build, size % 2 == 0));
+  for (qsizetype r = 0; r < built.size() && r < 64; ++r) {
+    const ClusterPlace place = built.place(r, QStringLiteral("/corpus"));
+    if (place.position < 0 || place.position + place.length > bytes.size()) abort();
+    const ParsedClusterRow back = parseClusterRow(built.rowText(r));
+    if (back.position != place.position) abort();
+  }
+  return 0;
+}

@@ -1,0 +1,399 @@
+#include "corpus/word_lists/cluster_window.h"
+#include "corpus/word_lists/context_window.h"
+#include "common/platform/widgets/text_control.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "common/core/find_string_in_list.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/testing/xlsx_reader.h"
+#include "common/text_windows/interrupt_notice.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/frame/window_keys.h"
+#include "corpus/search/search_wiring.h"
+
+namespace vh::corpus {
+namespace {
+
+class ClusterWindowTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    window = std::make_unique<CorpusMainWindow>();
+    startOnSample(*window);
+    installSearchWiring(*window);
+    installClusterWiring(*window);
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmCluster::setRunner({});
+    frmClusterSize::setRunner({});
+    frmInterrupt::setRunner({});
+    window.reset();
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  static void build(frmCluster &w, int size) {
+    w.menuAction("&Build list of lexical clusters")->trigger();
+    EXPECT_TRUE(w.frameParameters->isVisible());
+    w.Option[size - 1]->click();
+    w.optFromFirst->setChecked(true);
+    w.cmdAccept->click();
+  }
+  // The frequency a cluster has in the list by counting its rows.
+  static qint64 rowsOfCluster(const frmCluster &w, const QString &cluster) {
+    qint64 n = 0;
+    for (qsizetype r = 0; r < w.rows().size(); ++r)
+      if (w.rows().clusterText(r).compare(cluster, Qt::CaseInsensitive) == 0) ++n;
+    return n;
+  }
+  std::unique_ptr<CorpusMainWindow> window;
+};
+
+TEST_F(ClusterWindowTest, SizesOneAndThreeFrequencyLimitContextSaveAndReload) {
+  int opened = 0;
+  frmCluster::setRunner([&](frmCluster &w) {
+    ++opened;
+    w.show();
+    // The first activation shows the parameter frame.
+    EXPECT_TRUE(w.frameParameters->isVisible());
+    EXPECT_TRUE(w.txtTip->text().startsWith("Lexical clustering scans entire text(s)"));
+    w.cmdCancelOp->click();
+
+    build(w, 1);
+    ASSERT_GT(w.rows().size(), 100);
+    EXPECT_FALSE(w.running());
+    EXPECT_FALSE(searchInProgress());
+    EXPECT_EQ(w.windowTitle(), clusterRowsCaption(w.rows().size()));
+    // Every row is one word and its context.
+    for (qsizetype r = 0; r < w.rows().size(); r += 37) {
+      const QString row = w.rows().rowText(r);
+      EXPECT_TRUE(row.contains(" => ")) << row.toStdString();
+      EXPECT_FALSE(w.rows().clusterText(r).contains(u' ')) << row.toStdString();
+    }
+    // A click on the header turns the order round, twice back again.
+    const QString firstRow = w.rows().rowText(0), lastRow = w.rows().rowText(w.rows().size() - 1);
+    w.lvContext->header()->sectionClicked(0);
+    EXPECT_EQ(w.rows().rowText(0), lastRow);
+    w.lvContext->header()->sectionClicked(0);
+    EXPECT_EQ(w.rows().rowText(0), firstRow);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    EXPECT_TRUE(w.frameContext->isVisible());
+    const QList<ClusterFrequencyLine> words = w.frequencyLines();
+    qint64 total = 0;
+    for (const ClusterFrequencyLine &l : words) {
+      total += l.count;
+      if (l.cluster.compare("the", Qt::CaseInsensitive) == 0) {
+        EXPECT_EQ(l.count, rowsOfCluster(w, "the"));
+      }
+    }
+    EXPECT_EQ(total, w.rows().size());
+    // One click on "Frequency" puts the most frequent first, as numbers.
+    w.lvListByFrequency->horizontalHeader()->sectionClicked(1);
+    const QList<ClusterFrequencyLine> sorted = w.frequencyLines();
+    for (int i = 1; i < sorted.size(); ++i) EXPECT_GE(sorted[i - 1].count, sorted[i].count);
+    w.cmdFrequencyExit->click();
+
+    // Size 3, frequency limit 2.
+    frmClusterSize::setRunner([](frmClusterSize &d) {
+      EXPECT_EQ(d.List1->count(), 257);
+      EXPECT_EQ(d.List1->item(5)->text(), QStringLiteral("       5"));
+      d.List1->setCurrentRow(2);
+      d.cmdAccept->click();
+    });
+    w.menuAction("&Build list of lexical clusters")->trigger();
+    w.cmdLimitReturns->click();
+    EXPECT_EQ(window->settings.number(cl_line::FrequencyLimit), 2);
+    build(w, 3);
+    ASSERT_GT(w.rows().size(), 50);
+    for (qsizetype r = 0; r < w.rows().size(); r += 29)
+      EXPECT_EQ(w.rows().clusterText(r).count(u' '), 2) << w.rows().rowText(r).toStdString();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    const QList<ClusterFrequencyLine> limited = w.frequencyLines();
+    ASSERT_FALSE(limited.isEmpty());
+    for (const ClusterFrequencyLine &l : limited) {
+      EXPECT_GE(l.count, 2);
+      EXPECT_EQ(l.count, rowsOfCluster(w, l.cluster)) << l.cluster.toStdString();
+    }
+    w.cmdFrequencyExit->click();
+
+    // A cluster opened in its text: the context window shows the text with
+    // the cluster selected (punctuation between its words stays in the text).
+    w.lvContext->setCurrentIndex(w.lvContext->model()->index(0, 0));
+    const ClusterPlace place = w.rows().place(0, window->BaseFolder, &window->NodeTable_);
+    EXPECT_TRUE(place.valid());
+    EXPECT_GE(place.node, 1);
+    EXPECT_GT(place.length, 0);
+    QFile text(place.path);
+    EXPECT_TRUE(text.exists()) << place.path.toStdString();
+    const auto lettersOf = [](const QString &s) {
+      QString out;
+      for (const QChar c : s)
+        if (c.isLetterOrNumber()) out += c.toLower();
+      return out;
+    };
+    int contextShown = 0;
+    QString selected, contextPath;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      ++contextShown;
+      c.show();
+      selected = c.TXTextControl1->selText();
+      contextPath = c.request().filePath;
+    });
+    prompts().messages.clear();
+    QTest::keyClick(w.lvContext, Qt::Key_Return);
+    frmClusterContext::setRunner({});
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    EXPECT_EQ(contextShown, 1);
+    EXPECT_EQ(contextPath, place.path);
+    EXPECT_EQ(selected.size(), place.length);
+    EXPECT_EQ(lettersOf(selected), lettersOf(w.rows().clusterText(0))) << selected.toStdString();
+
+    // Statistics.
+    w.menuAction("Statistics for current list")->trigger();
+    EXPECT_TRUE(w.frameStats->isVisible());
+    EXPECT_TRUE(w.txtStats->toPlainText().contains("Cluster size \t3\t"));
+    EXPECT_TRUE(w.txtStats->toPlainText().contains("Items in list \t"));
+    w.cmdCloseStats->click();
+
+    // Save all rows, clear, reload: the same rows.
+    const QStringList saved = w.rowTexts();
+    prompts().queueAnswer(mb::No);  // all rows
+    dialogAnswer = {path("clusters.lst")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save output list as text/HTML")->trigger();
+    QFile file(path("clusters.lst"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray tail =
+        QByteArray("; Cluster size limit:  2 or greater\r\n; No. of clusters: ") + clusterCountText(saved.size()).toLatin1();
+    EXPECT_TRUE(bytes.endsWith(QByteArray(tail + "\r\n")));
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("Clea&r current list")->trigger();
+    EXPECT_EQ(w.rows().size(), 0);
+    dialogAnswer = {path("clusters.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    EXPECT_EQ(w.rowTexts(), saved);
+    // A loaded row hands over the same place as the built one did.
+    const ClusterPlace loaded = w.rows().place(0, window->BaseFolder, &window->NodeTable_);
+    EXPECT_EQ(loaded.path, place.path);
+    EXPECT_EQ(loaded.position, place.position);
+    EXPECT_EQ(loaded.length, place.length);
+    EXPECT_EQ(loaded.node, place.node);
+    // "No" to the clear question appends.
+    prompts().queueAnswer(mb::No);
+    dialogAnswer = {path("clusters.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    EXPECT_EQ(w.rows().size(), 2 * saved.size());
+
+    // Only the ticked rows to the clipboard.
+    w.menuAction("&Uncheck all rows")->trigger();
+    w.lvContext->model()->setData(w.lvContext->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("Checked items to clip&board")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("; Cluster and context:\r\n") + saved.value(1) +
+                                                     QStringLiteral("\r\n\r\n; No. of clusters: 1\r\n"));
+
+    // The workbook.
+    prompts().queueAnswer(mb::No);
+    dialogAnswer = {path("clusters.xls")};
+    w.menuAction("Export &returns to E&xcel")->trigger();
+    const test::XlsxSheet sheet = test::readXlsx(path("clusters.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells.value("A1").text, "Cluster and context");
+    EXPECT_EQ(sheet.cells.value("A2").text, saved.value(0).trimmed());
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  EXPECT_EQ(opened, 1);
+  frmCluster::setRunner([&](frmCluster &) { ++opened; });
+  window->toolButton(QStringLiteral("btnClusters"))->click();
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(ClusterWindowTest, StopLeavesTheBuildRunningUntilItEndsAndRefusesClearing) {
+  QStringList notices;
+  frmInterrupt::setRunner([&](frmInterrupt &n) { notices << n.lblMessage->text(); });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    bool runningAfterStop = false, busyAfterStop = false;
+    QTimer::singleShot(0, w.cmdStop, [&] {
+      w.cmdStop->click();
+      runningAfterStop = w.running();
+      busyAfterStop = searchInProgress();
+      // Clearing is refused meanwhile: no question.
+      const qsizetype before = prompts().messages.size();
+      w.ClearList();
+      EXPECT_EQ(prompts().messages.size(), before);
+    });
+    build(w, 2);
+    EXPECT_TRUE(runningAfterStop);
+    EXPECT_TRUE(busyAfterStop);
+    EXPECT_FALSE(w.running());
+    EXPECT_FALSE(searchInProgress());
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  EXPECT_EQ(notices, QStringList{"Lexical clustering cancelled !"});
+}
+
+TEST_F(ClusterWindowTest, AnUnreadableTextIsReportedAndCutWithNothingElse) {
+  // The first letter's file is gone.
+  ASSERT_TRUE(QFile::remove(path("Sample/letters/harbour_letter.txt")));
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    build(w, 2);
+    ASSERT_GT(w.rows().size(), 0);
+    bool reported = false;
+    for (const MessageRequest &m : prompts().messages)
+      if (m.text.startsWith("These texts could not be read") && m.text.contains("harbour_letter.txt")) reported = true;
+    EXPECT_TRUE(reported);
+    for (qsizetype r = 0; r < w.rows().size(); ++r)
+      EXPECT_FALSE(w.rows().rowText(r).endsWith("harbour_letter.txt]"));
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
+TEST_F(ClusterWindowTest, PopupFindDeleteAndTheLimitDialogsCancel) {
+  window->settings.set(cl_line::ConfirmDelete, 1);
+  window->settings.set(cl_line::FrequencyLimit, 5);
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    build(w, 1);
+    ASSERT_GT(w.rows().size(), 10);
+    // The popup's "Show statistics".
+    ClickOptions::setRunner([](QMenu &menu) {
+      for (QAction *a : menu.actions())
+        if (a->text() == QStringLiteral("Show statistics")) return a;
+      return static_cast<QAction *>(nullptr);
+    });
+    QTest::mouseClick(w.lvContext->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    ClickOptions::setRunner({});
+    EXPECT_TRUE(w.frameStats->isVisible());
+    w.cmdCloseStats->click();
+
+    // Find looks in the cluster part of the rows only.
+    const QString target = w.rows().clusterText(w.rows().size() - 1);
+    w.lvContext->setCurrentIndex(w.lvContext->model()->index(0, 0));
+    frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+      f.txtStrToFind->setText(target);
+      f.cmdSearch->click();
+    });
+    w.menuAction("&Find cluster in list")->trigger();
+    const int found = w.lvContext->currentIndex().row();
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(w.rows().clusterText(found).compare(target, Qt::CaseInsensitive) == 0 ||
+                  w.rows().clusterText(found).contains(target, Qt::CaseInsensitive),
+              true);
+    frmFindStingInList::setRunner({});
+
+    // Delete asks first; No keeps the row, Yes removes it.
+    const qsizetype before = w.rows().size();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.lvContext, Qt::Key_Delete);
+    EXPECT_EQ(w.rows().size(), before);
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("Delete this item from grid?"));
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.lvContext, Qt::Key_Delete);
+    EXPECT_EQ(w.rows().size(), before - 1);
+    EXPECT_EQ(w.windowTitle(), clusterRowsCaption(before - 1));
+
+    // The limit dialog opens on 5; Cancel keeps it.
+    frmClusterSize::setRunner([](frmClusterSize &d) {
+      EXPECT_EQ(d.List1->currentRow(), 5);
+      d.List1->setCurrentRow(9);
+      d.cmdCancel->click();
+    });
+    w.menuAction("&Build list of lexical clusters")->trigger();
+    w.cmdLimitReturns->click();
+    EXPECT_EQ(window->settings.number(cl_line::FrequencyLimit), 5);
+    w.cmdCancelOp->click();
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
+TEST_F(ClusterWindowTest, FrequenciesOfALoadedListSortAsNumbers) {
+  // 12,345 rows of one cluster and 9,999 of another, in one saved list.
+  QByteArray list(";\r\n; Cluster and context\r\n;\r\n");
+  for (int i = 0; i < 12345; ++i) list += "big one         =>  <big one>  || " + QByteArray::number(i) + " [a.txt]\r\n";
+  for (int i = 0; i < 9999; ++i) list += "Small one       =>  <Small one>  || " + QByteArray::number(i) + " [b.txt]\r\n";
+  for (int i = 0; i < 3; ++i) list += "small ONE       =>  <small ONE>  || " + QByteArray::number(i) + " [c.txt]\r\n";
+  QFile f(path("big.lst"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(list);
+  f.close();
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    dialogAnswer = {path("big.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    ASSERT_EQ(w.rows().size(), 12345 + 9999 + 3);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    // One click on "Frequency": the most frequent first, counted as numbers.
+    w.lvListByFrequency->horizontalHeader()->sectionClicked(1);
+    const QList<ClusterFrequencyLine> lines = w.frequencyLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].cluster, QStringLiteral("big one"));
+    EXPECT_EQ(lines[0].count, 12345);
+    // Letter case aside, with the spelling of its first row.
+    EXPECT_EQ(lines[1].cluster, QStringLiteral("Small one"));
+    EXPECT_EQ(lines[1].count, 10002);
+    EXPECT_EQ(w.lvListByFrequency->model()->index(0, 1).data().toString(), QStringLiteral("12345"));
+    EXPECT_EQ(w.lvListByFrequency->model()->index(1, 1).data().toString(), QStringLiteral("10002"));
+    // A second click turns it round.
+    w.lvListByFrequency->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(w.frequencyLines()[0].count, 10002);
+    prompts().queueAnswer(mb::No);  // all rows
+    w.cmdFrequencyToClipboard->click();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("\r\n; Cluster and frequency\r\n\r\nSmall one\t10002\r\nbig one\t12345\r\n\r\n; No. of "
+                             "clusters: 2\r\n"));
+    // Esc in the frequency list closes its frame, not the window.
+    QTest::keyClick(w.lvListByFrequency, Qt::Key_Escape);
+    EXPECT_FALSE(w.frameContext->isVisible());
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
+TEST_F(ClusterWindowTest, PictureOfTheClusterWindow) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.resize(960, 660);
+    w.show();
+    build(w, 3);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("List contexts by frequency")->trigger();
+    w.lvListByFrequency->horizontalHeader()->sectionClicked(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-clusters.png")));
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
+}  // namespace
+}  // namespace vh::corpus

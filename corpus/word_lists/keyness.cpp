@@ -1,0 +1,240 @@
+#include "corpus/word_lists/keyness.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+#include "common/platform/documents/dbase_table.h"
+#include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/positional_settings.h"
+#include "corpus/search/quick_returns.h"
+
+namespace vh::corpus {
+
+namespace {
+
+const QString kKeynessCrLf = QStringLiteral("\r\n");
+
+// The lines of a file, whatever its line ends.
+QList<QByteArray> fileLines(const QByteArray &bytes) {
+  QList<QByteArray> lines;
+  qsizetype start = 0;
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') continue;
+    lines << bytes.mid(start, i - start);
+    if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines << bytes.mid(start);
+  return lines;
+}
+
+}  // namespace
+
+KeynessInput readKeynessList(const QByteArray &bytes, const QString &ci) {
+  KeynessInput out;
+  // The field (counted from the word, 0) under "Frequency"; -1 until a
+  // header line names it.
+  int frequencyField = -1;
+  bool headerSeen = false;
+  for (const QByteArray &raw : fileLines(bytes)) {
+    if (raw.isEmpty()) continue;
+    const QString line = decodeFileLine(raw);
+    if (!ci.isEmpty() && line.startsWith(ci)) {
+      // The word list's header line: its titles after the indicator.
+      if (!headerSeen) {
+        const QStringList titles = line.mid(ci.size()).split(u' ', Qt::SkipEmptyParts);
+        if (!titles.isEmpty() && titles.first() == QLatin1String("Word")) {
+          headerSeen = true;
+          frequencyField = int(titles.indexOf(QStringLiteral("Frequency")));
+        }
+      }
+      continue;
+    }
+    KeynessEntry e;
+    const qsizetype tab = line.indexOf(u'\t');
+    if (tab < 0) {
+      e.word = line;
+    } else {
+      e.word = line.left(tab);
+      // The field'th field after the word, without splitting the line.
+      qsizetype start = tab + 1;
+      for (int field = frequencyField >= 1 ? frequencyField - 1 : 0; field > 0 && start >= 0; --field) {
+        const qsizetype next = line.indexOf(u'\t', start);
+        start = next < 0 ? -1 : next + 1;
+      }
+      if (start >= 0) {
+        const qsizetype end = line.indexOf(u'\t', start);
+        e.frequency = line.mid(start, end < 0 ? -1 : end - start);
+      }
+    }
+    out.rows << e;
+  }
+  out.frequencyGuessed = frequencyField < 1 && !out.rows.isEmpty();
+  return out;
+}
+
+std::optional<double> keynessNumber(const QString &text) {
+  // Whole counts, the common case, without the locale's parser.
+  const qsizetype n = text.size();
+  if (n > 0 && n <= 15) {
+    qsizetype i = text[0] == u'-' ? 1 : 0;
+    qint64 v = 0;
+    bool digits = i < n;
+    for (; i < n && digits; ++i) {
+      const char16_t c = text[i].unicode();
+      digits = c >= u'0' && c <= u'9';
+      v = v * 10 + (c - u'0');
+    }
+    if (digits) return double(text[0] == u'-' ? -v : v);
+  }
+  bool ok = false;
+  const double v = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+QString keynessNumberText(double value) {
+  if (value == 0) value = 0;  // no "-0"
+  if (value == std::trunc(value) && std::abs(value) < 1e15) return QString::number(qint64(value));
+  return QString::number(value, 'g', 15);
+}
+
+KeynessOutcome buildKeynessList(const QList<KeynessEntry> &target, const QList<KeynessEntry> &reference,
+                                const KeepGoing &keepGoing, int yieldMs) {
+  KeynessOutcome out;
+  TimeBudget budget(keepGoing, yieldMs);
+  // A word's first row in the reference list; the later duplicates of a
+  // word pair through that row.
+  QHash<QString, qsizetype> firstInReference;
+  firstInReference.reserve(reference.size());
+  for (qsizetype i = 0; i < reference.size(); ++i) {
+    if (!firstInReference.contains(reference[i].word)) firstInReference.insert(reference[i].word, i);
+    if (!budget.ok()) return out.stopped = true, out;
+  }
+  QSet<QString> inTarget;
+  inTarget.reserve(target.size());
+  const auto difference = [](const QString &a, const QString &b) -> QString {
+    const auto x = keynessNumber(a), y = keynessNumber(b);
+    return x && y ? keynessNumberText(*x - *y) : QString();
+  };
+  const auto negated = [](const QString &a, bool negate) -> QString {
+    const auto x = keynessNumber(a);
+    return x ? keynessNumberText(negate ? -*x : *x) : QString();
+  };
+  out.rows.reserve(target.size() + reference.size());
+  // Words of both lists.
+  for (const KeynessEntry &t : target) {
+    inTarget.insert(t.word);
+    const auto it = firstInReference.constFind(t.word);
+    if (it != firstInReference.cend()) {
+      const QString &r = reference[*it].frequency;
+      out.rows << KeynessRow{t.word, t.frequency, r, difference(t.frequency, r), difference(r, t.frequency)};
+    }
+    if (!budget.ok()) return out.stopped = true, out;
+  }
+  // Words only in the target list.
+  for (const KeynessEntry &t : target) {
+    if (!firstInReference.contains(t.word))
+      out.rows << KeynessRow{t.word, t.frequency, QStringLiteral("0"), negated(t.frequency, false),
+                             negated(t.frequency, true)};
+    if (!budget.ok()) return out.stopped = true, out;
+  }
+  // Words only in the reference list.
+  for (const KeynessEntry &r : reference) {
+    if (!inTarget.contains(r.word))
+      out.rows << KeynessRow{r.word, QStringLiteral("0"), r.frequency, negated(r.frequency, true),
+                             negated(r.frequency, false)};
+    if (!budget.ok()) return out.stopped = true, out;
+  }
+  return out;
+}
+
+namespace {
+bool isChosen(const QList<bool> &chosen, qsizetype r) { return chosen.isEmpty() || (r < chosen.size() && chosen[r]); }
+}  // namespace
+
+QString keynessText(const QList<KeynessRow> &rows, const QList<bool> &chosen) {
+  QString out = QStringLiteral("Word\tFrequency 1\tFrequency 2\tDifference (1-2)\tDifference (2-1)") + kKeynessCrLf;
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    if (!isChosen(chosen, r)) continue;
+    out += rows[r].cells().join(u'\t') + kKeynessCrLf;
+  }
+  return out;
+}
+
+namespace {
+const QStringList kKeynessFields = {QStringLiteral("WORD"), QStringLiteral("FREQ_1"), QStringLiteral("FREQ_2"),
+                                    QStringLiteral("DIFF_1-2"), QStringLiteral("DIFF_2-1")};
+const QList<int> kKeynessWidths = {64, 12, 12, 12, 12};
+
+QList<QStringList> keynessRecords(const QList<KeynessRow> &rows, const QList<bool> &chosen) {
+  QList<QStringList> records;
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    if (!isChosen(chosen, r)) continue;
+    QStringList cells = rows[r].cells();
+    for (QString &c : cells) c = c.trimmed();
+    records << cells;
+  }
+  return records;
+}
+}  // namespace
+
+QByteArray keynessTableBytes(const QList<KeynessRow> &rows, const QList<bool> &chosen, const QDate &date) {
+  return dbase::characterTableBytes(kKeynessFields, kKeynessWidths, keynessRecords(rows, chosen), date);
+}
+
+bool writeKeynessTable(const QString &path, const QList<KeynessRow> &rows, const QList<bool> &chosen, QString *error) {
+  return dbase::writeCharacterTable(path, kKeynessFields, kKeynessWidths, keynessRecords(rows, chosen), error);
+}
+
+QString keynessTablePath(QString path) {
+  if (!path.toLower().contains(QLatin1String(".dbf"))) path += QStringLiteral(".dbf");
+  return path;
+}
+
+int fillKeynessSheet(XlsxWriter &writer, const QList<KeynessRow> &rows, const QList<bool> &chosen) {
+  const XlsxStyle header = spreadsheetHeaderStyle();
+  static const char *const kTitles[] = {"Word", "Frequency 1", "Frequency 2", "Difference (1-2)", "Difference (2-1)"};
+  for (int c = 0; c < 5; ++c) {
+    writer.writeText(0, c, QString::fromLatin1(kTitles[c]), header);
+    writer.setColumnWidth(c, c, c == 0 ? 36 : 14);
+  }
+  int row = 1;
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    if (!isChosen(chosen, r)) continue;
+    const QStringList cells = rows[r].cells();
+    // A word is a text even when it reads as a number or begins with "=".
+    if (!writer.writeText(row, 0, cells[0].trimmed())) break;
+    for (int c = 1; c < 5; ++c) {
+      const QString cell = cells[c].trimmed();
+      if (cell.isEmpty()) continue;
+      if (const auto v = keynessNumber(cell))
+        writer.writeNumber(row, c, *v);
+      else
+        writer.writeText(row, c, cell);
+    }
+    ++row;
+  }
+  return row - 1;
+}
+
+void sortKeynessRows(QList<QStringList> &rows, int column, bool numeric, bool descending) {
+  const auto less = [&](const QStringList &a, const QStringList &b) {
+    const QString &x = a.value(column), &y = b.value(column);
+    if (numeric) {
+      const auto nx = keynessNumber(x), ny = keynessNumber(y);
+      if (nx && ny) return *nx < *ny;
+      if (nx || ny) return bool(nx);  // numbers before texts
+    }
+    return QString::compare(x, y, Qt::CaseInsensitive) < 0;
+  };
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const QStringList &a, const QStringList &b) { return descending ? less(b, a) : less(a, b); });
+}
+
+}  // namespace vh::corpus

@@ -1,0 +1,207 @@
+#include "corpus/word_lists/keyness_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/testing/prompt_recorder.h"
+#include "common/testing/xlsx_reader.h"
+#include "corpus/frame/ask_excel_window.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/search/search_wiring.h"
+
+namespace vh::corpus {
+namespace {
+
+class KeynessWindowTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    window = std::make_unique<CorpusMainWindow>();
+    startOnSample(*window);
+    installSearchWiring(*window);
+    installKeynessWiring(*window);
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmKeyness::setRunner({});
+    frmAskExcel::setRunner({});
+    window.reset();
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  void writeFile(const QString &name, const QByteArray &bytes) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  static QStringList rows(const QTableWidget *list) {
+    QStringList out;
+    for (int r = 0; r < list->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < list->columnCount(); ++c) cells << list->item(r, c)->text();
+      out << cells.join(u'|');
+    }
+    return out;
+  }
+  std::unique_ptr<CorpusMainWindow> window;
+};
+
+TEST_F(KeynessWindowTest, TwoListsComparedAndEveryOutputReadBack) {
+  // The target as the word list saves it (titles on its header line), the
+  // reference without any header.
+  writeFile("target.lst", "; Word n/1000 Frequency\r\n;\r\nthe\t50.5\t12\r\ncat\t1.2\t3\r\nThe\t0.1\t1\r\n=x\t0\t2\r\n");
+  writeFile("reference.lst", "the\t10\r\ndog\t4\r\nthe\t99\r\n");
+  int opened = 0;
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    ++opened;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Examine texts for \"keyness\""));
+    dialogAnswer = {path("target.lst")};
+    w.menuAction("Load list from target c&orpus")->trigger();
+    dialogAnswer = {path("reference.lst")};
+    w.menuAction("Load lis&t  from reference corpus")->trigger();
+    EXPECT_EQ(rows(w.ListView1), QStringList({"the|12", "cat|3", "The|1", "=x|2"}));
+    EXPECT_EQ(rows(w.ListView2), QStringList({"the|10", "dog|4", "the|99"}));
+    // The reference list has no "Frequency" title: said once.
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("titled \"Frequency\""));
+
+    // "No" to the question leaves the output alone.
+    prompts().queueAnswer(mb::No);
+    w.menuAction("&Examine input lists for \"keyness\"")->trigger();
+    EXPECT_EQ(w.ListView3->rowCount(), 0);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Examine input lists for \"keyness\"")->trigger();
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("Examine input lists for keyness now?"));
+    EXPECT_EQ(rows(w.ListView3), QStringList({"the|12|10|2|-2", "cat|3|0|3|-3", "The|1|0|1|-1", "=x|2|0|2|-2",
+                                              "dog|0|4|-4|4"}));
+    EXPECT_FALSE(w.cmdStop->isVisible());
+
+    // Sorting: "Frequency_2" ascending, then descending; "Word" by text.
+    w.ListView3->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(w.ListView3->item(w.ListView3->rowCount() - 1, 0)->text(), "the");
+    w.ListView3->horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(w.ListView3->item(0, 0)->text(), "the");
+    w.ListView3->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(w.ListView3->item(0, 0)->text(), "=x");
+    EXPECT_EQ(w.ListView3->item(1, 0)->text(), "cat");
+
+    // Text file: all rows.
+    prompts().queueAnswer(mb::No);  // all rows
+    dialogAnswer = {path("keyness.txt")};
+    prompts().queueAnswer(mb::No);  // not in the editor
+    w.menuAction("&Save output list as text")->trigger();
+    QFile text(path("keyness.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = text.readAll().split('\n');
+    EXPECT_EQ(lines[0], QByteArray("Word\tFrequency 1\tFrequency 2\tDifference (1-2)\tDifference (2-1)\r"));
+    EXPECT_EQ(lines.size(), 7);  // header, five rows, nothing after the last line end
+    EXPECT_EQ(window->settings.text(kn_line::TextFile), path("keyness.txt"));
+
+    // Only the selected rows to the clipboard.
+    w.ListView3->clearSelection();
+    w.ListView3->selectRow(1);
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("Copy output list to clip&board")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Word\tFrequency 1\tFrequency 2\tDifference (1-2)\tDifference (2-1)\r\ncat\t3\t0\t3\t-3\r\n"));
+
+    // The dBASE table gets its extension.
+    prompts().queueAnswer(mb::No);
+    dialogAnswer = {path("keyness")};
+    prompts().queueAnswer(mb::No);  // not in the database window
+    w.menuAction("Save output text as &database")->trigger();
+    QFile dbf(path("keyness.dbf"));
+    ASSERT_TRUE(dbf.open(QIODevice::ReadOnly));
+    const QByteArray b = dbf.readAll();
+    EXPECT_EQ(uchar(b[4]), 5);
+    EXPECT_EQ(b.size(), 194 + 5 * 113 + 1);
+    EXPECT_EQ(b.mid(195, 2), QByteArray("=x"));
+
+    // The workbook.
+    frmAskExcel::setRunner([&](frmAskExcel &a) {
+      a.txtFileName->setText("keyness.xls");
+      a.lblFolder->setText(path(""));
+      a.optAllRows->setChecked(true);
+      a.cmdProceed->click();
+    });
+    w.menuAction("Export &returns to Excel")->trigger();
+    const test::XlsxSheet sheet = test::readXlsx(path("keyness.xlsx"));
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.cells.value("D1").text, "Difference (1-2)");
+    EXPECT_EQ(sheet.cells.value("A2").text, "=x");
+    EXPECT_TRUE(sheet.cells.value("A2").isText);
+    EXPECT_EQ(sheet.lastRow, 6);
+
+    // Delete removes the selected row; the information frame counts.
+    w.ListView3->setCurrentCell(0, 0);
+    QTest::keyClick(w.ListView3, Qt::Key_Delete);
+    EXPECT_EQ(w.ListView3->rowCount(), 4);
+    w.menuAction("&Information on all word lists")->trigger();
+    EXPECT_TRUE(w.frameInfo->isVisible());
+    EXPECT_TRUE(w.lblInfo->text().contains(path("target.lst")));
+    EXPECT_TRUE(w.lblInfo->text().contains("Output word list  (bottom of screen)\n   No. of items:  4"));
+    w.cmdClose->click();
+    EXPECT_FALSE(w.frameInfo->isVisible());
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  EXPECT_EQ(opened, 1);
+  // The toolbar button opens it too.
+  frmKeyness::setRunner([&](frmKeyness &) { ++opened; });
+  window->toolButton(QStringLiteral("btnKeyness"))->click();
+  EXPECT_EQ(opened, 2);
+}
+
+TEST_F(KeynessWindowTest, AnUnreadableListLeavesTheRowsAndSays) {
+  writeFile("t.lst", "a\t1\r\n");
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    dialogAnswer = {path("t.lst")};
+    w.menuAction("Load list from target c&orpus")->trigger();
+    ASSERT_EQ(w.ListView1->rowCount(), 1);
+    // A folder by the name of a list cannot be read as one.
+    QDir(path("")).mkdir("folder.lst");
+    prompts().messages.clear();
+    dialogAnswer = {path("folder.lst")};
+    w.menuAction("Load list from target c&orpus")->trigger();
+    EXPECT_EQ(w.ListView1->rowCount(), 1);
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file : "));
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+}
+
+TEST_F(KeynessWindowTest, PictureOfTheKeynessWindow) {
+  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  writeFile("target.lst", "; Word Frequency\r\nthe\t120\r\nharbour\t14\r\nferry\t9\r\nletter\t7\r\nrain\t3\r\n");
+  writeFile("reference.lst", "; Word Frequency\r\nthe\t98\r\nclock\t11\r\nletter\t2\r\nprinting\t6\r\nrain\t5\r\n");
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.resize(900, 640);
+    w.show();
+    dialogAnswer = {path("target.lst")};
+    w.menuAction("Load list from target c&orpus")->trigger();
+    dialogAnswer = {path("reference.lst")};
+    w.menuAction("Load lis&t  from reference corpus")->trigger();
+    prompts().queueAnswer(mb::Yes);
+    w.menuAction("&Examine input lists for \"keyness\"")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-keyness.png")));
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+}
+
+}  // namespace
+}  // namespace vh::corpus
