@@ -168,7 +168,7 @@ void ConcordanceList::clear() {
 }
 
 void ConcordanceList::sort(int column, bool descending) {
-  if (rowCount() < 2 || column < 0 || column > 5) return;
+  if (rowCount() == 0 || column < 0 || column > 5) return;
   std::vector<size_t> order(lines_.size());
   std::iota(order.begin(), order.end(), size_t(0));
   if (column == Location) {

@@ -119,6 +119,16 @@ TEST(ConcordanceList, SortsLocationAsANumberAndFindsAfterTheSelectedRow) {
   EXPECT_EQ(list.findInWord(QStringLiteral("ALPHA"), 1), -1);
 }
 
+TEST(ConcordanceList, SortingALineOfItsOwnChecksIt) {
+  ConcordanceList list;
+  list.addLoadedRow({"", "only", "", "5", "f", "n"});
+  list.sort(Word, true);
+  EXPECT_TRUE(list.checked(0));
+  ConcordanceList empty;
+  empty.sort(Word, true);  // nothing to sort, nothing to check
+  EXPECT_EQ(empty.rowCount(), 0);
+}
+
 TEST(ConcordanceList, DeletesCheckedRowsOnly) {
   ConcordanceList list;
   for (int i = 0; i < 4; ++i) list.addLoadedRow({"", QString::number(i), "", QString::number(i), "f", "n"});

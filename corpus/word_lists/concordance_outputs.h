@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/platform/documents/xlsx_writer.h"
+#include "corpus/search/quick_returns.h"
 #include "corpus/word_lists/concordance_build.h"
 
 namespace vh::corpus {
@@ -31,6 +33,21 @@ QString concordanceText(const ConcordanceList &list, const ConcordanceOutputChoi
 // The HTML table, every value escaped.
 QString concordanceHtml(const ConcordanceList &list, const ConcordanceOutputChoice &choice, qint64 sourceLines,
                         int *writtenRows = nullptr);
+
+// The spreadsheet: the chosen columns side by side from column A, their
+// titles in row 1 (Arial 10 bold on the fills of the window), the rows
+// below in list order.  A sheet holds `sheetRows` rows, the title row
+// included: the rows past it are left out and rowLimitReached says so.
+struct ConcordanceXlsxChoice {
+  bool columns[6] = {true, true, true, true, true, true};
+  bool onlySelectedRows = false;
+  bool removeDelimiters = false;  // from the word; the right flank always loses them
+  bool highlightWord = false;
+  QString findDelimiterLeft = QStringLiteral("[");
+  QString findDelimiterRight = QStringLiteral("]");
+  int sheetRows = kXlsxMaxRows;
+};
+XlsxOutcome writeConcordanceXlsx(const QString &path, const ConcordanceList &list, const ConcordanceXlsxChoice &choice);
 
 // A saved list read back.  The header line's titles say which column each
 // field goes to; a file without a header line of known titles is read by

@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
@@ -811,7 +812,7 @@ void frmConcord::listChanged() {
 }
 
 void frmConcord::sortByColumn(int column) {
-  if (running() || list_.rowCount() < 2) return;
+  if (running() || list_.rowCount() == 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool descending = sortDescendingNext_;
   sortDescendingNext_ = !sortDescendingNext_;
@@ -1005,50 +1006,21 @@ void frmConcord::ExportToSpreadsheet() {
          mb::OkOnly, QString(), this);
   AskExcelState &state = askExcelState();
   if (!frmAskExcel::ask(state, s, excel_kind::Concordance, this)) return;
-  const bool onlyChecked = s.number(cc_line::ExcelOnlySelectedRows) == 1;
-  const bool removeDelimiters = s.number(cc_line::RemoveFindDelimiters) == 1;
-  const bool highlight = s.number(cc_line::KeywordHighlighting) == 1;
-  const QString left = s.text(line::FindDelimiterLeft), right = s.text(line::FindDelimiterRight);
+  ConcordanceXlsxChoice choice;
+  for (int c = 0; c < 6; ++c) choice.columns[c] = c >= state.ExcelColumnChosen.size() || state.ExcelColumnChosen[c] == 1;
+  choice.onlySelectedRows = s.number(cc_line::ExcelOnlySelectedRows) == 1;
+  choice.removeDelimiters = s.number(cc_line::RemoveFindDelimiters) == 1;
+  choice.highlightWord = s.number(cc_line::KeywordHighlighting) == 1;
+  choice.findDelimiterLeft = s.text(line::FindDelimiterLeft);
+  choice.findDelimiterRight = s.text(line::FindDelimiterRight);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  XlsxWriter writer(state.ExcelFilePath, XlsxWriter::Options{true, {}});
-  static const int kFills[6] = {35, 12, 35, 12, 32, 32};
-  const QStringList titles = concordanceTitles();
-  QList<int> columns;
-  for (int c = 0; c < 6; ++c)
-    if (c >= state.ExcelColumnChosen.size() || state.ExcelColumnChosen[c] == 1) columns << c;
-  for (int k = 0; k < columns.size(); ++k) {
-    XlsxStyle header = spreadsheetHeaderStyle();
-    header.fillColourIndex = kFills[columns[k]];
-    header.align = columns[k] == LeftFlank ? XlsxStyle::Align::Right
-                   : columns[k] == Word    ? XlsxStyle::Align::Centre
-                                           : XlsxStyle::Align::General;
-    writer.writeText(0, k, titles[columns[k]], header);
-    writer.setColumnWidth(k, k, 48);
-  }
-  XlsxStyle right_;
-  right_.align = XlsxStyle::Align::Right;
-  XlsxStyle word;
-  word.align = XlsxStyle::Align::Centre;
-  if (highlight) word.fontColourIndex = 5;
-  int sheetRow = 1;
-  bool cut = false;
-  for (int r = 0; r < list_.rowCount(); ++r) {
-    if (onlyChecked && !list_.checked(r)) continue;
-    // A sheet holds 1,048,576 rows; the rest is left out and the user told.
-    if (sheetRow >= 1048576) {
-      cut = true;
-      break;
-    }
-    for (int k = 0; k < columns.size(); ++k) {
-      const int c = columns[k];
-      QString value = list_.cell(r, c);
-      if ((c == Word && removeDelimiters) || c == RightFlank) value = stripFindDelimiters(value, left, right);
-      writer.writeText(sheetRow, k, value, c == LeftFlank ? right_ : c == Word ? word : XlsxStyle{});
-    }
-    ++sheetRow;
-  }
+  const XlsxOutcome out = writeConcordanceXlsx(state.ExcelFilePath, list_, choice);
   QApplication::restoreOverrideCursor();
-  finishSpreadsheetExport(writer, sheetRow - 1, cut || writer.rowLimitReached());
+  if (!out.ok) {
+    ReportSaveDeleteFailure(out.path, false, out.error);
+    return;
+  }
+  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
 }
 
 // ---- window
@@ -1098,7 +1070,9 @@ void frmConcord::showEvent(QShowEvent *event) {
 
 void frmConcord::reject() {
   // Esc during a build stops it; the window stays until the build ends.
+  // Its place is kept all the same, as at every close attempt.
   if (running()) {
+    keepPlaceInSettings(this, window_.settings, kConcordPlace);
     stop();
     return;
   }

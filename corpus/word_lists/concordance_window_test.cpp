@@ -404,6 +404,56 @@ TEST_F(ConcordanceWindowTest, CalculationOptionsOpenThePlainCalculator) {
   stopServingCalculator();
 }
 
+// The keys of the menus reach their commands with the focus in the list.
+TEST_F(ConcordanceWindowTest, TheListsKeysCheckDeleteCountOpenAndClear) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    w.cmdStatsClose->click();
+    const ConcordanceList &list = w.list();
+    const int rows = list.rowCount();
+    ASSERT_GT(rows, 3);
+    QApplication::setActiveWindow(&w);
+    w.ConcordListView->setFocus();
+    QTest::keyClick(w.ConcordListView, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list.checkedCount(), rows);
+    QTest::keyClick(w.ConcordListView, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(list.checkedCount(), 0);
+    w.model->setData(w.model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    const QStringList third = list.rowCells(3);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Delete);
+    ASSERT_EQ(list.rowCount(), rows - 1);
+    EXPECT_EQ(list.rowCells(2), third);
+    EXPECT_TRUE(list.checked(1));  // the row above the removed one
+    prompts().messages.clear();
+    QTest::keyClick(w.ConcordListView, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("No. of rows in grid: %1\t\r\n\r\nSelected rows: 1\r\n").arg(rows - 1));
+    // Enter opens the selected line's text with its word selected.
+    int shown = 0;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      ++shown;
+      c.show();
+      EXPECT_EQ(c.TXTextControl1->selText().toLower(), QStringLiteral("the"));
+    });
+    w.selectRow(1);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Return);
+    EXPECT_EQ(shown, 1);
+    // F12 shows the parameters again; Shift+Del asks, and No keeps the list.
+    QTest::keyClick(w.ConcordListView, Qt::Key_F12);
+    EXPECT_TRUE(w.frameParameters->isVisible());
+    w.cmdCancelOp->click();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(list.rowCount(), rows - 1);
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Clear current list?"));
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(list.rowCount(), 0);
+  });
+}
+
 // The popup of the list: its entries run their commands.
 TEST_F(ConcordanceWindowTest, ThePopupRowsInGridCountsTheRows) {
   useInputList({QStringLiteral("the")});
