@@ -21,7 +21,8 @@ QString cleanCell(const ConcordanceList &list, const ConcordanceOutputChoice &ch
 }  // namespace
 
 QString concordanceText(const ConcordanceList &list, const ConcordanceOutputChoice &choice, const QString &ci,
-                        bool forFile, qint64 sourceLines, int *writtenRows) {
+                        bool forFile, qint64 sourceLines, int *writtenRows,
+                        const std::function<void(int rowsHandled)> &progress) {
   const QStringList titles = concordanceTitles();
   QString out;
   if (forFile) {
@@ -34,6 +35,7 @@ QString concordanceText(const ConcordanceList &list, const ConcordanceOutputChoi
   }
   int count = 0;
   for (int r = 0; r < list.rowCount(); ++r) {
+    if (progress && (r + 1) % 100 == 0) progress(r + 1);
     if (!rowWritten(list, choice, r)) continue;
     QString line;
     for (int c = 0; c < 6; ++c)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "common/platform/documents/xlsx_writer.h"
@@ -27,8 +28,10 @@ struct ConcordanceOutputChoice {
 // indicator alone; each written row is its cells (find delimiters removed)
 // separated by TABs; two summary lines close it.  The clipboard text has
 // no header.  sourceLines: the lines of the last build, less deletions.
+// progress, when given, hears the number of each hundredth row handled.
 QString concordanceText(const ConcordanceList &list, const ConcordanceOutputChoice &choice,
-                        const QString &commentIndicator, bool forFile, qint64 sourceLines, int *writtenRows = nullptr);
+                        const QString &commentIndicator, bool forFile, qint64 sourceLines, int *writtenRows = nullptr,
+                        const std::function<void(int rowsHandled)> &progress = {});
 
 // The HTML table, every value escaped.
 QString concordanceHtml(const ConcordanceList &list, const ConcordanceOutputChoice &choice, qint64 sourceLines,

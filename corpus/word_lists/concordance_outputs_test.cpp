@@ -101,6 +101,17 @@ TEST(ConcordanceOutputs, OnlySelectedRowsWithNoneCheckedWritesTheSummary) {
   EXPECT_TRUE(concordanceText(list, ConcordanceOutputChoice{}, ";", false, 2).startsWith(QStringLiteral("left <one>\t")));
 }
 
+TEST(ConcordanceOutputs, TheTextLayoutCountsEveryHundredthRow) {
+  ConcordanceList list;
+  for (int i = 0; i < 250; ++i) list.addLoadedRow({"l", "w", "r", QString::number(i), "f", "n"});
+  ConcordanceOutputChoice choice;
+  QList<int> heard;
+  int written = 0;
+  concordanceText(list, choice, QStringLiteral(";"), true, 250, &written, [&](int n) { heard << n; });
+  EXPECT_EQ(heard, QList<int>({100, 200}));
+  EXPECT_EQ(written, 250);
+}
+
 TEST(ConcordanceOutputs, TheSpreadsheetStopsAtTheSheetsLastRowAndSaysSo) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

@@ -224,6 +224,7 @@ frmConcord::frmConcord(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   layout->addWidget(Frame1, 1);
   buildStatisticsFrame();
   layout->addWidget(frameStats, 1);
+  buildSavingFrame();
   connect(ConcordListView->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int c) { sortByColumn(c); });
   connect(ConcordListView, &QTableView::doubleClicked, this, [this] { ShowWordInText(); });
@@ -545,6 +546,24 @@ void frmConcord::buildProgressFrame() {
   grid->addWidget(cmdStop, 9, 0, 1, 2);
   Frame3->hide();
   connect(cmdStop, &QPushButton::clicked, this, &frmConcord::stop);
+}
+
+void frmConcord::buildSavingFrame() {
+  // Floats over the list while a list is written out.
+  frameRunningCount = new QGroupBox(QStringLiteral(" Saving concordance "), this);
+  frameRunningCount->setObjectName(QStringLiteral("frameRunningCount"));
+  frameRunningCount->setAutoFillBackground(true);
+  auto *grid = new QGridLayout(frameRunningCount);
+  lblTotalCount = new QLabel(frameRunningCount);
+  lblTotalCount->setObjectName(QStringLiteral("lblTotalCount"));
+  lblCurrentCount = new QLabel(frameRunningCount);
+  lblCurrentCount->setObjectName(QStringLiteral("lblCurrentCount"));
+  for (QLabel *l : {lblTotalCount, lblCurrentCount}) l->setMinimumWidth(100);
+  grid->addWidget(new QLabel(QStringLiteral("Total"), frameRunningCount), 0, 0);
+  grid->addWidget(lblTotalCount, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Current"), frameRunningCount), 1, 0);
+  grid->addWidget(lblCurrentCount, 1, 1);
+  frameRunningCount->hide();
 }
 
 void frmConcord::buildStatisticsFrame() {
@@ -927,9 +946,20 @@ void frmConcord::SaveConcordance(bool toClipboard) {
   choice.findDelimiterRight = s.text(line::FindDelimiterRight);
   if (!frmConcordSave::ask(s, choice, this)) return;
   const QString ci = commentIndicator();
+  // The counter of the text layout: repainted, not yielded to, so that no
+  // command can change the list while it is written out.
+  const auto counted = [this] {
+    return [this](int handled) {
+      lblCurrentCount->setText(figure(handled));
+      lblCurrentCount->repaint();
+    };
+  };
   if (toClipboard) {
+    showSavingFrame();
+    const QString text = concordanceText(list_, choice, ci, false, outcome_.lines, nullptr, counted());
+    frameRunningCount->hide();
     QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(concordanceText(list_, choice, ci, false, outcome_.lines));
+    QApplication::clipboard()->setText(text);
     tellHowToPasteStoredText();
     return;
   }
@@ -941,12 +971,18 @@ void frmConcord::SaveConcordance(bool toClipboard) {
   const QString path = chooseFile(html ? kFileModeHtml : kFileModeOpenList, true, proposed);
   if (path.isEmpty()) return;
   s.set(cc_line::OutputFileName, path);
+  if (!html) showSavingFrame();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString text = html ? concordanceHtml(list_, choice, outcome_.lines)
-                            : concordanceText(list_, choice, ci, true, outcome_.lines);
+                            : concordanceText(list_, choice, ci, true, outcome_.lines, nullptr, counted());
   QString error;
   const bool written = writeWholeFile(path, listFileBytes(text), &error);
   QApplication::restoreOverrideCursor();
+  // Hidden once the file is told about (or its failure).
+  const struct HideSaving {
+    QWidget *frame;
+    ~HideSaving() { frame->hide(); }
+  } hideSaving{frameRunningCount};
   if (!written) {
     ReportSaveDeleteFailure(path, false, error);
     return;
@@ -961,6 +997,16 @@ void frmConcord::SaveConcordance(bool toClipboard) {
                     mb::YesNo | mb::Question, QString(), this) == mb::Yes) {
     showInternalEditor(window_, path);
   }
+}
+
+void frmConcord::showSavingFrame() {
+  lblTotalCount->setText(figure(list_.rowCount()));
+  lblCurrentCount->clear();
+  frameRunningCount->adjustSize();
+  frameRunningCount->move((width() - frameRunningCount->width()) / 2, (height() - frameRunningCount->height()) / 2);
+  frameRunningCount->show();
+  frameRunningCount->raise();
+  frameRunningCount->repaint();
 }
 
 void frmConcord::LoadList() {

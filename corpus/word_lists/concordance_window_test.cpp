@@ -454,6 +454,53 @@ TEST_F(ConcordanceWindowTest, TheListsKeysCheckDeleteCountOpenAndClear) {
   });
 }
 
+// Ctrl+S writes the list with the " Saving concordance " counter over the
+// window until the file is told about; Ctrl+L copies the same rows.
+TEST_F(ConcordanceWindowTest, SavingShowsItsCounterUntilTheFileIsTold) {
+  useInputList({QStringLiteral("the")});
+  struct Interceptor : PromptInterceptor {
+    std::function<void(const QString &)> onMessage;
+    int message(const MessageRequest &r) override {
+      if (onMessage) onMessage(r.text);
+      return mb::No;
+    }
+    std::optional<QString> input(const InputRequest &r) override { return r.defaultText; }
+  } interceptor;
+  runWindow([&](frmConcord &w) {
+    build(w);
+    w.cmdStatsClose->click();
+    const int rows = w.list().rowCount();
+    ASSERT_GT(rows, 0);
+    window->settings.set(cc_line::HtmlOutput, 0);
+    window->settings.set(cc_line::OnlySelectedRows, 0);
+    frmConcordSave::setRunner([](frmConcordSave &d) { d.cmdAccept->click(); });
+    dialogAnswer = {path("counted.lst")};
+    bool told = false;
+    interceptor.onMessage = [&](const QString &text) {
+      if (!text.startsWith(QStringLiteral("Text file created: "))) return;
+      told = true;
+      EXPECT_TRUE(w.frameRunningCount->isVisible());
+      EXPECT_EQ(w.frameRunningCount->title(), QStringLiteral(" Saving concordance "));
+      EXPECT_EQ(w.lblTotalCount->text(), QLocale(QLocale::English).toString(rows));
+    };
+    PromptInterceptor *previous = promptInterceptor();
+    setPromptInterceptor(&interceptor);
+    QApplication::setActiveWindow(&w);
+    w.ConcordListView->setFocus();
+    QTest::keyClick(w.ConcordListView, Qt::Key_S, Qt::ControlModifier);
+    setPromptInterceptor(previous);
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(w.frameRunningCount->isVisible());
+    QFile saved(path("counted.lst"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), rows + 6);  // two header, the rows, an empty and two summary lines, an empty
+    QTest::keyClick(w.ConcordListView, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(w.frameRunningCount->isVisible());
+    EXPECT_EQ(QApplication::clipboard()->text().count(QStringLiteral("\r\n")), rows + 4);
+  });
+}
+
 // The popup of the list: its entries run their commands.
 TEST_F(ConcordanceWindowTest, ThePopupRowsInGridCountsTheRows) {
   useInputList({QStringLiteral("the")});
