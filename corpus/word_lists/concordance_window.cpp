@@ -230,6 +230,9 @@ frmConcord::frmConcord(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   connect(ConcordListView, &QTableView::doubleClicked, this, [this] { ShowWordInText(); });
   applyListFont();
   SharedWindowKeys::install(this);
+  // Installed after the shared keys so that it sees Esc first: during a
+  // build Esc stops it rather than trying to close the window.
+  qApp->installEventFilter(this);
   // At least 9,400 x 7,128 twips.
   setMinimumSize(627, 475);
   placeFromSettings(this, window_.settings, kConcordPlace);
@@ -1089,6 +1092,13 @@ void frmConcord::popupMenu() {
 }
 
 bool frmConcord::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && running() && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (w && (w == this || isAncestorOf(w))) {
+      stop();
+      return true;
+    }
+  }
   if (watched == ConcordListView->viewport() && event->type() == QEvent::Resize) SetConcordanceColumns();
   if (watched == ConcordListView && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
@@ -1129,13 +1139,9 @@ void frmConcord::reject() {
 void frmConcord::closeEvent(QCloseEvent *event) {
   keepPlaceInSettings(this, window_.settings, kConcordPlace);
   if (running()) {
+    // Esc stops the build before it gets here; the close box, "E&xit" and
+    // the popup's exit are refused with the warning.
     event->ignore();
-    // Esc on the Stop button stops the build; the window stays until it has
-    // ended.
-    if (cmdStop->hasFocus()) {
-      stop();
-      return;
-    }
     msgBox(QStringLiteral("Concordance generation is still in progress.") + kConcCrLf + kConcCrLf +
                QStringLiteral("Wait until completed or cancel\t") + kConcCrLf +
                QStringLiteral("by clicking on Stop button.\t"),

@@ -243,6 +243,72 @@ TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
   setPromptInterceptor(previous);
 }
 
+// During a build the close box and "E&xit" are refused with the warning
+// and the build goes on to its end; Esc with the focus in the list stops it.
+TEST_F(ConcordanceWindowTest, ClosingDuringABuildWarnsAndEscStops) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.checkCommentCodes = true;
+  state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+  frmConcord *open = nullptr;
+  struct Interceptor : PromptInterceptor {
+    std::function<void(const QString &)> onMessage;
+    QStringList texts;
+    int message(const MessageRequest &r) override {
+      texts << r.text;
+      if (onMessage) onMessage(r.text);
+      return mb::Ok;
+    }
+    std::optional<QString> input(const InputRequest &r) override { return r.defaultText; }
+  } interceptor;
+  int interrupted = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++interrupted; });
+  bool escape = false, tried = false;
+  int warnings = 0;
+  interceptor.onMessage = [&](const QString &text) {
+    if (!open || !open->running() || text.contains(QStringLiteral("still in progress"))) return;
+    if (tried && !escape) return;
+    tried = true;
+    QApplication::setActiveWindow(open);
+    if (!escape) {
+      open->cmdStop->setFocus();
+      const int before = int(interceptor.texts.size());
+      open->close();  // the close box
+      open->concToolbar->findChild<QWidget *>(QStringLiteral("btnExit"))
+          ? static_cast<void>(QTest::mouseClick(open->concToolbar->findChild<QWidget *>(QStringLiteral("btnExit")),
+                                                Qt::LeftButton))
+          : static_cast<void>(ADD_FAILURE());
+      for (qsizetype i = before; i < interceptor.texts.size(); ++i)
+        if (interceptor.texts[i].startsWith(QStringLiteral("Concordance generation is still in progress."))) ++warnings;
+      EXPECT_TRUE(open->isVisible());
+      return;
+    }
+    open->ConcordListView->setFocus();
+    QTest::keyClick(open->ConcordListView, Qt::Key_Escape);
+    escape = false;
+  };
+  PromptInterceptor *previous = promptInterceptor();
+  setPromptInterceptor(&interceptor);
+  setSearchDialogRunner([](QDialog &) { return 0; });
+  runWindow([&](frmConcord &w) {
+    open = &w;
+    build(w);
+    EXPECT_EQ(warnings, 2);
+    EXPECT_FALSE(w.outcome().stopped);  // refused closes do not stop the build
+    EXPECT_EQ(interrupted, 0);
+    // Again, and Esc in the list stops it without the warning.
+    interceptor.texts.clear();
+    escape = true;
+    w.MakeConcordance();
+    w.cmdAccept->click();
+    EXPECT_TRUE(w.outcome().stopped);
+    EXPECT_EQ(interrupted, 1);
+    for (const QString &t : interceptor.texts) EXPECT_FALSE(t.contains(QStringLiteral("still in progress")));
+  });
+  setSearchDialogRunner({});
+  setPromptInterceptor(previous);
+}
+
 TEST_F(ConcordanceWindowTest, ALineOpensItsTextWithTheWordSelectedAlsoWithCommentsStripped) {
   // A passage between comment codes before the word shifts its position in
   // the scanned text; the context window shows the text the same way.
