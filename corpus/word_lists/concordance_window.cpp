@@ -1,5 +1,7 @@
 #include "corpus/word_lists/concordance_window.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -692,9 +694,9 @@ ConcordanceOptions frmConcord::optionsFromSettings() {
     }
   o.scope = scope;
   s.set(cc_line::Scope, scope);
-  bool ok = false;
-  const int context = txtContextSize->text().trimmed().toInt(&ok);
-  o.contextSize = ok ? std::clamp(context, 0, 100000) : 0;
+  // The number the text begins with ("12 chars" is 12); none, or below 0, is 0.
+  const double context = leadingNumber(txtContextSize->text());
+  o.contextSize = int(std::clamp(std::nearbyint(context), 0.0, 100000.0));
   s.set(cc_line::ContextSize, o.contextSize);
   o.useInputWordList = s.number(cc_line::UseInputList) == 1;
   for (int i = 0; i < InputWordList->count(); ++i) o.inputWords << InputWordList->item(i)->text();

@@ -567,6 +567,26 @@ TEST_F(ConcordanceWindowTest, SavingShowsItsCounterUntilTheFileIsTold) {
   });
 }
 
+// The context size is the number its box begins with.
+TEST_F(ConcordanceWindowTest, TheContextSizeIsTheNumberItsBoxBeginsWith) {
+  useInputList({QStringLiteral("the")});
+  struct Case {
+    const char *box;
+    int size;
+  };
+  for (const Case c : {Case{"7 chars", 7}, Case{"abc", 0}, Case{"-4", 0}, Case{" 12", 12}}) {
+    runWindow([&](frmConcord &w) {
+      w.txtContextSize->setText(QString::fromLatin1(c.box));
+      build(w);
+      ASSERT_GT(w.list().rowCount(), 0);
+      EXPECT_EQ(window->settings.number(cc_line::ContextSize), c.size) << c.box;
+      int longest = 0;
+      for (int r = 0; r < w.list().rowCount(); ++r) longest = std::max<int>(longest, int(w.list().cell(r, LeftFlank).size()));
+      EXPECT_EQ(longest, c.size) << c.box;
+    });
+  }
+}
+
 // The popup of the list: its entries run their commands.
 TEST_F(ConcordanceWindowTest, ThePopupRowsInGridCountsTheRows) {
   useInputList({QStringLiteral("the")});
