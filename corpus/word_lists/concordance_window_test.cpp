@@ -346,6 +346,34 @@ TEST_F(ConcordanceWindowTest, ALineOpensItsTextWithTheWordSelectedAlsoWithCommen
   setSearchDialogRunner({});
 }
 
+// Every kind of text of the sample (plain and rich text): a line opened in
+// its text selects its own word, at the start, the middle and the end.
+TEST_F(ConcordanceWindowTest, EveryTextsLinesSelectTheirWordInTheContextWindow) {
+  runWindow([&](frmConcord &w) {
+    build(w);
+    const ConcordanceList &list = w.list();
+    QMap<QString, QList<int>> rowsOfFile;
+    for (int r = 0; r < list.rowCount(); ++r) rowsOfFile[list.cell(r, FileName)] << r;
+    ASSERT_GE(rowsOfFile.size(), 9);
+    EXPECT_TRUE(std::any_of(rowsOfFile.keyBegin(), rowsOfFile.keyEnd(),
+                            [](const QString &f) { return f.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive); }));
+    QString selected;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      c.show();
+      selected = c.TXTextControl1->selText();
+    });
+    for (auto it = rowsOfFile.cbegin(); it != rowsOfFile.cend(); ++it) {
+      const QList<int> &rows = it.value();
+      for (const int r : {rows.first(), rows.at(rows.size() / 2), rows.last()}) {
+        selected.clear();
+        w.selectRow(r);
+        w.menuAction(QStringLiteral("Show &word in text"))->trigger();
+        EXPECT_EQ(selected, list.cell(r, Word)) << it.key().toStdString() << " row " << r;
+      }
+    }
+  });
+}
+
 TEST_F(ConcordanceWindowTest, SaveReloadHtmlAndSpreadsheet) {
   useInputList({QStringLiteral("the")});
   runWindow([&](frmConcord &w) {
