@@ -490,6 +490,60 @@ TEST_F(ConcordanceWindowTest, TheWordListsF4OpensTheTokensOfTheWord) {
 }
 
 // The window's "Ca&lculation options" opens the plain calculator.
+// Every token of a frequent word, in plain and rich texts: Enter in the
+// token list puts the caret on it; "Copy c&urrent find" frames it.
+TEST_F(ConcordanceWindowTest, EveryTokenOfAWordIsFoundAtItsPlace) {
+  window->settings.set(62, 2);
+  window->settings.set(158, 1);
+  window->settings.set(151, 1);
+  window->settings.set(161, 1);  // locations
+  int shown = 0;
+  frmWordTokens::setRunner([&](frmWordTokens &t) {
+    ++shown;
+    t.show();
+    QApplication::setActiveWindow(&t);
+    const int rows = t.LV_Locations->rowCount();
+    ASSERT_GT(rows, 5);
+    QSet<QString> files;
+    for (int r = 0; r < rows; ++r) {
+      files << t.LV_Locations->item(r, 0)->text();
+      t.LV_Locations->setCurrentCell(r, 0);
+      t.LV_Locations->setFocus();
+      QTest::keyClick(t.LV_Locations, Qt::Key_Return);
+      const int at = t.rtfLocationBox->selStart();
+      EXPECT_EQ(QString::number(at), t.LV_Locations->item(r, 1)->text()) << r;
+      EXPECT_EQ(t.rtfLocationBox->text().mid(at, 3).toLower(), QStringLiteral("the"))
+          << t.LV_Locations->item(r, 0)->text().toStdString() << " " << at;
+    }
+    EXPECT_TRUE(std::any_of(files.cbegin(), files.cend(),
+                            [](const QString &f) { return f.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive); }));
+    t.cmdCopyFind->click();
+    EXPECT_TRUE(t.Frame7->isVisible());
+    const QString clip = t.txtForClip->toPlainText();
+    EXPECT_TRUE(clip.contains(QStringLiteral("*the*"), Qt::CaseInsensitive)) << clip.toStdString();
+    const QString last = t.LV_Locations->item(rows - 1, 0)->text();
+    EXPECT_TRUE(clip.startsWith(QStringLiteral("\nText: ") + last.mid(last.lastIndexOf(u'\\') + 1)))
+        << clip.toStdString();
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    int the = -1;
+    for (int r = 0; r < w.WordListView->rowCount(); ++r)
+      if (w.WordListView->item(r, 0) && w.WordListView->item(r, 0)->text().trimmed().compare("the", Qt::CaseInsensitive) == 0)
+        the = r;
+    ASSERT_GE(the, 0);
+    w.WordListView->selectRow(the);
+    QApplication::setActiveWindow(&w);
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_F4);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(ConcordanceWindowTest, CalculationOptionsOpenThePlainCalculator) {
   int shown = 0;
   servePlainCalculator(*window, shown, [](frmCalcOptions &calc) { calc.cmdCancel->click(); });
