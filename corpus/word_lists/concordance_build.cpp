@@ -168,7 +168,7 @@ void ConcordanceList::clear() {
 }
 
 void ConcordanceList::sort(int column, bool descending) {
-  if (rowCount() < 2 || column < 0 || column > 5) return;
+  if (rowCount() == 0 || column < 0 || column > 5) return;
   std::vector<size_t> order(lines_.size());
   std::iota(order.begin(), order.end(), size_t(0));
   if (column == Location) {
@@ -322,6 +322,18 @@ void scanText(const PlannedText &pl, const QString &datasetFolder, const Concord
 }
 }  // namespace
 
+namespace {
+bool hasTextNodeFrom(const SearchCorpus &corpus, int scope) {
+  const NodeTable &nodes = corpus.nodes;
+  const int count = nodes.count();
+  if (count < 1) return false;
+  const int current = std::clamp(corpus.selectedNode, 1, count);
+  for (int n = (scope == 2 || scope == 4) ? 1 : current; n <= count; ++n)
+    if (isTextDocumentName(nodes.at(n).FileName, corpus.textExtension)) return true;
+  return false;
+}
+}  // namespace
+
 ConcordanceOutcome ConcordanceBuild::run(const SearchCorpus &corpus, const ConcordanceOptions &o,
                                          ConcordanceList &list) {
   ConcordanceOutcome out;
@@ -335,7 +347,10 @@ ConcordanceOutcome ConcordanceBuild::run(const SearchCorpus &corpus, const Conco
   out.scopeText = wordListScopeText(scope);
   out.startNode = corpus.selectedNode;
   const QList<PlannedText> plan = planCorpusTexts(corpus, scope, false, {});
-  if (plan.isEmpty()) return out;
+  // Without a text node to start from the build ends at once; with one it
+  // runs, and reports its texts, even when every node is then passed over
+  // (the current node a placeholder, no node ticked).
+  if (plan.isEmpty() && !hasTextNodeFrom(corpus, scope)) return out;
   running_ = true;
   stopRequested_ = false;
   out.started = true;

@@ -119,6 +119,16 @@ TEST(ConcordanceList, SortsLocationAsANumberAndFindsAfterTheSelectedRow) {
   EXPECT_EQ(list.findInWord(QStringLiteral("ALPHA"), 1), -1);
 }
 
+TEST(ConcordanceList, SortingALineOfItsOwnChecksIt) {
+  ConcordanceList list;
+  list.addLoadedRow({"", "only", "", "5", "f", "n"});
+  list.sort(Word, true);
+  EXPECT_TRUE(list.checked(0));
+  ConcordanceList empty;
+  empty.sort(Word, true);  // nothing to sort, nothing to check
+  EXPECT_EQ(empty.rowCount(), 0);
+}
+
 TEST(ConcordanceList, DeletesCheckedRowsOnly) {
   ConcordanceList list;
   for (int i = 0; i < 4; ++i) list.addLoadedRow({"", QString::number(i), "", QString::number(i), "f", "n"});
@@ -240,6 +250,44 @@ TEST_F(ConcordanceBuildTest, StopKeepsTheLinesFoundSoFarAndTheFlagStaysUntilTheE
   EXPECT_FALSE(build.isRunning());
   EXPECT_EQ(list.rowCount(), 6);  // the first text's words
   EXPECT_EQ(out.textsExamined, 1);
+}
+
+TEST_F(ConcordanceBuildTest, APlaceholderOrNothingTickedExaminesNoTextButEnds) {
+  NodeRecord placeholder;
+  placeholder.LabelLine = QStringLiteral("Heading");
+  placeholder.FileName = QStringLiteral("dummy.rtf");
+  placeholder.Level = 1;
+  corpus.nodes.append(placeholder);
+  struct Case {
+    int scope;
+    int selected;
+    QList<bool> checked;
+  };
+  // Just the current text on the placeholder; checked files with none ticked.
+  for (const Case &c : {Case{0, 4, {}}, Case{4, 1, {false, false, false, false}}}) {
+    corpus.selectedNode = c.selected;
+    corpus.checked = c.checked;
+    ConcordanceOptions o;
+    o.scope = c.scope;
+    ConcordanceBuild build;
+    ConcordanceList list;
+    const ConcordanceOutcome out = build.run(corpus, o, list);
+    EXPECT_TRUE(out.started) << c.scope;
+    EXPECT_FALSE(out.stopped) << c.scope;
+    EXPECT_EQ(out.textsExamined, 0) << c.scope;
+    EXPECT_EQ(list.rowCount(), 0) << c.scope;
+    EXPECT_TRUE(concordanceStatisticsText(out, false, {}).contains(QStringLiteral("No. of files examined    0\r\n")));
+  }
+  // No text node at all from the start: the build does not begin.
+  SearchCorpus none;
+  NodeRecord picture = placeholder;
+  picture.FileName = QStringLiteral("picture.jpg");
+  none.nodes.append(picture);
+  none.textExtension = QStringLiteral("txt");
+  none.selectedNode = 1;
+  ConcordanceBuild build;
+  ConcordanceList list;
+  EXPECT_FALSE(build.run(none, ConcordanceOptions{}, list).started);
 }
 
 TEST_F(ConcordanceBuildTest, JustTheCurrentTextExaminesOneText) {

@@ -1,5 +1,7 @@
 #include "corpus/word_lists/concordance_outputs.h"
 
+#include <algorithm>
+
 #include "corpus/frame/text_utilities.h"
 #include "corpus/search/search_helpers.h"
 
@@ -19,7 +21,8 @@ QString cleanCell(const ConcordanceList &list, const ConcordanceOutputChoice &ch
 }  // namespace
 
 QString concordanceText(const ConcordanceList &list, const ConcordanceOutputChoice &choice, const QString &ci,
-                        bool forFile, qint64 sourceLines, int *writtenRows) {
+                        bool forFile, qint64 sourceLines, int *writtenRows,
+                        const std::function<void(int rowsHandled)> &progress) {
   const QStringList titles = concordanceTitles();
   QString out;
   if (forFile) {
@@ -32,6 +35,7 @@ QString concordanceText(const ConcordanceList &list, const ConcordanceOutputChoi
   }
   int count = 0;
   for (int r = 0; r < list.rowCount(); ++r) {
+    if (progress && (r + 1) % 100 == 0) progress(r + 1);
     if (!rowWritten(list, choice, r)) continue;
     QString line;
     for (int c = 0; c < 6; ++c)
@@ -78,6 +82,54 @@ QString concordanceHtml(const ConcordanceList &list, const ConcordanceOutputChoi
          kOutCrLf;
   out += QStringLiteral("Total in source list&nbsp;&nbsp;") + groupedNumber(sourceLines) + QStringLiteral("<P>") +
          kOutCrLf;
+  return out;
+}
+
+XlsxOutcome writeConcordanceXlsx(const QString &path, const ConcordanceList &list, const ConcordanceXlsxChoice &choice) {
+  XlsxOutcome out;
+  XlsxWriter writer(path, XlsxWriter::Options{true, {}});
+  out.path = writer.path();
+  static const int kFills[6] = {35, 12, 35, 12, 32, 32};
+  const QStringList titles = concordanceTitles();
+  QList<int> columns;
+  for (int c = 0; c < 6; ++c)
+    if (choice.columns[c]) columns << c;
+  for (int k = 0; k < columns.size(); ++k) {
+    XlsxStyle header = spreadsheetHeaderStyle();
+    header.fillColourIndex = kFills[columns[k]];
+    header.align = columns[k] == LeftFlank ? XlsxStyle::Align::Right
+                   : columns[k] == Word    ? XlsxStyle::Align::Centre
+                                           : XlsxStyle::Align::General;
+    writer.writeText(0, k, titles[columns[k]], header);
+    writer.setColumnWidth(k, k, 48);
+  }
+  XlsxStyle rightAligned;
+  rightAligned.align = XlsxStyle::Align::Right;
+  XlsxStyle word;
+  word.align = XlsxStyle::Align::Centre;
+  if (choice.highlightWord) word.fontColourIndex = 5;
+  const int sheetRows = std::clamp(choice.sheetRows, 1, kXlsxMaxRows);
+  int sheetRow = 1;
+  for (int r = 0; r < list.rowCount(); ++r) {
+    if (choice.onlySelectedRows && !list.checked(r)) continue;
+    // A concordance may hold more lines than a sheet has rows: the rest is
+    // left out and the user told.
+    if (sheetRow >= sheetRows) {
+      out.rowLimitReached = true;
+      break;
+    }
+    for (int k = 0; k < columns.size(); ++k) {
+      const int c = columns[k];
+      QString value = list.cell(r, c);
+      if ((c == Word && choice.removeDelimiters) || c == RightFlank)
+        value = stripFindDelimiters(value, choice.findDelimiterLeft, choice.findDelimiterRight);
+      writer.writeText(sheetRow, k, value, c == LeftFlank ? rightAligned : c == Word ? word : XlsxStyle{});
+    }
+    ++sheetRow;
+    ++out.rowsWritten;
+  }
+  out.rowLimitReached = out.rowLimitReached || writer.rowLimitReached();
+  out.ok = writer.close(&out.error);
   return out;
 }
 

@@ -1,6 +1,9 @@
 #include "corpus/word_lists/concordance_outputs.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "common/testing/xlsx_reader.h"
 
 namespace vh::corpus {
 namespace {
@@ -96,6 +99,57 @@ TEST(ConcordanceOutputs, OnlySelectedRowsWithNoneCheckedWritesTheSummary) {
   EXPECT_TRUE(text.contains(QStringLiteral("; Words in this list    \r\n")));
   // The clipboard text has no header.
   EXPECT_TRUE(concordanceText(list, ConcordanceOutputChoice{}, ";", false, 2).startsWith(QStringLiteral("left <one>\t")));
+}
+
+TEST(ConcordanceOutputs, TheTextLayoutCountsEveryHundredthRow) {
+  ConcordanceList list;
+  for (int i = 0; i < 250; ++i) list.addLoadedRow({"l", "w", "r", QString::number(i), "f", "n"});
+  ConcordanceOutputChoice choice;
+  QList<int> heard;
+  int written = 0;
+  concordanceText(list, choice, QStringLiteral(";"), true, 250, &written, [&](int n) { heard << n; });
+  EXPECT_EQ(heard, QList<int>({100, 200}));
+  EXPECT_EQ(written, 250);
+}
+
+TEST(ConcordanceOutputs, TheSpreadsheetStopsAtTheSheetsLastRowAndSaysSo) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ConcordanceList list;
+  for (int i = 0; i < 7; ++i)
+    list.addLoadedRow({QStringLiteral("left"), QStringLiteral("[w%1]").arg(i), QStringLiteral("r [x]"),
+                       QString::number(i * 10), QStringLiteral("a.txt"), QStringLiteral("Node")});
+  struct Case {
+    int sheetRows;  // the title row included
+    bool onlyChecked;
+    int written;
+    bool cut;
+  };
+  // A sheet of 5 rows takes the titles and 4 lines of 7; one that holds
+  // them all is not cut; only the checked lines count towards the limit.
+  const Case cases[] = {{5, false, 4, true}, {8, false, 7, false}, {2, false, 1, true}, {3, true, 2, false}};
+  list.setChecked(1, true);
+  list.setChecked(5, true);
+  int n = 0;
+  for (const Case &c : cases) {
+    ConcordanceXlsxChoice choice;
+    choice.sheetRows = c.sheetRows;
+    choice.onlySelectedRows = c.onlyChecked;
+    choice.removeDelimiters = true;
+    const XlsxOutcome out = writeConcordanceXlsx(dir.filePath(QStringLiteral("c%1.xlsx").arg(n++)), list, choice);
+    ASSERT_TRUE(out.ok) << out.error.toStdString();
+    EXPECT_EQ(out.rowsWritten, c.written) << c.sheetRows;
+    EXPECT_EQ(out.rowLimitReached, c.cut) << c.sheetRows;
+    const test::XlsxSheet sheet = test::readXlsx(out.path);
+    ASSERT_TRUE(sheet.ok);
+    EXPECT_EQ(sheet.lastRow, c.written + 1) << c.sheetRows;
+    EXPECT_EQ(sheet.cells.value("B1").text, QStringLiteral("Word"));
+    const int lastLine = c.onlyChecked ? 5 : c.written - 1;
+    const QString lastRow = QString::number(c.written + 1);
+    EXPECT_EQ(sheet.cells.value("B" + lastRow).text, QStringLiteral("w%1").arg(lastLine));
+    EXPECT_EQ(sheet.cells.value("C" + lastRow).text, QStringLiteral("r x"));
+    EXPECT_EQ(sheet.cells.value("D" + lastRow).text, QString::number(lastLine * 10));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "corpus/word_lists/concordance_window.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
@@ -224,11 +227,15 @@ frmConcord::frmConcord(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   layout->addWidget(Frame1, 1);
   buildStatisticsFrame();
   layout->addWidget(frameStats, 1);
+  buildSavingFrame();
   connect(ConcordListView->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int c) { sortByColumn(c); });
   connect(ConcordListView, &QTableView::doubleClicked, this, [this] { ShowWordInText(); });
   applyListFont();
   SharedWindowKeys::install(this);
+  // Installed after the shared keys so that it sees Esc first: during a
+  // build Esc stops it rather than trying to close the window.
+  qApp->installEventFilter(this);
   // At least 9,400 x 7,128 twips.
   setMinimumSize(627, 475);
   placeFromSettings(this, window_.settings, kConcordPlace);
@@ -547,6 +554,24 @@ void frmConcord::buildProgressFrame() {
   connect(cmdStop, &QPushButton::clicked, this, &frmConcord::stop);
 }
 
+void frmConcord::buildSavingFrame() {
+  // Floats over the list while a list is written out.
+  frameRunningCount = new QGroupBox(QStringLiteral(" Saving concordance "), this);
+  frameRunningCount->setObjectName(QStringLiteral("frameRunningCount"));
+  frameRunningCount->setAutoFillBackground(true);
+  auto *grid = new QGridLayout(frameRunningCount);
+  lblTotalCount = new QLabel(frameRunningCount);
+  lblTotalCount->setObjectName(QStringLiteral("lblTotalCount"));
+  lblCurrentCount = new QLabel(frameRunningCount);
+  lblCurrentCount->setObjectName(QStringLiteral("lblCurrentCount"));
+  for (QLabel *l : {lblTotalCount, lblCurrentCount}) l->setMinimumWidth(100);
+  grid->addWidget(new QLabel(QStringLiteral("Total"), frameRunningCount), 0, 0);
+  grid->addWidget(lblTotalCount, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Current"), frameRunningCount), 1, 0);
+  grid->addWidget(lblCurrentCount, 1, 1);
+  frameRunningCount->hide();
+}
+
 void frmConcord::buildStatisticsFrame() {
   frameStats = new QFrame(this);
   frameStats->setObjectName(QStringLiteral("frameStats"));
@@ -670,9 +695,9 @@ ConcordanceOptions frmConcord::optionsFromSettings() {
     }
   o.scope = scope;
   s.set(cc_line::Scope, scope);
-  bool ok = false;
-  const int context = txtContextSize->text().trimmed().toInt(&ok);
-  o.contextSize = ok ? std::clamp(context, 0, 100000) : 0;
+  // The number the text begins with ("12 chars" is 12); none, or below 0, is 0.
+  const double context = leadingNumber(txtContextSize->text());
+  o.contextSize = int(std::clamp(std::nearbyint(context), 0.0, 100000.0));
   s.set(cc_line::ContextSize, o.contextSize);
   o.useInputWordList = s.number(cc_line::UseInputList) == 1;
   for (int i = 0; i < InputWordList->count(); ++i) o.inputWords << InputWordList->item(i)->text();
@@ -812,7 +837,7 @@ void frmConcord::listChanged() {
 }
 
 void frmConcord::sortByColumn(int column) {
-  if (running() || list_.rowCount() < 2) return;
+  if (running() || list_.rowCount() == 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool descending = sortDescendingNext_;
   sortDescendingNext_ = !sortDescendingNext_;
@@ -927,9 +952,20 @@ void frmConcord::SaveConcordance(bool toClipboard) {
   choice.findDelimiterRight = s.text(line::FindDelimiterRight);
   if (!frmConcordSave::ask(s, choice, this)) return;
   const QString ci = commentIndicator();
+  // The counter of the text layout: repainted, not yielded to, so that no
+  // command can change the list while it is written out.
+  const auto counted = [this] {
+    return [this](int handled) {
+      lblCurrentCount->setText(figure(handled));
+      lblCurrentCount->repaint();
+    };
+  };
   if (toClipboard) {
+    showSavingFrame();
+    const QString text = concordanceText(list_, choice, ci, false, outcome_.lines, nullptr, counted());
+    frameRunningCount->hide();
     QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(concordanceText(list_, choice, ci, false, outcome_.lines));
+    QApplication::clipboard()->setText(text);
     tellHowToPasteStoredText();
     return;
   }
@@ -941,12 +977,18 @@ void frmConcord::SaveConcordance(bool toClipboard) {
   const QString path = chooseFile(html ? kFileModeHtml : kFileModeOpenList, true, proposed);
   if (path.isEmpty()) return;
   s.set(cc_line::OutputFileName, path);
+  if (!html) showSavingFrame();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString text = html ? concordanceHtml(list_, choice, outcome_.lines)
-                            : concordanceText(list_, choice, ci, true, outcome_.lines);
+                            : concordanceText(list_, choice, ci, true, outcome_.lines, nullptr, counted());
   QString error;
   const bool written = writeWholeFile(path, listFileBytes(text), &error);
   QApplication::restoreOverrideCursor();
+  // Hidden once the file is told about (or its failure).
+  const struct HideSaving {
+    QWidget *frame;
+    ~HideSaving() { frame->hide(); }
+  } hideSaving{frameRunningCount};
   if (!written) {
     ReportSaveDeleteFailure(path, false, error);
     return;
@@ -961,6 +1003,16 @@ void frmConcord::SaveConcordance(bool toClipboard) {
                     mb::YesNo | mb::Question, QString(), this) == mb::Yes) {
     showInternalEditor(window_, path);
   }
+}
+
+void frmConcord::showSavingFrame() {
+  lblTotalCount->setText(figure(list_.rowCount()));
+  lblCurrentCount->clear();
+  frameRunningCount->adjustSize();
+  frameRunningCount->move((width() - frameRunningCount->width()) / 2, (height() - frameRunningCount->height()) / 2);
+  frameRunningCount->show();
+  frameRunningCount->raise();
+  frameRunningCount->repaint();
 }
 
 void frmConcord::LoadList() {
@@ -1006,50 +1058,21 @@ void frmConcord::ExportToSpreadsheet() {
          mb::OkOnly, QString(), this);
   AskExcelState &state = askExcelState();
   if (!frmAskExcel::ask(state, s, excel_kind::Concordance, this)) return;
-  const bool onlyChecked = s.number(cc_line::ExcelOnlySelectedRows) == 1;
-  const bool removeDelimiters = s.number(cc_line::RemoveFindDelimiters) == 1;
-  const bool highlight = s.number(cc_line::KeywordHighlighting) == 1;
-  const QString left = s.text(line::FindDelimiterLeft), right = s.text(line::FindDelimiterRight);
+  ConcordanceXlsxChoice choice;
+  for (int c = 0; c < 6; ++c) choice.columns[c] = c >= state.ExcelColumnChosen.size() || state.ExcelColumnChosen[c] == 1;
+  choice.onlySelectedRows = s.number(cc_line::ExcelOnlySelectedRows) == 1;
+  choice.removeDelimiters = s.number(cc_line::RemoveFindDelimiters) == 1;
+  choice.highlightWord = s.number(cc_line::KeywordHighlighting) == 1;
+  choice.findDelimiterLeft = s.text(line::FindDelimiterLeft);
+  choice.findDelimiterRight = s.text(line::FindDelimiterRight);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  XlsxWriter writer(state.ExcelFilePath, XlsxWriter::Options{true, {}});
-  static const int kFills[6] = {35, 12, 35, 12, 32, 32};
-  const QStringList titles = concordanceTitles();
-  QList<int> columns;
-  for (int c = 0; c < 6; ++c)
-    if (c >= state.ExcelColumnChosen.size() || state.ExcelColumnChosen[c] == 1) columns << c;
-  for (int k = 0; k < columns.size(); ++k) {
-    XlsxStyle header = spreadsheetHeaderStyle();
-    header.fillColourIndex = kFills[columns[k]];
-    header.align = columns[k] == LeftFlank ? XlsxStyle::Align::Right
-                   : columns[k] == Word    ? XlsxStyle::Align::Centre
-                                           : XlsxStyle::Align::General;
-    writer.writeText(0, k, titles[columns[k]], header);
-    writer.setColumnWidth(k, k, 48);
-  }
-  XlsxStyle right_;
-  right_.align = XlsxStyle::Align::Right;
-  XlsxStyle word;
-  word.align = XlsxStyle::Align::Centre;
-  if (highlight) word.fontColourIndex = 5;
-  int sheetRow = 1;
-  bool cut = false;
-  for (int r = 0; r < list_.rowCount(); ++r) {
-    if (onlyChecked && !list_.checked(r)) continue;
-    // A sheet holds 1,048,576 rows; the rest is left out and the user told.
-    if (sheetRow >= 1048576) {
-      cut = true;
-      break;
-    }
-    for (int k = 0; k < columns.size(); ++k) {
-      const int c = columns[k];
-      QString value = list_.cell(r, c);
-      if ((c == Word && removeDelimiters) || c == RightFlank) value = stripFindDelimiters(value, left, right);
-      writer.writeText(sheetRow, k, value, c == LeftFlank ? right_ : c == Word ? word : XlsxStyle{});
-    }
-    ++sheetRow;
-  }
+  const XlsxOutcome out = writeConcordanceXlsx(state.ExcelFilePath, list_, choice);
   QApplication::restoreOverrideCursor();
-  finishSpreadsheetExport(writer, sheetRow - 1, cut || writer.rowLimitReached());
+  if (!out.ok) {
+    ReportSaveDeleteFailure(out.path, false, out.error);
+    return;
+  }
+  ShowExportedSpreadsheet(out.path, out.rowsWritten, out.rowLimitReached);
 }
 
 // ---- window
@@ -1072,6 +1095,13 @@ void frmConcord::popupMenu() {
 }
 
 bool frmConcord::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && running() && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (w && (w == this || isAncestorOf(w))) {
+      stop();
+      return true;
+    }
+  }
   if (watched == ConcordListView->viewport() && event->type() == QEvent::Resize) SetConcordanceColumns();
   if (watched == ConcordListView && event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
@@ -1099,7 +1129,9 @@ void frmConcord::showEvent(QShowEvent *event) {
 
 void frmConcord::reject() {
   // Esc during a build stops it; the window stays until the build ends.
+  // Its place is kept all the same, as at every close attempt.
   if (running()) {
+    keepPlaceInSettings(this, window_.settings, kConcordPlace);
     stop();
     return;
   }
@@ -1110,13 +1142,9 @@ void frmConcord::reject() {
 void frmConcord::closeEvent(QCloseEvent *event) {
   keepPlaceInSettings(this, window_.settings, kConcordPlace);
   if (running()) {
+    // Esc stops the build before it gets here; the close box, "E&xit" and
+    // the popup's exit are refused with the warning.
     event->ignore();
-    // Esc on the Stop button stops the build; the window stays until it has
-    // ended.
-    if (cmdStop->hasFocus()) {
-      stop();
-      return;
-    }
     msgBox(QStringLiteral("Concordance generation is still in progress.") + kConcCrLf + kConcCrLf +
                QStringLiteral("Wait until completed or cancel\t") + kConcCrLf +
                QStringLiteral("by clicking on Stop button.\t"),

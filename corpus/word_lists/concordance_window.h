@@ -136,6 +136,8 @@ class frmConcord : public QDialog, public ModalDriver<frmConcord> {
   QFrame *frameStats = nullptr;
   QTextEdit *txtStats = nullptr;
   QPushButton *cmdPutStatsInClip = nullptr, *cmdStatsClose = nullptr;
+  QGroupBox *frameRunningCount = nullptr;
+  QLabel *lblTotalCount = nullptr, *lblCurrentCount = nullptr;
 
  protected:
   void reject() override;
@@ -150,6 +152,8 @@ class frmConcord : public QDialog, public ModalDriver<frmConcord> {
   void buildParameterFrame();
   void buildProgressFrame();
   void buildStatisticsFrame();
+  void buildSavingFrame();
+  void showSavingFrame();
   void SetConcordanceColumns();
   void applyListFont();
   void showStopWordState();

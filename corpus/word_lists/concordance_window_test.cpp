@@ -243,6 +243,72 @@ TEST_F(ConcordanceWindowTest, NoCommandChangesTheListWhileTheBuildRuns) {
   setPromptInterceptor(previous);
 }
 
+// During a build the close box and "E&xit" are refused with the warning
+// and the build goes on to its end; Esc with the focus in the list stops it.
+TEST_F(ConcordanceWindowTest, ClosingDuringABuildWarnsAndEscStops) {
+  SearchState *state = searchState(*window);
+  ASSERT_TRUE(state);
+  state->comments.checkCommentCodes = true;
+  state->comments.pairs = {{QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("yes")}};
+  frmConcord *open = nullptr;
+  struct Interceptor : PromptInterceptor {
+    std::function<void(const QString &)> onMessage;
+    QStringList texts;
+    int message(const MessageRequest &r) override {
+      texts << r.text;
+      if (onMessage) onMessage(r.text);
+      return mb::Ok;
+    }
+    std::optional<QString> input(const InputRequest &r) override { return r.defaultText; }
+  } interceptor;
+  int interrupted = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++interrupted; });
+  bool escape = false, tried = false;
+  int warnings = 0;
+  interceptor.onMessage = [&](const QString &text) {
+    if (!open || !open->running() || text.contains(QStringLiteral("still in progress"))) return;
+    if (tried && !escape) return;
+    tried = true;
+    QApplication::setActiveWindow(open);
+    if (!escape) {
+      open->cmdStop->setFocus();
+      const int before = int(interceptor.texts.size());
+      open->close();  // the close box
+      open->concToolbar->findChild<QWidget *>(QStringLiteral("btnExit"))
+          ? static_cast<void>(QTest::mouseClick(open->concToolbar->findChild<QWidget *>(QStringLiteral("btnExit")),
+                                                Qt::LeftButton))
+          : static_cast<void>(ADD_FAILURE());
+      for (qsizetype i = before; i < interceptor.texts.size(); ++i)
+        if (interceptor.texts[i].startsWith(QStringLiteral("Concordance generation is still in progress."))) ++warnings;
+      EXPECT_TRUE(open->isVisible());
+      return;
+    }
+    open->ConcordListView->setFocus();
+    QTest::keyClick(open->ConcordListView, Qt::Key_Escape);
+    escape = false;
+  };
+  PromptInterceptor *previous = promptInterceptor();
+  setPromptInterceptor(&interceptor);
+  setSearchDialogRunner([](QDialog &) { return 0; });
+  runWindow([&](frmConcord &w) {
+    open = &w;
+    build(w);
+    EXPECT_EQ(warnings, 2);
+    EXPECT_FALSE(w.outcome().stopped);  // refused closes do not stop the build
+    EXPECT_EQ(interrupted, 0);
+    // Again, and Esc in the list stops it without the warning.
+    interceptor.texts.clear();
+    escape = true;
+    w.MakeConcordance();
+    w.cmdAccept->click();
+    EXPECT_TRUE(w.outcome().stopped);
+    EXPECT_EQ(interrupted, 1);
+    for (const QString &t : interceptor.texts) EXPECT_FALSE(t.contains(QStringLiteral("still in progress")));
+  });
+  setSearchDialogRunner({});
+  setPromptInterceptor(previous);
+}
+
 TEST_F(ConcordanceWindowTest, ALineOpensItsTextWithTheWordSelectedAlsoWithCommentsStripped) {
   // A passage between comment codes before the word shifts its position in
   // the scanned text; the context window shows the text the same way.
@@ -278,6 +344,34 @@ TEST_F(ConcordanceWindowTest, ALineOpensItsTextWithTheWordSelectedAlsoWithCommen
     EXPECT_EQ(shown, 2);
   });
   setSearchDialogRunner({});
+}
+
+// Every kind of text of the sample (plain and rich text): a line opened in
+// its text selects its own word, at the start, the middle and the end.
+TEST_F(ConcordanceWindowTest, EveryTextsLinesSelectTheirWordInTheContextWindow) {
+  runWindow([&](frmConcord &w) {
+    build(w);
+    const ConcordanceList &list = w.list();
+    QMap<QString, QList<int>> rowsOfFile;
+    for (int r = 0; r < list.rowCount(); ++r) rowsOfFile[list.cell(r, FileName)] << r;
+    ASSERT_GE(rowsOfFile.size(), 9);
+    EXPECT_TRUE(std::any_of(rowsOfFile.keyBegin(), rowsOfFile.keyEnd(),
+                            [](const QString &f) { return f.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive); }));
+    QString selected;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      c.show();
+      selected = c.TXTextControl1->selText();
+    });
+    for (auto it = rowsOfFile.cbegin(); it != rowsOfFile.cend(); ++it) {
+      const QList<int> &rows = it.value();
+      for (const int r : {rows.first(), rows.at(rows.size() / 2), rows.last()}) {
+        selected.clear();
+        w.selectRow(r);
+        w.menuAction(QStringLiteral("Show &word in text"))->trigger();
+        EXPECT_EQ(selected, list.cell(r, Word)) << it.key().toStdString() << " row " << r;
+      }
+    }
+  });
 }
 
 TEST_F(ConcordanceWindowTest, SaveReloadHtmlAndSpreadsheet) {
@@ -396,12 +490,183 @@ TEST_F(ConcordanceWindowTest, TheWordListsF4OpensTheTokensOfTheWord) {
 }
 
 // The window's "Ca&lculation options" opens the plain calculator.
+// Every token of a frequent word, in plain and rich texts: Enter in the
+// token list puts the caret on it; "Copy c&urrent find" frames it.
+TEST_F(ConcordanceWindowTest, EveryTokenOfAWordIsFoundAtItsPlace) {
+  window->settings.set(62, 2);
+  window->settings.set(158, 1);
+  window->settings.set(151, 1);
+  window->settings.set(161, 1);  // locations
+  int shown = 0;
+  frmWordTokens::setRunner([&](frmWordTokens &t) {
+    ++shown;
+    t.show();
+    QApplication::setActiveWindow(&t);
+    const int rows = t.LV_Locations->rowCount();
+    ASSERT_GT(rows, 5);
+    QSet<QString> files;
+    for (int r = 0; r < rows; ++r) {
+      files << t.LV_Locations->item(r, 0)->text();
+      t.LV_Locations->setCurrentCell(r, 0);
+      t.LV_Locations->setFocus();
+      QTest::keyClick(t.LV_Locations, Qt::Key_Return);
+      const int at = t.rtfLocationBox->selStart();
+      EXPECT_EQ(QString::number(at), t.LV_Locations->item(r, 1)->text()) << r;
+      EXPECT_EQ(t.rtfLocationBox->text().mid(at, 3).toLower(), QStringLiteral("the"))
+          << t.LV_Locations->item(r, 0)->text().toStdString() << " " << at;
+    }
+    EXPECT_TRUE(std::any_of(files.cbegin(), files.cend(),
+                            [](const QString &f) { return f.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive); }));
+    t.cmdCopyFind->click();
+    EXPECT_TRUE(t.Frame7->isVisible());
+    const QString clip = t.txtForClip->toPlainText();
+    EXPECT_TRUE(clip.contains(QStringLiteral("*the*"), Qt::CaseInsensitive)) << clip.toStdString();
+    const QString last = t.LV_Locations->item(rows - 1, 0)->text();
+    EXPECT_TRUE(clip.startsWith(QStringLiteral("\nText: ") + last.mid(last.lastIndexOf(u'\\') + 1)))
+        << clip.toStdString();
+  });
+  frmWordList::setRunner([&](frmWordList &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    w.cmdAccept->click();
+    int the = -1;
+    for (int r = 0; r < w.WordListView->rowCount(); ++r)
+      if (w.WordListView->item(r, 0) && w.WordListView->item(r, 0)->text().trimmed().compare("the", Qt::CaseInsensitive) == 0)
+        the = r;
+    ASSERT_GE(the, 0);
+    w.WordListView->selectRow(the);
+    QApplication::setActiveWindow(&w);
+    w.WordListView->setFocus();
+    QTest::keyClick(w.WordListView, Qt::Key_F4);
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(ConcordanceWindowTest, CalculationOptionsOpenThePlainCalculator) {
   int shown = 0;
   servePlainCalculator(*window, shown, [](frmCalcOptions &calc) { calc.cmdCancel->click(); });
   runWindow([&](frmConcord &w) { w.menuAction(QStringLiteral("Ca&lculation options"))->trigger(); });
   EXPECT_EQ(shown, 1);
   stopServingCalculator();
+}
+
+// The keys of the menus reach their commands with the focus in the list.
+TEST_F(ConcordanceWindowTest, TheListsKeysCheckDeleteCountOpenAndClear) {
+  useInputList({QStringLiteral("the")});
+  runWindow([&](frmConcord &w) {
+    build(w);
+    w.cmdStatsClose->click();
+    const ConcordanceList &list = w.list();
+    const int rows = list.rowCount();
+    ASSERT_GT(rows, 3);
+    QApplication::setActiveWindow(&w);
+    w.ConcordListView->setFocus();
+    QTest::keyClick(w.ConcordListView, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list.checkedCount(), rows);
+    QTest::keyClick(w.ConcordListView, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(list.checkedCount(), 0);
+    w.model->setData(w.model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    const QStringList third = list.rowCells(3);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Delete);
+    ASSERT_EQ(list.rowCount(), rows - 1);
+    EXPECT_EQ(list.rowCells(2), third);
+    EXPECT_TRUE(list.checked(1));  // the row above the removed one
+    prompts().messages.clear();
+    QTest::keyClick(w.ConcordListView, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text,
+              QStringLiteral("No. of rows in grid: %1\t\r\n\r\nSelected rows: 1\r\n").arg(rows - 1));
+    // Enter opens the selected line's text with its word selected.
+    int shown = 0;
+    frmClusterContext::setRunner([&](frmClusterContext &c) {
+      ++shown;
+      c.show();
+      EXPECT_EQ(c.TXTextControl1->selText().toLower(), QStringLiteral("the"));
+    });
+    w.selectRow(1);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Return);
+    EXPECT_EQ(shown, 1);
+    // F12 shows the parameters again; Shift+Del asks, and No keeps the list.
+    QTest::keyClick(w.ConcordListView, Qt::Key_F12);
+    EXPECT_TRUE(w.frameParameters->isVisible());
+    w.cmdCancelOp->click();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(list.rowCount(), rows - 1);
+    EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Clear current list?"));
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ConcordListView, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(list.rowCount(), 0);
+  });
+}
+
+// Ctrl+S writes the list with the " Saving concordance " counter over the
+// window until the file is told about; Ctrl+L copies the same rows.
+TEST_F(ConcordanceWindowTest, SavingShowsItsCounterUntilTheFileIsTold) {
+  useInputList({QStringLiteral("the")});
+  struct Interceptor : PromptInterceptor {
+    std::function<void(const QString &)> onMessage;
+    int message(const MessageRequest &r) override {
+      if (onMessage) onMessage(r.text);
+      return mb::No;
+    }
+    std::optional<QString> input(const InputRequest &r) override { return r.defaultText; }
+  } interceptor;
+  runWindow([&](frmConcord &w) {
+    build(w);
+    w.cmdStatsClose->click();
+    const int rows = w.list().rowCount();
+    ASSERT_GT(rows, 0);
+    window->settings.set(cc_line::HtmlOutput, 0);
+    window->settings.set(cc_line::OnlySelectedRows, 0);
+    frmConcordSave::setRunner([](frmConcordSave &d) { d.cmdAccept->click(); });
+    dialogAnswer = {path("counted.lst")};
+    bool told = false;
+    interceptor.onMessage = [&](const QString &text) {
+      if (!text.startsWith(QStringLiteral("Text file created: "))) return;
+      told = true;
+      EXPECT_TRUE(w.frameRunningCount->isVisible());
+      EXPECT_EQ(w.frameRunningCount->title(), QStringLiteral(" Saving concordance "));
+      EXPECT_EQ(w.lblTotalCount->text(), QLocale(QLocale::English).toString(rows));
+    };
+    PromptInterceptor *previous = promptInterceptor();
+    setPromptInterceptor(&interceptor);
+    QApplication::setActiveWindow(&w);
+    w.ConcordListView->setFocus();
+    QTest::keyClick(w.ConcordListView, Qt::Key_S, Qt::ControlModifier);
+    setPromptInterceptor(previous);
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(w.frameRunningCount->isVisible());
+    QFile saved(path("counted.lst"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), rows + 6);  // two header, the rows, an empty and two summary lines, an empty
+    QTest::keyClick(w.ConcordListView, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(w.frameRunningCount->isVisible());
+    EXPECT_EQ(QApplication::clipboard()->text().count(QStringLiteral("\r\n")), rows + 4);
+  });
+}
+
+// The context size is the number its box begins with.
+TEST_F(ConcordanceWindowTest, TheContextSizeIsTheNumberItsBoxBeginsWith) {
+  useInputList({QStringLiteral("the")});
+  struct Case {
+    const char *box;
+    int size;
+  };
+  for (const Case c : {Case{"7 chars", 7}, Case{"abc", 0}, Case{"-4", 0}, Case{" 12", 12}}) {
+    runWindow([&](frmConcord &w) {
+      w.txtContextSize->setText(QString::fromLatin1(c.box));
+      build(w);
+      ASSERT_GT(w.list().rowCount(), 0);
+      EXPECT_EQ(window->settings.number(cc_line::ContextSize), c.size) << c.box;
+      int longest = 0;
+      for (int r = 0; r < w.list().rowCount(); ++r) longest = std::max<int>(longest, int(w.list().cell(r, LeftFlank).size()));
+      EXPECT_EQ(longest, c.size) << c.box;
+    });
+  }
 }
 
 // The popup of the list: its entries run their commands.
