@@ -475,13 +475,15 @@ bool marksRecord(QStringView text) {
 
 }  // namespace
 
-TableFileWriteResult writeTableFile(const TableFile &table, const QString &path) {
-  return writeTableFile(table.header, table.columns, int(table.rows.size()),
-                        [&table](int index) -> const TableFileRow & { return table.rows[size_t(index)]; }, path);
+TableFileWriteResult writeTableFile(const TableFile &table, const QString &path, const QString &deletedRowMark) {
+  return writeTableFile(
+      table.header, table.columns, int(table.rows.size()),
+      [&table](int index) -> const TableFileRow & { return table.rows[size_t(index)]; }, path, deletedRowMark);
 }
 
 TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<TableFileColumn> &columns,
-                                    int rowCount, const TableFileRowSource &rowSource, const QString &path) {
+                                    int rowCount, const TableFileRowSource &rowSource, const QString &path,
+                                    const QString &deletedRowMark) {
   TableFileWriteResult result;
   // Room for rows of short cells; longer ones make the buffer grow.
   FileBytes out(512 + qsizetype(rowCount) * (64 + columns.size() * 48));
@@ -521,7 +523,7 @@ TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<T
   const qsizetype columnCount = columns.size();
   for (int r = 0; r < rowCount; ++r) {
     const TableFileRow &row = rowSource(r);
-    if (!row.cells.isEmpty() && row.cells.front() == kTableFileDeletedRow) continue;
+    if (!row.cells.isEmpty() && row.cells.front() == deletedRowMark) continue;
     const int number = r + 1;
     out.add(QLatin1String("@row_"));
     out.addNumber(number);
