@@ -53,6 +53,7 @@
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
 
@@ -155,6 +156,9 @@ ScribeMainWindow::ScribeMainWindow() {
   };
   buildMenus();
   G().frame = this;
+  // The blitz-find box takes small strings as plain text.
+  SetSmallStringsTarget(41, [this](const QString &, const QString &text) { txtBlitzFind->insert(text); });
+  frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });
   // The list of open texts previews a text's beginning, at most 8,194
   // characters, with its formatting; the text's own selection stays.
   setLoadListPreview([](int slot) {
@@ -168,6 +172,7 @@ ScribeMainWindow::ScribeMainWindow() {
 }
 
 ScribeMainWindow::~ScribeMainWindow() {
+  SetSmallStringsTarget(41, {});
   if (G().frame == this) G().frame = nullptr;
 }
 
@@ -258,6 +263,9 @@ void ScribeMainWindow::buildMenus() {
       addCommand(m, "mnuEdit_FindReplaceStrings", QStringLiteral("Find/Replace &strings"), QString(),
                  [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); });
     }
+    if (name == QLatin1String("View")) {
+      addCommand(m, "mnuView_TextDb", QStringLiteral("Te&xt database"), QString(), fw("mnuView_TextDb_Clack"));
+    }
     if (name == QLatin1String("Format")) {
       addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(), na());
     }
@@ -284,6 +292,19 @@ void ScribeMainWindow::buildMenus() {
       addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), [this] {
         DocumentWindow *w = activeWindow();
         frmSymbolTables::showModal(w ? w->TXTextControl1 : nullptr, 0, this);
+      });
+      // Ctrl+9 in the blitz-find box fills the box; elsewhere the text.
+      addCommand(m, "mnuInsert_SmallStrings", QStringLiteral("S&mall strings"), QStringLiteral("Ctrl+9"), [this] {
+        if (txtBlitzFind->hasFocus()) {
+          G().InsertCallerCode = 41;
+          frmSmallStrings::showModal(this);
+          G().InsertCallerCode = 0;
+          txtBlitzFind->setFocus();
+        } else if (activeWindow()) {
+          forward(QStringLiteral("mnuInsert_SmallStrings_Clack"));
+        } else {
+          frmSmallStrings::showModal(this);
+        }
       });
     }
     QAction *a = m->addAction(name + QStringLiteral(" commands"));
