@@ -437,3 +437,20 @@ TEST(TableFile, AnotherDeletionMarkLeavesOutOnlyItsRows) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+// A header line that does not begin with "!" loses its first character
+// as a whole: a character beyond the BMP is not cut in half, and the value
+// is written and read back as it was read.
+TEST(TableFile, AHeaderLineWithoutItsMarkLosesAWholeCharacter) {
+  const QByteArray bytes = "\n\xF1\x8A\x8A\x8A" "Font\n\0\0";
+  const TableFile t = readTableFile(bytes).table;
+  EXPECT_EQ(t.header.fontName, QStringLiteral("Font"));
+  const TableFile back = readTableFile(writeTableFile(t, QStringLiteral("/t/a.tbx")).bytes).table;
+  EXPECT_EQ(back.header, t.header);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -203,6 +204,34 @@ TEST_F(ScribeSmallStringsTest, ABadOrMissingFileIsSaidAndLeftAlone) {
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Cannot locate the following program/file:")));
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("absent.rtf"))));
+}
+
+// A line break inside a paragraph of a rich-text list (\line) does not
+// split the entry: it reads as a blank.
+TEST_F(ScribeSmallStringsTest, ALineBreakInsideARichTextEntryReadsAsABlank) {
+  startWithList("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 one\\line two\\par three\\par}", QStringLiteral("list.rtf"));
+  openSmallStrings([&](frmSmallStrings &w) {
+    EXPECT_EQ(w.entries(), (QStringList{QStringLiteral("one two"), QStringLiteral("three")}));
+    trigger(w, "mnuExit");
+  });
+}
+
+// Ctrl+9 in the blitz-find box puts the entry into the box.
+TEST_F(ScribeSmallStringsTest, Ctrl9InTheBlitzFindBoxFillsTheBox) {
+  startWithList("needle\r\n");
+  main->show();
+  QApplication::setActiveWindow(main.get());
+  main->txtBlitzFind->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(main->txtBlitzFind->hasFocus());
+  openSmallStrings([&](frmSmallStrings &w) {
+    EXPECT_EQ(G().InsertCallerCode, 41);
+    w.iGrid1->setCurRow(1);
+    trigger(w, "mnuCopyToDictionary");
+  });
+  EXPECT_EQ(main->txtBlitzFind->text(), QStringLiteral("needle"));
+  EXPECT_EQ(G().InsertCallerCode, 0);
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("abc"));
 }
 
 // The symbol tables' "Small strings option" opens the window for the box
