@@ -295,7 +295,7 @@ void ScribeMainWindow::buildMenus() {
       });
       // Ctrl+9 in the blitz-find box fills the box; elsewhere the text.
       addCommand(m, "mnuInsert_SmallStrings", QStringLiteral("S&mall strings"), QStringLiteral("Ctrl+9"), [this] {
-        if (txtBlitzFind->hasFocus()) {
+        if (focusWidget() == txtBlitzFind) {
           G().InsertCallerCode = 41;
           frmSmallStrings::showModal(this);
           G().InsertCallerCode = 0;

@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -220,10 +219,9 @@ TEST_F(ScribeSmallStringsTest, ALineBreakInsideARichTextEntryReadsAsABlank) {
 TEST_F(ScribeSmallStringsTest, Ctrl9InTheBlitzFindBoxFillsTheBox) {
   startWithList("needle\r\n");
   main->show();
-  QApplication::setActiveWindow(main.get());
+  main->Picture1->show();  // the tool bar with the box
   main->txtBlitzFind->setFocus();
-  QCoreApplication::processEvents();
-  ASSERT_TRUE(main->txtBlitzFind->hasFocus());
+  ASSERT_EQ(main->focusWidget(), main->txtBlitzFind);
   openSmallStrings([&](frmSmallStrings &w) {
     EXPECT_EQ(G().InsertCallerCode, 41);
     w.iGrid1->setCurRow(1);

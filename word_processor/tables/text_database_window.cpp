@@ -49,6 +49,8 @@ namespace {
 constexpr qint64 kMaxTxtDbBytes = qint64(512) * 1024 * 1024;
 constexpr long kGridLineColour = 0xC00000;
 constexpr long kBarColour = 0x9D9493, kBarHoverColour = 0xF7FFFF;
+// Buttons a row of the tool panel.
+constexpr int kPanelColumns = 10;
 
 // The hourglass while a table is read or written.
 class TxtDbWaitCursor {
@@ -194,16 +196,19 @@ void frmTxtDb::buildToolPanel() {
   for (const B &b : buttons) {
     auto *button = objectNamed(new QPushButton(QLatin1String(b.caption), Picture1), b.name);
     button->setFocusPolicy(Qt::NoFocus);
+    // The panel narrows with the window; a caption may then be cut.
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     const QString command = QLatin1String(b.command);
     connect(button, &QPushButton::clicked, this, [this, command] { runCommand(command); });
-    l->addWidget(button, column / 12, column % 12);
+    l->addWidget(button, column / kPanelColumns, column % kPanelColumns);
     ++column;
   }
   auto extra = [&](const char *name, const char *caption, std::function<void()> handler) {
     auto *button = objectNamed(new QPushButton(QLatin1String(caption), Picture1), name);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     connect(button, &QPushButton::clicked, this, std::move(handler));
-    l->addWidget(button, column / 12, column % 12);
+    l->addWidget(button, column / kPanelColumns, column % kPanelColumns);
     ++column;
   };
   extra("cmdSettings", "Settings", [] { ShowOptionUnavailable(); });
@@ -228,7 +233,7 @@ void frmTxtDb::buildToolPanel() {
   row->addWidget(txtRowHeight);
   row->addWidget(ZoomSlider);
   row->addWidget(chkAllowSorting);
-  l->addLayout(row, 3, 0, 1, 12);
+  l->addLayout(row, 3, 0, 1, kPanelColumns);
 }
 
 void frmTxtDb::buildMenus() {
