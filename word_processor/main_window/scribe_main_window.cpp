@@ -53,6 +53,7 @@
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/tables/text_database_window.h"
 #include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
@@ -610,6 +611,12 @@ bool ScribeMainWindow::exitProgram() {
   s.set(line::MainTop, place.top);
   s.set(line::MainWidth, place.width);
   s.set(line::MainHeight, place.height);
+  // The text database window asks about its altered tables, and keeps
+  // its tables for the next start, before the texts go.
+  if (frmTxtDb *db = frmTxtDb::instance(); db && !db->close()) {
+    g.ExitInProgress = 0;
+    return false;
+  }
   QList<DocumentWindow *> windows;
   for (QMdiSubWindow *sub : mdiArea->subWindowList())
     if (auto *w = dynamic_cast<DocumentWindow *>(sub->widget()); w && !w->closing) windows.append(w);

@@ -286,6 +286,23 @@ TEST_F(ScribeTextDatabaseTest, ClosingAsksPerAlteredTableAndTheTablesComeBack) {
   EXPECT_EQ(w->CurrentSlot, 1);
 }
 
+// Leaving the program asks about the window's altered tables first;
+// Cancel keeps the program running.
+TEST_F(ScribeTextDatabaseTest, LeavingTheProgramAsksAboutAnAlteredTable) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("kept.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  w->slot().altered = 1;
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_TRUE(frmTxtDb::instance());
+  EXPECT_EQ(openWindows(), 1);
+}
+
 TEST_F(ScribeTextDatabaseTest, TheCommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmTxtDb *w = openWindow();
   ASSERT_TRUE(w);
