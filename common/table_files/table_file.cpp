@@ -95,6 +95,15 @@ std::vector<QStringView> splitLines(const QString &text) {
   return lines;
 }
 
+// The line without its first character: the mark of a record line, or
+// whatever stands in its place.  A character beyond the BMP goes whole,
+// so no half of a surrogate pair is left to spoil the value.
+QStringView afterFirstCharacter(QStringView line) {
+  if (line.isEmpty()) return line;
+  if (line.size() >= 2 && line[0].isHighSurrogate() && line[1].isLowSurrogate()) return line.mid(2);
+  return line.mid(1);
+}
+
 bool startsWith(QStringView line, char16_t c) { return !line.isEmpty() && line.front().unicode() == c; }
 bool isMarker(QStringView line, const char *marker) { return line.startsWith(QLatin1String(marker)); }
 
@@ -165,7 +174,7 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
     if (headerLine <= 4) {
       // Whatever the line holds, it is the next header value.
       if (!startsWith(line, u'!')) headerMarked = false;
-      const QStringView value = line.isEmpty() ? line : line.mid(1);
+      const QStringView value = afterFirstCharacter(line);
       switch (headerLine) {
         case 1:
           if (auto v = wholeNumber(value, 1, kInt32Min, kInt32Max)) t.header.backColour = qint32(*v);
@@ -475,13 +484,15 @@ bool marksRecord(QStringView text) {
 
 }  // namespace
 
-TableFileWriteResult writeTableFile(const TableFile &table, const QString &path) {
-  return writeTableFile(table.header, table.columns, int(table.rows.size()),
-                        [&table](int index) -> const TableFileRow & { return table.rows[size_t(index)]; }, path);
+TableFileWriteResult writeTableFile(const TableFile &table, const QString &path, const QString &deletedRowMark) {
+  return writeTableFile(
+      table.header, table.columns, int(table.rows.size()),
+      [&table](int index) -> const TableFileRow & { return table.rows[size_t(index)]; }, path, deletedRowMark);
 }
 
 TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<TableFileColumn> &columns,
-                                    int rowCount, const TableFileRowSource &rowSource, const QString &path) {
+                                    int rowCount, const TableFileRowSource &rowSource, const QString &path,
+                                    const QString &deletedRowMark) {
   TableFileWriteResult result;
   // Room for rows of short cells; longer ones make the buffer grow.
   FileBytes out(512 + qsizetype(rowCount) * (64 + columns.size() * 48));
@@ -521,7 +532,7 @@ TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<T
   const qsizetype columnCount = columns.size();
   for (int r = 0; r < rowCount; ++r) {
     const TableFileRow &row = rowSource(r);
-    if (!row.cells.isEmpty() && row.cells.front() == kTableFileDeletedRow) continue;
+    if (!row.cells.isEmpty() && row.cells.front() == deletedRowMark) continue;
     const int number = r + 1;
     out.add(QLatin1String("@row_"));
     out.addNumber(number);
@@ -644,12 +655,12 @@ ReturnsTableReadResult readReturnsTableFile(const QByteArray &bytes, const QStri
     if (line.trimmed().isEmpty()) continue;
     if (line.startsWith(m) && (cell < 0 || rowPlace != 0 || headerLine < 4)) continue;
     if (headerLine < 4) {
-      const QStringView value = line.mid(1).trimmed();
+      const QStringView value = afterFirstCharacter(line).trimmed();
       switch (headerLine) {
         case 0:
           if (auto v = wholeNumber(value, 1, kInt32Min, kInt32Max)) t.backColour = qint32(*v);
           break;
-        case 1: t.fontName = line.mid(1).toString(); break;
+        case 1: t.fontName = afterFirstCharacter(line).toString(); break;
         case 2: {
           bool ok = false;
           const double size = value.toDouble(&ok);

@@ -104,14 +104,18 @@ struct TableFileWriteResult {
   QList<TableFileChangedCell> changedCells;
 };
 // The file for the table; `path` is named in its trailer.  Rows whose first
-// cell is "---" are left out; their numbers leave gaps in the row markers.
-TableFileWriteResult writeTableFile(const TableFile &table, const QString &path);
+// cell is the deletion mark ("---" in the text database program, three em
+// dashes in the word processor's text database window) are left out; their
+// numbers leave gaps in the row markers.
+TableFileWriteResult writeTableFile(const TableFile &table, const QString &path,
+                                    const QString &deletedRowMark = kTableFileDeletedRow);
 // The same for a table kept elsewhere (a grid, a list of finds): `row`
 // gives row `index` (0-based) of `rowCount`, one at a time; what it
 // returns must stay valid until the next call.
 using TableFileRowSource = std::function<const TableFileRow &(int index)>;
 TableFileWriteResult writeTableFile(const TableFileHeader &header, const QList<TableFileColumn> &columns,
-                                    int rowCount, const TableFileRowSource &row, const QString &path);
+                                    int rowCount, const TableFileRowSource &row, const QString &path,
+                                    const QString &deletedRowMark = kTableFileDeletedRow);
 
 // A cell text as the file keeps it: every line break CR LF, and a blank
 // before each line that would otherwise be taken for a record.  `changed`

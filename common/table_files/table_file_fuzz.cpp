@@ -46,5 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const vh::TableFileReadResult third = vh::readTableFile(w2.bytes);
   if (third.table != second.table) abort();
   if (vh::writeTableFile(third.table, path).bytes != w2.bytes) abort();
+
+  // The word processor's deletion mark (three em dashes) leaves out its
+  // own rows and no other.
+  const QString emDashes(3, QChar(0x2014));
+  size_t kept = 0;
+  for (const vh::TableFileRow &r : second.table.rows) kept += r.cells.isEmpty() || r.cells.front() != emDashes;
+  const vh::TableFileReadResult marked = vh::readTableFile(vh::writeTableFile(second.table, path, emDashes).bytes);
+  if (marked.table.rows.size() != kept || marked.table.columns != second.table.columns) abort();
   return 0;
 }

@@ -104,7 +104,8 @@ TableFile tableFromGrid(const Grid &grid, const TableFileHeader &header) {
   return t;
 }
 
-TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader &header, const QString &path) {
+TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader &header, const QString &path,
+                                        const QString &deletedRowMark) {
   // One row at a time, in one reused record.
   TableFileRow row;
   return writeTableFile(
@@ -113,7 +114,7 @@ TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader 
         gridRow(grid, index + 1, row);
         return row;
       },
-      path);
+      path, deletedRowMark);
 }
 
 }  // namespace vh

@@ -30,6 +30,7 @@ TableFile tableFromGrid(const Grid &grid, const TableFileHeader &header);
 // The file of the table the grid holds, taken from the grid row by row
 // (what writeTableFile gives for tableFromGrid, without a copy of the
 // whole table).
-TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader &header, const QString &path);
+TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader &header, const QString &path,
+                                        const QString &deletedRowMark = kTableFileDeletedRow);
 
 }  // namespace vh

@@ -396,3 +396,61 @@ TEST(TableFile, ManyRowsHaveNoSixteenBitLimit) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+// The word processor's text database window marks rows for deletion with
+// three em dashes; with that mark the program's own "---" is a cell text
+// like any other, and the style letters travel as they do elsewhere.
+TEST(TableFile, AnotherDeletionMarkLeavesOutOnlyItsRows) {
+  const QString emDashes = QString(3, QChar(0x2014));
+  TableFile t;
+  t.header = {16777215, QStringLiteral("Calibri"), 12, 24};
+  t.columns = {{QStringLiteral("Word"), 100}};
+  TableFileRow styled;
+  styled.check = 1;
+  styled.italic = styled.strikeout = true;
+  styled.cells = {QStringLiteral("---")};
+  TableFileRow marked;
+  marked.check = 0;
+  marked.cells = {emDashes};
+  TableFileRow last;
+  last.check = 0;
+  last.bold = true;
+  last.cells = {QStringLiteral("kept")};
+  t.rows = {styled, marked, last};
+  const TableFileWriteResult w = writeTableFile(t, QStringLiteral("/t/a.tbx"), emDashes);
+  EXPECT_TRUE(w.bytes.contains("@row_1\r\n?1I0X\r\n"));
+  EXPECT_FALSE(w.bytes.contains("@row_2"));
+  EXPECT_TRUE(w.bytes.contains("@row_3\r\n?00B0\r\n"));
+  const TableFile back = readTableFile(w.bytes).table;
+  ASSERT_EQ(back.rows.size(), 2u);
+  EXPECT_EQ(back.rows[0].cells, QList<QString>{QStringLiteral("---")});
+  EXPECT_TRUE(back.rows[0].italic && back.rows[0].strikeout && !back.rows[0].bold);
+  EXPECT_TRUE(back.rows[1].bold && !back.rows[1].italic);
+  // The program's own writer keeps the em-dash row and leaves out "---".
+  const TableFile own = readTableFile(writeTableFile(t, QStringLiteral("/t/a.tbx")).bytes).table;
+  ASSERT_EQ(own.rows.size(), 2u);
+  EXPECT_EQ(own.rows[0].cells.front(), emDashes);
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// A header line that does not begin with "!" loses its first character
+// as a whole: a character beyond the BMP is not cut in half, and the value
+// is written and read back as it was read.
+TEST(TableFile, AHeaderLineWithoutItsMarkLosesAWholeCharacter) {
+  const QByteArray bytes = "\n\xF1\x8A\x8A\x8A" "Font\n\0\0";
+  const TableFile t = readTableFile(bytes).table;
+  EXPECT_EQ(t.header.fontName, QStringLiteral("Font"));
+  const TableFile back = readTableFile(writeTableFile(t, QStringLiteral("/t/a.tbx")).bytes).table;
+  EXPECT_EQ(back.header, t.header);
+}
+
+}  // namespace
+}  // namespace vh

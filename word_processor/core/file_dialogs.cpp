@@ -48,7 +48,7 @@ QString commonDialogFilter(int kind) {
     case 0: return all + QStringLiteral("|Rich Text Format files (*.rtf)|*.rtf|Hypertext (Internet) files (*.htm)|*.htm");
     case 1: return QStringLiteral("List file (*.lst)|*.lst|") + all;
     case 2: return QStringLiteral("Text array file (*.tar;*.lst)|*.tar;*.lst|") + all;
-    case 3: return QStringLiteral("Text database (*.rtf)|*.rtf|") + all;
+    case 3: return QStringLiteral("Text database (*.tbx)|*.tbx|") + all;
     case 4: return QStringLiteral("File for auto load list (*.*)|*.*");
     case 5: return QStringLiteral("Programs (*.exe)|*.exe|") + all;
     case 6: return QStringLiteral("Get input file list (*.*)|*.*");

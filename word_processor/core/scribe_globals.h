@@ -109,6 +109,10 @@ struct Global {
   bool FileInfoAsked = false;
   int TextLength = 0;
   int PreviousTextSize = 0;
+
+  // The caller code of the small strings and the symbol tables: which box
+  // receives what they insert (0 the active text).
+  int InsertCallerCode = 0;
 };
 
 Global &G();

@@ -71,6 +71,14 @@ inline constexpr int ShowTextPath = 237, SymbolTablePath = 270, SymbolTableZoom 
 // The replacement of a symbol font's characters.
 inline constexpr int ReplacementListPath = 794, FindFont = 795, ReplaceFont = 796, ReplacementLeft = 797,
                      ReplacementTop = 798, ReplacementWidth = 799, ReplacementHeight = 800;
+// The small strings window.
+inline constexpr int SmallStringsFile = 137, SmallStringsRow = 138, SmallStringsLeft = 851, SmallStringsTop = 852,
+                     SmallStringsWidth = 853, SmallStringsHeight = 854, SmallStringsFont = 855;
+// The text database window: the files of slots 1 to 4 (66 to 69), the
+// current slot (kept twice), the window, the find box, the side bar's font.
+inline constexpr int TextDbFile1 = 66, TextDbSlot = 70, TextDbSlotCopy = 1201, TextDbLeft = 128, TextDbTop = 129,
+                     TextDbWidth = 130, TextDbHeight = 131, TextDbFindString = 1200, SideBarFontName = 1097,
+                     SideBarFontSize = 1098, SideBarFontBold = 1099, BrowserProgram = 638;
 inline constexpr int CurrentFilesList = 534, CurrentFilesWidth = 1060, CurrentFilesLeft = 1061, CurrentFilesTop = 1062;
 }  // namespace line
 

@@ -97,7 +97,7 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
   };
   command(mnuFile, "mnuGetFile", QStringLiteral("&Get file"), QStringLiteral("Ctrl+O"), [this] { GetFile(); });
   command(mnuFile, "mnuInfo", QStringLiteral("I&nfo"), QStringLiteral("Ctrl+I"), [this] { Info(); });
-  command(mnuFile, "mnuSmallStrings", QStringLiteral("&Small strings option"), QStringLiteral("F3"), [] { ShowOptionUnavailable(); });
+  command(mnuFile, "mnuSmallStrings", QStringLiteral("&Small strings option"), QStringLiteral("F3"), [this] { ShowSmallStrings(); });
   command(mnuFile, "mnuHelp", QStringLiteral("&Help"), QStringLiteral("F1"), [this] { Help(); });
   command(mnuFile, "mnuExit", QStringLiteral("E&xit"), QString(), [this] { close(); });
   command(mnuEdit, "mnuInsertSymbol", QStringLiteral("Insert &symbol"), QStringLiteral("F6"), [this] { InsertSymbol(); });
@@ -112,7 +112,7 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
 
   connect(cmdPhonetic, &QPushButton::clicked, this, &frmSymbolTables::cmdPhonetic_Click);
   connect(cmdPhonological, &QPushButton::clicked, this, &frmSymbolTables::cmdPhonological_Click);
-  connect(cmdSmallStrings, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdSmallStrings, &QPushButton::clicked, this, [this] { ShowSmallStrings(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { Help(); });
 
   // Form_Load: the table, the check box and the zoom from the settings.
@@ -125,6 +125,21 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
   LayoutTranscriptionBoxes();
   ApplyWindowStyle(this);
   resize(760, 560);
+}
+
+static std::function<void(QWidget *)> &smallStringsOpener() {
+  static std::function<void(QWidget *)> opener;
+  return opener;
+}
+
+void frmSymbolTables::setSmallStringsOpener(std::function<void(QWidget *owner)> opener) {
+  smallStringsOpener() = std::move(opener);
+}
+
+void frmSymbolTables::ShowSmallStrings() {
+  // The caller code stays: the box the symbol tables serve gets the entry.
+  if (smallStringsOpener()) smallStringsOpener()(this);
+  else ShowOptionUnavailable();
 }
 
 void frmSymbolTables::showModal(TextControl *target, int callerCode, QWidget *parent) {

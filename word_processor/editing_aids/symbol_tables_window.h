@@ -7,6 +7,7 @@
 // a character there without leaving the window.
 
 #include <QColor>
+#include <functional>
 
 #include "common/format_dialogs/symbol_tables.h"
 #include "common/platform/system/modal_driver.h"
@@ -32,6 +33,11 @@ class frmSymbolTables : public SymbolTablesWindow, public ModalDriver<frmSymbolT
   // `target` the active text's control; `callerCode` 0 when opened for it.
   frmSymbolTables(TextControl *target, int callerCode, QWidget *parent = nullptr);
   static void showModal(TextControl *target, int callerCode, QWidget *parent = nullptr);
+  // "&Small strings option": the program installs the small strings
+  // window here (it builds on this folder); without one the option is
+  // not available.
+  static void setSmallStringsOpener(std::function<void(QWidget *owner)> opener);
+  void ShowSmallStrings();
 
   TextControl *txtBoxPhonetic, *txtBoxPhonological;
   QPushButton *cmdPhonetic, *cmdPhonological, *cmdSmallStrings, *cmdHelp;

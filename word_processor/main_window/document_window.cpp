@@ -25,6 +25,8 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/tables/text_database_window.h"
+#include "word_processor/text_stores/small_strings.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
@@ -345,6 +347,11 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
 void DocumentWindow::addCommands() {
   auto &c = commands_;
   c[QStringLiteral("mnuFile_Open_Clack")] = [] { LoadTextFiles(QString()); };
+  c[QStringLiteral("mnuInsert_SmallStrings_Clack")] = [this] {
+    frmSmallStrings::showModal(this);
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuView_TextDb_Clack")] = [this] { frmTxtDb::Show(window()); };
   c[QStringLiteral("mnuFile_OpenInSameDir_Clack")] = [this] { OpenInSameFolder(this); };
   c[QStringLiteral("mnuFile_FavouriteLocations_Clack")] = [] { OpenFromFavouriteLocations(); };
   c[QStringLiteral("mnuFile_New_Clack")] = [] { NewUntitledDocument(); };

@@ -53,6 +53,8 @@
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/tables/text_database_window.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
 
@@ -155,6 +157,9 @@ ScribeMainWindow::ScribeMainWindow() {
   };
   buildMenus();
   G().frame = this;
+  // The blitz-find box takes small strings as plain text.
+  SetSmallStringsTarget(41, [this](const QString &, const QString &text) { txtBlitzFind->insert(text); });
+  frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });
   // The list of open texts previews a text's beginning, at most 8,194
   // characters, with its formatting; the text's own selection stays.
   setLoadListPreview([](int slot) {
@@ -168,6 +173,7 @@ ScribeMainWindow::ScribeMainWindow() {
 }
 
 ScribeMainWindow::~ScribeMainWindow() {
+  SetSmallStringsTarget(41, {});
   if (G().frame == this) G().frame = nullptr;
 }
 
@@ -261,6 +267,9 @@ void ScribeMainWindow::buildMenus() {
       addCommand(m, "mnuEdit_FindReplaceStrings", QStringLiteral("Find/Replace &strings"), QString(),
                  [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); });
     }
+    if (name == QLatin1String("View")) {
+      addCommand(m, "mnuView_TextDb", QStringLiteral("Te&xt database"), QString(), fw("mnuView_TextDb_Clack"));
+    }
     if (name == QLatin1String("Format")) {
       addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(), na());
     }
@@ -287,6 +296,19 @@ void ScribeMainWindow::buildMenus() {
       addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), [this] {
         DocumentWindow *w = activeWindow();
         frmSymbolTables::showModal(w ? w->TXTextControl1 : nullptr, 0, this);
+      });
+      // Ctrl+9 in the blitz-find box fills the box; elsewhere the text.
+      addCommand(m, "mnuInsert_SmallStrings", QStringLiteral("S&mall strings"), QStringLiteral("Ctrl+9"), [this] {
+        if (focusWidget() == txtBlitzFind) {
+          G().InsertCallerCode = 41;
+          frmSmallStrings::showModal(this);
+          G().InsertCallerCode = 0;
+          txtBlitzFind->setFocus();
+        } else if (activeWindow()) {
+          forward(QStringLiteral("mnuInsert_SmallStrings_Clack"));
+        } else {
+          frmSmallStrings::showModal(this);
+        }
       });
     }
     QAction *a = m->addAction(name + QStringLiteral(" commands"));
@@ -592,6 +614,12 @@ bool ScribeMainWindow::exitProgram() {
   s.set(line::MainTop, place.top);
   s.set(line::MainWidth, place.width);
   s.set(line::MainHeight, place.height);
+  // The text database window asks about its altered tables, and keeps
+  // its tables for the next start, before the texts go.
+  if (frmTxtDb *db = frmTxtDb::instance(); db && !db->close()) {
+    g.ExitInProgress = 0;
+    return false;
+  }
   QList<DocumentWindow *> windows;
   for (QMdiSubWindow *sub : mdiArea->subWindowList())
     if (auto *w = dynamic_cast<DocumentWindow *>(sub->widget()); w && !w->closing) windows.append(w);

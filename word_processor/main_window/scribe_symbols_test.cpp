@@ -10,6 +10,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/editing_aids/symbol_tables_window.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
 namespace {
@@ -195,7 +196,15 @@ TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndUnbuiltCommandsSay
     trigger(d, "mnuInfo");
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Size:     ") + QString::number(kTable.size())));
+    // The small strings open (their list file is missing, which they say).
+    bool smallStrings = false;
+    frmSmallStrings::setRunner([&](frmSmallStrings &w) {
+      smallStrings = true;
+      w.DeliverString(0);
+    });
     trigger(d, "mnuSmallStrings");
+    frmSmallStrings::setRunner({});
+    EXPECT_TRUE(smallStrings);
     trigger(d, "mnuGetAscii");
     ASSERT_EQ(prompts().messages.size(), 3);
     EXPECT_EQ(prompts().messages[2].text, QStringLiteral("This option is not available in the Varnholt suite."));

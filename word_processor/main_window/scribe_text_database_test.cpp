@@ -1,0 +1,318 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "common/core/file_helpers.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/grid.h"
+#include "common/table_files/table_file.h"
+#include "common/text_windows/show_text_window.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/tables/text_database_window.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+
+// A table as the text database program writes it: the tick line carries
+// the italic, bold and strikethrough letters, "§" is Windows-1252 0xA7.
+const QByteArray kCabinetTable =
+    ";\r\n; Values for colour, font type, font size, cell height, cell width\r\n;\r\n"
+    "!16777215\r\n!Cambria\r\n!12\r\n!372\r\n"
+    ";\r\n; Column names\r\n;\r\n!Word\r\n!800\r\n!Note\r\n!1600\r\n"
+    ";\r\n; File data\r\n;\r\n"
+    "@row_1\r\n?1I0X\r\n\xA7" "255\r\n\xA7-999\r\n@col_1\r\nalpha\r\n@col_2\r\nline one\r\nline two\r\n"
+    "@row_2\r\n?00B0\r\n\xA7-999\r\n\xA7-999\r\n@col_1\r\nbeta\r\n@col_2\r\n\r\n"
+    "@row_3\r\n?0000\r\n\xA7-999\r\n\xA7-999\r\n@col_1\r\ngamma\r\n@col_2\r\nplain\r\n"
+    ";\r\n; End of File: C:\\tables\\cabinet.tbx\r\n;\r\n";
+
+QByteArray threeColumnTable() {
+  return ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n!B\r\n!800\r\n!C\r\n!800\r\n"
+         "@row_1\r\n?0\r\n@col_1\r\nx\r\n@col_2\r\ny\r\n@col_3\r\nz\r\n";
+}
+
+class ScribeTextDatabaseTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    if (frmTxtDb *w = frmTxtDb::instance()) {
+      for (TableSlot &s : w->Slots) s.altered = 0;
+      delete w;
+    }
+    setFileDialogHook(nullptr);
+    frmGetFileFromTree::setRunner({});
+    frmShowText::setRunner({});
+    ScribeTest::TearDown();
+  }
+  // A text open, the window opened from the View menu; the system's file
+  // dialog answers with the next queued path.
+  frmTxtDb *openWindow() {
+    if (!active()) start(writeFile(QStringLiteral("text.txt"), "abc"));
+    G().settings.set(line::StandardFileDialog, 1);
+    setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> {
+      if (answers.isEmpty()) return std::nullopt;
+      return answers.takeFirst();
+    });
+    EXPECT_TRUE(main->runCommand(QStringLiteral("mnuView_TextDb")));
+    return frmTxtDb::instance();
+  }
+  void answerPickerWith(const QString &file) {
+    frmGetFileFromTree::setRunner([file](frmGetFileFromTree &p) {
+      p.SetTreePath(QFileInfo(file).absolutePath());
+      p.txtFileName->setText(QFileInfo(file).fileName());
+      p.Accept();
+    });
+  }
+  TableFile fileTable(const QString &name) const { return readTableFile(readFile(name)).table; }
+  QStringList answers;
+};
+
+TEST_F(ScribeTextDatabaseTest, ATableOfTheTextDatabaseProgramKeepsItsLettersThroughOpenAndSave) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("cabinet.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));  // Ctrl+O
+  Grid *g = w->grid();
+  ASSERT_EQ(g->RowCount(), 3);
+  ASSERT_EQ(g->ColCount(), 2);
+  EXPECT_EQ(w->TxtDbTabs->tabText(0), QStringLiteral("cabinet.tbx"));
+  EXPECT_EQ(g->CellText(1, 2), QStringLiteral("line one\r\nline two"));
+  EXPECT_TRUE(g->CellFont(1, 1).italic());
+  EXPECT_TRUE(g->CellFont(1, 1).strikeOut());
+  EXPECT_TRUE(g->CellFont(2, 2).bold());
+  EXPECT_EQ(g->CellCheckState(1, 1), 1);
+  const TableFile before = fileTable(QStringLiteral("cabinet.tbx"));
+
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));  // Ctrl+S: no report
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  const QByteArray saved = readFile(QStringLiteral("cabinet.tbx"));
+  EXPECT_TRUE(saved.contains("@row_1\r\n?1I0X\r\n"));
+  EXPECT_TRUE(saved.contains("@row_2\r\n?00B0\r\n"));
+  const TableFile after = readTableFile(saved).table;
+  ASSERT_EQ(after.rows.size(), before.rows.size());
+  for (size_t r = 0; r < after.rows.size(); ++r) {
+    EXPECT_EQ(after.rows[r].cells, before.rows[r].cells) << r;
+    EXPECT_EQ(after.rows[r].italic, before.rows[r].italic) << r;
+    EXPECT_EQ(after.rows[r].bold, before.rows[r].bold) << r;
+    EXPECT_EQ(after.rows[r].strikeout, before.rows[r].strikeout) << r;
+    EXPECT_EQ(after.rows[r].check, before.rows[r].check) << r;
+  }
+  EXPECT_EQ(after.header, before.header);
+  EXPECT_EQ(after.columns, before.columns);
+
+  // The side bar's Save reports the file.
+  w->RunListBarCommand(4);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Database saved to this file: \r\n\r\n") + path(QStringLiteral("cabinet.tbx")));
+}
+
+// Files that are no table, or one the window cannot hold: a message, and
+// the slot keeps the table it had; no file is written.
+TEST_F(ScribeTextDatabaseTest, BadTableFilesAreRefusedAndTheSlotKeepsItsTable) {
+  QByteArray wide = ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n";
+  for (int c = 1; c <= 25; ++c) wide += "!C" + QByteArray::number(c) + "\r\n!800\r\n";
+  wide += "@row_1\r\n?0\r\n@col_1\r\nx\r\n";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    QString message;
+  };
+  const Case cases[] = {
+      {"wide.tbx", wide, QStringLiteral("Numbers of columns in this table exceeds the maximum of  24")},
+      {"plain.tbx", "just some words\r\nand more\r\n",
+       QStringLiteral("The following file is not a text database table:\r\n\r\n")},
+      {"empty.tbx", "", QStringLiteral("The following file is not a text database table:\r\n\r\n")},
+      {"table.dbf", kCabinetTable, QStringLiteral("Only text database tables (.tbx) can be opened here:\r\n\r\n")},
+  };
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("kept.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  ASSERT_EQ(w->grid()->ColCount(), 3);
+  for (const Case &c : cases) {
+    const QString file = writeFile(QLatin1String(c.name), c.bytes);
+    answers << file;
+    prompts().clear();
+    w->runCommand(QStringLiteral("mnuFile_Open"));
+    ASSERT_EQ(prompts().messages.size(), 1) << c.name;
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(c.message)) << c.name << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(w->slot().path, path(QStringLiteral("kept.tbx"))) << c.name;
+    EXPECT_EQ(w->grid()->ColCount(), 3) << c.name;
+    EXPECT_EQ(w->grid()->CellText(1, 3), QStringLiteral("z")) << c.name;
+    EXPECT_EQ(readFile(QLatin1String(c.name)), c.bytes) << c.name;
+  }
+}
+
+// Lines the format reads in its own way open without harm: a colour line
+// of letters leaves the row's colour unset, an "@row" line in a cell's
+// place starts a row, a file without rows keeps its columns.
+TEST_F(ScribeTextDatabaseTest, OddButReadableTablesOpen) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("odd.tbx"),
+                       ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n"
+                       "@row_1\r\n?1\r\n\xA7red\r\n\xA7green\r\n@col_1\r\n@rowdy\r\n@row_2\r\n?0\r\n@col_1\r\nlast\r\n");
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  ASSERT_EQ(w->grid()->ColCount(), 1);
+  EXPECT_EQ(w->grid()->RowCount(), 3);
+  EXPECT_EQ(w->grid()->CellText(3, 1), QStringLiteral("last"));
+
+  answers << writeFile(QStringLiteral("norows.tbx"), ";\r\n!16777215\r\n!Calibri\r\n!12\r\n!372\r\n!A\r\n!800\r\n!B\r\n!800\r\n");
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  EXPECT_EQ(w->grid()->ColCount(), 2);
+  EXPECT_EQ(w->grid()->RowCount(), 0);
+}
+
+// A table goes into an emptied slot: the altered table is asked about
+// first, and the columns of two tables never mix.
+TEST_F(ScribeTextDatabaseTest, OpenIntoAnAlteredSlotAsksFirstAndReplacesTheTable) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("cabinet.tbx"), kCabinetTable);
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  w->slot().altered = 1;
+  const QString three = writeFile(QStringLiteral("three.tbx"), threeColumnTable());
+  answers << three;
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_EQ(w->grid()->ColCount(), 2);
+  EXPECT_EQ(answers.size(), 1);  // no file was asked for
+
+  prompts().queueAnswer(mb::No);
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  EXPECT_EQ(w->grid()->ColCount(), 3);
+  EXPECT_EQ(w->grid()->RowCount(), 1);
+  EXPECT_EQ(w->grid()->ColHeaderText(1), QStringLiteral("A"));
+  EXPECT_EQ(w->slot().altered, 0);
+}
+
+// Rows marked with three em dashes stay in the grid and are left out of
+// the file; the following rows keep their order.  Text Windows-1252
+// cannot hold comes back as it was.
+TEST_F(ScribeTextDatabaseTest, MarkedRowsAreLeftOutAndUnicodeTextIsKept) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("cabinet.tbx"), kCabinetTable);
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  w->grid()->setCellValue(1, 1, kTxtDbDeletedRow);
+  w->grid()->setCellValue(3, 2, QStringLiteral("\u014b\u0283 \u4e2d"));
+  w->runCommand(QStringLiteral("mnuFile_Save"));
+  EXPECT_EQ(w->grid()->RowCount(), 3);
+  const TableFile t = fileTable(QStringLiteral("cabinet.tbx"));
+  ASSERT_EQ(t.rows.size(), 2u);
+  EXPECT_EQ(t.rows[0].cells.front(), QStringLiteral("beta"));
+  EXPECT_EQ(t.rows[1].cells, (QList<QString>{QStringLiteral("gamma"), QStringLiteral("\u014b\u0283 \u4e2d")}));
+}
+
+// A save that cannot be written says why and leaves the table's file and
+// the slot as they were.
+TEST_F(ScribeTextDatabaseTest, AFailedSaveAsKeepsTheSlotAndItsFile) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("cabinet.tbx"), kCabinetTable);
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  w->slot().altered = 1;
+  answerPickerWith(path(QStringLiteral("no such folder/out.tbx")));
+  prompts().clear();
+  w->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+  EXPECT_EQ(w->slot().path, path(QStringLiteral("cabinet.tbx")));
+  EXPECT_EQ(w->slot().altered, 1);
+  EXPECT_EQ(readFile(QStringLiteral("cabinet.tbx")), kCabinetTable);
+}
+
+// "Save all" gives a table whose file is not on disk its name through
+// Save as, so the report lists only tables that are saved.
+TEST_F(ScribeTextDatabaseTest, SaveAllSavesATableWithoutAFileThroughSaveAs) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("gone.tbx"), kCabinetTable);
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  QFile::remove(path(QStringLiteral("gone.tbx")));
+  answerPickerWith(path(QStringLiteral("renamed.tbx")));
+  QString report;
+  frmShowText::setRunner([&](frmShowText &t) { report = t.rtfText->toPlainText(); });
+  w->runCommand(QStringLiteral("mnuFile_SaveAll"));  // Ctrl+F11
+  EXPECT_EQ(w->slot().path, path(QStringLiteral("renamed.tbx")));
+  EXPECT_EQ(fileTable(QStringLiteral("renamed.tbx")).rows.size(), 3u);
+  EXPECT_TRUE(report.startsWith(QStringLiteral("\nFollowing databases saved to disk:")) ||
+              report.startsWith(QStringLiteral("Following databases saved to disk:")))
+      << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Name: renamed.tbx")));
+  EXPECT_TRUE(report.contains(QStringLiteral("Database 4:")));
+}
+
+// Closing asks about every altered table in turn; Cancel stops there.
+// The paths stay in the settings, and the next opening reads them again.
+TEST_F(ScribeTextDatabaseTest, ClosingAsksPerAlteredTableAndTheTablesComeBack) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  for (int slot = 1; slot <= 3; ++slot) {
+    w->SelectSlot(slot);
+    answers << writeFile(QStringLiteral("t%1.tbx").arg(slot), threeColumnTable());
+    w->runCommand(QStringLiteral("mnuFile_Open"));
+    w->slot().altered = 1;
+  }
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(prompts().messages.size(), 2);
+  ASSERT_TRUE(frmTxtDb::instance());
+
+  prompts().clear();
+  for (TableSlot &s : w->Slots) s.altered = 0;
+  EXPECT_TRUE(w->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmTxtDb::instance());
+  EXPECT_EQ(G().settings.text(line::TextDbFile1 + 1), path(QStringLiteral("t2.tbx")));
+  QFile::remove(path(QStringLiteral("t3.tbx")));  // a kept path whose file went: skipped quietly
+
+  w = openWindow();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->TxtDbGrid[0]->ColCount(), 3);
+  EXPECT_EQ(w->TxtDbGrid[1]->ColCount(), 3);
+  EXPECT_EQ(w->TxtDbGrid[2]->ColCount(), 0);
+  EXPECT_EQ(w->CurrentSlot, 1);
+}
+
+// Leaving the program asks about the window's altered tables first;
+// Cancel keeps the program running.
+TEST_F(ScribeTextDatabaseTest, LeavingTheProgramAsksAboutAnAlteredTable) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("kept.tbx"), threeColumnTable());
+  w->runCommand(QStringLiteral("mnuFile_Open"));
+  w->slot().altered = 1;
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_FALSE(main->close());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_TRUE(frmTxtDb::instance());
+  EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(ScribeTextDatabaseTest, TheCommandsOfLaterWindowsSayTheyAreNotAvailable) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  for (const char *name : {"mnuEdit_Design", "mnuEdit_Find", "mnuImport_Clipboard", "mnuExport_Excel", "mnuView_Font"}) {
+    prompts().clear();
+    ASSERT_TRUE(w->runCommand(QLatin1String(name))) << name;
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite.")) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,174 @@
+// The word processor's text database window against python3's csv module
+// on one table of 100,000 rows x 10 columns (about 30 MB as a .tbx; every
+// 7th row holds a two-line cell, every 11th is bold, every 13th italic):
+//   ours    the .tbx opened into a slot of the window (read, shown in the
+//           slot's grid, painted once) and saved to another file, whole;
+//   python  csv.reader reading the same data as CSV into a list of rows
+//           and csv.writer writing them out (ending with os.fsync, since
+//           our save commits through QSaveFile).
+// One run of each side, one after the other; python times itself (its
+// start-up is left out).  Prints `ratio open_save <ours / python>`.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/grid.h"
+#include "common/table_files/table_file.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/tables/text_database_window.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kColumns = 10;
+
+vh::TableFile makeTable() {
+  static const char *words[] = {"harbour", "lantern", "ferry", "tide", "gull", "rope", "net", "quay",
+                                "anchor", "keel", "mast", "sail", "buoy", "dock", "wharf", "pier"};
+  vh::TableFile t;
+  t.header = {16777215, QStringLiteral("Calibri"), 12, 24};
+  for (int c = 0; c < kColumns; ++c) t.columns.push_back({QStringLiteral("Column %1").arg(c + 1), 120});
+  t.rows.resize(kRows);
+  for (int r = 0; r < kRows; ++r) {
+    vh::TableFileRow &row = t.rows[size_t(r)];
+    row.check = r % 3 == 0 ? 1 : 0;
+    row.bold = r % 11 == 0;
+    row.italic = r % 13 == 0;
+    row.backColour = 16777215;
+    row.foreColour = 0;
+    for (int c = 0; c < kColumns; ++c) {
+      QString cell = QString::fromLatin1(words[(r + c) % 16]) + QLatin1Char(' ') +
+                     QString::fromLatin1(words[(r * 7 + c * 3) % 16]) + QLatin1Char(' ') + QString::number(r * 10 + c);
+      if (r % 7 == 0 && c == 2) cell += QStringLiteral("\r\nsecond line of note ") + QString::number(r);
+      row.cells.push_back(cell);
+    }
+  }
+  return t;
+}
+
+QByteArray csvOf(const vh::TableFile &t) {
+  QByteArray out;
+  auto field = [&out](const QString &s) {
+    const QByteArray b = s.toUtf8();
+    if (b.contains(',') || b.contains('"') || b.contains('\n') || b.contains('\r')) {
+      out += '"';
+      out += QByteArray(b).replace("\"", "\"\"");
+      out += '"';
+    } else {
+      out += b;
+    }
+  };
+  for (int c = 0; c < t.columns.size(); ++c) {
+    if (c) out += ',';
+    field(t.columns[c].name);
+  }
+  out += "\r\n";
+  for (const vh::TableFileRow &r : t.rows) {
+    for (int c = 0; c < r.cells.size(); ++c) {
+      if (c) out += ',';
+      field(r.cells[c]);
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+const char kPython[] = R"(
+import csv, os, sys, time
+src, dst = sys.argv[1], sys.argv[2]
+t = time.perf_counter()
+with open(src, newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f))
+r = time.perf_counter() - t
+t = time.perf_counter()
+with open(dst, 'w', newline='', encoding='utf-8') as f:
+    csv.writer(f).writerows(rows)
+    f.flush()
+    os.fsync(f.fileno())
+w = time.perf_counter() - t
+print(r, w, len(rows))
+)";
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+  if (python.isEmpty()) {
+    std::printf("python3 is not installed (Debian package python3; ./vh bench installs it): no comparison\n");
+    return 1;
+  }
+  QTemporaryDir dir;
+  vh::scribe::ResetGlobal(dir.path());
+  const QString tbx = dir.filePath(QStringLiteral("bench.tbx"));
+  const QString csv = dir.filePath(QStringLiteral("bench.csv"));
+  {
+    const vh::TableFile t = makeTable();
+    if (!vh::writeWholeFile(tbx, vh::writeTableFile(t, tbx).bytes) || !vh::writeWholeFile(csv, csvOf(t))) {
+      std::printf("could not write the test files\n");
+      return 1;
+    }
+  }
+  std::printf("table: %d rows x %d columns, %.1f MB .tbx, %.1f MB .csv\n", kRows, kColumns, QFileInfo(tbx).size() / 1e6,
+              QFileInfo(csv).size() / 1e6);
+
+  const QString saved = dir.filePath(QStringLiteral("saved.tbx"));
+  double open = 0, save = 0;
+  {
+    vh::scribe::frmTxtDb window;
+    window.resize(1200, 800);
+    window.FirstActivation = false;  // no kept tables
+    window.show();
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    window.slot().path = tbx;
+    if (!window.ReadTableData()) {
+      std::printf("the table could not be read\n");
+      return 1;
+    }
+    window.grid()->repaint();
+    open = clock.nsecsElapsed() / 1e9;
+    if (window.grid()->RowCount() != kRows) {
+      std::printf("the grid holds %d rows\n", window.grid()->RowCount());
+      return 1;
+    }
+    window.slot().path = saved;
+    clock.restart();
+    if (!window.SaveThisTable()) {
+      std::printf("the table could not be saved\n");
+      return 1;
+    }
+    save = clock.nsecsElapsed() / 1e9;
+    window.slot().altered = 0;
+  }
+  QProcess p;
+  p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kPython), csv, dir.filePath(QStringLiteral("out.csv"))});
+  p.waitForFinished(-1);
+  const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
+  if (p.exitCode() != 0 || parts.size() != 3 || parts[2].toInt() != kRows + 1) {
+    std::printf("python failed: %s\n", p.readAllStandardError().constData());
+    return 1;
+  }
+  const double pyRead = parts[0].toDouble(), pyWrite = parts[1].toDouble();
+  // The saved file names itself in its trailer; apart from that it is the
+  // file that was read, styles and all.
+  QFile a(tbx), b(saved);
+  a.open(QIODevice::ReadOnly);
+  b.open(QIODevice::ReadOnly);
+  QByteArray original = a.readAll();
+  original.replace(tbx.toUtf8(), saved.toUtf8());
+  std::printf("saved table %s the file read\n", original == b.readAll() ? "equals" : "DIFFERS FROM");
+  std::printf("ours    open into a slot %.3f s  save %.3f s  together %.3f s\n", open, save, open + save);
+  std::printf("python  csv read %.3f s  csv write %.3f s  together %.3f s\n", pyRead, pyWrite, pyRead + pyWrite);
+  std::printf("ratio open_save %.3f\n", (open + save) / (pyRead + pyWrite));
+  return 0;
+}

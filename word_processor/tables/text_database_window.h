@@ -1,0 +1,120 @@
+#pragma once
+// frmTxtDb: the word processor's own small text database, up to four
+// text-database tables (.tbx) at once, one on each tab, each in a grid.
+// The window is modeless; it opens the tables that were open when it was
+// last closed, asks about every altered table before it closes, and keeps
+// the four paths and the current tab in the settings.
+//
+// The table file is the suite's one reader and writer (common/table_files):
+// the row styles (italic, bold, strikethrough) the text database program
+// writes are kept, rows whose first cell is three em dashes are left out
+// of the file, and a file is written whole or not at all.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+#include "common/table_files/table_file.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+
+namespace vh {
+class Grid;
+}
+
+namespace vh::scribe {
+
+// The deletion mark of this window: a row whose column-1 text is exactly
+// this is not written.
+inline const QString kTxtDbDeletedRow = QString(3, QChar(0x2014));
+
+// One tab of the window.
+struct TableSlot {
+  QString path;  // empty: a free slot
+  int altered = 0;
+  int lastWrite = 0;
+  int rowHeight = 24;
+  qint32 backColour = 0xFFFFFF;
+  QString fontName;
+  int fontSize = 0;
+};
+
+class frmTxtDb : public QMainWindow {
+ public:
+  explicit frmTxtDb(QWidget *parent = nullptr);
+  ~frmTxtDb() override;
+
+  // The window of the program, opened modeless (the document window's
+  // text database command); nullptr when none is open.
+  static frmTxtDb *Show(QWidget *parent);
+  static frmTxtDb *instance();
+
+  QTabWidget *TxtDbTabs;
+  std::array<Grid *, 4> TxtDbGrid{};
+  QWidget *Picture1, *Picture2;
+  QLabel *lblListBar;
+  Grid *iGridListBar;
+  QLineEdit *txtFindString, *txtRowHeight;
+  QSlider *ZoomSlider;
+  QCheckBox *chkAllowSorting;
+  QMenu *mnuFile, *mnuEdit, *mnuImport, *mnuExport, *mnuCalculation, *mnuView, *mnuMisc;
+
+  std::array<TableSlot, 4> Slots;
+  int CurrentSlot = 1;
+  int FocusCycle = 1;
+  int SideBarSave = 0;
+  bool FirstActivation = true;
+
+  TableSlot &slot() { return Slots[size_t(CurrentSlot - 1)]; }
+  Grid *grid() const { return TxtDbGrid[size_t(CurrentSlot - 1)]; }
+
+  // The first activation: the tables of the kept paths into their slots.
+  void Form_Activate();
+  // True when the current slot's file was read into its grid.
+  bool ReadTableData();
+  // True when the file was written whole.
+  bool SaveThisTable();
+  int AskSaveChangedTable();
+  // Mode 1 asks for the file; 0 reads the slot's own path.
+  void OpenTableIntoSlot(int mode);
+  void ShowSelectedSlot();
+  void SwitchTabs();
+  void SelectSlot(int slot);
+  void CloseDatabase();
+  void Save();
+  void SaveAs();
+  void SaveAll();
+  void ReportTableSaved();
+  void ShowDatabaseInfo(int mode);
+  QString DatabaseInfoText(int mode) const;
+  void CycleFocus();
+  void BuildListBar();
+  QString SetListBarText(int row) const;
+  void RunListBarCommand(int row);
+  void GotoTop();
+  void ExploreCaptionFolder();
+
+  // A menu command or button by its object name (tests, the side bar).
+  bool runCommand(const QString &name);
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildMenus();
+  void buildToolPanel();
+  void emptySlotGrid(int slot);
+  void applyGridLook(Grid *g);
+  void markAltered(int slot);
+  bool filling_ = false;
+};
+
+}  // namespace vh::scribe
