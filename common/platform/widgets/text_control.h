@@ -190,6 +190,8 @@ class TextControl : public QWidget {
   // text's left edge, 1 width, 2 border width, 9 to 12 the text gaps left,
   // top, right, bottom, all in twips; 4 the background as a Windows colour
   // value (the control's background colour where the cell has none).
+  // The cells of a row stand side by side: a new width or position of a
+  // cell moves the cells after it in its row.
   // A new table of rows x columns at the position (the caret when
   // negative): its identifier, or 0 when none can be made (inside a
   // table, fewer than one row or column, more than 63 columns).

@@ -184,8 +184,30 @@ bool TextControl::setTableCellAttribute(int table, int row, int column, int attr
     rtf::setCellLength(cell, rtf::CellWidth, v.width);
   }
   if (attribute == rtf::CellWidth && value < 1) return false;
+  if (attribute != rtf::CellPosition && attribute != rtf::CellWidth) {
+    rtf::setCellLength(cell, attribute, value);
+    return true;
+  }
+  // The cells of a row stand side by side: a cell that grows, shrinks or
+  // moves takes the cells after it along.
+  const int textWidth = textWidthOf(*this);
+  const rtf::CellValues old = rtf::cellValues(t, row - 1, column - 1, textWidth);
+  const int shift = attribute == rtf::CellWidth ? value - old.width : value - old.position;
+  std::vector<rtf::CellValues> after;
+  for (int c = column; c < t->columns(); ++c) after.push_back(rtf::cellValues(t, row - 1, c, textWidth));
+  QTextCursor edit(document());
+  edit.beginEditBlock();
   rtf::setCellLength(cell, attribute, value);
-  if (attribute == rtf::CellPosition || attribute == rtf::CellWidth) rtf::applyTableGeometry(t);
+  if (shift != 0)
+    for (int c = column; c < t->columns(); ++c) {
+      QTextTableCell next = t->cellAt(row - 1, c);
+      if (next.row() != row - 1 || next.column() != c) continue;
+      const rtf::CellValues &v = after[size_t(c - column)];
+      if (!next.format().hasProperty(rtf::kCellWidthProperty)) rtf::setCellLength(next, rtf::CellWidth, v.width);
+      rtf::setCellLength(next, rtf::CellPosition, v.position + shift);
+    }
+  rtf::applyTableGeometry(t);
+  edit.endEditBlock();
   return true;
 }
 
