@@ -23,6 +23,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/table_reference.h"
+#include "word_processor/tables/table_settings.h"
 
 namespace vh::scribe {
 
@@ -179,19 +180,23 @@ bool frmAlterColumns::MakeTable() {
   }
   const int id = own->tableInsert(rows, columns, -1);
   if (id <= 0) return false;
-  for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= columns; ++c) {
-      own->setTableCellAttribute(id, r, c, rtf::CellWidth, 2400);
-      own->setTableCellAttribute(id, r, c, rtf::CellBorder, 1);
-    }
+  {
+    TableUpdateRun run(own);
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= columns; ++c) {
+        own->setTableCellAttribute(id, r, c, rtf::CellWidth, 2400);
+        own->setTableCellAttribute(id, r, c, rtf::CellBorder, 1);
+      }
+    for (int j = 1; j <= columns; ++j)
+      if (list[j - 1].startsWith(QStringLiteral(" *")))
+        for (int r = 1; r <= rows; ++r) own->setTableCellAttribute(id, r, j, rtf::CellWidth, 1200);
+  }
+  // The copies are made out of sight.
   own->setUpdatesEnabled(false);
   const int sourceCaret = source->selStart(), sourceLength = source->selLength();
   for (int j = 1; j <= columns; ++j) {
     const QString &entry = list[j - 1];
-    if (entry.startsWith(QStringLiteral(" *"))) {
-      for (int r = 1; r <= rows; ++r) own->setTableCellAttribute(id, r, j, rtf::CellWidth, 1200);
-      continue;
-    }
+    if (entry.startsWith(QStringLiteral(" *"))) continue;  // a new column stays empty
     const int s = entry.section(QLatin1Char(':'), 0, 0).trimmed().toInt();
     for (int i = 1; i <= rows; ++i) {
       const int start = source->tableCellStart(sourceTable, i, s);

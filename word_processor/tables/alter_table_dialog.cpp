@@ -398,6 +398,7 @@ void frmTablePosition::chooseColour(int settingLine, QLabel *label) {
 void frmTablePosition::AlignTable(int mode) {
   TextControl *t = control();
   if (!t) return;
+  TableUpdateRun run(t);
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
   int tableWidth = 0;
   for (int c = 1; c <= columns; ++c) tableWidth += std::max(0, t->tableCellAttribute(id, 1, c, rtf::CellWidth));
@@ -415,6 +416,7 @@ void frmTablePosition::AlignTable(int mode) {
 void frmTablePosition::ApplyCellSettings(int mode) {
   TextControl *t = control();
   if (!t) return;
+  TableUpdateRun run(t);
   TableMemory &m = tableMemory();
   const int margin = numberIn(TableLeftMarginText->text());
   const int width = numberIn(cboCellWidth->currentText());
@@ -451,8 +453,8 @@ void frmTablePosition::ApplyCellSettings(int mode) {
 void frmTablePosition::StepColumnWidths(int mode) {
   TextControl *t = control();
   if (!t) return;
+  TableUpdateRun run(t);
   const int caret = t->selStart();
-  t->setUpdatesEnabled(false);
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
   for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= columns; ++c) {
@@ -462,7 +464,6 @@ void frmTablePosition::StepColumnWidths(int mode) {
       const int next = mode == 1 ? width + 50 : std::max(std::min(width, kNarrowestCell), width - 50);
       if (next != width) t->setTableCellAttribute(id, r, c, rtf::CellWidth, next);
     }
-  t->setUpdatesEnabled(true);
   t->setSelStart(caret);
 }
 
@@ -472,7 +473,7 @@ void frmTablePosition::StepFontSize(int mode) {
   const int caret = t->selStart();
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
   if (!t->tableCellSelect(id, 1, 1)) return;
-  t->setUpdatesEnabled(false);
+  TableUpdateRun run(t);
   const double current = t->fontSize();
   const double size = mode == 1 ? current + 1 : std::max(kSmallestFontSize, current - 1);
   for (int r = 1; r <= rows; ++r)
@@ -488,7 +489,6 @@ void frmTablePosition::StepFontSize(int mode) {
         t->editor()->setTextCursor(cursor);
       }
     }
-  t->setUpdatesEnabled(true);
   t->setSelStart(caret);
   lblFontSize->setText(QString::number(size));
 }
@@ -496,8 +496,8 @@ void frmTablePosition::StepFontSize(int mode) {
 void frmTablePosition::TableToPageWidth() {
   TextControl *t = control();
   if (!t) return;
+  TableUpdateRun run(t);
   const int caret = t->selStart();
-  t->setUpdatesEnabled(false);
   AlignTable(0);
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
   if (columns > 0) {
@@ -505,13 +505,13 @@ void frmTablePosition::TableToPageWidth() {
     for (int r = 1; r <= rows; ++r)
       for (int c = 1; c <= columns; ++c) t->setTableCellAttribute(id, r, c, rtf::CellWidth, width);
   }
-  t->setUpdatesEnabled(true);
   t->setSelStart(caret);
 }
 
 void frmTablePosition::AutoSetCellSpacing() {
   TextControl *t = control();
   if (!t) return;
+  TableUpdateRun run(t);
   const int value = numberIn(cboAutoSpacingValue->currentText());
   G().settings.set(line::TableTextOffset, value);
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
@@ -524,6 +524,7 @@ void frmTablePosition::AutoSetCellSpacing() {
 void frmTablePosition::ApplyEntireColouring() {
   TextControl *t = control();
   if (!t) return;
+  TableUpdateRun run(t);
   const TableMemory &m = tableMemory();
   const int colour = int(settingValue(line::TableEntireColour));
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
@@ -541,6 +542,7 @@ void frmTablePosition::ApplyEntireColouring() {
 void frmTablePosition::ApplyAlternatingColouring() {
   TextControl *t = control();
   if (!t) return;
+  TableUpdateRun run(t);
   const int id = table(), rows = t->tableRows(id), columns = t->tableColumns(id);
   if (rows < 1 || columns < 1) return;
   const int back = int(colourValue(t->editor()->palette().color(QPalette::Base)));

@@ -281,6 +281,7 @@ bool frmTableDlg::InsertNewTable() {
     return false;
   }
   currentTable().table = id;
+  TableUpdateRun run(t);
   const long margin = setting(line::TableLeftMargin);
   for (int r = 1; r <= rows; ++r)
     for (int c = 1; c <= columns; ++c) {

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "common/platform/widgets/text_control.h"
+
 namespace vh::scribe {
 
 namespace line {
@@ -30,5 +32,21 @@ struct TableMemory {
   int LeftMargin = 0, CellWidth = 0, TextOffset = 0, BorderWidth = 0;
 };
 TableMemory &tableMemory();
+
+// The cell changes of one command laid out once, at its end.
+class TableUpdateRun {
+ public:
+  explicit TableUpdateRun(TextControl *control) : control_(control) {
+    if (control_) control_->beginTableUpdate();
+  }
+  ~TableUpdateRun() {
+    if (control_) control_->endTableUpdate();
+  }
+  TableUpdateRun(const TableUpdateRun &) = delete;
+  TableUpdateRun &operator=(const TableUpdateRun &) = delete;
+
+ private:
+  TextControl *control_;
+};
 
 }  // namespace vh::scribe

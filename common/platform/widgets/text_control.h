@@ -235,6 +235,12 @@ class TextControl : public QWidget {
   // The control's own table dialog on the table at the caret; false when
   // the caret is in none.
   bool tableAttrDialog();
+  // A run of changes to the cells' values is laid out once, at its end,
+  // rather than at each change (a table of many cells takes long to lay
+  // out), and is one step to undo.  Only cell values and formats may
+  // change in a run, not the text.  Runs nest.
+  void beginTableUpdate();
+  void endTableUpdate();
   // Breaks at a position (the caret when negative), each a new paragraph:
   // a page break before it, or a section that begins on a new page (kind
   // 512) or on a new line (256).  False for another kind.

@@ -27,6 +27,7 @@ namespace {
 constexpr char kTableIdName[] = "vh.tableId";
 constexpr char kNextTableIdName[] = "vh.nextTableId";
 constexpr char kGridlinesName[] = "vh.tableGridlines";
+constexpr char kBatchDepthName[] = "vh.tableUpdateDepth";
 
 void collectTables(QTextFrame *frame, QList<QTextTable *> &tables) {
   for (QTextFrame *child : frame->childFrames()) {
@@ -380,6 +381,25 @@ void TextControl::setTableGridlines(bool shown) {
 }
 
 bool TextControl::tableAttrDialog() { return TableFormatDialog::run(*this, this); }
+
+// The run is one edit block of the document: its layout (and every
+// listener of its changes) learns of the changes once, at the end.  A run
+// changes formats only, so the positions the control gives stay true
+// while it lasts.
+void TextControl::beginTableUpdate() {
+  const int depth = property(kBatchDepthName).toInt();
+  setProperty(kBatchDepthName, depth + 1);
+  if (depth > 0) return;
+  QTextCursor(document()).beginEditBlock();
+}
+
+void TextControl::endTableUpdate() {
+  const int depth = property(kBatchDepthName).toInt();
+  if (depth <= 0) return;
+  setProperty(kBatchDepthName, depth - 1);
+  if (depth > 1) return;
+  QTextCursor(document()).endEditBlock();
+}
 
 // Dotted lines round the cells of every table, drawn over the text where
 // the cells have no border of their own.

@@ -149,6 +149,26 @@ TEST(TextControlTables, RowsAndColumnsComeAndGoWithTheirNeighboursValues) {
   EXPECT_FALSE(t.tableInsertLines(2, 1));
 }
 
+TEST(TextControlTables, ARunOfCellChangesIsOneStepToUndoAndNests) {
+  TextControl t;
+  const int id = tableInText(t, 3, 3);
+  const QString text = t.text();
+  t.beginTableUpdate();
+  t.beginTableUpdate();
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) t.setTableCellAttribute(id, r, c, CellBorder, 5);
+  t.endTableUpdate();
+  t.setTableCellAttribute(id, 1, 1, CellWidth, 1000);
+  EXPECT_EQ(t.tableCellAttribute(id, 1, 2, CellPosition), 1200) << "values read true inside the run";
+  t.endTableUpdate();
+  t.endTableUpdate();  // one end too many does nothing
+  EXPECT_EQ(t.tableCellAttribute(id, 3, 3, CellBorder), 5);
+  EXPECT_EQ(t.text(), text);
+  t.undo();
+  EXPECT_EQ(t.tableCellAttribute(id, 3, 3, CellBorder), 0);
+  EXPECT_EQ(t.tableCellAttribute(id, 1, 1, CellWidth), 1800);
+}
+
 TEST(TextControlTables, GridlinesAreAViewSettingNotAChange) {
   TextControl t;
   tableInText(t, 1, 2);
