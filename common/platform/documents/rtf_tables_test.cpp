@@ -117,3 +117,21 @@ TEST(RtfTables, ATableWithoutCellValuesIsWrittenFromItsColumns) {
 
 }  // namespace
 }  // namespace vh::rtf
+
+namespace vh::rtf {
+namespace {
+
+// Found by the fuzz target: a font name holding a tab read as written
+// once and trimmed the next time, so the file changed from save to save.
+TEST(RtfFonts, AFontNameIsWrittenAsReadersTakeIt) {
+  QTextDocument doc;
+  ASSERT_TRUE(read("{\\rtf1{\\fonttbl{\\f1\\fnil \\'09 Ar ;}}\\f1 x\\par}", &doc).ok);
+  const QByteArray written = write(doc);
+  QTextDocument again;
+  ASSERT_TRUE(read(written, &again).ok);
+  EXPECT_EQ(write(again), written);
+  EXPECT_TRUE(written.contains("\\fcharset0 Ar;")) << written.constData();
+}
+
+}  // namespace
+}  // namespace vh::rtf

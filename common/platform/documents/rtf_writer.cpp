@@ -130,7 +130,11 @@ QByteArray Writer::write(const PageSetup *page)
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
         const qsizetype before = body_.size();
         delimit_ = false;
-        text(fonts_[i]);
+        // Readers take a font's name trimmed and without control
+        // characters; it is written so, or it would change from save to save.
+        QString name = fonts_[i];
+        name.removeIf([](QChar c) { return c.unicode() < 0x20; });
+        text(name.trimmed());
         out += body_.mid(before) + ";}";
         body_.truncate(before);
     }
