@@ -284,7 +284,7 @@ frmTablePosition::frmTablePosition(QWidget *parent) : QDialog(parent) {
                                            chkAlterColour, chkForEntireRow, chkForEntireCol, chkEntireTable};
   for (int i = 0; i < kTableOptionCount; ++i) {
     options[i]->setChecked(memory.options[size_t(i)] == 1);
-    connect(options[i], &QCheckBox::clicked, this, [this, i, options](bool on) {
+    connect(options[i], &QCheckBox::clicked, this, [this, i](bool on) {
       TableMemory &m = tableMemory();
       m.options[size_t(i)] = on ? 1 : 0;
       // The two width options exclude each other.
@@ -298,7 +298,6 @@ frmTablePosition::frmTablePosition(QWidget *parent) : QDialog(parent) {
         m.options[AlterColour] = 1;
         chkAlterColour->setChecked(true);
       }
-      (void)options;
     });
   }
 

@@ -344,7 +344,10 @@ void frmTableDlg::btnTwoColumns_Click() {
     case 3: G().settings.set(line::TableLeftMargin, usable - tableWidth); break;
     default: break;
   }
-  if (InsertNewTable() || (t->tableAtInputPos() != 0)) accept();
+  if (InsertNewTable())
+    accept();
+  else if (t->tableAtInputPos() != 0)
+    reject();
 }
 
 void frmTableDlg::done(int result) {

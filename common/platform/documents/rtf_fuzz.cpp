@@ -28,10 +28,11 @@ void collectTables(QTextFrame *frame, QList<QTextTable *> &out)
 }
 
 // The tables of a document read from RTF and of the same document written
-// and read again: the same rows, columns, cell texts and cell values.
-// Positions and widths may settle once (cells that overlapped or left
-// gaps come back side by side), so the round after must keep them.
-void compareTables(QTextDocument &a, QTextDocument &b, bool places)
+// and read again: the same rows, columns and cell values.  Positions and
+// widths may settle once (cells that overlapped or left gaps come back
+// side by side), and so may the runs of hidden text in a cell (two runs
+// of one format become one), so the round after must keep those too.
+void compareTables(QTextDocument &a, QTextDocument &b, bool settled)
 {
     QList<QTextTable *> first, second;
     collectTables(a.rootFrame(), first);
@@ -49,8 +50,10 @@ void compareTables(QTextDocument &a, QTextDocument &b, bool places)
                     u.gapBottom != v.gapBottom || u.background.isValid() != v.background.isValid() ||
                     (u.background.isValid() && u.background.rgb() != v.background.rgb()))
                     abort();
-                if (places && (u.position != v.position || u.width != v.width))
+                if (settled && (u.position != v.position || u.width != v.width))
                     abort();
+                if (!settled)
+                    continue;
                 const QTextTableCell p = x->cellAt(r, c), q = y->cellAt(r, c);
                 QTextCursor pc(&a), qc(&b);
                 pc.setPosition(p.firstPosition());
