@@ -190,10 +190,14 @@ QByteArray writeRowDefinition(const QTextTable *table, int row, int textWidth,
   QByteArray out;
   if (!table || row < 0 || row >= table->rows()) return out;
   const CellValues first = cellValues(table, row, 0, textWidth);
-  out += "\\trowd\\trgaph" + QByteArray::number(first.gapLeft) + "\\trleft" + QByteArray::number(first.position);
-  int edge = first.position;
+  const int left = std::clamp(first.position, -kLargestTwips, kLargestTwips);
+  out += "\\trowd\\trgaph" + QByteArray::number(std::clamp(first.gapLeft, 0, kLargestTwips)) + "\\trleft" + QByteArray::number(left);
+  int edge = left;
   for (int c = 0; c < table->columns(); ++c) {
-    const CellValues v = cellValues(table, row, c, textWidth);
+    CellValues v = cellValues(table, row, c, textWidth);
+    // The lengths as a reader takes them back.
+    for (int *length : {&v.border, &v.gapLeft, &v.gapTop, &v.gapRight, &v.gapBottom})
+      *length = std::clamp(*length, 0, kLargestTwips);
     if (v.background.isValid()) out += "\\clcbpat" + QByteArray::number(colourIndex(v.background));
     if (v.border > 0) {
       const QByteArray line = "\\brdrs\\brdrw" + QByteArray::number(v.border);
@@ -206,7 +210,9 @@ QByteArray writeRowDefinition(const QTextTable *table, int row, int textWidth,
            QByteArray::number(v.gapBottom) + "\\clpadfb3";
     // Each cell starts where the one before it ended: the file has right
     // edges only, so a cell's position is the previous edge.
-    edge = std::max(edge + 1, v.position + std::max(1, v.width));
+    // Readers take no edge beyond 100 inches; the last cells of a row that
+    // long end there.
+    edge = std::min(kLargestTwips, std::max(edge + 1, v.position + std::max(1, v.width)));
     out += "\\cellx" + QByteArray::number(edge);
   }
   return out;

@@ -135,3 +135,22 @@ TEST(RtfFonts, AFontNameIsWrittenAsReadersTakeIt) {
 
 }  // namespace
 }  // namespace vh::rtf
+
+namespace vh::rtf {
+namespace {
+
+// Found by the fuzz target: a row running past 100 inches (the most a
+// reader takes) was written past it and so read back otherwise.
+TEST(RtfTables, ARowPastTheLongestEdgeIsWrittenAsItReadsBack) {
+  QTextDocument doc;
+  ASSERT_TRUE(read("{\\rtf1 \\trowd\\cellx500\\cellx200000\\intbl a\\cell b\\cell c\\cell d\\cell\\row}", &doc).ok);
+  const QByteArray written = write(doc);
+  EXPECT_FALSE(written.contains("\\cellx144001")) << written.constData();
+  QTextDocument again;
+  ASSERT_TRUE(read(written, &again).ok);
+  EXPECT_EQ(write(again), written);
+  EXPECT_EQ(again.toPlainText(), doc.toPlainText());
+}
+
+}  // namespace
+}  // namespace vh::rtf
