@@ -53,6 +53,7 @@
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/table_commands.h"
 #include "word_processor/tables/text_database_window.h"
 #include "word_processor/text_stores/small_strings.h"
 
@@ -271,7 +272,8 @@ void ScribeMainWindow::buildMenus() {
       addCommand(m, "mnuView_TextDb", QStringLiteral("Te&xt database"), QString(), fw("mnuView_TextDb_Clack"));
     }
     if (name == QLatin1String("Format")) {
-      addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(), na());
+      addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(),
+                 [this] { mnuFormat_TablePosition_Clack(activeWindow()); });
     }
     if (name == QLatin1String("Structure")) {
       addCommand(m, "mnuStructure_Document", QStringLiteral("&Document structure"), QString(),
@@ -291,8 +293,8 @@ void ScribeMainWindow::buildMenus() {
         h.DialogResult = 0;
       });
       addCommand(m, "mnuInsert_TextFrame", QStringLiteral("&Text frame"), QString(), na());
-      // Tables are not made or altered by this program.
-      addCommand(m, "mnuInsert_Table", QStringLiteral("T&able ..."), QString(), na());
+      addCommand(m, "mnuInsert_Table", QStringLiteral("T&able ..."), QString(),
+                 [this] { mnuInsert_Table_Clack(activeWindow()); });
       addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), [this] {
         DocumentWindow *w = activeWindow();
         frmSymbolTables::showModal(w ? w->TXTextControl1 : nullptr, 0, this);

@@ -153,19 +153,3 @@ TEST_F(ScribeStructureTest, TheOutputsAndDisplaySettingsSayTheyAreNotAvailable) 
 
 }  // namespace
 }  // namespace vh::scribe
-
-namespace vh::scribe {
-namespace {
-
-TEST_F(ScribeStructureTest, TheTableCommandsSayTheyAreNotAvailable) {
-  start(writeFile(QStringLiteral("a.txt"), "x"));
-  for (const char *command : {"mnuInsert_Table", "mnuFormat_TablePosition"}) {
-    prompts().clear();
-    ASSERT_TRUE(main->runCommand(QLatin1String(command))) << command;
-    ASSERT_EQ(prompts().messages.size(), 1) << command;
-    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
-  }
-}
-
-}  // namespace
-}  // namespace vh::scribe

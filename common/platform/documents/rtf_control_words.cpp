@@ -59,6 +59,13 @@ constexpr NamedWord kWords[] = {
     {"rquote", Word::rquote}, {"ldblquote", Word::ldblquote}, {"rdblquote", Word::rdblquote},
     {"chftn", Word::chftn}, {"ftnalt", Word::ftnalt},
 
+    {"trleft", Word::trleft}, {"trgaph", Word::trgaph}, {"clbrdrt", Word::clbrdrt}, {"clbrdrl", Word::clbrdrl},
+    {"clbrdrb", Word::clbrdrb}, {"clbrdrr", Word::clbrdrr}, {"trbrdrt", Word::trbrdrt}, {"trbrdrl", Word::trbrdrl},
+    {"trbrdrb", Word::trbrdrb}, {"trbrdrr", Word::trbrdrr}, {"trbrdrh", Word::trbrdrh}, {"trbrdrv", Word::trbrdrv},
+    {"brdrt", Word::brdrt}, {"brdrl", Word::brdrl}, {"brdrb", Word::brdrb}, {"brdrr", Word::brdrr}, {"box", Word::box},
+    {"brdrw", Word::brdrw}, {"brdrnone", Word::brdrnone}, {"clcbpat", Word::clcbpat}, {"clpadl", Word::clpadl},
+    {"clpadt", Word::clpadt}, {"clpadr", Word::clpadr}, {"clpadb", Word::clpadb},
+
     {"ansi", Word::ansi}, {"ansicpg", Word::ansicpg}, {"mac", Word::mac}, {"pc", Word::pc}, {"pca", Word::pca},
     {"deff", Word::deff}, {"paperw", Word::paperw}, {"paperh", Word::paperh}, {"margl", Word::margl},
     {"margr", Word::margr}, {"margt", Word::margt}, {"margb", Word::margb},

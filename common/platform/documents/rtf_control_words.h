@@ -29,6 +29,9 @@ enum class Word : uint8_t {
     // structure and special characters
     par, sect, sbkpage, sbknone, line, page, tab, cell, nestcell, row, nestrow, trowd, cellx, emdash, endash, emspace, enspace,
     bullet, lquote, rquote, ldblquote, rdblquote, chftn, ftnalt,
+    // table rows and cells
+    trleft, trgaph, clbrdrt, clbrdrl, clbrdrb, clbrdrr, trbrdrt, trbrdrl, trbrdrb, trbrdrr, trbrdrh, trbrdrv,
+    brdrt, brdrl, brdrb, brdrr, box, brdrw, brdrnone, clcbpat, clpadl, clpadt, clpadr, clpadb,
     // document
     ansi, ansicpg, mac, pc, pca, deff, paperw, paperh, margl, margr, margt, margb,
     // comments and bookmarks, kept as they came

@@ -1,17 +1,72 @@
 // Feeds arbitrary bytes to the RTF reader, both as a whole document and as
 // an insertion into existing text; the writer then runs over the result,
-// and what it writes (the text and the document's properties) must read
-// back the same.
+// and what it writes (the text, the document's properties, and every
+// table's shape, cell texts, borders, gaps and backgrounds) must read back
+// the same.
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <cstdint>
 #include <cstdlib>
 
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/rtf_tables.h"
+
+namespace {
+
+void collectTables(QTextFrame *frame, QList<QTextTable *> &out)
+{
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *t = qobject_cast<QTextTable *>(child))
+            out << t;
+        collectTables(child, out);
+    }
+}
+
+// The tables of a document read from RTF and of the same document written
+// and read again: the same rows, columns and cell values.  Positions and
+// widths may settle once (cells that overlapped or left gaps come back
+// side by side), and so may the runs of hidden text in a cell (two runs
+// of one format become one), so the round after must keep those too.
+void compareTables(QTextDocument &a, QTextDocument &b, bool settled)
+{
+    QList<QTextTable *> first, second;
+    collectTables(a.rootFrame(), first);
+    collectTables(b.rootFrame(), second);
+    if (first.size() != second.size())
+        abort();
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        const QTextTable *x = first[i], *y = second[i];
+        if (x->rows() != y->rows() || x->columns() != y->columns())
+            abort();
+        for (int r = 0; r < x->rows(); ++r)
+            for (int c = 0; c < x->columns(); ++c) {
+                const vh::rtf::CellValues u = vh::rtf::cellValues(x, r, c, 8640), v = vh::rtf::cellValues(y, r, c, 8640);
+                if (u.border != v.border || u.gapLeft != v.gapLeft || u.gapTop != v.gapTop || u.gapRight != v.gapRight ||
+                    u.gapBottom != v.gapBottom || u.background.isValid() != v.background.isValid() ||
+                    (u.background.isValid() && u.background.rgb() != v.background.rgb()))
+                    abort();
+                if (settled && (u.position != v.position || u.width != v.width))
+                    abort();
+                if (!settled)
+                    continue;
+                const QTextTableCell p = x->cellAt(r, c), q = y->cellAt(r, c);
+                QTextCursor pc(&a), qc(&b);
+                pc.setPosition(p.firstPosition());
+                pc.setPosition(p.lastPosition(), QTextCursor::KeepAnchor);
+                qc.setPosition(q.firstPosition());
+                qc.setPosition(q.lastPosition(), QTextCursor::KeepAnchor);
+                if (pc.selectedText() != qc.selectedText())
+                    abort();
+            }
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -38,6 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         abort();
     if (vh::rtf::write(again) != written)
         abort();
+    // Every table comes back with its cells; a third round keeps their places.
+    compareTables(doc, again, false);
+    QTextDocument third;
+    vh::rtf::read(vh::rtf::write(again), &third);
+    compareTables(again, third, true);
     // The document's own properties come back as they were.
     const vh::rtf::DocumentInfo first = vh::rtf::documentInfo(doc), second = vh::rtf::documentInfo(again);
     if (first.title != second.title || first.subject != second.subject || first.author != second.author ||

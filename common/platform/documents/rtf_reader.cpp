@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPointer>
 #include <QTextTable>
 #include <QUrl>
 
@@ -20,6 +21,7 @@
 #include "common/platform/documents/rtf_control_words.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/rtf_hidden_text.h"
+#include "common/platform/documents/rtf_tables.h"
 
 namespace vh::rtf {
 
@@ -410,6 +412,11 @@ private:
     bool rowOpen_ = false;
     enum class CellGuess : unsigned char { Unknown, Cell, NotCell } cellGuess_ = CellGuess::Unknown;
     std::vector<int> cellRightEdges_;
+    // The row being defined, with each cell's own values, and the tables
+    // made, laid out from their cells' values at the end.
+    RowDefinition rowDefinition_;
+    std::vector<QPointer<QTextTable>> tablesMade_;
+    bool tableWord(Word word, int value);
     // Inside a note: the depth of its group, and whether its reference
     // stands in a table, which the note's own paragraph words do not change.
     int noteDepth_ = 0;
@@ -500,6 +507,8 @@ ReadResult Reader::run(const QByteArray &rtf)
     // an ended one has had its own already.
     if (!pendingPar_ && !pendingCell_ && !rowEnded_ && (contentInBlock_ || wholeDocument_))
         applyBlockFormat();
+    for (const QPointer<QTextTable> &table : tablesMade_)
+        applyTableGeometry(table);
     return result_;
 }
 
@@ -862,13 +871,19 @@ void Reader::textWord(Word word, bool has, int v)
         // A note's tables do not shape the document's.
         if (!noteDepth_) {
             cellRightEdges_.clear();
+            rowDefinition_.clear();
             rowOpen_ = true;
             cellGuess_ = CellGuess::Unknown;
         }
         return;
     case Word::cellx:
-        if (!noteDepth_ && cellRightEdges_.size() < size_t(kMaxColumns))
+        if (!noteDepth_ && cellRightEdges_.size() < size_t(kMaxColumns)) {
             cellRightEdges_.push_back(clampTwips(v));
+            rowDefinition_.next.right = clampTwips(v);
+            rowDefinition_.cells.push_back(rowDefinition_.next);
+        }
+        rowDefinition_.next = RowDefinition::Cell();
+        rowDefinition_.border = RowDefinition::Border::None;
         return;
     case Word::emdash: appendChar(0x2014); return;
     case Word::endash: appendChar(0x2013); return;
@@ -928,9 +943,43 @@ void Reader::textWord(Word word, bool has, int v)
         return;
     }
     default:
-        if (!characterWord(word, has, v))
+        if (!tableWord(word, v) && !characterWord(word, has, v))
             paragraphWord(word, has, v);
         return;
+    }
+}
+
+// The words of a row definition: the row's left edge and gap, and each
+// cell's borders, background and gaps before its \cellx.
+bool Reader::tableWord(Word word, int v)
+{
+    RowDefinition &row = rowDefinition_;
+    RowDefinition::Cell &cell = row.next;
+    switch (word) {
+    case Word::trleft: if (!noteDepth_) row.left = clampTwips(v); return true;
+    case Word::trgaph: if (!noteDepth_) row.gap = std::clamp(v, 0, kMaxTwips); return true;
+    case Word::clbrdrt: case Word::clbrdrl: case Word::clbrdrb: case Word::clbrdrr:
+        row.border = RowDefinition::Border::Cell;
+        return true;
+    case Word::trbrdrt: case Word::trbrdrl: case Word::trbrdrb: case Word::trbrdrr: case Word::trbrdrh:
+    case Word::trbrdrv: case Word::brdrt: case Word::brdrl: case Word::brdrb: case Word::brdrr: case Word::box:
+        row.border = RowDefinition::Border::Other;
+        return true;
+    case Word::brdrw:
+        if (row.border == RowDefinition::Border::Cell && !noteDepth_)
+            cell.border = std::max(cell.border, std::clamp(v, 0, kMaxTwips));
+        return true;
+    case Word::brdrnone:
+        if (row.border == RowDefinition::Border::Cell && cell.border < 0)
+            cell.border = 0;
+        return true;
+    case Word::clcbpat: if (!noteDepth_) cell.background = std::max(0, v); return true;
+    // Word's own reading: \clpadt is the left gap, \clpadl the top one.
+    case Word::clpadt: if (!noteDepth_) cell.gapLeft = std::clamp(v, 0, kMaxTwips); return true;
+    case Word::clpadl: if (!noteDepth_) cell.gapTop = std::clamp(v, 0, kMaxTwips); return true;
+    case Word::clpadr: if (!noteDepth_) cell.gapRight = std::clamp(v, 0, kMaxTwips); return true;
+    case Word::clpadb: if (!noteDepth_) cell.gapBottom = std::clamp(v, 0, kMaxTwips); return true;
+    default: return false;
     }
 }
 
@@ -1489,6 +1538,8 @@ void Reader::beginContent()
                 format.setColumnWidthConstraints(widths);
             }
             table_ = cursor_.insertTable(1, columns, format);
+            tablesMade_.emplace_back(table_);
+            applyRowDefinition(table_, 0, rowDefinition_, colours_);
             row_ = column_ = 0;
             pendingCell_ = rowEnded_ = false;
             cursor_ = table_->cellAt(0, 0).firstCursorPosition();
@@ -1500,6 +1551,7 @@ void Reader::beginContent()
             const int wanted = std::min<int>(kMaxColumns, int(cellRightEdges_.size()));
             if (wanted > table_->columns())
                 table_->appendColumns(wanted - table_->columns());
+            applyRowDefinition(table_, row_, rowDefinition_, colours_);
             cursor_ = table_->cellAt(row_, 0).firstCursorPosition();
             rowEnded_ = pendingCell_ = pendingPar_ = false;
             blockKnown_ = false;

@@ -16,6 +16,7 @@
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_tables.h"
 
 namespace vh::rtf {
 
@@ -129,7 +130,11 @@ QByteArray Writer::write(const PageSetup *page)
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
         const qsizetype before = body_.size();
         delimit_ = false;
-        text(fonts_[i]);
+        // Readers take a font's name trimmed and without control
+        // characters; it is written so, or it would change from save to save.
+        QString name = fonts_[i];
+        name.removeIf([](QChar c) { return c.unicode() < 0x20; });
+        text(name.trimmed());
         out += body_.mid(before) + ";}";
         body_.truncate(before);
     }
@@ -187,24 +192,11 @@ void Writer::frame(const QTextFrame *f, bool inTable)
 
 void Writer::table(const QTextTable *t)
 {
-    const QTextTableFormat format = t->format();
-    const QList<QTextLength> constraints = format.columnWidthConstraints();
     const int columns = t->columns();
-    QList<int> edges;
-    int edge = 0;
-    for (int c = 0; c < columns; ++c) {
-        int width = textWidth_ / std::max(1, columns);
-        if (c < constraints.size() && constraints[c].type() == QTextLength::FixedLength)
-            width = toTwips(constraints[c].rawValue());
-        else if (c < constraints.size() && constraints[c].type() == QTextLength::PercentageLength)
-            width = int(textWidth_ * constraints[c].rawValue() / 100.0);
-        edge += std::max(1, width);
-        edges << edge;
-    }
     for (int r = 0; r < t->rows(); ++r) {
-        word("\\trowd\\trgaph108");
-        for (int e : std::as_const(edges))
-            word("\\cellx" + QByteArray::number(e));
+        // Each row with its cells' own positions, widths, borders,
+        // backgrounds and gaps.
+        word(writeRowDefinition(t, r, textWidth_, [this](const QColor &c) { return colourIndex(c); }));
         put("\r\n");
         for (int c = 0; c < columns; ++c) {
             const QTextTableCell cell = t->cellAt(r, c);

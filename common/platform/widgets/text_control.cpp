@@ -51,13 +51,6 @@ QString charOfCode(int code) {
 
 bool isWordChar(QChar ch) { return ch.isLetterOrNumber() || ch == u'_' || ch.isSurrogate(); }
 
-void collectTables(QTextFrame *frame, QList<QTextFrame *> &tables) {
-  for (QTextFrame *child : frame->childFrames()) {
-    if (qobject_cast<QTextTable *>(child)) tables.append(child);
-    collectTables(child, tables);
-  }
-}
-
 }  // namespace
 
 int ZoomDevice::metric(PaintDeviceMetric metric) const {
@@ -113,6 +106,7 @@ void TextControl::Editor::focusInEvent(QFocusEvent *event) {
 
 void TextControl::Editor::paintEvent(QPaintEvent *event) {
   QTextEdit::paintEvent(event);
+  owner_->paintTableGridlines(viewport());
   if (owner_->d->viewMode != PageView) return;
   // Beside the page column: the surround of page view.
   const int right = int(document()->size().width()) - horizontalScrollBar()->value();
@@ -383,14 +377,6 @@ int TextControl::find(const QString &needle, int start, int options) {
   setSelStart(position);
   setSelLength(positionOf(hit + n) - position);
   return position;
-}
-
-int TextControl::tableAtInputPos() const {
-  QTextTable *table = d->editor->textCursor().currentTable();
-  if (!table) return 0;
-  QList<QTextFrame *> tables;
-  collectTables(document()->rootFrame(), tables);
-  return int(tables.indexOf(table)) + 1;
 }
 
 bool TextControl::objectInsertAsChar(const QString &imagePath, int position) {

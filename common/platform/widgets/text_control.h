@@ -183,9 +183,64 @@ class TextControl : public QWidget {
   // negative start searches from the caret.  Backwards finds the last hit
   // that ends at or before the start.
   int find(const QString &text, int start = -1, int options = 0);
-  // The number (from 1, in document order) of the table at the caret, 0
-  // when the caret is in none.
+  // Tables (text_control_tables.cpp).  A table is named by its
+  // identifier, which stays while the table does; 0 names the table at the
+  // caret.  Rows and columns count from 1.  Cell attributes by number
+  // (rtf::CellAttribute): 0 position of the cell's left edge from the
+  // text's left edge, 1 width, 2 border width, 9 to 12 the text gaps left,
+  // top, right, bottom, all in twips; 4 the background as a Windows colour
+  // value (the control's background colour where the cell has none).
+  // The cells of a row stand side by side: a new width or position of a
+  // cell moves the cells after it in its row.
+  // A new table of rows x columns at the position (the caret when
+  // negative): its identifier, or 0 when none can be made (inside a
+  // table, fewer than one row or column, more than 63 columns).
+  int tableInsert(int rows, int columns, int position = -1);
+  int tableRows(int table) const;     // 0 for no such table
+  int tableColumns(int table) const;
+  int tableCellAttribute(int table, int row, int column, int attribute) const;  // -1: no such cell
+  bool setTableCellAttribute(int table, int row, int column, int attribute, int value);
+  // The cell's text (its paragraphs apart by CR LF), and the position of
+  // its first character counted from 1 (0: no such cell).
+  QString tableCellText(int table, int row, int column) const;
+  bool setTableCellText(int table, int row, int column, const QString &text);
+  int tableCellStart(int table, int row, int column) const;
+  // The identifier of the table at the caret, 0 when the caret is in none
+  // or the selection spans more than one cell.
   int tableAtInputPos() const;
+  // The table the selection lies in (one cell or several), else 0.
+  int tableFromSelection() const;
+  int tableRowAtInputPos() const;  // 0 outside a table
+  int tableColAtInputPos() const;
+  // Selects the cells of a rectangle, or the text of one cell.
+  bool tableSelectCells(int table, int firstRow, int firstColumn, int lastRow, int lastColumn);
+  bool tableCellSelect(int table, int row, int column);
+  // Rows before (1) or after (2) the caret's row, taking its cells' values.
+  bool tableInsertLines(int where, int count);
+  // The rows of the selection (the caret's row) removed; the last row
+  // removes the table.
+  bool tableDeleteLines();
+  bool tableCanInsertColumn() const;
+  // A column before (1) or after (2) the caret's column, as wide as it;
+  // the cells after it move right.
+  bool tableInsertColumn(int where);
+  // The caret's column (the selection's columns); the cells after it
+  // move left.  The last column removes the table.
+  bool tableDeleteColumn();
+  bool tableDelete(int table);
+  // Lines drawn along the cells of tables where they have no border; a
+  // view setting, not part of the text.
+  bool tableGridlines() const;
+  void setTableGridlines(bool shown);
+  // The control's own table dialog on the table at the caret; false when
+  // the caret is in none.
+  bool tableAttrDialog();
+  // A run of changes to the cells' values is laid out once, at its end,
+  // rather than at each change (a table of many cells takes long to lay
+  // out), and is one step to undo.  Only cell values and formats may
+  // change in a run, not the text.  Runs nest.
+  void beginTableUpdate();
+  void endTableUpdate();
   // Breaks at a position (the caret when negative), each a new paragraph:
   // a page break before it, or a section that begins on a new page (kind
   // 512) or on a new line (256).  False for another kind.
@@ -266,6 +321,7 @@ class TextControl : public QWidget {
   QTextBlockFormat currentBlockFormat() const;
   void applyView();
   void applySelectionColours();
+  void paintTableGridlines(QWidget *viewport) const;
 
   struct State;
   std::unique_ptr<State> d;
