@@ -25,6 +25,23 @@ TEST(ClusterBuild, RowsOfTwoWordClusters) {
                 .toStdString());
 }
 
+TEST(ClusterRows, AFindLooksInTheWholeClusterEvenWhenItHoldsAnArrow) {
+  // The cluster "x => y" holds " =>" itself; its context holds "z".
+  const auto built = clusterBuffers({QByteArray("x => y z ")}, 3, 40);
+  ClusterRows rows;
+  rows.setBuild(built, clusterRowOrder(*built));
+  ASSERT_EQ(rows.size(), 2);
+  qsizetype arrowRow = rows.clusterText(0) == QStringLiteral("x => y") ? 0 : 1;
+  ASSERT_EQ(rows.clusterText(arrowRow), QStringLiteral("x => y"));
+  const QString find = rows.findText(arrowRow);
+  EXPECT_TRUE(find.contains(QStringLiteral("y"))) << find.toStdString();
+  EXPECT_FALSE(find.contains(QStringLiteral("z"))) << find.toStdString();
+  EXPECT_EQ(find, QStringLiteral("x => y") + QString(25, u' '));
+  // A loaded row: up to the blank before its first " =>".
+  rows.appendLoaded({QStringLiteral("abc        => q  <abc> z || 3 [t.txt]")});
+  EXPECT_EQ(rows.findText(2), QStringLiteral("abc        "));
+}
+
 TEST(ClusterBuild, TheLastClusterOfATextIsListedWithoutATrailingBlank) {
   const auto build = clusterBuffers({QByteArray("one two")}, 1, 0);
   const QStringList rows = rowsOf(*build);
