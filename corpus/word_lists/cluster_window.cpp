@@ -521,8 +521,7 @@ void frmCluster::buildFrames() {
   statButtons->addWidget(cmdCloseStats);
   stats->addLayout(statButtons);
   connect(cmdClipStats, &QPushButton::clicked, this, [this] {
-    QApplication::clipboard()->setText(txtStats->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
-    tellHowToPasteStoredText();
+    putTextOnClipboard(txtStats->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
   });
   connect(cmdCloseStats, &QPushButton::clicked, this, [this] {
     frameStats->hide();
@@ -643,7 +642,9 @@ void frmCluster::BuildClusterList() {
   frameNotify->show();
   cmdStop->show();
   cmdStop->setFocus();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::shared_ptr<ClusterBuildResult> result = buildClusterList(corpus, o);
+  QApplication::restoreOverrideCursor();
   if (!self) return;
   // Only the build, now that it has ended, clears the running state.
   searching.reset();
@@ -819,6 +820,10 @@ std::vector<bool> frmCluster::chosenRows(bool frequency) const {
   return chosen;
 }
 
+std::vector<bool> frmCluster::chosenFor(int only, bool frequency) const {
+  return only ? chosenRows(frequency) : std::vector<bool>();
+}
+
 int frmCluster::askRows() { return askSaveSelectedRows(true, this); }
 
 QStringList frmCluster::rowTexts() const {
@@ -855,7 +860,7 @@ void frmCluster::SaveAsText() {
   if (only < 0) return;
   const QString path = askOutputPath(kFileModeOpenList, clusterPaths().output, QStringLiteral("ClusterList.lst"));
   if (path.isEmpty()) return;
-  if (!writeOutput(path, clusterListFileText(rows_, only ? chosenRows(false) : std::vector<bool>(),
+  if (!writeOutput(path, clusterListFileText(rows_, chosenFor(only, false),
                                              int(window_.settings.number(cl_line::FrequencyLimit)))))
     return;
   if (msgBox(QStringLiteral("Text file created:") + kClusterWindowCrLf + kClusterWindowCrLf + path + kClusterWindowCrLf +
@@ -891,10 +896,9 @@ void frmCluster::CopyToClipboard() {
   const int only = askRows();
   if (only < 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString text = clusterListClipboardText(rows_, only ? chosenRows(false) : std::vector<bool>());
-  QApplication::clipboard()->setText(text);
+  const QString text = clusterListClipboardText(rows_, chosenFor(only, false));
   QApplication::restoreOverrideCursor();
-  tellHowToPasteStoredText();
+  putTextOnClipboard(text);
 }
 
 void frmCluster::ExportToSpreadsheet() {
@@ -906,16 +910,14 @@ void frmCluster::ExportToSpreadsheet() {
   XlsxWriter::Options options;
   options.rowsInOrder = true;
   XlsxWriter writer(path, options);
-  const int written = fillClusterSheet(writer, rows_, only ? chosenRows(false) : std::vector<bool>());
+  const int written = fillClusterSheet(writer, rows_, chosenFor(only, false));
   finishSpreadsheetExport(writer, written, writer.rowLimitReached());
 }
 
 void frmCluster::FrequencyToClipboard() {
   const int only = askRows();
   if (only < 0) return;
-  QApplication::clipboard()->setText(
-      clusterFrequencyText(frequencyLines(), only ? chosenRows(true) : std::vector<bool>(), false));
-  tellHowToPasteStoredText();
+  putTextOnClipboard(clusterFrequencyText(frequencyLines(), chosenFor(only, true), false));
 }
 
 void frmCluster::FrequencyToFile() {
@@ -924,7 +926,7 @@ void frmCluster::FrequencyToFile() {
   if (only < 0) return;
   const QString path = askOutputPath(kFileModeOpenList, clusterPaths().output, QStringLiteral("ClusterList.lst"));
   if (path.isEmpty()) return;
-  if (!writeOutput(path, clusterFrequencyText(frequencyLines(), only ? chosenRows(true) : std::vector<bool>(), true)))
+  if (!writeOutput(path, clusterFrequencyText(frequencyLines(), chosenFor(only, true), true)))
     return;
   runSiblingProgram(QStringLiteral("VH_Workbench"), path);
 }

@@ -129,6 +129,8 @@ class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   void showRowCount();
   void storeOnClose();
   std::vector<bool> chosenRows(bool frequency) const;
+  // The ticked rows when `only` (the row question's Yes), else all (empty).
+  std::vector<bool> chosenFor(int only, bool frequency) const;
   int askRows();
   // The chosen output path, proposed from `kept` (or `proposed` when it is
   // empty) and kept there.

@@ -389,8 +389,7 @@ void frmKeyness::CopyToClipboard() {
   // Also while a build runs.
   const int only = askSaveSelectedRows(false, this);
   if (only < 0) return;
-  QApplication::clipboard()->setText(keynessText(outputRows(), only ? selectedRows() : QList<bool>()));
-  tellHowToPasteStoredText();
+  putTextOnClipboard(keynessText(outputRows(), only ? selectedRows() : QList<bool>()));
 }
 
 void frmKeyness::SaveAsDatabase() {

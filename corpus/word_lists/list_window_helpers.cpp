@@ -1,5 +1,7 @@
 #include "corpus/word_lists/list_window_helpers.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
@@ -44,6 +46,11 @@ QByteArray listFileBytes(const QString &text) {
     if (i + 1 < lines.size()) bytes += "\r\n";
   }
   return bytes;
+}
+
+void putTextOnClipboard(const QString &text) {
+  QApplication::clipboard()->setText(text);
+  tellHowToPasteStoredText();
 }
 
 QAction *addListMenuItem(QMenu *menu, QObject *receiver, const char *name, const char *caption, const char *key,

@@ -40,6 +40,9 @@ int askSaveSelectedRows(bool yesDefault, QWidget *parent = nullptr);
 // take them.
 QByteArray listFileBytes(const QString &text);
 
+// The text on the clipboard, then the hint how to paste it.
+void putTextOnClipboard(const QString &text);
+
 // A menu entry named `name` whose key acts anywhere in its window.
 QAction *addListMenuItem(QMenu *menu, QObject *receiver, const char *name, const char *caption, const char *key,
                          std::function<void()> run);

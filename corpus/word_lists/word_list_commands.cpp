@@ -783,8 +783,7 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
                  : wordListText(t, choice, summary, ci, forFile);
   };
   if (toClipboard) {
-    QApplication::clipboard()->setText(listText(false));
-    tellHowToPasteStoredText();
+    putTextOnClipboard(listText(false));
     return;
   }
   QString proposed = QFileInfo(QString(s.text(wl_line::OutputFile_)).replace(u'\\', u'/')).fileName();
