@@ -57,12 +57,6 @@ namespace {
 const QString kClusterWindowCrLf = QStringLiteral("\r\n");
 constexpr int kClusterSheetMode = 55;
 
-// The seconds of the last completed cluster build while the program runs.
-double &lastBuildSeconds() {
-  static double seconds = 0;
-  return seconds;
-}
-
 QPushButton *clusterButton(QWidget *parent, const char *name, const QString &caption) {
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(QLatin1String(name));
@@ -656,7 +650,7 @@ void frmCluster::BuildClusterList() {
     InterruptKind() = 2;
     showInterruptNotice(this);
   } else if (result->started) {
-    lastBuildSeconds() = result->seconds;
+    ElapsedSeconds() = result->seconds;
     if (window_.NodeTable_.valid(startNode)) selectNodeInViews(window_, startNode);
   }
   clearStopRequest();
@@ -741,7 +735,7 @@ void frmCluster::ShowStatistics() {
                        formatNumber(double(rows_.size()), big) + QStringLiteral("\t") + kClusterWindowCrLf +
                        QStringLiteral("Files searched \t") + QString::number(filesVisited_) + QStringLiteral("\t") +
                        kClusterWindowCrLf + kClusterWindowCrLf + QStringLiteral("Time taken   \t") +
-                       formatNumber(lastBuildSeconds(), QStringLiteral("####.##")) + QStringLiteral(" secs.") +
+                       formatNumber(ElapsedSeconds(), QStringLiteral("####.##")) + QStringLiteral(" secs.") +
                        kClusterWindowCrLf;
   txtStats->setPlainText(QString(text).replace(kClusterWindowCrLf, QStringLiteral("\n")));
   frameStats->show();

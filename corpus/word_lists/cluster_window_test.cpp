@@ -235,6 +235,8 @@ TEST_F(ClusterWindowTest, SizesOneAndThreeFrequencyLimitContextSaveAndReload) {
 
 TEST_F(ClusterWindowTest, StopLeavesTheBuildRunningUntilItEndsAndRefusesClearing) {
   QStringList notices;
+  // A stopped build leaves the time of the last completed one.
+  ElapsedSeconds() = 7;
   frmInterrupt::setRunner([&](frmInterrupt &n) { notices << n.lblMessage->text(); });
   frmCluster::setRunner([&](frmCluster &w) {
     w.show();
@@ -256,6 +258,7 @@ TEST_F(ClusterWindowTest, StopLeavesTheBuildRunningUntilItEndsAndRefusesClearing
   });
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
   EXPECT_EQ(notices, QStringList{"Lexical clustering cancelled !"});
+  EXPECT_EQ(ElapsedSeconds(), 7);
 }
 
 TEST_F(ClusterWindowTest, AnUnreadableTextIsReportedAndCutWithNothingElse) {
@@ -449,12 +452,15 @@ TEST_F(ClusterWindowTest, FindLooksInClustersOnlyAndNotPastTheLastRow) {
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Move to beginning of list for search."));
     frmFindStingInList::setRunner({});
-    // A list only loaded: no words or files of a build.
+    // A list only loaded: no words or files of a build; the time of the
+    // program's last completed build, whichever window ran it.
+    ElapsedSeconds() = 12.5;
     w.menuAction("Statistics for current list")->trigger();
     const QString stats = w.txtStats->toPlainText();
     EXPECT_TRUE(stats.contains("Word total \t\t")) << stats.toStdString();
     EXPECT_TRUE(stats.contains("Items in list \t3\t")) << stats.toStdString();
     EXPECT_TRUE(stats.contains("Files searched \t0\t")) << stats.toStdString();
+    EXPECT_TRUE(stats.contains("Time taken   \t12.5 secs.")) << stats.toStdString();
     for (const char *name : {"btnCumulativeClip", "btnCumCLip"}) {
       auto *button = w.findChild<QAbstractButton *>(QString::fromLatin1(name));
       ASSERT_NE(button, nullptr) << name;

@@ -276,6 +276,7 @@ void frmWordList::BuildWordList() {
     return;
   }
   outcome_ = std::move(out);
+  if (!outcome_.stopped) ElapsedSeconds() = outcome_.elapsedSeconds;
   fillList();
   if (outcome_.stopped) {
     InterruptKind() = 1;
