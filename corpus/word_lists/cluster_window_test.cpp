@@ -435,6 +435,21 @@ TEST_F(ClusterWindowTest, FindLooksInClustersOnlyAndNotPastTheLastRow) {
     dialogAnswer = {path("few.lst")};
     w.menuAction("&Open cluster list")->trigger();
     ASSERT_EQ(w.rows().size(), 3);
+    // Keys typed in the list reach the window's commands.
+    QApplication::setActiveWindow(&w);
+    w.lvContext->setFocus();
+    QTest::keyClick(w.lvContext, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.rows().checked(0) && w.rows().checked(1) && w.rows().checked(2), true);
+    QTest::keyClick(w.lvContext, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w.rows().checked(0) || w.rows().checked(1) || w.rows().checked(2), false);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.lvContext, Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Clear current list?"));
+    EXPECT_EQ(w.rows().size(), 3);
+    // A plain key leaves no modifier held for what follows.
+    QTest::keyClick(w.lvContext, Qt::Key_Home);
     // "beta" stands only in the contexts.
     w.lvContext->setCurrentIndex(w.lvContext->model()->index(0, 0));
     frmFindStingInList::setRunner([&](frmFindStingInList &d) {

@@ -209,6 +209,18 @@ TEST_F(KeynessWindowTest, ListFontAndPlaceComeFromTheSettingsAndBothStorageButto
       ASSERT_NE(button, nullptr) << name;
       button->click();
     }
+    // Keys typed in the output list reach the window's commands.
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setRowCount(2);
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 5; ++c) w.ListView3->setItem(r, c, new QTableWidgetItem(QString::number(r + c)));
+    w.ListView3->setFocus();
+    QTest::keyClick(w.ListView3, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.selectedRows(), QList<bool>({true, true}));
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ListView3, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().count(QStringLiteral("\r\n")), 3);
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("To retrieve contents, press Ctrl-V"));
     w.resize(w.width() + 40, w.height() + 30);
     closedAt = w.size();
     // "E&xit this level" closes and keeps the place.
