@@ -60,6 +60,23 @@ TEST(ClusterBuild, PunctuationConversionSparesTheApostrophe) {
   EXPECT_EQ(untouched, QByteArray("a!b"));
 }
 
+TEST(ClusterFrequencies, CountsAboveSixteenBits) {
+  // 40,000 times "ab" and once "cd": no count wraps at 32,767 or 65,535.
+  QByteArray text;
+  for (int i = 0; i < 40000; ++i) text += "ab ";
+  text += "cd ";
+  const auto build = clusterBuffers({text}, 1, 0);
+  ClusterRows rows;
+  rows.setBuild(build, clusterRowOrder(*build));
+  const QList<ClusterFrequencyRow> all = clusterFrequencies(rows, 0);
+  ASSERT_EQ(all.size(), 2);
+  EXPECT_EQ(rows.clusterText(all[0].firstRow), QStringLiteral("ab"));
+  EXPECT_EQ(all[0].count, 40000);
+  EXPECT_EQ(paddedCount(all[0].count), QStringLiteral("40000"));
+  EXPECT_EQ(all[1].count, 1);
+  EXPECT_EQ(paddedCount(all[1].count), QStringLiteral("0001"));
+}
+
 TEST(ClusterFrequencies, CountedByFoldedTextWhateverTheOrderAndLimited) {
   const auto build = clusterBuffers({QByteArray("The cat saw the Cat and THE CAT ran the dog ran "),
                                      QByteArray("the cat")},
