@@ -38,6 +38,11 @@ SearchInProgress::SearchInProgress() { ++searchesRunning(); }
 SearchInProgress::~SearchInProgress() { --searchesRunning(); }
 void clearStopRequest() { stopFlag() = false; }
 
+double &ElapsedSeconds() {
+  static double seconds = 0;
+  return seconds;
+}
+
 SharedWindowKey sharedWindowKeyOf(const KeyCode &k, bool withInternalEditor) {
   if (k.key == vk::Escape && k.shift == 0) return SharedWindowKey::Close;
   if (k.shift == shift::Ctrl) {

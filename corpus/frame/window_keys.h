@@ -20,6 +20,10 @@ bool stopRequested();
 void SetEscapePressed();  // Esc: StopRequested = True
 void clearStopRequest();
 
+// The seconds of the program's last completed search or list build,
+// whichever window ran it (a stopped run leaves it as it was).
+double &ElapsedSeconds();
+
 // True while a search or a word list walks the texts; the file list's
 // heading rule keeps still meanwhile.
 bool searchInProgress();

@@ -738,6 +738,7 @@ void frmRetrieve::StartAdvancedSearch() {
   }
   settings_.set(line::MarkupWarning, outcome.markupWarning);
   outcome_ = std::move(outcome);
+  if (!outcome_.stopped) ElapsedSeconds() = outcome_.elapsedSeconds;
   if (outcome_.stopped) reportStoppedSearch(outcome_.totalFinds);
   showSearchBusy(false);
   if (outcome_.anyFind() && !outcome_.limitExceeded) {

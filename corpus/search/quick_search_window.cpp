@@ -1034,6 +1034,7 @@ void frmQuickFind::startSearch() {
   QApplication::restoreOverrideCursor();
   // Only the run, once it has ended, lets the window close again.
   operationRunning_ = false;
+  if (outcome_.started && !outcome_.stopped) ElapsedSeconds() = outcome_.seconds;
   settings_.set(quick_line::WildcardWholeWord, outcome_.wholeWord ? 1 : 0);
   settings_.set(quick_line::FindsAcrossLineBreaks, outcome_.acrossLineBreaks ? 1 : 0);
   settings_.set(quick_line::SpacesMatchWildcards, outcome_.spacesMatchWildcards ? 1 : 0);

@@ -178,7 +178,13 @@ std::shared_ptr<ClusterBuildResult> buildClusterList(const SearchCorpus &corpus,
     const qint64 before = result->count->words();
     result->texts.append({p.node, r.FileName});
     result->buffers.append(buffer);
-    const bool finished = result->count->addText(fromAnsi(buffer), o.keepGoing);
+    const qint64 examinedBefore = result->count->examined();
+    const KeepGoing keepGoing = o.clustersCounted ? KeepGoing([&] {
+      o.clustersCounted(result->count->examined() - examinedBefore);
+      return !o.keepGoing || o.keepGoing();
+    })
+                                                  : o.keepGoing;
+    const bool finished = result->count->addText(fromAnsi(buffer), keepGoing);
     result->wordTotal += result->count->words() - before;
     if (o.wordsCounted) o.wordsCounted(result->wordTotal);
     if (!finished) {
@@ -260,6 +266,17 @@ QString ClusterRows::rowText(qsizetype row) const {
 QString ClusterRows::clusterText(qsizetype row) const {
   const quint32 r = rows_[size_t(row)];
   return r & kLoaded ? parseClusterRow(loaded_[qsizetype(r & ~kLoaded)]).cluster : build_->clusterText(r);
+}
+
+QString ClusterRows::findText(qsizetype row) const {
+  const QString text = rowText(row);
+  if (rows_[size_t(row)] & kLoaded) {
+    const qsizetype arrow = text.indexOf(QLatin1String(" =>"));
+    return arrow < 0 ? text : text.left(arrow + 1);
+  }
+  // A built row's cluster is known: its words may hold " =>" themselves.
+  const qsizetype cluster = std::max(clusterText(row).size(), qsizetype(build_->size) * 10);
+  return text.left(cluster + 1);
 }
 
 qint64 ClusterRows::clusterOf(qsizetype row) const {

@@ -30,6 +30,7 @@ namespace cl_line {
 inline constexpr int WindowLeft = 292, WindowTop = 293, WindowWidth = 294, WindowHeight = 295;
 inline constexpr int Size = 296, Scope = 297, RemovePunctuation = 298, ContextSize = 301, FrequencyLimit = 333;
 inline constexpr int ConfirmDelete = 179;
+inline constexpr int GridFontName = 390, GridFontSize = 391, GridFontBold = 392;
 }  // namespace cl_line
 
 struct ClusterBuildOptions {
@@ -47,6 +48,8 @@ struct ClusterBuildOptions {
   // node and its file name; the main window shows the text.
   std::function<void(int k, int count, int node, const QString &fileName)> textStarted;
   std::function<void(qint64 wordTotal)> wordsCounted;
+  // Now and then while a text is cut: its clusters so far.
+  std::function<void(qint64 clustersInText)> clustersCounted;
   // Asked now and then and before every text; false stops the build.
   KeepGoing keepGoing;
 };
@@ -132,6 +135,9 @@ class ClusterRows {
   qsizetype size() const { return qsizetype(rows_.size()); }
   QString rowText(qsizetype row) const;
   QString clusterText(qsizetype row) const;
+  // The part of the row a find looks in: the cluster with its padding and
+  // the blank before "=>", never the context.
+  QString findText(qsizetype row) const;
   ClusterPlace place(qsizetype row, const QString &datasetFolder, const class NodeTable *nodes = nullptr) const;
   bool isBuilt(qsizetype row) const { return !(rows_[size_t(row)] & kLoaded); }
   // The build's cluster number of a built row; -1 for a loaded one.

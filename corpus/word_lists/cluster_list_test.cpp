@@ -25,6 +25,23 @@ TEST(ClusterBuild, RowsOfTwoWordClusters) {
                 .toStdString());
 }
 
+TEST(ClusterRows, AFindLooksInTheWholeClusterEvenWhenItHoldsAnArrow) {
+  // The cluster "x => y" holds " =>" itself; its context holds "z".
+  const auto built = clusterBuffers({QByteArray("x => y z ")}, 3, 40);
+  ClusterRows rows;
+  rows.setBuild(built, clusterRowOrder(*built));
+  ASSERT_EQ(rows.size(), 2);
+  qsizetype arrowRow = rows.clusterText(0) == QStringLiteral("x => y") ? 0 : 1;
+  ASSERT_EQ(rows.clusterText(arrowRow), QStringLiteral("x => y"));
+  const QString find = rows.findText(arrowRow);
+  EXPECT_TRUE(find.contains(QStringLiteral("y"))) << find.toStdString();
+  EXPECT_FALSE(find.contains(QStringLiteral("z"))) << find.toStdString();
+  EXPECT_EQ(find, QStringLiteral("x => y") + QString(25, u' '));
+  // A loaded row: up to the blank before its first " =>".
+  rows.appendLoaded({QStringLiteral("abc        => q  <abc> z || 3 [t.txt]")});
+  EXPECT_EQ(rows.findText(2), QStringLiteral("abc        "));
+}
+
 TEST(ClusterBuild, TheLastClusterOfATextIsListedWithoutATrailingBlank) {
   const auto build = clusterBuffers({QByteArray("one two")}, 1, 0);
   const QStringList rows = rowsOf(*build);
@@ -41,6 +58,23 @@ TEST(ClusterBuild, PunctuationConversionSparesTheApostrophe) {
   QByteArray untouched("a!b");
   prepareClusterBuffer(untouched, false, QStringLiteral("!"), QString());
   EXPECT_EQ(untouched, QByteArray("a!b"));
+}
+
+TEST(ClusterFrequencies, CountsAboveSixteenBits) {
+  // 40,000 times "ab" and once "cd": no count wraps at 32,767 or 65,535.
+  QByteArray text;
+  for (int i = 0; i < 40000; ++i) text += "ab ";
+  text += "cd ";
+  const auto build = clusterBuffers({text}, 1, 0);
+  ClusterRows rows;
+  rows.setBuild(build, clusterRowOrder(*build));
+  const QList<ClusterFrequencyRow> all = clusterFrequencies(rows, 0);
+  ASSERT_EQ(all.size(), 2);
+  EXPECT_EQ(rows.clusterText(all[0].firstRow), QStringLiteral("ab"));
+  EXPECT_EQ(all[0].count, 40000);
+  EXPECT_EQ(paddedCount(all[0].count), QStringLiteral("40000"));
+  EXPECT_EQ(all[1].count, 1);
+  EXPECT_EQ(paddedCount(all[1].count), QStringLiteral("0001"));
 }
 
 TEST(ClusterFrequencies, CountedByFoldedTextWhateverTheOrderAndLimited) {

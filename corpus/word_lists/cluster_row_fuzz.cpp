@@ -28,7 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   qint64 total = 0;
   for (const ClusterFrequencyRow &f : clusterFrequencies(rows, 0)) total += f.count;
   if (total != rows.size()) abort();
-  for (qsizetype r = 0; r < rows.size(); ++r) (void)rows.place(r, QStringLiteral("/corpus"));
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    (void)rows.place(r, QStringLiteral("/corpus"));
+    // A find looks in a beginning of the row.
+    if (!rows.rowText(r).startsWith(rows.findText(r))) abort();
+  }
   (void)clusterListFileText(rows, {}, int(size % 4));
   // The same bytes as one text, cut into clusters of a size and written.
   const auto build = clusterBuffers({bytes}, int(size % 8) + 1, int(size % 50));
@@ -37,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (qsizetype r = 0; r < built.size() && r < 64; ++r) {
     const ClusterPlace place = built.place(r, QStringLiteral("/corpus"));
     if (place.position < 0 || place.position + place.length > bytes.size()) abort();
+    // A find looks in the whole cluster and never past the row.
+    const QString find = built.findText(r);
+    if (!find.startsWith(built.clusterText(r)) || !built.rowText(r).startsWith(find)) abort();
     const ParsedClusterRow back = parseClusterRow(built.rowText(r));
     if (back.position != place.position) abort();
   }

@@ -57,12 +57,6 @@ namespace {
 const QString kClusterWindowCrLf = QStringLiteral("\r\n");
 constexpr int kClusterSheetMode = 55;
 
-// The seconds of the last completed cluster build while the program runs.
-double &lastBuildSeconds() {
-  static double seconds = 0;
-  return seconds;
-}
-
 QPushButton *clusterButton(QWidget *parent, const char *name, const QString &caption) {
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(QLatin1String(name));
@@ -256,30 +250,22 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   buildMenus();
   layout->setMenuBar(menuBar);
 
-  static const std::pair<const char *, const char *> kButtons[] = {
-      {"btnLoadList", "&Open cluster list"},
-      {"btnSaveList", "&Save output list as text/HTML"},
-      {"btnSaveToExcel", "Export &returns to E&xcel"},
-      {"btnBuildList", "&Build list of lexical clusters"},
-      {"btnListByFrequency", "List contexts by frequency"},
-      {"btnStats", "Statistics for current list"},
-      {"btnCopyToClip", "Checked items to clip&board"},
-      {"cmdFind", "&Find cluster in list"},
-      {"btnCumulativeClip", "&Goto storage area"},
-      {"cmdCentreOnScreen", "&Centre screen"},
-      {"btnQuickHelp", "&Context-sensitive help"},
-      {"btnHelp", "Full &help text"},
-      {"btnTextEditor", "Open internal text &editor"},
-      {"btnExit", "E&xit this level"}};
-  auto *toolBar = new QToolBar(this);
-  toolBar->setObjectName(QStringLiteral("toolBar"));
-  toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const auto &[name, caption] : kButtons) {
-    QAction *action = menuAction(QString::fromLatin1(caption));
-    if (!action) continue;
-    toolBar->addAction(action);
-    if (QWidget *button = toolBar->widgetForAction(action)) button->setObjectName(QString::fromLatin1(name));
-  }
+  auto *toolBar = listToolBar(this, menuBar,
+                              {{"btnLoadList", "&Open cluster list"},
+                               {"btnSaveList", "&Save output list as text/HTML"},
+                               {"btnSaveToExcel", "Export &returns to E&xcel"},
+                               {"btnBuildList", "&Build list of lexical clusters"},
+                               {"btnListByFrequency", "List contexts by frequency"},
+                               {"btnStats", "Statistics for current list"},
+                               {"btnCopyToClip", "Checked items to clip&board"},
+                               {"cmdFind", "&Find cluster in list"},
+                               {"btnCumulativeClip", "&Goto storage area"},
+                               {"btnCumCLip", "&Goto storage area"},
+                               {"cmdCentreOnScreen", "&Centre screen"},
+                               {"btnQuickHelp", "&Context-sensitive help"},
+                               {"btnHelp", "Full &help text"},
+                               {"btnTextEditor", "Open internal text &editor"},
+                               {"btnExit", "E&xit this level"}});
   auto *bar = new QHBoxLayout;
   bar->addWidget(toolBar, 1);
   lblNoOfRows = namedLabel(this, "lblNoOfRows");
@@ -308,11 +294,9 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   lvContext->viewport()->installEventFilter(this);
   {
     QFont f(QStringLiteral("Courier New"), 9);
-    const QString name = window_.settings.text(220);
-    if (!name.isEmpty()) f.setFamily(name);
-    if (const qint64 size = window_.settings.number(221); size > 0) f.setPointSize(int(size));
     f.setStyleHint(QFont::TypeWriter);
-    lvContext->setFont(f);
+    lvContext->setFont(settingsFont(window_.settings, cl_line::GridFontName, cl_line::GridFontSize,
+                                    cl_line::GridFontBold, f));
   }
   connect(lvContext, &QTreeView::doubleClicked, this, [this] { ShowInContext(); });
   // A click on the header turns the list's order round.
@@ -347,17 +331,9 @@ void frmCluster::buildMenus() {
   menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("menuBar"));
   menuBar->setFont(menuFontOf(window_.settings, menuBar->font()));
-  auto item = [this](QMenu *menu, const char *name, const char *caption, const char *key, std::function<void()> run) {
-    QAction *a = menu->addAction(QString::fromLatin1(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    if (*key) {
-      a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-      a->setShortcutContext(Qt::WindowShortcut);
-    }
-    connect(a, &QAction::triggered, this, std::move(run));
-    return a;
-  };
-  const auto program = [this](const char *id) { return [this, id] { runProgramCommand(QString::fromLatin1(id)); }; };
+  const auto item = [this](QMenu *menu, const char *name, const char *caption, const char *key,
+                           std::function<void()> run) { return addListMenuItem(menu, this, name, caption, key, std::move(run)); };
+  const auto program = [](const char *id) { return [id] { runListWindowCommand(QString::fromLatin1(id)); }; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   item(file, "MnuFile_List", "&Open cluster list", "Ctrl+O", [this] { OpenClusterList(); });
   item(file, "mnuDirList", "&Directory lister", "F2", program("DirectoryLister"));
@@ -389,30 +365,10 @@ void frmCluster::buildMenus() {
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
   item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
   item(help, "MnuHelp_Full", "Full &help text", "F1", program("ContextHelp"));
-  QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
-  item(misc, "MnuMisc_Scratchpad", "Open internal text &editor", "Ctrl+E", program("InternalEditor"));
-  item(misc, "MnuMisc_Edit", "Load external &text tool", "Ctrl+J", program("RunTextEditor"));
-  item(misc, "mnuScribe", "Load &word processor", "Ctrl+K", program("RunWordProcessor"));
-  item(misc, "mnuSnipwatch", "Clipboard &viewer", "Ctrl+F2", program("RunClipboardViewer"));
-  item(misc, "MnuHelp_VH_File", "Start &file manager", "Ctrl+M", program("RunFileManager"));
-  item(misc, "MnuHelp_Explore", "Windows E&xplorer", "Ctrl+Shift+F9", program("ExploreCorpusFolder"));
-  item(misc, "MnuMisc_MyProg", "&Your program", "F9", program("SetMyProgram"));
-  item(misc, "MnuMisc_CalcOptions", "Ca&lculation options", "", program("CalculationOptions"));
-  item(misc, "mnuRunCalculator", "R&un calculator", "Ctrl+F8", program("RunCalculator"));
+  addListMiscellaneousMenu(menuBar, this, "Start &file manager", "Ctrl+M");
 }
 
-QAction *frmCluster::menuAction(const QString &caption) const {
-  for (QAction *top : menuBar->actions())
-    if (QMenu *m = top->menu())
-      for (QAction *a : m->actions())
-        if (a->text() == caption) return a;
-  return nullptr;
-}
-
-void frmCluster::runProgramCommand(const QString &id) {
-  if (id == QLatin1String("StorageArea")) Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
-  CorpusCommands::shared().run(id);
-}
+QAction *frmCluster::menuAction(const QString &caption) const { return menuActionOf(menuBar, caption); }
 
 void frmCluster::buildParameterFrame() {
   CorpusSettings &s = window_.settings;
@@ -559,8 +515,7 @@ void frmCluster::buildFrames() {
   statButtons->addWidget(cmdCloseStats);
   stats->addLayout(statButtons);
   connect(cmdClipStats, &QPushButton::clicked, this, [this] {
-    QApplication::clipboard()->setText(txtStats->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
-    tellHowToPasteStoredText();
+    putTextOnClipboard(txtStats->toPlainText().replace(u'\n', QStringLiteral("\r\n")));
   });
   connect(cmdCloseStats, &QPushButton::clicked, this, [this] {
     frameStats->hide();
@@ -664,6 +619,9 @@ void frmCluster::BuildClusterList() {
     ProgressBar1->setValue(std::min(k, ProgressBar1->maximum()));
     lblNumberOfFile->setText(QString::number(k) + QStringLiteral(" of ") + QString::number(count) + scopeText);
   };
+  o.clustersCounted = [this, self](qint64 inText) {
+    if (self && inText >= 1000) lblRunningWord->setText(clusterCountText(inText / 1000 * 1000));
+  };
   o.wordsCounted = [this, self](qint64 total) {
     if (self) lblWordTotal->setText(clusterCountText(total));
   };
@@ -678,7 +636,9 @@ void frmCluster::BuildClusterList() {
   frameNotify->show();
   cmdStop->show();
   cmdStop->setFocus();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::shared_ptr<ClusterBuildResult> result = buildClusterList(corpus, o);
+  QApplication::restoreOverrideCursor();
   if (!self) return;
   // Only the build, now that it has ended, clears the running state.
   searching.reset();
@@ -690,7 +650,7 @@ void frmCluster::BuildClusterList() {
     InterruptKind() = 2;
     showInterruptNotice(this);
   } else if (result->started) {
-    lastBuildSeconds() = result->seconds;
+    ElapsedSeconds() = result->seconds;
     if (window_.NodeTable_.valid(startNode)) selectNodeInViews(window_, startNode);
   }
   clearStopRequest();
@@ -775,7 +735,7 @@ void frmCluster::ShowStatistics() {
                        formatNumber(double(rows_.size()), big) + QStringLiteral("\t") + kClusterWindowCrLf +
                        QStringLiteral("Files searched \t") + QString::number(filesVisited_) + QStringLiteral("\t") +
                        kClusterWindowCrLf + kClusterWindowCrLf + QStringLiteral("Time taken   \t") +
-                       formatNumber(lastBuildSeconds(), QStringLiteral("####.##")) + QStringLiteral(" secs.") +
+                       formatNumber(ElapsedSeconds(), QStringLiteral("####.##")) + QStringLiteral(" secs.") +
                        kClusterWindowCrLf;
   txtStats->setPlainText(QString(text).replace(kClusterWindowCrLf, QStringLiteral("\n")));
   frameStats->show();
@@ -799,10 +759,8 @@ void frmCluster::FindCluster() {
   const QString text = host.value(QStringLiteral("ListSearchText")).toString();
   lvContext->clearSelection();
   for (qsizetype r = selected + 1; r < rows_.size(); ++r) {
-    // Only the cluster part of the row, before its " =>".
-    const QString row = rows_.rowText(r);
-    const qsizetype arrow = row.indexOf(QLatin1String(" =>"));
-    if (row.left(arrow < 0 ? row.size() : arrow + 1).contains(text, Qt::CaseInsensitive)) {
+    // Only the cluster part of the row, never its context.
+    if (rows_.findText(r).contains(text, Qt::CaseInsensitive)) {
       const QModelIndex i = rowsModel_->index(int(r));
       lvContext->setCurrentIndex(i);
       lvContext->scrollTo(i);
@@ -856,6 +814,10 @@ std::vector<bool> frmCluster::chosenRows(bool frequency) const {
   return chosen;
 }
 
+std::vector<bool> frmCluster::chosenFor(int only, bool frequency) const {
+  return only ? chosenRows(frequency) : std::vector<bool>();
+}
+
 int frmCluster::askRows() { return askSaveSelectedRows(true, this); }
 
 QStringList frmCluster::rowTexts() const {
@@ -871,25 +833,30 @@ QList<ClusterFrequencyLine> frmCluster::frequencyLines() const {
   return out;
 }
 
+QString frmCluster::askOutputPath(int mode, QString &kept, const QString &proposed) {
+  const QString path = chooseListFile(window_, mode, true, kept.isEmpty() ? proposed : kept, this);
+  if (!path.isEmpty()) kept = path;
+  return path;
+}
+
+bool frmCluster::writeOutput(const QString &path, const QString &text) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool ok = writeWholeFile(path, listFileBytes(text), &error);
+  QApplication::restoreOverrideCursor();
+  if (!ok) reportSaveDeleteFailure(path, false, error);
+  return ok;
+}
+
 void frmCluster::SaveAsText() {
   if (running_) return;
   const int only = askRows();
   if (only < 0) return;
-  ClusterPaths &paths = clusterPaths();
-  const QString path = chooseListFile(window_, kFileModeOpenList, true,
-                                      paths.output.isEmpty() ? QStringLiteral("ClusterList.lst") : paths.output, this);
+  const QString path = askOutputPath(kFileModeOpenList, clusterPaths().output, QStringLiteral("ClusterList.lst"));
   if (path.isEmpty()) return;
-  paths.output = path;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString text = clusterListFileText(rows_, only ? chosenRows(false) : std::vector<bool>(),
-                                           int(window_.settings.number(cl_line::FrequencyLimit)));
-  QString error;
-  const bool ok = writeWholeFile(path, listFileBytes(text), &error);
-  QApplication::restoreOverrideCursor();
-  if (!ok) {
-    reportSaveDeleteFailure(path, false, error);
+  if (!writeOutput(path, clusterListFileText(rows_, chosenFor(only, false),
+                                             int(window_.settings.number(cl_line::FrequencyLimit)))))
     return;
-  }
   if (msgBox(QStringLiteral("Text file created:") + kClusterWindowCrLf + kClusterWindowCrLf + path + kClusterWindowCrLf +
                  kClusterWindowCrLf + QStringLiteral("View it with the internal text editor?"),
              mb::YesNo | mb::Question, QString(), this) == mb::Yes)
@@ -901,6 +868,7 @@ void frmCluster::OpenClusterList() {
   const QString path = chooseListFile(window_, kFileModeOpenList, false, QString(), this);
   if (path.isEmpty()) return;
   clusterPaths().list = path;
+  if (refusedOnCdRom(path)) return;
   if (rows_.size() > 0)
     clearBeforeLoading_ = msgBox(QStringLiteral("Clear existing list before loading this one?\t") + kClusterWindowCrLf +
                                      kClusterWindowCrLf + path,
@@ -922,53 +890,38 @@ void frmCluster::CopyToClipboard() {
   const int only = askRows();
   if (only < 0) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString text = clusterListClipboardText(rows_, only ? chosenRows(false) : std::vector<bool>());
-  QApplication::clipboard()->setText(text);
+  const QString text = clusterListClipboardText(rows_, chosenFor(only, false));
   QApplication::restoreOverrideCursor();
-  tellHowToPasteStoredText();
+  putTextOnClipboard(text);
 }
 
 void frmCluster::ExportToSpreadsheet() {
   if (running_) return;
   const int only = askRows();
   if (only < 0) return;
-  ClusterPaths &paths = clusterPaths();
-  const QString path = chooseListFile(window_, kClusterSheetMode, true,
-                                      paths.sheet.isEmpty() ? QStringLiteral("ClusterList.xls") : paths.sheet, this);
+  const QString path = askOutputPath(kClusterSheetMode, clusterPaths().sheet, QStringLiteral("ClusterList.xls"));
   if (path.isEmpty()) return;
-  paths.sheet = path;
   XlsxWriter::Options options;
   options.rowsInOrder = true;
   XlsxWriter writer(path, options);
-  const int written = fillClusterSheet(writer, rows_, only ? chosenRows(false) : std::vector<bool>());
+  const int written = fillClusterSheet(writer, rows_, chosenFor(only, false));
   finishSpreadsheetExport(writer, written, writer.rowLimitReached());
 }
 
 void frmCluster::FrequencyToClipboard() {
   const int only = askRows();
   if (only < 0) return;
-  QApplication::clipboard()->setText(
-      clusterFrequencyText(frequencyLines(), only ? chosenRows(true) : std::vector<bool>(), false));
-  tellHowToPasteStoredText();
+  putTextOnClipboard(clusterFrequencyText(frequencyLines(), chosenFor(only, true), false));
 }
 
 void frmCluster::FrequencyToFile() {
   if (running_) return;
   const int only = askRows();
   if (only < 0) return;
-  ClusterPaths &paths = clusterPaths();
-  const QString path = chooseListFile(window_, kFileModeOpenList, true,
-                                      paths.output.isEmpty() ? QStringLiteral("ClusterList.lst") : paths.output, this);
+  const QString path = askOutputPath(kFileModeOpenList, clusterPaths().output, QStringLiteral("ClusterList.lst"));
   if (path.isEmpty()) return;
-  paths.output = path;
-  QString error;
-  if (!writeWholeFile(path,
-                      listFileBytes(clusterFrequencyText(frequencyLines(),
-                                                         only ? chosenRows(true) : std::vector<bool>(), true)),
-                      &error)) {
-    reportSaveDeleteFailure(path, false, error);
+  if (!writeOutput(path, clusterFrequencyText(frequencyLines(), chosenFor(only, true), true)))
     return;
-  }
   runSiblingProgram(QStringLiteral("VH_Workbench"), path);
 }
 
@@ -979,11 +932,7 @@ void frmCluster::ShowInContext() {
   openClusterInContext(window_, place, rows_.clusterText(row), this);
 }
 
-void frmCluster::CentreOnMain() {
-  showNormal();
-  resize(window_.width() * 95 / 100, window_.height() * 95 / 100);
-  move(window_.geometry().center() - rect().center());
-}
+void frmCluster::CentreOnMain() { centreOverMainWindow(this, window_, 95); }
 
 void frmCluster::runPopup(int choice) {
   switch (choice) {
@@ -992,11 +941,11 @@ void frmCluster::runPopup(int choice) {
     case 3: ShowStatistics(); break;
     case 4: SaveAsText(); break;
     case 5: ExportToSpreadsheet(); break;
-    case 6: runProgramCommand(QStringLiteral("StorageArea")); break;
-    case 7: runProgramCommand(QStringLiteral("RunTextEditor")); break;
-    case 8: runProgramCommand(QStringLiteral("DirectoryLister")); break;
-    case 9: runProgramCommand(QStringLiteral("Settings")); break;
-    case 10: runProgramCommand(QStringLiteral("ContextHelp")); break;
+    case 6: runListWindowCommand(QStringLiteral("StorageArea")); break;
+    case 7: runListWindowCommand(QStringLiteral("RunTextEditor")); break;
+    case 8: runListWindowCommand(QStringLiteral("DirectoryLister")); break;
+    case 9: runListWindowCommand(QStringLiteral("Settings")); break;
+    case 10: runListWindowCommand(QStringLiteral("ContextHelp")); break;
     case 11: close(); break;
     default: break;
   }

@@ -125,12 +125,18 @@ class frmCluster : public QDialog, public ModalDriver<frmCluster> {
   void buildMenus();
   void buildParameterFrame();
   void buildFrames();
-  void runProgramCommand(const QString &id);
   void rowsChanged();
   void showRowCount();
   void storeOnClose();
   std::vector<bool> chosenRows(bool frequency) const;
+  // The ticked rows when `only` (the row question's Yes), else all (empty).
+  std::vector<bool> chosenFor(int only, bool frequency) const;
   int askRows();
+  // The chosen output path, proposed from `kept` (or `proposed` when it is
+  // empty) and kept there.
+  QString askOutputPath(int mode, QString &kept, const QString &proposed);
+  // The whole text into the file; a failure is told.
+  bool writeOutput(const QString &path, const QString &text);
 
   CorpusMainWindow &window_;
   ClusterRows rows_;

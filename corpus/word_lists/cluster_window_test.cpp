@@ -2,6 +2,7 @@
 #include "corpus/word_lists/context_window.h"
 #include "common/platform/widgets/text_control.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -234,6 +235,8 @@ TEST_F(ClusterWindowTest, SizesOneAndThreeFrequencyLimitContextSaveAndReload) {
 
 TEST_F(ClusterWindowTest, StopLeavesTheBuildRunningUntilItEndsAndRefusesClearing) {
   QStringList notices;
+  // A stopped build leaves the time of the last completed one.
+  ElapsedSeconds() = 7;
   frmInterrupt::setRunner([&](frmInterrupt &n) { notices << n.lblMessage->text(); });
   frmCluster::setRunner([&](frmCluster &w) {
     w.show();
@@ -255,6 +258,7 @@ TEST_F(ClusterWindowTest, StopLeavesTheBuildRunningUntilItEndsAndRefusesClearing
   });
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
   EXPECT_EQ(notices, QStringList{"Lexical clustering cancelled !"});
+  EXPECT_EQ(ElapsedSeconds(), 7);
 }
 
 TEST_F(ClusterWindowTest, AnUnreadableTextIsReportedAndCutWithNothingElse) {
@@ -377,6 +381,110 @@ TEST_F(ClusterWindowTest, FrequenciesOfALoadedListSortAsNumbers) {
     w.close();
   });
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
+TEST_F(ClusterWindowTest, ClosingDuringABuildIsRefusedButKeepsPlaceAndOptions) {
+  window->settings.set(cl_line::GridFontName, QStringLiteral("Courier New"));
+  window->settings.set(cl_line::GridFontSize, 14);
+  window->settings.set(cl_line::GridFontBold, 1);
+  window->settings.set(cl_line::RemovePunctuation, 0);
+  window->settings.set(cl_line::WindowWidth, 0);
+  frmInterrupt::setRunner([](frmInterrupt &) {});
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    EXPECT_EQ(w.lvContext->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(w.lvContext->font().pointSize(), 14);
+    EXPECT_TRUE(w.lvContext->font().bold());
+    bool refused = false;
+    QTimer::singleShot(0, w.cmdStop, [&] {
+      w.chkRemovePunctuation->setChecked(true);
+      prompts().messages.clear();
+      w.close();
+      refused = w.isVisible() && w.running();
+      ASSERT_FALSE(prompts().messages.isEmpty());
+      EXPECT_EQ(prompts().messages.last().text,
+                QStringLiteral("Lexical clustering still in progress.\r\n\r\nWait until completed or cancel\t\r\nby "
+                               "clicking on Stop button.\t"));
+      // Stored all the same.
+      EXPECT_EQ(window->settings.number(cl_line::RemovePunctuation), 1);
+      EXPECT_GT(window->settings.number(cl_line::WindowWidth), 0);
+      w.cmdStop->click();
+    });
+    build(w, 2);
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(w.running());
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+}
+
+TEST_F(ClusterWindowTest, FindLooksInClustersOnlyAndNotPastTheLastRow) {
+  QFile f(path("few.lst"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("; Cluster and context\r\n"
+          "alpha      => x  <alpha> beta || 0 [a.txt]\r\n"
+          "gamma      => alpha  <gamma> beta || 9 [a.txt]\r\n"
+          "omega      => beta  <omega>  || 20 [a.txt]\r\n");
+  f.close();
+  int storage = 0;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] { ++storage; });
+  frmCluster::setRunner([&](frmCluster &w) {
+    w.show();
+    w.cmdCancelOp->click();
+    dialogAnswer = {path("few.lst")};
+    w.menuAction("&Open cluster list")->trigger();
+    ASSERT_EQ(w.rows().size(), 3);
+    // Keys typed in the list reach the window's commands.
+    QApplication::setActiveWindow(&w);
+    w.lvContext->setFocus();
+    QTest::keyClick(w.lvContext, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.rows().checked(0) && w.rows().checked(1) && w.rows().checked(2), true);
+    QTest::keyClick(w.lvContext, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w.rows().checked(0) || w.rows().checked(1) || w.rows().checked(2), false);
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.lvContext, Qt::Key_Delete, Qt::ShiftModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Clear current list?"));
+    EXPECT_EQ(w.rows().size(), 3);
+    // A plain key leaves no modifier held for what follows.
+    QTest::keyClick(w.lvContext, Qt::Key_Home);
+    // "beta" stands only in the contexts.
+    w.lvContext->setCurrentIndex(w.lvContext->model()->index(0, 0));
+    frmFindStingInList::setRunner([&](frmFindStingInList &d) {
+      d.txtStrToFind->setText(QStringLiteral("beta"));
+      d.cmdSearch->click();
+    });
+    prompts().messages.clear();
+    w.menuAction("&Find cluster in list")->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No (further) find for:\r\n\r\n\"beta\""));
+    // From the last row nothing is searched.
+    w.lvContext->setCurrentIndex(w.lvContext->model()->index(2, 0));
+    prompts().messages.clear();
+    w.findChild<QAbstractButton *>(QStringLiteral("cmdFind"))->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Move to beginning of list for search."));
+    frmFindStingInList::setRunner({});
+    // A list only loaded: no words or files of a build; the time of the
+    // program's last completed build, whichever window ran it.
+    ElapsedSeconds() = 12.5;
+    w.menuAction("Statistics for current list")->trigger();
+    const QString stats = w.txtStats->toPlainText();
+    EXPECT_TRUE(stats.contains("Word total \t\t")) << stats.toStdString();
+    EXPECT_TRUE(stats.contains("Items in list \t3\t")) << stats.toStdString();
+    EXPECT_TRUE(stats.contains("Files searched \t0\t")) << stats.toStdString();
+    EXPECT_TRUE(stats.contains("Time taken   \t12.5 secs.")) << stats.toStdString();
+    for (const char *name : {"btnCumulativeClip", "btnCumCLip"}) {
+      auto *button = w.findChild<QAbstractButton *>(QString::fromLatin1(name));
+      ASSERT_NE(button, nullptr) << name;
+      button->click();
+    }
+    w.close();
+  });
+  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  EXPECT_EQ(storage, 2);
 }
 
 TEST_F(ClusterWindowTest, PictureOfTheClusterWindow) {

@@ -94,29 +94,21 @@ frmKeyness::frmKeyness(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   buildMenus();
   layout->setMenuBar(menuBar);
 
-  static const std::pair<const char *, const char *> kButtons[] = {
-      {"btnLoadList1", "Load list from target c&orpus"},
-      {"btnLoadList2", "Load lis&t  from reference corpus"},
-      {"btnInfo", "&Information on all word lists"},
-      {"btnSaveList", "&Save output list as text"},
-      {"btnSaveToDb", "Save output text as &database"},
-      {"btnSaveToExcel", "Export &returns to Excel"},
-      {"btnBuildList", "&Examine input lists for \"keyness\""},
-      {"btnCopyToClip", "Copy output list to clip&board"},
-      {"btnCumulativeClip", "&Goto storage area"},
-      {"cmdCentreOnScreen", "&Centre screen"},
-      {"btnQuickHelp", "&Context-sensitive help"},
-      {"btnHelp", "Full &help text"},
-      {"btnTextEditor", "Open internal text &editor"}};
-  auto *toolBar = new QToolBar(this);
-  toolBar->setObjectName(QStringLiteral("toolBar"));
-  toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const auto &[name, caption] : kButtons) {
-    QAction *action = menuAction(QString::fromLatin1(caption));
-    if (!action) continue;
-    toolBar->addAction(action);
-    if (QWidget *button = toolBar->widgetForAction(action)) button->setObjectName(QString::fromLatin1(name));
-  }
+  auto *toolBar = listToolBar(this, menuBar,
+                              {{"btnLoadList1", "Load list from target c&orpus"},
+                               {"btnLoadList2", "Load lis&t  from reference corpus"},
+                               {"btnInfo", "&Information on all word lists"},
+                               {"btnSaveList", "&Save output list as text"},
+                               {"btnSaveToDb", "Save output text as &database"},
+                               {"btnSaveToExcel", "Export &returns to Excel"},
+                               {"btnBuildList", "&Examine input lists for \"keyness\""},
+                               {"btnCopyToClip", "Copy output list to clip&board"},
+                               {"btnCumulativeClip", "&Goto storage area"},
+                               {"btnCumCLip", "&Goto storage area"},
+                               {"cmdCentreOnScreen", "&Centre screen"},
+                               {"btnQuickHelp", "&Context-sensitive help"},
+                               {"btnHelp", "Full &help text"},
+                               {"btnTextEditor", "Open internal text &editor"}});
   // The exit button closes at once, also while a build runs.
   QAction *exitNow = toolBar->addAction(QStringLiteral("E&xit"));
   if (QWidget *button = toolBar->widgetForAction(exitNow)) button->setObjectName(QStringLiteral("btnExit"));
@@ -151,6 +143,9 @@ frmKeyness::frmKeyness(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   Frame1 = frame(QStringLiteral(" [ Target corpus ] "), ListView1, "Frame1");
   Frame2 = frame(QStringLiteral(" [ Reference corpus ] "), ListView2, "Frame2");
   Frame3 = frame(QStringLiteral(" [ \"Keyness\" values ] "), ListView3, "Frame3");
+  for (QTableWidget *list : {ListView1, ListView2, ListView3})
+    list->setFont(settingsFont(window_.settings, kn_line::ListFontName, kn_line::ListFontSize, kn_line::ListFontBold,
+                               list->font()));
   grid->addWidget(Frame1, 0, 0);
   grid->addWidget(Frame2, 0, 1);
   grid->addWidget(Frame3, 1, 0, 1, 2);
@@ -189,17 +184,9 @@ void frmKeyness::buildMenus() {
   menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("menuBar"));
   menuBar->setFont(menuFontOf(window_.settings, menuBar->font()));
-  auto item = [this](QMenu *menu, const char *name, const char *caption, const char *key, std::function<void()> run) {
-    QAction *a = menu->addAction(QString::fromLatin1(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    if (*key) {
-      a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-      a->setShortcutContext(Qt::WindowShortcut);
-    }
-    connect(a, &QAction::triggered, this, std::move(run));
-    return a;
-  };
-  const auto program = [this](const char *id) { return [this, id] { runProgramCommand(QString::fromLatin1(id)); }; };
+  const auto item = [this](QMenu *menu, const char *name, const char *caption, const char *key,
+                           std::function<void()> run) { return addListMenuItem(menu, this, name, caption, key, std::move(run)); };
+  const auto program = [](const char *id) { return [id] { runListWindowCommand(QString::fromLatin1(id)); }; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   item(file, "MnuFile_List1", "Load list from target c&orpus", "Ctrl+O", [this] { LoadList(true); });
   item(file, "MnuFile_List2", "Load lis&t  from reference corpus", "Ctrl+T", [this] { LoadList(false); });
@@ -228,31 +215,10 @@ void frmKeyness::buildMenus() {
   item(help, "MnuHelp_Quick", "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
   item(help, "MnuHelp_Sorting", "&Sorting lists", "", program("SortingHelp"));
   item(help, "MnuHelp_Full", "Full &help text", "F1", program("ContextHelp"));
-  QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
-  item(misc, "MnuMisc_Scratchpad", "Open internal text &editor", "Ctrl+E", program("InternalEditor"));
-  item(misc, "MnuMisc_Edit", "Load external &text tool", "Ctrl+J", program("RunTextEditor"));
-  item(misc, "mnuScribe", "Load &word processor", "Ctrl+K", program("RunWordProcessor"));
-  item(misc, "mnuSnipwatch", "Clipboard &viewer", "Ctrl+F2", program("RunClipboardViewer"));
-  item(misc, "MnuHelp_VH_File", "Load file &manager", "Ctrl+M", program("RunFileManager"));
-  item(misc, "MnuHelp_Explore", "Windows E&xplorer", "Ctrl+Shift+F9", program("ExploreCorpusFolder"));
-  item(misc, "MnuMisc_MyProg", "&Your program", "F9", program("SetMyProgram"));
-  item(misc, "MnuMisc_CalcOptions", "Ca&lculation options", "", program("CalculationOptions"));
-  item(misc, "mnuRunCalculator", "R&un calculator", "Ctrl+F8", program("RunCalculator"));
+  addListMiscellaneousMenu(menuBar, this, "Load file &manager", "Ctrl+M");
 }
 
-QAction *frmKeyness::menuAction(const QString &caption) const {
-  for (QAction *top : menuBar->actions())
-    if (QMenu *m = top->menu())
-      for (QAction *a : m->actions())
-        if (a->text() == caption) return a;
-  return nullptr;
-}
-
-void frmKeyness::runProgramCommand(const QString &id) {
-  // The storage area opens for viewing only.
-  if (id == QLatin1String("StorageArea")) Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
-  CorpusCommands::shared().run(id);
-}
+QAction *frmKeyness::menuAction(const QString &caption) const { return menuActionOf(menuBar, caption); }
 
 void frmKeyness::fillInput(QTableWidget *list, const QList<KeynessEntry> &rows) {
   list->setUpdatesEnabled(false);
@@ -278,10 +244,7 @@ void frmKeyness::LoadList(bool target) {
   const QString path = chooseListFile(window_, kFileModeOpenList, false, QString(), this);
   if (path.isEmpty() || (!target && !QFileInfo::exists(path))) return;
   (target ? TargetListPath() : ReferenceListPath()) = path;
-  if (const auto drive = driveOfPath(path); drive && drive->type == DriveType::CdRom) {
-    warnFileOnCdRom(path);
-    return;
-  }
+  if (refusedOnCdRom(path)) return;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
     showCannotOpenFile(path, int(f.error()), f.errorString());
@@ -426,8 +389,7 @@ void frmKeyness::CopyToClipboard() {
   // Also while a build runs.
   const int only = askSaveSelectedRows(false, this);
   if (only < 0) return;
-  QApplication::clipboard()->setText(keynessText(outputRows(), only ? selectedRows() : QList<bool>()));
-  tellHowToPasteStoredText();
+  putTextOnClipboard(keynessText(outputRows(), only ? selectedRows() : QList<bool>()));
 }
 
 void frmKeyness::SaveAsDatabase() {
@@ -444,14 +406,7 @@ void frmKeyness::SaveAsDatabase() {
     reportSaveDeleteFailure(path, false, error);
     return;
   }
-  if (msgBox(QStringLiteral("Load output database with internal editor?") + kKeynessWindowCrLf + kKeynessWindowCrLf + path,
-             mb::YesNo | mb::Question, QString(), this) == mb::Yes) {
-    const QFileInfo info(path);
-    window_.CurrentDbPath = path;
-    window_.CurrentDbFolder = info.absolutePath();
-    window_.CurrentDbTable = info.fileName();
-    runProgramCommand(QStringLiteral("ShowNodeTable"));
-  }
+  offerTableInDatabaseWindow(window_, path, this);
 }
 
 void frmKeyness::ExportToSpreadsheet() {
@@ -466,11 +421,7 @@ void frmKeyness::ExportToSpreadsheet() {
   finishSpreadsheetExport(writer, written, writer.rowLimitReached());
 }
 
-void frmKeyness::CentreOnMain() {
-  showNormal();
-  resize(window_.width() * 95 / 100, window_.height() * 95 / 100);
-  move(window_.geometry().center() - rect().center());
-}
+void frmKeyness::CentreOnMain() { centreOverMainWindow(this, window_, 95); }
 
 void frmKeyness::sizeColumns() {
   for (QTableWidget *l : {ListView1, ListView2}) {

@@ -25,6 +25,7 @@ class CorpusMainWindow;
 namespace kn_line {
 inline constexpr int WindowLeft = 285, WindowTop = 286, WindowWidth = 287, WindowHeight = 288;
 inline constexpr int TextFile = 289, TableFile = 290;
+inline constexpr int ListFontName = 368, ListFontSize = 369, ListFontBold = 377;
 }  // namespace kn_line
 
 class frmKeyness : public QDialog, public ModalDriver<frmKeyness> {
@@ -71,7 +72,6 @@ class frmKeyness : public QDialog, public ModalDriver<frmKeyness> {
 
  private:
   void buildMenus();
-  void runProgramCommand(const QString &id);
   void fillInput(QTableWidget *list, const QList<KeynessEntry> &rows);
   QList<KeynessEntry> inputRows(const QTableWidget *list) const;
   void sizeColumns();

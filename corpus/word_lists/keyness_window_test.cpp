@@ -1,5 +1,6 @@
 #include "corpus/word_lists/keyness_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/host.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/testing/xlsx_reader.h"
 #include "corpus/frame/ask_excel_window.h"
@@ -181,6 +183,59 @@ TEST_F(KeynessWindowTest, AnUnreadableListLeavesTheRowsAndSays) {
     EXPECT_TRUE(prompts().messages[0].text.startsWith("Can't open file : "));
   });
   window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+}
+
+TEST_F(KeynessWindowTest, ListFontAndPlaceComeFromTheSettingsAndBothStorageButtonsView) {
+  window->settings.set(kn_line::ListFontName, QStringLiteral("Courier New"));
+  window->settings.set(kn_line::ListFontSize, 13);
+  window->settings.set(kn_line::ListFontBold, 1);
+  window->settings.set(kn_line::WindowWidth, 0);
+  int storage = 0;
+  QList<int> modes;
+  CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [&] {
+    ++storage;
+    modes << Host::current().value(QStringLiteral("StorageAreaMode")).toInt();
+  });
+  QSize closedAt;
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    for (const QTableWidget *list : {w.ListView1, w.ListView2, w.ListView3}) {
+      EXPECT_EQ(list->font().family(), QStringLiteral("Courier New"));
+      EXPECT_EQ(list->font().pointSize(), 13);
+      EXPECT_TRUE(list->font().bold());
+    }
+    for (const char *name : {"btnCumulativeClip", "btnCumCLip"}) {
+      auto *button = w.findChild<QAbstractButton *>(QString::fromLatin1(name));
+      ASSERT_NE(button, nullptr) << name;
+      button->click();
+    }
+    // Keys typed in the output list reach the window's commands.
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setRowCount(2);
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 5; ++c) w.ListView3->setItem(r, c, new QTableWidgetItem(QString::number(r + c)));
+    w.ListView3->setFocus();
+    QTest::keyClick(w.ListView3, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.selectedRows(), QList<bool>({true, true}));
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ListView3, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().count(QStringLiteral("\r\n")), 3);
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("To retrieve contents, press Ctrl-V"));
+    w.resize(w.width() + 40, w.height() + 30);
+    closedAt = w.size();
+    // "E&xit this level" closes and keeps the place.
+    w.menuAction("E&xit this level")->trigger();
+    EXPECT_FALSE(w.isVisible());
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  EXPECT_EQ(storage, 2);
+  EXPECT_EQ(modes, QList<int>({9, 9}));
+  EXPECT_GT(window->settings.number(kn_line::WindowWidth), 0);
+  // The next opening takes the size kept.
+  QSize openedAt;
+  frmKeyness::setRunner([&](frmKeyness &w) { openedAt = w.size(); });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  EXPECT_EQ(openedAt, closedAt);
 }
 
 TEST_F(KeynessWindowTest, PictureOfTheKeynessWindow) {

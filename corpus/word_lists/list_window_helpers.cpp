@@ -1,9 +1,22 @@
 #include "corpus/word_lists/list_window_helpers.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "common/core/host.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
 
@@ -33,6 +46,101 @@ QByteArray listFileBytes(const QString &text) {
     if (i + 1 < lines.size()) bytes += "\r\n";
   }
   return bytes;
+}
+
+void putTextOnClipboard(const QString &text) {
+  QApplication::clipboard()->setText(text);
+  tellHowToPasteStoredText();
+}
+
+QAction *addListMenuItem(QMenu *menu, QObject *receiver, const char *name, const char *caption, const char *key,
+                         std::function<void()> run) {
+  QAction *a = menu->addAction(QString::fromLatin1(caption));
+  if (name && *name) a->setObjectName(QString::fromLatin1(name));
+  if (key && *key) {
+    a->setShortcut(QKeySequence(QString::fromLatin1(key)));
+    a->setShortcutContext(Qt::WindowShortcut);
+  }
+  QObject::connect(a, &QAction::triggered, receiver, std::move(run));
+  return a;
+}
+
+QAction *menuActionOf(const QMenuBar *bar, const QString &caption) {
+  for (QAction *a : bar->findChildren<QAction *>())
+    if (a->text() == caption && !a->menu()) return a;
+  return nullptr;
+}
+
+QToolBar *listToolBar(QWidget *owner, const QMenuBar *bar,
+                      std::initializer_list<std::pair<const char *, const char *>> nameAndCaption) {
+  auto *toolBar = new QToolBar(owner);
+  toolBar->setObjectName(QStringLiteral("toolBar"));
+  toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const auto &[name, caption] : nameAndCaption) {
+    QAction *action = menuActionOf(bar, QString::fromLatin1(caption));
+    if (!action) continue;
+    // A second button of the same entry needs an action of its own.
+    if (toolBar->widgetForAction(action)) {
+      QAction *twin = toolBar->addAction(action->text());
+      QObject::connect(twin, &QAction::triggered, action, &QAction::trigger);
+      action = twin;
+    } else {
+      toolBar->addAction(action);
+    }
+    if (QWidget *button = toolBar->widgetForAction(action)) button->setObjectName(QString::fromLatin1(name));
+  }
+  return toolBar;
+}
+
+void runListWindowCommand(const QString &id) {
+  if (id == QLatin1String("StorageArea")) Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
+  CorpusCommands::shared().run(id);
+}
+
+void addListMiscellaneousMenu(QMenuBar *bar, QObject *receiver, const char *fileManagerCaption,
+                              const char *fileManagerKey) {
+  const auto program = [](const char *id) { return [id] { runListWindowCommand(QString::fromLatin1(id)); }; };
+  QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
+  addListMenuItem(misc, receiver, "MnuMisc_Scratchpad", "Open internal text &editor", "Ctrl+E", program("InternalEditor"));
+  addListMenuItem(misc, receiver, "MnuMisc_Edit", "Load external &text tool", "Ctrl+J", program("RunTextEditor"));
+  addListMenuItem(misc, receiver, "mnuScribe", "Load &word processor", "Ctrl+K", program("RunWordProcessor"));
+  addListMenuItem(misc, receiver, "mnuSnipwatch", "Clipboard &viewer", "Ctrl+F2", program("RunClipboardViewer"));
+  addListMenuItem(misc, receiver, "MnuHelp_VH_File", fileManagerCaption, fileManagerKey, program("RunFileManager"));
+  addListMenuItem(misc, receiver, "MnuHelp_Explore", "Windows E&xplorer", "Ctrl+Shift+F9", program("ExploreCorpusFolder"));
+  addListMenuItem(misc, receiver, "MnuMisc_MyProg", "&Your program", "F9", program("SetMyProgram"));
+  addListMenuItem(misc, receiver, "MnuMisc_CalcOptions", "Ca&lculation options", "", program("CalculationOptions"));
+  addListMenuItem(misc, receiver, "mnuRunCalculator", "R&un calculator", "Ctrl+F8", program("RunCalculator"));
+}
+
+QFont settingsFont(const CorpusSettings &settings, int nameLine, int sizeLine, int boldLine, QFont base) {
+  if (const QString name = settings.text(nameLine); !name.isEmpty()) base.setFamily(name);
+  if (const qint64 size = settings.number(sizeLine); size > 0 && size < 200) base.setPointSize(int(size));
+  base.setBold(settings.number(boldLine) == 1);
+  return base;
+}
+
+void centreOverMainWindow(QWidget *dialog, const QWidget &main, int percent) {
+  dialog->showNormal();
+  dialog->resize(main.width() * percent / 100, main.height() * percent / 100);
+  dialog->move(main.geometry().center() - dialog->rect().center());
+}
+
+bool refusedOnCdRom(const QString &path) {
+  const auto drive = driveOfPath(path);
+  if (!drive || drive->type != DriveType::CdRom) return false;
+  warnFileOnCdRom(path);
+  return true;
+}
+
+void offerTableInDatabaseWindow(CorpusMainWindow &window, const QString &path, QWidget *parent) {
+  if (msgBox(QStringLiteral("Load output database with internal editor?\r\n\r\n") + path, mb::YesNo | mb::Question,
+             QString(), parent) != mb::Yes)
+    return;
+  const QFileInfo info(path);
+  window.CurrentDbPath = path;
+  window.CurrentDbFolder = info.absolutePath();
+  window.CurrentDbTable = info.fileName();
+  runListWindowCommand(QStringLiteral("ShowNodeTable"));
 }
 
 }  // namespace vh::corpus

@@ -1,15 +1,29 @@
 #pragma once
-// What the word-list, keyness and cluster windows ask alike: a file through
-// the program's file request, and which rows an output takes.
+// What the word-list, keyness and cluster windows do alike: a file through
+// the program's file request, which rows an output takes, their menu
+// entries and tool bars of those entries, the program commands they run,
+// the fonts of their lists from the settings, centring over the main
+// window, the refusal of a list file on a CD-ROM and the offer to show a
+// written dBASE table.
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
+class QAction;
+class QMenu;
+class QMenuBar;
+class QObject;
+class QToolBar;
 class QWidget;
 
 namespace vh::corpus {
 
 class CorpusMainWindow;
+class CorpusSettings;
 
 // The program's file request in a mode (6 list files, 1 dBASE tables, 55
 // spreadsheets ...), saving or opening, with a proposed name; the chosen
@@ -25,5 +39,43 @@ int askSaveSelectedRows(bool yesDefault, QWidget *parent = nullptr);
 // when it holds a character that code page lacks, as the list readers
 // take them.
 QByteArray listFileBytes(const QString &text);
+
+// The text on the clipboard, then the hint how to paste it.
+void putTextOnClipboard(const QString &text);
+
+// A menu entry named `name` whose key acts anywhere in its window.
+QAction *addListMenuItem(QMenu *menu, QObject *receiver, const char *name, const char *caption, const char *key,
+                         std::function<void()> run);
+// The entry of a menu bar with that caption; nullptr when there is none.
+QAction *menuActionOf(const QMenuBar *bar, const QString &caption);
+// A tool bar whose buttons are the menu entries of the given captions,
+// each button carrying its name.
+QToolBar *listToolBar(QWidget *owner, const QMenuBar *bar,
+                      std::initializer_list<std::pair<const char *, const char *>> nameAndCaption);
+// A program command as the list windows run it: the storage area opens
+// for viewing only (its mode 9).
+void runListWindowCommand(const QString &id);
+// The "&Miscellaneous" menu of the list windows: internal editor, text
+// tool, word processor, clipboard viewer, file manager (its caption and
+// key differ by window), explorer, "Your program", calculation options,
+// calculator.
+void addListMiscellaneousMenu(QMenuBar *bar, QObject *receiver, const char *fileManagerCaption,
+                              const char *fileManagerKey);
+
+// A font from three settings lines (name, size, bold) over `base`; an
+// empty name or a size out of range keeps the base's.
+QFont settingsFont(const CorpusSettings &settings, int nameLine, int sizeLine, int boldLine, QFont base);
+
+// Back to normal size, `percent` of the main window's height and width,
+// centred over it.
+void centreOverMainWindow(QWidget *dialog, const QWidget &main, int percent);
+
+// True (after the program's warning) when the file lies on a CD-ROM, where
+// list files are not read.
+bool refusedOnCdRom(const QString &path);
+
+// "Load output database with internal editor?" after a dBASE table was
+// written; Yes shows it in the program's table window.
+void offerTableInDatabaseWindow(CorpusMainWindow &window, const QString &path, QWidget *parent);
 
 }  // namespace vh::corpus

@@ -18,6 +18,7 @@
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/search_helpers.h"
+#include "corpus/word_lists/list_window_helpers.h"
 
 namespace vh::corpus {
 
@@ -79,8 +80,7 @@ frmWordsLines::frmWordsLines(const QStringList &files, QWidget *parent) : QDialo
   grid->addWidget(cmdExit, 2, 5);
   connect(cmdProceed, &QPushButton::clicked, this, &frmWordsLines::Count);
   connect(cmdPutInClip, &QPushButton::clicked, this, [this] {
-    QApplication::clipboard()->setText(reportText());
-    tellHowToPasteStoredText();
+    putTextOnClipboard(reportText());
   });
   connect(cmdExit, &QPushButton::clicked, this, &frmWordsLines::reject);
   SharedWindowKeys::install(this);

@@ -83,11 +83,7 @@ QString frmWordList::dividerLabel() const {
   return d ? d->label : WordDivider{}.label;
 }
 
-void frmWordList::runProgramCommand(const QString &id) {
-  // The storage area opens for viewing only.
-  if (id == QLatin1String("StorageArea")) Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
-  CorpusCommands::shared().run(id);
-}
+void frmWordList::runProgramCommand(const QString &id) { runListWindowCommand(id); }
 
 QString frmWordList::chooseFile(int mode, bool saving, const QString &proposed) {
   return chooseListFile(window_, mode, saving, proposed, this);
@@ -354,10 +350,7 @@ void frmWordList::LoadInputWordList() {
   if (running()) return;
   const QString path = window_.settings.text(wl_line::InputWordListPath);
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  if (const auto drive = driveOfPath(path); drive && drive->type == DriveType::CdRom) {
-    warnFileOnCdRom(path);
-    return;
-  }
+  if (refusedOnCdRom(path)) return;
   // A file that cannot be read leaves the list as it was.
   const InputListRead read = readInputList(path, commentIndicator(), ListLineRule::SkipBlank, kInputFormLength);
   if (!read.ok) return;
@@ -376,24 +369,14 @@ void frmWordList::CopyInputFromClipboard() {
 
 // --- Menus ---------------------------------------------------------------------
 
-QAction *frmWordList::menuAction(const QString &caption) const {
-  for (QAction *a : menuBar->findChildren<QAction *>())
-    if (a->text() == caption) return a;
-  return nullptr;
-}
+QAction *frmWordList::menuAction(const QString &caption) const { return menuActionOf(menuBar, caption); }
 
 void frmWordList::buildMenus() {
   menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("menuBar"));
   menuBar->setFont(menuFontOf(window_.settings, menuBar->font()));
-  auto item = [this](QMenu *menu, const char *caption, const char *key, std::function<void()> run) {
-    QAction *a = menu->addAction(QString::fromLatin1(caption));
-    if (*key) {
-      a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-      a->setShortcutContext(Qt::WindowShortcut);
-    }
-    connect(a, &QAction::triggered, this, std::move(run));
-    return a;
+  const auto item = [this](QMenu *menu, const char *caption, const char *key, std::function<void()> run) {
+    return addListMenuItem(menu, this, nullptr, caption, key, std::move(run));
   };
   const auto program = [this](const char *id) { return [this, id] { runProgramCommand(QString::fromLatin1(id)); }; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
@@ -430,32 +413,19 @@ void frmWordList::buildMenus() {
   item(view, "&Font for grid", "Shift+F3", [this] { FontForGrid(); });
   item(view, "Resize to &right    ( Ctrl-Alt-R )", "Ctrl+Alt+R", [this] { DockFormRightOfMain(&window_, this, 1); });
   item(view, "Resize to &left    ( Ctrl-Alt-L )", "Ctrl+Alt+L", [this] { DockFormLeftOfMain(&window_, this, 1); });
-  item(view, "&Centre screen", "", [this] {
-    showNormal();
-    resize(window_.width() * 85 / 100, window_.height() * 85 / 100);
-    move(window_.geometry().center() - rect().center());
-  });
+  item(view, "&Centre screen", "", [this] { centreOverMainWindow(this, window_, 85); });
   item(view, "Show wallpaper", "F7", program("ShowWallpaper"));
   QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
   item(help, "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
   item(help, "&Sorting lists", "", program("SortingHelp"));
   item(help, "&Full help text", "F1", program("ContextHelp"));
-  QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
-  item(misc, "Open internal text &editor", "Ctrl+E", program("InternalEditor"));
-  item(misc, "Load external &text tool", "Ctrl+J", program("RunTextEditor"));
-  item(misc, "Load &word processor", "Ctrl+K", program("RunWordProcessor"));
-  item(misc, "Clipboard &viewer", "Ctrl+F2", program("RunClipboardViewer"));
-  item(misc, "Load file &manager", "Ctrl+F4", program("RunFileManager"));
-  item(misc, "Windows E&xplorer", "Ctrl+Shift+F9", program("ExploreCorpusFolder"));
-  item(misc, "&Your program", "F9", program("SetMyProgram"));
-  item(misc, "Ca&lculation options", "", program("CalculationOptions"));
-  item(misc, "R&un calculator", "Ctrl+F8", program("RunCalculator"));
+  addListMiscellaneousMenu(menuBar, this, "Load file &manager", "Ctrl+F4");
 }
 
 void frmWordList::buildToolButtons(QBoxLayout *bar) {
   // The tool bar's buttons are the menu items of the same commands; what
   // the window's width cannot show goes behind the bar's extension arrow.
-  static const std::pair<const char *, const char *> kButtons[] = {
+  QToolBar *toolBar = listToolBar(this, menuBar, {
       {"btnLoadList", "&Open word list from disk"},
       {"btnSaveList", "&Save word list as text/HTML"},
       {"btnSaveToDb", "Save as &database"},
@@ -472,16 +442,7 @@ void frmWordList::buildToolButtons(QBoxLayout *bar) {
       {"btnQuickHelp", "&Context-sensitive help"},
       {"btnHelp", "&Full help text"},
       {"btnTextEditor", "Open internal text &editor"},
-      {"btnExit", "E&xit this level"}};
-  auto *toolBar = new QToolBar(this);
-  toolBar->setObjectName(QStringLiteral("toolBar"));
-  toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const auto &[name, caption] : kButtons) {
-    QAction *action = menuAction(QString::fromLatin1(caption));
-    if (!action) continue;
-    toolBar->addAction(action);
-    if (QWidget *button = toolBar->widgetForAction(action)) button->setObjectName(QString::fromLatin1(name));
-  }
+      {"btnExit", "E&xit this level"}});
   bar->addWidget(toolBar);
 }
 
@@ -790,20 +751,13 @@ void frmWordList::FontForGrid() {
     s.set(wl_line::GridFontSize, chosen->size);
     s.set(wl_line::GridFontBold, chosen->bold ? 1 : 0);
   }
-  QFont font = WordListView->font();
-  if (!s.text(wl_line::GridFontName).isEmpty()) font.setFamily(s.text(wl_line::GridFontName));
-  if (const qint64 size = s.number(wl_line::GridFontSize); size > 0 && size < 200) font.setPointSize(int(size));
-  font.setBold(s.number(wl_line::GridFontBold) == 1);
-  WordListView->setFont(font);
+  WordListView->setFont(
+      settingsFont(s, wl_line::GridFontName, wl_line::GridFontSize, wl_line::GridFontBold, WordListView->font()));
 }
 
 void frmWordList::applyGridFont() {
-  const CorpusSettings &s = window_.settings;
-  QFont font = WordListView->font();
-  if (!s.text(wl_line::ListFontName).isEmpty()) font.setFamily(s.text(wl_line::ListFontName));
-  if (const qint64 size = s.number(wl_line::ListFontSize); size > 0 && size < 200) font.setPointSize(int(size));
-  font.setBold(s.number(wl_line::ListFontBold) == 1);
-  WordListView->setFont(font);
+  WordListView->setFont(settingsFont(window_.settings, wl_line::ListFontName, wl_line::ListFontSize,
+                                     wl_line::ListFontBold, WordListView->font()));
 }
 
 // --- Outputs ----------------------------------------------------------------------
@@ -829,8 +783,7 @@ void frmWordList::SaveWordListAsText(bool toClipboard) {
                  : wordListText(t, choice, summary, ci, forFile);
   };
   if (toClipboard) {
-    QApplication::clipboard()->setText(listText(false));
-    tellHowToPasteStoredText();
+    putTextOnClipboard(listText(false));
     return;
   }
   QString proposed = QFileInfo(QString(s.text(wl_line::OutputFile_)).replace(u'\\', u'/')).fileName();
@@ -921,14 +874,7 @@ void frmWordList::SaveAsDatabase() {
     ReportSaveDeleteFailure(path, false, error);
     return;
   }
-  if (msgBox(QStringLiteral("Load output database with internal editor?") + kCommandsCrLf + kCommandsCrLf + path,
-             mb::YesNo | mb::Question, QString(), this) == mb::Yes) {
-    const QFileInfo info(path);
-    window_.CurrentDbPath = path;
-    window_.CurrentDbFolder = info.absolutePath();
-    window_.CurrentDbTable = info.fileName();
-    runProgramCommand(QStringLiteral("ShowNodeTable"));
-  }
+  offerTableInDatabaseWindow(window_, path, this);
 }
 
 void frmWordList::ExportToSpreadsheet() {

@@ -28,6 +28,7 @@
 #include "corpus/search/stop_words_window.h"
 #include "corpus/search/quick_search_wiring.h"
 #include "corpus/frame/secondary_window_place.h"
+#include "corpus/word_lists/list_window_helpers.h"
 #include "corpus/word_lists/word_list_dialogs.h"
 #include "corpus/word_lists/word_list_extract.h"
 #include "corpus/word_lists/text_statistics_window.h"
@@ -165,8 +166,7 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
     if (!running()) ShowWordListStatistics();
   });
   connect(cmdPutStatsInClip, &QPushButton::clicked, this, [this] {
-    QApplication::clipboard()->setText(txtStats->toPlainText());
-    tellHowToPasteStoredText();
+    putTextOnClipboard(txtStats->toPlainText());
   });
   connect(cmdStatsClose, &QPushButton::clicked, this, [this] { closeStatistics(); });
   SharedWindowKeys::install(this);
@@ -276,6 +276,7 @@ void frmWordList::BuildWordList() {
     return;
   }
   outcome_ = std::move(out);
+  if (!outcome_.stopped) ElapsedSeconds() = outcome_.elapsedSeconds;
   fillList();
   if (outcome_.stopped) {
     InterruptKind() = 1;
