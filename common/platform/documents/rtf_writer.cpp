@@ -449,7 +449,10 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
     for (qsizetype n = 0; n < fragments.size(); ++n) {
         const QTextFragment &fragment = fragments[n];
         const QTextCharFormat f = fragment.charFormat();
-        const QString href = f.isAnchor() ? f.anchorHref() : QString();
+        // A text field is told apart from a link, and from its neighbour, by its identifier.
+        const bool textField = f.hasProperty(kFieldIdProperty);
+        const QString href = textField ? QStringLiteral("\x01") + QString::number(f.intProperty(kFieldIdProperty))
+                             : f.isAnchor() ? f.anchorHref() : QString();
         const qint64 note = noteOf(f);
         if (inField && (href != openHref || note != currentNote)) {
             put("}}}");
@@ -463,7 +466,18 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                 openNote(f);
             currentNote = note;
         }
-        if (!href.isEmpty() && !inField) {
+        if (textField && !inField) {
+            put("{\\field{\\*\\fldinst ");
+            // An instruction is one line: breaks and control characters would not read back.
+            QString data = f.stringProperty(kFieldDataProperty);
+            for (QChar &c : data)
+                if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+                    c = QLatin1Char(' ');
+            text(data);
+            put("}{\\fldrslt{");
+            inField = true;
+            openHref = href;
+        } else if (!href.isEmpty() && !inField) {
             QString target = href;
             target.replace(QLatin1Char('"'), QLatin1String("%22"));
             put("{\\field{\\*\\fldinst{HYPERLINK ");
