@@ -286,6 +286,7 @@ void ScribeMainWindow::buildMenus() {
         frmSymbolTables::showModal(w ? w->TXTextControl1 : nullptr, 0, this);
       });
     }
+    addAnnotationCommands(m, name);
     QAction *a = m->addAction(name + QStringLiteral(" commands"));
     a->setObjectName(QStringLiteral("mnu") + name + QStringLiteral("_Commands"));
     connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
