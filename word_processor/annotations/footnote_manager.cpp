@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -33,8 +36,19 @@ bool AppendFootnoteToFile(const QString &path, const QByteArray &footnoteRtf, bo
   TextControl work(owner);
   const int format = TextFormatFromExtension(path);
   SetLoadSaveAttributes(&work, format);
-  // An existing file that does not load is never written over.
-  if (QFileInfo::exists(path) && !work.load(path, format)) return false;
+  // An existing file that does not load whole is never written over: what
+  // was not read would be lost.
+  if (QFileInfo::exists(path)) {
+    if (format == textformat::Rtf) {
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly)) return false;
+      const QByteArray bytes = file.readAll();
+      if (!bytes.trimmed().isEmpty() && !rtf::looksLikeRtf(bytes)) return false;
+    }
+    bool failed = false;
+    QObject::connect(&work, &TextControl::Error, &work, [&failed](int, const QString &) { failed = true; });
+    if (!work.load(path, format) || failed) return false;
+  }
   const QString separator = footnoteSeparator();
   if (atStart) {
     work.setSelStart(0);
