@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
+#include <QHash>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -143,15 +145,25 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
           [this] { ShowHelpFile(QStringLiteral("VH_CommentsHelp.rtf"), this); });
 
   auto *top = new QHBoxLayout;
+  // Picture buttons: the caption is the tool tip.
   auto button = [this, top](const char *name, const QString &caption, std::function<void()> handler) {
-    auto *b = new QPushButton(caption, this);
+    static const QHash<QString, QStyle::StandardPixmap> icons = {
+        {QStringLiteral("cmdWriteBack"), QStyle::SP_DialogSaveButton}, {QStringLiteral("cmdRefresh"), QStyle::SP_BrowserReload},
+        {QStringLiteral("cmdDelete"), QStyle::SP_TrashIcon},            {QStringLiteral("cmdFind"), QStyle::SP_FileDialogContentsView},
+        {QStringLiteral("cmdExtractAll"), QStyle::SP_FileDialogDetailedView}, {QStringLiteral("cmdCommenter"), QStyle::SP_DirHomeIcon},
+        {QStringLiteral("cmdDirLister"), QStyle::SP_DirIcon},           {QStringLiteral("cmdUnicode"), QStyle::SP_FileDialogInfoView},
+        {QStringLiteral("cmdDockLeft"), QStyle::SP_ArrowLeft},          {QStringLiteral("cmdDockRight"), QStyle::SP_ArrowRight},
+        {QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton}};
+    auto *b = new QPushButton(this);
+    b->setIcon(style()->standardIcon(icons.value(QLatin1String(name), QStyle::SP_CustomBase)));
+    b->setToolTip(caption);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     top->addWidget(b);
     connect(b, &QPushButton::clicked, this, std::move(handler));
     return b;
   };
-  cmdWriteBack = button("cmdWriteBack", QStringLiteral("Write back"), [this] { WriteBack(); });
+  cmdWriteBack = button("cmdWriteBack", QStringLiteral("Write back to text  (F12)"), [this] { WriteBack(); });
   cmdRefresh = button("cmdRefresh", QStringLiteral("Reread"), [this] { FillCommentList(); });
   cmdDelete = button("cmdDelete", QStringLiteral("Delete"), [this] { DeleteComment(); });
   cmdFind = button("cmdFind", QStringLiteral("Find"), na);
@@ -171,6 +183,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
     if (QWidget *m = G().frame ? G().frame->frameWidget() : nullptr) move(m->x() + m->width(), y());
   });
   cmdClose = button("cmdClose", QStringLiteral("Close"), [this] { close(); });
+  top->addStretch();
   layout->addLayout(top);
 
   auto *grid = new QGridLayout;

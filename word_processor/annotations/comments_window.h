@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "common/platform/widgets/text_control.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;

@@ -50,6 +50,8 @@ void ScribeMainWindow::addAnnotationCommands(QMenu *menu, const QString &menuNam
       annotationValues().CurrentCommentNumber = 0;
       frmCommentInline *comments = frmCommentInline::current();
       DocumentWindow *w = activeWindow();
+      // Commented ranges always highlighted, or only the one at the caret.
+      if (w) w->TXTextControl1->setCommentHighlightMode(G().settings.number(line::HideCommentColouring) == 1 ? 3 : 1);
       if (comments && w && comments->document() != w->TXTextControl1) comments->close();
     });
   }

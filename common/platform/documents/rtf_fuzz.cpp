@@ -1,17 +1,74 @@
 // Feeds arbitrary bytes to the RTF reader, both as a whole document and as
 // an insertion into existing text; the writer then runs over the result,
-// and what it writes (the text and the document's properties) must read
-// back the same.
+// and what it writes (the text, the document's properties, its fields,
+// footnotes and comments) must read back the same.
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/platform/documents/rtf_annotations.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/rtf_formats.h"
+
+namespace {
+
+// What a document holds of fields, notes and comments, in text order: each
+// field's data and text, each note's kind and text, each comment group's
+// part and, for a body, its tag, parent and text.
+QStringList annotations(const QTextDocument &doc)
+{
+    QStringList out;
+    // Runs of one field or one note are one entry, however the runs split.
+    QString openKey;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const QTextCharFormat f = fr.charFormat();
+            QString key;
+            // An automatic number is written as such and shows the number anew.
+            if (f.boolProperty(vh::rtf::kAutoNumberProperty))
+                continue;
+            if (f.hasProperty(vh::rtf::kFieldIdProperty))
+                key = QStringLiteral("field:") + QString::number(f.intProperty(vh::rtf::kFieldIdProperty));
+            else if (f.hasProperty(vh::rtf::kNoteKindProperty))
+                key = QStringLiteral("note:") + QString::number(f.intProperty(vh::rtf::kNoteKindProperty)) + QLatin1Char(':') +
+                      QString::number(f.intProperty(vh::rtf::kNoteSerialProperty));
+            if (!key.isEmpty() && key == openKey) {
+                out.back() += fr.text();
+            } else if (!key.isEmpty()) {
+                out << (key.startsWith(QLatin1String("field"))
+                            ? QStringLiteral("field:") + f.stringProperty(vh::rtf::kFieldDataProperty).simplified()
+                            : key.section(QLatin1Char(':'), 0, 1)) +
+                           QLatin1Char('|') + fr.text();
+            }
+            openKey = key;
+            if (!f.hasProperty(vh::rtf::kRawRtfProperty))
+                continue;
+            const QByteArray raw = f.property(vh::rtf::kRawRtfProperty).toByteArray();
+            const vh::rtf::CommentPart part = vh::rtf::commentPartOf(raw);
+            QString entry = QStringLiteral("comment:") + QString::number(int(part));
+            if (part == vh::rtf::CommentPart::Body) {
+                const vh::rtf::CommentBody body = vh::rtf::parseCommentBody(raw);
+                entry += QLatin1Char('|') + body.tag + QLatin1Char('|') + body.parent + QLatin1Char('|') + body.text;
+                // A comment's text written anew reads back as it was given.
+                vh::rtf::CommentBody changed = body;
+                changed.text = body.text + QStringLiteral(" {x}\r\n\u00e9");
+                const vh::rtf::CommentBody reread = vh::rtf::parseCommentBody(vh::rtf::makeCommentBody(changed));
+                if (reread.tag != body.tag.trimmed() || reread.parent != body.parent.trimmed() || reread.text != changed.text)
+                    abort();
+            }
+            out << entry;
+        }
+    return out;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -37,6 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!back.ok || !back.warning.isEmpty())
         abort();
     if (vh::rtf::write(again) != written)
+        abort();
+    // Fields, notes and comments come back as they were.
+    if (annotations(doc) != annotations(again))
         abort();
     // The document's own properties come back as they were.
     const vh::rtf::DocumentInfo first = vh::rtf::documentInfo(doc), second = vh::rtf::documentInfo(again);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
@@ -173,7 +174,16 @@ TEST(TextControlComments, CommentWithTwoReplies) {
   const QString text = control.text();
   const int start = control.commentStart(1), end = control.commentEnd(1);
   EXPECT_EQ(text.mid(start - 1, end - start + 1), QStringLiteral("commented"));
+  // Highlighted: always (3), never (2), at the caret only (1).
+  control.setCommentHighlightMode(3);
+  ASSERT_EQ(control.editor()->extraSelections().size(), 1);
+  EXPECT_EQ(control.editor()->extraSelections().front().cursor.selectedText(), QStringLiteral("commented"));
+  control.setCommentHighlightMode(2);
+  EXPECT_TRUE(control.editor()->extraSelections().isEmpty());
+  control.setCommentHighlightMode(1);
+  EXPECT_TRUE(control.editor()->extraSelections().isEmpty());
   control.setSelStart(start + 2);
+  EXPECT_EQ(control.editor()->extraSelections().size(), 1);
   EXPECT_EQ(control.commentAtInputPos(), 1);
   control.setSelStart(0);
   EXPECT_EQ(control.commentAtInputPos(), 0);
