@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -123,6 +124,7 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   });
   cmdStopOp = button("cmdStopOp", QStringLiteral("Stop"), QStringLiteral("Cancel \"List all footnotes\""), [this] { StopFlag = true; });
   cmdStopOp->hide();
+  cmdStopOp->installEventFilter(this);
   layout->addLayout(buttons);
 
   auto *split = new QSplitter(Qt::Vertical, this);
@@ -157,6 +159,8 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   const ScribeSettings &s = G().settings;
   const int width = int(s.number(line::FootnoteWidth)), height = int(s.number(line::FootnoteHeight));
   resize(width >= 10600 ? width / 15 : 10600 / 15, height >= 6000 ? height / 15 : 6000 / 15);
+  if (s.number(line::FootnoteLeft) > 0 || s.number(line::FootnoteTop) > 0)
+    move(int(s.number(line::FootnoteLeft)) / 15, int(s.number(line::FootnoteTop)) / 15);
   setMinimumSize(10600 / 15, 6000 / 15);
   ApplyWindowStyle(this);
 }
@@ -320,6 +324,16 @@ void frmFootnoteManage::keepOnClosing() {
   s.set(line::FootnoteLeft, x() * 15);
   s.set(line::FootnoteWidth, width() * 15);
   s.set(line::FootnoteHeight, height() * 15);
+}
+
+bool frmFootnoteManage::eventFilter(QObject *watched, QEvent *event) {
+  // Escape on the stop button stops the listing, not the window.
+  if (watched == cmdStopOp && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    StopFlag = true;
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmFootnoteManage::closeEvent(QCloseEvent *event) {

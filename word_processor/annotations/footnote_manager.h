@@ -55,6 +55,7 @@ class frmFootnoteManage : public QDialog, public ModalDriver<frmFootnoteManage> 
  protected:
   void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   QString pickFile(const QString &title, const QString &proposed, bool save);

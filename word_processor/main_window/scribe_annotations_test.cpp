@@ -12,9 +12,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/show_text_window.h"
 #include "word_processor/annotations/anchor_dialogs.h"
 #include "word_processor/annotations/anchors_window.h"
 #include "word_processor/annotations/annotation_tools.h"
@@ -35,6 +37,7 @@ class ScribeAnnotationsTest : public test::ScribeTest {
     frmEnterAnchorTarget::setRunner({});
     frmFieldDelete::setRunner({});
     frmFootnoteManage::setRunner({});
+    frmShowText::setRunner({});
     if (frmCommentInline::current()) {
       frmCommentInline::current()->Changed = false;
       delete frmCommentInline::current();
@@ -251,6 +254,71 @@ TEST_F(ScribeAnnotationsTest, ACommentWithTwoRepliesIsShownEditedAndWrittenBackW
   // The commented range is selected in the text.
   EXPECT_EQ(text()->selText(), QStringLiteral("second"));
   EXPECT_EQ(text()->commentText(1), QStringLiteral("Edited First point"));
+}
+
+TEST_F(ScribeAnnotationsTest, TheCaretEnteringACommentShowsItAndTheBoxTypesSmartQuotesAndTags) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  const int second = int(text()->text().indexOf(QStringLiteral("second")));
+  text()->setSelStart(second + 2);
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Other"));
+  EXPECT_EQ(w->lstComments->currentRow(), 1);
+  // Typed quotes become typographic ones while the setting is on; Tab types a tab.
+  G().settings.set(line::SmartQuotes, 1);
+  w->txComments->setSelStart(w->txComments->textLength());
+  QTest::keyClicks(w->txComments->editor(), QStringLiteral(" \"it's"));
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Other \u201Cit\u2019s"));
+  QTest::keyClick(w->txComments->editor(), Qt::Key_Tab);
+  EXPECT_TRUE(w->txComments->text().endsWith(QStringLiteral("s\t")));
+  // Ctrl+Shift+B wraps the selection in tags.
+  w->txComments->setSelStart(0);
+  w->txComments->setSelLength(5);
+  QTest::keyClick(w->txComments->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("<B>Other</B> "))) << w->txComments->text().toStdString();
+  w->Changed = false;
+}
+
+TEST_F(ScribeAnnotationsTest, SearchAllCommentsGoesDownTheListOnlyAndMatchesCase) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  // Found further down: that comment is shown and the hit selected.
+  w->txtFindInAll->setText(QStringLiteral("Oth"));
+  trigger(*w, "mnuSearchAll");
+  EXPECT_EQ(w->lstComments->currentRow(), 1);
+  EXPECT_EQ(w->txComments->selText(), QStringLiteral("Oth"));
+  // Only in an earlier comment, or in another case: not found, the last stays.
+  for (const char *wanted : {"First", "other"}) {
+    w->txtFindInAll->setText(QLatin1String(wanted));
+    w->txComments->setSelStart(0);
+    trigger(*w, "mnuSearchAll");
+    EXPECT_EQ(w->lstComments->currentRow(), 1) << wanted;
+    EXPECT_EQ(w->txComments->selLength(), 0) << wanted;
+  }
+  EXPECT_FALSE(w->lblCount->isVisible());
+}
+
+TEST_F(ScribeAnnotationsTest, ForeignCommentsAreListedAndLoseNothing) {
+  // An orphan reply, a range without its end and a body without a tag.
+  start(writeFile(QStringLiteral("f.rtf"), "{\\rtf1\\ansi A{\\*\\atrfstart 7}bc{\\*\\atnauthor X}\\chatn "
+                                           "{\\*\\annotation{\\*\\atnref 7}{\\*\\atnparent 99}\\pard Orphan}"
+                                           "d{\\*\\annotation untagged} end}"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstComments->count(), 2);
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Orphan"));
+  EXPECT_EQ(w->lblReviewer->text(), QStringLiteral("X"));
+  w->lstComments->setCurrentRow(1);
+  QString report;
+  frmShowText::setRunner([&report](frmShowText &t) { report = t.rtfText->toPlainText(); });
+  trigger(*w, "mnuExtractAll");
+  EXPECT_TRUE(report.contains(QStringLiteral("+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+\nComment No.  1\n"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Unknown\n\nuntagged"))) << report.toStdString();
+  EXPECT_EQ(text()->text().remove(QChar::ObjectReplacementCharacter), QStringLiteral("Abcd end"));
 }
 
 TEST_F(ScribeAnnotationsTest, DeleteAllRemovesEveryListedCommentAndTheWindowGoesWithItsText) {

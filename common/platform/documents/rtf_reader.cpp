@@ -1376,8 +1376,9 @@ void Reader::appendChar(char16_t c)
     if (!pendingBytes_.isEmpty())
         flushBytes();
     if (st_.dest == Dest::FieldInstruction) {
+        // An instruction is one line; a control character stands as a blank.
         if (st_.field >= 0)
-            fields_[size_t(st_.field)].instruction += QChar(c);
+            fields_[size_t(st_.field)].instruction += c < 0x20 || c == 0x2028 || c == 0x2029 ? QChar(u' ') : QChar(c);
         return;
     }
     if (st_.dest == Dest::InfoText) {
