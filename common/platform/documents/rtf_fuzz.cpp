@@ -19,35 +19,34 @@
 namespace {
 
 // What a document holds of fields, notes and comments, in text order: each
-// field's data and text, each note's kind and text, each comment group's
-// part and, for a body, its tag, parent and text.
+// field's data and text, the text of all notes, each comment group's part
+// and, for a body, its tag, parent and text.  Where a note or a field is
+// cut in two by a table's end, its two parts may come back as two, so
+// notes count by their text only.
 QStringList annotations(const QTextDocument &doc)
 {
     QStringList out;
-    // Runs of one field or one note are one entry, however the runs split.
-    QString openKey;
+    QString notes;
+    int openField = 0, noteKind = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             const QTextCharFormat f = fr.charFormat();
-            QString key;
             // An automatic number is written as such and shows the number anew.
             if (f.boolProperty(vh::rtf::kAutoNumberProperty))
                 continue;
-            if (f.hasProperty(vh::rtf::kFieldIdProperty))
-                key = QStringLiteral("field:") + QString::number(f.intProperty(vh::rtf::kFieldIdProperty));
-            else if (f.hasProperty(vh::rtf::kNoteKindProperty))
-                key = QStringLiteral("note:") + QString::number(f.intProperty(vh::rtf::kNoteKindProperty)) + QLatin1Char(':') +
-                      QString::number(f.intProperty(vh::rtf::kNoteSerialProperty));
-            if (!key.isEmpty() && key == openKey) {
-                out.back() += fr.text();
-            } else if (!key.isEmpty()) {
-                out << (key.startsWith(QLatin1String("field"))
-                            ? QStringLiteral("field:") + f.stringProperty(vh::rtf::kFieldDataProperty).simplified()
-                            : key.section(QLatin1Char(':'), 0, 1)) +
-                           QLatin1Char('|') + fr.text();
+            if (f.hasProperty(vh::rtf::kNoteKindProperty)) {
+                if (f.intProperty(vh::rtf::kNoteKindProperty) != noteKind)
+                    notes += QLatin1Char('#') + QString::number(f.intProperty(vh::rtf::kNoteKindProperty));
+                noteKind = f.intProperty(vh::rtf::kNoteKindProperty);
+                notes += fr.text();
             }
-            openKey = key;
+            const int field = f.hasProperty(vh::rtf::kFieldIdProperty) ? f.intProperty(vh::rtf::kFieldIdProperty) : 0;
+            if (field && field == openField)
+                out.back() += fr.text();
+            else if (field)
+                out << QStringLiteral("field:") + f.stringProperty(vh::rtf::kFieldDataProperty) + QLatin1Char('|') + fr.text();
+            openField = field;
             if (!f.hasProperty(vh::rtf::kRawRtfProperty))
                 continue;
             const QByteArray raw = f.property(vh::rtf::kRawRtfProperty).toByteArray();
@@ -65,6 +64,7 @@ QStringList annotations(const QTextDocument &doc)
             }
             out << entry;
         }
+    out << QStringLiteral("notes:") + notes;
     return out;
 }
 
