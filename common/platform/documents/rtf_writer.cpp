@@ -129,9 +129,10 @@ QByteArray Writer::write(const PageSetup *page)
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
         const qsizetype before = body_.size();
         delimit_ = false;
-        // The symbols \~, \- and \_ are no characters of a font name to a reader.
+        // The symbols \~, \- and \_ are no characters of a font name to a
+        // reader, and blanks around it are dropped when it is read.
         QString name = fonts_[i];
-        name.remove(QChar(0x00A0)).remove(QChar(0x00AD)).remove(QChar(0x2011));
+        name = name.remove(QChar(0x00A0)).remove(QChar(0x00AD)).remove(QChar(0x2011)).trimmed();
         text(name);
         out += body_.mid(before) + ";}";
         body_.truncate(before);
