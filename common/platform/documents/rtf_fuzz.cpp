@@ -21,14 +21,16 @@ namespace {
 // What a document holds of fields, notes and comments, in text order: each
 // field's data and text, the text of all notes, each comment group's part
 // and, for a body, its tag, parent and text.  Where a note or a field is
-// cut in two by a table's end, its two parts may come back as two, so
-// notes count by their text only.
+// cut in two by a table's or a paragraph's end, its two parts may come
+// back as two, so notes count by their text only and fields by paragraph.
 QStringList annotations(const QTextDocument &doc)
 {
     QStringList out;
     QString notes;
     int openField = 0, noteKind = 0;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        // A field goes on in the next paragraph as a field of its own.
+        openField = 0;
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             const QTextCharFormat f = fr.charFormat();
@@ -64,6 +66,7 @@ QStringList annotations(const QTextDocument &doc)
             }
             out << entry;
         }
+    }
     out << QStringLiteral("notes:") + notes;
     return out;
 }
