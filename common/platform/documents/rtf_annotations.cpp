@@ -178,6 +178,9 @@ CommentBody parseCommentBody(const QByteArray &raw)
     if (word.isEmpty() || at < 0)
         return body;
     at += word.size();
+    // The blank that ends the destination word is no part of the text.
+    if (at < rest.size() && rest[at] == ' ')
+        ++at;
     QByteArray inner = rest.mid(at);
     if (inner.endsWith('}'))
         inner.chop(1);
@@ -186,8 +189,6 @@ CommentBody parseCommentBody(const QByteArray &raw)
     QString text = doc.toPlainText();
     text.remove(QChar::ObjectReplacementCharacter);
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    while (text.startsWith(QLatin1Char(' ')))
-        text.remove(0, 1);
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
