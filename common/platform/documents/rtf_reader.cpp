@@ -563,8 +563,12 @@ void Reader::keepRawGroup()
     const size_t depth = stack_.size();
     skipRestOfGroup();
     const bool closed = stack_.size() < depth;
-    if (first && closed && outer == Dest::Text && st_.dest == Dest::Text && !failed_)
-        keepRaw(QByteArray(from, p_ - from));
+    // A group holding zero bytes or binary data would not read back as it
+    // was written; it is dropped like any group the reader cannot use.
+    const QByteArray raw(from, first && closed ? p_ - from : 0);
+    if (first && closed && outer == Dest::Text && st_.dest == Dest::Text && !failed_ && !raw.contains('\0') &&
+        !raw.contains("\\bin"))
+        keepRaw(raw);
 }
 
 void Reader::keepRaw(const QByteArray &rtf)
