@@ -27,7 +27,8 @@ QStringList annotations(const QTextDocument &doc)
 {
     QStringList out;
     QString notes;
-    int openField = 0, noteKind = 0;
+    qint64 openField = 0;
+    int noteKind = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         // A field goes on in the next paragraph as a field of its own.
         openField = 0;
@@ -35,15 +36,20 @@ QStringList annotations(const QTextDocument &doc)
             const QTextFragment fr = it.fragment();
             const QTextCharFormat f = fr.charFormat();
             // An automatic number is written as such and shows the number anew.
-            if (f.boolProperty(vh::rtf::kAutoNumberProperty))
+            if (f.boolProperty(vh::rtf::kAutoNumberProperty)) {
+                openField = 0;
                 continue;
+            }
             if (f.hasProperty(vh::rtf::kNoteKindProperty)) {
                 if (f.intProperty(vh::rtf::kNoteKindProperty) != noteKind)
                     notes += QLatin1Char('#') + QString::number(f.intProperty(vh::rtf::kNoteKindProperty));
                 noteKind = f.intProperty(vh::rtf::kNoteKindProperty);
                 notes += fr.text();
             }
-            const int field = f.hasProperty(vh::rtf::kFieldIdProperty) ? f.intProperty(vh::rtf::kFieldIdProperty) : 0;
+            // A field that goes on into a note (or out of one) is two fields to the writer.
+            const qint64 field = f.hasProperty(vh::rtf::kFieldIdProperty)
+                                     ? qint64(f.intProperty(vh::rtf::kFieldIdProperty)) << 32 | f.intProperty(vh::rtf::kNoteSerialProperty)
+                                     : 0;
             if (field && field == openField)
                 out.back() += fr.text();
             else if (field)
