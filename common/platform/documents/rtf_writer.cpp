@@ -129,10 +129,12 @@ QByteArray Writer::write(const PageSetup *page)
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
         const qsizetype before = body_.size();
         delimit_ = false;
-        // The symbols \~, \- and \_ are no characters of a font name to a
-        // reader, and blanks around it are dropped when it is read.
+        // The symbols \~, \- and \_ and control characters such as \tab are
+        // no characters of a font name to a reader, and blanks around it are
+        // dropped when it is read.
         QString name = fonts_[i];
         name = name.remove(QChar(0x00A0)).remove(QChar(0x00AD)).remove(QChar(0x2011)).trimmed();
+        name.removeIf([](QChar c) { return c.unicode() < 0x20; });
         text(name);
         out += body_.mid(before) + ";}";
         body_.truncate(before);
