@@ -313,6 +313,7 @@ void ScribeMainWindow::buildMenus() {
         }
       });
     }
+    addAnnotationCommands(m, name);
     QAction *a = m->addAction(name + QStringLiteral(" commands"));
     a->setObjectName(QStringLiteral("mnu") + name + QStringLiteral("_Commands"));
     connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });

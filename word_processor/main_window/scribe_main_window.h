@@ -111,6 +111,8 @@ class ScribeMainWindow : public QMainWindow, public Frame {
  private:
   void buildMenus();
   void buildToolBar();
+  // The annotation commands of the View and Insert menus (annotation_commands.cpp).
+  void addAnnotationCommands(class QMenu *menu, const QString &menuName);
   void placeWindow();
   void showFileNameOfFirstText();
   void firstActivation();

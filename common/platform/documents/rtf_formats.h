@@ -45,6 +45,15 @@ inline constexpr int kHiddenTextProperty = QTextFormat::UserProperty + 0x5206;
 // written back unchanged.
 inline constexpr int kRawRtfProperty = QTextFormat::UserProperty + 0x5207;
 
+// Fields of the text control other than links: a run of characters
+// carrying the field's identifier (unique within the process, so that two
+// fields side by side stay apart), its kind (0 a text field) and its data,
+// written as {\field{\*\fldinst data}{\fldrslt text}}.
+inline constexpr int kFieldIdProperty = QTextFormat::UserProperty + 0x5209;
+inline constexpr int kFieldTypeProperty = QTextFormat::UserProperty + 0x520A;
+inline constexpr int kFieldDataProperty = QTextFormat::UserProperty + 0x520B;
+inline constexpr int kFieldTypeDataProperty = QTextFormat::UserProperty + 0x520C;
+
 // A paragraph that begins a new section (\sect) carries the kind of its
 // break on its block format: 512 on a new page (\sbkpage, the default), 256
 // on a new line (\sbknone).  A section on a new page also breaks the page

@@ -1,19 +1,22 @@
 // Feeds arbitrary bytes to the RTF reader, both as a whole document and as
 // an insertion into existing text; the writer then runs over the result,
-// and what it writes (the text, the document's properties, and every
-// table's shape, cell texts, borders, gaps and backgrounds) must read back
-// the same.
+// and what it writes (the text, the document's properties, every
+// table's shape, cell texts, borders, gaps and backgrounds, its fields,
+// footnotes and comments) must read back the same.
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/platform/documents/rtf_annotations.h"
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/rtf_tables.h"
 
 namespace {
@@ -66,6 +69,65 @@ void compareTables(QTextDocument &a, QTextDocument &b, bool settled)
     }
 }
 
+// What a document holds of fields, notes and comments, in text order: each
+// field's data and text, the text of all notes, each comment group's part
+// and, for a body, its tag, parent and text.  Where a note or a field is
+// cut in two by a table's or a paragraph's end, its two parts may come
+// back as two, so notes count by their text only and fields by paragraph.
+QStringList annotations(const QTextDocument &doc)
+{
+    QStringList out;
+    QString notes;
+    qint64 openField = 0;
+    int noteKind = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        // A field goes on in the next paragraph as a field of its own.
+        openField = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const QTextCharFormat f = fr.charFormat();
+            // An automatic number is written as such and shows the number anew.
+            if (f.boolProperty(vh::rtf::kAutoNumberProperty)) {
+                openField = 0;
+                continue;
+            }
+            if (f.hasProperty(vh::rtf::kNoteKindProperty)) {
+                if (f.intProperty(vh::rtf::kNoteKindProperty) != noteKind)
+                    notes += QLatin1Char('#') + QString::number(f.intProperty(vh::rtf::kNoteKindProperty));
+                noteKind = f.intProperty(vh::rtf::kNoteKindProperty);
+                notes += fr.text();
+            }
+            // A field that goes on into a note (or out of one) is two fields to the writer.
+            const qint64 field = f.hasProperty(vh::rtf::kFieldIdProperty)
+                                     ? qint64(f.intProperty(vh::rtf::kFieldIdProperty)) << 32 | f.intProperty(vh::rtf::kNoteSerialProperty)
+                                     : 0;
+            if (field && field == openField)
+                out.back() += fr.text();
+            else if (field)
+                out << QStringLiteral("field:") + f.stringProperty(vh::rtf::kFieldDataProperty) + QLatin1Char('|') + fr.text();
+            openField = field;
+            if (!f.hasProperty(vh::rtf::kRawRtfProperty))
+                continue;
+            const QByteArray raw = f.property(vh::rtf::kRawRtfProperty).toByteArray();
+            const vh::rtf::CommentPart part = vh::rtf::commentPartOf(raw);
+            QString entry = QStringLiteral("comment:") + QString::number(int(part));
+            if (part == vh::rtf::CommentPart::Body) {
+                const vh::rtf::CommentBody body = vh::rtf::parseCommentBody(raw);
+                entry += QLatin1Char('|') + body.tag + QLatin1Char('|') + body.parent + QLatin1Char('|') + body.text;
+                // A comment's text written anew reads back as it was given.
+                vh::rtf::CommentBody changed = body;
+                changed.text = body.text + QStringLiteral(" {x}\r\n\u00e9");
+                const vh::rtf::CommentBody reread = vh::rtf::parseCommentBody(vh::rtf::makeCommentBody(changed));
+                if (reread.tag != body.tag.trimmed() || reread.parent != body.parent.trimmed() || reread.text != changed.text)
+                    abort();
+            }
+            out << entry;
+        }
+    }
+    out << QStringLiteral("notes:") + notes;
+    return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -98,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QTextDocument third;
     vh::rtf::read(vh::rtf::write(again), &third);
     compareTables(again, third, true);
+    // Fields, notes and comments come back as they were.
+    if (annotations(doc) != annotations(again))
+        abort();
     // The document's own properties come back as they were.
     const vh::rtf::DocumentInfo first = vh::rtf::documentInfo(doc), second = vh::rtf::documentInfo(again);
     if (first.title != second.title || first.subject != second.subject || first.author != second.author ||

@@ -1,4 +1,5 @@
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/rtf_annotations.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -105,6 +106,7 @@ struct CharState {
     int background = -1;
     int offset = 0;  // half-points, \up positive, \dn negative
     int href = -1;
+    int textField = -1;  // the field (not a link) whose result this is
     int note = 0;    // serial (from 1) of the note, header or footer; 0 the body
     unsigned char underline = UlNone;
     unsigned char valign = 0;  // 1 superscript, 2 subscript
@@ -124,7 +126,7 @@ struct CharStateHash {
         size_t h = size_t(s.font) * 31 + size_t(s.halfPoints);
         h = h * 31 + size_t(s.foreground) * 7 + size_t(s.background);
         h = h * 31 + size_t(s.offset) * 3 + size_t(s.href);
-        h = h * 31 + size_t(s.note);
+        h = h * 31 + size_t(s.note) + size_t(s.textField) * 17;
         h = h * 31 + (size_t(s.underline) << 8 | s.valign);
         return h * 31 + (size_t(s.bold) | size_t(s.italic) << 1 | size_t(s.strike) << 2 | size_t(s.smallCaps) << 3 |
                          size_t(s.allCaps) << 4 | size_t(s.hidden) << 5 | size_t(s.autoNumber) << 6);
@@ -187,6 +189,7 @@ struct Font {
 
 struct Field {
     QString instruction;
+    int id = 0;  // the document's identifier of the field, given on first use
 };
 
 struct Note {
@@ -352,7 +355,7 @@ private:
     int fontBeingRead_ = -1;
     std::vector<QColor> colours_;
     int red_ = -1, green_ = -1, blue_ = -1;
-    std::vector<Field> fields_;
+    mutable std::vector<Field> fields_;  // ids are given as a field's format is first made
     // \info: title, subject, author, keywords; creation and revision time
     // as year, month, day, hour, minute and whether it was given.
     QString infoTexts_[4];
@@ -569,8 +572,12 @@ void Reader::keepRawGroup()
     const size_t depth = stack_.size();
     skipRestOfGroup();
     const bool closed = stack_.size() < depth;
-    if (first && closed && outer == Dest::Text && st_.dest == Dest::Text && !failed_)
-        keepRaw(QByteArray(from, p_ - from));
+    // A group holding zero bytes or binary data would not read back as it
+    // was written; it is dropped like any group the reader cannot use.
+    const QByteArray raw(from, first && closed ? p_ - from : 0);
+    if (first && closed && outer == Dest::Text && st_.dest == Dest::Text && !failed_ && !raw.contains('\0') &&
+        !raw.contains("\\bin"))
+        keepRaw(raw);
 }
 
 void Reader::keepRaw(const QByteArray &rtf)
@@ -1057,8 +1064,11 @@ bool Reader::destination(Word word)
         return true;
     case Word::fldrslt:
         flushBytes();
-        if (st_.field >= 0)
+        if (st_.field >= 0) {
             st_.chr.href = hrefOf(fields_[size_t(st_.field)].instruction);
+            // Any other field keeps its instruction as its data.
+            st_.chr.textField = st_.chr.href < 0 ? st_.field : -1;
+        }
         st_.dest = Dest::Text;
         return true;
     case Word::shppict:
@@ -1187,6 +1197,7 @@ bool Reader::characterWord(Word w, bool has, int v)
         c = CharState();
         // A field's result stays a link, a note's text stays the note's.
         c.href = kept.href;
+        c.textField = kept.textField;
         c.note = kept.note;
         selectFont(defaultFont_);
         return true;
@@ -1418,8 +1429,9 @@ void Reader::appendChar(char16_t c)
     if (!pendingBytes_.isEmpty())
         flushBytes();
     if (st_.dest == Dest::FieldInstruction) {
+        // An instruction is one line; a control character stands as a blank.
         if (st_.field >= 0)
-            fields_[size_t(st_.field)].instruction += QChar(c);
+            fields_[size_t(st_.field)].instruction += c < 0x20 || c == 0x2028 || c == 0x2029 ? QChar(u' ') : QChar(c);
         return;
     }
     if (st_.dest == Dest::InfoText) {
@@ -1509,6 +1521,7 @@ void Reader::insertParagraph()
     run.hidden = run.autoNumber = false;
     run.note = 0;
     run.href = -1;
+    run.textField = -1;
     cursor_.insertBlock(blockFormat(st_.para), charFormat(run));
     blockKnown_ = true;
     blockBreak_ = false;
@@ -1802,6 +1815,14 @@ QTextCharFormat Reader::makeCharFormat(const CharState &s) const
     if (s.href >= 0) {
         f.setAnchor(true);
         f.setAnchorHref(hrefs_[size_t(s.href)]);
+    }
+    if (s.textField >= 0 && size_t(s.textField) < fields_.size()) {
+        Field &field = fields_[size_t(s.textField)];
+        if (!field.id)
+            field.id = newFieldId();
+        f.setProperty(kFieldIdProperty, field.id);
+        f.setProperty(kFieldTypeProperty, 0);
+        f.setProperty(kFieldDataProperty, field.instruction);
     }
     if (s.note > 0) {
         f.setProperty(kNoteKindProperty, int(notes_[size_t(s.note - 1)].kind));

@@ -130,11 +130,13 @@ QByteArray Writer::write(const PageSetup *page)
         out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
         const qsizetype before = body_.size();
         delimit_ = false;
-        // Readers take a font's name trimmed and without control
-        // characters; it is written so, or it would change from save to save.
+        // The symbols \~, \- and \_ and control characters such as \tab are
+        // no characters of a font name to a reader, and blanks around it are
+        // dropped when it is read.
         QString name = fonts_[i];
+        name = name.remove(QChar(0x00A0)).remove(QChar(0x00AD)).remove(QChar(0x2011)).trimmed();
         name.removeIf([](QChar c) { return c.unicode() < 0x20; });
-        text(name.trimmed());
+        text(name);
         out += body_.mid(before) + ";}";
         body_.truncate(before);
     }
@@ -441,7 +443,10 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
     for (qsizetype n = 0; n < fragments.size(); ++n) {
         const QTextFragment &fragment = fragments[n];
         const QTextCharFormat f = fragment.charFormat();
-        const QString href = f.isAnchor() ? f.anchorHref() : QString();
+        // A text field is told apart from a link, and from its neighbour, by its identifier.
+        const bool textField = f.hasProperty(kFieldIdProperty);
+        const QString href = textField ? QStringLiteral("\x01") + QString::number(f.intProperty(kFieldIdProperty))
+                             : f.isAnchor() ? f.anchorHref() : QString();
         const qint64 note = noteOf(f);
         if (inField && (href != openHref || note != currentNote)) {
             put("}}}");
@@ -455,7 +460,18 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                 openNote(f);
             currentNote = note;
         }
-        if (!href.isEmpty() && !inField) {
+        if (textField && !inField) {
+            put("{\\field{\\*\\fldinst ");
+            // An instruction is one line: breaks and control characters would not read back.
+            QString data = f.stringProperty(kFieldDataProperty);
+            for (QChar &c : data)
+                if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+                    c = QLatin1Char(' ');
+            text(data);
+            put("}{\\fldrslt{");
+            inField = true;
+            openHref = href;
+        } else if (!href.isEmpty() && !inField) {
             QString target = href;
             target.replace(QLatin1Char('"'), QLatin1String("%22"));
             put("{\\field{\\*\\fldinst{HYPERLINK ");

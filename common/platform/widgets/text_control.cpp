@@ -224,6 +224,7 @@ void TextControl::adoptDocument(QTextDocument *document) {
   if (!d->viewImagePath.isEmpty()) document->setBaseUrl(QUrl::fromLocalFile(d->viewImagePath + QLatin1Char('/')));
   document->setModified(false);
   applyView();
+  hookAnnotations();
 }
 
 QString TextControl::viewImagePath() const { return d->viewImagePath; }

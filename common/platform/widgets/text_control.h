@@ -21,6 +21,7 @@
 // selection touches.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -285,6 +286,56 @@ class TextControl : public QWidget {
   // codec (\info) and the HTML writer (title).
   QString documentInfo(int attribute) const;
   void setDocumentInfo(int attribute, const QString &value);
+  // Fields other than links (text_control_fields.cpp): runs of text with an
+  // identifier (from 1), a kind (0 a text field) and data.  The members
+  // without an identifier act on the current field, which fieldInsert()
+  // and setFieldCurrent() choose.  fieldStart() and fieldEnd() count from 1.
+  // Text typed at a field's end stays outside it.
+  int fieldInsert(const QString &text);  // at the caret; 0 when the caret is inside a field
+  int fieldCurrent() const;
+  void setFieldCurrent(int id);
+  int fieldNext(int id) const;  // in text order; 0 gives the first, 0 after the last
+  int fieldType() const;
+  void setFieldType(int type);
+  QString fieldData() const;
+  void setFieldData(const QString &data);
+  QString fieldTypeData() const;
+  void setFieldTypeData(const QString &data);
+  QString fieldText() const;
+  void setFieldText(const QString &text);
+  int fieldStart() const;
+  int fieldEnd() const;
+  int fieldAtInputPos() const;  // the field holding the character before the caret, or 0
+  bool fieldDelete(bool keepText);
+
+  // Footnotes, numbered from 1 in text order (text_control_notes.cpp).
+  int footnoteNext(int number) const;  // 0 gives the first, 0 after the last
+  bool footnoteGoto(int number);       // the caret after the footnote's mark
+  bool footnoteEdit(int number);       // selects the footnote's text
+  QString footnoteText(int number) const;
+  // Puts a footnote at the caret whose text is the rich text given (a
+  // whole RTF document); its number follows from its place.
+  bool footnoteInsert(const QByteArray &rtf);
+
+  // Word-compatible comments, numbered from 1 in text order, replies
+  // included; commentNext() steps over replies whose comment is present
+  // (text_control_comments.cpp).  Ranges count from 1, the end included.
+  int commentNext(int number) const;
+  int commentCount() const;
+  int commentStart(int number) const;
+  int commentEnd(int number) const;
+  QString commentText(int number) const;
+  bool setCommentText(int number, const QString &text);
+  QString commentUserName(int number) const;
+  QDateTime commentCreationTime(int number) const;
+  QList<int> commentReplies(int number) const;
+  int commentParent(int number) const;  // 0 for none
+  bool commentDelete(int number);       // with its replies
+  int commentAtInputPos() const;
+  // 1 the comment at the caret is highlighted, 2 none, 3 all.
+  int commentHighlightMode() const;
+  void setCommentHighlightMode(int mode);
+
   // How a plain text came in; a new text is Windows-1252.
   TextEncoding plainTextEncoding() const;
   void setPlainTextEncoding(TextEncoding encoding);
@@ -304,6 +355,8 @@ class TextControl : public QWidget {
   void FieldEntered(int fieldId);
   void FieldLeft(int fieldId);
   void FieldClicked(int fieldId);
+  void CommentEntered(int number);
+  void CommentLeft(int number);
   void Error(int number, const QString &description);
 
  private:
@@ -322,6 +375,9 @@ class TextControl : public QWidget {
   void applyView();
   void applySelectionColours();
   void paintTableGridlines(QWidget *viewport) const;
+  void hookAnnotations();
+  void caretMovedForAnnotations();
+  void refreshCommentHighlight();
 
   struct State;
   std::unique_ptr<State> d;

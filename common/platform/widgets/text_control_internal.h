@@ -8,6 +8,7 @@
 
 #include <QPaintDevice>
 #include <QTextEdit>
+#include <memory>
 
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
@@ -68,6 +69,9 @@ struct TextControl::State {
   // deletion, 3 formatting, 0 not yet known) by the undo count after it.
   QMap<int, int> stepKinds;
   QMetaObject::Connection kindConnection, stepConnection;
+  // Fields and comments (text_control_fields.cpp, text_control_comments.cpp).
+  struct Annotations;
+  std::shared_ptr<Annotations> annotations;
 };
 
 // The clipboard's rich-text types, as word processors offer and take them.

@@ -1,0 +1,231 @@
+// Fields, footnotes and Word-compatible comments of the text control, and
+// their way through RTF.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+namespace {
+
+void loadRtf(TextControl &control, const QByteArray &rtf) {
+  QTextDocument doc;
+  ASSERT_TRUE(rtf::read(rtf, &doc).ok);
+  control.selectAll();
+  control.setRtfSelText(rtf);
+}
+
+QByteArray saved(TextControl &control) {
+  control.setSelStart(0);
+  control.setSelLength(0);
+  return control.rtfSelText();
+}
+
+TEST(TextControlFields, InsertTagAndListInTextOrder) {
+  TextControl control;
+  control.setText(QStringLiteral("alpha beta"));
+  control.setSelStart(5);
+  const int second = control.fieldInsert(QStringLiteral("[2]"));
+  ASSERT_GT(second, 0);
+  control.setFieldData(QStringLiteral("AX-S1-2"));
+  control.setSelStart(0);
+  const int first = control.fieldInsert(QStringLiteral("[1]"));
+  control.setFieldData(QStringLiteral("AX-S1-1"));
+  EXPECT_EQ(control.text(), QStringLiteral("[1]alpha[2] beta"));
+  EXPECT_EQ(control.fieldNext(0), first);
+  EXPECT_EQ(control.fieldNext(first), second);
+  EXPECT_EQ(control.fieldNext(second), 0);
+  control.setFieldCurrent(second);
+  EXPECT_EQ(control.fieldStart(), 9);
+  EXPECT_EQ(control.fieldEnd(), 11);
+  EXPECT_EQ(control.fieldText(), QStringLiteral("[2]"));
+  EXPECT_EQ(control.fieldData(), QStringLiteral("AX-S1-2"));
+  EXPECT_EQ(control.fieldType(), 0);
+  // The caret after a field's first character is in it; before it, not.
+  control.setSelStart(9);
+  EXPECT_EQ(control.fieldAtInputPos(), second);
+  control.setSelStart(8);
+  EXPECT_EQ(control.fieldAtInputPos(), 0);
+}
+
+TEST(TextControlFields, TypingAtTheEndStaysOutsideAndNoFieldInsideAField) {
+  TextControl control;
+  control.setText(QStringLiteral("ab"));
+  control.setSelStart(1);
+  const int id = control.fieldInsert(QStringLiteral("[1]"));
+  control.setSelText(QStringLiteral("x"));
+  control.setFieldCurrent(id);
+  EXPECT_EQ(control.fieldText(), QStringLiteral("[1]"));
+  control.setSelStart(2);
+  EXPECT_EQ(control.fieldInsert(QStringLiteral("no")), 0);
+  EXPECT_EQ(control.text(), QStringLiteral("a[1]xb"));
+}
+
+TEST(TextControlFields, EmptyFieldTakesItsTextLaterAndDeleteKeepsOrDropsIt) {
+  TextControl control;
+  control.setText(QStringLiteral("one two"));
+  control.setSelStart(3);
+  const int id = control.fieldInsert(QString());
+  EXPECT_EQ(control.fieldText(), QString());
+  control.setFieldText(QStringLiteral("[12]"));
+  EXPECT_EQ(control.text(), QStringLiteral("one[12] two"));
+  control.setFieldCurrent(id);
+  ASSERT_TRUE(control.fieldDelete(true));
+  EXPECT_EQ(control.text(), QStringLiteral("one[12] two"));
+  EXPECT_EQ(control.fieldNext(0), 0);
+  control.setSelStart(0);
+  control.fieldInsert(QStringLiteral("<x>"));
+  ASSERT_TRUE(control.fieldDelete(false));
+  EXPECT_EQ(control.text(), QStringLiteral("one[12] two"));
+}
+
+TEST(TextControlFields, EnteredAndLeftEvents) {
+  TextControl control;
+  control.setText(QStringLiteral("abc"));
+  control.setSelStart(1);
+  const int id = control.fieldInsert(QStringLiteral("[1]"));
+  QList<int> entered, left;
+  QObject::connect(&control, &TextControl::FieldEntered, [&](int f) { entered << f; });
+  QObject::connect(&control, &TextControl::FieldLeft, [&](int f) { left << f; });
+  control.setSelStart(0);
+  control.setSelStart(2);
+  control.setSelStart(0);
+  EXPECT_EQ(entered, QList<int>({id}));
+  EXPECT_EQ(left, QList<int>({id, id}));
+}
+
+TEST(TextControlFields, TextFieldsTravelThroughRtf) {
+  TextControl control;
+  control.setText(QStringLiteral("see note"));
+  control.setSelStart(3);
+  control.fieldInsert(QStringLiteral("[1]"));
+  control.setFieldData(QStringLiteral("AX-S1-1"));
+  const QByteArray rtf = saved(control);
+  EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst AX-S1-1}{\\fldrslt{")) << rtf.constData();
+  TextControl back;
+  loadRtf(back, rtf);
+  back.setFieldCurrent(back.fieldNext(0));
+  EXPECT_EQ(back.fieldData(), QStringLiteral("AX-S1-1"));
+  EXPECT_EQ(back.fieldText(), QStringLiteral("[1]"));
+  EXPECT_EQ(back.text(), QStringLiteral("see[1] note"));
+  // A foreign field keeps its instruction; a link stays a link, not a field.
+  TextControl foreign;
+  loadRtf(foreign, "{\\rtf1\\ansi {\\field{\\*\\fldinst  PAGE }{\\fldrslt 3}} "
+                   "{\\field{\\*\\fldinst HYPERLINK \"http://x.org\"}{\\fldrslt site}}}");
+  foreign.setFieldCurrent(foreign.fieldNext(0));
+  EXPECT_EQ(foreign.fieldData(), QStringLiteral(" PAGE "));
+  EXPECT_EQ(foreign.fieldNext(foreign.fieldCurrent()), 0);
+}
+
+const QByteArray kFootnotes =
+    "{\\rtf1\\ansi Main{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} First note.} text"
+    "{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Second {\\b bold} note.} end.}";
+
+TEST(TextControlNotes, NumberedListedReachedAndRenumberedOnInsert) {
+  TextControl control;
+  loadRtf(control, kFootnotes);
+  EXPECT_EQ(control.footnoteNext(0), 1);
+  EXPECT_EQ(control.footnoteNext(1), 2);
+  EXPECT_EQ(control.footnoteNext(2), 0);
+  EXPECT_EQ(control.footnoteText(2), QStringLiteral("Second bold note."));
+  ASSERT_TRUE(control.footnoteGoto(2));
+  const int atSecond = control.selStart();
+  EXPECT_TRUE(control.text().left(atSecond).endsWith(QStringLiteral("text2")));
+  EXPECT_FALSE(control.footnoteGoto(3));
+  // A new footnote before both takes number 1; the others follow.
+  control.setSelStart(2);
+  ASSERT_TRUE(control.footnoteInsert("{\\rtf1\\ansi New {\\i one}}"));
+  EXPECT_EQ(control.footnoteText(1), QStringLiteral("New one"));
+  EXPECT_EQ(control.footnoteText(3), QStringLiteral("Second bold note."));
+  EXPECT_TRUE(control.text() == (QStringLiteral("Ma11 New onein22 First note. text33 Second bold note. end.")))
+      << control.text().toStdString();
+  // Written and read again, the three notes stay.
+  TextControl back;
+  loadRtf(back, saved(control));
+  EXPECT_EQ(back.footnoteNext(2), 3);
+  EXPECT_EQ(back.footnoteText(1), QStringLiteral("New one"));
+}
+
+const QByteArray kComments =
+    "{\\rtf1\\ansi Some {\\*\\atrfstart 1}commented{\\*\\atrfend 1} words."
+    "{\\*\\atnid AB}{\\*\\atnauthor Anna Berg}\\chatn "
+    "{\\*\\annotation{\\*\\atnref 1}{\\*\\atndate 1000}\\pard\\plain {\\chatn }First point}"
+    "{\\*\\atnid CD}{\\*\\atnauthor }\\chatn {\\*\\annotation{\\*\\atnref 2}{\\*\\atnparent 1}\\pard\\plain Reply one}"
+    "{\\*\\atnid EF}{\\*\\atnauthor Carl}\\chatn {\\*\\annotation{\\*\\atnref 3}{\\*\\atnparent 1}\\pard\\plain Reply two}"
+    " More.}";
+
+TEST(TextControlComments, CommentWithTwoReplies) {
+  TextControl control;
+  loadRtf(control, kComments);
+  EXPECT_EQ(control.commentCount(), 3);
+  EXPECT_EQ(control.commentNext(0), 1);
+  EXPECT_EQ(control.commentNext(1), 0);  // the replies are not comments of their own
+  EXPECT_EQ(control.commentReplies(1), QList<int>({2, 3}));
+  EXPECT_EQ(control.commentText(1), QStringLiteral("First point"));
+  EXPECT_EQ(control.commentText(3), QStringLiteral("Reply two"));
+  EXPECT_EQ(control.commentUserName(1), QStringLiteral("Anna Berg"));
+  EXPECT_EQ(control.commentUserName(2), QString());
+  const QString text = control.text();
+  const int start = control.commentStart(1), end = control.commentEnd(1);
+  EXPECT_EQ(text.mid(start - 1, end - start + 1), QStringLiteral("commented"));
+  // Highlighted: always (3), never (2), at the caret only (1).
+  control.setCommentHighlightMode(3);
+  ASSERT_EQ(control.editor()->extraSelections().size(), 1);
+  EXPECT_EQ(control.editor()->extraSelections().front().cursor.selectedText(), QStringLiteral("commented"));
+  control.setCommentHighlightMode(2);
+  EXPECT_TRUE(control.editor()->extraSelections().isEmpty());
+  control.setCommentHighlightMode(1);
+  EXPECT_TRUE(control.editor()->extraSelections().isEmpty());
+  control.setSelStart(start + 2);
+  EXPECT_EQ(control.editor()->extraSelections().size(), 1);
+  EXPECT_EQ(control.commentAtInputPos(), 1);
+  control.setSelStart(0);
+  EXPECT_EQ(control.commentAtInputPos(), 0);
+}
+
+TEST(TextControlComments, TextWrittenBackTravelsAndDeleteTakesReplies) {
+  TextControl control;
+  loadRtf(control, kComments);
+  ASSERT_TRUE(control.setCommentText(1, QStringLiteral("Changed {point}")));
+  const QByteArray rtf = saved(control);
+  TextControl back;
+  loadRtf(back, rtf);
+  EXPECT_EQ(back.commentText(1), QStringLiteral("Changed {point}"));
+  EXPECT_EQ(back.commentReplies(1), QList<int>({2, 3}));
+  EXPECT_EQ(back.commentText(2), QStringLiteral("Reply one"));
+  ASSERT_TRUE(back.commentDelete(1));
+  EXPECT_EQ(back.commentCount(), 0);
+  EXPECT_EQ(back.text(), QStringLiteral("Some commented words. More."));
+}
+
+TEST(TextControlComments, ForeignCommentsLoseNothing) {
+  // An orphan reply, a range whose end never comes, a range end before its
+  // start, a body without tag: each is a comment and its text stays.
+  TextControl control;
+  loadRtf(control, "{\\rtf1\\ansi A{\\*\\atrfstart 7}bc{\\*\\atnauthor X}\\chatn "
+                   "{\\*\\annotation{\\*\\atnref 7}{\\*\\atnparent 99}\\pard Orphan}"
+                   "{\\*\\atrfend 8}d{\\*\\atrfstart 8}{\\*\\annotation{\\*\\atnref 8}x}{\\*\\annotation y} end}");
+  EXPECT_EQ(control.commentCount(), 3);
+  for (int n = control.commentNext(0), count = 0; n; n = control.commentNext(n), ++count) {
+    ASSERT_LT(count, 3);
+    EXPECT_GE(control.commentStart(n), 1);
+    EXPECT_GE(control.commentEnd(n), control.commentStart(n) - 1);
+    EXPECT_LE(control.commentEnd(n), control.textLength());
+  }
+  EXPECT_EQ(control.commentText(1), QStringLiteral("Orphan"));
+  EXPECT_EQ(control.commentNext(0), 1);
+  EXPECT_EQ(control.commentParent(1), 0);
+  EXPECT_EQ(control.commentText(42), QString());
+  EXPECT_FALSE(control.commentDelete(42));
+  control.setCommentHighlightMode(3);
+  EXPECT_EQ(control.commentHighlightMode(), 3);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,244 @@
+// Fields of TextControl: runs of text that carry a field identifier, kind
+// and data (rtf_formats.h), and the events of the caret entering and
+// leaving them.
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "common/platform/documents/rtf_annotations.h"
+#include "common/platform/documents/rtf_formats.h"
+#include "common/platform/widgets/text_control_annotations.h"
+
+namespace vh {
+
+namespace {
+
+// Stands for the text of a field that has none yet, so that the field has
+// a place in the text.
+constexpr QChar kEmptyField(0x200B);
+
+int fieldIdOf(const QTextCharFormat &f) { return f.hasProperty(rtf::kFieldIdProperty) ? f.intProperty(rtf::kFieldIdProperty) : 0; }
+
+void clearFieldProperties(QTextCharFormat &f) {
+  for (int p : {rtf::kFieldIdProperty, rtf::kFieldTypeProperty, rtf::kFieldDataProperty, rtf::kFieldTypeDataProperty})
+    f.clearProperty(p);
+}
+
+// The format of the field's first character.
+QTextCharFormat fieldFormat(const QTextDocument *doc, int id) {
+  int from = 0, to = 0;
+  if (!fieldRange(doc, id, &from, &to)) return {};
+  QTextCursor c(const_cast<QTextDocument *>(doc));
+  c.setPosition(from + 1);
+  return c.charFormat();
+}
+
+// Changes a property over the whole field.
+void setFieldProperty(QTextDocument *doc, int id, int property, const QVariant &value) {
+  int from = 0, to = 0;
+  if (!fieldRange(doc, id, &from, &to)) return;
+  QTextCursor c(doc);
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  QTextCharFormat f;
+  f.setProperty(property, value);
+  c.mergeCharFormat(f);
+}
+
+}  // namespace
+
+bool fieldRange(const QTextDocument *doc, int id, int *from, int *to) {
+  if (id <= 0) return false;
+  int first = -1, last = -1;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (fieldIdOf(fr.charFormat()) != id) continue;
+      if (first < 0) first = fr.position();
+      last = fr.position() + fr.length();
+    }
+  if (first < 0) return false;
+  *from = first;
+  *to = last;
+  return true;
+}
+
+void TextControl::hookAnnotations() {
+  if (!d->annotations) {
+    d->annotations = std::make_shared<State::Annotations>();
+    connect(d->editor, &QTextEdit::cursorPositionChanged, this, [this] { caretMovedForAnnotations(); });
+  }
+  State::Annotations &a = *d->annotations;
+  if (a.changed) disconnect(a.changed);
+  a.commentsKnown = false;
+  a.currentField = a.fieldAtCaret = a.commentAtCaret = 0;
+  a.changed = connect(document(), &QTextDocument::contentsChanged, this, [this] {
+    d->annotations->commentsKnown = false;
+    refreshCommentHighlight();
+  });
+  refreshCommentHighlight();
+}
+
+void TextControl::caretMovedForAnnotations() {
+  State::Annotations &a = *d->annotations;
+  if (a.busy) return;
+  QTextCursor cursor = d->editor->textCursor();
+  // Text typed at a field's end goes outside the field.
+  if (!cursor.hasSelection()) {
+    const int before = fieldIdOf(cursor.charFormat());
+    if (before) {
+      QTextCursor after(document());
+      after.setPosition(std::min(cursor.position() + 1, document()->characterCount() - 1));
+      if (after.position() == cursor.position() || fieldIdOf(after.charFormat()) != before) {
+        QTextCharFormat f = cursor.charFormat();
+        clearFieldProperties(f);
+        a.busy = true;
+        cursor.setCharFormat(f);
+        d->editor->setTextCursor(cursor);
+        a.busy = false;
+      }
+    }
+  }
+  const int field = fieldAtInputPos();
+  if (field != a.fieldAtCaret) {
+    const int left = a.fieldAtCaret;
+    a.fieldAtCaret = field;
+    if (left) Q_EMIT FieldLeft(left);
+    if (field) Q_EMIT FieldEntered(field);
+  }
+  const int comment = commentAtInputPos();
+  if (comment != a.commentAtCaret) {
+    const int left = a.commentAtCaret;
+    a.commentAtCaret = comment;
+    if (left) Q_EMIT CommentLeft(left);
+    if (comment) Q_EMIT CommentEntered(comment);
+    if (a.highlightMode == 1) refreshCommentHighlight();
+  }
+}
+
+int TextControl::fieldInsert(const QString &text) {
+  QTextCursor cursor = d->editor->textCursor();
+  // A field inside a field has no place.
+  if (fieldAtInputPos()) {
+    int from = 0, to = 0;
+    if (fieldRange(document(), fieldAtInputPos(), &from, &to) && cursor.selectionStart() < to) return 0;
+  }
+  State::Annotations &a = *d->annotations;
+  QTextCharFormat f = cursor.charFormat();
+  clearFieldProperties(f);
+  const int id = rtf::newFieldId();
+  f.setProperty(rtf::kFieldIdProperty, id);
+  f.setProperty(rtf::kFieldTypeProperty, 0);
+  f.setProperty(rtf::kFieldDataProperty, QString());
+  a.busy = true;
+  cursor.insertText(text.isEmpty() ? QString(kEmptyField) : controlTextToQt(text), f);
+  d->editor->setTextCursor(cursor);
+  a.busy = false;
+  a.currentField = id;
+  caretMovedForAnnotations();
+  return id;
+}
+
+int TextControl::fieldCurrent() const { return d->annotations->currentField; }
+void TextControl::setFieldCurrent(int id) { d->annotations->currentField = id; }
+
+int TextControl::fieldNext(int id) const {
+  bool passed = id == 0;
+  int previous = 0;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const int here = fieldIdOf(it.fragment().charFormat());
+      if (!here || here == previous) continue;
+      previous = here;
+      if (passed && here != id) return here;
+      if (here == id) passed = true;
+    }
+  return 0;
+}
+
+int TextControl::fieldType() const { return fieldFormat(document(), fieldCurrent()).intProperty(rtf::kFieldTypeProperty); }
+void TextControl::setFieldType(int type) { setFieldProperty(document(), fieldCurrent(), rtf::kFieldTypeProperty, type); }
+QString TextControl::fieldData() const { return fieldFormat(document(), fieldCurrent()).stringProperty(rtf::kFieldDataProperty); }
+void TextControl::setFieldData(const QString &data) { setFieldProperty(document(), fieldCurrent(), rtf::kFieldDataProperty, data); }
+QString TextControl::fieldTypeData() const {
+  return fieldFormat(document(), fieldCurrent()).stringProperty(rtf::kFieldTypeDataProperty);
+}
+void TextControl::setFieldTypeData(const QString &data) {
+  setFieldProperty(document(), fieldCurrent(), rtf::kFieldTypeDataProperty, data);
+}
+
+QString TextControl::fieldText() const {
+  int from = 0, to = 0;
+  if (!fieldRange(document(), fieldCurrent(), &from, &to)) return {};
+  QString text = d->positions.text(from, to);
+  text.remove(kEmptyField);
+  return text;
+}
+
+void TextControl::setFieldText(const QString &text) {
+  int from = 0, to = 0;
+  if (!fieldRange(document(), fieldCurrent(), &from, &to)) return;
+  QTextCursor c(document());
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  const QTextCharFormat f = fieldFormat(document(), fieldCurrent());
+  d->annotations->busy = true;
+  c.insertText(text.isEmpty() ? QString(kEmptyField) : controlTextToQt(text), f);
+  d->annotations->busy = false;
+}
+
+int TextControl::fieldStart() const {
+  int from = 0, to = 0;
+  return fieldRange(document(), fieldCurrent(), &from, &to) ? d->positions.toControl(from) + 1 : 0;
+}
+
+int TextControl::fieldEnd() const {
+  int from = 0, to = 0;
+  return fieldRange(document(), fieldCurrent(), &from, &to) ? d->positions.toControl(to) : 0;
+}
+
+int TextControl::fieldAtInputPos() const {
+  const QTextCursor cursor = d->editor->textCursor();
+  const int p = cursor.selectionStart();
+  if (p <= 0) return 0;
+  QTextCursor before(document());
+  before.setPosition(p);
+  if (before.atBlockStart()) return 0;
+  return fieldIdOf(before.charFormat());
+}
+
+bool TextControl::fieldDelete(bool keepText) {
+  const int id = fieldCurrent();
+  int from = 0, to = 0;
+  if (!fieldRange(document(), id, &from, &to)) return false;
+  QTextCursor c(document());
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  d->annotations->busy = true;
+  if (keepText) {
+    // Each run keeps its own look; only the field's marks go.
+    for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < to; b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        if (fieldIdOf(fr.charFormat()) != id) continue;
+        QTextCursor run(document());
+        run.setPosition(fr.position());
+        run.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+        QTextCharFormat f = fr.charFormat();
+        clearFieldProperties(f);
+        run.setCharFormat(f);
+      }
+    // A field that never had text leaves nothing behind.
+    QTextCursor empty(document());
+    empty.setPosition(from);
+    empty.setPosition(to, QTextCursor::KeepAnchor);
+    if (empty.selectedText() == QString(kEmptyField)) empty.removeSelectedText();
+  } else {
+    c.removeSelectedText();
+  }
+  d->annotations->busy = false;
+  if (d->annotations->currentField == id) d->annotations->currentField = 0;
+  return true;
+}
+
+}  // namespace vh

@@ -1,0 +1,189 @@
+// Footnotes of TextControl.  The codec keeps a footnote's text inline at
+// its reference, each character marked with the note's kind and serial
+// (rtf_formats.h); the reference and the note's own first characters are
+// the automatic number.  Numbers follow the footnotes' order in the text.
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/rtf_formats.h"
+#include "common/platform/widgets/text_control_annotations.h"
+
+namespace vh {
+
+namespace {
+
+struct NotePlace {
+  int serial = 0;
+  int from = 0, to = 0;  // the note's text, Qt positions
+  int refFrom = -1, refTo = -1;  // its reference mark, when it has one
+};
+
+bool isFootnoteFormat(const QTextCharFormat &f) {
+  return f.intProperty(rtf::kNoteKindProperty) == int(rtf::NoteKind::Footnote);
+}
+
+QList<NotePlace> footnotePlaces(const QTextDocument *doc) {
+  QList<NotePlace> notes;
+  int lastRefFrom = -1, lastRefTo = -1;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      const QTextCharFormat f = fr.charFormat();
+      if (isFootnoteFormat(f)) {
+        const int serial = f.intProperty(rtf::kNoteSerialProperty);
+        if (notes.isEmpty() || notes.back().serial != serial || notes.back().to != fr.position()) {
+          NotePlace n;
+          n.serial = serial;
+          n.from = fr.position();
+          if (lastRefTo == fr.position()) {
+            n.refFrom = lastRefFrom;
+            n.refTo = lastRefTo;
+          }
+          notes << n;
+        }
+        notes.back().to = fr.position() + fr.length();
+        continue;
+      }
+      if (f.boolProperty(rtf::kAutoNumberProperty) && !f.hasProperty(rtf::kNoteKindProperty)) {
+        lastRefFrom = fr.position();
+        lastRefTo = fr.position() + fr.length();
+      }
+    }
+  return notes;
+}
+
+// The numbers shown follow the notes' order again.
+void renumberFootnotes(QTextDocument *doc) {
+  const QList<NotePlace> notes = footnotePlaces(doc);
+  // From the last, so that a number of another length moves nothing still to do.
+  for (qsizetype i = notes.size() - 1; i >= 0; --i) {
+    const QString number = QString::number(i + 1);
+    QList<QPair<int, int>> marks;
+    if (notes[i].refFrom >= 0) marks << qMakePair(notes[i].refFrom, notes[i].refTo);
+    for (QTextBlock b = doc->findBlock(notes[i].from); b.isValid() && b.position() < notes[i].to; b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        if (fr.position() >= notes[i].from && fr.position() < notes[i].to && fr.charFormat().boolProperty(rtf::kAutoNumberProperty))
+          marks << qMakePair(fr.position(), fr.position() + fr.length());
+      }
+    for (qsizetype m = marks.size() - 1; m >= 0; --m) {
+      QTextCursor c(doc);
+      c.setPosition(marks[m].first);
+      c.setPosition(marks[m].second, QTextCursor::KeepAnchor);
+      if (c.selectedText() == number) continue;
+      const QTextCharFormat f = [&] {
+        QTextCursor first(doc);
+        first.setPosition(marks[m].first + 1);
+        return first.charFormat();
+      }();
+      c.insertText(number, f);
+    }
+  }
+}
+
+}  // namespace
+
+int TextControl::footnoteNext(int number) const {
+  const qsizetype count = footnotePlaces(document()).size();
+  return number >= 0 && number < count ? number + 1 : 0;
+}
+
+bool TextControl::footnoteGoto(int number) {
+  const QList<NotePlace> notes = footnotePlaces(document());
+  if (number < 1 || number > notes.size()) return false;
+  const NotePlace &n = notes[number - 1];
+  QTextCursor c(document());
+  c.setPosition(n.refTo >= 0 ? n.refTo : n.from);
+  d->editor->setTextCursor(c);
+  return true;
+}
+
+bool TextControl::footnoteEdit(int number) {
+  const QList<NotePlace> notes = footnotePlaces(document());
+  if (number < 1 || number > notes.size()) return false;
+  QTextCursor c(document());
+  c.setPosition(notes[number - 1].from);
+  c.setPosition(notes[number - 1].to, QTextCursor::KeepAnchor);
+  d->editor->setTextCursor(c);
+  return true;
+}
+
+QString TextControl::footnoteText(int number) const {
+  const QList<NotePlace> notes = footnotePlaces(document());
+  if (number < 1 || number > notes.size()) return {};
+  const NotePlace &n = notes[number - 1];
+  // Without its own number and the blank after it.
+  int from = n.from;
+  for (QTextBlock b = document()->findBlock(n.from); b.isValid() && b.position() < n.to; b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (fr.position() == from && fr.charFormat().boolProperty(rtf::kAutoNumberProperty)) from += fr.length();
+    }
+  QString text = d->positions.text(from, n.to);
+  text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+  if (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+  return text;
+}
+
+bool TextControl::footnoteInsert(const QByteArray &rtf) {
+  QTextDocument source;
+  if (!rtf::read(rtf, &source).ok) return false;
+  QTextCursor cursor = d->editor->textCursor();
+  // Not inside another note: the new one goes after it.
+  for (const NotePlace &n : footnotePlaces(document()))
+    if (cursor.position() > n.from && cursor.position() < n.to) cursor.setPosition(n.to);
+  cursor.clearSelection();
+  int serial = 0;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      serial = std::max(serial, it.fragment().charFormat().intProperty(rtf::kNoteSerialProperty));
+  ++serial;
+  QTextCharFormat plain = cursor.charFormat();
+  for (int p : {rtf::kFieldIdProperty, rtf::kFieldTypeProperty, rtf::kFieldDataProperty, rtf::kNoteKindProperty,
+                rtf::kNoteSerialProperty, rtf::kAutoNumberProperty})
+    plain.clearProperty(p);
+  plain.setAnchor(false);
+  plain.clearProperty(QTextFormat::AnchorHref);
+  QTextCharFormat mark = plain;
+  mark.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  mark.setProperty(rtf::kAutoNumberProperty, true);
+  QTextCharFormat noteMark = mark;
+  noteMark.setProperty(rtf::kNoteKindProperty, int(rtf::NoteKind::Footnote));
+  noteMark.setProperty(rtf::kNoteSerialProperty, serial);
+  QTextCharFormat noteText = plain;
+  noteText.setProperty(rtf::kNoteKindProperty, int(rtf::NoteKind::Footnote));
+  noteText.setProperty(rtf::kNoteSerialProperty, serial);
+  cursor.beginEditBlock();
+  cursor.insertText(QStringLiteral("0"), mark);
+  cursor.insertText(QStringLiteral("0"), noteMark);
+  cursor.insertText(QStringLiteral(" "), noteText);
+  // The text keeps its own look; its paragraphs become lines of the note.
+  bool firstBlock = true;
+  QTextBlock last = source.lastBlock();
+  while (last.isValid() && last != source.begin() && last.text().isEmpty()) last = last.previous();
+  for (QTextBlock b = source.begin(); b.isValid(); b = b.next()) {
+    if (!firstBlock) cursor.insertText(QString(QChar::LineSeparator), noteText);
+    firstBlock = false;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      QTextCharFormat f = it.fragment().charFormat();
+      if (f.isImageFormat() || f.objectType() != QTextFormat::NoObject) continue;
+      f.setProperty(rtf::kNoteKindProperty, int(rtf::NoteKind::Footnote));
+      f.setProperty(rtf::kNoteSerialProperty, serial);
+      f.clearProperty(rtf::kAutoNumberProperty);
+      cursor.insertText(it.fragment().text(), f);
+    }
+    if (b == last) break;
+  }
+  cursor.endEditBlock();
+  renumberFootnotes(document());
+  // What is typed next belongs to the text again.
+  cursor.setCharFormat(plain);
+  d->editor->setTextCursor(cursor);
+  setDataChanged(true);
+  return true;
+}
+
+}  // namespace vh

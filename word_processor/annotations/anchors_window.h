@@ -1,0 +1,55 @@
+#pragma once
+// frmAnchorTargot, "Anchors and Targets": the fields of the active text in
+// a checkable list and a preview of the text, in which the anchor position
+// (the text's caret) shows as a red "***" and the Insert key chooses the
+// target position (a red "###").  Its commands make, renumber, reformat,
+// check and delete anchor/target pairs (anchor_fields.h).
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::scribe {
+
+class frmAnchorTargot : public QDialog, public ModalDriver<frmAnchorTargot> {
+ public:
+  explicit frmAnchorTargot(TextControl *document, QWidget *parent = nullptr);
+  ~frmAnchorTargot() override;
+  static void showModal(TextControl *document, QWidget *parent = nullptr);
+
+  QMenuBar *menuBar;
+  QTreeWidget *ListView1;
+  TextControl *TXTextControl1;  // the preview
+  QLabel *lbl1, *lbl2, *lbl3, *lbl4;
+  QPushButton *cmdManage, *cmdNew, *cmdInsert, *cmdDelete, *cmdRenumber, *cmdCheck, *cmdRefresh;
+  int AnchorPosition = 0;
+  int TargetPosition = -1;
+
+  void FillFieldList();
+  void ShowNewAnchorNumber();
+  void SetTargetPosition();
+  void NewAnchorTarget();
+  void DeleteCheckedItems();
+  int DeleteCheckedFields(int count);
+  void Reformat();
+  void Renumber();
+  void CheckConsistency();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  int currentSection() const;
+  TextControl *doc_;
+};
+
+}  // namespace vh::scribe

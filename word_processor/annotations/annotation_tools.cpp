@@ -1,0 +1,86 @@
+#include "word_processor/annotations/annotation_tools.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <optional>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "word_processor/core/scribe_globals.h"
+
+namespace vh::scribe {
+
+AnnotationValues &annotationValues() {
+  static AnnotationValues values;
+  return values;
+}
+
+namespace {
+const char *const kTags[] = {"I", "B", "U", "S", "SUP", "SUB", "H1", "H2", "H3", "H4"};
+}
+
+QString openingTag(int kind) {
+  return kind >= 0 && kind <= 9 ? QLatin1Char('<') + QLatin1String(kTags[kind]) + QLatin1Char('>') : QString();
+}
+QString closingTag(int kind) {
+  return kind >= 0 && kind <= 9 ? QLatin1String("</") + QLatin1String(kTags[kind]) + QLatin1Char('>') : QString();
+}
+
+void InsertMarkupTags(int kind, TextControl *text) {
+  if (!text) return;
+  const QString open = openingTag(kind), close = closingTag(kind);
+  if (!open.isEmpty()) {
+    const int start = text->selStart(), length = text->selLength();
+    if (length == 0) {
+      text->setSelText(open + close);
+      text->setSelStart(start + int(open.size()));
+    } else {
+      text->setSelLength(0);
+      text->setSelStart(start + length);
+      text->setSelText(close);
+      text->setSelStart(start);
+      text->setSelText(open);
+    }
+  }
+  text->setFocus();
+}
+
+void InformOperationCancelled() { msgBox(QStringLiteral("Operation cancelled by user."), mb::OkOnly | mb::Information); }
+
+void SmartQuotesKeyPress(TextControl *box, int &code, bool tabOnlyWithSelection) {
+  if (code == '\t') {
+    if (!tabOnlyWithSelection || box->selLength() > 0) code = 0;
+    return;
+  }
+  if (code != '"' && code != '\'') return;
+  if (G().settings.number(line::SmartQuotes) != 1) return;
+  const int caret = box->selStart();
+  std::optional<QChar> before;
+  if (caret > 0) before = box->text().at(std::min(caret, box->textLength()) - 1);
+  const int curly = ApplySmartQuote(code, before);
+  // The Windows-1252 code of the curly quote as the character it stands for.
+  static const char16_t kUnicode[] = {0x2018, 0x2019, 0x201C, 0x201D};
+  box->setSelText(QString(QChar(kUnicode[std::clamp(curly - 145, 0, 3)])));
+  code = 0;
+}
+
+void AttachSmartQuotes(TextControl *box, bool tabOnlyWithSelection) {
+  QObject::connect(box, &TextControl::KeyPress, box,
+                   [box, tabOnlyWithSelection](int &code) { SmartQuotesKeyPress(box, code, tabOnlyWithSelection); });
+}
+
+QAction *windowMenuCommand(QWidget *owner, QMenu *menu, const char *name, const QString &caption, const QString &key,
+                           std::function<void()> handler) {
+  QAction *a = menu->addAction(caption);
+  a->setObjectName(QLatin1String(name));
+  if (!key.isEmpty()) {
+    a->setShortcut(QKeySequence(key));
+    a->setShortcutContext(Qt::WindowShortcut);
+  }
+  QObject::connect(a, &QAction::triggered, owner, std::move(handler));
+  return a;
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,66 @@
+#pragma once
+// What the annotation windows share: the markup tag pairs written into
+// plain-text comments, the cancel notice of long listings, the smart-quotes
+// filter of their text boxes, and the program-wide values through which
+// the modal windows report to the document window.
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::scribe {
+
+namespace line {
+inline constexpr int SmartQuotes = 49, FootnoteTop = 1123, FootnoteLeft = 1124, FootnoteBoxZoom = 1125,
+                     FootnoteBoxFontName = 1126, FootnoteBoxFontSize = 1127, FootnoteWidth = 1151,
+                     FootnoteHeight = 1152, FootnoteSplitterTop = 1153;
+inline constexpr int CommentsTop = 988, CommentsLeft = 989, CommentsWidth = 990, CommentsHeight = 991,
+                     DefaultCommenter = 1005, CommentSearchText = 1076, CommentsBoxZoom = 1077;
+inline constexpr int KeyPressString1 = 267, KeyPressString2 = 268, KeyPressString3 = 269;
+inline constexpr int AnchorsTop = 829, AnchorsLeft = 830, AnchorsWidth = 831, AnchorsHeight = 832;
+}
+
+struct AnnotationValues {
+  int FootnoteAction = 0;  // 0 none, 1 insert the new footnote, 2 go to FootnoteNumber
+  int FootnoteNumber = 0;
+  QByteArray NewFootnoteRtf;      // what Insert hands to the document window
+  QByteArray PreviousFootnoteRtf; // the new-footnote box at the manager's last closing
+  int CurrentCommentNumber = 0;
+  bool CommentsWindowListing = false;
+  int ReformatFlag = 0;
+  int CurrentSection = 1;     // the section at the caret when the anchors window opened
+  bool AnchorsWindowOpen = false;
+};
+AnnotationValues &annotationValues();
+
+// GLOBAL.InsertMarkupTags: kinds 0 to 9 are I, B, U, S, SUP, SUB, H1 to H4.
+void InsertMarkupTags(int kind, TextControl *text);
+QString openingTag(int kind);
+QString closingTag(int kind);
+
+// GLOBAL.InformOperationCancelled.
+void InformOperationCancelled();
+
+// The key-press filter of the annotation windows' text boxes: Tab is
+// swallowed (only while text is selected when tabOnlyWithSelection), and
+// with smart quotes on a typed straight quote becomes the curly one the
+// character before the caret asks for.  The code becomes 0 when the box
+// is to do nothing more with the key.
+void SmartQuotesKeyPress(TextControl *box, int &code, bool tabOnlyWithSelection = false);
+// Puts the filter on a box's key presses.
+void AttachSmartQuotes(TextControl *box, bool tabOnlyWithSelection = false);
+
+
+// A menu item of an annotation window, named for tests and forwarded
+// commands, whose key works while the window is active.
+QAction *windowMenuCommand(QWidget *owner, QMenu *menu, const char *name, const QString &caption, const QString &key,
+                           std::function<void()> handler);
+
+}  // namespace vh::scribe

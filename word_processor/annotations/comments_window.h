@@ -1,0 +1,89 @@
+#pragma once
+// frmCommentInline: the Word-compatible comments of the active text.  It
+// lists them, shows one with its replies, author and time and selects its
+// range in the text, writes an edited comment back, deletes one or all,
+// searches all comments, extracts them into a report, switches how the
+// text highlights them and inserts the default commenter's name.  It is
+// modeless and lives with its text: it closes when the text goes or
+// another text becomes active.
+
+#include <QDialog>
+#include <QPointer>
+
+#include "common/platform/widgets/text_control.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::scribe {
+
+// The comment box's contents for a comment: its text, then each reply's
+// text after a blank line and its author line.  ownLength is the length
+// of the comment's own text within it.
+struct CommentDisplay {
+  QString text;
+  int ownLength = 0;
+  QList<int> authorLines;  // paragraph indices of the author lines
+  int ownLines = 1;
+};
+CommentDisplay commentDisplay(TextControl *document, int number);
+
+class frmCommentInline : public QDialog {
+ public:
+  explicit frmCommentInline(TextControl *document, QWidget *parent = nullptr);
+  ~frmCommentInline() override;
+  // Alt+Shift+C of the document window: "No MS-Word compatible comments in
+  // text." without comments, else the window (one at a time).
+  static frmCommentInline *showFor(TextControl *document, QWidget *parent = nullptr);
+  static frmCommentInline *current();
+
+  QMenuBar *menuBar;
+  QListWidget *lstComments;
+  TextControl *txComments, *TXTextControl1;
+  QLineEdit *txtFindInAll;
+  QLabel *lblReviewer, *lblTimeStamp, *lblCount, *lblLeftMargin;
+  QPushButton *cmdWriteBack, *cmdRefresh, *cmdDelete, *cmdFind, *cmdClose, *cmdFindInAll, *cmdExtractAll, *cmdCommenter,
+      *cmdDirLister, *cmdUnicode, *cmdDockLeft, *cmdDockRight;
+  bool Changed = false;
+  QString Unknown = QStringLiteral("Unknown");
+  TextControl *document() const { return doc_; }
+
+  void FillCommentList();
+  void SelectComment(int &number);
+  void SelectNextComment();
+  int AskWriteBack(bool withCancel);
+  void WriteBack();
+  void DeleteComment();
+  void DeleteAllComments();
+  void SearchAllComments();
+  void ExtractAll();
+  void HideColouring();
+  void InsertDefaultCommenter();
+  void SetDefaultCommenter();
+  void RemoveFormatTags();
+  void SwapCharsAtCaret();
+  void ZoomCommentBox(int step);
+  void TogglePageView();
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void chooseRow(int row, bool ask);
+  void boxKeyDown(int &key, int &shift);
+  QPointer<TextControl> doc_;
+  bool firstActivation_ = true;
+  bool filling_ = false;
+  QString replies_;  // the reply lines the box shows after the comment's text
+};
+
+}  // namespace vh::scribe

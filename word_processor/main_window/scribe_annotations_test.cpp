@@ -1,0 +1,359 @@
+// The annotation windows from VH_Scribe's menus: anchor/target pairs made,
+// renumbered and deleted with their targets; footnotes inserted, listed and
+// reached; Word-compatible comments shown with their replies, edited and
+// written back.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/show_text_window.h"
+#include "word_processor/annotations/anchor_dialogs.h"
+#include "word_processor/annotations/anchors_window.h"
+#include "word_processor/annotations/annotation_tools.h"
+#include "word_processor/annotations/comments_window.h"
+#include "word_processor/annotations/footnote_manager.h"
+#include "word_processor/core/anchor_renumber.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeAnnotationsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmAnchorTargot::setRunner({});
+    frmEnterAnchorTarget::setRunner({});
+    frmFieldDelete::setRunner({});
+    frmFootnoteManage::setRunner({});
+    frmShowText::setRunner({});
+    if (frmCommentInline::current()) {
+      frmCommentInline::current()->Changed = false;
+      delete frmCommentInline::current();
+    }
+    annotationValues() = AnnotationValues();
+    ScribeTest::TearDown();
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+  QStringList fields() {
+    QStringList out;
+    for (int id = text()->fieldNext(0); id; id = text()->fieldNext(id)) {
+      text()->setFieldCurrent(id);
+      out << text()->fieldText() + QLatin1Char('=') + text()->fieldData();
+    }
+    return out;
+  }
+  template <class W>
+  static void trigger(W &w, const char *name) {
+    QAction *a = w.template findChild<QAction *>(QLatin1String(name));
+    ASSERT_TRUE(a) << name;
+    a->trigger();
+  }
+  // A pair through the anchors window: the anchor at the text's caret, the
+  // target where the preview's caret is put.
+  void newPair(int anchor, int targetInPreview) {
+    text()->setSelStart(anchor);
+    frmEnterAnchorTarget::setRunner([](frmEnterAnchorTarget &d) { d.cmdAccept->click(); });
+    frmAnchorTargot::setRunner([targetInPreview](frmAnchorTargot &w) {
+      w.TXTextControl1->setSelStart(targetInPreview < 0 ? w.TXTextControl1->textLength() : targetInPreview);
+      QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_Insert);
+      trigger(w, "mnuNew");
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  }
+};
+
+TEST_F(ScribeAnnotationsTest, AnchorsAreNumberedRenumberedAndDeletedWithTheirTargets) {
+  start(writeFile(QStringLiteral("a.txt"), "First part. Second part.\r\nNotes\r\n"));
+  ScribeSettings &s = G().settings;
+  s.set(line::AnchorTemplate, QStringLiteral("[#]"));
+  s.set(line::TargetTemplate, QStringLiteral("#."));
+  s.set(line::AutoRenumberFields, 1);
+  newPair(11, -1);
+  EXPECT_EQ(fields(), QStringList({"[1]=AX-S1-1", "1.=TX-S1-1"}));
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+  // Before the first: number 1, and the first pair becomes 2.
+  newPair(5, -1);
+  EXPECT_EQ(fields(), QStringList({"[1]=AX-S1-1", "[2]=AX-S1-2", "2.=TX-S1-2", "1.=TX-S1-1"}));
+
+  // The window shows every field; ticking a target refuses and unticks.
+  frmAnchorTargot::setRunner([](frmAnchorTargot &w) {
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 4);
+    EXPECT_EQ(w.ListView1->topLevelItem(2)->text(2), QStringLiteral("TX-S1-2"));
+    w.ListView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+    trigger(w, "mnuDelete");
+    EXPECT_EQ(w.ListView1->topLevelItem(2)->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(PromptRecorder::current().messages.back().text.startsWith(QStringLiteral("You ticked 1 Target rows")));
+    // The first anchor goes with its target; the other pair is renumbered.
+    w.ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    frmFieldDelete::setRunner([](frmFieldDelete &d) {
+      EXPECT_EQ(d.lblHowMany->text(), QStringLiteral(" 1"));
+      d.chkInsertAsterisks->click();  // ticks "Remove field label(s)" too
+      EXPECT_TRUE(d.chkRemoveFieldLabel->isChecked());
+      d.cmdProceed->click();
+    });
+    PromptRecorder::current().queueAnswer(mb::Yes);  // the renumbering question
+    trigger(w, "mnuDelete");
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 2);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  EXPECT_EQ(fields(), QStringList({"[1]=AX-S1-1", "1.=TX-S1-1"}));
+  EXPECT_EQ(text()->text().count(QStringLiteral("[del.:1]")), 2);
+}
+
+TEST_F(ScribeAnnotationsTest, NoTargetNoPairAndTheCaretInAFieldOpensNoWindow) {
+  start(writeFile(QStringLiteral("a.txt"), "Some text."));
+  text()->setSelStart(4);
+  frmAnchorTargot::setRunner([](frmAnchorTargot &w) { trigger(w, "mnuNew"); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("Target position has not yet been set."));
+  EXPECT_TRUE(fields().isEmpty());
+  text()->setSelStart(2);
+  text()->fieldInsert(QStringLiteral("[9]"));
+  text()->setSelStart(3);
+  bool shown = false;
+  frmAnchorTargot::setRunner([&shown](frmAnchorTargot &) { shown = true; });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_AnchorTarget")));
+  EXPECT_FALSE(shown);
+}
+
+const QByteArray kFootnotes =
+    "{\\rtf1\\ansi Main{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} First note.} text"
+    "{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} Second note.} end.}";
+
+TEST_F(ScribeAnnotationsTest, FootnotesAreInsertedListedAndReached) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  QApplication::clipboard()->setText(QStringLiteral("clip before"));
+  text()->setSelStart(text()->textLength());
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    EXPECT_EQ(w.List1->count(), 2);
+    EXPECT_EQ(w.List1->item(1)->text(), QStringLiteral("  2"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("2 footnote(s) in:  f.rtf"));
+    w.TXNewFootnote->setText(QStringLiteral("Third note"));
+    trigger(w, "mnuInsertFootnote");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(text()->viewMode(), TextControl::PageView);
+  EXPECT_EQ(text()->footnoteNext(2), 3);
+  EXPECT_EQ(text()->footnoteText(3), QStringLiteral("Third note"));
+  // The clipboard is not used to carry the footnote.
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip before"));
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+
+  // Listed all, then the second reached.
+  text()->setSelStart(0);
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    // The box as it was at the last closing comes back.
+    EXPECT_EQ(w.TXNewFootnote->textLength(), 0);
+    trigger(w, "mnuRecover");
+    EXPECT_EQ(w.TXNewFootnote->text(), QStringLiteral("Third note"));
+    trigger(w, "mnuListAll");
+    const QString all = w.TXAllFootnotes->text();
+    EXPECT_TRUE(all.contains(QStringLiteral("1 First note."))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("3 Third note"))) << all.toStdString();
+    EXPECT_FALSE(w.cmdStopOp->isVisible());
+    w.List1->setCurrentRow(1);
+    trigger(w, "mnuGoto");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_TRUE(text()->text().left(text()->selStart()).endsWith(QStringLiteral("text2")));
+
+  // Exit inserts nothing, whatever the box holds.
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    w.TXNewFootnote->setText(QStringLiteral("Not wanted"));
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(text()->footnoteNext(3), 0);
+}
+
+TEST_F(ScribeAnnotationsTest, AnEmptyTextHasNoFootnotesAndListingNoneSaysSo) {
+  start(writeFile(QStringLiteral("e.txt"), ""));
+  bool shown = false;
+  frmFootnoteManage::setRunner([&shown](frmFootnoteManage &) { shown = true; });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("No contents in text."));
+  text()->setText(QStringLiteral("words"));
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("0 footnote(s) in:  ")));
+    trigger(w, "mnuListAll");
+    EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("No footnotes in text!"));
+    trigger(w, "mnuGoto");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(annotationValues().FootnoteNumber, 0);
+}
+
+const QByteArray kComments =
+    "{\\rtf1\\ansi Some {\\*\\atrfstart 1}commented{\\*\\atrfend 1} words."
+    "{\\*\\atnid AB}{\\*\\atnauthor Anna Berg}\\chatn "
+    "{\\*\\annotation{\\*\\atnref 1}{\\*\\atndate 1000}\\pard\\plain {\\chatn }First point}"
+    "{\\*\\atnid CD}{\\*\\atnauthor }\\chatn {\\*\\annotation{\\*\\atnref 2}{\\*\\atnparent 1}\\pard\\plain Reply one}"
+    "{\\*\\atnid EF}{\\*\\atnauthor Carl}\\chatn {\\*\\annotation{\\*\\atnref 3}{\\*\\atnparent 1}\\pard\\plain Reply two}"
+    " More {\\*\\atrfstart 4}second{\\*\\atrfend 4}{\\*\\atnauthor Dora}\\chatn {\\*\\annotation{\\*\\atnref 4}\\pard Other}.}";
+
+TEST_F(ScribeAnnotationsTest, ACommentWithTwoRepliesIsShownEditedAndWrittenBackWithoutThem) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstComments->count(), 2);
+  EXPECT_EQ(w->lstComments->item(1)->text(), QStringLiteral(" 4"));
+  EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("2 comment(s) in:  c.rtf")));
+  const QStringList lines = w->txComments->text().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 7) << w->txComments->text().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("First point"));
+  EXPECT_EQ(lines[1], QString());
+  EXPECT_EQ(lines[2], QStringLiteral("Reply one"));
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Unknown (")));
+  EXPECT_EQ(lines[5], QStringLiteral("Reply two"));
+  EXPECT_TRUE(lines[6].startsWith(QStringLiteral("Carl (")));
+  EXPECT_EQ(w->lblReviewer->text(), QStringLiteral("Anna Berg"));
+  // The reply lines stand indented, the author lines small.
+  w->txComments->setSelStart(int(lines[0].size() + 2 + 2 + 1));
+  EXPECT_EQ(w->txComments->indentL(), 300);
+  w->txComments->setSelStart(w->txComments->textLength() - 1);
+  EXPECT_EQ(w->txComments->fontSize(), 8);
+  EXPECT_FALSE(w->Changed);
+
+  // Edited and written back twice: the comment holds its own text only.
+  w->txComments->setSelStart(0);
+  w->txComments->setSelText(QStringLiteral("Edited "));
+  EXPECT_TRUE(w->Changed);
+  trigger(*w, "mnuWriteBack");
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("Edited First point"));
+  trigger(*w, "mnuWriteBack");
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("Edited First point"));
+  EXPECT_EQ(text()->commentText(2), QStringLiteral("Reply one"));
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+  // And so it is saved.
+  TextControl back;
+  back.setRtfSelText(text()->rtfSelText());
+  EXPECT_EQ(back.commentText(1), QStringLiteral("Edited First point"));
+  EXPECT_EQ(back.commentReplies(1), QList<int>({2, 3}));
+
+  // Choosing the other comment after an edit asks without Cancel.
+  w->txComments->setSelText(QStringLiteral("x"));
+  PromptRecorder::current().queueAnswer(mb::No);
+  QTest::mouseClick(w->lstComments->viewport(), Qt::LeftButton, {}, w->lstComments->visualItemRect(w->lstComments->item(1)).center());
+  EXPECT_EQ(PromptRecorder::current().messages.back().buttons, mb::YesNo);
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Other"));
+  EXPECT_EQ(w->lblReviewer->text(), QStringLiteral("Dora"));
+  // The commented range is selected in the text.
+  EXPECT_EQ(text()->selText(), QStringLiteral("second"));
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("Edited First point"));
+}
+
+TEST_F(ScribeAnnotationsTest, TheCaretEnteringACommentShowsItAndTheBoxTypesSmartQuotesAndTags) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  const int second = int(text()->text().indexOf(QStringLiteral("second")));
+  text()->setSelStart(second + 2);
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Other"));
+  EXPECT_EQ(w->lstComments->currentRow(), 1);
+  // Typed quotes become typographic ones while the setting is on; Tab types a tab.
+  G().settings.set(line::SmartQuotes, 1);
+  w->txComments->setSelStart(w->txComments->textLength());
+  QTest::keyClicks(w->txComments->editor(), QStringLiteral(" \"it's"));
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Other \u201Cit\u2019s"));
+  QTest::keyClick(w->txComments->editor(), Qt::Key_Tab);
+  EXPECT_TRUE(w->txComments->text().endsWith(QStringLiteral("s\t")));
+  // Ctrl+Shift+B wraps the selection in tags.
+  w->txComments->setSelStart(0);
+  w->txComments->setSelLength(5);
+  QTest::keyClick(w->txComments->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("<B>Other</B> "))) << w->txComments->text().toStdString();
+  w->Changed = false;
+}
+
+TEST_F(ScribeAnnotationsTest, SearchAllCommentsGoesDownTheListOnlyAndMatchesCase) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  // Found further down: that comment is shown and the hit selected.
+  w->txtFindInAll->setText(QStringLiteral("Oth"));
+  trigger(*w, "mnuSearchAll");
+  EXPECT_EQ(w->lstComments->currentRow(), 1);
+  EXPECT_EQ(w->txComments->selText(), QStringLiteral("Oth"));
+  // Only in an earlier comment, or in another case: not found, the last stays.
+  for (const char *wanted : {"First", "other"}) {
+    w->txtFindInAll->setText(QLatin1String(wanted));
+    w->txComments->setSelStart(0);
+    trigger(*w, "mnuSearchAll");
+    EXPECT_EQ(w->lstComments->currentRow(), 1) << wanted;
+    EXPECT_EQ(w->txComments->selLength(), 0) << wanted;
+  }
+  EXPECT_FALSE(w->lblCount->isVisible());
+}
+
+TEST_F(ScribeAnnotationsTest, ForeignCommentsAreListedAndLoseNothing) {
+  // An orphan reply, a range without its end and a body without a tag.
+  start(writeFile(QStringLiteral("f.rtf"), "{\\rtf1\\ansi A{\\*\\atrfstart 7}bc{\\*\\atnauthor X}\\chatn "
+                                           "{\\*\\annotation{\\*\\atnref 7}{\\*\\atnparent 99}\\pard Orphan}"
+                                           "d{\\*\\annotation untagged} end}"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->lstComments->count(), 2);
+  EXPECT_EQ(w->txComments->text(), QStringLiteral("Orphan"));
+  EXPECT_EQ(w->lblReviewer->text(), QStringLiteral("X"));
+  w->lstComments->setCurrentRow(1);
+  QString report;
+  frmShowText::setRunner([&report](frmShowText &t) { report = t.rtfText->toPlainText(); });
+  trigger(*w, "mnuExtractAll");
+  EXPECT_TRUE(report.contains(QStringLiteral("+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+\nComment No.  1\n"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Unknown\n\nuntagged"))) << report.toStdString();
+  EXPECT_EQ(text()->text().remove(QChar::ObjectReplacementCharacter), QStringLiteral("Abcd end"));
+}
+
+TEST_F(ScribeAnnotationsTest, DeleteAllRemovesEveryListedCommentAndTheWindowGoesWithItsText) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  PromptRecorder::current().queueAnswer(mb::Yes);
+  trigger(*w, "mnuDeleteAll");
+  EXPECT_EQ(text()->commentCount(), 0);
+  EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("[ 2 ] comments removed from current text."));
+  EXPECT_EQ(text()->text(), QStringLiteral("Some commented words. More second."));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmCommentInline::current());
+  // Without comments the window does not open.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("No MS-Word compatible comments in text."));
+  EXPECT_FALSE(frmCommentInline::current());
+}
+
+TEST_F(ScribeAnnotationsTest, CommentsWindowClosesWithItsTextAndLaterItemsSaySo) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  ASSERT_TRUE(frmCommentInline::current());
+  frmCommentInline::current()->txComments->setSelText(QStringLiteral("unsaved "));
+  active()->unloadQuietly();
+  for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(frmCommentInline::current());
+  for (const char *name : {"mnuView_CommentFile", "mnuView_ListAllFields", "mnuInsert_ImagesObjects"}) {
+    PromptRecorder::current().clear();
+    ASSERT_TRUE(main->runCommand(QLatin1String(name)));
+    ASSERT_FALSE(PromptRecorder::current().messages.isEmpty()) << name;
+    EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("This option is not available in the Varnholt suite."));
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe
