@@ -266,20 +266,10 @@ QString frmConcord::commentIndicator() const {
   return ci.isEmpty() ? QStringLiteral(";") : ci;
 }
 
-void frmConcord::runProgramCommand(const QString &id) {
-  if (id == QLatin1String("StorageArea")) Host::current().setValue(QStringLiteral("StorageAreaMode"), 9);
-  CorpusCommands::shared().run(id);
-}
+void frmConcord::runProgramCommand(const QString &id) { runListWindowCommand(id); }
 
 QString frmConcord::chooseFile(int mode, bool saving, const QString &proposed) {
-  FileDialogState &state = window_.fileDialog;
-  state.FileDialogMode = mode;
-  state.FileDialogSaving = saving ? 1 : 0;
-  state.FileDialogFileName = proposed;
-  state.ChosenFile.clear();
-  state.DialogResult = 0;
-  runFileDialogRequest(state, window_.settings, this);
-  return state.DialogResult == 1 ? state.ChosenFile : QString();
+  return chooseListFile(window_, mode, saving, proposed, this);
 }
 
 QAction *frmConcord::menuAction(const QString &caption) const {
@@ -784,6 +774,8 @@ void frmConcord::BuildConcordance() {
     clearStopRequest();
     return;
   }
+  // The program's time of the last completed build, which a stopped one leaves.
+  ElapsedSeconds() = outcome_.elapsedSeconds;
   Frame1->setTitle(QStringLiteral(" Click on column to sort; double click to show context of any word "));
   if (list_.rowCount() >= 2) selectRow(0);
   if (window_.NodeTable_.valid(outcome_.startNode)) {

@@ -1,3 +1,4 @@
+#include "corpus/word_lists/list_window_helpers.h"
 #include "corpus/word_lists/context_window.h"
 
 #include <QApplication>
@@ -91,25 +92,11 @@ frmClusterContext::frmClusterContext(CorpusMainWindow &window, const ContextRequ
   textRow->addWidget(TXTextControl1, 1);
   layout->addLayout(textRow, 1);
 
-  Frame7 = new QFrame(this);
-  Frame7->setObjectName(QStringLiteral("Frame7"));
-  Frame7->setFrameShape(QFrame::Box);
-  Frame7->setAutoFillBackground(true);
-  auto *clip = new QVBoxLayout(Frame7);
-  txtForClip = new QTextEdit(Frame7);
-  txtForClip->setObjectName(QStringLiteral("txtForClip"));
-  clip->addWidget(txtForClip);
-  auto *clipButtons = new QHBoxLayout;
-  cmdPutInClip = new QPushButton(QStringLiteral("Contents to clip&board"), Frame7);
-  cmdPutInClip->setObjectName(QStringLiteral("cmdPutInClip"));
-  cmdCloseClipWin = new QPushButton(QStringLiteral("C&lose"), Frame7);
-  cmdCloseClipWin->setObjectName(QStringLiteral("cmdCloseClipWin"));
-  clipButtons->addWidget(cmdPutInClip);
-  clipButtons->addStretch(1);
-  clipButtons->addWidget(cmdCloseClipWin);
-  clip->addLayout(clipButtons);
-  Frame7->resize(520, 260);
-  Frame7->hide();
+  const ClipFrame clip = makeClipFrame(this, QStringLiteral("Contents to clip&board"), QStringLiteral("C&lose"));
+  Frame7 = clip.frame;
+  txtForClip = clip.text;
+  cmdPutInClip = clip.put;
+  cmdCloseClipWin = clip.close;
 
   connect(cmdOriginalPosition, &QPushButton::clicked, this, &frmClusterContext::originalPosition);
   connect(cmdCopyFind, &QPushButton::clicked, this, &frmClusterContext::copyFind);

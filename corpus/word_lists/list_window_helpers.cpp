@@ -3,6 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +51,30 @@ QByteArray listFileBytes(const QString &text) {
     if (i + 1 < lines.size()) bytes += "\r\n";
   }
   return bytes;
+}
+
+ClipFrame makeClipFrame(QWidget *parent, const QString &putCaption, const QString &closeCaption) {
+  ClipFrame f;
+  f.frame = new QFrame(parent);
+  f.frame->setObjectName(QStringLiteral("Frame7"));
+  f.frame->setFrameShape(QFrame::Box);
+  f.frame->setAutoFillBackground(true);
+  auto *clip = new QVBoxLayout(f.frame);
+  f.text = new QTextEdit(f.frame);
+  f.text->setObjectName(QStringLiteral("txtForClip"));
+  clip->addWidget(f.text);
+  auto *buttons = new QHBoxLayout;
+  f.put = new QPushButton(putCaption, f.frame);
+  f.put->setObjectName(QStringLiteral("cmdPutInClip"));
+  f.close = new QPushButton(closeCaption, f.frame);
+  f.close->setObjectName(QStringLiteral("cmdCloseClipWin"));
+  buttons->addWidget(f.put);
+  buttons->addStretch(1);
+  buttons->addWidget(f.close);
+  clip->addLayout(buttons);
+  f.frame->resize(520, 260);
+  f.frame->hide();
+  return f;
 }
 
 void putTextOnClipboard(const QString &text) {

@@ -9,6 +9,11 @@
 #include <QByteArray>
 #include <QFont>
 #include <QString>
+
+class QFrame;
+class QPushButton;
+class QTextEdit;
+class QWidget;
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -34,6 +39,16 @@ QString chooseListFile(CorpusMainWindow &window, int mode, bool saving, const QS
 // "Save only selected rows of grid?" with Yes, No and Cancel: 1 only the
 // selected rows, 0 all rows, -1 no output.
 int askSaveSelectedRows(bool yesDefault, QWidget *parent = nullptr);
+
+// The frame over a window where a find and its context wait to be put on
+// the clipboard, hidden until asked for.
+struct ClipFrame {
+  QFrame *frame = nullptr;
+  QTextEdit *text = nullptr;
+  QPushButton *put = nullptr;
+  QPushButton *close = nullptr;
+};
+ClipFrame makeClipFrame(QWidget *parent, const QString &putCaption, const QString &closeCaption);
 
 // A list text as a file's bytes: each line in Windows-1252, or in UTF-8
 // when it holds a character that code page lacks, as the list readers

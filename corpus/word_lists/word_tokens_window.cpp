@@ -1,3 +1,4 @@
+#include "corpus/word_lists/list_window_helpers.h"
 #include "corpus/word_lists/word_tokens_window.h"
 
 #include <QApplication>
@@ -115,25 +116,11 @@ frmWordTokens::frmWordTokens(CorpusMainWindow &window, const WordTokensSource &s
   imgSplitH->addWidget(frame2);
   layout->addWidget(imgSplitH, 1);
 
-  Frame7 = new QFrame(this);
-  Frame7->setObjectName(QStringLiteral("Frame7"));
-  Frame7->setFrameShape(QFrame::Box);
-  Frame7->setAutoFillBackground(true);
-  auto *clip = new QVBoxLayout(Frame7);
-  txtForClip = new QTextEdit(Frame7);
-  txtForClip->setObjectName(QStringLiteral("txtForClip"));
-  clip->addWidget(txtForClip);
-  auto *clipButtons = new QHBoxLayout;
-  cmdPutInClip = new QPushButton(QStringLiteral("Deposit contents in clipboard"), Frame7);
-  cmdPutInClip->setObjectName(QStringLiteral("cmdPutInClip"));
-  cmdCloseClipWin = new QPushButton(QStringLiteral("Close"), Frame7);
-  cmdCloseClipWin->setObjectName(QStringLiteral("cmdCloseClipWin"));
-  clipButtons->addWidget(cmdPutInClip);
-  clipButtons->addStretch(1);
-  clipButtons->addWidget(cmdCloseClipWin);
-  clip->addLayout(clipButtons);
-  Frame7->resize(520, 260);
-  Frame7->hide();
+  const ClipFrame clip = makeClipFrame(this, QStringLiteral("Deposit contents in clipboard"), QStringLiteral("Close"));
+  Frame7 = clip.frame;
+  txtForClip = clip.text;
+  cmdPutInClip = clip.put;
+  cmdCloseClipWin = clip.close;
 
   connect(cmdGotoTextLocation, &QPushButton::clicked, this, &frmWordTokens::jumpToToken);
   connect(LV_Locations, &QTableWidget::cellDoubleClicked, this, [this] { jumpToToken(); });
