@@ -212,6 +212,28 @@ TEST_F(ScribeTextDatabaseTest, MarkedRowsAreLeftOutAndUnicodeTextIsKept) {
   EXPECT_EQ(t.rows[1].cells, (QList<QString>{QStringLiteral("gamma"), QStringLiteral("\u014b\u0283 \u4e2d")}));
 }
 
+// A cell line that the file would take for a record (a row marker, a
+// colour line, a comment) is saved with a blank before it, so the cell
+// keeps its lines and the next row is not cut short; the window names
+// the cell, and the grid shows what was saved.
+TEST_F(ScribeTextDatabaseTest, ACellLineThatLooksLikeARecordIsKeptWithABlank) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("cabinet.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 2, QStringLiteral("@row_9\r\n\u00a7255\r\n; not a comment"));
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));  // Ctrl+S
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Row 1, column 2")));
+  const QString kept = QStringLiteral(" @row_9\r\n \u00a7255\r\n ; not a comment");
+  EXPECT_EQ(w->grid()->CellText(1, 2), kept);
+  const TableFile t = fileTable(QStringLiteral("cabinet.tbx"));
+  ASSERT_EQ(t.rows.size(), 3u);
+  EXPECT_EQ(t.rows[0].cells, (QList<QString>{QStringLiteral("alpha"), kept}));
+  EXPECT_EQ(t.rows[1].cells.front(), QStringLiteral("beta"));
+}
+
 // A save that cannot be written says why and leaves the table's file and
 // the slot as they were.
 TEST_F(ScribeTextDatabaseTest, AFailedSaveAsKeepsTheSlotAndItsFile) {
