@@ -1,8 +1,10 @@
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -306,6 +308,26 @@ TEST_F(ScribeTextDatabaseTest, ClosingAsksPerAlteredTableAndTheTablesComeBack) {
   EXPECT_EQ(w->TxtDbGrid[1]->ColCount(), 3);
   EXPECT_EQ(w->TxtDbGrid[2]->ColCount(), 0);
   EXPECT_EQ(w->CurrentSlot, 1);
+}
+
+// A tick set in the grid (as a click on the box sets it) alters the
+// table: closing asks, and Yes saves the tick through Save as.
+TEST_F(ScribeTextDatabaseTest, ATickSetInTheGridIsAskedAboutAndSaved) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("ticks.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(w->slot().altered, 0);
+  QAbstractItemModel *m = w->grid()->view()->model();
+  ASSERT_TRUE(m->setData(m->index(2, 0), int(Qt::Checked), Qt::CheckStateRole));
+  EXPECT_EQ(w->slot().altered, 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  answerPickerWith(path(QStringLiteral("ticks.tbx")));
+  EXPECT_TRUE(w->runCommand(QStringLiteral("mnuFile_Exit")));  // Ctrl+Q
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_EQ(fileTable(QStringLiteral("ticks.tbx")).rows[2].check, 1);
 }
 
 // Leaving the program asks about the window's altered tables first;

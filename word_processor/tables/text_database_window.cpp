@@ -129,6 +129,9 @@ frmTxtDb::frmTxtDb(QWidget *parent) : QMainWindow(parent, Qt::Window) {
     TxtDbTabs->addTab(frame, QStringLiteral("Database ") + QString::number(i + 1));
     const int slotNumber = i + 1;
     connect(g, &Grid::AfterCommitEdit, this, [this, slotNumber](int, int) { markAltered(slotNumber); });
+    // A tick the user sets or clears changes the table as an edit does.
+    connect(g->view()->model(), &QAbstractItemModel::dataChanged, this,
+            [this, slotNumber] { markAltered(slotNumber); });
     connect(g, &Grid::KeyDown, this, [this](int &key, int &shift) {
       if ((key == 'S' && shift == (shift::Ctrl | shift::Alt)) || (key == 'X' && shift == shift::Alt)) {
         key = 0;
