@@ -185,6 +185,23 @@ TEST_F(ScribeSmallStringsTest, MovingSwapsEntriesAndStopsAtTheEnds) {
   });
 }
 
+// "&Open file" (Ctrl+O) replaces the list: an empty line of the new file
+// is an empty row, not the entry the old list had in that row.
+TEST_F(ScribeSmallStringsTest, OpeningAnotherListReplacesEveryRow) {
+  startWithList("first\r\nsecond\r\nthird\r\n");
+  writeFile(QStringLiteral("other.txt"), "x\r\n\r\ny\r\n");
+  answerPickerWith(QStringLiteral("other.txt"));
+  openSmallStrings([&](frmSmallStrings &w) {
+    trigger(w, "mnuOpen");
+    EXPECT_EQ(w.path(), path(QStringLiteral("other.txt")));
+    EXPECT_EQ(w.entries(), (QStringList{QStringLiteral("x"), QString(), QStringLiteral("y")}));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("other.txt   [ 3 items ]"));
+    w.iGrid1->setCurRow(2);
+    trigger(w, "mnuCopyToDictionary");
+  });
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("abc"));
+}
+
 // A file that is no list (binary bytes under a rich-text name, a missing
 // file): a message, an empty grid, and the file is left as it was.
 TEST_F(ScribeSmallStringsTest, ABadOrMissingFileIsSaidAndLeftAlone) {

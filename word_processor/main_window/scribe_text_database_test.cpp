@@ -1,8 +1,10 @@
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -212,6 +214,28 @@ TEST_F(ScribeTextDatabaseTest, MarkedRowsAreLeftOutAndUnicodeTextIsKept) {
   EXPECT_EQ(t.rows[1].cells, (QList<QString>{QStringLiteral("gamma"), QStringLiteral("\u014b\u0283 \u4e2d")}));
 }
 
+// A cell line that the file would take for a record (a row marker, a
+// colour line, a comment) is saved with a blank before it, so the cell
+// keeps its lines and the next row is not cut short; the window names
+// the cell, and the grid shows what was saved.
+TEST_F(ScribeTextDatabaseTest, ACellLineThatLooksLikeARecordIsKeptWithABlank) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("cabinet.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  w->grid()->setCellValue(1, 2, QStringLiteral("@row_9\r\n\u00a7255\r\n; not a comment"));
+  prompts().clear();
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Save")));  // Ctrl+S
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Row 1, column 2")));
+  const QString kept = QStringLiteral(" @row_9\r\n \u00a7255\r\n ; not a comment");
+  EXPECT_EQ(w->grid()->CellText(1, 2), kept);
+  const TableFile t = fileTable(QStringLiteral("cabinet.tbx"));
+  ASSERT_EQ(t.rows.size(), 3u);
+  EXPECT_EQ(t.rows[0].cells, (QList<QString>{QStringLiteral("alpha"), kept}));
+  EXPECT_EQ(t.rows[1].cells.front(), QStringLiteral("beta"));
+}
+
 // A save that cannot be written says why and leaves the table's file and
 // the slot as they were.
 TEST_F(ScribeTextDatabaseTest, AFailedSaveAsKeepsTheSlotAndItsFile) {
@@ -284,6 +308,26 @@ TEST_F(ScribeTextDatabaseTest, ClosingAsksPerAlteredTableAndTheTablesComeBack) {
   EXPECT_EQ(w->TxtDbGrid[1]->ColCount(), 3);
   EXPECT_EQ(w->TxtDbGrid[2]->ColCount(), 0);
   EXPECT_EQ(w->CurrentSlot, 1);
+}
+
+// A tick set in the grid (as a click on the box sets it) alters the
+// table: closing asks, and Yes saves the tick through Save as.
+TEST_F(ScribeTextDatabaseTest, ATickSetInTheGridIsAskedAboutAndSaved) {
+  frmTxtDb *w = openWindow();
+  ASSERT_TRUE(w);
+  answers << writeFile(QStringLiteral("ticks.tbx"), kCabinetTable);
+  ASSERT_TRUE(w->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(w->slot().altered, 0);
+  QAbstractItemModel *m = w->grid()->view()->model();
+  ASSERT_TRUE(m->setData(m->index(2, 0), int(Qt::Checked), Qt::CheckStateRole));
+  EXPECT_EQ(w->slot().altered, 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  answerPickerWith(path(QStringLiteral("ticks.tbx")));
+  EXPECT_TRUE(w->runCommand(QStringLiteral("mnuFile_Exit")));  // Ctrl+Q
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The text database has been changed.")));
+  EXPECT_EQ(fileTable(QStringLiteral("ticks.tbx")).rows[2].check, 1);
 }
 
 // Leaving the program asks about the window's altered tables first;

@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -128,6 +129,9 @@ frmTxtDb::frmTxtDb(QWidget *parent) : QMainWindow(parent, Qt::Window) {
     TxtDbTabs->addTab(frame, QStringLiteral("Database ") + QString::number(i + 1));
     const int slotNumber = i + 1;
     connect(g, &Grid::AfterCommitEdit, this, [this, slotNumber](int, int) { markAltered(slotNumber); });
+    // A tick the user sets or clears changes the table as an edit does.
+    connect(g->view()->model(), &QAbstractItemModel::dataChanged, this,
+            [this, slotNumber] { markAltered(slotNumber); });
     connect(g, &Grid::KeyDown, this, [this](int &key, int &shift) {
       if ((key == 'S' && shift == (shift::Ctrl | shift::Alt)) || (key == 'X' && shift == shift::Alt)) {
         key = 0;
@@ -143,6 +147,9 @@ frmTxtDb::frmTxtDb(QWidget *parent) : QMainWindow(parent, Qt::Window) {
     ShowSelectedSlot();
   });
   buildMenus();
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+  ApplyMenuFont(menuBar());
 
   // Load: the window's place, the current slot, the find box, the side bar.
   CurrentSlot = int(s.number(line::TextDbSlot));
@@ -212,7 +219,7 @@ void frmTxtDb::buildToolPanel() {
     ++column;
   };
   extra("cmdSettings", "Settings", [] { ShowOptionUnavailable(); });
-  extra("cmdWebsites", "Websites", [] { ShowOptionUnavailable(); });
+  extra("cmdWebsites", "Websites", [] { Host::current().showWebsiteList(); });
   extra("cmdScratchpad", "Scratchpad", [] { RunTextEditor(); });
   extra("cmdHelp", "Help", [] { ShowHelp(1); });
   auto *row = new QHBoxLayout;
@@ -322,10 +329,12 @@ void frmTxtDb::buildMenus() {
   command(mnuMisc, "mnuMisc_Cabinet", QStringLiteral("Load VH &Cabinet"), QStringLiteral("Ctrl+F8"),
           [] { RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Cabinet"))); });
   command(mnuMisc, "mnuMisc_YourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"), na());
-  command(mnuMisc, "mnuMisc_CustomPrograms", QStringLiteral("&Custom programs    ( Alt-F10 )"), QStringLiteral("Alt+F10"), na());
+  command(mnuMisc, "mnuMisc_CustomPrograms", QStringLiteral("&Custom programs    ( Alt-F10 )"), QStringLiteral("Alt+F10"),
+          [] { Host::current().showCustomPrograms(); });
   command(mnuMisc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
           [this] { ExploreCaptionFolder(); });
-  command(mnuMisc, "mnuMisc_Wallpaper", QStringLiteral("&Wallpaper"), QStringLiteral("F7"), na());
+  command(mnuMisc, "mnuMisc_Wallpaper", QStringLiteral("&Wallpaper"), QStringLiteral("F7"),
+          [] { Host::current().showWallpaper(); });
 }
 
 bool frmTxtDb::runCommand(const QString &name) {
@@ -389,11 +398,13 @@ void frmTxtDb::BuildListBar() {
     if (row < 1 || col < 1) return;
     b->setCellBackColor(row, col, kBarHoverColour);
     b->setCellForeColor(row, col, 0x000000);
+    b->view()->viewport()->setCursor(Qt::OpenHandCursor);
   });
   connect(b, &Grid::MouseLeave, this, [b](int row, int col) {
     if (row < 1 || col < 1) return;
     b->setCellBackColor(row, col, kBarColour);
     b->setCellForeColor(row, col, 0xFFFFFF);
+    b->view()->viewport()->unsetCursor();
   });
   connect(b, &Grid::DblClick, this, [this](int row, int) { RunListBarCommand(row); });
   connect(b, &Grid::KeyDown, this, [this, b](int &key, int &shift) {

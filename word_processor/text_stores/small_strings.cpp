@@ -259,6 +259,9 @@ void frmSmallStrings::readFile(const QString &file) {
   if (!r.warning.isEmpty()) msgBox(r.warning, mb::OkOnly | mb::Exclamation);
   const QStringList list = SmallStringsFromText(doc.toRawText());
   iGrid1->BeginUpdate();
+  // The rows of the list read before go first: an empty line of this file
+  // must not show the entry that stood in its row.
+  iGrid1->setRowCount(0);
   iGrid1->setRowCount(int(list.size()));
   for (int i = 0; i < list.size(); ++i)
     if (!list[i].isEmpty()) iGrid1->setCellValue(i + 1, 1, list[i]);
@@ -519,6 +522,12 @@ bool frmSmallStrings::commonKey(int key, int shift) {
     return false;
   }
   return true;
+}
+
+void frmSmallStrings::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  // Every activation gives the list the keys.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) iGrid1->setFocus();
 }
 
 bool frmSmallStrings::eventFilter(QObject *watched, QEvent *event) {

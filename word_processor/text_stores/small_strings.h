@@ -82,6 +82,7 @@ class frmSmallStrings : public QDialog, public ModalDriver<frmSmallStrings> {
  protected:
   void closeEvent(QCloseEvent *event) override;
   void reject() override;
+  void changeEvent(QEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 
