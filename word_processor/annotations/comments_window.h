@@ -71,6 +71,11 @@ class frmCommentInline : public QDialog {
   void SwapCharsAtCaret();
   void ZoomCommentBox(int step);
   void TogglePageView();
+  // "&Small strings": the small strings window writes into the comment box.
+  void ShowSmallStrings();
+  // The comment box's own find-and-replace and symbol dialogs.
+  void FindInBox();
+  void MoreSymbols();
 
  protected:
   void closeEvent(QCloseEvent *event) override;

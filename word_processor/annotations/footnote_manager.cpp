@@ -19,6 +19,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/core/host.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/annotations/annotation_tools.h"
@@ -28,8 +29,15 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
+
+namespace {
+// The caller code under which the shared insertion windows write into the
+// new-footnote box.
+constexpr int kNewFootnoteCallerCode = -11;
+}  // namespace
 
 QString footnoteSeparator() { return QStringLiteral("+-").repeated(32) + QLatin1Char('+'); }
 
@@ -95,12 +103,14 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   for (const char *caption : {"&Find string", "&Replace strings", "F&ont    ( Ctrl-1 )", "Select &all", "&Copy", "C&ut",
                               "&Paste", "Cumulative c&lip", "&View and paste    ( Ctrl-Alt-V )", "Enter &date", "&Word list",
-                              "&Small strings    ( Ctrl-9 )", "ASCII s&ymbols", "U&nicode", "&Paragraph    ( Ctrl-4 )",
+                              "ASCII s&ymbols", "U&nicode", "&Paragraph    ( Ctrl-4 )",
                               "&Numbering", "&Bold    ( Ctrl-Shift-B )", "&Italic    ( Ctrl-Shift-I )",
                               "&Underline    ( Ctrl-Shift-U )", "&Strikethru    ( Ctrl-Shift-X )",
                               "&Clear formatting    ( Ctrl-0 )", "&Directory lister", "&Browser", "&Explorer",
                               "&Small Explorer", "Text &editor", "&Desktop    ( Ctrl-Alt-D )"})
     connect(edit->addAction(QLatin1String(caption)), &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  windowMenuCommand(this, edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(),
+                    [this] { ShowSmallStrings(); });
 
   auto *buttons = new QHBoxLayout;
   auto button = [this, buttons](const char *name, const QString &caption, const QString &tip, std::function<void()> handler) {
@@ -147,6 +157,19 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   layout->addWidget(split, 1);
   AttachSmartQuotes(TXNewFootnote);
   AttachSmartQuotes(TXAllFootnotes);
+  // The shared insertion windows write into the new-footnote box while the
+  // manager is open.
+  G().InsertCallerCode = kNewFootnoteCallerCode;
+  SetSmallStringsTarget(kNewFootnoteCallerCode, [this](const QString &fontName, const QString &text) {
+    if (!fontName.isEmpty()) TXNewFootnote->setFontName(fontName);
+    TXNewFootnote->setSelText(text);
+  });
+  connect(TXNewFootnote, &TextControl::KeyDown, this, [this](int &key, int &shift) {
+    if (key == '9' && shift == shift::Ctrl) {
+      key = 0;
+      ShowSmallStrings();
+    }
+  });
 
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
     if (Loading || !doc_) return;
@@ -163,6 +186,14 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
     move(int(s.number(line::FootnoteLeft)) / 15, int(s.number(line::FootnoteTop)) / 15);
   setMinimumSize(10600 / 15, 6000 / 15);
   ApplyWindowStyle(this);
+}
+
+frmFootnoteManage::~frmFootnoteManage() { SetSmallStringsTarget(kNewFootnoteCallerCode, {}); }
+
+void frmFootnoteManage::ShowSmallStrings() {
+  G().InsertCallerCode = kNewFootnoteCallerCode;
+  frmSmallStrings::showModal(this);
+  TXNewFootnote->setFocus();
 }
 
 void frmFootnoteManage::showModal(TextControl *document, QWidget *parent) {
@@ -316,6 +347,10 @@ void frmFootnoteManage::AppendToFootnote() {
 void frmFootnoteManage::keepOnClosing() {
   if (kept_) return;
   kept_ = true;
+  // The boxes are going: the shared insertion windows write into the
+  // active text again.
+  G().InsertCallerCode = 0;
+  SetSmallStringsTarget(kNewFootnoteCallerCode, {});
   TXNewFootnote->setSelStart(0);
   TXNewFootnote->setSelLength(0);
   annotationValues().PreviousFootnoteRtf = TXNewFootnote->textLength() > 0 ? TXNewFootnote->rtfSelText() : QByteArray();

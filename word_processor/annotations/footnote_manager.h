@@ -31,6 +31,7 @@ QString footnoteSeparator();
 class frmFootnoteManage : public QDialog, public ModalDriver<frmFootnoteManage> {
  public:
   explicit frmFootnoteManage(TextControl *document, QWidget *parent = nullptr);
+  ~frmFootnoteManage() override;
   static void showModal(TextControl *document, QWidget *parent = nullptr);
 
   QMenuBar *menuBar;
@@ -51,6 +52,8 @@ class frmFootnoteManage : public QDialog, public ModalDriver<frmFootnoteManage> 
   void OpenFootnote();
   void SaveFootnote();
   void AppendToFootnote();
+  // "&Small strings": the small strings window writes into the new-footnote box.
+  void ShowSmallStrings();
 
  protected:
   void closeEvent(QCloseEvent *event) override;

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/annotations/anchor_dialogs.h"
 #include "word_processor/annotations/anchors_window.h"
@@ -24,6 +25,7 @@
 #include "word_processor/annotations/footnote_manager.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
 namespace {
@@ -38,6 +40,8 @@ class ScribeAnnotationsTest : public test::ScribeTest {
     frmFieldDelete::setRunner({});
     frmFootnoteManage::setRunner({});
     frmShowText::setRunner({});
+    frmSmallStrings::setRunner({});
+    frmShowTimer::setRunner({});
     if (frmCommentInline::current()) {
       frmCommentInline::current()->Changed = false;
       delete frmCommentInline::current();
@@ -353,6 +357,84 @@ TEST_F(ScribeAnnotationsTest, CommentsWindowClosesWithItsTextAndLaterItemsSaySo)
     ASSERT_FALSE(PromptRecorder::current().messages.isEmpty()) << name;
     EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("This option is not available in the Varnholt suite."));
   }
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The small strings window, opened from the footnote manager's menu or by
+// Ctrl+9 in its new-footnote box, writes into that box; once the manager
+// has closed it writes into the text again.
+TEST_F(ScribeAnnotationsTest, SmallStringsFromTheFootnoteManagerGoIntoTheNewFootnoteBox) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  G().settings.set(line::SmallStringsFile, writeFile(QStringLiteral("strings.txt"), "ibid.\r\nop. cit.\r\n"));
+  int opened = 0;
+  frmSmallStrings::setRunner([&opened](frmSmallStrings &s) {
+    ++opened;
+    EXPECT_EQ(G().InsertCallerCode, -11);
+    s.iGrid1->setCurRow(opened);
+    s.cmdOk->click();
+  });
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    trigger(w, "mnuSmallStrings");
+    EXPECT_EQ(w.TXNewFootnote->text(), QStringLiteral("ibid."));
+    w.TXNewFootnote->setSelStart(w.TXNewFootnote->textLength());
+    QTest::keyClick(w.TXNewFootnote->editor(), Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(w.TXNewFootnote->text(), QStringLiteral("ibid.op. cit."));
+    trigger(w, "mnuExit");
+  });
+  const QString before = text()->text();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(text()->text(), before);
+  EXPECT_EQ(G().InsertCallerCode, 0);
+  // The manager's box is gone: the next entry goes into the text.
+  text()->setSelStart(0);
+  frmSmallStrings::setRunner([](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(1);
+    s.cmdOk->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_SmallStrings")));
+  EXPECT_TRUE(text()->text().startsWith(QStringLiteral("ibid."))) << text()->text().toStdString();
+}
+
+// From the comments window's menu and by Ctrl+9 in its comment box, the
+// small strings window writes into the comment box, which then counts as
+// edited.
+TEST_F(ScribeAnnotationsTest, SmallStringsFromTheCommentsWindowGoIntoTheCommentBox) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  G().settings.set(line::SmallStringsFile, writeFile(QStringLiteral("strings.txt"), "agreed\r\n"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  int opened = 0;
+  frmSmallStrings::setRunner([&opened](frmSmallStrings &s) {
+    ++opened;
+    EXPECT_EQ(G().InsertCallerCode, 45);
+    s.iGrid1->setCurRow(1);
+    s.cmdOk->click();
+  });
+  const QString document = text()->text();
+  w->txComments->setSelStart(0);
+  trigger(*w, "mnuSmallStrings");
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("agreedFirst point"))) << w->txComments->text().toStdString();
+  EXPECT_TRUE(w->Changed);
+  w->txComments->setSelStart(0);
+  QTest::keyClick(w->txComments->editor(), Qt::Key_9, Qt::ControlModifier);
+  EXPECT_EQ(opened, 2);
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("agreedagreedFirst"))) << w->txComments->text().toStdString();
+  EXPECT_EQ(G().InsertCallerCode, 0);
+  EXPECT_EQ(text()->text(), document);
+  trigger(*w, "mnuWriteBack");
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("agreedagreedFirst point"));
+  // Shift+F11 in the box shows the clock.
+  bool clock = false;
+  frmShowTimer::setRunner([&clock](frmShowTimer &) { clock = true; });
+  QTest::keyClick(w->txComments->editor(), Qt::Key_F11, Qt::ShiftModifier);
+  EXPECT_TRUE(clock);
 }
 
 }  // namespace
