@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/show_text_window.h"
