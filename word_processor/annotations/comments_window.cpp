@@ -137,8 +137,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   });
   windowMenuCommand(this, edit, "mnuAscii", QStringLiteral("&Ascii table"), QStringLiteral("Ctrl+F6"), na);
   windowMenuCommand(this, edit, "mnuUnicode", QStringLiteral("&Unicode table"), QStringLiteral("Ctrl+U"), [this] {
-    frmSymbolTables::showModal(txComments, 0, this);
-    txComments->setFocus();
+    ShowSymbolTables();
   });
   windowMenuCommand(this, edit, "mnuMoreSymbols", QStringLiteral("More s&ymbols     ( Ctrl-Alt-Y )"), QString(),
                     [this] { MoreSymbols(); });
@@ -182,8 +181,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
     if (ActiveDocument()) ShowDirectoryLister(1, FolderOfActiveText());
   });
   cmdUnicode = button("cmdUnicode", QStringLiteral("Unicode"), [this] {
-    frmSymbolTables::showModal(txComments, 0, this);
-    txComments->setFocus();
+    ShowSymbolTables();
   });
   cmdDockLeft = button("cmdDockLeft", QStringLiteral("<"), [this] {
     if (QWidget *m = G().frame ? G().frame->frameWidget() : nullptr) move(m->x() - width(), y());
@@ -278,6 +276,17 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
 frmCommentInline::~frmCommentInline() {
   annotationValues().CommentsWindowListing = false;
   SetSmallStringsTarget(kCommentBoxCallerCode, {});
+}
+
+void frmCommentInline::ShowSymbolTables() {
+  // With the comment box's caller code the tables' own small strings
+  // option writes into the box as well.
+  int &code = G().InsertCallerCode;
+  const int before = code;
+  code = kCommentBoxCallerCode;
+  frmSymbolTables::showModal(txComments, 0, this);
+  code = before;
+  txComments->setFocus();
 }
 
 void frmCommentInline::FindInBox() {

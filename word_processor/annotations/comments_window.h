@@ -75,6 +75,8 @@ class frmCommentInline : public QDialog {
   void ShowSmallStrings();
   // The comment box's own find-and-replace and symbol dialogs.
   void FindInBox();
+  // "&Unicode table": the symbol tables for the comment box.
+  void ShowSymbolTables();
   void MoreSymbols();
 
  protected:

@@ -25,6 +25,7 @@
 #include "word_processor/annotations/comments_window.h"
 #include "word_processor/annotations/footnote_manager.h"
 #include "word_processor/core/anchor_renumber.h"
+#include "word_processor/editing_aids/symbol_tables_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/text_stores/small_strings.h"
 
@@ -43,6 +44,7 @@ class ScribeAnnotationsTest : public test::ScribeTest {
     frmShowText::setRunner({});
     frmSmallStrings::setRunner({});
     frmShowTimer::setRunner({});
+    frmSymbolTables::setRunner({});
     if (frmCommentInline::current()) {
       frmCommentInline::current()->Changed = false;
       delete frmCommentInline::current();
@@ -431,6 +433,15 @@ TEST_F(ScribeAnnotationsTest, SmallStringsFromTheCommentsWindowGoIntoTheCommentB
   EXPECT_EQ(text()->text(), document);
   trigger(*w, "mnuWriteBack");
   EXPECT_EQ(text()->commentText(1), QStringLiteral("agreedagreedFirst point"));
+  // The symbol tables opened from the box hand their small strings option
+  // to the box as well.
+  frmSymbolTables::setRunner([](frmSymbolTables &d) { trigger(d, "mnuSmallStrings"); });
+  w->txComments->setSelStart(0);
+  trigger(*w, "mnuUnicode");
+  EXPECT_EQ(opened, 3);
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("agreedagreedagreedFirst"))) << w->txComments->text().toStdString();
+  EXPECT_EQ(text()->text(), document);
+  w->Changed = false;
   // Shift+F11 in the box shows the clock.
   bool clock = false;
   frmShowTimer::setRunner([&clock](frmShowTimer &) { clock = true; });
