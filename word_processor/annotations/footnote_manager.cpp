@@ -1,6 +1,7 @@
 #include "word_processor/annotations/footnote_manager.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -137,7 +138,10 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   cmdStopOp->installEventFilter(this);
   layout->addLayout(buttons);
 
-  auto *split = new QSplitter(Qt::Vertical, this);
+  auto *split = imgSplitH = new QSplitter(Qt::Vertical, this);
+  split->setObjectName(QStringLiteral("imgSplitH"));
+  split->setHandleWidth(5);
+  split->setChildrenCollapsible(false);
   auto *upper = new QWidget(split);
   auto *upperLayout = new QHBoxLayout(upper);
   Label1 = new QLabel(QStringLiteral("New\nfoot-\nnote"), upper);
@@ -155,6 +159,12 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   TXAllFootnotes->setObjectName(QStringLiteral("TXAllFootnotes"));
   lowerLayout->addWidget(TXAllFootnotes, 1);
   layout->addWidget(split, 1);
+  // The bar keeps 40 pixels from the window's top and bottom.
+  connect(split, &QSplitter::splitterMoved, this, [this](int, int) {
+    const int bar = splitterBarTop();
+    const int limited = std::clamp(bar, 40, std::max(40, height() - 40));
+    if (limited != bar) setSplitterBarTop(limited);
+  });
   AttachSmartQuotes(TXNewFootnote);
   AttachSmartQuotes(TXAllFootnotes);
   // The shared insertion windows write into the new-footnote box while the
@@ -201,6 +211,28 @@ void frmFootnoteManage::showModal(TextControl *document, QWidget *parent) {
   w.Form_Activate();
   runModal(w);
   w.keepOnClosing();
+}
+
+int frmFootnoteManage::splitterBarTop() const {
+  const QList<int> sizes = imgSplitH->sizes();
+  return imgSplitH->y() + (sizes.isEmpty() ? 0 : sizes.first());
+}
+
+void frmFootnoteManage::setSplitterBarTop(int top) {
+  const int total = imgSplitH->height() - imgSplitH->handleWidth();
+  const int upper = std::clamp(top - imgSplitH->y(), 0, std::max(total, 0));
+  imgSplitH->setSizes({upper, total - upper});
+}
+
+void frmFootnoteManage::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (splitterPlaced_) return;
+  splitterPlaced_ = true;
+  if (QLayout *l = layout()) l->activate();
+  // A bar saved too near the top or the bottom starts in the middle.
+  int top = int(G().settings.number(line::FootnoteSplitterTop));
+  if (top < 40 || top > height() - 80) top = height() / 2;
+  setSplitterBarTop(top);
 }
 
 void frmFootnoteManage::FillFootnoteList() {
@@ -359,6 +391,7 @@ void frmFootnoteManage::keepOnClosing() {
   s.set(line::FootnoteLeft, x() * 15);
   s.set(line::FootnoteWidth, width() * 15);
   s.set(line::FootnoteHeight, height() * 15);
+  if (splitterPlaced_) s.set(line::FootnoteSplitterTop, splitterBarTop());
 }
 
 bool frmFootnoteManage::eventFilter(QObject *watched, QEvent *event) {

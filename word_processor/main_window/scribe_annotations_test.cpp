@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -402,6 +403,32 @@ TEST_F(ScribeAnnotationsTest, SmallStringsFromTheFootnoteManagerGoIntoTheNewFoot
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_SmallStrings")));
   EXPECT_TRUE(text()->text().startsWith(QStringLiteral("ibid."))) << text()->text().toStdString();
+}
+
+// The splitter bar comes back where it was left; a place too near the top
+// or the bottom is replaced by the middle.
+TEST_F(ScribeAnnotationsTest, TheFootnoteSplitterKeepsItsPlaceWithinLimits) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  struct Case {
+    int saved;
+    bool middle;
+  } cases[] = {{10, true}, {150, false}, {100000, true}};
+  for (const Case &c : cases) {
+    G().settings.set(line::FootnoteSplitterTop, c.saved);
+    int shown = -1, height = 0;
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &w) {
+      w.show();
+      shown = w.splitterBarTop();
+      height = w.height();
+      trigger(w, "mnuExit");
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+    if (c.middle)
+      EXPECT_NEAR(shown, height / 2, 1) << c.saved;
+    else
+      EXPECT_EQ(shown, c.saved);
+    EXPECT_EQ(G().settings.number(line::FootnoteSplitterTop), shown);
+  }
 }
 
 // From the comments window's menu and by Ctrl+9 in its comment box, the
