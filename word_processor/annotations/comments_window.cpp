@@ -26,6 +26,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/anchor_renumber.h"
@@ -33,7 +34,9 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/symbol_tables_window.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
@@ -124,7 +127,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   windowMenuCommand(this, edit, "mnuSelectAll", QStringLiteral("Select &all"), QStringLiteral("Ctrl+A"), box([this] { txComments->selectAll(); }));
   windowMenuCommand(this, edit, "mnuCumulative", QStringLiteral("Cumulative clip&board"), QStringLiteral("Ctrl+Y"), na);
   windowMenuCommand(this, edit, "mnuCopyPaste", QStringLiteral("Copy-&Paste    ( Ctrl-Alt-V )"), QString(), na);
-  windowMenuCommand(this, edit, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), na);
+  windowMenuCommand(this, edit, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { WordList(); });
   windowMenuCommand(this, edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(),
                     [this] { ShowSmallStrings(); });
   windowMenuCommand(this, edit, "mnuDate", QStringLiteral("Enter &date/time"), QStringLiteral("Ctrl+D"), [this] {
@@ -285,6 +288,32 @@ void frmCommentInline::ShowSymbolTables() {
   const int before = code;
   code = kCommentBoxCallerCode;
   frmSymbolTables::showModal(txComments, 0, this);
+  code = before;
+  txComments->setFocus();
+}
+
+void frmCommentInline::WordList() {
+  int &code = G().InsertCallerCode;
+  const int before = code;
+  code = kCommentBoxCallerCode;
+  HeldWordListHooks hooks;
+  hooks.mainWindow = Host::current().mainWindow();
+  hooks.chooseFile = [this](const QString &title, const QString &proposed, bool save) {
+    return PickFileFromTree(this, title, QStringLiteral("*.*"), proposed, save);
+  };
+  // The program's one word list, shared with the find window.
+  HeldWordListState &state = findState().WordList;
+  if (txComments->selLength() > 0) {
+    // The selected lines join the list, which then shows them.
+    // A line ends at a line feed or after 1,024 characters.
+    for (const QString &line : txComments->selText().split(QLatin1Char('\n')))
+      for (qsizetype at = 0; at < line.size(); at += 1024)
+        state.waitingLines += line.mid(at, 1024).trimmed() + QLatin1Char('\r');
+    frmHoldWordList::pickEntry(state, std::move(hooks), this);
+  } else {
+    const QString word = frmHoldWordList::pickEntry(state, std::move(hooks), this);
+    if (!word.isEmpty()) txComments->setSelText(word);
+  }
   code = before;
   txComments->setFocus();
 }

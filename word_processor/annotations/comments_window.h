@@ -75,6 +75,9 @@ class frmCommentInline : public QDialog {
   void ShowSmallStrings();
   // The comment box's own find-and-replace and symbol dialogs.
   void FindInBox();
+  // "&Word list": the selection's lines go to the word list, or the entry
+  // picked there comes into the comment box.
+  void WordList();
   // "&Unicode table": the symbol tables for the comment box.
   void ShowSymbolTables();
   void MoreSymbols();

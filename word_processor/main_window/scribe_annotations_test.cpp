@@ -19,6 +19,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/annotations/anchor_dialogs.h"
 #include "word_processor/annotations/anchors_window.h"
@@ -45,6 +46,7 @@ class ScribeAnnotationsTest : public test::ScribeTest {
     frmShowText::setRunner({});
     frmSmallStrings::setRunner({});
     frmShowTimer::setRunner({});
+    frmHoldWordList::setRunner({});
     frmSymbolTables::setRunner({});
     if (frmCommentInline::current()) {
       frmCommentInline::current()->Changed = false;
@@ -403,6 +405,33 @@ TEST_F(ScribeAnnotationsTest, SmallStringsFromTheFootnoteManagerGoIntoTheNewFoot
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_SmallStrings")));
   EXPECT_TRUE(text()->text().startsWith(QStringLiteral("ibid."))) << text()->text().toStdString();
+}
+
+// Ctrl+K in the comments window: the selected lines join the word list;
+// without a selection the entry picked there comes into the comment box.
+TEST_F(ScribeAnnotationsTest, TheWordListTakesTheCommentsSelectionAndGivesAnEntryBack) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  QStringList listed;
+  frmHoldWordList::setRunner([&listed](frmHoldWordList &l) {
+    for (int i = 0; i < l.lstWordList->count(); ++i) listed << l.lstWordList->item(i)->text();
+    l.close();
+  });
+  w->txComments->setSelStart(0);
+  w->txComments->setSelLength(5);
+  trigger(*w, "mnuWordList");
+  EXPECT_TRUE(listed.contains(QStringLiteral("First"))) << listed.join(QLatin1Char('|')).toStdString();
+  frmHoldWordList::setRunner([](frmHoldWordList &l) {
+    for (int i = 0; i < l.lstWordList->count(); ++i) l.lstWordList->item(i)->setSelected(l.lstWordList->item(i)->text() == QLatin1String("First"));
+    l.mnuInsert_Click();
+  });
+  w->txComments->setSelStart(w->txComments->text().indexOf(QLatin1Char('\r')));
+  trigger(*w, "mnuWordList");
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("First pointFirst\r\n"))) << w->txComments->text().toStdString();
+  EXPECT_EQ(G().InsertCallerCode, 0);
+  w->Changed = false;
 }
 
 // The splitter bar comes back where it was left; a place too near the top
