@@ -278,7 +278,8 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
 
 frmCommentInline::~frmCommentInline() {
   annotationValues().CommentsWindowListing = false;
-  SetSmallStringsTarget(kCommentBoxCallerCode, {});
+  // Only the window that holds the caller code gives it up.
+  if (!instance() || instance() == this) SetSmallStringsTarget(kCommentBoxCallerCode, {});
 }
 
 void frmCommentInline::ShowSymbolTables() {

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "common/core/host.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
@@ -432,6 +433,33 @@ TEST_F(ScribeAnnotationsTest, TheWordListTakesTheCommentsSelectionAndGivesAnEntr
   EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("First pointFirst\r\n"))) << w->txComments->text().toStdString();
   EXPECT_EQ(G().InsertCallerCode, 0);
   w->Changed = false;
+}
+
+// A comments window opened for a second text takes over the comment box's
+// caller code; the first window, going later, does not take it away.
+TEST_F(ScribeAnnotationsTest, SmallStringsReachTheCommentsWindowOfTheTextNowActive) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  G().settings.set(line::SmallStringsFile, writeFile(QStringLiteral("strings.txt"), "agreed\r\n"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *first = frmCommentInline::current();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(Host::current().openFile(writeFile(QStringLiteral("d.rtf"), kComments)));
+  for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  frmCommentInline *second = frmCommentInline::current();
+  ASSERT_TRUE(second);
+  ASSERT_EQ(second->document(), text());
+  frmSmallStrings::setRunner([](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(1);
+    s.cmdOk->click();
+  });
+  const QString document = text()->text();
+  second->txComments->setSelStart(0);
+  trigger(*second, "mnuSmallStrings");
+  EXPECT_TRUE(second->txComments->text().startsWith(QStringLiteral("agreedFirst"))) << second->txComments->text().toStdString();
+  EXPECT_EQ(text()->text(), document);
+  second->Changed = false;
 }
 
 // The splitter bar comes back where it was left; a place too near the top
