@@ -353,7 +353,9 @@ frmCommentInline *frmCommentInline::showFor(TextControl *document, QWidget *pare
       return instance();
     }
     instance()->close();
-    if (instance()) return nullptr;  // kept open by the write-back question
+    // Still shown: kept open by the write-back question.  A closed window
+    // may wait for its deletion; the new one takes its place at once.
+    if (instance() && instance()->isVisible()) return nullptr;
   }
   auto *w = new frmCommentInline(document, parent);
   instance() = w;

@@ -444,7 +444,7 @@ TEST_F(ScribeAnnotationsTest, SmallStringsReachTheCommentsWindowOfTheTextNowActi
   frmCommentInline *first = frmCommentInline::current();
   ASSERT_TRUE(first);
   ASSERT_TRUE(Host::current().openFile(writeFile(QStringLiteral("d.rtf"), kComments)));
-  for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The first window is closed but not yet deleted when the second opens.
   ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
   for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   frmCommentInline *second = frmCommentInline::current();
