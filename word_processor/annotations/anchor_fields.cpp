@@ -95,8 +95,10 @@ int InsertAnchorPair(TextControl *text, int A, int T, int number, const QString 
   text->setSelStart(A + La);
   text->setTextBkColor(0xFFFFFF);
   text->setForeColor(0);
-  // The anchor moves only the text after it: a target before the anchor stays.
-  const int T1 = T > A ? T + La : T;
+  // The anchor moves only the text from its place on: a target before the
+  // anchor stays; one at the anchor's place stays before the character
+  // that stood there, which now follows the anchor.
+  const int T1 = T >= A ? T + La : T;
   text->setSelStart(std::min(T1, text->textLength()));
   text->setSelText(QStringLiteral("\n"));
   text->setSelStart(T1 + 1);

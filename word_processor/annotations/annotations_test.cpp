@@ -156,6 +156,16 @@ TEST(AnchorFields, ATargetBeforeTheAnchorStaysWhereItWasChosen) {
   EXPECT_TRUE(a.text.text().contains(QStringLiteral("claim[1]."))) << a.text.text().toStdString();
 }
 
+// A target chosen at the anchor's own place goes after the anchor, before
+// the character that stood there.
+TEST(AnchorFields, ATargetAtTheAnchorsPlaceFollowsTheAnchor) {
+  AnchorText a;
+  a.text.setText(QStringLiteral("Body text."));
+  EXPECT_EQ(a.add(4, 4), 1);
+  EXPECT_EQ(a.tags(), QStringList({"[1]=AX-S1-1", "1.=TX-S1-1"}));
+  EXPECT_TRUE(a.text.text().startsWith(QStringLiteral("Body[1]\n1.\t "))) << a.text.text().toStdString();
+}
+
 TEST(AnchorFields, ReformatKeepsNumbersAndForeignTags) {
   AnchorText a;
   a.add(11, a.text.textLength());

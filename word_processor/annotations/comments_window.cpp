@@ -24,6 +24,9 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/anchor_renumber.h"
@@ -31,11 +34,18 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/symbol_tables_window.h"
+#include "word_processor/file_choosers/scribe_picker.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
 
 namespace {
+
+// The caller code under which the shared insertion windows write into the
+// comment box.
+constexpr int kCommentBoxCallerCode = 45;
 
 QPointer<frmCommentInline> &instance() {
   static QPointer<frmCommentInline> window;
@@ -93,7 +103,7 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   windowMenuCommand(this, file, "mnuExplorer", QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"), [] {
     if (ActiveDocument()) ExploreFolder(FolderOfActiveText());
   });
-  windowMenuCommand(this, file, "mnuTextEditor", QStringLiteral("Text &editor"), QStringLiteral("Ctrl+E"), na);
+  windowMenuCommand(this, file, "mnuTextEditor", QStringLiteral("Text &editor"), QStringLiteral("Ctrl+E"), [] { RunTextEditor(); });
   windowMenuCommand(this, file, "mnuExit", QStringLiteral("E&xit"), QString(), [this] { close(); });
   QMenu *comments = menuBar->addMenu(QStringLiteral("&Comments"));
   windowMenuCommand(this, comments, "mnuWriteBack", QStringLiteral("&Write back to text"), QStringLiteral("F12"), [this] { WriteBack(); });
@@ -108,8 +118,8 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   windowMenuCommand(this, comments, "mnuSetCommenter", QStringLiteral("Set de&fault commenter"), QStringLiteral("Shift+F9"),
           [this] { SetDefaultCommenter(); });
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
-  windowMenuCommand(this, edit, "mnuFind", QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), na);
-  windowMenuCommand(this, edit, "mnuReplace", QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), na);
+  windowMenuCommand(this, edit, "mnuFind", QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindInBox(); });
+  windowMenuCommand(this, edit, "mnuReplace", QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { FindInBox(); });
   windowMenuCommand(this, edit, "mnuCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), box([this] { txComments->copy(); }));
   windowMenuCommand(this, edit, "mnuCut", QStringLiteral("C&ut"), QStringLiteral("Ctrl+X"), box([this] { txComments->cut(); }));
   windowMenuCommand(this, edit, "mnuPaste", QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"), box([this] { txComments->paste(); }));
@@ -117,8 +127,9 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   windowMenuCommand(this, edit, "mnuSelectAll", QStringLiteral("Select &all"), QStringLiteral("Ctrl+A"), box([this] { txComments->selectAll(); }));
   windowMenuCommand(this, edit, "mnuCumulative", QStringLiteral("Cumulative clip&board"), QStringLiteral("Ctrl+Y"), na);
   windowMenuCommand(this, edit, "mnuCopyPaste", QStringLiteral("Copy-&Paste    ( Ctrl-Alt-V )"), QString(), na);
-  windowMenuCommand(this, edit, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), na);
-  windowMenuCommand(this, edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(), na);
+  windowMenuCommand(this, edit, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { WordList(); });
+  windowMenuCommand(this, edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(),
+                    [this] { ShowSmallStrings(); });
   windowMenuCommand(this, edit, "mnuDate", QStringLiteral("Enter &date/time"), QStringLiteral("Ctrl+D"), [this] {
     Host &h = Host::current();
     h.DialogResult = 0;
@@ -129,10 +140,10 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   });
   windowMenuCommand(this, edit, "mnuAscii", QStringLiteral("&Ascii table"), QStringLiteral("Ctrl+F6"), na);
   windowMenuCommand(this, edit, "mnuUnicode", QStringLiteral("&Unicode table"), QStringLiteral("Ctrl+U"), [this] {
-    frmSymbolTables::showModal(txComments, 0, this);
-    txComments->setFocus();
+    ShowSymbolTables();
   });
-  windowMenuCommand(this, edit, "mnuMoreSymbols", QStringLiteral("More s&ymbols     ( Ctrl-Alt-Y )"), QString(), na);
+  windowMenuCommand(this, edit, "mnuMoreSymbols", QStringLiteral("More s&ymbols     ( Ctrl-Alt-Y )"), QString(),
+                    [this] { MoreSymbols(); });
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   windowMenuCommand(this, view, "mnuZoomIn", QStringLiteral("Zoom &in"), QStringLiteral("F7"), [this] { ZoomCommentBox(10); });
   windowMenuCommand(this, view, "mnuZoomOut", QStringLiteral("Zoom &out"), QStringLiteral("Ctrl+F7"), [this] { ZoomCommentBox(-10); });
@@ -166,15 +177,14 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   cmdWriteBack = button("cmdWriteBack", QStringLiteral("Write back to text  (F12)"), [this] { WriteBack(); });
   cmdRefresh = button("cmdRefresh", QStringLiteral("Reread"), [this] { FillCommentList(); });
   cmdDelete = button("cmdDelete", QStringLiteral("Delete"), [this] { DeleteComment(); });
-  cmdFind = button("cmdFind", QStringLiteral("Find"), na);
+  cmdFind = button("cmdFind", QStringLiteral("Find"), [this] { FindInBox(); });
   cmdExtractAll = button("cmdExtractAll", QStringLiteral("Extract all"), [this] { ExtractAll(); });
   cmdCommenter = button("cmdCommenter", QStringLiteral("Commenter"), [this] { InsertDefaultCommenter(); });
   cmdDirLister = button("cmdDirLister", QStringLiteral("Folder"), [] {
     if (ActiveDocument()) ShowDirectoryLister(1, FolderOfActiveText());
   });
   cmdUnicode = button("cmdUnicode", QStringLiteral("Unicode"), [this] {
-    frmSymbolTables::showModal(txComments, 0, this);
-    txComments->setFocus();
+    ShowSymbolTables();
   });
   cmdDockLeft = button("cmdDockLeft", QStringLiteral("<"), [this] {
     if (QWidget *m = G().frame ? G().frame->frameWidget() : nullptr) move(m->x() - width(), y());
@@ -226,6 +236,11 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   TXTextControl1->hide();
 
   AttachSmartQuotes(txComments);
+  // The small strings window writes its entry into the comment box.
+  SetSmallStringsTarget(kCommentBoxCallerCode, [this](const QString &fontName, const QString &text) {
+    if (!fontName.isEmpty()) txComments->setFontName(fontName);
+    txComments->setSelText(text);
+  });
   connect(txComments, &TextControl::KeyDown, this, [this](int &key, int &shift) { boxKeyDown(key, shift); });
   connect(txComments, &TextControl::Change, this, [this] {
     if (!filling_) Changed = true;
@@ -261,7 +276,67 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   }
 }
 
-frmCommentInline::~frmCommentInline() { annotationValues().CommentsWindowListing = false; }
+frmCommentInline::~frmCommentInline() {
+  annotationValues().CommentsWindowListing = false;
+  // Only the window that holds the caller code gives it up.
+  if (!instance() || instance() == this) SetSmallStringsTarget(kCommentBoxCallerCode, {});
+}
+
+void frmCommentInline::ShowSymbolTables() {
+  // With the comment box's caller code the tables' own small strings
+  // option writes into the box as well.
+  int &code = G().InsertCallerCode;
+  const int before = code;
+  code = kCommentBoxCallerCode;
+  frmSymbolTables::showModal(txComments, 0, this);
+  code = before;
+  txComments->setFocus();
+}
+
+void frmCommentInline::WordList() {
+  int &code = G().InsertCallerCode;
+  const int before = code;
+  code = kCommentBoxCallerCode;
+  HeldWordListHooks hooks;
+  hooks.mainWindow = Host::current().mainWindow();
+  hooks.chooseFile = [this](const QString &title, const QString &proposed, bool save) {
+    return PickFileFromTree(this, title, QStringLiteral("*.*"), proposed, save);
+  };
+  // The program's one word list, shared with the find window.
+  HeldWordListState &state = findState().WordList;
+  if (txComments->selLength() > 0) {
+    // The selected lines join the list, which then shows them.
+    // A line ends at a line feed or after 1,024 characters.
+    for (const QString &line : txComments->selText().split(QLatin1Char('\n')))
+      for (qsizetype at = 0; at < line.size(); at += 1024)
+        state.waitingLines += line.mid(at, 1024).trimmed() + QLatin1Char('\r');
+    frmHoldWordList::pickEntry(state, std::move(hooks), this);
+  } else {
+    const QString word = frmHoldWordList::pickEntry(state, std::move(hooks), this);
+    if (!word.isEmpty()) txComments->setSelText(word);
+  }
+  code = before;
+  txComments->setFocus();
+}
+
+void frmCommentInline::FindInBox() {
+  FindReplaceDialog::run(*txComments, this);
+  txComments->setFocus();
+}
+
+void frmCommentInline::MoreSymbols() {
+  SymbolDialog::run(*txComments, this);
+  txComments->setFocus();
+}
+
+void frmCommentInline::ShowSmallStrings() {
+  int &code = G().InsertCallerCode;
+  const int before = code;
+  code = kCommentBoxCallerCode;
+  frmSmallStrings::showModal(this);
+  code = before;
+  txComments->setFocus();
+}
 
 frmCommentInline *frmCommentInline::current() { return instance(); }
 
@@ -278,7 +353,9 @@ frmCommentInline *frmCommentInline::showFor(TextControl *document, QWidget *pare
       return instance();
     }
     instance()->close();
-    if (instance()) return nullptr;  // kept open by the write-back question
+    // Still shown: kept open by the write-back question.  A closed window
+    // may wait for its deletion; the new one takes its place at once.
+    if (instance() && instance()->isVisible()) return nullptr;
   }
   auto *w = new frmCommentInline(document, parent);
   instance() = w;
@@ -578,10 +655,36 @@ void frmCommentInline::boxKeyDown(int &key, int &shift) {
     if (ActiveDocument()) ExploreFolder(FolderOfActiveText());
     return eat();
   }
+  if (ctrl && !alt && !shiftKey && key == '9') {
+    ShowSmallStrings();
+    return eat();
+  }
+  if (ctrl && alt && !shiftKey && key == vk::F5) {
+    OpenWebmail();
+    return eat();
+  }
+  if (ctrl && alt && !shiftKey && key == 'D') {
+    ToggleDesktop();
+    return eat();
+  }
+  if (alt && !ctrl && !shiftKey && key == 'B') {
+    RunSuiteProgram(G().settings.text(line::BrowserProgram));
+    return eat();
+  }
+  if (shiftKey && !ctrl && !alt && key == vk::F11) {
+    frmShowTimer::showModal(this);
+    return eat();
+  }
+  if (ctrl && shiftKey && !alt && key == vk::F1) {
+    if (ActiveDocument()) Host::current().runSmallExplorer(FolderOfActiveText());
+    return eat();
+  }
+  if (ctrl && alt && !shiftKey && key == 'Y') {
+    MoreSymbols();
+    return eat();
+  }
   // The other tools of the box are not built.
-  if ((ctrl && !alt && !shiftKey && key == '9') ||
-      (ctrl && alt && (key == 'Y' || key == 'V' || key == vk::F5 || key == 'D')) || (alt && !ctrl && key == 'B') ||
-      (shiftKey && !ctrl && !alt && key == vk::F11) || (ctrl && shiftKey && key == vk::F1)) {
+  if (ctrl && alt && key == 'V') {
     ShowOptionUnavailable();
     return eat();
   }

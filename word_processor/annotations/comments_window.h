@@ -71,6 +71,16 @@ class frmCommentInline : public QDialog {
   void SwapCharsAtCaret();
   void ZoomCommentBox(int step);
   void TogglePageView();
+  // "&Small strings": the small strings window writes into the comment box.
+  void ShowSmallStrings();
+  // The comment box's own find-and-replace and symbol dialogs.
+  void FindInBox();
+  // "&Word list": the selection's lines go to the word list, or the entry
+  // picked there comes into the comment box.
+  void WordList();
+  // "&Unicode table": the symbol tables for the comment box.
+  void ShowSymbolTables();
+  void MoreSymbols();
 
  protected:
   void closeEvent(QCloseEvent *event) override;

@@ -1,6 +1,7 @@
 #include "word_processor/annotations/footnote_manager.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/core/host.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/annotations/annotation_tools.h"
@@ -28,8 +30,15 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
+
+namespace {
+// The caller code under which the shared insertion windows write into the
+// new-footnote box.
+constexpr int kNewFootnoteCallerCode = -11;
+}  // namespace
 
 QString footnoteSeparator() { return QStringLiteral("+-").repeated(32) + QLatin1Char('+'); }
 
@@ -95,12 +104,14 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   for (const char *caption : {"&Find string", "&Replace strings", "F&ont    ( Ctrl-1 )", "Select &all", "&Copy", "C&ut",
                               "&Paste", "Cumulative c&lip", "&View and paste    ( Ctrl-Alt-V )", "Enter &date", "&Word list",
-                              "&Small strings    ( Ctrl-9 )", "ASCII s&ymbols", "U&nicode", "&Paragraph    ( Ctrl-4 )",
+                              "ASCII s&ymbols", "U&nicode", "&Paragraph    ( Ctrl-4 )",
                               "&Numbering", "&Bold    ( Ctrl-Shift-B )", "&Italic    ( Ctrl-Shift-I )",
                               "&Underline    ( Ctrl-Shift-U )", "&Strikethru    ( Ctrl-Shift-X )",
                               "&Clear formatting    ( Ctrl-0 )", "&Directory lister", "&Browser", "&Explorer",
                               "&Small Explorer", "Text &editor", "&Desktop    ( Ctrl-Alt-D )"})
     connect(edit->addAction(QLatin1String(caption)), &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  windowMenuCommand(this, edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(),
+                    [this] { ShowSmallStrings(); });
 
   auto *buttons = new QHBoxLayout;
   auto button = [this, buttons](const char *name, const QString &caption, const QString &tip, std::function<void()> handler) {
@@ -127,7 +138,10 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   cmdStopOp->installEventFilter(this);
   layout->addLayout(buttons);
 
-  auto *split = new QSplitter(Qt::Vertical, this);
+  auto *split = imgSplitH = new QSplitter(Qt::Vertical, this);
+  split->setObjectName(QStringLiteral("imgSplitH"));
+  split->setHandleWidth(5);
+  split->setChildrenCollapsible(false);
   auto *upper = new QWidget(split);
   auto *upperLayout = new QHBoxLayout(upper);
   Label1 = new QLabel(QStringLiteral("New\nfoot-\nnote"), upper);
@@ -145,8 +159,27 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   TXAllFootnotes->setObjectName(QStringLiteral("TXAllFootnotes"));
   lowerLayout->addWidget(TXAllFootnotes, 1);
   layout->addWidget(split, 1);
+  // The bar keeps 40 pixels from the window's top and bottom.
+  connect(split, &QSplitter::splitterMoved, this, [this](int, int) {
+    const int bar = splitterBarTop();
+    const int limited = std::clamp(bar, 40, std::max(40, height() - 40));
+    if (limited != bar) setSplitterBarTop(limited);
+  });
   AttachSmartQuotes(TXNewFootnote);
   AttachSmartQuotes(TXAllFootnotes);
+  // The shared insertion windows write into the new-footnote box while the
+  // manager is open.
+  G().InsertCallerCode = kNewFootnoteCallerCode;
+  SetSmallStringsTarget(kNewFootnoteCallerCode, [this](const QString &fontName, const QString &text) {
+    if (!fontName.isEmpty()) TXNewFootnote->setFontName(fontName);
+    TXNewFootnote->setSelText(text);
+  });
+  connect(TXNewFootnote, &TextControl::KeyDown, this, [this](int &key, int &shift) {
+    if (key == '9' && shift == shift::Ctrl) {
+      key = 0;
+      ShowSmallStrings();
+    }
+  });
 
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
     if (Loading || !doc_) return;
@@ -165,11 +198,41 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   ApplyWindowStyle(this);
 }
 
+frmFootnoteManage::~frmFootnoteManage() { SetSmallStringsTarget(kNewFootnoteCallerCode, {}); }
+
+void frmFootnoteManage::ShowSmallStrings() {
+  G().InsertCallerCode = kNewFootnoteCallerCode;
+  frmSmallStrings::showModal(this);
+  TXNewFootnote->setFocus();
+}
+
 void frmFootnoteManage::showModal(TextControl *document, QWidget *parent) {
   frmFootnoteManage w(document, parent);
   w.Form_Activate();
   runModal(w);
   w.keepOnClosing();
+}
+
+int frmFootnoteManage::splitterBarTop() const {
+  const QList<int> sizes = imgSplitH->sizes();
+  return imgSplitH->y() + (sizes.isEmpty() ? 0 : sizes.first());
+}
+
+void frmFootnoteManage::setSplitterBarTop(int top) {
+  const int total = imgSplitH->height() - imgSplitH->handleWidth();
+  const int upper = std::clamp(top - imgSplitH->y(), 0, std::max(total, 0));
+  imgSplitH->setSizes({upper, total - upper});
+}
+
+void frmFootnoteManage::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (splitterPlaced_) return;
+  splitterPlaced_ = true;
+  if (QLayout *l = layout()) l->activate();
+  // A bar saved too near the top or the bottom starts in the middle.
+  int top = int(G().settings.number(line::FootnoteSplitterTop));
+  if (top < 40 || top > height() - 80) top = height() / 2;
+  setSplitterBarTop(top);
 }
 
 void frmFootnoteManage::FillFootnoteList() {
@@ -316,6 +379,10 @@ void frmFootnoteManage::AppendToFootnote() {
 void frmFootnoteManage::keepOnClosing() {
   if (kept_) return;
   kept_ = true;
+  // The boxes are going: the shared insertion windows write into the
+  // active text again.
+  G().InsertCallerCode = 0;
+  SetSmallStringsTarget(kNewFootnoteCallerCode, {});
   TXNewFootnote->setSelStart(0);
   TXNewFootnote->setSelLength(0);
   annotationValues().PreviousFootnoteRtf = TXNewFootnote->textLength() > 0 ? TXNewFootnote->rtfSelText() : QByteArray();
@@ -324,6 +391,7 @@ void frmFootnoteManage::keepOnClosing() {
   s.set(line::FootnoteLeft, x() * 15);
   s.set(line::FootnoteWidth, width() * 15);
   s.set(line::FootnoteHeight, height() * 15);
+  if (splitterPlaced_) s.set(line::FootnoteSplitterTop, splitterBarTop());
 }
 
 bool frmFootnoteManage::eventFilter(QObject *watched, QEvent *event) {

@@ -14,6 +14,7 @@ class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QLabel;
+class QSplitter;
 
 namespace vh {
 class TextControl;
@@ -31,6 +32,7 @@ QString footnoteSeparator();
 class frmFootnoteManage : public QDialog, public ModalDriver<frmFootnoteManage> {
  public:
   explicit frmFootnoteManage(TextControl *document, QWidget *parent = nullptr);
+  ~frmFootnoteManage() override;
   static void showModal(TextControl *document, QWidget *parent = nullptr);
 
   QMenuBar *menuBar;
@@ -38,6 +40,7 @@ class frmFootnoteManage : public QDialog, public ModalDriver<frmFootnoteManage> 
   TextControl *TXNewFootnote, *TXAllFootnotes;
   QPushButton *cmdInsertFootnote, *cmdOpen, *cmdSaveAs, *cmdAppend, *cmdGoto, *cmdListAll, *cmdExit, *cmdStopOp;
   QLabel *Label1;
+  QSplitter *imgSplitH;
   bool Loading = true;
   bool StopFlag = false;
 
@@ -51,10 +54,16 @@ class frmFootnoteManage : public QDialog, public ModalDriver<frmFootnoteManage> 
   void OpenFootnote();
   void SaveFootnote();
   void AppendToFootnote();
+  // The splitter bar's top in the window (pixels), kept in the settings.
+  int splitterBarTop() const;
+  void setSplitterBarTop(int top);
+  // "&Small strings": the small strings window writes into the new-footnote box.
+  void ShowSmallStrings();
 
  protected:
   void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
+  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
@@ -62,6 +71,7 @@ class frmFootnoteManage : public QDialog, public ModalDriver<frmFootnoteManage> 
   void keepOnClosing();
   TextControl *doc_;
   bool kept_ = false;
+  bool splitterPlaced_ = false;
 };
 
 }  // namespace vh::scribe

@@ -11,11 +11,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "common/core/host.h"
+#include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/annotations/anchor_dialogs.h"
 #include "word_processor/annotations/anchors_window.h"
@@ -23,7 +28,9 @@
 #include "word_processor/annotations/comments_window.h"
 #include "word_processor/annotations/footnote_manager.h"
 #include "word_processor/core/anchor_renumber.h"
+#include "word_processor/editing_aids/symbol_tables_window.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
 namespace {
@@ -38,6 +45,10 @@ class ScribeAnnotationsTest : public test::ScribeTest {
     frmFieldDelete::setRunner({});
     frmFootnoteManage::setRunner({});
     frmShowText::setRunner({});
+    frmSmallStrings::setRunner({});
+    frmShowTimer::setRunner({});
+    frmHoldWordList::setRunner({});
+    frmSymbolTables::setRunner({});
     if (frmCommentInline::current()) {
       frmCommentInline::current()->Changed = false;
       delete frmCommentInline::current();
@@ -353,6 +364,173 @@ TEST_F(ScribeAnnotationsTest, CommentsWindowClosesWithItsTextAndLaterItemsSaySo)
     ASSERT_FALSE(PromptRecorder::current().messages.isEmpty()) << name;
     EXPECT_EQ(PromptRecorder::current().messages.back().text, QStringLiteral("This option is not available in the Varnholt suite."));
   }
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The small strings window, opened from the footnote manager's menu or by
+// Ctrl+9 in its new-footnote box, writes into that box; once the manager
+// has closed it writes into the text again.
+TEST_F(ScribeAnnotationsTest, SmallStringsFromTheFootnoteManagerGoIntoTheNewFootnoteBox) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  G().settings.set(line::SmallStringsFile, writeFile(QStringLiteral("strings.txt"), "ibid.\r\nop. cit.\r\n"));
+  int opened = 0;
+  frmSmallStrings::setRunner([&opened](frmSmallStrings &s) {
+    ++opened;
+    EXPECT_EQ(G().InsertCallerCode, -11);
+    s.iGrid1->setCurRow(opened);
+    s.cmdOk->click();
+  });
+  frmFootnoteManage::setRunner([](frmFootnoteManage &w) {
+    trigger(w, "mnuSmallStrings");
+    EXPECT_EQ(w.TXNewFootnote->text(), QStringLiteral("ibid."));
+    w.TXNewFootnote->setSelStart(w.TXNewFootnote->textLength());
+    QTest::keyClick(w.TXNewFootnote->editor(), Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(w.TXNewFootnote->text(), QStringLiteral("ibid.op. cit."));
+    trigger(w, "mnuExit");
+  });
+  const QString before = text()->text();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(text()->text(), before);
+  EXPECT_EQ(G().InsertCallerCode, 0);
+  // The manager's box is gone: the next entry goes into the text.
+  text()->setSelStart(0);
+  frmSmallStrings::setRunner([](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(1);
+    s.cmdOk->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_SmallStrings")));
+  EXPECT_TRUE(text()->text().startsWith(QStringLiteral("ibid."))) << text()->text().toStdString();
+}
+
+// Ctrl+K in the comments window: the selected lines join the word list;
+// without a selection the entry picked there comes into the comment box.
+TEST_F(ScribeAnnotationsTest, TheWordListTakesTheCommentsSelectionAndGivesAnEntryBack) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  QStringList listed;
+  frmHoldWordList::setRunner([&listed](frmHoldWordList &l) {
+    for (int i = 0; i < l.lstWordList->count(); ++i) listed << l.lstWordList->item(i)->text();
+    l.close();
+  });
+  w->txComments->setSelStart(0);
+  w->txComments->setSelLength(5);
+  trigger(*w, "mnuWordList");
+  EXPECT_TRUE(listed.contains(QStringLiteral("First"))) << listed.join(QLatin1Char('|')).toStdString();
+  frmHoldWordList::setRunner([](frmHoldWordList &l) {
+    for (int i = 0; i < l.lstWordList->count(); ++i) l.lstWordList->item(i)->setSelected(l.lstWordList->item(i)->text() == QLatin1String("First"));
+    l.mnuInsert_Click();
+  });
+  w->txComments->setSelStart(w->txComments->text().indexOf(QLatin1Char('\r')));
+  trigger(*w, "mnuWordList");
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("First pointFirst\r\n"))) << w->txComments->text().toStdString();
+  EXPECT_EQ(G().InsertCallerCode, 0);
+  w->Changed = false;
+}
+
+// A comments window opened for a second text takes over the comment box's
+// caller code; the first window, going later, does not take it away.
+TEST_F(ScribeAnnotationsTest, SmallStringsReachTheCommentsWindowOfTheTextNowActive) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  G().settings.set(line::SmallStringsFile, writeFile(QStringLiteral("strings.txt"), "agreed\r\n"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *first = frmCommentInline::current();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(Host::current().openFile(writeFile(QStringLiteral("d.rtf"), kComments)));
+  // The first window is closed but not yet deleted when the second opens.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  frmCommentInline *second = frmCommentInline::current();
+  ASSERT_TRUE(second);
+  ASSERT_EQ(second->document(), text());
+  frmSmallStrings::setRunner([](frmSmallStrings &s) {
+    s.iGrid1->setCurRow(1);
+    s.cmdOk->click();
+  });
+  const QString document = text()->text();
+  second->txComments->setSelStart(0);
+  trigger(*second, "mnuSmallStrings");
+  EXPECT_TRUE(second->txComments->text().startsWith(QStringLiteral("agreedFirst"))) << second->txComments->text().toStdString();
+  EXPECT_EQ(text()->text(), document);
+  second->Changed = false;
+}
+
+// The splitter bar comes back where it was left; a place too near the top
+// or the bottom is replaced by the middle.
+TEST_F(ScribeAnnotationsTest, TheFootnoteSplitterKeepsItsPlaceWithinLimits) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  struct Case {
+    int saved;
+    bool middle;
+  } cases[] = {{10, true}, {150, false}, {100000, true}};
+  for (const Case &c : cases) {
+    G().settings.set(line::FootnoteSplitterTop, c.saved);
+    int shown = -1, height = 0;
+    frmFootnoteManage::setRunner([&](frmFootnoteManage &w) {
+      w.show();
+      shown = w.splitterBarTop();
+      height = w.height();
+      trigger(w, "mnuExit");
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+    if (c.middle)
+      EXPECT_NEAR(shown, height / 2, 1) << c.saved;
+    else
+      EXPECT_EQ(shown, c.saved);
+    EXPECT_EQ(G().settings.number(line::FootnoteSplitterTop), shown);
+  }
+}
+
+// From the comments window's menu and by Ctrl+9 in its comment box, the
+// small strings window writes into the comment box, which then counts as
+// edited.
+TEST_F(ScribeAnnotationsTest, SmallStringsFromTheCommentsWindowGoIntoTheCommentBox) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  G().settings.set(line::SmallStringsFile, writeFile(QStringLiteral("strings.txt"), "agreed\r\n"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  int opened = 0;
+  frmSmallStrings::setRunner([&opened](frmSmallStrings &s) {
+    ++opened;
+    EXPECT_EQ(G().InsertCallerCode, 45);
+    s.iGrid1->setCurRow(1);
+    s.cmdOk->click();
+  });
+  const QString document = text()->text();
+  w->txComments->setSelStart(0);
+  trigger(*w, "mnuSmallStrings");
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("agreedFirst point"))) << w->txComments->text().toStdString();
+  EXPECT_TRUE(w->Changed);
+  w->txComments->setSelStart(0);
+  QTest::keyClick(w->txComments->editor(), Qt::Key_9, Qt::ControlModifier);
+  EXPECT_EQ(opened, 2);
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("agreedagreedFirst"))) << w->txComments->text().toStdString();
+  EXPECT_EQ(G().InsertCallerCode, 0);
+  EXPECT_EQ(text()->text(), document);
+  trigger(*w, "mnuWriteBack");
+  EXPECT_EQ(text()->commentText(1), QStringLiteral("agreedagreedFirst point"));
+  // The symbol tables opened from the box hand their small strings option
+  // to the box as well.
+  frmSymbolTables::setRunner([](frmSymbolTables &d) { trigger(d, "mnuSmallStrings"); });
+  w->txComments->setSelStart(0);
+  trigger(*w, "mnuUnicode");
+  EXPECT_EQ(opened, 3);
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("agreedagreedagreedFirst"))) << w->txComments->text().toStdString();
+  EXPECT_EQ(text()->text(), document);
+  w->Changed = false;
+  // Shift+F11 in the box shows the clock.
+  bool clock = false;
+  frmShowTimer::setRunner([&clock](frmShowTimer &) { clock = true; });
+  QTest::keyClick(w->txComments->editor(), Qt::Key_F11, Qt::ShiftModifier);
+  EXPECT_TRUE(clock);
 }
 
 }  // namespace
