@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QCheckBox>
@@ -223,6 +224,53 @@ TEST_F(ScribeTablesTest, RowsOrColumnsThatAreNoNumberAreRefusedAndNothingIsDivid
   EXPECT_EQ(currentTable().table, -1);
 }
 
+TEST_F(ScribeTablesTest, ATableTheTextCannotHoldIsRefusedWithItsSize) {
+  startWithText();
+  text()->setSelStart(1);
+  const QString before = text()->text();
+  createTable([&](frmTableDlg &d) {
+    d.cboRows->setEditText(QStringLiteral("2"));
+    d.cboColumns->setEditText(QStringLiteral("64"));
+    d.cmdProceed->click();
+    EXPECT_EQ(d.result(), 0) << "the dialog stays for a smaller table";
+    d.reject();
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("A table of 2 rows and 64 columns cannot be made."));
+  EXPECT_EQ(text()->text(), before);
+  EXPECT_EQ(currentTable().table, -1) << "a refused table is never the current one";
+  // At the start of the text the two lines made for the table go again.
+  prompts().clear();
+  text()->setSelStart(0);
+  createTable([&](frmTableDlg &d) {
+    d.cboColumns->setEditText(QStringLiteral("64"));
+    d.cmdProceed->click();
+    d.reject();
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(text()->text(), before);
+  text()->setSelStart(1);
+  const int id = makeTable(2, 63);
+  EXPECT_GT(id, 0) << "63 columns still fit";
+  EXPECT_EQ(currentTable().table, id);
+}
+
+TEST_F(ScribeTablesTest, APickedOrTypedSizeIsTheChoiceOfTheNextOpening) {
+  startWithText();
+  createTable([&](frmTableDlg &d) {
+    d.pic_array[2 * 12 + 4]->click();
+    d.cboCellWidth->setEditText(QStringLiteral("2400"));
+    d.cmdCancel->click();
+  });
+  createTable([&](frmTableDlg &d) {
+    EXPECT_EQ(d.cboRows->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(d.cboColumns->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(d.cboCellWidth->currentText(), QStringLiteral("2400"));
+    EXPECT_EQ(d.CellWidth, 2400);
+    d.reject();
+  });
+}
+
 TEST_F(ScribeTablesTest, TheCaretInATableMakesNoTableAndSaysWhy) {
   startWithText();
   text()->setSelStart(1);
@@ -280,6 +328,33 @@ TEST_F(ScribeTablesTest, CentreNarrowWidenAndTheNarrowestCell) {
     EXPECT_EQ(rowOf(id, 3, CellPosition), (std::vector<int>{0, 3000, 6000}));
     d.close();
   });
+}
+
+TEST_F(ScribeTablesTest, MenuKeysRunAlsoWhileABoxHasTheFocus) {
+  startWithText();
+  text()->setSelStart(1);
+  const int id = makeTable(2, 3);
+  ASSERT_GT(id, 0);
+  int alterColumns = 0;
+  frmAlterColumns::setRunner([&](frmAlterColumns &a) {
+    ++alterColumns;
+    a.close();
+  });
+  alterTable([&](frmTablePosition &d) {
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.TableLeftMarginText->setFocus();
+    QTest::keyClick(d.TableLeftMarginText, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(alterColumns, 1) << "Ctrl+A in the margin box: Alter columns";
+    d.Option1->click();
+    d.cboCellWidth->setEditText(QStringLiteral("1000"));
+    d.cboCellWidth->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(d.cboCellWidth->currentText(), QStringLiteral("1000")) << "the box keeps its text";
+    d.close();
+  });
+  EXPECT_EQ(rowOf(id, 2, CellWidth), (std::vector<int>{1000, 1000, 1000})) << "Ctrl+U: Apply column settings";
 }
 
 TEST_F(ScribeTablesTest, FontSizesStepAndStopAtOnePoint) {
