@@ -357,6 +357,50 @@ TEST_F(ScribeTablesTest, MenuKeysRunAlsoWhileABoxHasTheFocus) {
   EXPECT_EQ(rowOf(id, 2, CellWidth), (std::vector<int>{1000, 1000, 1000})) << "Ctrl+U: Apply column settings";
 }
 
+TEST_F(ScribeTablesTest, AlternatingColouringAndAutoSpacingOfAnExistingTable) {
+  startWithText();
+  text()->setSelStart(1);
+  const int id = makeTable(4, 2);
+  ASSERT_GT(id, 0);
+  const int back = text()->tableCellAttribute(id, 1, 1, CellBackground);
+  text()->setSelStart(text()->tableCellStart(id, 1, 1) - 1);
+  text()->setSelText(QStringLiteral("head"));
+  G().settings.set(line::TableFirstLineColoured, 1);
+  G().settings.set(line::TableFirstLineBack, 0x400000);
+  G().settings.set(line::TableFirstLineFore, 0x00FFFF);
+  G().settings.set(line::TableAlternateLines, 1);
+  G().settings.set(line::TableAlternateColour, 0xC0C0C0);
+  G().settings.set(line::TableAutoSpacing, 80);
+  alterTable([&](frmTablePosition &d) {
+    EXPECT_TRUE(d.chkTDB_FirstLineDark->isChecked());
+    EXPECT_EQ(d.cboAutoSpacingValue->currentText(), QStringLiteral("80"));
+    d.action(QStringLiteral("mnuAlternatingColouring"))->trigger();
+    EXPECT_EQ(rowOf(id, 1, CellBackground), (std::vector<int>{0x400000, 0x400000}));
+    EXPECT_EQ(rowOf(id, 2, CellBackground), (std::vector<int>{back, back}));
+    EXPECT_EQ(rowOf(id, 3, CellBackground), (std::vector<int>{0xC0C0C0, 0xC0C0C0}));
+    EXPECT_EQ(rowOf(id, 4, CellBackground), (std::vector<int>{back, back}));
+    text()->setSelStart(text()->tableCellStart(id, 1, 1) - 1);
+    text()->setSelLength(4);
+    EXPECT_EQ(text()->foreColor(), 0x00FFFF) << "the first row's text in the first-line colour";
+    // Without the header line the first row is plain and the second one
+    // coloured.
+    d.chkTDB_FirstLineDark->click();
+    EXPECT_EQ(G().settings.number(line::TableFirstLineColoured), 0);
+    d.cmdApplyAlternating->click();
+    EXPECT_EQ(rowOf(id, 1, CellBackground), (std::vector<int>{back, back}));
+    EXPECT_EQ(rowOf(id, 2, CellBackground), (std::vector<int>{0xC0C0C0, 0xC0C0C0}));
+    EXPECT_EQ(rowOf(id, 3, CellBackground), (std::vector<int>{back, back}));
+    EXPECT_EQ(rowOf(id, 4, CellBackground), (std::vector<int>{0xC0C0C0, 0xC0C0C0}));
+    d.cboAutoSpacingValue->setEditText(QStringLiteral("120"));
+    d.cmdAutoSpacing->click();
+    d.action(QStringLiteral("mnuExit"))->trigger();
+  });
+  for (int gap : {9, 10, 11, 12}) EXPECT_EQ(rowOf(id, 3, gap), (std::vector<int>{120, 120})) << gap;
+  EXPECT_EQ(G().settings.number(line::TableTextOffset), 120);
+  EXPECT_EQ(G().settings.number(line::TableAutoSpacing), 120);
+  EXPECT_EQ(text()->tableCellText(id, 1, 1), QStringLiteral("head"));
+}
+
 TEST_F(ScribeTablesTest, FontSizesStepAndStopAtOnePoint) {
   startWithText();
   text()->setSelStart(1);
