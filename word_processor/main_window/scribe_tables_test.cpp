@@ -401,6 +401,34 @@ TEST_F(ScribeTablesTest, AlternatingColouringAndAutoSpacingOfAnExistingTable) {
   EXPECT_EQ(text()->tableCellText(id, 1, 1), QStringLiteral("head"));
 }
 
+TEST_F(ScribeTablesTest, InsertAndDeleteKeysInTheColumnList) {
+  startWithText();
+  text()->setSelStart(1);
+  ASSERT_GT(makeTable(2, 2), 0);
+  alterTable([&](frmTablePosition &d) {
+    frmAlterColumns::setRunner([&](frmAlterColumns &a) {
+      QTest::keyClick(a.ListView1, Qt::Key_Insert);
+      EXPECT_EQ(a.entries(), QStringList({"1: ", "2: ", " * New Column *"}));
+      EXPECT_EQ(a.ListView1->currentItem(), a.ListView1->topLevelItem(2)) << "the new entry selected";
+      EXPECT_EQ(a.lblRowTotal->text(), QStringLiteral("3"));
+      a.ListView1->setCurrentItem(a.ListView1->topLevelItem(0));
+      prompts().queueAnswer(mb::No);
+      QTest::keyClick(a.ListView1, Qt::Key_Delete);
+      EXPECT_EQ(a.lblRowTotal->text(), QStringLiteral("3")) << "No keeps the entry";
+      prompts().queueAnswer(mb::Yes);
+      QTest::keyClick(a.ListView1, Qt::Key_Delete);
+      EXPECT_EQ(a.entries(), QStringList({"2: ", " * New Column *"}));
+      EXPECT_EQ(a.ListView1->currentItem(), a.ListView1->topLevelItem(0)) << "the entry now in its place";
+      EXPECT_EQ(a.lblRowTotal->text(), QStringLiteral("2"));
+      a.cmdClose->click();
+    });
+    d.action(QStringLiteral("mnuAlterColumns"))->trigger();
+    d.close();
+  });
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete current row from list ? "));
+}
+
 TEST_F(ScribeTablesTest, FontSizesStepAndStopAtOnePoint) {
   startWithText();
   text()->setSelStart(1);
