@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QCheckBox>
@@ -223,6 +224,53 @@ TEST_F(ScribeTablesTest, RowsOrColumnsThatAreNoNumberAreRefusedAndNothingIsDivid
   EXPECT_EQ(currentTable().table, -1);
 }
 
+TEST_F(ScribeTablesTest, ATableTheTextCannotHoldIsRefusedWithItsSize) {
+  startWithText();
+  text()->setSelStart(1);
+  const QString before = text()->text();
+  createTable([&](frmTableDlg &d) {
+    d.cboRows->setEditText(QStringLiteral("2"));
+    d.cboColumns->setEditText(QStringLiteral("64"));
+    d.cmdProceed->click();
+    EXPECT_EQ(d.result(), 0) << "the dialog stays for a smaller table";
+    d.reject();
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("A table of 2 rows and 64 columns cannot be made."));
+  EXPECT_EQ(text()->text(), before);
+  EXPECT_EQ(currentTable().table, -1) << "a refused table is never the current one";
+  // At the start of the text the two lines made for the table go again.
+  prompts().clear();
+  text()->setSelStart(0);
+  createTable([&](frmTableDlg &d) {
+    d.cboColumns->setEditText(QStringLiteral("64"));
+    d.cmdProceed->click();
+    d.reject();
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(text()->text(), before);
+  text()->setSelStart(1);
+  const int id = makeTable(2, 63);
+  EXPECT_GT(id, 0) << "63 columns still fit";
+  EXPECT_EQ(currentTable().table, id);
+}
+
+TEST_F(ScribeTablesTest, APickedOrTypedSizeIsTheChoiceOfTheNextOpening) {
+  startWithText();
+  createTable([&](frmTableDlg &d) {
+    d.pic_array[2 * 12 + 4]->click();
+    d.cboCellWidth->setEditText(QStringLiteral("2400"));
+    d.cmdCancel->click();
+  });
+  createTable([&](frmTableDlg &d) {
+    EXPECT_EQ(d.cboRows->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(d.cboColumns->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(d.cboCellWidth->currentText(), QStringLiteral("2400"));
+    EXPECT_EQ(d.CellWidth, 2400);
+    d.reject();
+  });
+}
+
 TEST_F(ScribeTablesTest, TheCaretInATableMakesNoTableAndSaysWhy) {
   startWithText();
   text()->setSelStart(1);
@@ -280,6 +328,105 @@ TEST_F(ScribeTablesTest, CentreNarrowWidenAndTheNarrowestCell) {
     EXPECT_EQ(rowOf(id, 3, CellPosition), (std::vector<int>{0, 3000, 6000}));
     d.close();
   });
+}
+
+TEST_F(ScribeTablesTest, MenuKeysRunAlsoWhileABoxHasTheFocus) {
+  startWithText();
+  text()->setSelStart(1);
+  const int id = makeTable(2, 3);
+  ASSERT_GT(id, 0);
+  int alterColumns = 0;
+  frmAlterColumns::setRunner([&](frmAlterColumns &a) {
+    ++alterColumns;
+    a.close();
+  });
+  alterTable([&](frmTablePosition &d) {
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.TableLeftMarginText->setFocus();
+    QTest::keyClick(d.TableLeftMarginText, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(alterColumns, 1) << "Ctrl+A in the margin box: Alter columns";
+    d.Option1->click();
+    d.cboCellWidth->setEditText(QStringLiteral("1000"));
+    d.cboCellWidth->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(d.cboCellWidth->currentText(), QStringLiteral("1000")) << "the box keeps its text";
+    d.close();
+  });
+  EXPECT_EQ(rowOf(id, 2, CellWidth), (std::vector<int>{1000, 1000, 1000})) << "Ctrl+U: Apply column settings";
+}
+
+TEST_F(ScribeTablesTest, AlternatingColouringAndAutoSpacingOfAnExistingTable) {
+  startWithText();
+  text()->setSelStart(1);
+  const int id = makeTable(4, 2);
+  ASSERT_GT(id, 0);
+  const int back = text()->tableCellAttribute(id, 1, 1, CellBackground);
+  text()->setSelStart(text()->tableCellStart(id, 1, 1) - 1);
+  text()->setSelText(QStringLiteral("head"));
+  G().settings.set(line::TableFirstLineColoured, 1);
+  G().settings.set(line::TableFirstLineBack, 0x400000);
+  G().settings.set(line::TableFirstLineFore, 0x00FFFF);
+  G().settings.set(line::TableAlternateLines, 1);
+  G().settings.set(line::TableAlternateColour, 0xC0C0C0);
+  G().settings.set(line::TableAutoSpacing, 80);
+  alterTable([&](frmTablePosition &d) {
+    EXPECT_TRUE(d.chkTDB_FirstLineDark->isChecked());
+    EXPECT_EQ(d.cboAutoSpacingValue->currentText(), QStringLiteral("80"));
+    d.action(QStringLiteral("mnuAlternatingColouring"))->trigger();
+    EXPECT_EQ(rowOf(id, 1, CellBackground), (std::vector<int>{0x400000, 0x400000}));
+    EXPECT_EQ(rowOf(id, 2, CellBackground), (std::vector<int>{back, back}));
+    EXPECT_EQ(rowOf(id, 3, CellBackground), (std::vector<int>{0xC0C0C0, 0xC0C0C0}));
+    EXPECT_EQ(rowOf(id, 4, CellBackground), (std::vector<int>{back, back}));
+    text()->setSelStart(text()->tableCellStart(id, 1, 1) - 1);
+    text()->setSelLength(4);
+    EXPECT_EQ(text()->foreColor(), 0x00FFFF) << "the first row's text in the first-line colour";
+    // Without the header line the first row is plain and the second one
+    // coloured.
+    d.chkTDB_FirstLineDark->click();
+    EXPECT_EQ(G().settings.number(line::TableFirstLineColoured), 0);
+    d.cmdApplyAlternating->click();
+    EXPECT_EQ(rowOf(id, 1, CellBackground), (std::vector<int>{back, back}));
+    EXPECT_EQ(rowOf(id, 2, CellBackground), (std::vector<int>{0xC0C0C0, 0xC0C0C0}));
+    EXPECT_EQ(rowOf(id, 3, CellBackground), (std::vector<int>{back, back}));
+    EXPECT_EQ(rowOf(id, 4, CellBackground), (std::vector<int>{0xC0C0C0, 0xC0C0C0}));
+    d.cboAutoSpacingValue->setEditText(QStringLiteral("120"));
+    d.cmdAutoSpacing->click();
+    d.action(QStringLiteral("mnuExit"))->trigger();
+  });
+  for (int gap : {9, 10, 11, 12}) EXPECT_EQ(rowOf(id, 3, gap), (std::vector<int>{120, 120})) << gap;
+  EXPECT_EQ(G().settings.number(line::TableTextOffset), 120);
+  EXPECT_EQ(G().settings.number(line::TableAutoSpacing), 120);
+  EXPECT_EQ(text()->tableCellText(id, 1, 1), QStringLiteral("head"));
+}
+
+TEST_F(ScribeTablesTest, InsertAndDeleteKeysInTheColumnList) {
+  startWithText();
+  text()->setSelStart(1);
+  ASSERT_GT(makeTable(2, 2), 0);
+  alterTable([&](frmTablePosition &d) {
+    frmAlterColumns::setRunner([&](frmAlterColumns &a) {
+      QTest::keyClick(a.ListView1, Qt::Key_Insert);
+      EXPECT_EQ(a.entries(), QStringList({"1: ", "2: ", " * New Column *"}));
+      EXPECT_EQ(a.ListView1->currentItem(), a.ListView1->topLevelItem(2)) << "the new entry selected";
+      EXPECT_EQ(a.lblRowTotal->text(), QStringLiteral("3"));
+      a.ListView1->setCurrentItem(a.ListView1->topLevelItem(0));
+      prompts().queueAnswer(mb::No);
+      QTest::keyClick(a.ListView1, Qt::Key_Delete);
+      EXPECT_EQ(a.lblRowTotal->text(), QStringLiteral("3")) << "No keeps the entry";
+      prompts().queueAnswer(mb::Yes);
+      QTest::keyClick(a.ListView1, Qt::Key_Delete);
+      EXPECT_EQ(a.entries(), QStringList({"2: ", " * New Column *"}));
+      EXPECT_EQ(a.ListView1->currentItem(), a.ListView1->topLevelItem(0)) << "the entry now in its place";
+      EXPECT_EQ(a.lblRowTotal->text(), QStringLiteral("2"));
+      a.cmdClose->click();
+    });
+    d.action(QStringLiteral("mnuAlterColumns"))->trigger();
+    d.close();
+  });
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete current row from list ? "));
 }
 
 TEST_F(ScribeTablesTest, FontSizesStepAndStopAtOnePoint) {

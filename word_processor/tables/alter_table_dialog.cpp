@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,6 +353,23 @@ frmTablePosition::frmTablePosition(QWidget *parent) : QDialog(parent) {
   showColour(lblFirstLineForeColour, settingValue(line::TableFirstLineFore));
   showColour(lblAlternateLinesColour, settingValue(line::TableAlternateColour));
   ApplyWindowStyle(this);
+  // The menu keys come first, also in the boxes that have keys of their
+  // own (Ctrl+A selects a box's text, Ctrl+U clears it).
+  for (QWidget *child : findChildren<QWidget *>()) child->installEventFilter(this);
+}
+
+bool frmTablePosition::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction *a : actions_)
+      if (a->shortcut() == pressed) {
+        // Not taken by the box: the menu's shortcut runs.
+        event->ignore();
+        return true;
+      }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmTablePosition::showModal(QWidget *parent) {

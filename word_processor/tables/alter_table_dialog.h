@@ -59,6 +59,7 @@ class frmTablePosition : public QDialog, public ModalDriver<frmTablePosition> {
 
  protected:
   void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   TextControl *control() const;

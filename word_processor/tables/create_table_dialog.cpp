@@ -267,12 +267,19 @@ bool frmTableDlg::InsertNewTable() {
     return false;
   }
   // The table never starts the text.
-  if (t->selStart() == 0) {
+  const bool linesBefore = t->selStart() == 0;
+  if (linesBefore) {
     t->setSelText(QStringLiteral("\r\n\r\n"));
     t->setSelStart(2);
   }
   const int id = t->tableInsert(rows, columns, -1);
   if (id <= 0) {
+    // No table: the text stays as it was, without the lines made for it.
+    if (linesBefore) {
+      t->setSelStart(0);
+      t->setSelLength(4);
+      t->setSelText(QString());
+    }
     if (t->tableAtInputPos() != 0)
       insideTable();
     else
@@ -351,9 +358,15 @@ void frmTableDlg::btnTwoColumns_Click() {
 }
 
 void frmTableDlg::done(int result) {
-  tableMemory().RowChoice = cboRows->currentIndex();
-  G().settings.set(line::TableColumnChoice, cboColumns->currentIndex());
-  G().settings.set(line::TableCellWidthChoice, cboCellWidth->currentIndex());
+  // The choice is what the box shows, also when the picker or the user
+  // wrote it there rather than choosing it from the list.
+  auto choice = [](QComboBox *c) {
+    const int shown = c->findText(c->currentText());
+    return shown >= 0 ? shown : c->currentIndex();
+  };
+  tableMemory().RowChoice = choice(cboRows);
+  G().settings.set(line::TableColumnChoice, choice(cboColumns));
+  G().settings.set(line::TableCellWidthChoice, choice(cboCellWidth));
   QDialog::done(result);
 }
 
