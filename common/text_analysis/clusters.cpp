@@ -64,7 +64,9 @@ void ClusterCount::grow() {
   const size_t mask = (size_t(1) << bits) - 1;
   const quint32 numberMask = quint32(mask);
   for (size_t c = 0; c < counts_.size(); ++c) {
-    const quint64 h = hashOf(keyOf(quint32(c)));
+    quint32 ids[8];
+    for (int k = 0; k < length_; ++k) ids[k] = wordOf(quint32(c), k);
+    const quint64 h = hashOf(ids);
     size_t at = size_t(h) & mask;
     while (slots[at]) at = (at + 1) & mask;
     slots[at] = tagOf(h, bits) | (quint32(c + 1) & numberMask);
@@ -121,7 +123,7 @@ bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
     while (const quint32 slot = slots_[at]) {
       if ((slot & ~numberMask) == tag) {
         const quint32 candidate = (slot & numberMask) - 1;
-        if (std::equal(key, key + length_, keyOf(candidate))) {
+        if (sameKey(candidate, key)) {
           found = candidate;
           break;
         }
@@ -315,7 +317,7 @@ std::vector<quint32> ClusterCount::clusterOrder() const {
   std::vector<size_t> starts(wordTotal + 1);
   for (int place = length_ - 1; place >= 0; --place) {
     const std::vector<quint32> &rank = place == length_ - 1 ? lastRank : innerRank;
-    const auto keyAt = [&](quint32 c) { return rank[keyOf(c)[place]]; };
+    const auto keyAt = [&](quint32 c) { return rank[wordOf(c, place)]; };
     std::fill(starts.begin(), starts.end(), 0);
     for (quint32 c : order) ++starts[keyAt(c) + 1];
     for (size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];

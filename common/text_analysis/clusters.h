@@ -127,8 +127,8 @@ class PlainArray {
   size_t size_ = 0, capacity_ = 0;
 };
 
-// Cluster numbers of three bytes each while they fit (up to 16,777,215
-// clusters), four from then on.
+// Numbers (of clusters or words) of three bytes each while they fit (up to
+// 16,777,215), four from then on.
 class PackedNumbers {
  public:
   size_t size() const { return size_; }
@@ -236,7 +236,12 @@ class ClusterCount {
   static constexpr int kCheckpointEvery = 16;
   // Per distinct cluster: the word numbers (length_ of them) and the
   // global number of the word where its kept spelling begins.
-  const quint32 *keyOf(quint32 cluster) const { return clusterWords_.data() + size_t(cluster) * size_t(length_); }
+  quint32 wordOf(quint32 cluster, int place) const { return clusterWords_.at(size_t(cluster) * size_t(length_) + size_t(place)); }
+  bool sameKey(quint32 cluster, const quint32 *ids) const {
+    for (int k = 0; k < length_; ++k)
+      if (wordOf(cluster, k) != ids[k]) return false;
+    return true;
+  }
   QString formOf(quint32 cluster) const;
   quint64 hashOf(const quint32 *ids) const;
   void grow();
@@ -270,7 +275,7 @@ class ClusterCount {
   std::vector<quint64> textFirstWord_, textFirstOccurrence_, textFirstCheckpoint_;
   PlainArray<quint32> checkpoints_;
   PlainArray<quint32> counts_;
-  PlainArray<quint32> clusterWords_;
+  PackedNumbers clusterWords_;
   PlainArray<quint32> spellings_;
   // Open addressing: a slot holds the cluster's number plus one in its low
   // bits and the top bits of the hash above them.
