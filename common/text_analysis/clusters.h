@@ -234,8 +234,7 @@ class ClusterCount {
   // Every 16th word's start in a text is kept; a span is found by walking
   // from the one before it.
   static constexpr int kCheckpointEvery = 16;
-  // Per distinct cluster: the word numbers (length_ of them) and the
-  // global number of the word where its kept spelling begins.
+  // Word number `place` of a distinct cluster.
   quint32 wordOf(quint32 cluster, int place) const { return clusterWords_.at(size_t(cluster) * size_t(length_) + size_t(place)); }
   bool sameKey(quint32 cluster, const quint32 *ids) const {
     for (int k = 0; k < length_; ++k)
@@ -274,6 +273,9 @@ class ClusterCount {
   // its word starts stand in checkpoints_.
   std::vector<quint64> textFirstWord_, textFirstOccurrence_, textFirstCheckpoint_;
   PlainArray<quint32> checkpoints_;
+  // Per distinct cluster: its count, its word numbers (length_ of them)
+  // and, with the texts kept, the global number of the word where its kept
+  // spelling begins.
   PlainArray<quint32> counts_;
   PackedNumbers clusterWords_;
   PlainArray<quint32> spellings_;
