@@ -1,36 +1,78 @@
 #include "common/text_analysis/clusters.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace vh {
 
+namespace {
+constexpr size_t kMappedFrom = size_t(1) << 20;
+}  // namespace
+
+void *growBlock(void *block, size_t oldBytes, size_t newBytes) {
+  void *grown = nullptr;
+  if (newBytes < kMappedFrom) {
+    grown = std::realloc(block, newBytes);
+  } else if (oldBytes >= kMappedFrom) {
+    grown = mremap(block, oldBytes, newBytes, MREMAP_MAYMOVE);
+    if (grown == MAP_FAILED) grown = nullptr;
+  } else {
+    grown = mmap(nullptr, newBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (grown == MAP_FAILED) {
+      grown = nullptr;
+    } else if (block) {
+      std::memcpy(grown, block, oldBytes);
+      std::free(block);
+    }
+  }
+  if (!grown) throw std::bad_alloc();
+  return grown;
+}
+
+void freeBlock(void *block, size_t bytes) {
+  if (!block) return;
+  if (bytes >= kMappedFrom)
+    munmap(block, bytes);
+  else
+    std::free(block);
+}
+
 QString paddedCount(qint64 count) { return QStringLiteral("%1").arg(count, 4, 10, QLatin1Char('0')); }
 
-quint64 ClusterCount::hashAt(qsizetype at) const {
+quint64 ClusterCount::hashOf(const quint32 *ids) const {
   quint64 h = 0;
-  for (int k = 0; k < length_; ++k) h = (h ^ quint64(quint32(ids_[size_t(at + k)]))) * 0x9E3779B97F4A7C15ull;
+  for (int k = 0; k < length_; ++k) h = (h ^ quint64(ids[k])) * 0x9E3779B97F4A7C15ull;
   // The low bits pick the slot: fold the well-mixed high bits into them.
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
   return h ^ (h >> 32);
 }
 
-bool ClusterCount::sameKey(qsizetype a, qsizetype b) const {
-  return std::equal(ids_.begin() + a, ids_.begin() + a + length_, ids_.begin() + b);
-}
+namespace {
+// The top bits of the hash, kept in a slot above the cluster's number.
+inline quint32 tagOf(quint64 h, int slotBits) { return quint32(h >> 32) >> slotBits << slotBits; }
+}  // namespace
 
 void ClusterCount::grow() {
-  const size_t size = slots_.empty() ? 1024 : slots_.size() * 2;
-  std::vector<quint64> slots(size, 0);
-  const size_t mask = size - 1;
-  for (quint64 slot : slots_) {
-    if (!slot) continue;
-    const qsizetype index = qsizetype(quint32(slot)) - 1;
-    size_t at = size_t(hashAt(entries_[size_t(index)].key)) & mask;
+  // The slots double; a slot's low slotBits_ bits hold a number up to half
+  // the slot count plus one, the rest a tag of the hash.
+  const int bits = slots_.empty() ? 10 : slotBits_ + 1;
+  PlainArray<quint32> slots;
+  slots.resize(size_t(1) << bits, 0);
+  const size_t mask = (size_t(1) << bits) - 1;
+  const quint32 numberMask = quint32(mask);
+  for (size_t c = 0; c < counts_.size(); ++c) {
+    quint32 ids[8];
+    for (int k = 0; k < length_; ++k) ids[k] = wordOf(quint32(c), k);
+    const quint64 h = hashOf(ids);
+    size_t at = size_t(h) & mask;
     while (slots[at]) at = (at + 1) & mask;
-    slots[at] = slot;
+    slots[at] = tagOf(h, bits) | (quint32(c + 1) & numberMask);
   }
-  slots_.swap(slots);
+  slots_ = std::move(slots);
+  slotBits_ = bits;
 }
 
 bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
@@ -40,9 +82,12 @@ bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
   const QString &original = keepTexts_ ? texts_.last() : text;
   const QString folded = original.toCaseFolded();
   const bool foldedInPlace = folded.size() == original.size();
-  const int textIndex = textsAdded_++;
-  const qsizetype firstId = qsizetype(ids_.size());
-  std::vector<quint32> starts, ends;
+  ++textsAdded_;
+  const quint64 firstWord = quint64(words_);
+  textFirstWord_.push_back(firstWord);
+  textFirstOccurrence_.push_back(quint64(occurrenceClusters_.size()));
+  textFirstCheckpoint_.push_back(quint64(checkpoints_.size()));
+  std::vector<quint32> ids, starts, ends;
   const qsizetype n = original.size();
   QString single;
   for (qsizetype i = 0; i < n;) {
@@ -57,57 +102,137 @@ bool ClusterCount::addText(const QString &text, const KeepGoing &keepGoing) {
       single = QStringView(original).mid(start, i - start).toString().toCaseFolded();
       key = single;
     }
-    auto it = wordIds_.find(key);
-    if (it == wordIds_.end()) {
-      // The table keeps its own copy of each distinct word only.
-      kept_.push_back(key.toString());
-      it = wordIds_.insert(QStringView(kept_.back()), int(wordIds_.size()));
-    }
-    ids_.push_back(it.value());
+    if (ids.size() % kCheckpointEvery == 0) checkpoints_.push_back(quint32(start));
+    ids.push_back(wordNumber(key));
     starts.push_back(quint32(start));
     ends.push_back(quint32(i));
   }
-  const qsizetype words = qsizetype(ids_.size()) - firstId;
+  const qsizetype words = qsizetype(ids.size());
   words_ += words;
   TimeBudget budget(keepGoing);
   for (qsizetype w = 0; w + length_ <= words; ++w) {
     // At most half the slots in use keeps the probe runs short.
-    if ((entries_.size() + 1) * 2 > slots_.size()) grow();
-    const qsizetype key = firstId + w;
-    const quint64 h = hashAt(key);
-    const quint64 tag = h & 0xFFFFFFFF00000000ull;
+    if ((counts_.size() + 1) * 2 > slots_.size()) grow();
+    const quint32 *key = ids.data() + w;
+    const quint64 h = hashOf(key);
+    const quint32 tag = tagOf(h, slotBits_);
     const size_t mask = slots_.size() - 1;
+    const quint32 numberMask = quint32(mask);
     size_t at = size_t(h) & mask;
-    Entry *e = nullptr;
-    while (const quint64 slot = slots_[at]) {
-      if ((slot & 0xFFFFFFFF00000000ull) == tag) {
-        Entry &candidate = entries_[size_t(quint32(slot)) - 1];
-        if (sameKey(candidate.key, key)) {
-          e = &candidate;
+    qint64 found = -1;
+    while (const quint32 slot = slots_[at]) {
+      if ((slot & ~numberMask) == tag) {
+        const quint32 candidate = (slot & numberMask) - 1;
+        if (sameKey(candidate, key)) {
+          found = candidate;
           break;
         }
       }
       at = (at + 1) & mask;
     }
-    const bool fresh = !e;
-    if (fresh) {
-      entries_.push_back(Entry{0, quint32(key), 0, 0, 0});
-      slots_[at] = tag | quint64(entries_.size());
-      e = &entries_.back();
+    const quint32 spelling = quint32(firstWord + quint64(w));
+    if (found < 0) {
+      found = qint64(counts_.size());
+      counts_.push_back(0);
+      if (keepTexts_) spellings_.push_back(spelling);
+      for (int k = 0; k < length_; ++k) clusterWords_.push_back(key[k]);
+      slots_[at] = tag | (quint32(found + 1) & numberMask);
+    } else if (keepTexts_ && spelling_ == Spelling::Last) {
+      spellings_[size_t(found)] = spelling;
     }
-    ++e->count;
-    if (fresh || spelling_ == Spelling::Last) {
-      e->text = textIndex;
-      e->start = starts[size_t(w)];
-      e->end = ends[size_t(w + length_ - 1)];
-    }
-    if (keepOccurrences_)
-      occurrences_.push_back(ClusterOccurrence{quint32(e - entries_.data()), quint32(textIndex), starts[size_t(w)],
-                                               ends[size_t(w + length_ - 1)]});
+    ++counts_[size_t(found)];
+    if (keepOccurrences_) occurrenceClusters_.push_back(quint32(found));
     ++examined_;
     if (!budget.ok()) return false;
   }
   return true;
+}
+
+quint32 ClusterCount::wordNumber(QStringView key) {
+  // The table keeps its own copy of each distinct word only.
+  const auto hashOfWord = [](QStringView w) {
+    quint64 h = quint64(qHash(w)) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+  };
+  constexpr quint64 kHigh = 0xFFFFFFFF00000000ull;
+  if (size_t(wordCount() + 1) * 2 > wordSlots_.size()) {
+    PlainArray<quint64> slots;
+    const size_t size = std::max<size_t>(1024, wordSlots_.size() * 2);
+    slots.resize(size, 0);
+    for (const quint64 slot : wordSlots_) {
+      if (!slot) continue;
+      size_t at = size_t(hashOfWord(wordAt(quint32(slot) - 1))) & (size - 1);
+      while (slots[at]) at = (at + 1) & (size - 1);
+      slots[at] = slot;
+    }
+    wordSlots_ = std::move(slots);
+  }
+  const quint64 h = hashOfWord(key);
+  const quint64 tag = h & kHigh;
+  const size_t mask = wordSlots_.size() - 1;
+  size_t at = size_t(h) & mask;
+  while (const quint64 slot = wordSlots_[at]) {
+    if ((slot & kHigh) == tag && wordAt(quint32(slot) - 1) == key) return quint32(slot) - 1;
+    at = (at + 1) & mask;
+  }
+  if (wordStarts_.empty()) wordStarts_.push_back(0);
+  for (const QChar c : key) wordChars_.push_back(c.unicode());
+  wordStarts_.push_back(quint32(wordChars_.size()));
+  const quint32 id = quint32(wordCount() - 1);
+  wordSlots_[at] = tag | quint64(id + 1);
+  return id;
+}
+
+std::pair<quint32, quint32> ClusterCount::wordPlace(quint64 word) const {
+  // The last text whose first word is not after it (a text without words
+  // shares its first number with the next).
+  const auto it = std::upper_bound(textFirstWord_.begin(), textFirstWord_.end(), word);
+  const size_t t = size_t(it - textFirstWord_.begin()) - 1;
+  return {quint32(t), quint32(word - textFirstWord_[t])};
+}
+
+quint32 ClusterCount::textOfOccurrence(qsizetype i) const {
+  const auto it = std::upper_bound(textFirstOccurrence_.begin(), textFirstOccurrence_.end(), quint64(i));
+  return quint32(it - textFirstOccurrence_.begin()) - 1;
+}
+
+template <typename Ch>
+std::pair<quint32, quint32> ClusterCount::spanIn(quint32 text, quint32 word, const Ch *t, qsizetype n) const {
+  // From the kept start of an earlier word, over the words between, then
+  // over the cluster's words.
+  const auto blank = [t](qsizetype i) { return isClusterBlank(char16_t(std::make_unsigned_t<Ch>(t[i]))); };
+  qsizetype i = checkpoints_[size_t(textFirstCheckpoint_[text]) + word / kCheckpointEvery];
+  for (quint32 k = word % kCheckpointEvery; k > 0; --k) {
+    while (i < n && !blank(i)) ++i;
+    while (i < n && blank(i)) ++i;
+  }
+  const qsizetype start = i;
+  for (int k = 0; k < length_; ++k) {
+    if (k > 0)
+      while (i < n && blank(i)) ++i;
+    while (i < n && !blank(i)) ++i;
+  }
+  return {quint32(start), quint32(i)};
+}
+
+std::pair<quint32, quint32> ClusterCount::spanOfOccurrence(qsizetype i) const {
+  const quint32 t = textOfOccurrence(i);
+  const QString &s = texts_[qsizetype(t)];
+  return spanIn(t, quint32(quint64(i) - textFirstOccurrence_[t]), s.utf16(), s.size());
+}
+
+std::pair<quint32, quint32> ClusterCount::spanOfOccurrence(qsizetype i, QByteArrayView text) const {
+  const quint32 t = textOfOccurrence(i);
+  return spanIn(t, quint32(quint64(i) - textFirstOccurrence_[t]), text.data(), text.size());
+}
+
+ClusterOccurrence ClusterCount::occurrence(qsizetype i) const {
+  const auto [start, end] = spanOfOccurrence(i);
+  return {clusterOfOccurrence(i), textOfOccurrence(i), start, end};
+}
+
+quint32 ClusterCount::clusterAtPlace(qsizetype k) const {
+  return quint32(std::upper_bound(clusterEnds_.begin(), clusterEnds_.end(), quint32(k)) - clusterEnds_.begin());
 }
 
 QString ClusterCount::wordsOf(QStringView t, qsizetype start, qsizetype end) {
@@ -124,9 +249,12 @@ QString ClusterCount::wordsOf(QStringView t, qsizetype start, qsizetype end) {
   return form;
 }
 
-QString ClusterCount::formOf(const Entry &e) const {
+QString ClusterCount::formOf(quint32 cluster) const {
   // The words from the text with one blank between them.
-  return wordsOf(texts_[e.text], e.start, e.end);
+  const auto [t, w] = wordPlace(spellings_[cluster]);
+  const QString &s = texts_[qsizetype(t)];
+  const auto span = spanIn(t, w, s.utf16(), s.size());
+  return wordsOf(s, span.first, span.second);
 }
 
 namespace {
@@ -160,41 +288,88 @@ QList<ClusterRow> ClusterCount::byCluster() const {
   const std::vector<quint32> order = clusterOrder();
   QList<ClusterRow> rows;
   rows.reserve(qsizetype(order.size()));
-  for (quint32 i : order) rows.append(ClusterRow{formOf(entries_[i]), entries_[i].count});
+  for (quint32 i : order) rows.append(ClusterRow{formOf(i), countAt(i)});
   return rows;
 }
 
 std::vector<quint32> ClusterCount::clusterOrder() const {
+  std::vector<quint32> order(counts_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = quint32(i);
+  if (settled_) return order;
   // The folded cluster texts are the words joined by blanks.  Comparing
   // them equals comparing the word numbers place by place, a word before
   // the last ranked as if a blank followed it: no word holds a blank, so
   // two texts first differ inside the first word that differs or at the
   // blank after it.  Sorting by ranks spares building and comparing a
   // folded text per cluster.
-  std::vector<QStringView> words(size_t(wordIds_.size()));
-  for (auto it = wordIds_.cbegin(); it != wordIds_.cend(); ++it) words[size_t(it.value())] = it.key();
+  std::vector<QStringView> words(static_cast<size_t>(wordCount()));
+  for (size_t i = 0; i < words.size(); ++i) words[i] = wordAt(quint32(i));
   const std::vector<quint32> lastRank =
       ranksOf(words, [](QStringView a, QStringView b) { return a.compare(b) < 0; });
   const std::vector<quint32> innerRank =
       length_ > 1 ? ranksOf(words, [](QStringView a, QStringView b) { return compareFollowedByBlank(a, b) < 0; })
                   : std::vector<quint32>();
+  const size_t wordTotal = words.size();
+  words = {};
 
   // Least significant place first, each pass a stable counting sort.
-  std::vector<quint32> order(entries_.size()), next(entries_.size()), keys(entries_.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = quint32(i);
-  std::vector<size_t> starts(words.size() + 1);
+  std::vector<quint32> next(counts_.size());
+  std::vector<size_t> starts(wordTotal + 1);
   for (int place = length_ - 1; place >= 0; --place) {
     const std::vector<quint32> &rank = place == length_ - 1 ? lastRank : innerRank;
+    const auto keyAt = [&](quint32 c) { return rank[wordOf(c, place)]; };
     std::fill(starts.begin(), starts.end(), 0);
-    for (size_t i = 0; i < order.size(); ++i) {
-      keys[i] = rank[size_t(ids_[size_t(entries_[order[i]].key + place)])];
-      ++starts[keys[i] + 1];
-    }
+    for (quint32 c : order) ++starts[keyAt(c) + 1];
     for (size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];
-    for (size_t i = 0; i < order.size(); ++i) next[starts[keys[i]]++] = order[i];
+    for (quint32 c : order) next[starts[keyAt(c)]++] = c;
     order.swap(next);
   }
   return order;
+}
+
+void ClusterCount::settleInClusterOrder() {
+  if (settled_) return;
+  // The tables are only for finding clusters.
+  slots_.release();
+  wordSlots_.release();
+  std::vector<quint32> order = clusterOrder();
+  wordChars_.release();
+  wordStarts_.release();
+  clusterWords_.release();
+  // number[c]: the place of cluster c in cluster order.
+  PlainArray<quint32> number;
+  number.resize(order.size());
+  for (size_t i = 0; i < order.size(); ++i) number[order[i]] = quint32(i);
+  order = {};
+  {
+    PlainArray<quint32> counts;
+    counts.resize(counts_.size());
+    for (size_t c = 0; c < counts_.size(); ++c) counts[number[c]] = counts_[c];
+    counts_ = std::move(counts);
+  }
+  if (!spellings_.empty()) {
+    PlainArray<quint32> spellings;
+    spellings.resize(spellings_.size());
+    for (size_t c = 0; c < spellings_.size(); ++c) spellings[number[c]] = spellings_[c];
+    spellings_ = std::move(spellings);
+  }
+  for (size_t i = 0; i < occurrenceClusters_.size(); ++i)
+    occurrenceClusters_.set(i, number[occurrenceClusters_.at(i)]);
+  number.release();
+  // A counting sort of the occurrences: each cluster's in the order met.
+  // The counts become where each cluster's places begin, and by the end
+  // of the sort where they end.
+  quint32 sum = 0;
+  for (size_t c = 0; c < counts_.size(); ++c) {
+    const quint32 n = counts_[c];
+    counts_[c] = sum;
+    sum += n;
+  }
+  sorted_.resize(occurrenceClusters_.size());
+  for (size_t i = 0; i < occurrenceClusters_.size(); ++i) sorted_[counts_[occurrenceClusters_.at(i)]++] = quint32(i);
+  occurrenceClusters_.release();
+  clusterEnds_ = std::move(counts_);
+  settled_ = true;
 }
 
 QList<ClusterRow> frequencyOrder(QList<ClusterRow> rows) {
@@ -205,15 +380,16 @@ QList<ClusterRow> frequencyOrder(QList<ClusterRow> rows) {
 }
 
 qsizetype ClusterCount::textLengthAt(quint32 cluster) const {
-  const Entry &e = entries_[cluster];
-  const QString &t = texts_[e.text];
+  const auto [text, w] = wordPlace(spellings_[cluster]);
+  const QString &t = texts_[qsizetype(text)];
+  const auto [start, end] = spanIn(text, w, t.utf16(), t.size());
   qsizetype length = 0;
-  qsizetype i = e.start;
-  while (i < e.end) {
+  qsizetype i = start;
+  while (i < qsizetype(end)) {
     const qsizetype s = i;
-    while (i < e.end && !isClusterBlank(t[i].unicode())) ++i;
+    while (i < qsizetype(end) && !isClusterBlank(t[i].unicode())) ++i;
     length += (length > 0 ? 1 : 0) + (i - s);
-    while (i < e.end && isClusterBlank(t[i].unicode())) ++i;
+    while (i < qsizetype(end) && isClusterBlank(t[i].unicode())) ++i;
   }
   return length;
 }

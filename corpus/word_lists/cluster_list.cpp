@@ -45,14 +45,21 @@ void prepareClusterBuffer(QByteArray &buffer, bool removePunctuation, const QStr
   for (qsizetype i = 0, n = buffer.size(); i < n; ++i) d[i] = to[uchar(d[i])];
 }
 
-QString ClusterBuildResult::clusterText(qsizetype occurrence) const {
-  const ClusterOccurrence &o = count->occurrences()[size_t(occurrence)];
+ClusterBuildResult::Span ClusterBuildResult::spanAt(qsizetype place) const {
+  const qsizetype i = count->occurrenceAtPlace(place);
+  const quint32 t = count->textOfOccurrence(i);
+  const auto [start, end] = count->spanOfOccurrence(i, buffers[t]);
+  return {t, start, end};
+}
+
+QString ClusterBuildResult::clusterText(qsizetype place) const {
+  const Span o = spanAt(place);
   const QString span = fromAnsi(buffers[o.text].constData() + o.start, qsizetype(o.end - o.start));
   return ClusterCount::wordsOf(span, 0, span.size());
 }
 
-QString ClusterBuildResult::rowText(qsizetype occurrence) const {
-  const ClusterOccurrence &o = count->occurrences()[size_t(occurrence)];
+QString ClusterBuildResult::rowText(qsizetype place) const {
+  const Span o = spanAt(place);
   const QByteArray &t = buffers[o.text];
   const qsizetype n = t.size();
   const qsizetype c = std::max(0, contextSize);
@@ -83,8 +90,8 @@ QString clusterTextPath(const QString &fileName, const QString &datasetFolder) {
   return resolveListedPath(datasetFolder, fileName);
 }
 
-ClusterPlace ClusterBuildResult::place(qsizetype occurrence, const QString &datasetFolder) const {
-  const ClusterOccurrence &o = count->occurrences()[size_t(occurrence)];
+ClusterPlace ClusterBuildResult::place(qsizetype place, const QString &datasetFolder) const {
+  const Span o = spanAt(place);
   ClusterPlace p;
   p.node = texts[o.text].node;
   p.path = clusterTextPath(texts[o.text].fileName, datasetFolder);
@@ -192,6 +199,9 @@ std::shared_ptr<ClusterBuildResult> buildClusterList(const SearchCorpus &corpus,
       break;
     }
   }
+  // The rows are made from the buffers: the count keeps only what the
+  // list's order and the frequencies need.
+  result->count->settleInClusterOrder();
   result->seconds = double(clock.elapsed()) / 1000.0;
   return result;
 }
@@ -213,27 +223,27 @@ std::shared_ptr<ClusterBuildResult> clusterBuffers(const QList<QByteArray> &buff
     }
   }
   result->wordTotal = result->count->words();
+  result->count->settleInClusterOrder();
   return result;
 }
 
 std::vector<quint32> clusterRowOrder(const ClusterBuildResult &build, bool descending) {
-  // A counting sort of the occurrences by their cluster's rank keeps the
-  // order met within a cluster.
-  const ClusterCount &count = *build.count;
-  const std::vector<quint32> clusters = count.clusterOrder();
-  std::vector<quint32> rank(clusters.size());
-  for (size_t i = 0; i < clusters.size(); ++i) rank[clusters[i]] = quint32(i);
-  const std::vector<ClusterOccurrence> &occ = count.occurrences();
-  std::vector<size_t> starts(clusters.size() + 1, 0);
-  for (const ClusterOccurrence &o : occ) ++starts[rank[o.cluster] + 1];
-  for (size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];
-  std::vector<quint32> order(occ.size());
-  for (size_t i = 0; i < occ.size(); ++i) order[starts[rank[occ[i].cluster]]++] = quint32(i);
+  std::vector<quint32> order(static_cast<size_t>(build.occurrenceCount()));
+  for (size_t i = 0; i < order.size(); ++i) order[i] = quint32(i);
   if (descending) std::reverse(order.begin(), order.end());
   return order;
 }
 
 // --- Rows --------------------------------------------------------------------
+
+void ClusterRows::setBuild(std::shared_ptr<const ClusterBuildResult> build, bool descending) {
+  clear();
+  buildRows_ = build ? build->occurrenceCount() : 0;
+  build_ = std::move(build);
+  inBuildOrder_ = true;
+  descending_ = descending;
+  checked_.assign(size_t(buildRows_), false);
+}
 
 void ClusterRows::setBuild(std::shared_ptr<const ClusterBuildResult> build, std::vector<quint32> &&order) {
   clear();
@@ -242,7 +252,15 @@ void ClusterRows::setBuild(std::shared_ptr<const ClusterBuildResult> build, std:
   checked_.assign(rows_.size(), false);
 }
 
+void ClusterRows::materialise() {
+  if (!inBuildOrder_) return;
+  rows_.resize(size_t(buildRows_));
+  for (qsizetype r = 0; r < buildRows_; ++r) rows_[size_t(r)] = entry(r);
+  inBuildOrder_ = false;
+}
+
 void ClusterRows::appendLoaded(const QStringList &rows) {
+  materialise();
   rows_.reserve(rows_.size() + size_t(rows.size()));
   for (const QString &r : rows) {
     rows_.push_back(quint32(loaded_.size()) | kLoaded);
@@ -253,18 +271,21 @@ void ClusterRows::appendLoaded(const QStringList &rows) {
 
 void ClusterRows::clear() {
   build_.reset();
+  inBuildOrder_ = descending_ = false;
+  buildRows_ = 0;
   rows_.clear();
+  rows_.shrink_to_fit();
   checked_.clear();
   loaded_.clear();
 }
 
 QString ClusterRows::rowText(qsizetype row) const {
-  const quint32 r = rows_[size_t(row)];
+  const quint32 r = entry(row);
   return r & kLoaded ? loaded_[qsizetype(r & ~kLoaded)] : build_->rowText(r);
 }
 
 QString ClusterRows::clusterText(qsizetype row) const {
-  const quint32 r = rows_[size_t(row)];
+  const quint32 r = entry(row);
   return r & kLoaded ? parseClusterRow(loaded_[qsizetype(r & ~kLoaded)]).cluster : build_->clusterText(r);
 }
 
@@ -280,12 +301,12 @@ QString ClusterRows::findText(qsizetype row) const {
 }
 
 qint64 ClusterRows::clusterOf(qsizetype row) const {
-  const quint32 r = rows_[size_t(row)];
-  return r & kLoaded ? -1 : qint64(build_->count->occurrences()[r].cluster);
+  const quint32 r = entry(row);
+  return r & kLoaded ? -1 : qint64(build_->count->clusterAtPlace(r));
 }
 
 ClusterPlace ClusterRows::place(qsizetype row, const QString &datasetFolder, const NodeTable *nodes) const {
-  const quint32 r = rows_[size_t(row)];
+  const quint32 r = entry(row);
   if (!(r & kLoaded)) return build_->place(r, datasetFolder);
   const ParsedClusterRow parsed = parseClusterRow(loaded_[qsizetype(r & ~kLoaded)]);
   ClusterPlace p;
@@ -306,12 +327,16 @@ void ClusterRows::setAllChecked(bool on) { std::fill(checked_.begin(), checked_.
 
 void ClusterRows::removeRow(qsizetype row) {
   if (row < 0 || row >= size()) return;
+  materialise();
   rows_.erase(rows_.begin() + row);
   checked_.erase(checked_.begin() + row);
 }
 
 void ClusterRows::reverse() {
-  std::reverse(rows_.begin(), rows_.end());
+  if (inBuildOrder_)
+    descending_ = !descending_;
+  else
+    std::reverse(rows_.begin(), rows_.end());
   std::reverse(checked_.begin(), checked_.end());
 }
 
@@ -390,6 +415,30 @@ QList<ClusterFrequencyRow> clusterFrequencies(const ClusterRows &rows, int limit
   QList<ClusterFrequencyRow> out;
   if (stopped) *stopped = false;
   const ClusterBuildResult *build = rows.build();
+  bool descending = false;
+  if (build && rows.inBuildOrder(&descending)) {
+    // The build's own rows: each cluster's rows stand together, so its
+    // first row and count follow from where its places begin and end.
+    const ClusterCount &count = *build->count;
+    const qsizetype clusters = count.clusterCount();
+    const qsizetype total = rows.size();
+    qsizetype kept = 0;
+    for (qsizetype c = 0; c < clusters; ++c) kept += limit > 1 && count.countAt(quint32(c)) < limit ? 0 : 1;
+    out.reserve(kept);
+    TimeBudget budget(keepGoing);
+    for (qsizetype k = 0; k < clusters; ++k) {
+      const quint32 c = quint32(descending ? clusters - 1 - k : k);
+      const qint64 n = count.countAt(c);
+      if (limit > 1 && n < limit) continue;
+      const qsizetype first = count.firstPlaceOf(c);
+      out.append({descending ? total - (first + n) : first, n});
+      if (!budget.ok()) {
+        if (stopped) *stopped = true;
+        return {};
+      }
+    }
+    return out;
+  }
   std::vector<qint32> byCluster(build ? size_t(build->count->clusterCount()) : 0, -1);
   QHash<QString, qint32> byText;
   const bool mixed = rows.hasLoaded();

@@ -83,14 +83,22 @@ class ClusterBuildResult {
   bool started = false;
   double seconds = 0;
 
-  qsizetype occurrenceCount() const { return count ? qsizetype(count->occurrences().size()) : 0; }
+  // The build's rows are its occurrences in list order (by cluster, each
+  // cluster's in the order met); a row of the build is named by its place
+  // there.
+  qsizetype occurrenceCount() const { return count ? count->occurrenceCount() : 0; }
+  // The text and span of the occurrence at a place, from the text's buffer.
+  struct Span {
+    quint32 text = 0, start = 0, end = 0;
+  };
+  Span spanAt(qsizetype place) const;
   // The row text: the cluster padded to 10 characters a word, " => ", the
   // context with " <" and "> " around the cluster, " || ", the position,
   // " [", the file name, "]".
-  QString rowText(qsizetype occurrence) const;
+  QString rowText(qsizetype place) const;
   // The cluster's words with one blank between them.
-  QString clusterText(qsizetype occurrence) const;
-  ClusterPlace place(qsizetype occurrence, const QString &datasetFolder) const;
+  QString clusterText(qsizetype place) const;
+  ClusterPlace place(qsizetype place, const QString &datasetFolder) const;
 };
 
 // The build: walks the scope's texts and cuts the clusters of each.  No
@@ -126,20 +134,25 @@ ParsedClusterRow parseClusterRow(const QString &row);
 QString clusterTextPath(const QString &fileName, const QString &datasetFolder);
 
 // The rows of the cluster list: built rows point into a build's result,
-// loaded rows are texts.  Check marks per row.
+// loaded rows are texts.  Check marks per row.  A build's rows stand in its
+// own order (or the reverse) without a table of their own until a row is
+// removed or rows are loaded beside them.
 class ClusterRows {
  public:
+  // The build's rows in its order, or the reverse.
+  void setBuild(std::shared_ptr<const ClusterBuildResult> build, bool descending);
+  // The build's rows as `order` names them (places of the build).
   void setBuild(std::shared_ptr<const ClusterBuildResult> build, std::vector<quint32> &&order);
   void appendLoaded(const QStringList &rows);
   void clear();
-  qsizetype size() const { return qsizetype(rows_.size()); }
+  qsizetype size() const { return inBuildOrder_ ? buildRows_ : qsizetype(rows_.size()); }
   QString rowText(qsizetype row) const;
   QString clusterText(qsizetype row) const;
   // The part of the row a find looks in: the cluster with its padding and
   // the blank before "=>", never the context.
   QString findText(qsizetype row) const;
   ClusterPlace place(qsizetype row, const QString &datasetFolder, const class NodeTable *nodes = nullptr) const;
-  bool isBuilt(qsizetype row) const { return !(rows_[size_t(row)] & kLoaded); }
+  bool isBuilt(qsizetype row) const { return !(entry(row) & kLoaded); }
   // The build's cluster number of a built row; -1 for a loaded one.
   qint64 clusterOf(qsizetype row) const;
   bool checked(qsizetype row) const { return checked_[size_t(row)]; }
@@ -149,18 +162,33 @@ class ClusterRows {
   void reverse();
   bool hasLoaded() const { return !loaded_.isEmpty(); }
   const ClusterBuildResult *build() const { return build_.get(); }
+  // True while the rows are exactly the build's, in its order (or the
+  // reverse, then `descending`).
+  bool inBuildOrder(bool *descending = nullptr) const {
+    if (descending) *descending = descending_;
+    return inBuildOrder_;
+  }
 
  private:
   static constexpr quint32 kLoaded = 0x80000000u;
+  quint32 entry(qsizetype row) const {
+    if (!inBuildOrder_) return rows_[size_t(row)];
+    return quint32(descending_ ? buildRows_ - 1 - row : row);
+  }
+  // Gives the rows a table of their own.
+  void materialise();
   std::shared_ptr<const ClusterBuildResult> build_;
-  // An occurrence of the build, or with kLoaded the index of a loaded row.
+  bool inBuildOrder_ = false, descending_ = false;
+  qsizetype buildRows_ = 0;
+  // A place of the build, or with kLoaded the index of a loaded row.
   std::vector<quint32> rows_;
   std::vector<bool> checked_;
   QStringList loaded_;
 };
 
-// The build's rows in list order: by cluster (the order of the case-folded
-// cluster texts), within a cluster in the order met; descending reverses.
+// The build's rows in list order as places of the build: 0, 1, 2 ... (by
+// cluster, the order of the case-folded cluster texts, within a cluster in
+// the order met); descending reverses.
 std::vector<quint32> clusterRowOrder(const ClusterBuildResult &build, bool descending = false);
 
 struct ClusterFrequencyRow {

@@ -107,6 +107,82 @@ TEST(ClusterFrequencies, CountedByFoldedTextWhateverTheOrderAndLimited) {
   EXPECT_TRUE(clusterFrequencies(rows, 5).isEmpty());
 }
 
+// Rows and frequencies read through the rows' own order, whatever way the
+// rows are held.
+QStringList frequencyLines(const ClusterRows &rows, int limit) {
+  QStringList out;
+  for (const ClusterFrequencyRow &f : clusterFrequencies(rows, limit))
+    out << QStringLiteral("%1|%2|%3").arg(rows.clusterText(f.firstRow)).arg(f.count).arg(f.firstRow);
+  return out;
+}
+
+QStringList rowTexts(const ClusterRows &rows) {
+  QStringList out;
+  for (qsizetype r = 0; r < rows.size(); ++r) out << rows.rowText(r);
+  return out;
+}
+
+TEST(ClusterRows, TheBuildsOwnOrderAndAListOfItsRowsAgree) {
+  // Many clusters and words (the tables grow several times), letter cases
+  // mixed, texts with too few words between the others.
+  QList<QByteArray> texts;
+  for (int t = 0; t < 6; ++t) {
+    QByteArray b;
+    for (int w = 0; w < 3000; ++w) {
+      const int v = (w * 7919 + t * 104729) % (t % 2 ? 700 : 90);
+      b += (w % 5 == 0 ? "W" : "w") + QByteArray::number(v) + (w % 3 ? " " : "  \t");
+    }
+    prepareClusterBuffer(b, false, {}, {});
+    texts << b << QByteArray("lonely ");
+  }
+  for (int size : {1, 3}) {
+    const auto build = clusterBuffers(texts, size, 8);
+    for (const bool descending : {false, true}) {
+      ClusterRows own, listed;
+      own.setBuild(build, descending);
+      listed.setBuild(build, clusterRowOrder(*build, descending));
+      ASSERT_TRUE(own.inBuildOrder());
+      ASSERT_FALSE(listed.inBuildOrder());
+      ASSERT_EQ(own.size(), listed.size());
+      EXPECT_EQ(rowTexts(own), rowTexts(listed));
+      for (const int limit : {0, 3})
+        EXPECT_EQ(frequencyLines(own, limit), frequencyLines(listed, limit)) << size << descending << limit;
+      // Reversing, then removing a row, leaves the two alike.
+      own.reverse();
+      listed.reverse();
+      EXPECT_EQ(frequencyLines(own, 0), frequencyLines(listed, 0));
+      own.removeRow(1);
+      listed.removeRow(1);
+      EXPECT_FALSE(own.inBuildOrder());
+      EXPECT_EQ(rowTexts(own), rowTexts(listed));
+      EXPECT_EQ(frequencyLines(own, 2), frequencyLines(listed, 2));
+    }
+  }
+}
+
+TEST(ClusterRows, EveryRowsSpanHoldsItsClusterAndEachClusterItsRowsTogether) {
+  const QByteArray text("Alpha  beta\tgamma ALPHA Beta gamma alpha beta delta ");
+  QByteArray prepared = text;
+  prepareClusterBuffer(prepared, false, {}, {});
+  const auto build = clusterBuffers({prepared}, 2, 4);
+  ClusterRows rows;
+  rows.setBuild(build, false);
+  ASSERT_EQ(rows.size(), 8);
+  QStringList clusters;
+  for (qsizetype r = 0; r < rows.size(); ++r) {
+    const ClusterPlace p = rows.place(r, QStringLiteral("/data"));
+    EXPECT_EQ(ClusterCount::wordsOf(QString::fromLatin1(prepared), p.position, p.position + p.length),
+              rows.clusterText(r));
+    clusters << rows.clusterText(r).toCaseFolded();
+  }
+  // By the folded cluster text, each cluster's rows in the order met.
+  EXPECT_EQ(clusters, QStringList({"alpha beta", "alpha beta", "alpha beta", "beta delta", "beta gamma", "beta gamma",
+                                   "gamma alpha", "gamma alpha"}));
+  EXPECT_EQ(rows.rowText(0).section(QLatin1String(" || "), 1), QStringLiteral("0 [text1.txt]"));
+  EXPECT_EQ(rows.clusterOf(0), rows.clusterOf(2));
+  EXPECT_NE(rows.clusterOf(2), rows.clusterOf(3));
+}
+
 TEST(ClusterFrequencies, LoadedRowsMeetBuiltRowsByText) {
   const auto build = clusterBuffers({QByteArray("red fox ")}, 2, 3);
   ClusterRows rows;

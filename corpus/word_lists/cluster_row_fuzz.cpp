@@ -47,5 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const ParsedClusterRow back = parseClusterRow(built.rowText(r));
     if (back.position != place.position) abort();
   }
+  // The build's rows held in its own order give the same rows and counts.
+  ClusterRows own;
+  own.setBuild(build, size % 2 == 0);
+  if (own.size() != built.size()) abort();
+  for (qsizetype r = 0; r < own.size() && r < 64; ++r)
+    if (own.rowText(r) != built.rowText(r)) abort();
+  const QList<ClusterFrequencyRow> a = clusterFrequencies(own, int(size % 4)), b = clusterFrequencies(built, int(size % 4));
+  if (a.size() != b.size()) abort();
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (a[i].firstRow != b[i].firstRow || a[i].count != b[i].count) abort();
   return 0;
 }

@@ -657,7 +657,7 @@ void frmCluster::BuildClusterList() {
   stopRequested_ = false;
   for (QLabel *l : {lblRunningWord, lblWordTotal, lblNumberOfFile, lblRunningFile}) l->clear();
   frameNotify->hide();
-  rows_.setBuild(result, clusterRowOrder(*result, descending_));
+  rows_.setBuild(result, descending_);
   rowsModel_->reset();
   showRowCount();
   if (rows_.size() > 0) lvContext->setCurrentIndex(rowsModel_->index(0));

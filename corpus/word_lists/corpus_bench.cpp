@@ -554,7 +554,7 @@ struct ClusterFigures {
 ClusterFigures clustersOfCorpus(const QList<QByteArray> &buffers) {
   const auto build = clusterBuffers(buffers, 3, 40);
   ClusterRows rows;
-  rows.setBuild(build, clusterRowOrder(*build));
+  rows.setBuild(build, false);
   ClusterFigures f;
   f.rows = rows.size();
   f.clusters = clusterFrequencies(rows, 0).size();
