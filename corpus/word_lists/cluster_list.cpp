@@ -291,7 +291,7 @@ QString ClusterRows::clusterText(qsizetype row) const {
 
 QString ClusterRows::findText(qsizetype row) const {
   const QString text = rowText(row);
-  if (rows_[size_t(row)] & kLoaded) {
+  if (entry(row) & kLoaded) {
     const qsizetype arrow = text.indexOf(QLatin1String(" =>"));
     return arrow < 0 ? text : text.left(arrow + 1);
   }
