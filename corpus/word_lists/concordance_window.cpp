@@ -563,25 +563,11 @@ void frmConcord::buildSavingFrame() {
 }
 
 void frmConcord::buildStatisticsFrame() {
-  frameStats = new QFrame(this);
-  frameStats->setObjectName(QStringLiteral("frameStats"));
-  frameStats->setFrameShape(QFrame::Box);
-  auto *stats = new QVBoxLayout(frameStats);
-  txtStats = new QTextEdit(frameStats);
-  txtStats->setObjectName(QStringLiteral("txtStats"));
-  txtStats->setReadOnly(true);
-  txtStats->setFont(QFont(QStringLiteral("Courier New"), 10));
-  stats->addWidget(txtStats);
-  auto *buttons = new QHBoxLayout;
-  cmdPutStatsInClip = new QPushButton(QStringLiteral("&Deposit contents in clipboard"), frameStats);
-  cmdPutStatsInClip->setObjectName(QStringLiteral("cmdPutStatsInClip"));
-  cmdStatsClose = new QPushButton(QStringLiteral("Cl&ose"), frameStats);
-  cmdStatsClose->setObjectName(QStringLiteral("cmdStatsClose"));
-  buttons->addWidget(cmdPutStatsInClip);
-  buttons->addStretch(1);
-  buttons->addWidget(cmdStatsClose);
-  stats->addLayout(buttons);
-  frameStats->hide();
+  const ClipFrame stats = makeStatisticsFrame(this);
+  frameStats = stats.frame;
+  txtStats = stats.text;
+  cmdPutStatsInClip = stats.put;
+  cmdStatsClose = stats.close;
   connect(cmdPutStatsInClip, &QPushButton::clicked, this, [this] {
     QApplication::clipboard()->setText(txtStats->toPlainText());
     tellHowToPasteStoredText();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -53,27 +54,47 @@ QByteArray listFileBytes(const QString &text) {
   return bytes;
 }
 
-ClipFrame makeClipFrame(QWidget *parent, const QString &putCaption, const QString &closeCaption) {
+namespace {
+
+// A boxed text with a put-on-clipboard and a close button below it, hidden
+// until asked for.
+ClipFrame makeTextFrame(QWidget *parent, const char *frameName, const char *textName, const char *putName,
+                        const QString &putCaption, const char *closeName, const QString &closeCaption) {
   ClipFrame f;
   f.frame = new QFrame(parent);
-  f.frame->setObjectName(QStringLiteral("Frame7"));
+  f.frame->setObjectName(QString::fromLatin1(frameName));
   f.frame->setFrameShape(QFrame::Box);
-  f.frame->setAutoFillBackground(true);
-  auto *clip = new QVBoxLayout(f.frame);
+  auto *box = new QVBoxLayout(f.frame);
   f.text = new QTextEdit(f.frame);
-  f.text->setObjectName(QStringLiteral("txtForClip"));
-  clip->addWidget(f.text);
+  f.text->setObjectName(QString::fromLatin1(textName));
+  box->addWidget(f.text);
   auto *buttons = new QHBoxLayout;
   f.put = new QPushButton(putCaption, f.frame);
-  f.put->setObjectName(QStringLiteral("cmdPutInClip"));
+  f.put->setObjectName(QString::fromLatin1(putName));
   f.close = new QPushButton(closeCaption, f.frame);
-  f.close->setObjectName(QStringLiteral("cmdCloseClipWin"));
+  f.close->setObjectName(QString::fromLatin1(closeName));
   buttons->addWidget(f.put);
   buttons->addStretch(1);
   buttons->addWidget(f.close);
-  clip->addLayout(buttons);
-  f.frame->resize(520, 260);
+  box->addLayout(buttons);
   f.frame->hide();
+  return f;
+}
+
+}  // namespace
+
+ClipFrame makeClipFrame(QWidget *parent, const QString &putCaption, const QString &closeCaption) {
+  ClipFrame f = makeTextFrame(parent, "Frame7", "txtForClip", "cmdPutInClip", putCaption, "cmdCloseClipWin", closeCaption);
+  f.frame->setAutoFillBackground(true);
+  f.frame->resize(520, 260);
+  return f;
+}
+
+ClipFrame makeStatisticsFrame(QWidget *parent) {
+  ClipFrame f = makeTextFrame(parent, "frameStats", "txtStats", "cmdPutStatsInClip",
+                              QStringLiteral("&Deposit contents in clipboard"), "cmdStatsClose", QStringLiteral("Cl&ose"));
+  f.text->setReadOnly(true);
+  f.text->setFont(QFont(QStringLiteral("Courier New"), 10));
   return f;
 }
 

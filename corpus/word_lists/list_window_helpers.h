@@ -49,6 +49,9 @@ struct ClipFrame {
   QPushButton *close = nullptr;
 };
 ClipFrame makeClipFrame(QWidget *parent, const QString &putCaption, const QString &closeCaption);
+// The statistics frame of the list windows: a read-only fixed-pitch text
+// with "&Deposit contents in clipboard" and "Cl&ose".
+ClipFrame makeStatisticsFrame(QWidget *parent);
 
 // A list text as a file's bytes: each line in Windows-1252, or in UTF-8
 // when it holds a character that code page lacks, as the list readers

@@ -139,25 +139,11 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   // At least 9,400 x 8,964 twips.
   setMinimumSize(627, 598);
 
-  frameStats = new QFrame(this);
-  frameStats->setObjectName(QStringLiteral("frameStats"));
-  frameStats->setFrameShape(QFrame::Box);
-  auto *stats = new QVBoxLayout(frameStats);
-  txtStats = new QTextEdit(frameStats);
-  txtStats->setObjectName(QStringLiteral("txtStats"));
-  txtStats->setReadOnly(true);
-  txtStats->setFont(QFont(QStringLiteral("Courier New"), 10));
-  stats->addWidget(txtStats);
-  auto *statButtons = new QHBoxLayout;
-  cmdPutStatsInClip = new QPushButton(QStringLiteral("&Deposit contents in clipboard"), frameStats);
-  cmdPutStatsInClip->setObjectName(QStringLiteral("cmdPutStatsInClip"));
-  cmdStatsClose = new QPushButton(QStringLiteral("Cl&ose"), frameStats);
-  cmdStatsClose->setObjectName(QStringLiteral("cmdStatsClose"));
-  statButtons->addWidget(cmdPutStatsInClip);
-  statButtons->addStretch(1);
-  statButtons->addWidget(cmdStatsClose);
-  stats->addLayout(statButtons);
-  frameStats->hide();
+  const ClipFrame stats = makeStatisticsFrame(this);
+  frameStats = stats.frame;
+  txtStats = stats.text;
+  cmdPutStatsInClip = stats.put;
+  cmdStatsClose = stats.close;
   layout->addWidget(frameStats, 1);
 
   connect(cmdBuild, &QPushButton::clicked, this, [this] { ShowParameterFrame(); });
