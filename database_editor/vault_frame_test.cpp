@@ -548,9 +548,11 @@ TEST(ProgramWindowPlace, PresetsAndSizeSteps) {
   EXPECT_EQ(programWindowPlace(2, 7, area, now), (TwipsRect{480, 592, 18240, 11115}));  // 95 %
   EXPECT_EQ(programWindowPlace(1, 0, area, now), area);
   EXPECT_EQ(programWindowPlace(1, 1, area, now), (TwipsRect{0, 300, 9600, 11700}));
-  EXPECT_EQ(programWindowPlace(1, 2, area, now), (TwipsRect{0, 300, 19200, 6000}));
+  // The top and bottom halves meet in the middle of a work area that
+  // begins below a panel, without overlapping.
+  EXPECT_EQ(programWindowPlace(1, 2, area, now), (TwipsRect{0, 300, 19200, 5850}));
   EXPECT_EQ(programWindowPlace(1, 3, area, now), (TwipsRect{9600, 300, 9600, 11700}));
-  EXPECT_EQ(programWindowPlace(1, 4, area, now), (TwipsRect{0, 6000, 19200, 6000}));
+  EXPECT_EQ(programWindowPlace(1, 4, area, now), (TwipsRect{0, 6150, 19200, 5850}));
   EXPECT_EQ(programWindowPlace(1, 5, area, now), (TwipsRect{6600, 4150, 6000, 4000}));
   EXPECT_EQ(programWindowPlace(1, 6, area, now), (TwipsRect{6600, 300, 6000, 11700}));
 }

@@ -1,4 +1,5 @@
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/format_dialogs/window_size_place.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -106,23 +107,10 @@ void frmWindowSize::showModal(QWidget *parent) {
 }
 
 TwipsRect programWindowPlace(int result, int value, const TwipsRect &a, const TwipsRect &current) {
-  if (result == 2) {
-    const int percent = kWindowSizePercent[std::clamp(value, 0, 7)];
-    TwipsRect r{0, 0, a.width * percent / 100, a.height * percent / 100};
-    r.top = a.top + (a.height - r.height) / 2;
-    r.left = a.left + (a.width - r.width) / 2;
-    return r;
-  }
-  const int halfWidth = (a.width - a.left) / 2, halfHeight = (a.height - a.top) / 2;
-  switch (value) {
-    case 1: return {a.left, a.top, a.left + halfWidth, a.height};
-    case 2: return {a.left, a.top, a.width, a.top + halfHeight};
-    case 3: return {a.left + halfWidth, a.top, a.left + halfWidth, a.height};
-    case 4: return {a.left, a.top + halfHeight, a.width, a.top + halfHeight};
-    case 5: return {a.left + (a.width - current.width) / 2, a.top + (a.height - current.height) / 2, current.width, current.height};
-    case 6: return {a.left + (a.width - current.width) / 2, a.top, current.width, a.height};
-    default: return a;
-  }
+  // One placement rule for every program: halves are halves of the work
+  // area wherever it begins.
+  return windowSizePlace(result, value, QList<int>(std::begin(kWindowSizePercent), std::end(kWindowSizePercent)), a,
+                         current);
 }
 
 bool PlaceByWindowSizeDialog(QWidget *window) {
