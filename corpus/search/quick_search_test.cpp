@@ -142,7 +142,7 @@ TEST(QuickSearchRun, WildcardStringsAreCheckedAndMatched) {
     const QuickStringCheck check = checkQuickSearchString(QString::fromLatin1(k.text), false);
     EXPECT_EQ(check.ok, k.ok) << k.text;
     EXPECT_EQ(check.refusal, QString::fromLatin1(k.refusal)) << k.text;
-    if (k.ok) EXPECT_EQ(check.kind, k.kind) << k.text;
+    if (k.ok) { EXPECT_EQ(check.kind, k.kind) << k.text; }
   }
   EXPECT_TRUE(checkQuickSearchString(QStringLiteral("*ing"), false).forceWholeWord);
   EXPECT_FALSE(checkQuickSearchString(QString(), false).ok);

@@ -476,7 +476,7 @@ TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoT
       EXPECT_EQ(s.ListView1->headerItem()->text(4), "n/10,000");
       for (int r = 0; r < rows; ++r) {
         const double was = before[r].toDouble(), now = s.ListView1->topLevelItem(r)->text(4).toDouble();
-        if (!before[r].isEmpty()) EXPECT_NEAR(now, was * 10, 0.001) << r;
+        if (!before[r].isEmpty()) { EXPECT_NEAR(now, was * 10, 0.001) << r; }
       }
       EXPECT_EQ(window->settings.number(stats_line::WordDividerIndex), 3);
       // Deleting the ticked first row.

@@ -44,7 +44,7 @@ TEST(StarSearchTest, Cases) {
     EXPECT_EQ(m.start, c.start) << QString::fromUtf16(c.text).toStdString() << " / "
                                 << QString::fromUtf16(c.pattern).toStdString();
     EXPECT_EQ(m.length, c.length) << QString::fromUtf16(c.pattern).toStdString();
-    if (c.start >= 0) EXPECT_EQ(m.captured, QString::fromUtf16(c.captured));
+    if (c.start >= 0) { EXPECT_EQ(m.captured, QString::fromUtf16(c.captured)); }
   }
 }
 
