@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +36,6 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/xlsx_writer.h"
-#include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/frame/ask_excel_window.h"
@@ -272,11 +270,7 @@ QString frmConcord::chooseFile(int mode, bool saving, const QString &proposed) {
   return chooseListFile(window_, mode, saving, proposed, this);
 }
 
-QAction *frmConcord::menuAction(const QString &caption) const {
-  for (QAction *a : menuBar->findChildren<QAction *>())
-    if (a->text() == caption) return a;
-  return nullptr;
-}
+QAction *frmConcord::menuAction(const QString &caption) const { return menuActionOf(menuBar, caption); }
 
 int frmConcord::selectedRow() const {
   const QModelIndex i = ConcordListView->currentIndex();
@@ -295,13 +289,7 @@ void frmConcord::buildMenus() {
   menuBar->setObjectName(QStringLiteral("menuBar"));
   menuBar->setFont(menuFontOf(window_.settings, menuBar->font()));
   auto item = [this](QMenu *menu, const char *caption, const char *key, std::function<void()> run) {
-    QAction *a = menu->addAction(QString::fromLatin1(caption));
-    if (*key) {
-      a->setShortcut(QKeySequence(QString::fromLatin1(key)));
-      a->setShortcutContext(Qt::WindowShortcut);
-    }
-    connect(a, &QAction::triggered, this, std::move(run));
-    return a;
+    return addListMenuItem(menu, this, nullptr, caption, key, std::move(run));
   };
   const auto program = [this](const char *id) { return [this, id] { runProgramCommand(QString::fromLatin1(id)); }; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
@@ -342,50 +330,32 @@ void frmConcord::buildMenus() {
   item(display, "Show wallpaper", "F7", program("ShowWallpaper"));
   item(display, "&Context-sensitive help", "Shift+F1", program("ContextHelp"));
   item(display, "Full &help text", "F1", program("ContextHelp"));
-  QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscelleneous"));
-  item(misc, "Open internal text &editor", "Ctrl+E", program("InternalEditor"));
-  item(misc, "Load external &text tool", "Ctrl+J", program("RunTextEditor"));
-  item(misc, "Load &word processor", "Ctrl+K", program("RunWordProcessor"));
-  item(misc, "Clipboard &viewer", "Ctrl+F2", program("RunClipboardViewer"));
-  item(misc, "Load file &manager", "Ctrl+M", program("RunFileManager"));
-  item(misc, "Windows E&xplorer", "Ctrl+Shift+F9", program("ExploreCorpusFolder"));
-  item(misc, "&Your program", "F9", program("SetMyProgram"));
-  item(misc, "Ca&lculation options", "", program("CalculationOptions"));
-  item(misc, "R&un calculator", "Ctrl+F8", program("RunCalculator"));
+  addListMiscellaneousMenu(menuBar, this, "Load file &manager", "Ctrl+M", "&Miscelleneous");
 }
 
 void frmConcord::buildToolbar() {
-  static const std::pair<const char *, const char *> kButtons[] = {
-      {"btnLoadList", "&Open word list from disk"},
-      {"btnSaveList", "&Save word list as text/HTML"},
-      {"btnSaveToExcel", "Export &returns to Excel"},
-      {"btnBuildList", "&Make concordance"},
-      {"btnShowStats", "Show s&tatistics"},
-      {"cmdGotoText", "Show &word in text"},
-      {"cmdFind", "&Find string in Word field"},
-      {"btnCopyToClip", "Copy list to clip&board"},
-      {"btnCumCLip", "&Goto storage area"},
-      {"btnFields", "Delimiters, &punctuation"},
-      {"btnMarkup", "&Markup codes"},
-      {"cmdCentreOnScreen", "&Centre screen"},
-      {"btnQuickHelp", "&Context-sensitive help"},
-      {"btnHelp", "Full &help text"},
-      {"btnTextEditor", "Open internal text &editor"},
-      {"btnExit", "E&xit this level"}};
-  concToolbar = new QToolBar(this);
+  concToolbar = listToolBar(this, menuBar,
+                            {{"btnLoadList", "&Open word list from disk"},
+                             {"btnSaveList", "&Save word list as text/HTML"},
+                             {"btnSaveToExcel", "Export &returns to Excel"},
+                             {"btnBuildList", "&Make concordance"},
+                             {"btnShowStats", "Show s&tatistics"},
+                             {"cmdGotoText", "Show &word in text"},
+                             {"cmdFind", "&Find string in Word field"},
+                             {"btnCopyToClip", "Copy list to clip&board"},
+                             {"btnCumCLip", "&Goto storage area"},
+                             {"btnFields", "Delimiters, &punctuation"},
+                             {"btnMarkup", "&Markup codes"},
+                             {"cmdCentreOnScreen", "&Centre screen"},
+                             {"btnQuickHelp", "&Context-sensitive help"},
+                             {"btnHelp", "Full &help text"},
+                             {"btnTextEditor", "Open internal text &editor"}});
   concToolbar->setObjectName(QStringLiteral("concToolbar"));
-  concToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const auto &[name, caption] : kButtons) {
-    QAction *a = menuAction(QString::fromLatin1(caption));
-    if (!a) continue;
-    QAction *button = a;
-    // The exit button closes at once (the menu refuses during a build).
-    if (QLatin1String(name) == QLatin1String("btnExit")) {
-      button = new QAction(a->text(), concToolbar);
-      connect(button, &QAction::triggered, this, &QDialog::close);
-    }
-    concToolbar->addAction(button);
-    if (QWidget *w = concToolbar->widgetForAction(button)) w->setObjectName(QString::fromLatin1(name));
+  // The exit button closes at once (the menu refuses during a build).
+  if (const QAction *exit = menuAction(QStringLiteral("E&xit this level"))) {
+    QAction *button = concToolbar->addAction(exit->text());
+    connect(button, &QAction::triggered, this, &QDialog::close);
+    if (QWidget *w = concToolbar->widgetForAction(button)) w->setObjectName(QStringLiteral("btnExit"));
   }
 }
 
@@ -568,10 +538,7 @@ void frmConcord::buildStatisticsFrame() {
   txtStats = stats.text;
   cmdPutStatsInClip = stats.put;
   cmdStatsClose = stats.close;
-  connect(cmdPutStatsInClip, &QPushButton::clicked, this, [this] {
-    QApplication::clipboard()->setText(txtStats->toPlainText());
-    tellHowToPasteStoredText();
-  });
+  connect(cmdPutStatsInClip, &QPushButton::clicked, this, [this] { putTextOnClipboard(txtStats->toPlainText()); });
   connect(cmdStatsClose, &QPushButton::clicked, this, &frmConcord::closeStatistics);
 }
 
@@ -592,9 +559,8 @@ void frmConcord::resizeEvent(QResizeEvent *event) {
 
 void frmConcord::applyListFont() {
   const CorpusSettings &s = window_.settings;
-  QFont font = ConcordListView->font();
-  if (!s.text(cc_line::ListFontName).isEmpty()) font.setFamily(s.text(cc_line::ListFontName));
-  if (const qint64 size = s.number(cc_line::ListFontSize); size > 0 && size < 200) font.setPointSize(int(size));
+  // The concordance keeps no bold setting: the list stays as bold as it is.
+  const QFont font = settingsFont(s, cc_line::ListFontName, cc_line::ListFontSize, kNoSettingsLine, ConcordListView->font());
   ConcordListView->setFont(font);
   ConcordListView->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
 }
@@ -617,10 +583,7 @@ void frmConcord::LoadInputWordList() {
   if (running()) return;
   const QString path = window_.settings.text(wl_line::InputWordListPath);
   if (path.isEmpty() || !QFileInfo::exists(path)) return;
-  if (const auto drive = driveOfPath(path); drive && drive->type == DriveType::CdRom) {
-    warnFileOnCdRom(path);
-    return;
-  }
+  if (refusedOnCdRom(path)) return;
   const InputListRead read = readInputList(path, commentIndicator(), ListLineRule::SkipBlank, kInputEntryLength);
   if (!read.ok) {
     msgBox(QStringLiteral("The input word list could not be read:") + kConcCrLf + kConcCrLf + path,
@@ -942,9 +905,7 @@ void frmConcord::SaveConcordance(bool toClipboard) {
     showSavingFrame();
     const QString text = concordanceText(list_, choice, ci, false, outcome_.lines, nullptr, counted());
     frameRunningCount->hide();
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(text);
-    tellHowToPasteStoredText();
+    putTextOnClipboard(text);
     return;
   }
   const bool html = s.number(cc_line::HtmlOutput) == 1;

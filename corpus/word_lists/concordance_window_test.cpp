@@ -552,6 +552,37 @@ TEST_F(ConcordanceWindowTest, CalculationOptionsOpenThePlainCalculator) {
   stopServingCalculator();
 }
 
+// The concordance builds its menus and tool bar with the other list
+// windows, yet keeps its own menu titles, its file manager key and its
+// button names.
+TEST_F(ConcordanceWindowTest, ItsMenusAndToolBarKeepTheirTitlesKeysAndNames) {
+  int fileManager = 0;
+  CorpusCommands::shared().provide(QStringLiteral("RunFileManager"), [&] { ++fileManager; });
+  runWindow([&](frmConcord &w) {
+    QStringList titles;
+    for (QAction *a : w.menuBar->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Action"), QStringLiteral("S&ettings"),
+                                   QStringLiteral("&Display"), QStringLiteral("&Miscelleneous")}));
+    QAction *manager = w.menuAction(QStringLiteral("Load file &manager"));
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    manager->trigger();
+    EXPECT_EQ(w.concToolbar->objectName(), QStringLiteral("concToolbar"));
+    QStringList buttons;
+    for (QAction *a : w.concToolbar->actions())
+      if (QWidget *button = w.concToolbar->widgetForAction(a)) buttons << button->objectName();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("btnLoadList"), QStringLiteral("btnSaveList"),
+                                    QStringLiteral("btnSaveToExcel"), QStringLiteral("btnBuildList"),
+                                    QStringLiteral("btnShowStats"), QStringLiteral("cmdGotoText"),
+                                    QStringLiteral("cmdFind"), QStringLiteral("btnCopyToClip"),
+                                    QStringLiteral("btnCumCLip"), QStringLiteral("btnFields"),
+                                    QStringLiteral("btnMarkup"), QStringLiteral("cmdCentreOnScreen"),
+                                    QStringLiteral("btnQuickHelp"), QStringLiteral("btnHelp"),
+                                    QStringLiteral("btnTextEditor"), QStringLiteral("btnExit")}));
+  });
+  EXPECT_EQ(fileManager, 1);
+}
+
 // The keys of the menus reach their commands with the focus in the list.
 TEST_F(ConcordanceWindowTest, TheListsKeysCheckDeleteCountOpenAndClear) {
   useInputList({QStringLiteral("the")});

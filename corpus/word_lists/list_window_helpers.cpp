@@ -148,9 +148,9 @@ void runListWindowCommand(const QString &id) {
 }
 
 void addListMiscellaneousMenu(QMenuBar *bar, QObject *receiver, const char *fileManagerCaption,
-                              const char *fileManagerKey) {
+                              const char *fileManagerKey, const char *title) {
   const auto program = [](const char *id) { return [id] { runListWindowCommand(QString::fromLatin1(id)); }; };
-  QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
+  QMenu *misc = bar->addMenu(QString::fromLatin1(title));
   addListMenuItem(misc, receiver, "MnuMisc_Scratchpad", "Open internal text &editor", "Ctrl+E", program("InternalEditor"));
   addListMenuItem(misc, receiver, "MnuMisc_Edit", "Load external &text tool", "Ctrl+J", program("RunTextEditor"));
   addListMenuItem(misc, receiver, "mnuScribe", "Load &word processor", "Ctrl+K", program("RunWordProcessor"));
@@ -165,7 +165,7 @@ void addListMiscellaneousMenu(QMenuBar *bar, QObject *receiver, const char *file
 QFont settingsFont(const CorpusSettings &settings, int nameLine, int sizeLine, int boldLine, QFont base) {
   if (const QString name = settings.text(nameLine); !name.isEmpty()) base.setFamily(name);
   if (const qint64 size = settings.number(sizeLine); size > 0 && size < 200) base.setPointSize(int(size));
-  base.setBold(settings.number(boldLine) == 1);
+  if (boldLine != kNoSettingsLine) base.setBold(settings.number(boldLine) == 1);
   return base;
 }
 

@@ -73,15 +73,19 @@ QToolBar *listToolBar(QWidget *owner, const QMenuBar *bar,
 // A program command as the list windows run it: the storage area opens
 // for viewing only (its mode 9).
 void runListWindowCommand(const QString &id);
-// The "&Miscellaneous" menu of the list windows: internal editor, text
-// tool, word processor, clipboard viewer, file manager (its caption and
-// key differ by window), explorer, "Your program", calculation options,
-// calculator.
+// The "&Miscellaneous" menu of the list windows (the concordance spells
+// its title "&Miscelleneous"): internal editor, text tool, word processor,
+// clipboard viewer, file manager (its caption and key differ by window),
+// explorer, "Your program", calculation options, calculator.
 void addListMiscellaneousMenu(QMenuBar *bar, QObject *receiver, const char *fileManagerCaption,
-                              const char *fileManagerKey);
+                              const char *fileManagerKey, const char *title = "&Miscellaneous");
+
+// A settings line a window does not keep, as the bold line of a font.
+inline constexpr int kNoSettingsLine = -1;
 
 // A font from three settings lines (name, size, bold) over `base`; an
-// empty name or a size out of range keeps the base's.
+// empty name or a size out of range keeps the base's, and so does a bold
+// line of kNoSettingsLine.
 QFont settingsFont(const CorpusSettings &settings, int nameLine, int sizeLine, int boldLine, QFont base);
 
 // Back to normal size, `percent` of the main window's height and width,
