@@ -969,6 +969,68 @@ TEST(RtfWrite, SecondSaveGivesTheSameFile)
     }
 }
 
+// Hidden automatic numbers (\v with \chftn), as a header or footer may
+// hold them: each stays a number of its own, beside hidden text too.
+TEST(RtfWrite, HiddenAutomaticNumbersStayNumbers)
+{
+    const struct {
+        const char *name;
+        QByteArray rtf;
+        int numbers;
+    } cases[] = {
+        {"between hidden runs in a footer", "{\\rtf1 {\\footer a{\\super\\v\\chftn}{\\super\\v x}{\\super\\v\\chftn}}b}", 2},
+        {"in a hidden run of a header", "{\\rtf1 {\\header {\\super\\v x\\chftn y}}b}", 1},
+        {"two side by side", "{\\rtf1 {\\footer {\\super\\v\\chftn\\chftn}}b}", 2},
+        {"in the body", "{\\rtf1 a{\\v\\chftn}{\\v z}b}", 1},
+    };
+    // The hidden numbers of a document, and its hidden text runs.
+    const auto hiddenNumbers = [](const QTextDocument &doc) {
+        int numbers = 0;
+        QStringList texts;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (f.objectType() != kHiddenTextObject)
+                    continue;
+                if (f.boolProperty(kAutoNumberProperty))
+                    numbers += it.fragment().length();
+                else
+                    texts << f.stringProperty(kHiddenTextProperty).repeated(it.fragment().length());
+            }
+        return std::make_pair(numbers, texts);
+    };
+    for (const auto &c : cases) {
+        QTextDocument doc;
+        readInto(doc, c.rtf);
+        EXPECT_EQ(hiddenNumbers(doc).first, c.numbers) << c.name;
+        const QByteArray first = write(doc);
+        EXPECT_EQ(first.count("\\v\\chftn}"), c.numbers) << c.name << ": " << first.constData();
+        const std::unique_ptr<QTextDocument> back = writtenAndRead(doc);
+        EXPECT_EQ(hiddenNumbers(*back), hiddenNumbers(doc)) << c.name;
+        EXPECT_EQ(back->toPlainText(), doc.toPlainText()) << c.name;
+        EXPECT_EQ(write(*back).toStdString(), first.toStdString()) << c.name;
+    }
+}
+
+// A comment group holding zero bytes (allowed in a file that has \bin) is
+// not kept, since a written file may hold none; the text around it stays
+// and the written file reads back without complaint.
+TEST(RtfWrite, CommentWithZeroBytesIsNotWrittenBack)
+{
+    static const char bytes[] = "{\\rtf1 a{\\*\\annotation x\0y}b{\\pict\\bin0 }}";
+    const QByteArray rtf(bytes, sizeof bytes - 1);
+    QTextDocument doc;
+    readInto(doc, rtf);
+    const QByteArray first = write(doc);
+    EXPECT_FALSE(first.contains('\0'));
+    EXPECT_FALSE(first.contains("annotation"));
+    const std::unique_ptr<QTextDocument> back = writtenAndRead(doc);
+    QString text = back->toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(write(*back), first);
+}
+
 TEST(RtfWrite, HeaderEncodingAndPage)
 {
     QTextDocument doc;

@@ -911,6 +911,10 @@ void Reader::textWord(Word word, bool has, int v)
         st_.chr.autoNumber = true;
         for (const QChar digit : QString::number(number))
             appendChar(digit.unicode());
+        // A hidden number is an object of its own, so that the writer gives
+        // back one \chftn for each and two numbers side by side stay two.
+        if (st_.chr.hidden)
+            flushText();
         st_.chr.autoNumber = was;
         return;
     }

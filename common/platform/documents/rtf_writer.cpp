@@ -498,6 +498,18 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                 put(raw);
             continue;
         }
+        if (f.objectType() == kHiddenTextObject && f.boolProperty(kAutoNumberProperty)) {
+            // A hidden automatic number is written as the number it stands
+            // for, one object each; as text it would be a hidden run that
+            // runs into its neighbours when read again.
+            for (int i = 0; i < fragment.length(); ++i) {
+                put('{');
+                charFormat(f);
+                word("\\v\\chftn");
+                put('}');
+            }
+            continue;
+        }
         if (f.objectType() == kHiddenTextObject) {
             // Hidden runs side by side in one format are one run to a reader,
             // so they are written as one.
