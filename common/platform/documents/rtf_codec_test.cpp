@@ -960,12 +960,38 @@ TEST(RtfWrite, SecondSaveGivesTheSameFile)
         {"note text ending with a line break", "{\\rtf1 a{\\footnote x\\line}b}"},
         {"hidden runs alike in format", "{\\rtf1 {\\v a\\f3 b}{\\v\\f4 c}}"},
         {"note paragraphs ending in different formats", "{\\rtf1 {\\header {a\\par\\par}{\\b b\\par}}}"},
+        {"a link's instruction after a field's result",
+         "{\\rtf1 x{\\field{\\fldrslt a}{\\*\\fldinst HYPERLINK \"http://e.org/\"}{\\fldrslt b}}"
+         "{\\field{\\*\\fldinst HYPERLINK \"http://e.org/\"}{\\fldrslt c}}}"},
     };
     for (const auto &c : cases) {
         QTextDocument doc;
         readInto(doc, c.rtf);
         const QByteArray first = write(doc);
         EXPECT_EQ(write(*writtenAndRead(doc)).toStdString(), first.toStdString()) << c.name;
+    }
+}
+
+// A field's instruction is settled once its result begins: an instruction
+// later in the same field neither turns its text into a link nor joins it
+// to a link beside it.
+TEST(RtfRead, AnInstructionAfterAFieldsResultChangesNothing)
+{
+    QTextDocument doc;
+    readInto(doc, "{\\rtf1 x{\\field{\\fldrslt a}{\\*\\fldinst HYPERLINK \"http://e.org/\"}{\\fldrslt b}}"
+                  "{\\field{\\*\\fldinst HYPERLINK \"http://e.org/\"}{\\fldrslt c}}}");
+    const std::unique_ptr<QTextDocument> back = writtenAndRead(doc);
+    for (const QTextDocument *d : {&doc, back.get()}) {
+        EXPECT_EQ(d->toPlainText(), "xabc");
+        for (const char *text : {"a", "b"}) {
+            const QTextCharFormat f = formatAt(*d, int(d->toPlainText().indexOf(QLatin1String(text))));
+            EXPECT_FALSE(f.isAnchor()) << text;
+            EXPECT_TRUE(f.hasProperty(kFieldIdProperty)) << text;
+            EXPECT_EQ(f.stringProperty(kFieldDataProperty), QString()) << text;
+        }
+        const QTextCharFormat link = formatAt(*d, 3);
+        EXPECT_TRUE(link.isAnchor());
+        EXPECT_EQ(link.anchorHref(), "http://e.org/");
     }
 }
 

@@ -190,6 +190,9 @@ struct Font {
 struct Field {
     QString instruction;
     int id = 0;  // the document's identifier of the field, given on first use
+    // Its result has begun: the instruction, which says what the result's
+    // text is (a link or a field of its own), no longer changes.
+    bool resultBegun = false;
 };
 
 struct Note {
@@ -1059,7 +1062,7 @@ bool Reader::destination(Word word)
         st_.field = int(fields_.size()) - 1;
         return true;
     case Word::fldinst:
-        if (st_.field < 0) {
+        if (st_.field < 0 || fields_[size_t(st_.field)].resultBegun) {
             skipRestOfGroup();
             return true;
         }
@@ -1072,6 +1075,7 @@ bool Reader::destination(Word word)
             st_.chr.href = hrefOf(fields_[size_t(st_.field)].instruction);
             // Any other field keeps its instruction as its data.
             st_.chr.textField = st_.chr.href < 0 ? st_.field : -1;
+            fields_[size_t(st_.field)].resultBegun = true;
         }
         st_.dest = Dest::Text;
         return true;
