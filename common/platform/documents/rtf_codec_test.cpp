@@ -972,6 +972,26 @@ TEST(RtfWrite, SecondSaveGivesTheSameFile)
     }
 }
 
+// Two runs whose formats differ only in what RTF does not hold (here a
+// property of the program's own) are one run to a reader: they are
+// written as one, so that a second save gives the same file.
+TEST(RtfWrite, RunsAlikeInRtfAreWrittenAsOne)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextCharFormat plain;
+    plain.setFontUnderline(true);
+    c.insertText(QStringLiteral("one\t"), plain);
+    QTextCharFormat marked = plain;
+    marked.setProperty(QTextFormat::UserProperty + 1, 7);
+    c.insertText(QStringLiteral("two"), marked);
+    const QByteArray first = write(doc);
+    EXPECT_TRUE(first.contains("\\ul one\\tab two}")) << first.constData();
+    const std::unique_ptr<QTextDocument> back = writtenAndRead(doc);
+    EXPECT_EQ(back->toPlainText(), doc.toPlainText());
+    EXPECT_EQ(write(*back).toStdString(), first.toStdString());
+}
+
 // A field's instruction is settled once its result begins: an instruction
 // later in the same field neither turns its text into a link nor joins it
 // to a link beside it.

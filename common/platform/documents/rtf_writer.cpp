@@ -59,6 +59,13 @@ private:
     // hyphen or space after it would continue; a space ends it then.
     bool delimit_ = false;
     bool inNote_ = false;
+    // Where the last run of text ended (after its closing brace), with its
+    // opening brace and format words and whether a space was owed before
+    // that brace: a run written right after it in the same words goes on
+    // in the same group.
+    qsizetype runEnd_ = -1;
+    QByteArray runOpening_;
+    bool runDelimit_ = false;
 };
 
 void Writer::word(const QByteArray &w)
@@ -532,13 +539,26 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
             put('}');
             continue;
         }
+        const qsizetype opening = body_.size();
         put('{');
         charFormat(f);
-        if (f.boolProperty(kAutoNumberProperty))
+        if (f.boolProperty(kAutoNumberProperty)) {
             word("\\chftn");
-        else
-            text(fragment.text(), endsNote(n));
+            put('}');
+            continue;
+        }
+        // Runs whose formats differ only in what RTF does not hold are
+        // written as one, as a reader takes them back as one.
+        const QByteArray words = body_.mid(opening);
+        if (runEnd_ == opening && words == runOpening_) {
+            body_.truncate(opening - 1);
+            delimit_ = runDelimit_;
+        }
+        text(fragment.text(), endsNote(n));
+        runDelimit_ = delimit_;
         put('}');
+        runEnd_ = body_.size();
+        runOpening_ = words;
     }
     if (inField)
         put("}}}");
