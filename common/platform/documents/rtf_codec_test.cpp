@@ -972,6 +972,20 @@ TEST(RtfWrite, SecondSaveGivesTheSameFile)
     }
 }
 
+// A font name is written as a reader takes it back: without control
+// characters and without the blanks those stood before.
+TEST(RtfWrite, FontNamesWithControlCharactersReadBackTheSame)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("\x13\x13 Wingdings\t")});
+    c.insertText(QStringLiteral("x"), f);
+    const QByteArray first = write(doc);
+    EXPECT_TRUE(first.contains("\\fcharset0 Wingdings;}")) << first.constData();
+    EXPECT_EQ(write(*writtenAndRead(doc)).toStdString(), first.toStdString());
+}
+
 // Two runs whose formats differ only in what RTF does not hold (here a
 // property of the program's own) are one run to a reader: they are
 // written as one, so that a second save gives the same file.

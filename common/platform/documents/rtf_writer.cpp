@@ -141,8 +141,11 @@ QByteArray Writer::write(const PageSetup *page)
         // no characters of a font name to a reader, and blanks around it are
         // dropped when it is read.
         QString name = fonts_[i];
-        name = name.remove(QChar(0x00A0)).remove(QChar(0x00AD)).remove(QChar(0x2011)).trimmed();
+        // Blanks are trimmed last, as those a dropped character had
+        // hidden are at the name's ends then.
+        name = name.remove(QChar(0x00A0)).remove(QChar(0x00AD)).remove(QChar(0x2011));
         name.removeIf([](QChar c) { return c.unicode() < 0x20; });
+        name = name.trimmed();
         text(name);
         out += body_.mid(before) + ";}";
         body_.truncate(before);
