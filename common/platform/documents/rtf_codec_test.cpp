@@ -960,6 +960,9 @@ TEST(RtfWrite, SecondSaveGivesTheSameFile)
         {"note text ending with a line break", "{\\rtf1 a{\\footnote x\\line}b}"},
         {"hidden runs alike in format", "{\\rtf1 {\\v a\\f3 b}{\\v\\f4 c}}"},
         {"note paragraphs ending in different formats", "{\\rtf1 {\\header {a\\par\\par}{\\b b\\par}}}"},
+        {"a link's instruction after a field's result",
+         "{\\rtf1 x{\\field{\\fldrslt a}{\\*\\fldinst HYPERLINK \"http://e.org/\"}{\\fldrslt b}}"
+         "{\\field{\\*\\fldinst HYPERLINK \"http://e.org/\"}{\\fldrslt c}}}"},
     };
     for (const auto &c : cases) {
         QTextDocument doc;
@@ -967,6 +970,125 @@ TEST(RtfWrite, SecondSaveGivesTheSameFile)
         const QByteArray first = write(doc);
         EXPECT_EQ(write(*writtenAndRead(doc)).toStdString(), first.toStdString()) << c.name;
     }
+}
+
+// A font name is written as a reader takes it back: without control
+// characters and without the blanks those stood before.
+TEST(RtfWrite, FontNamesWithControlCharactersReadBackTheSame)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("\x13\x13 Wingdings\t")});
+    c.insertText(QStringLiteral("x"), f);
+    const QByteArray first = write(doc);
+    EXPECT_TRUE(first.contains("\\fcharset0 Wingdings;}")) << first.constData();
+    EXPECT_EQ(write(*writtenAndRead(doc)).toStdString(), first.toStdString());
+}
+
+// Two runs whose formats differ only in what RTF does not hold (here a
+// property of the program's own) are one run to a reader: they are
+// written as one, so that a second save gives the same file.
+TEST(RtfWrite, RunsAlikeInRtfAreWrittenAsOne)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextCharFormat plain;
+    plain.setFontUnderline(true);
+    c.insertText(QStringLiteral("one\t"), plain);
+    QTextCharFormat marked = plain;
+    marked.setProperty(QTextFormat::UserProperty + 1, 7);
+    c.insertText(QStringLiteral("two"), marked);
+    const QByteArray first = write(doc);
+    EXPECT_TRUE(first.contains("\\ul one\\tab two}")) << first.constData();
+    const std::unique_ptr<QTextDocument> back = writtenAndRead(doc);
+    EXPECT_EQ(back->toPlainText(), doc.toPlainText());
+    EXPECT_EQ(write(*back).toStdString(), first.toStdString());
+}
+
+// A field's instruction is settled once its result begins: an instruction
+// later in the same field neither turns its text into a link nor joins it
+// to a link beside it.
+TEST(RtfRead, AnInstructionAfterAFieldsResultChangesNothing)
+{
+    QTextDocument doc;
+    readInto(doc, "{\\rtf1 x{\\field{\\fldrslt a}{\\*\\fldinst HYPERLINK \"http://e.org/\"}{\\fldrslt b}}"
+                  "{\\field{\\*\\fldinst HYPERLINK \"http://e.org/\"}{\\fldrslt c}}}");
+    const std::unique_ptr<QTextDocument> back = writtenAndRead(doc);
+    for (const QTextDocument *d : {&doc, back.get()}) {
+        EXPECT_EQ(d->toPlainText(), "xabc");
+        for (const char *text : {"a", "b"}) {
+            const QTextCharFormat f = formatAt(*d, int(d->toPlainText().indexOf(QLatin1String(text))));
+            EXPECT_FALSE(f.isAnchor()) << text;
+            EXPECT_TRUE(f.hasProperty(kFieldIdProperty)) << text;
+            EXPECT_EQ(f.stringProperty(kFieldDataProperty), QString()) << text;
+        }
+        const QTextCharFormat link = formatAt(*d, 3);
+        EXPECT_TRUE(link.isAnchor());
+        EXPECT_EQ(link.anchorHref(), "http://e.org/");
+    }
+}
+
+// Hidden automatic numbers (\v with \chftn), as a header or footer may
+// hold them: each stays a number of its own, beside hidden text too.
+TEST(RtfWrite, HiddenAutomaticNumbersStayNumbers)
+{
+    const struct {
+        const char *name;
+        QByteArray rtf;
+        int numbers;
+    } cases[] = {
+        {"between hidden runs in a footer", "{\\rtf1 {\\footer a{\\super\\v\\chftn}{\\super\\v x}{\\super\\v\\chftn}}b}", 2},
+        {"in a hidden run of a header", "{\\rtf1 {\\header {\\super\\v x\\chftn y}}b}", 1},
+        {"two side by side", "{\\rtf1 {\\footer {\\super\\v\\chftn\\chftn}}b}", 2},
+        {"in the body", "{\\rtf1 a{\\v\\chftn}{\\v z}b}", 1},
+    };
+    // The hidden numbers of a document, and its hidden text runs.
+    const auto hiddenNumbers = [](const QTextDocument &doc) {
+        int numbers = 0;
+        QStringList texts;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (f.objectType() != kHiddenTextObject)
+                    continue;
+                if (f.boolProperty(kAutoNumberProperty))
+                    numbers += it.fragment().length();
+                else
+                    texts << f.stringProperty(kHiddenTextProperty).repeated(it.fragment().length());
+            }
+        return std::make_pair(numbers, texts);
+    };
+    for (const auto &c : cases) {
+        QTextDocument doc;
+        readInto(doc, c.rtf);
+        EXPECT_EQ(hiddenNumbers(doc).first, c.numbers) << c.name;
+        const QByteArray first = write(doc);
+        EXPECT_EQ(first.count("\\v\\chftn}"), c.numbers) << c.name << ": " << first.constData();
+        const std::unique_ptr<QTextDocument> back = writtenAndRead(doc);
+        EXPECT_EQ(hiddenNumbers(*back), hiddenNumbers(doc)) << c.name;
+        EXPECT_EQ(back->toPlainText(), doc.toPlainText()) << c.name;
+        EXPECT_EQ(write(*back).toStdString(), first.toStdString()) << c.name;
+    }
+}
+
+// A comment group holding zero bytes (allowed in a file that has \bin) is
+// not kept, since a written file may hold none; the text around it stays
+// and the written file reads back without complaint.
+TEST(RtfWrite, CommentWithZeroBytesIsNotWrittenBack)
+{
+    static const char bytes[] = "{\\rtf1 a{\\*\\annotation x\0y}b{\\pict\\bin0 }}";
+    const QByteArray rtf(bytes, sizeof bytes - 1);
+    QTextDocument doc;
+    readInto(doc, rtf);
+    const QByteArray first = write(doc);
+    EXPECT_FALSE(first.contains('\0'));
+    EXPECT_FALSE(first.contains("annotation"));
+    const std::unique_ptr<QTextDocument> back = writtenAndRead(doc);
+    QString text = back->toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(write(*back), first);
 }
 
 TEST(RtfWrite, HeaderEncodingAndPage)

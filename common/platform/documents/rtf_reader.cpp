@@ -190,6 +190,9 @@ struct Font {
 struct Field {
     QString instruction;
     int id = 0;  // the document's identifier of the field, given on first use
+    // Its result has begun: the instruction, which says what the result's
+    // text is (a link or a field of its own), no longer changes.
+    bool resultBegun = false;
 };
 
 struct Note {
@@ -911,6 +914,10 @@ void Reader::textWord(Word word, bool has, int v)
         st_.chr.autoNumber = true;
         for (const QChar digit : QString::number(number))
             appendChar(digit.unicode());
+        // A hidden number is an object of its own, so that the writer gives
+        // back one \chftn for each and two numbers side by side stay two.
+        if (st_.chr.hidden)
+            flushText();
         st_.chr.autoNumber = was;
         return;
     }
@@ -1055,7 +1062,7 @@ bool Reader::destination(Word word)
         st_.field = int(fields_.size()) - 1;
         return true;
     case Word::fldinst:
-        if (st_.field < 0) {
+        if (st_.field < 0 || fields_[size_t(st_.field)].resultBegun) {
             skipRestOfGroup();
             return true;
         }
@@ -1068,6 +1075,7 @@ bool Reader::destination(Word word)
             st_.chr.href = hrefOf(fields_[size_t(st_.field)].instruction);
             // Any other field keeps its instruction as its data.
             st_.chr.textField = st_.chr.href < 0 ? st_.field : -1;
+            fields_[size_t(st_.field)].resultBegun = true;
         }
         st_.dest = Dest::Text;
         return true;

@@ -59,6 +59,13 @@ private:
     // hyphen or space after it would continue; a space ends it then.
     bool delimit_ = false;
     bool inNote_ = false;
+    // Where the last run of text ended (after its closing brace), with its
+    // opening brace and format words and whether a space was owed before
+    // that brace: a run written right after it in the same words goes on
+    // in the same group.
+    qsizetype runEnd_ = -1;
+    QByteArray runOpening_;
+    bool runDelimit_ = false;
 };
 
 void Writer::word(const QByteArray &w)
@@ -134,8 +141,11 @@ QByteArray Writer::write(const PageSetup *page)
         // no characters of a font name to a reader, and blanks around it are
         // dropped when it is read.
         QString name = fonts_[i];
-        name = name.remove(QChar(0x00A0)).remove(QChar(0x00AD)).remove(QChar(0x2011)).trimmed();
+        // Blanks are trimmed last, as those a dropped character had
+        // hidden are at the name's ends then.
+        name = name.remove(QChar(0x00A0)).remove(QChar(0x00AD)).remove(QChar(0x2011));
         name.removeIf([](QChar c) { return c.unicode() < 0x20; });
+        name = name.trimmed();
         text(name);
         out += body_.mid(before) + ";}";
         body_.truncate(before);
@@ -498,6 +508,18 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
                 put(raw);
             continue;
         }
+        if (f.objectType() == kHiddenTextObject && f.boolProperty(kAutoNumberProperty)) {
+            // A hidden automatic number is written as the number it stands
+            // for, one object each; as text it would be a hidden run that
+            // runs into its neighbours when read again.
+            for (int i = 0; i < fragment.length(); ++i) {
+                put('{');
+                charFormat(f);
+                word("\\v\\chftn");
+                put('}');
+            }
+            continue;
+        }
         if (f.objectType() == kHiddenTextObject) {
             // Hidden runs side by side in one format are one run to a reader,
             // so they are written as one.
@@ -520,13 +542,26 @@ void Writer::block(const QTextBlock &b, bool inTable, bool last)
             put('}');
             continue;
         }
+        const qsizetype opening = body_.size();
         put('{');
         charFormat(f);
-        if (f.boolProperty(kAutoNumberProperty))
+        if (f.boolProperty(kAutoNumberProperty)) {
             word("\\chftn");
-        else
-            text(fragment.text(), endsNote(n));
+            put('}');
+            continue;
+        }
+        // Runs whose formats differ only in what RTF does not hold are
+        // written as one, as a reader takes them back as one.
+        const QByteArray words = body_.mid(opening);
+        if (runEnd_ == opening && words == runOpening_) {
+            body_.truncate(opening - 1);
+            delimit_ = runDelimit_;
+        }
+        text(fragment.text(), endsNote(n));
+        runDelimit_ = delimit_;
         put('}');
+        runEnd_ = body_.size();
+        runOpening_ = words;
     }
     if (inField)
         put("}}}");
