@@ -173,21 +173,7 @@ CommentBody parseCommentBody(const QByteArray &raw)
             body.created = fromPackedTime(value.toLongLong());
         rest.remove(at, group.size());
     }
-    const QByteArray word = annotationDestinationOf(rest);
-    qsizetype at = rest.indexOf(word);
-    if (word.isEmpty() || at < 0)
-        return body;
-    at += word.size();
-    // The blank that ends the destination word is no part of the text.
-    if (at < rest.size() && rest[at] == ' ')
-        ++at;
-    QByteArray inner = rest.mid(at);
-    if (inner.endsWith('}'))
-        inner.chop(1);
-    QTextDocument doc;
-    read("{\\rtf1\\ansi " + inner + "}", &doc);
-    QString text = doc.toPlainText();
-    text.remove(QChar::ObjectReplacementCharacter);
+    QString text = groupText(rest);
     text.replace(QChar::LineSeparator, QLatin1Char('\n'));
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
