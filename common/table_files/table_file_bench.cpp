@@ -28,6 +28,7 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
+#include "common/testing/bench_tables.h"
 #include "common/table_files/table_file_grid.h"
 
 namespace {
@@ -42,57 +43,6 @@ double median(std::vector<double> v) {
 }
 
 double least(const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); }
-
-vh::TableFile makeTable() {
-  static const char *words[] = {"harbour", "lantern", "ferry", "tide", "gull", "rope", "net", "quay",
-                                "anchor", "keel", "mast", "sail", "buoy", "dock", "wharf", "pier"};
-  vh::TableFile t;
-  t.header = {16777215, QStringLiteral("Cambria"), 12, 24};
-  for (int c = 0; c < kColumns; ++c) t.columns.push_back({QStringLiteral("Column %1").arg(c + 1), 120});
-  t.rows.resize(kRows);
-  for (int r = 0; r < kRows; ++r) {
-    vh::TableFileRow &row = t.rows[size_t(r)];
-    row.check = r % 3 == 0 ? 1 : 0;
-    row.bold = r % 11 == 0;
-    row.backColour = 16777215;
-    row.foreColour = 0;
-    for (int c = 0; c < kColumns; ++c) {
-      QString cell = QString::fromLatin1(words[(r + c) % 16]) + QLatin1Char(' ') +
-                     QString::fromLatin1(words[(r * 7 + c * 3) % 16]) + QLatin1Char(' ') + QString::number(r * 10 + c);
-      if (r % 7 == 0 && c == 2) cell += QStringLiteral("\r\nsecond line of note ") + QString::number(r);
-      row.cells.push_back(cell);
-    }
-  }
-  return t;
-}
-
-QByteArray csvOf(const vh::TableFile &t) {
-  QByteArray out;
-  out.reserve(16 * 1024 * 1024);
-  auto field = [&out](const QString &s) {
-    const QByteArray b = s.toUtf8();
-    if (b.contains(',') || b.contains('"') || b.contains('\n') || b.contains('\r')) {
-      out += '"';
-      out += QByteArray(b).replace("\"", "\"\"");
-      out += '"';
-    } else {
-      out += b;
-    }
-  };
-  for (int c = 0; c < t.columns.size(); ++c) {
-    if (c) out += ',';
-    field(t.columns[c].name);
-  }
-  out += "\r\n";
-  for (const vh::TableFileRow &r : t.rows) {
-    for (int c = 0; c < r.cells.size(); ++c) {
-      if (c) out += ',';
-      field(r.cells[c]);
-    }
-    out += "\r\n";
-  }
-  return out;
-}
 
 // Where the time of our side goes, for the record.
 std::vector<double> phaseParse, phaseGrid, phaseEncode, phaseDisk;
@@ -179,8 +129,8 @@ int main(int argc, char **argv) {
   const QString tbx = dir.filePath(QStringLiteral("bench.tbx"));
   const QString csv = dir.filePath(QStringLiteral("bench.csv"));
   {
-    const vh::TableFile t = makeTable();
-    if (!vh::writeWholeFile(tbx, vh::writeTableFile(t, tbx).bytes) || !vh::writeWholeFile(csv, csvOf(t))) {
+    const vh::TableFile t = vh::bench::benchTable(kRows, kColumns, QStringLiteral("Cambria"));
+    if (!vh::writeWholeFile(tbx, vh::writeTableFile(t, tbx).bytes) || !vh::writeWholeFile(csv, vh::bench::csvOf(t))) {
       std::printf("could not write the test files\n");
       return 1;
     }
