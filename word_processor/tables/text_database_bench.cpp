@@ -6,8 +6,9 @@
 //   python  csv.reader reading the same data as CSV into a list of rows
 //           and csv.writer writing them out (ending with os.fsync, since
 //           our save commits through QSaveFile).
-// One run of each side, one after the other; python times itself (its
-// start-up is left out).  Prints `ratio open_save <ours / python>`.
+// Five interleaved rounds, each side first in turn; python times itself
+// (its start-up is left out).  Prints `ratio open_save <median of ours /
+// python over the rounds>`.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,11 +17,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
+#include "common/testing/bench_rounds.h"
 #include "common/testing/bench_tables.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/tables/text_database_window.h"
@@ -71,8 +75,8 @@ int main(int argc, char **argv) {
               QFileInfo(csv).size() / 1e6);
 
   const QString saved = dir.filePath(QStringLiteral("saved.tbx"));
-  double open = 0, save = 0;
-  {
+  // Opening into a slot and saving, in seconds; false when either fails.
+  const auto ours = [&](double &open, double &save) {
     vh::scribe::frmTxtDb window;
     window.resize(1200, 800);
     window.FirstActivation = false;  // no kept tables
@@ -83,32 +87,52 @@ int main(int argc, char **argv) {
     window.slot().path = tbx;
     if (!window.ReadTableData()) {
       std::printf("the table could not be read\n");
-      return 1;
+      return false;
     }
     window.grid()->repaint();
     open = clock.nsecsElapsed() / 1e9;
     if (window.grid()->RowCount() != kRows) {
       std::printf("the grid holds %d rows\n", window.grid()->RowCount());
-      return 1;
+      return false;
     }
     window.slot().path = saved;
     clock.restart();
     if (!window.SaveThisTable()) {
       std::printf("the table could not be saved\n");
-      return 1;
+      return false;
     }
     save = clock.nsecsElapsed() / 1e9;
     window.slot().altered = 0;
+    return true;
+  };
+  // python's own read and write times, without its start-up.
+  const auto peer = [&](double &read, double &write) {
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kPython), csv, dir.filePath(QStringLiteral("out.csv"))});
+    p.waitForFinished(-1);
+    const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
+    if (p.exitCode() != 0 || parts.size() != 3 || parts[2].toInt() != kRows + 1) {
+      std::printf("python failed: %s\n", p.readAllStandardError().constData());
+      return false;
+    }
+    read = parts[0].toDouble();
+    write = parts[1].toDouble();
+    return true;
+  };
+  // Interleaved rounds, each starting with the other side, so a loaded
+  // machine weighs on both; the ratio is taken within each round.
+  constexpr int kRounds = 5;
+  std::vector<double> opens, saves, reads, writes, ratios;
+  for (int r = 0; r < kRounds; ++r) {
+    double open = 0, save = 0, read = 0, write = 0;
+    const bool ok = r % 2 ? peer(read, write) && ours(open, save) : ours(open, save) && peer(read, write);
+    if (!ok) return 1;
+    opens.push_back(open);
+    saves.push_back(save);
+    reads.push_back(read);
+    writes.push_back(write);
+    ratios.push_back((open + save) / (read + write));
   }
-  QProcess p;
-  p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kPython), csv, dir.filePath(QStringLiteral("out.csv"))});
-  p.waitForFinished(-1);
-  const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
-  if (p.exitCode() != 0 || parts.size() != 3 || parts[2].toInt() != kRows + 1) {
-    std::printf("python failed: %s\n", p.readAllStandardError().constData());
-    return 1;
-  }
-  const double pyRead = parts[0].toDouble(), pyWrite = parts[1].toDouble();
   // The saved file names itself in its trailer; apart from that it is the
   // file that was read, styles and all.
   QFile a(tbx), b(saved);
@@ -116,9 +140,11 @@ int main(int argc, char **argv) {
   b.open(QIODevice::ReadOnly);
   QByteArray original = a.readAll();
   original.replace(tbx.toUtf8(), saved.toUtf8());
+  using vh::bench::median;
   std::printf("saved table %s the file read\n", original == b.readAll() ? "equals" : "DIFFERS FROM");
-  std::printf("ours    open into a slot %.3f s  save %.3f s  together %.3f s\n", open, save, open + save);
-  std::printf("python  csv read %.3f s  csv write %.3f s  together %.3f s\n", pyRead, pyWrite, pyRead + pyWrite);
-  std::printf("ratio open_save %.3f\n", (open + save) / (pyRead + pyWrite));
+  std::printf("%d rounds, interleaved, medians:\n", kRounds);
+  std::printf("ours    open into a slot %.3f s  save %.3f s\n", median(opens), median(saves));
+  std::printf("python  csv read %.3f s  csv write %.3f s\n", median(reads), median(writes));
+  std::printf("ratio open_save %.3f (min %.3f)\n", median(ratios), *std::min_element(ratios.begin(), ratios.end()));
   return 0;
 }
