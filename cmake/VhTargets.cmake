@@ -29,7 +29,7 @@ function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
       list(APPEND fuzz ${f})
     elseif(n MATCHES "_probe\\.cpp$")
       list(APPEND probes ${f})
-    elseif(n STREQUAL "main.cpp")
+    elseif(n STREQUAL "main.cpp" OR n STREQUAL "default_settings.cpp")
     else()
       list(APPEND lib ${f})
     endif()
@@ -177,4 +177,20 @@ function(vh_program name)
   _vh_existing(deps ${A_DEPS})
   target_link_libraries(${name} PRIVATE ${deps})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VH_SUITE_DIR}/${A_FOLDER})
+
+  # The settings file an installation ships, with every default, so that a
+  # first start reads its settings instead of reporting them missing: a
+  # default_settings.cpp beside main.cpp is a small program that writes it
+  # into the program folder named as its argument, leaving a file already
+  # there (the user's own) alone.
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
+    add_executable(${name}_default_settings ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
+    vh_setup_target(${name}_default_settings)
+    target_link_libraries(${name}_default_settings PRIVATE ${deps})
+    set_target_properties(${name}_default_settings PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    add_custom_target(${name}_settings ALL
+      COMMAND ${name}_default_settings ${VH_SUITE_DIR}/${A_FOLDER}
+      COMMENT "Laying out the default settings of ${name}")
+    add_dependencies(${name} ${name}_settings)
+  endif()
 endfunction()

@@ -28,11 +28,7 @@
 
 namespace vh::grower {
 
-void ExploreDatasetFolder(const QString &folder, QWidget *parent) {
-  if (!openWithDesktop(QUrl::fromLocalFile(folder)))
-    msgBox(QStringLiteral("No file manager could be started for this folder:\r\n\r\n") + folder,
-           mb::OkOnly | mb::Exclamation, QString(), parent);
-}
+void ExploreDatasetFolder(const QString &folder, QWidget *parent) { ExploreFolder(folder, parent); }
 
 void ShowGrowerCannotLocate(const QString &path, QWidget *parent) {
   QApplication::beep();

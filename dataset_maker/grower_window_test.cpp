@@ -549,7 +549,8 @@ TEST_F(GrowerWindowTest, ExplorerOpensTheDatasetFolderOrNamesIt) {
   EXPECT_EQ(opened[0].toLocalFile(), path("out"));
   opens = false;
   w.action("E&xplorer")->trigger();
-  EXPECT_TRUE(prompts().messages.last().text.endsWith(path("out")));
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("No file manager could be started for this folder:"));
+  EXPECT_TRUE(prompts().messages.last().text.contains(path("out")));
   setUrlOpener({});
 }
 

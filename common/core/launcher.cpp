@@ -313,12 +313,65 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
 }
 }  // namespace
 
-void ExploreFolder(const QString &folder) {
+namespace {
+// Asks xdg-mime, briefly, which program the desktop keeps for a MIME type;
+// empty when none (or no xdg-mime).
+QString desktopDefaultFor(const QString &mimeType) {
+  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdgMime.isEmpty()) return QString();
+  QProcess query;
+  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+  if (!query.waitForFinished(3000)) {
+    query.kill();
+    query.waitForFinished(500);
+    return QString();
+  }
+  return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
+bool tellNoFileManager(const QString &what, QWidget *parent) {
+  msgBox(joinLines({QStringLiteral("No file manager could be started for this folder:"), QString(),
+                    QDir::toNativeSeparators(what), QString(),
+                    QStringLiteral("Install a file manager (for example Thunar, Nautilus or Dolphin)"),
+                    QStringLiteral("and make it the desktop's program for folders.")}),
+         mb::OkOnly | mb::Exclamation, QString(), parent);
+  return false;
+}
+
+QString homeTrashFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
+}
+}  // namespace
+
+bool DesktopHasFileManager() {
+  if (urlOpener()) return true;
+  if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) return false;
+  return !desktopDefaultFor(QStringLiteral("inode/directory")).isEmpty();
+}
+
+bool ExploreFolder(const QString &folder, QWidget *parent) {
   // A file stands for the folder that holds it.
   QString target = QDir::currentPath();
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) target = folder;
   else if (!folder.isEmpty() && QFileInfo(folder).isFile()) target = QFileInfo(folder).absolutePath();
-  openWithDesktop(QUrl::fromLocalFile(target));
+  // xdg-open starts even where nothing can show a folder and only writes
+  // to stderr then, so the desktop is asked first.
+  if (!DesktopHasFileManager() || !openWithDesktop(QUrl::fromLocalFile(target)))
+    return tellNoFileManager(target, parent);
+  return true;
+}
+
+bool ShowRecycleBin(QWidget *parent) {
+  const QString folder = homeTrashFolder();
+  if (!urlOpener() && !desktopDefaultFor(QStringLiteral("x-scheme-handler/trash")).isEmpty() &&
+      !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() &&
+      openWithDesktop(QUrl(QStringLiteral("trash:///"))))
+    return true;
+  // Without a trash viewer the trash's own folder is the next best view.
+  QDir().mkpath(folder);
+  if (!DesktopHasFileManager() || !openWithDesktop(QUrl::fromLocalFile(folder)))
+    return tellNoFileManager(folder, parent);
+  return true;
 }
 
 bool OpenWebmail() {

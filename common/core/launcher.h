@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <functional>
 
+class QWidget;
+
 namespace vh {
 
 // --- Starting outside programs ---
@@ -123,9 +125,17 @@ QString LocateFileOnAnyDrive(QString &path);
 QString FindDriveLetterForPath(const QString &tail);
 
 // The desktop's file manager on the folder (on a file's own folder), or on
-// the current folder when the path is empty or names nothing that exists;
-// a failure is not reported.
-void ExploreFolder(const QString &folder);
+// the current folder when the path is empty or names nothing that exists
+// (the Parts' "Windows Explorer").  Where the desktop has no file manager,
+// or none could be started, a box says so and names the folder; false then.
+bool ExploreFolder(const QString &folder, QWidget *parent = nullptr);
+// The desktop's trash (the Parts' "Recycle Bin") in its file manager; the
+// same box, naming the trash's folder, where none can show it.
+bool ShowRecycleBin(QWidget *parent = nullptr);
+// Whether the desktop names a program for folders (xdg-mime's default for
+// inode/directory) and xdg-open is there to start it.  Tests replace the
+// opener (setUrlOpener), which then alone decides.
+bool DesktopHasFileManager();
 
 // The webmail command: asks for the address ("Enter URL for webmail
 // interface.", the kept address "WebmailAddress" proposed); an answer is

@@ -332,6 +332,32 @@ TEST_F(LauncherTest, ExploreFolderOpensTheFolderOrTheCurrentOne) {
   setUrlOpener({});
 }
 
+TEST_F(LauncherTest, WithoutAFileManagerTheFolderAndTheTrashAreToldNotSilentlyDropped) {
+  // Neither xdg-open nor xdg-mime can be found: the desktop has no program
+  // for folders, whoever runs the test.
+  const QByteArray savedPath = qgetenv("PATH");
+  QDir().mkpath(path("emptybin"));
+  qputenv("PATH", path("emptybin").toLocal8Bit());
+  QDir().mkpath(path("texts"));
+  EXPECT_FALSE(DesktopHasFileManager());
+  EXPECT_FALSE(ExploreFolder(path("texts")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started for this folder:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("texts")));
+  EXPECT_FALSE(ShowRecycleBin());
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("Trash"));
+  qputenv("PATH", savedPath);
+}
+
+TEST_F(LauncherTest, AnOpenerThatFailsIsToldAsAMissingFileManager) {
+  setUrlOpener([](const QUrl &) { return false; });
+  EXPECT_FALSE(ExploreFolder(QString()));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(QDir::currentPath())));
+  setUrlOpener({});
+}
+
 TEST(QuoteIfHasSpaceTest, Cases) {
   struct Case {
     QString in, out;

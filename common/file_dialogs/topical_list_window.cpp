@@ -88,7 +88,7 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   connect(findFile, &QAction::triggered, this, [this] { RunListBarCommand(8); });
   mnuRecycleBin = file->addAction(QStringLiteral("Recycle &Bin"));
   mnuRecycleBin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-  connect(mnuRecycleBin, &QAction::triggered, this, [] { QDesktopServices::openUrl(QUrl(QStringLiteral("trash:///"))); });
+  connect(mnuRecycleBin, &QAction::triggered, this, [this] { ShowRecycleBin(this); });
   file->addSeparator();
   mnuExitWithoutSaving = add(file, QStringLiteral("Exit &without saving contents"),
                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), &frmTopicalList::ExitWithoutSaving);

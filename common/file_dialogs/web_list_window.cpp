@@ -721,7 +721,8 @@ bool frmWebList::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (options_.listDesktopKeys && k.shift == 6 && (k.key == 'D' || k.key == 'X')) {
-      k.key == 'D' ? ToggleDesktop() : ExploreFolder(QDir::currentPath());
+      if (k.key == 'D') ToggleDesktop();
+      else ExploreFolder(QDir::currentPath(), this);
       return true;
     }
   } else if (lstGroup && watched == lstGroup) {
