@@ -285,6 +285,8 @@ void CabinetFrame::OpenWebmail() {
                                                  settings.text(line::WebmailAddress));
   if (!answer || answer->isEmpty()) return;
   settings.set(line::WebmailAddress, *answer);
+  // No browser set: the launcher has no program to start, and says nothing.
+  if (settings.text(line::BrowserProgram).trimmed().isEmpty()) return;
   RunProgramWithAddress(settings.text(line::BrowserProgram), *answer, cabinetLaunchOptions());
 }
 

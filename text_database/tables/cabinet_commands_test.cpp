@@ -61,6 +61,12 @@ TEST_F(CabinetCommandsTest, AProgramPathLeftEmptyStartsNothingAndSaysNothing) {
   ASSERT_TRUE(frame->settings.text(line::WebListBrowser).isEmpty());
   trigger("mnuMisc_Browser");
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  // The webmail address is kept, and with no browser set nothing starts.
+  ASSERT_TRUE(frame->settings.text(line::BrowserProgram).isEmpty());
+  prompts().queueInput(QStringLiteral("mail.example.org"));
+  frame->OpenWebmail();
+  EXPECT_EQ(frame->settings.text(line::WebmailAddress), "mail.example.org");
+  ASSERT_EQ(prompts().messages.size(), 0) << messageTexts().join("|").toStdString();
 }
 
 TEST_F(CabinetCommandsTest, TableCommandsAreGreyedWhileNoTableIsOpen) {
