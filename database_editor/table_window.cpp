@@ -127,6 +127,10 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   connect(grdDataGrid->view()->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
     if (!fitting_) fitWidths_ = false;
   });
+  // The grid's own widths follow the grid's room (the window's size, the
+  // structure beside it) until a column is given a width of its own, by
+  // hand or from a widths file.
+  grdDataGrid->installEventFilter(this);
   connect(grdDataGrid, &Grid::DblClick, this, [this] {
     const qint64 action = frame_.settings.number(line::DoubleClickAction);
     if (action == 1 || action == 2) ShowOptionNotAvailable();
@@ -215,10 +219,11 @@ void TableWindow::ReadFieldDescriptors() {
   // own and not that of a widget never shown.
   FrameStructure->layout()->activate();
   const int width = ListView1->width();
-  ListView1->setColumnWidth(0, width * 8 / 24);
-  ListView1->setColumnWidth(1, width / 8);
-  ListView1->setColumnWidth(2, width / 8);
-  ListView1->setColumnWidth(3, width * 2 / 15);
+  // The shares of the list's width, each at least as wide as its title.
+  const int shares[] = {width * 8 / 24, width / 8, width / 8, width * 2 / 15};
+  const QFontMetrics titles(ListView1->header()->font());
+  for (int c = 0; c < 4; ++c)
+    ListView1->setColumnWidth(c, std::max(shares[c], titles.horizontalAdvance(ListView1->headerItem()->text(c)) + 16));
   for (const dbase::Field &f : source_->table().fields()) {
     new QTreeWidgetItem(ListView1, QStringList{f.name, QString(QLatin1Char(f.type)), QString::number(f.length),
                                               QString::number(f.decimals > 0 ? f.decimals : 0)});
@@ -242,13 +247,6 @@ void TableWindow::fitColumnWidths() {
   fitting_ = true;
   grdDataGrid->FitColumnWidths();
   fitting_ = false;
-}
-
-void TableWindow::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  // The grid's own widths follow the window until a column is given a
-  // width of its own (by hand or from a widths file).
-  if (fitWidths_) fitColumnWidths();
 }
 
 void TableWindow::AssignTheseDatabaseAttributes() {
@@ -411,6 +409,21 @@ void TableWindow::ShowStructure() {
 
 bool TableWindow::CommitEdits() { return grdDataGrid->CommitRow(); }
 
+bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
+  // Once the grid's own layout has given its view the new room.
+  if (watched == grdDataGrid && event->type() == QEvent::Resize && fitWidths_ && !fitPending_) {
+    fitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          fitPending_ = false;
+          if (fitWidths_) fitColumnWidths();
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
       "mnuEdit_SelectAllRecords_Clack", "MnuEdit_EmptyRow_Clack", "MnuEdit_CopyRow_Clack",
@@ -516,11 +529,6 @@ void TableWindow::onGridKeyDown(int &key, int &shift) {
     frame_.ExploreFolder(TableFolder);
     consume();
   }
-}
-
-void TableWindow::showEvent(QShowEvent *event) {
-  QWidget::showEvent(event);
-  if (fitWidths_) fitColumnWidths();
 }
 
 void TableWindow::closeEvent(QCloseEvent *event) {

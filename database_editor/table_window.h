@@ -80,14 +80,14 @@ class TableWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void ReadFieldDescriptors();
   void fitColumnWidths();
   bool fitWidths_ = false;
   bool fitting_ = false;
+  bool fitPending_ = false;
   VaultFrame &frame_;
   int slot_;
   std::unique_ptr<TableSource> source_;

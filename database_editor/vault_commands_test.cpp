@@ -202,9 +202,18 @@ TEST_F(VaultTest, TheCurrentRecordIsShownAndTheStructureHasItsOwnPlace) {
   for (QWidget *b : {static_cast<QWidget *>(t->cmdSaveToDisk), static_cast<QWidget *>(t->cmdHideStructure),
                      static_cast<QWidget *>(t->cmdCancelSelect)})
     EXPECT_TRUE(t->FrameStructure->rect().contains(b->geometry())) << b->objectName().toStdString();
+  // The columns share the narrower room while the structure is shown.
+  int beside = 0;
+  for (int c = 0; c < t->FieldCount; ++c) beside += t->grdDataGrid->ColumnWidth(c);
+  EXPECT_LE(beside, t->grdDataGrid->view()->viewport()->width());
   t->cmdHideStructure->click();
   QCoreApplication::processEvents();
   EXPECT_EQ(t->grdDataGrid->width(), t->width());
+  // The structure list's titles are whole.
+  for (int c = 0; c < 4; ++c)
+    EXPECT_GE(t->ListView1->columnWidth(c),
+              t->ListView1->header()->fontMetrics().horizontalAdvance(t->ListView1->headerItem()->text(c)))
+        << c;
   frame->hide();
 }
 
