@@ -106,17 +106,31 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   buttons->addWidget(cmdHideStructure);
   buttons->addWidget(cmdCancelSelect);
   structure->addLayout(buttons);
+  // The structure has a place of its own beside the grid, which gives up
+  // that width while it is shown, rather than lying over the records.
+  FrameStructure->setFixedWidth(twipsToPixels(4935));
   FrameStructure->resize(twipsToPixels(4935), twipsToPixels(6975));
   FrameStructure->hide();
   connect(cmdHideStructure, &QPushButton::clicked, FrameStructure, &QWidget::hide);
   connect(cmdCancelSelect, &QPushButton::clicked, FrameStructure, &QWidget::hide);
   connect(cmdSaveToDisk, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
 
-  auto *layout = new QVBoxLayout(this);
+  auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(grdDataGrid);
+  layout->setSpacing(2);
+  layout->addWidget(grdDataGrid, 1);
+  layout->addWidget(FrameStructure);
+  // The record the commands work on is marked as a whole row.
+  grdDataGrid->setShowCurrentRow(true);
 
   connect(grdDataGrid, &Grid::KeyDown, this, &TableWindow::onGridKeyDown, Qt::DirectConnection);
+  connect(grdDataGrid->view()->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    if (!fitting_) fitWidths_ = false;
+  });
+  // The grid's own widths follow the grid's room (the window's size, the
+  // structure beside it) until a column is given a width of its own, by
+  // hand or from a widths file.
+  grdDataGrid->installEventFilter(this);
   connect(grdDataGrid, &Grid::DblClick, this, [this] {
     const qint64 action = frame_.settings.number(line::DoubleClickAction);
     if (action == 1 || action == 2) ShowOptionNotAvailable();
@@ -125,6 +139,22 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
     if (button == grid::RightButton) ShowOptionNotAvailable();
   });
 }
+
+namespace {
+TableWindow::Opener &openerSlot() {
+  static TableWindow::Opener opener;
+  return opener;
+}
+}  // namespace
+
+TableWindow::Opener TableWindow::tableOpener() {
+  if (openerSlot()) return openerSlot();
+  return [](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
+    return dbase::Table::open(path, mode, problem);
+  };
+}
+
+void TableWindow::setTableOpener(Opener opener) { openerSlot() = std::move(opener); }
 
 TableWindow::~TableWindow() {
   // The grid lets go of the table before the table goes.
@@ -139,7 +169,16 @@ bool TableWindow::OpenThisTable(const QString &path) {
   TableFileName = info.fileName();
   if (QDir::currentPath() != TableFolder) QDir::setCurrent(TableFolder);
   dbase::Problem problem;
-  auto table = dbase::Table::open(info.absoluteFilePath(), dbase::Table::Mode::Exclusive, &problem);
+  auto table = tableOpener()(info.absoluteFilePath(), dbase::Table::Mode::Exclusive, &problem);
+  // A table the system will not let this user write is still shown, but
+  // kept from every change.
+  ReadOnly = false;
+  if (!table && problem.error == dbase::Error::NoAccess) {
+    dbase::Problem readProblem;
+    table = tableOpener()(info.absoluteFilePath(), dbase::Table::Mode::ReadOnly, &readProblem);
+    ReadOnly = table != nullptr;
+    if (!table) problem = readProblem;
+  }
   if (!table) {
     QApplication::beep();
     msgBox(openFailureText(info.absoluteFilePath(), problem),
@@ -151,7 +190,8 @@ bool TableWindow::OpenThisTable(const QString &path) {
   RecordCountAtOpen = quint32(source_->rowCount());
   ReadFieldDescriptors();
   grdDataGrid->SetRecordSource(source_.get());
-  setWindowTitle(QDir(TableFolder).filePath(TableFileName));
+  grdDataGrid->setAllowUpdate(!ReadOnly);
+  setWindowTitle(QDir(TableFolder).filePath(TableFileName) + (ReadOnly ? QStringLiteral("  (read-only)") : QString()));
   if (slot_ >= 1 && slot_ <= frame_.TableSlots.size()) {
     TableSlot &s = frame_.TableSlots[slot_ - 1];
     s.TableName = TableFolder;
@@ -164,6 +204,12 @@ bool TableWindow::OpenThisTable(const QString &path) {
   if (colour != 0) grdDataGrid->setBackColor(colour);
   ApplyInitialCellSize();
   AssignTheseDatabaseAttributes();
+  if (ReadOnly)
+    msgBox(joinLines({QStringLiteral("This database cannot be written:"), QString(), info.absoluteFilePath(), QString(),
+                      QStringLiteral("Possible reason :  \"") + problem.detail + QLatin1Char('"'), QString(),
+                      QStringLiteral("It is opened read-only: its records can be viewed, searched and exported,"),
+                      QStringLiteral("but not changed.")}),
+           mb::OkOnly | mb::Information);
   return true;
 }
 
@@ -173,10 +219,11 @@ void TableWindow::ReadFieldDescriptors() {
   // own and not that of a widget never shown.
   FrameStructure->layout()->activate();
   const int width = ListView1->width();
-  ListView1->setColumnWidth(0, width * 8 / 24);
-  ListView1->setColumnWidth(1, width / 8);
-  ListView1->setColumnWidth(2, width / 8);
-  ListView1->setColumnWidth(3, width * 2 / 15);
+  // The shares of the list's width, each at least as wide as its title.
+  const int shares[] = {width * 8 / 24, width / 8, width / 8, width * 2 / 15};
+  const QFontMetrics titles(ListView1->header()->font());
+  for (int c = 0; c < 4; ++c)
+    ListView1->setColumnWidth(c, std::max(shares[c], titles.horizontalAdvance(ListView1->headerItem()->text(c)) + 16));
   for (const dbase::Field &f : source_->table().fields()) {
     new QTreeWidgetItem(ListView1, QStringList{f.name, QString(QLatin1Char(f.type)), QString::number(f.length),
                                               QString::number(f.decimals > 0 ? f.decimals : 0)});
@@ -189,8 +236,17 @@ void TableWindow::ApplyInitialCellSize() {
   const qint64 h = frame_.settings.number(line::CellHeightStep);
   grdDataGrid->setRowHeightAll(twipsToPixels(h >= 0 && h <= 3 ? heights[h] : 200));
   const qint64 w = frame_.settings.number(line::CellWidthStep);
-  if (w >= 0 && w <= 5)
+  fitWidths_ = !(w >= 0 && w <= 5);
+  if (!fitWidths_)
     for (int c = 0; c < FieldCount; ++c) grdDataGrid->setColumnWidth(c, twipsToPixels(widths[w]));
+  else
+    fitColumnWidths();
+}
+
+void TableWindow::fitColumnWidths() {
+  fitting_ = true;
+  grdDataGrid->FitColumnWidths();
+  fitting_ = false;
 }
 
 void TableWindow::AssignTheseDatabaseAttributes() {
@@ -347,14 +403,26 @@ void TableWindow::ExportRecords() {
 }
 
 void TableWindow::ShowStructure() {
-  FrameStructure->move(std::max(0, (width() - FrameStructure->width()) / 2),
-                       std::max(0, (height() - FrameStructure->height()) / 2 - twipsToPixels(360)));
   FrameStructure->show();
-  FrameStructure->raise();
   ListView1->setFocus();
 }
 
 bool TableWindow::CommitEdits() { return grdDataGrid->CommitRow(); }
+
+bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
+  // Once the grid's own layout has given its view the new room.
+  if (watched == grdDataGrid && event->type() == QEvent::Resize && fitWidths_ && !fitPending_) {
+    fitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          fitPending_ = false;
+          if (fitWidths_) fitColumnWidths();
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
@@ -403,19 +471,8 @@ bool TableWindow::run(const QString &command) {
       {"mnuWindow_ArrangeIcons_Clack", [area] { arrangeIcons(area); }},
       {"mnuWindow_NextWindow_Clack", [area] { area->activateNextSubWindow(); }},
       {"mnuWindow_PrevWindow_Clack", [area] { area->activatePreviousSubWindow(); }},
-      {"mnuDockstrip_Clack",
-       [this] {
-         frame_.settings.set(line::SideBarShown, frame_.settings.number(line::SideBarShown) == 1 ? 0 : 1);
-         frame_.SetDockstripWidth(0);
-         frame_.layOutFrame();
-         grdDataGrid->setFocus();
-       }},
-      {"mnuDockstripWidth_Clack",
-       [this] {
-         frame_.SetDockstripWidth(1);
-         frame_.layOutFrame();
-         grdDataGrid->setFocus();
-       }},
+      {"mnuDockstrip_Clack", [this] { frame_.ToggleDockstrip(); }},
+      {"mnuDockstripWidth_Clack", [this] { frame_.StepDockstripWidth(); }},
       {"mnuMisc_About_Clack", [this] { frame_.ShowAbout(); }},
       {"mnuMisc_Clock_Clack", [] { Host::current().showClock(); }},
       {"AssignTheseDatabaseAttributes", [this] { AssignTheseDatabaseAttributes(); }},

@@ -5,7 +5,10 @@
 // frame forwards to the active window by name.
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+
+#include "common/platform/documents/dbase_table.h"
 
 class QFrame;
 class QPushButton;
@@ -34,6 +37,15 @@ class TableWindow : public QWidget {
   QString TableFileName;
   quint32 RecordCountAtOpen = 0;
   int FieldCount = 0;
+  // The table could be opened for reading only (the system refused to let
+  // it be written): the grid takes no changes.
+  bool ReadOnly = false;
+
+  // How the window opens its table file; a test puts another in its place
+  // (one that refuses writing as the system would), empty restores it.
+  using Opener = std::function<std::unique_ptr<dbase::Table>(const QString &, dbase::Table::Mode, dbase::Problem *)>;
+  static Opener tableOpener();
+  static void setTableOpener(Opener opener);
 
   vh::Grid *grdDataGrid;
   QFrame *FrameStructure;
@@ -68,9 +80,14 @@ class TableWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void ReadFieldDescriptors();
+  void fitColumnWidths();
+  bool fitWidths_ = false;
+  bool fitting_ = false;
+  bool fitPending_ = false;
   VaultFrame &frame_;
   int slot_;
   std::unique_ptr<TableSource> source_;

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/command_availability.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -83,6 +84,7 @@ VaultFrame::VaultFrame() {
   mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+    RefreshCommands();
     if (!w) return;
     FillLoadedFilesList();
     if (auto *t = qobject_cast<TableWindow *>(w->widget())) t->grdDataGrid->setFocus();
@@ -91,6 +93,7 @@ VaultFrame::VaultFrame() {
   buildToolBar();
   buildSideBar();
   buildLoadedFilesPanel();
+  RefreshSideBarRows();
 }
 
 VaultFrame::~VaultFrame() {
@@ -109,76 +112,75 @@ QAction *VaultFrame::addCommand(QMenu *menu, const char *name, const QString &ca
 
 void VaultFrame::buildMenus() {
   QMenuBar *bar = menuBar();
-  auto fw = [this](const char *command) { return [this, command] { forward(QLatin1String(command)); }; };
   auto na = [] { return [] { ShowOptionNotAvailable(); }; };
 
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_Open", QStringLiteral("&Open database"), QStringLiteral("Ctrl+O"), [this] { OpenDatabases(); });
-  addCommand(file, "MnuFile_Info", QStringLiteral("&Info on database"), QStringLiteral("Ctrl+I"), fw("MnuFile_Info_Clack"));
-  addCommand(file, "mnuFile_ShowStructure", QStringLiteral("Data&base structure"), QString(), fw("mnuFile_ShowStructure_Clack"));
-  addCommand(file, "mnuFile_AreLoaded", QStringLiteral("&Show loaded databases"), QStringLiteral("F11"), fw("mnuFile_AreLoaded_Clack"));
-  addCommand(file, "MnuFile_DirList", QStringLiteral("&Directory lister"), QStringLiteral("Ctrl+F2"), fw("MnuFile_DirList_Clack"));
+  addTableCommand(file, "MnuFile_Info", QStringLiteral("&Info on database"), QStringLiteral("Ctrl+I"), "MnuFile_Info_Clack");
+  addTableCommand(file, "mnuFile_ShowStructure", QStringLiteral("Data&base structure"), QString(), "mnuFile_ShowStructure_Clack");
+  addCommand(file, "mnuFile_AreLoaded", QStringLiteral("&Show loaded databases"), QStringLiteral("F11"), [this] { ShowLoadedDatabases(); });
+  addCommand(file, "MnuFile_DirList", QStringLiteral("&Directory lister"), QStringLiteral("Ctrl+F2"), [this] { ShowDirectoryLister(); });
   file->addSeparator();
   addCommand(file, "mnuFile_Quit", QStringLiteral("&Quit program"), QStringLiteral("Ctrl+Q"), [this] { close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   addCommand(edit, "mnuEdit_SortDelete", QStringLiteral("&Sort / delete records"), QStringLiteral("F12"), na());
-  addCommand(edit, "mnuEdit_SelectAllRecords", QStringLiteral("Select &all records"), QStringLiteral("Shift+Ins"), fw("mnuEdit_SelectAllRecords_Clack"));
-  addCommand(edit, "MnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(), fw("MnuEdit_EmptyRow_Clack"));
-  addCommand(edit, "MnuEdit_CopyRow", QStringLiteral("&Copy to row buffer  ( Alt-C )"), QString(), fw("MnuEdit_CopyRow_Clack"));
-  addCommand(edit, "MnuEdit_PasteRow", QStringLiteral("Retrie&ve row buffer  ( Alt-V )"), QString(), fw("MnuEdit_PasteRow_Clack"));
-  addCommand(edit, "MnuEdit_DuplicateCurrentRow", QStringLiteral("Duplicate current &row  ( Alt-Q )"), QString(), fw("MnuEdit_DuplicateCurrentRow_Clack"));
-  addCommand(edit, "MnuEdit_DelSelRecords", QStringLiteral("De&lete selected records"), QStringLiteral("Shift+Del"), fw("MnuEdit_DelSelRecords_Clack"));
-  addCommand(edit, "mnuEdit_Options", QStringLiteral("&Options for cell editing"), QStringLiteral("Shift+F7"), fw("mnuEdit_Options_Clack"));
-  addCommand(edit, "mnuEdit_Macros", QStringLiteral("&Macros for cell entries"), QStringLiteral("Ctrl+F7"), fw("mnuEdit_Macros_Clack"));
-  addCommand(edit, "mnuEdit_AsCard", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"), fw("mnuEdit_AsCard_Clack"));
-  addCommand(edit, "mnuEdit_Export", QStringLiteral("E&xport record data"), QStringLiteral("Ctrl+F3"), fw("mnuEdit_Export_Clack"));
-  addCommand(edit, "mnuEdit_ExportOneRecord", QStringLiteral("Current record to &clipboard"), QStringLiteral("Shift+F3"), fw("mnuEdit_ExportOneRecord_Clack"));
-  addCommand(edit, "mnuEdit_ClipList", QStringLiteral("Copy to &word list"), QStringLiteral("Ctrl+K"), fw("mnuEdit_ClipList_Clack"));
-  addCommand(edit, "MnuEdit_OpenClip", QStringLiteral("Open word l&ist"), QStringLiteral("Ctrl+F12"), fw("MnuEdit_OpenClip_Clack"));
-  addCommand(edit, "mnuInsert_Symbol", QStringLiteral("Insert s&ymbol into field"), QStringLiteral("Shift+F6"), fw("mnuInsert_Symbol_Clack"));
+  addTableCommand(edit, "mnuEdit_SelectAllRecords", QStringLiteral("Select &all records"), QStringLiteral("Shift+Ins"), "mnuEdit_SelectAllRecords_Clack");
+  addTableCommand(edit, "MnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(), "MnuEdit_EmptyRow_Clack");
+  addTableCommand(edit, "MnuEdit_CopyRow", QStringLiteral("&Copy to row buffer  ( Alt-C )"), QString(), "MnuEdit_CopyRow_Clack");
+  addTableCommand(edit, "MnuEdit_PasteRow", QStringLiteral("Retrie&ve row buffer  ( Alt-V )"), QString(), "MnuEdit_PasteRow_Clack");
+  addTableCommand(edit, "MnuEdit_DuplicateCurrentRow", QStringLiteral("Duplicate current &row  ( Alt-Q )"), QString(), "MnuEdit_DuplicateCurrentRow_Clack");
+  addTableCommand(edit, "MnuEdit_DelSelRecords", QStringLiteral("De&lete selected records"), QStringLiteral("Shift+Del"), "MnuEdit_DelSelRecords_Clack");
+  addTableCommand(edit, "mnuEdit_Options", QStringLiteral("&Options for cell editing"), QStringLiteral("Shift+F7"), "mnuEdit_Options_Clack");
+  addTableCommand(edit, "mnuEdit_Macros", QStringLiteral("&Macros for cell entries"), QStringLiteral("Ctrl+F7"), "mnuEdit_Macros_Clack");
+  addTableCommand(edit, "mnuEdit_AsCard", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"), "mnuEdit_AsCard_Clack");
+  addTableCommand(edit, "mnuEdit_Export", QStringLiteral("E&xport record data"), QStringLiteral("Ctrl+F3"), "mnuEdit_Export_Clack");
+  addTableCommand(edit, "mnuEdit_ExportOneRecord", QStringLiteral("Current record to &clipboard"), QStringLiteral("Shift+F3"), "mnuEdit_ExportOneRecord_Clack");
+  addTableCommand(edit, "mnuEdit_ClipList", QStringLiteral("Copy to &word list"), QStringLiteral("Ctrl+K"), "mnuEdit_ClipList_Clack");
+  addTableCommand(edit, "MnuEdit_OpenClip", QStringLiteral("Open word l&ist"), QStringLiteral("Ctrl+F12"), "MnuEdit_OpenClip_Clack");
+  addTableCommand(edit, "mnuInsert_Symbol", QStringLiteral("Insert s&ymbol into field"), QStringLiteral("Shift+F6"), "mnuInsert_Symbol_Clack");
 
   QMenu *nav = bar->addMenu(QStringLiteral("&Navigate"));
-  addCommand(nav, "mnuNavigate_TopOfDb", QStringLiteral("&Top of database    ( Ctrl-Home )"), QString(), fw("mnuNavigate_TopOfDb_Clack"));
-  addCommand(nav, "mnuNavigate_EndOfDb", QStringLiteral("&End of database    ( Ctrl-End )"), QString(), fw("mnuNavigate_EndOfDb_Clack"));
-  addCommand(nav, "mnuNavigate_Beginning", QStringLiteral("Move &up 20 rows"), QString(), fw("mnuNavigate_Beginning_Clack"));
-  addCommand(nav, "mnuNavigate_End", QStringLiteral("Move &down 20 rows"), QString(), fw("mnuNavigate_End_Clack"));
-  addCommand(nav, "mnuNavigate_FirstCol", QStringLiteral("&First column"), QString(), fw("mnuNavigate_FirstCol_Clack"));
-  addCommand(nav, "mnuNavigate_LastCol", QStringLiteral("&Last column"), QString(), fw("mnuNavigate_LastCol_Clack"));
+  addTableCommand(nav, "mnuNavigate_TopOfDb", QStringLiteral("&Top of database    ( Ctrl-Home )"), QString(), "mnuNavigate_TopOfDb_Clack");
+  addTableCommand(nav, "mnuNavigate_EndOfDb", QStringLiteral("&End of database    ( Ctrl-End )"), QString(), "mnuNavigate_EndOfDb_Clack");
+  addTableCommand(nav, "mnuNavigate_Beginning", QStringLiteral("Move &up 20 rows"), QString(), "mnuNavigate_Beginning_Clack");
+  addTableCommand(nav, "mnuNavigate_End", QStringLiteral("Move &down 20 rows"), QString(), "mnuNavigate_End_Clack");
+  addTableCommand(nav, "mnuNavigate_FirstCol", QStringLiteral("&First column"), QString(), "mnuNavigate_FirstCol_Clack");
+  addTableCommand(nav, "mnuNavigate_LastCol", QStringLiteral("&Last column"), QString(), "mnuNavigate_LastCol_Clack");
 
   QMenu *display = bar->addMenu(QStringLiteral("&Display"));
-  addCommand(display, "mnuDisplay_BackColor", QStringLiteral("&Background colour..."), QStringLiteral("Ctrl+B"), fw("mnuDisplay_BackColor_Clack"));
-  addCommand(display, "mnuDisplay_Cell", QStringLiteral("Si&ze of cell"), QString(), fw("mnuDisplay_Cell_Clack"));
-  addCommand(display, "mnuDisplay_Font", QStringLiteral("&Font for cell"), QString(), fw("mnuDisplay_Font_Clack"));
-  addCommand(display, "mnuDisplay_RecInfo", QStringLiteral("&Record as index card"), QStringLiteral("Ctrl+D"), fw("mnuDisplay_RecInfo_Clack"));
-  addCommand(display, "mnuDisplay_View", QStringLiteral("Full-screen &view of database"), QStringLiteral("Ctrl+Shift+F11"), fw("mnuDisplay_View_Clack"));
-  addCommand(display, "MnuDisplay_Select", QStringLiteral("Select records using &list"), QStringLiteral("Ctrl+Shift+F12"), fw("MnuDisplay_Select_Clack"));
-  addCommand(display, "mnuDisplay_StoreWidths", QStringLiteral("St&ore widths of columns"), QString(), fw("mnuDisplay_StoreWidths_Clack"));
-  addCommand(display, "mnuDisplay_GetWidths", QStringLiteral("Get colu&mn widths from file"), QString(), fw("mnuDisplay_GetWidths_Clack"));
+  addTableCommand(display, "mnuDisplay_BackColor", QStringLiteral("&Background colour..."), QStringLiteral("Ctrl+B"), "mnuDisplay_BackColor_Clack");
+  addTableCommand(display, "mnuDisplay_Cell", QStringLiteral("Si&ze of cell"), QString(), "mnuDisplay_Cell_Clack");
+  addTableCommand(display, "mnuDisplay_Font", QStringLiteral("&Font for cell"), QString(), "mnuDisplay_Font_Clack");
+  addTableCommand(display, "mnuDisplay_RecInfo", QStringLiteral("&Record as index card"), QStringLiteral("Ctrl+D"), "mnuDisplay_RecInfo_Clack");
+  addTableCommand(display, "mnuDisplay_View", QStringLiteral("Full-screen &view of database"), QStringLiteral("Ctrl+Shift+F11"), "mnuDisplay_View_Clack");
+  addTableCommand(display, "MnuDisplay_Select", QStringLiteral("Select records using &list"), QStringLiteral("Ctrl+Shift+F12"), "MnuDisplay_Select_Clack");
+  addTableCommand(display, "mnuDisplay_StoreWidths", QStringLiteral("St&ore widths of columns"), QString(), "mnuDisplay_StoreWidths_Clack");
+  addTableCommand(display, "mnuDisplay_GetWidths", QStringLiteral("Get colu&mn widths from file"), QString(), "mnuDisplay_GetWidths_Clack");
   addCommand(display, "mnuDisplay_UseWidths", QStringLiteral("&Use column withs file"), QString(), [this] { AskUseColumnWidthsFile(); });
-  addCommand(display, "mnuWindow_FieldsToView", QStringLiteral("Fields to vie&w"), QStringLiteral("Ctrl+W"), fw("mnuWindow_FieldsToView_Clack"));
-  addCommand(display, "mnuDockstripWidth", QStringLiteral("&Dockstrip width    ( Alt-Shift-F7 )"), QString(), fw("mnuDockstripWidth_Clack"));
+  addTableCommand(display, "mnuWindow_FieldsToView", QStringLiteral("Fields to vie&w"), QStringLiteral("Ctrl+W"), "mnuWindow_FieldsToView_Clack");
+  addCommand(display, "mnuDockstripWidth", QStringLiteral("&Dockstrip width    ( Alt-Shift-F7 )"), QString(), [this] { StepDockstripWidth(); });
   addCommand(display, "mnuDisplay_Wallpaper", QStringLiteral("Wallpaper"), QStringLiteral("F7"), [this] { ShowWallpaper(); });
 
   QMenu *search = bar->addMenu(QStringLiteral("&Search"));
-  addCommand(search, "mnuSearch_Locate", QStringLiteral("&Locate string"), QStringLiteral("Ctrl+L"), fw("mnuSearch_Locate_Clack"));
-  addCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), fw("mnuSearch_Next_Clack"));
-  addCommand(search, "mnuSearch_Replace", QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"), fw("mnuSearch_Replace_Clack"));
+  addTableCommand(search, "mnuSearch_Locate", QStringLiteral("&Locate string"), QStringLiteral("Ctrl+L"), "mnuSearch_Locate_Clack");
+  addTableCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), "mnuSearch_Next_Clack");
+  addTableCommand(search, "mnuSearch_Replace", QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"), "mnuSearch_Replace_Clack");
 
   QMenu *copy = bar->addMenu(QStringLiteral("&Copy"));
-  addCommand(copy, "mnuCopy_Shell", QStringLiteral("Make s&hell database"), QStringLiteral("Ctrl+Shift+F5"), fw("mnuCopy_Shell_Clack"));
-  addCommand(copy, "mnuCopy_Filter", QStringLiteral("Se&lect filtered records"), QStringLiteral("F5"), fw("mnuCopy_Filter_Clack"));
-  addCommand(copy, "MnuCopy_Column", QStringLiteral("Copy selected colu&mn(s)"), QStringLiteral("Ctrl+Shift+F7"), fw("MnuCopy_Column_Clack"));
-  addCommand(copy, "mnuCopy_ClipSelRows", QStringLiteral("Copy selected ro&ws to clipboard"), QStringLiteral("Ctrl+Shift+F2"), fw("mnuCopy_ClipSelRows_Clack"));
-  addCommand(copy, "mnuCopy_DuplicateRecord", QStringLiteral("D&uplicate current record"), QStringLiteral("Ctrl+Shift+F1"), fw("mnuCopy_DuplicateRecord_Clack"));
+  addTableCommand(copy, "mnuCopy_Shell", QStringLiteral("Make s&hell database"), QStringLiteral("Ctrl+Shift+F5"), "mnuCopy_Shell_Clack");
+  addTableCommand(copy, "mnuCopy_Filter", QStringLiteral("Se&lect filtered records"), QStringLiteral("F5"), "mnuCopy_Filter_Clack");
+  addTableCommand(copy, "MnuCopy_Column", QStringLiteral("Copy selected colu&mn(s)"), QStringLiteral("Ctrl+Shift+F7"), "MnuCopy_Column_Clack");
+  addTableCommand(copy, "mnuCopy_ClipSelRows", QStringLiteral("Copy selected ro&ws to clipboard"), QStringLiteral("Ctrl+Shift+F2"), "mnuCopy_ClipSelRows_Clack");
+  addTableCommand(copy, "mnuCopy_DuplicateRecord", QStringLiteral("D&uplicate current record"), QStringLiteral("Ctrl+Shift+F1"), "mnuCopy_DuplicateRecord_Clack");
   addCommand(copy, "mnuCopy_DelimitedText", QStringLiteral("Make delimited te&xt"), QStringLiteral("Ctrl+Shift+F4"), na());
-  addCommand(copy, "MnuCopy_FromDelimitedText", QStringLiteral("&Import from delimited text"), QStringLiteral("Ctrl+Y"), fw("MnuCopy_FromDelimitedText_Clack"));
-  addCommand(copy, "MnuCopy_FromDatabase", QStringLiteral("Import from data&base"), QStringLiteral("Ctrl+Ins"), fw("MnuCopy_FromDatabase_Clack"));
-  addCommand(copy, "MnuCopy_IndexCard", QStringLiteral("Import from index car&d text"), QString(), fw("MnuCopy_IndexCard_Clack"));
-  addCommand(copy, "mnuCopy_Transfer", QStringLiteral("&Put in temporary storage"), QStringLiteral("Shift+F8"), fw("mnuCopy_Transfer_Clack"));
-  addCommand(copy, "mnuCopy_Storage", QStringLiteral("&Goto temporary storage"), QStringLiteral("Ctrl+F8"), fw("mnuCopy_Storage_Clack"));
-  addCommand(copy, "mnuCopy_Clone", QStringLiteral("&Selected records to second db."), QStringLiteral("Ctrl+Shift+F8"), fw("mnuCopy_Clone_Clack"));
-  addCommand(copy, "mnuCopy_ShowClone", QStringLiteral("&View second database"), QStringLiteral("Ctrl+Shift+F3"), fw("mnuCopy_ShowClone_Clack"));
+  addTableCommand(copy, "MnuCopy_FromDelimitedText", QStringLiteral("&Import from delimited text"), QStringLiteral("Ctrl+Y"), "MnuCopy_FromDelimitedText_Clack");
+  addTableCommand(copy, "MnuCopy_FromDatabase", QStringLiteral("Import from data&base"), QStringLiteral("Ctrl+Ins"), "MnuCopy_FromDatabase_Clack");
+  addTableCommand(copy, "MnuCopy_IndexCard", QStringLiteral("Import from index car&d text"), QString(), "MnuCopy_IndexCard_Clack");
+  addTableCommand(copy, "mnuCopy_Transfer", QStringLiteral("&Put in temporary storage"), QStringLiteral("Shift+F8"), "mnuCopy_Transfer_Clack");
+  addTableCommand(copy, "mnuCopy_Storage", QStringLiteral("&Goto temporary storage"), QStringLiteral("Ctrl+F8"), "mnuCopy_Storage_Clack");
+  addTableCommand(copy, "mnuCopy_Clone", QStringLiteral("&Selected records to second db."), QStringLiteral("Ctrl+Shift+F8"), "mnuCopy_Clone_Clack");
+  addTableCommand(copy, "mnuCopy_ShowClone", QStringLiteral("&View second database"), QStringLiteral("Ctrl+Shift+F3"), "mnuCopy_ShowClone_Clack");
 
   windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
   connect(windowMenu_, &QMenu::aboutToShow, this, [this] {
@@ -194,17 +196,17 @@ void VaultFrame::buildMenus() {
     }
   });
   addCommand(windowMenu_, "mnuWindow_ProgramSize", QStringLiteral("Program window si&ze"), QString(), [this] { ProgramWindowSize(); });
-  addCommand(windowMenu_, "mnuWindow_Size", QStringLiteral("Current &window size"), QStringLiteral("Shift+F4"), fw("mnuWindow_Size_Clack"));
+  addTableCommand(windowMenu_, "mnuWindow_Size", QStringLiteral("Current &window size"), QStringLiteral("Shift+F4"), "mnuWindow_Size_Clack");
   addCommand(windowMenu_, "mnuWindow_ShowLoaded", QStringLiteral("Show loaded data&bases"), QStringLiteral("Ctrl+F9"), [this] {
     settings.set(line::PanelShown, settings.number(line::PanelShown) == 1 ? 0 : 1);
     ArrangeLoadedFilesPanel();
   });
-  addCommand(windowMenu_, "mnuWindow_Cascade", QStringLiteral("&Cascade"), QStringLiteral("Shift+F12"), fw("mnuWindow_Cascade_Clack"));
-  addCommand(windowMenu_, "mnuWindow_TileHorizontal", QStringLiteral("Tile &horizontal"), QString(), fw("mnuWindow_TileHorizontal_Clack"));
-  addCommand(windowMenu_, "mnuWindow_TileVertical", QStringLiteral("Tile &vertical"), QString(), fw("mnuWindow_TileVertical_Clack"));
-  addCommand(windowMenu_, "mnuWindow_ArrangeIcons", QStringLiteral("&Arrange Icons"), QString(), fw("mnuWindow_ArrangeIcons_Clack"));
-  addCommand(windowMenu_, "mnuWindow_NextWindow", QStringLiteral("&Next window"), QStringLiteral("Ctrl+F6"), fw("mnuWindow_NextWindow_Clack"));
-  addCommand(windowMenu_, "mnuWindow_PrevWindow", QStringLiteral("&Previous window"), QStringLiteral("Ctrl+Shift+F6"), fw("mnuWindow_PrevWindow_Clack"));
+  addTableCommand(windowMenu_, "mnuWindow_Cascade", QStringLiteral("&Cascade"), QStringLiteral("Shift+F12"), "mnuWindow_Cascade_Clack");
+  addTableCommand(windowMenu_, "mnuWindow_TileHorizontal", QStringLiteral("Tile &horizontal"), QString(), "mnuWindow_TileHorizontal_Clack");
+  addTableCommand(windowMenu_, "mnuWindow_TileVertical", QStringLiteral("Tile &vertical"), QString(), "mnuWindow_TileVertical_Clack");
+  addTableCommand(windowMenu_, "mnuWindow_ArrangeIcons", QStringLiteral("&Arrange Icons"), QString(), "mnuWindow_ArrangeIcons_Clack");
+  addTableCommand(windowMenu_, "mnuWindow_NextWindow", QStringLiteral("&Next window"), QStringLiteral("Ctrl+F6"), "mnuWindow_NextWindow_Clack");
+  addTableCommand(windowMenu_, "mnuWindow_PrevWindow", QStringLiteral("&Previous window"), QStringLiteral("Ctrl+Shift+F6"), "mnuWindow_PrevWindow_Clack");
   addCommand(windowMenu_, "mnuWindow_Wallpaper", QStringLiteral("&Wallpaper"), QString(), [this] { ShowWallpaper(); });
   windowMenu_->addSeparator();
 
@@ -215,19 +217,32 @@ void VaultFrame::buildMenus() {
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   addCommand(misc, "mnuMisc_Editor", QStringLiteral("Load text &editor"), QStringLiteral("Ctrl+E"), na());
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] { ExploreFolder(QDir::currentPath()); });
-  addCommand(misc, "mnuMisc_MyProg", QStringLiteral("&Your program"), QStringLiteral("F9"), fw("mnuMisc_MyProg_Clack"));
+  addCommand(misc, "mnuMisc_MyProg", QStringLiteral("&Your program"), QStringLiteral("F9"), na());
   addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [this] { AskFileInterface(); });
   addCommand(misc, "mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), na());
   addCommand(misc, "mnuMisc_Calendar", QStringLiteral("S&how calendar"), QStringLiteral("Ctrl+H"),
              [this] { frmDateType::showModal(this); });
-  addCommand(misc, "mnuMisc_Clock", QStringLiteral("Date and &time"), QStringLiteral("Shift+F11"), fw("mnuMisc_Clock_Clack"));
+  addCommand(misc, "mnuMisc_Clock", QStringLiteral("Date and &time"), QStringLiteral("Shift+F11"), [] { Host::current().showClock(); });
   addCommand(misc, "mnuMisc_Help", QStringLiteral("&Help text"), QStringLiteral("F1"), na());
-  addCommand(misc, "mnuMisc_About", QStringLiteral("&About this program"), QString(), fw("mnuMisc_About_Clack"));
+  addCommand(misc, "mnuMisc_About", QStringLiteral("&About this program"), QString(), [this] { ShowAbout(); });
 
   QAction *dock = bar->addAction(QStringLiteral("&Dockstrip"));
   dock->setObjectName(QStringLiteral("mnuDockstrip"));
-  connect(dock, &QAction::triggered, this, fw("mnuDockstrip_Clack"));
+  connect(dock, &QAction::triggered, this, [this] { ToggleDockstrip(); });
   commands_.push_back(dock);
+
+  // A command that works on a table is greyed while none is open; the
+  // others (About, the lister, the loaded list, settings) work without one.
+  availability_ = new CommandAvailability(this);
+  availability_->require([this] { return activeTable() != nullptr; }, tableCommands_);
+  availability_->watch(bar);
+}
+
+QAction *VaultFrame::addTableCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                                     const char *command) {
+  QAction *a = addCommand(menu, name, caption, shortcut, [this, command] { forward(QLatin1String(command)); });
+  tableCommands_.push_back(a);
+  return a;
 }
 
 QAction *VaultFrame::action(const QString &name) const {
@@ -283,18 +298,24 @@ void VaultFrame::buildToolBar() {
       {"btnSecondDb", QStyle::SP_DriveFDIcon, "View second database", menuItem("mnuCopy_ShowClone")},
       {"btnLocate", QStyle::SP_FileDialogContentsView, "Locate string", menuItem("mnuSearch_Locate")},
       {"btnLocateNext", QStyle::SP_ArrowForward, "Next find", menuItem("mnuSearch_Next")},
-      {"btnReplace", QStyle::SP_BrowserReload, "Find and replace strings", [] {}},
+      {"btnReplace", QStyle::SP_BrowserReload, "Find and replace strings", menuItem("mnuSearch_Replace")},
       {"btnLoadEditor", QStyle::SP_FileIcon, "Open text window", menuItem("mnuMisc_Editor")},
       {"btnYourProg", QStyle::SP_ComputerIcon, "Load your program", menuItem("mnuMisc_MyProg")},
       {"btnDateTime", QStyle::SP_BrowserStop, "Show time and date", [] { Host::current().showClock(); }},
       {"cmdDesktop", QStyle::SP_DesktopIcon, "Show desktop", [] { ToggleDesktop(); }},
   };
+  static const QStringList onTable = {"btnFileInfo", "btnDbStructure", "btnFullScreen", "btnCardEdit",
+                                      "btnIndexCard", "btnFieldsToView", "btnFilterRecs", "btnExport",
+                                      "btnTempDb", "btnSecondDb", "btnLocate", "btnLocateNext", "btnReplace"};
+  QList<QAction *> needTable;
   for (const Button &b : buttons) {
     QAction *a = Picture1->addAction(st->standardIcon(b.icon), QLatin1String(b.tip));
     a->setObjectName(QLatin1String(b.name));
     a->setToolTip(QLatin1String(b.tip));
     connect(a, &QAction::triggered, this, b.run);
+    if (onTable.contains(a->objectName())) needTable.push_back(a);
   }
+  availability_->require([this] { return activeTable() != nullptr; }, needTable);
 }
 
 void VaultFrame::buildSideBar() {
@@ -355,17 +376,37 @@ void VaultFrame::buildSideBar() {
     iGridListBar->unsetCursor();
     iGridListBar->setCellBackColor(row, col, kSideBarColour);
     iGridListBar->setCellForeColor(row, col, kWhite);
+    RefreshSideBarRows();
   });
+}
+
+namespace {
+// The side bar's rows that work on the active table.
+bool sideBarRowNeedsTable(int row) { return row == 2 || row == 3 || row == 6 || row == 7 || row == 10; }
+constexpr long kSideBarGreyed = 12632256;  // grey text on the bar's colour
+}  // namespace
+
+void VaultFrame::RefreshSideBarRows() {
+  const bool table = activeTable() != nullptr;
+  for (int row = 1; row <= kSideBarRows; ++row)
+    if (sideBarRowNeedsTable(row)) iGridListBar->setCellForeColor(row, 1, table ? kWhite : kSideBarGreyed);
+}
+
+void VaultFrame::RefreshCommands() {
+  availability_->refresh();
+  RefreshSideBarRows();
 }
 
 void VaultFrame::RunDockstripCommand(int row) {
   const int before = iGridListBar->CurRow();
+  // A greyed row does nothing, as a greyed menu item.
+  if (sideBarRowNeedsTable(row) && !activeTable()) row = 0;
   switch (row) {
     case 1: OpenDatabases(); break;
     case 2: ShowDatabaseInfo(); break;
     case 3: forward(QStringLiteral("mnuFile_ShowStructure_Clack")); break;
-    case 4: forward(QStringLiteral("mnuFile_AreLoaded_Clack")); break;
-    case 5: forward(QStringLiteral("MnuFile_DirList_Clack")); break;
+    case 4: ShowLoadedDatabases(); break;
+    case 5: ShowDirectoryLister(); break;
     case 6: forward(QStringLiteral("mnuSearch_Locate_Clack")); break;
     case 7: forward(QStringLiteral("mnuDisplay_View_Clack")); break;
     case 10:
@@ -379,6 +420,19 @@ void VaultFrame::RunDockstripCommand(int row) {
     iGridListBar->setCurRow(before);
     iGridListBar->setCellSelected(before, 1, true);
   }
+}
+
+void VaultFrame::ToggleDockstrip() {
+  settings.set(line::SideBarShown, settings.number(line::SideBarShown) == 1 ? 0 : 1);
+  SetDockstripWidth(0);
+  layOutFrame();
+  if (TableWindow *t = activeTable()) t->grdDataGrid->setFocus();
+}
+
+void VaultFrame::StepDockstripWidth() {
+  SetDockstripWidth(1);
+  layOutFrame();
+  if (TableWindow *t = activeTable()) t->grdDataGrid->setFocus();
 }
 
 void VaultFrame::SetDockstripWidth(int step) {
@@ -671,7 +725,9 @@ void VaultFrame::startUp(const QStringList &arguments) {
                       settings.number(line::SideBarFontBold) != 0 ? QFont::Bold : QFont::Normal);
   iGridListBar->setFont(barFont);
   layOutFrame();
-  if (!argument.isEmpty() && QFileInfo(argument).isFile()) {
+  if (!argument.isEmpty() && !QFileInfo(argument).isFile()) {
+    ShowCannotLocate(QFileInfo(argument).absoluteFilePath(), CannotLocateForm::Brief);
+  } else if (!argument.isEmpty()) {
     if (OpenTable(QFileInfo(argument).absoluteFilePath()) && settings.number(line::UseColumnWidthsFile) == 1) {
       ColumnWidthsState = 0;
       ApplyColumnWidthsFile();
@@ -715,12 +771,13 @@ void VaultFrame::releaseSlot(int slot) {
   TableSlots[slot - 1].window = nullptr;
   // Refilled once the window has gone.
   QMetaObject::invokeMethod(this, &VaultFrame::FillLoadedFilesList, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &VaultFrame::RefreshCommands, Qt::QueuedConnection);
 }
 
 TableWindow *VaultFrame::OpenTable(const QString &path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   for (const TableSlot &s : TableSlots) {
-    if (!s.Free && s.window && s.window->windowTitle() == absolute) {
+    if (!s.Free && s.window && s.window->tablePath() == absolute) {
       QApplication::beep();
       msgBox(joinLines({absolute, QString(), QStringLiteral("This database is already open !")}),
              mb::OkOnly | mb::Exclamation);
@@ -744,6 +801,7 @@ TableWindow *VaultFrame::OpenTable(const QString &path) {
   mdiArea->setActiveSubWindow(sub);
   window->grdDataGrid->setFocus();
   FillLoadedFilesList();
+  RefreshCommands();
   return window;
 }
 
@@ -878,9 +936,7 @@ void VaultFrame::ProgramWindowSize() {
   if (PlaceByWindowSizeDialog(this)) layOutFrame();
 }
 
-void VaultFrame::ExploreFolder(const QString &folder) {
-  if (!folder.isEmpty()) openWithDesktop(QUrl::fromLocalFile(folder));
-}
+void VaultFrame::ExploreFolder(const QString &folder) { vh::ExploreFolder(folder, this); }
 
 // --- Exit ------------------------------------------------------------------
 

@@ -22,6 +22,7 @@ class QLabel;
 class QToolBar;
 
 namespace vh {
+class CommandAvailability;
 class Grid;
 }
 
@@ -98,6 +99,12 @@ class VaultFrame : public QMainWindow {
   QMdiArea *mdiArea = nullptr;
   void RunDockstripCommand(int row);
   void SetDockstripWidth(int step);
+  void ToggleDockstrip();
+  void StepDockstripWidth();
+  // Greys the commands that need a table while none is open (menus, tool
+  // buttons, side bar rows); run after a table opened or closed.
+  void RefreshCommands();
+  void RefreshSideBarRows();
   void ArrangeLoadedFilesPanel();
   void ApplyLoadedFilesFont();
   void SizeLoadedFilesList();
@@ -118,7 +125,12 @@ class VaultFrame : public QMainWindow {
   void placeWindow();
   QAction *addCommand(class QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                       std::function<void()> handler);
+  // A command of the active table window, greyed while no table is open.
+  QAction *addTableCommand(class QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+                           const char *command);
   QList<QAction *> commands_;
+  QList<QAction *> tableCommands_;
+  vh::CommandAvailability *availability_ = nullptr;
   std::function<void()> loadedFilesSwitch_, loadedFilesHide_;
   QMenu *windowMenu_ = nullptr;
 };

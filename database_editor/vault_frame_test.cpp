@@ -467,7 +467,8 @@ TEST_F(VaultTest, StartUpArgumentsAndAHandedOverTable) {
 
 TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
   start();
-  // Without a table a forwarded command does nothing.
+  // Without a table a forwarded command is greyed and does nothing.
+  EXPECT_FALSE(frame->action("mnuSearch_Locate")->isEnabled());
   ASSERT_TRUE(trigger("mnuSearch_Locate"));
   EXPECT_TRUE(prompts().messages.isEmpty());
   ASSERT_TRUE(frame->OpenTable(sample()));

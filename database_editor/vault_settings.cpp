@@ -63,6 +63,9 @@ bool VaultSettings::read(const QString &path) {
   // Reading the folder back would move the program to where it once was.
   set(line::ProgramFolder, folder);
   if (text(line::ColumnWidthsFile).isEmpty()) set(line::ColumnWidthsFile, vaultFile(QStringLiteral("VH_Vault.clw")));
+  // The shipped file names the program's own files by name alone.
+  for (int n : {line::MacroFile, line::ShortcutFile, line::ColumnWidthsFile})
+    set(n, pathInProgramFolder(text(n)));
   set(line::ReturnPassword, protectedPassword(text(line::ReturnPassword)));
   return true;
 }

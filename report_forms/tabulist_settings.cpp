@@ -45,6 +45,10 @@ bool TabulistSettings::read(const QString &path) {
            mb::OkOnly | mb::Exclamation);
   if (text(line::ColumnWidthsPath).isEmpty())
     set(line::ColumnWidthsPath, tabulistFile(QStringLiteral("VH_Tabulist.clw")));
+  // The shipped file names the sample table and form relative to the
+  // program's folder, so that a copied suite still finds them.
+  for (int n : {line::ModelDatabasePath, line::ReportFormPath, line::ColumnWidthsPath})
+    set(n, pathInProgramFolder(text(n)));
   // The folder the program was left in, when it is still there.
   const QString folder = text(line::SavedFolder);
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) QDir::setCurrent(folder);

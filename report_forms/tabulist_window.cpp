@@ -681,7 +681,7 @@ void frmTabulist::ExportData() {
 
 // --- Miscellaneous -------------------------------------------------------------------
 
-void frmTabulist::ExploreCurrentFolder() { ExploreFolder(QDir::currentPath()); }
+void frmTabulist::ExploreCurrentFolder() { ExploreFolder(QDir::currentPath(), this); }
 
 void frmTabulist::SetMenuFont() {
   const FontSetting current{settings.text(line::MenuFontName), int(settings.number(line::MenuFontSize)),

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QProcess>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolBar>
@@ -28,6 +29,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
@@ -541,6 +543,33 @@ TEST_F(TabulistTest, PictureOfTheWindowOnTheSample) {
   w.lstFieldValues->setCurrentRow(1);
   QApplication::processEvents();
   ASSERT_TRUE(w.grab().save(out));
+}
+
+}  // namespace
+}  // namespace vh::tabulist
+
+namespace vh::tabulist {
+namespace {
+
+TEST_F(TabulistTest, TheShippedSettingsNameNoBuildFolderAndOpenOnTheSample) {
+  // The program's folder below the suite's, the sample table beside it.
+  QDir(folder()).mkpath("VH_Tabulist");
+  QFile::copy(QStringLiteral(VH_SOURCE_DIR "/sample/Birds.dbr"), path("VH_Tabulist/Birds.dbr"));
+  QProcess p;
+  p.start(QStringLiteral(VH_BIN_DIR "/VH_Tabulist_default_settings"), {path("VH_Tabulist")});
+  ASSERT_TRUE(p.waitForFinished(10000));
+  ASSERT_EQ(p.exitCode(), 0);
+  const QByteArray shipped = readFile("VH_Tabulist/VH_Tabulist.ini");
+  ASSERT_EQ(shipped.count("\r\n"), 22);
+  for (const QByteArray &l : shipped.split('\n')) EXPECT_FALSE(l.startsWith('/')) << l.toStdString();
+  EXPECT_FALSE(shipped.contains(QFile::encodeName(folder())));
+  setProgramFolderOverride(path("VH_Tabulist"));
+  frmTabulist &w = start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.settings.text(line::ModelDatabasePath), path("Sample/Birds.dbf"));
+  EXPECT_EQ(w.settings.text(line::ReportFormPath), path("VH_Tabulist/Birds.dbr"));
+  EXPECT_EQ(w.settings.text(line::ColumnWidthsPath), path("VH_Tabulist/VH_Tabulist.clw"));
+  setProgramFolderOverride(folder());
 }
 
 }  // namespace

@@ -222,6 +222,7 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
       continue;
     }
     if (startsWith(line, u'?')) {
+      if (!row && line.size() > 1) result.passedOverText = true;
       if (row) {
         if (line.size() > 1 && line[1] == u'1') row->check = 1;
         else if (line.size() > 1 && line[1] == u'0') row->check = 0;
@@ -233,7 +234,10 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
       continue;
     }
     if (startsWith(line, kSection)) {
-      if (!row) continue;
+      if (!row) {
+        result.passedOverText = true;
+        continue;
+      }
       const auto v = wholeNumber(line.mid(1), 1, kInt32Min, kInt32Max);
       const bool take = v && *v != kTableFileKeepColour;
       if (firstColourLine) {
@@ -270,6 +274,7 @@ TableFileReadResult readTableFile(const QByteArray &bytes) {
     }
     // Anything else (the text of cells beyond the last column, stray
     // lines) is passed over.
+    if (!line.trimmed().isEmpty()) result.passedOverText = true;
   }
   result.looksLikeTable = headerMarked && headerLine > 4;
   return result;

@@ -80,6 +80,10 @@ struct TableFileReadResult {
   // "!"; a file whose header lines do not (another kind of text, or none
   // at all) is no table, whatever the reader made of it.
   bool looksLikeTable = false;
+  // Text that is no part of the table as the format reads it (the text of
+  // a cell beyond the last column, a stray line): writing the table back
+  // would lose it.
+  bool passedOverText = false;
 };
 TableFileReadResult readTableFile(const QByteArray &bytes);
 

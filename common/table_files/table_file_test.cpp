@@ -181,6 +181,22 @@ TEST(TableFile, TwentyFourColumnsLoadAndATwentyFifthStopsTheRead) {
   EXPECT_EQ(tableFileColumnLimitText(), "Numbers of columns in this table exceeds the maximum of  24");
 }
 
+TEST(TableFile, TextTheTableCannotHoldIsReported) {
+  struct Case {
+    const char *rows;
+    bool passedOver;
+  } const cases[] = {
+      {"@row_1\r\n?1000\r\n\xA7" "0\r\n\xA7" "0\r\n@col_1\r\na\r\n@col_2\r\nb\r\n", false},
+      {"@row_1\r\n@col_1\r\n\r\n@col_2\r\n\r\n", false},                   // empty cells
+      {"@row_1\r\n@col_1\r\na\r\n@col_2\r\nb\r\n@col_3\r\nbeyond\r\n", true},  // a third cell of two columns
+      {"@row_1\r\n@col_1\r\na\r\n@col_2\r\nb\r\n@col_3\r\n\r\n", false},       // an empty one loses nothing
+      {"stray words\r\n@row_1\r\n@col_1\r\na\r\n", true},                 // a line before the rows
+      {"\xA7" "255\r\n@row_1\r\n@col_1\r\na\r\n", true},                    // a colour of no row
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(readTableFile(tableBytes(kHeader, kTwoColumns, c.rows)).passedOverText, c.passedOver) << c.rows;
+}
+
 TEST(TableFile, ColumnsWithoutRowsAreKept) {
   const TableFileReadResult r = readTableFile(tableBytes(kHeader, kTwoColumns, "", false));
   EXPECT_TRUE(r.looksLikeTable);

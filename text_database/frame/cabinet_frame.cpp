@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTabBar>
 
 #include "common/core/dispatcher.h"
@@ -50,7 +51,10 @@ CabinetFrame::CabinetFrame() {
   mdiArea->setBackground(Qt::white);
   setCentralWidget(mdiArea);
   buildCommands();
-  connect(mdiArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *w) {
+  // Where the program says what a command did without asking anything.
+  statusBar()->setSizeGripEnabled(true);
+  connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
+    RefreshCommands();
     // Every time a table window becomes the active one, its grid takes the
     // focus (the window's own activation handler).
     if (w && w->widget()) QMetaObject::invokeMethod(w->widget(), "Form_Activate", Qt::DirectConnection);
@@ -98,7 +102,8 @@ void CabinetFrame::startUp(const QStringList &arguments) {
     // made whole here, so the table window's path stays right when the
     // current folder changes.
     const QString path = QFileInfo(CommandLineFile).absoluteFilePath();
-    if (QFileInfo(path).isFile() && openTextDatabases) openTextDatabases(path, 1);
+    if (!QFileInfo(path).isFile()) ShowCannotLocate(path, CannotLocateForm::Brief);
+    else if (openTextDatabases) openTextDatabases(path, 1);
   }
 }
 
@@ -120,6 +125,12 @@ void CabinetFrame::placeWindow() {
   if (r.width <= 0 || r.height <= 0)
     r = {area->left + area->width / 8, area->top + area->height / 8, area->width * 3 / 4, area->height * 3 / 4};
   applyPlacement(this, FitFormIntoWorkArea(r, *area, true));
+}
+
+bool CabinetFrame::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Close && qobject_cast<QMdiSubWindow *>(watched))
+    QMetaObject::invokeMethod(this, &CabinetFrame::RefreshCommands, Qt::QueuedConnection);
+  return QMainWindow::eventFilter(watched, event);
 }
 
 bool CabinetFrame::event(QEvent *event) {
@@ -158,6 +169,10 @@ QMdiSubWindow *CabinetFrame::addTableWindow(QWidget *window) {
   sub->showMaximized();
   mdiArea->setActiveSubWindow(sub);
   setTabStripOn(tabStripOn_);
+  // Once the window has closed, the commands are greyed again when it was
+  // the last.
+  sub->installEventFilter(this);
+  RefreshCommands();
   return sub;
 }
 

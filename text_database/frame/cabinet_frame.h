@@ -16,6 +16,10 @@
 
 #include "text_database/frame/cabinet_settings.h"
 
+namespace vh {
+class CommandAvailability;
+}
+
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -96,6 +100,10 @@ class CabinetFrame : public QMainWindow {
   void setTabStripOn(bool on);
   bool tabStripOn() const { return tabStripOn_; }
 
+  // Greys the commands that need a table while none is open; run after a
+  // table window opened or closed.
+  void RefreshCommands();
+
   // The first activation's step, run once (also by tests).
   void FirstActivation();
 
@@ -132,6 +140,7 @@ class CabinetFrame : public QMainWindow {
 
  protected:
   bool event(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 
  private:
@@ -140,6 +149,7 @@ class CabinetFrame : public QMainWindow {
   void buildCommands();
   void runToolCommand(const QString &command);
   bool tabStripOn_ = false;
+  vh::CommandAvailability *availability_ = nullptr;
 };
 
 }  // namespace vh::cabinet

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -70,7 +71,31 @@ void runSecondFamilyProgram(const QString &windowsPath, const QString &title) {
 
 }  // namespace
 
+namespace {
+// Forwarded items that no table window carries: they need no table, and
+// say that this installation lacks them whether a table is open or not.
+bool needsNoTable(const QString &item) {
+  return item == QLatin1String("mnuWindowSize") || item == QLatin1String("mnuDockstripWidth") ||
+         item == QLatin1String("mnuEdit_WinClip");
+}
+
+// The items that act on the active table, greyed while none is open.
+bool actsOnTable(const QString &item) {
+  if (item == QLatin1String("mnuFile_Close") || item == QLatin1String("mnuRowUp") ||
+      item == QLatin1String("mnuRowDown"))
+    return true;
+  const MenuItemRow *row = findMenuItem(item);
+  return row && row->forwarded && !needsNoTable(item);
+}
+}  // namespace
+
+void CabinetFrame::RefreshCommands() {
+  if (availability_) availability_->refresh();
+}
+
 void CabinetFrame::buildCommands() {
+  QList<QAction *> onTable;
+  QList<QWidget *> onTableButtons;
   for (const MenuRow &m : cabinetMenus()) {
     if (m.items.isEmpty() && QLatin1String(m.name) == QLatin1String("mnuDockstrip")) {
       QAction *a = menuBar()->addAction(QLatin1String(m.caption));
@@ -97,6 +122,7 @@ void CabinetFrame::buildCommands() {
       const QString item = QLatin1String(i.name);
       QAction *a = addMenuCommand(menu, i.name, QLatin1String(i.caption), QLatin1String(i.shortcut),
                                   [this, item] { RunMenuItem(item); });
+      if (actsOnTable(item)) onTable.push_back(a);
       if (const std::optional<QStyle::StandardPixmap> icon = menuIcon(item)) a->setIcon(style()->standardIcon(*icon));
     }
     if (QLatin1String(m.name) == QLatin1String("mnuWindow")) {
@@ -154,8 +180,17 @@ void CabinetFrame::buildCommands() {
     }
     picToolbar->addWidget(b);
     const QString command = QLatin1String(t.item);
+    if (actsOnTable(command)) onTableButtons.push_back(b);
     connect(b, &QToolButton::clicked, this, [this, command] { runToolCommand(command); });
   }
+
+  // A command that works on a table is greyed while none is open; About,
+  // settings, the lister and the other frame commands always work.
+  availability_ = new CommandAvailability(this);
+  const auto tableOpen = [this] { return activeTableWindow() != nullptr; };
+  availability_->require(tableOpen, onTable);
+  for (QWidget *b : std::as_const(onTableButtons)) availability_->requireForWidgets(tableOpen, {b});
+  availability_->watch(menuBar());
 }
 
 void CabinetFrame::runToolCommand(const QString &command) {
@@ -167,7 +202,10 @@ void CabinetFrame::runToolCommand(const QString &command) {
 
 void CabinetFrame::ForwardToTable(const QString &stem) {
   QWidget *window = activeTableWindow();
-  if (!window) return;
+  if (!window) {
+    if (needsNoTable(stem)) ShowOptionNotAvailable();
+    return;
+  }
   const QByteArray method = (stem + QStringLiteral("_Clack")).toLatin1();
   if (window->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(QByteArray(method + "()").constData())) < 0) {
     ShowOptionNotAvailable();
@@ -228,7 +266,8 @@ void CabinetFrame::LoadFindFiles() { runSecondFamilyProgram(kFindFiles, QStringL
 
 void CabinetFrame::RunBrowserOfWebsiteList() { RunCabinetProgram(settings.text(line::WebListBrowser)); }
 
-void CabinetFrame::OpenWindowsExplorer() { openWithDesktop(QUrl::fromLocalFile(QDir::homePath())); }
+// The explorer's own start view: the user's home folder.
+void CabinetFrame::OpenWindowsExplorer() { ExploreFolder(QDir::homePath(), this); }
 
 void CabinetFrame::ShowHelpText() { RunCabinetProgram(QString::fromLatin1(kTextToolProgram), state.HelpFilePath); }
 
@@ -246,6 +285,8 @@ void CabinetFrame::OpenWebmail() {
                                                  settings.text(line::WebmailAddress));
   if (!answer || answer->isEmpty()) return;
   settings.set(line::WebmailAddress, *answer);
+  // No browser set: the launcher has no program to start, and says nothing.
+  if (settings.text(line::BrowserProgram).trimmed().isEmpty()) return;
   RunProgramWithAddress(settings.text(line::BrowserProgram), *answer, cabinetLaunchOptions());
 }
 

@@ -24,6 +24,7 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("Picker.Height"), line::PickerHeight);
   bindSetting(QStringLiteral("PickerFolder"), line::PickerFolder);
   bindSetting(QStringLiteral("PdfProgram"), line::PdfProgram);
+  bindSetting(QLatin1String(kPatternRole), line::PickerPattern);
   bindSetting(QStringLiteral("Picker.PatternBox"), line::PickerPatternBox);
   bindSetting(QStringLiteral("Picker.SplitterLeft"), line::PickerSplitter);
   bindSetting(QStringLiteral("Picker.BackColour"), line::PickerBackColour);

@@ -10,6 +10,8 @@ LaunchOptions cabinetLaunchOptions() {
 }
 
 bool RunCabinetProgram(const QString &path, const QString &argument) {
+  // A setting left empty names no program: nothing to start, nothing to say.
+  if (path.trimmed().isEmpty()) return false;
   return RunSuiteProgram(path, argument, cabinetLaunchOptions());
 }
 

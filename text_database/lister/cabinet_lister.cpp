@@ -48,15 +48,28 @@ TreePickerOptions cabinetListerOptions() {
   return o;
 }
 
+void SetListerPattern(const QString &pattern) {
+  Host &h = Host::current();
+  h.setSetting(QLatin1String(kPatternRole), pattern);
+  h.setValue(QStringLiteral("PickerPattern"), pattern);
+}
+
 void ShowCabinetLister(QWidget *owner) {
+  Host &h = Host::current();
+  // The settings line is the pattern the lister shows; where the program
+  // binds none, the value the caller set stands.
+  if (h.hasSetting(QLatin1String(kPatternRole)))
+    h.setValue(QStringLiteral("PickerPattern"), h.setting(QLatin1String(kPatternRole)));
   const QString current = QDir::currentPath();
   frmGetFileFromTree::showModal(owner, cabinetListerOptions());
   QDir::setCurrent(current);
+  // What the lister leaves in its pattern ("0") goes back to the line.
+  h.setSetting(QLatin1String(kPatternRole), h.value(QStringLiteral("PickerPattern")));
 }
 
 void ShowDirectoryLister(QWidget *owner) {
   Host &h = Host::current();
-  h.setValue(QStringLiteral("PickerPattern"), QStringLiteral("*.*"));
+  SetListerPattern(QStringLiteral("*.*"));
   h.setValue(QStringLiteral("PickerCaption"), QStringLiteral("Directory lister"));
   h.setValue(QStringLiteral("PickerMode"), 0);
   h.setValue(QStringLiteral("ChosenPath"), QString());

@@ -18,8 +18,15 @@ namespace vh::cabinet {
 QStringList cabinetListerPatterns();
 TreePickerOptions cabinetListerOptions();
 
-// Shows the lister with the request values as the caller set them,
-// keeping and restoring the current folder around it.
+// The settings role of the lister's file pattern: each command sets it
+// before the lister opens, the lister shows that pattern, and it holds
+// "0" once the lister has closed.
+inline constexpr char kPatternRole[] = "Picker.Pattern";
+void SetListerPattern(const QString &pattern);
+
+// Shows the lister with the request values as the caller set them, the
+// pattern taken from its settings role, keeping and restoring the current
+// folder around it.
 void ShowCabinetLister(QWidget *owner);
 
 // "&Directory lister": the lister on "*.*" with the caption "Directory

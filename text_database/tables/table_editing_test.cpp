@@ -422,10 +422,12 @@ TEST_F(EditingTest, ProgramStartsAndTheirFailures) {
   setRunningCopyActivator({});
   clearDriveTableOverride();
 
-  // An empty browser setting is said, not passed over in silence.
+  // The website list's browser left empty names no program: nothing starts
+  // and nothing is said.  The user's own browser (Alt+B) left empty is said.
   prompts().clear();
   run("mnuMisc_Browser");
-  EXPECT_EQ(messageTexts(), QStringList{cannotLocateText(QString())});
+  EXPECT_TRUE(messageTexts().isEmpty());
+  EXPECT_TRUE(started.isEmpty());
   prompts().clear();
   key(Qt::Key_B, Qt::AltModifier);
   EXPECT_EQ(messageTexts(), QStringList{cannotLocateText(QString())});

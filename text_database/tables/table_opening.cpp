@@ -38,9 +38,7 @@ TableWindow *activeTable(const CabinetFrame &frame) { return qobject_cast<TableW
 QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode, const QString &currentFile,
                         QStringList *chosen) {
   Host &h = Host::current();
-  const QString pattern = QStringLiteral("*.tbx");
-  frame.settings.set(line::PickerPattern, pattern);
-  h.setValue(QStringLiteral("PickerPattern"), pattern);
+  SetListerPattern(QStringLiteral("*.tbx"));
   h.setValue(QStringLiteral("PickerCaption"), title);
   h.setValue(QStringLiteral("PickerMode"), saveMode ? 1 : 0);
   // A save proposes the table's file; an open leaves the last proposal.
@@ -48,8 +46,6 @@ QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode
   h.setValue(QStringLiteral("ChosenPath"), QString());
   h.DialogResult = 0;
   ShowCabinetLister(&frame);
-  // The lister leaves its pattern line at "0" when it unloads.
-  frame.settings.set(line::PickerPattern, QStringLiteral("0"));
   h.setValue(QStringLiteral("PickerMode"), 0);
   // Nothing chosen, or a file handed to its own program: nothing to open.
   if (h.DialogResult != 1) return QString();

@@ -88,7 +88,9 @@ TEST_F(CabinetTest, ANamedFileThatDoesNotExistOpensNothingAndSuppressesTheRecent
   frame->FirstActivation();
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(openWindows(), 0);
-  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The missing table is named.
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("missing.tbx")));
   frmFileList::setRunner(nullptr);
 }
 

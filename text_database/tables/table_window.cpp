@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -182,6 +183,7 @@ bool TableWindow::ReadTableData() {
                mb::OkOnly | mb::Exclamation);
       } else {
         TableFile &t = read.table;
+        notHeldWhole_ = read.passedOverText ? QFileInfo(TxtDbFile).absoluteFilePath() : QString();
         // The header as the file has it, so that a save gives it back; a
         // font the grid cannot take leaves the grid's own.
         TableBackColour = t.header.backColour;
@@ -222,6 +224,15 @@ bool TableWindow::ReadTableData() {
 // --- Saving ------------------------------------------------------------------
 
 bool TableWindow::SaveThisTable() {
+  if (!notHeldWhole_.isEmpty() && QFileInfo(TxtDbFile).absoluteFilePath() == notHeldWhole_) {
+    msgBox(joinLines({QStringLiteral("This table file is not written over:"), QString(), TxtDbFile, QString(),
+                      QStringLiteral("It holds text that is no part of the table as it was read (a cell beyond"),
+                      QStringLiteral("the last column, or a stray line), which a save would lose."), QString(),
+                      QStringLiteral("Save the table under another name (Save as) to keep both.")}),
+           mb::OkOnly | mb::Exclamation);
+    iGrid1->setFocus();
+    return false;
+  }
   WaitCursor wait;
   QCoreApplication::processEvents();
   // The table's row height, not the current row's: a row added at another
@@ -235,6 +246,14 @@ bool TableWindow::SaveThisTable() {
     return false;
   }
   TableAltered = 0;
+  int written = 0;
+  for (int r = 1; r <= iGrid1->RowCount(); ++r)
+    if (iGrid1->CellText(r, 1) != kTableFileDeletedRow) ++written;
+  // What was written where, in the frame's status line.
+  frame_.statusBar()->showMessage(QStringLiteral("Saved  [ %1 ] rows,  [ %2 ] columns  to  %3")
+                                      .arg(written)
+                                      .arg(iGrid1->ColCount())
+                                      .arg(QDir::toNativeSeparators(TxtDbFile)));
   if (!out.changedCells.isEmpty()) {
     // The grid shows the texts as the file now keeps them.
     filling_ = true;

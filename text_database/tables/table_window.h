@@ -115,6 +115,9 @@ class TableWindow : public QWidget {
   void markAltered();
   CabinetFrame &frame_;
   int slot_;
+  // The file read held text the table cannot keep: it is never written
+  // over, only saved under another name.
+  QString notHeldWhole_;
   bool closeConfirmed_ = false;
   bool filling_ = false;
 };

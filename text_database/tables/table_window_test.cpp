@@ -93,7 +93,9 @@ TEST_F(CabinetTest, CommandLinesInQuotesWithBlanksRelativeOrNamingTwoFiles) {
   third.startUp({spaced, sample()});  // two names are one name, which does not exist
   EXPECT_TRUE(third.mdiArea->subWindowList().isEmpty());
   Host::install(host.get());
-  EXPECT_TRUE(prompts().messages.isEmpty());
+  // That one name is said to be missing.
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(spaced + " " + sample()));
 }
 
 TEST_F(CabinetTest, TicksRowHeightSaveReopenCompare) {

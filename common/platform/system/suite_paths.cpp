@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QHash>
 
+#include "common/platform/system/drives.h"
+
 namespace vh {
 namespace {
 
@@ -113,6 +115,11 @@ QString suiteProgramFolder(const QString &title, bool *ok) {
 QString suiteProgramPath(const QString &title) {
   const QString rel = suiteProgramFolder(title);
   return clean(suiteRoot() + (rel.isEmpty() ? QString() : QLatin1Char('/') + rel) + QLatin1Char('/') + title);
+}
+
+QString pathInProgramFolder(const QString &stored) {
+  if (stored.isEmpty() || isAbsoluteListPath(stored)) return stored;
+  return QDir::cleanPath(QDir(programFolder()).filePath(stored));
 }
 
 }  // namespace vh

@@ -19,6 +19,11 @@ QString programRelativeFolder();
 QString programFolder();
 void setProgramFolderOverride(const QString &folder);  // "" clears
 
+// A path as a shipped settings file keeps it: empty, absolute (native or
+// Windows form) as it stands, any other name taken in the program folder,
+// so that a copied suite finds its files where it now lies.
+QString pathInProgramFolder(const QString &stored);
+
 // The folder that holds the programs' folders.  VARNHOLT_SUITE_ROOT or an
 // override wins; else the program folder less the program's relative
 // folder.

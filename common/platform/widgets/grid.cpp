@@ -66,6 +66,7 @@ struct Grid::Private {
   bool layingOut = false;
   GridBoundModel *bound = nullptr;
   bool returningToEdit = false;
+  bool showCurrentRow = false;
   QList<qint64> selBookmarks;
 
   // A pending change inside an update is published before anything that
@@ -604,6 +605,7 @@ void Grid::SetRecordSource(GridRecordSource *source) {
   });
   if (source->rowCount() > 0 && source->fieldCount() > 0)
     d->view->selectionModel()->setCurrentIndex(d->bound->index(0, 0), QItemSelectionModel::NoUpdate);
+  if (d->showCurrentRow) d->bound->setMarkedRow(d->view->currentIndex().row());
 }
 
 GridRecordSource *Grid::RecordSource() const { return d->bound ? d->bound->source() : nullptr; }
@@ -626,6 +628,7 @@ QModelIndex Grid::boundIndex(qint64 bookmark, int col) const {
 }
 
 void Grid::boundCurrentChanged(const QModelIndex &current, const QModelIndex &previous) {
+  if (d->bound && d->showCurrentRow) d->bound->setMarkedRow(current.row());
   if (!d->bound || d->returningToEdit) return;
   const int editRow = d->bound->editRow();
   if (editRow < 0 || current.row() == editRow) return;
@@ -691,6 +694,41 @@ int Grid::ColumnWidth(int col) const { return d->view->horizontalHeader()->secti
 void Grid::setColumnWidth(int col, int pixels) {
   if (col < 0 || col >= d->view->horizontalHeader()->count() || pixels < 0) return;
   d->view->horizontalHeader()->resizeSection(col, pixels);
+}
+
+void Grid::FitColumnWidths() {
+  if (!d->bound) return;
+  QHeaderView *h = d->view->horizontalHeader();
+  const int n = h->count();
+  if (n == 0) return;
+  const int room = d->view->viewport()->width();
+  const int widest = std::max(80, room / 3);
+  // The records the view has met are enough to judge a column; reading a
+  // large table whole for its widths would take long.
+  const int sample = std::min(d->bound->rowCount(), 200);
+  const QFontMetrics cellFont(d->view->font());
+  const QFontMetrics titleFont(h->font());
+  QList<int> widths;
+  int total = 0;
+  for (int c = 0; c < n; ++c) {
+    int need = titleFont.horizontalAdvance(d->bound->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (int r = 0; r < sample; ++r)
+      need = std::max(need, cellFont.horizontalAdvance(d->bound->data(d->bound->index(r, c), Qt::DisplayRole).toString()));
+    const int w = std::clamp(need + 16, 40, widest);
+    widths.push_back(w);
+    total += h->isSectionHidden(c) ? 0 : w;
+  }
+  // Room left over goes to the columns in proportion to their widths.
+  if (total > 0 && total < room) {
+    const double scale = double(room) / total;
+    for (int &w : widths) w = int(w * scale);
+  }
+  for (int c = 0; c < n; ++c) h->resizeSection(c, widths[c]);
+}
+
+void Grid::setShowCurrentRow(bool show) {
+  d->showCurrentRow = show;
+  if (d->bound) d->bound->setMarkedRow(show ? d->view->currentIndex().row() : -1);
 }
 
 bool Grid::ColumnVisible(int col) const {

@@ -166,6 +166,13 @@ class Grid : public QWidget {
   void setBookmark(qint64 bookmark);
   int ColumnWidth(int col) const;  // pixels
   void setColumnWidth(int col, int pixels);
+  // Bound mode: each column as wide as its title and the texts of the
+  // records read so far need (up to a third of the view), then, when they
+  // leave room, the view's width shared out among them.
+  void FitColumnWidths();
+  // Bound mode: the current record is marked as a whole row (a tinted row
+  // and an arrow in its record selector), not by its cell alone.
+  void setShowCurrentRow(bool show);
   bool ColumnVisible(int col) const;
   void setColumnVisible(int col, bool visible);
   QString ColumnValue(int col) const;  // in the current row, the row buffer's when edited

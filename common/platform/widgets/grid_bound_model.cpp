@@ -1,10 +1,17 @@
 #include "common/platform/widgets/grid_bound_model.h"
 
+#include <QColor>
 #include <algorithm>
 
 #include "common/platform/widgets/grid_record_source.h"
 
 namespace vh {
+
+namespace {
+// A pale blue behind the current record: plain enough to read every cell,
+// strong enough to follow the record through the table.
+constexpr QRgb kMarkedRowColour = 0xD6E9FF;
+}  // namespace
 
 GridBoundModel::GridBoundModel(GridRecordSource *source, QObject *parent)
     : QAbstractTableModel(parent), source_(source) {}
@@ -18,6 +25,8 @@ int GridBoundModel::columnCount(const QModelIndex &parent) const {
 }
 
 QVariant GridBoundModel::data(const QModelIndex &index, int role) const {
+  if (role == Qt::BackgroundRole && index.isValid() && index.row() == markedRow_)
+    return QColor(kMarkedRowColour);
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return QVariant();
   const int row = index.row(), field = index.column();
   const auto pending = row == editRow_ ? buffer_.constFind(field) : buffer_.constEnd();
@@ -59,7 +68,20 @@ QVariant GridBoundModel::headerData(int section, Qt::Orientation orientation, in
   if (role != Qt::DisplayRole || !source_) return QVariant();
   if (orientation == Qt::Horizontal) return source_->fieldName(section);
   // The row in edit is marked as a data-bound grid marks it.
-  return section == editRow_ ? QVariant(QStringLiteral("\u270E")) : QVariant();
+  if (section == editRow_) return QStringLiteral("\u270E");
+  return section == markedRow_ ? QVariant(QStringLiteral("\u25B6")) : QVariant();
+}
+
+void GridBoundModel::setMarkedRow(int row) {
+  if (row == markedRow_) return;
+  const int before = markedRow_;
+  markedRow_ = row;
+  const int last = std::max(0, columnCount() - 1);
+  for (int r : {before, row}) {
+    if (r < 0 || r >= rowCount()) continue;
+    Q_EMIT dataChanged(index(r, 0), index(r, last), {Qt::BackgroundRole});
+    Q_EMIT headerDataChanged(Qt::Vertical, r, r);
+  }
 }
 
 int GridBoundModel::firstRefusedField() const {
@@ -94,6 +116,7 @@ void GridBoundModel::cancelRow() {
 void GridBoundModel::reload() {
   beginResetModel();
   editRow_ = -1;
+  if (markedRow_ >= rowCount()) markedRow_ = -1;
   buffer_.clear();
   refused_.clear();
   endResetModel();

@@ -36,6 +36,10 @@ class GridBoundModel : public QAbstractTableModel {
   void cancelRow();
   // The source changed under the view: everything is read anew.
   void reload();
+  // The row shown as the current record (tint and record-selector arrow);
+  // -1 marks none.
+  void setMarkedRow(int row);
+  int markedRow() const { return markedRow_; }
 
  Q_SIGNALS:
   // A typed value went into the row buffer (field 0-based).
@@ -45,6 +49,7 @@ class GridBoundModel : public QAbstractTableModel {
   GridRecordSource *source_;
   bool editable_ = true;
   int editRow_ = -1;
+  int markedRow_ = -1;
   QHash<int, QString> buffer_;
   QSet<int> refused_;
 };

@@ -1,0 +1,31 @@
+#include "common/platform/system/shipped_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "common/platform/system/suite_paths.h"
+
+namespace vh {
+
+int layShippedSettings(int argc, char *argv[], const std::function<QString()> &path,
+                       const std::function<bool(const QString &path, QString *error)> &write) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: %s <program folder>\n", argv[0]);
+    return 2;
+  }
+  setProgramFolderOverride(QDir(args[1]).absolutePath());
+  const QString file = path();
+  if (QFileInfo::exists(file)) return 0;
+  QString error;
+  if (!write(file, &error)) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(error));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace vh

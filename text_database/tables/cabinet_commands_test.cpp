@@ -1,0 +1,193 @@
+// What a new user of VH_Cabinet meets through the program's own menus,
+// tool buttons and command line: the lister's pattern kept in the settings
+// line, starts of programs the settings leave empty, greyed commands while
+// no table is open, a missing command-line file, the explorer without a
+// file manager, and saving that says what it wrote where.
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class CabinetCommandsTest : public CabinetTest {
+ protected:
+  QAction *action(const char *name) const { return frame->findChild<QAction *>(name); }
+  void trigger(const char *name) {
+    QAction *a = action(name);
+    ASSERT_TRUE(a) << name;
+    a->trigger();
+  }
+  QToolButton *button(const char *name) const { return frame->findChild<QToolButton *>(name); }
+  QByteArray bytesOf(const QString &file) const {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+TEST_F(CabinetCommandsTest, TheListersPatternIsSettingsLineFifteen) {
+  start();
+  QStringList whileOpen, shown;
+  chooser = [&](frmGetFileFromTree &w) {
+    whileOpen << frame->settings.text(line::PickerPattern);
+    shown << w.txtSearchSpec->currentText();
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
+  trigger("mnuFile_Open");
+  EXPECT_EQ(whileOpen, (QStringList{"*.*", "*.tbx"}));
+  EXPECT_EQ(shown, (QStringList{"*.*", "*.tbx"}));
+  // The lister leaves "0" in the line when it closes.
+  EXPECT_EQ(frame->settings.text(line::PickerPattern), "0");
+  // The line written at the end holds what the line held.
+  frame->settings.set(line::PickerPattern, QStringLiteral("*.tbx"));
+  ASSERT_TRUE(frame->settings.write(path("VH_Cabinet.ini")));
+  CabinetSettings again;
+  ASSERT_TRUE(again.read(path("VH_Cabinet.ini")));
+  EXPECT_EQ(again.text(line::PickerPattern), "*.tbx");
+}
+
+TEST_F(CabinetCommandsTest, AProgramPathLeftEmptyStartsNothingAndSaysNothing) {
+  start();
+  ASSERT_TRUE(frame->settings.text(line::WebListBrowser).isEmpty());
+  trigger("mnuMisc_Browser");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  // The webmail address is kept, and with no browser set nothing starts.
+  ASSERT_TRUE(frame->settings.text(line::BrowserProgram).isEmpty());
+  prompts().queueInput(QStringLiteral("mail.example.org"));
+  frame->OpenWebmail();
+  EXPECT_EQ(frame->settings.text(line::WebmailAddress), "mail.example.org");
+  ASSERT_EQ(prompts().messages.size(), 0) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(CabinetCommandsTest, TableCommandsAreGreyedWhileNoTableIsOpen) {
+  start();
+  for (const char *name : {"mnuFile_Save", "mnuFile_SaveAs", "mnuFile_FileInfo", "mnuFile_Close", "mnuEdit_Find",
+                           "mnuEdit_AddOneRow", "mnuExport_Excel", "mnuCalc_Add", "mnuEdit_Font"}) {
+    ASSERT_TRUE(action(name)) << name;
+    EXPECT_FALSE(action(name)->isEnabled()) << name;
+  }
+  for (const char *name : {"cmdEditCell", "cmdFileInfo", "cmdClose", "imgUp", "imgDown", "cmdCopyToClip"}) {
+    ASSERT_TRUE(button(name)) << name;
+    EXPECT_FALSE(button(name)->isEnabled()) << name;
+  }
+  // Commands that need no table work, or say that they are not there.
+  for (const char *name : {"mnuMisc_About", "mnuMisc_Settings", "mnuFile_DirLister", "mnuFile_Recent",
+                           "mnuWindowSize", "mnuFile_Open", "mnuMisc_Explorer"})
+    EXPECT_TRUE(action(name)->isEnabled()) << name;
+  trigger("mnuWindowSize");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  EXPECT_TRUE(button("cmdDirLister")->isEnabled());
+
+  // A table opens: they come alive; its tab closes: greyed again.
+  frame->openTextDatabases(sample(), 1);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_TRUE(action("mnuFile_Save")->isEnabled());
+  EXPECT_TRUE(button("cmdEditCell")->isEnabled());
+  trigger("mnuFile_Close");
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_FALSE(action("mnuFile_Save")->isEnabled());
+  EXPECT_FALSE(button("cmdEditCell")->isEnabled());
+}
+
+TEST_F(CabinetCommandsTest, ATableNamedOnTheCommandLineThatIsMissingIsNamed) {
+  start({path("Gone.tbx")});
+  EXPECT_EQ(openWindows(), 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("Gone.tbx"))) << prompts().messages[0].text.toStdString();
+}
+
+TEST_F(CabinetCommandsTest, TheExplorerSaysSoWhereNoFileManagerCanShowAFolder) {
+  setUrlOpener([](const QUrl &) { return false; });
+  start();
+  trigger("mnuMisc_Explorer");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started for this folder:"));
+  prompts().clear();
+  button("cmdWindowsExplorer")->click();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  setUrlOpener(nullptr);
+}
+
+TEST_F(CabinetCommandsTest, SavingSaysWhatWasWrittenWhere) {
+  start({sample()});
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->TableAltered, 0);
+  trigger("mnuFile_Save");
+  const QString said = frame->statusBar()->currentMessage();
+  EXPECT_TRUE(said.contains(QDir::toNativeSeparators(sample()))) << said.toStdString();
+  EXPECT_TRUE(said.contains("[ 10 ] rows")) << said.toStdString();
+  EXPECT_TRUE(said.contains("[ 3 ] columns")) << said.toStdString();
+}
+
+TEST_F(CabinetCommandsTest, AFileWithTextTheTableCannotHoldIsNeverWrittenOver) {
+  // A fourth cell in a table of three columns.
+  QByteArray bytes = bytesOf(sample());
+  bytes.replace("@col_3\r\nCorpus terms\r\n;", "@col_3\r\nCorpus terms\r\n@col_4\r\nA note kept here\r\n;");
+  ASSERT_TRUE(bytes.contains("A note kept here"));
+  writeFile("Noted.tbx", bytes);
+  start({path("Noted.tbx")});
+  ASSERT_EQ(openWindows(), 1);
+  TableWindow *t = active();
+  t->TableAltered = 1;
+  trigger("mnuFile_Save");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This table file is not written over:"));
+  EXPECT_EQ(bytesOf(path("Noted.tbx")), bytes);
+  EXPECT_EQ(t->TableAltered, 1);
+  // Under another name it is saved, and from then on saved there.
+  prompts().clear();
+  chooseAnswer(path("Kept.tbx"));
+  trigger("mnuFile_SaveAs");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(QFileInfo::exists(path("Kept.tbx")));
+  EXPECT_EQ(t->TableAltered, 0);
+  trigger("mnuFile_Save");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(bytesOf(path("Noted.tbx")), bytes);
+}
+
+TEST_F(CabinetCommandsTest, TheFrameFitsTheSmallerScreens) {
+  start({sample()});
+  for (const QSize screen : {QSize(1600, 1000), QSize(1280, 720)}) {
+    const QSize least = frame->minimumSizeHint();
+    EXPECT_LE(least.width(), screen.width());
+    EXPECT_LE(least.height(), screen.height() - 40);
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+TEST_F(CabinetCommandsTest, TheShippedSettingsStartCleanly) {
+  QFile::remove(path("VH_Cabinet.ini"));
+  QProcess p;
+  p.start(QStringLiteral(VH_BIN_DIR "/VH_Cabinet_default_settings"), {folder()});
+  ASSERT_TRUE(p.waitForFinished(10000));
+  ASSERT_EQ(p.exitCode(), 0);
+  const QByteArray shipped = readFile("VH_Cabinet.ini");
+  EXPECT_EQ(shipped.count("\r\n"), kSettingsLines);
+  EXPECT_FALSE(shipped.contains(QFile::encodeName(folder())));
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(frame->settings.number(line::TabWidth), kDefaultTabWidth);
+  EXPECT_EQ(frame->settings.text(line::WordDelimiters), QString(defaultWordDelimiters()).remove('\r'));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
