@@ -211,8 +211,19 @@ TEST_F(MainWindowTest, RepliesLackingPropertiesCountAsNoUsb) {
 TEST_F(MainWindowTest, ClosingIsRefusedWhileReleasing) {
   ASSERT_TRUE(fake.setBusy("stick", "busy"));
   frmMain &w = startWindow("E:\\");
-  QTimer::singleShot(100, &w, [&w] { w.close(); });
+  // Comes in while the release runs: from the pass of the event loop that
+  // follows the release notice's showing.
+  struct CloseWhenShown : QObject {
+    QWidget *window;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Show) QTimer::singleShot(0, window, [w = window] { w->close(); });
+      return false;
+    }
+  } closer;
+  closer.window = &w;
+  w.frameNotify->installEventFilter(&closer);
   w.cmdRemoveUSB_Click();
+  w.frameNotify->removeEventFilter(&closer);
   EXPECT_TRUE(messageTexts().contains("Cannot close program while USB drive(s) are being released."));
   EXPECT_TRUE(w.isVisible());
   EXPECT_FALSE(QFile::exists(path("Disk_Probe.ini")));
