@@ -261,6 +261,7 @@ TEST_F(TagscopeWindow, AnEditMarksTheTextAlteredAndNewAsksAboutIt) {
   EXPECT_EQ(choosers, 2);
   EXPECT_EQ(w().treeModel->rowCount(), 0);
   EXPECT_EQ(w().CurrentFile, kNewFileName);
+  EXPECT_EQ(w().windowTitle(), kNewFileName) << "the caption no longer names the file put away";
   EXPECT_TRUE(w().XML_contents->text().isEmpty());
   EXPECT_EQ(w().currentTab(), 1);
   EXPECT_FALSE(w().TextAltered);
@@ -424,6 +425,8 @@ TEST_F(TagscopeWindow, AParseErrorIsToldWithLineAndColumnAndLogged) {
   trigger("mnuFile_Open");
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("Line 3, column")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("\"View log file\"")));
+  EXPECT_FALSE(prompts().messages[0].text.contains(QLatin1Char('&'))) << "no accelerator mark in a message";
   EXPECT_EQ(w().treeModel->table()->count(), 3);  // what was read stays
   EXPECT_TRUE(w().XML_contents->text().contains(QLatin1String("</c>")));
   trigger("mnuView_LogFile");

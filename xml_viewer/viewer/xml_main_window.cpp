@@ -680,7 +680,7 @@ void frmXML::openFile(const QString &chosen) {
   const bool logged = updateParseLog(CurrentFolder, chosen, error, &reason);
   if (error.isError()) {
     QString text = parseErrorText(chosen, error);
-    text += logged ? QStringLiteral("\r\n\r\n\"&View log file\" shows this message again.")
+    text += logged ? QStringLiteral("\r\n\r\n\"View log file\" (menu View) shows this message again.")
                    : QStringLiteral("\r\n\r\nThe log file could not be written: ") + reason;
     msgBox(text, mb::OkOnly | mb::Exclamation);
   }
@@ -736,6 +736,8 @@ bool frmXML::StartNewFile() {
   file_.table = std::make_shared<NodeTable>();
   CurrentFile = kNewFileName;
   Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  // The caption names what Save now writes, not the file put away.
+  setWindowTitle(CurrentFile);
   loadPane(QString());
   txtRTF->clear();
   selectTab(2);
