@@ -1,3 +1,8 @@
+#include <QMenuBar>
+#include <QMenu>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -267,6 +272,28 @@ TEST_F(TagscopeWindow, AnEditMarksTheTextAlteredAndNewAsksAboutIt) {
   EXPECT_FALSE(w().TextAltered);
   // The file on disk is untouched.
   EXPECT_EQ(readFile(QStringLiteral("data/catalog.xml")), kCatalog);
+}
+
+TEST_F(TagscopeWindow, CommandsWithNothingToActOnAreGreyedUntilTheyCan) {
+  w().startUp({});
+  QPushButton *newButton = w().findChild<QPushButton *>(QStringLiteral("cmdNewFile"));
+  ASSERT_NE(newButton, nullptr);
+  for (const char *name : {"mnuFile_New", "mnuEdit_Copy", "mnuEdit_Cut", "mnuEdit_Paste"})
+    EXPECT_FALSE(w().action(QString::fromLatin1(name))->isEnabled()) << name;
+  EXPECT_FALSE(newButton->isEnabled());
+  EXPECT_TRUE(w().action(QStringLiteral("mnuFile_Open"))->isEnabled()) << "needs no text";
+  openCatalog();
+  EXPECT_TRUE(w().action(QStringLiteral("mnuFile_New"))->isEnabled());
+  EXPECT_TRUE(newButton->isEnabled());
+  w().selectTab(2);
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelLength(5);
+  QGuiApplication::clipboard()->setText(QStringLiteral("<x/>"));
+  for (QMenu *m : w().menuBar()->findChildren<QMenu *>()) {
+    QMetaObject::invokeMethod(m, "aboutToShow");
+  }
+  for (const char *name : {"mnuEdit_Copy", "mnuEdit_Cut", "mnuEdit_Paste"})
+    EXPECT_TRUE(w().action(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
 TEST_F(TagscopeWindow, NewWithCancelKeepsEverything) {
