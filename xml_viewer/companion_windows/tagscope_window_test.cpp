@@ -296,6 +296,20 @@ TEST_F(TagscopeWindow, CommandsWithNothingToActOnAreGreyedUntilTheyCan) {
     EXPECT_TRUE(w().action(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
+TEST_F(TagscopeWindow, ExplorerSaysWhenNoFileManagerCanShowTheFolder) {
+  w().startUp({});
+  setUrlOpener([](const QUrl &) { return false; });
+  prompts().messages.clear();
+  trigger("mnuMisc_Explorer");
+  trigger("mnuPopExplorer1");
+  setUrlOpener({});
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) {
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("No file manager could be started")));
+    EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(QDir::currentPath())));
+  }
+}
+
 TEST_F(TagscopeWindow, NewWithCancelKeepsEverything) {
   w().startUp({});
   openCatalog();
