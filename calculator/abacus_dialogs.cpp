@@ -101,8 +101,10 @@ frmDecimalPrecision::frmDecimalPrecision(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Set decimal precision"));
   List1 = objectNamed(new QListWidget(this), "List1");
   for (int i = 0; i <= 8; ++i) List1->addItem(QStringLiteral("  ") + QString::number(i));
-  const qint64 stored = G().number(line::Precision);
-  if (stored >= 0 && stored <= 8) List1->setCurrentRow(int(stored));
+  // The precision the results show now.
+  const auto *main = dynamic_cast<const frmCalc *>(parent);
+  const qint64 shown = main ? main->Decimals : G().number(line::Precision);
+  if (shown >= 0 && shown <= 8) List1->setCurrentRow(int(shown));
   cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Accept"), this), "cmdAccept");
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
   cmdAccept->setDefault(true);
@@ -118,7 +120,10 @@ frmDecimalPrecision::frmDecimalPrecision(QWidget *parent) : QDialog(parent) {
 void frmDecimalPrecision::Accept() {
   // With nothing chosen the precision stays what it was.
   const int row = List1->currentItem() && List1->currentItem()->isSelected() ? List1->currentRow() : -1;
-  if (row >= 0) G().set(line::Precision, row);
+  if (row >= 0) {
+    G().set(line::Precision, row);
+    G().DialogAnswer = 1;
+  }
   accept();
 }
 

@@ -31,8 +31,11 @@ Globals &G() {
 void resetGlobals() { globalsSlot() = std::make_unique<Globals>(); }
 
 int Globals::decimals() const {
+  // The stored 0 is also the value of a precision never chosen: results
+  // then show two decimals, as they do before the precision is first set,
+  // rather than losing their fraction.
   const qint64 d = number(line::Precision);
-  return d >= 0 && d <= 8 ? int(d) : 2;
+  return d >= 1 && d <= 8 ? int(d) : 2;
 }
 
 void Globals::ReadSettings() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/vb_format.h"
 
@@ -465,6 +466,55 @@ QString Keypad::operatorKey(QChar s) {
     pending_ = s;
   }
   return warning;
+}
+
+}  // namespace vh::abacus
+
+namespace vh::abacus {
+
+TextBoxFile readTextBoxFile(const QByteArray &bytes) {
+  TextBoxFile file;
+  const DecodedText decoded = decodePlainText(bytes);
+  file.encoding = decoded.encoding;
+  if (const int code = firstNonTextCode(decoded.text); code >= 0) {
+    file.reason = QStringLiteral("It is not a text file: it holds control codes (code %1), as programs, pictures "
+                                 "and documents of other programs do.")
+                      .arg(code);
+    return file;
+  }
+  // The text box turns these two into line ends.
+  if (decoded.text.contains(QChar::LineSeparator) || decoded.text.contains(QChar::ParagraphSeparator)) {
+    file.reason = QStringLiteral("It holds Unicode line or paragraph separators, which the textbox would turn "
+                                 "into line ends.");
+    return file;
+  }
+  const QString &t = decoded.text;
+  const qsizetype lf = t.indexOf(u'\n'), cr = t.indexOf(u'\r');
+  if (cr >= 0 && (lf < 0 || cr < lf))
+    file.lineEnd = lf == cr + 1 ? QStringLiteral("\r\n") : QStringLiteral("\r");
+  else if (lf >= 0)
+    file.lineEnd = QStringLiteral("\n");
+  file.text = t;
+  file.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  file.text.replace(u'\r', u'\n');
+  TextEncoding encoding = file.encoding;
+  const QByteArray again = textBoxFileBytes(file.text, encoding, file.lineEnd);
+  if (again == bytes) return file;
+  // Line ends of more than one kind: an edit is saved with the first kind
+  // throughout; that aside, the text must come back as it was read.
+  QString uniform = t;
+  uniform.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  if (encoding == file.encoding && decodePlainText(again).text.replace(file.lineEnd, QStringLiteral("\n")) == uniform)
+    return file;
+  file.reason = QStringLiteral("Its text would not be written back as it is (its encoding is not one the "
+                               "textbox keeps).");
+  return file;
+}
+
+QByteArray textBoxFileBytes(const QString &text, TextEncoding &encoding, const QString &lineEnd) {
+  QString out = text;
+  if (lineEnd != QLatin1String("\n")) out.replace(u'\n', lineEnd);
+  return encodePlainText(out, encoding);
 }
 
 }  // namespace vh::abacus

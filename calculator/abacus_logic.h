@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/platform/documents/text_document_io.h"
+
 namespace vh::abacus {
 
 // The decimal separator and the digit-group separator ("," or ".").
@@ -104,6 +106,21 @@ QByteArray serializeGrid(const QList<GridRow> &rows);
 QList<GridRow> parseGrid(const QByteArray &bytes);
 // A file too large to be a grid or list of this program is not read.
 inline constexpr qint64 kMaxDataFileBytes = 64LL * 1024 * 1024;
+
+// A file as the text box holds it, with what it takes to write the same
+// bytes back: the encoding it came in and its line end.  `reason` says why
+// a file cannot be held without a change (a binary file, a code the text
+// box cannot keep); its text is then not to be shown or written back.
+struct TextBoxFile {
+  QString text;  // paragraphs ended by "\n"
+  TextEncoding encoding = TextEncoding::Ansi;
+  QString lineEnd = QStringLiteral("\r\n");
+  QString reason;
+};
+TextBoxFile readTextBoxFile(const QByteArray &bytes);
+// The text ("\n" between paragraphs) in the file's encoding and line end;
+// an ANSI file that now holds a character ANSI cannot becomes UTF-8.
+QByteArray textBoxFileBytes(const QString &text, TextEncoding &encoding, const QString &lineEnd);
 // The text file that goes with a grid file: up to its last "." + "txt",
 // or the name + ".txt" when it has none.
 QString textPathForGrid(const QString &gridPath);

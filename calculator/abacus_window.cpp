@@ -81,8 +81,13 @@ void setStrip(QLabel *label, long colour) {
   label->setPalette(p);
 }
 
+// Paragraphs ended by "\n"; the raw text, as toPlainText() would turn a
+// no-break space into a blank.
 QString boxText(const QPlainTextEdit *edit) {
-  return edit->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  QString text = edit->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
 }
 
 }  // namespace
@@ -616,7 +621,7 @@ void frmCalc::startUp() {
   setUpGrid();
   const QString textFile = g.text(line::TextBoxFile);
   if (g.number(line::AutoLoad) == 1 && !textFile.isEmpty() && QFileInfo(textFile).isFile()) {
-    LoadTextBox(textFile);
+    if (!LoadTextBox(textFile)) textRefusedPath_ = textFile;
     const QString gridFile = g.text(line::GridFile);
     if (!gridFile.isEmpty() && QFileInfo(gridFile).isFile()) LoadGridFile();
   }
@@ -666,7 +671,7 @@ void frmCalc::closeEvent(QCloseEvent *event) {
   if (autosave && g.text(line::GridFile).trimmed().isEmpty())
     g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
   g.WriteSettings();
-  if (autosave) SaveAll();
+  if (autosave) SaveAll(false);
   event->accept();
 }
 
@@ -936,21 +941,33 @@ int frmCalc::checkedGridRows() const {
   return n;
 }
 
-bool frmCalc::SaveGridFile() {
+frmCalc::Saved frmCalc::SaveGridFile() {
   Globals &g = G();
   // A grid never saved under a name of its own goes beside the text file.
   if (g.text(line::GridFile).trimmed().isEmpty()) g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
   const QString path = g.text(line::GridFile);
+  const QByteArray bytes = serializeGrid(gridRows());
+  if (path == gridSavedPath_ && bytes == gridSavedBytes_ && QFileInfo(path).isFile()) return Saved::Unaltered;
   QString error;
-  if (writeWholeFile(path, serializeGrid(gridRows()), &error)) return true;
-  ReportSaveFailure(path, error);
-  return false;
+  if (!writeWholeFile(path, bytes, &error)) {
+    ReportSaveFailure(path, error);
+    return Saved::Failed;
+  }
+  gridSavedPath_ = path;
+  gridSavedBytes_ = bytes;
+  return Saved::Written;
 }
 
 bool frmCalc::LoadGridFile() {
-  QFile f(G().text(line::GridFile));
+  const QString path = G().text(line::GridFile);
+  QFile f(path);
   if (f.size() > kMaxDataFileBytes || !f.open(QIODevice::ReadOnly)) return false;
-  setGridRows(parseGrid(f.readAll()));
+  const QList<GridRow> rows = parseGrid(f.readAll());
+  setGridRows(rows);
+  // The rows as they would be written: a grid left as loaded is not
+  // written back.
+  gridSavedPath_ = path;
+  gridSavedBytes_ = serializeGrid(rows);
   return true;
 }
 
@@ -1048,10 +1065,26 @@ void frmCalc::MakeExcelSheet() {
   });
 }
 
-void frmCalc::SaveAll() {
-  const QString textFile = G().text(line::TextBoxFile);
+void frmCalc::SaveAll(bool report) {
+  Globals &g = G();
+  const QString textFile = g.text(line::TextBoxFile);
   if (textFile.trimmed().isEmpty()) return;
-  if (SaveTextBox(textFile)) SaveGridFile();
+  const Saved text = SaveTextBox(textFile);
+  if (text == Saved::Failed) return;
+  const Saved grid = SaveGridFile();
+  if (!report || grid == Saved::Failed) return;
+  QStringList written, unaltered;
+  (text == Saved::Written ? written : unaltered)
+      << QStringLiteral("Textbox:  ") + QDir::toNativeSeparators(textFile);
+  (grid == Saved::Written ? written : unaltered)
+      << QStringLiteral("Grid:  ") + QDir::toNativeSeparators(g.text(line::GridFile));
+  QStringList lines;
+  if (!written.isEmpty()) lines << QStringLiteral("Written:") << QString() << written;
+  if (!unaltered.isEmpty()) {
+    if (!lines.isEmpty()) lines << QString();
+    lines << QStringLiteral("Not altered since loaded or saved, so not written:") << QString() << unaltered;
+  }
+  msgBox(lines.join(QStringLiteral("\r\n")), mb::OkOnly | mb::Information);
 }
 
 void frmCalc::SaveAs() {
@@ -1070,17 +1103,50 @@ void frmCalc::SaveAs() {
 
 bool frmCalc::LoadTextBox(const QString &path) {
   QFile f(path);
-  if (f.size() > kMaxDataFileBytes || !f.open(QIODevice::ReadOnly)) return false;
-  txtSource->setPlainText(decodePlainText(f.readAll()).text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  TextBoxFile file;
+  if (f.size() > kMaxDataFileBytes)
+    file.reason = QStringLiteral("It is larger than the textbox takes (%1 MB).").arg(kMaxDataFileBytes >> 20);
+  else if (!f.open(QIODevice::ReadOnly))
+    file.reason = QStringLiteral("It cannot be read: ") + f.errorString();
+  else
+    file = readTextBoxFile(f.readAll());
+  if (!file.reason.isEmpty()) {
+    msgBox(QStringLiteral("This file was not loaded into the textbox, and nothing will be written to it:\r\n\r\n") +
+               QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + file.reason,
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  txtSource->setPlainText(file.text);
+  txtSource->document()->setModified(false);
+  textLoadedPath_ = path;
+  textEncoding_ = file.encoding;
+  textLineEnd_ = file.lineEnd;
   return true;
 }
 
-bool frmCalc::SaveTextBox(const QString &path) {
-  TextEncoding encoding = TextEncoding::Ansi;
+frmCalc::Saved frmCalc::SaveTextBox(const QString &path) {
+  if (path == textRefusedPath_) {
+    msgBox(QStringLiteral("This file was not loaded into the textbox, so the textbox is not written to it:\r\n\r\n") +
+               QDir::toNativeSeparators(path),
+           mb::OkOnly | mb::Exclamation);
+    return Saved::Failed;
+  }
+  // A file loaded and not altered since is not written back.
+  if (path == textLoadedPath_ && !txtSource->document()->isModified() && QFileInfo(path).isFile())
+    return Saved::Unaltered;
+  // A file never loaded here is new: ANSI with CR LF, as the suite writes.
+  TextEncoding encoding = path == textLoadedPath_ ? textEncoding_ : TextEncoding::Ansi;
+  const QString lineEnd = path == textLoadedPath_ ? textLineEnd_ : QStringLiteral("\r\n");
   QString error;
-  if (writeWholeFile(path, encodePlainText(boxText(txtSource), encoding), &error)) return true;
-  ReportSaveFailure(path, error);
-  return false;
+  if (!writeWholeFile(path, textBoxFileBytes(boxText(txtSource), encoding, lineEnd), &error)) {
+    ReportSaveFailure(path, error);
+    return Saved::Failed;
+  }
+  txtSource->document()->setModified(false);
+  textLoadedPath_ = path;
+  textEncoding_ = encoding;
+  textLineEnd_ = lineEnd;
+  return Saved::Written;
 }
 
 void frmCalc::OpenTextFile() {
@@ -1089,8 +1155,8 @@ void frmCalc::OpenTextFile() {
   r.filters = dialogFilters(QStringLiteral("Text files (*.txt)|*.txt|RTF files (*.rtf)|*.rtf|All files (*.*)|*.*"));
   const std::optional<QString> chosen = RunFileDialog(r);
   if (!chosen || chosen->isEmpty()) return;
-  G().set(line::TextBoxFile, *chosen);
-  LoadTextBox(*chosen);
+  // A file refused stays out of reach of the next save.
+  if (LoadTextBox(*chosen)) G().set(line::TextBoxFile, *chosen);
 }
 
 void frmCalc::ShowInfo() {
@@ -1207,8 +1273,11 @@ void frmCalc::ShowRunningTotal() {
 }
 
 void frmCalc::ShowDecimalPrecision() {
+  Globals &g = G();
+  g.DialogAnswer = 0;
   frmDecimalPrecision::showModal(this);
-  Decimals = G().decimals();
+  // A precision chosen here holds as chosen, 0 decimals too.
+  if (g.DialogAnswer == 1) Decimals = int(std::clamp<qint64>(g.number(line::Precision), 0, 8));
   if (keypad_) keypad_->pad.setDecimals(Decimals);
 }
 

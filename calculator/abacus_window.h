@@ -105,7 +105,8 @@ class frmCalc : public QMainWindow {
   QList<GridRow> gridRows() const;
   void setGridRows(const QList<GridRow> &rows);
   int addGridRow();
-  bool SaveGridFile();
+  enum class Saved { Written, Unaltered, Failed };
+  Saved SaveGridFile();
   bool LoadGridFile();
   void EditComment();
   void GridLineToOperands();
@@ -115,15 +116,19 @@ class frmCalc : public QMainWindow {
   void ClipGridItems();
   void DeleteGridItems();
   void MakeExcelSheet();
-  void SaveAll();
+  // Writes what was altered since it was loaded or saved; `report` says
+  // afterwards what was written where (the exit's autosave does not).
+  void SaveAll(bool report = true);
   void SaveAs();
   int checkedGridRows() const;
   void SizeGridColumns();
 
   // Text box and number list.
   void OpenTextFile();
+  // False, after saying why, for a file the text box cannot hold
+  // unchanged; the text box keeps its text then.
   bool LoadTextBox(const QString &path);
-  bool SaveTextBox(const QString &path);
+  Saved SaveTextBox(const QString &path);
   void ShowInfo();
   void FindInTextBox();
   void ChooseFont();
@@ -160,6 +165,14 @@ class frmCalc : public QMainWindow {
   void applyDockstripWidth();
   bool operandKey(int key);
   bool firstActivation_ = true;
+  // The file the text box holds and how to write it back the same way; a
+  // file refused at the autoload is never written over.
+  QString textLoadedPath_, textRefusedPath_;
+  TextEncoding textEncoding_ = TextEncoding::Ansi;
+  QString textLineEnd_ = QStringLiteral("\r\n");
+  // What the grid file holds since the grid was loaded from or saved to it.
+  QString gridSavedPath_;
+  QByteArray gridSavedBytes_;
   QPointer<frmHistory> history_;
   QPointer<frmRunningTotal> running_;
   QPointer<frmCalculator> keypad_;

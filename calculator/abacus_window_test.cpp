@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 #include <deque>
 
@@ -558,6 +559,108 @@ TEST_F(AbacusWindowTest, SaveAsNamesTheTextFileAfterTheGrid) {
   EXPECT_EQ(G().text(line::TextBoxFile), path("ledger.txt"));
   EXPECT_EQ(readFile("ledger"), "1\r\n1\r\n+\r\n2\r\n\r\n");
   EXPECT_TRUE(readFile("ledger.txt").startsWith("Op.1 (1) plus Op.2 (1)"));
+}
+
+TEST_F(AbacusWindowTest, AnOpenedTextKeepsItsEncodingAndLineEndsAndIsWrittenOnlyWhenAltered) {
+  frmCalc &w = start();
+  const QByteArray utf8 = QString("Gr\u00fc\u00dfe 12\nzweite Zeile\n").toUtf8();
+  writeFile("notes.txt", utf8);
+  answers.push_back(path("notes.txt"));
+  w.mnuLoad->trigger();
+  EXPECT_EQ(G().text(line::TextBoxFile), path("notes.txt"));
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("notes.txt"), utf8);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Not altered since loaded or saved, so not written:\r\n\r\nTextbox:  " +
+                                                  path("notes.txt")))
+      << prompts().messages[0].text.toStdString();
+
+  // An edit is written in the file's own encoding and line ends.
+  QTextCursor c = w.txtSource->textCursor();
+  c.movePosition(QTextCursor::End);
+  c.insertText(QString("\u20ac 3\n"));
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("notes.txt"), utf8 + QString("\u20ac 3\n").toUtf8());
+
+  // A Windows-1252 file with CR LF stays so.
+  const QByteArray ansi("caf\xe9\r\nna\xefve\r\n");
+  writeFile("ansi.txt", ansi);
+  answers.push_back(path("ansi.txt"));
+  w.mnuLoad->trigger();
+  EXPECT_EQ(w.txtSource->toPlainText(), QString("caf\u00e9\nna\u00efve\n"));
+  w.txtSource->appendPlainText("x");
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("ansi.txt"), QByteArray("caf\xe9\r\nna\xefve\r\n\r\nx"));
+}
+
+TEST_F(AbacusWindowTest, ABinaryFileIsRefusedWithItsReasonAndNeverWrittenOver) {
+  frmCalc &w = start();
+  QByteArray binary;
+  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  writeFile("picture.bin", binary);
+  w.txtSource->setPlainText("kept");
+  prompts().clear();
+  answers.push_back(path("picture.bin"));
+  w.mnuLoad->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("picture.bin")));
+  EXPECT_TRUE(prompts().messages[0].text.contains("It is not a text file"));
+  EXPECT_EQ(w.txtSource->toPlainText(), "kept");
+  EXPECT_EQ(G().text(line::TextBoxFile), path("CalcOutput.txt"));
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("picture.bin"), binary);
+  EXPECT_EQ(readFile("CalcOutput.txt"), "kept");
+  closeWindow(w);
+
+  // Named as the text-box file and loaded at start: refused, and the
+  // autosave at exit leaves it as it is.
+  writeSettings({{line::TextBoxFile, path("picture.bin")}, {line::AutoLoad, "1"}, {line::AutoSave, "1"}});
+  prompts().clear();
+  frmCalc &again = start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("It is not a text file"));
+  calculateWithKey(again, "2", "3", Qt::Key_A);
+  closeWindow(again);
+  EXPECT_EQ(readFile("picture.bin"), binary);
+}
+
+TEST_F(AbacusWindowTest, SaveSaysWhatItWroteWhere) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  calculateWithKey(w, "12.5", "7.25", Qt::Key_A);
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Written:\r\n\r\nTextbox:  " + path("CalcOutput.txt") + "\r\nGrid:  " +
+                                            path("CalcOutput.gdb"));
+  EXPECT_TRUE(QFile::exists(path("CalcOutput.gdb")));
+  // Nothing altered since: nothing written, and it says so.
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Not altered since loaded or saved, so not written:"));
+}
+
+TEST_F(AbacusWindowTest, ANeverChosenPrecisionShowsTwoDecimalsAndAChosenZeroCutsTheFraction) {
+  frmCalc &w = start();
+  calculateWithKey(w, "12.5", "7.25", Qt::Key_A);
+  EXPECT_EQ(w.txtResult->text(), "19.75");
+  calculateWithKey(w, "1", "3", Qt::Key_D);
+  EXPECT_EQ(w.txtResult->text(), ".33");
+  frmDecimalPrecision::setRunner([](frmDecimalPrecision &d) {
+    EXPECT_EQ(d.List1->currentRow(), 2);
+    d.List1->setCurrentRow(0);
+    d.cmdAccept->click();
+  });
+  w.mnuEdit_DecimalPrecision->trigger();
+  calculateWithKey(w, "7", "2", Qt::Key_D);
+  EXPECT_EQ(w.txtResult->text(), "3");
+  // Closing the dialog without accepting keeps the precision shown.
+  frmDecimalPrecision::setRunner([](frmDecimalPrecision &d) { d.cmdClose->click(); });
+  w.mnuEdit_DecimalPrecision->trigger();
+  calculateWithKey(w, "7", "2", Qt::Key_D);
+  EXPECT_EQ(w.txtResult->text(), "3");
 }
 
 TEST_F(AbacusWindowTest, ListBarRowsAndPopupItemsRunTheirCommands) {

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QTextEdit>
+#include <QTextOption>
 
 #include "clip_viewer/snipwatch_window.h"
 #include "common/platform/documents/rtf_codec.h"
@@ -14,6 +16,31 @@
 #include "common/platform/widgets/text_control.h"
 
 namespace vh::snipwatch {
+
+namespace {
+
+// A clip may hold one "word" of a hundred thousand characters (a line of
+// data, an encoded picture).  Wrapped at word boundaries, Qt lays such a
+// word out in time that grows with the square of its length; broken
+// anywhere, in time that grows with its length.  Text of ordinary words
+// keeps its word wrap.
+constexpr qsizetype kLongestWrappedWord = 1000;
+
+template <typename Text>
+bool holdsVeryLongWord(const Text &text) {
+  qsizetype run = 0;
+  for (const auto c : text) {
+    run = (c == ' ' || c == '\t' || c == '\r' || c == '\n') ? 0 : run + 1;
+    if (run > kLongestWrappedWord) return true;
+  }
+  return false;
+}
+
+void setWrap(TextControl *box, QTextOption::WrapMode mode) {
+  if (box->editor()->wordWrapMode() != mode) box->editor()->setWordWrapMode(mode);
+}
+
+}  // namespace
 
 void frmSnipwatch::CaptureClipboard() {
   if (ownExitCopy_) return;
@@ -35,6 +62,9 @@ void frmSnipwatch::CaptureClipboard() {
   // The staging control starts empty, so that a clip that cannot be read
   // never brings back the one before it.
   txtView->setText(QString());
+  const bool longWord = (kinds.text && holdsVeryLongWord(data->text())) || (kinds.rtf && holdsVeryLongWord(rtfOf(*data)));
+  const QTextOption::WrapMode wrap = longWord ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  setWrap(txtView, wrap);
   bool asRichText = false;
   bool staged = false;
   if (kinds.rtf) staged = asRichText = stageRichText(rtfOf(*data));
@@ -52,6 +82,9 @@ void frmSnipwatch::CaptureClipboard() {
   txtView->selectAll();
   const QByteArray clip = txtView->rtfSelText();
 
+  // The cumulative text keeps every clip: once it holds a long word, it
+  // breaks words anywhere from then on.
+  if (longWord) setWrap(TXTextControl2, wrap);
   if (TXTextControl2->isVisible()) TXTextControl2->setFocus();
   TXTextControl2->setSelStart(TXTextControl2->textLength());
   if (asRichText)
@@ -65,6 +98,7 @@ void frmSnipwatch::CaptureClipboard() {
   ClipHistory[LastClipSlot] = clip;
   TextControl *box = rtfBox(LastClipSlot);
   box->setText(QString());
+  setWrap(box, wrap);
   setBoxColour(LastClipSlot, kNewestBoxColour);
   box->setRtfSelText(clip);
 }

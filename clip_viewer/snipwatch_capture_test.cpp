@@ -54,6 +54,33 @@ TEST_F(CaptureTest, EachKindOfClipboardGetsItsLabelAndOnlyTextIsCaptured) {
   EXPECT_EQ(w.BoxesAltered, 0);  // a capture is no alteration
 }
 
+TEST_F(CaptureTest, ALargeCopyIsCapturedWhole) {
+  frmSnipwatch &w = start();
+  // 100,000 characters in 2,000 lines, as a long text copied from a page.
+  QString text;
+  for (int i = 0; i < 2000; ++i) text += QString("line %1 ").arg(i, 5, 10, QChar('0')) + QString(38, QChar('x')) + "\n";
+  ASSERT_EQ(text.size(), 100000);
+  copyText(text);
+  EXPECT_EQ(w.LastClipSlot, 1);
+  QString paragraphs = text;
+  paragraphs.replace("\n", "\r\n");
+  EXPECT_EQ(w.rtfBox(1)->text(), paragraphs);
+  EXPECT_EQ(w.TXTextControl2->text(), paragraphs + "\n");
+  // The same as rich text.
+  QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ";
+  for (int i = 0; i < 2000; ++i) rtf += QString("line %1 ").arg(i, 5, 10, QChar('0')).toLatin1() + QByteArray(38, 'x') + "\\par\n";
+  rtf += "}";
+  copy({{"text/rtf", rtf}, {"text/plain", text.toUtf8()}});
+  EXPECT_EQ(w.LastClipSlot, 2);
+  EXPECT_TRUE(w.rtfBox(2)->text().startsWith("line 00000 xxx"));
+  EXPECT_TRUE(w.rtfBox(2)->text().contains("line 01999 "));
+  // One line of 100,000 characters.
+  const QString oneLine(100000, QChar('y'));
+  copyText(oneLine);
+  EXPECT_EQ(w.LastClipSlot, 3);
+  EXPECT_EQ(w.rtfBox(3)->text(), oneLine);
+}
+
 TEST_F(CaptureTest, TwelveBoxesInTurnThenTheFirstAgainWithOneYellowBox) {
   frmSnipwatch &w = start();
   QString cumulative;

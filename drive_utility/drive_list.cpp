@@ -1,5 +1,7 @@
 #include "drive_utility/drive_list.h"
 
+#include <QFileInfo>
+
 #include <QDir>
 
 #include "common/platform/system/udisks.h"
@@ -57,6 +59,13 @@ UsbDriveList FillUsbDriveList(const QList<Drive> &drives, const UDisksState &sta
 QString driveCaption(bool anyUsb) {
   return kCaptionStem + (anyUsb ? QStringLiteral("[ USB device(s) found on this computer ]")
                                 : QStringLiteral("[ no USB device found on this computer ]"));
+}
+
+bool startDriveIsListed(const QString &startDrive, const QStringList &rowTexts) {
+  if (startDrive.size() >= 2 && startDrive[1] == QLatin1Char(':'))
+    for (const QString &row : rowTexts)
+      if (row.startsWith(startDrive.left(1), Qt::CaseInsensitive)) return true;
+  return startDrive.startsWith(QLatin1Char('/')) && QFileInfo::exists(startDrive);
 }
 
 QString startDriveOf(const QString &commandLine) {

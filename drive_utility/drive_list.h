@@ -56,6 +56,9 @@ QString driveCaption(bool anyUsb);
 // The start drive: the command line as it stands ("E:\" selects row E:\,
 // "e:\" or "E:" select nothing), or the drive root a mount path names.
 QString startDriveOf(const QString &commandLine);
+// Whether a start drive that selects no row still names a listed drive
+// (another case, a folder on it) or an existing folder.
+bool startDriveIsListed(const QString &startDrive, const QStringList &rowTexts);
 
 // The drive of a row's root ("E:\"), when the table has it.
 std::optional<Drive> driveOfRoot(const QString &root);

@@ -355,6 +355,11 @@ void frmMain::firstActivation() {
     ListView1->setCurrentItem(ListView1->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
   }
   ShowDriveNotice();
+  // A drive that is not there is named, rather than the first drive shown
+  // in its place without a word.  Other forms of a listed drive ("e:\",
+  // "E:\Docs") keep the first drive quietly.
+  if (!matched && !startDrive_.isEmpty() && !startDriveIsListed(startDrive_, rowTexts()))
+    ShowCannotLocate(startDrive_, CannotLocateForm::Brief);
 }
 
 QTreeWidgetItem *frmMain::selectedRow() const {
@@ -452,15 +457,10 @@ void frmMain::cmdExplore_Click() {
   const QTreeWidgetItem *row = selectedRow();
   if (!row) return;
   const QString path = row->data(0, Qt::UserRole).toString();
-  if (!path.isEmpty()) openWithDesktop(QUrl::fromLocalFile(path));
+  if (!path.isEmpty()) ExploreFolder(path, this);
 }
 
-void frmMain::OpenRecycleBin() {
-  const QString trash =
-      QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash/files");
-  QDir().mkpath(trash);
-  openWithDesktop(QUrl::fromLocalFile(trash));
-}
+void frmMain::OpenRecycleBin() { ShowRecycleBin(this); }
 
 QString frmMain::LocateThisProgram(const QString &WhichProgram) const { return FindDriveLetterForPath(WhichProgram); }
 

@@ -126,6 +126,19 @@ TEST_F(MainWindowTest, ClickingARowChoosesItAndTheUnitsRescale) {
   EXPECT_EQ(w.Picture1->picture(), bar);
 }
 
+TEST_F(MainWindowTest, AStartDriveThatIsNotThereIsNamed) {
+  frmMain &w = startWindow("Z:\\");
+  ASSERT_EQ(prompts().messages.size(), 1) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("Z:\\"));
+  ASSERT_NE(w.ListView1->topLevelItem(0), nullptr);
+  EXPECT_TRUE(w.ListView1->topLevelItem(0)->isSelected());
+  window.reset();
+  prompts().clear();
+  // Another form of a listed drive keeps the first drive without a word.
+  startWindow("e:\\");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
 TEST_F(MainWindowTest, ReleasingOneUsbDriveUnmountsAndPowersItOff) {
   frmMain &w = startWindow("E:\\");
   QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
@@ -198,8 +211,19 @@ TEST_F(MainWindowTest, RepliesLackingPropertiesCountAsNoUsb) {
 TEST_F(MainWindowTest, ClosingIsRefusedWhileReleasing) {
   ASSERT_TRUE(fake.setBusy("stick", "busy"));
   frmMain &w = startWindow("E:\\");
-  QTimer::singleShot(100, &w, [&w] { w.close(); });
+  // Comes in while the release runs: from the pass of the event loop that
+  // follows the release notice's showing.
+  struct CloseWhenShown : QObject {
+    QWidget *window;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::Show) QTimer::singleShot(0, window, [w = window] { w->close(); });
+      return false;
+    }
+  } closer;
+  closer.window = &w;
+  w.frameNotify->installEventFilter(&closer);
   w.cmdRemoveUSB_Click();
+  w.frameNotify->removeEventFilter(&closer);
   EXPECT_TRUE(messageTexts().contains("Cannot close program while USB drive(s) are being released."));
   EXPECT_TRUE(w.isVisible());
   EXPECT_FALSE(QFile::exists(path("Disk_Probe.ini")));
@@ -357,6 +381,19 @@ TEST_F(MainWindowTest, ExplorerAndRecycleBinOpenThroughTheDesktop) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(opened[i], QUrl::fromLocalFile(drives[2].root));
   EXPECT_EQ(opened[3], QUrl::fromLocalFile(path("data/Trash/files")));
   EXPECT_EQ(opened[4], opened[3]);
+}
+
+TEST_F(MainWindowTest, ExplorerAndRecycleBinSayWhenNoFileManagerCanShowThem) {
+  qputenv("XDG_DATA_HOME", path("data").toLocal8Bit());
+  setUrlOpener([](const QUrl &) { return false; });
+  frmMain &w = startWindow("E:\\");
+  w.mnuExplore->trigger();
+  w.mnuRecycleBin->trigger();
+  qunsetenv("XDG_DATA_HOME");
+  ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(drives[2].root));
+  EXPECT_TRUE(prompts().messages[1].text.contains(path("data/Trash/files")));
 }
 
 TEST_F(MainWindowTest, AboutTellsWhatTheUtilityDoes) {

@@ -11,6 +11,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/fake_udisks.h"
+#include "common/platform/system/event_wait.h"
 #include "common/testing/program_folder_fixture.h"
 #include "drive_utility/main_window.h"
 
@@ -22,6 +23,7 @@ class DiskProbeTest : public vh::test::ProgramFolderTest {
  protected:
   void SetUp() override {
     vh::test::ProgramFolderTest::SetUp();
+    setPausesShortened(true);
     // Before anything touches the system bus: it is the private one.
     QString error;
     ASSERT_TRUE(fake.start(&error)) << error.toStdString();
@@ -53,6 +55,7 @@ class DiskProbeTest : public vh::test::ProgramFolderTest {
 
   void TearDown() override {
     window.reset();
+    setPausesShortened(false);
     setProgramStarter({});
     setUrlOpener({});
     vh::test::ProgramFolderTest::TearDown();

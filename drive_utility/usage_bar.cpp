@@ -35,10 +35,23 @@ void cProgressBar::ShowProgress(QImage &PicProgress, const QColor &background, c
   const QFontMetrics metrics(font);
   const int x = (w - metrics.horizontalAdvance(text)) / 2;
   const int y = (h - metrics.height()) / 2;
-  const QColor under = PicProgress.pixelColor(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1));
-  const int brightness = int(std::lround(0.30 * under.red() + 0.59 * under.green() + 0.11 * under.blue()));
-  painter.setPen(brightness > 127 ? Qt::black : Qt::white);
-  painter.drawText(x, y + metrics.ascent(), text);
+  // Each part of the text takes the colour that reads on the part of the
+  // bar behind it: one colour for the whole text left "Free" in white on
+  // light grey whenever the text began over the blue.
+  const auto readableOn = [](const QColor &c) {
+    const int brightness = int(std::lround(0.30 * c.red() + 0.59 * c.green() + 0.11 * c.blue()));
+    return brightness > 127 ? QColor(Qt::black) : QColor(Qt::white);
+  };
+  const struct {
+    QRect part;
+    QColor colour;
+  } parts[] = {{QRect(0, 0, edge, h), kUsedColour}, {QRect(edge, 0, w - edge, h), kFreeColour}};
+  for (const auto &p : parts) {
+    if (p.part.isEmpty()) continue;
+    painter.setClipRect(p.part);
+    painter.setPen(readableOn(p.colour));
+    painter.drawText(x, y + metrics.ascent(), text);
+  }
 }
 
 UsageBarBox::UsageBarBox(QWidget *parent) : QWidget(parent) {

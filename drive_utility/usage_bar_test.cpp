@@ -54,15 +54,37 @@ TEST(UsageBarTest, ThirtySevenIsBlueToThirtySevenPercentThenGrey) {
   EXPECT_EQ(blue + columnsOf(p, kFreeColour), p.width());
   EXPECT_EQ(p.pixelColor(0, p.height() - 1), kUsedColour);
   EXPECT_EQ(p.pixelColor(p.width() - 1, p.height() - 1), kFreeColour);
-  // The centred text starts over the blue part: white.
+  // The centred text starts over the blue part, white there, and turns
+  // black where it runs on over the grey.
   EXPECT_TRUE(hasColour(p, Qt::white));
-  EXPECT_FALSE(hasColour(p, Qt::black));
+  EXPECT_TRUE(hasColour(p, Qt::black));
 }
 
 TEST(UsageBarTest, TextStartingOverGreyIsBlack) {
   const QImage p = draw(5);
   EXPECT_TRUE(hasColour(p, Qt::black));
   EXPECT_FALSE(hasColour(p, Qt::white));
+}
+
+TEST(UsageBarTest, EachPartOfTheTextReadsOnTheColourBehindIt) {
+  // 71 % used: the text begins over the blue and runs on over the grey.
+  const QImage picture = draw(71);
+  const int edge = 256;  // 71 % of 361, rounded
+  EXPECT_TRUE(hasColour(picture, Qt::white));
+  bool whiteOnGrey = false, blackOnGrey = false, blackOnBlue = false;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (x > edge + 1) {
+        whiteOnGrey |= c == Qt::white;
+        blackOnGrey |= c == Qt::black;
+      } else if (x < edge - 1) {
+        blackOnBlue |= c == Qt::black;
+      }
+    }
+  EXPECT_FALSE(whiteOnGrey) << "white text is not readable on light grey";
+  EXPECT_TRUE(blackOnGrey);
+  EXPECT_FALSE(blackOnBlue);
 }
 
 TEST(UsageBarTest, HundredIsAllBlueWithWhiteText) {

@@ -65,6 +65,13 @@ QString pasteHintText() {
   return QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option.");
 }
 
+QString notAListText(const QString &path, int code) {
+  return joinLines({QStringLiteral("This file is not a list file :"), QString(), QDir::toNativeSeparators(path), QString(),
+                    QStringLiteral("It holds control codes (code %1), as programs and pictures do, not lines of "
+                                   "text. Nothing was loaded; the list keeps its items.")
+                        .arg(code)});
+}
+
 QString cannotReadListText(const QString &path, const QString &reason) {
   return joinLines({QStringLiteral("Cannot read this file :"), QString(), QDir::toNativeSeparators(path), QString(),
                     QStringLiteral("The error was probably triggered for the following reason : "), QString(),

@@ -19,6 +19,8 @@ QString saveSelectedQuestion(bool toDisk, qsizetype rowCount, qsizetype selected
 QString nothingSelectedText(int list);  // 0 input 1, 1 input 2, 2 output
 QString pasteHintText();
 QString cannotReadListText(const QString &path, const QString &reason);
+// A file that holds control codes (a program, a picture): no list.
+QString notAListText(const QString &path, int code);
 QString tooManyRowsText(qsizetype rows);
 
 // The boxes.

@@ -21,6 +21,7 @@
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -558,6 +559,13 @@ void frmRoster::GetFile_Click(int index) {
     showCannotReadList(*chosen, contents.error);
     return;
   }
+  // A binary file read as lines would fill the list with garbage that a
+  // save would then write out as a list.
+  for (const QString &item : contents.lines)
+    if (const int code = firstNonTextCode(item); code >= 0) {
+      msgBox(notAListText(*chosen, code), mb::OkOnly | mb::Exclamation);
+      return;
+    }
   QLabel *label = pathLabel(index);
   label->setText(*chosen);
   label->setToolTip(folderTip(*chosen));

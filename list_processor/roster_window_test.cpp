@@ -434,6 +434,25 @@ TEST_F(RosterWindowTest, AnUnreadableListFileChangesNothingAndIsReported) {
   EXPECT_EQ(shown(w.lstInput1), (QStringList{"a", "b"}));
 }
 
+TEST_F(RosterWindowTest, ABinaryFileIsNoListAndLoadsNothing) {
+  writeSettings({});
+  frmRoster w;
+  start(w);
+  load(w, w.GetFile_3, "out.lst", "a\r\nb\r\n");
+  QByteArray binary("\x7f" "ELF\x02\x01\x01");
+  for (int i = 0; i < 4096; ++i) binary.append(char(i % 256));
+  prompts().clear();
+  for (QToolButton *getFile : {w.GetFile_1, w.GetFile_3}) load(w, getFile, "program", binary);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const MessageRequest &m : prompts().messages) {
+    EXPECT_TRUE(m.text.startsWith("This file is not a list file :\r\n\r\n" + path("program"))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains("Nothing was loaded"));
+  }
+  EXPECT_TRUE(shown(w.lstInput1).isEmpty());
+  EXPECT_EQ(shown(w.lstOutput), (QStringList{"a", "b"}));
+  EXPECT_EQ(w.lblOutput->text(), path("out.lst"));
+}
+
 TEST_F(RosterWindowTest, LoadingTurnsSortingOffAndHeadersSortByClicks) {
   writeSettings({});
   frmRoster w;

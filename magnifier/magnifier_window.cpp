@@ -88,13 +88,22 @@ frmMagnifier::frmMagnifier(QWidget *parent) : QMainWindow(parent) {
   declareMagnifierSettings(settings_);
 }
 
-void frmMagnifier::startUp() {
+void frmMagnifier::startUp() { startUp(QGuiApplication::platformName()); }
+
+void frmMagnifier::startUp(const QString &platformName) {
   ReadSettingsOrSayMissing(settings_, settingsPath());
   // A first start, or a place off the present screens, opens where the
   // window can be seen and used.
   restoreMainWindowPlacement(this, TwipsRect{int(settings_.number(line::Left)), int(settings_.number(line::Top)),
                                              int(settings_.number(line::Width)), int(settings_.number(line::Height))});
-  readable_ = screenReadable(QGuiApplication::platformName());
+  readable_ = screenReadable(platformName);
+  // Without a screen to read there is no view for Freeze and Default size
+  // to act on: they are greyed rather than doing nothing.
+  if (!availability_) {
+    availability_ = new CommandAvailability(this);
+    availability_->require([this] { return readable_; }, {mnuDefaultSize, mnuFreeze});
+  }
+  availability_->refresh();
 }
 
 bool frmMagnifier::event(QEvent *e) {

@@ -4,6 +4,8 @@
 // kept in "Magnifier.ini".
 
 #include <QMainWindow>
+
+#include "common/core/command_availability.h"
 #include <QPixmap>
 
 #include "common/platform/system/positional_settings.h"
@@ -38,6 +40,9 @@ class frmMagnifier : public QMainWindow {
   // Reads the settings and takes the window's place; the first activation
   // (the first showing where no window manager activates) takes the zoom.
   void startUp();
+  // As on the display platform named ("wayland" lets no program read the
+  // screen).
+  void startUp(const QString &platformName);
   void FirstActivation();
 
   QLineEdit *Text1, *Text2;
@@ -70,6 +75,7 @@ class frmMagnifier : public QMainWindow {
   bool firstActivation_ = true;
   bool readable_ = true;
   bool saved_ = false;
+  CommandAvailability *availability_ = nullptr;
 };
 
 }  // namespace vh::magnifier

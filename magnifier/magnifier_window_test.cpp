@@ -107,6 +107,19 @@ TEST_F(MagnifierWindowTest, MenuCommandsDefaultSizeAndFreeze) {
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Mouse Coordinates: X: 10, Y: 20"));
 }
 
+TEST_F(MagnifierWindowTest, WithoutAScreenToReadFreezeAndDefaultSizeAreGreyed) {
+  frmMagnifier w;
+  w.startUp(QStringLiteral("wayland"));
+  w.show();
+  EXPECT_FALSE(menuItem(w, QStringLiteral("&Freeze"))->isEnabled());
+  EXPECT_FALSE(menuItem(w, QStringLiteral("&Default size"))->isEnabled());
+  EXPECT_TRUE(menuItem(w, QStringLiteral("E&xit"))->isEnabled()) << "a command that needs no view";
+  frmMagnifier readable;
+  readable.startUp();
+  EXPECT_TRUE(menuItem(readable, QStringLiteral("&Freeze"))->isEnabled());
+  EXPECT_TRUE(menuItem(readable, QStringLiteral("&Default size"))->isEnabled());
+}
+
 TEST_F(MagnifierWindowTest, ANonNumericZoomStopsTheView) {
   frmMagnifier w;
   w.startUp();

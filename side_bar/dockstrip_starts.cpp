@@ -15,6 +15,21 @@ namespace {
 
 bool existingFile(const QString &path) { return !path.trimmed().isEmpty() && QFileInfo(path).isFile(); }
 
+// A command whose file is not set, or gone, says so rather than doing
+// nothing: the settings window is where it is chosen.
+bool settingFileReady(const QString &file, const QString &what) {
+  if (file.trimmed().isEmpty()) {
+    msgBox(QStringLiteral("No ") + what + QStringLiteral(" is set.\r\n\r\nChoose one in \"&Settings\" (F3)."),
+           mb::OkOnly | mb::Information);
+    return false;
+  }
+  if (!QFileInfo(file).isFile()) {
+    ShowCannotLocate(file, CannotLocateForm::Brief);
+    return false;
+  }
+  return true;
+}
+
 bool startWithArgument(const QString &program, const QString &argument) {
   QString found;
   if (!programFileExists(program, &found)) {
@@ -81,20 +96,24 @@ bool StartOfficeProgram(const QString &exeName) {
 
 bool LoadDeadlinesFile(const PositionalSettings &s) {
   const QString file = s.text(line::DeadlinesFile);
-  if (!existingFile(file)) return false;
+  if (!settingFileReady(file, QStringLiteral("deadlines file"))) return false;
   const bool gridTree = file.toLower().endsWith(QLatin1String(".vav"));
   return StartSibling(gridTree ? Sibling::GridTreeEditor : Sibling::TextTool, file);
 }
 
 bool LoadAddressesFile(const PositionalSettings &s) {
   const QString file = s.text(line::AddressesFile);
-  if (!existingFile(file)) return false;
+  if (!settingFileReady(file, QStringLiteral("addresses file"))) return false;
   return StartSibling(Sibling::AddressGrid, file);
 }
 
 bool OpenWebmail(const PositionalSettings &s) {
   const QString address = s.text(line::WebmailAddress).trimmed();
-  if (address.isEmpty()) return false;
+  if (address.isEmpty()) {
+    msgBox(QStringLiteral("No webmail address is set.\r\n\r\nEnter one in \"&Settings\" (F3)."),
+           mb::OkOnly | mb::Information);
+    return false;
+  }
   const QString browser = s.text(line::BrowserPath);
   if (!existingFile(browser)) {
     ShowCannotLocate(browser, CannotLocateForm::Short);

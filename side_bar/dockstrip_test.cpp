@@ -135,8 +135,27 @@ TEST_F(DockstripTest, FirstStartNamesTheSettingsFileAndOpensAtItsLeastSize) {
   EXPECT_GE(place.left, area.left);
   EXPECT_LE(place.top + place.height, area.top + area.height);
   EXPECT_GE(place.width, kMinWidthTwips);
+  // Docked in the work area's top left corner, not centred.
+  EXPECT_NEAR(place.left, area.left, 15);
+  EXPECT_NEAR(place.top, area.top, 15);
   w.close();
   EXPECT_EQ(readFile("Dockstrip.ini").count("\r\n"), 14);
+}
+
+TEST_F(DockstripTest, ABarLeftAtAnEdgeOpensThereAgain) {
+  frmDockstrip first;
+  first.startUp();
+  const TwipsRect area = *workAreaOf(&first);
+  first.close();
+  // Left at the top left corner (0, 0), and at the right edge.
+  for (const int left : {0, area.left + area.width - kMinWidthTwips}) {
+    writeSettings({"0", QString::number(left), QString::number(kMinHeightTwips), QString::number(kMinWidthTwips)});
+    frmDockstrip w;
+    w.startUp();
+    const TwipsRect place = placementOf(&w);
+    EXPECT_NEAR(place.left, std::max(left, area.left), 15) << left;
+    EXPECT_NEAR(place.top, area.top, 15) << left;
+  }
 }
 
 TEST_F(DockstripTest, ButtonsShareTheWidth) {
@@ -169,7 +188,8 @@ TEST_F(DockstripTest, ListBarRowsStartTheirPrograms) {
   EXPECT_EQ(w.iGridListBar->CurRow(), 13) << "the row is selected all the same";
   w.RunListBarRow(14);
   EXPECT_TRUE(starts.isEmpty());
-  EXPECT_TRUE(prompts().messages.size() == 1) << "only the first start's missing settings file";
+  ASSERT_EQ(prompts().messages.size(), 2) << "the first start's missing settings file, then the unset addresses file";
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("No addresses file is set."));
 }
 
 TEST_F(DockstripTest, KeysOfTheListBar) {
@@ -262,6 +282,11 @@ TEST_F(DockstripTest, DeadlinesGoByTheirEnding) {
   s.setValue(line::DeadlinesFile, path(QStringLiteral("Plans/none.txt")));
   EXPECT_FALSE(LoadDeadlinesFile(s));
   EXPECT_TRUE(starts.isEmpty());
+  // Neither is passed over in silence.
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "No deadlines file is set.\r\n\r\nChoose one in \"&Settings\" (F3).");
+  EXPECT_TRUE(prompts().messages[1].text.contains(path(QStringLiteral("Plans/none.txt"))));
+  prompts().clear();
   s.setValue(line::DeadlinesFile, vav);
   EXPECT_TRUE(LoadDeadlinesFile(s));
   EXPECT_EQ(startedName(), QStringLiteral("PB_LatticeTree"));
@@ -277,6 +302,11 @@ TEST_F(DockstripTest, AddressesFileGoesToTheAddressGrid) {
   const QString file = writeFile(QStringLiteral("addr.txt"), "x");
   frmDockstrip w;
   w.startUp();
+  prompts().clear();
+  w.menuItem("&Addresses")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No addresses file is set.\r\n\r\nChoose one in \"&Settings\" (F3).");
+  EXPECT_TRUE(starts.isEmpty());
   w.settings().setValue(line::AddressesFile, file);
   w.menuItem("&Addresses")->trigger();
   ASSERT_EQ(starts.size(), 1);
@@ -292,7 +322,9 @@ TEST_F(DockstripTest, WebmailNeedsABrowserAndTakesTheAddressAsOneArgument) {
   QAction *webmail = w.menuItem("Webmail &interface");
   webmail->trigger();
   EXPECT_TRUE(starts.isEmpty());
-  EXPECT_TRUE(prompts().messages.isEmpty()) << "no address: nothing at all";
+  ASSERT_EQ(prompts().messages.size(), 1) << "no address: said";
+  EXPECT_EQ(prompts().messages[0].text, "No webmail address is set.\r\n\r\nEnter one in \"&Settings\" (F3).");
+  prompts().clear();
   w.settings().setValue(line::WebmailAddress, QStringLiteral("https://mail.example.com/?a=1 b"));
   webmail->trigger();
   ASSERT_EQ(prompts().messages.size(), 1) << "no browser set: the cannot-locate box";
@@ -328,6 +360,13 @@ TEST_F(DockstripTest, OfficeExplorerDesktopAndWebsiteList) {
   w.cmdWinExplorer->click();
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir::currentPath()));
+  // Where no file manager can show the folder, the button says so.
+  setUrlOpener([](const QUrl &) { return false; });
+  prompts().clear();
+  w.cmdWinExplorer->click();
+  w.menuItem("Windows E&xplorer")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) EXPECT_TRUE(m.text.startsWith("No file manager could be started"));
 }
 
 // --- The list of websites ---

@@ -222,7 +222,16 @@ void frmDockstrip::startUp() {
   }
   saved.width = std::max(saved.width, pixelsToTwips(least.width()));
   saved.height = std::max(saved.height, pixelsToTwips(least.height()));
-  restoreWindowPlacement(this, saved, this);
+  // The bar stands where it was left, at the work area's edge too: a place
+  // of 0, 0 is the top left corner, not a place never saved to be centred.
+  // Only a bar that would stand outside the work area is pulled in.
+  if (const std::optional<TwipsRect> area = workAreaOf(this)) {
+    saved.width = std::min(saved.width, area->width);
+    saved.height = std::min(saved.height, area->height);
+    saved.left = std::clamp(saved.left, area->left, area->left + area->width - saved.width);
+    saved.top = std::clamp(saved.top, area->top, area->top + area->height - saved.height);
+  }
+  applyPlacement(this, saved);
   iGridListBar->setEditable(false);
   BuildListBar();
   const int row = int(settings_.number(line::ListBarRow));

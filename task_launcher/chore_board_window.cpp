@@ -1,5 +1,7 @@
 #include "task_launcher/chore_board_window.h"
 
+#include <QPainter>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -159,6 +161,28 @@ LinkImage::LinkImage(int index, QWidget *parent) : QLabel(parent), index_(index)
   setCursor(Qt::PointingHandCursor);
 }
 
+void LinkImage::paintEvent(QPaintEvent *event) {
+  QLabel::paintEvent(event);
+  const QString name = toolTip();
+  if (name.isEmpty()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const QRect box = rect().adjusted(1, 1, -1, -1);
+  const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+  // The largest font, down to a few pixels, at which the name fits.
+  QFont font = this->font();
+  for (int pixels = std::max(6, height() / 3); pixels >= 6; --pixels) {
+    font.setPixelSize(pixels);
+    if (box.contains(QFontMetrics(font).boundingRect(box, flags, name))) break;
+  }
+  painter.setFont(font);
+  // A dark halo keeps the white name readable on any picture.
+  painter.setPen(QColor(0, 0, 0, 160));
+  for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) painter.drawText(box.translated(d), flags, name);
+  painter.setPen(Qt::white);
+  painter.drawText(box, flags, name);
+}
+
 void LinkImage::mouseReleaseEvent(QMouseEvent *event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT clicked(index_);
   QLabel::mouseReleaseEvent(event);
@@ -168,6 +192,9 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   initLauncherPictures();
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Chore Board"));
+  // A launcher is used while another program has the focus: its links
+  // name themselves on hover all the same.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSizeF(8.25);

@@ -27,6 +27,9 @@ class LinkImage : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
+  // The picture with the link's name written across it: the pictures alone
+  // are shapes that do not say what they start.
+  void paintEvent(QPaintEvent *event) override;
 
  private:
   int index_;

@@ -450,6 +450,43 @@ TEST_F(ChoreBoardTest, AboutBoxFromItsMenuOpensTheHomePageInTheCustomBrowser) {
   EXPECT_EQ(buttonFamily, "Segoe UI");
 }
 
+TEST_F(ChoreBoardTest, EachPictureLinkShowsItsName) {
+  writeBarSettings();
+  frmMain &w = start();
+  const QStringList names = {"Pellbrook", "File Manager", "Scan Files", "Own Files", "Folio Box", "Desk Haven",
+                             "Windows Desktop", "Windows Explorer", "Your browser", "Webmail Interface", "MS Word",
+                             "Scribe", "Workbench", "Clipboard Viewer", "Find Files", "Find Text", "Folio Lens",
+                             "Lattice Tree", "MS Excel", "MS PowerPoint", "Email Manager", "Addresses", "PendingList",
+                             "Deadlines", "Diary", "Disk Probe"};
+  EXPECT_TRUE(w.testAttribute(Qt::WA_AlwaysShowToolTips)) << "names also show while another program is active";
+  for (int i = 0; i < kLinkCount; ++i) {
+    LinkImage *link = w.imgLink[size_t(i)];
+    EXPECT_EQ(link->toolTip(), names[i]);
+    // The name is written on the picture: the link looks other than its
+    // picture alone.
+    QLabel plain;
+    plain.setScaledContents(true);
+    plain.setPixmap(link->pixmap());
+    plain.resize(link->size());
+    EXPECT_NE(link->grab().toImage(), plain.grab().toImage()) << names[i].toStdString();
+  }
+}
+
+TEST_F(ChoreBoardTest, WindowsExplorerSaysWhenNoFileManagerCanShowTheFolder) {
+  writeBarSettings();
+  frmMain &w = start();
+  setUrlOpener([](const QUrl &) { return false; });
+  prompts().clear();
+  choose("&Windows Explorer");
+  click(w.imgLink[7]);
+  setUrlOpener({});
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) {
+    EXPECT_TRUE(m.text.startsWith("No file manager could be started"));
+    EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(QDir::currentPath())));
+  }
+}
+
 TEST_F(ChoreBoardTest, InputBoxCarriesTheScannerButtonAndNoSmallExplorer) {
   writeBarSettings();
   start();

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -111,6 +112,14 @@ class LauncherWindowsTest : public test::ProgramFolderTest {
     while (!QFile::exists(path("probe.out")) && waited.elapsed() < 15000) QTest::qWait(50);
     return QString::fromUtf8(readFile("probe.out")).split('\n');
   }
+  // The launcher with a custom program list whose first row is "Probe".
+  void startWithOneProgramListed(const QString &program) {
+    QString list = "Probe\r\n" + QString("\r\n").repeated(63) + program + "\r\n" + QString("\r\n").repeated(63) +
+                   QString("\r\n").repeated(64);
+    writeFile("custom.lst", list.toUtf8());
+    start();
+    settings().set(line::CustomListFile, path("custom.lst"));
+  }
   std::unique_ptr<frmMain> window;
   QList<ProgramStart> started;
   QStringList dialogs;
@@ -160,11 +169,7 @@ TEST_F(LauncherWindowsTest, AStartUpFolderChosenAloneInTheProgramDialogReachesTh
   const QString program = probeProgram("programs/tool");
   const QString work = path("work folder");
   QDir().mkpath(work);
-  QString list = "Probe\r\n" + QString("\r\n").repeated(63) + program + "\r\n" + QString("\r\n").repeated(63) +
-                 QString("\r\n").repeated(64);
-  writeFile("custom.lst", list.toUtf8());
-  start();
-  settings().set(line::CustomListFile, path("custom.lst"));
+  startWithOneProgramListed(program);
   frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
     panel.show();
     frmCustomList::setRunner([&](frmCustomList &editor) {
@@ -399,6 +404,50 @@ TEST_F(LauncherWindowsTest, PanelCommandsReachTheirWindowsAndGridOneIsCurrentAft
   EXPECT_TRUE(texts.filter("( Filename empty! )").size() == 1) << texts.join("|").toStdString();
   EXPECT_TRUE(texts.filter("soffice").size() == 1);
   EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(LauncherWindowsTest, InfoOnAnUnsetListFileSaysNoFileExists) {
+  start();
+  settings().set(line::CustomListFile, QString());
+  QStringList shown;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) { shown << info.windowTitle(); });
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    panel.show();
+    barItem(panel, "&Info")->trigger();
+    panel.findChild<QPushButton *>("cmdExit")->click();
+  });
+  choose("C&ustom programs");
+  EXPECT_EQ(shown, QStringList({"File exists: NO"}));
+}
+
+TEST_F(LauncherWindowsTest, TheProgramDetailsDialogOpensCentredOnTheScreenAndInsideTheWorkArea) {
+  // A path far longer than the screen is wide must not widen the dialog.
+  const QString program = path(QString("very long folder name ").repeated(20) + "/tool");
+  startWithOneProgramListed(program);
+  QRect placed, area, screen;
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &panel) {
+    panel.show();
+    frmCustomList::setRunner([&](frmCustomList &editor) {
+      editor.show();
+      editor.focusRow(0);
+      frmGetFullInfo::setRunner([&](frmGetFullInfo &d) {
+        d.show();
+        placed = d.frameGeometry();
+        area = d.screen()->availableGeometry();
+        screen = d.screen()->geometry();
+        d.cmdCancel->click();
+      });
+      editor.cmdGetProgram->click();
+      editor.close();
+    });
+    barItem(panel, "&Edit list")->trigger();
+    panel.findChild<QPushButton *>("cmdExit")->click();
+  });
+  choose("C&ustom programs");
+  ASSERT_TRUE(placed.isValid());
+  EXPECT_TRUE(area.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+  EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 2);
+  EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 2);
 }
 
 TEST_F(LauncherWindowsTest, TheScratchpadTakesAFileWithBlanksAsOneArgument) {

@@ -17,6 +17,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "unicode_explorer/folder_listing.h"
 #include "unicode_explorer/glyphatlas_settings.h"
@@ -255,6 +256,41 @@ TEST_F(GlyphAtlasTest, TheFolderShownAtExitOpensAtTheNextStart) {
   ASSERT_TRUE(waitForListing(again));
   EXPECT_EQ(again.currentFolder(), unicodeFolder);
   again.close();
+}
+
+TEST_F(GlyphAtlasTest, AFolderNamedOnTheCommandLineThatIsNotThereIsNamed) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root);
+  const QString gone = path(QStringLiteral("no such folder"));
+  frmMain w;
+  w.startUp(gone);
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(gone)) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(w.currentFolder(), root);
+  w.close();
+  // An existing folder, and the trash, are shown without a word.
+  prompts().clear();
+  frmMain again;
+  again.startUp(root);
+  again.show();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  again.close();
+}
+
+TEST_F(GlyphAtlasTest, AFirstStartOpensTheTreeWideEnoughForItsNames) {
+  const QString root = mixedFolder();
+  writeSettingsFor(root, 0, 0);
+  frmMain w;
+  w.startUp(QString());
+  w.show();
+  ASSERT_TRUE(waitForListing(w));
+  EXPECT_GE(w.ExTvw->width(), twipsToPixels(5175) - 1);
+  EXPECT_GE(w.ExLvw->width(), w.centralWidget()->width() / 2 - 20);
+  EXPECT_GE(w.imgSplitter->x(), kSplitterMargin);
+  EXPECT_LE(w.imgSplitter->x(), w.centralWidget()->width() - kSplitterMargin);
+  w.close();
 }
 
 TEST_F(GlyphAtlasTest, OutsetFolderRules) {

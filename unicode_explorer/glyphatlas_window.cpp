@@ -39,6 +39,7 @@ namespace vh::glyphatlas {
 namespace {
 
 constexpr int kPaneTop = 48, kTreeLeft = 8, kStripTop = 8, kPathLeft = 176;
+constexpr int kDesignedTreeTwips = 5175;
 
 bool namesFolderOrFile(const QString &text) { return !text.isEmpty() && QFileInfo::exists(text); }
 
@@ -205,6 +206,10 @@ void frmMain::FirstActivation() {
   }
   LocateOutsetFolder();
   firstActivation_ = false;
+  // A folder or file named on the command line that is not there is said,
+  // not passed over for the last folder without a word.
+  if (!commandLine_.isEmpty() && commandLine_ != QLatin1String("/RB") && !namesFolderOrFile(commandLine_))
+    ShowCannotLocate(commandLine_, CannotLocateForm::Brief);
 }
 
 void frmMain::LocateOutsetFolder() {
@@ -238,6 +243,10 @@ void frmMain::ArrangePanes() {
   const int paneHeight = std::max(0, scaleH - kPaneTop - 4);
   if (firstActivation_) {
     int pos = int(settings_.number(line::SplitterPosition));
+    // A place never chosen (0, or the least place the old layout fell back
+    // on) opens the tree at its designed width, so its names can be read,
+    // yet leaves the list at least half of the window.
+    if (pos <= kSplitterMargin) pos = std::min(kTreeLeft + twipsToPixels(kDesignedTreeTwips) + 12, scaleW / 2);
     if (pos < kSplitterMargin) pos = kSplitterMargin;
     if (pos > scaleW - kSplitterMargin) pos = std::max(kSplitterMargin, scaleW - kSplitterMargin);
     imgSplitter->setGeometry(pos, kPaneTop, 6, paneHeight);

@@ -314,7 +314,8 @@ void frmTxtInfo::buildShortForm() {
   if (layout_.existenceCaption) {
     const QString shownName = Text1->text();
     const QString folder = Text2->text();
-    bool exists = true;
+    // No name names no file.
+    bool exists = false;
     if (!shownName.isEmpty()) {
       const QString full = folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))
                                ? QString(folder + shownName)

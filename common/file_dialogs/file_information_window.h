@@ -73,7 +73,7 @@ struct ShortFormLayout {
   // "&Scan": what the button starts (no button when empty).
   std::function<void()> scan;
   // The caption "File exists: YES" or "File exists: NO" for the file of
-  // the folder and name shown (an empty name counts as YES).
+  // the folder and name shown (an empty name counts as NO).
   bool existenceCaption = false;
 };
 

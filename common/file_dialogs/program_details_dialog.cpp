@@ -9,6 +9,7 @@
 
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -25,6 +26,9 @@ QLabel *whiteLabel(QWidget *parent, const char *name) {
   p.setColor(QPalette::Window, Qt::white);
   label->setPalette(p);
   label->setMinimumWidth(twipsToPixels(6000));
+  // A long path must not widen the dialog past the screen; the label shows
+  // what fits and the whole path stays selectable.
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
 }
@@ -96,6 +100,16 @@ frmGetFullInfo::frmGetFullInfo(CustomProgramList &list, int row, Options options
   });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   resize(std::max(sizeHint().width(), twipsToPixels(9060)), sizeHint().height());
+}
+
+void frmGetFullInfo::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  // In the middle of the screen, inside its work area, at the size it
+  // shows with.
+  CentreFormOnScreen(this, parentWidget());
+  FitFormIntoWorkArea(parentWidget() ? parentWidget()->window() : this, this);
 }
 
 void frmGetFullInfo::ChangeFile() {

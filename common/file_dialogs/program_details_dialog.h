@@ -39,7 +39,11 @@ class frmGetFullInfo : public QDialog, public ModalDriver<frmGetFullInfo> {
   // True when the program started.
   bool LoadProgram();
 
+ protected:
+  void showEvent(QShowEvent *event) override;
+
  private:
+  bool placed_ = false;
   CustomProgramList &list_;
   int row_;
   Options options_;

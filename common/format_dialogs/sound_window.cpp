@@ -1,5 +1,6 @@
 #include "common/format_dialogs/sound_window.h"
 
+#include <QAction>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -152,9 +153,21 @@ frmToneCue::frmToneCue(QWidget *parent) : QMainWindow(parent) {
   });
   connect(player_, &SoundPlayerBackend::positionChanged, this, &frmToneCue::showPosition);
   connect(player_, &SoundPlayerBackend::errorOccurred, this, [this](const QString &message) {
+    if (errorReported_) return;
+    errorReported_ = true;
     Playing = 0;
+    // Stopped before the box, so the player reports nothing more while it
+    // is open.
+    player_->close();
     msgBox(cannotPlayText(SoundFile, message), mb::OkOnly | mb::Exclamation, QString(), this);
   });
+  // Esc closes the window wherever the focus is, also when the player never
+  // took it (a file that could not be played).
+  auto *escape = new QAction(this);
+  escape->setShortcut(QKeySequence(Qt::Key_Escape));
+  escape->setShortcutContext(Qt::WindowShortcut);
+  addAction(escape);
+  connect(escape, &QAction::triggered, this, [this] { MediaPlayer1_KeyDown(vk::Escape); });
 }
 
 void frmToneCue::showPosition() {
@@ -166,6 +179,7 @@ void frmToneCue::showPosition() {
 void frmToneCue::PlayFile(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   SoundFile = path;
+  errorReported_ = false;
   QCoreApplication::processEvents();
   player_->setUrl(path);
   QCoreApplication::processEvents();

@@ -89,6 +89,8 @@ class frmToneCue : public QMainWindow {
  private:
   void showPosition();
   SoundPlayerBackend *player_;
+  // The player may report one broken file more than once; it is said once.
+  bool errorReported_ = false;
 };
 
 }  // namespace vh

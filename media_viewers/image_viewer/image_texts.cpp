@@ -14,6 +14,10 @@ QString fileDateText(const QFileInfo &info) {
   return info.exists() ? QLocale::system().toString(info.lastModified(), QLocale::ShortFormat) : QString();
 }
 
+// A picture that could not be read has no size: its lines say so instead
+// of a width and height of -1.
+QString sideText(int pixels) { return pixels >= 0 ? QString::number(pixels) : QStringLiteral("(cannot be read)"); }
+
 QString fileSizeText(const QFileInfo &info) {
   return info.exists() ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString();
 }
@@ -26,8 +30,8 @@ QStringList mainImageInfoLines(const ImageFacts &f, const QDateTime &now) {
   return {QString(),
           QStringLiteral(" File: ") + f.path.mid(slash + 1),
           QString(),
-          QStringLiteral(" Width: ") + QString::number(f.size.width()),
-          QStringLiteral(" Height: ") + QString::number(f.size.height()),
+          QStringLiteral(" Width: ") + sideText(f.size.width()),
+          QStringLiteral(" Height: ") + sideText(f.size.height()),
           QStringLiteral(" Colour depth: ") + QString::number(f.depth) + QStringLiteral(" bit"),
           QString(),
           QStringLiteral(" Date & time: ") + fileDateText(info),
@@ -49,8 +53,8 @@ QStringList paneImageInfoLines(const ImageFacts &f, PaneInfoStyle style, const Q
   return {QString(),
           QStringLiteral(" File: ") + (quick ? f.path.mid(slash + 1) : f.path),
           QString(),
-          QStringLiteral(" Width: ") + QString::number(f.size.width()),
-          QStringLiteral(" Height: ") + QString::number(f.size.height()),
+          QStringLiteral(" Width: ") + sideText(f.size.width()),
+          QStringLiteral(" Height: ") + sideText(f.size.height()),
           QString(),
           QStringLiteral(" Date & time: ") + fileDateText(info),
           info.exists() ? QStringLiteral(" File size: ") + fileSizeText(info) + QStringLiteral(" bytes") : QString(),

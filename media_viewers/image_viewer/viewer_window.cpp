@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "common/core/command_availability.h"
 #include "common/core/window_placement.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/keys.h"
@@ -77,12 +78,46 @@ frmViewImage::frmViewImage(QWidget *parent) : QMainWindow(parent) {
   buildToolbar();
   buildMenus();
   buildImageListFrame();
+  buildAvailability();
   connect(ImageKit1, &ImageView::keyPressed, this, &frmViewImage::displayKey);
   connect(ImageKit1, &ImageView::doubleClicked, this, &frmViewImage::ToggleStretch);
   resize(900, 650);
 }
 
 frmViewImage::~frmViewImage() = default;
+
+void frmViewImage::buildAvailability() {
+  // Commands on the picture shown, and the walk through the folder's
+  // pictures, are greyed while there is none, instead of doing nothing.
+  availability_ = new CommandAvailability(this);
+  const auto actions = [this](std::initializer_list<const char *> names) {
+    QList<QAction *> list;
+    for (const char *n : names)
+      if (QAction *a = action(QString::fromLatin1(n))) list << a;
+    return list;
+  };
+  const auto widgets = [this](std::initializer_list<const char *> names) {
+    for (const char *n : names)
+      if (QToolButton *b = button(QString::fromLatin1(n))) availabilityButtons_ << b;
+  };
+  const auto hasPicture = [this] { return ImageKit1->hasImage(); };
+  const auto hasPictures = [this] { return File1.count() > 0; };
+  availability_->require(hasPicture, actions({"mnuInfo", "mnuSave", "mnuSaveAs", "mnuDelete", "mnuClip", "mnuRestore",
+                                              "mnuBrighten", "mnuDarken", "mnuRotateRight", "mnuRotateLeft",
+                                              "mnuFullScreen", "mnuActualSize", "mnuZoomIn", "mnuZoomOut",
+                                              "mnuWallpaper", "mnuBarDelete"}));
+  availability_->require(hasPictures, actions({"mnuNext", "mnuPrevious", "mnuFirst", "mnuLast", "mnuImageList",
+                                               "mnuBarBeginning", "mnuBarPrevious", "mnuBarNext", "mnuBarEnd",
+                                               "mnuBarList"}));
+  widgets({"cmdDarken", "cmdBrighten", "cmdRotateLeft", "cmdRotateRight", "cmdFitToWidth", "cmdFitToHeight",
+           "imgZoomOut", "imgZoomIn", "cmdSetAsDesktopBack", "cmdDelete", "cmdStretch", "cmdActualSize", "imgRestore",
+           "cmdSaveImage", "cmdSaveImageAs"});
+  for (QWidget *b : availabilityButtons_) availability_->requireForWidgets(hasPicture, {b});
+  for (const char *n : {"imgFirst", "imgPrevious", "imgNext", "imgLast"})
+    if (QToolButton *b = button(QString::fromLatin1(n))) availability_->requireForWidgets(hasPictures, {b});
+  availability_->watch(menuBar());
+  availability_->refresh();
+}
 
 QToolButton *frmViewImage::button(const QString &name) const {
   for (QToolButton *b : buttons_)
@@ -321,9 +356,17 @@ void frmViewImage::LoadCurrentImage() {
   Globals &g = G();
   ImageKit1->setMode(ImageView::Zoomed);
   ImageKit1->setBorderShown(true);
-  // A file that cannot be read shows no picture rather than the one before.
-  if (!ImageKit1->load(g.CurrentImagePath) && ImageKit1->lastLoadTooLarge())
-    msgBox(ImageKit1->lastError(), mb::OkOnly | mb::Exclamation);
+  // A file that cannot be read shows no picture rather than the one before,
+  // and says why instead of leaving an empty window.
+  if (!ImageKit1->load(g.CurrentImagePath)) {
+    if (ImageKit1->lastLoadTooLarge())
+      msgBox(ImageKit1->lastError(), mb::OkOnly | mb::Exclamation);
+    else
+      msgBox(QStringLiteral("This picture cannot be shown:\r\n\r\n") + QDir::toNativeSeparators(g.CurrentImagePath) +
+                 QStringLiteral("\r\n\r\n") +
+                 (ImageKit1->lastError().isEmpty() ? QStringLiteral("(unknown)") : ImageKit1->lastError()),
+             mb::OkOnly | mb::Exclamation);
+  }
   ResetZoom();
   if (g.number(line::AutoStretchOnLoad) == 1) {
     StretchOn = 1;
@@ -370,8 +413,14 @@ void frmViewImage::CycleBackground() {
 }
 
 void frmViewImage::ShowCaption() {
-  setWindowTitle(G().CurrentImagePath + QStringLiteral("  [ ") + QString::number(G().CurrentImageIndex + 1) +
-                 QStringLiteral(" of ") + QString::number(File1.count()) + QStringLiteral(" ]"));
+  // A folder without pictures gives no place in a list ("[ 1 of 0 ]").
+  if (File1.count() == 0)
+    setWindowTitle(G().CurrentImagePath.isEmpty() ? QStringLiteral("PixelGlance") : G().CurrentImagePath);
+  else
+    setWindowTitle(G().CurrentImagePath + QStringLiteral("  [ ") + QString::number(G().CurrentImageIndex + 1) +
+                   QStringLiteral(" of ") + QString::number(File1.count()) + QStringLiteral(" ]"));
+  // The caption follows every load: so do the commands that need a picture.
+  if (availability_) availability_->refresh();
 }
 
 void frmViewImage::FindCurrentIndex() {

@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace vh {
 class ImageView;
+class CommandAvailability;
 }
 
 namespace vh::pixelglance {
@@ -139,6 +140,9 @@ class frmViewImage : public QMainWindow {
  private:
   void buildToolbar();
   void buildMenus();
+  void buildAvailability();
+  vh::CommandAvailability *availability_ = nullptr;
+  QList<QWidget *> availabilityButtons_;
   void buildImageListFrame();
   void displayKey(QKeyEvent *event);
   bool navigationButtonKey(QKeyEvent *event);

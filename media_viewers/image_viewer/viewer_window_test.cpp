@@ -143,6 +143,26 @@ TEST_F(ViewerTest, LastImageOfAnEmptyFolderChangesNothing) {
   EXPECT_EQ(G().CurrentImageIndex, 0);
 }
 
+TEST_F(ViewerTest, WithoutAPictureItsCommandsAreGreyedAndTheCaptionCountsNothing) {
+  QDir(images).removeRecursively();
+  QDir().mkpath(images);
+  start(QString());
+  EXPECT_FALSE(window->windowTitle().contains(" of 0 ]")) << window->windowTitle().toStdString();
+  for (const char *name : {"mnuZoomIn", "mnuZoomOut", "mnuRotateRight", "mnuRotateLeft", "mnuNext", "mnuPrevious",
+                           "mnuFirst", "mnuLast", "mnuSave", "mnuSaveAs", "mnuDelete", "mnuBrighten", "mnuDarken"})
+    EXPECT_FALSE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
+  for (const char *name : {"imgZoomIn", "imgNext", "cmdRotateLeft"})
+    EXPECT_FALSE(window->button(QString::fromLatin1(name))->isEnabled()) << name;
+  // What needs no picture still works.
+  for (const char *name : {"mnuOpen", "mnuSettings", "mnuExit"})
+    EXPECT_TRUE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
+  // A picture opened: its commands come back.
+  picture(QStringLiteral("a.png"));
+  window->OpenImagePath(imagePath(QStringLiteral("a.png")));
+  EXPECT_TRUE(window->action(QStringLiteral("mnuZoomIn"))->isEnabled());
+  EXPECT_TRUE(window->button(QStringLiteral("imgZoomIn"))->isEnabled());
+}
+
 TEST_F(ViewerTest, AnUnreadableFileShowsNoPictureButTheCaptionNamesIt) {
   writeFile(QStringLiteral("images/broken.png"), "not a png");
   start(imagePath(QStringLiteral("a.png")));
@@ -150,7 +170,24 @@ TEST_F(ViewerTest, AnUnreadableFileShowsNoPictureButTheCaptionNamesIt) {
   window->OpenImagePath(imagePath(QStringLiteral("broken.png")));
   EXPECT_FALSE(window->ImageKit1->hasImage());
   EXPECT_TRUE(window->windowTitle().startsWith(imagePath(QStringLiteral("broken.png"))));
-  EXPECT_TRUE(prompts().messages.isEmpty());
+  // It says the picture cannot be shown, and why.
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This picture cannot be shown:\r\n\r\n" +
+                                                    imagePath(QStringLiteral("broken.png")) + "\r\n\r\n"));
+  EXPECT_FALSE(prompts().messages[0].text.endsWith("(unknown)"));
+  const QStringList lines = mainImageInfoLines(ImageFacts{imagePath(QStringLiteral("broken.png")), QSize(), 0}, QDateTime());
+  EXPECT_EQ(lines[3], " Width: (cannot be read)");
+}
+
+TEST_F(ViewerTest, WindowsExplorerSaysWhenNoFileManagerCanShowTheFolder) {
+  start(imagePath(QStringLiteral("a.png")));
+  setUrlOpener([](const QUrl &) { return false; });
+  prompts().clear();
+  for (QAction *a : window->findChildren<QAction *>())
+    if (a->objectName() == QLatin1String("mnuExplorer")) a->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(folderOf(imagePath(QStringLiteral("a.png"))))));
 }
 
 // --- Zoom and fit -------------------------------------------------------------------

@@ -70,6 +70,11 @@ void ToneCueWindow::startUp(const QString &commandLine) {
                          this);
   setAutoReplay(int(settings.number(line::AutoReplay)));
   SoundFile = file;
+  // A file named that is not there is said; the window stays for "&Open file".
+  if (!file.isEmpty() && !QFileInfo(file).isFile()) {
+    ShowCannotLocate(file, CannotLocateForm::Brief);
+    return;
+  }
   PlayFile(file);
 }
 

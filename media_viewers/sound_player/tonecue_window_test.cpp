@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QSlider>
 #include <QTest>
 
 #include "common/core/file_helpers.h"
@@ -96,6 +97,34 @@ TEST_F(ToneCueTest, NoCommandLineStartsInTheFolderOfTheLastExitAndOpenFileStarts
   window.mnuOpenFile->trigger();
   EXPECT_EQ(startFolder, music);
   EXPECT_EQ(FakeSoundBackend::last()->url, sound);
+}
+
+TEST_F(ToneCueTest, AFileNamedOnTheCommandLineThatIsNotThereIsNamed) {
+  settingsFile("0\r\n0\r\n0\r\n\r\n0\r\n0\r\n");
+  ToneCueWindow window;
+  const QString gone = path(QStringLiteral("music/gone.wav"));
+  window.startUp(startupArgument({gone}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(gone)) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(FakeSoundBackend::last()->plays, 0);
+}
+
+TEST_F(ToneCueTest, AFileThatCannotBePlayedIsSaidOnceAndEscStillCloses) {
+  settingsFile("0\r\n0\r\n0\r\n\r\n0\r\n0\r\n");
+  const QString broken = writeFile(QStringLiteral("music/broken.wav"), QByteArray(4096, '\0'));
+  ToneCueWindow window;
+  window.show();
+  window.startUp(broken);
+  FakeSoundBackend::last()->fail(QStringLiteral("Could not determine type of stream."));
+  FakeSoundBackend::last()->fail(QStringLiteral("Internal data stream error."));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This sound file cannot be played:\r\n\r\n" + broken));
+  EXPECT_TRUE(FakeSoundBackend::last()->closed);
+  // The focus is not on the player; Esc reaches the window all the same.
+  window.activateWindow();
+  window.sldPosition->setFocus();
+  QTest::keyClick(window.sldPosition, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(ToneCueTest, WidthTwiceReturnsTheWindowToItsPlace) {

@@ -1,3 +1,8 @@
+#include <QMenuBar>
+#include <QMenu>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -261,11 +266,48 @@ TEST_F(TagscopeWindow, AnEditMarksTheTextAlteredAndNewAsksAboutIt) {
   EXPECT_EQ(choosers, 2);
   EXPECT_EQ(w().treeModel->rowCount(), 0);
   EXPECT_EQ(w().CurrentFile, kNewFileName);
+  EXPECT_EQ(w().windowTitle(), kNewFileName) << "the caption no longer names the file put away";
   EXPECT_TRUE(w().XML_contents->text().isEmpty());
   EXPECT_EQ(w().currentTab(), 1);
   EXPECT_FALSE(w().TextAltered);
   // The file on disk is untouched.
   EXPECT_EQ(readFile(QStringLiteral("data/catalog.xml")), kCatalog);
+}
+
+TEST_F(TagscopeWindow, CommandsWithNothingToActOnAreGreyedUntilTheyCan) {
+  w().startUp({});
+  QPushButton *newButton = w().findChild<QPushButton *>(QStringLiteral("cmdNewFile"));
+  ASSERT_NE(newButton, nullptr);
+  for (const char *name : {"mnuFile_New", "mnuEdit_Copy", "mnuEdit_Cut", "mnuEdit_Paste"})
+    EXPECT_FALSE(w().action(QString::fromLatin1(name))->isEnabled()) << name;
+  EXPECT_FALSE(newButton->isEnabled());
+  EXPECT_TRUE(w().action(QStringLiteral("mnuFile_Open"))->isEnabled()) << "needs no text";
+  openCatalog();
+  EXPECT_TRUE(w().action(QStringLiteral("mnuFile_New"))->isEnabled());
+  EXPECT_TRUE(newButton->isEnabled());
+  w().selectTab(2);
+  w().XML_contents->setSelStart(0);
+  w().XML_contents->setSelLength(5);
+  QGuiApplication::clipboard()->setText(QStringLiteral("<x/>"));
+  for (QMenu *m : w().menuBar()->findChildren<QMenu *>()) {
+    QMetaObject::invokeMethod(m, "aboutToShow");
+  }
+  for (const char *name : {"mnuEdit_Copy", "mnuEdit_Cut", "mnuEdit_Paste"})
+    EXPECT_TRUE(w().action(QString::fromLatin1(name))->isEnabled()) << name;
+}
+
+TEST_F(TagscopeWindow, ExplorerSaysWhenNoFileManagerCanShowTheFolder) {
+  w().startUp({});
+  setUrlOpener([](const QUrl &) { return false; });
+  prompts().messages.clear();
+  trigger("mnuMisc_Explorer");
+  trigger("mnuPopExplorer1");
+  setUrlOpener({});
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) {
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("No file manager could be started")));
+    EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(QDir::currentPath())));
+  }
 }
 
 TEST_F(TagscopeWindow, NewWithCancelKeepsEverything) {
@@ -424,6 +466,8 @@ TEST_F(TagscopeWindow, AParseErrorIsToldWithLineAndColumnAndLogged) {
   trigger("mnuFile_Open");
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("Line 3, column")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QLatin1String("\"View log file\"")));
+  EXPECT_FALSE(prompts().messages[0].text.contains(QLatin1Char('&'))) << "no accelerator mark in a message";
   EXPECT_EQ(w().treeModel->table()->count(), 3);  // what was read stays
   EXPECT_TRUE(w().XML_contents->text().contains(QLatin1String("</c>")));
   trigger("mnuView_LogFile");

@@ -1,5 +1,9 @@
 #include "xml_viewer/viewer/xml_main_window.h"
 
+#include <QGuiApplication>
+
+#include <QClipboard>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,6 +28,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/core/command_availability.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -94,6 +99,7 @@ frmXML::frmXML(QWidget *parent) : QMainWindow(parent) {
   buildToolbar();
   buildMenus();
   buildStatusBar();
+  buildAvailability();
   setMinimumWidth(twipsToPixels(kMinimumWidthTwips));
   resize(twipsToPixels(14910), twipsToPixels(9540));
   LoadTreeIcons();
@@ -102,6 +108,26 @@ frmXML::frmXML(QWidget *parent) : QMainWindow(parent) {
 frmXML::~frmXML() {
   if (Host::current().settingsStore() == &settings) Host::current().setSettingsStore(nullptr);
   if (Host::current().mainWindow() == this) Host::current().setMainWindow(nullptr);
+}
+
+void frmXML::buildAvailability() {
+  // Commands that have nothing to act on are greyed instead of doing
+  // nothing: New while no text is there to put away, Copy without a
+  // selection, Cut and Paste while the XML text is not the tab shown.
+  availability_ = new CommandAvailability(this);
+  const auto hasText = [this] { return CurrentFile != kNewFileName || !paneText().isEmpty(); };
+  availability_->require(hasText, {action(QStringLiteral("mnuFile_New"))});
+  for (QPushButton *b : toolButtons)
+    if (b->objectName() == QLatin1String("cmdNewFile")) availability_->requireForWidgets(hasText, {b});
+  availability_->require(
+      [this] { return currentTab() == 2 ? XML_contents->selLength() > 0 : txtRTF->textCursor().hasSelection(); },
+      {action(QStringLiteral("mnuEdit_Copy"))});
+  availability_->require([this] { return currentTab() == 2 && XML_contents->selLength() > 0; },
+                         {action(QStringLiteral("mnuEdit_Cut"))});
+  availability_->require([this] { return currentTab() == 2 && !QGuiApplication::clipboard()->text().isEmpty(); },
+                         {action(QStringLiteral("mnuEdit_Paste"))});
+  availability_->watch(menuBar());
+  availability_->refresh();
 }
 
 QAction *frmXML::action(const QString &name) const {
@@ -680,7 +706,7 @@ void frmXML::openFile(const QString &chosen) {
   const bool logged = updateParseLog(CurrentFolder, chosen, error, &reason);
   if (error.isError()) {
     QString text = parseErrorText(chosen, error);
-    text += logged ? QStringLiteral("\r\n\r\n\"&View log file\" shows this message again.")
+    text += logged ? QStringLiteral("\r\n\r\n\"View log file\" (menu View) shows this message again.")
                    : QStringLiteral("\r\n\r\nThe log file could not be written: ") + reason;
     msgBox(text, mb::OkOnly | mb::Exclamation);
   }
@@ -707,6 +733,7 @@ void frmXML::BuildElementTree() {
   }
   ShowTextUnaltered();
   panelDrive->setText(QDir::toNativeSeparators(CurrentFolder));
+  if (availability_) availability_->refresh();
 }
 
 bool frmXML::askChangedText(int *answer) {
@@ -736,11 +763,14 @@ bool frmXML::StartNewFile() {
   file_.table = std::make_shared<NodeTable>();
   CurrentFile = kNewFileName;
   Host::current().setValue(QStringLiteral("CurrentFile"), CurrentFile);
+  // The caption names what Save now writes, not the file put away.
+  setWindowTitle(CurrentFile);
   loadPane(QString());
   txtRTF->clear();
   selectTab(2);
   ShowTextUnaltered();
   selectTab(1);
+  if (availability_) availability_->refresh();
   return true;
 }
 

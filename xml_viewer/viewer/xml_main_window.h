@@ -7,6 +7,8 @@
 // by level, exports it as text and saves the XML text.
 
 #include <QMainWindow>
+
+#include "common/core/command_availability.h"
 #include <QPointer>
 #include <memory>
 
@@ -124,6 +126,8 @@ class frmXML : public QMainWindow {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void buildAvailability();
+  CommandAvailability *availability_ = nullptr;
   void buildMenus();
   void buildToolbar();
   void buildSidePanel();

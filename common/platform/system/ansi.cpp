@@ -73,4 +73,12 @@ bool ansiCanHold(const QString &text) {
   return true;
 }
 
+int firstNonTextCode(QStringView text) {
+  for (const QChar ch : text) {
+    const char16_t c = ch.unicode();
+    if (c < 0x20 ? c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f' : c >= 0x7f && c <= 0x9f) return int(c);
+  }
+  return -1;
+}
+
 }  // namespace vh

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace vh {
 
@@ -37,5 +38,11 @@ QByteArray ansiBytes(const QString &text);
 
 // True when every character of the text has a Windows-1252 byte.
 bool ansiCanHold(const QString &text);
+
+// The first code in the text that a text file does not hold, -1 when there
+// is none: a C0 control but TAB, LF, CR and form feed, DEL, or a C1 control
+// (the five bytes Windows-1252 leaves undefined read as these).  Programs,
+// pictures and other binary files are full of them.
+int firstNonTextCode(QStringView text);
 
 }  // namespace vh

@@ -5,9 +5,18 @@
 
 namespace vh {
 
+namespace {
+bool &pausesShortened() {
+  static bool shortened = false;
+  return shortened;
+}
+}  // namespace
+
+void setPausesShortened(bool shortened) { pausesShortened() = shortened; }
+
 void waitProcessingEvents(int ms) {
   QEventLoop loop;
-  QTimer::singleShot(ms < 0 ? 0 : ms, &loop, &QEventLoop::quit);
+  QTimer::singleShot(ms < 0 || pausesShortened() ? 0 : ms, &loop, &QEventLoop::quit);
   loop.exec();
 }
 

@@ -7,4 +7,9 @@ namespace vh {
 
 void waitProcessingEvents(int ms);
 
+// Tests that step through such waits by the dozen run them as a single
+// pass of the event loop: a pause is for the user's eye, and the events it
+// lets through are still processed.  Off again with false.
+void setPausesShortened(bool shortened);
+
 }  // namespace vh
