@@ -545,20 +545,40 @@ TEST_F(TagscopeWindow, HelpShowsTheHelpTextOfTheProgramFolderOrSaysItIsMissing) 
   EXPECT_TRUE(shownText.isEmpty());
 }
 
-TEST_F(TagscopeWindow, ADeeplyNestedFileOpensAndItsTreeOpensWithoutACrash) {
-  QByteArray deep;
-  for (int i = 0; i < 100000; ++i) deep += "<a>";
-  for (int i = 0; i < 100000; ++i) deep += "</a>";
-  const QString file = writeData(QStringLiteral("deep.xml"), deep);
-  w().startUp({file});
-  w().firstActivation();  // opens the tree entirely
+QByteArray nested(int depth) {
+  return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+// The parser, the node table and the export walk the tree without
+// recursion, so a hundred thousand levels open at the first level and are
+// refused as text without a crash.
+TEST_F(TagscopeWindow, AHundredThousandLevelsOpenAndAreRefusedAsTextWithoutACrash) {
+  w().startUp({});
+  writeData(QStringLiteral("deep.xml"), nested(100000));
+  chooseInData(QStringLiteral("deep.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
   EXPECT_EQ(w().treeModel->maxLevel(), 100000);
-  EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:0:0"))));
+  EXPECT_TRUE(w().tvTreeView->isExpanded(w().treeModel->index(0, 0)));
   prompts().messages.clear();
   trigger("mnuTreeToClp");
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, u"The tree is too large to be exported as text.");
   EXPECT_EQ(textWindows, 0);
+}
+
+// A file named at the start opens its tree entirely; the view's own
+// layout of a deep chain costs the square of its depth, so a shallower
+// chain (still far past any recursion limit of the program's code) serves.
+TEST_F(TagscopeWindow, ADeeplyNestedFileNamedAtTheStartOpensItsTreeEntirely) {
+  const QString file = writeData(QStringLiteral("deep.xml"), nested(20000));
+  w().startUp({file});
+  w().firstActivation();
+  EXPECT_EQ(w().treeModel->maxLevel(), 20000);
+  EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:0:0"))));
+  QModelIndex deepest = w().treeModel->index(0, 0);
+  while (w().treeModel->rowCount(deepest) > 0) deepest = w().treeModel->index(0, 0, deepest);
+  EXPECT_TRUE(w().tvTreeView->isExpanded(deepest.parent()));
 }
 
 }  // namespace

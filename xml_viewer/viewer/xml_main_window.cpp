@@ -602,18 +602,21 @@ void frmXML::OpenTreeEntirely() {
 
 void frmXML::ExportTree() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  OpenTreeEntirely();
   QString text;
   bool fits = true;
   if (const NodeTable *t = treeModel->table())
     fits = t->exportText(text);
   else if (treeModel->hasPlaceholder())
     text = QStringLiteral("First Node\r\n");
-  QApplication::restoreOverrideCursor();
   if (!fits) {
+    // Refused before the tree is opened: opening a tree too large to export
+    // would only keep the user waiting for nothing.
+    QApplication::restoreOverrideCursor();
     msgBox(QStringLiteral("The tree is too large to be exported as text."), mb::OkOnly | mb::Exclamation);
     return;
   }
+  OpenTreeEntirely();
+  QApplication::restoreOverrideCursor();
   Host &h = Host::current();
   h.setValue(QStringLiteral("ExportText"), text);
   h.setValue(QStringLiteral("TextWindowMode"), 2);
