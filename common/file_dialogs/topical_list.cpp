@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <QFileInfo>
 
+#include <QDir>
+
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/suite_paths.h"
 
 namespace vh {
 
@@ -13,6 +16,13 @@ QString topicalSeparatorText() { return QStringLiteral(".   ").repeated(18); }
 QString topicalFolderForm(const QString &folder) {
   if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
   return folder + QLatin1Char('/');
+}
+
+QString topicalDefaultListPath() { return QDir(programFolder()).filePath(QStringLiteral("TopicalList.lst")); }
+
+QString topicalEntryProblem(const TopicalEntry &entry) {
+  const QString problem = listEntryProblem(entry.name);
+  return problem.isEmpty() ? listEntryProblem(entry.folder) : problem;
 }
 
 TopicalKind topicalKind(const TopicalEntry &entry) {
@@ -54,6 +64,10 @@ bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entrie
   QStringList lines;
   lines.reserve(entries.size() * 2);
   for (const TopicalEntry &e : entries) {
+    if (const QString problem = topicalEntryProblem(e); !problem.isEmpty()) {
+      if (error) *error = problem + QStringLiteral("\r\n") + e.name;
+      return false;
+    }
     lines.append(e.name);
     lines.append(e.folder);
   }
@@ -86,7 +100,12 @@ TopicalAddResult addTopicalPaths(QList<TopicalEntry> &entries, const QStringList
       continue;
     }
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    entries.append({path.mid(slash + 1), path.left(slash + 1)});
+    const TopicalEntry entry{path.mid(slash + 1), path.left(slash + 1)};
+    if (!topicalEntryProblem(entry).isEmpty()) {
+      r.unlistable.append(path);
+      continue;
+    }
+    entries.append(entry);
     ++r.added;
   }
   const int remembered = std::clamp(rememberedRow, 0, std::max(before - 1, 0));

@@ -206,6 +206,9 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   ApplyWindowStyle(this);
 
   listPath_ = host.keptValue(kListPathRole).toString();
+  // Without a list of the user's choosing the list still has a file, so
+  // that what is added to it is there at the next opening.
+  if (listPath_.isEmpty()) listPath_ = topicalDefaultListPath();
   ReadListFile();
   int remembered = std::max(host.keptValue(kSelectedValue, 0).toInt(), 0);
   if (host.value(QStringLiteral("TopicalAddFlag"), 0).toInt() == 1) {
@@ -215,6 +218,12 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
       msgBox(QStringLiteral("This file is already in list:\r\n\r\n") + QDir::toNativeSeparators(path) +
                  QStringLiteral("\t\r\n"),
              mb::OkOnly | mb::Critical);
+    for (const QString &path : added.unlistable) {
+      const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+      msgBox(topicalEntryProblem({path.mid(slash + 1), path.left(slash + 1)}) + QStringLiteral("\r\n\r\n") +
+                 QDir::toNativeSeparators(path),
+             mb::OkOnly | mb::Exclamation);
+    }
     if (added.added > 0) changed_ = true;
     remembered = added.selected;
     fillList();
@@ -282,13 +291,18 @@ void frmTopicalList::ReadListFile() {
   if (listPath_.isEmpty() || !QFileInfo(listPath_).isFile()) {
     QString wanted = listPath_;
     const QString located = wanted.isEmpty() ? QString() : LocateFileOnAnyDrive(wanted);
-    if (located.isEmpty() || !QFileInfo(located).isFile()) return;
-    listPath_ = located;
-    host.keepValue(kListPathRole, listPath_);
+    if (!located.isEmpty() && QFileInfo(located).isFile()) {
+      listPath_ = located;
+      host.keepValue(kListPathRole, listPath_);
+    }
   }
-  readTopicalListFile(listPath_, entries_);
-  changed_ = false;
-  fillList();
+  // A list whose file is not there yet keeps its rows; it is written at
+  // the close, with its note.
+  if (QFileInfo(listPath_).isFile()) {
+    readTopicalListFile(listPath_, entries_);
+    changed_ = false;
+    fillList();
+  }
   setWindowTitle(QDir::toNativeSeparators(listPath_));
   notePath_ = topicalNotePath(listPath_);
   // A list without a note of its own starts with an empty note.
@@ -390,6 +404,13 @@ void frmTopicalList::ViewFile() {
   host.showTextWindow();
 }
 
+bool frmTopicalList::entryRefused(const TopicalEntry &entry) {
+  const QString problem = topicalEntryProblem(entry);
+  if (problem.isEmpty()) return false;
+  msgBox(problem + QStringLiteral("\r\n\r\n") + entry.name, mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
 void frmTopicalList::NewEntry() {
   const int at = selectedRow() + 1;
   entries_.insert(at, TopicalEntry());
@@ -399,9 +420,12 @@ void frmTopicalList::NewEntry() {
   const auto name = inputBox(QStringLiteral("Name of the new entry (a heading, a file or a folder name):"),
                              QStringLiteral("New entry"));
   if (!name || name->isEmpty()) return;
-  entries_[at].name = *name;
+  TopicalEntry entry{*name, QString()};
   const auto folder = inputBox(QStringLiteral("Its folder (empty for a heading):"), QStringLiteral("New entry"));
-  if (folder) entries_[at].folder = topicalFolderForm(QDir::fromNativeSeparators(*folder));
+  if (folder) entry.folder = topicalFolderForm(QDir::fromNativeSeparators(*folder));
+  // A refused entry leaves the new row empty, as a rejected edit does.
+  if (entryRefused(entry)) return;
+  entries_[at] = entry;
   fillList();
   selectRow(at);
 }
@@ -415,8 +439,12 @@ void frmTopicalList::EditEntry() {
   const auto folder = inputBox(QStringLiteral("Its folder (empty for a heading):"), QStringLiteral("Edit grid entry"),
                                QDir::toNativeSeparators(entries_[row].folder));
   if (!folder) return;
-  entries_[row].name = *name;
-  entries_[row].folder = topicalFolderForm(QDir::fromNativeSeparators(*folder));
+  const TopicalEntry entry{*name, topicalFolderForm(QDir::fromNativeSeparators(*folder))};
+  if (entryRefused(entry)) {
+    ListView1->setFocus();
+    return;
+  }
+  entries_[row] = entry;
   changed_ = true;
   fillList();
   selectRow(row);
@@ -607,7 +635,11 @@ void frmTopicalList::done(int r) {
     closed_ = true;
     Host &host = Host::current();
     host.keepValue(kSelectedValue, std::max(selectedRow(), 0));
-    if (!exitWithoutSaving_ && !listPath_.isEmpty()) {
+    // A list that has no file yet and holds nothing, without a note, leaves
+    // no empty files behind; anything else is written.
+    const bool nothingToKeep = !QFileInfo::exists(listPath_) && entries_.isEmpty() &&
+                               !QFileInfo::exists(notePath_) && rtfTextNote->text().trimmed().isEmpty();
+    if (!exitWithoutSaving_ && !listPath_.isEmpty() && !nothingToKeep) {
       SaveListFile();
       writeNote();
     }

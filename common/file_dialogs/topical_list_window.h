@@ -6,9 +6,11 @@
 // "TopicalAddPaths" when the window opens) and DialogResult 0, shows the
 // window and reads DialogResult: 99 when an entry was chosen for loading,
 // its path then in "SharedFileName" (in double quotes when it holds a
-// blank).  The list file is the setting of role "TopicalList.Path"; the
+// blank).  The list file is the setting of role "TopicalList.Path"
+// ("TopicalList.lst" in the program's folder while that is empty); the
 // list and its note are written when the window closes, unless the user
-// left without saving.
+// left without saving.  An entry the list file could not give back (a name
+// or folder beginning with ";") is refused with a message.
 
 #include <QDialog>
 #include <QList>
@@ -83,6 +85,8 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void showExistingFileCount();
   void writeNote();
   void saveIfChanged();
+  // True, after its message, for an entry the list file cannot hold.
+  bool entryRefused(const TopicalEntry &entry);
   QList<TopicalEntry> entries_;
   QString listPath_, notePath_;
   bool exitWithoutSaving_ = false;

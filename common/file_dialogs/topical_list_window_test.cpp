@@ -1,6 +1,7 @@
 #include "common/file_dialogs/topical_list_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -128,6 +129,53 @@ TEST_F(TopicalWindowTest, RemoveAllOnEmptyListAsksAboutNone) {
   w.mnuExit->trigger();
   // No list path: nothing is written anywhere.
   EXPECT_FALSE(QFileInfo::exists(path("lists/_(notes).rtf")));
+}
+
+TEST_F(TopicalWindowTest, WithoutAListPathAddedEntriesAreKeptBesideTheSettings) {
+  host_.setValue("TopicalList.Path", QString());
+  host_.setValue("TopicalAddFlag", 1);
+  host_.setValue("TopicalAddPaths", QStringList{file_});
+  {
+    frmTopicalList w;
+    EXPECT_EQ(w.listPath(), path("TopicalList.lst"));
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.rtfTextNote->setText("why");
+    w.mnuExit->trigger();
+  }
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile("TopicalList.lst"), "a.rtf\r\n" + path("texts").toUtf8() + "/\r\n");
+  EXPECT_EQ(noteText(path("TopicalList_(notes).rtf")), "why");
+  // The setting stays empty; the next opening reads the same file.
+  EXPECT_TRUE(host_.keptValue("TopicalList.Path").toString().isEmpty());
+  host_.setValue("TopicalAddFlag", 0);
+  frmTopicalList again;
+  ASSERT_EQ(again.entries().size(), 1);
+  EXPECT_EQ(again.entries()[0].path(), file_);
+  EXPECT_EQ(again.rtfTextNote->text().trimmed(), "why");
+}
+
+TEST_F(TopicalWindowTest, EntriesTheListFileWouldReadAsCommentsAreRefused) {
+  frmTopicalList w;
+  w.selectRow(1);
+  // "Edit grid entry": a name beginning with ";" is refused, the entry kept.
+  prompts().queueInput(QStringLiteral(";a.rtf"));
+  prompts().queueInput(path("texts"));
+  for (QAction *a : w.findChildren<QAction *>())
+    if (a->text() == "Edit &grid entry") a->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("An entry cannot begin with \";\""));
+  EXPECT_EQ(w.entries()[1].name, "a.rtf");
+  // A file named so is not added either, and says why.
+  const QString odd = writeFile("texts/;odd.rtf", "x");
+  prompts().messages.clear();
+  host_.setValue("TopicalAddFlag", 1);
+  host_.setValue("TopicalAddPaths", QStringList{odd});
+  frmTopicalList adding;
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(odd)));
+  EXPECT_EQ(adding.entries().size(), 2);
+  w.mnuExit->trigger();
+  EXPECT_EQ(readFile("lists/work.lst"), "Drafts\r\n\r\na.rtf\r\n" + path("texts").toUtf8() + "/\r\n");
 }
 
 TEST_F(TopicalWindowTest, OnlyAHeadingIsDuplicated) {
