@@ -292,6 +292,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
       first->lblTxtPadName = g.TextPadName + QStringLiteral("_1.rtf");
       first->rtfText->setFontName(g.settings.text(line::DocumentFont));
       first->rtfText->setFontSize(double(g.settings.number(line::DocumentFontSize)));
+      g.RecordRecentFile(path, 0);
       g.LoadFileIntoWindow(path, 1);
       loaded = true;
     }
