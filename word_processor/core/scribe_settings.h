@@ -66,6 +66,7 @@ inline constexpr int PickerLeft = 346, PickerTop = 347, PickerWidth = 348, Picke
 inline constexpr int TopicalListFile = 381, TopicalMaximised = 382, TopicalTop = 385, TopicalLeft = 386,
                      TopicalWidth = 387, TopicalHeight = 388, TopicalNameOnly = 535;
 inline constexpr int NameDialogWidth = 695;
+inline constexpr int ImageFolder = 435;  // the folder of the last image inserted
 // The symbol tables.
 inline constexpr int ShowTextPath = 237, SymbolTablePath = 270, SymbolTableZoom = 643, MakeTranscription = 911;
 // The replacement of a symbol font's characters.
