@@ -25,6 +25,15 @@ struct TopicalEntry {
 };
 
 enum class TopicalKind { Blank, Heading, File, MissingFile, Folder, Separator };
+
+// The picture number of a file entry by its path: 12 when no file is
+// there, else by the ending from its last "." (any case): 5 rich text, 6
+// Word, 11 PDF, 7 presentations, 8 spreadsheets, 9 web pages, 10 plain
+// text, 4 lists and logs, 13 dictionaries, 14 sounds, 15 pictures, 16
+// videos, 17 corpus datasets, 18 to 22 the suite's own lists, 23 dBASE
+// tables, 24 publisher files, 25 databases, 26 programs, 27 links, 1 any
+// other or none.  (2 is a heading, 3 a folder or a new empty entry.)
+int topicalIconNumber(const QString &path);
 TopicalKind topicalKind(const TopicalEntry &entry);
 
 // The list file of a program that has chosen none: "TopicalList.lst" in

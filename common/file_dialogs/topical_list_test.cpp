@@ -146,6 +146,19 @@ TEST_F(TopicalListFileTest, TheDefaultListLiesBesideTheSettings) {
   EXPECT_EQ(topicalDefaultListPath(), path("TopicalList.lst"));
 }
 
+TEST_F(TopicalListFileTest, PictureNumbersByEnding) {
+  const struct {
+    const char *name;
+    int number;
+  } cases[] = {{"a.RTF", 5},        {"b.docx", 6},    {"c.Xhtml", 9},   {"d.txt", 10}, {"e.lst", 4},
+               {"f.jpeg", 15},      {"g.vhx", 17},    {"h.accdb", 25},  {"i.url", 27}, {"j.zip", 1},
+               {"noending", 1},     {"k.tar.gz", 1},  {"l.Mp3", 14},    {"m.tdy", 18}};
+  for (const auto &c : cases) EXPECT_EQ(topicalIconNumber(writeFile(c.name, "x")), c.number) << c.name;
+  EXPECT_EQ(topicalIconNumber(path("gone.rtf")), 12);
+  // A "." in a folder is no ending.
+  EXPECT_EQ(topicalIconNumber(writeFile("my.dir/file", "x")), 1);
+}
+
 TEST_F(TopicalListFileTest, KindsByWhatIsOnDisk) {
   writeFile("docs/a.rtf", "x");
   QDir(folder()).mkpath("docs/Sources");
