@@ -28,6 +28,7 @@
 #include "common/core/window_placement.h"
 #include "common/core/folder_tree.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -446,7 +447,7 @@ void frmHunter::cmdCentreOnScreen_Click() {
 void frmHunter::cmdDesktop_Click() { ToggleDesktop(); }
 
 void frmHunter::ProgramWindowSize() {
-  if (PlaceByWindowSizeDialog(this)) Form_Resize();
+  if (ApplyScreenSizeChoice(this)) Form_Resize();
 }
 
 void frmHunter::ShowClock() { frmShowTimer::showModal(this); }

@@ -1,5 +1,6 @@
 #include "find_files/hunter_host.h"
 
+#include "common/format_dialogs/window_size_dialog.h"
 #include "find_files/hunter_main_window.h"
 
 namespace vh::hunter {
@@ -19,5 +20,11 @@ HunterHost::HunterHost(frmHunter &window) : window_(window) {
 }
 
 QWidget *HunterHost::mainWindow() const { return &window_; }
+
+void HunterHost::showWindowSizeChooser() {
+  ScreenSizeChooserForm form;
+  form.percents = {30, 40, 50, 60, 70, 80, 90, 95};
+  ShowScreenSizeChooser(form, &window_);
+}
 
 }  // namespace vh::hunter

@@ -23,6 +23,8 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/folder_tree.h"
+#include "common/core/window_placement.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/clock_window.h"
 #include "find_files/found_files_model.h"
@@ -695,6 +697,43 @@ TEST_F(HunterWindowTest, TheSplitterStartsFromTheSettingsAndFollowsADrag) {
   EXPECT_LT(w.ListView1->x(), 420);
   w.action("mnuView_FullScreen")->trigger();
   EXPECT_TRUE(w.TreeView1->isVisible());
+}
+
+TEST_F(HunterWindowTest, ProgramWindowSizeOffersItsOwnPercentagesAndKeepsTheChoices) {
+  writeSettings({{line::StartFolder, root}});
+  frmHunter w;
+  start(w, {});
+  w.show();
+  QStringList percents, placements;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    for (int i = 0; i < d.lstSize->count(); ++i) percents << d.lstSize->item(i)->text();
+    for (int i = 0; i < d.lstPosition->count(); ++i) placements << d.lstPosition->item(i)->text();
+    EXPECT_EQ(d.chkMaxHeight, nullptr);
+    d.lstSize->setCurrentRow(6);  // 90 %
+    d.cmdSize->click();
+  });
+  QAction *size = w.action("mnuWindowSize");
+  ASSERT_NE(size, nullptr);
+  EXPECT_EQ(size->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F2")));
+  size->trigger();
+  frmWindowSize::setRunner({});
+  EXPECT_EQ(percents, (QStringList{"  30%", "  40%", "  50%", "  60%", "  70%", "  80%", "  90%", "  95%"}));
+  EXPECT_EQ(placements.first(), " Same size as screen");
+  EXPECT_EQ(placements.size(), 7);
+  EXPECT_EQ(w.settings().number(line::WindowSizeChoice), 6);
+  const std::optional<TwipsRect> area = workAreaOf(&w);
+  ASSERT_TRUE(area);
+  EXPECT_NEAR(placementOf(&w).width, area->width * 90 / 100, 30);
+  // A placement is kept on its own line.
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    EXPECT_EQ(d.lstSize->currentRow(), 6);
+    d.lstPosition->setCurrentRow(1);  // " Vertical half, left"
+    d.cmdPosition->click();
+  });
+  size->trigger();
+  frmWindowSize::setRunner({});
+  EXPECT_EQ(w.settings().number(line::WindowPositionChoice), 1);
+  EXPECT_NEAR(placementOf(&w).width, area->width / 2, 30);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "find_text/seeker_main_window.h"
 
@@ -21,6 +22,9 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   bindSetting(QStringLiteral("TextWindow.Left"), 181);
   bindSetting(QStringLiteral("TextWindow.Width"), 182);
   bindSetting(QStringLiteral("TextWindow.Height"), 183);
+  // The window-size chooser's placement and percentage.
+  bindSetting(QStringLiteral("WindowSize.Position"), 163);
+  bindSetting(QStringLiteral("WindowSize.Step"), 164);
   setMainWindow(&window);
 }
 
@@ -31,5 +35,7 @@ void SeekerHost::showClock() {
   QWidget *over = QApplication::activeModalWidget();
   frmShowTimer::showModal(over ? over : &window_);
 }
+
+void SeekerHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &window_); }
 
 }  // namespace vh::seeker

@@ -16,6 +16,7 @@ class SeekerHost : public vh::TextWindowsHost {
   explicit SeekerHost(frmSeeker &window);
   QWidget *mainWindow() const override;
   void showClock() override;
+  void showWindowSizeChooser() override;
 
  private:
   frmSeeker &window_;

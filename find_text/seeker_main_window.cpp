@@ -43,6 +43,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "find_text/finds_window.h"
 #include "find_text/section_replacement.h"
 #include "find_text/seeker_layout.h"
@@ -313,6 +314,9 @@ void frmSeeker::buildMenus() {
   mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
   menu = menuBar()->addMenu(QStringLiteral("&Options"));
   mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
+  menu = menuBar()->addMenu(QStringLiteral("&Miscellaneous"));
+  mnuProgramWindowSize =
+      add("mnuProgramWindowSize", QStringLiteral("Program window si&ze"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
 }
 
 void frmSeeker::wireControls() {
@@ -325,6 +329,7 @@ void frmSeeker::wireControls() {
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   connect(mnuSetOptions, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(mnuProgramWindowSize, &QAction::triggered, this, [this] { ApplyScreenSizeChoice(this); });
 
   connect(cmdExit, &QToolButton::clicked, this, &QWidget::close);
   connect(mnuExitProgram, &QAction::triggered, this, &QWidget::close);

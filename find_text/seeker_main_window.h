@@ -104,7 +104,8 @@ class frmSeeker : public QMainWindow {
   QPushButton *cmdSave = nullptr, *cmdAddFilesToList = nullptr, *cmdClear = nullptr, *cmdLoad = nullptr;
   QListWidget *lstFilesForSearch = nullptr;
   QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
-          *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr;
+          *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr,
+          *mnuProgramWindowSize = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;

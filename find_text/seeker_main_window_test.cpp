@@ -17,6 +17,8 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/folder_tree.h"
+#include "common/core/window_placement.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
@@ -525,6 +527,34 @@ TEST_F(SeekerMainWindowTest, TheFindsListsF12ShowsTheClock) {
   EXPECT_EQ(findsShown, 1);
   EXPECT_EQ(clocks, 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(SeekerMainWindowTest, ProgramWindowSizeFromTheMiscellaneousMenuPlacesTheWindow) {
+  writeSettings({{line::StartFolder, root}});
+  frmSeeker w;
+  start(w, {});
+  w.show();
+  int percents = 0;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    percents = d.lstSize->count();
+    d.lstPosition->setCurrentRow(3);  // " Vertical half, right"
+    d.cmdPosition->click();
+  });
+  ASSERT_NE(w.mnuProgramWindowSize, nullptr);
+  EXPECT_EQ(w.mnuProgramWindowSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F2")));
+  w.mnuProgramWindowSize->trigger();
+  frmWindowSize::setRunner({});
+  EXPECT_EQ(percents, 9);
+  const std::optional<TwipsRect> area = workAreaOf(&w);
+  ASSERT_TRUE(area);
+  EXPECT_NEAR(placementOf(&w).left, area->left + area->width / 2, 30);
+  EXPECT_EQ(w.settings().number(163), 3);
+  // Cancel leaves the window where it is.
+  const TwipsRect before = placementOf(&w);
+  frmWindowSize::setRunner([](frmWindowSize &d) { d.cmdCancel->click(); });
+  w.mnuProgramWindowSize->trigger();
+  frmWindowSize::setRunner({});
+  EXPECT_EQ(placementOf(&w), before);
 }
 
 }  // namespace

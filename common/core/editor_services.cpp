@@ -1,5 +1,7 @@
 #include "common/core/editor_services.h"
 
+#include <algorithm>
+
 namespace vh {
 
 QString recentFileEntry(const QString &path, qint64 caret, const QDateTime &when) {
@@ -7,22 +9,63 @@ QString recentFileEntry(const QString &path, qint64 caret, const QDateTime &when
          when.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("   ") + when.toString(QStringLiteral("hh:mm"));
 }
 
+QString recentFileEntryPath(const QString &entry) {
+  const qsizetype bar = entry.lastIndexOf(QStringLiteral(" | "));
+  return bar < 0 ? entry : entry.left(bar);
+}
+
+bool isBareUntitledName(const QString &path, const QString &untitledMarker) {
+  if (untitledMarker.isEmpty() || path.contains(QLatin1Char('/')) || path.contains(QLatin1Char('\\'))) return false;
+  return path.startsWith(untitledMarker);
+}
+
+namespace {
+
+bool samePath(const QString &entry, const QString &path) {
+  return !entry.isEmpty() && recentFileEntryPath(entry).compare(path, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 void UpdateRecentFileEntry(QStringList &entries, const QString &path, qint64 caret, const QDateTime &when,
                            const QString &untitledMarker) {
-  if (path.isEmpty() || (!untitledMarker.isEmpty() && path.contains(untitledMarker))) return;
+  if (path.isEmpty() || isBareUntitledName(path, untitledMarker)) return;
   const QString entry = recentFileEntry(path, caret, when);
   for (qsizetype i = 1; i < entries.size(); ++i) {
-    if (entries[i].left(path.size()).compare(path, Qt::CaseInsensitive) == 0) {
+    if (samePath(entries[i], path)) {
       entries[i] = entry;
       return;
     }
   }
-  for (qsizetype i = 1; i < entries.size(); ++i) {
+  for (qsizetype i = 1; i + 1 < entries.size(); ++i) {
     if (entries[i].isEmpty()) {
       entries[i] = entry;
       return;
     }
   }
+}
+
+void RecordRecentFile(QStringList &entries, int &next, const QString &path, qint64 caret, const QDateTime &when,
+                      const QString &untitledMarker, bool emptyWhenFull, int limit) {
+  if (path.isEmpty() || isBareUntitledName(path, untitledMarker)) return;
+  if (entries.size() < limit + 1) entries.resize(limit + 1);
+  if (emptyWhenFull && next >= limit) {
+    // The newest eight stay.
+    constexpr int kKept = 8;
+    for (int i = kKept + 1; i <= limit; ++i) entries[i].clear();
+    next = 1;
+    while (next <= kKept && !entries[next].isEmpty()) ++next;
+  }
+  const QString entry = recentFileEntry(path, caret, when);
+  for (int i = 1; i <= limit; ++i) {
+    if (samePath(entries[i], path)) {
+      entries[i] = entry;
+      return;
+    }
+  }
+  for (int i = limit; i > 1; --i) entries[i] = entries[i - 1];
+  entries[1] = entry;
+  next = std::min(next + 1, limit + 1);
 }
 
 bool BackupMinuteCount::tick(int intervalMinutes, bool changeWaiting) {

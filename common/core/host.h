@@ -129,8 +129,8 @@ class Host {
   // ticked there come back in "TileChosenFiles".
   virtual void showTilePreview();
   // The window-size chooser: "ScreenSizeKind" (1 placement, 2 percentage),
-  // "ScreenSizePlacement", "ScreenSizePercentage", "ScreenSizeMaxHeight",
-  // "ScreenSizeCentreText".
+  // "ScreenSizePlacement", "ScreenSizePercent" (the share, 30 to 95),
+  // "ScreenSizeMaxHeight", "ScreenSizeCentreText".
   virtual void showWindowSizeChooser();
   // Centres the active document's text in its window and lays the window
   // out anew; a program without document windows has nothing to centre.

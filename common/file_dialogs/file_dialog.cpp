@@ -690,15 +690,21 @@ void frmMyGetFile::ListFiles() {
   txtFullPath->setText(folder_);
   lastListedPath_ = txtFullPath->text();
   firstListing_ = false;
+  const FileDialogForm *form = fileDialogForm();
   if (listModel->rowCount() > 0) {
     ListView1->selectionModel()->clearSelection();
     ListView1->setCurrentIndex(listModel->index(0, 0));
+    if (form && form->nameBoxShowsFirstRow && saveMode_ == fdsave::Load) txtFileName->setText(listModel->row(0).name);
   }
   listing_ = false;
   setBusy(false);
-  if (result.suspicious && intSetting("CheckUnicodeNames") == 1 && !closePending_) {
-    Host::current().setValue(QStringLiteral("UnicodeCheckOnRequest"), 0);
-    Host::current().showUnicodeNameCheck();
+  if (result.suspicious && !closePending_) {
+    if (form && form->unicodeNamesListed) {
+      form->unicodeNamesListed(*this);
+    } else if (intSetting("CheckUnicodeNames") == 1) {
+      Host::current().setValue(QStringLiteral("UnicodeCheckOnRequest"), 0);
+      Host::current().showUnicodeNameCheck();
+    }
   }
   if (closePending_) {
     closePending_ = false;

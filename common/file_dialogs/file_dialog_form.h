@@ -83,6 +83,14 @@ struct FileDialogForm {
   std::function<void(frmMyGetFile &dialog)> afterLayout;
   // Whether "&Cancel" may end this opening; unset: always.
   std::function<bool()> cancelAllowed;
+  // A listing held names the code page cannot show: the program's own
+  // answer (its question and what its Yes does), asked after every such
+  // listing; unset: the suite's Unicode-name check, when "CheckUnicodeNames"
+  // is 1.
+  std::function<void(frmMyGetFile &dialog)> unicodeNamesListed;
+  // While choosing files to open, a listing puts the first row's name in
+  // the name box (saving keeps the typed name).
+  bool nameBoxShowsFirstRow = false;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

@@ -1,10 +1,14 @@
 #include "common/file_dialogs/topical_list.h"
 
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <QFileInfo>
 
+#include <QDir>
+
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/suite_paths.h"
 
 namespace vh {
 
@@ -13,6 +17,13 @@ QString topicalSeparatorText() { return QStringLiteral(".   ").repeated(18); }
 QString topicalFolderForm(const QString &folder) {
   if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
   return folder + QLatin1Char('/');
+}
+
+QString topicalDefaultListPath() { return QDir(programFolder()).filePath(QStringLiteral("TopicalList.lst")); }
+
+QString topicalEntryProblem(const TopicalEntry &entry) {
+  const QString problem = listEntryProblem(entry.name);
+  return problem.isEmpty() ? listEntryProblem(entry.folder) : problem;
 }
 
 TopicalKind topicalKind(const TopicalEntry &entry) {
@@ -24,6 +35,45 @@ TopicalKind topicalKind(const TopicalEntry &entry) {
   const bool folderThere = QFileInfo(entry.folder).isDir();
   if (folderThere && !entry.name.contains(QLatin1Char('.'))) return TopicalKind::Folder;
   return TopicalKind::MissingFile;
+}
+
+int topicalIconNumber(const QString &path) {
+  if (!QFileInfo(path).isFile()) return 12;
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0) return 1;
+  static const QHash<QString, int> byEnding = [] {
+    QHash<QString, int> h;
+    const struct {
+      int number;
+      const char *endings;
+    } table[] = {{5, "RTF"},
+                 {6, "DOC DOCX"},
+                 {11, "PDF"},
+                 {7, "PPT PPTX"},
+                 {8, "XLS XLSX"},
+                 {9, "HTM HTML XHTML PHP"},
+                 {10, "TXT ASC"},
+                 {4, "LST LOG"},
+                 {13, "DIC"},
+                 {14, "MP3 WAV"},
+                 {15, "JPG JPEG BMP PNG TIF TIFF ICO GIF PDR"},
+                 {16, "MP4 MOV FLV MPG"},
+                 {17, "VHX"},
+                 {18, "VAV TDY"},
+                 {19, "GLI"},
+                 {20, "CFL"},
+                 {21, "TRM"},
+                 {22, "IBX"},
+                 {23, "DBF"},
+                 {24, "PUB"},
+                 {25, "MDB ACCDB"},
+                 {26, "EXE BAT"},
+                 {27, "LNK PBK URL"}};
+    for (const auto &row : table)
+      for (const QString &e : QString::fromLatin1(row.endings).split(QLatin1Char(' '))) h.insert(e, row.number);
+    return h;
+  }();
+  return byEnding.value(path.mid(dot + 1).toUpper(), 1);
 }
 
 QList<TopicalEntry> parseTopicalList(const QByteArray &bytes) {
@@ -54,6 +104,10 @@ bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entrie
   QStringList lines;
   lines.reserve(entries.size() * 2);
   for (const TopicalEntry &e : entries) {
+    if (const QString problem = topicalEntryProblem(e); !problem.isEmpty()) {
+      if (error) *error = problem + QStringLiteral("\r\n") + e.name;
+      return false;
+    }
     lines.append(e.name);
     lines.append(e.folder);
   }
@@ -86,7 +140,12 @@ TopicalAddResult addTopicalPaths(QList<TopicalEntry> &entries, const QStringList
       continue;
     }
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    entries.append({path.mid(slash + 1), path.left(slash + 1)});
+    const TopicalEntry entry{path.mid(slash + 1), path.left(slash + 1)};
+    if (!topicalEntryProblem(entry).isEmpty()) {
+      r.unlistable.append(path);
+      continue;
+    }
+    entries.append(entry);
     ++r.added;
   }
   const int remembered = std::clamp(rememberedRow, 0, std::max(before - 1, 0));

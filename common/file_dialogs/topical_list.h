@@ -1,6 +1,7 @@
 #pragma once
 // Topical lists: a user's own index of files and folders under section
-// headings, kept in a list file of the user's choosing, two lines an entry
+// headings, kept in a list file of the user's choosing ("TopicalList.lst"
+// beside the program's settings until one is chosen), two lines an entry
 // (the name, then the folder; a heading has an empty folder line), lines
 // that begin with ";" left out.  Beside the list lies its note,
 // "<list file name without its ending>_(notes).rtf".
@@ -24,7 +25,25 @@ struct TopicalEntry {
 };
 
 enum class TopicalKind { Blank, Heading, File, MissingFile, Folder, Separator };
+
+// The picture number of a file entry by its path: 12 when no file is
+// there, else by the ending from its last "." (any case): 5 rich text, 6
+// Word, 11 PDF, 7 presentations, 8 spreadsheets, 9 web pages, 10 plain
+// text, 4 lists and logs, 13 dictionaries, 14 sounds, 15 pictures, 16
+// videos, 17 corpus datasets, 18 to 22 the suite's own lists, 23 dBASE
+// tables, 24 publisher files, 25 databases, 26 programs, 27 links, 1 any
+// other or none.  (2 is a heading, 3 a folder or a new empty entry.)
+int topicalIconNumber(const QString &path);
 TopicalKind topicalKind(const TopicalEntry &entry);
+
+// The list file of a program that has chosen none: "TopicalList.lst" in
+// the program's folder, beside its settings, so that nothing added to the
+// list is lost for want of a name.
+QString topicalDefaultListPath();
+
+// Why an entry cannot be kept in the list file (a name or folder line the
+// reader would take for a comment, a line break), "" when it can.
+QString topicalEntryProblem(const TopicalEntry &entry);
 
 // A folder as the list shows and writes it: "/" appended unless empty or
 // already there.
@@ -38,7 +57,9 @@ QList<TopicalEntry> parseTopicalList(const QByteArray &bytes);
 // False when the file is missing or unreadable (the list is then empty).
 bool readTopicalListFile(const QString &path, QList<TopicalEntry> &entries);
 // Each entry's name and folder lines, CR LF ended; written whole or not at
-// all, so a failed write keeps the old list.
+// all, so a failed write keeps the old list.  An entry the reader would not
+// give back as it stands (topicalEntryProblem) is refused and nothing is
+// written.
 bool writeTopicalListFile(const QString &path, const QList<TopicalEntry> &entries, QString *error = nullptr);
 
 // The note beside a list: the list's own file name up to its last "."
@@ -51,11 +72,12 @@ bool topicalListHolds(const QList<TopicalEntry> &entries, const QString &path);
 
 struct TopicalAddResult {
   QStringList alreadyListed;  // paths refused as already in the list
+  QStringList unlistable;     // paths the list file could not hold (topicalEntryProblem)
   int added = 0;
   int selected = 0;  // the row to select (0-based)
 };
-// Appends each path not yet listed (name after the last "/", folder up to
-// and with it); the last one added moves up to stand right below the
+// Appends each path not yet listed that the list file can hold (name after
+// the last "/", folder up to and with it); the last one added moves up to stand right below the
 // remembered row and is selected.  Without an addition the row after the
 // remembered one is selected.
 TopicalAddResult addTopicalPaths(QList<TopicalEntry> &entries, const QStringList &paths, int rememberedRow);

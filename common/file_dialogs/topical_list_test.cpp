@@ -68,6 +68,32 @@ TEST(TopicalListAdd, ListedPathIsRefusedAndOrderKept) {
   EXPECT_FALSE(topicalListHolds(e, "/t/B.rtf"));
 }
 
+TEST(TopicalListAdd, AFileWhoseNameReadsAsACommentIsNotListed) {
+  QList<TopicalEntry> e = {{"a.rtf", "/t/"}};
+  const TopicalAddResult r = addTopicalPaths(e, {"/t/;notes.rtf", "/t/b.rtf"}, 0);
+  EXPECT_EQ(r.unlistable, QStringList{"/t/;notes.rtf"});
+  EXPECT_EQ(r.added, 1);
+  ASSERT_EQ(e.size(), 2);
+  EXPECT_EQ(e[1].name, "b.rtf");
+}
+
+TEST(TopicalListEntry, WhatTheListFileCannotHold) {
+  const struct {
+    const char *what;
+    TopicalEntry entry;
+    bool refused;
+  } cases[] = {
+      {"name begins with ;", {";draft.rtf", "/t/"}, true},
+      {"heading begins with ;", {";Part two", ""}, true},
+      {"folder begins with ;", {"a.rtf", ";t/"}, true},
+      {"line break in a name", {"a\nb.rtf", "/t/"}, true},
+      {"; inside a name", {"a;b.rtf", "/t/;x/"}, false},
+      {"blank entry", {"", ""}, false},
+      {"separator", {topicalSeparatorText(), topicalSeparatorText()}, false},
+  };
+  for (const auto &c : cases) EXPECT_EQ(!topicalEntryProblem(c.entry).isEmpty(), c.refused) << c.what;
+}
+
 TEST(TopicalListAdd, IntoAnEmptyList) {
   QList<TopicalEntry> e;
   const TopicalAddResult r = addTopicalPaths(e, {"/t/a.rtf", "/t/b.rtf"}, 5);
@@ -104,6 +130,33 @@ TEST_F(TopicalListFileTest, FailedWriteKeepsTheOldList) {
   // A line break inside a name would shift every later pair: refused whole.
   EXPECT_FALSE(writeTopicalListFile(list, {{"bad\nname", "/t/"}}));
   EXPECT_EQ(readFile("keep.lst"), QByteArray("old\r\n/t/\r\n"));
+}
+
+TEST_F(TopicalListFileTest, AnEntryReadBackAsACommentIsNeverWritten) {
+  const QString list = writeFile("keep.lst", "old\r\n/t/\r\n");
+  // Written, ";x.rtf" would vanish on reading and "/t/" would become a
+  // name: refused whole, the old list kept.
+  QString error;
+  EXPECT_FALSE(writeTopicalListFile(list, {{"a.rtf", "/t/"}, {";x.rtf", "/t/"}, {"b.rtf", "/u/"}}, &error));
+  EXPECT_TRUE(error.contains(";x.rtf"));
+  EXPECT_EQ(readFile("keep.lst"), QByteArray("old\r\n/t/\r\n"));
+}
+
+TEST_F(TopicalListFileTest, TheDefaultListLiesBesideTheSettings) {
+  EXPECT_EQ(topicalDefaultListPath(), path("TopicalList.lst"));
+}
+
+TEST_F(TopicalListFileTest, PictureNumbersByEnding) {
+  const struct {
+    const char *name;
+    int number;
+  } cases[] = {{"a.RTF", 5},        {"b.docx", 6},    {"c.Xhtml", 9},   {"d.txt", 10}, {"e.lst", 4},
+               {"f.jpeg", 15},      {"g.vhx", 17},    {"h.accdb", 25},  {"i.url", 27}, {"j.zip", 1},
+               {"noending", 1},     {"k.tar.gz", 1},  {"l.Mp3", 14},    {"m.tdy", 18}};
+  for (const auto &c : cases) EXPECT_EQ(topicalIconNumber(writeFile(c.name, "x")), c.number) << c.name;
+  EXPECT_EQ(topicalIconNumber(path("gone.rtf")), 12);
+  // A "." in a folder is no ending.
+  EXPECT_EQ(topicalIconNumber(writeFile("my.dir/file", "x")), 1);
 }
 
 TEST_F(TopicalListFileTest, KindsByWhatIsOnDisk) {

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -42,8 +43,49 @@ namespace {
 const QString kListPathRole = QStringLiteral("TopicalList.Path");
 const QString kPlaceRole = QStringLiteral("TopicalList");
 const QString kNameOnlyRole = QStringLiteral("TopicalList.NameOnly");
+const QString kFontNameRole = QStringLiteral("TopicalList.FontName");
+const QString kFontSizeRole = QStringLiteral("TopicalList.FontSize");
+const QString kMaximisedRole = QStringLiteral("TopicalList.Maximised");
+const QString kColumnRoles[4] = {QStringLiteral("TopicalList.Column1"), QStringLiteral("TopicalList.Column2"),
+                                 QStringLiteral("TopicalList.Column3"), QStringLiteral("TopicalList.Column4")};
 const QString kSelectedValue = QStringLiteral("TopicalSelected");
 inline constexpr int kTopicalMinWidth = 10308, kTopicalMinHeight = 4000;
+
+// The list's pictures by number: the desktop theme's where it has them.
+QIcon topicalPicture(const QWidget *w, int number) {
+  const auto themed = [w](const char *name, QStyle::StandardPixmap fallback) {
+    return QIcon::fromTheme(QLatin1String(name), w->style()->standardIcon(fallback));
+  };
+  switch (number) {
+    case 2: return w->style()->standardIcon(QStyle::SP_ArrowRight);
+    case 3: return w->style()->standardIcon(QStyle::SP_DirIcon);
+    case 12: return w->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    case 5:
+    case 6:
+    case 24: return themed("x-office-document", QStyle::SP_FileIcon);
+    case 7: return themed("x-office-presentation", QStyle::SP_FileIcon);
+    case 8: return themed("x-office-spreadsheet", QStyle::SP_FileIcon);
+    case 9: return themed("text-html", QStyle::SP_FileIcon);
+    case 11: return themed("application-pdf", QStyle::SP_FileIcon);
+    case 14: return themed("audio-x-generic", QStyle::SP_MediaVolume);
+    case 15: return themed("image-x-generic", QStyle::SP_FileIcon);
+    case 16: return themed("video-x-generic", QStyle::SP_MediaPlay);
+    case 23:
+    case 25: return themed("x-office-database", QStyle::SP_FileIcon);
+    case 26: return themed("application-x-executable", QStyle::SP_ComputerIcon);
+    case 27: return themed("emblem-symbolic-link", QStyle::SP_FileLinkIcon);
+    case 4:
+    case 10:
+    case 13:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22: return themed("text-x-generic", QStyle::SP_FileIcon);
+    default: return w->style()->standardIcon(QStyle::SP_FileIcon);
+  }
+}
 
 // "Copy file reference(s) as ..." : Yes gives folder + name.
 std::optional<bool> askPathFirst() {
@@ -112,8 +154,9 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
 
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   unavailable(view, QStringLiteral("Show file pre&view"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
-  unavailable(view, QStringLiteral("To&ggle list view / text note"), QKeySequence(Qt::CTRL | Qt::Key_G));
-  unavailable(view, QStringLiteral("&Font name and size"), QKeySequence());
+  mnuToggleNote = add(view, QStringLiteral("To&ggle list view / text note"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                      &frmTopicalList::ToggleListAndNote);
+  mnuFontSize = add(view, QStringLiteral("&Font name and size"), QKeySequence(), &frmTopicalList::FontNameAndSize);
   unavailable(view, QStringLiteral("&Button colour"), QKeySequence());
   unavailable(view, QStringLiteral("Grid colo&ur"), QKeySequence());
   mnuSeparator = add(view, QStringLiteral("Separat&or"), QKeySequence(), &frmTopicalList::AppendSeparator);
@@ -187,6 +230,53 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   imgSplitH->setStretchFactor(0, 3);
   imgSplitH->setStretchFactor(1, 1);
 
+  // The command buttons, each the menu command of its caption.
+  auto *buttons = new QHBoxLayout;
+  const auto button = [&](const char *name, const QString &tip, QStyle::StandardPixmap picture, auto run) {
+    auto *b = new QToolButton(this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setIcon(style()->standardIcon(picture));
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, this, run);
+    buttons->addWidget(b);
+    return b;
+  };
+  const auto command = [this](QAction *a) { return [a] { a->trigger(); }; };
+  cmdLoad = button("cmdLoad", QStringLiteral("Get list file"), QStyle::SP_DialogOpenButton, command(mnuGetList));
+  cmdSave = button("cmdSave", QStringLiteral("Save list file"), QStyle::SP_DialogSaveButton, command(mnuSaveList));
+  cmdUpArrow = button("cmdUpArrow", QStringLiteral("Move item up in grid"), QStyle::SP_ArrowUp,
+                      [this] { MoveItemUp(selectedRow() + 1); });
+  cmdDownArrow = button("cmdDownArrow", QStringLiteral("Move item down in grid"), QStyle::SP_ArrowDown,
+                        [this] { MoveItemDown(); });
+  cmdInternalEdit = button("cmdInternalEdit", QStringLiteral("Internal edit"), QStyle::SP_FileDialogContentsView,
+                           command(mnuInternalEdit));
+  cmdExternalEdit = button("cmdExternalEdit", QStringLiteral("External edit"), QStyle::SP_FileDialogDetailedView,
+                           command(mnuExternalEdit));
+  cmdViewFile = button("cmdViewFile", QStringLiteral("View file before loading"), QStyle::SP_FileDialogInfoView,
+                       command(mnuViewFile));
+  cmdFileFolder = button("cmdFileFolder", QStringLiteral("Toggle file/folder"), QStyle::SP_FileDialogListView,
+                         command(mnuToggleFileFolder));
+  cmdExplorer = button("cmdExplorer", QStringLiteral("Windows Explorer"), QStyle::SP_DirOpenIcon, command(explorer));
+  cmdCalendar = button("cmdCalendar", QStringLiteral("Show calendar"), QStyle::SP_FileDialogStart,
+                       [] { Host::current().showDateFormatChooser(); });
+  cmdYourProgram = button("cmdYourProgram", QStringLiteral("Load your program"), QStyle::SP_ComputerIcon,
+                          [] { Host::current().showOptionUnavailable(); });
+  cmdFindFile = button("cmdFindFile", QStringLiteral("Find file on disk"), QStyle::SP_FileDialogToParent,
+                       command(findFile));
+  cmdClock = button("cmdClock", QStringLiteral("Time and date"), QStyle::SP_BrowserReload,
+                    [] { Host::current().showClock(); });
+  cmdInfo = button("cmdInfo", QStringLiteral("Info on current file"), QStyle::SP_MessageBoxInformation,
+                   [this] { InfoOnCurrentFile(); });
+  cmdWebsites = button("cmdWebsites", QStringLiteral("Websites"), QStyle::SP_DriveNetIcon,
+                       [] { Host::current().showWebsiteList(); });
+  cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre screen"), QStyle::SP_TitleBarNormalButton,
+                             command(centre));
+  cmdResetSplitter = button("cmdResetSplitter", QStringLiteral("Reset division of screen"), QStyle::SP_ToolBarVerticalExtensionButton,
+                            [] { Host::current().showOptionUnavailable(); });
+  buttons->addStretch();
+  cmdExit = button("cmdExit", QStringLiteral("Close this window"), QStyle::SP_DialogCloseButton, command(mnuExit));
+
   auto *right_side = new QVBoxLayout;
   auto *counts = new QHBoxLayout;
   counts->addWidget(items);
@@ -199,13 +289,23 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   body->addLayout(right_side, 1);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
+  layout->addLayout(buttons);
   layout->addLayout(body);
 
   setMinimumSize(twipsToPixels(kTopicalMinWidth), twipsToPixels(kTopicalMinHeight));
   restoreWindowPlacement(this, kPlaceRole, host.mainWindow());
   ApplyWindowStyle(this);
 
+  // The list font of the settings.
+  QFont listFont = ListView1->font();
+  if (const QString name = host.setting(kFontNameRole).toString(); !name.isEmpty()) listFont.setFamily(name);
+  if (const int size = host.setting(kFontSizeRole, 0).toInt(); size > 0) listFont.setPointSize(size);
+  ListView1->setFont(listFont);
+
   listPath_ = host.keptValue(kListPathRole).toString();
+  // Without a list of the user's choosing the list still has a file, so
+  // that what is added to it is there at the next opening.
+  if (listPath_.isEmpty()) listPath_ = topicalDefaultListPath();
   ReadListFile();
   int remembered = std::max(host.keptValue(kSelectedValue, 0).toInt(), 0);
   if (host.value(QStringLiteral("TopicalAddFlag"), 0).toInt() == 1) {
@@ -215,11 +315,18 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
       msgBox(QStringLiteral("This file is already in list:\r\n\r\n") + QDir::toNativeSeparators(path) +
                  QStringLiteral("\t\r\n"),
              mb::OkOnly | mb::Critical);
+    for (const QString &path : added.unlistable) {
+      const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+      msgBox(topicalEntryProblem({path.mid(slash + 1), path.left(slash + 1)}) + QStringLiteral("\r\n\r\n") +
+                 QDir::toNativeSeparators(path),
+             mb::OkOnly | mb::Exclamation);
+    }
     if (added.added > 0) changed_ = true;
     remembered = added.selected;
     fillList();
   }
   selectRow(remembered);
+  ApplyColumnWidths();
   ListView1->setFocus();
 }
 
@@ -241,29 +348,26 @@ void frmTopicalList::selectRow(int row) {
 
 void frmTopicalList::fillList() {
   ListView1->clear();
-  const bool nameOnly = Host::current().setting(kNameOnlyRole, 0).toInt() == 1;
-  ListView1->setColumnHidden(1, nameOnly);
   QList<QTreeWidgetItem *> rows;
   for (const TopicalEntry &e : entries_) {
     auto *item = new QTreeWidgetItem({e.name, QDir::toNativeSeparators(e.folder)});
+    int picture = 0;
     switch (topicalKind(e)) {
-      case TopicalKind::Heading:
-        item->setIcon(0, style()->standardIcon(QStyle::SP_ArrowRight));
-        break;
-      case TopicalKind::Folder: item->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon)); break;
+      case TopicalKind::Heading: picture = 2; break;
+      case TopicalKind::Folder: picture = 3; break;
       case TopicalKind::File: {
-        item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+        picture = topicalIconNumber(e.path());
         const QFileInfo info(e.path());
         if (info.size() > 0) item->setText(2, formatNumber(double(info.size()), QStringLiteral("###,###,###")));
         item->setText(3, QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
         break;
       }
       case TopicalKind::MissingFile:
-      case TopicalKind::Separator:
-        item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-        break;
+      case TopicalKind::Separator: picture = 12; break;
       case TopicalKind::Blank: break;
     }
+    item->setData(0, Qt::UserRole, picture);
+    if (picture > 0) item->setIcon(0, topicalPicture(this, picture));
     rows.append(item);
   }
   ListView1->addTopLevelItems(rows);
@@ -282,13 +386,18 @@ void frmTopicalList::ReadListFile() {
   if (listPath_.isEmpty() || !QFileInfo(listPath_).isFile()) {
     QString wanted = listPath_;
     const QString located = wanted.isEmpty() ? QString() : LocateFileOnAnyDrive(wanted);
-    if (located.isEmpty() || !QFileInfo(located).isFile()) return;
-    listPath_ = located;
-    host.keepValue(kListPathRole, listPath_);
+    if (!located.isEmpty() && QFileInfo(located).isFile()) {
+      listPath_ = located;
+      host.keepValue(kListPathRole, listPath_);
+    }
   }
-  readTopicalListFile(listPath_, entries_);
-  changed_ = false;
-  fillList();
+  // A list whose file is not there yet keeps its rows; it is written at
+  // the close, with its note.
+  if (QFileInfo(listPath_).isFile()) {
+    readTopicalListFile(listPath_, entries_);
+    changed_ = false;
+    fillList();
+  }
   setWindowTitle(QDir::toNativeSeparators(listPath_));
   notePath_ = topicalNotePath(listPath_);
   // A list without a note of its own starts with an empty note.
@@ -390,6 +499,13 @@ void frmTopicalList::ViewFile() {
   host.showTextWindow();
 }
 
+bool frmTopicalList::entryRefused(const TopicalEntry &entry) {
+  const QString problem = topicalEntryProblem(entry);
+  if (problem.isEmpty()) return false;
+  msgBox(problem + QStringLiteral("\r\n\r\n") + entry.name, mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
 void frmTopicalList::NewEntry() {
   const int at = selectedRow() + 1;
   entries_.insert(at, TopicalEntry());
@@ -399,9 +515,12 @@ void frmTopicalList::NewEntry() {
   const auto name = inputBox(QStringLiteral("Name of the new entry (a heading, a file or a folder name):"),
                              QStringLiteral("New entry"));
   if (!name || name->isEmpty()) return;
-  entries_[at].name = *name;
+  TopicalEntry entry{*name, QString()};
   const auto folder = inputBox(QStringLiteral("Its folder (empty for a heading):"), QStringLiteral("New entry"));
-  if (folder) entries_[at].folder = topicalFolderForm(QDir::fromNativeSeparators(*folder));
+  if (folder) entry.folder = topicalFolderForm(QDir::fromNativeSeparators(*folder));
+  // A refused entry leaves the new row empty, as a rejected edit does.
+  if (entryRefused(entry)) return;
+  entries_[at] = entry;
   fillList();
   selectRow(at);
 }
@@ -415,8 +534,12 @@ void frmTopicalList::EditEntry() {
   const auto folder = inputBox(QStringLiteral("Its folder (empty for a heading):"), QStringLiteral("Edit grid entry"),
                                QDir::toNativeSeparators(entries_[row].folder));
   if (!folder) return;
-  entries_[row].name = *name;
-  entries_[row].folder = topicalFolderForm(QDir::fromNativeSeparators(*folder));
+  const TopicalEntry entry{*name, topicalFolderForm(QDir::fromNativeSeparators(*folder))};
+  if (entryRefused(entry)) {
+    ListView1->setFocus();
+    return;
+  }
+  entries_[row] = entry;
   changed_ = true;
   fillList();
   selectRow(row);
@@ -508,9 +631,60 @@ void frmTopicalList::AppendSeparator() {
 void frmTopicalList::ToggleFileFolder() {
   Host &h = Host::current();
   h.setSetting(kNameOnlyRole, h.setting(kNameOnlyRole, 0).toInt() == 1 ? 0 : 1);
-  const int row = selectedRow();
+  ApplyColumnWidths();
+}
+
+void frmTopicalList::ApplyColumnWidths() {
+  Host &h = Host::current();
+  for (int c = 0; c < 4; ++c) {
+    const int twips = h.setting(kColumnRoles[c], 0).toInt();
+    if (twips > 0) ListView1->setColumnWidth(c, twipsToPixels(twips));
+  }
+  if (h.setting(kNameOnlyRole, 0).toInt() == 1) ListView1->setColumnWidth(0, ListView1->viewport()->width());
+}
+
+void frmTopicalList::MoveItemUp(int index) {
+  if (index < 2 || index > entries_.size()) return;
+  entries_.swapItemsAt(index - 1, index - 2);
+  changed_ = true;
   fillList();
-  selectRow(row);
+  selectRow(index - 2);
+}
+
+void frmTopicalList::MoveItemDown() {
+  const int row = selectedRow();
+  if (row < 0 || row + 1 >= entries_.size()) return;
+  entries_.swapItemsAt(row, row + 1);
+  changed_ = true;
+  fillList();
+  selectRow(row + 1);
+}
+
+void frmTopicalList::FontNameAndSize() {
+  const std::optional<QFont> chosen = ChooseFont(this, ListView1->font());
+  if (!chosen || chosen->family().isEmpty()) return;
+  Host &h = Host::current();
+  const int size = int(std::lround(chosen->pointSizeF()));
+  h.setSetting(kFontNameRole, chosen->family());
+  h.setSetting(kFontSizeRole, size);
+  QFont font = ListView1->font();
+  font.setFamily(chosen->family());
+  if (size > 0) font.setPointSize(size);
+  ListView1->setFont(font);
+}
+
+void frmTopicalList::CycleFocus() { stepFocus({ListView1, nullptr, iGridListBar}); }
+
+void frmTopicalList::ToggleListAndNote() { stepFocus({ListView1, rtfTextNote, nullptr, iGridListBar}); }
+
+void frmTopicalList::stepFocus(const QList<QWidget *> &ring) {
+  // The step is shared by both rings; a pane this window lacks (the
+  // preview) or does not show only passes its turn.
+  const int at = std::min(focusState_, int(ring.size()) - 1);
+  QWidget *pane = ring[at];
+  if (pane == ListView1) selectRow(selectedRow());
+  if (pane && pane->isVisible()) pane->setFocus();
+  focusState_ = (at + 1) % int(ring.size());
 }
 
 void frmTopicalList::ExitWithoutSaving() {
@@ -546,12 +720,23 @@ bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
   const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
-  if (watched == iGridListBar && (key.key == vk::Space || key.key == vk::Enter) && key.shift == 0) {
-    RunListBarCommand(iGridListBar->currentRow());
-    return true;
+  QWidget *main = Host::current().mainWindow();
+  const bool cycleKey = (key.key == 'S' && key.shift == ctrl + alt) || (key.key == 'X' && key.shift == alt);
+  if (watched == iGridListBar) {
+    if ((key.key == vk::Space || key.key == vk::Enter) && key.shift == 0) {
+      RunListBarCommand(iGridListBar->currentRow());
+      return true;
+    }
+    if (cycleKey) return CycleFocus(), true;
+    if (main && (key.key == 'L' || key.key == 'R') && key.shift == ctrl + alt) {
+      if (key.key == 'L') DockFormLeftOfMain(main, this, 1);
+      else DockFormRightOfMain(main, this, 1);
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
   }
   if (watched != ListView1) return QDialog::eventFilter(watched, event);
-  QWidget *main = Host::current().mainWindow();
+  if (cycleKey) return CycleFocus(), true;
   switch (key.key) {
     case vk::Escape: reject(); return true;
     case vk::Enter:
@@ -567,16 +752,21 @@ bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
       if (key.shift == alt) return ExternalEdit(), true;
       break;
     case 'U':
-      if (key.shift == ctrl + alt) {
+      if (key.shift == ctrl + alt) return MoveItemUp(selectedRow() + 1), true;
+      break;
+    case 'J':
+      if (key.shift == ctrl) return RunTextEditor(), true;
+      break;
+    case vk::F1:
+      if (key.shift == shiftKey || key.shift == ctrl + shiftKey) {
         const int row = selectedRow();
-        if (row > 0) {
-          entries_.swapItemsAt(row, row - 1);
-          changed_ = true;
-          fillList();
-          selectRow(row - 1);
-        }
+        Host::current().runSmallExplorer(row >= 0 ? entries_[row].folder : QString());
         return true;
       }
+      break;
+    case vk::F11:
+      // F11 and Shift+F11 alone are menu keys.
+      if ((key.shift & (ctrl + alt)) != 0) return Host::current().showClock(), true;
       break;
     case 'L':
     case 'R':
@@ -607,11 +797,17 @@ void frmTopicalList::done(int r) {
     closed_ = true;
     Host &host = Host::current();
     host.keepValue(kSelectedValue, std::max(selectedRow(), 0));
-    if (!exitWithoutSaving_ && !listPath_.isEmpty()) {
+    host.setSetting(kMaximisedRole, isMaximized() ? 1 : 0);
+    // A list that has no file yet and holds nothing, without a note, leaves
+    // no empty files behind; anything else is written.
+    const bool nothingToKeep = !QFileInfo::exists(listPath_) && entries_.isEmpty() &&
+                               !QFileInfo::exists(notePath_) && rtfTextNote->text().trimmed().isEmpty();
+    if (!exitWithoutSaving_ && !listPath_.isEmpty() && !nothingToKeep) {
       SaveListFile();
       writeNote();
     }
     saveWindowPlacement(this, kPlaceRole);
+    for (int c = 0; c < 4; ++c) host.setSetting(kColumnRoles[c], pixelsToTwips(ListView1->columnWidth(c)));
   }
   QDialog::done(r);
 }

@@ -1,14 +1,21 @@
 #include "common/file_dialogs/topical_list_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QDir>
 #include <QLabel>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -128,6 +135,131 @@ TEST_F(TopicalWindowTest, RemoveAllOnEmptyListAsksAboutNone) {
   w.mnuExit->trigger();
   // No list path: nothing is written anywhere.
   EXPECT_FALSE(QFileInfo::exists(path("lists/_(notes).rtf")));
+}
+
+TEST_F(TopicalWindowTest, WithoutAListPathAddedEntriesAreKeptBesideTheSettings) {
+  host_.setValue("TopicalList.Path", QString());
+  host_.setValue("TopicalAddFlag", 1);
+  host_.setValue("TopicalAddPaths", QStringList{file_});
+  {
+    frmTopicalList w;
+    EXPECT_EQ(w.listPath(), path("TopicalList.lst"));
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.rtfTextNote->setText("why");
+    w.mnuExit->trigger();
+  }
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile("TopicalList.lst"), "a.rtf\r\n" + path("texts").toUtf8() + "/\r\n");
+  EXPECT_EQ(noteText(path("TopicalList_(notes).rtf")), "why");
+  // The setting stays empty; the next opening reads the same file.
+  EXPECT_TRUE(host_.keptValue("TopicalList.Path").toString().isEmpty());
+  host_.setValue("TopicalAddFlag", 0);
+  frmTopicalList again;
+  ASSERT_EQ(again.entries().size(), 1);
+  EXPECT_EQ(again.entries()[0].path(), file_);
+  EXPECT_EQ(again.rtfTextNote->text().trimmed(), "why");
+}
+
+TEST_F(TopicalWindowTest, EntriesTheListFileWouldReadAsCommentsAreRefused) {
+  frmTopicalList w;
+  w.selectRow(1);
+  // "Edit grid entry": a name beginning with ";" is refused, the entry kept.
+  prompts().queueInput(QStringLiteral(";a.rtf"));
+  prompts().queueInput(path("texts"));
+  for (QAction *a : w.findChildren<QAction *>())
+    if (a->text() == "Edit &grid entry") a->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("An entry cannot begin with \";\""));
+  EXPECT_EQ(w.entries()[1].name, "a.rtf");
+  // A file named so is not added either, and says why.
+  const QString odd = writeFile("texts/;odd.rtf", "x");
+  prompts().messages.clear();
+  host_.setValue("TopicalAddFlag", 1);
+  host_.setValue("TopicalAddPaths", QStringList{odd});
+  frmTopicalList adding;
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(odd)));
+  EXPECT_EQ(adding.entries().size(), 2);
+  w.mnuExit->trigger();
+  EXPECT_EQ(readFile("lists/work.lst"), "Drafts\r\n\r\na.rtf\r\n" + path("texts").toUtf8() + "/\r\n");
+}
+
+TEST_F(TopicalWindowTest, ButtonsMoveEntriesAndTheListFontAndColumnsAreKept) {
+  PositionalSettings store(8);
+  const QStringList roles{"TopicalList.FontName", "TopicalList.FontSize", "TopicalList.Column1",
+                          "TopicalList.Column2",  "TopicalList.Column3",  "TopicalList.Column4",
+                          "TopicalList.Maximised"};
+  for (int i = 0; i < roles.size(); ++i) {
+    store.declare(i + 1, SettingType::Text, QString());
+    host_.bindSetting(roles[i], i + 1);
+  }
+  host_.setSettingsStore(&store);
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPointSizeF(13.4);
+    return std::optional<QFont>(f);
+  });
+  {
+    frmTopicalList w;
+    EXPECT_EQ(w.cmdUpArrow->toolTip(), "Move item up in grid");
+    EXPECT_EQ(w.cmdExit->toolTip(), "Close this window");
+    w.selectRow(0);
+    w.cmdUpArrow->click();  // the first entry stays
+    EXPECT_EQ(w.entries()[0].name, "Drafts");
+    w.cmdDownArrow->click();
+    ASSERT_EQ(w.entries()[0].name, "a.rtf");
+    EXPECT_EQ(w.selectedRow(), 1);
+    // Size and date go with the entry.
+    EXPECT_FALSE(w.ListView1->topLevelItem(0)->text(2).isEmpty());
+    EXPECT_TRUE(w.ListView1->topLevelItem(1)->text(2).isEmpty());
+    w.cmdDownArrow->click();  // the last entry stays
+    EXPECT_EQ(w.entries()[1].name, "Drafts");
+    w.mnuFontSize->trigger();
+    EXPECT_EQ(w.ListView1->font().family(), "Liberation Serif");
+    EXPECT_EQ(w.ListView1->font().pointSize(), 13);
+    w.ListView1->setColumnWidth(1, 150);
+    w.cmdExit->click();
+  }
+  setFontDialog(nullptr);
+  EXPECT_EQ(readFile("lists/work.lst"), "a.rtf\r\n" + path("texts").toUtf8() + "/\r\nDrafts\r\n\r\n");
+  EXPECT_EQ(host_.setting("TopicalList.FontName").toString(), "Liberation Serif");
+  EXPECT_EQ(host_.setting("TopicalList.FontSize").toInt(), 13);
+  EXPECT_EQ(host_.setting("TopicalList.Column2").toInt(), pixelsToTwips(150));
+  {
+    frmTopicalList again;
+    EXPECT_EQ(again.ListView1->font().family(), "Liberation Serif");
+    EXPECT_EQ(again.ListView1->columnWidth(1), 150);
+  }
+  host_.setSettingsStore(nullptr);
+}
+
+TEST_F(TopicalWindowTest, FocusMovesBetweenListNoteAndCommandBarByKey) {
+  frmTopicalList w;
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.ListView1->setFocus();
+  const auto focusIn = [](QWidget *w) {
+    QWidget *f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+  };
+  ASSERT_TRUE(focusIn(w.ListView1));
+  QTest::keyClick(w.ListView1, Qt::Key_G, Qt::ControlModifier);  // list view / text note
+  EXPECT_TRUE(focusIn(w.rtfTextNote));
+  // The two cycles share their step: after the note comes the command bar.
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(focusIn(w.iGridListBar));
+  QTest::keyClick(w.iGridListBar, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);  // back to the list
+  EXPECT_TRUE(focusIn(w.ListView1));
+  QTest::keyClick(w.ListView1, Qt::Key_X, Qt::AltModifier);  // the preview's step: there is none here
+  EXPECT_TRUE(focusIn(w.ListView1));
+  QTest::keyClick(w.ListView1, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(focusIn(w.iGridListBar));
+  w.ListView1->setFocus();
+  // Ctrl with F11 is the clock, which this program lacks: it says so.
+  QTest::keyClick(w.ListView1, Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
 }
 
 TEST_F(TopicalWindowTest, OnlyAHeadingIsDuplicated) {

@@ -13,6 +13,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/modal_driver.h"
 
+class QCheckBox;
 class QListWidget;
 class QPushButton;
 
@@ -30,6 +31,13 @@ struct WindowSizeLists {
   QString percentButton;
   int placeChoice = 0;
   int percentChoice = 0;
+  // The word processor's check boxes "Always use max. height" and "Also
+  // centre text", opened as given; their states go to the host values
+  // "ScreenSizeMaxHeight" and "ScreenSizeCentreText" (1 or 0) when a
+  // percentage is taken.
+  bool textOptions = false;
+  bool maxHeight = false;
+  bool centreText = false;
 };
 
 class frmWindowSize : public QDialog, public ModalDriver<frmWindowSize> {
@@ -47,6 +55,7 @@ class frmWindowSize : public QDialog, public ModalDriver<frmWindowSize> {
 
   QListWidget *lstPosition = nullptr, *lstSize = nullptr;
   QPushButton *cmdPosition = nullptr, *cmdSize = nullptr, *cmdCancel = nullptr;
+  QCheckBox *chkMaxHeight = nullptr, *chkCentreText = nullptr;
   // The one-list form.
   QListWidget *List1 = nullptr;
   QPushButton *cmdOk = nullptr;
@@ -66,6 +75,19 @@ inline constexpr int kWindowSizePercent[8] = {30, 40, 50, 60, 70, 80, 90, 95};
 // A main window's place after the dialog: result 1 a position preset, 2 a
 // size step; all in twips.
 TwipsRect programWindowPlace(int result, int presetOrStep, const TwipsRect &workArea, const TwipsRect &current);
+
+// A program's "Program window size" chooser: its percentages, and whether
+// it carries the two check boxes of the word processor.
+struct ScreenSizeChooserForm {
+  QList<int> percents{30, 40, 50, 60, 70, 80, 85, 90, 95};
+  bool textOptions = false;
+};
+// The chooser a host shows for ApplyScreenSizeChoice: the seven placements
+// and the form's percentages, opened on the placement and percentage chosen
+// last (kept values of the roles "WindowSize.Position" and
+// "WindowSize.Step", which a program may bind to settings lines); the
+// answer goes to the host values ApplyScreenSizeChoice reads.
+void ShowScreenSizeChooser(const ScreenSizeChooserForm &form, QWidget *parent);
 
 // The dialog over the program's main window, which then takes the chosen
 // place.  The chosen position is also kept in the setting of role

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/window_size_place.h"
 #include "common/platform/system/object_names.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
 
@@ -49,6 +51,14 @@ frmWindowSize::frmWindowSize(const WindowSizeLists &lists, QWidget *parent) : QD
   grid->addWidget(cmdPosition, 1, 0);
   grid->addWidget(cmdSize, 1, 1);
   grid->addWidget(cmdCancel, 2, 1);
+  if (lists.textOptions) {
+    chkMaxHeight = objectNamed(new QCheckBox(QStringLiteral("Always use max. height"), this), "chkMaxHeight");
+    chkCentreText = objectNamed(new QCheckBox(QStringLiteral("Also centre text"), this), "chkCentreText");
+    chkMaxHeight->setChecked(lists.maxHeight);
+    chkCentreText->setChecked(lists.centreText);
+    grid->addWidget(chkMaxHeight, 3, 0, 1, 2);
+    grid->addWidget(chkCentreText, 4, 0, 1, 2);
+  }
   Host::current().DialogResult = 0;
   connect(cmdPosition, &QPushButton::clicked, this, [this] {
     Host &host = Host::current();
@@ -59,6 +69,10 @@ frmWindowSize::frmWindowSize(const WindowSizeLists &lists, QWidget *parent) : QD
   connect(cmdSize, &QPushButton::clicked, this, [this] {
     Host &host = Host::current();
     host.setValue(QStringLiteral("WindowPercentIndex"), std::max(0, lstSize->currentRow()));
+    if (chkMaxHeight) {
+      host.setValue(QStringLiteral("ScreenSizeMaxHeight"), chkMaxHeight->isChecked() ? 1 : 0);
+      host.setValue(QStringLiteral("ScreenSizeCentreText"), chkCentreText->isChecked() ? 1 : 0);
+    }
     host.DialogResult = 2;
     accept();
   });
@@ -79,24 +93,38 @@ void frmWindowSize::showModal(const WindowSizeLists &lists, QWidget *parent) {
 
 TwipsRect windowSizePlace(int result, int index, const QList<int> &percents, const TwipsRect &a,
                           const TwipsRect &current) {
-  if (result == 2) {
-    const int percent = percents.isEmpty() ? 100 : percents[std::clamp(index, 0, int(percents.size()) - 1)];
-    TwipsRect r{0, 0, a.width * percent / 100, a.height * percent / 100};
-    r.top = (a.height - r.height) / 2 + a.top;
-    r.left = (a.width - r.width) / 2 + a.left;
-    return r;
-  }
-  // The halves are halves of the work area, wherever it begins.
-  const int halfWidth = a.width / 2, halfHeight = a.height / 2;
-  switch (index) {
-    case 1: return {a.left, a.top, halfWidth, a.height};
-    case 2: return {a.left, a.top, a.width, halfHeight};
-    case 3: return {a.left + halfWidth, a.top, a.width - halfWidth, a.height};
-    case 4: return {a.left, a.top + halfHeight, a.width, a.height - halfHeight};
-    case 5: return {(a.width - current.width) / 2 + a.left, (a.height - current.height) / 2 + a.top, current.width,
-                    current.height};
-    case 6: return {(a.width - current.width) / 2 + a.left, a.top, current.width, a.height};
-    default: return a;
+  ScreenSizeChoice choice;
+  choice.kind = result == 2 ? 2 : 1;
+  choice.placement = index;
+  if (result == 2) choice.percent = percents.isEmpty() ? 100 : percents[std::clamp(index, 0, int(percents.size()) - 1)];
+  return screenSizeChoicePlace(choice, current, a).value_or(a);
+}
+
+void ShowScreenSizeChooser(const ScreenSizeChooserForm &form, QWidget *parent) {
+  Host &host = Host::current();
+  WindowSizeLists lists;
+  lists.placements = screenSizePlacements();
+  for (int p : form.percents) lists.percents << QStringLiteral("  ") + QString::number(p) + QLatin1Char('%');
+  lists.placeButton = QStringLiteral("&Size");
+  lists.percentButton = QStringLiteral("&Percent");
+  lists.placeChoice = host.keptValue(QStringLiteral("WindowSize.Position"), 0).toInt();
+  lists.percentChoice = host.keptValue(QStringLiteral("WindowSize.Step"), 0).toInt();
+  lists.textOptions = form.textOptions;
+  lists.maxHeight = host.value(QStringLiteral("ScreenSizeMaxHeight"), 0).toInt() == 1;
+  lists.centreText = host.value(QStringLiteral("ScreenSizeCentreText"), 0).toInt() == 1;
+  host.DialogResult = 0;
+  frmWindowSize::showModal(lists, parent);
+  const int result = host.DialogResult;
+  host.setValue(QStringLiteral("ScreenSizeKind"), result == 1 || result == 2 ? result : 0);
+  if (result == 1) {
+    const int index = host.value(QStringLiteral("WindowPositionPreset")).toInt();
+    host.keepValue(QStringLiteral("WindowSize.Position"), index);
+    host.setValue(QStringLiteral("ScreenSizePlacement"), index);
+  } else if (result == 2) {
+    const int index = std::clamp(host.value(QStringLiteral("WindowPercentIndex")).toInt(), 0,
+                                 std::max(0, int(form.percents.size()) - 1));
+    host.keepValue(QStringLiteral("WindowSize.Step"), index);
+    host.setValue(QStringLiteral("ScreenSizePercent"), form.percents.value(index));
   }
 }
 

@@ -334,9 +334,8 @@ std::optional<TwipsRect> screenSizeChoicePlace(const ScreenSizeChoice &choice, c
     }
   }
   if (choice.kind == 2) {
-    static const int percents[] = {30, 40, 50, 60, 70, 80, 85, 90, 95};
-    if (choice.percentage < 0 || choice.percentage >= int(std::size(percents))) return std::nullopt;
-    const double p = percents[choice.percentage] / 100.0;
+    if (choice.percent <= 0 || choice.percent > 100) return std::nullopt;
+    const double p = choice.percent / 100.0;
     TwipsRect r;
     r.width = int(std::lround(w.width * p));
     r.height = choice.maxHeight ? w.height : int(std::lround(w.height * p));
@@ -347,24 +346,25 @@ std::optional<TwipsRect> screenSizeChoicePlace(const ScreenSizeChoice &choice, c
   return std::nullopt;
 }
 
-void ApplyScreenSizeChoice(QWidget *frame) {
-  if (!frame) return;
+bool ApplyScreenSizeChoice(QWidget *frame) {
+  if (!frame) return false;
   Host &host = Host::current();
   host.setValue(QStringLiteral("ScreenSizeKind"), 0);
   host.showWindowSizeChooser();
   ScreenSizeChoice choice;
   choice.kind = host.value(QStringLiteral("ScreenSizeKind"), 0).toInt();
   choice.placement = host.value(QStringLiteral("ScreenSizePlacement"), 0).toInt();
-  choice.percentage = host.value(QStringLiteral("ScreenSizePercentage"), 0).toInt();
+  choice.percent = host.value(QStringLiteral("ScreenSizePercent"), 0).toInt();
   choice.maxHeight = host.value(QStringLiteral("ScreenSizeMaxHeight"), 0).toInt() == 1;
   choice.centreText = host.value(QStringLiteral("ScreenSizeCentreText"), 0).toInt() == 1;
-  if (choice.kind != 1 && choice.kind != 2) return;
+  if (choice.kind != 1 && choice.kind != 2) return false;
   if (frame->isMaximized()) frame->showNormal();
   const std::optional<TwipsRect> work = workAreaOf(frame, host.mainWindow());
-  if (!work) return;
-  if (const std::optional<TwipsRect> place = screenSizeChoicePlace(choice, placementOf(frame), *work))
-    applyPlacement(frame, *place);
+  if (!work) return false;
+  const std::optional<TwipsRect> place = screenSizeChoicePlace(choice, placementOf(frame), *work);
+  if (place) applyPlacement(frame, *place);
   if (choice.centreText) host.centreActiveDocumentText();
+  return place.has_value();
 }
 
 namespace {

@@ -76,25 +76,29 @@ void ScrollTextToPosition(TextControl &control, int charPos);
 
 // --- "Program window size" ---
 // The window-size chooser's answer (host values "ScreenSizeKind",
-// "ScreenSizePlacement", "ScreenSizePercentage", "ScreenSizeMaxHeight",
+// "ScreenSizePlacement", "ScreenSizePercent", "ScreenSizeMaxHeight",
 // "ScreenSizeCentreText").
 struct ScreenSizeChoice {
-  int kind = 0;        // 1 a placement, 2 a percentage, else nothing
-  int placement = 0;   // index in the placement list
-  int percentage = 0;  // index in the percentage list
+  int kind = 0;         // 1 a placement, 2 a percentage, else nothing
+  int placement = 0;    // index in the placement list
+  int percent = 0;      // the share of the work area chosen, 30 to 95
   bool maxHeight = false;
   bool centreText = false;
 };
 // The placements and percentages as the chooser lists them.
 QStringList screenSizePlacements();
 QStringList screenSizePercentages();
-// The frame's new place, or nullopt for no choice.
+// The frame's new place, or nullopt for no choice: the one placement rule
+// of every program's window-size command (halves are halves of the work
+// area wherever it begins).
 std::optional<TwipsRect> screenSizeChoicePlace(const ScreenSizeChoice &choice, const TwipsRect &frame,
                                                const TwipsRect &workArea);
-// Shows the chooser (Host::showWindowSizeChooser) and places the frame by
-// the answer: restored from maximised first; "Also centre text" centres the
-// active document's text (Host::centreActiveDocumentText).
-void ApplyScreenSizeChoice(QWidget *frame);
+// "Program window si&ze": shows the program's chooser
+// (Host::showWindowSizeChooser) and places the frame by the answer,
+// restored from maximised first; "Also centre text" centres the active
+// document's text (Host::centreActiveDocumentText).  True when the frame
+// was placed.
+bool ApplyScreenSizeChoice(QWidget *frame);
 
 // --- Images in a text ---
 // Asks for an image ("Select image to insert", starting in the kept

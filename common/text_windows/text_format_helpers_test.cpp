@@ -209,8 +209,9 @@ TEST(ScreenSizeChoice, PlacementsAndPercentagesOfTheWorkArea) {
       {"horizontal half, below", {1, 4}, TwipsRect{1500, 6000, 18000, 6000}},
       {"centre keeps the size", {1, 5}, TwipsRect{5999, 2999, 9001, 6001}},
       {"centre with max height", {1, 6}, TwipsRect{5999, 0, 9001, 12000}},
-      {"85%", {2, 0, 6}, TwipsRect{2850, 900, 15300, 10200}},
-      {"85% always max height", {2, 0, 6, true}, TwipsRect{2850, 0, 15300, 12000}},
+      {"85%", {2, 0, 85}, TwipsRect{2850, 900, 15300, 10200}},
+      {"85% always max height", {2, 0, 85, true}, TwipsRect{2850, 0, 15300, 12000}},
+      {"30%", {2, 0, 30}, TwipsRect{7800, 4200, 5400, 3600}},
       {"no choice", {0}, std::nullopt},
   };
   for (const Case &c : cases) EXPECT_EQ(screenSizeChoicePlace(c.choice, frame, work), c.place) << c.what;

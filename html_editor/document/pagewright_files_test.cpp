@@ -394,6 +394,59 @@ TEST_F(PagewrightFilesTest, CancelAtTheSizeQuestionLeavesNoEmptyWindow) {
   EXPECT_EQ(openWindows(), 3);
 }
 
+// The paths of the recent list as the program would write it.
+QStringList recentPathsOf(const QStringList &entries) {
+  QStringList paths;
+  for (qsizetype i = 1; i < 73 && i < entries.size(); ++i)
+    if (!entries[i].isEmpty()) paths << entries[i].left(entries[i].lastIndexOf(QStringLiteral(" | ")));
+  return paths;
+}
+
+TEST_F(PagewrightFilesTest, OpeningRecordsTheWholePathOnTopAndAFullListDropsItsOldest) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("a.htm"), "<p>a</p>");
+  // 72 entries, the first for a.html beside it.
+  QByteArray rec = QDir::toNativeSeparators(path(QStringLiteral("a.html"))).toUtf8() + " | 9*2026.01.01   10:00\r\n";
+  for (int i = 2; i <= 72; ++i) rec += "/f" + QByteArray::number(i) + ".htm | 0*2026.01.01   10:00\r\n";
+  writeFile(QStringLiteral("VH_Pagewright.rec"), rec);
+  start();
+  ASSERT_EQ(G().RecentFileNext, 73);
+  pickFiles({QStringLiteral("a.htm")});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+  const QStringList paths = recentPathsOf(G().RecentFiles);
+  ASSERT_EQ(paths.size(), 72);
+  EXPECT_EQ(paths[0], QDir::toNativeSeparators(page));
+  EXPECT_EQ(paths[1], QDir::toNativeSeparators(path(QStringLiteral("a.html"))));  // a.html is another file
+  EXPECT_EQ(paths[71], QStringLiteral("/f71.htm"));                                 // the oldest dropped out
+  EXPECT_EQ(G().RecentFileNext, 73);
+  // Saving the file rewrites its entry where it stands, with the caret.
+  active()->rtfText->setSelStart(0);
+  type(QStringLiteral("x"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
+  EXPECT_EQ(readFile(QStringLiteral("a.htm")).left(1), "x");
+  EXPECT_EQ(recentPathsOf(G().RecentFiles), paths);
+  EXPECT_TRUE(G().RecentFiles[1].startsWith(QDir::toNativeSeparators(page) + QStringLiteral(" | 1*")));
+  ASSERT_TRUE(G().WriteSettingsFile());
+  EXPECT_EQ(readFile(QStringLiteral("VH_Pagewright.rec")).count("\r\n"), 72);
+}
+
+TEST_F(PagewrightFilesTest, EmptyListWhenFullKeepsTheNewestAndAFolderNamedUntitledIsRecorded) {
+  PositionalSettings s = pagewrightSettingsLayout();
+  s.setValue(line::AutoReleaseRecentList, 1);
+  ASSERT_TRUE(s.writeFile(path(QStringLiteral("VH_Pagewright.ini"))));
+  QByteArray rec;
+  for (int i = 1; i <= 72; ++i) rec += "/f" + QByteArray::number(i) + ".htm | 0*2026.01.01   10:00\r\n";
+  writeFile(QStringLiteral("VH_Pagewright.rec"), rec);
+  const QString page = writeFile(QStringLiteral("Untitled drafts/page.htm"), "<p>a</p>");
+  start({page});
+  EXPECT_EQ(recentPathsOf(G().RecentFiles),
+            (QStringList{QDir::toNativeSeparators(page), "/f1.htm", "/f2.htm", "/f3.htm", "/f4.htm", "/f5.htm",
+                         "/f6.htm", "/f7.htm", "/f8.htm"}));
+  EXPECT_EQ(G().RecentFileNext, 10);
+
+}
+
 TEST_F(PagewrightFilesTest, AKeptCaretBeyondTheTextStopsAtItsEnd) {
   writeSettings();
   start();

@@ -12,6 +12,7 @@
 #include "common/core/load_list_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/drives.h"
 #include "html_editor/document/test_pagewright.h"
 
@@ -451,6 +452,29 @@ TEST_F(PagewrightTest, DroppedFilesOpenInOrderAndDataThatIsNoFileListIsRefused) 
   ASSERT_EQ(openWindows(), 3);
   EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(urls[2].toLocalFile()));
   EXPECT_EQ(G().DocumentWindows[1]->Caption(), QDir::toNativeSeparators(urls[0].toLocalFile()));
+}
+
+TEST_F(PagewrightTest, ProgramWindowSizeFromTheWindowMenuSizesTheFrame) {
+  writeSettings();
+  start();
+  int percents = 0;
+  bool textOptions = true;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    percents = d.lstSize->count();
+    textOptions = d.chkMaxHeight != nullptr;
+    d.lstSize->setCurrentRow(2);  // 50 %
+    d.cmdSize->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ScreenSize")));
+  frmWindowSize::setRunner({});
+  EXPECT_EQ(percents, 9);
+  EXPECT_FALSE(textOptions);
+  const std::optional<TwipsRect> area = workAreaOf(frame.get());
+  ASSERT_TRUE(area);
+  const TwipsRect now = placementOf(frame.get());
+  EXPECT_NEAR(now.width, area->width / 2, 30);
+  EXPECT_NEAR(now.height, area->height / 2, 30);
+  EXPECT_TRUE(frame->isMenuKey(QKeySequence(QStringLiteral("Ctrl+Shift+F2"))));
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ void Pagewright::OpenDocuments(int mode) {
     w->lblTxtPadName = TextPadName + QLatin1Char('_') + QString::number(slot);
     main_.showDocument(w);
     w->ArrangeControls();
-    UpdateRecentFileEntry(w->Caption(), w->rtfText->selStart());
+    RecordRecentFile(w->Caption(), w->rtfText->selStart());
     if (settings.number(line::SyntaxColouringOn) == 1) RecolourActiveDocument();
     DocumentSlots[slot].Free = 0;
     DocumentSlots[slot].IgnoreNextChange = 0;
@@ -331,7 +331,7 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
   const bool written = writeSource(w, path, savesAsRichText(w, path));
   notice.reset();
   if (!written) return false;
-  if (BackupRunning != -1) UpdateRecentFileEntry(path, w->rtfText->selStart());
+  if (BackupRunning != -1) RecordRecentFile(path, w->rtfText->selStart());
   w->rtfText->setDataChanged(false);
   if (slot >= 1 && slot < DocumentSlots.size()) DocumentSlots[slot].Altered = 0;
   backupCount.minutes = 1;

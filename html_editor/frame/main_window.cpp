@@ -32,6 +32,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh::pagewright {
 
@@ -137,6 +138,13 @@ void frmMDIParent::buildMenus() {
   connect(pad, &QMenu::aboutToShow, this, [&g, padItems] {
     for (QAction *a : padItems) a->setEnabled(g.ViewMode == view::TextPad);
   });
+
+  QMenu *windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+  windowMenu->setObjectName(QStringLiteral("mnuWindow"));
+  addCommand(windowMenu, "mnuWindow_ScreenSize", "Program window si&ze", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
+             [this, &g] {
+               if (ApplyScreenSizeChoice(this)) g.ArrangeDocumentWindow();
+             });
 
   QMenu *misc = menuBar()->addMenu(QStringLiteral("&Misc"));
   misc->setObjectName(QStringLiteral("mnuMisc"));
@@ -292,6 +300,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
       first->lblTxtPadName = g.TextPadName + QStringLiteral("_1.rtf");
       first->rtfText->setFontName(g.settings.text(line::DocumentFont));
       first->rtfText->setFontSize(double(g.settings.number(line::DocumentFontSize)));
+      g.RecordRecentFile(path, 0);
       g.LoadFileIntoWindow(path, 1);
       loaded = true;
     }

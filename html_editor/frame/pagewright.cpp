@@ -175,6 +175,13 @@ bool Pagewright::WriteSettingsFile() {
 
 void Pagewright::UpdateRecentFileEntry(const QString &path, qint64 caret) {
   vh::UpdateRecentFileEntry(RecentFiles, path, caret, QDateTime::currentDateTime(), UntitledName);
+  // An entry that filled the place after the last keeps the count true.
+  while (RecentFileNext < kRecentBound && !RecentFiles[RecentFileNext].isEmpty()) ++RecentFileNext;
+}
+
+void Pagewright::RecordRecentFile(const QString &path, qint64 caret) {
+  vh::RecordRecentFile(RecentFiles, RecentFileNext, path, caret, QDateTime::currentDateTime(), UntitledName,
+                       settings.number(line::AutoReleaseRecentList) == 1, kRecentBound - 1);
 }
 
 // --- Status-bar marks, focus and window helpers -----------------------------------

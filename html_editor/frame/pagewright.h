@@ -103,6 +103,10 @@ class Pagewright {
   bool WriteSettingsFile();
   // The caret entry of a closing document.
   void UpdateRecentFileEntry(const QString &path, qint64 caret);
+  // One use of a file (opened, saved, named on the command line): its entry
+  // on top of the recent list, or rewritten where it stands; with "Empty
+  // list when full" (settings line 35) a full list keeps its newest eight.
+  void RecordRecentFile(const QString &path, qint64 caret);
 
   // --- Status-bar marks, focus and window helpers ---
   void ShowDocumentAltered();

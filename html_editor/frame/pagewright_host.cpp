@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/file_dialogs/file_information_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright_picker.h"
 
@@ -61,5 +62,7 @@ bool PagewrightHost::openFile(const QString &path) {
 }
 
 void PagewrightHost::showFileInformation() { frmTxtInfo::showShortForm(&frame_); }
+
+void PagewrightHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 
 }  // namespace vh::pagewright

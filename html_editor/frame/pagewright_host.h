@@ -16,6 +16,7 @@ class PagewrightHost : public vh::Host {
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showFileInformation() override;
+  void showWindowSizeChooser() override;
 
  private:
   frmMDIParent &frame_;

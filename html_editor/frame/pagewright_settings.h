@@ -25,6 +25,7 @@ inline constexpr int SourceBackColour = 27;
 inline constexpr int CodeDatabase = 29;
 inline constexpr int TextPadBackColour = 30;
 inline constexpr int UseWindowsDialogs = 33;
+inline constexpr int AutoReleaseRecentList = 35;  // "Empty list when full ?": a full recent list keeps eight
 inline constexpr int BackupMinutes = 38, AutoDeleteBackups = 39;
 inline constexpr int ShadeOpenedText = 51;
 inline constexpr int BackupFolder = 72;

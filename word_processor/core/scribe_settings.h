@@ -64,8 +64,10 @@ inline constexpr int RecentHeight = 319, RecentWidth = 320, RecentGridColour = 6
 inline constexpr int PickerLeft = 346, PickerTop = 347, PickerWidth = 348, PickerHeight = 349,
                      PickerSplitter = 1082;
 inline constexpr int TopicalListFile = 381, TopicalMaximised = 382, TopicalTop = 385, TopicalLeft = 386,
-                     TopicalWidth = 387, TopicalHeight = 388, TopicalNameOnly = 535;
+                     TopicalWidth = 387, TopicalHeight = 388, TopicalNameOnly = 535, TopicalFontSize = 383,
+                     TopicalFontName = 384, TopicalColumn1 = 655;
 inline constexpr int NameDialogWidth = 695;
+inline constexpr int ImageFolder = 435;  // the folder of the last image inserted
 // The symbol tables.
 inline constexpr int ShowTextPath = 237, SymbolTablePath = 270, SymbolTableZoom = 643, MakeTranscription = 911;
 // The replacement of a symbol font's characters.

@@ -51,11 +51,7 @@ QByteArray findReplaceListBytes(FindReplaceLists lists, const QString &path) {
   return joinListLines(lines);
 }
 
-QString findReplaceEntryProblem(const QString &entry) {
-  if (entry.startsWith(QLatin1Char(';')))
-    return QStringLiteral("An entry cannot begin with \";\": the list file would read it as a comment.");
-  return QString();
-}
+QString findReplaceEntryProblem(const QString &entry) { return listEntryProblem(entry); }
 
 frmFindReplaceStrings::frmFindReplaceStrings(QLineEdit *findBox, QLineEdit *replaceBox, QWidget *parent)
     : QDialog(parent), findBox_(findBox), replaceBox_(replaceBox) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -17,12 +18,15 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/saved_files_report.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/tables/text_database_window.h"
@@ -239,6 +243,23 @@ void DocumentWindow::ToggleScreenSize() {
   main->isMaximized() ? main->showNormal() : main->showMaximized();
 }
 
+void DocumentWindow::CentreTextColumn() {
+  TextControl *tx = TXTextControl1;
+  if (tx->viewMode() != TextControl::NormalView) return;
+  Host::current().setValue(QStringLiteral("PageUnits"), G().MeasureUnit == 2 ? 2 : 1);
+  const int column = DlgString2Twips(Twips2DlgString(tx->pageWidth() - tx->pageMarginL() - tx->pageMarginR()));
+  double offset = (pixelsToTwips(width()) - column) / 2.0;
+  const int zoom = tx->zoomFactor();
+  if (zoom > 100) offset -= offset / 100 * (zoom - 100) / 2.75;
+  if (zoom < 100) offset += offset / 100 * (100 - zoom) / 2.75;
+  // A column wider than the window starts at its left edge, never before it.
+  const int twips = std::max(0, int(std::lround(offset)));
+  G().settings.set(line::TextLeftOffset, twips);
+  lblLeftMarginOffset->setText(QString::number(twips));
+  LayoutText();
+  FocusActiveText();
+}
+
 void DocumentWindow::NowShowFileInfo() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
@@ -341,6 +362,13 @@ void DocumentWindow::focusInEvent(QFocusEvent *event) {
 bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::FocusIn) G().TextHasFocus = true;
   if (event->type() == QEvent::FocusOut) G().TextHasFocus = false;
+  if (event->type() == QEvent::KeyPress) {
+    const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (key.key == 'I' && key.shift == shift::Ctrl + shift::Alt) {
+      run(QStringLiteral("mnuInsert_ImageAtCaretPosition_Clack"));
+      return true;
+    }
+  }
   return DocumentWindowBase::eventFilter(watched, event);
 }
 
@@ -416,6 +444,19 @@ void DocumentWindow::addCommands() {
   };
   c[QStringLiteral("NowShowFileInfo")] = [this] { NowShowFileInfo(); };
   c[QStringLiteral("ToggleScreenSize")] = [this] { ToggleScreenSize(); };
+  // An image file at the caret, asked for with the program's tree picker.
+  c[QStringLiteral("mnuInsert_ImageAtCaretPosition_Clack")] = [this] {
+    if (!AnyTextLoaded()) return;
+    setTextWindowPicker([this](const TextWindowPick &pick) -> std::optional<QString> {
+      const QString chosen = PickFileFromTree(window(), pick.title, pick.pattern,
+                                              pick.startFolder.isEmpty() ? pick.proposed : pick.startFolder + QLatin1Char('/'),
+                                              pick.save);
+      return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+    });
+    InsertImageFromFile(true, *TXTextControl1, 0, 0);
+    setTextWindowPicker({});
+    FocusActiveText();
+  };
 }
 
 void DocumentWindow::saveAsCommand() {

@@ -54,6 +54,10 @@ class DocumentWindow : public DocumentWindowBase {
   void ToggleViewMode();
   void ShiftLeftMargin(int direction);
   void ToggleScreenSize();
+  // In draft view: the text column (page width less its margins, in the
+  // user's unit to two decimals) centred in the window, the offset
+  // corrected for the zoom, and the text laid out anew.
+  void CentreTextColumn();
   void NowShowFileInfo();
   void Timer1_Timer();
 

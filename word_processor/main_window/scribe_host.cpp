@@ -1,11 +1,13 @@
 #include "word_processor/main_window/scribe_host.h"
 
 #include "common/file_dialogs/tile_preview.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
 
 namespace vh::scribe {
@@ -73,11 +75,19 @@ void bindScribeSettings(Host &h) {
       {"TopicalList.Width", line::TopicalWidth},
       {"TopicalList.Height", line::TopicalHeight},
       {"TopicalList.NameOnly", line::TopicalNameOnly},
+      {"TopicalList.Maximised", line::TopicalMaximised},
+      {"TopicalList.FontName", line::TopicalFontName},
+      {"TopicalList.FontSize", line::TopicalFontSize},
+      {"TopicalList.Column1", line::TopicalColumn1},
+      {"TopicalList.Column2", line::TopicalColumn1 + 1},
+      {"TopicalList.Column3", line::TopicalColumn1 + 2},
+      {"TopicalList.Column4", line::TopicalColumn1 + 3},
       {"RenameWindow.Width", line::NameDialogWidth},
       {"CurrentFiles.Path", line::CurrentFilesList},
       {"CurrentFiles.Left", line::CurrentFilesLeft},
       {"CurrentFiles.Top", line::CurrentFilesTop},
       {"CurrentFiles.Width", line::CurrentFilesWidth},
+      {"ImageFolder", line::ImageFolder},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
@@ -121,5 +131,15 @@ void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 void ScribeHost::showOpenWithDialog() { frmOpenFileWith::showModal(main_); }
 
 void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
+
+void ScribeHost::showWindowSizeChooser() {
+  ScreenSizeChooserForm form;
+  form.textOptions = true;
+  ShowScreenSizeChooser(form, main_);
+}
+
+void ScribeHost::centreActiveDocumentText() {
+  if (DocumentWindow *w = main_->activeWindow()) w->CentreTextColumn();
+}
 
 }  // namespace vh::scribe

@@ -18,6 +18,10 @@ class ScribeHost : public Host {
   void showOptionUnavailable() override;
   void showOpenWithDialog() override;
   void showTilePreview() override;
+  // "Program window si&ze": the chooser with the word processor's two
+  // check boxes; "Also centre text" centres the active text's column.
+  void showWindowSizeChooser() override;
+  void centreActiveDocumentText() override;
 
  private:
   ScribeMainWindow *main_;

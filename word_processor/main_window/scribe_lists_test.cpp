@@ -131,6 +131,25 @@ TEST_F(ScribeListsTest, TopicalListWrittenFromTheMenuAndItsEntryLoaded) {
   EXPECT_EQ(active()->caption(), a);
 }
 
+TEST_F(ScribeListsTest, AddedToATopicalListWithoutAFileTheEntryIsKeptAtExit) {
+  start();
+  const QString a = writeFile("texts/a.rtf", "{\\rtf1 alpha}");
+  ASSERT_TRUE(Host::current().keptValue("TopicalList.Path").toString().isEmpty());
+  frmTopicalList::setRunner([&](frmTopicalList &w) { w.mnuExit->trigger(); });
+  LoadTextFiles(a);
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(main->runCommand("mnuFile_AddToTopicalList"));
+  EXPECT_EQ(readFile("TopicalList.lst"), "a.rtf\r\n" + path("texts").toUtf8() + "/\r\n");
+  // F12 shows it again.
+  int rows = -1;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    rows = w.ListView1->topLevelItemCount();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(rows, 1);
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
 

@@ -33,6 +33,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
 #include "word_processor/editing_aids/find_replace_strings.h"
@@ -329,7 +330,8 @@ void ScribeMainWindow::buildMenus() {
   });
   addCommand(window, "mnuWindow_Cascade", QStringLiteral("&Cascade"), QString(), [this] { mdiArea->cascadeSubWindows(); });
   addCommand(window, "mnuWindow_Tile", QStringLiteral("&Tile"), QString(), [this] { mdiArea->tileSubWindows(); });
-  addCommand(window, "mnuWindow_ScreenSize", QStringLiteral("Toggle &screen size"), QString(), fw("ToggleScreenSize"));
+  addCommand(window, "mnuWindow_ScreenSize", QStringLiteral("Program window si&ze"), QStringLiteral("Ctrl+Shift+F2"),
+             [this] { ApplyScreenSizeChoice(this); });
   QMenu *misc = bar->addMenu(QStringLiteral("M&isc"));
   misc->setObjectName(QStringLiteral("mnuMisc"));
   addCommand(misc, "mnuMisc_DirList", QStringLiteral("&Directory lister"), QStringLiteral("Ctrl+F2"), fw("mnuMisc_DirList_Clack"));

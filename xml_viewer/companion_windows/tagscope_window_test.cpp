@@ -104,6 +104,63 @@ TEST_F(TagscopeWindow, TheChooserListsXmlPatternsAndRefusesOtherFiles) {
   EXPECT_EQ(w().CurrentFile, kNewFileName);
 }
 
+TEST_F(TagscopeWindow, TheChooserAsksAboutNamesTheCodePageCannotShowAndNamesRowOne) {
+  w().startUp({});
+  writeData(QStringLiteral("b.xml"), "<b/>");
+  writeData(QStringLiteral("\u540d.xml"), "<c/>");
+  writeFile(QStringLiteral("GlyphAtlas"), "");  // the Unicode file explorer beside the program
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started.append(s);
+    return true;
+  });
+  QString nameBox;
+  int rowsAfterInsert = 0;
+  chooser = [&](frmMyGetFile &d) {
+    d.show();
+    d.txtFileName->clear();
+    d.GoToFolder(path(QStringLiteral("data")));
+    nameBox = d.txtFileName->text();
+    // Insert re-reads the folder: the question comes again.
+    writeData(QStringLiteral("c.xml"), "<c/>");
+    QTest::keyClick(d.ListView1, Qt::Key_Insert);
+    rowsAfterInsert = d.listModel->rowCount();
+    d.Cancel();
+  };
+  prompts().messages.clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  trigger("mnuFile_Open");
+  setProgramStarter({});
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\nLoad Windows Explorer to "
+                           "check?\r\n\r\n( Press Insert key afterwards to reread directory. )\r\n"));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  // Yes starts the Unicode file explorer on the listed folder.
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path(QStringLiteral("GlyphAtlas")));
+  EXPECT_EQ(started[0].arguments, QStringList{path(QStringLiteral("data"))});
+  // Row 1, sorted by name, is the name box's in open mode.
+  EXPECT_EQ(nameBox, QStringLiteral("b.xml"));
+  EXPECT_EQ(rowsAfterInsert, 3);
+}
+
+TEST_F(TagscopeWindow, TheChooserInSaveModeKeepsTheTypedNameAfterAListing) {
+  w().startUp({});
+  openCatalog();
+  QString nameBox;
+  chooser = [&](frmMyGetFile &d) {
+    d.show();
+    d.txtFileName->setText(QStringLiteral("mine.xml"));
+    d.GoToFolder(path(QStringLiteral("data")));
+    nameBox = d.txtFileName->text();
+    d.Cancel();
+  };
+  trigger("mnuFile_SaveAs");
+  EXPECT_EQ(nameBox, QStringLiteral("mine.xml"));
+}
+
 TEST_F(TagscopeWindow, LevelCommandsAndTreeKeysOpenAndCloseWholeLevels) {
   w().startUp({});
   openCatalog();

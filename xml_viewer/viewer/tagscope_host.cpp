@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QTreeView>
 
+#include "common/core/launcher.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_form.h"
@@ -65,6 +68,28 @@ void installTagscopeChooserForm() {
   form.acceptCaption = [](int mode, int saveMode) {
     if (mode == fdmode::Lister) return QStringLiteral("Exit");
     return saveMode == fdsave::Save ? QStringLiteral("&Save") : QStringLiteral("&Retrieve");
+  };
+  form.nameBoxShowsFirstRow = true;
+  // Insert in the list reads the folder again (after a look at its names
+  // in the Unicode file explorer, say) and keeps the row chosen.
+  form.keyPress = [](frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
+    if (where != dialog.ListView1 || key->key() != Qt::Key_Insert || key->modifiers() != Qt::NoModifier) return false;
+    const int row = dialog.ListView1->currentIndex().row();
+    dialog.clearLastListedPath();
+    dialog.ListFiles();
+    if (row >= 0 && row < dialog.listModel->rowCount()) {
+      dialog.ListView1->setCurrentIndex(dialog.listModel->index(row, 0));
+      dialog.ListView1->scrollTo(dialog.listModel->index(row, 0));
+    }
+    dialog.ListView1->setFocus();
+    return true;
+  };
+  form.unicodeNamesListed = [](frmMyGetFile &dialog) {
+    const int answer = msgBox(QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\n"
+                                             "Load Windows Explorer to check?\r\n\r\n"
+                                             "( Press Insert key afterwards to reread directory. )\r\n"),
+                              mb::YesNo | mb::Exclamation);
+    if (answer == mb::Yes) RunUnicodeFileExplorer(dialog.txtFullPath->text());
   };
   setFileDialogForm(form);
   setOverwritePrompt([](const QString &path) {

@@ -80,4 +80,12 @@ bool writeListFile(const QString &path, const QStringList &lines, QString *error
   return writeWholeFile(path, joinListLines(lines), error);
 }
 
+QString listEntryProblem(const QString &entry) {
+  if (entry.startsWith(QLatin1Char(';')))
+    return QStringLiteral("An entry cannot begin with \";\": the list file would read it as a comment.");
+  if (entry.contains(QLatin1Char('\r')) || entry.contains(QLatin1Char('\n')))
+    return QStringLiteral("An entry cannot hold a line break: the list file would read it as two lines.");
+  return QString();
+}
+
 }  // namespace vh

@@ -45,4 +45,9 @@ QByteArray joinListLines(const QStringList &lines);
 // line when read back) and nothing is written.
 bool writeListFile(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// Why a text cannot stand as one line of a list whose reader skips lines
+// beginning with ";": such a line would be read back as a comment, and a
+// line break would split it; "" when it can.
+QString listEntryProblem(const QString &entry);
+
 }  // namespace vh
