@@ -136,7 +136,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   connect(cmdToggleForm, &QPushButton::clicked, this, &frmLoadList::ToggleLongShort);
   connect(cmdSwitch, &QPushButton::clicked, this, &frmLoadList::SwitchToSelected);
   connect(cmdExplorer, &QPushButton::clicked, this, [this] {
-    if (!selectedFolder().isEmpty()) openWithDesktop(QUrl::fromLocalFile(selectedFolder()));
+    if (!selectedFolder().isEmpty()) ExploreFolder(selectedFolder(), this);
   });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] { Host::current().showDirectoryLister(selectedFolder()); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 1); });

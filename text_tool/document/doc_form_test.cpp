@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QDir>
 #include <QMimeData>
 #include <QTextDocument>
@@ -65,9 +66,12 @@ TEST_F(WorkbenchTest, AFolderOrAMissingFileOnTheCommandLine) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:\r\n\r\n") + path("folder")));
   prompts().clear();
+  // A file that is not there is named, not silently replaced by nothing.
   frame->MDIForm_Load({path("missing.txt")});
   EXPECT_EQ(openTexts(), 0);
-  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocateText(path("missing.txt"), CannotLocateForm::Brief));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
 }
 
 TEST_F(WorkbenchTest, OpensTwoTextsFromTheFileMenu) {
@@ -457,13 +461,64 @@ TEST_F(WorkbenchTest, TheLoadedTextsListSwitchesAndCloses) {
   EXPECT_EQ(frame->GLOBAL.DocSlots[2].Free, -1);
 }
 
-TEST_F(WorkbenchTest, CommandsWithoutATextDoNothing) {
+TEST_F(WorkbenchTest, CommandsThatNeedATextAreGreyedWithoutOneAndTheOthersWork) {
   start();
-  for (const char *name : {"MenuFile_Save", "MenuFile_SaveAs", "MenuFile_SaveAll", "MenuFile_LoadedFiles",
-                           "mnuFile_Backup", "MenuFile_Info", "mnuPrint"})
-    EXPECT_TRUE(trigger(name)) << name;
+  const QStringList needText = {"mnuFile_OpenInSameDir", "mnuFile_AddToTopicalList", "MenuFile_Save",
+                                "MenuFile_SaveAs", "MenuFile_SaveAll", "mnuFile_Append", "cmdDrafts",
+                                "MenuFile_Info", "mnuPrint", "MenuTools_WordList", "MenuTools_Clustering",
+                                "MenuTools_Tagging", "MenuTools_Punctuation", "MenuTools_WhiteSpace",
+                                "mnuEdit_WordList", "mnuEdit_SortLines", "mnuFormat_Macro"};
+  for (const QString &name : needText) {
+    EXPECT_FALSE(frame->action(name)->isEnabled()) << name.toStdString();
+    EXPECT_TRUE(trigger(name)) << name.toStdString();
+  }
+  // Their keys do nothing either.
+  QTest::keyClick(frame.get(), Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(frame.get(), Qt::Key_F3, Qt::ShiftModifier);
   EXPECT_TRUE(prompts().messages.isEmpty());
-  EXPECT_EQ(backupWindows, 0);
+  // What needs no text works without one.
+  for (const char *name : {"MenuFile_NewFile", "MenuFile_OpenFile", "MenuFile_LoadedFiles", "MenuFile_DirList",
+                           "mnuFile_Backup", "MenuFile_Explore", "mnuFile_FavouriteLocations", "MenuFile_Exit"})
+    EXPECT_TRUE(frame->action(QLatin1String(name))->isEnabled()) << name;
+  EXPECT_TRUE(trigger("mnuFile_Backup"));
+  EXPECT_EQ(backupWindows, 1);
+  EXPECT_TRUE(trigger("MenuFile_LoadedFiles"));
+  EXPECT_EQ(loadLists, 1);
+  answers.push_back(std::nullopt);
+  EXPECT_TRUE(trigger("MenuFile_DirList"));
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].mode, fdmode::Lister);
+  // A text opened: the commands apply; closed again: greyed again.
+  openEach({writeFile("a.txt", "a\r\n")});
+  ASSERT_NE(active(), nullptr);
+  for (const QString &name : needText) EXPECT_TRUE(frame->action(name)->isEnabled()) << name.toStdString();
+  ASSERT_TRUE(frame->closeDocument(active()));
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 0);
+  for (const QString &name : needText) EXPECT_FALSE(frame->action(name)->isEnabled()) << name.toStdString();
+}
+
+TEST_F(WorkbenchTest, WindowsExplorerWithoutAFileManagerSaysSo) {
+  // Neither xdg-open nor xdg-mime can be found: no file manager, whoever
+  // runs the test.
+  const QByteArray savedPath = qgetenv("PATH");
+  QDir().mkpath(path("emptybin"));
+  qputenv("PATH", path("emptybin").toLocal8Bit());
+  const QString a = writeFile("texts/a.txt", "a\r\n");
+  start({a});
+  prompts().clear();
+  EXPECT_EQ(frame->action(QStringLiteral("MenuFile_Explore"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F9")));
+  EXPECT_TRUE(trigger("MenuFile_Explore"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started for this folder:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("texts"))));
+  // The loaded-texts list's Explorer says the same.
+  prompts().clear();
+  loadListAction = [](frmLoadList &w) { w.cmdExplorer->click(); };
+  EXPECT_TRUE(trigger("MenuFile_LoadedFiles"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started for this folder:"));
+  qputenv("PATH", savedPath);
 }
 
 TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {

@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "common/core/backup_window.h"
+#include "common/core/command_availability.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -97,8 +99,17 @@ void frmMDIParent::buildMenus() {
              QString(), fw("mnuFile_AddToTopicalList"));
   addCommand("mnuFile_FilesForAutoLoad", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"),
              na());
-  addCommand("MenuFile_LoadedFiles", QStringLiteral("&Loaded files"), QStringLiteral("F8"), fw("MenuFile_LoadedFiles"));
-  addCommand("MenuFile_DirList", QStringLiteral("&Directory lister"), QStringLiteral("F2"), fw("MenuFile_DirList"));
+  // The list of loaded texts and the lister need no text: without one they
+  // start from the current folder.
+  addCommand("MenuFile_LoadedFiles", QStringLiteral("&Loaded files"), QStringLiteral("F8"), [this] {
+    if (GLOBAL.activeDocument()) return forward(QStringLiteral("MenuFile_LoadedFiles"));
+    GLOBAL.ShowLoadedTextsList();
+    GLOBAL.FocusActiveText();
+  });
+  addCommand("MenuFile_DirList", QStringLiteral("&Directory lister"), QStringLiteral("F2"), [this] {
+    if (GLOBAL.activeDocument()) return forward(QStringLiteral("MenuFile_DirList"));
+    GLOBAL.ShowDirectoryLister(0, QDir::currentPath());
+  });
   addCommand("MenuFile_Explore", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
              [this] { MenuFile_Explore_Click(); });
   fileMenu->addSeparator();
@@ -110,11 +121,14 @@ void frmMDIParent::buildMenus() {
              fw("mnuFile_Append"));
   addCommand("cmdDrafts", QStringLiteral("Save text as draft    ( Ctrl-Shift-D )"), QString(), fw("mnuFile_Drafts"));
   addCommand("mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), na());
-  addCommand("mnuFile_Backup", QStringLiteral("&Backup interval"), QString(), fw("mnuFile_Backup"));
+  addCommand("mnuFile_Backup", QStringLiteral("&Backup interval"), QString(), [this] {
+    if (GLOBAL.activeDocument()) return forward(QStringLiteral("mnuFile_Backup"));
+    frmBackup::showModal(this);
+  });
   fileMenu->addSeparator();
   addCommand("MenuFile_Info", QStringLiteral("&Information on file"), QStringLiteral("Shift+F9"), fw("MenuFile_Info"));
   addCommand("mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
-             fw("mnuFile_FavouriteLocations"));
+             na());
   addCommand("mnuPrint", QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), fw("mnuPrint"));
   addCommand("mnuFile_AutoReload", QStringLiteral("Manage auto reloadin&g  ( Ctrl-Alt-F9 )"), QString(), na());
   fileMenu->addSeparator();
@@ -137,6 +151,21 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuFormat_Macro", QStringLiteral("Macro function    ( Alt-F2; Alt-D )"), QStringLiteral("Alt+F2"),
              fw("mnuFormat_Macro"));
   buildingMenu_ = nullptr;
+
+  // Commands that act on the active text are greyed while no text is open;
+  // the others work without one.
+  availability_ = new CommandAvailability(this);
+  QList<QAction *> needText;
+  for (const char *name : {"mnuFile_OpenInSameDir", "mnuFile_AddToTopicalList", "MenuFile_Save", "MenuFile_SaveAs",
+                           "MenuFile_SaveAll", "mnuFile_Append", "cmdDrafts", "MenuFile_Info", "mnuPrint"})
+    needText << action(QLatin1String(name));
+  needText << toolsMenu->actions();
+  availability_->require([this] { return GLOBAL.activeDocument() != nullptr; }, needText);
+  availability_->watch(menuBar());
+}
+
+void frmMDIParent::RefreshCommands() {
+  if (availability_) availability_->refresh();
 }
 
 void frmMDIParent::buildToolBar() {
@@ -255,7 +284,7 @@ void frmMDIParent::forward(const QString &command) {
 void frmMDIParent::MenuFile_Explore_Click() {
   const DocumentWindow *w = GLOBAL.activeDocument();
   const QString folder = w ? folderOf(w->Caption()) : QString();
-  openWithDesktop(QUrl::fromLocalFile(FolderOrCurrentDir(folder)));
+  ExploreFolder(FolderOrCurrentDir(folder), this);
 }
 
 void frmMDIParent::ArrangeLoadedFilesPanel() {
@@ -361,6 +390,10 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
     } else {
       if (!file.isEmpty() && info.isDir())
         ShowCannotLoadFile(info.absoluteFilePath(), QStringLiteral("This is a folder; the program opens files."));
+      else if (!file.isEmpty() && !info.exists())
+        // The user named a file: an empty window alone would not say that
+        // it is not there.
+        ShowCannotLocate(info.absoluteFilePath(), CannotLocateForm::Brief);
       if (s.number(line::Reserved147) == 0) {
         if (s.number(line::StartWithEmptyText) == 1) g.StartNewText();
         else g.NoDocumentYet = 1;

@@ -27,6 +27,7 @@ class QToolBar;
 class QTreeWidget;
 
 namespace vh {
+class CommandAvailability;
 class TextControl;
 }
 
@@ -79,6 +80,9 @@ class frmMDIParent : public QMainWindow {
   // The active document's command of that name; nothing without one.
   void forward(const QString &command);
 
+  // Greys or enables the commands that need an open text (after a text
+  // was opened or closed).
+  void RefreshCommands();
   void ArrangeLoadedFilesPanel();
   void SizeLoadedFilesList();
   void ApplyLoadedFilesFont();
@@ -114,6 +118,7 @@ class frmMDIParent : public QMainWindow {
                       std::function<void()> handler);
 
   QHash<QString, StatusPanel *> panels_;
+  CommandAvailability *availability_ = nullptr;
   QList<QAction *> commands_;
   QMenu *buildingMenu_ = nullptr;  // where addCommand puts its item
   QStringList closingTexts_;

@@ -940,6 +940,8 @@ void Workbench::ShowAlteredState() const {
 }
 
 void Workbench::ListLoadedDocuments() const {
+  // Whenever the texts change, so do the commands that need one.
+  main_.RefreshCommands();
   QTreeWidget *list = main_.lvLoadedFiles;
   if (!list) return;
   list->clear();
