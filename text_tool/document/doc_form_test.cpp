@@ -618,6 +618,14 @@ TEST_F(WorkbenchTest, TheStatusLineShowsTheCaretLine) {
   EXPECT_EQ(statusText("line"), QStringLiteral("Line 1 of 10"));
   QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(statusText("line"), QStringLiteral("Line 10 of 10"));
+  // A text that ends in a line break has a last, empty line, and the caret
+  // at the end stands on it.
+  openEach({writeFile("b.txt", "one\r\ntwo\r\nthree\r\n")});
+  w = active();
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(statusText("line"), QStringLiteral("Line 4 of 4"));
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_Up);
+  EXPECT_EQ(statusText("line"), QStringLiteral("Line 3 of 4"));
 }
 
 TEST_F(WorkbenchTest, DroppedFilesOpenAndOtherDataIsRefused) {
