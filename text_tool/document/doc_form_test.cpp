@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QMimeData>
 #include <QTextDocument>
+#include <QProgressBar>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
@@ -16,6 +20,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_lists.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -72,6 +77,79 @@ TEST_F(WorkbenchTest, AFolderOrAMissingFileOnTheCommandLine) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, cannotLocateText(path("missing.txt"), CannotLocateForm::Brief));
   EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+}
+
+TEST_F(WorkbenchTest, ALongOpenShowsItsProgressAndEscapeStopsIt) {
+  start();
+  Workbench &g = frame->GLOBAL;
+  g.LoadStepChars = 1000;
+  g.LoadProgressChars = 5000;
+  const QByteArray bytes = QByteArray("word ").repeated(20000);
+  const QString big = writeFile("big.txt", bytes);
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  QList<int> values;
+  bool shownMeanwhile = false, escape = true;
+  QObject::connect(frame->prgLoading, &QProgressBar::valueChanged, frame.get(), [&](int v) {
+    values << v;
+    shownMeanwhile = shownMeanwhile || frame->prgLoading->isVisible();
+    // The user presses Escape while the text comes in.
+    if (escape && values.size() == 3)
+      QCoreApplication::postEvent(frame.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  openEach({big});
+  EXPECT_TRUE(shownMeanwhile);
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(frame->prgLoading->isVisible());
+  EXPECT_LT(values.size(), 10);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Not stopped, it opens whole, the progress to its end.
+  values.clear();
+  escape = false;
+  openEach({big});
+  frmInterrupt::setRunner(nullptr);
+  ASSERT_EQ(openTexts(), 1);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromLatin1(bytes));
+  EXPECT_GE(values.size(), 20);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_EQ(values.last(), 1000);
+  EXPECT_FALSE(frame->prgLoading->isVisible());
+  EXPECT_EQ(notices, 1);
+}
+
+TEST_F(WorkbenchTest, TheSessionsEndStopsAnOpenAndClosesTheProgram) {
+  start();
+  frame->WatchForTermination();
+  Workbench &g = frame->GLOBAL;
+  g.LoadStepChars = 1000;
+  g.LoadProgressChars = 0;
+  const QString big = writeFile("big.txt", QByteArray("word ").repeated(20000));
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  bool raised = false;
+  QObject::connect(frame->prgLoading, &QProgressBar::valueChanged, frame.get(), [&] {
+    if (raised) return;
+    raised = true;
+    ::raise(SIGTERM);
+  });
+  openEach({big});
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 5000));
+  EXPECT_EQ(notices, 0);
+  frmInterrupt::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchTest, TheSessionsEndClosesTheProgramAsItsOwnExitDoes) {
+  const QString a = writeFile("texts/a.txt", "a\r\n");
+  start({a});
+  frame->WatchForTermination();
+  ASSERT_EQ(openTexts(), 1);
+  ::raise(SIGTERM);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 5000));
+  EXPECT_EQ(frame->closingTexts(), QStringList({a}));
+  EXPECT_TRUE(QFileInfo::exists(path("VH_TOOL.TXZ")));
 }
 
 TEST_F(WorkbenchTest, OpensTwoTextsFromTheFileMenu) {

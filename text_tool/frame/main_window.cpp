@@ -20,11 +20,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QSocketNotifier>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "common/core/backup_window.h"
 #include "common/core/command_availability.h"
@@ -66,7 +71,44 @@ frmMDIParent::frmMDIParent() {
   buildLoadedFilesPanel();
 }
 
+namespace {
+
+int g_termPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(g_termPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+void frmMDIParent::WatchForTermination() {
+  if (terminationNotifier_ || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_termPipe) != 0) return;
+  terminationNotifier_ = new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, this);
+  connect(terminationNotifier_, &QSocketNotifier::activated, this, [this] {
+    char byte;
+    [[maybe_unused]] const auto got = ::read(g_termPipe[0], &byte, 1);
+    SessionEnds();
+  });
+  std::signal(SIGTERM, onTerminate);
+}
+
+void frmMDIParent::SessionEnds() {
+  // An open under way stops at its next step and closes the program then.
+  GLOBAL.TerminationRequested = true;
+  if (GLOBAL.loading()) return;
+  GLOBAL.TerminationRequested = false;
+  close();
+}
+
 frmMDIParent::~frmMDIParent() {
+  if (terminationNotifier_) {
+    std::signal(SIGTERM, SIG_DFL);
+    delete terminationNotifier_;
+    ::close(g_termPipe[0]);
+    ::close(g_termPipe[1]);
+    g_termPipe[0] = g_termPipe[1] = -1;
+  }
   startClipboardWatch(false);
   // The document windows go before the table they refer to.
   for (QMdiSubWindow *sub : mdiArea->subWindowList()) delete sub;
@@ -188,6 +230,11 @@ void frmMDIParent::buildToolBar() {
 void frmMDIParent::buildStatusBar() {
   QStatusBar *bar = statusBar();
   bar->setObjectName(QStringLiteral("staStatusBar1"));
+  prgLoading = objectNamed(new QProgressBar(bar), "prgLoading");
+  prgLoading->setTextVisible(true);
+  prgLoading->setMinimumWidth(320);
+  bar->addPermanentWidget(prgLoading, 3);
+  prgLoading->hide();
   for (const char *key : {"drive", "line", "time", "date", "altered"}) {
     auto *p = new StatusPanel(bar);
     p->setObjectName(QLatin1String(key));

@@ -23,6 +23,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMimeData;
 class QMenu;
+class QProgressBar;
 class QToolBar;
 class QTreeWidget;
 
@@ -57,6 +58,8 @@ class frmMDIParent : public QMainWindow {
   QLineEdit *txtBlitzFind = nullptr;
   QDockWidget *picLoadedFiles = nullptr;
   QTreeWidget *lvLoadedFiles = nullptr;
+  // The progress of a long open, in the status bar while it lasts.
+  QProgressBar *prgLoading = nullptr;
   // The conversion control: never shown; texts pass through it for plain
   // text, RTF and HTML.
   TextControl *TXTextControl1 = nullptr;
@@ -94,6 +97,13 @@ class frmMDIParent : public QMainWindow {
   // Where the clipboard's changes go while the notifier runs.
   void AddClipToClipBoxes();
 
+  // The end of the session (SIGTERM) closes the program as its own close
+  // request does, the texts asked about and the lists written; an open
+  // under way stops first.  WatchForTermination installs the handler
+  // (once; the window's end removes it).
+  void WatchForTermination();
+  void SessionEnds();
+
   // The captions of the texts that were open when the close was asked for.
   const QStringList &closingTexts() const { return closingTexts_; }
 
@@ -124,6 +134,7 @@ class frmMDIParent : public QMainWindow {
   QStringList closingTexts_;
   QMetaObject::Connection clipboardWatch_;
   bool unloaded_ = false;
+  class QSocketNotifier *terminationNotifier_ = nullptr;
 };
 
 }  // namespace vh::workbench
