@@ -18,37 +18,27 @@
 #include <vector>
 
 #include "common/core/host.h"
+#include "common/testing/bench_rounds.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
+#include "text_tool/document/workbench_bench_support.h"
 
 namespace {
 
 using namespace vh::workbench;
+using vh::workbench::bench::FailOnPrompt;
+using vh::workbench::bench::writeFile;
 
 constexpr int kRounds = 5;
-
-class FailOnPrompt : public vh::PromptInterceptor {
- public:
-  int message(const vh::MessageRequest &r) override {
-    std::fprintf(stderr, "unexpected message: %s\n", qPrintable(r.text));
-    std::exit(2);
-  }
-  std::optional<QString> input(const vh::InputRequest &) override { std::exit(2); }
-};
 
 QByteArray sequence(int length) {
   QByteArray text(length, 'a');
   for (int i = 0; i < length; ++i) text[i] = "acgt"[(i * 7 + i / 3) % 4];
   return text;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // Opens the file and lays the whole text out, as showing it does.
@@ -73,11 +63,6 @@ double openAndLayOut(frmMDIParent &frame, const QString &file) {
   frame.closeDocument(w);
   QApplication::processEvents();
   return ms;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace
@@ -112,8 +97,8 @@ int main(int argc, char **argv) {
   for (int round = 0; round < kRounds; ++round)
     for (int i = 0; i < 3; ++i) ms[i].push_back(openAndLayOut(frame, files[i]));
   for (int i = 0; i < 3; ++i)
-    std::printf("one line of %7d characters   median %8.1f ms\n", lengths[i], median(ms[i]));
-  std::printf("ratio long_line_400k_vs_4x_100k %.2f\n", median(ms[2]) / (4 * median(ms[0])));
+    std::printf("one line of %7d characters   median %8.1f ms\n", lengths[i], vh::bench::median(ms[i]));
+  std::printf("ratio long_line_400k_vs_4x_100k %.2f\n", vh::bench::median(ms[2]) / (4 * vh::bench::median(ms[0])));
   vh::Host::install(nullptr);
   QDir(root).removeRecursively();
   return 0;
