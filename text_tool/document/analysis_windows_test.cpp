@@ -315,6 +315,8 @@ TEST_F(AnalysisWindowsTest, ClusterAndPunctuationWindowsTakeTheColoursAndFontsOf
     for (const QWidget *c : {static_cast<QWidget *>(w.cmdRemoveNow), static_cast<QWidget *>(w.cmdExit),
                              static_cast<QWidget *>(w.txtPunctuationToSpaces), static_cast<QWidget *>(w.lblStopRemoval)})
       EXPECT_TRUE(userFont(c)) << c->objectName().toStdString() << " " << c->font().family().toStdString();
+    EXPECT_LE(w.minimumSizeHint().width(), 1280);
+    EXPECT_LE(w.minimumSizeHint().height(), 720 - 60);
     w.cmdExit->click();
   });
   frmCluster::setRunner([&](frmCluster &w) {
@@ -328,6 +330,10 @@ TEST_F(AnalysisWindowsTest, ClusterAndPunctuationWindowsTakeTheColoursAndFontsOf
     EXPECT_EQ(bar->font().pointSize(), 14);
     EXPECT_TRUE(bar->font().bold());
     for (const QMenu *m : bar->findChildren<QMenu *>()) EXPECT_EQ(m->font().pointSize(), 14);
+    // With the larger fonts the window still fits the smaller screen whole.
+    const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint());
+    EXPECT_LE(least.width(), 1280);
+    EXPECT_LE(least.height(), 720 - 60);
     for (const QWidget *c : {static_cast<QWidget *>(w.cmdOk), static_cast<QWidget *>(w.cmdSortFrequency),
                              static_cast<QWidget *>(w.Option[7]), static_cast<QWidget *>(w.chkAnalyseAllTexts),
                              static_cast<QWidget *>(w.lstClusters), static_cast<QWidget *>(w.lblWordTotal)})
