@@ -1,5 +1,7 @@
 #include "dataset_maker/grower_picker.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -42,6 +45,8 @@ namespace vh::grower {
 namespace {
 
 const char kDateFormat[] = "mm/dd/yyyy  hh:mm AM/PM";
+// The splitter stays this far (pixels) from either side of the window.
+constexpr int kSplitterMargin = 40;
 
 }  // namespace
 
@@ -201,6 +206,9 @@ void frmMyGetFile::buildWindow() {
   auto *split = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
   dirTree = objectNamed(new FolderTree(split), "dirTree");
   dirTree->setHeaderHidden(true);
+  // A name wider than the pane scrolls rather than being cut short.
+  dirTree->header()->setStretchLastSection(false);
+  dirTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   auto *right = new QWidget(split);
   auto *rl = new QVBoxLayout(right);
   rl->setContentsMargins(0, 0, 0, 0);
@@ -261,6 +269,7 @@ void frmMyGetFile::firstActivation() {
   dirTree->FillDriveTree();
   dirTree->SetTreePath(folder_);
   txtFullPath->setText(folder_);
+  fitTreeToNames();
   opening_ = false;
   ListFolderFiles();
   dirTree->setFocus();
@@ -346,7 +355,10 @@ void frmMyGetFile::ListFolderFiles() {
     ListView1->setCurrentIndex(listModel->index(0, 0));
     ListView1->selectionModel()->select(listModel->index(0, 0),
                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    showCurrentName();
+    // The name to save under stays what the caller suggested until the
+    // user picks an entry: Enter would otherwise offer to overwrite
+    // whichever dataset happens to be listed first.
+    if (mode_ != 1) showCurrentName();
   }
   setColumnWidths();
   ListView1->setFocus();
@@ -354,6 +366,28 @@ void frmMyGetFile::ListFolderFiles() {
   lastListed_ = txtFullPath->text();
   QApplication::restoreOverrideCursor();
   listing_ = false;
+}
+
+int pickerTreeWidth(int namesWidth, int innerWidth) {
+  // Wide enough for the names the opened tree shows, as far as the file
+  // list keeps half the window; never past the splitter's own limits.
+  const int wanted = std::min(namesWidth, innerWidth / 2);
+  return std::clamp(wanted, kSplitterMargin, std::max(kSplitterMargin, innerWidth - kSplitterMargin));
+}
+
+void frmMyGetFile::fitTreeToNames() {
+  auto *split = findChild<QSplitter *>(QStringLiteral("imgSplitV"));
+  if (!split) return;
+  // The splitter's width is the one the window gives it, not its first.
+  if (layout()) layout()->activate();
+  // The names are measured as they stand once the start folder is open.
+  dirTree->resizeColumnToContents(0);
+  const int names = dirTree->columnWidth(0) + dirTree->frameWidth() * 2 +
+                    dirTree->verticalScrollBar()->sizeHint().width() + 4;
+  const int inner = split->width();
+  const int tree = pickerTreeWidth(names, inner);
+  split->setSizes({tree, std::max(1, inner - tree - split->handleWidth())});
+  dirTree->horizontalScrollBar()->setValue(0);
 }
 
 void frmMyGetFile::setColumnWidths() {

@@ -34,6 +34,9 @@ QString pickerOpeningCaption(int mode, int saveFlag);
 QString pickerListingPrefix(int mode, int saveFlag);
 // A folder and a name joined ("/" is never doubled).
 QString joinFolder(const QString &folder, const QString &name);
+// The folder tree's opening width: the width its names need, held to half
+// the window and to the splitter's limits.
+int pickerTreeWidth(int namesWidth, int innerWidth);
 
 class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   Q_OBJECT
@@ -95,6 +98,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   bool handleKey(QObject *watched, int key, int shift);
   void showCurrentName();
   void setColumnWidths();
+  void fitTreeToNames();
   void finish(bool accepted);
   void makeFlat();
   void makeBranch();

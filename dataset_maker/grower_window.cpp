@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -86,6 +87,19 @@ QStringList dockstripCaptions() {
           "Make file list", "Copy to text",  "Explorer",      "Desktop",        "Exit program"};
 }
 
+StoragePlace storagePlace(int frameWidth, bool storageShown) {
+  StoragePlace p;
+  const int margin = twipsToPixels(160);
+  if (!storageShown) {
+    p.listWidth = frameWidth - 2 * margin;
+    return p;
+  }
+  p.storageWidth = frameWidth * 2 / 5;
+  p.storageLeft = frameWidth - margin / 2 - p.storageWidth;
+  p.listWidth = p.storageLeft - margin - margin / 2;
+  return p;
+}
+
 int dockstripWidthTwips(int state) {
   if (state <= 0 || state > 7) return PixelsToTwips(146, 1);
   return 2000 + 150 * (state - 1);
@@ -105,6 +119,21 @@ frmGrower::frmGrower(QWidget *parent) : QMainWindow(parent) {
   buildMenus();
   buildToolStrip();
   buildDockstrip();
+  // The commands that act on the current item are greyed while there is
+  // none, so they never do nothing without a word.
+  availability_ = new CommandAvailability(this);
+  availability_->require([this] { return currentRow() >= 0; },
+                         {action(QStringLiteral("Shift item &up")), action(QStringLiteral("Shift item do&wn")),
+                          action(QStringLiteral("Shift item to &right")), action(QStringLiteral("Shift item to &left")),
+                          action(QStringLiteral("&Edit item label")), action(QStringLiteral("&Duplicate item")),
+                          action(QStringLiteral("&Delete item")), action(QStringLiteral("&Copy entry / entries")),
+                          action(QStringLiteral("&Move entry / entries")), action(QStringLiteral("Edit current item")),
+                          action(QStringLiteral("Delete current item"))});
+  availability_->requireForWidgets([this] { return currentRow() >= 0; }, {Image1, Image2, Image3, Image4});
+  availability_->watch(menuBar());
+  availability_->watch(popupMenu);
+  connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, availability_,
+          &CommandAvailability::refresh);
   ToggleDockstripWidth(0);
   showCaption();
   ShowItemCounts();
@@ -190,6 +219,9 @@ void frmGrower::buildMenus() {
     QAction *main = action(QString::fromLatin1(c));
     QAction *a = popupMenu->addAction(main->text());
     connect(a, &QAction::triggered, main, &QAction::trigger);
+    // Greyed together with the menu's own entry.
+    a->setEnabled(main->isEnabled());
+    connect(main, &QAction::enabledChanged, a, &QAction::setEnabled);
   }
 }
 
@@ -373,7 +405,9 @@ void frmGrower::LayoutWindow() {
   frameMain->setGeometry(left, twipsToPixels(40), qMax(100, c->width() - left - twipsToPixels(120)),
                          qMax(100, h - twipsToPixels(120)));
   const int fw = frameMain->width(), fh = frameMain->height();
-  const int listW = fw - twipsToPixels(320), listH = fh - twipsToPixels(960);
+  // The storage stands beside the item list, not over its file columns.
+  const StoragePlace place = storagePlace(fw, !frameTempStuff->isHidden());
+  const int listW = place.listWidth, listH = fh - twipsToPixels(960);
   ListView1->setGeometry(twipsToPixels(160), twipsToPixels(300), qMax(50, listW), qMax(50, listH));
   ListView1->setColumnWidth(0, listW / 12 * 5);
   ListView1->setColumnWidth(1, listW / 12 * 4);
@@ -385,8 +419,9 @@ void frmGrower::LayoutWindow() {
     x += 34;
   }
   Label5->setGeometry(x + 10, top + twipsToPixels(80) - 6, 400, 24);
-  const int sw = fw / 2;
-  frameTempStuff->setGeometry(fw - sw, 0, sw, fh / 2);
+  const int sw = place.storageWidth;
+  frameTempStuff->setGeometry(place.storageLeft, twipsToPixels(300) - twipsToPixels(200), sw,
+                              qMax(80, listH + twipsToPixels(200)));
   ListView2->setColumnWidth(0, sw / 3);
   ListView2->setColumnWidth(1, sw / 4);
   ListView2->setColumnWidth(2, sw / 5);
@@ -485,6 +520,7 @@ void frmGrower::setItems(QList<DatasetItem> list, int current, const QList<int> 
     if (r >= 0 && r < model->rowCount())
       ListView1->selectionModel()->select(model->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   ShowItemCounts();
+  if (availability_) availability_->refresh();
 }
 
 void frmGrower::afterCommand() { ListView1->setFocus(); }
@@ -614,6 +650,7 @@ void frmGrower::showStorage() {
   for (const DatasetItem &i : storage) new QTreeWidgetItem(ListView2, {i.label, i.file1, i.file2});
   frameTempStuff->show();
   frameTempStuff->raise();
+  LayoutWindow();
 }
 
 void frmGrower::CopyToStorage() {
@@ -653,12 +690,14 @@ void frmGrower::InsertFromStorage() {
   InsertAfter(list, at < 0 ? int(list.size()) - 1 : at, storage);
   setItems(list, at < 0 ? int(list.size()) - 1 : at);
   frameTempStuff->hide();
+  LayoutWindow();
   if (!storage.isEmpty()) DatasetChanged = 1;
   afterCommand();
 }
 
 void frmGrower::CloseStorage() {
   frameTempStuff->hide();
+  LayoutWindow();
   afterCommand();
 }
 

@@ -20,6 +20,7 @@ class QTreeWidget;
 class QPushButton;
 
 namespace vh {
+class CommandAvailability;
 class Grid;
 }
 
@@ -42,6 +43,15 @@ class ItemListModel : public QAbstractTableModel {
 
 // The side bar's rows, in order.
 QStringList dockstripCaptions();
+// Where the item list ends and the storage stands in a frame of that width
+// (pixels): while the storage is shown it takes the right two fifths and
+// the list the rest, so neither covers the other.
+struct StoragePlace {
+  int listWidth = 0;
+  int storageLeft = 0;
+  int storageWidth = 0;
+};
+StoragePlace storagePlace(int frameWidth, bool storageShown);
 // The side bar's width in twips for a width state (0 to 7).
 int dockstripWidthTwips(int state);
 
@@ -153,6 +163,7 @@ class frmGrower : public QMainWindow {
   int askSave();
   bool listKey(int key, int shift);
 
+  CommandAvailability *availability_ = nullptr;
   bool firstActivationPending_ = true;
   bool hasCommandLine_ = false;
   int focusToggle_ = 0;

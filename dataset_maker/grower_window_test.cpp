@@ -9,11 +9,16 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSplitter>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QMenu>
+#include "common/platform/system/units.h"
 #include <deque>
 #include <functional>
 
@@ -584,6 +589,141 @@ TEST_F(GrowerWindowTest, ThePickerOpensWhereItWasLeftAndThePicturesSayTheirWindo
   EXPECT_EQ(reopened.size(), left.size());
   EXPECT_EQ(prompts().messages.last().text, "This option is not available in the Varnholt suite.");
   EXPECT_EQ(globals().MakeDatasetMode, 0);
+}
+
+
+TEST_F(GrowerWindowTest, SaveAsKeepsTheSuggestedNameUntilTheUserPicksAnEntry) {
+  // "a.vhx" is listed before the dataset's own "c.vhx": Enter must not
+  // offer to overwrite it.
+  const QByteArray dataset = QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n";
+  writeFile("out/a.vhx", dataset);
+  writeFile("out/c.vhx", dataset);
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.DatasetChanged = 1;
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    EXPECT_EQ(p.listedFolder(), path("out"));
+    EXPECT_EQ(p.listModel->row(0).name, "a.vhx");
+    EXPECT_EQ(p.txtInputLine->text(), "c.vhx");
+    // Enter in the list takes the name box: the question names the
+    // dataset's own file, and No keeps the picker open.
+    prompts().queueAnswer(mb::No);
+    p.ListView1->setFocus();
+    QTest::keyClick(p.ListView1, Qt::Key_Return);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(path("out/c.vhx")));
+    EXPECT_FALSE(prompts().messages[0].text.contains(path("out/a.vhx")));
+    // A click on an entry is the user's pick.
+    const QRect first = p.ListView1->visualRect(p.listModel->index(0, 0));
+    QTest::mouseClick(p.ListView1->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(p.txtInputLine->text(), "a.vhx");
+    p.Exit();
+  });
+  w.action("Save dataset &as ...    ( F10 )")->trigger();
+  EXPECT_EQ(pickerRuns, 1);
+  EXPECT_EQ(pickerModes, QList<int>({1}));
+  EXPECT_EQ(readFile("out/a.vhx"), dataset);
+}
+
+TEST_F(GrowerWindowTest, ItemCommandsAreGreyedWhileThereIsNoItem) {
+  frmGrower w;
+  w.startUp(QString());
+  const QStringList needItem = {"Shift item &up", "Shift item do&wn", "Shift item to &right", "Shift item to &left",
+                                "&Edit item label", "&Duplicate item", "&Delete item", "&Copy entry / entries",
+                                "&Move entry / entries"};
+  for (const QString &c : needItem) EXPECT_FALSE(w.action(c)->isEnabled()) << c.toStdString();
+  for (QToolButton *b : {w.Image1, w.Image2, w.Image3, w.Image4}) EXPECT_FALSE(b->isEnabled());
+  // The pop-up menu's copies are greyed with them; what needs no item is not.
+  for (QAction *a : w.popupMenu->actions())
+    if (needItem.contains(a->text())) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_TRUE(w.action("&Add new item")->isEnabled());
+  EXPECT_TRUE(w.action("Directory &lister")->isEnabled());
+  editTexts = {"First"};
+  w.action("&Add new item")->trigger();
+  ASSERT_EQ(w.items().size(), 1);
+  for (const QString &c : needItem) EXPECT_TRUE(w.action(c)->isEnabled()) << c.toStdString();
+  for (QToolButton *b : {w.Image1, w.Image2, w.Image3, w.Image4}) EXPECT_TRUE(b->isEnabled());
+  w.ConfirmDelete = 0;
+  w.action("&Delete item")->trigger();
+  EXPECT_TRUE(w.items().isEmpty());
+  EXPECT_FALSE(w.action("Shift item &up")->isEnabled());
+}
+
+TEST_F(GrowerWindowTest, TheStorageStandsBesideTheItemListNotOverItsFileColumns) {
+  writeFile("out/c.vhx", QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n    a\r\na.txt\r\n***\r\n");
+  for (const QSize screen : {QSize(1600, 1000), QSize(1280, 720)}) {
+    frmGrower w;
+    w.startUp(path("out/c.vhx"));
+    w.resize(screen * 3 / 4);
+    w.show();
+    w.selectRow(1);
+    w.action("&Copy entry / entries")->trigger();
+    ASSERT_TRUE(w.frameTempStuff->isVisible());
+    const QRect list = w.ListView1->geometry();
+    const QRect storage = w.frameTempStuff->geometry();
+    EXPECT_FALSE(list.intersects(storage)) << screen.width();
+    EXPECT_TRUE(w.frameMain->rect().contains(storage)) << screen.width();
+    // Every column of the item list lies inside the list.
+    const int columns = w.ListView1->columnWidth(0) + w.ListView1->columnWidth(1) + w.ListView1->columnWidth(2);
+    EXPECT_LE(columns, w.ListView1->viewport()->width()) << screen.width();
+    EXPECT_TRUE(w.cmdInsert->isVisible());
+    EXPECT_GE(w.cmdInsert->width(), w.cmdInsert->sizeHint().width());
+    w.cmdQuit->click();
+    EXPECT_GT(w.ListView1->width(), list.width());
+  }
+}
+
+TEST(StoragePlaceTest, TheListEndsWhereTheStorageBegins) {
+  struct Case {
+    int frame;
+    bool shown;
+  };
+  for (const Case c : {Case{1000, false}, Case{1000, true}, Case{700, true}, Case{2000, true}}) {
+    const StoragePlace p = storagePlace(c.frame, c.shown);
+    if (!c.shown) {
+      EXPECT_EQ(p.storageWidth, 0);
+      EXPECT_GT(p.listWidth, c.frame * 9 / 10);
+      continue;
+    }
+    EXPECT_EQ(p.storageWidth, c.frame * 2 / 5);
+    EXPECT_LT(twipsToPixels(160) + p.listWidth, p.storageLeft) << c.frame;
+    EXPECT_LE(p.storageLeft + p.storageWidth, c.frame) << c.frame;
+  }
+}
+
+TEST(PickerTreeWidthTest, WideEnoughForItsNamesWithinTheSplittersLimits) {
+  struct Case {
+    int names, inner, expected;
+  };
+  for (const Case c : {Case{300, 1200, 300}, Case{900, 1200, 600}, Case{10, 1200, 40}, Case{300, 60, 40}})
+    EXPECT_EQ(pickerTreeWidth(c.names, c.inner), c.expected) << c.names << " " << c.inner;
+}
+
+TEST_F(GrowerWindowTest, TheListersTreeOpensWideEnoughForTheNamesItShows) {
+  const QString deep = QStringLiteral("corpus/a folder name longer than a narrow tree");
+  QDir().mkpath(path(deep));
+  writeFile(deep + "/x.txt", "x\r\n");
+  globals().DatasetFolder = path(deep);
+  frmGrower w;
+  w.startUp(QString());
+  w.resize(1200, 750);
+  pickerSteps.push_back([](frmMyGetFile &p) {
+    QTreeWidgetItem *shown = p.dirTree->currentItem();
+    ASSERT_NE(shown, nullptr);
+    const QRect name = p.dirTree->visualItemRect(shown);
+    // The chosen folder's name ends inside the tree's pane, unless the pane
+    // already takes the half of the window that the file list leaves it.
+    const int half = p.findChild<QSplitter *>("imgSplitV")->width() / 2;
+    if (name.right() > p.dirTree->viewport()->width()) EXPECT_GE(p.dirTree->width(), half - 1);
+    EXPECT_GT(p.dirTree->width(), 250);
+    EXPECT_LE(p.dirTree->width(), half + 1);
+    EXPECT_GE(p.ListView1->width(), half - 20);
+    // A name wider than the pane scrolls; it is never cut short.
+    EXPECT_GE(p.dirTree->columnWidth(0), name.right() - p.dirTree->viewport()->x());
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(pickerRuns, 1);
 }
 
 }  // namespace

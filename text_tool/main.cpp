@@ -1,8 +1,4 @@
 #include <QApplication>
-#include <QSocketNotifier>
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "common/core/single_instance.h"
 #include "common/platform/system/message_box.h"
@@ -13,17 +9,6 @@
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
 #include "text_tool/frame/workbench_lists.h"
-
-namespace {
-
-int g_termPipe[2] = {-1, -1};
-
-void onTerminate(int) {
-  const char byte = 1;
-  [[maybe_unused]] const auto written = ::write(g_termPipe[1], &byte, 1);
-}
-
-}  // namespace
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
@@ -53,15 +38,7 @@ int main(int argc, char *argv[]) {
 
   // The end of the session (SIGTERM) closes the program as its own close
   // request does: the texts are asked about and the lists written.
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_termPipe) == 0) {
-    auto *notifier = new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &frame, [&frame] {
-      char byte;
-      [[maybe_unused]] const auto got = ::read(g_termPipe[0], &byte, 1);
-      frame.close();
-    });
-    std::signal(SIGTERM, onTerminate);
-  }
+  frame.WatchForTermination();
 
   frame.MDIForm_Load(arguments);
   frame.show();

@@ -899,6 +899,7 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     if (form && form->keyPress && (watched == ListView1 || watched == dirTree) &&
         form->keyPress(*this, static_cast<QWidget *>(watched), key))
       return true;
+    if (form && form->nameKeyPress && watched == txtFileName && form->nameKeyPress(*this, key)) return true;
   }
   if (watched == ListView1 && type == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);

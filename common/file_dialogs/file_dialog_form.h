@@ -76,6 +76,9 @@ struct FileDialogForm {
   // A program's own keys of the file list and the folder tree, asked
   // before the dialog's: true when the key was taken.
   std::function<bool(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key)> keyPress;
+  // A program's own keys of the name box, asked before the dialog's: true
+  // when the key was taken.
+  std::function<bool(frmMyGetFile &dialog, QKeyEvent *key)> nameKeyPress;
   // The masks "HTML files" stands for; empty: the suite's.
   QString htmlFilterGroup;
   // Runs after every layout of the window, so that a program's own

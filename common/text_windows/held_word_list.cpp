@@ -98,12 +98,14 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   cmdCancel->setAutoDefault(false);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(cmdCancel, 2, 5);
-  setMinimumSize(twipsToPixels(6400), twipsToPixels(2400));
+  // Never so narrow that a button's caption is cut, whatever font the
+  // system gives the buttons.
+  setMinimumSize(QSize(twipsToPixels(6400), twipsToPixels(2400)).expandedTo(layout->minimumSize()));
 
   // A place never kept, or kept too small, centres the window in the work
   // area of the main window's screen.
   if (state_.width <= 1200 || state_.height <= 1600) {
-    resize(twipsToPixels(6400), twipsToPixels(6000));
+    resize(QSize(twipsToPixels(6400), twipsToPixels(6000)).expandedTo(minimumSize()));
     QScreen *screen = hooks_.mainWindow ? hooks_.mainWindow->screen() : QGuiApplication::primaryScreen();
     if (screen) {
       const QRect area = screen->availableGeometry();

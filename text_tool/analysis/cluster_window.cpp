@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -176,6 +177,11 @@ frmCluster::frmCluster(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb
   // The two lists and the button row need this much room.
   setMinimumSize(twipsToPixels(11028), twipsToPixels(8000));
   resize(760, 560);
+  // The program's window colours, the user's menu font on the menus and
+  // the user's control font on the controls, as every tool window has them.
+  SetWindowsColours(wb_, this);
+  ApplyMenuFont(bar);
+  ApplyUserFontToControls(this, 0);
 }
 
 QStringList frmCluster::rows(const QListView &list) const {

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/analysis/word_count.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
 
 namespace vh::workbench {
 
@@ -45,6 +47,8 @@ frmPunctuation::frmPunctuation(Workbench &wb, bool fromDocument, QWidget *parent
   connect(cmdRemoveNow, &QPushButton::clicked, this, [this] { cmdRemoveNow_Click(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
   resize(520, 240);
+  SetWindowsColours(wb_, this);
+  ApplyUserFontToControls(this, 0);
 }
 
 void frmPunctuation::storeStrings() {

@@ -6,11 +6,16 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/show_text_window.h"
@@ -285,6 +290,63 @@ TEST_F(AnalysisWindowsTest, PunctuationRemovedInTheTextItself) {
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Clustering")));
   EXPECT_FALSE(enabled);
   EXPECT_EQ(frame->GLOBAL.settings.text(line::PunctuationToBlanks), QStringLiteral(";"));
+}
+
+TEST_F(AnalysisWindowsTest, ClusterAndPunctuationWindowsTakeTheColoursAndFontsOfTheSettings) {
+  openText("texts/a.txt", "red fox\r\n");
+  WorkbenchSettings &set = frame->GLOBAL.settings;
+  set.set(line::WindowsTenStyle, 1);
+  set.set(line::MenuFontName, QStringLiteral("Liberation Mono"));
+  set.set(line::MenuFontSize, 14);
+  set.set(line::MenuFontBold, 1);
+  set.set(line::UseControlFont, 1);
+  set.set(line::ControlFontName, QStringLiteral("Liberation Serif"));
+  set.set(line::ControlFontSize, 13);
+  set.set(line::ControlFontBold, 1);
+  const QColor accept = colourFromValue(kAcceptTypeButtonColour);
+  const auto userFont = [](const QWidget *w) {
+    return w->font().family() == QLatin1String("Liberation Serif") && w->font().pointSize() == 13 && w->font().bold();
+  };
+  bool clusterSeen = false, punctuationSeen = false;
+  frmPunctuation::setRunner([&](frmPunctuation &w) {
+    punctuationSeen = true;
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(w.cmdExit->palette().color(QPalette::Button), QColor(Qt::white));
+    for (const QWidget *c : {static_cast<QWidget *>(w.cmdRemoveNow), static_cast<QWidget *>(w.cmdExit),
+                             static_cast<QWidget *>(w.txtPunctuationToSpaces), static_cast<QWidget *>(w.lblStopRemoval)})
+      EXPECT_TRUE(userFont(c)) << c->objectName().toStdString() << " " << c->font().family().toStdString();
+    EXPECT_LE(w.minimumSizeHint().width(), 1280);
+    EXPECT_LE(w.minimumSizeHint().height(), 720 - 60);
+    w.cmdExit->click();
+  });
+  frmCluster::setRunner([&](frmCluster &w) {
+    clusterSeen = true;
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(w.cmdOk->palette().color(QPalette::Button), accept);
+    EXPECT_EQ(w.cmdExit->palette().color(QPalette::Button), QColor(Qt::white));
+    const QMenuBar *bar = w.findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->font().family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(bar->font().pointSize(), 14);
+    EXPECT_TRUE(bar->font().bold());
+    for (const QMenu *m : bar->findChildren<QMenu *>()) EXPECT_EQ(m->font().pointSize(), 14);
+    // With the larger fonts the window still fits the smaller screen whole.
+    const QSize least = w.minimumSize().expandedTo(w.minimumSizeHint());
+    EXPECT_LE(least.width(), 1280);
+    EXPECT_LE(least.height(), 720 - 60);
+    for (const QWidget *c : {static_cast<QWidget *>(w.cmdOk), static_cast<QWidget *>(w.cmdSortFrequency),
+                             static_cast<QWidget *>(w.Option[7]), static_cast<QWidget *>(w.chkAnalyseAllTexts),
+                             static_cast<QWidget *>(w.lstClusters), static_cast<QWidget *>(w.lblWordTotal)})
+      EXPECT_TRUE(userFont(c)) << c->objectName().toStdString() << " " << c->font().family().toStdString();
+    w.M_Punctuation->trigger();
+  });
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_TRUE(clusterSeen);
+  EXPECT_TRUE(punctuationSeen);
+  // Reached from the document window, the punctuation window is set up the same way.
+  punctuationSeen = false;
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_Punctuation")));
+  EXPECT_TRUE(punctuationSeen);
 }
 
 TEST(ExcessWhiteSpace, Runs) {

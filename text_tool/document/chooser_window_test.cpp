@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "text_tool/analysis/tagging_window.h"
 #include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_chooser.h"
 
 namespace vh::workbench::test {
 namespace {
@@ -218,6 +221,71 @@ TEST_F(ChooserWindowTest, DatesShowTheWholeYearInTheChosenForm) {
   });
   ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
   EXPECT_EQ(shown, QStringLiteral("03/14/2024  09:05 PM"));
+}
+
+TEST_F(ChooserWindowTest, F3StepsThePatternInTheListAndTogglesTheNameExtensionInTheNameBox) {
+  QStringList listed;
+  QString pattern;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.ListView1->setFocus();
+    const QString before = d.txtSearchSpec->currentText();
+    QTest::keyClick(d.ListView1, Qt::Key_F3);
+    pattern = d.txtSearchSpec->currentText();
+    EXPECT_EQ(pattern, nextChooserPattern(before, chooserPatterns()));
+    listed = names(d);
+    EXPECT_EQ(d.focusWidget(), d.ListView1);
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  EXPECT_EQ(pattern, QStringLiteral("*.rtf"));
+  EXPECT_EQ(listed, QStringList({"d.rtf"}));
+
+  // The name box of the save question: F3 toggles ".txt" and ".rtf", Ctrl+F3
+  // capitalises and underscores first; the pattern follows the ending.
+  openEach({folder + QStringLiteral("/a.txt")});
+  ASSERT_NE(active(), nullptr);
+  QStringList names, patterns;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.txtFileName->setFocus();
+    const auto press = [&](Qt::KeyboardModifiers mods) {
+      QTest::keyClick(d.txtFileName, Qt::Key_F3, mods);
+      names << d.txtFileName->text();
+      patterns << d.txtSearchSpec->currentText();
+    };
+    d.txtFileName->setText(QStringLiteral("report.txt"));
+    press(Qt::NoModifier);
+    press(Qt::NoModifier);
+    d.txtFileName->setText(QStringLiteral("notes"));
+    press(Qt::NoModifier);
+    d.txtFileName->setText(QStringLiteral("  notes on the war"));
+    press(Qt::ControlModifier);
+    d.txtFileName->setText(QStringLiteral("page.htm"));
+    press(Qt::NoModifier);
+    d.Cancel();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_SaveAs")));
+  EXPECT_EQ(names, QStringList({"report.rtf", "report.txt", "notes.txt", "Notes_on_the_War.txt", "page.htm"}));
+  EXPECT_EQ(patterns.mid(0, 4), QStringList({"*.rtf", "*.txt", "*.txt", "*.txt"}));
+  EXPECT_EQ(patterns[4], patterns[3]);
+}
+
+TEST(ChooserNames, ToggleAndCycle) {
+  struct Case {
+    QString in, name, pattern;
+  };
+  for (const Case &c : {Case{"a.RTF", "a.txt", "*.txt"}, Case{"a.Txt", "a.rtf", "*.rtf"}, Case{"a", "a.txt", "*.txt"},
+                        Case{"a.docx", "a.docx", ""}, Case{"a.b.rtf", "a.b.txt", "*.txt"}}) {
+    const ChooserName n = toggleNameExtension(c.in);
+    EXPECT_EQ(n.name, c.name) << c.in.toStdString();
+    EXPECT_EQ(n.pattern, c.pattern) << c.in.toStdString();
+  }
+  EXPECT_EQ(capitalisedToggledName(QStringLiteral("notes on the war.rtf")).name, QStringLiteral("Notes_on_the_War.txt"));
+  const QStringList p = chooserPatterns();
+  EXPECT_EQ(nextChooserPattern(QStringLiteral("*.*"), p), QStringLiteral("*.rtf"));
+  EXPECT_EQ(nextChooserPattern(p.last(), p), p.first());
+  EXPECT_EQ(nextChooserPattern(QStringLiteral("*.xyz"), p), p.first());
 }
 
 }  // namespace

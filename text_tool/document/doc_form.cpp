@@ -240,7 +240,9 @@ void mdiDocForm::ShowCaretLine() {
     return;
   }
   const int line = box->lineFromChar(box->selStart()) + 1;
-  const int total = box->lineFromChar(std::max(0, box->textLength() - 1)) + 1;
+  // The end of the text counts: after a closing line break the caret
+  // stands on a last, empty line.
+  const int total = std::max(line, box->lineFromChar(box->textLength()) + 1);
   if (StatusPanel *p = main.panel(QStringLiteral("line")))
     p->setText(QStringLiteral("Line ") + formatted(line) + QStringLiteral(" of ") + formatted(total));
 }

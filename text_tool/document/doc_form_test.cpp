@@ -3,11 +3,16 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QDir>
 #include <QMimeData>
 #include <QTextDocument>
+#include <QProgressBar>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
@@ -15,6 +20,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/list_file.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_lists.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -65,9 +71,85 @@ TEST_F(WorkbenchTest, AFolderOrAMissingFileOnTheCommandLine) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:\r\n\r\n") + path("folder")));
   prompts().clear();
+  // A file that is not there is named, not silently replaced by nothing.
   frame->MDIForm_Load({path("missing.txt")});
   EXPECT_EQ(openTexts(), 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, cannotLocateText(path("missing.txt"), CannotLocateForm::Brief));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+}
+
+TEST_F(WorkbenchTest, ALongOpenShowsItsProgressAndEscapeStopsIt) {
+  start();
+  Workbench &g = frame->GLOBAL;
+  g.LoadStepChars = 1000;
+  g.LoadProgressChars = 5000;
+  const QByteArray bytes = QByteArray("word ").repeated(20000);
+  const QString big = writeFile("big.txt", bytes);
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  QList<int> values;
+  bool shownMeanwhile = false, escape = true;
+  QObject::connect(frame->prgLoading, &QProgressBar::valueChanged, frame.get(), [&](int v) {
+    values << v;
+    shownMeanwhile = shownMeanwhile || frame->prgLoading->isVisible();
+    // The user presses Escape while the text comes in.
+    if (escape && values.size() == 3)
+      QCoreApplication::postEvent(frame.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  openEach({big});
+  EXPECT_TRUE(shownMeanwhile);
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(frame->prgLoading->isVisible());
+  EXPECT_LT(values.size(), 10);
   EXPECT_TRUE(prompts().messages.isEmpty());
+  // Not stopped, it opens whole, the progress to its end.
+  values.clear();
+  escape = false;
+  openEach({big});
+  frmInterrupt::setRunner(nullptr);
+  ASSERT_EQ(openTexts(), 1);
+  EXPECT_EQ(active()->rtfRichTextBox1->text(), QString::fromLatin1(bytes));
+  EXPECT_GE(values.size(), 20);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_EQ(values.last(), 1000);
+  EXPECT_FALSE(frame->prgLoading->isVisible());
+  EXPECT_EQ(notices, 1);
+}
+
+TEST_F(WorkbenchTest, TheSessionsEndStopsAnOpenAndClosesTheProgram) {
+  start();
+  frame->WatchForTermination();
+  Workbench &g = frame->GLOBAL;
+  g.LoadStepChars = 1000;
+  g.LoadProgressChars = 0;
+  const QString big = writeFile("big.txt", QByteArray("word ").repeated(20000));
+  int notices = 0;
+  frmInterrupt::setRunner([&](frmInterrupt &) { ++notices; });
+  bool raised = false;
+  QObject::connect(frame->prgLoading, &QProgressBar::valueChanged, frame.get(), [&] {
+    if (raised) return;
+    raised = true;
+    ::raise(SIGTERM);
+  });
+  openEach({big});
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(openTexts(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 5000));
+  EXPECT_EQ(notices, 0);
+  frmInterrupt::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchTest, TheSessionsEndClosesTheProgramAsItsOwnExitDoes) {
+  const QString a = writeFile("texts/a.txt", "a\r\n");
+  start({a});
+  frame->WatchForTermination();
+  ASSERT_EQ(openTexts(), 1);
+  ::raise(SIGTERM);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 5000));
+  EXPECT_EQ(frame->closingTexts(), QStringList({a}));
+  EXPECT_TRUE(QFileInfo::exists(path("VH_TOOL.TXZ")));
 }
 
 TEST_F(WorkbenchTest, OpensTwoTextsFromTheFileMenu) {
@@ -457,13 +539,64 @@ TEST_F(WorkbenchTest, TheLoadedTextsListSwitchesAndCloses) {
   EXPECT_EQ(frame->GLOBAL.DocSlots[2].Free, -1);
 }
 
-TEST_F(WorkbenchTest, CommandsWithoutATextDoNothing) {
+TEST_F(WorkbenchTest, CommandsThatNeedATextAreGreyedWithoutOneAndTheOthersWork) {
   start();
-  for (const char *name : {"MenuFile_Save", "MenuFile_SaveAs", "MenuFile_SaveAll", "MenuFile_LoadedFiles",
-                           "mnuFile_Backup", "MenuFile_Info", "mnuPrint"})
-    EXPECT_TRUE(trigger(name)) << name;
+  const QStringList needText = {"mnuFile_OpenInSameDir", "mnuFile_AddToTopicalList", "MenuFile_Save",
+                                "MenuFile_SaveAs", "MenuFile_SaveAll", "mnuFile_Append", "cmdDrafts",
+                                "MenuFile_Info", "mnuPrint", "MenuTools_WordList", "MenuTools_Clustering",
+                                "MenuTools_Tagging", "MenuTools_Punctuation", "MenuTools_WhiteSpace",
+                                "mnuEdit_WordList", "mnuEdit_SortLines", "mnuFormat_Macro"};
+  for (const QString &name : needText) {
+    EXPECT_FALSE(frame->action(name)->isEnabled()) << name.toStdString();
+    EXPECT_TRUE(trigger(name)) << name.toStdString();
+  }
+  // Their keys do nothing either.
+  QTest::keyClick(frame.get(), Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(frame.get(), Qt::Key_F3, Qt::ShiftModifier);
   EXPECT_TRUE(prompts().messages.isEmpty());
-  EXPECT_EQ(backupWindows, 0);
+  // What needs no text works without one.
+  for (const char *name : {"MenuFile_NewFile", "MenuFile_OpenFile", "MenuFile_LoadedFiles", "MenuFile_DirList",
+                           "mnuFile_Backup", "MenuFile_Explore", "mnuFile_FavouriteLocations", "MenuFile_Exit"})
+    EXPECT_TRUE(frame->action(QLatin1String(name))->isEnabled()) << name;
+  EXPECT_TRUE(trigger("mnuFile_Backup"));
+  EXPECT_EQ(backupWindows, 1);
+  EXPECT_TRUE(trigger("MenuFile_LoadedFiles"));
+  EXPECT_EQ(loadLists, 1);
+  answers.push_back(std::nullopt);
+  EXPECT_TRUE(trigger("MenuFile_DirList"));
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].mode, fdmode::Lister);
+  // A text opened: the commands apply; closed again: greyed again.
+  openEach({writeFile("a.txt", "a\r\n")});
+  ASSERT_NE(active(), nullptr);
+  for (const QString &name : needText) EXPECT_TRUE(frame->action(name)->isEnabled()) << name.toStdString();
+  ASSERT_TRUE(frame->closeDocument(active()));
+  QApplication::processEvents();
+  EXPECT_EQ(openTexts(), 0);
+  for (const QString &name : needText) EXPECT_FALSE(frame->action(name)->isEnabled()) << name.toStdString();
+}
+
+TEST_F(WorkbenchTest, WindowsExplorerWithoutAFileManagerSaysSo) {
+  // Neither xdg-open nor xdg-mime can be found: no file manager, whoever
+  // runs the test.
+  const QByteArray savedPath = qgetenv("PATH");
+  QDir().mkpath(path("emptybin"));
+  qputenv("PATH", path("emptybin").toLocal8Bit());
+  const QString a = writeFile("texts/a.txt", "a\r\n");
+  start({a});
+  prompts().clear();
+  EXPECT_EQ(frame->action(QStringLiteral("MenuFile_Explore"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F9")));
+  EXPECT_TRUE(trigger("MenuFile_Explore"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started for this folder:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("texts"))));
+  // The loaded-texts list's Explorer says the same.
+  prompts().clear();
+  loadListAction = [](frmLoadList &w) { w.cmdExplorer->click(); };
+  EXPECT_TRUE(trigger("MenuFile_LoadedFiles"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started for this folder:"));
+  qputenv("PATH", savedPath);
 }
 
 TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
@@ -563,6 +696,14 @@ TEST_F(WorkbenchTest, TheStatusLineShowsTheCaretLine) {
   EXPECT_EQ(statusText("line"), QStringLiteral("Line 1 of 10"));
   QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_End, Qt::ControlModifier);
   EXPECT_EQ(statusText("line"), QStringLiteral("Line 10 of 10"));
+  // A text that ends in a line break has a last, empty line, and the caret
+  // at the end stands on it.
+  openEach({writeFile("b.txt", "one\r\ntwo\r\nthree\r\n")});
+  w = active();
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(statusText("line"), QStringLiteral("Line 4 of 4"));
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_Up);
+  EXPECT_EQ(statusText("line"), QStringLiteral("Line 3 of 4"));
 }
 
 TEST_F(WorkbenchTest, DroppedFilesOpenAndOtherDataIsRefused) {

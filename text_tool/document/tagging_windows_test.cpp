@@ -212,6 +212,27 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   frame->GLOBAL.HeldWordListWindow->close();
 }
 
+TEST_F(TaggingWindowsTest, HeldWordListShowsEveryButtonCaptionWhole) {
+  openText("texts/held.txt", "alpha\r\n");
+  // A kept place narrower than the buttons need.
+  frame->GLOBAL.settings.set(line::HeldListWidth, 3000);
+  frame->GLOBAL.settings.set(line::HeldListHeight, 3000);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
+  frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
+  ASSERT_NE(w, nullptr);
+  w->show();
+  QApplication::processEvents();
+  for (QPushButton *b : w->findChildren<QPushButton *>()) {
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    EXPECT_TRUE(w->rect().contains(b->geometry())) << b->text().toStdString();
+  }
+  // It still fits the smaller of the two screens.
+  EXPECT_LE(w->frameGeometry().width(), 1280);
+  EXPECT_LE(w->frameGeometry().height(), 720);
+  w->close();
+  QApplication::processEvents();
+}
+
 TEST_F(TaggingWindowsTest, SortedListCopiesBackOverTheSelection) {
   openText("texts/sort.txt", "pear\r\napple\r\n\r\nFig\r\nend");
   TextControl &box = *active()->rtfRichTextBox1;

@@ -32,22 +32,15 @@
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
+#include "text_tool/document/workbench_bench_support.h"
 
 namespace {
 
 using namespace vh::workbench;
+using vh::workbench::bench::FailOnPrompt;
+using vh::workbench::bench::writeFile;
 
 constexpr int kRounds = 5;
-
-// No box may wait for an answer during a measurement.
-class FailOnPrompt : public vh::PromptInterceptor {
- public:
-  int message(const vh::MessageRequest &r) override {
-    std::fprintf(stderr, "unexpected message: %s\n", qPrintable(r.text));
-    std::exit(2);
-  }
-  std::optional<QString> input(const vh::InputRequest &) override { std::exit(2); }
-};
 
 const QList<QByteArray> &words() {
   static const QList<QByteArray> list = QByteArray(
@@ -101,11 +94,6 @@ QByteArray richText(qsizetype bytes) {
     rtf += "\\par\n";
   }
   return rtf + "}";
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 struct Series {

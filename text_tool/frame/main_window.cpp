@@ -20,12 +20,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QSocketNotifier>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "common/core/backup_window.h"
+#include "common/core/command_availability.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -64,7 +71,44 @@ frmMDIParent::frmMDIParent() {
   buildLoadedFilesPanel();
 }
 
+namespace {
+
+int g_termPipe[2] = {-1, -1};
+
+void onTerminate(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(g_termPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+void frmMDIParent::WatchForTermination() {
+  if (terminationNotifier_ || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_termPipe) != 0) return;
+  terminationNotifier_ = new QSocketNotifier(g_termPipe[0], QSocketNotifier::Read, this);
+  connect(terminationNotifier_, &QSocketNotifier::activated, this, [this] {
+    char byte;
+    [[maybe_unused]] const auto got = ::read(g_termPipe[0], &byte, 1);
+    SessionEnds();
+  });
+  std::signal(SIGTERM, onTerminate);
+}
+
+void frmMDIParent::SessionEnds() {
+  // An open under way stops at its next step and closes the program then.
+  GLOBAL.TerminationRequested = true;
+  if (GLOBAL.loading()) return;
+  GLOBAL.TerminationRequested = false;
+  close();
+}
+
 frmMDIParent::~frmMDIParent() {
+  if (terminationNotifier_) {
+    std::signal(SIGTERM, SIG_DFL);
+    delete terminationNotifier_;
+    ::close(g_termPipe[0]);
+    ::close(g_termPipe[1]);
+    g_termPipe[0] = g_termPipe[1] = -1;
+  }
   startClipboardWatch(false);
   // The document windows go before the table they refer to.
   for (QMdiSubWindow *sub : mdiArea->subWindowList()) delete sub;
@@ -97,8 +141,17 @@ void frmMDIParent::buildMenus() {
              QString(), fw("mnuFile_AddToTopicalList"));
   addCommand("mnuFile_FilesForAutoLoad", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"),
              na());
-  addCommand("MenuFile_LoadedFiles", QStringLiteral("&Loaded files"), QStringLiteral("F8"), fw("MenuFile_LoadedFiles"));
-  addCommand("MenuFile_DirList", QStringLiteral("&Directory lister"), QStringLiteral("F2"), fw("MenuFile_DirList"));
+  // The list of loaded texts and the lister need no text: without one they
+  // start from the current folder.
+  addCommand("MenuFile_LoadedFiles", QStringLiteral("&Loaded files"), QStringLiteral("F8"), [this] {
+    if (GLOBAL.activeDocument()) return forward(QStringLiteral("MenuFile_LoadedFiles"));
+    GLOBAL.ShowLoadedTextsList();
+    GLOBAL.FocusActiveText();
+  });
+  addCommand("MenuFile_DirList", QStringLiteral("&Directory lister"), QStringLiteral("F2"), [this] {
+    if (GLOBAL.activeDocument()) return forward(QStringLiteral("MenuFile_DirList"));
+    GLOBAL.ShowDirectoryLister(0, QDir::currentPath());
+  });
   addCommand("MenuFile_Explore", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
              [this] { MenuFile_Explore_Click(); });
   fileMenu->addSeparator();
@@ -110,11 +163,14 @@ void frmMDIParent::buildMenus() {
              fw("mnuFile_Append"));
   addCommand("cmdDrafts", QStringLiteral("Save text as draft    ( Ctrl-Shift-D )"), QString(), fw("mnuFile_Drafts"));
   addCommand("mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), na());
-  addCommand("mnuFile_Backup", QStringLiteral("&Backup interval"), QString(), fw("mnuFile_Backup"));
+  addCommand("mnuFile_Backup", QStringLiteral("&Backup interval"), QString(), [this] {
+    if (GLOBAL.activeDocument()) return forward(QStringLiteral("mnuFile_Backup"));
+    frmBackup::showModal(this);
+  });
   fileMenu->addSeparator();
   addCommand("MenuFile_Info", QStringLiteral("&Information on file"), QStringLiteral("Shift+F9"), fw("MenuFile_Info"));
   addCommand("mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
-             fw("mnuFile_FavouriteLocations"));
+             na());
   addCommand("mnuPrint", QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), fw("mnuPrint"));
   addCommand("mnuFile_AutoReload", QStringLiteral("Manage auto reloadin&g  ( Ctrl-Alt-F9 )"), QString(), na());
   fileMenu->addSeparator();
@@ -137,6 +193,21 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuFormat_Macro", QStringLiteral("Macro function    ( Alt-F2; Alt-D )"), QStringLiteral("Alt+F2"),
              fw("mnuFormat_Macro"));
   buildingMenu_ = nullptr;
+
+  // Commands that act on the active text are greyed while no text is open;
+  // the others work without one.
+  availability_ = new CommandAvailability(this);
+  QList<QAction *> needText;
+  for (const char *name : {"mnuFile_OpenInSameDir", "mnuFile_AddToTopicalList", "MenuFile_Save", "MenuFile_SaveAs",
+                           "MenuFile_SaveAll", "mnuFile_Append", "cmdDrafts", "MenuFile_Info", "mnuPrint"})
+    needText << action(QLatin1String(name));
+  needText << toolsMenu->actions();
+  availability_->require([this] { return GLOBAL.activeDocument() != nullptr; }, needText);
+  availability_->watch(menuBar());
+}
+
+void frmMDIParent::RefreshCommands() {
+  if (availability_) availability_->refresh();
 }
 
 void frmMDIParent::buildToolBar() {
@@ -159,6 +230,11 @@ void frmMDIParent::buildToolBar() {
 void frmMDIParent::buildStatusBar() {
   QStatusBar *bar = statusBar();
   bar->setObjectName(QStringLiteral("staStatusBar1"));
+  prgLoading = objectNamed(new QProgressBar(bar), "prgLoading");
+  prgLoading->setTextVisible(true);
+  prgLoading->setMinimumWidth(320);
+  bar->addPermanentWidget(prgLoading, 3);
+  prgLoading->hide();
   for (const char *key : {"drive", "line", "time", "date", "altered"}) {
     auto *p = new StatusPanel(bar);
     p->setObjectName(QLatin1String(key));
@@ -255,7 +331,7 @@ void frmMDIParent::forward(const QString &command) {
 void frmMDIParent::MenuFile_Explore_Click() {
   const DocumentWindow *w = GLOBAL.activeDocument();
   const QString folder = w ? folderOf(w->Caption()) : QString();
-  openWithDesktop(QUrl::fromLocalFile(FolderOrCurrentDir(folder)));
+  ExploreFolder(FolderOrCurrentDir(folder), this);
 }
 
 void frmMDIParent::ArrangeLoadedFilesPanel() {
@@ -361,6 +437,10 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
     } else {
       if (!file.isEmpty() && info.isDir())
         ShowCannotLoadFile(info.absoluteFilePath(), QStringLiteral("This is a folder; the program opens files."));
+      else if (!file.isEmpty() && !info.exists())
+        // The user named a file: an empty window alone would not say that
+        // it is not there.
+        ShowCannotLocate(info.absoluteFilePath(), CannotLocateForm::Brief);
       if (s.number(line::Reserved147) == 0) {
         if (s.number(line::StartWithEmptyText) == 1) g.StartNewText();
         else g.NoDocumentYet = 1;

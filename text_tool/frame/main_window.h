@@ -23,10 +23,12 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMimeData;
 class QMenu;
+class QProgressBar;
 class QToolBar;
 class QTreeWidget;
 
 namespace vh {
+class CommandAvailability;
 class TextControl;
 }
 
@@ -56,6 +58,8 @@ class frmMDIParent : public QMainWindow {
   QLineEdit *txtBlitzFind = nullptr;
   QDockWidget *picLoadedFiles = nullptr;
   QTreeWidget *lvLoadedFiles = nullptr;
+  // The progress of a long open, in the status bar while it lasts.
+  QProgressBar *prgLoading = nullptr;
   // The conversion control: never shown; texts pass through it for plain
   // text, RTF and HTML.
   TextControl *TXTextControl1 = nullptr;
@@ -79,6 +83,9 @@ class frmMDIParent : public QMainWindow {
   // The active document's command of that name; nothing without one.
   void forward(const QString &command);
 
+  // Greys or enables the commands that need an open text (after a text
+  // was opened or closed).
+  void RefreshCommands();
   void ArrangeLoadedFilesPanel();
   void SizeLoadedFilesList();
   void ApplyLoadedFilesFont();
@@ -89,6 +96,13 @@ class frmMDIParent : public QMainWindow {
   bool MDIForm_OLEDragDrop(const QMimeData *data);
   // Where the clipboard's changes go while the notifier runs.
   void AddClipToClipBoxes();
+
+  // The end of the session (SIGTERM) closes the program as its own close
+  // request does, the texts asked about and the lists written; an open
+  // under way stops first.  WatchForTermination installs the handler
+  // (once; the window's end removes it).
+  void WatchForTermination();
+  void SessionEnds();
 
   // The captions of the texts that were open when the close was asked for.
   const QStringList &closingTexts() const { return closingTexts_; }
@@ -114,11 +128,13 @@ class frmMDIParent : public QMainWindow {
                       std::function<void()> handler);
 
   QHash<QString, StatusPanel *> panels_;
+  CommandAvailability *availability_ = nullptr;
   QList<QAction *> commands_;
   QMenu *buildingMenu_ = nullptr;  // where addCommand puts its item
   QStringList closingTexts_;
   QMetaObject::Connection clipboardWatch_;
   bool unloaded_ = false;
+  class QSocketNotifier *terminationNotifier_ = nullptr;
 };
 
 }  // namespace vh::workbench

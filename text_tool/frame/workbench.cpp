@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProgressBar>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/interrupt_notice.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_lists.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -319,6 +322,13 @@ void Workbench::LoadTextFiles(int mode) {
     w->setCaption(path);
     QString reason;
     if (!LoadFileIntoWindow(path, slot, &reason)) {
+      if (LastLoadStopped) {
+        // Stopped by the user or the session's end: this and the files
+        // after it stay closed.
+        releaseSlot(slot, -1);
+        stopped = true;
+        continue;
+      }
       failed << path;
       reasons << reason;
       if (KeepSlotOnFailure == 1) {
@@ -349,6 +359,15 @@ void Workbench::LoadTextFiles(int mode) {
   }
   TableReady = -1;
   loadsRunning_ = false;
+  if (TerminationRequested) {
+    // The session ends: the program closes once this handler has returned.
+    QTimer::singleShot(0, &main_, [this] {
+      TerminationRequested = false;
+      main_.close();
+    });
+    return;
+  }
+  if (stopped) frmInterrupt::showNotice(&main_);
   for (qsizetype i = 0; i < failed.size(); ++i) ShowCannotLoadFile(failed[i], reasons[i]);
   if (DocumentWindow *last = windowOfSlot(lastSlot)) {
     main_.showDocument(last);
@@ -384,7 +403,61 @@ void Workbench::openPendingFiles() {
   if (pendingTimer_) pendingTimer_->stop();
 }
 
+namespace {
+
+// The progress of a long open in the main window's status bar, and the
+// Escape key that stops it: while it lasts, an Escape anywhere in the
+// program is taken as the stop.
+class LoadProgress : public QObject {
+ public:
+  LoadProgress(Workbench &wb, const QString &name, bool shown) : wb_(wb), shown_(shown) {
+    if (!shown_) return;
+    frmMDIParent &main = wb_.main();
+    if (!main.isVisible() && Host::current().HandOverFlag == 0) main.show();
+    QProgressBar *bar = main.prgLoading;
+    bar->setRange(0, 1000);
+    bar->setValue(0);
+    bar->setFormat(QStringLiteral("Loading ") + name + QStringLiteral("  %p%    ( Escape stops )"));
+    bar->show();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    qApp->installEventFilter(this);
+  }
+  ~LoadProgress() override {
+    if (!shown_) return;
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    wb_.main().prgLoading->hide();
+  }
+  // After each step: the progress shown, the events let through.
+  bool step(qint64 done, qint64 total) {
+    if (shown_) {
+      wb_.main().prgLoading->setValue(total > 0 ? int(done * 1000 / total) : 1000);
+      QCoreApplication::processEvents();
+    }
+    if (wb_.TerminationRequested) stopped_ = true;
+    return !stopped_;
+  }
+  bool stopped() const { return stopped_; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+      stopped_ = true;
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Workbench &wb_;
+  bool shown_;
+  bool stopped_ = false;
+};
+
+}  // namespace
+
 bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reason) {
+  LastLoadStopped = false;
   DocumentWindow *w = slot >= 1 && slot < DocForms.size() ? DocForms[slot].data() : nullptr;
   if (!w) return false;
   TextControl *box = w->rtfRichTextBox1;
@@ -424,7 +497,13 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
     font.setFamily(settings.text(line::DefaultFontName));
     font.setPointSize(int(settings.number(line::DefaultFontSize)));
     box->document()->setDefaultFont(font);
-    loaded = box->load(path, textformat::Plain);
+    // A long text goes in step by step, with its progress shown and
+    // Escape to stop it.
+    const DecodedText decoded = decodePlainText(bytes);
+    LoadProgress progress(*this, fileNameOf(path), decoded.text.size() >= LoadProgressChars);
+    loaded = box->loadPlainTextInSteps(decoded.text, decoded.encoding, LoadStepChars,
+                                       [&progress](qint64 done, qint64 total) { return progress.step(done, total); });
+    LastLoadStopped = progress.stopped();
     w->TextFormat = textformat::Plain;
     w->LineFeedsOnly = endsLinesWithLineFeedsOnly(bytes);
   }
@@ -940,6 +1019,8 @@ void Workbench::ShowAlteredState() const {
 }
 
 void Workbench::ListLoadedDocuments() const {
+  // Whenever the texts change, so do the commands that need one.
+  main_.RefreshCommands();
   QTreeWidget *list = main_.lvLoadedFiles;
   if (!list) return;
   list->clear();

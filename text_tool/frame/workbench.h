@@ -109,6 +109,15 @@ class Workbench : public QObject {
   QString MacroTextTitle;
   // How long the saving notice stays after a save (tests shorten it).
   int SavingNoticeMs = 500;
+  // A long plain text goes into its window this many characters at a time;
+  // from this length on the status bar shows the progress and Escape stops
+  // the open (tests shorten both).
+  int LoadStepChars = 1 << 18;
+  int LoadProgressChars = 1 << 20;
+  // The session is ending (SIGTERM): an open under way stops at its next
+  // step and the program then closes.
+  bool TerminationRequested = false;
+  bool loading() const { return loadsRunning_; }
   // Whether the text tool is the program in front (the backups run only
   // then); tests decide it themselves.
   std::function<bool()> IsForeground;
@@ -128,6 +137,9 @@ class Workbench : public QObject {
   void LoadTextFiles(int mode);
   // false with the reason when the file cannot be shown.
   bool LoadFileIntoWindow(const QString &path, int slot, QString *reason = nullptr);
+  // Whether the last LoadFileIntoWindow was stopped (Escape, the session's
+  // end) rather than failed.
+  bool LastLoadStopped = false;
   void CloseUntouchedUntitled(const DocumentWindow *except = nullptr);
   void ChooseFiles(int mode);
   int SaveTextFile(DocumentWindow *window, int slot, int saveAs, const QString &path = QString());

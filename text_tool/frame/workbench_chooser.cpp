@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeView>
 
 #include "common/core/directory_lister.h"
+#include "common/core/text_helpers.h"
 #include "common/platform/system/vb_format.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -63,6 +66,27 @@ QString chooserAcceptCaption(int mode, int saveMode) {
   if (saveMode == fdsave::Save) return QStringLiteral("&Save file");
   if (mode == fdmode::Lister) return QStringLiteral("Exit");
   return QStringLiteral("&Load file(s)");
+}
+
+ChooserName toggleNameExtension(const QString &name) {
+  const QString lower = name.toLower();
+  if (lower.endsWith(QLatin1String(".rtf")))
+    return {name.left(name.size() - 4) + QStringLiteral(".txt"), QStringLiteral("*.txt")};
+  if (lower.endsWith(QLatin1String(".txt")))
+    return {name.left(name.size() - 4) + QStringLiteral(".rtf"), QStringLiteral("*.rtf")};
+  if (!name.contains(QLatin1Char('.'))) return {name + QStringLiteral(".txt"), QStringLiteral("*.txt")};
+  return {name, QString()};
+}
+
+ChooserName capitalisedToggledName(const QString &name) {
+  QString text = name;
+  return toggleNameExtension(UnderscoreAndTitleCase(text, 1));
+}
+
+QString nextChooserPattern(const QString &current, const QStringList &patterns) {
+  if (patterns.isEmpty()) return current;
+  const qsizetype at = patterns.indexOf(current.trimmed());
+  return patterns.value(at < 0 ? 0 : (at + 1) % patterns.size());
 }
 
 namespace {
@@ -133,6 +157,31 @@ void installChooserForm() {
   form.typeFilters = true;
   form.prepare = prepareChooser;
   form.focusListAtStart = true;
+  form.keyPress = [](frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
+    if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier || dialog.isListing()) return false;
+    // The next pattern of the box, listed at once; the focus stays where
+    // the key was pressed.
+    QComboBox *box = dialog.txtSearchSpec;
+    const QString next = nextChooserPattern(box->currentText(), chooserPatterns());
+    const int index = box->findText(next);
+    if (index >= 0) box->setCurrentIndex(index);
+    else box->setCurrentText(next);
+    dialog.clearLastListedPath();
+    dialog.ListFiles();
+    where->setFocus();
+    return true;
+  };
+  form.nameKeyPress = [](frmMyGetFile &dialog, QKeyEvent *key) {
+    if (key->key() != Qt::Key_F3) return false;
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier && mods != Qt::ControlModifier) return false;
+    const QString name = dialog.txtFileName->text();
+    const ChooserName next = mods == Qt::ControlModifier ? capitalisedToggledName(name) : toggleNameExtension(name);
+    dialog.txtFileName->setText(next.name);
+    // The pattern follows the ending without listing again.
+    if (!next.pattern.isEmpty()) dialog.txtSearchSpec->setCurrentText(next.pattern);
+    return true;
+  };
   setFileDialogForm(form);
   setFileDialogProgramCommands({
       {QStringLiteral("&View"), QStringLiteral("mnuToggleDisplayMode"), QStringLiteral("Toggle &file display mode"),

@@ -22,6 +22,22 @@ QString chooserDateFormat(bool dayFirst, bool twentyFourHour);
 // The accept button's caption.
 QString chooserAcceptCaption(int mode, int saveMode);
 
+// F3 in the name box: ".rtf" and ".txt" (in any case) take each other's
+// place, a name without "." gets ".txt"; the pattern the name calls for
+// ("*.txt", "*.rtf"), empty when the name stays as it is.
+struct ChooserName {
+  QString name;
+  QString pattern;
+};
+ChooserName toggleNameExtension(const QString &name);
+// Ctrl+F3 in the name box: words capitalised and blanks to underscores,
+// then the extension toggled.
+ChooserName capitalisedToggledName(const QString &name);
+// F3 in the list or the tree: the pattern after `current` in the list of
+// patterns (after the last the first; a pattern not in the list goes to
+// the first).
+QString nextChooserPattern(const QString &current, const QStringList &patterns);
+
 // Installs the form, the display-mode and sort commands (the program's
 // host does so at start-up); the uninstall restores the suite's form.
 void installChooserForm();

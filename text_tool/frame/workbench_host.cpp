@@ -59,6 +59,9 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ControlFont.Name"), line::ControlFontName);
   bindSetting(QStringLiteral("ControlFont.Size"), line::ControlFontSize);
   bindSetting(QStringLiteral("ControlFont.Bold"), line::ControlFontBold);
+  bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
+  bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
+  bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   setValue(QStringLiteral("Backup.FilePrefix"), QString::fromLatin1(kBackupPrefix));
   // The backup window's folder button asks through the program's file
   // dialog, or the system's when the settings ask for that.

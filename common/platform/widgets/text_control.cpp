@@ -1,5 +1,8 @@
 #include "common/platform/widgets/text_control.h"
 
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -170,6 +173,44 @@ QMimeData *TextControl::Editor::createMimeDataFromSelection() const {
   return new RichTextMimeData(QTextEdit::createMimeDataFromSelection(), rtf::writeFragment(textCursor().selection()));
 }
 
+int longestUnbreakableRun(const QString &text, int limit) {
+  int longest = 0;
+  qsizetype start = 0;
+  const qsizetype size = text.size();
+  while (start < size) {
+    // Only a stretch between blanks and line ends that is longer than the
+    // limit can hold such a run; the others cost one look each.
+    qsizetype end = start;
+    while (end < size && !text.at(end).isSpace()) ++end;
+    if (end - start > limit) {
+      QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text.constData() + start, int(end - start));
+      qsizetype from = 0;
+      for (qsizetype at = lines.toNextBoundary(); at >= 0; at = lines.toNextBoundary()) {
+        longest = std::max<int>(longest, int(at - from));
+        from = at;
+        if (longest > limit) return longest;
+      }
+      longest = std::max<int>(longest, int(end - start - from));
+    } else {
+      longest = std::max<int>(longest, int(end - start));
+    }
+    if (longest > limit) return longest;
+    start = end + 1;
+  }
+  return longest;
+}
+
+namespace {
+// Block by block: a run never spans two paragraphs.
+bool holdsLongUnbreakableRun(const QTextDocument &document) {
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+    if (b.length() > TextControl::kLongestWrappedRun &&
+        longestUnbreakableRun(b.text(), TextControl::kLongestWrappedRun) > TextControl::kLongestWrappedRun)
+      return true;
+  return false;
+}
+}  // namespace
+
 TextControl::TextControl(QWidget *parent) : QWidget(parent) {
   auto *initial = new QTextDocument(this);
   d = std::make_unique<State>(initial);
@@ -199,6 +240,8 @@ void TextControl::adoptDocument(QTextDocument *document) {
   if (old != document) {
     document->setDefaultFont(old->defaultFont());
     document->setDefaultTextOption(old->defaultTextOption());
+    // Before the editor lays the text out.
+    setWrapForRuns(holdsLongUnbreakableRun(*document));
     d->editor->setDocument(document);
     if (old && old->parent() == this) delete old;
   }
@@ -225,6 +268,20 @@ void TextControl::adoptDocument(QTextDocument *document) {
   document->setModified(false);
   applyView();
   hookAnnotations();
+}
+
+void TextControl::setWrapForRuns(bool anywhere) {
+  // The editor hands its wrap mode to every document it shows.
+  const QTextOption::WrapMode mode = d->editor->wordWrapMode();
+  // A program's own choice of wrapping stays.
+  if (mode != QTextOption::WrapAtWordBoundaryOrAnywhere && !d->wrapsAnywhereForRuns) return;
+  d->wrapsAnywhereForRuns = anywhere;
+  const QTextOption::WrapMode wanted = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+  if (mode != wanted) d->editor->setWordWrapMode(wanted);
+}
+
+void TextControl::fitWrapToText(const QString &text) {
+  setWrapForRuns(longestUnbreakableRun(text, kLongestWrappedRun) > kLongestWrappedRun);
 }
 
 QString TextControl::viewImagePath() const { return d->viewImagePath; }
@@ -453,6 +510,36 @@ bool TextControl::load(const QString &path, int format) {
   std::copy(std::begin(values), std::end(values), d->loadSave);
   d->encoding = result.encoding;
   if (!result.warning.isEmpty()) report(textioerror::BadContent, result.warning);
+  return true;
+}
+
+bool TextControl::loadPlainTextInSteps(const QString &text, TextEncoding encoding, int step,
+                                       const StepCheck &keepGoing) {
+  // Filled apart from the editor, so that no step waits for a layout.
+  auto *loaded = new QTextDocument(this);
+  loaded->setDefaultFont(document()->defaultFont());
+  loaded->setUndoRedoEnabled(false);
+  QString lines = text;
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lines.replace(u'\r', u'\n');
+  QTextCursor cursor(loaded);
+  const qsizetype total = lines.size();
+  step = std::max(1, step);
+  for (qsizetype at = 0; at < total;) {
+    qsizetype n = std::min<qsizetype>(step, total - at);
+    // A character outside the basic plane is never cut in two.
+    if (at + n < total && lines.at(at + n - 1).isHighSurrogate()) ++n;
+    cursor.insertText(lines.mid(at, n));
+    at += n;
+    if (keepGoing && !keepGoing(at, total)) {
+      delete loaded;
+      return false;
+    }
+  }
+  loaded->setUndoRedoEnabled(true);
+  adoptDocument(loaded);
+  std::fill(std::begin(d->loadSave), std::end(d->loadSave), 0);
+  d->encoding = encoding;
   return true;
 }
 

@@ -41,6 +41,11 @@ namespace vh {
 
 class TextPositions;
 
+// The length of the longest run of the text in which no line may break
+// (the system's line-breaking rules); exact up to `limit`, and above it for
+// any longer run.
+int longestUnbreakableRun(const QString &text, int limit);
+
 class TextControl : public QWidget {
   Q_OBJECT
 
@@ -263,6 +268,21 @@ class TextControl : public QWidget {
   // as far as it goes, and Error (BadContent) tells that it is incomplete.
   bool load(const QString &path, int format);
   bool save(const QString &path, int format);
+  // A text that holds a run of more than kLongestWrappedRun characters in
+  // which no line may break (a line of one long word, a sequence, encoded
+  // data) wraps anywhere: breaking such a run only where a line may break
+  // costs time in the square of its length.  Every other text wraps at its
+  // words again.  A load applies it to the text it reads; a program that
+  // fills the document itself calls it with the text first.
+  static constexpr int kLongestWrappedRun = 1000;
+  void fitWrapToText(const QString &text);
+  // A plain text read by the program (line ends CR LF, CR or LF) becomes the
+  // control's text as a load makes it, put in `step` characters at a time
+  // with keepGoing(characters done, characters in all) asked after each
+  // step; when it answers false the control keeps its text and this
+  // returns false.  A long text can so show its progress and be stopped.
+  using StepCheck = std::function<bool(qint64 done, qint64 total)>;
+  bool loadPlainTextInSteps(const QString &text, TextEncoding encoding, int step, const StepCheck &keepGoing);
   int loadSaveAttribute(int index) const;
   void setLoadSaveAttribute(int index, int value);
   // The switches callers set before a save (the HTML and DOCX writers'
@@ -373,6 +393,7 @@ class TextControl : public QWidget {
   QFont effectiveFont(const QTextCharFormat &format) const;
   QTextBlockFormat currentBlockFormat() const;
   void applyView();
+  void setWrapForRuns(bool anywhere);
   void applySelectionColours();
   void paintTableGridlines(QWidget *viewport) const;
   void hookAnnotations();

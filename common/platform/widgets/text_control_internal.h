@@ -54,6 +54,8 @@ struct TextControl::State {
   ZoomDevice zoomDevice;
   rtf::PageSetup page;
   int viewMode = NormalView;
+  // The text's own long runs made it wrap anywhere (not the program).
+  bool wrapsAnywhereForRuns = false;
   bool controlChars = false;
   bool hideSelection = true;
   bool darkPageBackground = false;

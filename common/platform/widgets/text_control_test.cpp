@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -630,6 +634,79 @@ TEST(TextControl, PicturesOfAnHtmlTextAreLookedForInTheViewImagePath) {
   EXPECT_EQ(c.viewImagePath(), dir.filePath("pics"));
   const QVariant loaded = c.document()->resource(QTextDocument::ImageResource, QUrl("dot.png"));
   EXPECT_TRUE(loaded.isValid());
+}
+
+TEST(TextControl, LongestRunWithoutALineBreak) {
+  struct Case {
+    QString text;
+    int limit, longest;
+  };
+  const QString dna = QString(3000, QLatin1Char('a'));
+  const QList<Case> cases = {
+      {QString(), 10, 0},
+      {QStringLiteral("the cat sat"), 10, 3},
+      {QStringLiteral("aaaa bbbbbbb\r\ncc"), 10, 7},
+      // Only where no line may break does a run count: a hyphen allows one.
+      {QStringLiteral("well-known-words-joined"), 10, 6},
+      {dna, 5000, 3000},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(longestUnbreakableRun(c.text, c.limit), c.longest) << c.text.left(30).toStdString();
+  // Past the limit the answer only says that it is past.
+  EXPECT_GT(longestUnbreakableRun(QStringLiteral("x ") + dna + QStringLiteral(" y"), 1000), 1000);
+}
+
+TEST(TextControl, ATextWithALongUnbreakableRunWrapsAnywhereAndProseAtItsWords) {
+  QTemporaryDir dir;
+  const QString line = dir.filePath(QStringLiteral("line.txt")), prose = dir.filePath(QStringLiteral("prose.txt"));
+  QByteArray sequence(100000, 'a');
+  for (int i = 0; i < sequence.size(); ++i) sequence[i] = "acgt"[(i * 7) % 4];
+  ASSERT_TRUE(writeAll(line, "header\r\n" + sequence + "\r\n"));
+  ASSERT_TRUE(writeAll(prose, QByteArray("the cat sat on the mat ").repeated(1000)));
+  TextControl control;
+  control.resize(400, 300);
+  control.show();
+  ASSERT_TRUE(control.load(line, textformat::Plain));
+  EXPECT_EQ(control.editor()->wordWrapMode(), QTextOption::WrapAnywhere);
+  EXPECT_EQ(control.document()->defaultTextOption().wrapMode(), QTextOption::WrapAnywhere);
+  // Laid out at the control's width, the run takes many lines.
+  const QTextBlock run = control.document()->findBlockByNumber(1);
+  control.document()->documentLayout()->blockBoundingRect(run);
+  ASSERT_NE(run.layout(), nullptr);
+  EXPECT_GT(run.layout()->lineCount(), 10);
+  ASSERT_TRUE(control.load(prose, textformat::Plain));
+  EXPECT_EQ(control.editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // A program's own choice of wrapping is never changed.
+  control.editor()->setWordWrapMode(QTextOption::NoWrap);
+  ASSERT_TRUE(control.load(line, textformat::Plain));
+  EXPECT_EQ(control.editor()->wordWrapMode(), QTextOption::NoWrap);
+}
+
+TEST(TextControl, APlainTextLoadedInStepsIsTheTextALoadMakes) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("a.txt"));
+  const QByteArray bytes = QByteArray("one\r\ntwo\rthree\n") + kEmoji.toUtf8().repeated(40) + "\r\nend";
+  ASSERT_TRUE(writeAll(path, bytes));
+  TextControl loaded, stepped;
+  ASSERT_TRUE(loaded.load(path, textformat::Plain));
+  const DecodedText decoded = decodePlainText(bytes);
+  QList<qint64> seen;
+  ASSERT_TRUE(stepped.loadPlainTextInSteps(decoded.text, decoded.encoding, 7, [&](qint64 done, qint64 total) {
+    seen << done;
+    EXPECT_LE(done, total);
+    return true;
+  }));
+  EXPECT_EQ(stepped.text(), loaded.text());
+  EXPECT_EQ(stepped.plainTextEncoding(), loaded.plainTextEncoding());
+  EXPECT_FALSE(stepped.document()->isUndoAvailable());
+  EXPECT_GT(seen.size(), 10);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  // A stop leaves the text the control had.
+  int steps = 0;
+  EXPECT_FALSE(stepped.loadPlainTextInSteps(QStringLiteral("replaced\r\ntext"), TextEncoding::Ansi, 3,
+                                            [&](qint64, qint64) { return ++steps < 2; }));
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(stepped.text(), loaded.text());
 }
 
 }  // namespace
