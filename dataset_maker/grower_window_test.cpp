@@ -634,8 +634,11 @@ TEST_F(GrowerWindowTest, ItemCommandsAreGreyedWhileThereIsNoItem) {
   for (const QString &c : needItem) EXPECT_FALSE(w.action(c)->isEnabled()) << c.toStdString();
   for (QToolButton *b : {w.Image1, w.Image2, w.Image3, w.Image4}) EXPECT_FALSE(b->isEnabled());
   // The pop-up menu's copies are greyed with them; what needs no item is not.
-  for (QAction *a : w.popupMenu->actions())
-    if (needItem.contains(a->text())) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  for (QAction *a : w.popupMenu->actions()) {
+    if (needItem.contains(a->text())) {
+      EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    }
+  }
   EXPECT_TRUE(w.action("&Add new item")->isEnabled());
   EXPECT_TRUE(w.action("Directory &lister")->isEnabled());
   editTexts = {"First"};
@@ -714,7 +717,9 @@ TEST_F(GrowerWindowTest, TheListersTreeOpensWideEnoughForTheNamesItShows) {
     // The chosen folder's name ends inside the tree's pane, unless the pane
     // already takes the half of the window that the file list leaves it.
     const int half = p.findChild<QSplitter *>("imgSplitV")->width() / 2;
-    if (name.right() > p.dirTree->viewport()->width()) EXPECT_GE(p.dirTree->width(), half - 1);
+    if (name.right() > p.dirTree->viewport()->width()) {
+      EXPECT_GE(p.dirTree->width(), half - 1);
+    }
     EXPECT_GT(p.dirTree->width(), 250);
     EXPECT_LE(p.dirTree->width(), half + 1);
     EXPECT_GE(p.ListView1->width(), half - 20);
