@@ -410,6 +410,9 @@ void frmSeeker::startUp(const QStringList &arguments) {
   if (start.size() >= 2 && start.startsWith(QLatin1Char('"')) && start.endsWith(QLatin1Char('"')))
     start = start.mid(1, start.size() - 2);
   if (!start.isEmpty()) start = QFileInfo(start).absoluteFilePath();
+  // A folder that is not there is named, so that a mistyped path does not
+  // leave the user looking at another folder without a word.
+  if (!start.isEmpty() && !QFileInfo::exists(start)) ShowCannotLocate(argument, CannotLocateForm::Brief);
   if (start.isEmpty() || !QFileInfo(start).isDir()) {
     start = settings_.text(line::StartFolder);
     if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::currentPath();

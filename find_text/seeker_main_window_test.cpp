@@ -114,6 +114,32 @@ TEST_F(SeekerMainWindowTest, StartsInTheFolderOfTheCommandLineEvenInQuotes) {
   EXPECT_EQ(other.filList->count(), 2);
 }
 
+TEST_F(SeekerMainWindowTest, TheShippedSettingsFileStartsWithoutAWordAndNamesNoFolder) {
+  const QByteArray shipped = SeekerSettings::shippedDefaults();
+  EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";
+  EXPECT_EQ(shipped.count("\r\n"), kSettingsLines);
+  writeFile("VH_Seeker.INI", shipped);
+  QDir::setCurrent(root);
+  frmSeeker w;
+  start(w, {});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.txtTreeDirectory->text(), root);
+  EXPECT_EQ(w.settings().text(line::HistoryFile), path("VH_Seeker_History.lst"));
+  EXPECT_EQ(w.settings().text(line::AltMacroFile), path("ALTMACRO.LST"));
+  EXPECT_EQ(w.settings().number(line::ButtonColour), -1);
+}
+
+TEST_F(SeekerMainWindowTest, AFolderOnTheCommandLineThatIsNotThereIsNamed) {
+  writeSettings({{line::StartFolder, path("corpus/notes")}});
+  frmSeeker w;
+  start(w, {path("gone"), "away"});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("gone away")));
+  // The window opens where it would have opened without the argument.
+  EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
+}
+
 TEST_F(SeekerMainWindowTest, TheTextWindowOpensTheClockThroughTheProgram) {
   writeSettings({{line::StartFolder, root}});
   frmSeeker w;
