@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QSplitterHandle>
 #include <QStatusBar>
 #include <QStyle>
@@ -100,7 +101,10 @@ QStringList layoutFaults(const QWidget *root) {
     QList<const QWidget *> shown;
     for (const QObject *o : parent->children()) {
       const auto *w = qobject_cast<const QWidget *>(o);
-      if (w && !w->isWindow() && w->isVisibleTo(root) && !qobject_cast<const QSplitterHandle *>(w)) shown << w;
+      // A size grip lies in its corner over whatever is there, by design.
+      if (w && !w->isWindow() && w->isVisibleTo(root) && !qobject_cast<const QSplitterHandle *>(w) &&
+          !qobject_cast<const QSizeGrip *>(w))
+        shown << w;
     }
     for (int i = 0; i < shown.size(); ++i)
       for (int j = i + 1; j < shown.size(); ++j)
