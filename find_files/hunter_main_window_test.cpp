@@ -653,6 +653,40 @@ TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
   EXPECT_EQ(s.number(line::ButtonColour), 255);
 }
 
+TEST_F(HunterWindowTest, TheSettingsWindowsShowTheirControlsWhole) {
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QStringList faults;
+  QList<QSize> sizes;
+  frmSettings::setRunner([&](frmSettings &s) {
+    s.show();
+    QApplication::processEvents();
+    sizes << s.size();
+    faults << vh::test::layoutFaults(&s);
+    s.cmdClose->click();
+  });
+  frmColourAndFonts::setRunner([&](frmColourAndFonts &c) {
+    c.show();
+    QApplication::processEvents();
+    sizes << c.size();
+    faults << vh::test::layoutFaults(&c);
+    c.cmdClose->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F3);
+  ASSERT_EQ(sizes.size(), 1);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(sizes.size(), 2);
+  EXPECT_EQ(faults, QStringList());
+  for (const QSize &size : sizes) {
+    EXPECT_LE(size.width(), vh::test::kSmallScreenWindow.width());
+    EXPECT_LE(size.height(), vh::test::kSmallScreenWindow.height());
+  }
+}
+
 TEST_F(HunterWindowTest, TheColourAndFontWindowRefusesBlack) {
   frmHunter w;
   start(w, {root});
