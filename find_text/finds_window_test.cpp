@@ -16,6 +16,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/seeker_settings.h"
 
@@ -148,6 +149,15 @@ TEST_F(FindsWindowTest, F5HandsTheRowsFileToTheTextToolWhenNoEditorIsSet) {
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].mid(1), QStringList{b});
   EXPECT_TRUE(started[0][0].endsWith("VH_Workbench/VH_Workbench"));
+}
+
+TEST_F(FindsWindowTest, ItShowsItsControlsWholeOnBothScreens) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a, b, c}), settings);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
+    EXPECT_EQ(vh::test::layoutFaultsAt(&w, size), QStringList()) << size.width();
 }
 
 TEST_F(FindsWindowTest, AnEmptyListHasNothingToWorkOn) {

@@ -166,6 +166,11 @@ TEST_F(SeekerMainWindowTest, TheMiscellaneousMenuShowsTheAboutBoxTheFolderAndThe
     }
     EXPECT_TRUE(box.cmdOk->isDefault());
     EXPECT_EQ(box.cmdOk->text(), "&Ok");
+    box.show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::layoutFaults(&box), QStringList());
+    EXPECT_LE(box.width(), test::kSmallScreenWindow.width());
+    box.hide();
   });
   for (QAction *a : misc->actions())
     if (a->text() == "&About this program") a->trigger();
@@ -177,6 +182,8 @@ TEST_F(SeekerMainWindowTest, TheMiscellaneousMenuShowsTheAboutBoxTheFolderAndThe
   EXPECT_TRUE(prompts().messages.isEmpty());
 
   // Ctrl+Shift+F9: the folder box's folder in the desktop's file manager.
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QList<QUrl> shown;
   setUrlOpener([&](const QUrl &u) {
     shown << u;
