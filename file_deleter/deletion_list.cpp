@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
@@ -114,6 +115,16 @@ Entry entryFromDisk(const QString &path) {
   return e;
 }
 
+bool looksLikeListFile(const QByteArray &bytes) {
+  QByteArrayView text(bytes);
+  if (text.endsWith('\x1a')) text.chop(1);
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && u != '\t' && u != '\r' && u != '\n' && u != '\f') return false;
+  }
+  return true;
+}
+
 QList<Entry> parseListFile(const QByteArray &bytes) {
   ListFileOptions options;
   options.skipComments = true;
@@ -122,6 +133,8 @@ QList<Entry> parseListFile(const QByteArray &bytes) {
   QList<Entry> entries;
   bool infoState = false;
   for (const QString &line : lines) {
+    // A line of blanks names no file.
+    if (line.trimmed().isEmpty()) continue;
     if (infoState) {
       infoState = false;
       if (line.contains(QLatin1String("Date:"))) {
@@ -175,17 +188,21 @@ QString linePath(const QString &line) {
 KeptLines keepExistingFileLines(const QString &text) {
   KeptLines kept;
   QString line;
-  const auto examine = [&kept](const QString &l) {
+  const auto examine = [&kept](QString l) {
+    if (l.startsWith(QLatin1String("file://"))) {
+      const QUrl url(l.trimmed());
+      if (url.isLocalFile()) l = url.toLocalFile();
+    }
     if (namesExistingFile(linePath(l))) {
       kept.text += l + QStringLiteral("\r\n");
       kept.any = true;
     }
   };
   for (QChar c : text) {
-    if (c == QLatin1Char('\r')) {
-      examine(line);
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      if (!line.isEmpty()) examine(line);
       line.clear();
-    } else if (c != QLatin1Char('\n')) {
+    } else {
       line += c;
     }
   }

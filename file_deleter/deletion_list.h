@@ -60,7 +60,12 @@ qint64 sizeColumnValue(const QString &size);
 // clipboardInfoText, its columns and the found mark.
 Entry entryFromDisk(const QString &path);
 
-// The list file.  Comment lines (";") and empty lines are left out; a
+// Whether the bytes can be a list file: text, without the control bytes
+// (a zero byte above all) that only a binary file holds.  A DOS end-of-file
+// mark at the very end is text too.
+bool looksLikeListFile(const QByteArray &bytes);
+
+// The list file.  Comment lines (";") and lines of blanks are left out; a
 // path line is followed by its info line when that holds "Date:", and
 // otherwise the entry's info is made from the file and the line begins
 // the next entry.  Entries come unchecked.
@@ -70,8 +75,10 @@ QList<Entry> parseListFile(const QByteArray &bytes);
 // naming the file's own path.  CR LF line ends.
 QByteArray serializeListFile(const QList<Entry> &entries, const QString &listPath);
 
-// The clipboard window's reduction: the lines (cut at CR, LF dropped) that
-// name an existing file, each followed by CR LF.
+// The clipboard window's reduction: the lines (cut at CR or LF, as text
+// from either system has them) that name an existing file, each followed by
+// CR LF.  A line that is a file's address ("file:///...") stands for the
+// file's path.
 struct KeptLines {
   QString text;
   bool any = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QUrl>
 #include <QFile>
 
 #include "common/testing/program_folder_fixture.h"
@@ -155,6 +156,29 @@ TEST_F(DeletionListTest, ClipboardWindowKeepsOnlyLinesNamingFiles) {
   EXPECT_TRUE(kept.any);
   EXPECT_EQ(kept.text, a + "\r\n" + QStringLiteral("a.txt | ") + folder() + "\r\n" + b + "\r\n");
   EXPECT_FALSE(keepExistingFileLines(QStringLiteral("\x01\x02 binary \r\n")).any);
+}
+
+TEST_F(DeletionListTest, LinesEndAtLineFeedsAndFileAddressesStandForTheirFiles) {
+  const QString a = file(QStringLiteral("a.txt"));
+  const QString b = file(QStringLiteral("b c.txt"));
+  // Two paths as text from this system, and as addresses from a file
+  // manager's copy.
+  const KeptLines plain = keepExistingFileLines(a + "\n" + b + "\n");
+  EXPECT_EQ(plain.text, a + "\r\n" + b + "\r\n");
+  const KeptLines addresses = keepExistingFileLines(QUrl::fromLocalFile(a).toString() + "\r\n" +
+                                                    QUrl::fromLocalFile(b).toString(QUrl::FullyEncoded));
+  EXPECT_EQ(addresses.text, a + "\r\n" + b + "\r\n");
+}
+
+TEST(DeletionListFile, ABinaryFileIsNoListAndLinesOfBlanksNameNothing) {
+  QByteArray binary("PK\x03\x04\x14\x00\x06\x00", 8);
+  EXPECT_FALSE(looksLikeListFile(binary));
+  EXPECT_FALSE(looksLikeListFile(QByteArray("/a.txt\r\n\x01\x02", 10)));
+  EXPECT_TRUE(looksLikeListFile("; \r\n; Item No.: 1\r\n/a.txt\r\nDate: 01/02/2024; Size : 3\r\n\x1a"));
+  EXPECT_TRUE(looksLikeListFile("/t\xe9st\tx\n"));
+  const QList<Entry> read = parseListFile("   \r\n\t\r\n/a.txt\r\n");
+  ASSERT_EQ(read.size(), 1);
+  EXPECT_EQ(read[0].path, "/a.txt");
 }
 
 TEST(DeletionListClipboard, NamesAreCutAtLineEndsAndKeepTheirSemicolons) {

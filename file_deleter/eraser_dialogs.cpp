@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,6 +49,11 @@ frmViewAndPaste::frmViewAndPaste(QWidget *parent) : QDialog(parent) {
   layout->addWidget(Text1, 1);
   layout->addLayout(buttons);
   connect(cmdRetrieve, &QPushButton::clicked, this, &frmViewAndPaste::Retrieve);
+  // Names the user types or edits in can be retrieved like those offered.
+  connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+    const QString text = Text1->toPlainText();
+    cmdRetrieve->setEnabled(!text.trimmed().isEmpty() && text.trimmed() != noFileNamesText().trimmed());
+  });
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumSize(twipsToPixels(8400), twipsToPixels(4800));
   restoreWindowPlacement(this, QStringLiteral("ClipWindow"), parent ? parent->window() : nullptr);
@@ -65,11 +71,17 @@ void frmViewAndPaste::FillFromClipboard() {
   QCoreApplication::processEvents();
   Text1->clear();
   const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-  if (!data || (!data->hasText() && !data->hasFormat(QStringLiteral("text/rtf")))) {
+  // Files copied in a file manager come as a list of addresses; their
+  // paths are the names.
+  QStringList files;
+  if (data && data->hasUrls())
+    for (const QUrl &url : data->urls())
+      if (url.isLocalFile()) files << url.toLocalFile();
+  if (!data || (files.isEmpty() && !data->hasText() && !data->hasFormat(QStringLiteral("text/rtf")))) {
     ShowNoFileNames();
     return;
   }
-  const KeptLines kept = keepExistingFileLines(data->text());
+  const KeptLines kept = keepExistingFileLines(files.isEmpty() ? data->text() : files.join(QStringLiteral("\r\n")));
   if (!kept.any) {
     ShowNoFileNames();
     return;

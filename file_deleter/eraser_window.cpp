@@ -297,7 +297,7 @@ void frmDelete::startUp() {
   chkFilesOnSelectedDrives->setChecked(settings.number(line::MirrorDrives) != 0);
   listPath_ = resolveListPath(settings.text(line::ListPath));
   chkAutoSaveOnExit->setChecked(settings.number(line::AutoSaveOnExit) != 0);
-  ReadListFile();
+  if (!ReadListFile()) listPath_ = defaultListPath();
   ShowTitle();
   changed_ = false;
   SetColumnWidths();
@@ -395,15 +395,24 @@ int frmDelete::currentIndex() const {
 
 // --- The list file ---
 
-void frmDelete::ReadListFile() {
+bool frmDelete::ReadListFile() {
   QFile file(nativePathOf(listPath_));
-  if (!file.open(QIODevice::ReadOnly)) return;
+  if (!file.open(QIODevice::ReadOnly)) return true;
   // A list of a few thousand names is a few hundred kilobytes; a file far
   // larger is no list and is left unread, like one that cannot be opened.
   constexpr qint64 kLargestList = 256LL * 1024 * 1024;
-  if (file.size() > kLargestList) return;
+  if (file.size() > kLargestList) return true;
+  const QByteArray bytes = file.readAll();
+  // A picture or a program is not read as names, and is never written over
+  // as a list.
+  if (!looksLikeListFile(bytes)) {
+    msgBox(QStringLiteral("This file is not a list of file names:\r\n\r\n") + listPath_ +
+               QStringLiteral("\r\n\r\nNothing was loaded from it."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QList<Entry> read = parseListFile(file.readAll());
+  const QList<Entry> read = parseListFile(bytes);
   ListView1->clear();
   QList<QTreeWidgetItem *> items;
   for (const Entry &e : read) items << makeItem(e);
@@ -411,6 +420,7 @@ void frmDelete::ReadListFile() {
   sortList();
   if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
   QApplication::restoreOverrideCursor();
+  return true;
 }
 
 bool frmDelete::WriteListFile() {
@@ -439,8 +449,9 @@ void frmDelete::OpenListFile() {
   request.initialFolder = QFileInfo(nativePathOf(listPath_)).absolutePath();
   const std::optional<QString> chosen = RunFileDialog(request);
   if (!chosen || chosen->isEmpty()) return;
+  const QString before = listPath_;
   listPath_ = *chosen;
-  ReadListFile();
+  if (!ReadListFile()) listPath_ = before;
   ShowTitle();
   ListView1->setFocus();
 }
@@ -681,7 +692,7 @@ void frmDelete::OpenFileWith() {
 void frmDelete::WindowsExplorer() {
   QTreeWidgetItem *item = ListView1->currentItem();
   const QString path = item ? nativePathOf(item->text(NameColumn)) : QString();
-  ExploreFolder(path.left(path.lastIndexOf(QLatin1Char('/')) + 1));
+  ExploreFolder(path.left(path.lastIndexOf(QLatin1Char('/')) + 1), this);
 }
 
 void frmDelete::CentreOnScreen() {
@@ -749,6 +760,18 @@ void frmDelete::DeleteFiles() {
   QApplication::restoreOverrideCursor();
   Text1->appendPlainText(QString());
   Text1->appendPlainText(summaryLine(result.deleted));
+  // The list shows what is on disk now: a file that went is no longer
+  // found, and neither it nor an entry that names nothing stays checked
+  // for a second run.
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *item = ListView1->topLevelItem(i);
+    Entry e = entryOf(item);
+    const bool found = namesExistingFile(e.path);
+    if (found == e.found && (found || !e.checked)) continue;
+    e.found = found;
+    if (!found) e.checked = false;
+    setItem(item, e);
+  }
   Frame1->setTitle(QStringLiteral("  Deleted files  "));
   cmdClose->show();
   cmdClose->setFocus();

@@ -57,7 +57,8 @@ class frmDelete : public QMainWindow {
   void MoveDown();
   void ColumnClick(int column);
 
-  void ReadListFile();
+  // False, after saying so, for a file that is no list (nothing is read).
+  bool ReadListFile();
   bool WriteListFile();
   void ShowTitle();
 

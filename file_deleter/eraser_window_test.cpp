@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +34,8 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "file_deleter/deletion_run.h"
 #include "file_deleter/eraser_dialogs.h"
+#include "file_deleter/eraser_settings.h"
+#include "common/testing/layout_checks.h"
 #include "file_deleter/test_eraser_fixture.h"
 
 namespace vh::eraser {
@@ -142,8 +146,12 @@ TEST_F(EraserWindowTest, FromTheClipboardToTheSummaryOnlyCheckedExistingFilesGo)
   EXPECT_EQ(w.Frame1->title(), QStringLiteral("  Deleted files  "));
   EXPECT_TRUE(w.Text1->toPlainText().endsWith(summaryLine(2))) << w.Text1->toPlainText().toStdString();
   EXPECT_EQ(w.Text1->toPlainText().split(QLatin1Char('\n')).mid(0, 2), QStringList({a, b}));
-  // The run leaves the list, its marks and the changed mark as they were.
-  EXPECT_EQ(checkedPaths(w), QStringList({a, b}));
+  // The run leaves the list and the changed mark as they were; the files
+  // that went are no longer found and no longer checked for a second run.
+  EXPECT_TRUE(checkedPaths(w).isEmpty());
+  ASSERT_EQ(w.entries().size(), 2);
+  for (const Entry &e : w.entries()) EXPECT_FALSE(e.found) << e.path.toStdString();
+  EXPECT_TRUE(w.changed());
   w.cmdClose->click();
   EXPECT_FALSE(w.Frame1->isVisible());
   EXPECT_TRUE(w.ListView2->isVisible());
@@ -165,6 +173,92 @@ TEST_F(EraserWindowTest, ClipboardWithoutFileNamesOffersNothingAndChangesNothing
   w.mnuFromClip->trigger();
   EXPECT_EQ(w.entries().size(), 1);
   EXPECT_TRUE(checkedPaths(w).isEmpty());
+}
+
+TEST_F(EraserWindowTest, PathsOnLinesOfThisSystemAndFilesCopiedInAFileManagerAreOffered) {
+  const QString a = file(QStringLiteral("driveC/Work/a.txt"));
+  const QString b = file(QStringLiteral("driveC/Work/b c.txt"));
+  // As text with line feeds.
+  QGuiApplication::clipboard()->setText(a + "\n" + b + "\n");
+  frmDelete w;
+  start(w);
+  EXPECT_EQ(clipboardWindowText, a + "\n" + b + "\n");
+  EXPECT_EQ(checkedPaths(w), QStringList({a, b}));
+  // As a file list (F5 takes it again).
+  auto *files = new QMimeData;
+  files->setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+  QGuiApplication::clipboard()->setMimeData(files);
+  QTest::keyClick(w.ListView1, Qt::Key_F5);
+  EXPECT_EQ(clipboardWindowText, a + "\n" + b + "\n");
+  EXPECT_EQ(w.entries().size(), 4);
+  EXPECT_EQ(checkedPaths(w).size(), 2);
+}
+
+TEST_F(EraserWindowTest, NamesTypedIntoTheClipboardWindowCanBeRetrieved) {
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("no names here"));
+  bool disabledFirst = false;
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    disabledFirst = !v.cmdRetrieve->isEnabled();
+    v.Text1->selectAll();
+    QTest::keyClicks(v.Text1, a);
+    EXPECT_TRUE(v.cmdRetrieve->isEnabled());
+    v.cmdRetrieve->click();
+  });
+  frmDelete w;
+  start(w);
+  EXPECT_TRUE(disabledFirst);
+  EXPECT_EQ(checkedPaths(w), QStringList{a});
+}
+
+TEST_F(EraserWindowTest, AFileThatIsNoListIsNotLoadedAndNeverWrittenOver) {
+  const QString list = file(QStringLiteral("lists/good.lst"));
+  QByteArray picture("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", 16);
+  const QString png = writeFile(QStringLiteral("lists/photo.png"), picture);
+  frmDelete w;
+  start(w);
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  w.addEntry(entryFromDisk(a));
+  const QString before = w.listPath();
+  prompts().clear();
+  saveAnswer = 0;  // no save of the altered list
+  answers.push_back(png);
+  QTest::keyClick(w.ListView1, Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is not a list of file names:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(png));
+  EXPECT_EQ(w.entries().size(), 1) << "the list stays as it was";
+  EXPECT_EQ(w.listPath(), before) << "a save would not go to the picture";
+  EXPECT_EQ(readFile(QStringLiteral("lists/photo.png")), picture);
+  (void)list;
+  // A settings file that names it: the default list is taken instead.
+  w.close();
+  writeFile(QStringLiteral("VH_Eraser.ini"), png.toUtf8() + "\r\n");
+  prompts().clear();
+  frmDelete again;
+  again.startUp();
+  EXPECT_EQ(again.listPath(), defaultListPath());
+  EXPECT_TRUE(again.entries().isEmpty());
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(EraserWindowTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  QGuiApplication::clipboard()->setText(a);
+  QStringList faults;
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    v.show();
+    QApplication::processEvents();
+    EXPECT_LE(v.width(), vh::test::kSmallScreenWindow.width());
+    EXPECT_LE(v.height(), vh::test::kSmallScreenWindow.height());
+    faults << vh::test::layoutFaults(&v);
+    v.cmdExit->click();
+  });
+  frmDelete w;
+  start(w);
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
+    faults << vh::test::layoutFaultsAt(&w, size);
+  EXPECT_EQ(faults, QStringList());
 }
 
 TEST_F(EraserWindowTest, MirrorRunFromTheWindowDeletesIdenticalCopiesOnly) {

@@ -184,6 +184,8 @@ void frmHunter::buildMenus() {
       {"mnuShowTime", [this] { ShowClock(); }},
       {"mnuUserSettings", [this] { ShowUserSettings(); }},
       {"mnuSmallExplorer", [this] { Host::current().runSmallExplorer(txtTreeDirectory->text()); }},
+      {"mnuFile_Explorer", [this] { mnuFile_Explorer_Click(); }},
+      {"mnuFile_RecycleBin", [this] { mnuFile_RecycleBin_Click(); }},
       {"mnuDockstrip", [this] { mnuDockstrip_Click(); }},
   };
   QHash<QString, QMenu *> menus;
@@ -245,8 +247,8 @@ void frmHunter::buildPopupMenus() {
                                           {"Delete file(s)", unavailable},
                                           {"Rename file", unavailable},
                                           {"", {}},
-                                          {"&Windows Explorer", unavailable},
-                                          {"Recycle Bin", unavailable},
+                                          {"&Windows Explorer", [this] { mnuFile_Explorer_Click(); }},
+                                          {"Recycle Bin", [this] { mnuFile_RecycleBin_Click(); }},
                                           {"", {}},
                                           {"Exit program", exitProgram}});
   mnuPopupTree = popup("mnuPopupTree", {{"&Windows Explorer", [this] { ExploreFolderLine(); }},
@@ -463,10 +465,18 @@ void frmHunter::SelectAllRows() { ListView1->selectAll(); }
 
 void frmHunter::DeselectAllRows() { ListView1->clearSelection(); }
 
-void frmHunter::ExploreFolderLine() {
-  const QString folder = txtTreeDirectory->text();
-  if (!folder.isEmpty()) openWithDesktop(QUrl::fromLocalFile(folder));
+void frmHunter::ExploreFolderLine() { ExploreFolder(txtTreeDirectory->text(), this); }
+
+void frmHunter::mnuFile_Explorer_Click() {
+  const QString before = QDir::currentPath();
+  // The current row's folder; a removed row, or none, leaves the current
+  // folder to be shown.
+  const QModelIndex current = ListView1->currentIndex();
+  ExploreFolder(current.isValid() ? found_->text(current.row(), 1) : QString(), this);
+  QDir::setCurrent(before);
 }
+
+void frmHunter::mnuFile_RecycleBin_Click() { ShowRecycleBin(this); }
 
 void frmHunter::RunBrowser() {
   const QString before = QDir::currentPath();

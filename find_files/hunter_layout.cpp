@@ -115,6 +115,8 @@ HunterLayout computeHunterLayout(const HunterLayoutInput &in) {
   const int afterButton = l.findButton.left + in.findButtonWidth;
   l.findLabel = {afterButton + (in.fullScreen ? 120 : 80), labelsTop, in.findLabelWidth, in.rowHeight};
   const int findLeft = in.fullScreen ? l.findLabel.left + in.findLabelWidth : l.findLabel.left + in.findLabelWidth - 20;
+  // The box begins inside the label's margin; the label ends where it does.
+  l.findLabel.width = std::max(0, std::min(l.findLabel.width, findLeft - l.findLabel.left));
   l.findBox = {findLeft, labelsTop, std::max(15, in.innerWidth - 120 - findLeft), in.rowHeight};
   if (in.quickViewShown) {
     const int paneTop = listTop - 64;

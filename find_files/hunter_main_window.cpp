@@ -53,9 +53,12 @@ const QStringList &templatePresets() {
   return presets;
 }
 
+// The edges rounded, not the sizes, so that neighbours that meet in twips
+// meet in pixels too.
 QRect pixelRect(const TwipsRect &r) {
-  return QRect(twipsToPixels(r.left), twipsToPixels(r.top), std::max(1, twipsToPixels(r.width)),
-               std::max(1, twipsToPixels(r.height)));
+  const int left = twipsToPixels(r.left), top = twipsToPixels(r.top);
+  return QRect(left, top, std::max(1, twipsToPixels(r.left + r.width) - left),
+               std::max(1, twipsToPixels(r.top + r.height) - top));
 }
 
 // The splitter the user drags between the left panes and the list.
@@ -232,6 +235,10 @@ void frmHunter::startUp(const QStringList &arguments) {
 
   QString start = QDir::cleanPath(QDir::currentPath());
   if (!argument.isEmpty() && QFileInfo(argument).isDir()) start = QDir::cleanPath(argument);
+  // A folder that is not there is named, so that a mistyped path does not
+  // leave the user looking at another folder without a word.
+  if (!argument.isEmpty() && !QFileInfo::exists(argument))
+    ShowCannotLocate(startupArgument(arguments), CannotLocateForm::Brief);
   QCoreApplication::processEvents();
   QDir::setCurrent(start);
 
@@ -362,10 +369,13 @@ void frmHunter::applyLayout(const HunterLayout &l) {
   splitterPixels_ = l.splitterPixels;
   if (loading_ == 0) settings_.set(line::Splitter, l.splitterPixels);
 
-  // Full-screen mode gives the list the whole width.
+  // Full-screen mode gives the list the whole width; the criteria row goes
+  // with the boxes it belongs to, since the list's labels take its place
+  // (Esc still stops a search).
   for (QWidget *w : std::initializer_list<QWidget *>{lblCriteria, cmdHunter, imgSplitV, txtFilePattern, txtSearchSpec,
-                                                     TreeView1, filListAll})
+                                                     TreeView1, filListAll, cmdCustomTemplate, chkCase})
     w->setVisible(!fullScreen_ && !(w == cmdHunter && searching()));
+  cmdStopSearch->setVisible(!fullScreen_ && searching());
 }
 
 void frmHunter::Form_Resize() {
@@ -390,6 +400,10 @@ void frmHunter::dragSplitterTo(int xPixels) {
 void frmHunter::SetColumnWidths(bool reset) {
   const int listWidth = pixelsToTwips(ListView1->width());
   ColumnWidths widths = defaultColumnWidths(listWidth);
+  // A share of a narrow list would cut a header short ("yyyy.mm.dd  hh:mm"
+  // above all): no column starts narrower than its header.
+  for (int c = 0; c < 4; ++c)
+    widths.w[c] = std::max(widths.w[c], pixelsToTwips(ListView1->header()->sectionSizeHint(c)));
   if (!reset && settings_.number(line::Column1Width) > 0)
     for (int c = 0; c < 4; ++c) {
       const int stored = int(settings_.number(line::Column1Width + c));

@@ -82,6 +82,10 @@ class frmHunter : public QMainWindow {
   void SelectAllRows();
   void DeselectAllRows();
   void ExploreFolderLine();
+  // "&Windows Explorer" of the menu, its tool button and the list's menu:
+  // the current row's folder.
+  void mnuFile_Explorer_Click();
+  void mnuFile_RecycleBin_Click();
   void RunBrowser();
 
   // --- Layout and appearance ---

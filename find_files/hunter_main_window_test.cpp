@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QHeaderView>
 #include <QTreeWidget>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/core/ask_to_leave.h"
@@ -25,6 +27,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/clock_window.h"
 #include "find_files/found_files_model.h"
@@ -139,8 +142,10 @@ TEST_F(HunterWindowTest, WithoutASettingsFileItSaysSoAndStartsInTheCurrentFolder
   QDir::setCurrent(path("tree/A"));
   frmHunter w;
   start(w, {path("not there")});
-  ASSERT_EQ(prompts().messages.size(), 1);
+  ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("VH_Hunter.ini")));
+  EXPECT_TRUE(prompts().messages[1].text.contains(path("not there")));
   EXPECT_EQ(w.treeFolder(), path("tree/A"));
   EXPECT_EQ(w.txtFilePattern->currentText(), "*.*");
   EXPECT_EQ(w.settings().number(line::ButtonColour), -1);
@@ -149,6 +154,39 @@ TEST_F(HunterWindowTest, WithoutASettingsFileItSaysSoAndStartsInTheCurrentFolder
   ASSERT_TRUE(area);
   EXPECT_NEAR(placementOf(&w).width, area->width * 3 / 4, 300);
   EXPECT_NEAR(placementOf(&w).height, area->height * 3 / 4, 300);
+}
+
+TEST_F(HunterWindowTest, TheShippedSettingsFileStartsWithoutAWordAndNamesNoFolder) {
+  const QByteArray shipped = HunterSettings::shippedDefaults();
+  EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";
+  EXPECT_EQ(shipped.count("\r\n"), kSettingsLines);
+  writeFile("VH_Hunter.ini", shipped);
+  QDir::setCurrent(root);
+  frmHunter w;
+  start(w, {});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.treeFolder(), root);
+  EXPECT_EQ(w.txtFilePattern->currentText(), "*.*");
+  EXPECT_EQ(w.settings().text(line::FileNameList), path("ListOfFileNames.lst"));
+  EXPECT_EQ(w.settings().text(line::OpenWithList), path("OpenFilePrograms.lst"));
+  EXPECT_EQ(w.settings().number(line::ButtonColour), -1);
+}
+
+TEST_F(HunterWindowTest, AFolderOnTheCommandLineThatIsNotThereIsNamed) {
+  writeSettings({{line::StartFolder, root}});
+  frmHunter w;
+  start(w, {path("gone"), "away"});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("gone away")));
+  // The window opens where it would have opened without the argument.
+  EXPECT_EQ(w.treeFolder(), root);
+  // An existing folder says nothing.
+  prompts().clear();
+  frmHunter other;
+  start(other, {path("tree/A")});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(other.treeFolder(), path("tree/A"));
 }
 
 TEST_F(HunterWindowTest, ASearchThroughTheWindow) {
@@ -204,6 +242,75 @@ TEST_F(HunterWindowTest, ASearchThroughTheWindow) {
   prompts().queueAnswer(mb::Yes);
   w.cmdHunter->click();
   EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30", "notes|.|1|2024.03.05  14:07"}));
+}
+
+TEST_F(HunterWindowTest, EveryWindowsExplorerCommandShowsItsFolderAndTheRecycleBinTheTrash) {
+  QList<QUrl> shown;
+  setUrlOpener([&](const QUrl &u) {
+    shown << u;
+    return true;
+  });
+  writeSettings({{line::Template, "*.txt"}, {line::Fragment, "notes"}});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.cmdHunter->click();
+  ASSERT_GE(w.foundFiles().rowCount(), 2);
+  // The current row's folder: the menu's key, its tool button and the
+  // list's right-click entry.
+  w.ListView1->setCurrentIndex(w.foundFiles().index(1, 0));
+  const QString rowFolder = QDir::cleanPath(w.foundFiles().text(1, 1));
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+  w.toolButton("Load Windows Explorer")->click();
+  for (QAction *a : w.mnuPopupFound->actions())
+    if (a->text() == "&Windows Explorer") a->trigger();
+  // The folder line's folder: Ctrl+Alt+X in a pane and the tree's menu.
+  QTest::keyClick(w.TreeView1, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  for (QAction *a : w.mnuPopupTree->actions())
+    if (a->text() == "&Windows Explorer") a->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  ASSERT_EQ(shown.size(), 5);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(QDir::cleanPath(shown[i].toLocalFile()), rowFolder) << i;
+  for (int i = 3; i < 5; ++i) EXPECT_EQ(QDir::cleanPath(shown[i].toLocalFile()), root) << i;
+  // The Recycle Bin: Ctrl+B from the menu, and the list's entry.
+  shown.clear();
+  QTest::keyClick(w.TreeView1, Qt::Key_B, Qt::ControlModifier);
+  for (QAction *a : w.mnuPopupFound->actions())
+    if (a->text() == "Recycle Bin") a->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(shown.size(), 2);
+  for (const QUrl &u : shown) EXPECT_TRUE(u.toString().contains("rash")) << u.toString().toStdString();
+  setUrlOpener({});
+}
+
+TEST_F(HunterWindowTest, ItsControlsShowWholeOnBothScreensAlsoInFullScreenMode) {
+  writeSettings({});
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
+    w.resize(size);
+    // The splitter where a window of that size opens with it.
+    w.dragSplitterTo(size.width() * 2 / 5);
+    EXPECT_EQ(vh::test::layoutFaultsAt(&w, size), QStringList()) << size.width();
+    // The date column's header is read whole on a first start.
+    const int dateColumn = w.ListView1->header()->sectionSizeHint(3);
+    EXPECT_GE(w.ListView1->columnWidth(3), dateColumn - 1) << size.width();
+    // Full screen (the menu's key) gives the list's labels the criteria
+    // row's place.
+    QTest::keyClick(&w, Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(w.fullScreen());
+    EXPECT_EQ(vh::test::layoutFaults(&w), QStringList()) << size.width();
+    EXPECT_FALSE(w.cmdCustomTemplate->isVisible());
+    EXPECT_FALSE(w.chkCase->isVisible());
+    w.action("mnuView_FullScreen")->trigger();
+    ASSERT_FALSE(w.fullScreen());
+    EXPECT_TRUE(w.cmdCustomTemplate->isVisible());
+    EXPECT_TRUE(w.chkCase->isVisible());
+  }
 }
 
 TEST_F(HunterWindowTest, NothingFoundSaysSoWithTheCriteria) {
@@ -548,6 +655,40 @@ TEST_F(HunterWindowTest, TheUserSettingsWindowChangesItsLinesAtOnce) {
   EXPECT_EQ(s.number(line::ButtonColour), 255);
 }
 
+TEST_F(HunterWindowTest, TheSettingsWindowsShowTheirControlsWhole) {
+  frmHunter w;
+  start(w, {root});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QStringList faults;
+  QList<QSize> sizes;
+  frmSettings::setRunner([&](frmSettings &s) {
+    s.show();
+    QApplication::processEvents();
+    sizes << s.size();
+    faults << vh::test::layoutFaults(&s);
+    s.cmdClose->click();
+  });
+  frmColourAndFonts::setRunner([&](frmColourAndFonts &c) {
+    c.show();
+    QApplication::processEvents();
+    sizes << c.size();
+    faults << vh::test::layoutFaults(&c);
+    c.cmdClose->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F3);
+  ASSERT_EQ(sizes.size(), 1);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(sizes.size(), 2);
+  EXPECT_EQ(faults, QStringList());
+  for (const QSize &size : sizes) {
+    EXPECT_LE(size.width(), vh::test::kSmallScreenWindow.width());
+    EXPECT_LE(size.height(), vh::test::kSmallScreenWindow.height());
+  }
+}
+
 TEST_F(HunterWindowTest, TheColourAndFontWindowRefusesBlack) {
   frmHunter w;
   start(w, {root});
@@ -645,11 +786,19 @@ TEST_F(HunterWindowTest, PaneKeysStartTheBrowserAndTheTextTool) {
   QTest::keyClick(w.ListView1, Qt::Key_J, Qt::AltModifier);
   EXPECT_EQ(started, QStringList({"browser ", "VH_Workbench "}));
   EXPECT_TRUE(prompts().messages.isEmpty());
-  // The menu's Ctrl+B where no pane takes it.
+  // The menu's Ctrl+B (the Recycle Bin) where no pane takes it.
+  QList<QUrl> shown;
+  setUrlOpener([&](const QUrl &u) {
+    shown << u;
+    return true;
+  });
   w.TreeView1->setFocus();
   QTest::keyClick(w.TreeView1, Qt::Key_B, Qt::ControlModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+  setUrlOpener({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].toLocalFile().endsWith("Trash/files"));
+  EXPECT_EQ(started.size(), 2);
 }
 
 TEST_F(HunterWindowTest, CentreOnScreenTakesMostOfTheWorkArea) {

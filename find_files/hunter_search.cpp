@@ -83,7 +83,7 @@ void frmHunter::cmdHunter_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (QAction *quit = action(QStringLiteral("mnuQuit"))) quit->setEnabled(false);
   cmdHunter->hide();
-  cmdStopSearch->show();
+  cmdStopSearch->setVisible(!fullScreen_);
   QCoreApplication::processEvents();
   cmdStopSearch->setFocus();
   setFolderLineColour(true);

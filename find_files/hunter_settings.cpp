@@ -69,6 +69,14 @@ HunterSettings::HunterSettings() : lines_(kSettingsLines) {
 
 QString HunterSettings::defaultPath() { return inProgramFolder(QStringLiteral("VH_Hunter.ini")); }
 
+QByteArray HunterSettings::shippedDefaults() {
+  HunterSettings defaults;
+  defaults.set(line::FileNameList, QString());
+  defaults.set(line::OpenWithList, QString());
+  defaults.set(line::Template, QStringLiteral("*.*"));
+  return defaults.serialize();
+}
+
 bool HunterSettings::read(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     ShowCannotLocate(path);
@@ -103,6 +111,12 @@ void HunterSettings::parse(QByteArray bytes) {
     }
   }
   if (text(line::Template).isEmpty()) set(line::Template, QStringLiteral("*.*"));
+  // The shipped file leaves the program-folder paths to the folder the
+  // program runs from.
+  if (text(line::FileNameList).trimmed().isEmpty())
+    set(line::FileNameList, inProgramFolder(QStringLiteral("ListOfFileNames.lst")));
+  if (text(line::OpenWithList).trimmed().isEmpty())
+    set(line::OpenWithList, inProgramFolder(QStringLiteral("OpenFilePrograms.lst")));
 }
 
 void HunterSettings::enterStoredFolder() const {

@@ -51,12 +51,17 @@ class HunterSettings {
 
   // "<program folder>/VH_Hunter.ini".
   static QString defaultPath();
+  // The file an installation lays beside the program: every line at its
+  // default, the program-folder paths (lines 4 and 98) left empty so that
+  // the file names no folder of the machine it was made on.
+  static QByteArray shippedDefaults();
 
   // Reads the file: a missing one says so with the cannot-locate box and
   // keeps the defaults; one that cannot be opened keeps them silently.  A
   // line ends at CR LF, CR or LF; zero bytes are dropped; a value a line
   // cannot give keeps the setting as it was, and so does one outside the
-  // range its window takes.  Then an empty template becomes "*.*".  True
+  // range its window takes.  Then an empty template becomes "*.*" and an
+  // empty file-name list or open-with list the program folder's.  True
   // when the file was read.
   bool read(const QString &path);
   // The reading of the file's bytes, without the file.

@@ -143,7 +143,13 @@ void frmShowFinds::buildWindow() {
   ListView1->setUniformRowHeights(true);
   ListView1->header()->setSectionsClickable(true);
   ListView1->header()->setSortIndicatorShown(false);
-  ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-bottom: 1px solid #d0d0d0; }"));
+  // Grid lines under the rows.  A style sheet for the items takes the
+  // selection's colours out of the style's hands, so they are given too:
+  // the selected row stays readable whether the list has the focus or not.
+  ListView1->setStyleSheet(QStringLiteral(
+      "QTreeView::item { border-bottom: 1px solid #d0d0d0; }"
+      "QTreeView::item:selected:active { background-color: palette(highlight); color: palette(highlighted-text); }"
+      "QTreeView::item:selected:!active { background-color: #cde8ff; color: palette(text); }"));
   ListView1->installEventFilter(this);
 
   imgSplitV = objectNamed(new QWidget(this), "imgSplitV");

@@ -16,6 +16,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/seeker_settings.h"
 
@@ -104,6 +105,59 @@ TEST_F(FindsWindowTest, RowsKeepUniqueKeysAsTheyComeAndGo) {
   QStringList keys;
   for (int i = 0; i < w.rowCount(); ++i) keys << w.rowKey(i);
   EXPECT_EQ(keys, QStringList({"K_1", "K_3", "K_4", "K_5"}));
+}
+
+// The lightest and darkest grey level in a part of the list as drawn.
+int contrastOf(const QImage &image, const QRect &area) {
+  int lo = 255, hi = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const int g = qGray(image.pixel(x, y));
+      lo = std::min(lo, g);
+      hi = std::max(hi, g);
+    }
+  return hi - lo;
+}
+
+TEST_F(FindsWindowTest, TheSelectedRowIsDrawnReadablyWithAndWithoutTheFocus) {
+  frmShowFinds w(input({a, b, c}), settings);
+  w.resize(900, 500);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_Down);
+  ASSERT_TRUE(w.ListView1->topLevelItem(1)->isSelected());
+  const QRect name = w.ListView1->visualItemRect(w.ListView1->topLevelItem(1));
+  const QRect text(name.left() + 24, name.top() + 2, 60, name.height() - 4);
+  for (bool focused : {true, false}) {
+    if (!focused) w.chkPeekText->setFocus();
+    QApplication::processEvents();
+    const QImage drawn = w.ListView1->viewport()->grab().toImage();
+    EXPECT_GT(contrastOf(drawn, text), 120) << (focused ? "with the focus" : "without it");
+  }
+}
+
+TEST_F(FindsWindowTest, F5HandsTheRowsFileToTheTextToolWhenNoEditorIsSet) {
+  writeFile("VH_Workbench/VH_Workbench", "");
+  settings.set(line::TextEditor, QString());
+  frmShowFinds w(input({a, b}), settings);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_Down);
+  QTest::keyClick(w.ListView1, Qt::Key_F5);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].mid(1), QStringList{b});
+  EXPECT_TRUE(started[0][0].endsWith("VH_Workbench/VH_Workbench"));
+}
+
+TEST_F(FindsWindowTest, ItShowsItsControlsWholeOnBothScreens) {
+  settings.set(line::PeekText, 1);
+  frmShowFinds w(input({a, b, c}), settings);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
+    EXPECT_EQ(vh::test::layoutFaultsAt(&w, size), QStringList()) << size.width();
 }
 
 TEST_F(FindsWindowTest, AnEmptyListHasNothingToWorkOn) {

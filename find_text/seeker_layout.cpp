@@ -50,4 +50,22 @@ SeekerLayout computeSeekerLayout(const SeekerLayoutInput &in) {
   return out;
 }
 
+QSize seekerMinimumClient(const SeekerLayoutInput &in) {
+  const int input = (in.inputFrameWidth > kInputFrameMax || in.inputFrameWidth < kInputFrameMin) ? kInputFrameMin
+                                                                                                 : in.inputFrameWidth;
+  // The column w holds the four buttons with their gaps (90, 100, 80); the
+  // tree beside it is as wide.
+  const int column = in.findWidth + in.infoWidth + in.copyWidth + in.searchWidth + 90 + 100 + 80;
+  const int frameLeft = 2 * column + 360;
+  const int wholeWidth = frameLeft + input + 120;
+  const int width = in.sideBarWidth + 200 + wholeWidth + 120;
+  // Frame 2 begins 60 below frame 1 and ends 560 above the frame's bottom;
+  // the tree needs its button, its folder box and some rows.
+  const int frame2Top = 120 + in.frame1Height + 60;
+  const int inner = std::max(frame2Top + in.frame2MinHeight + 560,
+                             in.branchButtonHeight + in.folderBoxHeight + 580 + 1500);
+  const int height = in.toolbarHeight + inner + 80;
+  return QSize(width, height);
+}
+
 }  // namespace vh::seeker

@@ -4,6 +4,8 @@
 // and the parts inside it.  Pure arithmetic, so it is tested without a
 // screen.
 
+#include <QSize>
+
 #include "common/core/window_placement.h"
 
 namespace vh::seeker {
@@ -18,6 +20,7 @@ struct SeekerLayoutInput {
   int folderBoxHeight = 300, fileBoxHeight = 300, branchButtonHeight = 360, buttonHeight = 360;
   int label3Width = 700, label4Width = 500;
   int findWidth = 700, infoWidth = 700, copyWidth = 700, searchWidth = 800;
+  int frame2MinHeight = 1800;  // the list of files' frame with a few rows
 };
 
 struct SeekerLayout {
@@ -32,5 +35,10 @@ struct SeekerLayout {
 inline constexpr int kInputFrameMin = 4212, kInputFrameMax = 12212;
 
 SeekerLayout computeSeekerLayout(const SeekerLayoutInput &in);
+
+// The smallest client area (twips) in which the layout above shows every
+// part whole: the four buttons under the file list side by side within its
+// column, the list of files' frame below the input frame.
+QSize seekerMinimumClient(const SeekerLayoutInput &in);
 
 }  // namespace vh::seeker

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 #include <thread>
 
+#include "common/core/about_box.h"
 #include "common/core/ask_to_leave.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
@@ -35,6 +37,7 @@
 #include "common/core/window_placement.h"
 #include "common/core/folder_tree.h"
 #include "common/format_dialogs/file_error.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
@@ -245,12 +248,14 @@ void frmSeeker::buildWindow() {
     if (right) grid->addWidget(right, r, 1);
     ++r;
   };
+  // Rows close together, so that the frame and the list of files below it
+  // both fit a window on a small screen.
+  grid->setVerticalSpacing(3);
   both(txtFileTemplates);
-  both(chkOnlySearchCurDir);
+  pair(chkOnlySearchCurDir, chkOnlyNegativeFinds);
   pair(cmdFileTemplates, cmdHistory);
   pair(chkCaseSensitive, cmdSpecial);
   pair(chkHaltAtFinds, chkJustCollectFileNames);
-  pair(nullptr, chkOnlyNegativeFinds);
   both(new QLabel(QStringLiteral("String to find :"), Frame1));
   both(txtSearchString);
   both(txtReplaceString);
@@ -315,8 +320,39 @@ void frmSeeker::buildMenus() {
   menu = menuBar()->addMenu(QStringLiteral("&Options"));
   mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
   menu = menuBar()->addMenu(QStringLiteral("&Miscellaneous"));
+  connect(add("mnuMisc_Explorer", QStringLiteral("Windows e&xplorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)),
+          &QAction::triggered, this, [this] { ExploreFolder(txtTreeDirectory->text(), this); });
+  connect(add("mnuMisc_ErrorMessages", QStringLiteral("Displaying error messages")), &QAction::triggered, this,
+          &frmSeeker::mnuMisc_ErrorMessages_Click);
   mnuProgramWindowSize =
       add("mnuProgramWindowSize", QStringLiteral("Program window si&ze"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
+  // The office locations, the your-program window and the help window are
+  // not part of this program yet.
+  for (QAction *a : {add("mnuMisc_OfficeLocations", QStringLiteral("Location for &Office programs")),
+                     add("mnuMisc_YourProgram", QStringLiteral("&Your program"), QKeySequence(Qt::Key_F9)),
+                     add("mnuMisc_Help", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1))})
+    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(add("mnuMisc_About", QStringLiteral("&About this program")), &QAction::triggered, this,
+          &frmSeeker::ShowAbout);
+}
+
+void frmSeeker::ShowAbout() {
+  AboutBoxContent about;
+  about.caption = QStringLiteral("About this program...");
+  about.lines = {QStringLiteral("This program is a utility for finding and possibly"),
+                 QStringLiteral("replacing text strings in scattered files quickly and easily."),
+                 QStringLiteral("VH_Seeker, part of the Varnholt suite.")};
+  about.lineAlignment = Qt::AlignHCenter;
+  frmAbout::showModal(about, this);
+  activated();
+}
+
+void frmSeeker::mnuMisc_ErrorMessages_Click() {
+  const int answer = msgBox(QStringLiteral("Show error messages triggered by file operations ?\r\n\r\n"
+                                           "( such messages may occur when writing/deleting files on disk if you\r\n"
+                                           "  do not have appropriate permission within your version of Windows )\t"),
+                            mb::YesNo | mb::Question);
+  settings_.set(line::ShowFileErrors, answer == mb::Yes ? 1 : 0);
 }
 
 void frmSeeker::wireControls() {
@@ -415,6 +451,9 @@ void frmSeeker::startUp(const QStringList &arguments) {
   if (start.size() >= 2 && start.startsWith(QLatin1Char('"')) && start.endsWith(QLatin1Char('"')))
     start = start.mid(1, start.size() - 2);
   if (!start.isEmpty()) start = QFileInfo(start).absoluteFilePath();
+  // A folder that is not there is named, so that a mistyped path does not
+  // leave the user looking at another folder without a word.
+  if (!start.isEmpty() && !QFileInfo::exists(start)) ShowCannotLocate(argument, CannotLocateForm::Brief);
   if (start.isEmpty() || !QFileInfo(start).isDir()) {
     start = settings_.text(line::StartFolder);
     if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::currentPath();
@@ -436,6 +475,9 @@ void frmSeeker::startUp(const QStringList &arguments) {
   chkUseListOfFilesForSearch->setChecked(settings_.number(line::UseListOfFiles) == 1);
   ApplyDesktopFont();
   if (settings_.number(line::UseListOfFiles) == 1) LoadListOfFiles();
+  // A window placed smaller than its controls need grows to show them.
+  applyMinimumSize();
+  FitFormIntoWorkArea(this, this);
 }
 
 void frmSeeker::ApplyListColour() {
@@ -493,8 +535,8 @@ void frmSeeker::resizeEvent(QResizeEvent *event) {
   Form_Resize();
 }
 
-void frmSeeker::Form_Resize() {
-  QWidget *client = centralWidget();
+SeekerLayoutInput frmSeeker::layoutInput() const {
+  const QWidget *client = centralWidget();
   SeekerLayoutInput in;
   in.clientWidth = pixelsToTwips(client->width());
   in.clientHeight = pixelsToTwips(client->height());
@@ -516,6 +558,21 @@ void frmSeeker::Form_Resize() {
   in.infoWidth = pixelsToTwips(cmdFileInfo->sizeHint().width());
   in.copyWidth = pixelsToTwips(cmdCopyFiles->sizeHint().width());
   in.searchWidth = pixelsToTwips(cmdWindowsSearch->sizeHint().width());
+  in.frame2MinHeight = pixelsToTwips(Frame2->minimumSizeHint().height());
+  return in;
+}
+
+void frmSeeker::applyMinimumSize() {
+  const QSize least = seekerMinimumClient(layoutInput());
+  centralWidget()->setMinimumSize(twipsToPixels(least.width()), twipsToPixels(least.height()));
+  if (layout()) layout()->activate();
+  const QSize size = this->size().expandedTo(minimumSizeHint());
+  if (size != this->size()) resize(size);
+}
+
+void frmSeeker::Form_Resize() {
+  QWidget *client = centralWidget();
+  const SeekerLayoutInput in = layoutInput();
   const SeekerLayout l = computeSeekerLayout(in);
 
   filToolbar->setGeometry(0, 0, client->width(), twipsToPixels(in.toolbarHeight));

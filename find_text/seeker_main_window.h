@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "find_text/search_engine.h"
+#include "find_text/seeker_layout.h"
 #include "find_text/seeker_settings.h"
 
 class QAction;
@@ -53,6 +54,10 @@ class frmSeeker : public QMainWindow {
   void LoadListOfFiles();
   // Which list: 0 the file list, 1 the list of files for search.
   void ViewListedFile(int which);
+  // "&About this program" and "Displaying error messages" of the
+  // Miscellaneous menu.
+  void ShowAbout();
+  void mnuMisc_ErrorMessages_Click();
   void selectFolder(const QString &folder);
   // The lists and boxes take the list colour (settings line 13) and the
   // desktop font (lines 122 and 123).
@@ -119,7 +124,10 @@ class frmSeeker : public QMainWindow {
   void buildWindow();
   void buildMenus();
   void wireControls();
+  SeekerLayoutInput layoutInput() const;
   void Form_Resize();
+  // The client area is never smaller than the layout needs.
+  void applyMinimumSize();
   void firstActivation();
   // What every activation does: the search box takes the focus, unless the
   // window that closed asked to leave it where it is (answer 99).

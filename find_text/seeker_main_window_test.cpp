@@ -6,19 +6,26 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "common/core/about_box.h"
 #include "common/core/ask_to_leave.h"
+#include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
@@ -114,6 +121,101 @@ TEST_F(SeekerMainWindowTest, StartsInTheFolderOfTheCommandLineEvenInQuotes) {
   start(other, {});
   EXPECT_EQ(other.txtTreeDirectory->text(), path("corpus/letters"));
   EXPECT_EQ(other.filList->count(), 2);
+}
+
+TEST_F(SeekerMainWindowTest, TheShippedSettingsFileStartsWithoutAWordAndNamesNoFolder) {
+  const QByteArray shipped = SeekerSettings::shippedDefaults();
+  EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";
+  EXPECT_EQ(shipped.count("\r\n"), kSettingsLines);
+  writeFile("VH_Seeker.INI", shipped);
+  QDir::setCurrent(root);
+  frmSeeker w;
+  start(w, {});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.txtTreeDirectory->text(), root);
+  EXPECT_EQ(w.settings().text(line::HistoryFile), path("VH_Seeker_History.lst"));
+  EXPECT_EQ(w.settings().text(line::AltMacroFile), path("ALTMACRO.LST"));
+  EXPECT_EQ(w.settings().number(line::ButtonColour), -1);
+}
+
+TEST_F(SeekerMainWindowTest, AFolderOnTheCommandLineThatIsNotThereIsNamed) {
+  writeSettings({{line::StartFolder, path("corpus/notes")}});
+  frmSeeker w;
+  start(w, {path("gone"), "away"});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("gone away")));
+  // The window opens where it would have opened without the argument.
+  EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
+}
+
+TEST_F(SeekerMainWindowTest, TheMiscellaneousMenuShowsTheAboutBoxTheFolderAndTheErrorMessageSwitch) {
+  writeSettings({{line::StartFolder, root}});
+  frmSeeker w;
+  start(w, {});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QMenu *misc = nullptr;
+  for (QAction *a : w.menuBar()->actions())
+    if (a->text() == "&Miscellaneous") misc = a->menu();
+  ASSERT_TRUE(misc);
+  QStringList about;
+  frmAbout::setRunner([&](frmAbout &box) {
+    about << box.windowTitle();
+    for (QLabel *l : box.lineLabels) {
+      about << l->text();
+      EXPECT_TRUE(l->alignment() & Qt::AlignHCenter);
+    }
+    EXPECT_TRUE(box.cmdOk->isDefault());
+    EXPECT_EQ(box.cmdOk->text(), "&Ok");
+    box.show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::layoutFaults(&box), QStringList());
+    EXPECT_LE(box.width(), test::kSmallScreenWindow.width());
+    box.hide();
+  });
+  for (QAction *a : misc->actions())
+    if (a->text() == "&About this program") a->trigger();
+  frmAbout::setRunner({});
+  ASSERT_EQ(about.size(), 4);
+  EXPECT_EQ(about[0], "About this program...");
+  EXPECT_EQ(about[1], "This program is a utility for finding and possibly");
+  EXPECT_EQ(about[2], "replacing text strings in scattered files quickly and easily.");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  // Ctrl+Shift+F9: the folder box's folder in the desktop's file manager.
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QList<QUrl> shown;
+  setUrlOpener([&](const QUrl &u) {
+    shown << u;
+    return true;
+  });
+  QTest::keyClick(w.txtSearchString, Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+  setUrlOpener({});
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(shown[0].toLocalFile()), root);
+
+  // "Displaying error messages": Yes switches them on, No off.
+  for (const int answer : {mb::Yes, mb::No}) {
+    prompts().clear();
+    prompts().queueAnswer(answer);
+    for (QAction *a : misc->actions())
+      if (a->text() == "Displaying error messages") a->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Show error messages triggered by file operations ?"));
+    EXPECT_EQ(w.settings().number(line::ShowFileErrors), answer == mb::Yes ? 1 : 0);
+  }
+}
+
+TEST_F(SeekerMainWindowTest, ItsControlsShowWholeOnBothScreens) {
+  writeSettings({{line::StartFolder, root}});
+  frmSeeker w;
+  start(w, {});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow})
+    EXPECT_EQ(test::layoutFaultsAt(&w, size), QStringList()) << size.width();
 }
 
 TEST_F(SeekerMainWindowTest, TheTextWindowOpensTheClockThroughTheProgram) {

@@ -132,7 +132,8 @@ void EditWithUserEditor(const QString &path, const SeekerSettings &settings) {
     startProgram(editor, {path});
     return;
   }
-  RunSuiteProgram(kTextTool);
+  // Without an editor of the user's the text tool edits it.
+  RunSuiteProgram(kTextTool, path);
 }
 
 std::optional<QString> askListFile(bool save, const QString &title, const QString &fileName, const QString &listFilter) {

@@ -89,6 +89,12 @@ TEST_F(SeekerRoutinesTest, TheUsersEditorElseTheTextTool) {
   writeFile("VH_Workbench/VH_Workbench", "");
   EditWithUserEditor("/d/a.txt", settings);
   ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].endsWith("VH_Workbench/VH_Workbench|/d/a.txt")) << qPrintable(started[0]);
+  // Without a file ("&Load text editor"), the text tool alone.
+  started.clear();
+  settings.set(line::TextEditor, QString());
+  EditWithUserEditor(QString(), settings);
+  ASSERT_EQ(started.size(), 1);
   EXPECT_TRUE(started[0].endsWith("VH_Workbench/VH_Workbench|")) << qPrintable(started[0]);
 }
 

@@ -80,6 +80,13 @@ SeekerSettings::SeekerSettings() : lines_(kSettingsLines) {
 
 QString SeekerSettings::defaultPath() { return inProgramFolder(QStringLiteral("VH_Seeker.INI")); }
 
+QByteArray SeekerSettings::shippedDefaults() {
+  SeekerSettings defaults;
+  defaults.set(line::AltMacroFile, QString());
+  defaults.set(line::HistoryFile, QString());
+  return defaults.serialize();
+}
+
 bool SeekerSettings::read(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     ShowCannotLocate(path);
@@ -113,6 +120,8 @@ void SeekerSettings::applyDefaultsForEmptyValues() {
   if (text(line::StorageMark).isEmpty()) set(line::StorageMark, QStringLiteral("\u00A7"));
   if (text(line::AltMacroFile).isEmpty()) set(line::AltMacroFile, inProgramFolder(QStringLiteral("ALTMACRO.LST")));
   if (text(line::TextArrayFile).isEmpty()) set(line::TextArrayFile, QStringLiteral("VH_Seeker.TAR"));
+  if (text(line::HistoryFile).trimmed().isEmpty())
+    set(line::HistoryFile, inProgramFolder(QStringLiteral("VH_Seeker_History.lst")));
 }
 
 QByteArray SeekerSettings::serialize() {

@@ -58,6 +58,10 @@ class SeekerSettings {
 
   // "<program folder>/VH_Seeker.INI".
   static QString defaultPath();
+  // The file an installation lays beside the program: every line at its
+  // default, the program-folder paths (lines 66 and 204) left empty so that
+  // the file names no folder of the machine it was made on.
+  static QByteArray shippedDefaults();
 
   // Reads the file: a missing one says so with the cannot-locate box and
   // keeps the defaults; one that cannot be opened keeps them silently.  A

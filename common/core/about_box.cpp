@@ -36,6 +36,7 @@ frmAbout::frmAbout(const AboutBoxContent &content, QWidget *parent)
     auto *label = new QLabel(content.lines[i], this);
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     label->setFont(textFont);
+    label->setAlignment(content.lineAlignment | Qt::AlignVCenter);
     lineLabels << label;
     text->addWidget(label);
   }

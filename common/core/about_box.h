@@ -22,6 +22,7 @@ struct AboutBoxContent {
   QPixmap picture1;  // shown 49 pixels square (735 twips)
   QPixmap picture2;  // shown 32 pixels square (480 twips)
   std::function<void()> picture2Clicked;
+  Qt::Alignment lineAlignment = Qt::AlignLeft;  // some boxes centre their lines
 };
 
 class frmAbout : public QDialog, public ModalDriver<frmAbout> {

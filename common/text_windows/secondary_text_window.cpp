@@ -25,6 +25,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/system/units.h"
@@ -100,11 +101,18 @@ void frm_RTF_HTM::buildWindow() {
   layout->setSizeConstraint(QLayout::SetNoConstraint);
 
   picToolbar = new QWidget(this);
-  auto *bar = new QHBoxLayout(picToolbar);
+  // The buttons carry the captions of the commands they run; where the
+  // window is too narrow for all of them, they wrap onto a second row.
+  auto *bar = new FlowLayout(picToolbar);
   bar->setContentsMargins(2, 2, 2, 2);
-  auto add = [&](QPushButton *&b, const QString &tip) {
+  auto add = [&](QPushButton *&b, const QString &caption) {
     b = new QPushButton(picToolbar);
-    b->setToolTip(tip);
+    QString face = caption;
+    face.remove(QLatin1Char('&'));
+    b->setToolTip(face.simplified());
+    // The key in brackets is the menu's business; the face names the command.
+    const qsizetype key = face.indexOf(QLatin1String("  ("));
+    b->setText((key > 0 ? face.left(key) : face).trimmed());
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(b);
@@ -133,10 +141,8 @@ void frm_RTF_HTM::buildWindow() {
   add(cmdFormatting, QStringLiteral("&Control characters"));
   add(cmdStructure, QStringLiteral("Tree &structure"));
   add(cmdCentreOnScreen, QStringLiteral("Centre on screen"));
-  const QStringList faces = {"O", "E", "N", "S", "A", "i", "X", "F", "R", "P", "C", "W",
-                             "I", "Fo", "\u00b6", "\u2022", "+", "-", "Pg", "V", "\u00b7", "T", "[ ]"};
-  for (int i = 0; i < commandButtons_.size(); ++i) commandButtons_[i]->setText(faces.value(i));
-  bar->addStretch();
+  // The one button without a command caption keeps a picture of its own.
+  cmdCentreOnScreen->setText(QStringLiteral("[ ]"));
   // The notice of a running save lies over the buttons.
   lblFileName = new QLabel(picToolbar);
   lblFileName->hide();

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStorageInfo>
 
+#include <cerrno>
 #include <climits>
 #include <vector>
 #include <optional>
@@ -104,6 +105,54 @@ QString belowDrive(const QString &path) {
   const std::optional<QString> rest = pathBelowDrive(path);
   return rest ? *rest : path;
 }
+
+}  // namespace
+
+bool isUserDataDrive(const Drive &drive, const QList<Drive> &table) {
+  const QString root = QDir::cleanPath(drive.root);
+  if (root == QLatin1String("/")) return false;
+  if (drive.type == DriveType::CdRom || drive.type == DriveType::RamDisk) return false;
+  for (const Drive &other : table)
+    if (QDir::cleanPath(other.root) == QLatin1String("/") && !other.device.isEmpty() && other.device == drive.device)
+      return false;
+  static const QStringList systemFolders = {
+      QStringLiteral("/boot"), QStringLiteral("/efi"),  QStringLiteral("/recovery"), QStringLiteral("/usr"),
+      QStringLiteral("/var"),  QStringLiteral("/opt"),  QStringLiteral("/srv"),      QStringLiteral("/etc"),
+      QStringLiteral("/root"), QStringLiteral("/bin"),  QStringLiteral("/sbin"),     QStringLiteral("/lib"),
+      QStringLiteral("/lib32"), QStringLiteral("/lib64"), QStringLiteral("/libx32"), QStringLiteral("/nix"),
+      QStringLiteral("/snap"), QStringLiteral("/gnu"),  QStringLiteral("/proc"),     QStringLiteral("/sys"),
+      QStringLiteral("/dev"),  QStringLiteral("/run")};
+  for (const QString &f : systemFolders)
+    if (isSameOrBelow(root, f)) return false;
+  const QString label = drive.label + QLatin1Char(' ') + drive.name;
+  if (label.contains(QLatin1String("system"), Qt::CaseInsensitive) ||
+      label.contains(QLatin1String("Reserv"), Qt::CaseInsensitive))
+    return false;
+  const QFileInfo mounted(root);
+  return !mounted.exists() || mounted.isDir();
+}
+
+bool targetIsReadOnly(const QString &targetPath) {
+  if (const std::optional<Drive> d = driveOfPath(targetPath); d && d->readOnly) return true;
+  // The nearest folder that is there; access() refuses even root on a
+  // read-only mount.
+  QString folder = QDir::cleanPath(targetPath);
+  while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+    const QString up = QFileInfo(folder).path();
+    if (up == folder) break;
+    folder = up;
+  }
+  return QFileInfo(folder).isDir() && ::access(QFile::encodeName(folder).constData(), W_OK) != 0 && errno == EROFS;
+}
+
+QString readOnlyTargetText(const QString &targetPath) {
+  const std::optional<Drive> d = driveOfPath(targetPath);
+  const QString drive = d ? QString(d->letter) + QStringLiteral(":  ") + d->root : targetPath;
+  return QStringLiteral("The target drive is read-only:\r\n\r\n") + drive +
+         QStringLiteral("\r\n\r\nNothing can be copied to it.  Choose another target drive.");
+}
+
+namespace {
 
 struct ScannedFolder {
   QString path;
@@ -701,6 +750,23 @@ struct BackupRun::Impl {
             return;
           }
         }
+        // A target that takes nothing is said to be read-only, once, and
+        // left out; with none left the window stays open for another.
+        if (copying()) {
+          QStringList writable;
+          for (const QString &t : std::as_const(targets)) {
+            if (targetIsReadOnly(t)) {
+              msgBox(readOnlyTargetText(t), mb::OkOnly | mb::Exclamation);
+              continue;
+            }
+            writable << t;
+          }
+          if (writable.isEmpty()) {
+            endOpen();
+            return;
+          }
+          targets = writable;
+        }
       } else {
         targets << QString();
       }
@@ -711,7 +777,12 @@ struct BackupRun::Impl {
       targetsCopied = 0;
       writeHeading();
       sourceRoot = driveRootOf(source);
-      const QString branch = p.onlyBranch ? source : sourceRoot;
+      // The whole drive is the source only on a volume of the user's own: a
+      // folder of the root file system is backed up within itself, not with
+      // the system around it.
+      const std::optional<Drive> sourceDrive = driveOfPath(source);
+      const bool wholeDrive = !p.onlyBranch && sourceDrive && isUserDataDrive(*sourceDrive, driveTable());
+      const QString branch = wholeDrive ? sourceRoot : source;
       if (p.startAtRightFolder && !p.ignoreFirstFolder) startParent = QFileInfo(source).absolutePath();
       caption = QStringLiteral(" Examining source drive  ") + driveText(source, true).trimmed();
       if (h.caption) h.caption(caption);
@@ -745,7 +816,7 @@ struct BackupRun::Impl {
             caption += QStringLiteral(";  Checking target drive  ") + driveText(target, false) + QLatin1Char(' ');
             if (h.caption) h.caption(caption);
           }
-          copyTarget(p.onlyBranch ? source : branch, folders, target, pass, &selectedCount);
+          copyTarget(branch, folders, target, pass, &selectedCount);
         }
       }
       trashSources();

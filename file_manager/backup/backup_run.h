@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/platform/system/drives.h"
 #include "file_manager/core/shelver_settings.h"
 
 namespace vh::shelver {
@@ -125,6 +126,19 @@ struct FilterDate {
   int year = 0;
 };
 FilterDate backupFilterDate(const QDate &today, int preset);
+
+// A volume a user keeps data on, and so may mean as a backup target or back
+// up as a whole: a removable, network or fixed disk of its own; never the
+// root file system "/" nor what is mounted for the system itself (a second
+// mount of the root's device, a RAM disk, a CD-ROM, a mount below the
+// system's folders, a single file mounted over another), nor a drive whose
+// label says it is the system's or reserved.
+bool isUserDataDrive(const Drive &drive, const QList<Drive> &table);
+// A drive mounted read-only, or a target folder the system refuses to
+// write in (which permissions alone do not refuse root).
+bool targetIsReadOnly(const QString &targetPath);
+// The message of a target nothing can be written to.
+QString readOnlyTargetText(const QString &targetPath);
 
 // "temp" or "tmp" in the text, any case.
 bool holdsTempName(const QString &text);

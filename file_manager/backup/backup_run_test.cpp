@@ -79,6 +79,36 @@ TEST(BackupFilterDate, PresetsCountBackFromToday) {
   }
 }
 
+TEST(BackupTargets, OnlyVolumesOfTheUsersOwnAreOffered) {
+  auto drive = [](const char *root, DriveType type, const char *device, const char *label = "") {
+    Drive d;
+    d.root = QString::fromLatin1(root);
+    d.type = type;
+    d.device = device;
+    d.name = QString::fromLatin1(label);
+    d.label = d.name.isEmpty() ? QStringLiteral("no label") : d.name;
+    return d;
+  };
+  const QList<Drive> table = {
+      drive("/", DriveType::Fixed, "/dev/sda2"),
+      drive("/boot/efi", DriveType::Fixed, "/dev/sda1"),
+      drive("/home", DriveType::Fixed, "/dev/sda3"),                 // a data partition of its own
+      drive("/media/ann/STICK", DriveType::Removable, "/dev/sdb1", "STICK"),
+      drive("/media/ann/SYSTEM", DriveType::Fixed, "/dev/sdc1", "System Reserved"),
+      drive("/mnt/share", DriveType::Network, "//server/share"),
+      drive("/mnt/cdrom", DriveType::CdRom, "/dev/sr0"),
+      drive("/mnt/ram", DriveType::RamDisk, "tmpfs"),
+      drive("/srv/www", DriveType::Fixed, "/dev/sda2"),              // the root's own device again
+      drive("/var/lib/docker", DriveType::Fixed, "/dev/sdd1"),       // a mount for the system
+      drive("/data", DriveType::Fixed, "/dev/sda2"),                 // a bind mount of the root
+      drive("/data2", DriveType::Fixed, "/dev/sde1"),
+  };
+  QStringList offered;
+  for (const Drive &d : table)
+    if (isUserDataDrive(d, table)) offered << d.root;
+  EXPECT_EQ(offered, QStringList({"/home", "/media/ann/STICK", "/mnt/share", "/data2"}));
+}
+
 TEST_F(BackupRunTest, CopiesTheBranchBelowTheTargetWithTimesAndLeavesEmptyFilesOut) {
   const BackupResult r = run(params());
   EXPECT_EQ(filesBelow(d), QStringList({"Data/Sub/deep.rtf", "Data/Templates/letter.doc", "Data/mytemp.doc",

@@ -69,12 +69,6 @@ QString rootOfEntry(const QString &entry) {
   return d ? d->root : QString();
 }
 
-bool isSystemMount(const Drive &d) {
-  for (const char *m : {"/boot", "/efi", "/recovery"})
-    if (d.root == QLatin1String(m) || d.root.startsWith(QLatin1String(m) + QLatin1Char('/'))) return true;
-  return false;
-}
-
 }  // namespace
 
 int frmBackup::MonthNumberFromName(const QString &name) {
@@ -95,6 +89,7 @@ frmBackup::~frmBackup() { backupSession().WindowOpen = false; }
 
 void frmBackup::buildControls() {
   auto *outer = new QVBoxLayout(this);
+  outer->setSpacing(4);
   menu = new QMenuBar(this);
   outer->setMenuBar(menu);
 
@@ -136,11 +131,14 @@ void frmBackup::buildControls() {
   txtDrives->setReadOnly(true);
   txtDrives->hide();
   auto *drivesRow = new QHBoxLayout;
-  auto *driveButtons = new QVBoxLayout;
-  for (QWidget *w : {static_cast<QWidget *>(cmdNoOfDrivesSelected), static_cast<QWidget *>(cmdSelectAll),
-                     static_cast<QWidget *>(cmdDeSelect), static_cast<QWidget *>(cmdDriveInformation),
-                     static_cast<QWidget *>(cmdSystemTime)})
-    driveButtons->addWidget(w);
+  // Two columns of buttons, so that the window fits a small screen.
+  auto *driveButtons = new QGridLayout;
+  driveButtons->addWidget(cmdNoOfDrivesSelected, 0, 0);
+  driveButtons->addWidget(cmdSelectAll, 0, 1);
+  driveButtons->addWidget(cmdDeSelect, 1, 1);
+  driveButtons->addWidget(cmdDriveInformation, 2, 0);
+  driveButtons->addWidget(cmdSystemTime, 2, 1);
+  driveButtons->setRowStretch(3, 1);
   drivesRow->addWidget(frmDriveFiles, 3);
   drivesRow->addWidget(lstDrives, 2);
   drivesRow->addWidget(txtDrives, 2);
@@ -241,15 +239,15 @@ void frmBackup::buildControls() {
   lblOnlyUpdated = new QLabel(copying);
   lblTargetSize = new QLabel(copying);
   lblSpaceOnTarget = new QLabel(copying);
-  cg->addWidget(lblCopying, 0, 0, 1, 2);
+  cg->addWidget(lblCopying, 0, 0, 1, 4);
   cg->addWidget(new QLabel(QStringLiteral("New files copied"), copying), 1, 0);
   cg->addWidget(lblNewlyCopied, 1, 1);
-  cg->addWidget(new QLabel(QStringLiteral("Updated files"), copying), 2, 0);
-  cg->addWidget(lblOnlyUpdated, 2, 1);
-  cg->addWidget(new QLabel(QStringLiteral("Target drive"), copying), 3, 0);
-  cg->addWidget(lblTargetSize, 3, 1);
-  cg->addWidget(new QLabel(QStringLiteral("Space left"), copying), 4, 0);
-  cg->addWidget(lblSpaceOnTarget, 4, 1);
+  cg->addWidget(new QLabel(QStringLiteral("Updated files"), copying), 1, 2);
+  cg->addWidget(lblOnlyUpdated, 1, 3);
+  cg->addWidget(new QLabel(QStringLiteral("Target drive"), copying), 2, 0);
+  cg->addWidget(lblTargetSize, 2, 1);
+  cg->addWidget(new QLabel(QStringLiteral("Space left"), copying), 2, 2);
+  cg->addWidget(lblSpaceOnTarget, 2, 3);
   auto *progressRow = new QHBoxLayout;
   progressRow->addWidget(frameProgress, 3);
   progressRow->addWidget(copying, 1);
@@ -302,11 +300,9 @@ void frmBackup::buildControls() {
   connect(lstDrives, &QListWidget::customContextMenuRequested, this, [this](const QPoint &at) {
     QMenu popup(this);
     popup.addAction(QStringLiteral("Drive information"), this, [] { RunDriveUtility(QString()); });
-    popup.addAction(QStringLiteral("Show Recycle Bin"), this, [] {
-      ExploreFolder(QDir::homePath() + QStringLiteral("/.local/share/Trash/files"));
-    });
+    popup.addAction(QStringLiteral("Show Recycle Bin"), this, [this] { ShowRecycleBin(this); });
     popup.addAction(QStringLiteral("Windows Explorer"), this, [this] {
-      if (QListWidgetItem *item = lstDrives->currentItem()) ExploreFolder(rootOfEntry(item->text()));
+      if (QListWidgetItem *item = lstDrives->currentItem()) ExploreFolder(rootOfEntry(item->text()), this);
     });
     popup.addAction(QStringLiteral("Exit backup"), this, &frmBackup::cmdCancel_Click);
     popup.exec(lstDrives->viewport()->mapToGlobal(at));
@@ -358,10 +354,9 @@ void frmBackup::buildMenus() {
   QMenu *misc = menu->addMenu(QStringLiteral("&Miscellenaous"));
   add(misc, QStringLiteral("Drive &info"), QKeySequence(Qt::CTRL | Qt::Key_I), [] { RunDriveUtility(QString()); });
   add(misc, QStringLiteral("&System time"), QKeySequence(Qt::CTRL | Qt::Key_F8), [] { RunUnavailableProgram(); });
-  add(misc, QStringLiteral("&Recycle Bin"), QKeySequence(Qt::CTRL | Qt::Key_R),
-      [] { ExploreFolder(QDir::homePath() + QStringLiteral("/.local/share/Trash/files")); });
+  add(misc, QStringLiteral("&Recycle Bin"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBin(this); });
   add(misc, QStringLiteral("E&xplorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
-      [this] { ExploreFolder(main_.txtFullPath->text()); });
+      [this] { ExploreFolder(main_.txtFullPath->text(), this); });
   add(misc, QStringLiteral("&File scanner"), QKeySequence(Qt::CTRL | Qt::Key_F1),
       [this] { RunSmallExplorerOnFolder(main_.txtFullPath->text()); });
   add(misc, QStringLiteral("&Browse files"), QKeySequence(Qt::CTRL | Qt::Key_F5), [] { RunUnavailableProgram(); });
@@ -510,7 +505,9 @@ void frmBackup::loadValues() {
     chkDateFilter->setChecked(true);
     s.setFlag(UseDateFilter, true);
   }
-  SelectAllDrives();
+  // No drive is ticked that the user did not choose: the target kept from
+  // the last time (ShowTargetDrive above) is the one choice there is.
+  countSelected();
   loaded_ = true;
   if (s.number(AutoUseFilter) == 1) ApplyFilterDate(backupFilterDate(QDate::currentDate(), int(s.number(FilterChoice))));
   ColourBackupWindow();
@@ -564,13 +561,13 @@ void frmBackup::FillDriveList() {
   lstDrives->clear();
   drvDrives->clear();
   const std::optional<Drive> source = driveOfPath(txtCurrBranch->text().isEmpty() ? QDir::currentPath() : txtCurrBranch->text());
-  for (const Drive &d : driveTable()) {
+  const QList<Drive> table = driveTable();
+  for (const Drive &d : table) {
     const QString entry = driveEntry(d);
     drvDrives->addItem(entry);
-    if (d.type == DriveType::CdRom) continue;
-    if (entry.contains(QLatin1String("system"), Qt::CaseInsensitive) ||
-        entry.contains(QLatin1String("Reserv"), Qt::CaseInsensitive) || isSystemMount(d))
-      continue;
+    // Only the drives a user can mean: never the root file system or what
+    // the system mounts for itself.
+    if (!isUserDataDrive(d, table)) continue;
     auto *item = new QListWidgetItem(entry, lstDrives);
     item->setData(Qt::UserRole, d.root);
     item->setData(Qt::UserRole + 1, source && source->root == d.root);
@@ -612,7 +609,8 @@ void frmBackup::MarkTargetInList() {
   const std::optional<Drive> d = driveOfPath(txtTargetPath->text());
   if (!d) return;
   for (int i = 0; i < lstDrives->count(); ++i)
-    if (lstDrives->item(i)->data(Qt::UserRole).toString() == d->root) {
+    // The source's own drive is never a target.
+    if (lstDrives->item(i)->data(Qt::UserRole).toString() == d->root && !lstDrives->item(i)->data(Qt::UserRole + 1).toBool()) {
       lstDrives->item(i)->setSelected(true);
       break;
     }

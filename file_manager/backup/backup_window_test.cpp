@@ -25,10 +25,12 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "file_manager/backup/backup_log.h"
 #include "file_manager/backup/backup_session.h"
 #include "file_manager/backup/results_window.h"
 #include "file_manager/backup/run_dialogs.h"
+#include "common/testing/layout_checks.h"
 #include "file_manager/backup/test_backup_fixture.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -134,8 +136,9 @@ TEST_F(BackupWindowTest, CtrlOBacksUpTheFolderWithItsLogAndResults) {
   frmBackup::setRunner([&](frmBackup &w) {
     EXPECT_TRUE(w.windowTitle().startsWith("Disk backup parameters;   Date: "));
     EXPECT_EQ(w.txtCurrBranch->text(), c + "/Data");
-    // The source's own drive is never offered selected.
-    EXPECT_EQ(w.cmdNoOfDrivesSelected->text(), "2");
+    // No drive is ticked that the user did not choose.
+    EXPECT_EQ(w.cmdNoOfDrivesSelected->text(), "0");
+    EXPECT_TRUE(w.lstDrives->selectedItems().isEmpty());
     EXPECT_EQ(w.ShowFilesBox->toPlainText(), "(box to show files being copied; drag on window frame to increase size)");
     tick(w.chkLogFile, true);
     tick(w.chkRange, true);
@@ -190,6 +193,106 @@ TEST_F(BackupWindowTest, CtrlOBacksUpTheFolderWithItsLogAndResults) {
   EXPECT_FALSE(window->settings.text(330).isEmpty());
   EXPECT_EQ(window->settings.text(24), "*.txt");
   EXPECT_FALSE(backupSession().WindowOpen);
+}
+
+TEST_F(BackupWindowTest, OnlyTheUsersOwnDrivesAreOfferedNoneTickedAndAFolderOfTheRootFileSystemStaysItself) {
+  // A root file system that holds the program folder, mounted again as a
+  // drive of its own, and a RAM disk, beside the fixture's drives.
+  QList<Drive> drives = driveTable();
+  for (Drive &dr : drives) dr.device = QByteArray("/dev/sdb") + dr.letter.toLatin1();
+  Drive root;
+  root.root = QStringLiteral("/");
+  root.device = "/dev/sda1";
+  Drive bind = root;
+  bind.root = path("bound");
+  Drive ram;
+  ram.root = path("ram");
+  ram.type = DriveType::RamDisk;
+  drives << root << bind << ram;
+  for (int i = 0; i < drives.size(); ++i) drives[i].letter = QChar(u'C' + i);
+  setDriveTableOverride(drives);
+  for (const char *folder : {"bound", "ram"}) QDir().mkpath(path(folder));
+  // A folder on the root file system, outside every other drive.
+  ASSERT_TRUE(test::makeBackupFile(path("rootfs/Letters/a.txt"), "a letter", jan2));
+  ASSERT_TRUE(test::makeBackupFile(path("rootfs/elsewhere.txt"), "not in the folder", jan2));
+  window->txtFullPath->setText(path("rootfs/Letters"));
+  QStringList offered, ticked;
+  frmBackup::setRunner([&](frmBackup &w) {
+    for (int i = 0; i < w.lstDrives->count(); ++i) offered << w.lstDrives->item(i)->data(Qt::UserRole).toString();
+    for (QListWidgetItem *item : w.lstDrives->selectedItems()) ticked << item->text();
+    EXPECT_FALSE(w.chkRange->isChecked());
+    chooseOnly(w, {"D:"});
+    w.cmdOk->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(offered, QStringList({c, d, e}));
+  EXPECT_TRUE(ticked.isEmpty());
+  // Only the folder went, below its path on the root file system.
+  EXPECT_EQ(summary.value(3), "1");
+  EXPECT_EQ(test::readBackupFile(d + path("rootfs/Letters/a.txt")), "a letter");
+  EXPECT_FALSE(QFileInfo(d + path("rootfs/elsewhere.txt")).exists());
+}
+
+TEST_F(BackupWindowTest, AReadOnlyTargetIsCalledReadOnlyAndTheWindowStaysOpen) {
+  QList<Drive> drives = driveTable();
+  for (Drive &dr : drives)
+    if (dr.letter == 'D') {
+      dr.readOnly = true;
+      dr.name.clear();  // no label either: still no faulty-drive question
+      dr.label = QStringLiteral("no label");
+    }
+  setDriveTableOverride(drives);
+  int faultyAsked = 0;
+  frmWhatToDo::setRunner([&](frmWhatToDo &) { ++faultyAsked; });
+  bool openAfter = false;
+  frmBackup::setRunner([&](frmBackup &w) {
+    tick(w.chkRange, true);
+    chooseOnly(w, {"D:"});
+    w.show();
+    w.cmdOk->click();
+    openAfter = w.isVisible() && !w.running();
+    w.cmdCancel->click();
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  frmWhatToDo::setRunner({});
+  EXPECT_EQ(faultyAsked, 0);
+  ASSERT_EQ(prompts().messages.size(), 1) << messageTexts().join(" | ").toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The target drive is read-only:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(d));
+  EXPECT_TRUE(openAfter);
+  EXPECT_TRUE(summary.isEmpty());
+  EXPECT_FALSE(QFileInfo(d + "/Data").exists());
+}
+
+TEST_F(BackupWindowTest, TheBackupWindowAndItsRunDialogsShowTheirControlsWholeOnBothScreens) {
+  QStringList faults;
+  frmBackup::setRunner([&](frmBackup &w) {
+    w.show();
+    for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
+      faults << vh::test::layoutFaultsAt(&w, size);
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(faults, QStringList());
+
+  // The run's dialogs at the size they open with, long paths and all.
+  const QString deep = c + "/Data/" + QString("a folder with a long name ").repeated(8) + "/file.txt";
+  backupSession().last.ignoredFiles = {deep, QStringLiteral("+ ").repeated(80), c + "/Data/x.bak"};
+  backupSession().last.ignoredCount = 2;
+  BackupParams logged = loggedBackupParams();
+  logged.logPath = c + "/" + QString("logs ").repeated(20) + "/VH_Shelver.log";
+  frmWhatToDo question("D:", "no label", c, window.get());
+  frmWasBackup summaryWindow(false, false, logged, window.get());
+  frmBackupIgnoredFiles ignored(window.get());
+  frmMirrorCopy mirror({deep}, window.get());
+  for (QDialog *dialog : std::initializer_list<QDialog *>{&question, &summaryWindow, &ignored, &mirror}) {
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog->width(), vh::test::kSmallScreenWindow.width()) << dialog->windowTitle().toStdString();
+    EXPECT_LE(dialog->height(), vh::test::kSmallScreenWindow.height()) << dialog->windowTitle().toStdString();
+    EXPECT_EQ(vh::test::layoutFaults(dialog), QStringList()) << dialog->windowTitle().toStdString();
+    dialog->hide();
+  }
 }
 
 TEST_F(BackupWindowTest, CtrlF7ArchivesOlderFilesAndKeepsTheDateFilterOn) {
@@ -452,6 +555,43 @@ TEST_F(BackupWindowTest, ATargetDriveThatIsGoneIsToldAtOpeningAndReset) {
   EXPECT_EQ(prompts().messages[0].text, "Error reading backup target drive  G:\r\n\r\nThis will be reset to avoid errors.\r\n");
   EXPECT_EQ(shownTarget, c);
   EXPECT_EQ(window->settings.text(backupline::TargetPath), c);
+}
+
+TEST_F(BackupWindowTest, CtrlIInTheResultsListsTheIgnoredFilesAndSpaceViewsOne) {
+  BackupParams p = loggedBackupParams();
+  p.useExclusions = true;
+  p.exclusions[0] = QStringLiteral("BAK");
+  backupSession().last = BackupRun(p, {}).run();
+  ASSERT_EQ(backupSession().last.ignoredCount, 2);
+  QStringList entries, viewed;
+  QString caption;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) { viewed << t.FilePath; });
+  frmBackupIgnoredFiles::setRunner([&](frmBackupIgnoredFiles &w) {
+    caption = w.windowTitle();
+    for (int i = 0; i < w.lstIgnoredFiles->count(); ++i) entries << w.lstIgnoredFiles->item(i)->text();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.lstIgnoredFiles->setFocus();
+    w.lstIgnoredFiles->setCurrentRow(0);
+    QTest::keyClick(w.lstIgnoredFiles, Qt::Key_Space);
+    // Copying needs the two-drive display's copy window.
+    QTest::keyClick(w.lstIgnoredFiles, Qt::Key_C);
+  });
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    // The menu's "&Ignored files", Ctrl+I.
+    for (QAction *a : r.findChildren<QAction *>())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_I)) a->trigger();
+  });
+  frmBackupResults results(*window, p.logPath, false, window.get());
+  results.run();
+  frm_RTF_HTM::setRunner({});
+  frmBackupIgnoredFiles::setRunner({});
+  EXPECT_EQ(caption, "File ignored during last backup = 2");
+  ASSERT_EQ(entries.size(), 3);
+  EXPECT_EQ(entries[2], QStringLiteral("+ ").repeated(80));
+  EXPECT_EQ(viewed, QStringList{entries[0]});
+  EXPECT_EQ(messageTexts().value(messageTexts().size() - 1), kUnavailable);
 }
 
 TEST_F(BackupWindowTest, BothWindowsKeepTheirPlaceHoweverTheyClose) {

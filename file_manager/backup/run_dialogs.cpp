@@ -46,7 +46,7 @@ frmWhatToDo::frmWhatToDo(const QString &drive, const QString &label, const QStri
   connect(cmdClose, &QPushButton::clicked, this, [this] { DialogResult = 1; accept(); });
   connect(cmdSkipDrive, &QPushButton::clicked, this, [this] { DialogResult = 2; accept(); });
   connect(cmdSkip, &QPushButton::clicked, this, [this] { DialogResult = 0; accept(); });
-  connect(cmdExplorer, &QPushButton::clicked, this, [explorePath] { ExploreFolder(explorePath); });
+  connect(cmdExplorer, &QPushButton::clicked, this, [this, explorePath] { ExploreFolder(explorePath, this); });
 }
 
 int frmWhatToDo::ask(const QString &drive, const QString &label, const QString &explorePath, QWidget *parent) {
@@ -198,6 +198,26 @@ frmBackupIgnoredFiles::frmBackupIgnoredFiles(QWidget *parent) : QDialog(parent) 
     RunUnavailableProgram();
   });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  // The list would take Space and letters for itself.
+  lstIgnoredFiles->installEventFilter(this);
+}
+
+bool frmBackupIgnoredFiles::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstIgnoredFiles && event->type() == QEvent::KeyPress && listKey(static_cast<QKeyEvent *>(event)))
+    return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+bool frmBackupIgnoredFiles::listKey(const QKeyEvent *event) {
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_F12) {
+    ViewFile();
+    return true;
+  }
+  if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_C && event->modifiers() == Qt::NoModifier)) {
+    cmdCopyFiles->click();
+    return true;
+  }
+  return false;
 }
 
 void frmBackupIgnoredFiles::ViewFile() {
@@ -211,15 +231,7 @@ void frmBackupIgnoredFiles::ViewFile() {
 }
 
 void frmBackupIgnoredFiles::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_F12) {
-    ViewFile();
-    return;
-  }
-  if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_C && event->modifiers() == Qt::NoModifier)) {
-    cmdCopyFiles->click();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!listKey(event)) QDialog::keyPressEvent(event);
 }
 
 // --- Mirror copy ---
@@ -262,6 +274,9 @@ frmMirrorCopy::frmMirrorCopy(const QStringList &sources, QWidget *parent) : QDia
   for (const Drive &d : driveTable()) drvDrives->addItem(QString(d.letter) + QStringLiteral(": [") + d.label + QLatin1Char(']'), d.root);
   lblPath = new QLabel(this);
   lblFile = new QLabel(this);
+  // A long path is cut at the window's edge (its tooltip holds it whole)
+  // rather than widen the window beyond the screen.
+  for (QLabel *l : {lblPath, lblFile}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   Label4 = new QLabel(QStringLiteral("Number of selected files:  [  ") + QString::number(sources.size()) + QStringLiteral("  ]"), this);
   g->addWidget(drvDrives, 0, 0, 1, 2);
   g->addWidget(new QLabel(QStringLiteral("Source path:"), this), 1, 0);
@@ -289,6 +304,7 @@ void frmMirrorCopy::Proceed() {
     const QFileInfo info(source);
     lblFile->setText(info.fileName());
     lblPath->setText(info.absolutePath());
+    lblPath->setToolTip(info.absolutePath());
     QCoreApplication::processEvents();
   });
   if (!report.failed) {

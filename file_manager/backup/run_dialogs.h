@@ -73,6 +73,11 @@ class frmBackupIgnoredFiles : public QDialog, public ModalDriver<frmBackupIgnore
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  // Space and F12 view, C and F5 copy: true when the key was one of them.
+  bool listKey(const QKeyEvent *event);
 };
 
 // Copies files to the same folders on another drive, each whole or not at

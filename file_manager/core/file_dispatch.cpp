@@ -15,6 +15,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/sound_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -82,7 +83,19 @@ bool startOffice(const QString &exeName, const QString &title, const QString &pa
 void showProgramChoice() { RunUnavailableProgram(); }
 
 // The plain-text window on a file: the suite's secondary text window.
+// While an internal editor holds a text, the user may take the text tool
+// instead.
 void showTextFile(const QString &path) {
+  if (InternalEditorLoaded()) {
+    const int answer =
+        msgBox(joinLines({QStringLiteral("Internal editor already loaded with a text. Use external scratchpad instead for "
+                                         "this file?"),
+                          QString(), QLatin1Char('"') + path + QLatin1Char('"'), QString(),
+                          QStringLiteral("(alternatively close internal editor and try again with this file)")}),
+               mb::YesNo | mb::Question);
+    if (answer == mb::Yes) RunTextEditor(path);
+    return;
+  }
   Host &host = Host::current();
   host.SelectedFileName = path;
   host.setValue(QStringLiteral("TextWindowFile"), path);
@@ -236,6 +249,27 @@ void OpenInInternalEditor() {
   }
   if (!ConfirmLargeFileView(ops().FileOpName)) return;
   showTextFile(ops().FileOpName);
+}
+
+bool InternalEditorLoaded() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(),
+                     [](const QWidget *w) { return w->isVisible() && dynamic_cast<const frm_RTF_HTM *>(w); });
+}
+
+void OpenNewInInternalEditor() {
+  if (InternalEditorLoaded()) {
+    msgBox(QStringLiteral("Close the internal editor to start a new file."), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  Host &host = Host::current();
+  // The editor reads the new-document flag as it loads.
+  host.setValue(QStringLiteral("TextWindowMode"), 1);
+  auto *editor = new frm_RTF_HTM(host.mainWindow());
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  editor->setAttribute(Qt::WA_DeleteOnClose);
+  editor->show();
+  editor->activateWindow();
 }
 
 void LoadFileByType(int callerCode, int mode, int flag) {

@@ -85,6 +85,12 @@ void LoadFileByType(int callerCode, int mode, int flag);
 int AskLoadWithWord();
 // The plain-text window on FileOpName, else the text editor program.
 void OpenInInternalEditor();
+// The internal editor on a new text "Untitled.rtf", beside the main
+// window; while an internal editor is open, a warning that it must be
+// closed first.
+void OpenNewInInternalEditor();
+// Whether an internal editor window is on show.
+bool InternalEditorLoaded();
 
 // One file of a group load ("Load group of selected files"): the user's
 // extension list first, then the program for its type.  False when an

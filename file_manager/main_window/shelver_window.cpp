@@ -35,6 +35,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/udisks.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
@@ -62,9 +63,10 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
   context.selectInMainList = [this](const QString &name) {
     for (int i = 0; i < listModel->rowCount(); ++i) {
       if (listModel->row(i).name != name) continue;
-      dirListView->clearSelection();
-      dirListView->setCurrentIndex(listModel->index(i, 0));
-      dirListView->selectRow(i);
+      // Selected outright: the modifier keys still held from the command's
+      // key must not turn this into a toggle.
+      dirListView->selectionModel()->setCurrentIndex(listModel->index(i, 0),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
       dirListView->setFocus();
       return;
     }
@@ -263,6 +265,11 @@ void frmFileManager::buildMenus() {
   documents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
   connect(documents, &QAction::triggered, this, &frmFileManager::GoToDocumentsFolder);
   addAction(documents);
+  // A new text in the internal editor, wherever the focus is.
+  auto *newText = new QAction(this);
+  newText->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  connect(newText, &QAction::triggered, this, [] { OpenNewInInternalEditor(); });
+  addAction(newText);
   auto *selectAll = new QAction(this);
   selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   selectAll->setShortcutContext(Qt::WidgetShortcut);
@@ -802,6 +809,32 @@ void frmFileManager::FindInList() {
 
 void frmFileManager::SelectAllFiles() { dirListView->selectAll(); }
 
+// The least width (pixels) that shows a column's header and values whole:
+// the size, the type and above all the date ("mm/dd/yyyy  hh:mm AM/PM"),
+// which a share of a narrow list cuts short.
+int frmFileManager::readableColumnWidth(int column) const {
+  int need = dirListView->horizontalHeader()->sectionSizeHint(column);
+  if (column == 0) return need;
+  need = std::max(need, static_cast<const QAbstractItemView *>(dirListView)->sizeHintForColumn(column));
+  if (column == 3) {
+    const QString sample = listModel->data(listModel->index(0, 3), Qt::DisplayRole).toString();
+    const QString widest = formatDateTime(QDateTime(QDate(2000, 12, 28), QTime(23, 58)),
+                                          modifiedFormat(settings.number(line::DayFirst) == 1,
+                                                         settings.number(line::TwentyFourHour) == 1));
+    const QFontMetrics fm = dirListView->fontMetrics();
+    need = std::max(need, std::max(fm.horizontalAdvance(sample), fm.horizontalAdvance(widest)) + 16);
+  }
+  return need;
+}
+
+// Widths from the rules, each column widened to show itself whole (out of
+// the room the rules leave at the right; a list too narrow for that
+// scrolls sideways rather than cut a value).
+void frmFileManager::setColumnPixels(const std::array<int, 4> &twips) {
+  for (int c = 0; c < 4; ++c)
+    dirListView->setColumnWidth(c, std::max({twipsToPixels(twips[c]), 20, c == 0 ? 0 : readableColumnWidth(c)}));
+}
+
 void frmFileManager::AssignColumns(int reset) {
   const int w = pixelsToTwips(std::max(dirListView->viewport()->width(), 200));
   if (reset == 1 || settings.number(line::Column1Width) <= 0) {
@@ -813,8 +846,7 @@ void frmFileManager::AssignColumns(int reset) {
 }
 
 void frmFileManager::FitColumnsToList() {
-  const std::array<int, 4> widths = fittedColumnWidths(pixelsToTwips(std::max(dirListView->viewport()->width(), 200)));
-  for (int c = 0; c < 4; ++c) dirListView->setColumnWidth(c, twipsToPixels(widths[c]));
+  setColumnPixels(fittedColumnWidths(pixelsToTwips(std::max(dirListView->viewport()->width(), 200))));
 }
 
 void frmFileManager::KeepColumnWidths() {
@@ -996,6 +1028,16 @@ void frmFileManager::OpenSelectedItems(int group, int callerCode) {
   QDir::setCurrent(saved);
 }
 
+void frmFileManager::HandSelectionToEraser() {
+  // The selected names in list order.
+  QList<int> rows;
+  for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) rows << i.row();
+  std::sort(rows.begin(), rows.end());
+  QStringList names;
+  for (const int r : rows) names << listModel->row(r).name;
+  RunDeleteProgramOnSelection(dirList, names);
+}
+
 // --- Events ---
 
 bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
@@ -1014,6 +1056,12 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
         case Qt::Key_Enter: OpenSelectedItems(ctrl ? 1 : 0, ctrl ? 4 : 2); return true;
         case Qt::Key_Space: mnuFile_View_Click(); return true;
         case Qt::Key_Backspace: GoToParentFolder(); return true;
+        case Qt::Key_D:
+          if (k->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            HandSelectionToEraser();
+            return true;
+          }
+          break;
         default: break;
       }
     }

@@ -5,6 +5,7 @@
 // the selected files.
 
 #include <QHash>
+#include <array>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -138,6 +139,9 @@ class frmFileManager : public QMainWindow {
   void mnuFile_Edit_Click();
   void LoadSelectedFile(int edit, int flag);
   void OpenSelectedItems(int group, int callerCode);
+  // Ctrl+Shift+D in the list: the selected files' paths to the clipboard
+  // and the file deleter started to take them.
+  void HandSelectionToEraser();
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -158,6 +162,8 @@ class frmFileManager : public QMainWindow {
   void treeFolderChosen(const QString &path);
   void longModeVisible(bool on);
   int currentRow() const;
+  int readableColumnWidth(int column) const;
+  void setColumnPixels(const std::array<int, 4> &twips);
   int listRowOf(const QString &name) const;
   bool saveOnClose();
 

@@ -32,8 +32,10 @@
 #include "common/format_dialogs/sound_window.h"
 #include "common/format_dialogs/test_sound_backend.h"
 #include "common/platform/system/units.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/shelver_host.h"
@@ -364,6 +366,98 @@ TEST_F(ShelverWindowTest, ViewFileOfTheMenuShowsTextInTheTextWindow) {
   EXPECT_TRUE(prompts().messages[0].text.contains("VH_Scribe")) << prompts().messages[0].text.toStdString();
 }
 
+TEST_F(ShelverWindowTest, CtrlShiftDHandsTheSelectedFilesToTheFileDeleter) {
+  writeFile("VH_Shelver/VH_Eraser/VH_Eraser", "");
+  start({root});
+  window->dirListView->setFocus();
+  window->selectNames({"notes.txt", "Report.rtf"});
+  const QStringList order = names();
+  keyOnList(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(started, QStringList{"VH_Eraser "});
+  // One full path a line, in the list's order.
+  QStringList expected = {root + "/notes.txt", root + "/Report.rtf"};
+  if (order.indexOf("Report.rtf") < order.indexOf("notes.txt")) std::swap(expected[0], expected[1]);
+  EXPECT_EQ(QApplication::clipboard()->text(), expected.join("\r\n") + "\r\n");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Nothing selected: nothing handed over.
+  started.clear();
+  window->dirListView->clearSelection();
+  keyOnList(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(ShelverWindowTest, CtrlShiftEOpensOneNewTextInTheInternalEditor) {
+  start({root});
+  auto openEditors = [] {
+    QList<frm_RTF_HTM *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *e = dynamic_cast<frm_RTF_HTM *>(w); e && e->isVisible()) found << e;
+    return found;
+  };
+  QTest::keyClick(window->treeAllDrives, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  const QList<frm_RTF_HTM *> editors = openEditors();
+  ASSERT_EQ(editors.size(), 1);
+  QPointer<frm_RTF_HTM> editor = editors[0];
+  EXPECT_EQ(editor->FilePath, "Untitled.rtf");
+  EXPECT_TRUE(editor->ThisTextCtrl->text().isEmpty());
+  EXPECT_FALSE(editor->isModal()) << "the main window stays usable beside it";
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // A second one is refused while it is open, from any control.
+  window->activateWindow();
+  QTest::keyClick(window->dirListView, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Close the internal editor to start a new file.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);
+  EXPECT_EQ(openEditors().size(), 1);
+  // A text file viewed meanwhile may go to the text tool instead.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  selectName("notes.txt");
+  window->action("&View file    ( SpaceBar )")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Internal editor already loaded with a text."));
+  EXPECT_TRUE(viewed.isEmpty());
+  // The file is selected again, as after any opening from the list.
+  EXPECT_EQ(window->selectedNames(), QStringList{"notes.txt"});
+  editor->close();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(openEditors().isEmpty());
+  window->action("&View file    ( SpaceBar )")->trigger();
+  EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
+}
+
+TEST_F(ShelverWindowTest, TheTextWindowsButtonsShowTheirCommandsCaptionsWholeOnBothScreens) {
+  start({root});
+  selectName("notes.txt");
+  QStringList faces, tips, faults;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    viewed << w.FilePath;
+    for (QPushButton *b : w.picToolbar->findChildren<QPushButton *>()) {
+      faces << b->text();
+      tips << b->toolTip();
+    }
+    w.show();
+    for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
+      faults << vh::test::layoutFaultsAt(&w, size);
+  });
+  keyOnList(Qt::Key_Space);
+  ASSERT_EQ(viewed, QStringList{root + "/notes.txt"});
+  EXPECT_EQ(faults, QStringList());
+  ASSERT_EQ(faces.size(), 23);
+  EXPECT_EQ(faces.mid(0, 4), QStringList({"Open text file", "Edit file", "New text", "Save"}));
+  EXPECT_EQ(faces[6], "Exit");
+  EXPECT_EQ(tips[6], "Exit ( Alt--F4 )");
+  EXPECT_EQ(faces[16], "Zoom in");
+  for (int i = 0; i < faces.size(); ++i) {
+    EXPECT_FALSE(tips[i].isEmpty()) << i;
+    EXPECT_FALSE(tips[i].contains('&')) << tips[i].toStdString();
+    if (i < 22) {
+      EXPECT_GT(faces[i].size(), 2) << faces[i].toStdString();
+    }
+  }
+}
+
 TEST_F(ShelverWindowTest, LongListingStopsAtOnceAndSaysHowMuchWasRead) {
   const QString big = path("many");
   QDir().mkpath(big);
@@ -646,6 +740,28 @@ TEST_F(ShelverWindowTest, FileTypeColumnNamesThisProgramsOwnTextFiles) {
   EXPECT_EQ(cell(n.indexOf("notes.txt"), 2), "Text file");
   EXPECT_NE(cell(n.indexOf("big.pdf"), 2), "") << "other files keep the desktop's type";
   EXPECT_NE(cell(n.indexOf("big.pdf"), 2), "Text file");
+}
+
+TEST_F(ShelverWindowTest, ItsControlsAndColumnsShowWholeOnBothScreens) {
+  // The longest date form: month first with AM/PM.
+  start({root}, settingsWith({{line::DayFirst, "0"}, {line::TwentyFourHour, "0"}}));
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
+    EXPECT_EQ(vh::test::layoutFaultsAt(window.get(), size), QStringList()) << size.width();
+    // Ctrl+Alt+W fits the columns to the list; every value reads whole.
+    QTest::keyClick(window->dirListView, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
+    window->FitColumnsToList();
+    for (int row = 0; row < window->listModel->rowCount(); ++row)
+      for (int column = 1; column < 4; ++column) {
+        const QString text = cell(row, column);
+        EXPECT_LE(window->dirListView->fontMetrics().horizontalAdvance(text) + 4, window->dirListView->columnWidth(column))
+            << text.toStdString() << " at " << size.width();
+      }
+    const QHeaderView *header = window->dirListView->horizontalHeader();
+    for (int column = 0; column < 4; ++column)
+      EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column) - 1) << column;
+    const int used = header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2) + header->sectionSize(3);
+    EXPECT_LE(used, window->dirListView->viewport()->width()) << "no column runs out of the list";
+  }
 }
 
 TEST_F(ShelverWindowTest, ColumnsFitTheListUnlessTheQuickViewBoxHoldsThem) {

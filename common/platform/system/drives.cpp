@@ -104,6 +104,8 @@ QList<Drive> buildDriveTable(QList<MountInfo> mounts) {
     d.freeBytes = m.freeBytes;
     d.name = m.name;
     d.fileSystem = QString::fromLatin1(m.fileSystemType);
+    d.device = m.device;
+    d.readOnly = m.readOnly;
     d.label = m.name;
     if (d.label.isEmpty())
       d.label = (d.type == DriveType::CdRom && !m.ready) ? QStringLiteral("not ready") : QStringLiteral("no label");
@@ -124,6 +126,7 @@ QList<Drive> driveTable() {
     m.device = v.device();
     m.name = v.name();
     m.ready = v.isReady();
+    m.readOnly = v.isReadOnly();
     m.totalBytes = v.bytesTotal();
     m.freeBytes = v.bytesAvailable();
     if (!isPseudoMount(m)) m.removableDevice = blockDeviceIsRemovable(m.device);

@@ -25,6 +25,8 @@ struct Drive {
   qint64 totalBytes = 0;
   qint64 freeBytes = 0;   // free for the user
   bool ready = true;
+  QByteArray device;      // the mounted device ("/dev/sdb1"), may be empty
+  bool readOnly = false;  // mounted read-only
 
   // "C:\" - how the drive is named in Windows-form paths and drive boxes.
   QString letterRoot() const { return QString(letter) + QStringLiteral(":\\"); }
@@ -42,6 +44,7 @@ struct MountInfo {
   qint64 totalBytes = 0;
   qint64 freeBytes = 0;
   bool ready = true;
+  bool readOnly = false;
   bool removableDevice = false;  // the block device says so
 };
 

@@ -39,6 +39,17 @@ TEST(DriveTableTest, RootFirstThenByMountPathWithoutPseudoMounts) {
   EXPECT_EQ(drives[2].letterRoot(), "E:\\");
 }
 
+TEST(DriveTableTest, EachDriveKeepsItsDeviceAndWhetherItIsReadOnly) {
+  MountInfo stick = mount("/media/stick", "vfat", "/dev/sdb1", true);
+  stick.readOnly = true;
+  const QList<Drive> drives = buildDriveTable({mount("/", "ext4"), stick});
+  ASSERT_EQ(drives.size(), 2);
+  EXPECT_EQ(drives[0].device, "/dev/sda1");
+  EXPECT_FALSE(drives[0].readOnly);
+  EXPECT_EQ(drives[1].device, "/dev/sdb1");
+  EXPECT_TRUE(drives[1].readOnly);
+}
+
 TEST(DriveTableTest, TypesAndLabels) {
   struct Case {
     MountInfo m;

@@ -5,16 +5,21 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh {
 
 int layShippedSettings(int argc, char *argv[], const std::function<QString()> &path,
-                       const std::function<bool(const QString &path, QString *error)> &write) {
+                       const ShippedSettingsWriter &write) {
   QCoreApplication app(argc, argv);
-  const QStringList args = app.arguments();
+  return layShippedSettings(app.arguments(), path, write);
+}
+
+int layShippedSettings(const QStringList &args, const std::function<QString()> &path,
+                       const ShippedSettingsWriter &write) {
   if (args.size() != 2) {
-    std::fprintf(stderr, "usage: %s <program folder>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <program folder>\n", qPrintable(args.value(0)));
     return 2;
   }
   setProgramFolderOverride(QDir(args[1]).absolutePath());
@@ -26,6 +31,10 @@ int layShippedSettings(int argc, char *argv[], const std::function<QString()> &p
     return 1;
   }
   return 0;
+}
+
+ShippedSettingsWriter shippedBytes(const std::function<QByteArray()> &contents) {
+  return [contents](const QString &path, QString *error) { return writeWholeFile(path, contents(), error); };
 }
 
 }  // namespace vh
