@@ -11,7 +11,8 @@
 #include <QWebEngineDownloadRequest>
 
 #include "common/platform/system/message_box.h"
-#include "web_browser/print_dialog.h"
+#include "common/web_view/page_error_codes.h"
+#include "common/web_view/page_print_dialog.h"
 #include "web_browser/status_codes.h"
 #include "web_browser/test_roamer_window.h"
 

@@ -41,7 +41,9 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/text_format_helpers.h"
-#include "web_browser/request_filter.h"
+#include "common/web_view/page_error_codes.h"
+#include "common/web_view/page_request_filter.h"
+#include "common/web_view/page_view.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/status_codes.h"
 #include "web_browser/tab_window.h"
@@ -668,23 +670,6 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
 }
 
 // --- Downloads ---
-
-int downloadFailureCode(int reason) {
-  using R = QWebEngineDownloadRequest;
-  switch (reason) {
-    case R::ServerUnauthorized: return 401;
-    case R::ServerForbidden: return 403;
-    case R::ServerBadContent: return 404;
-    case R::ServerFailed: return 500;
-    case R::ServerCertProblem: return 12169;
-    case R::ServerUnreachable: return 12029;
-    case R::NetworkTimeout: return 12002;
-    case R::NetworkDisconnected: return 12030;
-    case R::NetworkServerDown: case R::NetworkFailed: return 12029;
-    case R::NetworkInvalidRequest: return 12152;
-    default: return 0;  // the local file, the user or the program
-  }
-}
 
 frmMDIChild *frmMDIParent::tabOfPage(const QWebEnginePage *page) const {
   for (const QPointer<frmMDIChild> &tab : TabWindows)

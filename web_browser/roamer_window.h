@@ -20,10 +20,13 @@ class QWebEnginePage;
 class QWebEngineProfile;
 class QWidget;
 
+namespace vh {
+class PageRequestFilter;
+}
+
 namespace vh::roamer {
 
 class frmMDIChild;
-class PageRequestFilter;
 
 inline constexpr const char *kProgramTitle = "VH_Roamer";
 
@@ -124,9 +127,5 @@ class frmMDIParent : public QMainWindow {
   int tabStyle_ = 0;
   bool exiting_ = false;
 };
-
-// A failed download's reason as a status code of the table; 0 when the
-// failure lies with the local file, the user or the program.
-int downloadFailureCode(int interruptReason);
 
 }  // namespace vh::roamer

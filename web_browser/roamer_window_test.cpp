@@ -113,8 +113,9 @@ TEST_P(RoamerPopupTest, PagesWindowFollowsThePolicy) {
   // The page's request for a window is logged first; what the policy does
   // with it follows in the same handler.
   ASSERT_TRUE(vh::test::waitUntil([&] { return tab->txtLog->toPlainText().contains("New Winodw2 ---"); }, 10000));
-  if (c.tabsAfter > 1)
+  if (c.tabsAfter > 1) {
     EXPECT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->count() == c.tabsAfter; }, 5000));
+  }
   EXPECT_EQ(frame->MDITabs1->count(), c.tabsAfter);
   EXPECT_EQ(!prompts().messages.isEmpty(), c.asked);
   if (c.asked) {

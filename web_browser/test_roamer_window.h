@@ -16,10 +16,11 @@
 #include <memory>
 
 #include "common/core/host.h"
-#include "common/platform/system/web_engine_start.h"
+#include "common/web_view/page_request_filter.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
 #include "common/testing/event_wait.h"
 #include "common/testing/program_folder_fixture.h"
-#include "web_browser/request_filter.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/roamer_window.h"
 #include "web_browser/tab_window.h"

@@ -13,7 +13,6 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEngineView>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -22,9 +21,10 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
-#include "common/platform/system/web_engine_start.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
@@ -209,7 +209,7 @@ void mdiDocForm::TabV_E_Click(int index) {
     rtfText->hide();
     TxtPad->hide();
     if (!View) {
-      View = new QWebEngineView(this);
+      View = new PageView(this);
       View->setObjectName(QStringLiteral("View"));
       ArrangeControls();
     }

@@ -13,7 +13,10 @@
 class QFrame;
 class QTabBar;
 class QTimer;
-class QWebEngineView;
+
+namespace vh {
+class PageView;
+}
 
 namespace vh::pagewright {
 
@@ -36,7 +39,7 @@ class mdiDocForm : public DocumentWindowBase {
   QFrame *lblLeftMargin = nullptr;
   QTimer *Timer1 = nullptr;
   // Made at the first switch to the web page view.
-  QWebEngineView *View = nullptr;
+  PageView *View = nullptr;
   int IsLoading = -1;
   QString DocFolder;
 

@@ -7,12 +7,12 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include "common/core/load_list_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/drives.h"
+#include "common/web_view/page_view.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
