@@ -175,6 +175,7 @@ TEST_F(RoamerWindowTest, LaterWindowsSayTheyAreNotAvailable) {
 TEST_F(RoamerWindowTest, ResizeButtonsFiveTimesReturnsToTheStart) {
   writeSettings();
   start();
+  frame->resize(1400, 800);  // room for the largest buttons
   const int before = frame->toolButtons.first()->height();
   QAction *resize = menuAction(QStringLiteral("Resi&ze buttons"));
   resize->trigger();
