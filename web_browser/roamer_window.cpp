@@ -518,29 +518,25 @@ void frmMDIParent::NewPage() {
 
 // With the setting empty there is nothing to open; the user is told why
 // nothing opens instead of seeing nothing happen.
+bool frmMDIParent::settingOrSayNoneSet(int settingLine, const QString &what) const {
+  if (!settings.text(settingLine).isEmpty()) return true;
+  msgBox(QStringLiteral("No ") + what + QStringLiteral(" has been set."), mb::OkOnly | mb::Information);
+  return false;
+}
+
 void frmMDIParent::GotoStartup() {
-  if (settings.text(line::AutoStartPage).isEmpty()) {
-    msgBox(QStringLiteral("No startup website has been set."), mb::OkOnly | mb::Information);
-    return;
-  }
-  OpenAddressInNewTab(settings.text(line::AutoStartPage));
+  if (settingOrSayNoneSet(line::AutoStartPage, QStringLiteral("startup website")))
+    OpenAddressInNewTab(settings.text(line::AutoStartPage));
 }
 
 void frmMDIParent::GotoHomepage() {
-  if (settings.text(line::YourHomepage).isEmpty()) {
-    msgBox(QStringLiteral("No homepage has been set."), mb::OkOnly | mb::Information);
-    return;
-  }
-  OpenAddressInNewTab(settings.text(line::YourHomepage));
+  if (settingOrSayNoneSet(line::YourHomepage, QStringLiteral("homepage")))
+    OpenAddressInNewTab(settings.text(line::YourHomepage));
 }
 
 void frmMDIParent::GotoFavourite() {
-  if (settings.text(line::YourFavourite).isEmpty()) {
-    msgBox(QStringLiteral("No favourite website has been set."), mb::OkOnly | mb::Information);
-    return;
-  }
   // The single-page window is not part of the suite yet.
-  ShowOptionNotAvailable();
+  if (settingOrSayNoneSet(line::YourFavourite, QStringLiteral("favourite website"))) ShowOptionNotAvailable();
 }
 
 frmMDIChild *frmMDIParent::activeTab() const { return qobject_cast<frmMDIChild *>(MDITabs1->currentWidget()); }
