@@ -93,6 +93,7 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   TxtPad->editor()->installEventFilter(this);
   connect(rtfText, &TextControl::Change, this, [this] { rtfText_Change(); });
   connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { rtfText_KeyDown(key, shiftState); });
+  connect(TxtPad, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { TxtPad_KeyDown(key, shiftState); });
 
   ApplyUserFontToControls(this, 0);
   g_.ShowCurrentFolder();
@@ -384,11 +385,29 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
   } else if (key == vk::F9 && shiftState == shift::Shift) {
     g_.ShowFileInformation(Caption());
     key = 0;
+  } else if (key == vk::F10 && shiftState == 0) {
+    // Save under a new name, with the file's facts when the settings ask.
+    if (g_.SaveDocument(this, Tag, Caption(), 1) && g_.settings.number(line::ShowInfoOnSave) == 1)
+      g_.ShowFileInformation(Caption());
+    key = 0;
+  } else if (key == vk::F12 && shiftState == shift::Ctrl) {
+    g_.SaveDocument(this, Tag, Caption(), 0);
+    key = 0;
   } else if (key == vk::Clear && shiftState == 0) {
     // This key passes to the box.
     g_.ShowLoadedFilesList();
     g_.FocusActiveEditor();
   }
+}
+
+void mdiDocForm::TxtPad_KeyDown(int &key, int &shiftState) {
+  // The pad's own file is saved by its save keys.
+  const bool save = (key == vk::F10 && shiftState == 0) || (key == 'S' && shiftState == (shift::Shift | shift::Ctrl)) ||
+                    (key == vk::F12 && shiftState == shift::Ctrl);
+  if (!save) return;
+  g_.SaveTextPad();
+  g_.FocusActiveEditor();
+  key = 0;
 }
 
 // --- Interval backups ---------------------------------------------------------------------------

@@ -68,6 +68,7 @@ class mdiDocForm : public DocumentWindowBase {
   void Timer1_Timer();
   void rtfText_Change();
   void rtfText_KeyDown(int &key, int &shiftState);
+  void TxtPad_KeyDown(int &key, int &shiftState);
   // The closing question; false when the window stays.
   bool Form_QueryUnload();
   bool Form_Unload();
