@@ -667,6 +667,14 @@ void frmMyGetFile::ListFiles() {
     return !stopRequested_;
   };
   ListingResult result = listFolder(request, tick);
+  if (const FileDialogForm *form = fileDialogForm(); form && form->hiddenFile) {
+    for (qsizetype i = result.rows.size() - 1; i >= 0; --i) {
+      if (!form->hiddenFile(result.rows.at(i).name)) continue;
+      --result.entryCount;
+      if (result.rows.at(i).size > 0) result.totalBytes -= double(result.rows.at(i).size);
+      result.rows.removeAt(i);
+    }
+  }
 
   const int rows = int(result.rows.size());
   listModel->setFolder(folder_);

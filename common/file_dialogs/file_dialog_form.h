@@ -83,6 +83,10 @@ struct FileDialogForm {
   std::function<void(frmMyGetFile &dialog)> afterLayout;
   // Whether "&Cancel" may end this opening; unset: always.
   std::function<bool()> cancelAllowed;
+  // Files of the program's own making that the list never shows or
+  // offers (a temporary copy it writes into the user's folders), by name;
+  // unset: none.
+  std::function<bool(const QString &fileName)> hiddenFile;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

@@ -45,7 +45,7 @@ void preparePreviewEngine() { prepareWebEngine(); }
 QString previewFilePath(const QString &folder) {
   QString base = QDir::toNativeSeparators(folder);
   if (!base.endsWith(QDir::separator())) base += QDir::separator();
-  return base + QStringLiteral("_$_$_$_.html");
+  return base + QLatin1String(kPreviewFileName);
 }
 
 mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(parent), g_(g) {

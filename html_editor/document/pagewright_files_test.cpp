@@ -306,6 +306,36 @@ TEST_F(PagewrightFilesTest, TheTextPadsSaveKeysSaveItsFileAndAFailedSaveKeepsIts
   }
 }
 
+TEST_F(PagewrightFilesTest, ThePickerNeverOffersThePreviewCopy) {
+  writeSettings();
+  writeFile(QStringLiteral("b.htm"), "<p>b</p>");
+  start();
+  type(QStringLiteral("<p>shown</p>"));
+  active()->selectTab(view::WebPage);  // writes the preview copy here
+  ASSERT_TRUE(QFileInfo::exists(path(QString::fromLatin1(kPreviewFileName))));
+  active()->selectTab(view::Source);
+  QStringList listed;
+  QString offered, caption;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    listed = d.listedNames();
+    offered = d.txtFileName->text();
+    caption = d.windowTitle();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_FALSE(listed.contains(QString::fromLatin1(kPreviewFileName)));
+  EXPECT_TRUE(listed.contains(QStringLiteral("b.htm")));
+  EXPECT_EQ(offered, QStringLiteral("b.htm"));
+  EXPECT_TRUE(caption.contains(QStringLiteral("( 1 files"))) << caption.toStdString();
+  // Nor when saving, where every file is listed.
+  listed.clear();
+  frame->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  EXPECT_FALSE(listed.isEmpty());
+  EXPECT_FALSE(listed.contains(QString::fromLatin1(kPreviewFileName)));
+}
+
 TEST_F(PagewrightFilesTest, TheStandardDialogSavesAndOpensWhenChosenAsTheFileInterface) {
   writeSettings();
   start();
