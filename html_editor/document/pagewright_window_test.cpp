@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -353,6 +354,31 @@ TEST_F(PagewrightTest, AnUntitledDocumentWhoseSaveIsCancelledStopsTheExit) {
   frmMyMsgBox::setRunner([](frmMyMsgBox &) {});
   EXPECT_FALSE(frame->close());
   EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(PagewrightTest, TheClosingBoxOfADocumentWindowNamesItsButtonsAndFitsTheScreen) {
+  writeSettings();
+  start();
+  type(QStringLiteral("<p>kept</p>"));
+  QStringList small;
+  QSize boxSize;
+  bool whole = true;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    box.show();
+    for (QPushButton *b : {box.cmdInfo, box.cmdClip, box.cmdExplorer, box.cmdSmallExplorer})
+      small << b->text() + QLatin1Char('|') + b->toolTip();
+    for (QPushButton *b : box.findChildren<QPushButton *>())
+      if (b->isVisible() && b->width() < b->sizeHint().width()) whole = false;
+    boxSize = box.frameGeometry().size();
+  });
+  // The document window's own close box.
+  frame->mdiArea->activeSubWindow()->close();
+  EXPECT_EQ(small, QStringList({"File info|More info on current file", "Clip info|Deposit info in clipboard",
+                                "Explorer|Windows Explorer", "Small Explorer|Small Explorer"}));
+  EXPECT_TRUE(whole);
+  EXPECT_LE(boxSize.width(), 1280);
+  EXPECT_LE(boxSize.height(), 720);
+  EXPECT_EQ(openWindows(), 1);  // no decision: the window stays
 }
 
 TEST_F(PagewrightTest, AnAlteredTextPadRefusesTheClose) {
