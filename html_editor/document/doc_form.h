@@ -11,6 +11,8 @@
 #include "html_editor/frame/document_window.h"
 
 class QFrame;
+class QLabel;
+class QPushButton;
 class QTabBar;
 class QTimer;
 
@@ -38,6 +40,10 @@ class mdiDocForm : public DocumentWindowBase {
   QTabBar *TabV_E = nullptr;
   QFrame *lblLeftMargin = nullptr;
   QTimer *Timer1 = nullptr;
+  // The hidden notice "Trying to open the following web address".
+  QFrame *WebLoadFrame = nullptr;
+  QLabel *lblWebAddress = nullptr, *lblBytesReceived = nullptr;
+  QPushButton *cmdWebOk = nullptr;
   // Made at the first switch to the web page view.
   PageView *View = nullptr;
   int IsLoading = -1;
@@ -63,6 +69,7 @@ class mdiDocForm : public DocumentWindowBase {
   void mnuTextPad_Save_Clack() override;
 
   void Form_Activate();
+  void cmdWebOk_Click();
   void TabV_E_Click(int index);
   void RestoreOriginalSize();
   void Timer1_Timer();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -184,6 +185,48 @@ TEST_F(PagewrightTest, APreviewThatCannotBeWrittenInTheCurrentFolderGoesToThePro
   EXPECT_EQ(G().PreviewTempPath, previewFilePath(folder()));
   EXPECT_TRUE(QFileInfo::exists(G().PreviewTempPath));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(PagewrightTest, ThePreviewIsWrittenInTheFolderThePickerShowsWithALineEndAfterTheSource) {
+  writeSettings();
+  const QString shown = path(QStringLiteral("shown"));
+  QDir().mkpath(shown);
+  start();
+  type(QStringLiteral("<p>y</p>"));
+  // The picker, opened from the menu, shows another folder and is left.
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(shown);
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  QDir::setCurrent(folder());
+  active()->TabV_E->setCurrentIndex(view::WebPage);
+  EXPECT_EQ(G().PreviewTempPath, previewFilePath(shown));
+  EXPECT_EQ(QDir::currentPath(), shown);
+  EXPECT_FALSE(QFileInfo::exists(previewFilePath(folder())));
+  // The whole source, then a line end, even after one of its own.
+  EXPECT_EQ(readFile(G().PreviewTempPath), QByteArray("\xef\xbb\xbf<p>y</p>\r\n"));
+  active()->TabV_E->setCurrentIndex(view::Source);
+  key(Qt::Key_Return);
+  active()->TabV_E->setCurrentIndex(view::WebPage);
+  EXPECT_EQ(readFile(G().PreviewTempPath), QByteArray("\xef\xbb\xbf<p>y</p>\r\n\r\n"));
+}
+
+TEST_F(PagewrightTest, TheWebAddressNoticeIsHiddenAndItsOkHidesIt) {
+  writeSettings();
+  start();
+  mdiDocForm *w = active();
+  ASSERT_TRUE(w->WebLoadFrame);
+  EXPECT_FALSE(w->WebLoadFrame->isVisible());
+  QStringList texts;
+  for (QLabel *l : w->WebLoadFrame->findChildren<QLabel *>()) texts << l->text();
+  EXPECT_TRUE(texts.contains("Trying to open the following web address"));
+  EXPECT_TRUE(texts.contains("Total bytes received :"));
+  EXPECT_EQ(w->cmdWebOk->text(), "Ok");
+  w->WebLoadFrame->show();
+  w->cmdWebOk->click();
+  EXPECT_FALSE(w->WebLoadFrame->isVisible());
 }
 
 TEST_F(PagewrightTest, OnACdRomThePreviewIsWrittenBesideTheProgram) {
