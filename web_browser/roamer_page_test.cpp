@@ -204,8 +204,11 @@ TEST_P(RoamerContextMenuTest, RightClickLogsWhatItHit) {
   ASSERT_TRUE(waitLoaded(tab, address, "Menu"));
   QWidget *inner = tab->vbWB1->focusProxy();
   ASSERT_TRUE(inner);
-  // Laid out: the page reports its size once its layout is done, and a
-  // script run after that sees the link where the click will land.
+  // Loaded with its picture (the page's load is logged as complete), laid
+  // out (the page reports its size), and a script run after that sees the
+  // element where the click will land.
+  ASSERT_TRUE(vh::test::waitUntil(
+      [&] { return tab->txtLog->toPlainText().contains(QStringLiteral("vbWB1_DocumentComplete --- ") + address); }, 10000));
   ASSERT_TRUE(vh::test::waitUntil([&] { return !tab->vbWB1->page()->contentsSize().isEmpty(); }, 10000));
   QVariant hit;
   tab->vbWB1->page()->runJavaScript(
