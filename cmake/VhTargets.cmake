@@ -167,11 +167,15 @@ function(vh_library name)
   endif()
 endfunction()
 
-# vh_program(<name> FOLDER <relative program folder> DEPS <targets...>)
+# vh_program(<name> FOLDER <relative program folder> DEPS <targets...>
+#            [SETTINGS_DEPS <targets...>])
 # The program's executable from the folder's main.cpp, laid out as
 # <build>/suite/<folder>/<name>, the way the suite is installed.
+# SETTINGS_DEPS, when given, are all that default_settings.cpp links
+# instead of DEPS (a program that shows web pages keeps Qt WebEngine out
+# of it).
 function(vh_program name)
-  cmake_parse_arguments(A "" "FOLDER" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "FOLDER" "DEPS;SETTINGS_DEPS" ${ARGN})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   vh_setup_target(${name})
   _vh_existing(deps ${A_DEPS})
@@ -186,7 +190,12 @@ function(vh_program name)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
     add_executable(${name}_default_settings ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
     vh_setup_target(${name}_default_settings)
-    target_link_libraries(${name}_default_settings PRIVATE ${deps})
+    if(A_SETTINGS_DEPS)
+      _vh_existing(settings_deps ${A_SETTINGS_DEPS})
+      target_link_libraries(${name}_default_settings PRIVATE ${settings_deps})
+    else()
+      target_link_libraries(${name}_default_settings PRIVATE ${deps})
+    endif()
     set_target_properties(${name}_default_settings PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     add_custom_target(${name}_settings ALL
       COMMAND ${name}_default_settings ${VH_SUITE_DIR}/${A_FOLDER}

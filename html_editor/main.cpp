@@ -3,7 +3,7 @@
 #include "common/core/single_instance.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
-#include "common/platform/system/web_engine_start.h"
+#include "common/web_view/web_engine_start.h"
 #include "common/text_windows/input_box.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/frame/main_window.h"

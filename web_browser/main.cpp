@@ -4,7 +4,7 @@
 #include "common/core/single_instance.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
-#include "common/platform/system/web_engine_start.h"
+#include "common/web_view/web_engine_start.h"
 #include "common/text_windows/input_box.h"
 #include "web_browser/roamer_window.h"
 

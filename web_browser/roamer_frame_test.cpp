@@ -2,15 +2,18 @@
 // address list kept beside the settings, the look the settings give it,
 // drops, the status-bar prompt, the clock and a refused exit.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include "common/core/launcher.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/platform/system/message_box.h"
@@ -113,6 +116,87 @@ TEST_F(RoamerWindowTest, ButtonColourMinusOneKeepsTheDesignedColours) {
   EXPECT_FALSE(frame->Picture1->autoFillBackground());
   menuAction(QStringLiteral("&Quit program"))->trigger();
   EXPECT_EQ(readFile(QStringLiteral("VH_Roamer.ini")).split('\n').value(line::ButtonColour - 1).trimmed(), "-1");
+}
+
+int lightness(const QColor &c) { return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000; }
+
+// The colour the sign of a button's picture is drawn in: its most opaque
+// pixel's.
+QColor signInk(const QIcon &icon) {
+  const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+  QColor ink;
+  int alpha = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (const QColor c = image.pixelColor(x, y); c.alpha() > alpha) {
+        alpha = c.alpha();
+        ink = c;
+      }
+  return ink;
+}
+
+struct LookCase {
+  const char *name;
+  long buttonColour;  // line 90
+  bool darkDesktop;
+};
+
+class RoamerLookTest : public RoamerWindowTest, public ::testing::WithParamInterface<LookCase> {
+ protected:
+  void TearDown() override {
+    RoamerWindowTest::TearDown();
+    QApplication::setPalette(QPalette());
+  }
+};
+
+TEST_P(RoamerLookTest, MenusAndButtonsReadOnTheirBackgroundsAndEveryButtonHasAPicture) {
+  const LookCase c = GetParam();
+  if (c.darkDesktop) {
+    QPalette dark;
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) dark.setColor(role, QColor(40, 40, 40));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) dark.setColor(role, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+  } else {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+  }
+  frame = std::make_unique<frmMDIParent>(folder());
+  frame->requestFilter()->setNext(&counter);
+  writeSettings([&](PositionalSettings &s) { s.setValue(line::ButtonColour, qint64(c.buttonColour)); });
+  start();
+  const QPalette bar = frame->menuBar()->palette();
+  EXPECT_GE(std::abs(lightness(bar.color(QPalette::ButtonText)) - lightness(bar.color(QPalette::Window))), 100);
+  EXPECT_GE(std::abs(lightness(bar.color(QPalette::WindowText)) - lightness(bar.color(QPalette::Window))), 100);
+  const QPalette status = frame->panelStatus->palette();
+  EXPECT_GE(std::abs(lightness(status.color(QPalette::WindowText)) - lightness(status.color(QPalette::Window))), 100);
+  QList<QPushButton *> buttons = frame->toolButtons;
+  buttons << frame->cmdStop << frame->cmdGo << frame->cmdStyleBack << frame->cmdStyleForward;
+  for (QPushButton *b : buttons) {
+    ASSERT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    const QColor face = b->palette().color(QPalette::Button);
+    EXPECT_GE(std::abs(lightness(signInk(b->icon())) - lightness(face)), 100) << b->objectName().toStdString();
+    EXPECT_FALSE(b->toolTip().isEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, RoamerLookTest,
+                         ::testing::Values(LookCase{"designed_light", -1, false}, LookCase{"designed_dark", -1, true},
+                                           LookCase{"black", 0, false}, LookCase{"black_dark", 0, true},
+                                           LookCase{"white", 0xFFFFFF, true}, LookCase{"green", 0x00C800, false}),
+                         [](const ::testing::TestParamInfo<LookCase> &info) { return std::string(info.param.name); });
+
+TEST_F(RoamerWindowTest, ButtonPicturesFollowADesktopThatTurnsDark) {
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ButtonColour, -1); });
+  start();
+  QPushButton *home = frame->toolButton(QStringLiteral("cmdHome"));
+  EXPECT_LT(lightness(signInk(home->icon())), 100);
+  QPalette dark;
+  dark.setColor(QPalette::Button, QColor(40, 40, 40));
+  dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
+  QApplication::setPalette(dark);
+  // The desktop's change reaches the buttons through the event loop.
+  EXPECT_TRUE(vh::test::waitUntil([&] { return lightness(signInk(home->icon())) > 150; }, 5000));
+  QApplication::setPalette(QPalette());
 }
 
 TEST_F(RoamerWindowTest, StatusPanelsTakeTheirPicturesFromTheProgramFolder) {
@@ -241,10 +325,10 @@ namespace {
 TEST_F(RoamerWindowTest, AddressStripFollowsTheButtonSizeAndTheFrameWidth) {
   writeSettings();
   start();
-  frame->resize(1000, 600);
+  frame->resize(1100, 600);  // wide enough for the buttons of step 2
   for (int step = 0; step < 3; ++step) {
     if (step > 0) menuAction(QStringLiteral("Resi&ze buttons"))->trigger();
-    QTest::qWait(20);
+    ASSERT_TRUE(vh::test::waitUntil([&] { return frame->Picture2->width() == frame->centralWidget()->width(); }, 5000));
     const int buttonWidth = (80 * step + 400) / 15;
     EXPECT_EQ(frame->cmdStop->geometry(), QRect(160 / 15, 80 / 15, buttonWidth, (380 + 40 * step) / 15));
     EXPECT_EQ(frame->cmdGo->x(), frame->cmdStop->geometry().right() + 1 + 40 / 15);
@@ -255,9 +339,137 @@ TEST_F(RoamerWindowTest, AddressStripFollowsTheButtonSizeAndTheFrameWidth) {
     EXPECT_EQ(frame->toolButtons[3]->x(), (80 * step + 426) * 3 / 15 + 160 / 15);
   }
   const int before = frame->txtAddress->width();
-  frame->resize(1200, 600);
-  QTest::qWait(20);
+  frame->resize(1300, 600);
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->txtAddress->width() != before; }, 5000));
   EXPECT_EQ(frame->txtAddress->width(), before + 200);
+}
+
+// A settings file padded to `bytes` by the homepage's line, with the status
+// bar and the designed colours asked for.
+QByteArray paddedSettings(qsizetype bytes) {
+  PositionalSettings s = roamerSettingsLayout();
+  s.setValue(line::StatusBarVisible, 1);
+  s.setValue(line::ButtonColour, -1);
+  QByteArray file = s.serialize();
+  const qsizetype pad = bytes - file.size();
+  file.insert(0, QByteArray(pad, 'x'));  // the first line, the homepage, grows
+  return file;
+}
+
+TEST_F(RoamerWindowTest, ASettingsFileOf32768BytesOrMoreGivesNoSettingAndNoMessage) {
+  for (const qsizetype size : {kSettingsFileLimit - 1, kSettingsFileLimit, kSettingsFileLimit + 100}) {
+    writeFile(QStringLiteral("VH_Roamer.ini"), paddedSettings(size));
+    ASSERT_EQ(QFileInfo(path(QStringLiteral("VH_Roamer.ini"))).size(), size);
+    prompts().clear();
+    frame = std::make_unique<frmMDIParent>(folder());
+    frame->requestFilter()->setNext(&counter);
+    start();
+    const bool taken = size < kSettingsFileLimit;
+    EXPECT_EQ(frame->settings.number(line::StatusBarVisible), taken ? 1 : 0) << size;
+    EXPECT_EQ(frame->settings.number(line::ButtonColour), taken ? -1 : 0) << size;
+    const QString homepage = frame->settings.text(line::YourHomepage);
+    EXPECT_EQ(homepage.size() > 30000 && homepage.count('x') == homepage.size(), taken) << size;
+    EXPECT_TRUE(prompts().messages.isEmpty()) << size;
+    frame->IsRedundantCopy = true;
+  }
+}
+
+TEST_F(RoamerWindowTest, AMaximisedFrameWritesThePlaceItReturnsTo) {
+  writeSettings();
+  start();
+  frame->setGeometry(40, 30, 700, 500);
+  frame->showMaximized();
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->isMaximized(); }, 5000));
+  menuAction(QStringLiteral("&Quit program"))->trigger();
+  const QList<QByteArray> lines = readFile(QStringLiteral("VH_Roamer.ini")).split('\n');
+  EXPECT_EQ(lines.value(line::MainLeft - 1).trimmed(), QByteArray::number(40 * 15));
+  EXPECT_EQ(lines.value(line::MainTop - 1).trimmed(), QByteArray::number(30 * 15));
+  EXPECT_EQ(lines.value(line::MainWidth - 1).trimmed(), QByteArray::number(700 * 15));
+  EXPECT_EQ(lines.value(line::MainHeight - 1).trimmed(), QByteArray::number(500 * 15));
+}
+
+TEST_F(RoamerWindowTest, TheShippedSettingsStartCleanAndAreNeverLaidOverTheUsersOwn) {
+  const QString layer = QStringLiteral(VH_BIN_DIR "/VH_Roamer_default_settings");
+  ASSERT_TRUE(QFileInfo(layer).isExecutable());
+  ASSERT_EQ(QProcess::execute(layer, {folder()}), 0);
+  const QByteArray shipped = readFile(QStringLiteral("VH_Roamer.ini"));
+  EXPECT_EQ(shipped.count("\r\n"), kSettingsLines);
+  EXPECT_FALSE(shipped.contains(folder().toUtf8()));  // no path of this installation
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty());  // nothing missing at a first start
+  EXPECT_TRUE(frame->statusBar()->isVisibleTo(frame.get()));
+  EXPECT_EQ(frame->settings.number(line::ButtonColour), -1);
+  EXPECT_FALSE(frame->Picture1->autoFillBackground());  // the designed colours
+  EXPECT_EQ(frame->settings.number(line::PopupPolicy), 2);
+  frame->IsRedundantCopy = true;
+  // A file already there is the user's.
+  writeFile(QStringLiteral("VH_Roamer.ini"), "mine\r\n");
+  ASSERT_EQ(QProcess::execute(layer, {folder()}), 0);
+  EXPECT_EQ(readFile(QStringLiteral("VH_Roamer.ini")), "mine\r\n");
+}
+
+TEST_F(RoamerWindowTest, ExplorerOpensTheCurrentFolderOrSaysThereIsNoFileManager) {
+  writeSettings();
+  start();
+  QList<QUrl> opened;
+  bool managerThere = false;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return managerThere;
+  });
+  frame->toolButton(QStringLiteral("cmdExplorer"))->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started for this folder:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(QDir::currentPath())));
+  prompts().clear();
+  managerThere = true;
+  QAction *explorer = menuAction(QStringLiteral("Windows E&xplorer"));
+  ASSERT_TRUE(explorer);
+  EXPECT_EQ(explorer->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F9")));
+  explorer->trigger();
+  setUrlOpener({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened.last(), QUrl::fromLocalFile(QDir::currentPath()));
+}
+
+TEST_F(RoamerWindowTest, GotoButtonsWithNothingSetSayWhy) {
+  writeSettings();
+  start();
+  const struct {
+    const char *button, *said;
+  } cases[] = {{"cmdHome", "No homepage has been set."},
+               {"cmdStartup", "No startup website has been set."},
+               {"cmdFavourite", "No favourite website has been set."}};
+  for (const auto &c : cases) {
+    prompts().clear();
+    frame->toolButton(QString::fromLatin1(c.button))->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << c.button;
+    EXPECT_EQ(prompts().messages[0].text, QString::fromLatin1(c.said));
+    EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  }
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+}
+
+TEST_F(RoamerWindowTest, ButtonsTooWideForTheFrameShowAtTheLargestSizeThatFits) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ButtonSizeStep, 3); });
+  start();
+  // A frame as wide as a 1280-pixel screen lets it be.
+  frame->resize(1270, 600);
+  QAction *resize = menuAction(QStringLiteral("Resi&ze buttons"));
+  resize->trigger();  // step 4: 26 buttons of 720 twips need 1302 pixels
+  EXPECT_EQ(frame->buttonStep(), 4);
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->Picture1->width() == frame->centralWidget()->width(); }, 5000));
+  EXPECT_EQ(frame->shownButtonStep(), 3);
+  for (QPushButton *b : frame->toolButtons)
+    EXPECT_LE(b->geometry().right(), frame->Picture1->width()) << b->objectName().toStdString();
+  EXPECT_EQ(frame->toolButtons.first()->width(), (80 * 3 + 400) / 15);
+  // Wider, the chosen size shows.
+  frame->resize(1400, 600);
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->toolButtons.first()->width() == (80 * 4 + 400) / 15; }, 5000));
+  EXPECT_LE(frame->toolButtons.last()->geometry().right(), frame->Picture1->width());
+  menuAction(QStringLiteral("&Quit program"))->trigger();
+  EXPECT_EQ(readFile(QStringLiteral("VH_Roamer.ini")).split('\n').value(line::ButtonSizeStep - 1).trimmed(), "4");
 }
 
 struct OpenCommandCase {
@@ -267,6 +479,7 @@ struct OpenCommandCase {
   const char *page;      // what that line holds ("" empty)
   const char *clipboard; // for the link command
   const char *opened;    // the page the new tab shows, "" for no tab
+  const char *said;      // the message when no tab opens, "" for none
 };
 
 class RoamerOpenCommandTest : public RoamerWindowTest, public ::testing::WithParamInterface<OpenCommandCase> {};
@@ -282,6 +495,10 @@ TEST_P(RoamerOpenCommandTest, OpensTheRightPageOrNothing) {
   menuAction(QString::fromLatin1(c.caption))->trigger();
   if (!*c.opened) {
     EXPECT_EQ(frame->MDITabs1->count(), 0);
+    ASSERT_EQ(prompts().messages.size(), *c.said ? 1 : 0);
+    if (*c.said) {
+      EXPECT_EQ(prompts().messages[0].text, QString::fromLatin1(c.said));
+    }
     return;
   }
   ASSERT_EQ(frame->MDITabs1->count(), 1);
@@ -291,13 +508,19 @@ TEST_P(RoamerOpenCommandTest, OpensTheRightPageOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, RoamerOpenCommandTest,
-    ::testing::Values(OpenCommandCase{"homepage", "&Goto your homepage", line::YourHomepage, "/b", "", "/b"},
-                      OpenCommandCase{"no_homepage", "&Goto your homepage", line::YourHomepage, "", "", ""},
-                      OpenCommandCase{"startup", "Goto your start&up", line::AutoStartPage, "/c", "", "/c"},
-                      OpenCommandCase{"no_startup", "Goto your start&up", line::AutoStartPage, "", "", ""},
-                      OpenCommandCase{"blank_takes_startup", "&Blank page", line::AutoStartPage, "/c", "", "/c"},
-                      OpenCommandCase{"blank_default", "&Blank page", line::AutoStartPage, "", "", "/a"},
-                      OpenCommandCase{"link_from_clipboard", "&New page with link", 0, "", "/b", "/b"}),
+    ::testing::Values(
+        OpenCommandCase{"homepage", "&Goto your homepage", line::YourHomepage, "/b", "", "/b", ""},
+        OpenCommandCase{"no_homepage", "&Goto your homepage", line::YourHomepage, "", "", "", "No homepage has been set."},
+        OpenCommandCase{"startup", "Goto your start&up", line::AutoStartPage, "/c", "", "/c", ""},
+        OpenCommandCase{"no_startup", "Goto your start&up", line::AutoStartPage, "", "", "",
+                        "No startup website has been set."},
+        OpenCommandCase{"favourite", "Goto your &favourite website", line::YourFavourite, "/c", "", "",
+                        "This option is not available in the Varnholt suite."},
+        OpenCommandCase{"no_favourite", "Goto your &favourite website", line::YourFavourite, "", "", "",
+                        "No favourite website has been set."},
+        OpenCommandCase{"blank_takes_startup", "&Blank page", line::AutoStartPage, "/c", "", "/c", ""},
+        OpenCommandCase{"blank_default", "&Blank page", line::AutoStartPage, "", "", "/a", ""},
+        OpenCommandCase{"link_from_clipboard", "&New page with link", 0, "", "/b", "/b", ""}),
     [](const ::testing::TestParamInfo<OpenCommandCase> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -62,7 +62,6 @@ TEST_F(RoamerProcesses, FileAndAddressOpenInTheFirstCopy) {
   EXPECT_TRUE(waitForTitle(QStringLiteral("Served page")));
   // Without an argument a second start only brings the first to the front.
   EXPECT_EQ(runSecond(program(), {}), 0);
-  QTest::qWait(500);
   EXPECT_TRUE(waitForTitle(QStringLiteral("Served page")));
   QFile f(settingsPath());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -145,5 +145,27 @@ TEST_F(RoamerSettingsFile, NumbersByTheirLeadingDigitsAndRange) {
   EXPECT_EQ(s.text(line::YourHomepage), ";not a comment");
 }
 
+TEST_F(RoamerSettingsFile, AShortFileSetsItsLinesOnlyAndNulsAndAnUnendedLastLineAreLeftOut) {
+  // Line 1 with NUL bytes in it, lines 2 and 3 as words, line 4 without
+  // its line end.
+  write(QByteArray("http://a\0.example/\r\nabc\r\n\r\nhttp://fav.example/", 47));
+  PositionalSettings s = roamerSettingsLayout();
+  s.setValue(line::DateDayFirst, 5);
+  s.setValue(line::Clock24Hours, 5);
+  s.setValue(line::ButtonColour, 77);
+  const PositionalSettings::ReadReport report = s.readFile(path());
+  EXPECT_EQ(report.linesAssigned, 3);
+  EXPECT_EQ(s.text(line::YourHomepage), "http://a.example/");
+  EXPECT_EQ(s.number(line::DateDayFirst), 0);  // no number gives 0
+  EXPECT_EQ(s.number(line::Clock24Hours), 0);  // nor does an empty line
+  EXPECT_EQ(s.text(line::YourFavourite), QString());  // not ended: not taken
+  EXPECT_EQ(s.number(line::ButtonColour), 77);  // not in the file: as before
+  // The next write has every line.
+  ASSERT_TRUE(s.writeFile(path()));
+  QFile f(path());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().count("\r\n"), kSettingsLines);
+}
+
 }  // namespace
 }  // namespace vh::roamer

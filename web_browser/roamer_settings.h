@@ -7,6 +7,9 @@
 namespace vh::roamer {
 
 inline constexpr int kSettingsLines = 125;
+// No settings file is that long: one of this size or more is not taken
+// apart.
+inline constexpr qint64 kSettingsFileLimit = 32768;
 
 namespace line {
 inline constexpr int YourHomepage = 1, DateDayFirst = 2, Clock24Hours = 3, YourFavourite = 4;
@@ -31,7 +34,34 @@ inline constexpr int ButtonSizeStep = 121;
 }  // namespace line
 
 // The 125 lines with their types; every value starts empty or 0 but the
-// zoom step, which starts at 1.
-PositionalSettings roamerSettingsLayout();
+// zoom step, which starts at 1.  Here in full, so that the small program
+// laying out the shipped file needs no more than the settings code.
+inline PositionalSettings roamerSettingsLayout() {
+  // One character a line, in file order: T text, I 16-bit, L 32-bit, D real.
+  constexpr char kLineTypes[] =
+      "TIITIIIITITTTLILLLLITTITITTTILLLLILLLLITLLLLTTILLLLIILLITIIIIILL"
+      "LLILLILLLLIIITTLLLLTIIIIILTIIIILILLLLIIIIIIITIIIIIIIDTITITTII";
+  static_assert(sizeof(kLineTypes) - 1 == kSettingsLines);
+  PositionalSettings s(kSettingsLines);
+  for (int l = 1; l <= kSettingsLines; ++l) {
+    const SettingType type = SettingType(kLineTypes[l - 1]);
+    s.declare(l, type, type == SettingType::Text ? QVariant(QString()) : QVariant(0));
+  }
+  s.declare(line::ZoomLevel, SettingType::Double, 1.0);
+  // An address with a line break must not move every later line.
+  s.setLineBreaksDroppedOnWrite(true);
+  return s;
+}
+
+// The file an installation ships: the designed colours instead of black
+// bars, the status bar shown, a page that wants a window of its own asked
+// about; every path empty, so that the lists lie beside the program.
+inline PositionalSettings roamerShippedSettings() {
+  PositionalSettings s = roamerSettingsLayout();
+  s.setValue(line::StatusBarVisible, 1);
+  s.setValue(line::ButtonColour, -1);
+  s.setValue(line::PopupPolicy, 2);
+  return s;
+}
 
 }  // namespace vh::roamer

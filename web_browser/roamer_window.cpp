@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QDir>
@@ -41,10 +40,13 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/text_format_helpers.h"
-#include "web_browser/request_filter.h"
+#include "common/web_view/page_error_codes.h"
+#include "common/web_view/page_request_filter.h"
+#include "common/web_view/page_view.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/status_codes.h"
 #include "web_browser/tab_window.h"
+#include "web_browser/tool_pictures.h"
 
 namespace vh::roamer {
 
@@ -88,32 +90,17 @@ constexpr ToolButtonRow kToolButtons[] = {
 // Twips at 96 dots an inch.
 int px(int twips) { return twips / 15; }
 
-// The style's own picture for a button whose command has a common one;
-// the others carry a short text.
-QIcon buttonPicture(const char *name) {
-  static const QHash<QString, QStyle::StandardPixmap> pictures = {
-      {QStringLiteral("cmdExitBrowser"), QStyle::SP_TitleBarCloseButton},
-      {QStringLiteral("cmdRefresh"), QStyle::SP_BrowserReload},
-      {QStringLiteral("cmdBack"), QStyle::SP_ArrowBack},
-      {QStringLiteral("cmdForward"), QStyle::SP_ArrowForward},
-      {QStringLiteral("cmdSwitchTabsBack"), QStyle::SP_MediaSkipBackward},
-      {QStringLiteral("cmdSwitchTabsForward"), QStyle::SP_MediaSkipForward},
-      {QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton},
-      {QStringLiteral("cmdNewPage"), QStyle::SP_FileIcon},
-      {QStringLiteral("cmdStop"), QStyle::SP_BrowserStop},
-  };
-  const auto at = pictures.constFind(QString::fromLatin1(name));
-  return at == pictures.constEnd() ? QIcon() : QApplication::style()->standardIcon(*at);
-}
-
-// A button takes the colour as its face, a bar as its background.
-void paintWithColour(QWidget *w, long colour) {
+// The bars and the window take the colour as their background and a text
+// colour that reads on it; a button takes it as its face.
+void paintWithColour(QWidget *w, const QColor &face) {
   QPalette p = w->palette();
-  const QColor c = colourFromValue(colour);
+  const QColor ink = contrastingInk(face);
   if (qobject_cast<QPushButton *>(w)) {
-    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::ButtonText, ink);
   } else {
-    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Window, face);
+    p.setColor(QPalette::WindowText, ink);
     w->setAutoFillBackground(true);
   }
   w->setPalette(p);
@@ -157,20 +144,14 @@ void frmMDIParent::buildBars() {
     auto *button = new QPushButton(Picture1);
     button->setObjectName(QString::fromLatin1(row.name));
     button->setToolTip(QString::fromLatin1(row.tip));
-    const QIcon icon = buttonPicture(row.name);
-    if (icon.isNull())
-      button->setText(QString::fromLatin1(row.name).mid(3, 2));
-    else
-      button->setIcon(icon);
     toolButtons << button;
   }
   Picture2 = new QWidget(central);
   Picture2->setObjectName(QStringLiteral("Picture2"));
   cmdStop = new QPushButton(Picture2);
-  cmdStop->setIcon(buttonPicture("cmdStop"));
   cmdStop->setObjectName(QStringLiteral("cmdStop"));
   cmdStop->setToolTip(QStringLiteral("Stop loading current page"));
-  cmdGo = new QPushButton(QStringLiteral("Go"), Picture2);
+  cmdGo = new QPushButton(Picture2);
   cmdGo->setObjectName(QStringLiteral("cmdGo"));
   cmdGo->setToolTip(QStringLiteral("Load page/file at address on right"));
   txtAddress = new QComboBox(Picture2);
@@ -181,14 +162,15 @@ void frmMDIParent::buildBars() {
   addressFont.setPointSizeF(11.25);
   txtAddress->setFont(addressFont);
   txtAddress->lineEdit()->installEventFilter(this);
-  cmdStyleBack = new QPushButton(QStringLiteral("<"), Picture2);
+  cmdStyleBack = new QPushButton(Picture2);
   cmdStyleBack->setObjectName(QStringLiteral("cmdStyleBack"));
   cmdStyleBack->setToolTip(QStringLiteral("Next style"));
-  cmdStyleForward = new QPushButton(QStringLiteral(">"), Picture2);
+  cmdStyleForward = new QPushButton(Picture2);
   cmdStyleForward->setObjectName(QStringLiteral("cmdStyleForward"));
   cmdStyleForward->setToolTip(QStringLiteral("Previous style"));
-  // The strip places its buttons and the address box itself, again
+  // The strips place their buttons and the address box themselves, again
   // whenever the frame's width changes.
+  Picture1->installEventFilter(this);
   Picture2->installEventFilter(this);
   MDITabs1 = new QTabWidget(central);
   MDITabs1->setObjectName(QStringLiteral("MDITabs1"));
@@ -242,16 +224,18 @@ void frmMDIParent::buildBars() {
     const QString link = QApplication::clipboard()->text().trimmed();
     if (!link.isEmpty() && !link.contains(QLatin1Char('\n'))) OpenAddressInNewTab(link);
   });
-  on("cmdFavourite", [] { ShowOptionNotAvailable(); });
+  on("cmdFavourite", [this] { GotoFavourite(); });
   onTab("cmdCapture", &frmMDIChild::mnuView_ScreenCapture_Clack);
   on("cmdTextEditor", [] { ShowOptionNotAvailable(); });
   onTab("cmdRTF", &frmMDIChild::mnuEdit_CopyToRTF_Clack);
   on("cmdDirLister", [] { ShowOptionNotAvailable(); });
-  on("cmdExplorer", [] { QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::currentPath())); });
+  on("cmdExplorer", [this] { ExploreFolder(QDir::currentPath(), this); });
   on("cmdWebList", [] { ShowOptionNotAvailable(); });
   on("cmdHistory", [] { ShowOptionNotAvailable(); });
   on("cmdSetBookmark", [] { ShowOptionNotAvailable(); });
   on("cmdBookmarks", [] { ShowOptionNotAvailable(); });
+  for (QPushButton *b : findChildren<QPushButton *>()) b->installEventFilter(this);
+  refreshButtonPictures();
   connect(cmdGo, &QPushButton::clicked, this, &frmMDIParent::Go);
   connect(cmdStop, &QPushButton::clicked, this, [this] {
     if (frmMDIChild *tab = activeTab()) tab->stop();
@@ -304,9 +288,8 @@ void frmMDIParent::buildMenus() {
   QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
   add(view, QStringLiteral("Goto your start&up"), QKeySequence(QStringLiteral("Ctrl+U")), [this] { GotoStartup(); });
   add(view, QStringLiteral("&Goto your homepage"), QKeySequence(QStringLiteral("Ctrl+G")), [this] { GotoHomepage(); });
-  add(view, QStringLiteral("Goto your &favourite website"), QKeySequence(QStringLiteral("Ctrl+F")), [this] {
-    if (!settings.text(line::YourFavourite).isEmpty()) ShowOptionNotAvailable();
-  });
+  add(view, QStringLiteral("Goto your &favourite website"), QKeySequence(QStringLiteral("Ctrl+F")),
+      [this] { GotoFavourite(); });
   add(view, QStringLiteral("Show list of &websites"), QKeySequence(QStringLiteral("Ctrl+W")), later);
   add(view, QStringLiteral("Consult &history list"), QKeySequence(QStringLiteral("Ctrl+H")), later);
   add(view, QStringLiteral("&Bookmark this page"), QKeySequence(QStringLiteral("Ctrl+K")), later);
@@ -354,12 +337,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   panelStatus->setPicture(programFolder.filePath(QStringLiteral("INTERNET.ico")));
   panelTime->setPicture(programFolder.filePath(QStringLiteral("TIME.ico")));
   panelDate->setPicture(programFolder.filePath(QStringLiteral("DATE.ico")));
-  const QString path = settingsPath();
-  if (!QFileInfo(path).isFile())
-    ShowCannotLocate(path);
-  else
-    settings.readFile(path);
-  readAddressList();
+  ReadSettings();
   ApplyFrameColours();
   // The shared windows and the menus read the menu font from these lines.
   Host &host = Host::current();
@@ -436,18 +414,28 @@ void frmMDIParent::writeAddressList() {
 
 void frmMDIParent::ApplyFrameColours() {
   const long colour = long(settings.number(line::ButtonColour));
-  if (colour == -1) return;
-  paintWithColour(this, colour);
-  paintWithColour(Picture1, colour);
-  paintWithColour(Picture2, colour);
-  // Go, Stop and the exit button keep their own colours.
-  for (QPushButton *b : findChildren<QPushButton *>()) {
-    const QString name = b->objectName();
-    if (name.contains(QLatin1String("cmdGo")) || name.contains(QLatin1String("cmdStop")) ||
-        name.contains(QLatin1String("cmdExit")))
-      continue;
-    paintWithColour(b, colour);
+  if (colour != -1) {
+    const QColor face = colourFromValue(colour);
+    paintWithColour(this, face);
+    paintWithColour(Picture1, face);
+    paintWithColour(Picture2, face);
+    // The menu bar draws its captions in the button text colour on the
+    // window colour: both must read together.
+    QPalette bar = menuBar()->palette();
+    bar.setColor(QPalette::Window, face);
+    bar.setColor(QPalette::ButtonText, contrastingInk(face));
+    bar.setColor(QPalette::WindowText, contrastingInk(face));
+    menuBar()->setPalette(bar);
+    // Go, Stop and the exit button keep their own colours.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+      const QString name = b->objectName();
+      if (name.contains(QLatin1String("cmdGo")) || name.contains(QLatin1String("cmdStop")) ||
+          name.contains(QLatin1String("cmdExit")))
+        continue;
+      paintWithColour(b, face);
+    }
   }
+  refreshButtonPictures();
 }
 
 // --- Opening pages ---
@@ -528,12 +516,27 @@ void frmMDIParent::NewPage() {
   OpenAddressInNewTab(settings.text(line::AutoStartPage));
 }
 
+// With the setting empty there is nothing to open; the user is told why
+// nothing opens instead of seeing nothing happen.
+bool frmMDIParent::settingOrSayNoneSet(int settingLine, const QString &what) const {
+  if (!settings.text(settingLine).isEmpty()) return true;
+  msgBox(QStringLiteral("No ") + what + QStringLiteral(" has been set."), mb::OkOnly | mb::Information);
+  return false;
+}
+
 void frmMDIParent::GotoStartup() {
-  if (!settings.text(line::AutoStartPage).isEmpty()) OpenAddressInNewTab(settings.text(line::AutoStartPage));
+  if (settingOrSayNoneSet(line::AutoStartPage, QStringLiteral("startup website")))
+    OpenAddressInNewTab(settings.text(line::AutoStartPage));
 }
 
 void frmMDIParent::GotoHomepage() {
-  if (!settings.text(line::YourHomepage).isEmpty()) OpenAddressInNewTab(settings.text(line::YourHomepage));
+  if (settingOrSayNoneSet(line::YourHomepage, QStringLiteral("homepage")))
+    OpenAddressInNewTab(settings.text(line::YourHomepage));
+}
+
+void frmMDIParent::GotoFavourite() {
+  // The single-page window is not part of the suite yet.
+  if (settingOrSayNoneSet(line::YourFavourite, QStringLiteral("favourite website"))) ShowOptionNotAvailable();
 }
 
 frmMDIChild *frmMDIParent::activeTab() const { return qobject_cast<frmMDIChild *>(MDITabs1->currentWidget()); }
@@ -574,20 +577,59 @@ void frmMDIParent::setZoomStep(int step) { settings.setValue(line::ZoomLevel, do
 
 int frmMDIParent::buttonStep() const { return std::clamp(int(settings.number(line::ButtonSizeStep)), 0, 4); }
 
+namespace {
+constexpr int kButtonAdvance = 426, kButtonWidth = 400, kFirstButtonLeft = 160;
+// The right edge of the tool bar's last button at a size step, in twips.
+int toolRowRight(int step, int buttons) {
+  const int e = 80 * step;
+  return (e + kButtonAdvance) * (buttons - 1) + kFirstButtonLeft + e + kButtonWidth;
+}
+}  // namespace
+
+int frmMDIParent::shownButtonStep() const {
+  // A frame too narrow for the chosen size shows the largest size whose
+  // buttons all fit; the chosen step stays for a wider frame.
+  int step = buttonStep();
+  const int room = pixelsToTwips(Picture1->width());
+  while (step > 0 && toolRowRight(step, int(toolButtons.size())) > room) --step;
+  return step;
+}
+
 void frmMDIParent::LayoutButtons(int advance) {
   int step = buttonStep();
   if (advance == 1) step = (step + 1) % 5;
   settings.setValue(line::ButtonSizeStep, step);
+  layoutButtonsAt(shownButtonStep());
+}
+
+void frmMDIParent::layoutButtonsAt(int step) {
+  laidOutStep_ = step;
   const int e = 80 * step, h = e / 2;
   Picture1->setFixedHeight(px(520 + h));
   Picture2->setFixedHeight(px(540 + h));
   int n = 0;
   for (QPushButton *b : toolButtons) {
-    b->setGeometry(px((e + 426) * n + 160), px(120), px(e + 400), px(380 + h));
+    b->setGeometry(px((e + kButtonAdvance) * n + kFirstButtonLeft), px(120), px(e + kButtonWidth), px(380 + h));
     ++n;
   }
   for (QPushButton *b : {cmdStop, cmdGo, cmdStyleForward, cmdStyleBack}) b->setFixedSize(px(e + 400), px(380 + h));
+  // The signs fill most of the button's height.
+  for (QPushButton *b : findChildren<QPushButton *>()) {
+    const int side = std::max(b->height() * 4 / 5, 8);
+    b->setIconSize(QSize(side, side));
+  }
   layoutAddressStrip();
+}
+
+void frmMDIParent::refreshButtonPictures() {
+  for (QPushButton *b : findChildren<QPushButton *>()) refreshButtonPicture(b);
+}
+
+void frmMDIParent::refreshButtonPicture(QPushButton *button) {
+  // The sign in the ink of the button's own face: the user's colour, or
+  // the desktop's, light or dark.
+  const QString sign = buttonSign(button->objectName());
+  if (!sign.isEmpty()) button->setIcon(signPicture(sign, button->palette().color(QPalette::ButtonText)));
 }
 
 void frmMDIParent::layoutAddressStrip() {
@@ -653,7 +695,13 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+  // A button whose colours change (the desktop turned dark, the user's
+  // colour applied) draws its sign anew.
+  if (event->type() == QEvent::PaletteChange)
+    if (auto *button = qobject_cast<QPushButton *>(watched)) refreshButtonPicture(button);
   if (watched == Picture2 && event->type() == QEvent::Resize) layoutAddressStrip();
+  if (watched == Picture1 && event->type() == QEvent::Resize && shownButtonStep() != laidOutStep_)
+    layoutButtonsAt(shownButtonStep());
   if ((watched == panelStatus || watched == panelTime || watched == panelDate) &&
       event->type() == QEvent::MouseButtonRelease) {
     StatusPrompt();
@@ -668,23 +716,6 @@ bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
 }
 
 // --- Downloads ---
-
-int downloadFailureCode(int reason) {
-  using R = QWebEngineDownloadRequest;
-  switch (reason) {
-    case R::ServerUnauthorized: return 401;
-    case R::ServerForbidden: return 403;
-    case R::ServerBadContent: return 404;
-    case R::ServerFailed: return 500;
-    case R::ServerCertProblem: return 12169;
-    case R::ServerUnreachable: return 12029;
-    case R::NetworkTimeout: return 12002;
-    case R::NetworkDisconnected: return 12030;
-    case R::NetworkServerDown: case R::NetworkFailed: return 12029;
-    case R::NetworkInvalidRequest: return 12152;
-    default: return 0;  // the local file, the user or the program
-  }
-}
 
 frmMDIChild *frmMDIParent::tabOfPage(const QWebEnginePage *page) const {
   for (const QPointer<frmMDIChild> &tab : TabWindows)
@@ -779,14 +810,23 @@ void frmMDIParent::dropEvent(QDropEvent *event) {
   event->acceptProposedAction();
 }
 
+void frmMDIParent::ReadSettings() {
+  const QString path = settingsPath();
+  const QFileInfo file(path);
+  if (path.isEmpty() || !file.isFile())
+    ShowCannotLocate(path);
+  else if (file.size() < kSettingsFileLimit)
+    settings.readFile(path);  // one that is not readable gives no setting, without a message
+  readAddressList();
+}
+
 bool frmMDIParent::WriteSettings() {
+  // A maximised or minimised frame keeps the place it returns to.
   const TwipsRect place = placementOf(this);
-  if (!isMaximized() && !isMinimized()) {
-    settings.setValue(line::MainLeft, place.left);
-    settings.setValue(line::MainTop, place.top);
-    settings.setValue(line::MainWidth, place.width);
-    settings.setValue(line::MainHeight, place.height);
-  }
+  settings.setValue(line::MainLeft, place.left);
+  settings.setValue(line::MainTop, place.top);
+  settings.setValue(line::MainWidth, place.width);
+  settings.setValue(line::MainHeight, place.height);
   settings.setValue(line::TabStyle, tabStyle_);
   QString error;
   const bool written = settings.writeFile(settingsPath(), &error);

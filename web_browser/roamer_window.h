@@ -20,10 +20,13 @@ class QWebEnginePage;
 class QWebEngineProfile;
 class QWidget;
 
+namespace vh {
+class PageRequestFilter;
+}
+
 namespace vh::roamer {
 
 class frmMDIChild;
-class PageRequestFilter;
 
 inline constexpr const char *kProgramTitle = "VH_Roamer";
 
@@ -74,6 +77,7 @@ class frmMDIParent : public QMainWindow {
   bool closeTab(frmMDIChild *tab);
   void GotoStartup();
   void GotoHomepage();
+  void GotoFavourite();
   void LayoutButtons(int advance);
   void ProgramWindowSize();
   void StepTabStyle(bool forwards);
@@ -85,8 +89,15 @@ class frmMDIParent : public QMainWindow {
   void setStatusText(const QString &text);
   QString statusText() const;
   int buttonStep() const;
+  // The size step the tool bar shows: the chosen one, or the largest whose
+  // buttons all fit in the frame's width.
+  int shownButtonStep() const;
   int tabStyle() const { return tabStyle_; }
 
+  // Reads the settings file (a missing one is said; one of
+  // kSettingsFileLimit bytes or more gives no setting), then the address
+  // list.
+  void ReadSettings();
   // Writes the settings file, then the address list; false with a message
   // when the settings cannot be written.
   bool WriteSettings();
@@ -107,6 +118,12 @@ class frmMDIParent : public QMainWindow {
   void onDownload(QWebEngineDownloadRequest *download);
   frmMDIChild *tabOfPage(const QWebEnginePage *page) const;
   void layoutAddressStrip();
+  void layoutButtonsAt(int step);
+  // True when the setting holds an address; else says that none is set.
+  bool settingOrSayNoneSet(int settingLine, const QString &what) const;
+  // Every button's sign in the ink of its face.
+  void refreshButtonPictures();
+  void refreshButtonPicture(QPushButton *button);
   void firstActivation();
   void onTabClosing(frmMDIChild *tab);
   void showTab(frmMDIChild *tab);
@@ -122,11 +139,8 @@ class frmMDIParent : public QMainWindow {
   PageRequestFilter *filter_ = nullptr;
   bool firstActivation_ = true;
   int tabStyle_ = 0;
+  int laidOutStep_ = -1;
   bool exiting_ = false;
 };
-
-// A failed download's reason as a status code of the table; 0 when the
-// failure lies with the local file, the user or the program.
-int downloadFailureCode(int interruptReason);
 
 }  // namespace vh::roamer

@@ -2,7 +2,6 @@
 
 #include <QAuthenticator>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,25 +12,26 @@
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/calendar_window.h"
 #include "common/platform/system/message_box.h"
-#include "web_browser/print_dialog.h"
+#include "common/web_view/page_error_codes.h"
+#include "common/web_view/page_print_dialog.h"
+#include "common/web_view/page_view.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/roamer_window.h"
 #include "web_browser/status_codes.h"
 
 namespace vh::roamer {
 
-void RoamerView::contextMenuEvent(QContextMenuEvent *event) { Q_EMIT contextMenuAsked(event->pos()); }
-
 frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, QWidget *parent)
     : QWidget(parent), frame_(frame), slot_(slot) {
   setObjectName(QStringLiteral("frmMDIChild"));
   setProperty("Tag", QString::number(slot));
   AddressOfWindow = address;
-  vbWB1 = new RoamerView(this);
+  vbWB1 = new PageView(this);
   vbWB1->setObjectName(QStringLiteral("vbWB1"));
   vbWB1->installEventFilter(this);
   vbWB1->setPage(new QWebEnginePage(frame.profile(), vbWB1));
@@ -76,7 +76,7 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
   connect(page, &QWebEnginePage::proxyAuthenticationRequired, this,
           [](const QUrl &, QAuthenticator *authenticator, const QString &) { *authenticator = QAuthenticator(); });
   connect(page, &QWebEnginePage::windowCloseRequested, this, [] {});  // a page never closes its tab
-  connect(vbWB1, &RoamerView::contextMenuAsked, this, &frmMDIChild::contextMenuAt);
+  connect(vbWB1, &PageView::contextMenuAsked, this, &frmMDIChild::contextMenuAt);
   navigate(address);
 }
 
@@ -97,43 +97,6 @@ void frmMDIChild::AddToLog(const QString &line) {
 
 bool isIgnoredNavigateStatus(int code) {
   return code == 0 || code == 100 || code == 200 || code == 202 || code == 302 || code == 408;
-}
-
-int navigateErrorCode(const QWebEngineLoadingInfo &info) {
-  const int code = info.errorCode();
-  switch (info.errorDomain()) {
-    case QWebEngineLoadingInfo::NoErrorDomain: return 0;
-    case QWebEngineLoadingInfo::HttpStatusCodeDomain: return code;
-    case QWebEngineLoadingInfo::CertificateErrorDomain: return certificateErrorCode(code);
-    case QWebEngineLoadingInfo::DnsErrorDomain: return 12007;
-    default: break;
-  }
-  // Chromium's net error numbers.
-  switch (code) {
-    case -3: return 12017;                         // aborted
-    case -7: case -118: return 12002;              // timed out
-    case -100: return 12030;                       // connection closed
-    case -101: return 12031;                       // connection reset
-    case -102: case -104: case -109: return 12029; // refused, failed, unreachable
-    case -105: case -137: return 12007;            // name not resolved
-    case -106: return 12163;                       // internet disconnected
-    case -300: return 12005;                       // invalid URL
-    case -301: return static_cast<int>(0x800C000Du);                  // unknown scheme
-    case -310: return 12156;                       // redirect loop
-    case -320: return 12152;                       // invalid response
-    default: return code;
-  }
-}
-
-int certificateErrorCode(int type) {
-  switch (type) {
-    case QWebEngineCertificateError::CertificateCommonNameInvalid: return 12038;
-    case QWebEngineCertificateError::CertificateDateInvalid: return 12037;
-    case QWebEngineCertificateError::CertificateAuthorityInvalid: return 12045;
-    case QWebEngineCertificateError::CertificateRevoked: return 12170;
-    case QWebEngineCertificateError::CertificateContainsErrors: return 12055;
-    default: return 12169;
-  }
 }
 
 void frmMDIChild::onLoadingChanged(const QWebEngineLoadingInfo &info) {

@@ -2,8 +2,6 @@
 // One tab of VH_Roamer: a page view with an optional log below it.  The
 // frame hands the page commands to the active tab.
 
-#include <QWebEnginePage>
-#include <QWebEngineView>
 #include <QWidget>
 
 class QGroupBox;
@@ -13,22 +11,13 @@ class QWebEngineDownloadRequest;
 class QWebEngineLoadingInfo;
 class QWebEngineNewWindowRequest;
 
+namespace vh {
+class PageView;
+}
+
 namespace vh::roamer {
 
 class frmMDIParent;
-
-// The page view; it reports right-clicks to its tab, which decides whether
-// the page's own menu shows.
-class RoamerView : public QWebEngineView {
-  Q_OBJECT
- public:
-  using QWebEngineView::QWebEngineView;
- Q_SIGNALS:
-  void contextMenuAsked(const QPoint &pos);
-
- protected:
-  void contextMenuEvent(QContextMenuEvent *event) override;
-};
 
 class frmMDIChild : public QWidget {
   Q_OBJECT
@@ -39,7 +28,7 @@ class frmMDIChild : public QWidget {
 
   int slot() const { return slot_; }
   QString AddressOfWindow;
-  RoamerView *vbWB1 = nullptr;
+  PageView *vbWB1 = nullptr;
   QGroupBox *frameLog = nullptr;
   QPlainTextEdit *txtLog = nullptr;
   QString currentAddress() const;
@@ -87,12 +76,6 @@ class frmMDIChild : public QWidget {
   int slot_;
 };
 
-// A navigation error's code in the table of status texts: HTTP codes as
-// they are, Chromium's network errors as the Windows Internet codes that
-// mean the same where one fits; 0 for a status that logs nothing.
-int navigateErrorCode(const QWebEngineLoadingInfo &info);
-// A certificate problem as a Windows Internet code.
-int certificateErrorCode(int certificateErrorType);
 // Which error codes of a navigation are only noted, not logged.
 bool isIgnoredNavigateStatus(int code);
 

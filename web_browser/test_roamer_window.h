@@ -16,9 +16,11 @@
 #include <memory>
 
 #include "common/core/host.h"
-#include "common/platform/system/web_engine_start.h"
+#include "common/web_view/page_request_filter.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/program_folder_fixture.h"
-#include "web_browser/request_filter.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/roamer_window.h"
 #include "web_browser/tab_window.h"
@@ -162,8 +164,8 @@ class RoamerWindowTest : public vh::test::ProgramFolderTest {
   }
   // The page is shown once its own title is.
   static bool waitLoaded(frmMDIChild *tab, const QString &address, const QString &title) {
-    return tab && QTest::qWaitFor([&] { return tab->vbWB1->url().toString() == address && tab->vbWB1->title() == title; },
-                                  20000);
+    return tab && vh::test::waitUntil([&] { return tab->vbWB1->url().toString() == address && tab->vbWB1->title() == title; },
+                            20000);
   }
 
   PageServer server;

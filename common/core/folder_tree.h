@@ -46,6 +46,10 @@ class FolderTree : public QTreeWidget {
   // itself was reached.
   bool SetTreePath(const QString &path);
 
+  // The width the names in view need, indentation and pictures included
+  // (pixels).
+  int namesWidth() const { return sizeHintForColumn(0); }
+
   QTreeWidgetItem *itemForKey(const QString &key) const;
   static QString keyOf(const QTreeWidgetItem *item);
   static bool isPlaceholder(const QTreeWidgetItem *item);

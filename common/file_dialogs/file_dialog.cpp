@@ -512,7 +512,8 @@ void frmMyGetFile::loadRequest() {
     txtSearchSpec->setCurrentText(
         applyTypeFilters(txtSearchSpec->currentText(), tickedFilters(), form ? form->htmlFilterGroup : QString()));
   splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
-  if (splitterLeft_ <= 0) splitterLeft_ = std::max(kLeastDefaultSplitterLeft, width() / 4);
+  splitterNeverPlaced_ = splitterLeft_ <= 0;
+  if (splitterNeverPlaced_) splitterLeft_ = std::max(kLeastDefaultSplitterLeft, width() / 4);
   Form_Resize();
   ApplyButtonColour();
   ApplyWindowStyle(this);
@@ -547,6 +548,7 @@ void frmMyGetFile::firstActivation() {
   dirTree->FillDriveTree();
   txtFullPath->setText(folder_);
   SetTreePath(folder_);
+  fitSplitterToTree();
   ListFiles();
   lastListedPath_.clear();
   applyStartColumnWidths();
@@ -667,6 +669,14 @@ void frmMyGetFile::ListFiles() {
     return !stopRequested_;
   };
   ListingResult result = listFolder(request, tick);
+  if (const FileDialogForm *form = fileDialogForm(); form && form->hiddenFile) {
+    for (qsizetype i = result.rows.size() - 1; i >= 0; --i) {
+      if (!form->hiddenFile(result.rows.at(i).name)) continue;
+      --result.entryCount;
+      if (result.rows.at(i).size > 0) result.totalBytes -= double(result.rows.at(i).size);
+      result.rows.removeAt(i);
+    }
+  }
 
   const int rows = int(result.rows.size());
   listModel->setFolder(folder_);
@@ -1103,6 +1113,18 @@ void frmMyGetFile::Form_Resize() {
   txtFileName->setGeometry(px(kNameBoxLeft), top + px(r.nameBoxTop), px(r.nameBoxWidth), px(kPathBoxHeight));
   cmdNoLoad->setGeometry(px(r.noLoadLeft), top + px(r.buttonsTop), px(kNoLoadWidth), px(kLineHeight));
   if (const FileDialogForm *form = fileDialogForm(); form && form->afterLayout) form->afterLayout(*this);
+}
+
+void frmMyGetFile::fitSplitterToTree() {
+  // A splitter the user never placed opens where the tree's names can be
+  // read whole, as far as the list keeps its room.
+  if (!splitterNeverPlaced_ || !dirTree->isVisible()) return;
+  const int names = dirTree->namesWidth() + 2 * dirTree->frameWidth() +
+                    dirTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dirTree);
+  const int left = splitterFittingTree(splitterLeft_, dirTree->x(), names, width());
+  if (left == splitterLeft_) return;
+  splitterLeft_ = left;
+  Form_Resize();
 }
 
 void frmMyGetFile::ArrangePanes() {

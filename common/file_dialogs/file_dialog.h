@@ -99,6 +99,8 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // splitter place is kept in FileDialogSplitterLeft.
   void Form_Resize();
   void ArrangePanes();
+  // Widens a splitter the user never placed to the tree's names.
+  void fitSplitterToTree();
   void ResizeButtons();
   // A drag of the splitter to client x; false when too near an edge.
   bool imgSplitV_MouseMove(int x);
@@ -233,6 +235,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   bool closePending_ = false;
   bool settingsWritten_ = false;
   int splitterLeft_ = 0;
+  bool splitterNeverPlaced_ = false;
   int splitterWidth_ = kSplitterWidth;
   int progressLeft_ = 0;  // twips
   int focusCycle_ = 0;

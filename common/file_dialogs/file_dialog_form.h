@@ -94,6 +94,10 @@ struct FileDialogForm {
   // While choosing files to open, a listing puts the first row's name in
   // the name box (saving keeps the typed name).
   bool nameBoxShowsFirstRow = false;
+  // Files of the program's own making that the list never shows or
+  // offers (a temporary copy it writes into the user's folders), by name;
+  // unset: none.
+  std::function<bool(const QString &fileName)> hiddenFile;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

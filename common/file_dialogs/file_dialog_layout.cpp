@@ -93,6 +93,13 @@ bool splitterDragAccepted(int x, int innerWidthPixels) {
   return x >= kSplitterMargin && x <= innerWidthPixels - kSplitterMargin;
 }
 
+int splitterFittingTree(int defaultLeft, int treeLeft, int namesWidth, int innerWidth) {
+  // The tree ends 4 pixels before the splitter (layoutFileDialog).
+  const int wanted = treeLeft + namesWidth + 4;
+  const int limit = qMin(qMax(defaultLeft, treeLeft + (innerWidth - treeLeft) / 2), innerWidth - kSplitterMargin);
+  return qMax(defaultLeft, qMin(wanted, limit));
+}
+
 bool buttonColoursApply(long buttonBackColour, int windows10Style, int useButtonColours) {
   return buttonBackColour != -1 && windows10Style == 0 && useButtonColours == 1;
 }

@@ -89,6 +89,12 @@ LayoutResult layoutFileDialog(const LayoutInput &in);
 
 // Whether a drag of the splitter to client x moves it.
 bool splitterDragAccepted(int x, int innerWidthPixels);
+// The splitter of a dialog whose splitter was never placed, moved right so
+// that the folder tree (from treeLeft) is namesWidth wide; it never moves
+// left of defaultLeft, never takes the list beside it below half of the
+// room right of treeLeft, and stays kSplitterMargin from the right edge.
+// Pixels.
+int splitterFittingTree(int defaultLeft, int treeLeft, int namesWidth, int innerWidth);
 
 // --- Colours ---
 // Whether the chosen button colour is put on the window at all.

@@ -111,6 +111,22 @@ TEST(FileDialogLayout, SplitterDragStaysFortyPixelsFromTheEdges) {
     EXPECT_EQ(splitterDragAccepted(x, 900), accepted) << x;
 }
 
+TEST(FileDialogLayout, AnUnplacedSplitterMovesForTheTreesNamesButLeavesTheListHalf) {
+  struct Case {
+    const char *name;
+    int defaultLeft, treeLeft, namesWidth, innerWidth, expected;
+  };
+  const Case cases[] = {
+      {"names fit already", 300, 120, 100, 1200, 300},
+      {"wider names", 300, 120, 400, 1200, 524},
+      {"at most half beside the tree", 300, 120, 900, 1200, 660},
+      {"a wide default stays", 700, 120, 900, 1200, 700},
+      {"forty pixels from the edge", 300, 0, 900, 60, 300},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(splitterFittingTree(c.defaultLeft, c.treeLeft, c.namesWidth, c.innerWidth), c.expected) << c.name;
+}
+
 TEST(FileDialogLayout, ButtonColours) {
   struct Case {
     long colour;

@@ -106,14 +106,12 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   grid->setContentsMargins(grid->contentsMargins().left(), 0, twipsToPixels(240), 0);
 
   auto *small = new QHBoxLayout;
-  cmdInfo = button(QString(), QStringLiteral("More info on current file"), this);
-  cmdClip = button(QString(), QStringLiteral("Deposit info in clipboard"), this);
-  cmdExplorer = button(QString(), QStringLiteral("Windows Explorer"), this);
-  cmdSmallExplorer = button(QString(), QStringLiteral("Small Explorer"), this);
-  cmdInfo->setText(QStringLiteral("i"));
-  cmdClip->setText(QStringLiteral("C"));
-  cmdExplorer->setText(QStringLiteral("E"));
-  cmdSmallExplorer->setText(QStringLiteral("S"));
+  // Each small button shows the caption of the command it runs; the access
+  // letters stay with the menu bar, where the same commands carry them.
+  cmdInfo = button(QStringLiteral("File info"), QStringLiteral("More info on current file"), this);
+  cmdClip = button(QStringLiteral("Clip info"), QStringLiteral("Deposit info in clipboard"), this);
+  cmdExplorer = button(QStringLiteral("Explorer"), QStringLiteral("Windows Explorer"), this);
+  cmdSmallExplorer = button(QStringLiteral("Small Explorer"), QStringLiteral("Small Explorer"), this);
   for (QPushButton *b : {cmdInfo, cmdClip, cmdExplorer, cmdSmallExplorer}) small->addWidget(b);
   chkDecisionConfirmNoSave = new QCheckBox(QStringLiteral("Confirm no save of file"), this);
   small->addStretch();

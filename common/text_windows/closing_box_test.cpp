@@ -165,6 +165,33 @@ TEST_F(ClosingBoxTest, WidthIsKeptNeverBelowMinimumAndHeightFixed) {
   EXPECT_EQ(again.width(), 800);
 }
 
+TEST_F(ClosingBoxTest, TheSmallButtonsNameTheirCommandsAndShowWhole) {
+  frmMyMsgBox box;
+  box.show();
+  const struct {
+    QPushButton *button;
+    const char *caption, *tip;
+    QAction *runs;
+  } rows[] = {{box.cmdInfo, "File info", "More info on current file", box.mnuFileInfo},
+              {box.cmdClip, "Clip info", "Deposit info in clipboard", box.mnuClip},
+              {box.cmdExplorer, "Explorer", "Windows Explorer", box.mnuExplorer},
+              {box.cmdSmallExplorer, "Small Explorer", "Small Explorer", box.mnuSmallExplorer}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.caption);
+    EXPECT_EQ(r.button->text(), QString::fromLatin1(r.caption));
+    EXPECT_EQ(r.button->toolTip(), QString::fromLatin1(r.tip));
+    // The menu item it runs has the same words, with the access letter.
+    EXPECT_EQ(r.runs->text().remove(QLatin1Char('&')), QString::fromLatin1(r.caption));
+    EXPECT_GE(r.button->width(), r.button->sizeHint().width());
+  }
+  for (QPushButton *b : box.findChildren<QPushButton *>()) {
+    EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    EXPECT_TRUE(box.rect().contains(b->geometry().translated(b->parentWidget()->mapTo(&box, QPoint()))))
+        << b->text().toStdString();
+  }
+  box.close();
+}
+
 TEST(CloseDecision, DirectSaveOfUntitledIsSave) {
   EXPECT_EQ(effectiveCloseDecision(100, "Untitled3"), 1);
   EXPECT_EQ(effectiveCloseDecision(100, "/t/a.rtf"), 100);

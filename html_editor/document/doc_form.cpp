@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMdiSubWindow>
@@ -13,7 +16,6 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEngineView>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -22,9 +24,10 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
-#include "common/platform/system/web_engine_start.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
@@ -45,7 +48,7 @@ void preparePreviewEngine() { prepareWebEngine(); }
 QString previewFilePath(const QString &folder) {
   QString base = QDir::toNativeSeparators(folder);
   if (!base.endsWith(QDir::separator())) base += QDir::separator();
-  return base + QStringLiteral("_$_$_$_.html");
+  return base + QLatin1String(kPreviewFileName);
 }
 
 mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(parent), g_(g) {
@@ -81,6 +84,28 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
     TxtPad->editor()->setPalette(pal);
   }
   TxtPad->hide();
+  // A notice of a page being fetched: nothing shows it; its button hides it.
+  WebLoadFrame = new QFrame(this);
+  WebLoadFrame->setObjectName(QStringLiteral("WebLoadFrame"));
+  WebLoadFrame->setFrameShape(QFrame::Box);
+  WebLoadFrame->setAutoFillBackground(true);
+  {
+    auto *grid = new QGridLayout(WebLoadFrame);
+    grid->addWidget(new QLabel(QStringLiteral("Trying to open the following web address"), WebLoadFrame), 0, 0, 1, 2);
+    lblWebAddress = new QLabel(WebLoadFrame);
+    lblWebAddress->setObjectName(QStringLiteral("lblWebAddress"));
+    grid->addWidget(lblWebAddress, 1, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Total bytes received :"), WebLoadFrame), 2, 0);
+    lblBytesReceived = new QLabel(WebLoadFrame);
+    lblBytesReceived->setObjectName(QStringLiteral("lblBytesReceived"));
+    grid->addWidget(lblBytesReceived, 2, 1);
+    cmdWebOk = new QPushButton(QStringLiteral("Ok"), WebLoadFrame);
+    cmdWebOk->setObjectName(QStringLiteral("cmdWebOk"));
+    grid->addWidget(cmdWebOk, 3, 1, Qt::AlignRight);
+    connect(cmdWebOk, &QPushButton::clicked, this, [this] { cmdWebOk_Click(); });
+  }
+  WebLoadFrame->adjustSize();
+  WebLoadFrame->hide();
   Timer1 = new QTimer(this);
   Timer1->setInterval(60000);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -93,6 +118,7 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   TxtPad->editor()->installEventFilter(this);
   connect(rtfText, &TextControl::Change, this, [this] { rtfText_Change(); });
   connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { rtfText_KeyDown(key, shiftState); });
+  connect(TxtPad, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { TxtPad_KeyDown(key, shiftState); });
 
   ApplyUserFontToControls(this, 0);
   g_.ShowCurrentFolder();
@@ -101,6 +127,12 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   g_.ShowDocumentUnaltered();
   DocFolder = QDir::currentPath();
   resize(twipsToPixels(9000), twipsToPixels(6000));
+  WebLoadFrame->move((width() - WebLoadFrame->width()) / 2, (height() - WebLoadFrame->height()) / 2);
+}
+
+void mdiDocForm::cmdWebOk_Click() {
+  QApplication::processEvents();
+  WebLoadFrame->hide();
 }
 
 mdiDocForm::~mdiDocForm() {
@@ -209,7 +241,7 @@ void mdiDocForm::TabV_E_Click(int index) {
     rtfText->hide();
     TxtPad->hide();
     if (!View) {
-      View = new QWebEngineView(this);
+      View = new PageView(this);
       View->setObjectName(QStringLiteral("View"));
       ArrangeControls();
     }
@@ -232,15 +264,22 @@ void mdiDocForm::writePreview() {
   if (!g_.PreviewTempPath.isEmpty() && QFileInfo::exists(g_.PreviewTempPath)) QFile::remove(g_.PreviewTempPath);
   // A folder that cannot take the file (a CD-ROM, a folder without write
   // permission) leaves the program folder to hold it.
+  // The folder the file picker shows becomes the current one, unless the
+  // current folder lies on a CD-ROM; a folder that cannot be entered
+  // leaves the current one as it was.
   QString folder = QDir::currentPath();
+  if (Pagewright::DriveTypeOf(folder) != 4) {
+    const QString pickerFolder = Host::current().value(QStringLiteral("FileDialogFolder")).toString();
+    if (!pickerFolder.isEmpty() && QFileInfo(pickerFolder).isDir()) QDir::setCurrent(pickerFolder);
+    folder = QDir::currentPath();
+  }
   if (Pagewright::DriveTypeOf(folder) == 4 || !QFileInfo(folder).isWritable()) folder = g_.programFolder;
   // The browser reads the characters of the source whatever the page
   // declares: a text of the system code page or of UTF-8 goes to it as
   // UTF-8 with its byte-order mark, the other encodings as they came.
   TextEncoding encoding = this->encoding;
   if (encoding == TextEncoding::Ansi || encoding == TextEncoding::Utf8) encoding = TextEncoding::Utf8Bom;
-  QString source = rtfText->text();
-  if (!source.endsWith(QLatin1String("\r\n"))) source += QStringLiteral("\r\n");
+  const QString source = rtfText->text() + QStringLiteral("\r\n");
   const QByteArray bytes = encodePlainText(source, encoding);
   bool written = false;
   for (const QString &candidate : {folder, g_.programFolder}) {
@@ -384,11 +423,29 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
   } else if (key == vk::F9 && shiftState == shift::Shift) {
     g_.ShowFileInformation(Caption());
     key = 0;
+  } else if (key == vk::F10 && shiftState == 0) {
+    // Save under a new name, with the file's facts when the settings ask.
+    if (g_.SaveDocument(this, Tag, Caption(), 1) && g_.settings.number(line::ShowInfoOnSave) == 1)
+      g_.ShowFileInformation(Caption());
+    key = 0;
+  } else if (key == vk::F12 && shiftState == shift::Ctrl) {
+    g_.SaveDocument(this, Tag, Caption(), 0);
+    key = 0;
   } else if (key == vk::Clear && shiftState == 0) {
     // This key passes to the box.
     g_.ShowLoadedFilesList();
     g_.FocusActiveEditor();
   }
+}
+
+void mdiDocForm::TxtPad_KeyDown(int &key, int &shiftState) {
+  // The pad's own file is saved by its save keys.
+  const bool save = (key == vk::F10 && shiftState == 0) || (key == 'S' && shiftState == (shift::Shift | shift::Ctrl)) ||
+                    (key == vk::F12 && shiftState == shift::Ctrl);
+  if (!save) return;
+  g_.SaveTextPad();
+  g_.FocusActiveEditor();
+  key = 0;
 }
 
 // --- Interval backups ---------------------------------------------------------------------------

@@ -11,9 +11,14 @@
 #include "html_editor/frame/document_window.h"
 
 class QFrame;
+class QLabel;
+class QPushButton;
 class QTabBar;
 class QTimer;
-class QWebEngineView;
+
+namespace vh {
+class PageView;
+}
 
 namespace vh::pagewright {
 
@@ -35,8 +40,12 @@ class mdiDocForm : public DocumentWindowBase {
   QTabBar *TabV_E = nullptr;
   QFrame *lblLeftMargin = nullptr;
   QTimer *Timer1 = nullptr;
+  // The hidden notice "Trying to open the following web address".
+  QFrame *WebLoadFrame = nullptr;
+  QLabel *lblWebAddress = nullptr, *lblBytesReceived = nullptr;
+  QPushButton *cmdWebOk = nullptr;
   // Made at the first switch to the web page view.
-  QWebEngineView *View = nullptr;
+  PageView *View = nullptr;
   int IsLoading = -1;
   QString DocFolder;
 
@@ -60,11 +69,13 @@ class mdiDocForm : public DocumentWindowBase {
   void mnuTextPad_Save_Clack() override;
 
   void Form_Activate();
+  void cmdWebOk_Click();
   void TabV_E_Click(int index);
   void RestoreOriginalSize();
   void Timer1_Timer();
   void rtfText_Change();
   void rtfText_KeyDown(int &key, int &shiftState);
+  void TxtPad_KeyDown(int &key, int &shiftState);
   // The closing question; false when the window stays.
   bool Form_QueryUnload();
   bool Form_Unload();

@@ -19,6 +19,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/load_list_window.h"
+#include "common/platform/system/test_write_limit.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
 
@@ -213,6 +214,126 @@ TEST_F(PagewrightFilesTest, AnOverwriteAnsweredNoKeepsThePickerOpenAndCancelEnds
   EXPECT_EQ(fileBytes(target), QByteArray("old"));
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
   EXPECT_TRUE(active()->rtfText->dataChanged());
+}
+
+TEST_F(PagewrightFilesTest, AFailedSaveAsKeepsTheOldNameAndTheAlteredMarkAndSaysSo) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>old</p>");
+  start({page});
+  const QString oldName = QDir::toNativeSeparators(page);
+  ASSERT_EQ(active()->Caption(), oldName);
+  type(QStringLiteral("<p>a text longer than the few bytes the disk will take</p>"));
+  ASSERT_TRUE(active()->rtfText->dataChanged());
+  saveAs(QStringLiteral("renamed.htm"));
+  prompts().clear();
+  {
+    vh::test::WriteLimit full(16);  // the disk fills up during the write
+    ASSERT_TRUE(full.active());
+    key(Qt::Key_F10);  // "Save &As...   ( F10 )"
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("renamed.htm"));
+  EXPECT_EQ(active()->Caption(), oldName);
+  EXPECT_EQ(active()->lblFileName, oldName);
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(frame->panel(QStringLiteral("altered"))->text(), QStringLiteral("Text altered"));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("renamed.htm"))));
+  EXPECT_EQ(fileBytes(page), QByteArray("<p>old</p>"));
+  // With room on the disk the same key saves under the new name.
+  key(Qt::Key_F10);
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(path(QStringLiteral("renamed.htm"))));
+  EXPECT_FALSE(active()->rtfText->dataChanged());
+  EXPECT_TRUE(fileBytes(path(QStringLiteral("renamed.htm"))).endsWith("</p>"));
+}
+
+TEST_F(PagewrightFilesTest, CtrlF12SavesUnderTheCaptionAndAFailedOneKeepsTheMark) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>old</p>");
+  start({page});
+  type(QStringLiteral("<p>changed, and longer than the disk will take</p>"));
+  {
+    vh::test::WriteLimit full(16);
+    ASSERT_TRUE(full.active());
+    key(Qt::Key_F12, Qt::ControlModifier);  // "&Save   (  Ctrl-F12 )"
+  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(active()->rtfText->dataChanged());
+  EXPECT_EQ(fileBytes(page), QByteArray("<p>old</p>"));
+  key(Qt::Key_F12, Qt::ControlModifier);
+  EXPECT_FALSE(active()->rtfText->dataChanged());
+  EXPECT_TRUE(fileBytes(page).startsWith("<p>changed"));
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(page));
+}
+
+TEST_F(PagewrightFilesTest, TheTextPadsSaveKeysSaveItsFileAndAFailedSaveKeepsItsName) {
+  writeSettings();
+  start();
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QStringLiteral("pad words, more than the disk will take"));
+  const QString padName = active()->lblTxtPadName;
+  QWidget *pad = active()->TxtPad->editor();
+  const auto press = [pad](Qt::Key k, Qt::KeyboardModifiers mods) {
+    QKeyEvent e(QEvent::KeyPress, k, mods);
+    QApplication::sendEvent(pad, &e);
+  };
+  saveAs(QStringLiteral("first.txt"));
+  {
+    vh::test::WriteLimit full(8);
+    ASSERT_TRUE(full.active());
+    press(Qt::Key_F10, Qt::NoModifier);
+  }
+  EXPECT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(active()->lblTxtPadName, padName);
+  EXPECT_EQ(active()->Caption(), padName);
+  EXPECT_TRUE(active()->TxtPad->dataChanged());
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char *name;
+  } keys[] = {{Qt::Key_F10, Qt::NoModifier, "first.txt"},
+              {Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier, "second.txt"},
+              {Qt::Key_F12, Qt::ControlModifier, "third.txt"}};
+  for (const auto &k : keys) {
+    saveAs(QString::fromLatin1(k.name));
+    active()->TxtPad->setDataChanged(true);
+    press(k.key, k.mods);
+    const QString written = QDir::toNativeSeparators(path(QString::fromLatin1(k.name)));
+    EXPECT_EQ(active()->lblTxtPadName, written) << k.name;
+    EXPECT_TRUE(fileBytes(written).contains("pad words")) << k.name;
+    EXPECT_FALSE(active()->TxtPad->dataChanged()) << k.name;
+  }
+}
+
+TEST_F(PagewrightFilesTest, ThePickerNeverOffersThePreviewCopy) {
+  writeSettings();
+  writeFile(QStringLiteral("b.htm"), "<p>b</p>");
+  start();
+  type(QStringLiteral("<p>shown</p>"));
+  active()->selectTab(view::WebPage);  // writes the preview copy here
+  ASSERT_TRUE(QFileInfo::exists(path(QString::fromLatin1(kPreviewFileName))));
+  active()->selectTab(view::Source);
+  QStringList listed;
+  QString offered, caption;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    listed = d.listedNames();
+    offered = d.txtFileName->text();
+    caption = d.windowTitle();
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_FALSE(listed.contains(QString::fromLatin1(kPreviewFileName)));
+  EXPECT_TRUE(listed.contains(QStringLiteral("b.htm")));
+  EXPECT_EQ(offered, QStringLiteral("b.htm"));
+  EXPECT_TRUE(caption.contains(QStringLiteral("( 1 files"))) << caption.toStdString();
+  // Nor when saving, where every file is listed.
+  listed.clear();
+  frame->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  EXPECT_FALSE(listed.isEmpty());
+  EXPECT_FALSE(listed.contains(QString::fromLatin1(kPreviewFileName)));
 }
 
 TEST_F(PagewrightFilesTest, TheStandardDialogSavesAndOpensWhenChosenAsTheFileInterface) {

@@ -313,5 +313,29 @@ TEST_F(PagewrightPickerWindowTest, APieceInsertedWithColouringOffHasNoColour) {
   EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0));
 }
 
+TEST_F(PagewrightPickerWindowTest, TheTreeOpensWideEnoughForItsNamesAsFarAsTheListKeepsHalf) {
+  writeSettings();
+  QDir(folder()).mkpath(QStringLiteral("a folder whose name is rather long to read/inner"));
+  start();
+  int names = 0, tree = 0, list = 0, room = 0, defaultTree = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder());
+    d.SetTreePath(QDir(folder()).filePath(QStringLiteral("a folder whose name is rather long to read")));
+    names = d.dirTree->namesWidth();
+    tree = d.dirTree->viewport()->width();
+    list = d.ListView1->width();
+    room = d.width() - d.dirTree->x();
+    defaultTree = std::max(220, d.width() / 4) - d.dirTree->x() - 4;
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  ASSERT_GT(names, defaultTree);  // the names need more than the old width
+  // Either every name shows whole, or the list has come down to half the room.
+  EXPECT_TRUE(tree >= names || list <= room / 2 + 12) << tree << " " << names << " " << list << " " << room;
+  EXPECT_GT(tree, defaultTree);
+  EXPECT_GE(list, room / 2 - 12);
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

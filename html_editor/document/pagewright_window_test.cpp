@@ -3,17 +3,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include "common/core/load_list_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/drives.h"
+#include "common/web_view/page_view.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -186,6 +188,48 @@ TEST_F(PagewrightTest, APreviewThatCannotBeWrittenInTheCurrentFolderGoesToThePro
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(PagewrightTest, ThePreviewIsWrittenInTheFolderThePickerShowsWithALineEndAfterTheSource) {
+  writeSettings();
+  const QString shown = path(QStringLiteral("shown"));
+  QDir().mkpath(shown);
+  start();
+  type(QStringLiteral("<p>y</p>"));
+  // The picker, opened from the menu, shows another folder and is left.
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(shown);
+    d.Cancel();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  QDir::setCurrent(folder());
+  active()->TabV_E->setCurrentIndex(view::WebPage);
+  EXPECT_EQ(G().PreviewTempPath, previewFilePath(shown));
+  EXPECT_EQ(QDir::currentPath(), shown);
+  EXPECT_FALSE(QFileInfo::exists(previewFilePath(folder())));
+  // The whole source, then a line end, even after one of its own.
+  EXPECT_EQ(readFile(G().PreviewTempPath), QByteArray("\xef\xbb\xbf<p>y</p>\r\n"));
+  active()->TabV_E->setCurrentIndex(view::Source);
+  key(Qt::Key_Return);
+  active()->TabV_E->setCurrentIndex(view::WebPage);
+  EXPECT_EQ(readFile(G().PreviewTempPath), QByteArray("\xef\xbb\xbf<p>y</p>\r\n\r\n"));
+}
+
+TEST_F(PagewrightTest, TheWebAddressNoticeIsHiddenAndItsOkHidesIt) {
+  writeSettings();
+  start();
+  mdiDocForm *w = active();
+  ASSERT_TRUE(w->WebLoadFrame);
+  EXPECT_FALSE(w->WebLoadFrame->isVisible());
+  QStringList texts;
+  for (QLabel *l : w->WebLoadFrame->findChildren<QLabel *>()) texts << l->text();
+  EXPECT_TRUE(texts.contains("Trying to open the following web address"));
+  EXPECT_TRUE(texts.contains("Total bytes received :"));
+  EXPECT_EQ(w->cmdWebOk->text(), "Ok");
+  w->WebLoadFrame->show();
+  w->cmdWebOk->click();
+  EXPECT_FALSE(w->WebLoadFrame->isVisible());
+}
+
 TEST_F(PagewrightTest, OnACdRomThePreviewIsWrittenBesideTheProgram) {
   writeSettings();
   start();
@@ -354,6 +398,31 @@ TEST_F(PagewrightTest, AnUntitledDocumentWhoseSaveIsCancelledStopsTheExit) {
   frmMyMsgBox::setRunner([](frmMyMsgBox &) {});
   EXPECT_FALSE(frame->close());
   EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(PagewrightTest, TheClosingBoxOfADocumentWindowNamesItsButtonsAndFitsTheScreen) {
+  writeSettings();
+  start();
+  type(QStringLiteral("<p>kept</p>"));
+  QStringList small;
+  QSize boxSize;
+  bool whole = true;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    box.show();
+    for (QPushButton *b : {box.cmdInfo, box.cmdClip, box.cmdExplorer, box.cmdSmallExplorer})
+      small << b->text() + QLatin1Char('|') + b->toolTip();
+    for (QPushButton *b : box.findChildren<QPushButton *>())
+      if (b->isVisible() && b->width() < b->sizeHint().width()) whole = false;
+    boxSize = box.frameGeometry().size();
+  });
+  // The document window's own close box.
+  frame->mdiArea->activeSubWindow()->close();
+  EXPECT_EQ(small, QStringList({"File info|More info on current file", "Clip info|Deposit info in clipboard",
+                                "Explorer|Windows Explorer", "Small Explorer|Small Explorer"}));
+  EXPECT_TRUE(whole);
+  EXPECT_LE(boxSize.width(), 1280);
+  EXPECT_LE(boxSize.height(), 720);
+  EXPECT_EQ(openWindows(), 1);  // no decision: the window stays
 }
 
 TEST_F(PagewrightTest, AnAlteredTextPadRefusesTheClose) {

@@ -298,7 +298,9 @@ bool Pagewright::writeSource(DocumentWindowBase *w, const QString &path, bool ri
 bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &name, int askForName) {
   if (!w) return false;
   Host &h = Host::current();
-  if (w->Caption().contains(UntitledName) || name.isEmpty() || askForName == 1) {
+  QString target = name;
+  const bool askName = w->Caption().contains(UntitledName) || name.isEmpty() || askForName == 1;
+  if (askName) {
     QString suggestion = name.isEmpty() ? QStringLiteral("Untitled_") + QString::number(w->Tag) + QStringLiteral(".htm")
                                         : w->Caption();
     const qsizetype cut = std::max(suggestion.lastIndexOf(QLatin1Char('\\')), suggestion.lastIndexOf(QLatin1Char('/')));
@@ -321,16 +323,20 @@ bool Pagewright::SaveDocument(DocumentWindowBase *w, int slot, const QString &na
       showAlreadyLoaded(chosen);
       return false;
     }
-    w->setCaption(chosen);
-    w->lblFileName = chosen;
-  } else {
-    w->setCaption(name);
+    target = chosen;
   }
-  const QString path = w->Caption();
+  const QString path = target;
   std::unique_ptr<frmSaving> notice(frmSaving::showNotice(QStringLiteral("\r\n") + path + QStringLiteral("\r\n"), &main_));
   const bool written = writeSource(w, path, savesAsRichText(w, path));
   notice.reset();
-  if (!written) return false;
+  // A text that could not be written keeps the name it had and its altered
+  // mark; the file-error box has said why.
+  if (!written) {
+    ShowDocumentAltered();
+    return false;
+  }
+  w->setCaption(path);
+  if (askName) w->lblFileName = path;
   if (BackupRunning != -1) RecordRecentFile(path, w->rtfText->selStart());
   w->rtfText->setDataChanged(false);
   if (slot >= 1 && slot < DocumentSlots.size()) DocumentSlots[slot].Altered = 0;
@@ -390,8 +396,14 @@ void Pagewright::SaveTextPad() {
     h.DialogResult = 0;
     return;
   }
+  // A pad that could not be written keeps its old name; the box has said why.
+  const QString before = w->lblTxtPadName;
   w->lblTxtPadName = chosen;
-  WriteTextPadFile(w);
+  if (!WriteTextPadFile(w)) {
+    w->lblTxtPadName = before;
+    h.DialogResult = 0;
+    return;
+  }
   w->setCaption(chosen);
 }
 

@@ -19,6 +19,9 @@ namespace vh::pagewright {
 
 inline constexpr char kProgramTitle[] = "VH_Pagewright";
 inline constexpr char kBackupPrefix[] = "VH_Pagewright_BackUp_";
+// The preview copy the web page view shows, written into the current
+// folder; the file picker never offers it.
+inline constexpr char kPreviewFileName[] = "_$_$_$_.html";
 inline constexpr int kRecentBound = 73;  // entries 1 to 72 are used
 inline constexpr int kMacroBound = 257;  // entries 1 to 256 are used
 // The pattern of the documents this program opens.

@@ -518,6 +518,7 @@ void installPagewrightPicker(Pagewright &g) {
   };
   form.typeColumn = true;
   form.typeFilters = true;
+  form.hiddenFile = [](const QString &name) { return name == QLatin1String(kPreviewFileName); };
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
   form.focusListAtStart = true;
   form.nameShare = 27.0 / 48;

@@ -7,7 +7,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
 
 namespace vh {
 
@@ -80,10 +81,11 @@ IoResult readFile(const QString &path, QByteArray &bytes) {
 }
 
 IoResult writeFileWhole(const QString &path, const QByteArray &bytes) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {};
-  return failure(textioerror::CannotWrite,
-                 QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+  // The suite's one whole-file writer: a disk that fills up during the
+  // write is a failure, never a cut file put in the old one's place.
+  QString error;
+  if (writeWholeFile(path, bytes, &error)) return {};
+  return failure(textioerror::CannotWrite, QStringLiteral("The file \"%1\" could not be written: %2").arg(path, error));
 }
 
 rtf::PageSetup pageSetupOf(const PageAttributes &page) {
@@ -235,12 +237,12 @@ IoResult saveConverted(const QString &path, int format, const QTextDocument &doc
 }
 
 IoResult savePdf(const QString &path, const QTextDocument &document, const rtf::PageSetup &page) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return failure(textioerror::CannotWrite,
-                   QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+  // Made in memory, then written whole like every other format.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setTitle(QFileInfo(path).completeBaseName());
     const QPageSize size(QSizeF(page.paperWidth / 20.0, page.paperHeight / 20.0), QPageSize::Point,
                          QString(), QPageSize::ExactMatch);
@@ -249,10 +251,8 @@ IoResult savePdf(const QString &path, const QTextDocument &document, const rtf::
     writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Point));
     document.print(&writer);
   }
-  if (!file.commit())
-    return failure(textioerror::CannotWrite,
-                   QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
-  return {};
+  buffer.close();
+  return writeFileWhole(path, bytes);
 }
 
 OfficeProgramLookup &officeLookup() {

@@ -9,6 +9,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/platform/system/test_write_limit.h"
+
 namespace vh {
 namespace {
 
@@ -185,6 +187,28 @@ TEST(TextDocumentIo, FailuresAreNumberedAndLeaveFilesAlone) {
     EXPECT_TRUE(result.error.contains(QString::number(c.number, 16))) << result.error.toStdString();
   }
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("t.x"))));
+}
+
+// A disk that fills up during a save is a failure, and the file that was
+// there stays as it was, in every format written whole.
+TEST(TextDocumentIo, ADiskFullDuringTheSaveFailsAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  QTextDocument doc;
+  doc.setPlainText(QString(200, QLatin1Char('w')));
+  for (const int format : {textformat::Plain, textformat::Html, textformat::Rtf, textformat::Pdf}) {
+    SCOPED_TRACE(format);
+    const QString path = dir.filePath(QStringLiteral("kept.txt"));
+    writeAll(path, "the old text");
+    IoResult result;
+    {
+      test::WriteLimit full(32);
+      ASSERT_TRUE(full.active());
+      result = saveTextDocument(path, format, doc, {});
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorNumber, textioerror::CannotWrite);
+    EXPECT_EQ(readAll(path), "the old text");
+  }
 }
 
 // A cut-off RTF file loads what it holds, and the result says it is

@@ -5,7 +5,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
-namespace vh::roamer {
+namespace vh {
 
 class PagePrintDialog : public QPrintDialog, public ModalDriver<PagePrintDialog> {
  public:
@@ -18,4 +18,4 @@ class PagePrintDialog : public QPrintDialog, public ModalDriver<PagePrintDialog>
   }
 };
 
-}  // namespace vh::roamer
+}  // namespace vh

@@ -1,6 +1,6 @@
-#include "web_browser/request_filter.h"
+#include "common/web_view/page_request_filter.h"
 
-namespace vh::roamer {
+namespace vh {
 
 void PageRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info) {
   if (videoPermission_ != 1 && info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMedia) {
@@ -10,6 +10,6 @@ void PageRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info) {
   if (next_) next_->interceptRequest(info);
 }
 
-}  // namespace vh::roamer
+}  // namespace vh
 
-#include "moc_request_filter.cpp"
+#include "moc_page_request_filter.cpp"

@@ -1,4 +1,4 @@
-#include "common/platform/system/web_engine_start.h"
+#include "common/web_view/web_engine_start.h"
 
 #include <QCoreApplication>
 #include <unistd.h>

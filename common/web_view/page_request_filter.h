@@ -1,17 +1,17 @@
 #pragma once
-// Every request of VH_Roamer's pages passes here: videos are kept out when
-// the settings say so; a further filter (a test's) may follow.
+// Every request of the pages of a profile passes here: videos are kept out
+// unless the program allows them; a further filter (a test's) may follow.
 
 #include <QWebEngineUrlRequestInterceptor>
 
-namespace vh::roamer {
+namespace vh {
 
 class PageRequestFilter : public QWebEngineUrlRequestInterceptor {
   Q_OBJECT
  public:
   using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
   void interceptRequest(QWebEngineUrlRequestInfo &info) override;
-  // 1 plays videos; any other value blocks them in the tabs.
+  // 1 plays videos; any other value blocks them.
   void setVideoPermission(int permission) { videoPermission_ = permission; }
   void setNext(QWebEngineUrlRequestInterceptor *next) { next_ = next; }
 
@@ -20,4 +20,4 @@ class PageRequestFilter : public QWebEngineUrlRequestInterceptor {
   QWebEngineUrlRequestInterceptor *next_ = nullptr;
 };
 
-}  // namespace vh::roamer
+}  // namespace vh
