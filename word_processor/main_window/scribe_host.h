@@ -18,6 +18,11 @@ class ScribeHost : public Host {
   void showOptionUnavailable() override;
   void showOpenWithDialog() override;
   void showTilePreview() override;
+  // The secondary text window on "TextWindowFile"; its "&Edit file" opens
+  // the file it shows as a document.
+  void showTextWindow() override;
+  // The small explorer program on a folder, started by the launcher.
+  void runSmallExplorer(const QString &folder) override;
 
  private:
   ScribeMainWindow *main_;

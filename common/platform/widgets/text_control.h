@@ -69,7 +69,7 @@ class TextControl : public QWidget {
   int selStart() const;
   void setSelStart(int position);     // collapses the selection there
   int selLength() const;
-  void setSelLength(int length);      // from selStart()
+  void setSelLength(int length);      // from selStart(); -1 to the end of the text
   QString selText() const;
   void setSelText(const QString &text);  // replaces the selection; caret after it
   QByteArray rtfSelText() const;         // the whole text when nothing is selected
@@ -113,8 +113,22 @@ class TextControl : public QWidget {
   void setAlignment(int alignment);
   int lineSpacing() const;  // per cent; 100 single
   void setLineSpacing(int percent);
+  // Exact line spacing in twips (0 while the spacing is a percentage);
+  // setting 0 or less gives single spacing.
+  int lineSpacingT() const;
+  void setLineSpacingT(int twips);
   QList<int> tabPos() const;  // twips, ascending
   void setTabPos(const QList<int> &twips);
+  // One tab stop of the paragraph by number (1 to 14, in position order):
+  // its position (0 when the paragraph has fewer stops; setting 0 removes
+  // the stop) and type (1 left, 2 right, 3 centred, 4 decimal; 5, the
+  // right-most stop, is a right stop at the right edge of the text column).
+  int tabCurrent() const;
+  void setTabCurrent(int number);
+  int currentTabPos() const;
+  void setCurrentTabPos(int twips);
+  int tabType() const;
+  void setTabType(int type);
   // The list of the paragraph at the caret; setting ListNone takes every
   // paragraph the selection touches out of its list, another style puts
   // them into one list of that style.
@@ -263,6 +277,10 @@ class TextControl : public QWidget {
   // as far as it goes, and Error (BadContent) tells that it is incomplete.
   bool load(const QString &path, int format);
   bool save(const QString &path, int format);
+  // Whether a printed page (a PDF save) shows the text's colours; off, it
+  // is black on white.
+  bool printColors() const;
+  void setPrintColors(bool on);
   int loadSaveAttribute(int index) const;
   void setLoadSaveAttribute(int index, int value);
   // The switches callers set before a save (the HTML and DOCX writers'

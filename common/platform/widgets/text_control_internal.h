@@ -54,6 +54,8 @@ struct TextControl::State {
   ZoomDevice zoomDevice;
   rtf::PageSetup page;
   int viewMode = NormalView;
+  int tabCurrent = 1;  // the tab stop the tab members work on
+  bool printColors = true;
   bool controlChars = false;
   bool hideSelection = true;
   bool darkPageBackground = false;
