@@ -84,6 +84,7 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   cmdCancel = button("cmdCancel", QStringLiteral("CANCEL"), QString());
   cmdAppend = button("cmdAppend", QStringLiteral("Append"), QStringLiteral("Append text"));
   cndPutInClip = button("cndPutInClip", QStringLiteral("Clipboard"), QStringLiteral("To clipboard"));
+  cmdScanner = button("cmdScanner", QStringLiteral("Small"), QStringLiteral("Small Explorer"));
   cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Explorer"));
   cmdTimer = button("cmdTimer", QStringLiteral("Timer"), QStringLiteral("Timer"));
   cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre"), QStringLiteral("Centre window"));
@@ -92,7 +93,7 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   buttons->addStretch();
   lblAppendText = new QLabel(QStringLiteral("Append text :"));
   buttons->addWidget(lblAppendText);
-  for (QPushButton *b : {cmdAppend, cndPutInClip, cmdExplorer, cmdTimer, cmdCentreOnScreen}) buttons->addWidget(b);
+  for (QPushButton *b : {cmdAppend, cndPutInClip, cmdScanner, cmdExplorer, cmdTimer, cmdCentreOnScreen}) buttons->addWidget(b);
   TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
   TXRuler1 = objectNamed(new TextRuler(this), "TXRuler1");
   TXButtonBar1 = objectNamed(new TextButtonBar(this), "TXButtonBar1");
@@ -109,8 +110,10 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   append->setObjectName(QStringLiteral("mnuAppend"));
   bar->addAction(QStringLiteral("To clip&board"), this, &frmAskOverwrite::CopyContentsToClipboard)
       ->setObjectName(QStringLiteral("mnuPutInClip"));
-  bar->addAction(QStringLiteral("&Small Explorer"), this, [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); })
-      ->setObjectName(QStringLiteral("mnuScanner"));
+  QAction *scanner = bar->addAction(QStringLiteral("&Small Explorer"));
+  scanner->setObjectName(QStringLiteral("mnuScanner"));
+  connect(scanner, &QAction::triggered, this, [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
+  connect(cmdScanner, &QPushButton::clicked, scanner, &QAction::trigger);
   bar->addAction(QStringLiteral("E&xplorer"), this, [this] { ExploreFolder(QFileInfo(path_).absolutePath()); });
   bar->addAction(QStringLiteral("&Timer"), this, [] { Host::current().showClock(); });
   bar->addAction(QStringLiteral("Centre &window"), this, [this] { CentreFormOnMain(this, 0); });

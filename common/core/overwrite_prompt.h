@@ -42,7 +42,7 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
   static int ask(const QString &path, QWidget *parent = nullptr);
 
   QLabel *lblFile, *lblPath, *lblSize, *lblArchived;
-  QPushButton *cmdYes, *cmdNo, *cmdCancel, *cmdAppend, *cndPutInClip, *cmdExplorer, *cmdTimer,
+  QPushButton *cmdYes, *cmdNo, *cmdCancel, *cmdAppend, *cndPutInClip, *cmdScanner, *cmdExplorer, *cmdTimer,
       *cmdCentreOnScreen;
   TextControl *TXTextControl1;
   TextRuler *TXRuler1;

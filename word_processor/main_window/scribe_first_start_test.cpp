@@ -12,12 +12,14 @@
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/saved_files_report.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -268,6 +270,14 @@ TEST_F(ScribeFirstStartTest, SmallExplorerLooksForItsProgramAndNamesItWhereItIsM
   const QString said = firstStartMessages(prompts().messages);
   EXPECT_FALSE(said.contains(QStringLiteral("not available"))) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("SmallExplorer"))) << said.toStdString();
+  // The overwrite prompt's button and menu item go the same way.
+  frmAskOverwrite prompt(writeFile(QStringLiteral("old.txt"), "old\r\n"));
+  prompts().clear();
+  prompt.cmdScanner->click();
+  EXPECT_TRUE(firstStartMessages(prompts().messages).contains(QStringLiteral("SmallExplorer")));
+  QAction *menu = prompt.findChild<QAction *>(QStringLiteral("mnuScanner"));
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->text(), QStringLiteral("&Small Explorer"));
 }
 
 }  // namespace

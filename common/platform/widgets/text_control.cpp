@@ -109,6 +109,7 @@ void TextControl::Editor::focusInEvent(QFocusEvent *event) {
 void TextControl::Editor::paintEvent(QPaintEvent *event) {
   QTextEdit::paintEvent(event);
   owner_->paintTableGridlines(viewport());
+  owner_->paintFrameLines(viewport());
   if (owner_->d->viewMode != PageView) return;
   // Beside the page column: the surround of page view.
   const int right = int(document()->size().width()) - horizontalScrollBar()->value();

@@ -113,6 +113,11 @@ class TextControl : public QWidget {
   void setAlignment(int alignment);
   int lineSpacing() const;  // per cent; 100 single
   void setLineSpacing(int percent);
+  // The line below the paragraph: FrameLineSingle, FrameLineDouble or
+  // FrameNone (any other value sets none).
+  enum FrameStyleValue { FrameLineSingle = 40, FrameLineDouble = 72, FrameNone = 2048 };
+  int frameStyle() const;
+  void setFrameStyle(int style);
   // Exact line spacing in twips (0 while the spacing is a percentage);
   // setting 0 or less gives single spacing.
   int lineSpacingT() const;
@@ -393,6 +398,7 @@ class TextControl : public QWidget {
   void applyView();
   void applySelectionColours();
   void paintTableGridlines(QWidget *viewport) const;
+  void paintFrameLines(QWidget *viewport) const;
   void hookAnnotations();
   void caretMovedForAnnotations();
   void refreshCommentHighlight();

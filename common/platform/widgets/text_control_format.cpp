@@ -10,6 +10,9 @@
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/widgets/text_control.h"
 
+#include <QPainter>
+#include <QAbstractTextDocumentLayout>
+#include <optional>
 #include <QLocale>
 
 #include <QApplication>
@@ -313,6 +316,46 @@ void TextControl::setLineSpacing(int percent) {
     else
       f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
   });
+}
+
+int TextControl::frameStyle() const {
+  const int line = currentBlockFormat().intProperty(rtf::kFrameLineProperty);
+  return line == rtf::kFrameLineSingle || line == rtf::kFrameLineDouble ? line : FrameNone;
+}
+
+void TextControl::setFrameStyle(int style) {
+  changeBlockFormat([&](QTextBlockFormat &f) {
+    if (style == FrameLineSingle || style == FrameLineDouble)
+      f.setProperty(rtf::kFrameLineProperty, style);
+    else
+      f.clearProperty(rtf::kFrameLineProperty);
+  });
+  d->editor->viewport()->update();
+}
+
+void TextControl::paintFrameLines(QWidget *viewport) const {
+  QAbstractTextDocumentLayout *layout = document()->documentLayout();
+  const qreal scale = d->zoomDevice.zoom / 100.0;
+  const int top = d->editor->verticalScrollBar()->value();
+  const int bottom = top + viewport->height();
+  std::optional<QPainter> painter;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    const int line = b.blockFormat().intProperty(rtf::kFrameLineProperty);
+    if (line != rtf::kFrameLineSingle && line != rtf::kFrameLineDouble) continue;
+    const QRectF box = layout->blockBoundingRect(b);
+    if (box.bottom() < top || box.top() > bottom) continue;
+    if (!painter) {
+      painter.emplace(viewport);
+      painter->translate(-d->editor->horizontalScrollBar()->value(), -top);
+      painter->setPen(QPen(palette().color(QPalette::Text), std::max(1.0, scale)));
+    }
+    const QTextBlockFormat f = b.blockFormat();
+    // Just below the text, inside the space after the paragraph.
+    const qreal y = box.bottom() - f.bottomMargin() * scale + 2 * scale;
+    const qreal left = box.left() + f.leftMargin() * scale, right = box.right() - f.rightMargin() * scale;
+    painter->drawLine(QPointF(left, y), QPointF(right, y));
+    if (line == rtf::kFrameLineDouble) painter->drawLine(QPointF(left, y + 3 * scale), QPointF(right, y + 3 * scale));
+  }
 }
 
 int TextControl::lineSpacingT() const {

@@ -327,6 +327,32 @@ TEST(TextControl, TabStopsByNumberTakePositionAndType) {
   EXPECT_EQ(control.tabPos().last(), 12240 - 2 * 1440);
 }
 
+TEST(TextControl, FrameStyleDrawsALineBelowTheParagraphAndIsKeptInRtf) {
+  TextControl control;
+  control.resize(400, 200);
+  control.setText(QStringLiteral("first\r\nsecond\r\nthird"));
+  const QImage plain = control.editor()->viewport()->grab().toImage();
+  control.setSelStart(2);
+  control.setSelLength(8);  // into "second"
+  control.setFrameStyle(TextControl::FrameLineDouble);
+  EXPECT_EQ(control.frameStyle(), TextControl::FrameLineDouble);
+  control.setSelStart(17);
+  EXPECT_EQ(control.frameStyle(), TextControl::FrameNone);  // "third" untouched
+  EXPECT_NE(control.editor()->viewport()->grab().toImage(), plain);
+  QTemporaryDir dir;
+  ASSERT_TRUE(control.save(dir.filePath(QStringLiteral("lines.rtf")), textformat::Rtf));
+  TextControl back;
+  ASSERT_TRUE(back.load(dir.filePath(QStringLiteral("lines.rtf")), textformat::Rtf));
+  back.setSelStart(0);
+  EXPECT_EQ(back.frameStyle(), TextControl::FrameLineDouble);
+  back.setSelStart(8);
+  EXPECT_EQ(back.frameStyle(), TextControl::FrameLineDouble);
+  back.setFrameStyle(TextControl::FrameNone);
+  EXPECT_EQ(back.frameStyle(), TextControl::FrameNone);
+  back.setFrameStyle(TextControl::FrameLineSingle);
+  EXPECT_EQ(back.frameStyle(), TextControl::FrameLineSingle);
+}
+
 // Whether the first page of the PDF shows a strongly red pixel.
 bool pdfShowsRed(const QString &path) {
   QPdfDocument pdf;
