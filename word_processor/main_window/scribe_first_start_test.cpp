@@ -121,7 +121,15 @@ TEST_F(ScribeFirstStartTest, AFileThatIsNotWhatItsNameSaysIsRefusedAndNeverWritt
     EXPECT_EQ(openWindows(), 0);
     EXPECT_EQ(readFile(QString::fromLatin1(name)), binary);
   }
-  for (const QString &entry : G().recent.entries) EXPECT_FALSE(entry.contains(QStringLiteral("letter.rtf")));
+  // Handed over by a second copy, it is refused the same way.
+  const QString handed = writeFile(QStringLiteral("handed.rtf"), binary);
+  prompts().clear();
+  EXPECT_TRUE(main->txtCommand_Change(handed));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, notWhatItsNameSaysText(handed));
+  EXPECT_EQ(openWindows(), 0);
+  for (const QString &entry : G().recent.entries)
+    EXPECT_FALSE(entry.contains(QStringLiteral("letter.rtf")) || entry.contains(QStringLiteral("handed.rtf")));
 }
 
 TEST_F(ScribeFirstStartTest, PageDefaultsOfTheSettingsAreRoundedToTwipsAndTakeTheHeaderGap) {

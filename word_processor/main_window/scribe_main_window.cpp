@@ -631,7 +631,7 @@ bool ScribeMainWindow::txtCommand_Change(const QString &path) {
   const QString file = path.trimmed();
   if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
   LoadTextFiles(file);
-  G().recent.add(file, 0);
+  if (SlotHoldingFile(file)) G().recent.add(file, 0);
   raise();
   activateWindow();
   return true;
