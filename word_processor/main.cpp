@@ -22,6 +22,7 @@ int main(int argc, char *argv[]) {
   const QString title = QString::fromLatin1(vh::scribe::kProgramTitle);
   vh::setProgramIdentity(title, title);
   QApplication::setApplicationName(title);
+  QApplication::setWindowIcon(vh::scribe::scribeIcon());
   const QStringList arguments = app.arguments().mid(1);
   const QString commandLine = arguments.join(QLatin1Char(' '));
   const vh::scribe::CommandLine cl = vh::scribe::parseCommandLine(commandLine);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,13 +12,17 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -40,6 +45,7 @@ void setOverwriteAppendSource(std::function<QByteArray()> source) { appendSource
 
 int overwriteFormatOf(const QString &path) {
   const QString upper = path.toUpper();
+  if (upper.endsWith(QLatin1String(".PDF"))) return textformat::Pdf;
   if (upper.endsWith(QLatin1String(".RTF"))) return textformat::Rtf;
   if (upper.endsWith(QLatin1String(".DOCX"))) return textformat::Docx;
   if (upper.endsWith(QLatin1String(".DOC"))) return textformat::Doc;
@@ -78,14 +84,16 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   cmdCancel = button("cmdCancel", QStringLiteral("CANCEL"), QString());
   cmdAppend = button("cmdAppend", QStringLiteral("Append"), QStringLiteral("Append text"));
   cndPutInClip = button("cndPutInClip", QStringLiteral("Clipboard"), QStringLiteral("To clipboard"));
+  cmdScanner = button("cmdScanner", QStringLiteral("Small"), QStringLiteral("Small Explorer"));
   cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Explorer"));
   cmdTimer = button("cmdTimer", QStringLiteral("Timer"), QStringLiteral("Timer"));
   cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre"), QStringLiteral("Centre window"));
   auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdYes, cmdNo, cmdCancel}) buttons->addWidget(b);
   buttons->addStretch();
-  buttons->addWidget(new QLabel(QStringLiteral("Append text :")));
-  for (QPushButton *b : {cmdAppend, cndPutInClip, cmdExplorer, cmdTimer, cmdCentreOnScreen}) buttons->addWidget(b);
+  lblAppendText = new QLabel(QStringLiteral("Append text :"));
+  buttons->addWidget(lblAppendText);
+  for (QPushButton *b : {cmdAppend, cndPutInClip, cmdScanner, cmdExplorer, cmdTimer, cmdCentreOnScreen}) buttons->addWidget(b);
   TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
   TXRuler1 = objectNamed(new TextRuler(this), "TXRuler1");
   TXButtonBar1 = objectNamed(new TextButtonBar(this), "TXButtonBar1");
@@ -100,7 +108,12 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   bar->addAction(QStringLiteral("&Cancel"), this, [this] { answer(2); });
   QAction *append = bar->addAction(QStringLiteral("&Append"), this, &frmAskOverwrite::Append);
   append->setObjectName(QStringLiteral("mnuAppend"));
-  bar->addAction(QStringLiteral("To clip&board"), this, &frmAskOverwrite::CopyContentsToClipboard);
+  bar->addAction(QStringLiteral("To clip&board"), this, &frmAskOverwrite::CopyContentsToClipboard)
+      ->setObjectName(QStringLiteral("mnuPutInClip"));
+  QAction *scanner = bar->addAction(QStringLiteral("&Small Explorer"));
+  scanner->setObjectName(QStringLiteral("mnuScanner"));
+  connect(scanner, &QAction::triggered, this, [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
+  connect(cmdScanner, &QPushButton::clicked, scanner, &QAction::trigger);
   bar->addAction(QStringLiteral("E&xplorer"), this, [this] { ExploreFolder(QFileInfo(path_).absolutePath()); });
   bar->addAction(QStringLiteral("&Timer"), this, [] { Host::current().showClock(); });
   bar->addAction(QStringLiteral("Centre &window"), this, [this] { CentreFormOnMain(this, 0); });
@@ -112,6 +125,13 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   layout->addWidget(TXButtonBar1);
   layout->addWidget(TXRuler1);
   layout->addWidget(TXTextControl1, 1);
+  pdf_ = new QPdfDocument(this);
+  PDFViewer1 = objectNamed(new QPdfView(this), "PDFViewer1");
+  PDFViewer1->setDocument(pdf_);
+  PDFViewer1->setPageMode(QPdfView::PageMode::MultiPage);
+  PDFViewer1->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  PDFViewer1->hide();
+  layout->addWidget(PDFViewer1, 1);
   layout->addWidget(TXStatusBar1);
 
   connect(cmdYes, &QPushButton::clicked, this, [this] { answer(6); });
@@ -204,39 +224,86 @@ bool frmAskOverwrite::eventFilter(QObject *watched, QEvent *event) {
   return true;
 }
 
+namespace {
+// Whether the plain text in the control, written back, gives the bytes on
+// disk: only then can the text be appended to and saved without changing
+// the rest of the file (its encoding, its line ends).
+bool plainTextRoundTrips(TextControl &control, const QString &path) {
+  QFile disk(path);
+  if (!disk.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = disk.readAll();
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) return false;
+  const QString copy = scratch.filePath(QStringLiteral("round_trip.txt"));
+  if (!control.save(copy, textformat::Plain)) return false;
+  QFile back(copy);
+  return back.open(QIODevice::ReadOnly) && back.readAll() == bytes;
+}
+}  // namespace
+
+void frmAskOverwrite::showAsPdf() {
+  // A PDF is shown as pages; there is no text here to append to or copy.
+  for (QWidget *w : std::initializer_list<QWidget *>{TXTextControl1, TXRuler1, TXButtonBar1, TXStatusBar1, cmdAppend,
+                                                      cndPutInClip, lblAppendText})
+    w->hide();
+  for (const char *name : {"mnuAppend", "mnuPutInClip"})
+    if (QAction *a = findChild<QAction *>(QLatin1String(name))) a->setVisible(false);
+  PDFViewer1->show();
+  pdf_->load(path_);
+  if (pdf_->status() != QPdfDocument::Status::Ready || pdf_->pageCount() < 1)
+    msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(path_), mb::OkOnly | mb::Critical);
+}
+
 bool frmAskOverwrite::LoadDiskVersion() {
   const int format = overwriteFormatOf(path_);
   plain_ = format == textformat::Plain;
-  // The failure is said here; the control must not show a box of its own.
-  QString error;
-  auto c = connect(TXTextControl1, &TextControl::Error, this, [&error](int, const QString &d) { error = d; });
-  loaded_ = TXTextControl1->load(path_, format);
-  disconnect(c);
+  loaded_ = false;
+  bool lossless = false;
+  if (format == textformat::Pdf) {
+    showAsPdf();
+  } else if (fileTextKind(path_) == TextFileKind::Binary) {
+    // Shown as text it would be garbage; nothing of it may be written back.
+    TXTextControl1->setText(QStringLiteral("This file holds binary data, not text: it is not shown here."));
+  } else {
+    // The failure is said here; the control must not show a box of its own.
+    QString error;
+    auto c = connect(TXTextControl1, &TextControl::Error, this, [&error](int, const QString &d) { error = d; });
+    loaded_ = TXTextControl1->load(path_, format);
+    disconnect(c);
+    if (!loaded_ || !error.isEmpty()) {
+      loaded_ = false;
+      msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(path_) +
+                 (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+             mb::OkOnly | mb::Critical);
+    }
+    // Only the suite's own rich text and plain text come back whole when
+    // written again; HTML and the office formats lose what the control
+    // does not keep.
+    lossless = loaded_ && (format == textformat::Rtf || (plain_ && plainTextRoundTrips(*TXTextControl1, path_)));
+  }
   TXTextControl1->setViewMode(TextControl::NormalView);
   TXTextControl1->setZoomFactor(115);
   TXTextControl1->setDataChanged(false);
+  // A version that cannot be written back as it was is shown, not edited.
+  TXTextControl1->editor()->setReadOnly(!lossless);
+  writable_ = lossless;
   altered_ = false;
-  if (!loaded_ || !error.isEmpty()) {
-    loaded_ = false;
-    msgBox(QStringLiteral("Couldn't open this file: \r\n\r\n") + QDir::toNativeSeparators(path_) +
-               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
-           mb::OkOnly | mb::Critical);
-  }
-  // Appending to a version that was not read whole would write back only
-  // part of it.
-  cmdAppend->setEnabled(loaded_ && appendSource() != nullptr);
+  // Appending to a version that was not read whole, or that would not be
+  // written back as it was read, would destroy the rest of the file.
+  cmdAppend->setEnabled(lossless && appendSource() != nullptr);
   if (QAction *a = findChild<QAction *>(QStringLiteral("mnuAppend"))) a->setEnabled(cmdAppend->isEnabled());
   return loaded_;
 }
 
 bool frmAskOverwrite::SaveDiskVersion() {
+  if (!writable_) return false;
   const bool ok = TXTextControl1->save(path_, overwriteFormatOf(path_));
   if (ok) altered_ = false;
   return ok;
 }
 
 void frmAskOverwrite::Append() {
-  if (!loaded_ || !appendSource()) return;
+  if (!writable_ || !appendSource()) return;
   const int a = msgBox(QStringLiteral("Append main level text to beginning of\r\nversion in this window and save to disk ?\r\n\r\n(NO = append to end of text)"),
                        mb::YesNoCancel | mb::Question);
   if (a != mb::Yes && a != mb::No) return;

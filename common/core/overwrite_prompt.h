@@ -5,8 +5,10 @@
 // name (also closing the window without an answer, and after Append), 2
 // cancel.  "&Append" puts the text being saved (the program's source, see
 // setOverwriteAppendSource) before or after the disk version and saves it;
-// it is offered only when the disk version was read whole, so that a file
-// that could not be read is never written back with the new text alone.
+// it is offered only when the disk version was read whole and is written
+// back as it was read (the suite's rich text, plain text that comes back
+// byte for byte), so that no file is ever rewritten in a lossy form.  Any
+// other file is shown read-only; a PDF is shown as its pages.
 // Settings by role: "OverwritePrompt.Top", ".Left", ".Width", ".Height".
 
 #include <QByteArray>
@@ -16,6 +18,8 @@
 #include "common/platform/system/modal_driver.h"
 
 class QLabel;
+class QPdfDocument;
+class QPdfView;
 class QPushButton;
 
 namespace vh {
@@ -38,12 +42,14 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
   static int ask(const QString &path, QWidget *parent = nullptr);
 
   QLabel *lblFile, *lblPath, *lblSize, *lblArchived;
-  QPushButton *cmdYes, *cmdNo, *cmdCancel, *cmdAppend, *cndPutInClip, *cmdExplorer, *cmdTimer,
+  QPushButton *cmdYes, *cmdNo, *cmdCancel, *cmdAppend, *cndPutInClip, *cmdScanner, *cmdExplorer, *cmdTimer,
       *cmdCentreOnScreen;
   TextControl *TXTextControl1;
   TextRuler *TXRuler1;
   TextButtonBar *TXButtonBar1;
   TextStatusBar *TXStatusBar1;
+  QLabel *lblAppendText;
+  QPdfView *PDFViewer1;
 
   bool LoadDiskVersion();
   bool SaveDiskVersion();
@@ -51,6 +57,8 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
   void CopyContentsToClipboard();
   void TogUnderline();
   bool diskVersionLoaded() const { return loaded_; }
+  // Whether the disk version may be edited and written back (Append).
+  bool diskVersionWritable() const { return writable_; }
 
  protected:
   void done(int r) override;
@@ -60,8 +68,11 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
 
  private:
   void answer(int code);
+  void showAsPdf();
   QString path_;
+  QPdfDocument *pdf_ = nullptr;
   bool loaded_ = false;
+  bool writable_ = false;
   bool plain_ = false;
   bool altered_ = false;
 };

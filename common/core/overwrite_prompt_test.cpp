@@ -1,5 +1,7 @@
 #include "common/core/overwrite_prompt.h"
 
+#include <QAction>
+#include <QPdfView>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -55,6 +57,57 @@ TEST_F(OverwritePromptTest, ADiskVersionThatCouldNotBeReadIsNeverAppendedTo) {
   EXPECT_EQ(readFile(QStringLiteral("cut.rtf")), broken);
 }
 
+
+TEST_F(OverwritePromptTest, APdfIsShownAsItsPagesReadOnlyAndOffersNoAppend) {
+  TextControl source;
+  source.setText(QStringLiteral("A report of one page"));
+  ASSERT_TRUE(source.save(path(QStringLiteral("report.pdf")), textformat::Pdf));
+  const QByteArray before = readFile(QStringLiteral("report.pdf"));
+  frmAskOverwrite prompt(path(QStringLiteral("report.pdf")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_FALSE(prompt.PDFViewer1->isHidden());
+  EXPECT_TRUE(prompt.TXTextControl1->isHidden());
+  EXPECT_TRUE(prompt.cmdAppend->isHidden());
+  EXPECT_TRUE(prompt.cndPutInClip->isHidden());
+  EXPECT_FALSE(prompt.diskVersionWritable());
+  QAction *append = prompt.findChild<QAction *>(QStringLiteral("mnuAppend"));
+  ASSERT_TRUE(append);
+  EXPECT_FALSE(append->isVisible());
+  prompt.Append();  // even when reached some other way
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile(QStringLiteral("report.pdf")), before);
+}
+
+TEST_F(OverwritePromptTest, AFileThatCannotBeWrittenBackAsReadIsShownReadOnlyWithoutAppend) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {
+      {"page.html", "<html><head><script>var kept = 1;</script></head><body><p>Kept</p></body></html>"},
+      {"binary.rtf", QByteArray("PK\x03\x04\0\0\x14\0garbage\0\xff", 17)},
+      {"lines.txt", "first line\nsecond line\n"},  // line feeds alone come back as CR LF
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts().clear();
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    frmAskOverwrite prompt(file);
+    EXPECT_FALSE(prompt.diskVersionWritable());
+    EXPECT_FALSE(prompt.cmdAppend->isEnabled());
+    EXPECT_TRUE(prompt.TXTextControl1->editor()->isReadOnly());
+    prompts().queueAnswer(mb::Yes);
+    prompt.Append();
+    EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes);
+  }
+}
+
+TEST_F(OverwritePromptTest, PlainTextThatComesBackWholeCanBeAppendedTo) {
+  const QString file = writeFile(QStringLiteral("notes.txt"), "first line\r\nsecond line");
+  frmAskOverwrite prompt(file);
+  EXPECT_TRUE(prompt.diskVersionWritable());
+  EXPECT_TRUE(prompt.cmdAppend->isEnabled());
+  EXPECT_FALSE(prompt.TXTextControl1->editor()->isReadOnly());
+}
 
 TEST_F(OverwritePromptTest, TheDiskVersionsEditorTakesItsKeys) {
   const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept Words\\par}");

@@ -21,6 +21,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -171,6 +172,11 @@ bool TableWindow::ReadTableData() {
     QFile f(TxtDbFile);
     if (!f.open(QIODevice::ReadOnly)) {
       ShowCannotLoad(TxtDbFile);
+    } else if (fileTextKind(TxtDbFile) == TextFileKind::Binary) {
+      // A table file is text; binary data under its name would be read as
+      // stray lines and lost at the next save.
+      msgBox(joinLines({QStringLiteral("The following file is not a text database table:"), QString(), TxtDbFile}),
+             mb::OkOnly | mb::Exclamation);
     } else if (f.size() > kMaxTableBytes) {
       msgBox(joinLines({QStringLiteral("This file is too large to be a text database table:"), QString(), TxtDbFile}),
              mb::OkOnly | mb::Exclamation);

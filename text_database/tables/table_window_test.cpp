@@ -447,6 +447,22 @@ TEST_F(CabinetTest, ATableThatCannotBeReadKeepsNoPath) {
   EXPECT_TRUE(recentFileTable()[1].startsWith(path("notes.txt")));
 }
 
+TEST_F(CabinetTest, ATableFileHoldingBinaryDataIsRefusedAndNeverWrittenOver) {
+  // A table's header and first row, then bytes that are no text.
+  const QByteArray bytes = QByteArray(";\r\n!16777215\r\n!Arial\r\n!10\r\n!372\r\n!c\r\n!80\r\n@row_1\r\n@col_1\r\nx") +
+                           QByteArray("\0\x01\x02\xff\0\r\n", 7);
+  writeFile("damaged.tbx", bytes);
+  start({path("damaged.tbx")});
+  ASSERT_TRUE(active());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "The following file is not a text database table:\r\n\r\n" + path("damaged.tbx"));
+  EXPECT_EQ(active()->iGrid1->ColCount(), 0);
+  EXPECT_TRUE(active()->TxtDbFile.isEmpty());
+  active()->TableAltered = 1;
+  active()->mnuFile_Save_Clack();  // goes over to Save As, which is cancelled
+  EXPECT_EQ(readFile("damaged.tbx"), bytes);
+}
+
 TEST_F(CabinetTest, RecordMarksInCellsAreKeptAndNamed) {
   const QString file = copyOfSample("marks.tbx");
   start({file});

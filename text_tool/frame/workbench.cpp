@@ -50,11 +50,6 @@ QElapsedTimer &monotonicClock() {
   return clock;
 }
 
-bool hasUnicodeByteOrderMark(const QByteArray &bytes) {
-  return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
-         bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4));
-}
-
 // Formats this window cannot write back: saving a text over such a file
 // would destroy it.
 bool isUnwritableFormat(const QString &path) {
@@ -71,11 +66,7 @@ bool isUnwritableFormat(const QString &path) {
 
 // A file already there whose bytes are no text (a picture, an archive):
 // a text saved over it would destroy it.
-bool holdsNoText(const QString &path) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
-  return textFileKind(file.read(64 * 1024)) == TextFileKind::Binary;
-}
+bool holdsNoText(const QString &path) { return fileTextKind(path) == TextFileKind::Binary; }
 
 QString unwritableFormatText(const QString &path) {
   return joinLines({QStringLiteral("This text cannot be saved in the format of the following file:"), QString(), path,
@@ -115,22 +106,6 @@ QString folderOf(const QString &path) {
   return slash < 0 ? QString() : path.left(slash);
 }
 
-TextFileKind textFileKind(const QByteArray &bytes) {
-  if (rtf::looksLikeRtf(bytes)) return TextFileKind::Rtf;
-  if (hasUnicodeByteOrderMark(bytes)) {
-    // Zero bytes are part of UTF-16 and UTF-32, a zero character is not
-    // text; and a UTF-16 text beginning with one would be saved as the mark
-    // of UTF-32 and read back as something else.
-    return decodePlainText(bytes).text.contains(QChar(0)) ? TextFileKind::Binary : TextFileKind::Plain;
-  }
-  if (bytes.contains('\0')) return TextFileKind::Binary;
-  return TextFileKind::Plain;
-}
-
-bool endsLinesWithLineFeedsOnly(const QByteArray &bytes) {
-  // Without a byte-order mark a line feed byte is a line feed.
-  return !hasUnicodeByteOrderMark(bytes) && bytes.contains('\n') && !bytes.contains('\r');
-}
 
 QByteArray plainTextBytes(const TextControl &box, bool lineFeedsOnly, TextEncoding &encoding) {
   QString text = documentPlainText(*box.document());

@@ -49,14 +49,11 @@ bool isUntitled(const QString &caption);
 QString fileNameOf(const QString &path);
 QString folderOf(const QString &path);
 
-// The form of a file's bytes: rich text, plain text, or something that is
-// no text at all (zero bytes without a UTF-16 or UTF-32 byte-order mark,
-// or a zero character with one).
-enum class TextFileKind { Plain, Rtf, Binary };
-TextFileKind textFileKind(const QByteArray &bytes);
-// Whether a plain text's lines end in a line feed alone: no carriage
-// return anywhere (only bytes without a UTF-16 or UTF-32 mark are judged).
-bool endsLinesWithLineFeedsOnly(const QByteArray &bytes);
+// The form of a file's bytes and its line ends (common to the programs
+// that refuse a file holding no text).
+using vh::TextFileKind;
+using vh::textFileKind;
+using vh::endsLinesWithLineFeedsOnly;
 // The bytes a plain text is saved as: in the box's encoding (which may
 // change to UTF-8 when it cannot hold the text), lines ending in CR LF, or
 // in a line feed alone when the text came that way.

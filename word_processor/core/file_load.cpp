@@ -8,8 +8,10 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/dispatcher.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
@@ -51,7 +53,13 @@ int TextFormatFromExtension(const QString &name, int mode) {
   return textformat::Plain;
 }
 
-int unitsToTwips(double value) { return int(value * (G().MeasureUnit == 2 ? 567 : 1440)); }
+int settingTwips(int settingsLine) {
+  // The shared conversion reads the unit from the host; the program keeps
+  // it in its own value, which the page dialog may have changed.
+  Host::current().setValue(QStringLiteral("PageUnits"), G().MeasureUnit);
+  const QString text = G().settings.text(settingsLine).trimmed();
+  return text.isEmpty() ? 0 : DlgString2Twips(text);
+}
 
 QString loadManyQuestion(int count) {
   return QStringLiteral("Load  >   ") + QString::number(count) + QStringLiteral("   <  text files?");
@@ -87,9 +95,22 @@ void SetLoadSaveAttributes(TextControl *control, int format) {
   }
 }
 
+QString notWhatItsNameSaysText(const QString &path) {
+  return QStringLiteral("This file is not what its name says:\r\n\r\n") + QDir::toNativeSeparators(path) +
+         QStringLiteral("\r\n\r\nIt holds binary data, not text, so it is not opened.");
+}
+
 DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   Global &g = G();
   if (!g.frame) return nullptr;
+  format = TextFormatFromExtension(path);
+  const bool textFormat = format == textformat::Plain || format == textformat::Html || format == textformat::Rtf ||
+                          format == textformat::Xml || format == textformat::Css;
+  if (textFormat && fileTextKind(path) == TextFileKind::Binary) {
+    // Shown as text it would be garbage, and saved it would be destroyed.
+    msgBox(notWhatItsNameSaysText(path), mb::OkOnly | mb::Critical);
+    return nullptr;
+  }
   WaitCursor wait;
   const int slot = NewDocumentSlot();
   DocumentWindowBase *w = g.frame->createDocumentWindow(slot);
@@ -101,7 +122,6 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   w->Tag = slot;
   DocumentSlot &s = g.DocumentSlots[slot - 1];
   s.CurrentDir = QDir::currentPath();
-  format = TextFormatFromExtension(path);
   TextControl *tx = w->TXTextControl1;
   const ScribeSettings &set = g.settings;
   if (format == textformat::Plain && !set.text(line::DefaultFontName).isEmpty() && set.number(line::DefaultFontSize) > 6) {
@@ -135,19 +155,19 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
     g.HeaderFooterFlags[3] |= hf >= 8;
     if (hf == 4 || hf == 8 || hf == 12) g.HeaderFooterFlags[0] = g.HeaderFooterFlags[1] = 0;
   }
-  const int pageDefaults[6] = {int(set.real(line::DefaultPaperWidth)), int(set.real(line::DefaultPaperHeight)),
-                               int(set.real(line::DefaultMarginLeft)), int(set.real(line::DefaultMarginTop)),
-                               int(set.real(line::DefaultMarginRight)), int(set.real(line::DefaultMarginBottom))};
+  const int pageDefaults[6] = {settingTwips(line::DefaultPaperWidth), settingTwips(line::DefaultPaperHeight),
+                               settingTwips(line::DefaultMarginLeft),  settingTwips(line::DefaultMarginTop),
+                               settingTwips(line::DefaultMarginRight), settingTwips(line::DefaultMarginBottom)};
   const int fromFile[6] = {tx->loadSaveAttribute(0), tx->loadSaveAttribute(1), tx->loadSaveAttribute(2),
                            tx->loadSaveAttribute(3), tx->loadSaveAttribute(4), tx->loadSaveAttribute(5)};
-  auto pick = [&](int i) { return fromFile[i] > 0 ? fromFile[i] : (pageDefaults[i] > 0 ? unitsToTwips(pageDefaults[i]) : 0); };
+  auto pick = [&](int i) { return fromFile[i] > 0 ? fromFile[i] : std::max(pageDefaults[i], 0); };
   if (pick(0) > 0) tx->setPageWidth(pick(0));
   if (pick(1) > 0) tx->setPageHeight(pick(1));
   if (pick(2) > 0) tx->setPageMarginL(pick(2));
   if (pick(3) > 0) tx->setPageMarginT(pick(3));
   if (pick(4) > 0) tx->setPageMarginR(pick(4));
   if (pick(5) > 0) tx->setPageMarginB(pick(5));
-  if (set.real(line::HeaderDistance) > 0) tx->setHeaderFooterPosition(1, unitsToTwips(set.real(line::HeaderDistance)));
+  if (const int gap = settingTwips(line::DefaultHeaderGap); gap > 0) tx->setHeaderFooterPosition(1, gap);
   s.Title = tx->documentInfo(6);
   s.Subject = tx->documentInfo(45);
   s.Author = tx->documentInfo(41);
@@ -249,16 +269,16 @@ DocumentWindowBase *NewUntitledDocument() {
   w->setCaption(g.NewDocumentName.isEmpty() ? untitledCaption(slot) : g.NewDocumentName);
   TextControl *tx = w->TXTextControl1;
   const ScribeSettings &set = g.settings;
-  auto apply = [](double v, auto setter) {
-    if (v > 0) setter(unitsToTwips(v));
+  auto apply = [](int settingsLine, auto setter) {
+    if (const int twips = settingTwips(settingsLine); twips > 0) setter(twips);
   };
-  apply(set.real(line::DefaultMarginLeft), [tx](int t) { tx->setPageMarginL(t); });
-  apply(set.real(line::DefaultMarginTop), [tx](int t) { tx->setPageMarginT(t); });
-  apply(set.real(line::DefaultMarginRight), [tx](int t) { tx->setPageMarginR(t); });
-  apply(set.real(line::DefaultMarginBottom), [tx](int t) { tx->setPageMarginB(t); });
-  apply(set.real(line::DefaultPaperWidth), [tx](int t) { tx->setPageWidth(t); });
-  apply(set.real(line::DefaultPaperHeight), [tx](int t) { tx->setPageHeight(t); });
-  apply(set.real(line::HeaderDistance), [tx](int t) { tx->setHeaderFooterPosition(1, t); });
+  apply(line::DefaultMarginLeft, [tx](int t) { tx->setPageMarginL(t); });
+  apply(line::DefaultMarginTop, [tx](int t) { tx->setPageMarginT(t); });
+  apply(line::DefaultMarginRight, [tx](int t) { tx->setPageMarginR(t); });
+  apply(line::DefaultMarginBottom, [tx](int t) { tx->setPageMarginB(t); });
+  apply(line::DefaultPaperWidth, [tx](int t) { tx->setPageWidth(t); });
+  apply(line::DefaultPaperHeight, [tx](int t) { tx->setPageHeight(t); });
+  apply(line::DefaultHeaderGap, [tx](int t) { tx->setHeaderFooterPosition(1, t); });
   if (set.number(line::PaperWidth) > 0 && set.real(line::DefaultPaperWidth) <= 0) tx->setPageWidth(int(set.number(line::PaperWidth)));
   if (set.number(line::PaperHeight) > 0 && set.real(line::DefaultPaperHeight) <= 0) tx->setPageHeight(int(set.number(line::PaperHeight)));
   QApplication::processEvents();

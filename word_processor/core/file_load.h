@@ -33,11 +33,14 @@ void OpenTemplate();
 // The commands of the document window.
 void OpenInSameFolder(DocumentWindowBase *window);
 void OpenFromFavouriteLocations();
-// Twips of a measure in the user's unit (centimetres or inches).
-int unitsToTwips(double value);
+// Twips of a page value of the settings (in the user's unit, centimetres or
+// inches); 0 for an empty line.
+int settingTwips(int settingsLine);
 // "Load  >   3   <  text files?"
 QString loadManyQuestion(int count);
 QString notTextQuestion(const QString &path);
 QString loadFailedText(const QString &path, const QString &reason);
+// The refusal of a file whose name says text but which holds binary data.
+QString notWhatItsNameSaysText(const QString &path);
 
 }  // namespace vh::scribe

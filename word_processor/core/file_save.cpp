@@ -206,9 +206,10 @@ bool SaveActiveText() {
   return ok;
 }
 
-bool SaveActiveTextAs() {
+bool SaveActiveTextAs(bool *cancelled) {
   Global &g = G();
   const QString name = SaveAsName();
+  if (cancelled) *cancelled = name.isEmpty();
   bool ok = false;
   if (!name.isEmpty()) {
     DocumentWindowBase *w = ActiveDocument();
@@ -240,13 +241,21 @@ bool SaveAllAltered() {
       g.UnalteredFolders.append(caption.left(slash));
       continue;
     }
+    bool ok = false;
     if (caption.contains(kUntitledBase)) {
       g.LastSavedName.clear();
       w->showDocument();
-      SaveActiveTextAs();
-      if (g.LastSavedName.isEmpty()) return false;
+      bool cancelled = false;
+      ok = SaveActiveTextAs(&cancelled);
+      if (cancelled) return false;
     } else {
-      SaveDocument(caption, slot);
+      ok = SaveDocument(caption, slot);
+    }
+    if (!ok) {
+      // The error box has said why; the report must not call it saved.
+      g.UnalteredNames.append(caption.mid(slash + 1));
+      g.UnalteredFolders.append(caption.left(slash));
+      continue;
     }
     const QString saved = w->caption();
     const qsizetype s2 = saved.lastIndexOf(QLatin1Char('/'));
@@ -330,6 +339,9 @@ void BackupAlteredTexts() {
     auto quiet = QObject::connect(w->TXTextControl1, &TextControl::Error, w,
                                   [&reason](int, const QString &message) { reason = message; });
     const QString target = timedBackupName(slot, format);
+    // The copy is written with the switches of its format, as a save is.
+    SetLoadSaveAttributes(w->TXTextControl1, format);
+    QApplication::processEvents();
     if (!w->TXTextControl1->save(target, format))
       failed.append(QDir::toNativeSeparators(target) + (reason.isEmpty() ? QString() : QStringLiteral("\r\n   ") + reason));
     QObject::disconnect(quiet);

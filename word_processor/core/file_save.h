@@ -25,8 +25,10 @@ bool SaveDocument(const QString &path, int slot = 0);
 QString SaveAsName();
 QString suggestedSaveName(const QString &selection, const QString &caption);
 bool SaveActiveText();
-bool SaveActiveTextAs();
-// False when a Save as was cancelled (the rest is not saved).
+// `cancelled` tells a cancelled name dialog from a failed save.
+bool SaveActiveTextAs(bool *cancelled = nullptr);
+// False when a Save as was cancelled (the rest is not saved).  A text
+// whose save failed is reported among those not saved.
 bool SaveAllAltered();
 void DeleteTimedBackupFiles();
 QString saveErrorText(const QString &path, const QString &reason);

@@ -1273,14 +1273,14 @@ const LineDeclaration kLines[kSettingsLines] = {
 const int ScribeSettings::kTwins[12][2] = {{15, 44},   {16, 45},   {35, 666},  {36, 667},   {37, 668},   {38, 178},
                                            {70, 1201}, {95, 486},  {342, 686}, {343, 687}, {530, 1208}, {1118, 1168}};
 
-ScribeSettings::ScribeSettings(const QString &programFolder) : lines_(kSettingsLines) {
+ScribeSettings::ScribeSettings(const QString &programFolder) : lines_(kSettingsLines), programFolder_(programFolder) {
   for (int i = 1; i <= kSettingsLines; ++i) {
     const LineDeclaration &d = kLines[i - 1];
     QVariant initial;
     if (d.initial) {
       const QString v = QString::fromUtf8(d.initial);
       if (v.startsWith(QLatin1Char('@')))
-        initial = QDir(programFolder).filePath(v.mid(1));
+        initial = programFolder.isEmpty() ? v.mid(1) : QDir(programFolder).filePath(v.mid(1));
       else if (d.kind == SettingType::Text || d.kind == SettingType::NumText)
         initial = v;
       else
@@ -1299,7 +1299,23 @@ ScribeSettings::ScribeSettings(const QString &programFolder) : lines_(kSettingsL
 
 ScribeSettings::ReadOutcome ScribeSettings::read(const QString &path) {
   const PositionalSettings::ReadReport r = lines_.readFile(path);
+  resolveProgramFiles();
   return {r.found, r.tooLarge};
+}
+
+void ScribeSettings::resolveProgramFiles() {
+  if (programFolder_.isEmpty()) return;
+  for (int i = 1; i <= kSettingsLines; ++i) {
+    const char *initial = kLines[i - 1].initial;
+    if (!initial || initial[0] != '@') continue;
+    const QString value = text(i).trimmed();
+    // A bare name, as the shipped file has them, is a file of the program
+    // folder; a path the user chose stays as it is.
+    if (value.isEmpty() || value.contains(QLatin1Char('/')) || value.contains(QLatin1Char('\\')) ||
+        value.contains(QLatin1Char(':')))
+      continue;
+    set(i, QDir(programFolder_).filePath(value));
+  }
 }
 
 void ScribeSettings::parse(const QByteArray &bytes) { lines_.parse(bytes); }

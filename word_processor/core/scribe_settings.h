@@ -87,7 +87,8 @@ inline constexpr int CurrentFilesList = 534, CurrentFilesWidth = 1060, CurrentFi
 class ScribeSettings {
  public:
   // Every line at its value before the file is read; paths of the program
-  // folder's files are taken from `programFolder`.
+  // folder's files are taken from `programFolder` (bare names without one,
+  // as the shipped file holds them).
   explicit ScribeSettings(const QString &programFolder = QString());
 
   PositionalSettings &lines() { return lines_; }
@@ -104,6 +105,8 @@ class ScribeSettings {
     bool tooLarge = false;
   };
   // Reads the file over the current values; a missing file leaves them.
+  // A line of a program-folder file that holds a bare file name names that
+  // file in the program folder.
   ReadOutcome read(const QString &path);
   void parse(const QByteArray &bytes);
   // The last find and replace strings lose every control character; every
@@ -118,7 +121,9 @@ class ScribeSettings {
   static const int kTwins[12][2];
 
  private:
+  void resolveProgramFiles();
   PositionalSettings lines_;
+  QString programFolder_;
 };
 
 // The default punctuation of the auto-correction when its line is empty.

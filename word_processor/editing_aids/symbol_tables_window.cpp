@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
@@ -116,7 +117,9 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
   connect(cmdHelp, &QPushButton::clicked, this, [this] { Help(); });
 
   // Form_Load: the table, the check box and the zoom from the settings.
-  LoadSymbolTableFile(s.text(line::SymbolTablePath));
+  // Empty panes would look like a table of nothing: a missing file is named.
+  if (const QString table = s.text(line::SymbolTablePath); !LoadSymbolTableFile(table) && !QFileInfo(table).isFile())
+    ShowCannotLocate(table, CannotLocateForm::Brief);
   MakeTranscription = s.number(line::MakeTranscription) == 1 ? 1 : 0;
   chkMakeTranscription->setChecked(MakeTranscription == 1);
   connect(chkMakeTranscription, &QCheckBox::toggled, this, &frmSymbolTables::chkMakeTranscription_Click);
@@ -140,6 +143,14 @@ void frmSymbolTables::ShowSmallStrings() {
   // The caller code stays: the box the symbol tables serve gets the entry.
   if (smallStringsOpener()) smallStringsOpener()(this);
   else ShowOptionUnavailable();
+  // Back from the modal list this window is active again.
+  Form_Activate();
+}
+
+bool frmSymbolTables::event(QEvent *e) {
+  const bool handled = SymbolTablesWindow::event(e);
+  if (e->type() == QEvent::WindowActivate && !FirstActivation) Form_Activate();
+  return handled;
 }
 
 void frmSymbolTables::showModal(TextControl *target, int callerCode, QWidget *parent) {
@@ -281,7 +292,7 @@ bool frmSymbolTables::TableKeyDown(QKeyEvent *e) {
   if (keypad && key == Qt::Key_Plus) return MoveInText(1), true;
   if (key == Qt::Key_Delete && none) return true;
   if (key == Qt::Key_Escape) return close(), true;
-  if (ctrl && key == Qt::Key_9) return ShowOptionUnavailable(), true;
+  if (ctrl && key == Qt::Key_9) return ShowSmallStrings(), true;
   if (key == Qt::Key_F12 && none) return txtBoxPhonetic->editor()->setFocus(), true;
   if ((key == Qt::Key_F5 && none) || (key == Qt::Key_Insert && none) ||
       (ctrl && (key == Qt::Key_Return || key == Qt::Key_Enter)))
@@ -302,7 +313,7 @@ bool frmSymbolTables::boxKeyDown(TextControl *box, QKeyEvent *e) {
   const int key = e->key();
   if (mods == Qt::AltModifier && key == Qt::Key_1) return cmdPhonetic_Click(), true;
   if (mods == Qt::AltModifier && key == Qt::Key_2) return cmdPhonological_Click(), true;
-  if (mods == Qt::ControlModifier && key == Qt::Key_9) return ShowOptionUnavailable(), true;
+  if (mods == Qt::ControlModifier && key == Qt::Key_9) return ShowSmallStrings(), true;
   if (key == Qt::Key_F12 && mods == Qt::NoModifier) {
     (box == txtBoxPhonetic ? txtBoxPhonological : ThisTextCtrl)->editor()->setFocus();
     return true;

@@ -66,6 +66,8 @@ class frmSymbolTables : public SymbolTablesWindow, public ModalDriver<frmSymbolT
   void GetAsciiCharacter() override;
   bool TableKeyDown(QKeyEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Every activation after the first gives the table the focus.
+  bool event(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 
  private:

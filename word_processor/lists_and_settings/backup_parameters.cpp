@@ -257,7 +257,8 @@ void frmBackup::ViewCurrentFile() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("TextWindowMode"), 0);
   h.setValue(QStringLiteral("TextWindowFile"), path);
-  frm_RTF_HTM::showModal(this);
+  // The program's host shows it, so that its "&Edit file" opens the file.
+  h.showTextWindow();
 }
 
 void frmBackup::EditCurrentFile() {

@@ -140,7 +140,15 @@ bool DocumentWindow::outlineShown() const { return IsOutline == 1 || frameOutlin
 void DocumentWindow::showDocument() {
   QMdiSubWindow *sub = subWindow();
   if (sub) {
-    sub->show();
+    QMdiArea *area = sub->mdiArea();
+    bool alone = !sub->isVisible() && area;
+    if (alone)
+      for (QMdiSubWindow *other : area->subWindowList())
+        if (other != sub && other->isVisible()) alone = false;
+    // A first text takes the whole workspace; later ones open as the
+    // workspace shows its texts (maximised while the active one is).
+    if (alone) sub->showMaximized();
+    else sub->show();
     if (QMdiArea *area = sub->mdiArea()) area->setActiveSubWindow(sub);
   }
   show();

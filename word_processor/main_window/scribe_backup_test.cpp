@@ -291,6 +291,19 @@ TEST_F(ScribeBackupTest, NoCopyWhileAnotherProgramIsInFrontAndTheNextMinuteTries
   EXPECT_EQ(G().MinuteCounter, 1);
 }
 
+TEST_F(ScribeBackupTest, ACopyIsWrittenWithTheSaveSwitchesOfItsFormat) {
+  start();
+  G().settings.set(line::BackupFolder, folder());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));  // a new text has had no load
+  TextControl *text = active()->TXTextControl1;
+  ASSERT_FALSE(text->saveSwitch(38).toBool());
+  text->setSelText(QStringLiteral("Draft"));
+  BackupAlteredTexts();
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("_VH_Scribe_BackUp_1.RTF"))));
+  EXPECT_TRUE(text->saveSwitch(38).toBool());
+  EXPECT_TRUE(text->saveSwitch(1).toBool());
+}
+
 TEST_F(ScribeBackupTest, AnIntervalOfFiveMakesTheFirstCopyOnTheFifthMinute) {
   start();
   G().settings.set(line::BackupFolder, folder());

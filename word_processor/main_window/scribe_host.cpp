@@ -1,7 +1,12 @@
 #include "word_processor/main_window/scribe_host.h"
 
+#include <QFileInfo>
+
+#include "common/core/launcher.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "word_processor/core/file_load.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "word_processor/core/document_table.h"
@@ -140,6 +145,31 @@ void ScribeHost::showWindowSizeChooser() {
 
 void ScribeHost::centreActiveDocumentText() {
   if (DocumentWindow *w = main_->activeWindow()) w->CentreTextColumn();
+}
+
+void ScribeHost::runSmallExplorer(const QString &folder) {
+  // An outside program kept in a folder of its own inside the file
+  // manager's; the launcher looks for it by its fall-backs and names it
+  // where it is not installed.
+  RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), folder,
+                  QStringLiteral("IsDir"));
+}
+
+void ScribeHost::showTextWindow() {
+  Global &g = G();
+  g.OpenRequestState = 0;
+  frm_RTF_HTM::showModal(main_);
+  // "&Edit file" leaves its request: 1 for the file shown, 2 for one whose
+  // name the Unicode list gave; both name the file in "TextWindowFile".
+  const int request = value(QStringLiteral("EditFileRequest"), 0).toInt();
+  setValue(QStringLiteral("EditFileRequest"), 0);
+  if (request == 1 || request == 2) {
+    g.OpenRequestState = request;
+    const QString file = value(QStringLiteral("TextWindowFile")).toString();
+    if (QFileInfo(file).isFile()) LoadTextFiles(file);
+    else ShowCannotLocate(file, CannotLocateForm::Brief);
+  }
+  g.OpenRequestState = 0;
 }
 
 }  // namespace vh::scribe

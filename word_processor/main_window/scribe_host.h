@@ -22,6 +22,11 @@ class ScribeHost : public Host {
   // check boxes; "Also centre text" centres the active text's column.
   void showWindowSizeChooser() override;
   void centreActiveDocumentText() override;
+  // The secondary text window on "TextWindowFile"; its "&Edit file" opens
+  // the file it shows as a document.
+  void showTextWindow() override;
+  // The small explorer program on a folder, started by the launcher.
+  void runSmallExplorer(const QString &folder) override;
 
  private:
   ScribeMainWindow *main_;

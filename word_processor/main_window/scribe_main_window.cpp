@@ -13,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -123,9 +125,33 @@ bool handOverToRunningCopy(const QString &title, const CommandLine &cl) {
   return shouldStart(startSingleInstance(title, cl.autoReload ? QStringList() : arguments, options));
 }
 
+QIcon scribeIcon() {
+  // A written page with a pen across it, drawn at the sizes a desktop asks
+  // for, so that no window of the program shows the toolkit's own mark.
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64}) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double u = size / 16.0;
+    p.setPen(QPen(QColor(0x30, 0x30, 0x50), u * 0.8));
+    p.setBrush(QColor(0xFF, 0xFF, 0xF4));
+    p.drawRect(QRectF(2.5 * u, 1 * u, 9.5 * u, 13.5 * u));
+    p.setPen(QPen(QColor(0x40, 0x60, 0xA0), u * 0.9));
+    for (int line = 0; line < 4; ++line) p.drawLine(QPointF(4.3 * u, (4 + 2.4 * line) * u), QPointF(10.2 * u, (4 + 2.4 * line) * u));
+    p.setPen(QPen(QColor(0xB0, 0x30, 0x20), 2.2 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8 * u, 13 * u), QPointF(14.5 * u, 5 * u));
+    p.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
+}
+
 ScribeMainWindow::ScribeMainWindow() {
   setObjectName(QStringLiteral("frmMDIParent"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
+  setWindowIcon(scribeIcon());
   mdiArea = objectNamed(new QMdiArea(this), "mdiArea");
   mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -403,6 +429,7 @@ DocumentWindowBase *ScribeMainWindow::createDocumentWindow(int slot) {
   w->Tag = slot;
   QMdiSubWindow *sub = mdiArea->addSubWindow(w);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  sub->setWindowIcon(windowIcon());
   sub->hide();
   connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
   const QSize area = mdiArea->viewport()->size();
@@ -525,11 +552,17 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
     }
     s.set(line::AutoReloadPending, 0);
   }
+  if (!StartFile.isEmpty() && !QFileInfo(StartFile).isFile() && s.number(line::AutoReloadPending) == 0) {
+    // The user asked for this file: an empty window in its place, without
+    // a word, would look as if the file were empty.
+    ShowCannotLocate(StartFile, CannotLocateForm::Brief);
+  }
   if (!StartFile.isEmpty() && QFileInfo(StartFile).isFile() && s.number(line::AutoReloadPending) == 0) {
     const QString absolute = QFileInfo(StartFile).absoluteFilePath();
     QDir::setCurrent(QFileInfo(absolute).absolutePath());
     LoadTextFiles(absolute);
-    g.recent.add(absolute, 0);
+    // A file refused by the loader is not offered again as a recent one.
+    if (SlotHoldingFile(absolute)) g.recent.add(absolute, 0);
     showFileNameOfFirstText();
   } else if (s.number(line::AutoReloadPending) == 0 && !reloaded && s.number(line::StartWithEmptyText) == 1) {
     if (DocumentWindowBase *w = NewUntitledDocument()) g.recent.add(w->caption(), w->TXTextControl1->selStart());
@@ -600,7 +633,7 @@ bool ScribeMainWindow::txtCommand_Change(const QString &path) {
   const QString file = path.trimmed();
   if (file.isEmpty() || !QFileInfo(file).isFile()) return false;
   LoadTextFiles(file);
-  G().recent.add(file, 0);
+  if (SlotHoldingFile(file)) G().recent.add(file, 0);
   raise();
   activateWindow();
   return true;

@@ -7,6 +7,7 @@
 // every window's save question, the exit confirmation, then the settings,
 // the recent list and the timed backup copies.
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -61,6 +62,9 @@ QList<AutoReloadLine> readAutoReloadList(const QString &listFile);
 // running copy was brought to the front or took the file, or every file
 // of an "/A-" list, one by one).
 bool handOverToRunningCopy(const QString &title, const CommandLine &commandLine);
+
+// The program's icon, for its windows and the desktop.
+QIcon scribeIcon();
 
 class ScribeMainWindow : public QMainWindow, public Frame {
   Q_OBJECT

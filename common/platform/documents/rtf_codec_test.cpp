@@ -214,6 +214,29 @@ TEST(RtfRead, ParagraphFormats)
     EXPECT_EQ(blockTexts(doc).join('|').toStdString(), expected.join('|').toStdString());
 }
 
+TEST(RtfRead, AParagraphsBottomBorderIsItsLineBelowThroughAWriteAndARead)
+{
+    QTextDocument doc;
+    readInto(doc, "{\\rtf1\\ansi \\pard\\brdrb\\brdrs\\brdrw15\\brsp20 Single\\par"
+                  "\\pard\\brdrb\\brdrdb\\brdrw15 Double\\par"
+                  "\\pard\\brdrt\\brdrs\\brdrw15 Above\\par"
+                  "\\pard\\brdrb\\brdrnone Nothing\\par"
+                  "\\trowd\\clbrdrb\\brdrs\\brdrw10\\cellx2000\\pard\\intbl Cell\\cell\\row"
+                  "\\pard Plain\\par}");
+    auto lineOf = [&](const QTextDocument &d, const char *word) { return blockOf(d, QString::fromLatin1(word)).intProperty(kFrameLineProperty); };
+    EXPECT_EQ(lineOf(doc, "Single"), kFrameLineSingle);
+    EXPECT_EQ(lineOf(doc, "Double"), kFrameLineDouble);
+    for (const char *none : {"Above", "Nothing", "Cell", "Plain"})
+        EXPECT_EQ(lineOf(doc, none), 0) << none;
+    const QByteArray written = write(doc);
+    QTextDocument back;
+    readInto(back, written);
+    EXPECT_EQ(lineOf(back, "Single"), kFrameLineSingle) << written.constData();
+    EXPECT_EQ(lineOf(back, "Double"), kFrameLineDouble) << written.constData();
+    EXPECT_EQ(lineOf(back, "Plain"), 0);
+    EXPECT_EQ(write(back), written);
+}
+
 TEST(RtfRead, SectionsKeepTheirKindOfBreakThroughAWriteAndARead)
 {
     QTextDocument doc;

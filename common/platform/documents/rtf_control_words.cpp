@@ -63,7 +63,8 @@ constexpr NamedWord kWords[] = {
     {"clbrdrb", Word::clbrdrb}, {"clbrdrr", Word::clbrdrr}, {"trbrdrt", Word::trbrdrt}, {"trbrdrl", Word::trbrdrl},
     {"trbrdrb", Word::trbrdrb}, {"trbrdrr", Word::trbrdrr}, {"trbrdrh", Word::trbrdrh}, {"trbrdrv", Word::trbrdrv},
     {"brdrt", Word::brdrt}, {"brdrl", Word::brdrl}, {"brdrb", Word::brdrb}, {"brdrr", Word::brdrr}, {"box", Word::box},
-    {"brdrw", Word::brdrw}, {"brdrnone", Word::brdrnone}, {"clcbpat", Word::clcbpat}, {"clpadl", Word::clpadl},
+    {"brdrw", Word::brdrw}, {"brdrnone", Word::brdrnone}, {"brdrs", Word::brdrs}, {"brdrdb", Word::brdrdb},
+    {"clcbpat", Word::clcbpat}, {"clpadl", Word::clpadl},
     {"clpadt", Word::clpadt}, {"clpadr", Word::clpadr}, {"clpadb", Word::clpadb},
 
     {"ansi", Word::ansi}, {"ansicpg", Word::ansicpg}, {"mac", Word::mac}, {"pc", Word::pc}, {"pca", Word::pca},

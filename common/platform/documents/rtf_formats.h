@@ -59,6 +59,10 @@ inline constexpr int kFieldTypeDataProperty = QTextFormat::UserProperty + 0x520C
 // on a new line (\sbknone).  A section on a new page also breaks the page
 // before the paragraph.
 inline constexpr int kSectionBreakProperty = QTextFormat::UserProperty + 0x5208;
+// A paragraph's line below it (RTF \brdrb): kFrameLineSingle or
+// kFrameLineDouble; no property, no line.
+inline constexpr int kFrameLineProperty = QTextFormat::UserProperty + 0x520D;
+inline constexpr int kFrameLineSingle = 40, kFrameLineDouble = 72;
 inline constexpr int kSectionNewPage = 512, kSectionNewLine = 256;
 
 // The document's own properties (\\info of RTF) are dynamic properties of

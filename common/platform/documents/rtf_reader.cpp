@@ -145,6 +145,8 @@ struct ParaState {
     bool lineMultiple = false;
     bool inTable = false;
     bool pageBreakBefore = false;
+    int frameLine = 0;              // kFrameLineSingle, kFrameLineDouble or 0
+    bool bottomBorderNext = false;  // the border words that follow describe \brdrb
     Qt::Alignment alignment = Qt::AlignLeft;
     std::vector<TabStop> tabs;
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
@@ -153,7 +155,8 @@ struct ParaState {
     {
         return left == o.left && right == o.right && firstLine == o.firstLine && before == o.before &&
                after == o.after && lineSpacing == o.lineSpacing && lineMultiple == o.lineMultiple &&
-               pageBreakBefore == o.pageBreakBefore && alignment == o.alignment && tabs == o.tabs;
+               pageBreakBefore == o.pageBreakBefore && frameLine == o.frameLine && alignment == o.alignment &&
+               tabs == o.tabs;
     }
 };
 
@@ -164,6 +167,7 @@ struct ParaStateHash {
         h = h * 31 + size_t(p.firstLine) * 7 + size_t(p.before);
         h = h * 31 + size_t(p.after) * 7 + size_t(p.lineSpacing);
         h = h * 31 + (size_t(p.lineMultiple) | size_t(p.pageBreakBefore) << 1 | size_t(p.alignment) << 2);
+        h = h * 31 + size_t(p.frameLine);
         for (const TabStop &t : p.tabs)
             h = h * 31 + size_t(t.twips) * 4 + size_t(t.type);
         return h;
@@ -974,10 +978,18 @@ bool Reader::tableWord(Word word, int v)
     case Word::trgaph: if (!noteDepth_) row.gap = std::clamp(v, 0, kMaxTwips); return true;
     case Word::clbrdrt: case Word::clbrdrl: case Word::clbrdrb: case Word::clbrdrr:
         row.border = RowDefinition::Border::Cell;
+        st_.para.bottomBorderNext = false;
         return true;
     case Word::trbrdrt: case Word::trbrdrl: case Word::trbrdrb: case Word::trbrdrr: case Word::trbrdrh:
     case Word::trbrdrv: case Word::brdrt: case Word::brdrl: case Word::brdrb: case Word::brdrr: case Word::box:
         row.border = RowDefinition::Border::Other;
+        // Only a paragraph's bottom border is kept, as the line below it.
+        st_.para.bottomBorderNext = word == Word::brdrb;
+        return true;
+    case Word::brdrs:
+    case Word::brdrdb:
+        if (st_.para.bottomBorderNext && !noteDepth_)
+            st_.para.frameLine = word == Word::brdrs ? kFrameLineSingle : kFrameLineDouble;
         return true;
     case Word::brdrw:
         if (row.border == RowDefinition::Border::Cell && !noteDepth_)
@@ -986,6 +998,8 @@ bool Reader::tableWord(Word word, int v)
     case Word::brdrnone:
         if (row.border == RowDefinition::Border::Cell && cell.border < 0)
             cell.border = 0;
+        if (st_.para.bottomBorderNext)
+            st_.para.frameLine = 0;
         return true;
     case Word::clcbpat: if (!noteDepth_) cell.background = std::max(0, v); return true;
     // Word's own reading: \clpadt is the left gap, \clpadl the top one.
@@ -1876,6 +1890,8 @@ const QTextBlockFormat &Reader::blockFormat(const ParaState &p)
     }
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.frameLine)
+        f.setProperty(kFrameLineProperty, p.frameLine);
     return blockFormats_.emplace(p, f).first->second;
 }
 

@@ -279,6 +279,8 @@ void Writer::paragraphFormat(const QTextBlockFormat &f, bool inTable)
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         word("\\pagebb");
+    if (const int line = f.intProperty(kFrameLineProperty); line == kFrameLineSingle || line == kFrameLineDouble)
+        word(line == kFrameLineSingle ? "\\brdrb\\brdrs\\brdrw15\\brsp20" : "\\brdrb\\brdrdb\\brdrw15\\brsp20");
     const QList<QTextOption::Tab> tabs = f.tabPositions();
     for (const QTextOption::Tab &tab : tabs) {
         if (tab.type == QTextOption::RightTab)

@@ -300,6 +300,36 @@ QByteArray encodePlainText(const QString &text, TextEncoding &encoding) {
   return bom->bytes + QByteArray(QStringEncoder(bom->converter)(text));
 }
 
+namespace {
+bool hasUnicodeByteOrderMark(const QByteArray &bytes) {
+  return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+         bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4));
+}
+}  // namespace
+
+TextFileKind textFileKind(const QByteArray &bytes) {
+  if (rtf::looksLikeRtf(bytes)) return TextFileKind::Rtf;
+  if (hasUnicodeByteOrderMark(bytes)) {
+    // Zero bytes are part of UTF-16 and UTF-32, a zero character is not
+    // text; and a UTF-16 text beginning with one would be saved as the mark
+    // of UTF-32 and read back as something else.
+    return decodePlainText(bytes).text.contains(QChar(0)) ? TextFileKind::Binary : TextFileKind::Plain;
+  }
+  if (bytes.contains('\0')) return TextFileKind::Binary;
+  return TextFileKind::Plain;
+}
+
+TextFileKind fileTextKind(const QString &path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return TextFileKind::Plain;
+  return textFileKind(file.read(64 * 1024));
+}
+
+bool endsLinesWithLineFeedsOnly(const QByteArray &bytes) {
+  // Without a byte-order mark a line feed byte is a line feed.
+  return !hasUnicodeByteOrderMark(bytes) && bytes.contains('\n') && !bytes.contains('\r');
+}
+
 void setDocumentPlainText(QTextDocument *document, const QString &text) {
   QString lines = text;
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

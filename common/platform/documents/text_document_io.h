@@ -49,6 +49,19 @@ DecodedText decodePlainText(const QByteArray &bytes);
 // text is written as UTF-8 instead and `encoding` says so.
 QByteArray encodePlainText(const QString &text, TextEncoding &encoding);
 
+// The form of a file's bytes: rich text, plain text, or something that is
+// no text at all (zero bytes without a UTF-16 or UTF-32 byte-order mark,
+// or a zero character with one).  A program that shows or saves text
+// refuses Binary: it could neither show such a file nor write it back.
+enum class TextFileKind { Plain, Rtf, Binary };
+TextFileKind textFileKind(const QByteArray &bytes);
+// The kind of the file's first 64 KiB; Plain for a file that cannot be
+// read (the load that follows says why).
+TextFileKind fileTextKind(const QString &path);
+// Whether a plain text's lines end in a line feed alone: no carriage
+// return anywhere (only bytes without a UTF-16 or UTF-32 mark are judged).
+bool endsLinesWithLineFeedsOnly(const QByteArray &bytes);
+
 // Line ends: CR LF, a lone CR and a lone LF each end a paragraph.
 void setDocumentPlainText(QTextDocument *document, const QString &text);
 // Paragraphs joined by CR LF; a soft line break becomes CR LF as well.

@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <memory>
 
 #include "common/platform/system/ansi.h"
@@ -110,6 +112,7 @@ void TextControl::Editor::focusInEvent(QFocusEvent *event) {
 void TextControl::Editor::paintEvent(QPaintEvent *event) {
   QTextEdit::paintEvent(event);
   owner_->paintTableGridlines(viewport());
+  owner_->paintFrameLines(viewport());
   if (owner_->d->viewMode != PageView) return;
   // Beside the page column: the surround of page view.
   const int right = int(document()->size().width()) - horizontalScrollBar()->value();
@@ -322,8 +325,8 @@ void TextControl::setSelLength(int length) {
   const int start = selStart();
   QTextCursor cursor = d->editor->textCursor();
   cursor.setPosition(d->positions.toQt(start));
-  cursor.setPosition(d->positions.toQt(start + std::max(0, length), TextPositions::Round::Up),
-                     QTextCursor::KeepAnchor);
+  const int end = length == -1 ? textLength() : start + std::max(0, length);
+  cursor.setPosition(d->positions.toQt(end, TextPositions::Round::Up), QTextCursor::KeepAnchor);
   d->editor->setTextCursor(cursor);
 }
 
@@ -549,7 +552,19 @@ bool TextControl::save(const QString &path, int format) {
   int values[6];
   for (int i = 0; i < 6; ++i) values[i] = d->loadSave[i] > 0 ? d->loadSave[i] : fallback[i];
   const PageAttributes page{values[0], values[1], values[2], values[3], values[4], values[5]};
-  const IoResult result = saveTextDocument(path, format, *document(), page, d->encoding);
+  std::unique_ptr<QTextDocument> blackAndWhite;
+  if (format == textformat::Pdf && !d->printColors) {
+    // The printed page without colours: black text on white.
+    blackAndWhite.reset(document()->clone());
+    QTextCursor all(blackAndWhite.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat plain;
+    plain.setForeground(Qt::black);
+    plain.setBackground(Qt::white);
+    all.mergeCharFormat(plain);
+  }
+  const IoResult result =
+      saveTextDocument(path, format, blackAndWhite ? *blackAndWhite : *document(), page, d->encoding);
   if (!result.ok) {
     report(result.errorNumber, result.error);
     return false;
@@ -558,6 +573,9 @@ bool TextControl::save(const QString &path, int format) {
     d->encoding = result.encoding;
   return true;
 }
+
+bool TextControl::printColors() const { return d->printColors; }
+void TextControl::setPrintColors(bool on) { d->printColors = on; }
 
 int TextControl::loadSaveAttribute(int index) const { return index >= 0 && index < 6 ? d->loadSave[index] : 0; }
 

@@ -74,7 +74,7 @@ class TextControl : public QWidget {
   int selStart() const;
   void setSelStart(int position);     // collapses the selection there
   int selLength() const;
-  void setSelLength(int length);      // from selStart()
+  void setSelLength(int length);      // from selStart(); -1 to the end of the text
   QString selText() const;
   void setSelText(const QString &text);  // replaces the selection; caret after it
   QByteArray rtfSelText() const;         // the whole text when nothing is selected
@@ -118,8 +118,27 @@ class TextControl : public QWidget {
   void setAlignment(int alignment);
   int lineSpacing() const;  // per cent; 100 single
   void setLineSpacing(int percent);
+  // The line below the paragraph: FrameLineSingle, FrameLineDouble or
+  // FrameNone (any other value sets none).
+  enum FrameStyleValue { FrameLineSingle = 40, FrameLineDouble = 72, FrameNone = 2048 };
+  int frameStyle() const;
+  void setFrameStyle(int style);
+  // Exact line spacing in twips (0 while the spacing is a percentage);
+  // setting 0 or less gives single spacing.
+  int lineSpacingT() const;
+  void setLineSpacingT(int twips);
   QList<int> tabPos() const;  // twips, ascending
   void setTabPos(const QList<int> &twips);
+  // One tab stop of the paragraph by number (1 to 14, in position order):
+  // its position (0 when the paragraph has fewer stops; setting 0 removes
+  // the stop) and type (1 left, 2 right, 3 centred, 4 decimal; 5, the
+  // right-most stop, is a right stop at the right edge of the text column).
+  int tabCurrent() const;
+  void setTabCurrent(int number);
+  int currentTabPos() const;
+  void setCurrentTabPos(int twips);
+  int tabType() const;
+  void setTabType(int type);
   // The list of the paragraph at the caret; setting ListNone takes every
   // paragraph the selection touches out of its list, another style puts
   // them into one list of that style.
@@ -283,6 +302,10 @@ class TextControl : public QWidget {
   // returns false.  A long text can so show its progress and be stopped.
   using StepCheck = std::function<bool(qint64 done, qint64 total)>;
   bool loadPlainTextInSteps(const QString &text, TextEncoding encoding, int step, const StepCheck &keepGoing);
+  // Whether a printed page (a PDF save) shows the text's colours; off, it
+  // is black on white.
+  bool printColors() const;
+  void setPrintColors(bool on);
   int loadSaveAttribute(int index) const;
   void setLoadSaveAttribute(int index, int value);
   // The switches callers set before a save (the HTML and DOCX writers'
@@ -396,6 +419,7 @@ class TextControl : public QWidget {
   void setWrapForRuns(bool anywhere);
   void applySelectionColours();
   void paintTableGridlines(QWidget *viewport) const;
+  void paintFrameLines(QWidget *viewport) const;
   void hookAnnotations();
   void caretMovedForAnnotations();
   void refreshCommentHighlight();

@@ -10,6 +10,11 @@
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/widgets/text_control.h"
 
+#include <QPainter>
+#include <QAbstractTextDocumentLayout>
+#include <optional>
+#include <QLocale>
+
 #include <QApplication>
 #include "common/platform/widgets/text_control_internal.h"
 #include "common/platform/system/units.h"
@@ -310,6 +315,130 @@ void TextControl::setLineSpacing(int percent) {
       f.setLineHeight(0, QTextBlockFormat::SingleHeight);
     else
       f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+  });
+}
+
+int TextControl::frameStyle() const {
+  const int line = currentBlockFormat().intProperty(rtf::kFrameLineProperty);
+  return line == rtf::kFrameLineSingle || line == rtf::kFrameLineDouble ? line : FrameNone;
+}
+
+void TextControl::setFrameStyle(int style) {
+  changeBlockFormat([&](QTextBlockFormat &f) {
+    if (style == FrameLineSingle || style == FrameLineDouble)
+      f.setProperty(rtf::kFrameLineProperty, style);
+    else
+      f.clearProperty(rtf::kFrameLineProperty);
+  });
+  d->editor->viewport()->update();
+}
+
+void TextControl::paintFrameLines(QWidget *viewport) const {
+  QAbstractTextDocumentLayout *layout = document()->documentLayout();
+  const qreal scale = d->zoomDevice.zoom / 100.0;
+  const int top = d->editor->verticalScrollBar()->value();
+  const int bottom = top + viewport->height();
+  std::optional<QPainter> painter;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+    const int line = b.blockFormat().intProperty(rtf::kFrameLineProperty);
+    if (line != rtf::kFrameLineSingle && line != rtf::kFrameLineDouble) continue;
+    const QRectF box = layout->blockBoundingRect(b);
+    if (box.bottom() < top || box.top() > bottom) continue;
+    if (!painter) {
+      painter.emplace(viewport);
+      painter->translate(-d->editor->horizontalScrollBar()->value(), -top);
+      painter->setPen(QPen(palette().color(QPalette::Text), std::max(1.0, scale)));
+    }
+    const QTextBlockFormat f = b.blockFormat();
+    // Just below the text, inside the space after the paragraph.
+    const qreal y = box.bottom() - f.bottomMargin() * scale + 2 * scale;
+    const qreal left = box.left() + f.leftMargin() * scale, right = box.right() - f.rightMargin() * scale;
+    painter->drawLine(QPointF(left, y), QPointF(right, y));
+    if (line == rtf::kFrameLineDouble) painter->drawLine(QPointF(left, y + 3 * scale), QPointF(right, y + 3 * scale));
+  }
+}
+
+int TextControl::lineSpacingT() const {
+  const QTextBlockFormat f = currentBlockFormat();
+  return f.lineHeightType() == QTextBlockFormat::FixedHeight ? toTwips(f.lineHeight()) : 0;
+}
+
+void TextControl::setLineSpacingT(int twips) {
+  changeBlockFormat([&](QTextBlockFormat &f) {
+    if (twips <= 0)
+      f.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    else
+      f.setLineHeight(toPixels(twips), QTextBlockFormat::FixedHeight);
+  });
+}
+
+namespace {
+QList<QTextOption::Tab> sortedTabs(const QTextBlockFormat &f) {
+  QList<QTextOption::Tab> tabs = f.tabPositions();
+  std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab &a, const QTextOption::Tab &b) { return a.position < b.position; });
+  return tabs;
+}
+constexpr int kTabStops = 14;
+}  // namespace
+
+int TextControl::tabCurrent() const { return d->tabCurrent; }
+void TextControl::setTabCurrent(int number) { d->tabCurrent = std::clamp(number, 1, kTabStops); }
+
+int TextControl::currentTabPos() const {
+  const QList<QTextOption::Tab> tabs = sortedTabs(currentBlockFormat());
+  return d->tabCurrent <= tabs.size() ? toTwips(tabs[d->tabCurrent - 1].position) : 0;
+}
+
+void TextControl::setCurrentTabPos(int twips) {
+  const int index = d->tabCurrent - 1;
+  changeBlockFormat([&](QTextBlockFormat &f) {
+    QList<QTextOption::Tab> tabs = sortedTabs(f);
+    if (twips <= 0) {
+      if (index < tabs.size()) tabs.removeAt(index);
+    } else if (index < tabs.size()) {
+      tabs[index].position = toPixels(twips);
+    } else {
+      tabs.append(QTextOption::Tab(toPixels(twips), QTextOption::LeftTab));
+    }
+    f.setTabPositions(tabs);
+  });
+}
+
+int TextControl::tabType() const {
+  const QList<QTextOption::Tab> tabs = sortedTabs(currentBlockFormat());
+  if (d->tabCurrent > tabs.size()) return 1;
+  switch (tabs[d->tabCurrent - 1].type) {
+    case QTextOption::RightTab: return 2;
+    case QTextOption::CenterTab: return 3;
+    case QTextOption::DelimiterTab: return 4;
+    default: return 1;
+  }
+}
+
+void TextControl::setTabType(int type) {
+  const int index = d->tabCurrent - 1;
+  changeBlockFormat([&](QTextBlockFormat &f) {
+    QList<QTextOption::Tab> tabs = sortedTabs(f);
+    QTextOption::Tab tab;
+    switch (type) {
+      case 2: tab.type = QTextOption::RightTab; break;
+      case 3: tab.type = QTextOption::CenterTab; break;
+      case 4: tab.type = QTextOption::DelimiterTab; tab.delimiter = QLocale().decimalPoint().at(0); break;
+      case 5:
+        // The right-most stop: flush right at the end of the text column.
+        tab.type = QTextOption::RightTab;
+        tab.position = toPixels(std::max(0, pageWidth() - pageMarginL() - pageMarginR())) - f.leftMargin() - f.rightMargin();
+        break;
+      default: tab.type = QTextOption::LeftTab; break;
+    }
+    if (index < tabs.size()) {
+      if (type != 5) tab.position = tabs[index].position;
+      tabs[index] = tab;
+    } else if (type == 5) {
+      tabs.append(tab);
+    }
+    std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab &a, const QTextOption::Tab &b) { return a.position < b.position; });
+    f.setTabPositions(tabs);
   });
 }
 

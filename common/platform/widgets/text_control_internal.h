@@ -56,6 +56,8 @@ struct TextControl::State {
   int viewMode = NormalView;
   // The text's own long runs made it wrap anywhere (not the program).
   bool wrapsAnywhereForRuns = false;
+  int tabCurrent = 1;  // the tab stop the tab members work on
+  bool printColors = true;
   bool controlChars = false;
   bool hideSelection = true;
   bool darkPageBackground = false;

@@ -1,5 +1,8 @@
 #include "common/platform/widgets/text_control.h"
 
+#include <QImage>
+#include <QPdfDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -247,6 +250,7 @@ TEST(TextControl, ParagraphMembersInTwips) {
       {"Alignment right", &TextControl::setAlignment, &TextControl::alignment, TextControl::AlignRight},
       {"Alignment centre", &TextControl::setAlignment, &TextControl::alignment, TextControl::AlignCentre},
       {"LineSpacing", &TextControl::setLineSpacing, &TextControl::lineSpacing, 150},
+      {"LineSpacingT", &TextControl::setLineSpacingT, &TextControl::lineSpacingT, 300},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -264,6 +268,123 @@ TEST(TextControl, ParagraphMembersInTwips) {
   TextControl control;
   control.setTabPos({1440, 720, 2880});
   EXPECT_EQ(control.tabPos(), (QList<int>{720, 1440, 2880}));
+}
+
+TEST(TextControl, ExactAndProportionalLineSpacingReplaceEachOther) {
+  TextControl control;
+  control.setText(QStringLiteral("one"));
+  control.setLineSpacingT(360);
+  EXPECT_EQ(control.lineSpacingT(), 360);
+  EXPECT_EQ(control.lineSpacing(), 100);
+  control.setLineSpacing(200);
+  EXPECT_EQ(control.lineSpacingT(), 0);
+  EXPECT_EQ(control.lineSpacing(), 200);
+  control.setLineSpacingT(0);
+  EXPECT_EQ(control.lineSpacing(), 100);
+}
+
+TEST(TextControl, ASelectionLengthOfMinusOneReachesTheEnd) {
+  TextControl control;
+  control.setText(QStringLiteral("first\r\nsecond"));
+  control.setSelStart(2);
+  control.setSelLength(-1);
+  EXPECT_EQ(control.selText(), QStringLiteral("rst\r\nsecond"));
+  control.setSelStart(0);
+  control.setSelLength(-1);
+  EXPECT_EQ(control.selLength(), control.textLength());
+  control.setSelStart(3);
+  control.setSelLength(-5);  // no other negative length selects anything
+  EXPECT_EQ(control.selLength(), 0);
+}
+
+TEST(TextControl, TabStopsByNumberTakePositionAndType) {
+  TextControl control;
+  control.setText(QStringLiteral("a\tb"));
+  // The way the programs clear and set 14 stops.
+  for (int i = 14; i >= 1; --i) {
+    control.setTabCurrent(i);
+    control.setCurrentTabPos(0);
+  }
+  EXPECT_TRUE(control.tabPos().isEmpty());
+  for (int i = 1; i <= 3; ++i) {
+    control.setTabCurrent(i);
+    control.setCurrentTabPos(i * 567);
+  }
+  EXPECT_EQ(control.tabPos(), (QList<int>{567, 1134, 1701}));
+  control.setTabCurrent(2);
+  EXPECT_EQ(control.currentTabPos(), 1134);
+  EXPECT_EQ(control.tabType(), 1);
+  control.setTabType(3);
+  EXPECT_EQ(control.tabType(), 3);
+  control.setTabCurrent(1);
+  EXPECT_EQ(control.tabType(), 1);
+  control.setTabCurrent(20);  // numbers run from 1 to 14
+  EXPECT_EQ(control.tabCurrent(), 14);
+  EXPECT_EQ(control.currentTabPos(), 0);
+  // The right-most stop stands at the right edge of the text column.
+  control.setPageWidth(12240);
+  control.setPageMarginL(1440);
+  control.setPageMarginR(1440);
+  control.setTabCurrent(4);
+  control.setTabType(5);
+  EXPECT_EQ(control.tabType(), 2);
+  EXPECT_EQ(control.tabPos().last(), 12240 - 2 * 1440);
+}
+
+TEST(TextControl, FrameStyleDrawsALineBelowTheParagraphAndIsKeptInRtf) {
+  TextControl control;
+  control.resize(400, 200);
+  control.setText(QStringLiteral("first\r\nsecond\r\nthird"));
+  const QImage plain = control.editor()->viewport()->grab().toImage();
+  control.setSelStart(2);
+  control.setSelLength(8);  // into "second"
+  control.setFrameStyle(TextControl::FrameLineDouble);
+  EXPECT_EQ(control.frameStyle(), TextControl::FrameLineDouble);
+  control.setSelStart(17);
+  EXPECT_EQ(control.frameStyle(), TextControl::FrameNone);  // "third" untouched
+  EXPECT_NE(control.editor()->viewport()->grab().toImage(), plain);
+  QTemporaryDir dir;
+  ASSERT_TRUE(control.save(dir.filePath(QStringLiteral("lines.rtf")), textformat::Rtf));
+  TextControl back;
+  ASSERT_TRUE(back.load(dir.filePath(QStringLiteral("lines.rtf")), textformat::Rtf));
+  back.setSelStart(0);
+  EXPECT_EQ(back.frameStyle(), TextControl::FrameLineDouble);
+  back.setSelStart(8);
+  EXPECT_EQ(back.frameStyle(), TextControl::FrameLineDouble);
+  back.setFrameStyle(TextControl::FrameNone);
+  EXPECT_EQ(back.frameStyle(), TextControl::FrameNone);
+  back.setFrameStyle(TextControl::FrameLineSingle);
+  EXPECT_EQ(back.frameStyle(), TextControl::FrameLineSingle);
+}
+
+// Whether the first page of the PDF shows a strongly red pixel.
+bool pdfShowsRed(const QString &path) {
+  QPdfDocument pdf;
+  pdf.load(path);
+  if (pdf.pageCount() < 1) return false;
+  const QImage page = pdf.render(0, QSize(400, 520)).convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 180 && c.green() < 90 && c.blue() < 90) return true;
+    }
+  return false;
+}
+
+TEST(TextControl, PrintColorsOffPrintsBlackOnWhite) {
+  QTemporaryDir dir;
+  TextControl control;
+  control.setText(QStringLiteral("Red words on the page"));
+  control.selectAll();
+  control.setFontSize(40);
+  control.setForeColor(0x0000FF);  // red, as Windows colour values go
+  EXPECT_TRUE(control.printColors());
+  ASSERT_TRUE(control.save(dir.filePath(QStringLiteral("colour.pdf")), textformat::Pdf));
+  EXPECT_TRUE(pdfShowsRed(dir.filePath(QStringLiteral("colour.pdf"))));
+  control.setPrintColors(false);
+  ASSERT_TRUE(control.save(dir.filePath(QStringLiteral("plain.pdf")), textformat::Pdf));
+  EXPECT_FALSE(pdfShowsRed(dir.filePath(QStringLiteral("plain.pdf"))));
+  EXPECT_EQ(control.foreColor(), 0x0000FF);  // the text itself keeps its colour
 }
 
 TEST(TextControl, KeyDownAndKeyPressCanSwallowOrReplace) {
