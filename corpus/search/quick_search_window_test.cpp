@@ -608,6 +608,35 @@ TEST_F(QuickSearchWindowTest, ExcelKeyOpensTheExportDialogWithTheWindowKeys) {
   EXPECT_EQ(storage, 1);
 }
 
+// An empty list exports as a workbook of the titles alone, in the
+// columns chosen, through the window's button and its menu entry.
+TEST_F(QuickSearchWindowTest, AnEmptyListExportsTheTitlesAlone) {
+  int asked = 0;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    ++asked;
+    a.txtFileName->setText(asked == 1 ? QStringLiteral("empty.xls") : QStringLiteral("empty_menu.xls"));
+    a.lblFolder->setText(path(""));
+    for (int i = 0; i < a.lstColumns->count(); ++i) a.lstColumns->item(i)->setSelected(i == 1 || i == 4);
+    a.cmdProceed->click();
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    ASSERT_EQ(w.ListView1->count(), 0);
+    prompts().messages.clear();
+    QTest::mouseClick(w.btnSaveToExcel, Qt::LeftButton);
+    for (const auto &m : prompts().messages) EXPECT_NE(m.text.toStdString(), "Grid does not contain any items.");
+    w.findChild<QAction *>(QStringLiteral("mnuExportExcel"))->trigger();
+  });
+  EXPECT_EQ(asked, 2);
+  for (const char *name : {"empty.xlsx", "empty_menu.xlsx"}) {
+    const vh::test::XlsxSheet sheet = vh::test::readXlsx(path(QString::fromLatin1(name)));
+    ASSERT_TRUE(sheet.ok) << name;
+    EXPECT_EQ(sheet.lastRow, 1) << name;
+    EXPECT_EQ(sheet.cells["A1"].text, QStringLiteral("Find"));
+    EXPECT_EQ(sheet.cells["C1"].text, QStringLiteral("File name"));
+    EXPECT_EQ(sheet.cells.size(), 2);
+  }
+}
+
 // "&Specify folder" asks for a folder, through the standard dialog or the
 // program's own file window, and the workbook goes there; the output
 // folder of the settings stays.  Cancelled, the folder shown stays; none
