@@ -49,7 +49,6 @@
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/statistics_window.h"
 #include "corpus/search/collocates_window.h"
-#include "common/text_windows/secondary_text_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/ask_excel_window.h"
