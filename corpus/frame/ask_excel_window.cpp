@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_settings.h"
@@ -146,8 +147,10 @@ void frmAskExcel::done(int result) {
   if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
   state_.ExcelFolder = folder;
   state_.ExcelFilePath = (folder.isEmpty() ? QDir::currentPath() + u'/' : folder) + state_.ExcelFileName;
-  if (proceeded_ && QFileInfo::exists(state_.ExcelFilePath)) {
-    const int answer = msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + state_.ExcelFilePath,
+  // The workbook is written under its .xlsx name: that is the file asked about.
+  const QString workbook = xlsxFileName(state_.ExcelFilePath);
+  if (proceeded_ && QFileInfo::exists(workbook)) {
+    const int answer = msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + workbook,
                               mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this);
     if (answer != mb::Yes) {
       proceeded_ = false;

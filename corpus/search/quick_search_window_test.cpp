@@ -637,6 +637,34 @@ TEST_F(QuickSearchWindowTest, AnEmptyListExportsTheTitlesAlone) {
   }
 }
 
+// A workbook that is there already is only written over after the
+// question, which names the file written, not the name typed.
+TEST_F(QuickSearchWindowTest, AnExistingWorkbookIsWrittenOverOnlyAfterTheQuestion) {
+  writeFile(QStringLiteral("again.xlsx"), "the user's own workbook");
+  bool stayed = false;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.show();
+    a.txtFileName->setText(QStringLiteral("again.xls"));
+    a.lblFolder->setText(path(""));
+    prompts().queueAnswer(mb::No);
+    a.cmdProceed->click();
+    stayed = a.isVisible();
+    a.cmdCancel->click();
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    prompts().messages.clear();
+    QTest::mouseClick(w.btnSaveToExcel, Qt::LeftButton);
+  });
+  EXPECT_TRUE(stayed);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + QDir::cleanPath(path("")) + "/again.xlsx");
+  QFile kept(path("again.xlsx"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("the user's own workbook"));
+}
+
 // "&Specify folder" asks for a folder, through the standard dialog or the
 // program's own file window, and the workbook goes there; the output
 // folder of the settings stays.  Cancelled, the folder shown stays; none
