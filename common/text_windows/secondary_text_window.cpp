@@ -79,6 +79,58 @@ QString textControlErrorText(const QString &description) {
   return description.isEmpty() ? head : joinLines({head, QString(), description});
 }
 
+bool loadTextWithPage(TextControl &text, const QString &path, int format) {
+  if (!text.load(path, format)) return false;
+  using A = TextControl::LoadSaveAttributeIndex;
+  const std::pair<A, void (TextControl::*)(int)> page[] = {
+      {A::PageWidthAttr, &TextControl::setPageWidth},     {A::PageHeightAttr, &TextControl::setPageHeight},
+      {A::PageMarginLAttr, &TextControl::setPageMarginL}, {A::PageMarginTAttr, &TextControl::setPageMarginT},
+      {A::PageMarginRAttr, &TextControl::setPageMarginR}, {A::PageMarginBAttr, &TextControl::setPageMarginB}};
+  for (const auto &[index, set] : page)
+    if (text.loadSaveAttribute(index) > 0) (text.*set)(text.loadSaveAttribute(index));
+  return true;
+}
+
+bool saveTextWithPage(TextControl &text, const QString &path, int format) {
+  // The page values go in as the page of the saved file; the switches the
+  // format needs are set apart from them and never touch the page.
+  const int page[] = {text.pageWidth(),   text.pageHeight(),  text.pageMarginL(),
+                      text.pageMarginT(), text.pageMarginR(), text.pageMarginB()};
+  for (int i = 0; i < 6; ++i) text.setLoadSaveAttribute(i, page[i]);
+  PrepareTextControlSave(text, format);
+  return text.save(path, format);
+}
+
+QFrame *newTabHairline(TextControl *text) {
+  auto *line = new QFrame(text);
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Plain);
+  line->setAttribute(Qt::WA_TransparentForMouseEvents);
+  line->hide();
+  return line;
+}
+
+void placeTabHairline(QFrame *hairline, int controlX) {
+  if (controlX < 0) {
+    hairline->hide();
+    return;
+  }
+  hairline->setGeometry(controlX, 0, 1, hairline->parentWidget()->height());
+  hairline->show();
+  hairline->raise();
+}
+
+bool escapeFocusesText(QKeyEvent *event, QWidget *text) {
+  if (event->key() != Qt::Key_Escape) return false;
+  text->setFocus();
+  event->accept();
+  return true;
+}
+
+void holdSaveNotice(const QElapsedTimer &since) {
+  while (since.elapsed() < saveNoticePause()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
   buildWindow();
   buildMenus();
@@ -169,11 +221,7 @@ void frm_RTF_HTM::buildWindow() {
   TXButtonBar1->setTextControl(ThisTextCtrl);
   TXRuler1->setTextControl(ThisTextCtrl);
   TXStatusBar1->setTextControl(ThisTextCtrl);
-  tabHairline = new QFrame(ThisTextCtrl);
-  tabHairline->setFrameShape(QFrame::VLine);
-  tabHairline->setFrameShadow(QFrame::Plain);
-  tabHairline->setAttribute(Qt::WA_TransparentForMouseEvents);
-  tabHairline->hide();
+  tabHairline = newTabHairline(ThisTextCtrl);
   connect(TXRuler1, &TextRuler::tabDragged, this, &frm_RTF_HTM::showHairline);
   connect(TXRuler1, &TextRuler::tabsChanged, this, [this] { TextAltered = true; });
   connect(TXRuler1, &TextRuler::indentsChanged, this, [this] { TextAltered = true; });
@@ -186,14 +234,8 @@ void frm_RTF_HTM::buildWindow() {
 }
 
 void frm_RTF_HTM::showHairline(int controlX) {
-  if (controlX < 0) {
-    tabHairline->hide();
-    return;
-  }
-  tabHairline->setGeometry(controlX, 0, 1, ThisTextCtrl->height());
-  tabHairline->show();
-  tabHairline->raise();
-  TextAltered = true;
+  placeTabHairline(tabHairline, controlX);
+  if (controlX >= 0) TextAltered = true;
 }
 
 void frm_RTF_HTM::loadWindow() {
@@ -252,19 +294,9 @@ void frm_RTF_HTM::loadFile() {
     // The window opens empty under the path, so that Save creates the file.
     ShowCannotLocate(FilePath);
   } else {
-    const int format = TextFormatFromExtension(FilePath, 0);
-    if (ThisTextCtrl->load(FilePath, format)) {
-      using A = TextControl::LoadSaveAttributeIndex;
-      const std::pair<A, void (TextControl::*)(int)> page[] = {
-          {A::PageWidthAttr, &TextControl::setPageWidth},     {A::PageHeightAttr, &TextControl::setPageHeight},
-          {A::PageMarginLAttr, &TextControl::setPageMarginL}, {A::PageMarginTAttr, &TextControl::setPageMarginT},
-          {A::PageMarginRAttr, &TextControl::setPageMarginR}, {A::PageMarginBAttr, &TextControl::setPageMarginB}};
-      for (const auto &[index, set] : page)
-        if (ThisTextCtrl->loadSaveAttribute(index) > 0) (ThisTextCtrl->*set)(ThisTextCtrl->loadSaveAttribute(index));
-    } else {
-      // Whatever is on disk was not shown here, so it must never be saved over.
-      loadFailed_ = true;
-    }
+    // Whatever is on disk was not shown here if it cannot be read, so it
+    // must never be saved over.
+    if (!loadTextWithPage(*ThisTextCtrl, FilePath, TextFormatFromExtension(FilePath, 0))) loadFailed_ = true;
   }
   // A file loaded (or looked for) shows its path alone.
   setWindowTitle(FilePath);
@@ -324,22 +356,12 @@ bool frm_RTF_HTM::Save() {
   lblFileName->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
-  const int format = TextFormatFromExtension(path, 0);
-  // The page values go in as the page of the saved file; the switches the
-  // format needs are set apart from them and never touch the page.
-  TextControl &text = *ThisTextCtrl;
-  const int page[] = {text.pageWidth(),   text.pageHeight(),  text.pageMarginL(),
-                      text.pageMarginT(), text.pageMarginR(), text.pageMarginB()};
-  for (int i = 0; i < 6; ++i) text.setLoadSaveAttribute(i, page[i]);
-  PrepareTextControlSave(text, format);
-  const bool saved = text.save(path, format);
+  const bool saved = saveTextWithPage(*ThisTextCtrl, path, TextFormatFromExtension(path, 0));
   QApplication::restoreOverrideCursor();
 
-  if (saveNoticePause() > 0) {
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < saveNoticePause()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
+  QElapsedTimer shown;
+  shown.start();
+  holdSaveNotice(shown);
   setCommandButtonsVisible(true);
   lblFileName->hide();
   if (!saved) return false;  // the control has said why; the text stays altered
@@ -431,14 +453,7 @@ void frm_RTF_HTM::reject() {
 }
 
 void frm_RTF_HTM::keyPressEvent(QKeyEvent *event) {
-  // Esc belongs to the text (it only focuses it); the window closes through
-  // its exit commands.
-  if (event->key() == Qt::Key_Escape) {
-    focusText();
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!escapeFocusesText(event, ThisTextCtrl->editor())) QDialog::keyPressEvent(event);
 }
 
 void frm_RTF_HTM::OpenTextFile() {

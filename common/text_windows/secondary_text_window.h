@@ -18,7 +18,9 @@
 #include "common/text_windows/text_format_helpers.h"
 
 class QAction;
+class QElapsedTimer;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -43,6 +45,8 @@ int zoomStepOut(int zoom);
 // by the character before the caret (nullopt at the text's start, where the
 // opening form is used).  Other codes come back unchanged.
 int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore);
+// The same for a quote typed at the caret of a text.
+int SmartQuoteAtCaret(const TextControl &text, int typedCode);
 
 // Space, TAB, LF, FF, CR, or a character of the punctuation setting.
 bool IsDelimiterCode(QChar c, const QString &punctuation);
@@ -66,6 +70,28 @@ TwipsRect centredOver(const TwipsRect &under, double share);
 
 // The warning shown for an error the text control reports.
 QString textControlErrorText(const QString &description);
+
+// --- Pieces the text windows of the programs are built from ---
+
+// Loads a file and takes over the page it names (width, height, margins,
+// where it gives them).  False when it could not be read (the control has
+// said why).
+bool loadTextWithPage(TextControl &text, const QString &path, int format);
+// Saves the text with the control's page as the file's page and the
+// switches the format needs.  False when nothing was written (the control
+// has said why).
+bool saveTextWithPage(TextControl &text, const QString &path, int format);
+// The line across the text that shows a tab stop being dragged on the
+// ruler; placeTabHairline puts it at the control's x (a negative x hides
+// it).
+QFrame *newTabHairline(TextControl *text);
+void placeTabHairline(QFrame *hairline, int controlX);
+// Esc in a text window only gives the text the focus: the window is left
+// through its exit commands.  True when the key was Esc (and is taken).
+bool escapeFocusesText(QKeyEvent *event, QWidget *text);
+// Lets the program's events run until the save notice has stood its time
+// since `since` (none at all in tests that set the pause to 0).
+void holdSaveNotice(const QElapsedTimer &since);
 
 // --- What tests replace ---
 

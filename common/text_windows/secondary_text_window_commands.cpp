@@ -76,6 +76,14 @@ int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore) {
   return typedCode;
 }
 
+int SmartQuoteAtCaret(const TextControl &text, int typedCode) {
+  if (typedCode != '"' && typedCode != '\'') return typedCode;
+  const int caret = text.selStart();
+  if (caret <= 0) return ApplySmartQuote(typedCode, std::nullopt);
+  const QString all = text.text();
+  return ApplySmartQuote(typedCode, caret <= all.size() ? std::optional<QChar>(all.at(caret - 1)) : std::nullopt);
+}
+
 bool IsDelimiterCode(QChar c, const QString &punctuation) {
   return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\f') ||
          c == QLatin1Char('\r') || punctuation.contains(c);
@@ -642,11 +650,7 @@ void frm_RTF_HTM::textKeyPress(int &charCode) {
 
   const QString text = t.text();
   const int caret = t.selStart();
-  if (kept("SmartQuotesWhenTyping", 0).toInt() == 1 && (charCode == '"' || charCode == '\'')) {
-    const std::optional<QChar> before = caret > 0 && caret <= text.size() ? std::optional<QChar>(text.at(caret - 1))
-                                                                           : std::nullopt;
-    charCode = ApplySmartQuote(charCode, before);
-  }
+  if (kept("SmartQuotesWhenTyping", 0).toInt() == 1) charCode = SmartQuoteAtCaret(t, charCode);
 
   const QString punctuation = kept("PunctuationChars").toString();
   const QChar typed = charCode <= 255 ? ansiChar(charCode) : QChar(charCode);

@@ -1,5 +1,5 @@
 #include <QFile>
-#include "common/text_windows/secondary_text_window.h"
+#include "corpus/frame/internal_editor.h"
 #include "common/core/host.h"
 #include <QToolButton>
 #include <QAction>
@@ -107,9 +107,7 @@ TEST_F(FileInfoWiringTest, AssociatedTextOpensTheRichTextBesideTheFileOrSaysTheB
   writeFile("t.txt", "text");
   writeFile("t_info.rtf", "{\\rtf1 about t}");
   QStringList opened;
-  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &) {
-    opened << Host::current().value(QStringLiteral("TextWindowFile")).toString();
-  });
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &e) { opened << e.EditorFileName; });
   window.FileDisplayMode = 0;
   window.NodeFilePath = path("t.txt");
   prompts().clear();

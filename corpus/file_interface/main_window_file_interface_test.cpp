@@ -1,4 +1,4 @@
-#include "common/text_windows/secondary_text_window.h"
+#include "corpus/frame/internal_editor.h"
 #include "common/core/host.h"
 #include <QAction>
 #include <QFileInfo>
@@ -173,9 +173,7 @@ TEST_F(MainWindowWiringTest, ViewingATextOfTheFileWindowOpensItInTheInternalEdit
   showAndActivate(w);
   w.settings.set(line::NoOwnFileInterface, 0);
   QStringList opened;
-  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &) {
-    opened << Host::current().value(QStringLiteral("TextWindowFile")).toString();
-  });
+  frm_RTF_HTM::setRunner([&opened](frm_RTF_HTM &e) { opened << e.EditorFileName; });
   const QString letters = QDir::cleanPath(path("Sample/letters"));
   drive = [&](frmMyGetFile &f) {
     f.goToFolder(letters);

@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/message_box.h"
+#include "corpus/frame/corpus_file_dialog.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/window_keys.h"
 
@@ -114,7 +116,19 @@ bool frmAskExcel::ask(AskExcelState &state, CorpusSettings &settings, int kind, 
   return state.DialogResult == 1;
 }
 
-void frmAskExcel::specifyFolder() { lblFolder->clear(); }
+void frmAskExcel::specifyFolder() {
+  // The program's folder choice starts at the output folder and leaves its
+  // answer there; that setting stays the user's own, the export only takes
+  // the folder shown.
+  const QString outputFolder = settings_.text(line::OutputFolder);
+  settings_.set(line::OutputFolder, lblFolder->text());
+  FileDialogState request;
+  request.FileDialogMode = kFileModeOutputFolder;
+  runFileDialogRequest(request, settings_, this);
+  const QString chosen = settings_.text(line::OutputFolder);
+  settings_.set(line::OutputFolder, outputFolder);
+  if (request.DialogResult == 1 && !chosen.isEmpty()) lblFolder->setText(chosen);
+}
 
 void frmAskExcel::proceed() {
   proceeded_ = true;
@@ -128,12 +142,15 @@ void frmAskExcel::cancel() {
 
 void frmAskExcel::done(int result) {
   state_.ExcelFileName = txtFileName->text();
+  // No folder shown: the current one, as when none was ever chosen.
   QString folder = lblFolder->text();
-  if (!folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
+  if (!folder.isEmpty() && !folder.endsWith(u'/') && !folder.endsWith(u'\\')) folder += u'/';
   state_.ExcelFolder = folder;
-  state_.ExcelFilePath = folder + state_.ExcelFileName;
-  if (proceeded_ && QFileInfo::exists(state_.ExcelFilePath)) {
-    const int answer = msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + state_.ExcelFilePath,
+  state_.ExcelFilePath = (folder.isEmpty() ? QDir::currentPath() + u'/' : folder) + state_.ExcelFileName;
+  // The workbook is written under its .xlsx name: that is the file asked about.
+  const QString workbook = xlsxFileName(state_.ExcelFilePath);
+  if (proceeded_ && QFileInfo::exists(workbook)) {
+    const int answer = msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + workbook,
                               mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this);
     if (answer != mb::Yes) {
       proceeded_ = false;

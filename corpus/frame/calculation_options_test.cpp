@@ -13,7 +13,6 @@
 #include "common/format_dialogs/calculation_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
-#include "common/text_windows/secondary_text_window.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/main_window_commands.h"
@@ -100,7 +99,7 @@ TEST_F(CalculationOptionsTest, EditorItemCalculatesTheSelectionAndInsertsTheResu
     e.ThisTextCtrl->setText("Total 3\nmore 1,500\nend");
     e.ThisTextCtrl->setSelStart(0);
     e.ThisTextCtrl->setSelLength(19);
-    QAction *item = findAction(e.menuBar, "&Calculation options    ( Ctrl-Shift-5 )");
+    QAction *item = findAction(e.OfficeMenu1, "&Calculation options    ( Ctrl-Shift-5 )");
     ASSERT_TRUE(item);
     item->trigger();
     after = e.ThisTextCtrl->text();

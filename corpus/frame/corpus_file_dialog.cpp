@@ -24,7 +24,10 @@ const QString kAllFiles = QStringLiteral("All files (*.*)|*.*");
 
 QStringList systemDialog(const FileDialogAsk &ask) {
   FileDialogRequest r;
-  r.kind = ask.saving ? FileDialogRequest::Save : ask.multiple ? FileDialogRequest::OpenMany : FileDialogRequest::Open;
+  r.kind = ask.folder    ? FileDialogRequest::Folder
+           : ask.saving  ? FileDialogRequest::Save
+           : ask.multiple ? FileDialogRequest::OpenMany
+                          : FileDialogRequest::Open;
   r.title = ask.title;
   r.fileName = ask.proposedName;
   r.filters = dialogFilters(ask.filter);
@@ -71,6 +74,7 @@ QString fileDialogTitle(int mode, bool saving) {
     case 8: return QStringLiteral("Select file(s) to load");
     case 99: return QStringLiteral("Directory lister");
     case 18: return QStringLiteral("Get text file to associate with corpus");
+    case kFileModeOutputFolder: return QStringLiteral("Select folder to use as output target");
     default: return QStringLiteral("Select a file to load");
   }
 }
@@ -83,6 +87,7 @@ void showWindowsFileDialog(FileDialogState &s) {
   ask.filter = lastFilter();
   ask.saving = s.FileDialogSaving == 1;
   ask.multiple = !ask.saving && s.FileDialogMode == 8;
+  ask.folder = !ask.saving && s.FileDialogMode == kFileModeOutputFolder;
   ask.title = fileDialogTitle(s.FileDialogMode, ask.saving);
   ask.proposedName = s.FileDialogFileName;
   const QStringList chosen = askStandardFileDialog(ask);
@@ -115,10 +120,13 @@ void setOwnFileInterface(OwnFileInterface f) { ownInterface() = std::move(f); }
 
 void runFileDialogRequest(FileDialogState &state, CorpusSettings &settings, QWidget *owner) {
   const QString before = QDir::currentPath();
-  if (settings.number(line::NoOwnFileInterface) == 1 || !ownInterface())
+  if (settings.number(line::NoOwnFileInterface) == 1 || !ownInterface()) {
     showWindowsFileDialog(state);
-  else
+    if (state.FileDialogMode == kFileModeOutputFolder && state.DialogResult == 1)
+      settings.set(line::OutputFolder, state.ChosenFile);
+  } else {
     ownInterface()(state, settings, owner);
+  }
   QDir::setCurrent(before);
 }
 

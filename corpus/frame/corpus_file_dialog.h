@@ -16,6 +16,8 @@ class CorpusSettings;
 // The modes the search windows ask for.
 inline constexpr int kFileModeSaveHistory = 4;
 inline constexpr int kFileModeOpenList = 6;
+// A folder to write outputs to; the choice is left in OutputFolder.
+inline constexpr int kFileModeOutputFolder = 100;
 
 struct FileDialogState {
   int FileDialogMode = 0;
@@ -46,6 +48,7 @@ QString fileDialogTitle(int mode, bool saving);
 struct FileDialogAsk {
   QString title, filter, proposedName;
   bool saving = false, multiple = false;
+  bool folder = false;  // a folder is chosen, not a file
 };
 using FileDialogRunner = std::function<QStringList(const FileDialogAsk &)>;
 // Tests replace the real dialog; an empty runner restores it.  Without a
@@ -62,7 +65,8 @@ QStringList askStandardFileDialog(const FileDialogAsk &ask);
 QStringList splitMultipleChoice(const QString &answer);
 
 // Shows the standard dialog for the state's request and fills its results;
-// resets FileDialogSaving.
+// resets FileDialogSaving.  The output-folder mode asks for a folder, which
+// becomes ChosenFile.
 void showWindowsFileDialog(FileDialogState &state);
 
 // The program's own file interface, run modally on the same state.  Until
@@ -72,7 +76,8 @@ void setOwnFileInterface(OwnFileInterface ownInterface);
 
 // The one way the program asks for a file: the standard dialog when the
 // setting "Don't use program's own file/folder interface ?" is on, else the
-// own file interface.  The current folder is the same afterwards.
+// own file interface.  The current folder is the same afterwards.  Either
+// way a folder chosen in the output-folder mode is left in OutputFolder.
 void runFileDialogRequest(FileDialogState &state, CorpusSettings &settings, QWidget *owner = nullptr);
 
 // The directory lister (mode 99) through the same switch.

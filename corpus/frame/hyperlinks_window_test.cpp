@@ -7,7 +7,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/text_windows/secondary_text_window.h"
+#include "corpus/frame/internal_editor.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/open_with_file.h"
@@ -106,7 +106,7 @@ TEST_F(HyperlinksWindowTest, MenuListsTheLinksBesideTheShownTextAndLoadOpensEach
   start(w);
   QStringList sources, addresses, edited;
   QString caption;
-  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) { edited << e.FilePath; });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) { edited << e.EditorFileName; });
   QList<ProgramStart> started;
   setProgramStarter([&](const ProgramStart &s) {
     started << s;

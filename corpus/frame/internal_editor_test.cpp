@@ -1,11 +1,29 @@
 #include "corpus/frame/internal_editor.h"
 
 #include <QAction>
+#include <QTextDocument>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <memory>
+#include <functional>
+#include <QToolBar>
+#include <QTextEdit>
+#include <QTest>
+#include <QClipboard>
+#include <QLabel>
+#include <QFileInfo>
+#include <QFile>
+#include <QDir>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
+#include "corpus/frame/corpus_settings.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/core/control_helpers.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -19,15 +37,53 @@ namespace {
 
 class InternalEditorTest : public CorpusMainWindowTest {
  protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    setSaveNoticePause(0);
+  }
   void TearDown() override {
     frm_RTF_HTM::setRunner({});
     frm_RTF_HTM::setPreparer({});
     frmClipTmp::setRunner({});
+    ClickOptions::setRunner({});
+    TableFormatDialog::setRunner({});
+    setColourDialog(nullptr);
+    setSaveNoticePause(500);
     storageState() = StorageState{};
+    editorRequest() = EditorRequest{};
     Host::install(nullptr);
     CorpusCommands::shared().clearProvided();
     CorpusMainWindowTest::TearDown();
   }
+  // The main window on the sample with the program's host, storage area
+  // and editor; `drive` runs in the editor that Ctrl+E's menu item opens.
+  void startMain() {
+    main = std::make_unique<CorpusMainWindow>();
+    startOnSample(*main);
+    host = std::make_unique<CorpusHost>(*main);
+    Host::install(host.get());
+    installStorageArea(*main);
+    installInternalEditor(*main);
+  }
+  int withEditor(const std::function<void(frm_RTF_HTM &)> &drive) {
+    if (!main) startMain();
+    int opened = 0;
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
+      ++opened;
+      e.show();
+      QApplication::setActiveWindow(&e);
+      drive(e);
+      if (e.isVisible()) {
+        e.clearAltered();
+        e.close();
+      }
+    });
+    main->menuAction("Open internal text &editor")->trigger();
+    return opened;
+  }
+  static void type(frm_RTF_HTM &e, const QString &text) { QTest::keyClicks(e.ThisTextCtrl->editor(), text); }
+  std::unique_ptr<CorpusMainWindow> main;
+  std::unique_ptr<CorpusHost> host;
 };
 
 // Ctrl+E's command opens a new text, once; its storage command hands the
@@ -66,7 +122,7 @@ TEST_F(InternalEditorTest, NewTextOneAtATimeWithTheStorageAreaBehindIt) {
   });
   w.menuAction("Open internal text &editor")->trigger();
   EXPECT_EQ(editors, 1);
-  EXPECT_EQ(title, "File :  Untitled.rtf");
+  EXPECT_EQ(title, "Untitled.rtf");
   EXPECT_EQ(storageMode, storagemode::AddRtf);
   EXPECT_TRUE(storageText.startsWith("beta")) << storageText.toStdString();
   EXPECT_EQ(storageState().altered, 1);
@@ -94,7 +150,7 @@ TEST_F(InternalEditorTest, OwnMenusReachTheirCommands) {
   bool hadStorageButton = false;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
     QAction *cumClip = nullptr, *fields = nullptr, *calculator = nullptr;
-    for (QAction *m : e.menuBar->actions()) {
+    for (QAction *m : e.OfficeMenu1->actions()) {
       menus << m->text();
       for (QAction *a : m->menu()->actions()) {
         if (m->text() == "&File") fileItems << a->text();
@@ -105,7 +161,7 @@ TEST_F(InternalEditorTest, OwnMenusReachTheirCommands) {
     }
     saveAsKey = e.mnuSaveAs->shortcut().toString();
     ASSERT_TRUE(cumClip && fields && calculator);
-    e.cmdClipTmp->click();
+    e.cmdCumClip->click();
     hadStorageButton = storageMode == storagemode::ForEditor;
     storageMode = -2;
     cumClip->trigger();
@@ -123,6 +179,330 @@ TEST_F(InternalEditorTest, OwnMenusReachTheirCommands) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
   EXPECT_EQ(ran, QStringList{"RunCalculator"});
+}
+
+// A new text is "Untitled.rtf"; New after a change asks first and then
+// shows "File:  Untitled.rtf"; No, Cancel and a Yes whose save is
+// cancelled each do as they say; the close check asks without "first".
+TEST_F(InternalEditorTest, AlteredTextQuestionsAndCaptions) {
+  const QString firstQuestion = QStringLiteral("Untitled.rtf\r\n\r\nThis text has been altered. Save it to disk first?\r\n");
+  const QString closeQuestion = QStringLiteral("Untitled.rtf\r\n\r\nThis text has been altered. Save it to disk?\r\n");
+  withEditor([&](frm_RTF_HTM &e) {
+    EXPECT_EQ(e.windowTitle(), "Untitled.rtf");
+    type(e, "first words");
+    // Cancel: nothing happens.
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::Cancel);
+    e.mnuNew->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, firstQuestion);
+    EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
+    EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+    EXPECT_EQ(e.ThisTextCtrl->text(), "first words");
+    // Yes, and the save dialog cancelled: the text stays, still altered.
+    dialogAnswer.clear();
+    asked.clear();
+    prompts().queueAnswer(mb::Yes);
+    e.mnuNew->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].saving);
+    EXPECT_EQ(e.ThisTextCtrl->text(), "first words");
+    EXPECT_TRUE(e.TextAltered);
+    // No: a new text.
+    prompts().queueAnswer(mb::No);
+    e.mnuNew->trigger();
+    EXPECT_EQ(e.ThisTextCtrl->text(), "");
+    EXPECT_EQ(e.windowTitle(), "File:  Untitled.rtf");
+    EXPECT_FALSE(e.TextAltered);
+    // Nothing changed: no question at all.
+    prompts().messages.clear();
+    e.mnuNew->trigger();
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    // Closing an altered text: Cancel keeps the window, No lets it go.
+    type(e, "more");
+    prompts().queueAnswer(mb::Cancel);
+    e.mnuExit->trigger();
+    EXPECT_TRUE(e.isVisible());
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_EQ(prompts().messages.last().text, closeQuestion);
+    // Esc is no way out.
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_Escape);
+    EXPECT_TRUE(e.isVisible());
+    // Yes, and the save dialog cancelled: the window stays.
+    dialogAnswer.clear();
+    prompts().queueAnswer(mb::Yes);
+    e.close();
+    EXPECT_TRUE(e.isVisible());
+    prompts().queueAnswer(mb::No);
+    e.close();
+    EXPECT_FALSE(e.isVisible());
+  });
+}
+
+// Save on a new text writes "Untitled.rtf" in the current folder, but
+// never over one that is there: then it asks for a name.  A save that
+// fails keeps the text altered and under its old name.
+TEST_F(InternalEditorTest, SavingANewTextAndAFailedSave) {
+  QDir(folder()).mkpath("work");
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(path("work"));
+  withEditor([&](frm_RTF_HTM &e) {
+    QDir::setCurrent(path("work"));
+    type(e, "kept words");
+    e.mnuSave->trigger();
+    EXPECT_FALSE(e.TextAltered);
+    QFile saved(path("work/Untitled.rtf"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("kept words"));
+    saved.close();
+    // A second new text: the file is there, so Save asks for a name.
+    e.mnuNew->trigger();
+    type(e, "other");
+    asked.clear();
+    dialogAnswer = {path("work/other.rtf")};
+    e.mnuSave->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].saving);
+    EXPECT_TRUE(QFileInfo::exists(path("work/other.rtf")));
+    EXPECT_EQ(e.windowTitle(), path("work/other.rtf"));
+    EXPECT_EQ(e.EditorFileName, path("work/other.rtf"));
+    // A name through a file that is no folder: nothing written, said so.
+    type(e, " more");
+    prompts().messages.clear();
+    dialogAnswer = {path("work/other.rtf/inside.rtf")};
+    // Ctrl+Shift+S in the text is Save as.
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(e.TextAltered);
+    EXPECT_EQ(e.EditorFileName, path("work/other.rtf"));
+    EXPECT_EQ(e.windowTitle(), path("work/other.rtf"));
+  });
+  QDir::setCurrent(before);
+  EXPECT_EQ(editorRequest().EditorFileName, path("work/other.rtf"));
+}
+
+// Open asks for a file and shows it under its path; a file that cannot be
+// read whole is never saved over.
+TEST_F(InternalEditorTest, OpenShowsTheFileUnderItsPath) {
+  writeFile("notes.txt", "plain notes\r\n");
+  withEditor([&](frm_RTF_HTM &e) {
+    dialogAnswer = {path("notes.txt")};
+    asked.clear();
+    e.mnuOpen->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_FALSE(asked[0].saving);
+    EXPECT_EQ(e.windowTitle(), path("notes.txt"));
+    EXPECT_EQ(e.ThisTextCtrl->text(), "plain notes\r\n");
+    EXPECT_FALSE(e.TextAltered);
+  });
+  // Opened on a file that is not there: the cannot-locate box, an empty text.
+  prompts().messages.clear();
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) { EXPECT_EQ(e.ThisTextCtrl->text(), ""); });
+  showInternalEditor(*main, path("missing.rtf"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+// The place comes from settings lines 310 to 313 and goes back there;
+// the background from line 166, and the colour button changes it; the
+// menus take the menu font.
+TEST_F(InternalEditorTest, PlaceBackgroundAndMenuFontFromTheSettings) {
+  startMain();
+  CorpusSettings &s = main->settings;
+  s.set(line::SecondaryLeft, 1500);
+  s.set(line::SecondaryTop, 1200);
+  s.set(line::SecondaryWidth, 9000);
+  s.set(line::SecondaryHeight, 6000);
+  s.set(line::SecondaryBackColour, 0x00FFFF);  // yellow
+  s.set(379, QStringLiteral("Courier New"));
+  s.set(380, 13);
+  s.set(381, 1);
+  QRect shown;
+  withEditor([&](frm_RTF_HTM &e) {
+    shown = e.geometry();
+    EXPECT_EQ(e.ThisTextCtrl->editor()->palette().color(QPalette::Base), QColor(Qt::yellow));
+    EXPECT_EQ(e.lblLeftMargin->palette().color(QPalette::Window), QColor(Qt::yellow));
+    EXPECT_EQ(e.OfficeMenu1->font().family(), "Courier New");
+    EXPECT_EQ(e.OfficeMenu1->font().pointSize(), 13);
+    EXPECT_TRUE(e.OfficeMenu1->font().bold());
+    // Cancelled, the colour stays; chosen, it is the setting and the text's.
+    setColourDialog([](QWidget *, const QColor &initial, bool fullOpen) -> std::optional<QColor> {
+      EXPECT_TRUE(fullOpen);
+      EXPECT_EQ(initial, QColor(Qt::yellow));
+      return std::nullopt;
+    });
+    e.cmdColour->click();
+    EXPECT_EQ(s.number(line::SecondaryBackColour), 0x00FFFF);
+    setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0x11, 0x22, 0x33); });
+    e.cmdColour->click();
+    EXPECT_EQ(s.number(line::SecondaryBackColour), 0x332211);
+    EXPECT_EQ(e.ThisTextCtrl->editor()->palette().color(QPalette::Base), QColor(0x11, 0x22, 0x33));
+    e.resize(e.width() + 30, e.height() + 15);
+  });
+  EXPECT_EQ(shown.width(), 9000 / 15);
+  EXPECT_EQ(shown.height(), 6000 / 15);
+  EXPECT_NEAR(double(s.number(line::SecondaryWidth)), 9000.0 + 30 * 15, 15.0);
+  EXPECT_NEAR(double(s.number(line::SecondaryHeight)), 6000.0 + 15 * 15, 15.0);
+}
+
+// Typed straight quotes become typographic ones by the character before;
+// Alt+B, Alt+U, Alt+I and their Ctrl+Shift forms toggle bold, underline and
+// italic, Ctrl+Shift+X strike-through; Tab without a selection types a tab;
+// Alt+X is the window's key for the file manager of the desktop.
+TEST_F(InternalEditorTest, QuotesAndFormattingKeys) {
+  QStringList ran;
+  withEditor([&](frm_RTF_HTM &e) {
+    CorpusCommands::shared().provide(QStringLiteral("ExploreCurrentFolder"), [&] { ran << "explore"; });
+    type(e, "\"a\" (\"b\") it's 'c'");
+    EXPECT_EQ(e.ThisTextCtrl->text(), QString::fromUtf8("\u201ca\u201d (\u201cb\u201d) it\u2019s \u2018c\u2019"));
+    TextControl &t = *e.ThisTextCtrl;
+    t.selectAll();
+    struct Case {
+      Qt::Key key;
+      Qt::KeyboardModifiers mods;
+      std::function<int()> state;
+    };
+    const Case cases[] = {{Qt::Key_B, Qt::AltModifier, [&] { return t.fontBold(); }},
+                          {Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier, [&] { return t.fontBold(); }},
+                          {Qt::Key_U, Qt::AltModifier, [&] { return t.fontUnderline(); }},
+                          {Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier, [&] { return t.fontUnderline(); }},
+                          {Qt::Key_I, Qt::AltModifier, [&] { return t.fontItalic(); }},
+                          {Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier, [&] { return t.fontItalic(); }},
+                          {Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier, [&] { return t.fontStrikethru(); }}};
+    const QString text = t.text();
+    for (const Case &c : cases) {
+      const int was = c.state();
+      QTest::keyClick(t.editor(), c.key, c.mods);
+      EXPECT_NE(c.state(), was) << int(c.key) << " " << int(c.mods);
+      QTest::keyClick(t.editor(), c.key, c.mods);
+      EXPECT_EQ(c.state(), was) << int(c.key) << " " << int(c.mods);
+    }
+    EXPECT_EQ(t.text(), text);  // no key typed a letter
+    EXPECT_TRUE(ran.isEmpty());
+    QTest::keyClick(t.editor(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(ran, QStringList{"explore"});
+    // Tab: a tab character where nothing is selected; with a selection the
+    // text's own Tab, which types over it.
+    t.setSelStart(0);
+    QTest::keyClick(t.editor(), Qt::Key_Tab);
+    EXPECT_TRUE(t.text().startsWith(u'\t'));
+    t.setSelStart(1);
+    t.setSelLength(3);
+    QTest::keyClick(t.editor(), Qt::Key_Tab);
+    EXPECT_TRUE(t.text().startsWith(QStringLiteral("\t\t")));
+    EXPECT_EQ(t.text().size(), text.size() - 1);
+    // Ctrl+D: the date chooser's line in place of the selection.
+    frmDateType::setRunner([](frmDateType &) {
+      Host::current().DialogResult = 1;
+      Host::current().setValue(QStringLiteral("DateStampText"), QStringLiteral("1 May 2024"));
+    });
+    t.setSelStart(0);
+    t.setSelLength(2);
+    QTest::keyClick(t.editor(), Qt::Key_D, Qt::ControlModifier);
+    frmDateType::setRunner({});
+    EXPECT_TRUE(t.text().startsWith(QStringLiteral("1 May 2024"))) << t.text().toStdString();
+    // Ctrl+8 outside a table says so.
+    prompts().messages.clear();
+    QTest::keyClick(t.editor(), Qt::Key_8, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Cursor not within a table or more than one cell is selected.");
+    EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  });
+}
+
+// The right-click menu runs the command of the code chosen and nothing
+// when dismissed; a right-button release in a table cell opens the table
+// dialog.
+TEST_F(InternalEditorTest, ContextMenuCodesAndTheTableDialogOnRelease) {
+  withEditor([&](frm_RTF_HTM &e) {
+    TextControl &t = *e.ThisTextCtrl;
+    type(e, "alpha beta");
+    QStringList offered;
+    QString choose;
+    ClickOptions::setRunner([&](QMenu &menu) -> QAction * {
+      offered.clear();
+      QAction *chosen = nullptr;
+      for (QAction *a : menu.actions()) {
+        offered << a->text();
+        if (a->text() == choose) chosen = a;
+      }
+      return chosen;
+    });
+    QWidget *viewport = t.editor()->viewport();
+    // Dismissed: nothing.
+    t.selectAll();
+    choose.clear();
+    QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(offered.size(), 15);
+    EXPECT_EQ(offered.value(0), "Open file   ( Ctrl-O )");
+    EXPECT_EQ(t.text(), "alpha beta");
+    // 10 Cut, 11 Paste.
+    QApplication::clipboard()->clear();
+    t.setSelStart(0);
+    t.setSelLength(6);
+    choose = "Cut text   ( Ctrl-X )";
+    QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(t.text(), "beta");
+    EXPECT_EQ(QApplication::clipboard()->text(), "alpha ");
+    t.setSelStart(4);
+    choose = "Paste text   ( Ctrl-V )";
+    QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(t.text(), "betaalpha ");
+    // The table dialog on release, only inside a table.
+    int tables = 0;
+    TableFormatDialog::setRunner([&](TableFormatDialog &) { ++tables; });
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(tables, 0);
+    t.setSelStart(t.textLength());
+    ASSERT_NE(t.tableInsert(2, 2), 0);
+    t.setSelStart(t.tableCellStart(0, 1, 1) - 1);
+    ASSERT_NE(t.tableAtInputPos(), 0);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(tables, 1);
+    // A click on a link: its window is not in this installation.
+    t.setText(QString());
+    QTextCursor link(t.document());
+    QTextCharFormat href;
+    href.setAnchor(true);
+    href.setAnchorHref(QStringLiteral("https://www.example.org/"));
+    link.insertText(QStringLiteral("a link"), href);
+    prompts().messages.clear();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, t.editor()->cursorRect(QTextCursor(t.document())).center() + QPoint(4, 0));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+    // 15 Exit, after the question.
+    choose = "Exit   ( Alt-F4 )";
+    prompts().queueAnswer(mb::No);
+    QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(e.isVisible());
+  });
+}
+
+// The Copy, Text width, Calculator and Background-colour buttons.
+TEST_F(InternalEditorTest, CopyTextWidthAndCalculatorButtons) {
+  QStringList ran;
+  QString folderThen;
+  withEditor([&](frm_RTF_HTM &e) {
+    CorpusCommands::shared().provide(QStringLiteral("RunCalculator"), [&] {
+      ran << "calculator";
+      QDir::setCurrent(path("Sample"));
+    });
+    TextControl &t = *e.ThisTextCtrl;
+    type(e, "copy this");
+    t.setSelStart(5);
+    t.setSelLength(4);
+    QApplication::clipboard()->clear();
+    e.cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "this");
+    e.resize(700, 400);
+    t.setPageWidth(1000);
+    e.cmdTextWidth->click();
+    EXPECT_EQ(t.pageWidth(), 700 * 15 - 240);
+    folderThen = QDir::currentPath();
+    e.cmdCalc->click();
+    EXPECT_EQ(QDir::currentPath(), folderThen);
+  });
+  EXPECT_EQ(ran, QStringList{"calculator"});
 }
 
 }  // namespace

@@ -378,7 +378,10 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   const int key = vkCode, s = shiftSum;
   auto is = [&](int k, int mods) { return key == k && s == mods; };
   TextControl &t = *rtfClipboard;
-  auto flip = [](int value) { return value == 1 ? 0 : 1; };
+  if (toggleFormattingByKey(t, key, s)) {
+    vkCode = 0;
+    return;
+  }
   bool swallow = true;
   if (is(vk::Tab, 0) && t.selLength() == 0) {
     t.setSelText(QStringLiteral("\t"));
@@ -399,14 +402,6 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
       WarnNotInTableCell();
     else
       TableFormatDialog::run(t, this);
-  } else if (is('B', Ctrl | Shift) || is('B', Alt)) {
-    t.setFontBold(flip(t.fontBold()));
-  } else if (is('U', Ctrl | Shift) || is('U', Alt)) {
-    t.setFontUnderline(flip(t.fontUnderline()));
-  } else if (is('I', Ctrl | Shift) || is('I', Alt)) {
-    t.setFontItalic(flip(t.fontItalic()));
-  } else if (is('X', Ctrl | Shift)) {
-    t.setFontStrikethru(flip(t.fontStrikethru()));
   } else if (is(vk::F3, Alt)) {
     ToggleViewMode();
   } else {
@@ -415,14 +410,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   if (swallow) vkCode = 0;
 }
 
-void frmClipTmp::textKeyPress(int &charCode) {
-  if (charCode != '"' && charCode != '\'') return;
-  const QString text = rtfClipboard->text();
-  const int caret = rtfClipboard->selStart();
-  const std::optional<QChar> before =
-      caret > 0 && caret <= text.size() ? std::optional<QChar>(text.at(caret - 1)) : std::nullopt;
-  charCode = ApplySmartQuote(charCode, before);
-}
+void frmClipTmp::textKeyPress(int &charCode) { charCode = SmartQuoteAtCaret(*rtfClipboard, charCode); }
 
 void frmClipTmp::done(int result) {
   if (!closed_) {

@@ -16,7 +16,6 @@
 #include "common/core/host.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/text_windows/secondary_text_window.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/internal_editor.h"
@@ -50,7 +49,7 @@ class ViewAndPasteTest : public CorpusMainWindowTest {
     QApplication::clipboard()->setMimeData(data);
   }
   static QAction *viewClipboardItem(frm_RTF_HTM &e) {
-    for (QAction *m : e.menuBar->actions())
+    for (QAction *m : e.OfficeMenu1->actions())
       for (QAction *a : m->menu()->actions())
         if (a->text().startsWith("View clip&board / paste text")) return a;
     return nullptr;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/date_stamp_window.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/input_box.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -104,6 +105,12 @@ SharedWindowKeys *SharedWindowKeys::install(QWidget *window, bool withInternalEd
   return new SharedWindowKeys(window, withInternalEditor);
 }
 
+SharedWindowKeys *SharedWindowKeys::installOnly(QWidget *window, const QList<SharedWindowKey> &keys) {
+  auto *filter = new SharedWindowKeys(window, keys.contains(SharedWindowKey::InternalEditor));
+  filter->only_ = keys;
+  return filter;
+}
+
 bool SharedWindowKeys::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
   auto *w = qobject_cast<QWidget *>(watched);
@@ -111,7 +118,7 @@ bool SharedWindowKeys::eventFilter(QObject *watched, QEvent *event) {
   auto *key = static_cast<QKeyEvent *>(event);
   const KeyCode code = keyCodeOf(*key);
   const SharedWindowKey action = sharedWindowKeyOf(code, withInternalEditor_);
-  if (action == SharedWindowKey::None) return false;
+  if (action == SharedWindowKey::None || (!only_.isEmpty() && !only_.contains(action))) return false;
   if (event->type() == QEvent::ShortcutOverride) {
     // Claim the key so that it comes here as a key press before any
     // control's own shortcut takes it.
@@ -120,6 +127,23 @@ bool SharedWindowKeys::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   return handleSharedWindowKey(window_, code, withInternalEditor_);
+}
+
+bool toggleFormattingByKey(TextControl &text, int key, int shiftSum) {
+  using namespace vh::shift;
+  const bool ctrlShift = shiftSum == (Ctrl | Shift), alt = shiftSum == Alt;
+  const auto flip = [](int value) { return value == 1 ? 0 : 1; };
+  if ((ctrlShift || alt) && key == 'B')
+    text.setFontBold(flip(text.fontBold()));
+  else if ((ctrlShift || alt) && key == 'U')
+    text.setFontUnderline(flip(text.fontUnderline()));
+  else if ((ctrlShift || alt) && key == 'I')
+    text.setFontItalic(flip(text.fontItalic()));
+  else if (ctrlShift && key == 'X')
+    text.setFontStrikethru(flip(text.fontStrikethru()));
+  else
+    return false;
+  return true;
 }
 
 void installProgramSmallWindows() {

@@ -6,12 +6,17 @@
 // shared stop request of long loops, and the interrupt notice.
 
 #include <QDialog>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include "common/platform/system/keys.h"
 
+
+namespace vh {
+class TextControl;
+}
 
 namespace vh::corpus {
 
@@ -64,6 +69,8 @@ bool handleSharedWindowKey(QWidget *window, const KeyCode &key, bool withInterna
 class SharedWindowKeys : public QObject {
  public:
   static SharedWindowKeys *install(QWidget *window, bool withInternalEditor = true);
+  // Only these of the keys, for a window whose own commands hold the rest.
+  static SharedWindowKeys *installOnly(QWidget *window, const QList<SharedWindowKey> &keys);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,7 +79,14 @@ class SharedWindowKeys : public QObject {
   SharedWindowKeys(QWidget *window, bool withInternalEditor);
   QPointer<QWidget> window_;
   bool withInternalEditor_ = true;
+  QList<SharedWindowKey> only_;  // empty: all
 };
+
+// The character formats the program's rich-text windows (the internal
+// editor, the storage area) switch by key: bold on Ctrl+Shift+B or Alt+B,
+// underline on U, italic on I, strike-through on Ctrl+Shift+X.  True when
+// the key was one of them.
+bool toggleFormattingByKey(TextControl &text, int key, int shift);
 
 // --- frmInterrupt ---
 

@@ -276,7 +276,7 @@ void frmRetrieve::exportExcel() {
     rows << cells;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const XlsxOutcome out = writeReturnsXlsx(state.ExcelFilePath, rows, returnsColumnTitles(), o);
+  const XlsxOutcome out = writeReturnsXlsx(state.ExcelFilePath, rows, returnsColumnTitles(), o, advancedReturnsSheetLayout());
   QApplication::restoreOverrideCursor();
   if (!out.ok) {
     ReportSaveDeleteFailure(out.path, false, out.error);

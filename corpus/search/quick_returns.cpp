@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "common/platform/documents/xlsx_writer.h"
+#include "corpus/frame/text_utilities.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 #include "corpus/search/search_helpers.h"
@@ -276,15 +277,28 @@ bool finishSpreadsheetExport(XlsxWriter &writer, int rowsWritten, bool cutAtRowL
   return true;
 }
 
+const ReturnsSheetLayout &quickReturnsSheetLayout() {
+  using A = XlsxStyle::Align;
+  static const ReturnsSheetLayout layout{{48, 16, 48, 12, 60, 60},
+                                         {A::Right, A::Centre, A::General, A::General, A::General, A::General},
+                                         {A::Right, A::Centre, A::General, A::Left, A::General, A::General}};
+  return layout;
+}
+
+const ReturnsSheetLayout &advancedReturnsSheetLayout() {
+  using A = XlsxStyle::Align;
+  static const ReturnsSheetLayout layout{{48, 48, 48, 48, 48, 48},
+                                         {A::Right, A::Centre, A::General, A::General, A::General, A::General},
+                                         {A::Right, A::Centre, A::General, A::General, A::General, A::General}};
+  return layout;
+}
+
 XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows, const QStringList &titles,
-                             const QuickXlsxOptions &o) {
+                             const QuickXlsxOptions &o, const ReturnsSheetLayout &layout) {
   XlsxOutcome out;
   XlsxWriter writer(path, XlsxWriter::Options{true, {}});
   out.path = writer.path();
-  static const double widths[] = {48, 16, 48, 12, 60, 60};
   const XlsxStyle header = spreadsheetHeaderStyle();
-  // A part goes to the column after the last placed part's number, so
-  // columns may stay empty where parts are left out.
   int column[6];
   int next = 0;
   for (int k = 0; k < 6; ++k) {
@@ -294,28 +308,24 @@ XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows
     column[k] = next;
     next = k + 1;
     XlsxStyle h = header;
-    h.align = k == 0 ? XlsxStyle::Align::Right : k == 1 ? XlsxStyle::Align::Centre : XlsxStyle::Align::General;
-    writer.setColumnWidth(column[k], column[k], widths[k]);
+    h.align = layout.titleAlign[size_t(k)];
+    writer.setColumnWidth(column[k], column[k], layout.widths[size_t(k)]);
     writer.writeText(0, column[k], titles.value(k), h);
   }
-  XlsxStyle rightAligned;
-  rightAligned.align = XlsxStyle::Align::Right;
-  XlsxStyle centred;
-  centred.align = XlsxStyle::Align::Centre;
+  XlsxStyle cell[6];
+  for (int k = 0; k < 6; ++k)
+    cell[k].align = layout.cellAlign[size_t(k)];
   if (o.highlightFind)
-    centred.fontColourIndex = 5;
-  XlsxStyle leftAligned;
-  leftAligned.align = XlsxStyle::Align::Left;
+    cell[1].fontColourIndex = 5;
   int sheetRow = 1;
   for (const QStringList &values : rows) {
     if (sheetRow >= kXlsxMaxRows) {
       out.rowLimitReached = true;
       break;
     }
-    const XlsxStyle *styles[6] = {&rightAligned, &centred, nullptr, &leftAligned, nullptr, nullptr};
     for (int k = 0; k < 6; ++k)
       if (column[k] >= 0)
-        writer.writeText(sheetRow, column[k], values.value(k), styles[k] ? *styles[k] : XlsxStyle{});
+        writer.writeText(sheetRow, column[k], values.value(k), cell[k]);
     ++sheetRow;
     ++out.rowsWritten;
   }
@@ -328,9 +338,7 @@ XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> 
   cells.reserve(rows.size());
   for (const QuickReturn &row : rows) {
     QString find = row.findField();
-    if (o.removeDelimiters && find.startsWith(o.delimiterLeft) && find.endsWith(o.delimiterRight) &&
-        find.size() >= o.delimiterLeft.size() + o.delimiterRight.size())
-      find = find.mid(o.delimiterLeft.size(), find.size() - o.delimiterLeft.size() - o.delimiterRight.size());
+    if (o.removeDelimiters) find = stripFindDelimiters(find, o.delimiterLeft, o.delimiterRight);
     cells << QStringList{row.leftContext().trimmed(),
                          find.trimmed(),
                          row.rightContext().trimmed(),
@@ -339,7 +347,7 @@ XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> 
                          row.nodeLabel.trimmed()};
   }
   static const QStringList titles = {"Left context", "Find", "Right context", "Location", "File name", "Node label"};
-  return writeReturnsXlsx(path, cells, titles, o);
+  return writeReturnsXlsx(path, cells, titles, o, quickReturnsSheetLayout());
 }
 
 }  // namespace vh::corpus

@@ -4,6 +4,7 @@
 // series for the statistics window, and the HTML and spreadsheet tables.
 
 #include <QByteArray>
+#include <array>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -115,10 +116,23 @@ XlsxStyle spreadsheetHeaderStyle();
 // Writes the workbook (hourglass meanwhile) and says where it went, or
 // reports why it could not be written.  True when it was written.
 bool finishSpreadsheetExport(XlsxWriter &writer, int rowsWritten, bool cutAtRowLimit);
-// Six cells a row under the six titles; the columns, alignments and find
-// colour of the options.
+// How the six columns of a returns workbook look: widths, and the
+// alignments of the titles and of the cells below them.
+struct ReturnsSheetLayout {
+  std::array<double, 6> widths;
+  std::array<XlsxStyle::Align, 6> titleAlign;
+  std::array<XlsxStyle::Align, 6> cellAlign;
+};
+// The quick search's and the advanced search's.
+const ReturnsSheetLayout &quickReturnsSheetLayout();
+const ReturnsSheetLayout &advancedReturnsSheetLayout();
+// Six cells a row under the six titles; the columns and find colour of the
+// options.  A part goes to the column after the last placed part's number,
+// so columns may stay empty where parts are left out.
 XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows, const QStringList &titles,
-                             const QuickXlsxOptions &options);
+                             const QuickXlsxOptions &options, const ReturnsSheetLayout &layout);
+// The parts of each row, trimmed; with removeDelimiters the find loses
+// every delimiter it holds.
 XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> &rows, const QuickXlsxOptions &options);
 
 }  // namespace vh::corpus

@@ -403,6 +403,29 @@ TEST(QuickExports, SpreadsheetColumnsValuesAndName) {
   EXPECT_FALSE(out.ok);
 }
 
+// Taking the delimiters out of the find takes every one it holds, in any
+// letter case, not only the pair around it.
+TEST(QuickExports, SpreadsheetFindLosesEveryDelimiter) {
+  QTemporaryDir dir;
+  struct Case {
+    const char *row, *left, *right, *find;
+  };
+  const Case cases[] = {{"a [[cat] b   (f.txt [1:1] :  2) - L", "[", "]", "cat"},
+                        {"a <f>cat<F>x</f> b   (f.txt [1:1] :  2) - L", "<f>", "</f>", "catx"},
+                        {"a [cat] b   (f.txt [1:1] :  2) - L", "[", "]", "cat"}};
+  for (const Case &c : cases) {
+    const QuickReturn row = parseQuickRow(QString::fromLatin1(c.row), QString::fromLatin1(c.left), QString::fromLatin1(c.right));
+    QuickXlsxOptions o;
+    o.removeDelimiters = true;
+    o.delimiterLeft = QString::fromLatin1(c.left);
+    o.delimiterRight = QString::fromLatin1(c.right);
+    const XlsxOutcome out = writeQuickReturnsXlsx(dir.filePath(QStringLiteral("find.xlsx")), {row}, o);
+    ASSERT_TRUE(out.ok) << out.error.toStdString();
+    const vh::test::XlsxSheet sheet = vh::test::readXlsx(out.path);
+    EXPECT_EQ(sheet.cells["B2"].text, QString::fromLatin1(c.find)) << c.row;
+  }
+}
+
 // ---------------------------------------------------------------- blitz
 
 TEST(BlitzSearchTest, OneTextFindsDownAndUp) {

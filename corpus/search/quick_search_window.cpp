@@ -1473,7 +1473,7 @@ void frmQuickFind::exportHtml() {
 }
 
 void frmQuickFind::exportExcel() {
-  if (rows_.isEmpty()) return gridEmpty();
+  // An empty list still gives a workbook: its row of titles.
   AskExcelState &state = askExcelState();
   if (!frmAskExcel::ask(state, settings_, excel_kind::QuickSearch, this)) return;
   QuickXlsxOptions o;

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +49,7 @@
 #include <QTreeWidget>
 #include "corpus/search/search_wiring.h"
 #include "corpus/file_interface/file_info_window.h"
+#include "corpus/file_interface/file_interface.h"
 
 namespace vh::corpus {
 namespace {
@@ -603,6 +606,130 @@ TEST_F(QuickSearchWindowTest, ExcelKeyOpensTheExportDialogWithTheWindowKeys) {
   CorpusCommands::shared().provide(QStringLiteral("StorageArea"), {});
   EXPECT_EQ(columns, QStringList({"Left flank", "Find", "Right flank", "Location", "File name", "Node label"}));
   EXPECT_EQ(storage, 1);
+}
+
+// An empty list exports as a workbook of the titles alone, in the
+// columns chosen, through the window's button and its menu entry.
+TEST_F(QuickSearchWindowTest, AnEmptyListExportsTheTitlesAlone) {
+  int asked = 0;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    ++asked;
+    a.txtFileName->setText(asked == 1 ? QStringLiteral("empty.xls") : QStringLiteral("empty_menu.xls"));
+    a.lblFolder->setText(path(""));
+    for (int i = 0; i < a.lstColumns->count(); ++i) a.lstColumns->item(i)->setSelected(i == 1 || i == 4);
+    a.cmdProceed->click();
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    ASSERT_EQ(w.ListView1->count(), 0);
+    prompts().messages.clear();
+    QTest::mouseClick(w.btnSaveToExcel, Qt::LeftButton);
+    for (const auto &m : prompts().messages) EXPECT_NE(m.text.toStdString(), "Grid does not contain any items.");
+    w.findChild<QAction *>(QStringLiteral("mnuExportExcel"))->trigger();
+  });
+  EXPECT_EQ(asked, 2);
+  for (const char *name : {"empty.xlsx", "empty_menu.xlsx"}) {
+    const vh::test::XlsxSheet sheet = vh::test::readXlsx(path(QString::fromLatin1(name)));
+    ASSERT_TRUE(sheet.ok) << name;
+    EXPECT_EQ(sheet.lastRow, 1) << name;
+    EXPECT_EQ(sheet.cells["A1"].text, QStringLiteral("Find"));
+    EXPECT_EQ(sheet.cells["C1"].text, QStringLiteral("File name"));
+    EXPECT_EQ(sheet.cells.size(), 2);
+  }
+}
+
+// A workbook that is there already is only written over after the
+// question, which names the file written, not the name typed.
+TEST_F(QuickSearchWindowTest, AnExistingWorkbookIsWrittenOverOnlyAfterTheQuestion) {
+  writeFile(QStringLiteral("again.xlsx"), "the user's own workbook");
+  bool stayed = false;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    a.show();
+    a.txtFileName->setText(QStringLiteral("again.xls"));
+    a.lblFolder->setText(path(""));
+    prompts().queueAnswer(mb::No);
+    a.cmdProceed->click();
+    stayed = a.isVisible();
+    a.cmdCancel->click();
+  });
+  withQuickSearch([&](frmQuickFind &w) {
+    search(w, QStringLiteral("ferry"));
+    prompts().messages.clear();
+    QTest::mouseClick(w.btnSaveToExcel, Qt::LeftButton);
+  });
+  EXPECT_TRUE(stayed);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + QDir::cleanPath(path("")) + "/again.xlsx");
+  QFile kept(path("again.xlsx"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("the user's own workbook"));
+}
+
+// "&Specify folder" asks for a folder, through the standard dialog or the
+// program's own file window, and the workbook goes there; the output
+// folder of the settings stays.  Cancelled, the folder shown stays; none
+// shown at all, the workbook goes to the current folder.
+TEST_F(QuickSearchWindowTest, SpecifyFolderChoosesTheWorkbooksFolder) {
+  QDir(folder()).mkpath(QStringLiteral("chosen"));
+  const QString chosen = QDir::cleanPath(path("chosen"));
+  window->settings.set(line::OutputFolder, path("Sample"));
+  struct Case {
+    const char *how;
+    bool ownWindow;
+    bool cancel;
+    bool emptied;
+    QString expected;
+  };
+  const Case cases[] = {{"standard dialog", false, false, false, chosen + "/standard.xlsx"},
+                        {"own file window", true, false, false, chosen + "/own.xlsx"},
+                        {"cancelled", false, true, false, path("Sample") + "/cancelled.xlsx"},
+                        {"no folder", false, false, true, QStringLiteral("none.xlsx")}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.how);
+    asked.clear();
+    fileAnswer = c.cancel ? QStringList() : QStringList{chosen};
+    int ownWindows = 0;
+    if (c.ownWindow) {
+      installOwnFileInterface();
+      setFileInterfaceDriver([&](frmMyGetFile &f) {
+        ++ownWindows;
+        EXPECT_EQ(f.listedFolder(), QDir::cleanPath(path("Sample")));
+        f.goToFolder(chosen);
+        f.cmdOk->click();
+      });
+    }
+    QString shownBefore, shownAfter, currentThen;
+    frmAskExcel::setRunner([&](frmAskExcel &a) {
+      currentThen = QDir::currentPath();
+      a.lblFolder->setText(path("Sample"));
+      a.txtFileName->setText(QFileInfo(c.expected).completeBaseName() + QStringLiteral(".xls"));
+      shownBefore = a.lblFolder->text();
+      if (c.emptied)
+        a.lblFolder->clear();
+      else
+        a.cmdGetDir->click();
+      shownAfter = a.lblFolder->text();
+      a.cmdProceed->click();
+    });
+    withQuickSearch([&](frmQuickFind &w) {
+      search(w, QStringLiteral("ferry"));
+      ASSERT_GT(w.ListView1->count(), 0);
+      QTest::mouseClick(w.btnSaveToExcel, Qt::LeftButton);
+    });
+    setFileInterfaceDriver({});
+    setOwnFileInterface({});
+    const QString expected = c.emptied ? currentThen + QStringLiteral("/none.xlsx") : c.expected;
+    EXPECT_TRUE(QFileInfo::exists(expected)) << expected.toStdString();
+    EXPECT_EQ(window->settings.text(line::OutputFolder), path("Sample"));
+    if (!c.emptied) {
+      EXPECT_EQ(ownWindows, c.ownWindow ? 1 : 0);
+      ASSERT_EQ(asked.size(), c.ownWindow ? 0 : 1);
+      if (!c.ownWindow) {
+        EXPECT_TRUE(asked[0].folder);
+      }
+      EXPECT_EQ(QDir::cleanPath(shownAfter), c.cancel ? QDir::cleanPath(shownBefore) : chosen);
+    }
+  }
 }
 
 }  // namespace

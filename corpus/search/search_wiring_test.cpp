@@ -49,7 +49,6 @@
 #include "corpus/search/search_helpers.h"
 #include "corpus/search/statistics_window.h"
 #include "corpus/search/collocates_window.h"
-#include "common/text_windows/secondary_text_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/ask_excel_window.h"
@@ -705,6 +704,50 @@ TEST_F(SearchWiringTest, ReturnsExportedToASpreadsheetReadBack) {
     EXPECT_EQ(sheet.lastRow, 3);
     EXPECT_EQ(sheet.cells["A2"].text, g.CellText(2, 1));
     EXPECT_EQ(sheet.cells["F3"].text, g.CellText(3, 6));
+  });
+  setProgramStarter({});
+  frmAskExcel::setRunner({});
+}
+
+// Every column of the returns workbook is 48 wide; "Left flank" stands
+// right, "Find" centred, the others as the sheet has them, title and
+// cells alike; columns 1, 3 and 4 alone land in A, B and D.
+TEST_F(SearchWiringTest, ReturnsWorkbookColumnsWidthsAndAlignment) {
+  int exports = 0;
+  frmAskExcel::setRunner([&](frmAskExcel &a) {
+    ++exports;
+    a.txtFileName->setText(exports == 1 ? QStringLiteral("all.xls") : QStringLiteral("some.xls"));
+    a.lblFolder->setText(path(""));
+    if (exports == 2)
+      for (int i = 0; i < a.lstColumns->count(); ++i) a.lstColumns->item(i)->setSelected(i == 0 || i == 2 || i == 3);
+    a.cmdProceed->click();
+  });
+  window->settings.set(512, 0);  // all rows
+  setProgramStarter([](const ProgramStart &) { return true; });
+  withAdvancedSearch([&](frmRetrieve &w) {
+    search(w, QStringLiteral("the"));
+    Grid &g = *w.returns()->ReturnsGrid;
+    ASSERT_GT(g.RowCount(), 1);
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+    const vh::test::XlsxSheet all = vh::test::readXlsx(path("all.xlsx"));
+    ASSERT_TRUE(all.ok);
+    for (int c = 1; c <= 6; ++c) EXPECT_NEAR(all.columnWidths.value(c), 48, 1) << c;
+    const QString titleAlign[] = {"right", "center", "", "", "", ""};
+    const char *letters[] = {"A", "B", "C", "D", "E", "F"};
+    for (int c = 0; c < 6; ++c) {
+      EXPECT_EQ(all.cells[QString::fromLatin1(letters[c]) + "1"].align, titleAlign[c]) << letters[c];
+      EXPECT_EQ(all.cells[QString::fromLatin1(letters[c]) + "2"].align, titleAlign[c]) << letters[c];
+    }
+    EXPECT_EQ(all.cells["D2"].text, g.CellText(1, 4));
+
+    w.menuAction(QStringLiteral("MnuReturns_ExcelExport"))->trigger();
+    const vh::test::XlsxSheet some = vh::test::readXlsx(path("some.xlsx"));
+    ASSERT_TRUE(some.ok);
+    EXPECT_EQ(some.cells["A1"].text, "Left flank");
+    EXPECT_EQ(some.cells["B1"].text, "Right flank");
+    EXPECT_EQ(some.cells["D1"].text, "Location");
+    EXPECT_FALSE(some.cells.contains("C1"));
+    EXPECT_EQ(some.cells["D2"].text, g.CellText(1, 4));
   });
   setProgramStarter({});
   frmAskExcel::setRunner({});

@@ -422,7 +422,7 @@ void frmCluster::buildParameterFrame() {
   box(txtThisPunctuationToUnderScores, "txtThisPunctuationToUnderScores", "Punctuation to change to underscores",
       s.text(line::PunctuationToUnderscores), 4);
   connect(txtContextSize, &QLineEdit::textChanged, this,
-          [this](const QString &t) { window_.settings.set(cl_line::ContextSize, t.trimmed().toInt()); });
+          [this](const QString &t) { window_.settings.set(cl_line::ContextSize, contextSizeOfText(t)); });
   connect(txtThisPunctuationToSpaces, &QLineEdit::textChanged, this,
           [this](const QString &t) { window_.settings.set(line::PunctuationToSpaces, t); });
   connect(txtThisPunctuationToUnderScores, &QLineEdit::textChanged, this,
@@ -596,7 +596,8 @@ void frmCluster::BuildClusterList() {
   ClusterBuildOptions o;
   o.size = int(std::clamp<qint64>(s.number(cl_line::Size), 1, 8));
   o.scope = scope;
-  o.contextSize = std::max(0, txtContextSize->text().trimmed().toInt());
+  o.contextSize = contextSizeOfText(txtContextSize->text());
+  s.set(cl_line::ContextSize, o.contextSize);
   o.removePunctuation = chkRemovePunctuation->isChecked();
   o.toSpaces = s.text(line::PunctuationToSpaces);
   o.toUnderscores = s.text(line::PunctuationToUnderscores);

@@ -383,6 +383,44 @@ TEST_F(ClusterWindowTest, FrequenciesOfALoadedListSortAsNumbers) {
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
 }
 
+// The context size is the number its box begins with, as in the
+// concordance: each row's context reaches that many characters back.
+TEST_F(ClusterWindowTest, TheContextSizeIsTheNumberItsBoxBeginsWith) {
+  struct Case {
+    const char *box;
+    int size;
+  };
+  for (const Case c : {Case{"12 chars", 12}, Case{" 7", 7}, Case{"abc", 0}, Case{"-4", 0}}) {
+    frmCluster::setRunner([&](frmCluster &w) {
+      w.show();
+      w.cmdCancelOp->click();
+      w.menuAction("&Build list of lexical clusters")->trigger();
+      w.txtContextSize->setText(QString::fromLatin1(c.box));
+      EXPECT_EQ(window->settings.number(cl_line::ContextSize), c.size) << c.box;
+      w.Option[0]->click();
+      w.optFromFirst->setChecked(true);
+      w.cmdAccept->click();
+      ASSERT_GT(w.rows().size(), 0) << c.box;
+      ASSERT_NE(w.rows().build(), nullptr);
+      EXPECT_EQ(w.rows().build()->contextSize, c.size) << c.box;
+      // The text between " => " and the marker before the cluster: the
+      // context size, or all there is before a cluster near the start.
+      int longest = 0;
+      for (qsizetype r = 0; r < w.rows().size(); ++r) {
+        const QString row = w.rows().rowText(r);
+        const qsizetype from = row.indexOf(QStringLiteral(" => ")) + 4;
+        const qsizetype marker = row.indexOf(QStringLiteral(" <"), from);
+        ASSERT_GE(marker, from) << row.toStdString();
+        longest = std::max(longest, int(marker - from));
+      }
+      EXPECT_EQ(longest, c.size) << c.box;
+      w.close();
+    });
+    window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
+  }
+  EXPECT_EQ(window->settings.number(cl_line::ContextSize), 0);
+}
+
 TEST_F(ClusterWindowTest, ClosingDuringABuildIsRefusedButKeepsPlaceAndOptions) {
   window->settings.set(cl_line::GridFontName, QStringLiteral("Courier New"));
   window->settings.set(cl_line::GridFontSize, 14);

@@ -1,7 +1,5 @@
 #include "corpus/word_lists/concordance_window.h"
 
-#include <cmath>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -634,9 +632,7 @@ ConcordanceOptions frmConcord::optionsFromSettings() {
     }
   o.scope = scope;
   s.set(cc_line::Scope, scope);
-  // The number the text begins with ("12 chars" is 12); none, or below 0, is 0.
-  const double context = leadingNumber(txtContextSize->text());
-  o.contextSize = int(std::clamp(std::nearbyint(context), 0.0, 100000.0));
+  o.contextSize = contextSizeOfText(txtContextSize->text());
   s.set(cc_line::ContextSize, o.contextSize);
   o.useInputWordList = s.number(cc_line::UseInputList) == 1;
   for (int i = 0; i < InputWordList->count(); ++i) o.inputWords << InputWordList->item(i)->text();

@@ -1,6 +1,8 @@
 #include "corpus/word_lists/list_window_helpers.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QFont>
@@ -191,6 +193,10 @@ void offerTableInDatabaseWindow(CorpusMainWindow &window, const QString &path, Q
   window.CurrentDbFolder = info.absolutePath();
   window.CurrentDbTable = info.fileName();
   runListWindowCommand(QStringLiteral("ShowNodeTable"));
+}
+
+int contextSizeOfText(const QString &text) {
+  return int(std::clamp(std::nearbyint(vh::leadingNumber(text)), 0.0, 100000.0));
 }
 
 }  // namespace vh::corpus

@@ -88,6 +88,10 @@ inline constexpr int kNoSettingsLine = -1;
 // line of kNoSettingsLine.
 QFont settingsFont(const CorpusSettings &settings, int nameLine, int sizeLine, int boldLine, QFont base);
 
+// The context size a box holds: the number its text begins with ("12
+// chars" is 12), rounded; none, or one below 0, is 0.
+int contextSizeOfText(const QString &text);
+
 // Back to normal size, `percent` of the main window's height and width,
 // centred over it.
 void centreOverMainWindow(QWidget *dialog, const QWidget &main, int percent);

@@ -632,15 +632,26 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   clock.start();
   QElapsedTimer sinceYield;
   sinceYield.start();
-  // True when the build must stop; the figure is made only when shown.
-  const auto yieldWith = [&](const auto &figure) {
+  // True when the build must stop; what is shown is made only when shown.
+  const auto yieldShowing = [&](const auto &show) {
     if (sinceYield.elapsed() >= o.yieldIntervalMs) {
       sinceYield.restart();
-      if (o.progress)
-        o.progress(figure());
+      show();
       QCoreApplication::processEvents();
     }
     return stopRequested_;
+  };
+  const auto yieldWith = [&](const auto &figure) {
+    return yieldShowing([&] {
+      if (o.progress)
+        o.progress(figure());
+    });
+  };
+  // The rows' figure goes by their number, shown at the next yield.
+  const auto yieldAtRow = [&](qint64 row) {
+    if (o.rowsAdded && row % kRowFigureStep == 0)
+      o.rowsAdded(row, out.typeCount);
+    return yieldShowing([] {});
   };
   qint64 bytesScanned = 0;
   const auto scanFigure = [&]() -> QString { return QStringLiteral("[ ") + groupedNumber(bytesScanned) + QStringLiteral(" ]"); };
@@ -653,7 +664,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
   // check; false when the view is full.
   const auto appendRows = [&](QList<std::optional<WordListRow>> &rows, qsizetype firstIndex) {
     for (qsizetype i = 0; i < rows.size(); ++i) {
-      if (yieldWith([&] { return QString::number(firstIndex + i); }))
+      if (yieldAtRow(firstIndex + i))
         return true;
       if (out.rows.size() >= kWordListRowLimit) {
         msgBox(QStringLiteral("Limit of ") + QString::number(kWordListRowLimit) +
@@ -789,6 +800,8 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
     }
   }
 
+  if (o.walkEnded && !stopRequested_ && !full)
+    o.walkEnded();
   if (o.combineFinds && !stopRequested_ && !full) {
     labelsText = labelsText.trimmed();
     if (labelsText.endsWith(u';'))
@@ -880,9 +893,7 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
         workers, 2 * workers);
     for (int piece = 0; piece < pieces && !stopRequested_; ++piece) {
       QList<std::optional<WordListRow>> rows;
-      const auto taken = rowPipeline.take(piece, rows, o.yieldIntervalMs, [&] {
-        return yieldWith([&] { return QString::number(qsizetype(piece) * kRowsAPiece); });
-      });
+      const auto taken = rowPipeline.take(piece, rows, o.yieldIntervalMs, [&] { return yieldShowing([] {}); });
       if (taken == OrderedPipeline<QList<std::optional<WordListRow>>>::Taken::Stopped)
         break;
       if (taken == OrderedPipeline<QList<std::optional<WordListRow>>>::Taken::ForCaller)

@@ -20,6 +20,7 @@ class StopWordList;
 
 inline constexpr int kWordListRowLimit = 256000;
 inline constexpr int kTokenBytes = 65;
+inline constexpr int kRowFigureStep = 200;
 
 struct WordListOptions {
   int scope = 3;  // 0 just current text ... 4 checked files
@@ -48,7 +49,12 @@ struct WordListOptions {
   QStringList chosenFiles;
   TextLoader loadText;
   int yieldIntervalMs = 30;
-  std::function<void(const QString &figure)> progress;  // the scan or row figure
+  std::function<void(const QString &figure)> progress;  // the scan position
+  // Rows going into the list: every kRowFigureStep-th row reached, with
+  // the rows already in it.  walkEnded comes once every text is counted,
+  // before the rows of a combined list are made.
+  std::function<void(qint64 row, qint64 rowsInList)> rowsAdded;
+  std::function<void()> walkEnded;
   // A text with none of the comment codes while they are to be removed; the
   // window warns and offers the markup codes.  The text is used as it is.
   std::function<void()> noMarkupCodes;

@@ -174,11 +174,52 @@ TEST(WordListBuild, DeclinedQuestionStopAndSecondStart) {
     b.requestStop();
     nestedStarted = b.run(c.corpus, allWords()).started;  // still unwinding: no second build
   };
+  o.rowsAdded = [&](qint64, qint64) { o.progress(QString()); };
   test::PromptRecorder::current().queueAnswer(mb::Yes);
   const WordListOutcome out = b.run(c.corpus, o);
   EXPECT_TRUE(out.stopped);
   EXPECT_FALSE(nestedStarted);
   EXPECT_FALSE(b.isRunning());
+}
+
+// The figures of the rows going into the list come by row number, apart
+// from the scan position; the walk's end comes between the texts' rows and
+// the rows of a combined list, and not at all after a stop.
+TEST(WordListBuild, RowFiguresComeApartFromTheScanPosition) {
+  QByteArray first, second;
+  for (int i = 0; i < 450; ++i) first += "w" + QByteArray::number(i) + ' ';
+  for (int i = 300; i < 700; ++i) second += "w" + QByteArray::number(i) + ' ';
+  Corpus c({first, second});
+  for (const bool combined : {true, false}) {
+    SCOPED_TRACE(combined ? "combined" : "per text");
+    WordListOptions o = allWords();
+    o.combineFinds = combined;
+    o.yieldIntervalMs = 0;
+    QStringList events;
+    o.progress = [&](const QString &figure) { EXPECT_TRUE(figure.startsWith(QStringLiteral("[ "))) << figure.toStdString(); };
+    o.rowsAdded = [&](qint64 row, qint64 inList) { events << QStringLiteral("%1/%2").arg(row).arg(inList); };
+    o.walkEnded = [&] { events << QStringLiteral("end"); };
+    test::PromptRecorder::current().queueAnswer(mb::Yes);
+    WordListBuild b;
+    const WordListOutcome out = b.run(c.corpus, o);
+    ASSERT_FALSE(out.stopped);
+    // Combined: 700 words, figures at rows 0, 200, 400, 600 after the walk.
+    // Per text: 450 and 400 rows, each text's figures from its own row 0.
+    const QStringList expected = combined ? QStringList{"end", "0/0", "200/200", "400/400", "600/600"}
+                                          : QStringList{"0/0", "200/200", "400/400", "0/450", "200/650", "end"};
+    EXPECT_EQ(events, expected);
+  }
+  // Stopped at the first row: no walk's end.
+  WordListOptions o = allWords();
+  o.combineFinds = false;
+  o.yieldIntervalMs = 0;
+  WordListBuild b;
+  bool ended = false;
+  o.rowsAdded = [&](qint64, qint64) { b.requestStop(); };
+  o.walkEnded = [&] { ended = true; };
+  test::PromptRecorder::current().queueAnswer(mb::Yes);
+  EXPECT_TRUE(b.run(c.corpus, o).stopped);
+  EXPECT_FALSE(ended);
 }
 
 TEST(WordListBuild, TimeText) {

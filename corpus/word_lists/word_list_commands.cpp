@@ -92,6 +92,7 @@ QString frmWordList::chooseFile(int mode, bool saving, const QString &proposed) 
 bool frmWordList::plainInUse() const { return window_.settings.number(wl_line::PlainList) == 1; }
 
 void frmWordList::ShowActiveView() {
+  Frame1->show();
   WordListView->setVisible(!plainInUse());
   WordListFindsList->setVisible(plainInUse());
 }

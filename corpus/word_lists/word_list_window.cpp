@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -107,20 +108,25 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   frameProgress->hide();
   layout->addWidget(frameProgress);
 
-  WordListView = new QTableWidget(this);
+  Frame1 = new QGroupBox(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  auto *listLayout = new QVBoxLayout(Frame1);
+  listLayout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(Frame1, 1);
+  WordListView = new QTableWidget(Frame1);
   WordListView->setObjectName(QStringLiteral("WordListView"));
   WordListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   WordListView->setSelectionBehavior(QAbstractItemView::SelectRows);
   WordListView->verticalHeader()->hide();
   WordListView->installEventFilter(this);
   WordListView->viewport()->installEventFilter(this);
-  layout->addWidget(WordListView, 1);
-  WordListFindsList = new QListWidget(this);
+  listLayout->addWidget(WordListView, 1);
+  WordListFindsList = new QListWidget(Frame1);
   WordListFindsList->setObjectName(QStringLiteral("WordListFindsList"));
   WordListFindsList->setSelectionMode(QAbstractItemView::ExtendedSelection);
   WordListFindsList->installEventFilter(this);
   WordListFindsList->hide();
-  layout->addWidget(WordListFindsList, 1);
+  listLayout->addWidget(WordListFindsList, 1);
   connect(WordListFindsList, &QListWidget::itemDoubleClicked, this, [this] { ShowLocationHint(); });
   connect(WordListView->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { sortByColumn(c); });
   connect(WordListView, &QTableWidget::cellDoubleClicked, this, [this] { ShowLocationHint(); });
@@ -238,12 +244,25 @@ void frmWordList::BuildWordList() {
     lblWordsInFile->setText(countText(wordsInText));
     lblWordTotal->setText(countText(tokenTotal));
   };
+  bool walkEnded = false;
+  o.walkEnded = [this, &walkEnded] {
+    walkEnded = true;
+    showUniqueWordsFigure();
+  };
+  o.rowsAdded = [this, &walkEnded](qint64 row, qint64 rowsInList) {
+    if (walkEnded)
+      lblUniqueWords->setText(countText(rowsInList));
+    else
+      lblCalculating->setText(countText(row));
+  };
 
   frameStats->hide();
   resetFigures();
   outcome_ = WordListOutcome();
   outcome_.scopeText = wordListScopeText(o.scope);
   frameProgress->show();
+  Frame1->setTitle(QString());
+  Frame1->hide();
   WordListView->hide();
   WordListFindsList->hide();
   cmdStop->show();
@@ -270,14 +289,13 @@ void frmWordList::BuildWordList() {
     clearStopRequest();
     return;
   }
-  captionCalculating->hide();
-  lblCalculating->hide();
-  captionWordsInFile->hide();
-  lblWordsInFile->hide();
-  captionUniqueWords->show();
-  lblUniqueWords->show();
+  showUniqueWordsFigure();
   lblUniqueWords->setText(countText(outcome_.typeCount));
   lblRowTotal->setText(countText(outcome_.typeCount));
+  if (!plainInUse())
+    Frame1->setTitle(QStringLiteral(" Click on column to sort ") +
+                     (storedOptions().fieldLocation ? QStringLiteral("; double click to show find locations from grid ")
+                                                    : QString()));
   if (WordListView->rowCount() >= 2) {
     WordListView->selectRow(0);
     WordListView->scrollToTop();
@@ -313,6 +331,15 @@ QString frmWordList::GridRowsCaption() const {
 void frmWordList::ShowWordListStatistics() {
   txtStats->setPlainText(WordListBuild::statisticsText(outcome_));
   frameStats->show();
+}
+
+void frmWordList::showUniqueWordsFigure() {
+  captionCalculating->hide();
+  lblCalculating->hide();
+  captionWordsInFile->hide();
+  lblWordsInFile->hide();
+  captionUniqueWords->show();
+  lblUniqueWords->show();
 }
 
 void frmWordList::resetFigures() {

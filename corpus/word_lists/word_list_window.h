@@ -53,6 +53,8 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
 
   QPushButton *cmdBuild = nullptr, *btnShowStats = nullptr, *cmdStop = nullptr;
   QLabel *lblRowTotal = nullptr;
+  // The list frame, around the grid and the plain list.
+  QGroupBox *Frame1 = nullptr;
   QTableWidget *WordListView = nullptr;
   // The plain list, shown instead of the grid with "Plain list for finds".
   QListWidget *WordListFindsList = nullptr;
@@ -144,6 +146,9 @@ class frmWordList : public QDialog, public ModalDriver<frmWordList> {
   void fillList();
   // The progress frame as a build starts: every figure empty.
   void resetFigures();
+  // Once the texts are counted: "Unique words total" in place of
+  // "Calculating words" and "Words in current file".
+  void showUniqueWordsFigure();
   CorpusMainWindow &window_;
   bool fileWordListMode_ = false;
   QStringList chosenFiles_;

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/search/search_helpers.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/word_lists/text_statistics_window.h"
@@ -124,6 +126,61 @@ TEST_F(WordListWindowTest, TheMenuCommandBuildsTheListOfTheCorpus) {
   // The walk showed each text; the main window is back where it started.
   EXPECT_EQ(window->selectedNode(), startNode);
   EXPECT_EQ(prompts().messages.size(), 1);  // the question, nothing else
+}
+
+// The list frame's caption after a build with the grid, and the figures of
+// the rows going into the list: "Calculating words" while each text's rows
+// go in, "Unique words total" for a combined list; the scan position keeps
+// its own figure.
+TEST_F(WordListWindowTest, ListFrameCaptionAndRowFigures) {
+  struct Case {
+    const char *name;
+    bool location, combined, plain;
+    const char *caption;
+  };
+  const Case cases[] = {
+      {"combined grid", false, true, false, " Click on column to sort "},
+      {"per text with locations", true, false, false,
+       " Click on column to sort ; double click to show find locations from grid "},
+      {"plain list", false, true, true, ""}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    window->settings.set(wl_line::FieldLocation, c.location ? 1 : 0);
+    window->settings.set(wl_line::CombineFinds, c.combined ? 1 : 0);
+    window->settings.set(wl_line::PlainList, c.plain ? 1 : 0);
+    int opened = 0;
+    frmWordList::setRunner([&](frmWordList &w) {
+      ++opened;
+      w.show();
+      prompts().queueAnswer(mb::Yes);
+      w.cmdBuild->click();
+      w.cmdAccept->click();
+      ASSERT_FALSE(w.outcome().stopped);
+      ASSERT_GT(w.outcome().typeCount, 200);
+      EXPECT_TRUE(w.Frame1->isVisible());
+      EXPECT_EQ(w.Frame1->title(), QString::fromLatin1(c.caption));
+      const QString scan = w.lblScanPosition->text();
+      EXPECT_TRUE(scan.isEmpty() || scan.startsWith(QStringLiteral("[ "))) << scan.toStdString();
+      EXPECT_EQ(w.lblUniqueWords->text(), groupedNumber(w.outcome().typeCount));
+      if (!c.combined) {
+        // The last figure of the last text's rows, a multiple of 200.
+        const QString figure = w.lblCalculating->text();
+        ASSERT_FALSE(figure.isEmpty());
+        EXPECT_EQ(QString(figure).remove(u',').toLongLong() % kRowFigureStep, 0) << figure.toStdString();
+      }
+      // A new build starts with an empty caption; a stopped one keeps it.
+      frmInterrupt::setRunner([](frmInterrupt &) {});
+      QTimer::singleShot(0, &w, [&w] { w.cmdStop->click(); });
+      prompts().queueAnswer(mb::Yes);
+      w.cmdBuild->click();
+      w.cmdAccept->click();
+      ASSERT_TRUE(w.outcome().stopped);
+      EXPECT_TRUE(w.Frame1->title().isEmpty());
+      w.close();
+    });
+    window->menuAction(QStringLiteral("Make a &word list"))->trigger();
+    EXPECT_EQ(opened, 1);
+  }
 }
 
 TEST_F(WordListWindowTest, TheToolbarButtonOpensItAndNoAnswersEndsBeforeAnything) {
