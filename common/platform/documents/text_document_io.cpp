@@ -1,5 +1,6 @@
 #include "common/platform/documents/text_document_io.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/positional_settings.h"
 
 namespace vh {
 
@@ -80,10 +81,9 @@ IoResult readFile(const QString &path, QByteArray &bytes) {
 }
 
 IoResult writeFileWhole(const QString &path, const QByteArray &bytes) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {};
-  return failure(textioerror::CannotWrite,
-                 QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+  QString error;
+  if (writeWholeFile(path, bytes, &error)) return {};
+  return failure(textioerror::CannotWrite, QStringLiteral("The file \"%1\" could not be written: %2").arg(path, error));
 }
 
 rtf::PageSetup pageSetupOf(const PageAttributes &page) {
@@ -235,12 +235,13 @@ IoResult saveConverted(const QString &path, int format, const QTextDocument &doc
 }
 
 IoResult savePdf(const QString &path, const QTextDocument &document, const rtf::PageSetup &page) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return failure(textioerror::CannotWrite,
-                   QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
+  // Made in memory and written whole: the PDF writer takes a short write
+  // for success, so a full disk would leave a cut file in the old one's
+  // place.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setTitle(QFileInfo(path).completeBaseName());
     const QPageSize size(QSizeF(page.paperWidth / 20.0, page.paperHeight / 20.0), QPageSize::Point,
                          QString(), QPageSize::ExactMatch);
@@ -249,10 +250,7 @@ IoResult savePdf(const QString &path, const QTextDocument &document, const rtf::
     writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Point));
     document.print(&writer);
   }
-  if (!file.commit())
-    return failure(textioerror::CannotWrite,
-                   QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString()));
-  return {};
+  return writeFileWhole(path, pdf.data());
 }
 
 OfficeProgramLookup &officeLookup() {

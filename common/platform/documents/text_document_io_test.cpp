@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include "common/platform/system/test_write_limit.h"
 
 namespace vh {
 namespace {
@@ -187,6 +190,36 @@ TEST(TextDocumentIo, FailuresAreNumberedAndLeaveFilesAlone) {
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("t.x"))));
 }
 
+// A disk that fills during a save fails it, and the old file stays whole
+// rather than being replaced by the part that was written.
+TEST(TextDocumentIo, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
+  QTemporaryDir dir;
+  QTextDocument doc;
+  doc.setPlainText(QString(400, QLatin1Char('n')));
+  const QByteArray old("old bytes");
+  const struct {
+    const char *file;
+    int format;
+  } cases[] = {{"t.txt", textformat::Plain}, {"t.htm", textformat::Html}, {"t.rtf", textformat::Rtf},
+               {"t.pdf", textformat::Pdf}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString path = dir.filePath(QString::fromLatin1(c.file));
+    writeAll(path, old);
+    IoResult saved;
+    {
+      test::WriteLimit full(64);
+      ASSERT_TRUE(full.active());
+      saved = saveTextDocument(path, c.format, doc, {});
+    }
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.errorNumber, textioerror::CannotWrite);
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no piece of the new file is left";
+    QFile::remove(path);
+  }
+}
+
 // A cut-off RTF file loads what it holds, and the result says it is
 // incomplete, so that the program can tell the user.
 TEST(TextDocumentIo, CutOffRtfLoadsWhatItHoldsAndSaysSo) {
@@ -222,12 +255,11 @@ TEST(TextDocumentIo, WithoutLibreOfficeOfficeFormatsFailAndWriteNothing) {
 }
 
 TEST(TextDocumentIo, SpreadsheetRoundTripThroughLibreOffice) {
-  if (officeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
-  // A LibreOffice without its spreadsheet part (only the writer) has no
-  // filter for workbooks.
+  // LibreOffice with its spreadsheet part: the writer alone has no filter
+  // for workbooks (./vh test installs both).
+  ASSERT_FALSE(officeProgram().isEmpty()) << "LibreOffice (soffice) is not installed";
   const QString programFolder = QFileInfo(QFileInfo(officeProgram()).canonicalFilePath()).path();
-  if (!QFileInfo::exists(programFolder + QStringLiteral("/libsclo.so")))
-    GTEST_SKIP() << "LibreOffice Calc is not installed";
+  ASSERT_TRUE(QFileInfo::exists(programFolder + QStringLiteral("/libsclo.so"))) << "LibreOffice Calc is not installed";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("t.xlsx"));
   QTextDocument doc;
