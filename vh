@@ -36,6 +36,7 @@ PACKAGES=(
   qt6-image-formats-plugins libgif-dev  # TIFF pictures; GIF written through giflib
   pkexec  # running a program as administrator (VH_Shelver)
   qt6-webengine-dev  # the page view of VH_Pagewright
+  libreoffice-writer-nogui libreoffice-calc-nogui  # DOC, DOCX and XLSX go through LibreOffice; their tests run it
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).

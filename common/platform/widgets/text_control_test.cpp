@@ -465,19 +465,16 @@ TEST(TextControl, ZoomScalesTheLayout) {
 
 
 // Rich text by format code: the text, its format and the page survive, and
-// the office formats go the same way through LibreOffice when it is there.
+// the office formats go the same way through LibreOffice.
 TEST(TextControl, RichTextRoundTripsKeepTextFormatAndPage) {
+  ASSERT_FALSE(officeProgram().isEmpty()) << "LibreOffice (soffice) is not installed";
   const struct {
     const char *name;
     int format;
     const char *file;
-    bool needsOffice;
-  } cases[] = {{"RTF", textformat::Rtf, "t.rtf", false},
-               {"DOCX", textformat::Docx, "t.docx", true},
-               {"DOC", textformat::Doc, "t.doc", true}};
+  } cases[] = {{"RTF", textformat::Rtf, "t.rtf"}, {"DOCX", textformat::Docx, "t.docx"}, {"DOC", textformat::Doc, "t.doc"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.needsOffice && officeProgram().isEmpty()) continue;
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(c.file));
     TextControl control;
