@@ -99,6 +99,29 @@ function(vh_pch_for_tests t)
   target_precompile_headers(${t} REUSE_FROM vh_pch_tests)
 endfunction()
 
+# A test binary: unoptimised, on the tests' precompiled header and the
+# shared test main, told where the sources, helper programs and the laid-out
+# suite lie, in the build's tests folder.
+function(_vh_test_binary t)
+  vh_setup_target(${t})
+  target_compile_options(${t} PRIVATE ${VH_TEST_OPTIONS})
+  vh_pch_for_tests(${t})
+  target_link_libraries(${t} PRIVATE vh_testing)
+  target_compile_definitions(${t} PRIVATE
+    VH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    VH_PROJECT_DIR="${PROJECT_SOURCE_DIR}"
+    VH_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+    VH_SUITE_DIR="${VH_SUITE_DIR}")
+  set_target_properties(${t} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()
+
+function(_vh_add_test name t)
+  add_test(NAME ${name} COMMAND ${t})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1"
+    TIMEOUT 600)
+endfunction()
+
 # vh_library(<name> DEPS <targets...>)
 # A static library of the current folder, its tests as <name>_tests, its
 # benchmarks as <name>_<file> executables and its probes as executables
@@ -126,23 +149,12 @@ function(vh_library name)
 
   if(tests)
     add_executable(${name}_tests ${tests})
-    vh_setup_target(${name}_tests)
-    target_compile_options(${name}_tests PRIVATE ${VH_TEST_OPTIONS})
-    vh_pch_for_tests(${name}_tests)
-    target_link_libraries(${name}_tests PRIVATE ${name} vh_testing ${A_TEST_DEPS})
-    target_compile_definitions(${name}_tests PRIVATE
-      VH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-      VH_PROJECT_DIR="${PROJECT_SOURCE_DIR}"
-      VH_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
-      VH_SUITE_DIR="${VH_SUITE_DIR}")
-    set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    _vh_test_binary(${name}_tests)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${A_TEST_DEPS})
     if(probe_targets)
       add_dependencies(${name}_tests ${probe_targets})
     endif()
-    add_test(NAME ${name} COMMAND ${name}_tests)
-    set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1"
-      TIMEOUT 600)
+    _vh_add_test(${name} ${name}_tests)
   endif()
 
   foreach(b IN LISTS benches)
@@ -192,5 +204,20 @@ function(vh_program name)
       COMMAND ${name}_default_settings ${VH_SUITE_DIR}/${A_FOLDER}
       COMMENT "Laying out the default settings of ${name}")
     add_dependencies(${name} ${name}_settings)
+    set_property(GLOBAL APPEND PROPERTY VH_SETTINGS_LAYERS ${name}_default_settings)
   endif()
+endfunction()
+
+# vh_suite_test(<name> <source>)
+# A test of the suite as the whole build lays it out under build/suite (one
+# CTest test, run after the build); called once every program is declared,
+# it builds each program's settings layer first.
+function(vh_suite_test name source)
+  add_executable(${name}_tests ${source})
+  _vh_test_binary(${name}_tests)
+  get_property(layers GLOBAL PROPERTY VH_SETTINGS_LAYERS)
+  if(layers)
+    add_dependencies(${name}_tests ${layers})
+  endif()
+  _vh_add_test(${name} ${name}_tests)
 endfunction()
