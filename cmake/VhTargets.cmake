@@ -1,8 +1,9 @@
 # Helpers that keep each folder's CMakeLists.txt to a few lines: a folder's
 # sources are found by globbing, so adding a window or module needs no
 # build edit.  Files ending in _test.cpp form the folder's test binary,
-# _bench.cpp and _fuzz.cpp are stand-alone tools, main.cpp belongs to the
-# program, _probe.cpp are helper executables that tests start.
+# _screenshot.cpp its screenshot tool (the pictures of the documentation;
+# not a test), _bench.cpp and _fuzz.cpp are stand-alone tools, main.cpp
+# belongs to the program, _probe.cpp are helper executables that tests start.
 
 set(VH_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 set(VH_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
@@ -10,7 +11,7 @@ set(VH_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
 # of a folder includes are read once a batch instead of once a file.
 set(VH_UNITY_BATCH 16 CACHE STRING "Sources per unity translation unit (0: no unity build)")
 
-function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
+function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes out_screenshots)
   file(GLOB all CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -19,6 +20,7 @@ function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
   set(benches "")
   set(fuzz "")
   set(probes "")
+  set(screenshots "")
   foreach(f IN LISTS all)
     get_filename_component(n ${f} NAME)
     if(n MATCHES "_test\\.cpp$" OR n MATCHES "^test_.*\\.h$")
@@ -29,6 +31,8 @@ function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
       list(APPEND fuzz ${f})
     elseif(n MATCHES "_probe\\.cpp$")
       list(APPEND probes ${f})
+    elseif(n MATCHES "_screenshot\\.cpp$")
+      list(APPEND screenshots ${f})
     elseif(n STREQUAL "main.cpp" OR n STREQUAL "default_settings.cpp")
     else()
       list(APPEND lib ${f})
@@ -39,6 +43,7 @@ function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
   set(${out_benches} ${benches} PARENT_SCOPE)
   set(${out_fuzz} ${fuzz} PARENT_SCOPE)
   set(${out_probes} ${probes} PARENT_SCOPE)
+  set(${out_screenshots} ${screenshots} PARENT_SCOPE)
 endfunction()
 
 # Subsystem libraries that hold no sources yet are not created; a
@@ -91,6 +96,9 @@ target_compile_options(vh_pch_tests PRIVATE ${VH_TEST_OPTIONS})
 target_link_libraries(vh_pch_tests PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
 target_precompile_headers(vh_pch_tests PRIVATE <QtCore> <QtGui> <QtWidgets> <gtest/gtest.h>)
 
+# Every folder's screenshot tool.
+add_custom_target(vh_screenshots)
+
 function(vh_pch t)
   target_precompile_headers(${t} REUSE_FROM vh_pch)
 endfunction()
@@ -128,7 +136,7 @@ endfunction()
 # in the build's bin folder.
 function(vh_library name)
   cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS" ${ARGN})
-  _vh_glob_sources(lib tests benches fuzz probes)
+  _vh_glob_sources(lib tests benches fuzz probes screenshots)
   if(NOT lib)
     return()
   endif()
@@ -155,6 +163,16 @@ function(vh_library name)
       add_dependencies(${name}_tests ${probe_targets})
     endif()
     _vh_add_test(${name} ${name}_tests)
+  endif()
+
+  # The folder's screenshot tool: built on demand (./vh screenshots builds
+  # vh_screenshots and runs every one), on the tests' fixtures.
+  if(screenshots)
+    add_executable(${name}_screenshots EXCLUDE_FROM_ALL ${screenshots})
+    _vh_test_binary(${name}_screenshots)
+    target_link_libraries(${name}_screenshots PRIVATE ${name} ${A_TEST_DEPS})
+    set_target_properties(${name}_screenshots PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+    add_dependencies(vh_screenshots ${name}_screenshots)
   endif()
 
   foreach(b IN LISTS benches)
