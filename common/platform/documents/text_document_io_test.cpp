@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -252,6 +253,66 @@ TEST(TextDocumentIo, WithoutLibreOfficeOfficeFormatsFailAndWriteNothing) {
     EXPECT_EQ(readAll(existing), QByteArray("old bytes"));
     EXPECT_EQ(loadTextDocument(existing, format, &doc).errorNumber, textioerror::ConverterMissing);
   }
+}
+
+// The office starts once in a new profile to set it up, and the
+// conversions that follow run in that profile, so that none of them meets
+// the restart of a first start; after a failed conversion the next one
+// sets up a new profile.  A stand-in office logs how it is started.
+TEST(TextDocumentIo, OfficeConversionsShareAProfileSetUpOnce) {
+  QTemporaryDir dir;
+  const QString log = dir.filePath(QStringLiteral("office.log"));
+  const QString office = dir.filePath(QStringLiteral("soffice"));
+  writeAll(office, "#!/bin/sh\n"
+                   "echo \"$@\" >> '" + log.toUtf8() + "'\n"
+                   "[ -n \"$OFFICE_STAND_IN_FAILS\" ] && exit 1\n"
+                   "out=; ext=; in=\n"
+                   "while [ $# -gt 0 ]; do\n"
+                   "  case \"$1\" in\n"
+                   "    --outdir) out=\"$2\"; shift;;\n"
+                   "    --convert-to) ext=\"${2%%:*}\"; shift;;\n"
+                   "    -*) ;;\n"
+                   "    *) in=\"$1\";;\n"
+                   "  esac\n"
+                   "  shift\n"
+                   "done\n"
+                   "if [ -n \"$in\" ]; then mkdir -p \"$out\"; b=$(basename \"$in\"); cp \"$in\" \"$out/${b%.*}.$ext\"; fi\n");
+  ASSERT_TRUE(QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  OfficeLookupGuard standIn{office};
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("text"));
+  const QString file = dir.filePath(QStringLiteral("t.docx"));
+  auto starts = [&] { return QString::fromUtf8(readAll(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
+  auto profileOf = [](const QString &start) {
+    static const QRegularExpression profile(QStringLiteral("-env:UserInstallation=(\\S+)"));
+    return profile.match(start).captured(1);
+  };
+
+  ASSERT_TRUE(saveTextDocument(file, textformat::Docx, doc, {}).ok);
+  QTextDocument back;
+  ASSERT_TRUE(loadTextDocument(file, textformat::Docx, &back).ok);
+  ASSERT_TRUE(saveTextDocument(file, textformat::Doc, doc, {}).ok);
+  QStringList run = starts();
+  ASSERT_EQ(run.size(), 4) << run.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(run[0].contains(QStringLiteral("--terminate_after_init")));
+  EXPECT_FALSE(run[0].contains(QStringLiteral("--convert-to")));
+  const QString profile = profileOf(run[0]);
+  ASSERT_FALSE(profile.isEmpty());
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_TRUE(run[i].contains(QStringLiteral("--convert-to"))) << i;
+    EXPECT_EQ(profileOf(run[i]), profile) << i;
+  }
+
+  // A failed conversion: the next one sets up a new profile first.
+  qputenv("OFFICE_STAND_IN_FAILS", "1");
+  EXPECT_FALSE(saveTextDocument(file, textformat::Docx, doc, {}).ok);
+  qunsetenv("OFFICE_STAND_IN_FAILS");
+  ASSERT_TRUE(saveTextDocument(file, textformat::Docx, doc, {}).ok);
+  run = starts();
+  ASSERT_EQ(run.size(), 7);
+  EXPECT_TRUE(run[5].contains(QStringLiteral("--terminate_after_init")));
+  EXPECT_NE(profileOf(run[5]), profile);
+  EXPECT_EQ(profileOf(run[6]), profileOf(run[5]));
 }
 
 TEST(TextDocumentIo, SpreadsheetRoundTripThroughLibreOffice) {
