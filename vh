@@ -7,6 +7,10 @@
 #                         program Varnholt on the bundled sample corpus)
 #   ./vh test [CTEST ARGS...]
 #                         set up, build and run every test
+#   ./vh screenshots [FOLDER]
+#                         build every folder's screenshot tool (*_screenshot.cpp)
+#                         and run each, keeping the pictures of the windows that
+#                         the documentation shows in FOLDER (default: docs)
 #   ./vh bench TARGET     install the peers it measures against, build and run one benchmark
 #   ./vh fuzz TARGET [SECONDS]
 #                         build a fuzz target with clang's libFuzzer and run it
@@ -36,6 +40,7 @@ PACKAGES=(
   qt6-image-formats-plugins libgif-dev  # TIFF pictures; GIF written through giflib
   pkexec  # running a program as administrator (VH_Shelver)
   qt6-webengine-dev  # the page view of VH_Pagewright
+  libreoffice-writer-nogui libreoffice-calc-nogui  # DOC, DOCX and XLSX go through LibreOffice; their tests run it
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).
@@ -140,6 +145,25 @@ case "$cmd" in
     build
     cd "$BUILD"
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"
+    ;;
+  screenshots)
+    install_packages
+    out="${1:-$ROOT/docs}"
+    mkdir -p "$out"
+    out="$(cd "$out" && pwd)"
+    configure
+    build --target vh_screenshots
+    failed=()
+    for tool in "$BUILD"/screenshots/*_screenshots; do
+      echo "vh: $(basename "$tool")"
+      VH_SCREENSHOT_DIR="$out" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$tool" --gtest_brief=1 ||
+        failed+=("$(basename "$tool")")
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+      echo "vh: pictures missing from ${failed[*]}"
+      exit 1
+    fi
+    echo "vh: pictures in $out"
     ;;
   bench)
     install_packages

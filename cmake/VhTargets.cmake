@@ -1,8 +1,9 @@
 # Helpers that keep each folder's CMakeLists.txt to a few lines: a folder's
 # sources are found by globbing, so adding a window or module needs no
 # build edit.  Files ending in _test.cpp form the folder's test binary,
-# _bench.cpp and _fuzz.cpp are stand-alone tools, main.cpp belongs to the
-# program, _probe.cpp are helper executables that tests start.
+# _screenshot.cpp its screenshot tool (the pictures of the documentation;
+# not a test), _bench.cpp and _fuzz.cpp are stand-alone tools, main.cpp
+# belongs to the program, _probe.cpp are helper executables that tests start.
 
 set(VH_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 set(VH_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
@@ -10,7 +11,7 @@ set(VH_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
 # of a folder includes are read once a batch instead of once a file.
 set(VH_UNITY_BATCH 16 CACHE STRING "Sources per unity translation unit (0: no unity build)")
 
-function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
+function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes out_screenshots)
   file(GLOB all CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -19,6 +20,7 @@ function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
   set(benches "")
   set(fuzz "")
   set(probes "")
+  set(screenshots "")
   foreach(f IN LISTS all)
     get_filename_component(n ${f} NAME)
     if(n MATCHES "_test\\.cpp$" OR n MATCHES "^test_.*\\.h$")
@@ -29,6 +31,8 @@ function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
       list(APPEND fuzz ${f})
     elseif(n MATCHES "_probe\\.cpp$")
       list(APPEND probes ${f})
+    elseif(n MATCHES "_screenshot\\.cpp$")
+      list(APPEND screenshots ${f})
     elseif(n STREQUAL "main.cpp" OR n STREQUAL "default_settings.cpp")
     else()
       list(APPEND lib ${f})
@@ -39,6 +43,7 @@ function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
   set(${out_benches} ${benches} PARENT_SCOPE)
   set(${out_fuzz} ${fuzz} PARENT_SCOPE)
   set(${out_probes} ${probes} PARENT_SCOPE)
+  set(${out_screenshots} ${screenshots} PARENT_SCOPE)
 endfunction()
 
 # Subsystem libraries that hold no sources yet are not created; a
@@ -91,6 +96,9 @@ target_compile_options(vh_pch_tests PRIVATE ${VH_TEST_OPTIONS})
 target_link_libraries(vh_pch_tests PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
 target_precompile_headers(vh_pch_tests PRIVATE <QtCore> <QtGui> <QtWidgets> <gtest/gtest.h>)
 
+# Every folder's screenshot tool.
+add_custom_target(vh_screenshots)
+
 function(vh_pch t)
   target_precompile_headers(${t} REUSE_FROM vh_pch)
 endfunction()
@@ -99,13 +107,36 @@ function(vh_pch_for_tests t)
   target_precompile_headers(${t} REUSE_FROM vh_pch_tests)
 endfunction()
 
+# A test binary: unoptimised, on the tests' precompiled header and the
+# shared test main, told where the sources, helper programs and the laid-out
+# suite lie, in the build's tests folder.
+function(_vh_test_binary t)
+  vh_setup_target(${t})
+  target_compile_options(${t} PRIVATE ${VH_TEST_OPTIONS})
+  vh_pch_for_tests(${t})
+  target_link_libraries(${t} PRIVATE vh_testing)
+  target_compile_definitions(${t} PRIVATE
+    VH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    VH_PROJECT_DIR="${PROJECT_SOURCE_DIR}"
+    VH_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+    VH_SUITE_DIR="${VH_SUITE_DIR}")
+  set_target_properties(${t} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()
+
+function(_vh_add_test name t)
+  add_test(NAME ${name} COMMAND ${t})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1"
+    TIMEOUT 600)
+endfunction()
+
 # vh_library(<name> DEPS <targets...>)
 # A static library of the current folder, its tests as <name>_tests, its
 # benchmarks as <name>_<file> executables and its probes as executables
 # in the build's bin folder.
 function(vh_library name)
   cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS" ${ARGN})
-  _vh_glob_sources(lib tests benches fuzz probes)
+  _vh_glob_sources(lib tests benches fuzz probes screenshots)
   if(NOT lib)
     return()
   endif()
@@ -126,23 +157,22 @@ function(vh_library name)
 
   if(tests)
     add_executable(${name}_tests ${tests})
-    vh_setup_target(${name}_tests)
-    target_compile_options(${name}_tests PRIVATE ${VH_TEST_OPTIONS})
-    vh_pch_for_tests(${name}_tests)
-    target_link_libraries(${name}_tests PRIVATE ${name} vh_testing ${A_TEST_DEPS})
-    target_compile_definitions(${name}_tests PRIVATE
-      VH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-      VH_PROJECT_DIR="${PROJECT_SOURCE_DIR}"
-      VH_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
-      VH_SUITE_DIR="${VH_SUITE_DIR}")
-    set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    _vh_test_binary(${name}_tests)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${A_TEST_DEPS})
     if(probe_targets)
       add_dependencies(${name}_tests ${probe_targets})
     endif()
-    add_test(NAME ${name} COMMAND ${name}_tests)
-    set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1"
-      TIMEOUT 600)
+    _vh_add_test(${name} ${name}_tests)
+  endif()
+
+  # The folder's screenshot tool: built on demand (./vh screenshots builds
+  # vh_screenshots and runs every one), on the tests' fixtures.
+  if(screenshots)
+    add_executable(${name}_screenshots EXCLUDE_FROM_ALL ${screenshots})
+    _vh_test_binary(${name}_screenshots)
+    target_link_libraries(${name}_screenshots PRIVATE ${name} ${A_TEST_DEPS})
+    set_target_properties(${name}_screenshots PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+    add_dependencies(vh_screenshots ${name}_screenshots)
   endif()
 
   foreach(b IN LISTS benches)
@@ -201,5 +231,20 @@ function(vh_program name)
       COMMAND ${name}_default_settings ${VH_SUITE_DIR}/${A_FOLDER}
       COMMENT "Laying out the default settings of ${name}")
     add_dependencies(${name} ${name}_settings)
+    set_property(GLOBAL APPEND PROPERTY VH_SETTINGS_LAYERS ${name}_default_settings)
   endif()
+endfunction()
+
+# vh_suite_test(<name> <source>)
+# A test of the suite as the whole build lays it out under build/suite (one
+# CTest test, run after the build); called once every program is declared,
+# it builds each program's settings layer first.
+function(vh_suite_test name source)
+  add_executable(${name}_tests ${source})
+  _vh_test_binary(${name}_tests)
+  get_property(layers GLOBAL PROPERTY VH_SETTINGS_LAYERS)
+  if(layers)
+    add_dependencies(${name}_tests ${layers})
+  endif()
+  _vh_add_test(${name} ${name}_tests)
 endfunction()

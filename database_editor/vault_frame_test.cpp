@@ -573,19 +573,5 @@ TEST_F(VaultTest, ProgramWindowSizeFromItsMenu) {
   EXPECT_NEAR(placementOf(frame.get()).width, area->width * 70 / 100, 30);
 }
 
-TEST_F(VaultTest, PictureOfTheWindowOnTheSample) {
-  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
-  startWith({{line::SideBarShown, "1"}, {line::PanelShown, "1"}, {line::PanelDockSide, "2"}, {line::CellWidthStep, "2"},
-             {line::GridBackColour, "15794175"}},
-            {sample()});
-  frame->resize(1200, 720);
-  frame->show();
-  frame->ArrangeLoadedFilesPanel();
-  moveTo(active(), 1, 5);
-  QApplication::processEvents();
-  ASSERT_TRUE(frame->grab().save(out));
-}
-
 }  // namespace
 }  // namespace vh::vault::test

@@ -34,67 +34,10 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
 #include "report_forms/tabulist_host.h"
+#include "report_forms/test_tabulist.h"
 
 namespace vh::tabulist {
 namespace {
-
-class TabulistTest : public test::ProgramFolderTest {
- protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    copyFolder(QStringLiteral(VH_PROJECT_DIR "/database_editor/sample"), QStringLiteral("Sample"));
-    exportChoices() = ExportChoices{};
-    loadedReportForm() = LoadedReportForm{};
-    QApplication::clipboard()->clear();
-    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
-      dialogs.push_back(r);
-      if (answers.empty()) return std::nullopt;
-      auto a = answers.front();
-      answers.pop_front();
-      return a;
-    });
-  }
-  void TearDown() override {
-    frmWarn::setRunner(nullptr);
-    frmDoExit::setRunner(nullptr);
-    frmDatabase::setRunner(nullptr);
-    frmExpType::setRunner(nullptr);
-    setFileDialogHook(nullptr);
-    window.reset();
-    Host::install(nullptr);
-    host.reset();
-    ProgramFolderTest::TearDown();
-  }
-  // The program as main.cpp assembles it.
-  frmTabulist &start() {
-    window = std::make_unique<frmTabulist>();
-    host = std::make_unique<TabulistHost>(*window);
-    Host::install(host.get());
-    window->startUp();
-    window->show();
-    return *window;
-  }
-  void writeSettings(const QString &model, const QString &form) {
-    QStringList lines(22, QStringLiteral("0"));
-    lines[0] = lines[1] = lines[5] = lines[6] = lines[13] = lines[16] = QString();
-    lines[2] = model;
-    lines[3] = form;
-    lines[9] = path("VH_Tabulist.clw");
-    writeFile("VH_Tabulist.ini", lines.join("\r\n").toUtf8() + "\r\n");
-  }
-  void doubleClick(QListWidget *list, int row) {
-    list->setCurrentRow(row);
-    Q_EMIT list->itemDoubleClicked(list->item(row));
-  }
-  QString rowText(int row) const { return window->lstFieldValues->item(row)->text(); }
-  static QString clipboardRtfText() { return vh::test::clipboardRtfText(); }
-  QString sample() const { return path("Sample/Birds.dbf"); }
-
-  std::unique_ptr<frmTabulist> window;
-  std::unique_ptr<TabulistHost> host;
-  std::deque<std::optional<QString>> answers;
-  QList<FileDialogRequest> dialogs;
-};
 
 // A dBASE header of n character fields, the header length as given.
 QByteArray modelHeader(int fields, int headerLength = -1) {
@@ -525,24 +468,6 @@ TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
   // Every tool-bar button is wired to a menu command.
   EXPECT_EQ(w.toolBar->actions().size(), 11);
-}
-
-}  // namespace
-}  // namespace vh::tabulist
-
-namespace vh::tabulist {
-namespace {
-
-TEST_F(TabulistTest, PictureOfTheWindowOnTheSample) {
-  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
-  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/report_forms/sample/Birds.dbr"), path("Birds.dbr"));
-  writeSettings(sample(), path("Birds.dbr"));
-  frmTabulist &w = start();
-  w.resize(1100, 820);
-  w.lstFieldValues->setCurrentRow(1);
-  QApplication::processEvents();
-  ASSERT_TRUE(w.grab().save(out));
 }
 
 }  // namespace

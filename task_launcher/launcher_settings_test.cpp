@@ -3,6 +3,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/test_open_limit.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::chore {
@@ -130,16 +131,18 @@ TEST_F(LauncherSettingsTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
 
 TEST_F(LauncherSettingsTest, AnUnreadableFileIsToldAndNeverOverwritten) {
   const QByteArray original = file({{line::MainTop, "77"}, {line::WordPath, "/opt/word"}});
-  const QString p = writeFile("Chore_Board.ini", original);
-  QFile::setPermissions(p, QFileDevice::Permissions());
-  QFile probe(p);
-  if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads every file";
-  EXPECT_EQ(settings().ReadParameterFile(), LauncherSettings::ReadOutcome::Unreadable);
+  writeFile("Chore_Board.ini", original);
+  {
+    // The system refuses to open the file while the settings are read.
+    vh::test::OpenLimit noOpening;
+    ASSERT_TRUE(noOpening.active());
+    EXPECT_EQ(settings().ReadParameterFile(), LauncherSettings::ReadOutcome::Unreadable);
+  }
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("cannot be read"));
+  // Writable again, the file is still not written over with the defaults.
   settings().set(line::MainTop, 5);
   EXPECT_FALSE(settings().SaveParameterFile());
-  QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(readFile("Chore_Board.ini"), original);
 }
 

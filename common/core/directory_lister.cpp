@@ -124,6 +124,11 @@ QString fileTypeName(const QString &name, bool individualIcons, int *kindCode) {
 
 namespace {
 
+FolderOpenAnswer &folderOpenAnswer() {
+  static FolderOpenAnswer answer;
+  return answer;
+}
+
 // One file of a folder as the listing reads it: its name, length and time
 // of last change in UTC milliseconds.
 struct FolderEntry {
@@ -143,7 +148,9 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
   QList<FolderEntry> found;
 #if defined(Q_OS_UNIX)
   const QByteArray path = QFile::encodeName(folder);
-  DIR *dir = ::opendir(path.constData());
+  const int refused = folderOpenAnswer() ? folderOpenAnswer()(folder) : 0;
+  if (refused != 0) errno = refused;
+  DIR *dir = refused != 0 ? nullptr : ::opendir(path.constData());
   if (!dir) {
     // Asked by opening, not by the access test: that one lets a process
     // of the administrator read what the reading itself is refused.
@@ -189,6 +196,8 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
 }
 
 }  // namespace
+
+void setFolderOpenAnswer(FolderOpenAnswer answer) { folderOpenAnswer() = std::move(answer); }
 
 ListingResult listFolder(const ListingRequest &request, const ListingTick &tick) {
   ListingResult result;

@@ -70,6 +70,13 @@ using ListingTick = std::function<bool(int index, int count)>;
 // name order, each with its length, date and type.
 ListingResult listFolder(const ListingRequest &request, const ListingTick &tick = {});
 
+// Stands in for the system's answer to opening a folder for its listing:
+// an error number (EACCES for a folder that may not be read), or 0 to open
+// it.  Tests refuse a folder this way, which no permission does for the
+// administrator; empty restores the system's answer.
+using FolderOpenAnswer = std::function<int(const QString &folder)>;
+void setFolderOpenAnswer(FolderOpenAnswer answer);
+
 // The type name of a file: the dispatcher's description, or with
 // individual icons the desktop's type comment, each type looked up once.
 QString fileTypeName(const QString &name, bool individualIcons, int *kindCode = nullptr);

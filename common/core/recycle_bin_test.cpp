@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/system/message_box.h"
+#include "common/testing/environment_override.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {
@@ -14,20 +15,20 @@ namespace {
 
 using test::PromptRecorder;
 
-// The trash of a test lies in a folder of its own, never the user's.
+// The trash of a test lies in a folder of its own, never the user's: the
+// home folder and its data folder (where the home trash lies) are the
+// test's, on the file system of the files it deletes, so the home trash is
+// the one taken wherever the test runs.
 class RecycleBinTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(home.isValid() && files.isValid() && current.isValid());
-    saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    environment.set("HOME", home.path().toUtf8());
+    environment.set("XDG_DATA_HOME", home.path().toUtf8());
     savedCurrent = QDir::currentPath();
     QDir::setCurrent(current.path());
   }
-  void TearDown() override {
-    QDir::setCurrent(savedCurrent);
-    qputenv("XDG_DATA_HOME", saved);
-  }
+  void TearDown() override { QDir::setCurrent(savedCurrent); }
   QString make(const QString &name) {
     QFile f(files.filePath(name));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -35,15 +36,20 @@ class RecycleBinTest : public ::testing::Test {
     return f.fileName();
   }
   QTemporaryDir home, files, current;
-  QByteArray saved;
+  test::EnvironmentOverride environment;
   QString savedCurrent;
 };
 
 TEST_F(RecycleBinTest, AFileGoesToTheTrashNotAway) {
   const QString file = make(QStringLiteral("a.txt"));
-  if (!DeleteToRecycleBin(file)) GTEST_SKIP() << "no trash on this file system";
+  ASSERT_TRUE(DeleteToRecycleBin(file));
   EXPECT_FALSE(QFile::exists(file));
   EXPECT_TRUE(PromptRecorder::current().messages.isEmpty());
+  // In the home trash, with the note of where it came from.
+  EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("Trash/files/a.txt"))));
+  QFile info(home.filePath(QStringLiteral("Trash/info/a.txt.trashinfo")));
+  ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(info.readAll().contains("Path="));
 }
 
 TEST_F(RecycleBinTest, AskingFirstAndDeclining) {
@@ -68,7 +74,7 @@ TEST_F(RecycleBinTest, AFailedMoveIsReportedAndNothingIsDeleted) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the trash folder would be
   blocker.close();
   PromptRecorder::current().clear();
-  if (DeleteToRecycleBin(file)) GTEST_SKIP() << "the file system has a trash of its own";
+  EXPECT_FALSE(DeleteToRecycleBin(file));
   EXPECT_TRUE(QFile::exists(file));
   // Not moved somewhere below the current folder either.
   EXPECT_TRUE(QDir(current.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());

@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "common/platform/system/test_open_limit.h"
 
 namespace vh {
 namespace {
@@ -78,12 +79,18 @@ TEST(ReportForm, TheExportReaderStartsFromZeroAndSaysWhenItCannotRead) {
   EXPECT_EQ(f[0], (ReportField{1, 4, "[", "]", 1}));
   EXPECT_EQ(f[5], ReportField{});
 
-  if (getuid() != 0) {
-    file.setPermissions(QFileDevice::WriteOwner);
-    QString error;
+  // A form the system refuses to open is said, and the caller's form is
+  // left as it was.
+  f[7].Include = 1;
+  QString error;
+  {
+    test::OpenLimit noOpening;
+    ASSERT_TRUE(noOpening.active());
     EXPECT_EQ(ReadReportForm(path, f, &error), ReportFormRead::Unreadable);
-    EXPECT_FALSE(error.isEmpty());
   }
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(f[0], (ReportField{1, 4, "[", "]", 1}));
+  EXPECT_EQ(f[7].Include, 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "corpus/file_interface/table_search_windows.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/file_interface/test_database_tables.h"
 
 namespace vh::corpus {
 namespace {
@@ -86,51 +87,6 @@ TEST(ExtractionTableName, ExtensionReplacedFolderPartsRefused) {
 }
 
 // --- A dataset of three tables ----------------------------------------------
-
-const QList<dbase::Field> kFields{{"NAME", 'C', 20, 0, 0}, {"CITY", 'C', 12, 0, 0}, {"AGE", 'N', 3, 0, 0}};
-
-class DatabaseTablesTest : public CorpusMainWindowTest {
- protected:
-  void SetUp() override {
-    CorpusMainWindowTest::SetUp();
-    QDir(folder()).mkpath("Tables");
-    makeTable("Tables/a.dbf", {{"Smith", "Bonn", "40"}, {"Smithson", "Rome", "12"}, {"SMITH", "Oslo", "50"}});
-    makeTable("Tables/b.dbf", {{"Jones", "Bonn", "30"}, {"Brown {x}\\", "Bonn", "60"}});
-    makeTable("Tables/c.dbf", {{"Miller", "Zebraville", "70"}});
-    writeFile("Tables/notes.txt", "Some notes.\r\n");
-    const DatasetDocument doc = listDataset("Tables", {"a.dbf", "notes.txt", "b.dbf", "c.dbf"}, ";");
-    writeFile("Tables/Tables.VHX", serializeDataset(doc));
-    installDatabaseWiring(window);
-    frmDataBase::setRunner([this](frmDataBase &w) {
-      shownTables << w.CurrentDbPath;
-      if (onTable) onTable(w);
-    });
-  }
-  void TearDown() override {
-    frmDataBase::setRunner({});
-    frmExtract::setRunner({});
-    CorpusCommands::shared().clearProvided();
-    CorpusMainWindowTest::TearDown();
-  }
-  void makeTable(const QString &name, const QList<QStringList> &rows) {
-    ASSERT_TRUE(dbase::Table::create(path(name), kFields));
-    auto t = dbase::Table::open(path(name), dbase::Table::Mode::Exclusive);
-    ASSERT_TRUE(t);
-    for (const QStringList &r : rows) ASSERT_TRUE(t->appendRecord(r));
-  }
-  void loadTables() {
-    window.startUp({path("Tables/Tables.VHX")});
-    ASSERT_EQ(window.NodeCount, 5);
-  }
-  QStringList messages() const {
-    QStringList out;
-    for (const auto &m : prompts().messages) out << m.text;
-    return out;
-  }
-  CorpusMainWindow window;
-  QStringList shownTables;
-  std::function<void(frmDataBase &)> onTable;
-};
 
 TEST_F(DatabaseTablesTest, TableWindowFromF4IndexCardAndFilter) {
   loadTables();
@@ -604,24 +560,3 @@ TEST(TableRuns, LocateCountsShownRecordsAndOneField) {
 }  // namespace
 }  // namespace vh::corpus
 
-namespace vh::corpus {
-namespace {
-
-// VH_SCREENSHOT_DIR=<folder> keeps a picture of the table window with the
-// rows a filter marked and the index card of a record.
-TEST_F(DatabaseTablesTest, PictureOfTheTableWindow) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  frmDataBase w(window.settings, window.fontDialog, path("Tables/a.dbf"));
-  w.resize(900, 560);
-  w.show();
-  QApplication::processEvents();
-  for (int row : {0, 1}) w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(row));
-  w.ShowIndexCard();
-  QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(dir + "/corpus-table-window.png"));
-  w.close();
-}
-
-}  // namespace
-}  // namespace vh::corpus

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QStorageInfo>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
+#include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/file_interface/composite_files.h"
 #include "corpus/file_interface/file_interface.h"
@@ -74,21 +74,18 @@ TEST_F(FileOperationsTest, DeleteKeyMovesTickedAndSelectedFilesToTheTrash) {
 }
 
 // A file the trash refuses stays where it is and is named; the others go.
-// The trash is made unreachable by placing it below a plain file.
+// The home folder is the test's own, on the file system of the files, so
+// the home trash is the one taken; it is made unreachable by placing it
+// below a plain file.
 TEST_F(FileOperationsTest, FilesTheTrashRefusesStayAndAreNamed) {
-  if (QStorageInfo(path("data")).rootPath() != QStorageInfo(QDir::homePath()).rootPath())
-    GTEST_SKIP() << "the test folder lies on another file system than the home trash";
   writeFile("blocker", "a plain file where the trash's folder would be");
-  const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
-  qputenv("XDG_DATA_HOME", path("blocker/share").toLocal8Bit());
+  vh::test::EnvironmentOverride environment;
+  environment.set("HOME", folder().toLocal8Bit());
+  environment.set("XDG_DATA_HOME", path("blocker/share").toLocal8Bit());
   settings->set(179, 0);  // no question
   w->selectNames({"alpha.txt"});
   w->ListView1->setFocus();
   QTest::keyClick(w->ListView1, Qt::Key_Delete);
-  if (oldDataHome.isNull())
-    qunsetenv("XDG_DATA_HOME");
-  else
-    qputenv("XDG_DATA_HOME", oldDataHome);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "These files could not be moved to the trash:\r\n\r\nalpha.txt");
   EXPECT_TRUE(QFileInfo::exists(path("data/alpha.txt")));

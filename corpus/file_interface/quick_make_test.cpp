@@ -15,51 +15,10 @@
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/file_interface/file_interface.h"
+#include "corpus/file_interface/test_quick_make.h"
 
 namespace vh::corpus {
 namespace {
-
-class QuickMakeTest : public vh::test::ProgramFolderTest {
- protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    settings = std::make_unique<CorpusSettings>();
-    settings->set(line::CommentIndicator, QStringLiteral(";"));
-  }
-  void TearDown() override {
-    frmAskToMakeDataset::setRunner({});
-    setFileDialogRunner({});
-    ProgramFolderTest::TearDown();
-  }
-  // The file interface listing `folder` with every file shown.
-  std::unique_ptr<frmMyGetFile> openAt(const QString &folder) {
-    state.FileDialogMode = fimode::DirectLoad;
-    state.FileDialogStartFolder = folder;
-    auto w = std::make_unique<frmMyGetFile>(state, *settings);
-    w->show();
-    return w;
-  }
-  // The dialog answers `how` with `pattern` chosen in its box.
-  void answerDialog(int how, const QString &pattern = QString()) {
-    frmAskToMakeDataset::setRunner([this, how, pattern](frmAskToMakeDataset &d) {
-      captions << d.windowTitle();
-      if (!pattern.isEmpty()) d.txtSearchSpec->setEditText(pattern);
-      d.result = how;
-    });
-  }
-  // The save dialog answers each ask with the next path.
-  void answerSaves(QStringList paths) {
-    setFileDialogRunner([this, paths](const FileDialogAsk &ask) mutable {
-      asks << ask;
-      return paths.isEmpty() ? QStringList() : QStringList{paths.takeFirst()};
-    });
-  }
-
-  std::unique_ptr<CorpusSettings> settings;
-  FileDialogState state;
-  QStringList captions;
-  QList<FileDialogAsk> asks;
-};
 
 TEST(QuickMakeTexts, CaptionTitleAndMessages) {
   EXPECT_EQ(askToMakeCaption(2), "Selected files:  2");
@@ -182,21 +141,3 @@ TEST_F(QuickMakeTest, FromABranchTheDatasetReopensWithTheSameTree) {
 }  // namespace
 }  // namespace vh::corpus
 
-namespace vh::corpus {
-namespace {
-
-// VH_SCREENSHOT_DIR=<folder> keeps a picture of the file list on the
-// sample corpus's letters.
-TEST_F(QuickMakeTest, PictureOfTheFileList) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  copyFolder(QStringLiteral(VH_PROJECT_DIR "/corpus/sample"), QStringLiteral("Sample"));
-  auto w = openAt(path("Sample/letters"));
-  w->resize(1000, 620);
-  w->selectNames({"garden_note.txt", "harbour_letter.txt"});
-  QApplication::processEvents();
-  EXPECT_TRUE(w->grab().save(dir + "/corpus-file-list.png"));
-}
-
-}  // namespace
-}  // namespace vh::corpus

@@ -367,25 +367,6 @@ TEST_F(CorpusMainWindowTest, DirectLoadAndSavingTheListAsADataset) {
 namespace vh::corpus {
 namespace {
 
-// VH_SCREENSHOT=<file.png> keeps a picture of the window on the sample.
-TEST_F(CorpusMainWindowTest, PictureOfTheWindowOnTheSample) {
-  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
-  CorpusMainWindow w;
-  startOnSample(w);
-  w.resize(1100, 680);
-  w.show();
-  w.clickNode(4);
-  QApplication::processEvents();
-  ASSERT_TRUE(w.grab().save(out));
-}
-
-}  // namespace
-}  // namespace vh::corpus
-
-namespace vh::corpus {
-namespace {
-
 TEST_F(CorpusMainWindowTest, LoadChoiceAtTheFirstActivation) {
   CorpusMainWindow w;
   w.settings.set(line::CurrentCorpus, path("Sample/Sample.VHX"));
@@ -1020,31 +1001,6 @@ TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {
   const int asks = askLoadShown;
   w.openFromRecentList();
   EXPECT_EQ(askLoadShown, asks + 1);
-}
-
-// VH_SCREENSHOT_DIR=<folder> keeps a picture of each display mode.
-TEST_F(CorpusMainWindowTest, PicturesOfTheDisplayModes) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  CorpusMainWindow w;
-  startOnSample(w);
-  w.settings.set(line::ListBarShown, 1);
-  w.settings.set(line::MainSplitterX, 460);
-  w.settings.set(line::MainSplitterY, 300);
-  w.resize(1100, 700);
-  showAndActivate(w);
-  w.clickNode(3);
-  const std::pair<const char *, int> modes[] = {{"tree", 0}, {"list", 1}, {"list-above", 2}};
-  for (const auto &[name, mode] : modes) {
-    w.FileDisplayMode = mode;
-    w.arrangePanes();
-    QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(dir + "/corpus-" + name + ".png"));
-  }
-  w.FileDisplayMode = 0;
-  w.toggleFullScreen();
-  QApplication::processEvents();
-  EXPECT_TRUE(w.grab().save(dir + "/corpus-full-screen.png"));
 }
 
 }  // namespace

@@ -600,6 +600,11 @@ CorpusSettings::CorpusSettings() : lines_(kSettingsLines) {
   macroTable = QStringList(kMacroEntries, QString());
 }
 
+void CorpusSettings::nameProgramFilesRelatively() {
+  for (const LineDef &d : kLines)
+    if (d.defaultValue[0] == '@') set(d.line, QString::fromUtf8(d.defaultValue + 1));
+}
+
 QString CorpusSettings::defaultPath() { return programFile(QStringLiteral("Varnholt.INI")); }
 QString CorpusSettings::cocoaListPath() { return programFile(QStringLiteral("COCOA.LST")); }
 
@@ -614,6 +619,11 @@ bool CorpusSettings::read(const QString &path, bool startedWithArgument) {
     return false;
   }
   if (report.tooLarge) showSettingsPartlyRead(path);
+  for (const LineDef &d : kLines) {
+    if (d.defaultValue[0] != '@') continue;
+    const QString stored = text(d.line);
+    set(d.line, d.line == line::ProgramFolder && stored.isEmpty() ? programFolder() : pathInProgramFolder(stored));
+  }
   hashPlainPassword();
   loadSearchHistory();
   loadCocoaList();

@@ -88,10 +88,17 @@ class CorpusSettings {
   static QString defaultPath();
   static QString cocoaListPath();
 
+  // The lines that name the program's own files (and its folder) as the
+  // shipped file holds them: each file by its name alone, the folder empty,
+  // so that no folder of the machine that built the suite is written.
+  void nameProgramFilesRelatively();
+
   // Reads the settings file and tells the user what went wrong: a missing
   // file, one that cannot be read, and (once) the lines it could not take.
-  // Then loads the search history and the COCOA list and, unless the
-  // program was started with a dataset, returns to the folder saved last.
+  // A file named without a folder is taken in the program folder, an empty
+  // program folder is the one the program runs from.  Then loads the
+  // search history and the COCOA list and, unless the program was started
+  // with a dataset, returns to the folder saved last.
   // Returns true when the file was read.
   bool read(const QString &path, bool startedWithArgument);
   // Writes the settings whole or not at all, then the COCOA list and the

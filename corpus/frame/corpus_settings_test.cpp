@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/platform/system/suite_paths.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::corpus {
@@ -37,6 +38,38 @@ TEST_F(CorpusSettingsTest, DefaultsWithoutAFileAreUsableAndTheMissingFileIsRepor
   EXPECT_EQ(s.number(89), 0);
   EXPECT_EQ(s.lines().lineOf("ExcelSelectedRows"), 512);
   EXPECT_EQ(s.lines().lineOf("StatsSplitter"), 26);
+}
+
+// The shipped file names the program's own files without a folder, so
+// that it holds no folder of the machine that built it; read, they are
+// the files in the folder the program now runs from.
+TEST_F(CorpusSettingsTest, TheShippedFileNamesProgramFilesByNameAndTheyAreReadInTheProgramFolder) {
+  CorpusSettings shipped;
+  shipped.nameProgramFilesRelatively();
+  ASSERT_TRUE(shipped.lines().writeFile(path("Varnholt.INI")));
+  const QByteArray bytes = readFile("Varnholt.INI");
+  EXPECT_FALSE(bytes.contains(QFile::encodeName(folder()))) << bytes.constData();
+  const QList<QByteArray> lines = bytes.split('\n');
+  EXPECT_EQ(lines[line::ProgramFolder - 1], "\r");
+  EXPECT_EQ(lines[line::SearchHistoryFile - 1], "VH_RetrieveHistory.lst\r");
+
+  CorpusSettings s;
+  ASSERT_TRUE(s.read(path("Varnholt.INI"), true));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(s.text(line::ProgramFolder), programFolder());
+  const CorpusSettings defaults;
+  for (int n : {15, line::SearchHistoryFile, line::MacroFile, 106, line::CommentCodeList, line::DatasetPicture, 266, 289,
+                290, 291, 492}) {
+    EXPECT_EQ(s.text(n), defaults.text(n)) << n;
+    EXPECT_TRUE(s.text(n).startsWith(folder() + "/")) << n;
+  }
+  // A file the user chose elsewhere, or none, stays as it was.
+  shipped.set(line::MacroFile, "/home/someone/mine.mac");
+  shipped.set(line::CommentCodeList, QString());
+  ASSERT_TRUE(shipped.lines().writeFile(path("Varnholt.INI")));
+  ASSERT_TRUE(s.read(path("Varnholt.INI"), true));
+  EXPECT_EQ(s.text(line::MacroFile), "/home/someone/mine.mac");
+  EXPECT_EQ(s.text(line::CommentCodeList), QString());
 }
 
 // The reader's byte rules as this program's lines take them.

@@ -11,35 +11,10 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/frame/test_storage_area.h"
 
 namespace vh::corpus {
 namespace {
-
-class StorageAreaTest : public CorpusMainWindowTest {
- protected:
-  void SetUp() override {
-    CorpusMainWindowTest::SetUp();
-    storageState() = StorageState{};
-    frmClipTmp::setRunner([this](frmClipTmp &s) {
-      ++storageShown;
-      lastMode = storageState().mode;
-      shownText = s.rtfClipboard->text();
-      insertEnabled = s.cmdInsert->isEnabled() || s.mnuEntire->isEnabled();
-      if (inStorage) inStorage(s);
-    });
-  }
-  void TearDown() override {
-    frmClipTmp::setRunner({});
-    frmDoExit::setRunner({});
-    storageState() = StorageState{};
-    CorpusCommands::shared().clearProvided();
-    CorpusMainWindowTest::TearDown();
-  }
-  int storageShown = 0, lastMode = -2;
-  bool insertEnabled = true;
-  QString shownText;
-  std::function<void(frmClipTmp &)> inStorage;
-};
 
 TEST(StorageSeparator, ALineOfEightyOneCharacters) {
   const QString s = storageSeparator();
@@ -249,25 +224,3 @@ TEST_F(StorageAreaTest, ExitAfterSavingInTheAreaLeavesAtOnce) {
 }  // namespace
 }  // namespace vh::corpus
 
-namespace vh::corpus {
-namespace {
-
-// VH_SCREENSHOT_DIR=<folder> keeps a picture of the storage area holding
-// two additions.
-TEST_F(StorageAreaTest, PictureOfTheStorageArea) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  CorpusMainWindow w;
-  w.resize(1100, 700);
-  depositInStorage("A letter from the harbour (1901): \"the [boats] came in at dawn\"", false, w);
-  frmClipTmp::setRunner([&dir](frmClipTmp &s) {
-    s.resize(900, 560);
-    s.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(s.grab().save(dir + "/corpus-storage-area.png"));
-  });
-  depositInStorage("On walking in the rain (1911): \"the [boats] lay still\"", false, w);
-}
-
-}  // namespace
-}  // namespace vh::corpus

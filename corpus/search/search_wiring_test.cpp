@@ -61,86 +61,10 @@
 #include "corpus/frame/corpus_file_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "corpus/frame/test_calculation_options.h"
+#include "corpus/search/test_search_wiring.h"
 
 namespace vh::corpus {
 namespace {
-
-class SearchWiringTest : public vh::test::ProgramFolderTest {
- protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    copyFolder(QStringLiteral(VH_PROJECT_DIR "/corpus/sample"), QStringLiteral("Sample"));
-    QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/DUMMY.RTF"), path("DUMMY.RTF"));
-    AskLoadDialog::setRunner([](AskLoadDialog &) {});
-    frmQuickHelp::setRunner([](frmQuickHelp &) {});
-    window = std::make_unique<CorpusMainWindow>();
-    window->runImageViewer = [](const QString &) {};
-    window->runSoundPlayer = [](const QString &) {};
-    window->startUp({path("Sample/Sample.VHX")});
-    installSearchWiring(*window);
-    prompts().messages.clear();
-  }
-  void TearDown() override {
-    frmShowText::setRunner({});
-    frmClipTmp::setRunner({});
-    frmNodeFile::setRunner({});
-    frmSpecialFunction::setRunner({});
-    frmQuickStringFind::setRunner({});
-    frmRetrieve::setRunner({});
-    frmInterrupt::setRunner({});
-    stopServingCalculator();
-    setSearchDialogRunner({});
-    window.reset();
-    frmQuickHelp::setRunner({});
-    AskLoadDialog::setRunner({});
-    ProgramFolderTest::TearDown();
-  }
-
-  // Occurrences of a word, in any case, in the plain-text files of the
-  // sample: what a search from the first file must return.
-  int occurrencesInSample(const QString &word) {
-    int n = 0;
-    QDirIterator it(path("Sample"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
-    const QRegularExpression re(QRegularExpression::escape(word), QRegularExpression::CaseInsensitiveOption);
-    while (it.hasNext()) {
-      QFile f(it.next());
-      EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-      n += int(QString::fromLatin1(f.readAll()).count(re));
-    }
-    return n;
-  }
-
-  // Opens the advanced search through the main window's command and runs
-  // `drive` on the window while it is shown.
-  void withAdvancedSearch(const std::function<void(frmRetrieve &)> &drive) {
-    int opened = 0;
-    frmRetrieve::setRunner([&](frmRetrieve &w) {
-      ++opened;
-      w.show();
-      drive(w);
-      w.close();
-    });
-    window->menuAction(QStringLiteral("&Advanced search"))->trigger();
-    EXPECT_EQ(opened, 1);
-  }
-
-  void search(frmRetrieve &w, const QString &word) {
-    SearchState *state = searchState(*window);
-    ASSERT_TRUE(state);
-    state->parameters.searchRange = FromFirstFile;
-    w.txtStr1->clear();
-    QTest::keyClicks(w.txtStr1, word);
-    w.cmdBegin->click();
-  }
-
-  void clickRow(frmRetrieve &w, int row) {
-    QTableView *view = w.returns()->ReturnsGrid->view();
-    const QRect cell = view->visualRect(view->model()->index(row - 1, 1));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-  }
-
-  std::unique_ptr<CorpusMainWindow> window;
-};
 
 TEST_F(SearchWiringTest, TheAdvancedSearchCommandOpensTheWindowFromMenuToolbarAndSideBar) {
   QStringList seen;
@@ -532,12 +456,6 @@ TEST_F(SearchWiringTest, TheStatisticsOfARunFollowDividerSortsAndDeletionsAndGoT
     script.clear();
     s.menuAction("mnuRworkspace")->trigger();  // no search window: nothing
     EXPECT_TRUE(script.isEmpty());
-    if (const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR"); !dir.isEmpty()) {
-      s.resize(900, 620);
-      s.show();
-      QApplication::processEvents();
-      s.grab().save(dir + "/varnholt-statistics.png");
-    }
   });
   window->menuAction(QStringLiteral("Show &last statistics"))->trigger();
   frmShowStats::setRunner({});
@@ -600,17 +518,7 @@ TEST_F(SearchWiringTest, CalculationOptionsOfTheSearchWindowsOpenThePlainCalcula
 }
 
 TEST_F(SearchWiringTest, CollocationsOfTheGridFromTheMenu) {
-  setSearchDialogRunner([](QDialog &d) {
-    if (auto *restructure = qobject_cast<frmRestructure *>(&d)) {
-      restructure->Option[1]->setChecked(true);  // 2 fields
-      restructure->cboBothFlanks->setCurrentIndex(0);
-      restructure->chkOnlySelected->setChecked(false);
-      restructure->ok();
-      return int(QDialog::Accepted);
-    }
-    return int(QDialog::Rejected);
-  });
-  window->settings.set(returns_line::RestructureOnlySelected, 0);
+  restructureIntoTwoFields();
   int shown = 0;
   frmCollocates::setRunner([&](frmCollocates &c) {
     ++shown;
@@ -619,12 +527,6 @@ TEST_F(SearchWiringTest, CollocationsOfTheGridFromTheMenu) {
     EXPECT_TRUE(c.rtfCollocates->toPlainText().contains("Relative frequencies of collocates"));
     ASSERT_FALSE(c.counts().right.isEmpty());
     EXPECT_FALSE(c.counts().right[0].isEmpty());
-    if (const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR"); !dir.isEmpty()) {
-      c.resize(900, 620);
-      c.show();
-      QApplication::processEvents();
-      c.grab().save(dir + "/varnholt-collocates.png");
-    }
   });
   withAdvancedSearch([&](frmRetrieve &w) {
     search(w, QStringLiteral("the"));
@@ -816,21 +718,6 @@ TEST_F(SearchWiringTest, TheParametersWindowKeepsTheCocoaFilterSwitchedOnByTheCo
   openSearchParameters(*window, nullptr);
   EXPECT_EQ(cocoaShown, 1);
   EXPECT_EQ(state->parameters.useCocoa, 1);
-}
-
-// VH_SCREENSHOT_DIR=<folder> keeps a picture of the window with returns.
-TEST_F(SearchWiringTest, PictureOfTheAdvancedSearchWithReturns) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  withAdvancedSearch([&](frmRetrieve &w) {
-    w.resize(1100, 720);
-    w.resetSplitter();
-    search(w, QStringLiteral("the"));
-    clickRow(w, 3);
-    w.TxtCtrlBox->editor()->setFocus();
-    QApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-advanced-search.png")));
-  });
 }
 
 }  // namespace

@@ -31,44 +31,10 @@
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/frame/window_keys.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/word_lists/test_cluster_window.h"
 
 namespace vh::corpus {
 namespace {
-
-class ClusterWindowTest : public CorpusMainWindowTest {
- protected:
-  void SetUp() override {
-    CorpusMainWindowTest::SetUp();
-    window = std::make_unique<CorpusMainWindow>();
-    startOnSample(*window);
-    installSearchWiring(*window);
-    installClusterWiring(*window);
-    prompts().messages.clear();
-  }
-  void TearDown() override {
-    frmCluster::setRunner({});
-    frmClusterSize::setRunner({});
-    frmInterrupt::setRunner({});
-    window.reset();
-    CorpusCommands::shared().clearProvided();
-    CorpusMainWindowTest::TearDown();
-  }
-  static void build(frmCluster &w, int size) {
-    w.menuAction("&Build list of lexical clusters")->trigger();
-    EXPECT_TRUE(w.frameParameters->isVisible());
-    w.Option[size - 1]->click();
-    w.optFromFirst->setChecked(true);
-    w.cmdAccept->click();
-  }
-  // The frequency a cluster has in the list by counting its rows.
-  static qint64 rowsOfCluster(const frmCluster &w, const QString &cluster) {
-    qint64 n = 0;
-    for (qsizetype r = 0; r < w.rows().size(); ++r)
-      if (w.rows().clusterText(r).compare(cluster, Qt::CaseInsensitive) == 0) ++n;
-    return n;
-  }
-  std::unique_ptr<CorpusMainWindow> window;
-};
 
 TEST_F(ClusterWindowTest, SizesOneAndThreeFrequencyLimitContextSaveAndReload) {
   int opened = 0;
@@ -523,22 +489,6 @@ TEST_F(ClusterWindowTest, FindLooksInClustersOnlyAndNotPastTheLastRow) {
   });
   window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
   EXPECT_EQ(storage, 2);
-}
-
-TEST_F(ClusterWindowTest, PictureOfTheClusterWindow) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  frmCluster::setRunner([&](frmCluster &w) {
-    w.resize(960, 660);
-    w.show();
-    build(w, 3);
-    prompts().queueAnswer(mb::Yes);
-    w.menuAction("List contexts by frequency")->trigger();
-    w.lvListByFrequency->horizontalHeader()->sectionClicked(1);
-    QApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-clusters.png")));
-  });
-  window->menuAction(QStringLiteral("Analyse lexical cl&usters"))->trigger();
 }
 
 }  // namespace

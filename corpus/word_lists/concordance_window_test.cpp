@@ -34,75 +34,12 @@
 #include "corpus/word_lists/word_list_dialogs.h"
 #include "corpus/word_lists/word_list_window.h"
 #include "corpus/word_lists/word_tokens_window.h"
+#include "corpus/word_lists/test_concordance_window.h"
 
 namespace vh::corpus {
 namespace {
 
 using test::PromptRecorder;
-
-class ConcordanceWindowTest : public CorpusMainWindowTest {
- protected:
-  void SetUp() override {
-    CorpusMainWindowTest::SetUp();
-    window = std::make_unique<CorpusMainWindow>();
-    startOnSample(*window);
-    installSearchWiring(*window);
-    installWordListWiring(*window);
-    installConcordanceWiring(*window);
-    window->settings.set(cc_line::Scope, 2);  // from the first file
-    prompts().messages.clear();
-  }
-  void TearDown() override {
-    frmConcord::setRunner({});
-    frmConcordSave::setRunner({});
-    frmClusterContext::setRunner({});
-    frmWordTokens::setRunner({});
-    frmWordList::setRunner({});
-    frmFindStingInList::setRunner({});
-    frmAskExcel::setRunner({});
-    frmInterrupt::setRunner({});
-    window.reset();
-    CorpusCommands::shared().clearProvided();
-    CorpusMainWindowTest::TearDown();
-  }
-  void useInputList(const QStringList &words) {
-    QFile f(path("input.lst"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(words.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
-    f.close();
-    window->settings.set(wl_line::InputWordListPath, path("input.lst"));
-    window->settings.set(cc_line::UseInputList, 1);
-  }
-  // Opens the window from the main window's menu and runs the body in it.
-  void runWindow(const std::function<void(frmConcord &)> &body) {
-    int opened = 0;
-    frmConcord::setRunner([&](frmConcord &w) {
-      ++opened;
-      w.show();
-      body(w);
-      w.close();
-    });
-    window->menuAction(QStringLiteral("Make a c&oncordance"))->trigger();
-    EXPECT_EQ(opened, 1);
-  }
-  static void build(frmConcord &w) {
-    EXPECT_TRUE(w.frameParameters->isVisible());  // first shown with the parameters
-    w.cmdAccept->click();
-  }
-  // The word occurrences of the plain texts of the sample, case ignored.
-  int occurrencesInSample(const QString &word) {
-    int n = 0;
-    QDirIterator it(path("Sample"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      QFile f(it.next());
-      EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-      for (const QString &token : QString::fromLatin1(f.readAll()).split(QRegularExpression("[ \t\r\n\f]+")))
-        if (token.compare(word, Qt::CaseInsensitive) == 0) ++n;
-    }
-    return n;
-  }
-  std::unique_ptr<CorpusMainWindow> window;
-};
 
 TEST_F(ConcordanceWindowTest, TheMenuBuildsEveryWordOfTheCorpus) {
   runWindow([&](frmConcord &w) {
@@ -715,21 +652,6 @@ TEST_F(ConcordanceWindowTest, ThePopupRowsInGridCountsTheRows) {
     ClickOptions::setRunner({});
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No. of rows in grid: ")));
-  });
-}
-
-// VH_SCREENSHOT_DIR=<folder> keeps a picture of a concordance of the sample.
-TEST_F(ConcordanceWindowTest, PictureOfTheConcordance) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  useInputList({QStringLiteral("the"), QStringLiteral("harbour")});
-  runWindow([&](frmConcord &w) {
-    w.resize(1000, 640);
-    build(w);
-    w.cmdStatsClose->click();
-    w.ConcordListView->horizontalHeader()->sectionClicked(Word);
-    QApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-concordance.png")));
   });
 }
 

@@ -22,43 +22,10 @@
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/search/search_wiring.h"
+#include "corpus/word_lists/test_keyness_window.h"
 
 namespace vh::corpus {
 namespace {
-
-class KeynessWindowTest : public CorpusMainWindowTest {
- protected:
-  void SetUp() override {
-    CorpusMainWindowTest::SetUp();
-    window = std::make_unique<CorpusMainWindow>();
-    startOnSample(*window);
-    installSearchWiring(*window);
-    installKeynessWiring(*window);
-    prompts().messages.clear();
-  }
-  void TearDown() override {
-    frmKeyness::setRunner({});
-    frmAskExcel::setRunner({});
-    window.reset();
-    CorpusCommands::shared().clearProvided();
-    CorpusMainWindowTest::TearDown();
-  }
-  void writeFile(const QString &name, const QByteArray &bytes) {
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  static QStringList rows(const QTableWidget *list) {
-    QStringList out;
-    for (int r = 0; r < list->rowCount(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < list->columnCount(); ++c) cells << list->item(r, c)->text();
-      out << cells.join(u'|');
-    }
-    return out;
-  }
-  std::unique_ptr<CorpusMainWindow> window;
-};
 
 TEST_F(KeynessWindowTest, TwoListsComparedAndEveryOutputReadBack) {
   // The target as the word list saves it (titles on its header line), the
@@ -236,26 +203,6 @@ TEST_F(KeynessWindowTest, ListFontAndPlaceComeFromTheSettingsAndBothStorageButto
   frmKeyness::setRunner([&](frmKeyness &w) { openedAt = w.size(); });
   window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
   EXPECT_EQ(openedAt, closedAt);
-}
-
-TEST_F(KeynessWindowTest, PictureOfTheKeynessWindow) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  writeFile("target.lst", "; Word Frequency\r\nthe\t120\r\nharbour\t14\r\nferry\t9\r\nletter\t7\r\nrain\t3\r\n");
-  writeFile("reference.lst", "; Word Frequency\r\nthe\t98\r\nclock\t11\r\nletter\t2\r\nprinting\t6\r\nrain\t5\r\n");
-  frmKeyness::setRunner([&](frmKeyness &w) {
-    w.resize(900, 640);
-    w.show();
-    dialogAnswer = {path("target.lst")};
-    w.menuAction("Load list from target c&orpus")->trigger();
-    dialogAnswer = {path("reference.lst")};
-    w.menuAction("Load lis&t  from reference corpus")->trigger();
-    prompts().queueAnswer(mb::Yes);
-    w.menuAction("&Examine input lists for \"keyness\"")->trigger();
-    QApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-keyness.png")));
-  });
-  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
 }
 
 }  // namespace

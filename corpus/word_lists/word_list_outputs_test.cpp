@@ -27,6 +27,7 @@
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/word_lists/test_word_lists.h"
 #include "corpus/search/quick_search_window.h"
 #include "corpus/search/search_wiring.h"
 #include "corpus/word_lists/text_statistics_window.h"
@@ -37,13 +38,10 @@
 namespace vh::corpus {
 namespace {
 
-class WordListOutputsTest : public CorpusMainWindowTest {
+class WordListOutputsTest : public WordListsTest {
  protected:
   void SetUp() override {
-    CorpusMainWindowTest::SetUp();
-    window = std::make_unique<CorpusMainWindow>();
-    startOnSample(*window);
-    installSearchWiring(*window);
+    WordListsTest::SetUp();
     installWordListWiring(*window);
     window->settings.set(wl_line::Scope, 2);
     window->settings.set(wl_line::CombineFinds, 1);
@@ -59,9 +57,7 @@ class WordListOutputsTest : public CorpusMainWindowTest {
     frmQuickFind::setRunner({});
     frmShowClipboard::setRunner({});
     frmWordsLines::setRunner({});
-    window.reset();
-    CorpusCommands::shared().clearProvided();
-    CorpusMainWindowTest::TearDown();
+    WordListsTest::TearDown();
   }
   static QStringList titles(const frmWordList &w) {
     QStringList t;
@@ -78,7 +74,6 @@ class WordListOutputsTest : public CorpusMainWindowTest {
       d.cmdAccept->click();
     });
   }
-  std::unique_ptr<CorpusMainWindow> window;
 };
 
 TEST_F(WordListOutputsTest, EveryFieldSortDividerDeleteFindSaveReloadAndExports) {

@@ -27,64 +27,10 @@
 #include "corpus/search/search_wiring.h"
 #include "corpus/frame/test_calculation_options.h"
 #include "corpus/word_lists/text_statistics_window.h"
+#include "corpus/word_lists/test_word_list_window.h"
 
 namespace vh::corpus {
 namespace {
-
-class WordListWindowTest : public CorpusMainWindowTest {
- protected:
-  void SetUp() override {
-    CorpusMainWindowTest::SetUp();
-    window = std::make_unique<CorpusMainWindow>();
-    startOnSample(*window);
-    installSearchWiring(*window);
-    installWordListWiring(*window);
-    // From the first file, whatever node is selected.
-    window->settings.set(62, 2);
-    window->settings.set(158, 1);  // the frequency column
-    window->settings.set(151, 1);  // finds of all files combined
-    prompts().messages.clear();
-  }
-  void TearDown() override {
-    frmWordList::setRunner({});
-    frmInterrupt::setRunner({});
-    stopServingCalculator();
-    window.reset();
-    CorpusCommands::shared().clearProvided();
-    CorpusMainWindowTest::TearDown();
-  }
-
-  // How often a word occurs in the plain texts of the sample, counted on
-  // its own: blanks split, the default punctuation and delimiters are no
-  // part of a word, letter case does not count.
-  // The same count in the named files only.
-  int occurrencesIn(const QStringList &files, const QString &word) {
-    int n = 0;
-    for (const QString &file : files) {
-      QFile f(file);
-      EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-      for (QString token : QString::fromLatin1(f.readAll()).split(QRegularExpression("[ \t\r\n\f]+"))) {
-        token.remove(QRegularExpression(R"([.,:;!?"#()\[\]'])"));
-        if (token.compare(word, Qt::CaseInsensitive) == 0) ++n;
-      }
-    }
-    return n;
-  }
-  int occurrencesInSample(const QString &word) {
-    QStringList files;
-    QDirIterator it(path("Sample"), {QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
-    return occurrencesIn(files, word);
-  }
-
-  int frequencyOf(const frmWordList &w, const QString &word) {
-    for (int r = 0; r < w.WordListView->rowCount(); ++r)
-      if (w.WordListView->item(r, 0)->text() == word) return w.WordListView->item(r, 1)->text().toInt();
-    return 0;
-  }
-
-  std::unique_ptr<CorpusMainWindow> window;
-};
 
 TEST_F(WordListWindowTest, TheMenuCommandBuildsTheListOfTheCorpus) {
   window->clickNode(3);
@@ -309,24 +255,6 @@ TEST_F(WordListWindowTest, TheFileWindowsTextStatisticsSharesTheListsWidthAmongI
   EXPECT_NEAR(widths[3], listWidth * 10 / 80, 2);
   // The last one takes what is left over.
   EXPECT_GE(widths[4], listWidth * 10 / 86 - 2);
-}
-
-// VH_SCREENSHOT_DIR=<folder> keeps a picture of the word list of the sample.
-TEST_F(WordListWindowTest, PictureOfTheWordList) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  window->settings.set(340, 1);  // relative frequency
-  window->settings.set(283, 1);  // percentage
-  frmWordList::setRunner([&](frmWordList &w) {
-    w.resize(900, 640);
-    w.show();
-    prompts().queueAnswer(mb::Yes);
-    w.cmdAccept->click();  // the parameter frame's "&Proceed"
-    w.cmdStatsClose->click();
-    QApplication::processEvents();
-    ASSERT_TRUE(w.grab().save(QDir(dir).filePath("corpus-word-list.png")));
-  });
-  window->menuAction(QStringLiteral("Make a &word list"))->trigger();
 }
 
 // The window's "Ca&lculation options" opens the plain calculator.

@@ -34,98 +34,12 @@
 #include "file_manager/backup/test_backup_fixture.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/backup/test_backup_window.h"
 
 namespace vh::shelver {
 namespace {
 
 const char kUnavailable[] = "This option is not available in the Varnholt suite.";
-
-class BackupWindowTest : public test::BackupFixture {
- protected:
-  void SetUp() override {
-    BackupFixture::SetUp();
-    ASSERT_TRUE(test::makeBackupFile(c + "/Data/Sub/report.txt", "same name, other folder", jan2));
-    setProgramStarter([this](const ProgramStart &s) {
-      started << QFileInfo(s.program).fileName();
-      return true;
-    });
-    frmInterrupt::setRunner([this](frmInterrupt &) { ++interrupts; });
-    frmWasBackup::setRunner([this](frmWasBackup &w) {
-      summary = {w.windowTitle(), w.Label2->text(), w.Label4->text(), w.Label5->text(), w.Label8->text()};
-      (w.cmdYes->isHidden() ? w.cmdOk : w.cmdYes)->click();
-    });
-    window = std::make_unique<frmFileManager>();
-    installBackupCommands(*window);
-    host = std::make_unique<ShelverHost>(*window);
-    Host::install(host.get());
-    window->resize(1000, 600);
-    window->startUp({c + "/Data"}, {path("VH_Shelver.ini"), false});
-    window->show();
-    QApplication::processEvents();
-    prompts().messages.clear();
-  }
-  void TearDown() override {
-    frmBackup::setRunner({});
-    frmWasBackup::setRunner({});
-    frmBackupResults::setRunner({});
-    frmMirrorCopy::setRunner({});
-    frmInterrupt::setRunner({});
-    window.reset();
-    Host::install(nullptr);
-    host.reset();
-    setProgramStarter({});
-    BackupFixture::TearDown();
-  }
-  QAction *menuCommand(const QString &caption) {
-    for (QAction *top : window->menuBar()->actions())
-      if (top->menu())
-        for (QAction *a : top->menu()->actions())
-          if (a->text() == caption) return a;
-    return nullptr;
-  }
-  // Ticks a box as a click does, so its setting follows.
-  static void tick(QCheckBox *box, bool on) {
-    if (box->isChecked() != on) box->click();
-  }
-  static void chooseOnly(frmBackup &w, const QStringList &letters) {
-    w.cmdDeSelect->click();
-    for (int i = 0; i < w.lstDrives->count(); ++i)
-      for (const QString &l : letters)
-        if (w.lstDrives->item(i)->text().startsWith(l)) {
-          QListWidgetItem *item = w.lstDrives->item(i);
-          w.lstDrives->scrollToItem(item);
-          QTest::mouseClick(w.lstDrives->viewport(), Qt::LeftButton, {}, w.lstDrives->visualItemRect(item).center());
-        }
-  }
-  QStringList messageTexts() const {
-    QStringList out;
-    for (const MessageRequest &m : prompts().messages) out << m.text;
-    return out;
-  }
-  static QStringList column(const QStandardItemModel *m, int c) {
-    QStringList out;
-    for (int r = 0; r < m->rowCount(); ++r) out << m->item(r, c)->text();
-    return out;
-  }
-
-  // A logged backup of C's Data folder to D, as the last one.
-  BackupParams loggedBackupParams() {
-    BackupParams p;
-    p.sources = {c + "/Data"};
-    p.onlyBranch = true;
-    p.targetPath = d;
-    p.createLog = true;
-    p.logPath = path("VH_Shelver.log");
-    p.exclusions = QStringList(16, QString());
-    return p;
-  }
-
-  std::unique_ptr<frmFileManager> window;
-  std::unique_ptr<ShelverHost> host;
-  QStringList started;
-  QStringList summary;
-  int interrupts = 0;
-};
 
 TEST_F(BackupWindowTest, CtrlOBacksUpTheFolderWithItsLogAndResults) {
   QAction *backup = menuCommand(QStringLiteral("&Backup one drive"));
@@ -686,33 +600,6 @@ TEST_F(BackupWindowTest, ALogFileOpenedFromTheFileListShowsItsResults) {
   EXPECT_TRUE(title.startsWith("Retrospective view of log file")) << qPrintable(messageTexts().join('|'));
   EXPECT_TRUE(names.contains("deep.rtf"));
   EXPECT_TRUE(names.contains("report.txt"));
-}
-
-// VH_SCREENSHOT_DIR=<folder> keeps pictures of the backup window during a
-// run's end and of the results table.
-TEST_F(BackupWindowTest, PicturesOfTheBackupAndResultsWindows) {
-  const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
-  frmBackup::setRunner([&](frmBackup &w) {
-    w.resize(1000, 720);
-    w.show();
-    tick(w.chkLogFile, true);
-    tick(w.chkRange, true);
-    tick(w.chkUpdate, true);
-    chooseOnly(w, {"D:", "E:"});
-    QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(dir + "/shelver-backup-window.png"));
-    w.cmdOk->click();
-  });
-  frmBackupResults::setRunner([&](frmBackupResults &r) {
-    r.resize(1000, 520);
-    r.show();
-    r.ViewAsTable();
-    r.CheckAllRows(1);
-    QApplication::processEvents();
-    EXPECT_TRUE(r.grab().save(dir + "/shelver-backup-results.png"));
-  });
-  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
 }
 
 }  // namespace

@@ -679,8 +679,6 @@ void frmFileManager::ListFolderFiles() {
   if (!ListedFolder.isEmpty() && ListedFolder == txtFullPath->text()) return;
   const QFileInfo folder(dirList);
   if (folder.isDir()) QDir::setCurrent(dirList);
-  if (folder.isDir() && !folder.isReadable())
-    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + dirList, mb::OkOnly | mb::Exclamation);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   listing_ = true;
   StopRequested = 0;
@@ -740,6 +738,10 @@ void frmFileManager::ListFolderFiles() {
   if (!SelectAfterListing.isEmpty()) selectNames({SelectAfterListing});
   restoreCursors();
   listing_ = false;
+  // Asked of the reading itself: the access test lets the administrator
+  // through where the reading may still be refused.
+  if (result.unreadable && !closePending_)
+    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + dirList, mb::OkOnly | mb::Exclamation);
   if (UnicodeSuspects > 0 && settings.number(line::UnicodeCheck) == 1)
     RunUnavailableProgram();  // the Unicode-files window is not part of this installation
   if (closePending_) QTimer::singleShot(0, this, [this] { close(); });

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -23,10 +24,12 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/sound_window.h"
@@ -542,6 +545,9 @@ TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
   ASSERT_EQ(::symlink("/nowhere/at/all", QFile::encodeName(odd + "/broken.txt").constData()), 0);
   QFile(odd + "/fine.txt").open(QIODevice::WriteOnly);
   QFile(odd + QString::fromUtf8("/naïve café.txt")).open(QIODevice::WriteOnly);
+  const QString locked = path("locked");
+  QDir().mkpath(locked);
+  QFile(locked + "/hidden.txt").open(QIODevice::WriteOnly);
   start({odd});
   EXPECT_TRUE(names().contains("fine.txt"));
   EXPECT_FALSE(names().contains("broken.txt"));
@@ -549,16 +555,16 @@ TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
   // The name that is not UTF-8 holds characters Windows-1252 cannot hold;
   // "naïve café" is spelt in it.
   EXPECT_EQ(window->UnicodeSuspects, 1);
-  const QString locked = path("locked");
-  QDir().mkpath(locked);
-  ::chmod(QFile::encodeName(locked).constData(), 0);
+  // A folder whose reading the system refuses, as it does one the user may
+  // not read.
+  setFolderOpenAnswer([locked](const QString &f) { return QDir::cleanPath(f) == QDir::cleanPath(locked) ? EACCES : 0; });
+  struct Restore {
+    ~Restore() { setFolderOpenAnswer({}); }
+  } restore;
   QString chosen = locked;
   window->GoToFolder(chosen);
-  ::chmod(QFile::encodeName(locked).constData(), 0755);
-  if (::geteuid() != 0) {
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_TRUE(prompts().messages[0].text.startsWith("This folder cannot be read:"));
-  }
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This folder cannot be read:\r\n\r\n" + locked);
   EXPECT_TRUE(names().isEmpty());
 }
 

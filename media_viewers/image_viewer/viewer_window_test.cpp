@@ -540,30 +540,6 @@ TEST_F(ViewerTest, TheQuickViewOfThePickerShowsTheImageAtItsOwnSizeThenFitted) {
   EXPECT_EQ(G().CurrentImagePath, imagePath(QStringLiteral("a.png")));
 }
 
-TEST_F(ViewerTest, PictureOfTheWindow) {
-  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
-  QImage photo(900, 600, QImage::Format_RGB32);
-  QPainter p(&photo);
-  QLinearGradient g(0, 0, 900, 600);
-  g.setColorAt(0, QColor(70, 130, 200));
-  g.setColorAt(1, QColor(240, 200, 120));
-  p.fillRect(photo.rect(), g);
-  p.setBrush(QColor(40, 90, 40));
-  p.drawEllipse(100, 350, 700, 400);
-  p.end();
-  photo.save(imagePath(QStringLiteral("landscape.png")));
-  QStringList lines(34);
-  lines[15] = QStringLiteral("-1");
-  lines[18] = QStringLiteral("1");
-  lines[33] = QStringLiteral("2");
-  settingsFile(lines);
-  start(imagePath(QStringLiteral("landscape.png")));
-  window->resize(1000, 720);
-  QApplication::processEvents();
-  window->grab().save(out);
-}
-
 }  // namespace
 }  // namespace vh::pixelglance::test
 

@@ -9,31 +9,12 @@
 #include "common/core/file_helpers.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
-#include "common/format_dialogs/test_sound_backend.h"
-#include "common/testing/program_folder_fixture.h"
+#include "media_viewers/sound_player/test_tonecue.h"
 
 namespace vh::tonecue {
 namespace {
 
 using vh::test::FakeSoundBackend;
-
-class ToneCueTest : public vh::test::ProgramFolderTest {
- protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    FakeSoundBackend::install();
-    music = path(QStringLiteral("music/jazz"));
-    QDir().mkpath(music);
-    sound = writeFile(QStringLiteral("music/jazz/slow tune.mp3"), "ID3");
-  }
-  void TearDown() override {
-    setSoundBackendFactory(nullptr);
-    setFileDialogHook(nullptr);
-    ProgramFolderTest::TearDown();
-  }
-  void settingsFile(const QByteArray &bytes) { writeFile(QStringLiteral("ToneCue.ini"), bytes); }
-  QString music, sound;
-};
 
 TEST_F(ToneCueTest, AQuotedPathWithBlanksPlaysAndTheCaptionNamesOnlyTheFile) {
   settingsFile("0\r\n0\r\n0\r\n\r\n7\r\n0\r\n");
@@ -148,19 +129,3 @@ TEST_F(ToneCueTest, WidthTwiceReturnsTheWindowToItsPlace) {
 }  // namespace
 }  // namespace vh::tonecue
 
-namespace vh::tonecue {
-namespace {
-
-TEST_F(ToneCueTest, PictureOfTheWindow) {
-  const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
-  settingsFile("0\r\n0\r\n0\r\n\r\n0\r\n0\r\n");
-  ToneCueWindow window;
-  window.show();
-  window.startUp(sound);
-  QApplication::processEvents();
-  window.grab().save(out);
-}
-
-}  // namespace
-}  // namespace vh::tonecue

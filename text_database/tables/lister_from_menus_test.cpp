@@ -15,11 +15,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#if defined(Q_OS_LINUX)
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
+#include <cerrno>
 
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
@@ -29,41 +25,6 @@
 
 namespace vh::cabinet::test {
 namespace {
-
-// While it lives, this thread reads folders by their permissions alone, as
-// every user but the administrator does; active() is false where that
-// cannot be arranged.
-class PermissionsAlone {
- public:
-  PermissionsAlone() {
-#if defined(Q_OS_LINUX)
-    if (::geteuid() != 0) {
-      active_ = true;
-      return;
-    }
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    if (::syscall(SYS_capget, &header, saved_) != 0) return;
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    header = {_LINUX_CAPABILITY_VERSION_3, 0};
-    dropped_ = active_ = ::syscall(SYS_capset, &header, lowered) == 0;
-#endif
-  }
-  ~PermissionsAlone() {
-#if defined(Q_OS_LINUX)
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    if (dropped_) ::syscall(SYS_capset, &header, saved_);
-#endif
-  }
-  bool active() const { return active_; }
-
- private:
-  bool active_ = false;
-  bool dropped_ = false;
-#if defined(Q_OS_LINUX)
-  __user_cap_data_struct saved_[2] = {};
-#endif
-};
 
 const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
 
@@ -222,22 +183,23 @@ TEST_F(ListerFromMenusTest, AnUnreadableFolderIsListedEmptyAndSaidOnce) {
   writeFile("open/a.txt", "a");
   start();
   Host::current().keepValue("PickerFolder", path("open"));
-  ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::Permissions()));
+  // The system refuses the folder's reading, as it does a folder the user
+  // may not read.
+  const QString locked = QDir::cleanPath(path("locked"));
+  setFolderOpenAnswer([locked](const QString &f) { return QDir::cleanPath(f) == locked ? EACCES : 0; });
+  struct Restore {
+    ~Restore() { setFolderOpenAnswer({}); }
+  } restore;
   QStringList listed{"not listed"};
-  {
-    PermissionsAlone plain;
-    if (!plain.active()) GTEST_SKIP() << "folders cannot be made unreadable here";
-    chooser = [&](frmGetFileFromTree &w) {
-      w.SetTreePath(path("locked"));
-      listed = w.listedNames();
-      w.SetTreePath(path("open"));
-      w.SetTreePath(path("locked"));
-      w.ReadFolderAnew();
-      w.Cancel();
-    };
-    trigger("mnuFile_DirLister");
-  }
-  QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  chooser = [&](frmGetFileFromTree &w) {
+    w.SetTreePath(path("locked"));
+    listed = w.listedNames();
+    w.SetTreePath(path("open"));
+    w.SetTreePath(path("locked"));
+    w.ReadFolderAnew();
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
   EXPECT_TRUE(listed.isEmpty());
   EXPECT_EQ(messageTexts(), QStringList{"This folder cannot be read:\r\n\r\n" + path("locked")});
   EXPECT_EQ(prompts().messages[0].icon, mb::Exclamation);

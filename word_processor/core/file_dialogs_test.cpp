@@ -58,7 +58,7 @@ TEST_F(ScribeFileMessages, AFailedDeleteIsSaidUnlessSilent) {
   G().settings.set(line::ShowErrorMessages, 1);
   // A file no one may remove, not even the superuser.
   const QString fixed = QStringLiteral("/proc/version");
-  if (!QFileInfo(fixed).isFile()) GTEST_SKIP() << "no /proc";
+  ASSERT_TRUE(QFileInfo(fixed).isFile()) << "no /proc";
   EXPECT_FALSE(DeleteFileIfPresent(fixed, 99));
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_FALSE(DeleteFileIfPresent(fixed, 0));

@@ -13,6 +13,7 @@
 #include "common/core/saved_files_report.h"
 #include "common/file_dialogs/file_information_window.h"
 #include <QTreeWidget>
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "word_processor/core/document_table.h"
@@ -97,24 +98,24 @@ TEST_F(ScribeTest, AFileThatCannotBeReadOpensNoWindowAndIsNeverEmptied) {
 }
 
 TEST_F(ScribeTest, AFailedSaveKeepsTheTextAlteredAndTheWindowOpen) {
-  QDir().mkpath(path(QStringLiteral("locked")));
-  const QString file = writeFile(QStringLiteral("locked/a.txt"), "old text");
+  const QString file = writeFile(QStringLiteral("a.txt"), "old text");
   start(file);
   DocumentWindow *w = active();
   ASSERT_NE(w, nullptr);
   w->TXTextControl1->setSelText(QStringLiteral("new "));
-  QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  QFile::setPermissions(file, QFileDevice::ReadOwner);
-  if (QFileInfo(file).isWritable()) GTEST_SKIP() << "root ignores permissions";
   prompts().clear();
-  main->runCommand(QStringLiteral("mnuFile_Save"));
-  EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("Error saving file:")));
-  EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
-  answerSaveQuestion(closedecision::DirectSave);
-  w->subWindow()->close();
+  {
+    // Every write stops after a few bytes, as on a full disk.
+    vh::test::WriteLimit full(4);
+    ASSERT_TRUE(full.active());
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+    EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("Error saving file:")));
+    EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+    answerSaveQuestion(closedecision::DirectSave);
+    w->subWindow()->close();
+  }
   EXPECT_EQ(openWindows(), 1);
-  EXPECT_EQ(readFile(QStringLiteral("locked/a.txt")), QByteArray("old text"));
-  QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("old text"));
 }
 
 TEST_F(ScribeTest, SaveAsOntoAFolderFailsAndTheTextStaysAlteredUnderItsName) {

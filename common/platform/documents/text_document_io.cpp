@@ -1,8 +1,10 @@
 #include "common/platform/documents/text_document_io.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -15,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
+#include <memory>
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
@@ -152,6 +155,55 @@ IoResult loadRtf(const QByteArray &bytes, QTextDocument *into, const QString &pa
 
 // LibreOffice converts in a profile of its own, so that a running copy of
 // the user's office suite neither takes the job nor is disturbed by it.
+// On its first start in a new profile LibreOffice sets the profile up, ends
+// and starts itself again; a conversion that brought that about started
+// the office twice and hung on the ending copy handing the job over.  So
+// the process's conversions share one profile, set up once by a start that
+// does nothing else, and run one after the other, since a profile serves
+// one office at a time.
+struct OfficeProfile {
+  QMutex lock;
+  std::unique_ptr<QTemporaryDir> folder;
+  QString setUpFor;  // the program that set the profile up
+};
+
+OfficeProfile &officeProfile() {
+  static OfficeProfile profile;
+  return profile;
+}
+
+QStringList officeStart(const QString &profileFolder) {
+  return {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profileFolder).toString(),
+          QStringLiteral("--headless"), QStringLiteral("--norestore")};
+}
+
+// The shared profile's folder, set up for `program`; empty when it could
+// not be made (each conversion then makes its own, as a first start).
+QString preparedOfficeProfile(OfficeProfile &profile, const QString &program) {
+  if (!profile.folder || !profile.folder->isValid()) {
+    profile.folder = std::make_unique<QTemporaryDir>();
+    profile.setUpFor.clear();
+    if (!profile.folder->isValid()) return QString();
+  }
+  const QString folder = profile.folder->filePath(QStringLiteral("profile"));
+  if (profile.setUpFor != program) {
+    QProcess setUp;
+    setUp.setProcessChannelMode(QProcess::MergedChannels);
+    setUp.start(program, officeStart(folder) << QStringLiteral("--terminate_after_init"));
+    const bool done = setUp.waitForStarted(30000) && setUp.waitForFinished(120000);
+    if (!done) {
+      setUp.kill();
+      setUp.waitForFinished(5000);
+    }
+    if (!done || setUp.exitStatus() != QProcess::NormalExit || setUp.exitCode() != 0) {
+      profile.folder.reset();
+      return QString();
+    }
+    profile.setUpFor = program;
+  }
+  return folder;
+}
+
 IoResult runOffice(const QTemporaryDir &work, const QStringList &conversion, const QString &input,
                    const QString &expectedOutput) {
   const QString program = officeProgram();
@@ -159,17 +211,25 @@ IoResult runOffice(const QTemporaryDir &work, const QStringList &conversion, con
     return failure(textioerror::ConverterMissing,
                    QStringLiteral("LibreOffice (the program soffice) was not found. It is needed to open and "
                                   "save DOC, DOCX and XLSX files; please install it."));
-  QStringList args{QStringLiteral("-env:UserInstallation=") +
-                       QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-                   QStringLiteral("--headless"), QStringLiteral("--norestore")};
+  OfficeProfile &profile = officeProfile();
+  const QMutexLocker oneAtATime(&profile.lock);
+  QString profileFolder = preparedOfficeProfile(profile, program);
+  if (profileFolder.isEmpty()) profileFolder = work.filePath(QStringLiteral("profile"));
+  QStringList args = officeStart(profileFolder);
   args << conversion << QStringLiteral("--outdir") << work.filePath(QStringLiteral("out")) << input;
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(program, args);
   const bool finished = process.waitForStarted(30000) && process.waitForFinished(300000);
-  if (!finished) process.kill();
+  if (!finished) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
   if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
       !QFileInfo::exists(expectedOutput)) {
+    // An office that failed or was ended may have left the profile locked
+    // or half written: the next conversion sets up a new one.
+    profile.folder.reset();
     QString detail = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (detail.isEmpty()) detail = process.errorString();
     return failure(textioerror::ConversionFailed,

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -189,25 +191,33 @@ TEST(TextDocumentIo, FailuresAreNumberedAndLeaveFilesAlone) {
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("t.x"))));
 }
 
-// A disk that fills up during a save is a failure, and the file that was
-// there stays as it was, in every format written whole.
-TEST(TextDocumentIo, ADiskFullDuringTheSaveFailsAndKeepsTheOldFile) {
+// A disk that fills during a save fails it, and the old file stays whole
+// rather than being replaced by the part that was written.
+TEST(TextDocumentIo, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
   QTemporaryDir dir;
   QTextDocument doc;
-  doc.setPlainText(QString(200, QLatin1Char('w')));
-  for (const int format : {textformat::Plain, textformat::Html, textformat::Rtf, textformat::Pdf}) {
-    SCOPED_TRACE(format);
-    const QString path = dir.filePath(QStringLiteral("kept.txt"));
-    writeAll(path, "the old text");
-    IoResult result;
+  doc.setPlainText(QString(400, QLatin1Char('n')));
+  const QByteArray old("old bytes");
+  const struct {
+    const char *file;
+    int format;
+  } cases[] = {{"t.txt", textformat::Plain}, {"t.htm", textformat::Html}, {"t.rtf", textformat::Rtf},
+               {"t.pdf", textformat::Pdf}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString path = dir.filePath(QString::fromLatin1(c.file));
+    writeAll(path, old);
+    IoResult saved;
     {
-      test::WriteLimit full(32);
+      test::WriteLimit full(64);
       ASSERT_TRUE(full.active());
-      result = saveTextDocument(path, format, doc, {});
+      saved = saveTextDocument(path, c.format, doc, {});
     }
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.errorNumber, textioerror::CannotWrite);
-    EXPECT_EQ(readAll(path), "the old text");
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.errorNumber, textioerror::CannotWrite);
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no piece of the new file is left";
+    QFile::remove(path);
   }
 }
 
@@ -245,13 +255,72 @@ TEST(TextDocumentIo, WithoutLibreOfficeOfficeFormatsFailAndWriteNothing) {
   }
 }
 
+// The office starts once in a new profile to set it up, and the
+// conversions that follow run in that profile, so that none of them meets
+// the restart of a first start; after a failed conversion the next one
+// sets up a new profile.  A stand-in office logs how it is started.
+TEST(TextDocumentIo, OfficeConversionsShareAProfileSetUpOnce) {
+  QTemporaryDir dir;
+  const QString log = dir.filePath(QStringLiteral("office.log"));
+  const QString office = dir.filePath(QStringLiteral("soffice"));
+  writeAll(office, "#!/bin/sh\n"
+                   "echo \"$@\" >> '" + log.toUtf8() + "'\n"
+                   "[ -n \"$OFFICE_STAND_IN_FAILS\" ] && exit 1\n"
+                   "out=; ext=; in=\n"
+                   "while [ $# -gt 0 ]; do\n"
+                   "  case \"$1\" in\n"
+                   "    --outdir) out=\"$2\"; shift;;\n"
+                   "    --convert-to) ext=\"${2%%:*}\"; shift;;\n"
+                   "    -*) ;;\n"
+                   "    *) in=\"$1\";;\n"
+                   "  esac\n"
+                   "  shift\n"
+                   "done\n"
+                   "if [ -n \"$in\" ]; then mkdir -p \"$out\"; b=$(basename \"$in\"); cp \"$in\" \"$out/${b%.*}.$ext\"; fi\n");
+  ASSERT_TRUE(QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  OfficeLookupGuard standIn{office};
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("text"));
+  const QString file = dir.filePath(QStringLiteral("t.docx"));
+  auto starts = [&] { return QString::fromUtf8(readAll(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
+  auto profileOf = [](const QString &start) {
+    static const QRegularExpression profile(QStringLiteral("-env:UserInstallation=(\\S+)"));
+    return profile.match(start).captured(1);
+  };
+
+  ASSERT_TRUE(saveTextDocument(file, textformat::Docx, doc, {}).ok);
+  QTextDocument back;
+  ASSERT_TRUE(loadTextDocument(file, textformat::Docx, &back).ok);
+  ASSERT_TRUE(saveTextDocument(file, textformat::Doc, doc, {}).ok);
+  QStringList run = starts();
+  ASSERT_EQ(run.size(), 4) << run.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(run[0].contains(QStringLiteral("--terminate_after_init")));
+  EXPECT_FALSE(run[0].contains(QStringLiteral("--convert-to")));
+  const QString profile = profileOf(run[0]);
+  ASSERT_FALSE(profile.isEmpty());
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_TRUE(run[i].contains(QStringLiteral("--convert-to"))) << i;
+    EXPECT_EQ(profileOf(run[i]), profile) << i;
+  }
+
+  // A failed conversion: the next one sets up a new profile first.
+  qputenv("OFFICE_STAND_IN_FAILS", "1");
+  EXPECT_FALSE(saveTextDocument(file, textformat::Docx, doc, {}).ok);
+  qunsetenv("OFFICE_STAND_IN_FAILS");
+  ASSERT_TRUE(saveTextDocument(file, textformat::Docx, doc, {}).ok);
+  run = starts();
+  ASSERT_EQ(run.size(), 7);
+  EXPECT_TRUE(run[5].contains(QStringLiteral("--terminate_after_init")));
+  EXPECT_NE(profileOf(run[5]), profile);
+  EXPECT_EQ(profileOf(run[6]), profileOf(run[5]));
+}
+
 TEST(TextDocumentIo, SpreadsheetRoundTripThroughLibreOffice) {
-  if (officeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
-  // A LibreOffice without its spreadsheet part (only the writer) has no
-  // filter for workbooks.
+  // LibreOffice with its spreadsheet part: the writer alone has no filter
+  // for workbooks (./vh test installs both).
+  ASSERT_FALSE(officeProgram().isEmpty()) << "LibreOffice (soffice) is not installed";
   const QString programFolder = QFileInfo(QFileInfo(officeProgram()).canonicalFilePath()).path();
-  if (!QFileInfo::exists(programFolder + QStringLiteral("/libsclo.so")))
-    GTEST_SKIP() << "LibreOffice Calc is not installed";
+  ASSERT_TRUE(QFileInfo::exists(programFolder + QStringLiteral("/libsclo.so"))) << "LibreOffice Calc is not installed";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("t.xlsx"));
   QTextDocument doc;

@@ -590,44 +590,51 @@ TEST(TextControl, ZoomScalesTheLayout) {
 
 
 // Rich text by format code: the text, its format and the page survive, and
-// the office formats go the same way through LibreOffice when it is there.
-TEST(TextControl, RichTextRoundTripsKeepTextFormatAndPage) {
-  const struct {
-    const char *name;
-    int format;
-    const char *file;
-    bool needsOffice;
-  } cases[] = {{"RTF", textformat::Rtf, "t.rtf", false},
-               {"DOCX", textformat::Docx, "t.docx", true},
-               {"DOC", textformat::Doc, "t.doc", true}};
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.needsOffice && officeProgram().isEmpty()) continue;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QString::fromLatin1(c.file));
-    TextControl control;
-    control.setText(QStringLiteral("one b\u00e9ld\r\ntwo"));
-    control.setSelStart(4);
-    control.setSelLength(4);
-    control.setFontBold(1);
-    control.setPageWidth(11906);
-    control.setPageHeight(16838);
-    control.setPageMarginL(1134);
-    ASSERT_TRUE(control.save(path, c.format));
-    TextControl back;
-    ASSERT_TRUE(back.load(path, c.format));
-    EXPECT_EQ(back.text(), control.text());
-    back.setSelStart(4);
-    back.setSelLength(4);
-    EXPECT_EQ(back.fontBold(), 1);
-    back.setSelStart(0);
-    back.setSelLength(3);
-    EXPECT_EQ(back.fontBold(), 0);
-    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageWidthAttr), 11906);
-    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageHeightAttr), 16838);
-    EXPECT_EQ(back.loadSaveAttribute(TextControl::PageMarginLAttr), 1134);
+// the office formats go the same way through LibreOffice.  One test a
+// format, so that each stays short however busy the machine is.
+struct RichTextFormat {
+  const char *name;
+  int format;
+  const char *file;
+};
+
+class RichTextRoundTrip : public ::testing::TestWithParam<RichTextFormat> {};
+
+TEST_P(RichTextRoundTrip, KeepsTextFormatAndPage) {
+  const RichTextFormat c = GetParam();
+  if (c.format != textformat::Rtf) {
+    ASSERT_FALSE(officeProgram().isEmpty()) << "LibreOffice (soffice) is not installed";
   }
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QString::fromLatin1(c.file));
+  TextControl control;
+  control.setText(QStringLiteral("one b\u00e9ld\r\ntwo"));
+  control.setSelStart(4);
+  control.setSelLength(4);
+  control.setFontBold(1);
+  control.setPageWidth(11906);
+  control.setPageHeight(16838);
+  control.setPageMarginL(1134);
+  ASSERT_TRUE(control.save(path, c.format));
+  TextControl back;
+  ASSERT_TRUE(back.load(path, c.format));
+  EXPECT_EQ(back.text(), control.text());
+  back.setSelStart(4);
+  back.setSelLength(4);
+  EXPECT_EQ(back.fontBold(), 1);
+  back.setSelStart(0);
+  back.setSelLength(3);
+  EXPECT_EQ(back.fontBold(), 0);
+  EXPECT_EQ(back.loadSaveAttribute(TextControl::PageWidthAttr), 11906);
+  EXPECT_EQ(back.loadSaveAttribute(TextControl::PageHeightAttr), 16838);
+  EXPECT_EQ(back.loadSaveAttribute(TextControl::PageMarginLAttr), 1134);
 }
+
+INSTANTIATE_TEST_SUITE_P(TextControl, RichTextRoundTrip,
+                         ::testing::Values(RichTextFormat{"RTF", textformat::Rtf, "t.rtf"},
+                                           RichTextFormat{"DOCX", textformat::Docx, "t.docx"},
+                                           RichTextFormat{"DOC", textformat::Doc, "t.doc"}),
+                         [](const ::testing::TestParamInfo<RichTextFormat> &info) { return std::string(info.param.name); });
 
 TEST(TextControl, RtfSelTextCarriesTheSelectionOrTheWholeText) {
   TextControl source;

@@ -1,0 +1,77 @@
+#pragma once
+// The corpus program on a dataset of three dBASE tables and a text, with the
+// table window's wiring installed: for the table tests and the screenshot tool.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include "common/database_windows/table_source.h"
+#include "common/database_windows/table_structure.h"
+#include "common/datasets/dataset.h"
+#include "common/platform/documents/dbase_table.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/widgets/grid.h"
+#include "common/report_forms/report_form.h"
+#include "corpus/file_interface/database_window.h"
+#include "corpus/file_interface/database_wiring.h"
+#include "corpus/file_interface/table_runs.h"
+#include "corpus/file_interface/table_search_windows.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+
+inline const QList<dbase::Field> kFields{{"NAME", 'C', 20, 0, 0}, {"CITY", 'C', 12, 0, 0}, {"AGE", 'N', 3, 0, 0}};
+
+class DatabaseTablesTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    QDir(folder()).mkpath("Tables");
+    makeTable("Tables/a.dbf", {{"Smith", "Bonn", "40"}, {"Smithson", "Rome", "12"}, {"SMITH", "Oslo", "50"}});
+    makeTable("Tables/b.dbf", {{"Jones", "Bonn", "30"}, {"Brown {x}\\", "Bonn", "60"}});
+    makeTable("Tables/c.dbf", {{"Miller", "Zebraville", "70"}});
+    writeFile("Tables/notes.txt", "Some notes.\r\n");
+    const DatasetDocument doc = listDataset("Tables", {"a.dbf", "notes.txt", "b.dbf", "c.dbf"}, ";");
+    writeFile("Tables/Tables.VHX", serializeDataset(doc));
+    installDatabaseWiring(window);
+    frmDataBase::setRunner([this](frmDataBase &w) {
+      shownTables << w.CurrentDbPath;
+      if (onTable) onTable(w);
+    });
+  }
+  void TearDown() override {
+    frmDataBase::setRunner({});
+    frmExtract::setRunner({});
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  void makeTable(const QString &name, const QList<QStringList> &rows) {
+    ASSERT_TRUE(dbase::Table::create(path(name), kFields));
+    auto t = dbase::Table::open(path(name), dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t);
+    for (const QStringList &r : rows) ASSERT_TRUE(t->appendRecord(r));
+  }
+  void loadTables() {
+    window.startUp({path("Tables/Tables.VHX")});
+    ASSERT_EQ(window.NodeCount, 5);
+  }
+  QStringList messages() const {
+    QStringList out;
+    for (const auto &m : prompts().messages) out << m.text;
+    return out;
+  }
+  CorpusMainWindow window;
+  QStringList shownTables;
+  std::function<void(frmDataBase &)> onTable;
+};
+
+}  // namespace vh::corpus
