@@ -62,6 +62,17 @@ TwipsRect FitFormIntoWorkArea(const TwipsRect &saved, const TwipsRect &area, boo
   return r;
 }
 
+TwipsRect FitDesignIntoWorkArea(int designWidth, int designHeight, const TwipsRect &area) {
+  TwipsRect r{0, 0, designWidth, designHeight};
+  const int roomWidth = std::max(0, area.width - 2 * kWindowMargin);
+  const int roomHeight = std::max(0, area.height - 2 * kWindowMargin);
+  if (designWidth <= 0 || designHeight <= 0 || (designWidth <= roomWidth && designHeight <= roomHeight)) return r;
+  const double scale = std::min(double(roomWidth) / designWidth, double(roomHeight) / designHeight);
+  r.width = int(designWidth * scale);
+  r.height = int(designHeight * scale);
+  return r;
+}
+
 TwipsRect CentreFormOnMain(const TwipsRect &main, const TwipsRect &form, int mode) {
   TwipsRect r = form;
   if (mode == 1) {

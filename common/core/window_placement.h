@@ -36,6 +36,12 @@ inline constexpr int kDockingRoom = 5000;
 // main window keeps a smaller margin from the work area's edges.
 TwipsRect FitFormIntoWorkArea(const TwipsRect &saved, const TwipsRect &workArea, bool isMainWindow);
 
+// A window's designed size scaled down, its proportions kept, until it
+// fits the work area with the margin a window keeps from the area's edges
+// (room for the frame the window manager draws round it); a design that
+// fits keeps its size.  Only width and height are set.
+TwipsRect FitDesignIntoWorkArea(int designWidth, int designHeight, const TwipsRect &workArea);
+
 // mode 1 also sizes the window to nine tenths of the main window.
 TwipsRect CentreFormOnMain(const TwipsRect &main, const TwipsRect &form, int mode);
 

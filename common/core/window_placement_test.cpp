@@ -51,6 +51,20 @@ TEST(FitFormIntoWorkArea, PlacesEveryWindowInsideTheWorkArea) {
   for (const auto &c : cases) EXPECT_EQ(FitFormIntoWorkArea(c.saved, c.area, c.main), c.expected) << c.what;
 }
 
+TEST(FitDesignIntoWorkArea, ScalesATooLargeDesignDownKeepingItsProportions) {
+  const TwipsRect wide{0, 0, 24000, 15000};  // 1600 x 1000 pixels
+  // Fits with the margins: kept.
+  EXPECT_EQ(FitDesignIntoWorkArea(9000, 6000, wide), (TwipsRect{0, 0, 9000, 6000}));
+  // Too high: scaled to the room between the margins, proportions kept.
+  const TwipsRect tall = FitDesignIntoWorkArea(14280, 16290, wide);
+  EXPECT_EQ(tall.height, 15000 - 2 * kWindowMargin);
+  EXPECT_NEAR(double(tall.width) / tall.height, 14280.0 / 16290, 0.001);
+  // On a 1280 x 720 screen too.
+  const TwipsRect small = FitDesignIntoWorkArea(14280, 16290, {0, 0, 19200, 10800});
+  EXPECT_EQ(small.height, 10800 - 2 * kWindowMargin);
+  EXPECT_LE(small.width, 19200 - 2 * kWindowMargin);
+}
+
 TEST(CentreFormOnMain, CentresAndWithModeOneSizesToNineTenths) {
   const TwipsRect main{1000, 500, 10000, 8000};
   EXPECT_EQ(CentreFormOnMain(main, {0, 0, 2000, 2000}, 1), (TwipsRect{1500, 900, 9000, 7200}));

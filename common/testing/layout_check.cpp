@@ -9,6 +9,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFocusFrame>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QScreen>
 #include <QScrollBar>
@@ -329,6 +332,21 @@ void settle() {
   }
 }
 
+// With VH_WINDOW_PICTURES naming a folder, each checked window is kept
+// there as a picture (named after its row), to be looked at by eye.
+void saveLook(QWidget &window, const QString &name) {
+  const QString folder = qEnvironmentVariable("VH_WINDOW_PICTURES");
+  if (folder.isEmpty()) return;
+  QString file = name;
+  file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._ -]")), QStringLiteral("_"));
+  const QSize screen = window.screen() ? window.screen()->size() : QSize();
+  QDir().mkpath(folder);
+  QString path = QDir(folder).filePath(QStringLiteral("%1x%2 %3").arg(screen.width()).arg(screen.height()).arg(file));
+  for (int n = 2; QFileInfo::exists(path + QStringLiteral(".png")); ++n)
+    path = QDir(folder).filePath(QStringLiteral("%1x%2 %3 %4").arg(screen.width()).arg(screen.height()).arg(file).arg(n));
+  window.grab().save(path + QStringLiteral(".png"));
+}
+
 void closeWindow(QWidget *w) {
   if (auto *dialog = qobject_cast<QDialog *>(w)) {
     dialog->reject();
@@ -360,6 +378,7 @@ QStringList windowLayoutProblems(const std::vector<LayoutRow> &rows) {
       if (!w->windowTitle().isEmpty() && w->windowTitle() != name)
         name += QStringLiteral(" [") + w->windowTitle() + QLatin1Char(']');
       for (const QString &p : layoutProblems(w)) problems << name + QStringLiteral(": ") + p;
+      saveLook(*w, row.window);
     };
     auto alreadyChecked = [&](const QWidget *w) {
       for (const auto &c : checked)

@@ -21,7 +21,9 @@
 // windowLayoutProblems() runs a program's table of windows: each row opens
 // its window the way the user does (a menu command, a key, a button); the
 // window is found as the new top-level window, checked while it is open
-// (modal ones while their event loop runs) and closed again.
+// (modal ones while their event loop runs) and closed again.  With
+// VH_WINDOW_PICTURES naming a folder, each checked window is also kept
+// there as a PNG picture, to be looked at by eye.
 
 #include <QSize>
 #include <QString>
