@@ -381,6 +381,13 @@ void frmDockstrip::WebsiteList() {
 
 void frmDockstrip::Settings() { frmSettings::showModal(settings_, this); }
 
+bool frmDockstrip::event(QEvent *e) {
+  const bool handled = QMainWindow::event(e);
+  if (!frameKept_ && (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize))
+    frameKept_ = KeepFrameInsideWorkArea(this);
+  return handled;
+}
+
 void frmDockstrip::resizeEvent(QResizeEvent *e) {
   QMainWindow::resizeEvent(e);
   arrange();

@@ -132,6 +132,24 @@ TwipsRect placementOf(const QWidget *form) {
 
 void applyPlacement(QWidget *form, const TwipsRect &place) { form->setGeometry(pixelRect(place)); }
 
+bool KeepFrameInsideWorkArea(QWidget *form) {
+  if (!form || !form->isVisible() || !form->screen()) return false;
+  const QRect frame = form->frameGeometry();
+  const QRect inner = form->geometry();
+  if (frame == inner) return false;
+  const QRect area = form->screen()->availableGeometry();
+  if (area.contains(frame)) return true;
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+  QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+  fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() + 1 - fitted.width()));
+  fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() + 1 - fitted.height()));
+  const QRect fittedInner = fitted.marginsRemoved(margins);
+  form->setMinimumSize(form->minimumSize().boundedTo(fittedInner.size()));
+  form->setGeometry(fittedInner);
+  return true;
+}
+
 void FitFormIntoWorkArea(QWidget *mainForm, QWidget *form) {
   if (!form) return;
   if (const auto area = workAreaOf(form, mainForm))

@@ -71,6 +71,13 @@ std::optional<TwipsRect> workAreaOf(const QWidget *form, const QWidget *mainForm
 TwipsRect placementOf(const QWidget *form);
 void applyPlacement(QWidget *form, const TwipsRect &place);
 
+// The frame the window manager draws round a window is known only once the
+// window is shown: a window placed at the work area's edge (its title bar
+// above the screen) or as high as the area is moved and, where it must,
+// made smaller until its whole frame lies inside the work area.  False
+// while the frame is not known yet (nothing is changed then).
+bool KeepFrameInsideWorkArea(QWidget *form);
+
 // Fits the window's current place into the work area.  mainForm is the
 // program's main window (the window itself when it is the main window).
 void FitFormIntoWorkArea(QWidget *mainForm, QWidget *form);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,22 @@ TEST_F(WindowPlacementTest, RestoresFitsAndStoresBackThroughTheSettings) {
   save({-40000, -9000, 3000, 2250});
   restoreWindowPlacement(&form, "Test", &main);
   EXPECT_TRUE(twipsToPixels(QRect(area.left, area.top, area.width, area.height)).contains(form.geometry()));
+}
+
+TEST_F(WindowPlacementTest, AWindowAsHighAsTheWorkAreaKeepsItsFrameInside) {
+  QWidget bar;
+  bar.setMinimumSize(100, 300);
+  const QRect area = bar.screen()->availableGeometry();
+  bar.setGeometry(area.left(), area.top(), 120, area.height());
+  EXPECT_FALSE(KeepFrameInsideWorkArea(&bar)) << "not shown: no frame known";
+  bar.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+  ASSERT_NE(bar.frameGeometry(), bar.geometry()) << "the platform draws no frame round a window";
+  EXPECT_FALSE(area.contains(bar.frameGeometry()));
+  EXPECT_TRUE(KeepFrameInsideWorkArea(&bar));
+  EXPECT_TRUE(area.contains(bar.frameGeometry()));
+  EXPECT_EQ(bar.frameGeometry().topLeft(), area.topLeft());
+  EXPECT_EQ(bar.width(), 120);
 }
 
 TEST_F(WindowPlacementTest, MainWindowKeepsTheSmallerMargin) {

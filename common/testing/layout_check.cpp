@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -33,8 +34,10 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/object_names.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh::test {
@@ -108,7 +111,7 @@ bool isViewport(const QWidget *w) {
 bool isQtPart(const QWidget *w) { return w->objectName().startsWith(QLatin1String("qt_")); }
 
 bool overlapsByDesign(const QWidget *w) {
-  return isQtPart(w) || qobject_cast<const QSplitterHandle *>(w) || qobject_cast<const QScrollBar *>(w) ||
+  return isQtPart(w) || w->property(kOverlayProperty).toBool() || qobject_cast<const QSplitterHandle *>(w) || qobject_cast<const QScrollBar *>(w) ||
          qobject_cast<const QSizeGrip *>(w) || qobject_cast<const QRubberBand *>(w) ||
          qobject_cast<const QFocusFrame *>(w);
 }
@@ -299,8 +302,8 @@ class Checker {
   }
 
   void checkPane(const QWidget *w) {
-    const auto *view = qobject_cast<const QAbstractItemView *>(w);
-    if (!view || qobject_cast<const QHeaderView *>(w) || isQtPart(w) || insideCalendar(w)) return;
+    const bool pane = qobject_cast<const QTreeView *>(w) || qobject_cast<const QListView *>(w);
+    if (!pane || isQtPart(w) || insideCalendar(w)) return;
     if (w->width() < kSmallestPane.width() || w->height() < kSmallestPane.height())
       add(describe(w, window_) + QStringLiteral(" is a pane too small to read (under %1×%2)")
                                      .arg(kSmallestPane.width()).arg(kSmallestPane.height()));

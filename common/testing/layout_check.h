@@ -11,12 +11,14 @@
 //  - two visible sibling controls overlap.  Controls are compared with their
 //    siblings only, so a frame's own children never count; neither do the
 //    pages of a stack, splitter handles, scroll bars, size grips, the
-//    windows of a viewport (MDI children, cell editors) nor Qt's own parts
-//    of a compound control;
+//    windows of a viewport (MDI children, cell editors), Qt's own parts of
+//    a compound control, nor a frame the window raises over its panes on
+//    purpose (marked with markAsOverlay, object_names.h);
 //  - a column header, button, check box, radio button, label, group-box
 //    title or tab narrower (or lower) than its text.  A control that elides
 //    its text is measured against the whole text: elided text is cut text;
-//  - a tree, list or grid pane smaller than 150 x 100 pixels.
+//  - a tree or list pane smaller than 150 x 100 pixels (a grid is read by
+//    its columns, whose headers are checked).
 //
 // windowLayoutProblems() runs a program's table of windows: each row opens
 // its window the way the user does (a menu command, a key, a button); the
@@ -36,8 +38,8 @@ class QWidget;
 
 namespace vh::test {
 
-// The smallest tree, list or grid pane that still shows a few rows of
-// readable entries.
+// The smallest tree or list pane that still shows a few rows of readable
+// entries.
 inline constexpr QSize kSmallestPane{150, 100};
 
 QStringList layoutProblems(QWidget *window);

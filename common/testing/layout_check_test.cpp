@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "common/platform/system/object_names.h"
+
 namespace vh::test {
 namespace {
 
@@ -113,6 +115,16 @@ TEST_F(LayoutCheckTest, AFramesOwnChildrenStackedPagesSplittersAndHiddenControls
   add<QPushButton>(QRect(20, 40, 100, 30), QStringLiteral("Hidden"))->hide();
   const QStringList found = problems();
   for (const QString &p : found) EXPECT_FALSE(p.contains(QLatin1String("overlap"))) << p.toStdString();
+}
+
+TEST_F(LayoutCheckTest, AFrameRaisedOverThePanesOnPurposeIsNoOverlapButIsChecked) {
+  add<QListWidget>(QRect(10, 10, 380, 280));
+  auto *frame = add<QGroupBox>(QRect(100, 80, 200, 120), QStringLiteral("Pending action"));
+  markAsOverlay(frame);
+  (new QPushButton(QStringLiteral("Hide the pending action frame"), frame))->setGeometry(10, 30, 40, 30);
+  const QStringList found = problems();
+  ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(mentions(found, QStringLiteral("is narrower than its caption")));
 }
 
 TEST_F(LayoutCheckTest, MdiChildrenMayCoverEachOther) {
