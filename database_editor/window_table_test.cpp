@@ -33,6 +33,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("database information"), command("MnuFile_Info")},
       {QStringLiteral("directory lister"), command("MnuFile_DirList")},
       {QStringLiteral("loaded databases"), command("mnuFile_AreLoaded")},
+      {QStringLiteral("program window size"), command("mnuWindow_ProgramSize")},
       {QStringLiteral("export record data"), command("mnuEdit_Export")},
       {QStringLiteral("about"), command("mnuMisc_About")},
   }));

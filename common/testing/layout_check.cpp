@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/object_names.h"
@@ -126,6 +128,28 @@ bool insideCalendar(const QWidget *w) {
   return false;
 }
 
+// The contrast of two colours as the accessibility guidelines measure it:
+// 1 for the same colour, 21 for black on white.
+double contrast(const QColor &a, const QColor &b) {
+  auto luminance = [](const QColor &c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a control's text stands on: its own background where it
+// paints one, else that of the nearest control behind it that does.
+QColor backgroundBehind(const QWidget *w) {
+  for (const QWidget *p = w; p; p = p->parentWidget())
+    if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
+  return w->palette().color(QPalette::Window);
+}
+
+// Below this the text cannot be read against its background.
+constexpr double kLeastContrast = 2.0;
+
 class Checker {
  public:
   explicit Checker(QWidget *window) : window_(window) {}
@@ -164,6 +188,7 @@ class Checker {
     for (QWidget *child : children) {
       checkReachable(parent, child);
       checkCaption(child);
+      checkContrast(child);
       checkPane(child);
     }
     checkOverlaps(parent, children);
@@ -205,6 +230,29 @@ class Checker {
 
   void tooLow(const QWidget *w, int needed, const char *what) {
     add(describe(w, window_) + QStringLiteral(" is lower than its %1 (needs %2)").arg(QLatin1String(what)).arg(needed));
+  }
+
+  void checkContrast(const QWidget *w) {
+    if (!w->isEnabled() || w->width() <= 0 || w->height() <= 0) return;
+    QColor text, behind;
+    if (qobject_cast<const QMenuBar *>(w)) {
+      // The bar's captions are drawn in the button text colour on the bar.
+      text = w->palette().color(QPalette::ButtonText);
+      behind = backgroundBehind(w);
+    } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
+      if (labelText(label).trimmed().isEmpty()) return;
+      text = w->palette().color(w->foregroundRole());
+      behind = backgroundBehind(w);
+    } else if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+      if (button->text().trimmed().isEmpty() || button->isFlat()) return;
+      text = w->palette().color(QPalette::ButtonText);
+      behind = w->palette().color(QPalette::Button);
+    } else {
+      return;
+    }
+    if (contrast(text, behind) < kLeastContrast)
+      add(describe(w, window_) + QStringLiteral(" draws its text in %1 on %2, which cannot be read")
+                                     .arg(text.name(), behind.name()));
   }
 
   void checkCaption(QWidget *w) {
@@ -454,6 +502,13 @@ void runCommand(QWidget *window, const QString &actionName) {
     return;
   }
   action->trigger();
+}
+
+void runCaptionedCommand(QWidget *window, const QString &caption) {
+  const QList<QAction *> actions = window ? window->findChildren<QAction *>() : QList<QAction *>();
+  for (QAction *a : actions)
+    if (a->text() == caption) return a->trigger();
+  ADD_FAILURE() << "no command " << caption.toStdString() << " in the window";
 }
 
 QString layoutScreenMismatch() {

@@ -18,7 +18,9 @@
 //    title or tab narrower (or lower) than its text.  A control that elides
 //    its text is measured against the whole text: elided text is cut text;
 //  - a tree or list pane smaller than 150 x 100 pixels (a grid is read by
-//    its columns, whose headers are checked).
+//    its columns, whose headers are checked);
+//  - a menu bar, label or button whose text colour hardly differs from the
+//    colour it stands on (black on black).
 //
 // windowLayoutProblems() runs a program's table of windows: each row opens
 // its window the way the user does (a menu command, a key, a button); the
@@ -69,6 +71,10 @@ QStringList windowLayoutProblems(const std::vector<LayoutRow> &rows);
 // Runs the menu command (the QAction) of the given object name that the
 // window holds, as the user's click does; a missing one fails the test.
 void runCommand(QWidget *window, const QString &actionName);
+// The same for a command known by its caption, access-key mark included
+// ("&Backup one drive"), where the window names its commands by no object
+// name.
+void runCaptionedCommand(QWidget *window, const QString &caption);
 
 // The screen sizes the window tests run on (the offscreen platform's
 // configuration file gives them); empty when the primary screen is one of

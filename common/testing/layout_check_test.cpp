@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScrollArea>
@@ -192,6 +194,22 @@ TEST_F(LayoutCheckTest, ATreeOrListPaneSmallerThanItsReadableSizeIsNamed) {
   const QStringList found = problems();
   EXPECT_TRUE(mentions(found, QStringLiteral("QTreeWidget tvwTree (140×200 at 10,10) is a pane too small to read")));
   EXPECT_TRUE(mentions(found, QStringLiteral("QListWidget lstList (200×90 at 160,10) is a pane too small to read")));
+}
+
+TEST(LayoutContrastTest, MenusInTheColourOfTheirBarCannotBeRead) {
+  QMainWindow main;
+  main.setGeometry(20, 20, 400, 300);
+  main.menuBar()->addMenu(QStringLiteral("&File"));
+  main.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(layoutProblems(&main), QStringList());
+  QPalette dark = main.palette();
+  dark.setColor(QPalette::Window, Qt::black);
+  main.setPalette(dark);
+  const QStringList found = layoutProblems(&main);
+  ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(mentions(found, QStringLiteral("QMenuBar")));
+  EXPECT_TRUE(mentions(found, QStringLiteral("draws its text in #000000 on #000000, which cannot be read")));
 }
 
 TEST_F(LayoutCheckTest, AWindowLargerThanTheWorkAreaDoesNotFit) {

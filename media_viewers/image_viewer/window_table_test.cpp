@@ -23,6 +23,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, window.get()},
       {QStringLiteral("picture information"), command("mnuInfo")},
       {QStringLiteral("settings"), command("mnuSettings")},
+      {QStringLiteral("program window size"), command("mnuWindowSize")},
       {QStringLiteral("image list"), command("mnuImageList"), false, window.get()},
       {QStringLiteral("your editor"), command("mnuYourEditor")},
   }));
