@@ -71,7 +71,6 @@ class frmDockstrip : public QMainWindow {
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
-  bool event(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 
  private:
@@ -83,9 +82,7 @@ class frmDockstrip : public QMainWindow {
   QString programFilesFolder_;
   int listBarMode_ = 0;
   bool saved_ = false;
-  // The bar stands at the work area's edge: once the window manager's frame
-  // is known it is kept inside the area too.
-  bool frameKept_ = false;
+
 };
 
 }  // namespace vh::dockstrip

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -148,6 +149,45 @@ bool KeepFrameInsideWorkArea(QWidget *form) {
   form->setMinimumSize(form->minimumSize().boundedTo(fittedInner.size()));
   form->setGeometry(fittedInner);
   return true;
+}
+
+namespace {
+
+// Tries as the window shows (where the platform knows the frame then) and
+// at short intervals after it, until the frame is known.
+class FrameKeeper : public QObject {
+ public:
+  explicit FrameKeeper(QWidget *form) : QObject(form), form_(form) {
+    form->installEventFilter(this);
+    watch_.setInterval(50);
+    connect(&watch_, &QTimer::timeout, this, [this] {
+      // A few seconds after showing, a window manager that draws no frame
+      // has had its chance.
+      if (keep() || ++ticks_ > 60) watch_.stop();
+    });
+  }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == form_ && event->type() == QEvent::Show && !kept_) {
+      if (!keep()) watch_.start();
+    }
+    return false;
+  }
+
+ private:
+  bool keep() {
+    kept_ = kept_ || KeepFrameInsideWorkArea(form_);
+    return kept_;
+  }
+  QWidget *form_;
+  QTimer watch_;
+  int ticks_ = 0;
+  bool kept_ = false;
+};
+
+}  // namespace
+
+void KeepFrameInsideWorkAreaOnceShown(QWidget *form) {
+  if (form) new FrameKeeper(form);
 }
 
 void FitFormIntoWorkArea(QWidget *mainForm, QWidget *form) {

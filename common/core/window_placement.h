@@ -77,6 +77,9 @@ void applyPlacement(QWidget *form, const TwipsRect &place);
 // made smaller until its whole frame lies inside the work area.  False
 // while the frame is not known yet (nothing is changed then).
 bool KeepFrameInsideWorkArea(QWidget *form);
+// The same, done once as soon as the window is shown and its frame known
+// (the window manager tells the frame some moments after the window shows).
+void KeepFrameInsideWorkAreaOnceShown(QWidget *form);
 
 // Fits the window's current place into the work area.  mainForm is the
 // program's main window (the window itself when it is the main window).
