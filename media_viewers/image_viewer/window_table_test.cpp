@@ -21,6 +21,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   window->show();
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, window.get()},
+      {QStringLiteral("file chooser"), command("mnuOpen")},
       {QStringLiteral("picture information"), command("mnuInfo")},
       {QStringLiteral("settings"), command("mnuSettings")},
       {QStringLiteral("program window size"), command("mnuWindowSize")},
