@@ -17,6 +17,10 @@
 #   ./vh fuzz-all [SECONDS]
 #                         build every fuzz target (*_fuzz.cpp) and run each in
 #                         turn for SECONDS (default 60); fails if any found a crash
+#   ./vh screens [PROGRAM...]
+#                         build, then take docs/screens/<program>.png: each main window
+#                         as a new user first sees it on a 1600 x 1000 screen under
+#                         a window manager (installs Xvfb, openbox and the picture tools)
 #   ./vh buildcost [CORES]
 #                         build a clean tree with no compiler cache on CORES cores
 #                         (default 2) and print CPU-seconds, wall time and
@@ -194,6 +198,11 @@ case "$cmd" in
       exit 1
     fi
     echo "vh: ${#targets[@]} fuzz targets ran $seconds s each without a crash"
+    ;;
+  screens)
+    install_packages
+    build
+    VH_BUILD_DIR="$BUILD" "$ROOT/docs/screens/take_screens.sh" "$@"
     ;;
   buildcost)
     install_packages

@@ -47,6 +47,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/column_widths.h"
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/exit_confirmation.h"
 
@@ -189,7 +190,10 @@ frmCalc::frmCalc(QWidget *parent) : QMainWindow(parent) {
   buildControls();
   buildMenus();
   wireKeys();
-  setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
+  // The operator buttons may narrow to their captions; no smaller window
+  // than the one that shows every control whole.
+  letButtonsNarrowToCaptions(Frame1->findChildren<QPushButton *>());
+  setMinimumSize(QSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips)).expandedTo(layout()->minimumSize()));
 }
 
 frmCalc::~frmCalc() = default;
@@ -252,7 +256,9 @@ void frmCalc::buildControls() {
   txtOperand2 = objectNamed(new QLineEdit(Frame1), "txtOperand2");
   txtResult = objectNamed(new QLineEdit(Frame1), "txtResult");
   lstOperators = objectNamed(new QListWidget(Frame1), "lstOperators");
-  lstOperators->setMaximumHeight(110);
+  // Room for most of the six operations and their longest name.
+  lstOperators->setMinimumSize(150, 100);
+  lstOperators->setMaximumHeight(120);
   auto button = [&](const char *name, const char *caption, const char *tip) {
     auto *b = objectNamed(new QPushButton(QString::fromUtf8(caption), Frame1), name);
     if (*tip) b->setToolTip(QString::fromUtf8(tip));
@@ -295,7 +301,7 @@ void frmCalc::buildControls() {
   ops->addWidget(cmdHistory, 2, 0);
   ops->addWidget(cmdClip, 2, 1, 1, 2);
   f1->addLayout(ops, 0, 3, 3, 1);
-  f1->addWidget(lstOperators, 0, 4, 3, 1);
+  f1->addWidget(lstOperators, 0, 4, 4, 1);
   f1->addWidget(chkDepositLineInGrid, 3, 0, 1, 2);
   f1->addWidget(chkResultToCurrLine, 4, 0, 1, 2);
   f1->addWidget(cmdTextToList, 3, 2, 1, 2);
@@ -510,10 +516,14 @@ bool frmCalc::operandKey(int key) {
 }
 
 void frmCalc::SizeGridColumns() {
-  // The five columns share the grid's width 3 : 3 : 1.5 : 3 : 4.
+  // The five columns share the grid's width 3 : 3 : 1.5 : 3 : 4, each
+  // at least as wide as its header's caption.
   const double unit = PixelsToTwips(iGrid1->width(), 0) / 220.0;
   const double shares[5] = {3, 3, 1.5, 3, 4};
-  for (int c = 0; c < 5; ++c) iGrid1->setColWidth(c + 1, int(unit * shares[c]));
+  std::vector<int> widths;
+  for (double share : shares) widths.push_back(int(unit * share));
+  widths = keepCaptionsWhole(widths, headerCaptionNeeds(iGrid1->view()->horizontalHeader()));
+  for (int c = 0; c < 5; ++c) iGrid1->setColWidth(c + 1, widths[size_t(c)]);
 }
 
 bool frmCalc::eventFilter(QObject *watched, QEvent *event) {
@@ -684,13 +694,24 @@ void frmCalc::buildListBar() {
   bar->SetImageList(icons);
   bar->Header().setVisible(false);
   bar->setGridLines(grid::LinesNone);
+  // The icon above its caption, which wraps within the narrow bar.
+  bar->setIconAboveText(true);
   bar->AddCol(QStringLiteral("item"), QString(), kListBarColumnPixels);
   bar->setDefaultRowHeight(64);
   bar->setBackColor(kListBarBack);
   bar->setFont(QFont(QStringLiteral("Calibri"), 11));
+  const QFontMetrics captionFont(QFont(QStringLiteral("Calibri"), 11));
   for (int i = 0; i < 11; ++i) {
     const int row = bar->AddRow();
-    bar->setCellValue(row, 1, QString::fromLatin1(kListBarRows[i].caption));
+    const QString caption = QString::fromLatin1(kListBarRows[i].caption);
+    // A caption that wraps onto a second line gets the height it needs.
+    const QList<QSize> iconSizes = icons[i].availableSizes();
+    const int iconHeight = iconSizes.isEmpty() ? 32 : iconSizes.first().height();
+    const int textHeight =
+        captionFont.boundingRect(QRect(0, 0, kListBarColumnPixels - 12, 1000), Qt::TextWordWrap | Qt::AlignHCenter, caption)
+            .height();
+    bar->setRowHeight(row, std::max(64, iconHeight + textHeight + 16));
+    bar->setCellValue(row, 1, caption);
     bar->setCellIcon(row, 1, i + 1);
     bar->setCellAlignH(row, 1, grid::AlignHCenter);
     bar->setCellForeColor(row, 1, 0xFFFFFF);
@@ -698,8 +719,7 @@ void frmCalc::buildListBar() {
   bar->setEditable(false);
   bar->EndUpdate();
   bar->setCurRow(1);
-  bar->setFixedWidth(kListBarColumnPixels + 4);
-  lblListBar->setFixedWidth(kListBarColumnPixels + 4);
+  applyDockstripWidth();
 }
 
 void frmCalc::RunListBarItem(int item) {
@@ -732,9 +752,12 @@ void frmCalc::applyDockstripWidth() {
   if (step < 0 || step > 7) return;
   const int twips = step == 0 ? PixelsToTwips(kListBarColumnPixels, 0) : int(2000 + (step - 1) * 150);
   const int pixels = twipsToPixels(twips);
-  iGridListBar->setFixedWidth(pixels + 4);
+  // A window too low for the eleven rows scrolls the bar: its scroll bar
+  // stands beside the column, not over the captions.
+  const int bar = pixels + 4 + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, iGridListBar);
+  iGridListBar->setFixedWidth(bar);
   iGridListBar->setColWidth(1, pixels);
-  lblListBar->setFixedWidth(pixels + 4);
+  lblListBar->setFixedWidth(bar);
 }
 
 void frmCalc::CentreInWorkArea(bool restoreFirst) {

@@ -224,7 +224,10 @@ void frmSnipwatch::arrange() {
   // room for it.
   const int labelsLeft = std::max(8960, pixelsToTwips(client_->width()) - 2600);
   lblFormats->setGeometry(pixels({labelsLeft, 80, 700, 400}));
-  lblFormat->setGeometry(pixels({labelsLeft + 700, 80, 1800, 400}));
+  // Beside it, from its right edge: both rounded to pixels on their own,
+  // the two would share a pixel.
+  const QRect format = pixels({labelsLeft + 700, 80, 1800, 400});
+  lblFormat->setGeometry(lblFormats->geometry().right() + 1, format.top(), format.width(), format.height());
 }
 
 QAction *frmSnipwatch::actionForKey(const QKeyEvent &key) const {

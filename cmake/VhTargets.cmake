@@ -5,6 +5,9 @@
 # not a test), _bench.cpp and _fuzz.cpp are stand-alone tools, main.cpp
 # belongs to the program, _probe.cpp are helper executables that tests start.
 
+# The screens every window must fit and show its controls whole on
+# (cmake/screens/<size>.json).
+set(VH_TEST_SCREENS 1600x1000 1280x720)
 set(VH_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 set(VH_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
 # Sources compiled together in one translation unit: the headers every file
@@ -162,7 +165,29 @@ function(vh_library name)
     if(probe_targets)
       add_dependencies(${name}_tests ${probe_targets})
     endif()
-    _vh_add_test(${name} ${name}_tests)
+    # A folder's window_table_test.cpp opens the program's windows and
+    # checks that each fits and shows its controls whole; it runs once on
+    # each screen size the suite is laid out for (the offscreen platform
+    # takes the screen from a file), never on the plain entry's default
+    # screen.
+    set(window_tables ${tests})
+    list(FILTER window_tables INCLUDE REGEX "/window_table_test\\.cpp$")
+    if(window_tables)
+      add_test(NAME ${name} COMMAND ${name}_tests --gtest_filter=-WindowTable.*)
+    else()
+      add_test(NAME ${name} COMMAND ${name}_tests)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1"
+      TIMEOUT 600)
+    if(window_tables)
+      foreach(screen IN LISTS VH_TEST_SCREENS)
+        add_test(NAME ${name}_windows_${screen} COMMAND ${name}_tests --gtest_filter=WindowTable.*)
+        set_tests_properties(${name}_windows_${screen} PROPERTIES
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/screens/${screen}.json;VH_TESTING=1"
+          TIMEOUT 120)
+      endforeach()
+    endif()
   endif()
 
   # The folder's screenshot tool: built on demand (./vh screenshots builds

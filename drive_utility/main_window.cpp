@@ -140,9 +140,11 @@ void frmMain::buildWindow() {
   cmdRemoveUSB->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
 
   Frame1 = frame(central, "Frame1", twipsBox(4680, 0, 5895, 1095));
-  cmdExplore = button(Frame1, "cmdExplore", QStringLiteral("Windows Explorer"), twipsBox(120, 240, 1815, 615));
-  cmdSelectUtility = button(Frame1, "cmdSelectUtility", QStringLiteral("File Scanner"), twipsBox(2040, 240, 1815, 615));
-  cmdSmallExplorer = button(Frame1, "cmdSmallExplorer", QStringLiteral("Small Explorer"), twipsBox(3960, 240, 1815, 615));
+  // Three equal buttons across the frame, each wide enough for "Windows
+  // Explorer" in the window's font.
+  cmdExplore = button(Frame1, "cmdExplore", QStringLiteral("Windows Explorer"), twipsBox(90, 240, 1890, 615));
+  cmdSelectUtility = button(Frame1, "cmdSelectUtility", QStringLiteral("File Scanner"), twipsBox(2010, 240, 1890, 615));
+  cmdSmallExplorer = button(Frame1, "cmdSmallExplorer", QStringLiteral("Small Explorer"), twipsBox(3930, 240, 1890, 615));
 
   Frame2 = frame(central, "Frame2", twipsBox(4680, 1160, 5895, 4455));
   caption(Frame2, QStringLiteral("Drive label"), twipsBox(120, 200, 1300, 345));

@@ -110,7 +110,9 @@ frmRoster::~frmRoster() = default;
 
 void frmRoster::buildCommandStrip() {
   Frame1 = objectNamed(new QGroupBox(this), "Frame1");
-  Frame1->setGeometry(twipsGeometry(kCommandStripLeft, 0, kCommandStripWidth, kCommandStripHeight));
+  // The strip ends where the lists frame begins; its designed height would
+  // reach a pixel into that frame.
+  Frame1->setGeometry(twipsGeometry(kCommandStripLeft, 0, kCommandStripWidth, std::min(kCommandStripHeight, kListsFrameTop)));
   Frame1->setFont(stripFont());
 
   const struct {
@@ -141,9 +143,11 @@ void frmRoster::buildCommandStrip() {
                                        "QPushButton:disabled { color: %5; }")
                             .arg(QLatin1String(kStripButtonColour), QLatin1String("#8ea2b8"),
                                  QLatin1String("#2f5f8f"), QLatin1String("#b7cadf"), QLatin1String("#8a8a8a")));
+  // The second column's captions are the longer ones: its buttons take the
+  // room up to the picture buttons.
   auto button = [this](const char *name, const char *caption, const char *tip, int left, int top) {
     auto *b = objectNamed(new QPushButton(QString::fromLatin1(caption), Frame1), name);
-    b->setGeometry(twipsGeometry(left, top, 1800, 375));
+    b->setGeometry(twipsGeometry(left, top, left >= 7080 ? 1980 : 1800, 375));
     b->setFlat(true);
     if (*tip) b->setToolTip(QString::fromLatin1(tip));
     return b;
@@ -225,6 +229,8 @@ void frmRoster::buildLists() {
 
 void frmRoster::buildActionFrame() {
   frameAction = objectNamed(new QWidget(this), "frameAction");
+  // Shown centred over the lists until "Hide".
+  markAsOverlay(frameAction);
   frameAction->resize(twipsToPixels(kActionFrameWidth), twipsToPixels(kActionFrameHeight));
   frameAction->setAutoFillBackground(true);
   frame_Action = objectNamed(new QGroupBox(QStringLiteral("Pending action"), frameAction), "frame_Action");
@@ -263,6 +269,7 @@ void frmRoster::buildActionFrame() {
 
 void frmRoster::buildProgressFrame() {
   frameProgress = objectNamed(new QWidget(this), "frameProgress");
+  markAsOverlay(frameProgress);
   frameProgress->resize(twipsToPixels(kProgressFrameWidth), twipsToPixels(kProgressFrameHeight));
   frameProgress->setAutoFillBackground(true);
   frame_Progress = objectNamed(new QGroupBox(QStringLiteral("Progress of operation"), frameProgress), "frame_Progress");

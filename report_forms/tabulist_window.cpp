@@ -248,20 +248,23 @@ void frmTabulist::buildEditor() {
   // The lower frame's controls in four columns.
   const int colWidth = twipsToPixels(2300), gap = twipsToPixels(150);
   const int x[] = {gap, gap * 2 + colWidth, gap * 3 + colWidth * 2, gap * 4 + colWidth * 3};
-  const int labelTop = twipsToPixels(300), listTop = twipsToPixels(560), listHeight = twipsToPixels(1900);
+  const int listTop = twipsToPixels(560), listHeight = twipsToPixels(1900);
   const int rowH = twipsToPixels(360);
-  codesLabel->setGeometry(x[0], labelTop, colWidth, rowH);
+  // The captions stand right above their controls, a line of text high.
+  const int labelH = codesLabel->fontMetrics().height() + 2;
+  const int labelTop = listTop - labelH - 1;
+  codesLabel->setGeometry(x[0], labelTop, colWidth, labelH);
   lstRTFCodes->setGeometry(x[0], listTop, colWidth, listHeight);
-  leftLabel->setGeometry(x[1], labelTop, colWidth, rowH);
+  leftLabel->setGeometry(x[1], labelTop, colWidth, labelH);
   lstLeftFlank->setGeometry(x[1], listTop, colWidth, rowH);
   cmdAcceptLeft->setGeometry(x[1], listTop + rowH + gap, colWidth, rowH);
   cmdLeftFont->setGeometry(x[1], listTop + 2 * (rowH + gap), colWidth, rowH);
-  rightLabel->setGeometry(x[2], labelTop, colWidth, rowH);
+  rightLabel->setGeometry(x[2], labelTop, colWidth, labelH);
   lstRightFlank->setGeometry(x[2], listTop, colWidth, rowH);
   cmdAcceptRight->setGeometry(x[2], listTop + rowH + gap, colWidth, rowH);
   cmdRightFont->setGeometry(x[2], listTop + 2 * (rowH + gap), colWidth, rowH);
   cmdSmartQuotes->setGeometry(x[1], listTop + 3 * (rowH + gap) + gap, 2 * colWidth + gap, rowH);
-  eolLabel->setGeometry(x[3], labelTop, colWidth, rowH);
+  eolLabel->setGeometry(x[3], labelTop, colWidth, labelH);
   lstEndOfLine->setGeometry(x[3], listTop, colWidth, listHeight);
   frameMain->resize(x[3] + colWidth + gap, listTop + listHeight + twipsToPixels(240));
 

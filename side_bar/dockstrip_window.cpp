@@ -232,6 +232,9 @@ void frmDockstrip::startUp() {
     saved.top = std::clamp(saved.top, area->top, area->top + area->height - saved.height);
   }
   applyPlacement(this, saved);
+  // The bar stands at the work area's edge: once the window manager's frame
+  // is known it is kept inside the area too.
+  KeepFrameInsideWorkAreaOnceShown(this);
   iGridListBar->setEditable(false);
   BuildListBar();
   const int row = int(settings_.number(line::ListBarRow));

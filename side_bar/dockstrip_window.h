@@ -82,6 +82,7 @@ class frmDockstrip : public QMainWindow {
   QString programFilesFolder_;
   int listBarMode_ = 0;
   bool saved_ = false;
+
 };
 
 }  // namespace vh::dockstrip

@@ -79,12 +79,14 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent) {
   cmdFonts = toolButton("cmdFonts", QStringLiteral("Choose fonts for display"), QStyle::SP_FileDialogInfoView, 600);
   cmdThumbnails = toolButton("cmdThumbnails", QStringLiteral("View as thumbnails"), QStyle::SP_FileDialogContentsView, 1200);
   cmdDetails = toolButton("cmdDetails", QStringLiteral("Detailed view of files"), QStyle::SP_FileDialogDetailedView, 1800);
-  Label1 = objectNamed(new QLabel(client), "Label1");
+  // The path box and its white strip stand on the tool strip, which spans
+  // the window: they are its children rather than controls under it.
+  Label1 = objectNamed(new QLabel(Picture1), "Label1");
   Label1->setAutoFillBackground(true);
   QPalette white = Label1->palette();
   white.setColor(QPalette::Window, Qt::white);
   Label1->setPalette(white);
-  txtFullPath = objectNamed(new QLineEdit(client), "txtFullPath");
+  txtFullPath = objectNamed(new QLineEdit(Picture1), "txtFullPath");
   txtFullPath->setReadOnly(true);
 
   treeModel_ = new QFileSystemModel(this);
@@ -238,8 +240,8 @@ void frmMain::ArrangePanes() {
   const int scaleW = client->width(), scaleH = client->height();
   Picture1->setGeometry(kTreeLeft, kStripTop, std::max(0, scaleW - kTreeLeft), twipsToPixels(495));
   const int pathHeight = txtFullPath->sizeHint().height();
-  Label1->setGeometry(kPathLeft - 9, kStripTop, 9, pathHeight);
-  txtFullPath->setGeometry(kPathLeft, kStripTop, std::max(0, scaleW - kPathLeft - 16), pathHeight);
+  Label1->setGeometry(kPathLeft - 9 - kTreeLeft, 0, 9, pathHeight);
+  txtFullPath->setGeometry(kPathLeft - kTreeLeft, 0, std::max(0, scaleW - kPathLeft - 16), pathHeight);
   const int paneHeight = std::max(0, scaleH - kPaneTop - 4);
   if (firstActivation_) {
     int pos = int(settings_.number(line::SplitterPosition));

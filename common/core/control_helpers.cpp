@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
@@ -399,6 +400,22 @@ void TellPasteFromClipboard() {
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
   msgBox(QStringLiteral("You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option."),
          mb::OkOnly | mb::Information);
+}
+
+void letButtonsNarrowToCaptions(const QList<QPushButton *> &buttons) {
+  for (QPushButton *button : buttons) {
+    if (!button) continue;
+    QString caption = button->text();
+    caption.replace(QLatin1String("&&"), QString(QChar(0x1F))).remove(QLatin1Char('&'));
+    caption.replace(QChar(0x1F), QLatin1Char('&'));
+    const QStyle *style = button->style();
+    int least = button->fontMetrics().horizontalAdvance(caption) +
+                style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 8;
+    if (!button->icon().isNull()) least += button->iconSize().width() + 4;
+    if (button->menu()) least += style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
+    button->setMinimumWidth(std::min(least, button->sizeHint().width()));
+  }
 }
 
 void ShowOptionNotAvailable() {

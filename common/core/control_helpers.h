@@ -19,6 +19,7 @@ class QMenuBar;
 class QWidget;
 
 class QCheckBox;
+class QPushButton;
 
 namespace vh {
 
@@ -137,6 +138,11 @@ void PrepareTextControlSave(TextControl &textControl, int format);
 // its state as the settings files keep it (1 ticked, 0 not).
 QCheckBox *newCheckBox(const char *name, const QString &caption);
 int checkFlag(const QCheckBox *box);
+
+// Captioned buttons in a row that the window's width may narrow down to
+// their captions: the style's own least width (80 pixels for any caption)
+// would have a long row squeezed below it, cutting every caption.
+void letButtonsNarrowToCaptions(const QList<QPushButton *> &buttons);
 
 // A beep and the hint that follows a copy to the clipboard.
 void TellPasteFromClipboard();

@@ -195,7 +195,9 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   txtSearchSpec = objectNamed(new QComboBox(Picture1), "txtSearchSpec");
   txtSearchSpec->setEditable(true);
   txtSearchSpec->addItems(options_.patterns);
-  txtSearchSpec->setMinimumContentsLength(24);
+  // Long patterns scroll in the box: its least width must leave room for
+  // the captions of a lister's thirteen buttons on a narrow screen.
+  txtSearchSpec->setMinimumContentsLength(10);
   bar->addWidget(txtSearchSpec, 1);
   auto *filesLabel = new QLabel(QStringLiteral("Files"), Picture1);
   lblFileCount = objectNamed(new QLabel(Picture1), "lblFileCount");
@@ -343,7 +345,10 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   h.setValue(options_.chosenPathsValue, QStringList());
   if (!options_.chosenCountValue.isEmpty()) h.setValue(options_.chosenCountValue, 0);
 
-  setMinimumSize(twipsToPixels(kPickerMinWidthTwips), twipsToPixels(kPickerMinHeightTwips));
+  // Never so small that the bar's buttons and boxes would be cut.
+  letButtonsNarrowToCaptions(Picture1->findChildren<QPushButton *>());
+  setMinimumSize(QSize(twipsToPixels(kPickerMinWidthTwips), twipsToPixels(kPickerMinHeightTwips))
+                     .expandedTo(outer->minimumSize()));
   QWidget *main = h.mainWindow() ? h.mainWindow() : parentWidget();
   const TwipsRect saved{h.setting(QStringLiteral("Picker.Left"), 0).toInt(),
                         h.setting(QStringLiteral("Picker.Top"), 0).toInt(),

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -59,6 +60,17 @@ TwipsRect FitFormIntoWorkArea(const TwipsRect &saved, const TwipsRect &area, boo
   if (r.top + r.height > area.top + area.height) r.top = area.top + area.height - r.height - m;
   r.left = pullInside(r.left, r.width, area.left, area.width, m);
   r.top = pullInside(r.top, r.height, area.top, area.height, m);
+  return r;
+}
+
+TwipsRect FitDesignIntoWorkArea(int designWidth, int designHeight, const TwipsRect &area) {
+  TwipsRect r{0, 0, designWidth, designHeight};
+  const int roomWidth = std::max(0, area.width - 2 * kWindowMargin);
+  const int roomHeight = std::max(0, area.height - 2 * kWindowMargin);
+  if (designWidth <= 0 || designHeight <= 0 || (designWidth <= roomWidth && designHeight <= roomHeight)) return r;
+  const double scale = std::min(double(roomWidth) / designWidth, double(roomHeight) / designHeight);
+  r.width = int(designWidth * scale);
+  r.height = int(designHeight * scale);
   return r;
 }
 
@@ -120,6 +132,63 @@ TwipsRect placementOf(const QWidget *form) {
 }
 
 void applyPlacement(QWidget *form, const TwipsRect &place) { form->setGeometry(pixelRect(place)); }
+
+bool KeepFrameInsideWorkArea(QWidget *form) {
+  if (!form || !form->isVisible() || !form->screen()) return false;
+  const QRect frame = form->frameGeometry();
+  const QRect inner = form->geometry();
+  if (frame == inner) return false;
+  const QRect area = form->screen()->availableGeometry();
+  if (area.contains(frame)) return true;
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+  QRect fitted(frame.topLeft(), frame.size().boundedTo(area.size()));
+  fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() + 1 - fitted.width()));
+  fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() + 1 - fitted.height()));
+  const QRect fittedInner = fitted.marginsRemoved(margins);
+  form->setMinimumSize(form->minimumSize().boundedTo(fittedInner.size()));
+  form->setGeometry(fittedInner);
+  return true;
+}
+
+namespace {
+
+// Tries as the window shows (where the platform knows the frame then) and
+// at short intervals after it, until the frame is known.
+class FrameKeeper : public QObject {
+ public:
+  explicit FrameKeeper(QWidget *form) : QObject(form), form_(form) {
+    form->installEventFilter(this);
+    watch_.setInterval(50);
+    connect(&watch_, &QTimer::timeout, this, [this] {
+      // A few seconds after showing, a window manager that draws no frame
+      // has had its chance.
+      if (keep() || ++ticks_ > 60) watch_.stop();
+    });
+  }
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == form_ && event->type() == QEvent::Show && !kept_) {
+      if (!keep()) watch_.start();
+    }
+    return false;
+  }
+
+ private:
+  bool keep() {
+    kept_ = kept_ || KeepFrameInsideWorkArea(form_);
+    return kept_;
+  }
+  QWidget *form_;
+  QTimer watch_;
+  int ticks_ = 0;
+  bool kept_ = false;
+};
+
+}  // namespace
+
+void KeepFrameInsideWorkAreaOnceShown(QWidget *form) {
+  if (form) new FrameKeeper(form);
+}
 
 void FitFormIntoWorkArea(QWidget *mainForm, QWidget *form) {
   if (!form) return;

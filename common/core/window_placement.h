@@ -36,6 +36,12 @@ inline constexpr int kDockingRoom = 5000;
 // main window keeps a smaller margin from the work area's edges.
 TwipsRect FitFormIntoWorkArea(const TwipsRect &saved, const TwipsRect &workArea, bool isMainWindow);
 
+// A window's designed size scaled down, its proportions kept, until it
+// fits the work area with the margin a window keeps from the area's edges
+// (room for the frame the window manager draws round it); a design that
+// fits keeps its size.  Only width and height are set.
+TwipsRect FitDesignIntoWorkArea(int designWidth, int designHeight, const TwipsRect &workArea);
+
 // mode 1 also sizes the window to nine tenths of the main window.
 TwipsRect CentreFormOnMain(const TwipsRect &main, const TwipsRect &form, int mode);
 
@@ -64,6 +70,16 @@ inline int PixelsToTwips(int value, int axis) {
 std::optional<TwipsRect> workAreaOf(const QWidget *form, const QWidget *mainForm = nullptr);
 TwipsRect placementOf(const QWidget *form);
 void applyPlacement(QWidget *form, const TwipsRect &place);
+
+// The frame the window manager draws round a window is known only once the
+// window is shown: a window placed at the work area's edge (its title bar
+// above the screen) or as high as the area is moved and, where it must,
+// made smaller until its whole frame lies inside the work area.  False
+// while the frame is not known yet (nothing is changed then).
+bool KeepFrameInsideWorkArea(QWidget *form);
+// The same, done once as soon as the window is shown and its frame known
+// (the window manager tells the frame some moments after the window shows).
+void KeepFrameInsideWorkAreaOnceShown(QWidget *form);
 
 // Fits the window's current place into the work area.  mainForm is the
 // program's main window (the window itself when it is the main window).

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,20 @@ TEST(FitFormIntoWorkArea, PlacesEveryWindowInsideTheWorkArea) {
       {"no size but a place far right", {18000, 1000, 0, 0}, kArea, false, {4200, 1000, 14400, 9000}},
   };
   for (const auto &c : cases) EXPECT_EQ(FitFormIntoWorkArea(c.saved, c.area, c.main), c.expected) << c.what;
+}
+
+TEST(FitDesignIntoWorkArea, ScalesATooLargeDesignDownKeepingItsProportions) {
+  const TwipsRect wide{0, 0, 24000, 15000};  // 1600 x 1000 pixels
+  // Fits with the margins: kept.
+  EXPECT_EQ(FitDesignIntoWorkArea(9000, 6000, wide), (TwipsRect{0, 0, 9000, 6000}));
+  // Too high: scaled to the room between the margins, proportions kept.
+  const TwipsRect tall = FitDesignIntoWorkArea(14280, 16290, wide);
+  EXPECT_EQ(tall.height, 15000 - 2 * kWindowMargin);
+  EXPECT_NEAR(double(tall.width) / tall.height, 14280.0 / 16290, 0.001);
+  // On a 1280 x 720 screen too.
+  const TwipsRect small = FitDesignIntoWorkArea(14280, 16290, {0, 0, 19200, 10800});
+  EXPECT_EQ(small.height, 10800 - 2 * kWindowMargin);
+  EXPECT_LE(small.width, 19200 - 2 * kWindowMargin);
 }
 
 TEST(CentreFormOnMain, CentresAndWithModeOneSizesToNineTenths) {
@@ -149,6 +164,22 @@ TEST_F(WindowPlacementTest, RestoresFitsAndStoresBackThroughTheSettings) {
   save({-40000, -9000, 3000, 2250});
   restoreWindowPlacement(&form, "Test", &main);
   EXPECT_TRUE(twipsToPixels(QRect(area.left, area.top, area.width, area.height)).contains(form.geometry()));
+}
+
+TEST_F(WindowPlacementTest, AWindowAsHighAsTheWorkAreaKeepsItsFrameInside) {
+  QWidget bar;
+  bar.setMinimumSize(100, 300);
+  const QRect area = bar.screen()->availableGeometry();
+  bar.setGeometry(area.left(), area.top(), 120, area.height());
+  EXPECT_FALSE(KeepFrameInsideWorkArea(&bar)) << "not shown: no frame known";
+  bar.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+  ASSERT_NE(bar.frameGeometry(), bar.geometry()) << "the platform draws no frame round a window";
+  EXPECT_FALSE(area.contains(bar.frameGeometry()));
+  EXPECT_TRUE(KeepFrameInsideWorkArea(&bar));
+  EXPECT_TRUE(area.contains(bar.frameGeometry()));
+  EXPECT_EQ(bar.frameGeometry().topLeft(), area.topLeft());
+  EXPECT_EQ(bar.width(), 120);
 }
 
 TEST_F(WindowPlacementTest, MainWindowKeepsTheSmallerMargin) {

@@ -95,9 +95,10 @@ void setSetting(const char *role, const QVariant &value) { Host::current().setSe
 
 const char *const kWidthRoles[] = {"FileListColumnWidths.1", "FileListColumnWidths.2", "FileListColumnWidths.3",
                                    "FileListColumnWidths.4"};
-// A splitter never placed: a quarter of the window, so folder names can
-// be read beside a list that keeps most of the room.
-constexpr int kLeastDefaultSplitterLeft = 220;
+// A splitter never placed: the tree takes a quarter of the room beside
+// the command bar, never less than this, so folder names can be read
+// beside a list that keeps most of the room.
+constexpr int kLeastDefaultTreeWidth = 220;
 constexpr int kMinimumWidth = 480, kMinimumHeight = 320;
 // Design heights of the filter bar and the path box, and the name line's
 // left part (twips).
@@ -110,7 +111,9 @@ constexpr int kMarginLabelLeft = 3150, kMarginLabelWidth = 45;
 constexpr int kNameBoxLeft = 3240, kNoLoadWidth = 1200;
 constexpr int kLineHeight = 360;
 constexpr int kDefaultPaneFactor = 8;
-constexpr int kCommandBarWidth = 2000;
+// Wide enough for the longest command of any program's bar and for a
+// pane a user reads as a list.
+constexpr int kCommandBarWidth = 2400;
 
 // Buttons take the colour as their face, other controls as their
 // background; keeping the two roles apart stops a coloured bar from
@@ -513,7 +516,10 @@ void frmMyGetFile::loadRequest() {
         applyTypeFilters(txtSearchSpec->currentText(), tickedFilters(), form ? form->htmlFilterGroup : QString()));
   splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
   splitterNeverPlaced_ = splitterLeft_ <= 0;
-  if (splitterNeverPlaced_) splitterLeft_ = std::max(kLeastDefaultSplitterLeft, width() / 4);
+  if (splitterNeverPlaced_) {
+    const int treeLeft = commandBarRight() + 6;
+    splitterLeft_ = treeLeft + std::max(kLeastDefaultTreeWidth, (width() - treeLeft) / 4);
+  }
   Form_Resize();
   ApplyButtonColour();
   ApplyWindowStyle(this);

@@ -774,6 +774,17 @@ TEST_F(FileDialogTest, NeverPlacedItOpensLargeWithTheTreeReadable) {
   EXPECT_EQ(host().calls, QStringList{"unavailable"});
 }
 
+TEST_F(FileDialogTest, WithACommandBarTheTreeStillOpensReadableBesideIt) {
+  FileDialogForm form;
+  form.commandBar = {{"Favourite Locations", {}}, {"Recent files", {}}, {"Exit this level", {}}};
+  setFileDialogForm(form);
+  auto d = open(0, 0);
+  ASSERT_TRUE(d->iGridListBar->isVisible());
+  EXPECT_GE(d->iGridListBar->width(), 150);
+  EXPECT_GE(d->dirTree->width(), 200);
+  EXPECT_GE(d->dirTree->x(), d->iGridListBar->geometry().right());
+}
+
 // A program's own form of the dialog: its patterns, titles and captions,
 // Enter in the list, and its own types handed back rather than sent on.
 class FileDialogFormTest : public FileDialogTest {

@@ -31,6 +31,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/column_widths.h"
 
 namespace vh {
 
@@ -369,15 +370,16 @@ void frmTxtInfo::ListLoadedFiles() {
       break;
     }
   Label22->setText(fileInfoSizeLine(Host::current().value(QStringLiteral("PreviousTextSize")).toInt(), currentLength));
+  sizeColumns();
+}
+
+void frmTxtInfo::sizeColumns() {
   const int w = ListView1->width();
   const int name = Host::current().setting(QStringLiteral("TextInfo.NameColumn"), 0).toInt();
   const int path = Host::current().setting(QStringLiteral("TextInfo.PathColumn"), 0).toInt();
-  ListView1->setColumnWidth(0, twipsToPixels(600));
-  ListView1->setColumnWidth(1, name > 0 ? twipsToPixels(name) : w * 16 / 52);
-  ListView1->setColumnWidth(2, path > 0 ? twipsToPixels(path) : w * 16 / 52);
-  ListView1->setColumnWidth(3, twipsToPixels(1100));
-  ListView1->setColumnWidth(4, twipsToPixels(2160));
-  ListView1->setColumnWidth(5, twipsToPixels(600));
+  setSharedColumnWidths(ListView1->header(), {twipsToPixels(600), name > 0 ? twipsToPixels(name) : w * 16 / 52,
+                                              path > 0 ? twipsToPixels(path) : w * 16 / 52, twipsToPixels(1100),
+                                              twipsToPixels(2160), twipsToPixels(600)});
 }
 
 void frmTxtInfo::ReturnSelectedDocument() {
@@ -404,6 +406,8 @@ void frmTxtInfo::ViewFile() {
 }
 
 bool frmTxtInfo::eventFilter(QObject *watched, QEvent *event) {
+  // The list gets its width from the window's layout once it is shown.
+  if (ListView1 && watched == ListView1 && event->type() == QEvent::Resize) sizeColumns();
   if (cmdOk && watched == cmdOk && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {

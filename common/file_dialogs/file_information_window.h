@@ -113,6 +113,9 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
 
  private:
   void buildShortForm();
+  // Name and Path take their saved widths, or their shares of the list's
+  // width; every caption stays whole.
+  void sizeColumns();
   Form form_;
   ShortFormLayout layout_;
 };

@@ -251,8 +251,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   QWidget *owner = parent ? parent : host.mainWindow();
   TwipsRect place{0, 0, 14280, 16290};
   if (const std::optional<TwipsRect> area = workAreaOf(owner ? owner : this)) {
-    place.width = std::min(place.width, area->width);
-    place.height = std::min(place.height, area->height);
+    place = FitDesignIntoWorkArea(place.width, place.height, *area);
     const TwipsRect centre = owner ? placementOf(owner) : *area;
     place.left = std::clamp(centre.left + (centre.width - place.width) / 2, area->left, area->left + area->width - place.width);
     place.top = std::clamp(centre.top + (centre.height - place.height) / 2, area->top, area->top + area->height - place.height);

@@ -25,6 +25,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/column_widths.h"
 
 namespace vh {
 namespace {
@@ -221,7 +222,7 @@ void frmFileList::SizeColumns() {
   ListView1->setUpdatesEnabled(false);
   const auto widths = recentColumnWidths(ListView1->viewport()->width(),
                                          Host::current().setting(kCompact, 0).toInt() == 1);
-  for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, widths[size_t(c)]);
+  setSharedColumnWidths(ListView1->header(), {widths.begin(), widths.end()});
   ListView1->setUpdatesEnabled(true);
 }
 
@@ -443,6 +444,9 @@ bool frmFileList::event(QEvent *event) {
 }
 
 bool frmFileList::eventFilter(QObject *watched, QEvent *event) {
+  // The columns share the list's own width, which the window's layout sets
+  // only once the window is shown and after each of its resizes.
+  if (watched == ListView1->viewport() && event->type() == QEvent::Resize) SizeColumns();
   if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
     ViewFile();

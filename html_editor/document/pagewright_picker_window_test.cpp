@@ -334,7 +334,8 @@ TEST_F(PagewrightPickerWindowTest, TheTreeOpensWideEnoughForItsNamesAsFarAsTheLi
   // Either every name shows whole, or the list has come down to half the room.
   EXPECT_TRUE(tree >= names || list <= room / 2 + 12) << tree << " " << names << " " << list << " " << room;
   EXPECT_GT(tree, defaultTree);
-  EXPECT_GE(list, room / 2 - 12);
+  // Half the room, less the splitter bar and the gaps on either side of it.
+  EXPECT_GE(list, room / 2 - 16);
 }
 
 }  // namespace

@@ -288,6 +288,8 @@ void frmViewImage::buildMenus() {
 
 void frmViewImage::buildImageListFrame() {
   frameDirList = objectNamed(new QFrame(centralWidget()), "frameDirList");
+  // Shown centred over the picture while the user picks an image.
+  markAsOverlay(frameDirList);
   frameDirList->setFrameShape(QFrame::Panel);
   frameDirList->setFrameShadow(QFrame::Raised);
   frameDirList->setAutoFillBackground(true);

@@ -470,7 +470,10 @@ void frmXML::LayoutPanes() {
   const int w = client->width(), h = client->height();
   picToolbar->setGeometry(0, 0, w, twipsToPixels(kToolbarHeight));
   const int panelWidth = twipsToPixels(kPanelWidth);
-  lblListBar->setGeometry(0, twipsToPixels(kListBarTop), panelWidth, twipsToPixels(kListBarHeight));
+  // The strip ends where the list bar begins (its designed height would
+  // reach a pixel into the bar).
+  lblListBar->setGeometry(0, twipsToPixels(kListBarTop), panelWidth,
+                          std::min(twipsToPixels(kListBarHeight), twipsToPixels(kPanelTop) - twipsToPixels(kListBarTop)));
   iGrid1->setGeometry(0, twipsToPixels(kPanelTop), panelWidth, std::max(0, h - twipsToPixels(kPanelTop)));
   // The saved place is fitted to the window once it has its real size.
   if (firstActivationPending && isVisible()) SplitterPosition = clampSplitter(SplitterPosition, w);

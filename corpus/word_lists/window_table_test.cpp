@@ -1,0 +1,88 @@
+// Varnholt's windows on the screens the suite is laid out for, with the
+// sample corpus open and the program wired as main() wires it: each opens
+// from its command, fits the work area and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/layout_check.h"
+#include "corpus/file_interface/custom_function.h"
+#include "corpus/file_interface/database_wiring.h"
+#include "corpus/file_interface/file_info_window.h"
+#include "corpus/file_interface/file_interface.h"
+#include "corpus/file_interface/node_files_window.h"
+#include "corpus/frame/calculation_options.h"
+#include "corpus/frame/checked_files.h"
+#include "corpus/frame/corpus_host.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/frame/internal_editor.h"
+#include "corpus/frame/open_with_file.h"
+#include "corpus/frame/settings_window.h"
+#include "corpus/frame/storage_area.h"
+#include "corpus/frame/test_corpus_main_window.h"
+#include "corpus/frame/window_keys.h"
+#include "corpus/search/quick_search_wiring.h"
+#include "corpus/search/search_wiring.h"
+#include "corpus/word_lists/cluster_window.h"
+#include "corpus/word_lists/concordance_window.h"
+#include "corpus/word_lists/keyness_window.h"
+#include "corpus/word_lists/word_list_window.h"
+
+namespace vh::corpus {
+namespace {
+
+class WindowTable : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    // The windows open as the user sees them.
+    RecentCorporaWindow::setRunner({});
+    frmQuickHelp::setRunner({});
+    setFileDialogRunner({});
+  }
+};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  installProgramInputBox();
+  installProgramSmallWindows();
+  installOwnFileInterface();
+  CorpusMainWindow window;
+  CorpusHost host(window);
+  Host::install(&host);
+  installCheckedFiles(window);
+  installStorageArea(window);
+  installInternalEditor(window);
+  installCalculationOptions(window);
+  installSettingsWindow(window);
+  installOpenWith(window);
+  installSearchWiring(window);
+  installQuickSearchWiring(window);
+  installWordListWiring(window);
+  installConcordanceWiring(window);
+  installKeynessWiring(window);
+  installClusterWiring(window);
+  installNodeFilesWiring(window);
+  installCustomFunctionWiring(window);
+  installHyperlinksWiring(window);
+  installDatabaseWiring(window);
+  installFileInfoWiring(window);
+  window.runImageViewer = [](const QString &) {};
+  window.runSoundPlayer = [](const QString &) {};
+  auto command = [&](const char *id) { return [&window, id] { window.runCommand(QLatin1String(id)); }; };
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window and its help tips"), [&] {
+         window.startUp({path("Sample/Sample.VHX")});
+         window.show();
+       }},
+      {QStringLiteral("main window"), {}, false, &window},
+      {QStringLiteral("recent corpora"), command("OpenFromRecentList")},
+      {QStringLiteral("settings"), command("Settings")},
+      {QStringLiteral("blitz search"), command("BlitzSearch")},
+      {QStringLiteral("concordance"), command("Concordance")},
+      {QStringLiteral("dataset information"), command("DatasetInformation")},
+      {QStringLiteral("file information"), command("FileInformation")},
+  }));
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::corpus

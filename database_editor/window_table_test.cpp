@@ -1,0 +1,43 @@
+// VH_Vault's windows on the screens the suite is laid out for, with the
+// sample table open: each opens from its menu command, fits the work area
+// and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/layout_check.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+class WindowTable : public VaultTest {
+ protected:
+  void SetUp() override {
+    VaultTest::SetUp();
+    // The windows open as the user sees them.
+    frmLoadList::setRunner(nullptr);
+    setOwnFileDialogRunner(nullptr);
+  }
+};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  auto command = [this](const char *name) {
+    return [this, name] { EXPECT_TRUE(trigger(QLatin1String(name))) << name; };
+  };
+  start({sample()});
+  frame->show();
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, frame.get()},
+      {QStringLiteral("database structure"), command("mnuFile_ShowStructure"), false, frame.get()},
+      {QStringLiteral("file chooser"), command("mnuFile_Open")},
+      {QStringLiteral("database information"), command("MnuFile_Info")},
+      {QStringLiteral("directory lister"), command("MnuFile_DirList")},
+      {QStringLiteral("loaded databases"), command("mnuFile_AreLoaded")},
+      {QStringLiteral("program window size"), command("mnuWindow_ProgramSize")},
+      {QStringLiteral("export record data"), command("mnuEdit_Export")},
+      {QStringLiteral("about"), command("mnuMisc_About")},
+  }));
+}
+
+}  // namespace
+}  // namespace vh::vault::test

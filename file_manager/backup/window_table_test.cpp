@@ -1,0 +1,39 @@
+// VH_Shelver's windows on the screens the suite is laid out for: each opens as its
+// user opens it, fits the work area and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/testing/layout_check.h"
+#include "common/testing/program_folder_fixture.h"
+#include "file_manager/backup/backup_window.h"
+#include "file_manager/main_window/shelver_host.h"
+#include "file_manager/main_window/shelver_window.h"
+
+namespace vh::shelver {
+namespace {
+
+class WindowTable : public vh::test::ProgramFolderTest {};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
+  frmFileManager main;
+  installBackupCommands(main);
+  ShelverHost host(main);
+  Host::install(&host);
+  host.setMainWindow(&main);
+  main.startUp({path(QStringLiteral("texts"))});
+  main.show();
+  auto menu = [&main](const char *caption) {
+    return [&main, caption] { vh::test::runCaptionedCommand(&main, QLatin1String(caption)); };
+  };
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, &main},
+      {QStringLiteral("backup of one drive"), menu("&Backup one drive")},
+      {QStringLiteral("archive of files"), menu("&Archive files")},
+  }));
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,33 @@
+// VH_Hunter's windows on the screens the suite is laid out for: each opens as its
+// user opens it, fits the work area and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/testing/layout_check.h"
+#include "common/testing/program_folder_fixture.h"
+#include "find_files/hunter_host.h"
+#include "find_files/hunter_main_window.h"
+
+namespace vh::hunter {
+namespace {
+
+class WindowTable : public vh::test::ProgramFolderTest {};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
+  frmHunter main;
+  HunterHost host(main);
+  Host::install(&host);
+  main.startUp({path(QStringLiteral("texts"))});
+  main.show();
+  auto command = [&](const char *name) { return [&main, name] { vh::test::runCommand(&main, QLatin1String(name)); }; };
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("program window size"), command("mnuWindowSize")},
+      {QStringLiteral("user settings"), command("mnuUserSettings")},
+  }));
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::hunter

@@ -1,0 +1,36 @@
+// VH_Pagewright's windows on the screens the suite is laid out for: each opens as its
+// user opens it, fits the work area and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/layout_check.h"
+#include "html_editor/document/test_pagewright.h"
+
+namespace vh::pagewright::test {
+namespace {
+
+class WindowTable : public PagewrightTest {
+ protected:
+  void SetUp() override {
+    PagewrightTest::SetUp();
+    // The windows open as the user sees them.
+    frmMyGetFile::setRunner({});
+    frmLoadList::setRunner({});
+  }
+};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  writeSettings();
+  const QString page = writeFile(QStringLiteral("harbour.htm"), "<html><head><title>Harbour</title></head><body><p>The boats are in.</p></body></html>");
+  start({page});
+  auto command = [this](const char *name) { return [this, name] { vh::test::runCommand(frame.get(), QLatin1String(name)); }; };
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, frame.get()},
+      {QStringLiteral("file chooser"), command("mnuFile_Open")},
+      {QStringLiteral("directory lister"), command("mnuFile_DirList")},
+      {QStringLiteral("program window size"), command("mnuWindow_ScreenSize")},
+  }));
+}
+
+}  // namespace
+}  // namespace vh::pagewright::test

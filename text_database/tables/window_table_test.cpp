@@ -1,0 +1,41 @@
+// VH_Cabinet's windows on the screens the suite is laid out for, with the
+// sample table open: each opens from its menu command, fits the work area
+// and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/layout_check.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class WindowTable : public CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    // The windows open as the user sees them.
+    frmGetFileFromTree::setRunner(nullptr);
+    frmLoadList::setRunner(nullptr);
+    frmTxtDbInfo::setRunner(nullptr);
+  }
+};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  auto command = [this](const char *name) {
+    return [this, name] { vh::test::runCommand(frame.get(), QLatin1String(name)); };
+  };
+  start({sample()});
+  frame->show();
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, frame.get()},
+      {QStringLiteral("file chooser"), command("mnuFile_Open")},
+      {QStringLiteral("file information"), command("mnuFile_FileInfo")},
+      {QStringLiteral("directory lister"), command("mnuFile_DirLister")},
+      {QStringLiteral("recent files"), command("mnuFile_Recent")},
+      {QStringLiteral("loaded files"), command("mnuFile_AreLoaded")},
+  }));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test

@@ -1,0 +1,37 @@
+// VH_Workbench's windows on the screens the suite is laid out for: each opens as its
+// user opens it, fits the work area and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/layout_check.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WindowTable : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    // The windows open as the user sees them.
+    setOwnFileDialogRunner(nullptr);
+    frmLoadList::setRunner(nullptr);
+  }
+};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  const QString text = writeFile(QStringLiteral("A letter from the harbour.txt"), "Dear friend,\r\nthe boats are in.\r\n");
+  start({text});
+  auto command = [this](const char *name) { return [this, name] { EXPECT_TRUE(trigger(QLatin1String(name))) << name; }; };
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, frame.get()},
+      {QStringLiteral("file chooser"), command("MenuFile_OpenFile")},
+      {QStringLiteral("loaded files"), command("MenuFile_LoadedFiles")},
+      {QStringLiteral("directory lister"), command("MenuFile_DirList")},
+      {QStringLiteral("word list"), command("MenuTools_WordList")},
+      {QStringLiteral("lexical clustering"), command("MenuTools_Clustering")},
+  }));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

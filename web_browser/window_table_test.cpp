@@ -1,0 +1,26 @@
+// VH_Roamer's windows on the screens the suite is laid out for: each opens as its
+// user opens it, fits the work area and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/layout_check.h"
+#include "web_browser/test_roamer_window.h"
+
+namespace vh::roamer::test {
+namespace {
+
+class WindowTable : public RoamerWindowTest {};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  writeSettings();
+  start();
+  auto menu = [this](const char *caption) {
+    return [this, caption] { vh::test::runCaptionedCommand(frame.get(), QLatin1String(caption)); };
+  };
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("program window size"), menu("Program window si&ze")},
+  }));
+}
+
+}  // namespace
+}  // namespace vh::roamer::test

@@ -1,0 +1,31 @@
+// VH_Scribe's windows on the screens the suite is laid out for: each opens as its
+// user opens it, fits the work area and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/layout_check.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe::test {
+namespace {
+
+class WindowTable : public ScribeTest {};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  const QString text = writeFile(QStringLiteral("A letter from the harbour.txt"), "Dear friend,\r\nthe boats are in.\r\n");
+  start(text);
+  main->show();
+  auto command = [this](const char *name) { return [this, name] { vh::test::runCommand(main.get(), QLatin1String(name)); }; };
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, main.get()},
+      {QStringLiteral("file chooser"), command("mnuFile_Open")},
+      {QStringLiteral("recent files"), command("mnuFile_Recent")},
+      {QStringLiteral("file information"), command("mnuFile_Info")},
+      {QStringLiteral("find and replace"), command("mnuEdit_FindReplace")},
+      {QStringLiteral("directory lister"), command("mnuMisc_DirList")},
+      {QStringLiteral("program window size"), command("mnuWindow_ScreenSize")},
+  }));
+}
+
+}  // namespace
+}  // namespace vh::scribe::test

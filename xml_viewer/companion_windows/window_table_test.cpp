@@ -1,0 +1,39 @@
+// VH_Tagscope's windows on the screens the suite is laid out for, with a
+// small XML file open: each opens from its menu command, fits the work area
+// and shows its controls whole.
+
+#include <gtest/gtest.h>
+
+#include "common/testing/layout_check.h"
+#include "xml_viewer/companion_windows/test_tagscope.h"
+
+namespace vh::xml::test {
+namespace {
+
+class WindowTable : public TagscopeTest {
+ protected:
+  void SetUp() override {
+    TagscopeTest::SetUp();
+    // The windows open as the user sees them.
+    frmMyGetFile::setRunner(nullptr);
+    frmShowText::setRunner(nullptr);
+  }
+};
+
+TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
+  const QString file = writeData(QStringLiteral("birds.xml"),
+                                 "<?xml version=\"1.0\"?>\n<birds>\n  <bird name=\"Blackbird\">\n"
+                                 "    <song>A mellow fluted song from the roof tops.</song>\n  </bird>\n"
+                                 "  <bird name=\"Wren\"><song>Loud and long.</song></bird>\n</birds>\n");
+  auto command = [this](const char *name) { return [this, name] { trigger(name); }; };
+  w().startUp({file});
+  w().show();
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, &w()},
+      {QStringLiteral("file chooser"), command("mnuFile_Open")},
+      {QStringLiteral("text of the file"), command("mnuShowText")},
+  }));
+}
+
+}  // namespace
+}  // namespace vh::xml::test
