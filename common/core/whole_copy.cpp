@@ -1,4 +1,4 @@
-#include "file_manager/backup/whole_copy.h"
+#include "common/core/whole_copy.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 
-namespace vh::shelver {
+namespace vh {
 
 namespace {
 
@@ -164,4 +164,4 @@ void ReportCopyTooSmall(const QString &source, qint64 sourceSize, const QString 
   msgBox(copyTooSmallText(source, sourceSize, target, targetSize), mb::OkOnly | mb::Critical);
 }
 
-}  // namespace vh::shelver
+}  // namespace vh

@@ -1,0 +1,212 @@
+#include "common/file_dialogs/copy_move.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include "common/core/whole_copy.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+namespace {
+
+struct FileFacts {
+  bool exists = false;
+  bool regular = false;
+  qint64 length = 0;
+  qint64 minute = 0;  // modification time in whole minutes since the epoch
+};
+
+// One stat call: the run asks this for every source and target, so it
+// stays as cheap as the system's own copy tools.
+FileFacts factsOf(const QString &path) {
+  FileFacts f;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return f;
+  f.exists = true;
+  f.regular = S_ISREG(st.st_mode);
+  f.length = qint64(st.st_size);
+  f.minute = qint64(st.st_mtim.tv_sec) / 60 - (st.st_mtim.tv_sec < 0 && st.st_mtim.tv_sec % 60 ? 1 : 0);
+  return f;
+}
+
+QString canonicalOrClean(const QString &path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+}
+
+QString formatBytes(qint64 n) {
+  const QString s = formatNumber(double(n), QStringLiteral("###,###,###"));
+  return s.isEmpty() ? QStringLiteral("0") : s;
+}
+
+}  // namespace
+
+QString typedNameProblem(const QString &name) {
+  if (name.trimmed().isEmpty()) return QStringLiteral("No name was given.");
+  if (name == QLatin1String(".") || name == QLatin1String(".."))
+    return QStringLiteral("\"") + name + QStringLiteral("\" names a folder, not a file.");
+  if (name.contains(QLatin1Char('/')))
+    return QStringLiteral("A file name cannot hold \"/\": it would name a file in another folder.");
+  if (name.contains(QChar(0))) return QStringLiteral("A file name cannot hold a NUL character.");
+  return QString();
+}
+
+bool samePlace(const QString &a, const QString &b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  return canonicalOrClean(a) == canonicalOrClean(b);
+}
+
+QString targetFolderProblem(const QString &sourceFolder, const QString &targetFolder) {
+  if (samePlace(sourceFolder, targetFolder)) return QStringLiteral("Source and Target directories must be different!");
+  if (!QFileInfo(targetFolder).isDir())
+    return joinLines({QStringLiteral("Cannot locate this directory:"), QString(), targetFolder});
+  return QString();
+}
+
+bool newerByTheMinute(const QDateTime &source, const QDateTime &target) {
+  auto minute = [](const QDateTime &t) { return t.toSecsSinceEpoch() / 60; };
+  return minute(source) > minute(target);
+}
+
+qint64 spaceNeeded(qint64 sourceLength, bool targetExists, qint64 targetLength) {
+  if (!targetExists) return sourceLength;
+  return sourceLength > targetLength ? sourceLength - targetLength : 0;
+}
+
+QString copyMovePath(const QString &folder, const QString &name) {
+  if (folder.endsWith(QLatin1Char('/'))) return folder + name;
+  return folder + QLatin1Char('/') + name;
+}
+
+CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb) {
+  CopyMoveOutcome out;
+  out.totalSpace = job.totalSpace;
+  out.freeSpace = job.freeSpace;
+  bool overwriteAll = false, skipAllExisting = false;
+  const bool oneFile = job.names.size() == 1;
+  for (int i = 0; i < job.names.size(); ++i) {
+    if (cb.keepGoing && !cb.keepGoing()) {
+      out.stopped = true;
+      break;
+    }
+    const QString &entry = job.names.at(i);
+    // Blanks at the end of a name are the name's own on this system; only
+    // an entry of nothing but blanks is no name.
+    if (entry.trimmed().isEmpty()) continue;
+    if (cb.reached) cb.reached(i);
+    const QString source = copyMovePath(job.sourceFolder, entry);
+    const QString name = oneFile && !job.singleTargetName.trimmed().isEmpty() ? job.singleTargetName : entry;
+    QString target = copyMovePath(job.targetFolder, name);
+
+    const FileFacts src = factsOf(source);
+    if (!src.exists) {
+      out.notWritten.append(entry + QStringLiteral(": no longer there"));
+      continue;
+    }
+    FileFacts tgt = factsOf(target);
+    if (tgt.exists && !tgt.regular) {
+      out.notWritten.append(entry + QStringLiteral(": the target is a folder or no ordinary file"));
+      continue;
+    }
+    bool write = false;
+    if (job.updateOnly) {
+      write = !tgt.exists || src.minute > tgt.minute;
+      if (!write) {
+        ++out.notNewer;
+        continue;
+      }
+    } else if (!tgt.exists || overwriteAll) {
+      write = true;
+    } else if (skipAllExisting) {
+      ++out.declined;
+      continue;
+    } else {
+      QString asked = target;
+      const OverwriteChoice choice = cb.ask ? cb.ask(source, asked) : OverwriteChoice::Cancel;
+      switch (choice) {
+        case OverwriteChoice::YesToAll: overwriteAll = true; [[fallthrough]];
+        case OverwriteChoice::Yes: write = true; break;
+        case OverwriteChoice::NoToAll: skipAllExisting = true; break;
+        case OverwriteChoice::No:
+        case OverwriteChoice::Cancel: break;
+      }
+      if (!write) {
+        ++out.declined;
+        continue;
+      }
+      if (asked != target) {
+        target = asked;
+        tgt = factsOf(target);
+        if (tgt.exists && !tgt.regular) {
+          out.notWritten.append(entry + QStringLiteral(": the target is a folder or no ordinary file"));
+          continue;
+        }
+      }
+    }
+    if (cb.keepGoing && !cb.keepGoing()) {
+      out.stopped = true;
+      break;
+    }
+    if (tgt.exists && samePlace(source, target)) {
+      out.notWritten.append(entry + QStringLiteral(": source and target are the same file"));
+      continue;
+    }
+    const qint64 needed = spaceNeeded(src.length, tgt.exists, tgt.length);
+    if (out.freeSpace < needed + kCopySpaceMargin) {
+      out.driveFull = true;
+      out.haltedAt = source;
+      out.haltedSize = src.length;
+      break;
+    }
+    const WholeCopyResult copied = copyWholeFile(source, target);
+    out.freeSpace -= needed;
+    if (!copied.ok) {
+      out.notWritten.append(entry + QStringLiteral(": ") +
+                            (copied.error.isEmpty() ? QStringLiteral("the copy failed") : copied.error));
+      continue;
+    }
+    if (job.mode == 2) {
+      QFile moved(source);
+      if (!moved.remove()) out.sourcesKept.append(entry + QStringLiteral(": ") + moved.errorString());
+    }
+    ++out.written;
+  }
+  return out;
+}
+
+QString copyMoveSummaryText(const CopyMoveOutcome &o, const QString &targetFolder) {
+  QStringList lines{QString::number(o.written) + QStringLiteral(" file(s) copied to this folder:"), QString(),
+                    targetFolder};
+  if (o.notNewer > 0)
+    lines << QString() << QString::number(o.notNewer) + QStringLiteral(" file(s) not newer than on target: left as they were.");
+  if (o.declined > 0)
+    lines << QString() << QString::number(o.declined) + QStringLiteral(" file(s) on target kept as you answered.");
+  if (!o.notWritten.isEmpty()) {
+    lines << QString() << QStringLiteral("Not copied:");
+    lines += o.notWritten;
+  }
+  if (!o.sourcesKept.isEmpty()) {
+    lines << QString() << QStringLiteral("Copied, but the source could not be deleted:");
+    lines += o.sourcesKept;
+  }
+  if (o.stopped) lines << QString() << QStringLiteral("Stopped before the last file(s).");
+  lines << QString() << QStringLiteral("View folder with Windows Explorer?");
+  return joinLines(lines);
+}
+
+QString driveFullText(const QString &targetFolder, const CopyMoveOutcome &o) {
+  const std::optional<Drive> drive = driveOfPath(targetFolder);
+  const QString driveName = drive ? drive->letterRoot() + QStringLiteral("  ") + drive->root : targetFolder;
+  return joinLines({QStringLiteral("Target drive full !"), QString(),
+                    QStringLiteral("Target drive\t") + driveName, QStringLiteral("Total space\t") + formatBytes(o.totalSpace),
+                    QStringLiteral("Free space\t") + formatBytes(o.freeSpace), QString(),
+                    QStringLiteral("Halted at\t") + o.haltedAt, QStringLiteral("Size\t") + formatBytes(o.haltedSize)});
+}
+
+}  // namespace vh
