@@ -5,6 +5,19 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <QMap>
+#include <QSet>
+#include <cerrno>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "common/core/whole_copy.h"
 #include "common/platform/system/drives.h"
@@ -34,6 +47,111 @@ FileFacts factsOf(const QString &path) {
   f.minute = qint64(st.st_mtim.tv_sec) / 60 - (st.st_mtim.tv_sec < 0 && st.st_mtim.tv_sec % 60 ? 1 : 0);
   return f;
 }
+
+// The copies themselves run on a few threads while the decisions (the
+// rules, the questions, the room on the drive) stay in order on the
+// caller's thread: many small files are copied in about the time the
+// system's own copy takes for the first of them.
+class CopyWorkers {
+ public:
+  struct Task {
+    int index = 0;
+    QString entry, source, target;
+    bool move = false;
+  };
+  struct Done {
+    int index = 0;
+    QString entry;
+    bool ok = false;
+    QString error;        // why the copy failed
+    QString deleteError;  // a moved source that stayed
+  };
+
+  // The threads start with the first copy: a run that copies nothing
+  // (every file not newer) makes none.
+  explicit CopyWorkers(int threads) : threadCount_(threads) {}
+  ~CopyWorkers() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread &t : threads_) t.join();
+  }
+  void add(Task task) {
+    if (threads_.empty())
+      for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { work(); });
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      pendingTargets_.insert(task.target);
+      queue_.push_back(std::move(task));
+      ++unfinished_;
+    }
+    wake_.notify_one();
+  }
+  // True while a copy to this target is queued or running.
+  bool pending(const QString &target) {
+    if (unfinished_ == 0) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pendingTargets_.contains(target);
+  }
+  // Waits until every queued copy is done.
+  void drain() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+  }
+  std::vector<Done> takeDone() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(done_, {});
+  }
+
+ private:
+  void work() {
+    for (;;) {
+      Task task;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        task = std::move(queue_.front());
+        queue_.pop_front();
+        ++running_;
+      }
+      Done d;
+      d.index = task.index;
+      d.entry = task.entry;
+      const WholeCopyResult copied = copyWholeFile(task.source, task.target);
+      d.ok = copied.ok;
+      d.error = copied.error.isEmpty() ? QStringLiteral("the copy failed") : copied.error;
+      // A moved source goes only after its complete copy.
+      if (d.ok && task.move && ::unlink(QFile::encodeName(task.source).constData()) != 0)
+        d.deleteError = QString::fromLocal8Bit(std::strerror(errno));
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_.push_back(std::move(d));
+        pendingTargets_.remove(task.target);
+        --running_;
+        --unfinished_;
+        if (queue_.empty() && running_ == 0) idle_.notify_all();
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Task> queue_;
+  std::vector<Done> done_;
+  QSet<QString> pendingTargets_;
+  std::vector<std::thread> threads_;
+  const int threadCount_;
+  std::atomic<int> unfinished_{0};
+  int running_ = 0;
+  bool closing_ = false;
+};
+
+// Enough threads to keep the disk busy with small files, few enough to
+// leave the machine to others.
+constexpr int kCopyThreads = 4;
 
 QString canonicalOrClean(const QString &path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -90,6 +208,8 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
   out.freeSpace = job.freeSpace;
   bool overwriteAll = false, skipAllExisting = false;
   const bool oneFile = job.names.size() == 1;
+  QMap<int, QString> notWritten, sourcesKept;
+  CopyWorkers workers(kCopyThreads);
   for (int i = 0; i < job.names.size(); ++i) {
     if (cb.keepGoing && !cb.keepGoing()) {
       out.stopped = true;
@@ -106,12 +226,15 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
 
     const FileFacts src = factsOf(source);
     if (!src.exists) {
-      out.notWritten.append(entry + QStringLiteral(": no longer there"));
+      notWritten.insert(i, entry + QStringLiteral(": no longer there"));
       continue;
     }
+    // A copy to the same target still on its way is waited for, so the
+    // target is seen as it will be.
+    if (workers.pending(target)) workers.drain();
     FileFacts tgt = factsOf(target);
     if (tgt.exists && !tgt.regular) {
-      out.notWritten.append(entry + QStringLiteral(": the target is a folder or no ordinary file"));
+      notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
       continue;
     }
     bool write = false;
@@ -142,9 +265,10 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
       }
       if (asked != target) {
         target = asked;
+        if (workers.pending(target)) workers.drain();
         tgt = factsOf(target);
         if (tgt.exists && !tgt.regular) {
-          out.notWritten.append(entry + QStringLiteral(": the target is a folder or no ordinary file"));
+          notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
           continue;
         }
       }
@@ -154,7 +278,7 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
       break;
     }
     if (tgt.exists && samePlace(source, target)) {
-      out.notWritten.append(entry + QStringLiteral(": source and target are the same file"));
+      notWritten.insert(i, entry + QStringLiteral(": source and target are the same file"));
       continue;
     }
     const qint64 needed = spaceNeeded(src.length, tgt.exists, tgt.length);
@@ -164,19 +288,22 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
       out.haltedSize = src.length;
       break;
     }
-    const WholeCopyResult copied = copyWholeFile(source, target);
     out.freeSpace -= needed;
-    if (!copied.ok) {
-      out.notWritten.append(entry + QStringLiteral(": ") +
-                            (copied.error.isEmpty() ? QStringLiteral("the copy failed") : copied.error));
+    workers.add({i, entry, source, target, job.mode == 2});
+  }
+  workers.drain();
+  std::vector<CopyWorkers::Done> done = workers.takeDone();
+  for (const CopyWorkers::Done &d : done) {
+    if (!d.ok) {
+      notWritten.insert(d.index, d.entry + QStringLiteral(": ") + d.error);
       continue;
     }
-    if (job.mode == 2) {
-      QFile moved(source);
-      if (!moved.remove()) out.sourcesKept.append(entry + QStringLiteral(": ") + moved.errorString());
-    }
     ++out.written;
+    if (!d.deleteError.isEmpty()) sourcesKept.insert(d.index, d.entry + QStringLiteral(": ") + d.deleteError);
   }
+  // Named in the order of the marked files.
+  out.notWritten = notWritten.values();
+  out.sourcesKept = sourcesKept.values();
   return out;
 }
 

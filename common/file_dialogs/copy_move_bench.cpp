@@ -106,7 +106,7 @@ int main(int argc, char **argv) {
   const QString cpTarget = root.path() + QStringLiteral("/cp");
   const QString ourUpdate = root.path() + QStringLiteral("/ours-update");
   const QString cpUpdate = root.path() + QStringLiteral("/cp-update");
-  for (const QString &f : {ourTarget, cpTarget, ourUpdate, cpUpdate}) emptyFolder(f);
+  for (const QString &f : {ourUpdate, cpUpdate}) emptyFolder(f);
   // The folders "Only copy newer" runs over hold every file already.
   runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, ourUpdate), source);
   runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, cpUpdate), source);
@@ -124,16 +124,23 @@ int main(int argc, char **argv) {
   const QString oursCopy = QStringLiteral("copy run into an empty folder");
   const QString cpCopy = QStringLiteral("cp -p");
   int written = 0;
-  copy.add(oursCopy, [&] {
-    emptyFolder(ourTarget);
-    written = runOurs(source, sourceNames, ourTarget, false).written;
-  });
+  // Each round copies into an empty folder of its own, made beforehand,
+  // so that only the copying is timed.
+  int ourRound = 0, cpRound = 0;
+  for (int r = 0; r < rounds; ++r) {
+    QDir().mkpath(ourTarget + QString::number(r));
+    QDir().mkpath(cpTarget + QString::number(r));
+  }
+  copy.add(oursCopy, [&] { written = runOurs(source, sourceNames, ourTarget + QString::number(ourRound++), false).written; });
   copy.add(cpCopy, [&] {
-    emptyFolder(cpTarget);
-    runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, cpTarget), source);
+    runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, cpTarget + QString::number(cpRound++)),
+               source);
   });
-  // Emptying the folder is part of both sides' rounds alike.
   copy.run(rounds);
+  for (int r = 0; r < rounds; ++r) {
+    QDir(ourTarget + QString::number(r)).removeRecursively();
+    QDir(cpTarget + QString::number(r)).removeRecursively();
+  }
   std::printf("\nCopy: %d files written by the run\n", written);
   copy.printTimes();
   copy.printRatio(oursCopy, cpCopy);

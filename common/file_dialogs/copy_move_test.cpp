@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -209,6 +210,44 @@ TEST_F(CopyMoveRunTest, NoFileIsCopiedOntoItself) {
   ASSERT_EQ(out.notWritten.size(), 1);
   EXPECT_EQ(out.notWritten[0], "a.txt: source and target are the same file");
   EXPECT_EQ(get(src("a.txt")), "alpha");
+}
+
+TEST_F(CopyMoveRunTest, ACopyCutShortLeavesNoTargetAndTheOldTargetWhole) {
+  put(src("new.txt"), QByteArray(200000, 'n'));
+  put(src("old.txt"), QByteArray(200000, 'o'));
+  put(dst("old.txt"), "the old target");
+  CopyMoveCallbacks cb;
+  cb.ask = [](const QString &, QString &) { return OverwriteChoice::Yes; };
+  CopyMoveOutcome out;
+  {
+    test::WriteLimit limit(4096);
+    ASSERT_TRUE(limit.active());
+    out = runCopyMove(job({"new.txt", "old.txt"}, 2), cb);
+  }
+  EXPECT_EQ(out.written, 0);
+  EXPECT_EQ(out.notWritten.size(), 2);
+  EXPECT_FALSE(QFileInfo::exists(dst("new.txt")));
+  EXPECT_EQ(get(dst("old.txt")), "the old target");
+  // A move that could not copy keeps its sources.
+  EXPECT_TRUE(QFileInfo::exists(src("new.txt")));
+  EXPECT_TRUE(QFileInfo::exists(src("old.txt")));
+  EXPECT_EQ(QDir(path("dst")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"old.txt"});
+}
+
+TEST_F(CopyMoveRunTest, NamesWithControlCharactersAndManyFilesAreCopied) {
+  const QString odd = QStringLiteral("line\nbreak\ttab.txt");
+  put(src(odd), "odd");
+  QStringList names{odd};
+  for (int i = 0; i < 300; ++i) {
+    names << QStringLiteral("f%1.txt").arg(i);
+    put(src(names.last()), QByteArray::number(i));
+  }
+  const CopyMoveOutcome out = runCopyMove(job(names, 2), {});
+  EXPECT_EQ(out.written, 301);
+  EXPECT_TRUE(out.notWritten.isEmpty());
+  EXPECT_EQ(get(dst(odd)), "odd");
+  EXPECT_EQ(get(dst("f299.txt")), "299");
+  EXPECT_TRUE(QDir(path("src")).isEmpty());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_layout.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/todays_folders.h"
 #include "common/file_dialogs/todays_folders_window.h"
@@ -105,8 +106,11 @@ void frmMyGetFile::setUpListBar() {
     iGridListBar->setWordWrap(true);
     // Entering a cell lights it with black text; leaving gives the bar's
     // colours back.
-    iGridListBar->setStyleSheet(QStringLiteral("QListWidget { color: white; }"
-                                               "QListWidget::item:hover { background: #F7FFFF; color: black; }"));
+    const long colour = fd::intSetting("ColourListBar") == 1 ? long(fd::intSetting("ButtonBackColour", kCommandBarColour))
+                                                             : kCommandBarColour;
+    iGridListBar->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; }"
+                                               "QListWidget::item:hover { background: #F7FFFF; color: black; }")
+                                    .arg(colourFromValue(colour).name()));
     const QString hand = QDir(programFolder()).filePath(QStringLiteral("HandOpen.ico"));
     iGridListBar->viewport()->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::PointingHandCursor));
     connect(iGridListBar, &QListWidget::itemEntered, this, [this](QListWidgetItem *item) {

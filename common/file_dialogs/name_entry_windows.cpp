@@ -60,11 +60,11 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   txtFileName->installEventFilter(this);
   auto *frame = new QGridLayout(Frame1);
   frame->addWidget(txtFileName, 0, 0, 1, 2);
-  int row = 1;
+  int n = 0;
   for (const char *help : {"Ctrl(Shift)-U = spaces to underscores (and Caps)", "Ctrl-T = Add date to end of file name",
                            "F3 = Toggle extension", "Ctrl-F3 = Caps + DOCX"}) {
-    frame->addWidget(new QLabel(QString::fromLatin1(help), Frame1), row / 2 + 1, row % 2);
-    ++row;
+    frame->addWidget(new QLabel(QString::fromLatin1(help), Frame1), n / 2 + 1, n % 2);
+    ++n;
   }
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
@@ -227,6 +227,7 @@ frmCreateNewFile::frmCreateNewFile(const QString &folder, QWidget *parent) : QDi
   layout->addWidget(Frame1);
   layout->addLayout(buttons);
   connect(txtNewFile, &QLineEdit::textChanged, this, &frmCreateNewFile::nameChanged);
+  nameChanged(txtNewFile->text());
   connect(cmdSpacesToUnderscores, &QPushButton::clicked, this, &frmCreateNewFile::SpacesToUnderscores);
   connect(cmdProceed, &QPushButton::clicked, this, [this] { Proceed(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });

@@ -123,7 +123,7 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   setMinimumSize(480, 5000 / 15);
   TwipsRect place{fd::intSetting("FoldersToday.Left"), fd::intSetting("FoldersToday.Top"),
                   fd::intSetting("FoldersToday.Width"), fd::intSetting("FoldersToday.Height")};
-  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 9000, 7500};
+  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 11250, 7500};
   restoreWindowPlacement(this, place, Host::current().mainWindow());
   if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
   ApplyWindowStyle(this);

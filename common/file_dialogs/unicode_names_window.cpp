@@ -25,6 +25,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/flow_layout.h"
 
 namespace vh {
 
@@ -140,15 +141,17 @@ frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent) : QDial
   connect(cmdGlyphAtlas, &QPushButton::clicked, this, [this] { RunUnicodeFileExplorer(txtInfo->text()); });
   connect(btnHelp, &QPushButton::clicked, this, &frmUnicodeFiles::Help);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-  auto *buttons = new QHBoxLayout;
-  for (QPushButton *b : {btnHideNonUnicode, cmdView, btnRefresh, cmdExplore, cmdGlyphAtlas, btnHelp, cmdCancel})
+  auto *buttonRow = new QWidget(this);
+  auto *buttons = new FlowLayout(buttonRow);
+  for (QPushButton *b : {btnHideNonUnicode, cmdView, btnRefresh, cmdExplore, cmdGlyphAtlas, btnHelp, cmdCancel}) {
+    b->setParent(buttonRow);
     buttons->addWidget(b);
-  buttons->addStretch();
+  }
 
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addWidget(Frame1);
-  layout->addLayout(buttons);
+  layout->addWidget(buttonRow);
   layout->addWidget(igFiles, 1);
   layout->addWidget(igFiles2, 1);
   // 9,765 x 8,220 twips at least.
@@ -202,9 +205,11 @@ void frmUnicodeFiles::ScanFolder() {
 
 void frmUnicodeFiles::ToggleDisplay() {
   QCoreApplication::processEvents();
-  const bool showAll = !igFiles->isHidden() ? false : true;
+  const bool showAll = igFiles->isHidden();
   igFiles->setVisible(showAll);
   igFiles2->setVisible(!showAll);
+  // The name boxes show the current row of the grid on show.
+  if (const QString name = currentName(); !name.isEmpty()) showName(name);
 }
 
 void frmUnicodeFiles::showName(const QString &name) {
