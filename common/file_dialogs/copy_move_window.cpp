@@ -374,7 +374,10 @@ void frmCopyMove::OpenSelectedFileWith() {
 void frmCopyMove::ShowSelectedFileInfo() {
   const QListWidgetItem *item = filList->currentItem();
   if (!item) return;
-  ShowFileInformation(EnsureTrailingBackslash(txtFullPath->text()) + item->text(), this);
+  // A file gone meanwhile reads "(not yet saved / not present on disk)".
+  ShowFileInformationTexts(listFileInfoTexts(EnsureTrailingBackslash(txtFullPath->text()) + item->text(),
+                                             QDateTime::currentDateTime()),
+                           this, {});
 }
 
 bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {

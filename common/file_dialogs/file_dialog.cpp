@@ -254,8 +254,11 @@ void frmMyGetFile::buildWindow() {
   lblListBar->hide();
   iGridListBar->hide();
   iGridListBar->installEventFilter(this);
-  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
+  // A program's bar runs a row on a double click; the suite's runs it when
+  // the mouse button is let go (setUpListBar).
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    if (fileDialogForm()) RunListBarCommand(iGridListBar->row(item));
+  });
 
   dirTree = new FolderTree(this);
   dirTree->setObjectName(QStringLiteral("dirTree"));
@@ -818,6 +821,14 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       RunListBarCommand(iGridListBar->currentRow());
       return true;
     }
+    // The focus keys of the window work in the command bar too.
+    if (watched == iGridListBar && !fileDialogForm()) {
+      const ListKeyAction a = listKeyCommand(keyCodeOf(*key));
+      if (a.command == FdCommand::CycleFocus || a.command == FdCommand::ToggleSpecListFocus) {
+        runCommand(a.command);
+        return true;
+      }
+    }
     const FileDialogForm *form = fileDialogForm();
     if (form && form->keyPress && (watched == ListView1 || watched == dirTree) &&
         form->keyPress(*this, static_cast<QWidget *>(watched), key))
@@ -1265,6 +1276,7 @@ void frmMyGetFile::rememberVisited(const QString &folder) {
 }
 
 void frmMyGetFile::AcceptChoice() {
+  if (paneLoading_) return;
   if (listerCloses() && !listing_) {
     Cancel();
     return;
@@ -1330,6 +1342,10 @@ void frmMyGetFile::TakeSelectedFiles() {
 }
 
 void frmMyGetFile::Cancel() {
+  if (paneLoading_) {
+    paneStopped_ = true;
+    return;
+  }
   if (listing_) return;
   ListView1->clearSelection();
   contract_.cancel();
@@ -1339,6 +1355,11 @@ void frmMyGetFile::Cancel() {
 void frmMyGetFile::finish(int result) { done(result); }
 
 void frmMyGetFile::reject() {
+  if (paneLoading_) {
+    // Esc while the text pane loads a long text stops the loading.
+    paneStopped_ = true;
+    return;
+  }
   if (listing_) {
     // Esc while listing is the Stop key.
     stopRequested_ = true;
@@ -1366,6 +1387,10 @@ void frmMyGetFile::closeEvent(QCloseEvent *event) {
 }
 
 void frmMyGetFile::done(int result) {
+  if (paneLoading_) {
+    paneStopped_ = true;
+    return;
+  }
   if (!paneMayClose()) return;
   writeSettings();
   QDialog::done(result);

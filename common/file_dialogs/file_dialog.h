@@ -348,6 +348,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   QStringList lstMarkedFiles_;
   QString paneFile_;
   bool paneLoading_ = false;
+  bool paneStopped_ = false;
   LayoutInput layoutInput_;
   LayoutResult lastLayout_;
 };

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include "common/core/launcher.h"
@@ -631,6 +632,40 @@ TEST_F(FileDialogSessionTest, TheNameEntryWindowWritesThroughAndRejectsOnClose) 
   d.cmdFileNames->click();
   EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(host().ChosenFile, docs_ + "/Final.txt");
+}
+
+TEST_F(FileDialogSessionTest, ATextOverTwoMillionBytesIsShownOnlyWhenWanted) {
+  // Lines of 100 bytes, as a text has them.
+  const QByteArray line = QByteArray(98, 'x') + "\r\n";
+  put(docs_ + "/exact.txt", line.repeated(20000));
+  put(docs_ + "/large.txt", line.repeated(20000) + "y");
+  host().setSetting("TextPaneShown", 1);
+  frmMyGetFile &d = open();
+  select(d, {"exact.txt"});
+  prompts().clear();
+  d.ShowCurrentTextFile();
+  EXPECT_TRUE(prompts().messages.isEmpty());  // exactly 2,000,000 bytes: no question
+  select(d, {"large.txt"});
+  prompts().queueAnswer(mb::No);
+  d.ShowCurrentTextFile();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This text file is over 2MB in size.  [  "));
+  EXPECT_TRUE(d.TXTextControl1->text().contains("Very large text file  [  "));
+  EXPECT_TRUE(d.TXTextControl1->text().contains("large.txt"));
+  EXPECT_FALSE(d.paneAltered());
+}
+
+TEST_F(FileDialogSessionTest, ALongSingleLineLoadsInStepsAndEscStopsIt) {
+  put(docs_ + "/one line.txt", QByteArray(1500000, 'z'));
+  host().setSetting("TextPaneShown", 1);
+  frmMyGetFile &d = open();
+  select(d, {"one line.txt"});
+  // Esc pressed while the text goes in: the pane says it stopped.
+  QTimer::singleShot(0, &d, [&d] { QTest::keyClick(d.ListView1, Qt::Key_Escape); });
+  d.ShowCurrentTextFile();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(d.TXTextControl1->text().contains("Stopped with Esc."));
+  EXPECT_FALSE(d.paneAltered());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,7 @@ namespace vh {
 
 namespace {
 constexpr qint64 kPaneLargeFile = 2000000;
+constexpr int kPaneLoadStep = 200000;  // characters between two looks at Esc
 QString paneBytesText(qint64 n) { return formatNumber(double(n), QStringLiteral("###,###,###")); }
 }  // namespace
 
@@ -182,7 +184,7 @@ void frmMyGetFile::ShowPaneNotice(const QString &text, const QString &path) {
 }
 
 void frmMyGetFile::ShowCurrentTextFile() {
-  if (firstActivationPending_ || fd::intSetting("TextPaneShown") != 1 || listModel->rowCount() == 0) return;
+  if (paneLoading_ || firstActivationPending_ || fd::intSetting("TextPaneShown") != 1 || listModel->rowCount() == 0) return;
   const QModelIndex current = ListView1->currentIndex();
   if (!current.isValid()) return;
   const QString name = listModel->row(current.row()).name;
@@ -222,7 +224,26 @@ void frmMyGetFile::ShowCurrentTextFile() {
     const QMetaObject::Connection told =
         connect(&t, &TextControl::Error, this, [&error](int, const QString &description) { error = description; });
     paneLoading_ = true;
-    const bool loaded = t.load(paneFile_, format);
+    paneStopped_ = false;
+    bool loaded = false;
+    if (format == textformat::Plain) {
+      // A plain text goes in step by step, so that a long one (a single
+      // line of millions of characters) keeps the window answering and
+      // Esc stops it.
+      QFile file(paneFile_);
+      if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+      } else {
+        const DecodedText decoded = decodePlainText(file.readAll());
+        loaded = t.loadPlainTextInSteps(decoded.text, decoded.encoding, kPaneLoadStep, [this](qint64, qint64) {
+          QCoreApplication::processEvents();
+          return !paneStopped_;
+        });
+        if (!loaded && paneStopped_) error = QStringLiteral("Stopped with Esc.");
+      }
+    } else {
+      loaded = t.load(paneFile_, format);
+    }
     paneLoading_ = false;
     disconnect(told);
     if (!loaded) {
