@@ -280,6 +280,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   void buildWindow();
   void buildMenus();
   void addProgramCommands();
+  void addViewItems(QMenu *view);
   void buildPopupMenu();
   void buildTextPane();
   void connectToolButtons();
@@ -292,6 +293,9 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   void sortBy(int column);
   // The remembered row is the selected one (1-based; 0 none).
   void rememberSelectedRow();
+  // The selected row's name, also in SelectedFileName, remembered; none
+  // (after "No items selected!") when no row is selected.
+  std::optional<QString> takeSelectedRow();
   // Refused with the QuickView message while the text pane is shown.
   bool refusedWithPane();
   // Asks about altered pane text before the window closes; false keeps

@@ -43,6 +43,24 @@ QAction *addDialogItem(QWidget *owner, QMenu *menu, const char *name, const char
 }
 }  // namespace
 
+// The window's place, the list's tick boxes and column widths: the same
+// items in every form of the dialog.
+void frmMyGetFile::addViewItems(QMenu *view) {
+  using K = QKeySequence;
+  auto item = [this, view](const char *name, const char *caption, const QKeySequence &keys, std::function<void()> run) {
+    addDialogItem(this, view, name, caption, keys, std::move(run));
+  };
+  item("mnuView_ToggleScreen", "Toggle full / split screen", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F3), [this] { ToggleScreen(); });
+  item("mnuView_CentreScreen", "&Centre window on screen", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] { CentreScreen(); });
+  item("mnuMoveToLeft", "Move window to &Left", K(Qt::CTRL | Qt::Key_L), [this] { MoveToLeft(); });
+  item("mnuMoveToRight", "Move window to &Right", K(Qt::CTRL | Qt::Key_R), [this] { MoveToRight(); });
+  view->addSeparator();
+  item("mnuView_ListViewChecking", "Check bo&xes in list of files", {}, [this] { ToggleListChecking(); });
+  item("mnuView_RemoveChecking", "&Remove ticks in check boxes", {}, [this] { RemoveChecking(); });
+  item("mnuView_SelectCheckedItems", "Select all chec&ked items", {}, [this] { SelectCheckedItems(); });
+  item("mnuView_ColumnWidths", "&Hold widths of grid columns   ( Alt-S )", {}, [this] { HoldColumnWidths(); });
+}
+
 void frmMyGetFile::buildMenus() {
   menuBar = new QMenuBar(this);
   auto item = [this](QMenu *menu, const char *name, const char *caption, const QKeySequence &keys,
@@ -58,17 +76,7 @@ void frmMyGetFile::buildMenus() {
     QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
     item(edit, "MenuEdit_MarkAll", "&Select all    ( Ctrl-A )", {}, [this] { SelectAll(); });
     QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
-    item(view, "mnuView_ToggleScreen", "Toggle full / split screen", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F3),
-         [this] { ToggleScreen(); });
-    item(view, "mnuView_CentreScreen", "&Centre window on screen", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
-         [this] { CentreScreen(); });
-    item(view, "mnuMoveToLeft", "Move window to &Left", K(Qt::CTRL | Qt::Key_L), [this] { MoveToLeft(); });
-    item(view, "mnuMoveToRight", "Move window to &Right", K(Qt::CTRL | Qt::Key_R), [this] { MoveToRight(); });
-    view->addSeparator();
-    item(view, "mnuView_ListViewChecking", "Check bo&xes in list of files", {}, [this] { ToggleListChecking(); });
-    item(view, "mnuView_RemoveChecking", "&Remove ticks in check boxes", {}, [this] { RemoveChecking(); });
-    item(view, "mnuView_SelectCheckedItems", "Select all chec&ked items", {}, [this] { SelectCheckedItems(); });
-    item(view, "mnuView_ColumnWidths", "&Hold widths of grid columns   ( Alt-S )", {}, [this] { HoldColumnWidths(); });
+    addViewItems(view);
     item(view, "MenuView_Tile", "&Tile view files", {}, [this] { TileView(); });
     QMenu *misc = menuBar->addMenu(QStringLiteral("&Misc"));
     item(misc, "mnuButtonColour", "&Button colour", {}, [this] { ButtonColour(); });
@@ -141,17 +149,7 @@ void frmMyGetFile::buildMenus() {
     QDir::setCurrent(kept);
   });
   view->addSeparator();
-  item(view, "mnuView_ToggleScreen", "Toggle full / split screen", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F3),
-       [this] { ToggleScreen(); });
-  item(view, "mnuView_CentreScreen", "&Centre window on screen", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
-       [this] { CentreScreen(); });
-  item(view, "mnuMoveToLeft", "Move window to &Left", K(Qt::CTRL | Qt::Key_L), [this] { MoveToLeft(); });
-  item(view, "mnuMoveToRight", "Move window to &Right", K(Qt::CTRL | Qt::Key_R), [this] { MoveToRight(); });
-  view->addSeparator();
-  item(view, "mnuView_ListViewChecking", "Check bo&xes in list of files", {}, [this] { ToggleListChecking(); });
-  item(view, "mnuView_RemoveChecking", "&Remove ticks in check boxes", {}, [this] { RemoveChecking(); });
-  item(view, "mnuView_SelectCheckedItems", "Select all chec&ked items", {}, [this] { SelectCheckedItems(); });
-  item(view, "mnuView_ColumnWidths", "&Hold widths of grid columns   ( Alt-S )", {}, [this] { HoldColumnWidths(); });
+  addViewItems(view);
 
   QMenu *misc = menuBar->addMenu(QStringLiteral("&Misc"));
   item(misc, "MenuMisc_Seeker", "Find te&xt", K(Qt::CTRL | Qt::Key_F), [this] {

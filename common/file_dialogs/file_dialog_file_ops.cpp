@@ -81,17 +81,23 @@ void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {
   if (mode == 2) RefreshFileList();
 }
 
-void frmMyGetFile::RenameSelectedFile() {
-  if (listing_ || refusedWithPane()) return;
+std::optional<QString> frmMyGetFile::takeSelectedRow() {
   const QModelIndex current = ListView1->currentIndex();
   if (!current.isValid()) {
     WarnNoItemsSelected();
-    return;
+    return std::nullopt;
   }
   rememberSelectedRow();
+  Host::current().SelectedFileName = listModel->row(current.row()).name;
+  return Host::current().SelectedFileName;
+}
+
+void frmMyGetFile::RenameSelectedFile() {
+  if (listing_ || refusedWithPane()) return;
+  const std::optional<QString> selected = takeSelectedRow();
+  if (!selected) return;
   Host &h = Host::current();
-  const QString name = listModel->row(current.row()).name;
-  h.SelectedFileName = name;
+  const QString name = *selected;
   h.setValue(QStringLiteral("RenamedFileName"), QString());
   h.setValue(QStringLiteral("RenameFolder"), folder_);
   h.setValue(QStringLiteral("RenameOldName"), name);
@@ -103,15 +109,8 @@ void frmMyGetFile::RenameSelectedFile() {
 }
 
 void frmMyGetFile::DuplicateSelectedFile() {
-  if (listing_) return;
-  const QModelIndex current = ListView1->currentIndex();
-  if (!current.isValid()) {
-    WarnNoItemsSelected();
-    return;
-  }
-  rememberSelectedRow();
+  if (listing_ || !takeSelectedRow()) return;
   Host &h = Host::current();
-  h.SelectedFileName = listModel->row(current.row()).name;
   h.setValue(QStringLiteral("DuplicateFolder"), folder_);
   h.setValue(QStringLiteral("DuplicateName"), h.SelectedFileName);
   h.DialogResult = 0;
