@@ -32,6 +32,7 @@
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -70,6 +71,7 @@ class ScribeFileDialogTest : public ScribeTest {
     frmDefaultFolder::setRunner({});
     frmEnterFileName::setRunner({});
     frmFileList::setRunner({});
+    frmSetYourProg::setRunner({});
     setProgramStarter({});
     setUrlOpener({});
     // A key with Ctrl that closed its window leaves Ctrl held for the
@@ -278,6 +280,20 @@ TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
     });
     key(d, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(d.selectedNames(), QStringList{"new notes.rtf"});
+
+    // "&Your program" (F9) with the selected file handed to it.
+    frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+      EXPECT_EQ(w.lblCurrentFile->text(), "a.txt");
+      w.prgText1->setText(viewer);
+      w.chkLoadCurrentFile->setChecked(true);
+      w.cmdOk->click();
+    });
+    selectOnly(d, "a.txt");
+    key(d, Qt::Key_F9);
+    ASSERT_EQ(started.size(), 3);
+    EXPECT_EQ(started[2].program, viewer);
+    EXPECT_EQ(started[2].arguments, QStringList{path("c/texts/a.txt")});
+    EXPECT_EQ(G().settings.text(13), viewer);
 
     frmDefaultFolder::setRunner([](frmDefaultFolder &w) { w.cmdYes->click(); });
     trigger(d, "mnuFile_SetDefaultDir");
