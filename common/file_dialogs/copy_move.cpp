@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,38 @@ struct FileFacts {
 
 // One stat call: the run asks this for every source and target, so it
 // stays as cheap as the system's own copy tools.
+FileFacts factsFromStat(const struct stat &st) {
+  FileFacts f;
+  f.exists = true;
+  f.regular = S_ISREG(st.st_mode);
+  f.length = qint64(st.st_size);
+  f.minute = qint64(st.st_mtim.tv_sec) / 60 - (st.st_mtim.tv_sec < 0 && st.st_mtim.tv_sec % 60 ? 1 : 0);
+  return f;
+}
+
+// A name in a folder opened once for the run: the system looks up the
+// name alone, not the whole path again for every file.
+class OpenFolder {
+ public:
+  explicit OpenFolder(const QString &folder)
+      : fd_(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)), folder_(folder) {}
+  ~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFolder(const OpenFolder &) = delete;
+  OpenFolder &operator=(const OpenFolder &) = delete;
+  FileFacts facts(const QString &name) const {
+    struct stat st {};
+    const int rc = fd_ >= 0 ? ::fstatat(fd_, QFile::encodeName(name).constData(), &st, 0)
+                            : ::stat(QFile::encodeName(copyMovePath(folder_, name)).constData(), &st);
+    return rc == 0 ? factsFromStat(st) : FileFacts{};
+  }
+
+ private:
+  int fd_;
+  QString folder_;
+};
+
 FileFacts factsOf(const QString &path) {
   FileFacts f;
   struct stat st {};
@@ -210,6 +243,7 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
   const bool oneFile = job.names.size() == 1;
   QMap<int, QString> notWritten, sourcesKept;
   CopyWorkers workers(kCopyThreads);
+  const OpenFolder sourceFolder(job.sourceFolder), targetFolder(job.targetFolder);
   for (int i = 0; i < job.names.size(); ++i) {
     if (cb.keepGoing && !cb.keepGoing()) {
       out.stopped = true;
@@ -224,7 +258,7 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
     const QString name = oneFile && !job.singleTargetName.trimmed().isEmpty() ? job.singleTargetName : entry;
     QString target = copyMovePath(job.targetFolder, name);
 
-    const FileFacts src = factsOf(source);
+    const FileFacts src = sourceFolder.facts(entry);
     if (!src.exists) {
       notWritten.insert(i, entry + QStringLiteral(": no longer there"));
       continue;
@@ -232,7 +266,7 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
     // A copy to the same target still on its way is waited for, so the
     // target is seen as it will be.
     if (workers.pending(target)) workers.drain();
-    FileFacts tgt = factsOf(target);
+    FileFacts tgt = targetFolder.facts(name);
     if (tgt.exists && !tgt.regular) {
       notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
       continue;
