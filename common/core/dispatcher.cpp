@@ -298,6 +298,10 @@ void ReadSystemFolders() {
   host.setValue(QStringLiteral("FontsFolder"), GetFontsFolder());
   host.setValue(QStringLiteral("DocumentsFolder"),
                 withSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+  host.setValue(QStringLiteral("DownloadsFolder"),
+                withSlash(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
+  host.setValue(QStringLiteral("DesktopFolder"),
+                withSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
 }
 
 QString CutAtNull(const QString &text) {

@@ -65,7 +65,7 @@ struct FileKind {
 FileKind FileKindFromExtension(const QString &extension);
 
 // Host values "ProgramFilesFolder", "WindowsFolder", "SystemFolder",
-// "FontsFolder", "DocumentsFolder", each ending in "/" (Windows and system
+// "FontsFolder", "DocumentsFolder", "DownloadsFolder", "DesktopFolder", each ending in "/" (Windows and system
 // folders have no counterpart here and stay empty).
 void ReadSystemFolders();
 QString GetWindowsFolder();

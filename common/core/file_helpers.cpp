@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include "common/core/host.h"
@@ -308,6 +309,16 @@ bool TakeFavouriteFolder(const QString &folder) {
   beep();
   msgBox(joinLines({QStringLiteral("Cannot locate this directory:"), QString(), converted}), mb::OkOnly | mb::Critical);
   return false;
+}
+
+QString userFolder(UserFolder which) {
+  static const char *const kValues[] = {"DocumentsFolder", "DownloadsFolder", "DesktopFolder"};
+  static const QStandardPaths::StandardLocation kPlaces[] = {
+      QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation, QStandardPaths::DesktopLocation};
+  const int i = int(which);
+  QString folder = Host::current().value(QString::fromLatin1(kValues[i])).toString();
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(kPlaces[i]);
+  return EnsureTrailingBackslash(folder);
 }
 
 void ReadEmailTextFile() {

@@ -132,6 +132,12 @@ CommonDialogResult ShowWindowsFileDialog(const QString &pattern, const QString &
 // (beginning with "-", empty or blank) are ignored.  True when taken.
 bool TakeFavouriteFolder(const QString &folder);
 
+// The user's documents, downloads and desktop folders: the host values
+// "DocumentsFolder", "DownloadsFolder" and "DesktopFolder" when set, else
+// the desktop's own (XDG) folders; each ends in "/", "" when there is none.
+enum class UserFolder { Documents, Downloads, Desktop };
+QString userFolder(UserFolder which);
+
 // Reads the file of the setting "EmailTextFile" into the host value
 // "EmailText" (lines ending in CR LF); nothing changes when it cannot.
 void ReadEmailTextFile();

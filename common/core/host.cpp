@@ -98,6 +98,12 @@ void Host::showUnicodeNameCheck() { showOptionUnavailable(); }
 void Host::showFilePreview() { showOptionUnavailable(); }
 void Host::showTilePreview() { showOptionUnavailable(); }
 void Host::showWindowSizeChooser() { showOptionUnavailable(); }
+void Host::showCustomViewerSetting() { showOptionUnavailable(); }
+void Host::showCustomLoad() { showOptionUnavailable(); }
+void Host::showYourProgram() { showOptionUnavailable(); }
+void Host::showUserSettings() { showOptionUnavailable(); }
+void Host::showRecentFilesList() { showOptionUnavailable(); }
+void Host::showTopicalList() { showOptionUnavailable(); }
 void Host::showFieldContents() { showOptionUnavailable(); }
 void Host::openGraphicsFileAtLine() { showOptionUnavailable(); }
 

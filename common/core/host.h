@@ -135,6 +135,23 @@ class Host {
   // Centres the active document's text in its window and lays the window
   // out anew; a program without document windows has nothing to centre.
   virtual void centreActiveDocumentText() {}
+  // Windows of a program's lists and settings that the file dialog opens.
+  // The custom viewer setting (settings "UseCustomViewer", "CustomViewerPath").
+  virtual void showCustomViewerSetting();
+  // A file handed to one of the user's custom programs ("CustomLoadFile").
+  virtual void showCustomLoad();
+  // The user's own program, proposed with "OpenWithFile" in the current folder.
+  virtual void showYourProgram();
+  // The program's settings window.
+  virtual void showUserSettings();
+  // The recent-files list: DialogResult 1 with the chosen paths in
+  // "RecentFilePicks", 99 with a folder in TargetFolder, other codes for
+  // its other ways of closing.
+  virtual void showRecentFilesList();
+  // The topical list: "TopicalListAddMode" 1 first adds the paths of
+  // "TopicalListAddPaths"; DialogResult 99 hands back a file in
+  // SelectedFileName.
+  virtual void showTopicalList();
   // The field-contents window on "FieldContentsText".
   virtual void showFieldContents();
   // Opens the image or media file named after the graphics-file marker in

@@ -476,4 +476,43 @@ bool RunTextEditor(const QString &file) {
   return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe"), file);
 }
 
+bool StartCommandWithFile(const QString &commandLine, const QString &file) {
+  QStringList parts = QProcess::splitCommand(commandLine);
+  if (parts.isEmpty() || parts.first().isEmpty()) {
+    msgBox(joinLines({QStringLiteral("The program could not be started:"), QString(),
+                      commandLine.isEmpty() ? QStringLiteral("( no program named )") : commandLine}),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  ProgramStart start;
+  start.program = parts.takeFirst();
+  start.arguments = parts;
+  if (!file.isEmpty()) start.arguments.append(file);
+  return startProgramOrTell(start);
+}
+
+bool OpenCommandPrompt(const QString &folder) {
+  QString program = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+  QStringList arguments;
+  if (program.isEmpty()) {
+    // $TERMINAL may carry its own switches.
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("TERMINAL"));
+    if (!command.isEmpty()) {
+      program = QStandardPaths::findExecutable(command.takeFirst());
+      arguments = command;
+    }
+  }
+  if (program.isEmpty()) {
+    ShowCannotLocate(QStringLiteral("x-terminal-emulator"));
+    return false;
+  }
+  // The terminal opens in the folder it is started in; the program's own
+  // current folder is put back at once.
+  const QString saved = QDir::currentPath();
+  const bool moved = !folder.isEmpty() && QDir::setCurrent(folder);
+  const bool started = startProgram(program, arguments);
+  if (moved) QDir::setCurrent(saved);
+  return started;
+}
+
 }  // namespace vh

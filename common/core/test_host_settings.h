@@ -34,6 +34,13 @@ class RecordingHost : public Host {
   void showWallpaper() override { note("wallpaper"); }
   void showOptionUnavailable() override { note("unavailable"); }
   void showFieldContents() override { note("field contents", value("FieldContentsText").toString()); }
+  void showCustomViewerSetting() override { note("custom viewer"); }
+  void showCustomLoad() override { note("custom load", value("CustomLoadFile").toString()); }
+  void showYourProgram() override { note("your program", value("OpenWithFile").toString()); }
+  void showUserSettings() override { note("user settings"); }
+  void showRecentFilesList() override { note("recent files"); }
+  void showTopicalList() override { note("topical list", "add=" + value("TopicalListAddMode", 0).toString()); }
+  void showStorageArea() override { note("storage area"); }
   void openGraphicsFileAtLine() override { note("graphics file", value("CaretLineText").toString()); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include "common/platform/system/object_names.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -35,6 +36,8 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_layout.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/file_dialog_settings.h"
 #include "common/core/folder_tree.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -82,16 +85,6 @@ int AskOverwrite(const QString &path) {
   return answer;
 }
 
-QVariant setting(const char *role, const QVariant &fallback = QVariant()) {
-  return Host::current().setting(QString::fromLatin1(role), fallback);
-}
-int intSetting(const char *role, int fallback = 0) {
-  const QVariant v = setting(role);
-  bool ok = false;
-  const int n = v.toInt(&ok);
-  return ok ? n : fallback;
-}
-void setSetting(const char *role, const QVariant &value) { Host::current().setSetting(QString::fromLatin1(role), value); }
 
 const char *const kWidthRoles[] = {"FileListColumnWidths.1", "FileListColumnWidths.2", "FileListColumnWidths.3",
                                    "FileListColumnWidths.4"};
@@ -110,7 +103,6 @@ constexpr int kRetrieveLeft = 1590, kRetrieveWidth = 1500;
 constexpr int kMarginLabelLeft = 3150, kMarginLabelWidth = 45;
 constexpr int kNameBoxLeft = 3240, kNoLoadWidth = 1200;
 constexpr int kLineHeight = 360;
-constexpr int kDefaultPaneFactor = 8;
 // Wide enough for the longest command of any program's bar and for a
 // pane a user reads as a list.
 constexpr int kCommandBarWidth = 2400;
@@ -160,56 +152,7 @@ frmMyGetFile::frmMyGetFile(QWidget *parent) : QDialog(parent) {
 frmMyGetFile::~frmMyGetFile() = default;
 
 void frmMyGetFile::buildWindow() {
-  // Menus.
-  menuBar = new QMenuBar(this);
-  auto item = [this](QMenu *menu, const char *name, const char *caption, const QKeySequence &keys,
-                     auto slot) {
-    QAction *a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    if (!keys.isEmpty()) a->setShortcut(keys);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
-  mnuLoad = item(file, "mnuLoad", "&Load file(s)", {}, &frmMyGetFile::AcceptChoice);
-  item(file, "MenuFile_RereadDrive", "Reread &drive", QKeySequence(Qt::CTRL | Qt::Key_F6), &frmMyGetFile::RereadDrive);
-  item(file, "mnuCancel", "&Cancel", {}, &frmMyGetFile::Cancel);
-  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
-  item(edit, "MenuEdit_MarkAll", "&Select all    ( Ctrl-A )", {}, &frmMyGetFile::SelectAll);
-  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
-  item(view, "mnuView_ToggleScreen", "Toggle full / split screen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3),
-       &frmMyGetFile::ToggleScreen);
-  item(view, "mnuView_CentreScreen", "&Centre window on screen", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
-       &frmMyGetFile::CentreScreen);
-  item(view, "mnuMoveToLeft", "Move window to &Left", QKeySequence(Qt::CTRL | Qt::Key_L), &frmMyGetFile::MoveToLeft);
-  item(view, "mnuMoveToRight", "Move window to &Right", QKeySequence(Qt::CTRL | Qt::Key_R), &frmMyGetFile::MoveToRight);
-  view->addSeparator();
-  item(view, "mnuView_ListViewChecking", "Check bo&xes in list of files", {}, &frmMyGetFile::ToggleListChecking);
-  item(view, "mnuView_RemoveChecking", "&Remove ticks in check boxes", {}, &frmMyGetFile::RemoveChecking);
-  item(view, "mnuView_SelectCheckedItems", "Select all chec&ked items", {}, &frmMyGetFile::SelectCheckedItems);
-  item(view, "mnuView_ColumnWidths", "&Hold widths of grid columns   ( Alt-S )", {}, &frmMyGetFile::HoldColumnWidths);
-  item(view, "MenuView_Tile", "&Tile view files", {}, &frmMyGetFile::TileView);
-  QMenu *misc = menuBar->addMenu(QStringLiteral("&Misc"));
-  item(misc, "mnuButtonColour", "&Button colour", {}, &frmMyGetFile::ButtonColour);
-  item(misc, "MenuMisc_FontSize", "Font name and si&ze", {}, &frmMyGetFile::FontNameAndSize);
-  for (const FileDialogProgramCommand &c : programCommands()) {
-    if (c.menu.isEmpty()) {
-      QAction *a = new QAction(c.caption, this);
-      a->setObjectName(c.name);
-      a->setShortcut(QKeySequence(c.keys));
-      addAction(a);
-      connect(a, &QAction::triggered, this, [this, run = c.run] { run(*this); });
-      continue;
-    }
-    QMenu *menu = nullptr;
-    for (QAction *top : menuBar->actions())
-      if (top->menu() && top->text() == c.menu) menu = top->menu();
-    if (!menu) menu = menuBar->addMenu(c.menu);
-    QAction *a = menu->addAction(c.caption);
-    a->setObjectName(c.name);
-    if (!c.keys.isEmpty()) a->setShortcut(QKeySequence(c.keys));
-    connect(a, &QAction::triggered, this, [this, run = c.run] { run(*this); });
-  }
+  buildMenus();
 
   // Tool buttons, in their order from the left; the last is the proceed
   // button, which the layout makes wider.
@@ -254,32 +197,7 @@ void frmMyGetFile::buildWindow() {
   cmdFonts = tool("cmdFonts");
   cmdToggleScreen = tool("cmdToggleScreen");
   cmdProceed = tool("cmdProceed");
-  for (QPushButton *b : toolButtons) {
-    if (b == cmdExit)
-      connect(b, &QPushButton::clicked, this, &frmMyGetFile::Cancel);
-    else if (b == cmdCentreOnScreen)
-      connect(b, &QPushButton::clicked, this, &frmMyGetFile::CentreScreen);
-    else if (b == cmdFonts)
-      connect(b, &QPushButton::clicked, this, &frmMyGetFile::FontNameAndSize);
-    else if (b == cmdToggleScreen)
-      connect(b, &QPushButton::clicked, this, &frmMyGetFile::ToggleScreen);
-    else if (b == cmdProceed)
-      connect(b, &QPushButton::clicked, this, &frmMyGetFile::AcceptChoice);
-    else if (b->objectName() == QLatin1String("cmdClock"))
-      connect(b, &QPushButton::clicked, this, [this] { runCommand(FdCommand::Clock); });
-    else if (b->objectName() == QLatin1String("cmdWindowsExplorer"))
-      connect(b, &QPushButton::clicked, this, [this] { runCommand(FdCommand::ExploreFolder); });
-    else if (b->objectName() == QLatin1String("cmdCustomPrograms"))
-      connect(b, &QPushButton::clicked, this, [] { Host::current().showCustomPrograms(); });
-    else if (b->objectName() == QLatin1String("cmdFilePreview"))
-      connect(b, &QPushButton::clicked, this, [this] { runCommand(FdCommand::Preview); });
-    else if (b->objectName() == QLatin1String("cmdTileView"))
-      connect(b, &QPushButton::clicked, this, &frmMyGetFile::TileView);
-    else
-      // Commands of the dialog's later parts (viewing, favourites, folder
-      // and file operations, tiles, the text pane).
-      connect(b, &QPushButton::clicked, this, [] { Host::current().showOptionUnavailable(); });
-  }
+  connectToolButtons();
   txtSearchSpec = new QComboBox(Picture1);
   txtSearchSpec->setObjectName(QStringLiteral("txtSearchSpec"));
   txtSearchSpec->setEditable(true);
@@ -340,8 +258,11 @@ void frmMyGetFile::buildWindow() {
   lblListBar->hide();
   iGridListBar->hide();
   iGridListBar->installEventFilter(this);
-  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
+  // A program's bar runs a row on a double click; the suite's runs it when
+  // the mouse button is let go (setUpListBar).
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+    if (fileDialogForm()) RunListBarCommand(iGridListBar->row(item));
+  });
 
   dirTree = new FolderTree(this);
   dirTree->setObjectName(QStringLiteral("dirTree"));
@@ -376,12 +297,8 @@ void frmMyGetFile::buildWindow() {
     listClicked();
   });
   connect(ListView1, &QTreeView::doubleClicked, this, &frmMyGetFile::listDoubleClicked);
-  // The popup menu of the list and the tree belongs to the dialog's later
-  // commands.
-  for (QWidget *w : std::initializer_list<QWidget *>{ListView1, dirTree}) {
-    w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w, &QWidget::customContextMenuRequested, this, [] { Host::current().showOptionUnavailable(); });
-  }
+  buildPopupMenu();
+  buildTextPane();
   connect(dirTree, &FolderTree::folderChosen, this, &frmMyGetFile::GoToFolder);
   connect(dirTree, &FolderTree::folderShown, this, [this](const QString &p) { txtFullPath->setText(p); });
 
@@ -419,15 +336,15 @@ void frmMyGetFile::loadRequest() {
   firstListing_ = true;
   lastListedPath_.clear();
 
-  chkShowPDFs->setChecked(intSetting("ShowPdfFiles") == 1);
-  chkShowTextFiles->setChecked(intSetting("ShowTextFiles") == 1);
-  chkShowImageFiles->setChecked(intSetting("ShowImageFiles") == 1);
-  chkShowOfficeFiles->setChecked(intSetting("ShowOfficeFiles") == 1);
-  chkShowHTMLfiles->setChecked(intSetting("ShowHtmlFiles") == 1);
-  dirTree->setShowHidden(intSetting("ShowHiddenFolders") == 1);
+  chkShowPDFs->setChecked(fd::intSetting("ShowPdfFiles") == 1);
+  chkShowTextFiles->setChecked(fd::intSetting("ShowTextFiles") == 1);
+  chkShowImageFiles->setChecked(fd::intSetting("ShowImageFiles") == 1);
+  chkShowOfficeFiles->setChecked(fd::intSetting("ShowOfficeFiles") == 1);
+  chkShowHTMLfiles->setChecked(fd::intSetting("ShowHtmlFiles") == 1);
+  dirTree->setShowHidden(fd::intSetting("ShowHiddenFolders") == 1);
 
-  folder_ = chooseStartFolder(setting("DefaultFolder").toString(), saveMode_, h.TargetFolder,
-                              setting("FileDialogLastFolder").toString(), QDir::currentPath());
+  folder_ = chooseStartFolder(fd::setting("DefaultFolder").toString(), saveMode_, h.TargetFolder,
+                              fd::setting("FileDialogLastFolder").toString(), QDir::currentPath());
   // A caller that shows one folder (the lister on a document's folder, a
   // picker's kept folder) names it for this opening only.
   const QString wish = h.value(QStringLiteral("FileDialogStartFolder")).toString();
@@ -448,21 +365,20 @@ void frmMyGetFile::loadRequest() {
     txtSearchSpec->setCurrentText(h.FileDialogPattern.isEmpty() ? QStringLiteral("*.*") : h.FileDialogPattern);
   }
   if (form && form->startPattern) txtSearchSpec->setCurrentText(form->startPattern(mode_));
-  if (form && !form->commandBar.isEmpty()) {
-    iGridListBar->clear();
-    for (const FileDialogBarRow &row : form->commandBar) iGridListBar->addItem(row.text);
-    iGridListBar->setCurrentRow(0);
+  barRows_ = form && !form->commandBar.isEmpty() ? form->commandBar : (form ? QList<FileDialogBarRow>() : suiteCommandBar());
+  if (!barRows_.isEmpty()) {
+    setUpListBar();
     lblListBar->show();
     iGridListBar->show();
     iGridListBar->setGeometry(0, 0, twipsToPixels(kCommandBarWidth), 10);
   }
   if (mode_ == fdmode::CustomPattern || (form && form->keepsPattern && mode_ == fdmode::Ordinary && saveMode_ == fdsave::Load)) {
-    const QString custom = setting("CustomPatternText").toString();
+    const QString custom = fd::setting("CustomPatternText").toString();
     if (!custom.isEmpty() && txtSearchSpec->findText(custom) < 0) {
       txtSearchSpec->addItem(custom);
       txtSearchSpec->setCurrentIndex(txtSearchSpec->count() - 1);
     } else {
-      const int index = intSetting("CustomPatternIndex", -1);
+      const int index = fd::intSetting("CustomPatternIndex", -1);
       if (index >= 0 && index < txtSearchSpec->count()) txtSearchSpec->setCurrentIndex(index);
     }
   }
@@ -486,9 +402,9 @@ void frmMyGetFile::loadRequest() {
   contract_.begin();
 
   ApplyMenuFont(menuBar);
-  listModel->setDateFormat(listDateFormat(intSetting("DayFirstDates", 1) == 1, intSetting("TwentyFourHourClock", 1) == 1));
-  listModel->setIndividualIcons(intSetting("IndividualFileIcons") == 1);
-  listModel->setCheckable(intSetting("FileListCheckBoxes") == 1);
+  listModel->setDateFormat(listDateFormat(fd::intSetting("DayFirstDates", 1) == 1, fd::intSetting("TwentyFourHourClock", 1) == 1));
+  listModel->setIndividualIcons(fd::intSetting("IndividualFileIcons") == 1);
+  listModel->setCheckable(fd::intSetting("FileListCheckBoxes") == 1);
   listModel->sortBy({h.value(QStringLiteral("FileDialogSortColumn"), 0).toInt(),
                      h.value(QStringLiteral("FileDialogSortDescending"), false).toBool()});
 
@@ -503,8 +419,8 @@ void frmMyGetFile::loadRequest() {
 
   resize(900, 600);
   if (form && (form->openWidth > 0 || form->openHeight > 0)) {
-    TwipsRect saved{intSetting("FileDialog.Left"), intSetting("FileDialog.Top"), intSetting("FileDialog.Width"),
-                    intSetting("FileDialog.Height")};
+    TwipsRect saved{fd::intSetting("FileDialog.Left"), fd::intSetting("FileDialog.Top"), fd::intSetting("FileDialog.Width"),
+                    fd::intSetting("FileDialog.Height")};
     if (form->openWidth > 0 && saved.width <= 3000) saved.width = form->openWidth;
     if (form->openHeight > 0 && saved.height <= 1200) saved.height = form->openHeight;
     restoreWindowPlacement(this, saved, h.mainWindow());
@@ -514,7 +430,7 @@ void frmMyGetFile::loadRequest() {
   if (mode_ != fdmode::SavePdf && !(form && !form->typeFilters))
     txtSearchSpec->setCurrentText(
         applyTypeFilters(txtSearchSpec->currentText(), tickedFilters(), form ? form->htmlFilterGroup : QString()));
-  splitterLeft_ = intSetting("FileDialogSplitterLeft", 0);
+  splitterLeft_ = fd::intSetting("FileDialogSplitterLeft", 0);
   splitterNeverPlaced_ = splitterLeft_ <= 0;
   if (splitterNeverPlaced_) {
     const int treeLeft = commandBarRight() + 6;
@@ -524,7 +440,7 @@ void frmMyGetFile::loadRequest() {
   ApplyButtonColour();
   ApplyWindowStyle(this);
   // The save mode's accept colour stands above the style's button face.
-  if (saveMode_ == fdsave::Save && intSetting("Windows10Style") != 1) setBackground(cmdRetrieve, kAcceptButtonColour);
+  if (saveMode_ == fdsave::Save && fd::intSetting("Windows10Style") != 1) setBackground(cmdRetrieve, kAcceptButtonColour);
   if (form && form->prepare) form->prepare(*this);
 }
 
@@ -578,9 +494,9 @@ void frmMyGetFile::firstActivation() {
 }
 
 void frmMyGetFile::applyStartColumnWidths() {
-  const int first = intSetting(kWidthRoles[0]);
+  const int first = fd::intSetting(kWidthRoles[0]);
   if (first > 250) {
-    for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(intSetting(kWidthRoles[c])));
+    for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
     return;
   }
   applyProportionalColumnWidths();
@@ -597,10 +513,15 @@ void frmMyGetFile::applyProportionalColumnWidths() {
     ListView1->setColumnWidth(ColModified, int(w * form->modifiedShare));
     return;
   }
-  ListView1->setColumnWidth(ColName, int(w * 21 / 48));
-  ListView1->setColumnWidth(ColSize, int(w / 9));
-  ListView1->setColumnWidth(ColType, int(w * 3 / 40));
-  ListView1->setColumnWidth(ColModified, int(w / 5.5));
+  // A narrow list (a small screen, the text pane shown) still shows each
+  // header whole rather than cutting "Type" to "Ty…".
+  const auto share = [&](int column, double width) {
+    ListView1->setColumnWidth(column, std::max(int(width), ListView1->header()->sectionSizeHint(column)));
+  };
+  share(ColName, w * 21 / 48);
+  share(ColSize, w / 9);
+  share(ColType, w * 3 / 40);
+  share(ColModified, w / 5.5);
 }
 
 bool frmMyGetFile::SetTreePath(const QString &path) { return dirTree->SetTreePath(path); }
@@ -652,7 +573,7 @@ void frmMyGetFile::ListFiles() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
 
-  ListingRequest request{folder_, txtSearchSpec->currentText(), intSetting("IndividualFileIcons") == 1};
+  ListingRequest request{folder_, txtSearchSpec->currentText(), fd::intSetting("IndividualFileIcons") == 1};
   bool yielding = false;
   QElapsedTimer sinceYield;
   auto tick = [&](int i, int count) {
@@ -714,12 +635,13 @@ void frmMyGetFile::ListFiles() {
   }
   listing_ = false;
   setBusy(false);
+  ShowCurrentTextFile();
   if (result.suspicious && !closePending_) {
     if (form && form->unicodeNamesListed) {
       form->unicodeNamesListed(*this);
-    } else if (intSetting("CheckUnicodeNames") == 1) {
+    } else if (fd::intSetting("CheckUnicodeNames") == 1) {
       Host::current().setValue(QStringLiteral("UnicodeCheckOnRequest"), 0);
-      Host::current().showUnicodeNameCheck();
+      CheckForUnicodeFiles();
     }
   }
   if (closePending_) {
@@ -730,18 +652,18 @@ void frmMyGetFile::ListFiles() {
 
 void frmMyGetFile::patternChosen() {
   if (listing_) return;
-  setSetting("CustomPatternIndex", txtSearchSpec->currentIndex());
-  setSetting("CustomPatternText", txtSearchSpec->currentText());
+  fd::setSetting("CustomPatternIndex", txtSearchSpec->currentIndex());
+  fd::setSetting("CustomPatternText", txtSearchSpec->currentText());
   lastListedPath_.clear();
   ListFiles();
 }
 
 void frmMyGetFile::typeFilterClicked() {
-  setSetting("ShowHtmlFiles", chkShowHTMLfiles->isChecked() ? 1 : 0);
-  setSetting("ShowPdfFiles", chkShowPDFs->isChecked() ? 1 : 0);
-  setSetting("ShowTextFiles", chkShowTextFiles->isChecked() ? 1 : 0);
-  setSetting("ShowOfficeFiles", chkShowOfficeFiles->isChecked() ? 1 : 0);
-  setSetting("ShowImageFiles", chkShowImageFiles->isChecked() ? 1 : 0);
+  fd::setSetting("ShowHtmlFiles", chkShowHTMLfiles->isChecked() ? 1 : 0);
+  fd::setSetting("ShowPdfFiles", chkShowPDFs->isChecked() ? 1 : 0);
+  fd::setSetting("ShowTextFiles", chkShowTextFiles->isChecked() ? 1 : 0);
+  fd::setSetting("ShowOfficeFiles", chkShowOfficeFiles->isChecked() ? 1 : 0);
+  fd::setSetting("ShowImageFiles", chkShowImageFiles->isChecked() ? 1 : 0);
   ApplyTypeFilters();
 }
 
@@ -757,7 +679,7 @@ void frmMyGetFile::ApplyTypeFilters() {
 void frmMyGetFile::ShowAllFiles() {
   if (listing_) return;
   for (const char *role : {"ShowHtmlFiles", "ShowPdfFiles", "ShowTextFiles", "ShowOfficeFiles", "ShowImageFiles"})
-    setSetting(role, 0);
+    fd::setSetting(role, 0);
   for (QCheckBox *box : {chkShowHTMLfiles, chkShowPDFs, chkShowTextFiles, chkShowOfficeFiles, chkShowImageFiles})
     box->setChecked(false);
   txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
@@ -857,6 +779,7 @@ void frmMyGetFile::ColumnClick(int column) {
 void frmMyGetFile::listClicked() {
   const QModelIndex current = ListView1->currentIndex();
   if (current.isValid()) txtFileName->setText(listModel->row(current.row()).name);
+  ShowCurrentTextFile();
 }
 
 void frmMyGetFile::listDoubleClicked() {
@@ -865,8 +788,8 @@ void frmMyGetFile::listDoubleClicked() {
     listClicked();
     return;
   }
-  setSetting("CustomPatternIndex", txtSearchSpec->currentIndex());
-  setSetting("CustomPatternText", txtSearchSpec->currentText());
+  fd::setSetting("CustomPatternIndex", txtSearchSpec->currentIndex());
+  fd::setSetting("CustomPatternText", txtSearchSpec->currentText());
   if (mode_ != fdmode::ViewOnly) TakeSelectedFiles();
 }
 
@@ -891,10 +814,9 @@ bool frmMyGetFile::listEnter() {
 }
 
 void frmMyGetFile::RunListBarCommand(int row) {
-  const FileDialogForm *form = fileDialogForm();
-  if (listing_ || !form || row < 0 || row >= form->commandBar.size()) return;
+  if (listing_ || row < 0 || row >= barRows_.size()) return;
   // The row may end the window; its function is copied first.
-  const auto run = form->commandBar.at(row).run;
+  const auto run = barRows_.at(row).run;
   if (run) run(*this);
   if (isVisible() && iGridListBar->isVisible()) {
     iGridListBar->setCurrentRow(row);
@@ -911,6 +833,14 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       RunListBarCommand(iGridListBar->currentRow());
       return true;
     }
+    // The focus keys of the window work in the command bar too.
+    if (watched == iGridListBar && !fileDialogForm()) {
+      const ListKeyAction a = listKeyCommand(keyCodeOf(*key));
+      if (a.command == FdCommand::CycleFocus || a.command == FdCommand::ToggleSpecListFocus) {
+        runCommand(a.command);
+        return true;
+      }
+    }
     const FileDialogForm *form = fileDialogForm();
     if (form && form->keyPress && (watched == ListView1 || watched == dirTree) &&
         form->keyPress(*this, static_cast<QWidget *>(watched), key))
@@ -922,6 +852,9 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier;
     const bool shiftF12 = key->key() == Qt::Key_F12 && key->modifiers() == Qt::ShiftModifier;
     if ((enter || shiftF12) && listEnter()) return true;
+    // The list's own key table is the suite's form's; a program's form
+    // answers its keys itself.
+    if (!listing_ && !fileDialogForm() && listKeyPress(static_cast<QKeyEvent *>(event))) return true;
   }
   if (watched == ListView1 && type == QEvent::KeyRelease) {
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -1017,10 +950,7 @@ void frmMyGetFile::runCommand(FdCommand command) {
     case FdCommand::WebList: h.showWebsiteList(); return;
     case FdCommand::Clock: h.showClock(); return;
     case FdCommand::EditInTextEditor: EditInTextEditor(QString()); return;
-    case FdCommand::UnicodeCheck:
-      h.setValue(QStringLiteral("UnicodeCheckOnRequest"), 1);
-      h.showUnicodeNameCheck();
-      return;
+    case FdCommand::UnicodeCheck: CheckForUnicodeFiles(); return;
     case FdCommand::Preview: {
       QStringList paths;
       for (const QString &name : selectedNames()) paths << joinFolderName(folder_, name);
@@ -1030,13 +960,38 @@ void frmMyGetFile::runCommand(FdCommand command) {
     }
     case FdCommand::Webmail: OpenWebmail(); return;
     case FdCommand::ExploreFolder: ExploreFolder(txtFullPath->text()); return;
-    case FdCommand::AltBProgram: RunSuiteProgram(setting("AltBProgramPath").toString()); return;
+    case FdCommand::AltBProgram: RunSuiteProgram(fd::setting("AltBProgramPath").toString()); return;
     case FdCommand::Unavailable: RunUnavailableProgram(); return;
-    default:
-      // Today's folders, renaming a folder and cycling the pattern belong
-      // to the dialog's later parts.
-      h.showOptionUnavailable();
+    case FdCommand::Nothing: return;
+    case FdCommand::TodaysFolders: ShowTodaysFolders(0); return;
+    case FdCommand::AddTodaysFolder: AddToTodaysFolders(); return;
+    case FdCommand::RenameFolder: RenameFolder(); return;
+    case FdCommand::CyclePattern: CyclePattern(); return;
+    case FdCommand::CustomPrograms: h.showCustomPrograms(); return;
+    case FdCommand::ViewFile: ViewSelectedFile(); return;
+    case FdCommand::FindInList: FindInFileList(); return;
+    case FdCommand::CreateNewFile: CreateNewFile(); return;
+    case FdCommand::ApplyColumnWidths: applyStartColumnWidths(); return;
+    case FdCommand::AddToTopicalList: TopicalList(1); return;
+    case FdCommand::RenameFile:
+      RenameSelectedFile();
+      RefreshFileList();
       return;
+    case FdCommand::BufferNames: BufferFileNames(); return;
+    case FdCommand::ParentFolder: GotoParentFolder(); return;
+    case FdCommand::SelectAll: SelectAll(); return;
+    case FdCommand::CopyFiles: CopyOrMoveSelectedFiles(1); return;
+    case FdCommand::MoveFiles:
+      CopyOrMoveSelectedFiles(2);
+      return;
+    case FdCommand::DeleteFiles: DeleteSelectedFiles(); return;
+    case FdCommand::RefreshList: RefreshFileList(); return;
+    case FdCommand::SortByName: sortBy(ColName); return;
+    case FdCommand::SortBySize: sortBy(ColSize); return;
+    case FdCommand::SortByType: sortBy(ColType); return;
+    case FdCommand::SortByModified: sortBy(ColModified); return;
+    case FdCommand::PaneWider: ChangePaneWidth(1); return;
+    case FdCommand::PaneNarrower: ChangePaneWidth(-1); return;
   }
 }
 
@@ -1048,7 +1003,7 @@ void frmMyGetFile::resizeEvent(QResizeEvent *event) {
 int frmMyGetFile::innerTop() const { return menuBar ? menuBar->sizeHint().height() : 0; }
 
 void frmMyGetFile::ResizeButtons() {
-  toolBar_ = vh::ResizeButtons(intSetting("ButtonSizeStep"), int(toolButtons.size()));
+  toolBar_ = vh::ResizeButtons(fd::intSetting("ButtonSizeStep"), int(toolButtons.size()));
   const int top = twipsToPixels(60);
   for (int n = 0; n < toolButtons.size(); ++n) {
     const ToolButtonPlace &p = toolBar_.buttons.at(n);
@@ -1079,9 +1034,9 @@ void frmMyGetFile::Form_Resize() {
   in.splitterLeft = splitterLeft_;
   in.splitterWidth = splitterWidth_;
   in.firstLayout = firstActivationPending_;
-  in.fullList = intSetting("FileDialogViewMode") == 1;
-  in.paneShown = intSetting("TextPaneShown") == 1;
-  in.paneWidthFactor = intSetting("TextPaneWidthFactor", kDefaultPaneFactor);
+  in.fullList = fd::intSetting("FileDialogViewMode") == 1;
+  in.paneShown = fd::intSetting("TextPaneShown") == 1;
+  in.paneWidthFactor = fd::paneWidthFactor();
   layoutInput_ = in;
 
   const LayoutResult r = layoutFileDialog(in);
@@ -1110,7 +1065,7 @@ void frmMyGetFile::Form_Resize() {
   splitterLeft_ = r.storedSplitterLeft;
   // A program's own column shares follow the list's every change of width.
   if (const FileDialogForm *form = fileDialogForm(); form && form->nameShare > 0) applyProportionalColumnWidths();
-  setSetting("FileDialogSplitterLeft", splitterLeft_);
+  fd::setSetting("FileDialogSplitterLeft", splitterLeft_);
 
   lblNoOfChars->setGeometry(px(kCharsLeft), top + px(r.charsTop), px(kCharsWidth), px(kLineHeight));
   cmdFileNames->setGeometry(px(kFileNamesLeft), top + px(r.buttonsTop), px(kFileNamesWidth), px(kLineHeight));
@@ -1150,11 +1105,11 @@ bool frmMyGetFile::imgSplitV_MouseMove(int x) {
 int frmMyGetFile::commandBarRight() const { return iGridListBar && iGridListBar->isVisibleTo(this) ? iGridListBar->geometry().right() + 1 : 0; }
 
 void frmMyGetFile::ToggleScreen() {
-  setSetting("FileDialogViewMode", intSetting("FileDialogViewMode") == 1 ? 0 : 1);
+  fd::setSetting("FileDialogViewMode", fd::intSetting("FileDialogViewMode") == 1 ? 0 : 1);
   Form_Resize();
-  const int first = intSetting(kWidthRoles[0]);
+  const int first = fd::intSetting(kWidthRoles[0]);
   if (first > 0)
-    for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(intSetting(kWidthRoles[c])));
+    for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
   else
     applyProportionalColumnWidths();
   ListView1->setFocus();
@@ -1181,8 +1136,8 @@ void frmMyGetFile::MoveToLeft() { DockFormLeftOfMain(Host::current().mainWindow(
 void frmMyGetFile::MoveToRight() { DockFormRightOfMain(Host::current().mainWindow(), this, 1); }
 
 void frmMyGetFile::ApplyButtonColour() {
-  const long colour = intSetting("ButtonBackColour", -1);
-  if (!buttonColoursApply(colour, intSetting("Windows10Style"), intSetting("UseButtonColours"))) return;
+  const long colour = fd::intSetting("ButtonBackColour", -1);
+  if (!buttonColoursApply(colour, fd::intSetting("Windows10Style"), fd::intSetting("UseButtonColours"))) return;
   setBackground(this, colour);
   const QList<QWidget *> all = findChildren<QWidget *>();
   for (QWidget *w : all) {
@@ -1193,40 +1148,40 @@ void frmMyGetFile::ApplyButtonColour() {
   setBackground(lblleftMargin, kWhiteColour);
   setBackground(cmdRetrieve, kAcceptButtonColour);
   setBackground(cmdNoLoad, kWhiteColour);
-  const long bar = intSetting("ColourListBar") == 1 ? colour : kCommandBarColour;
+  const long bar = fd::intSetting("ColourListBar") == 1 ? colour : kCommandBarColour;
   setBackground(iGridListBar, bar);
   setBackground(lblListBar, bar);
 }
 
 void frmMyGetFile::ButtonColour() {
-  const long chosen = PickColour(Host::current().mainWindow(), true, intSetting("ButtonBackColour", -1));
+  const long chosen = PickColour(Host::current().mainWindow(), true, fd::intSetting("ButtonBackColour", -1));
   // Cancelling the colour dialog keeps the colour the user had.
   if (chosen == -1) return;
-  setSetting("ButtonBackColour", qlonglong(chosen));
+  fd::setSetting("ButtonBackColour", qlonglong(chosen));
   ApplyButtonColour();
 }
 
 void frmMyGetFile::applyListFont() {
-  const QString name = setting("FileListFontName").toString();
+  const QString name = fd::setting("FileListFontName").toString();
   if (name.isEmpty()) return;
   QFont f(name);
-  const int size = intSetting("FileListFontSize");
+  const int size = fd::intSetting("FileListFontSize");
   if (size > 0) f.setPointSize(size);
-  f.setBold(intSetting("FileListFontBold") == 1);
+  f.setBold(fd::intSetting("FileListFontBold") == 1);
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(dirTree),
                      static_cast<QWidget *>(txtSearchSpec), static_cast<QWidget *>(txtFullPath)})
     w->setFont(f);
 }
 
 void frmMyGetFile::FontNameAndSize() {
-  QuickFont current{setting("FileListFontName").toString(), intSetting("FileListFontSize"), intSetting("FileListFontBold") == 1};
+  QuickFont current{fd::setting("FileListFontName").toString(), fd::intSetting("FileListFontSize"), fd::intSetting("FileListFontBold") == 1};
   if (current.name.isEmpty()) current.name = ListView1->font().family();
   if (current.size <= 0) current.size = ListView1->font().pointSize();
   const std::optional<QuickFont> chosen = quickFontChooser()(current);
   if (!chosen || chosen->name.isEmpty() || chosen->size <= 0) return;
-  setSetting("FileListFontName", chosen->name);
-  setSetting("FileListFontSize", chosen->size);
-  setSetting("FileListFontBold", chosen->bold ? 1 : 0);
+  fd::setSetting("FileListFontName", chosen->name);
+  fd::setSetting("FileListFontSize", chosen->size);
+  fd::setSetting("FileListFontBold", chosen->bold ? 1 : 0);
   applyListFont();
 }
 
@@ -1236,7 +1191,10 @@ void frmMyGetFile::FileNames() {
     return;
   }
   if (!fileNameEntry()) {
-    Host::current().showOptionUnavailable();
+    // The suite's own entry window writes through to the name box.
+    const int result = frmEnterFileName::showModal(txtFileName, txtSearchSpec, this);
+    Host::current().DialogResult = 0;
+    if (result == 9) AcceptChoice();
     return;
   }
   Host::current().DialogResult = 0;
@@ -1248,8 +1206,8 @@ void frmMyGetFile::FileNames() {
 }
 
 void frmMyGetFile::ToggleListChecking() {
-  const bool on = intSetting("FileListCheckBoxes") != 1;
-  setSetting("FileListCheckBoxes", on ? 1 : 0);
+  const bool on = fd::intSetting("FileListCheckBoxes") != 1;
+  fd::setSetting("FileListCheckBoxes", on ? 1 : 0);
   listModel->setCheckable(on);
   QCoreApplication::processEvents();
   ListView1->setFocus();
@@ -1257,7 +1215,7 @@ void frmMyGetFile::ToggleListChecking() {
 }
 
 void frmMyGetFile::SelectCheckedItems() {
-  if (intSetting("FileListCheckBoxes") != 1) return;
+  if (fd::intSetting("FileListCheckBoxes") != 1) return;
   QItemSelection selection;
   for (int i = 0; i < listModel->rowCount(); ++i)
     if (listModel->isChecked(i)) selection.select(listModel->index(i, 0), listModel->index(i, 3));
@@ -1265,7 +1223,7 @@ void frmMyGetFile::SelectCheckedItems() {
 }
 
 void frmMyGetFile::RemoveChecking() {
-  if (intSetting("FileListCheckBoxes") != 1) return;
+  if (fd::intSetting("FileListCheckBoxes") != 1) return;
   RemoveTicksAfterAsking(*listModel);
 }
 
@@ -1275,7 +1233,7 @@ void frmMyGetFile::SelectAll() {
 }
 
 void frmMyGetFile::HoldColumnWidths() {
-  for (int c = 0; c < 4; ++c) setSetting(kWidthRoles[c], pixelsToTwips(ListView1->columnWidth(c)));
+  for (int c = 0; c < 4; ++c) fd::setSetting(kWidthRoles[c], pixelsToTwips(ListView1->columnWidth(c)));
   msgBox(QStringLiteral("Column widths saved. These will be used in future."), mb::OkOnly | mb::Information);
 }
 
@@ -1330,6 +1288,7 @@ void frmMyGetFile::rememberVisited(const QString &folder) {
 }
 
 void frmMyGetFile::AcceptChoice() {
+  if (paneLoading_) return;
   if (listerCloses() && !listing_) {
     Cancel();
     return;
@@ -1389,12 +1348,16 @@ void frmMyGetFile::TakeSelectedFiles() {
   }
   if (!contract_.takeFiles(folder_, names, mode_, txtSearchSpec->currentText())) return;
   rememberVisited(folder_);
-  setSetting("CustomPatternIndex", txtSearchSpec->currentIndex());
-  setSetting("CustomPatternText", txtSearchSpec->currentText());
+  fd::setSetting("CustomPatternIndex", txtSearchSpec->currentIndex());
+  fd::setSetting("CustomPatternText", txtSearchSpec->currentText());
   finish(Host::current().DialogResult == 1 ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void frmMyGetFile::Cancel() {
+  if (paneLoading_) {
+    paneStopped_ = true;
+    return;
+  }
   if (listing_) return;
   ListView1->clearSelection();
   contract_.cancel();
@@ -1404,6 +1367,11 @@ void frmMyGetFile::Cancel() {
 void frmMyGetFile::finish(int result) { done(result); }
 
 void frmMyGetFile::reject() {
+  if (paneLoading_) {
+    // Esc while the text pane loads a long text stops the loading.
+    paneStopped_ = true;
+    return;
+  }
   if (listing_) {
     // Esc while listing is the Stop key.
     stopRequested_ = true;
@@ -1415,6 +1383,10 @@ void frmMyGetFile::reject() {
 }
 
 void frmMyGetFile::closeEvent(QCloseEvent *event) {
+  if (!listing_ && !paneMayClose()) {
+    event->ignore();
+    return;
+  }
   if (listing_) {
     stopRequested_ = true;
     closePending_ = true;
@@ -1427,6 +1399,11 @@ void frmMyGetFile::closeEvent(QCloseEvent *event) {
 }
 
 void frmMyGetFile::done(int result) {
+  if (paneLoading_) {
+    paneStopped_ = true;
+    return;
+  }
+  if (!paneMayClose()) return;
   writeSettings();
   QDialog::done(result);
 }
@@ -1435,11 +1412,11 @@ void frmMyGetFile::writeSettings() {
   if (settingsWritten_) return;
   settingsWritten_ = true;
   // The folder listed, not one the tree's arrow keys merely pass over.
-  setSetting("FileDialogLastFolder", folder_);
+  fd::setSetting("FileDialogLastFolder", folder_);
   saveWindowPlacement(this, QStringLiteral("FileDialog"));
-  for (int c = 0; c < 4; ++c) setSetting(kWidthRoles[c], pixelsToTwips(ListView1->columnWidth(c)));
-  setSetting("FileDialogLastPattern", txtSearchSpec->currentText());
-  setSetting("FileDialogSplitterLeft", splitterLeft_);
+  for (int c = 0; c < 4; ++c) fd::setSetting(kWidthRoles[c], pixelsToTwips(ListView1->columnWidth(c)));
+  fd::setSetting("FileDialogLastPattern", txtSearchSpec->currentText());
+  fd::setSetting("FileDialogSplitterLeft", splitterLeft_);
 }
 
 }  // namespace vh

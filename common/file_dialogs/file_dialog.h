@@ -13,14 +13,18 @@
 
 #include "common/core/directory_lister.h"
 #include "common/file_dialogs/file_dialog_contract.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_keys.h"
 #include "common/file_dialogs/file_dialog_layout.h"
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QFrame;
 class QListWidget;
+class QListWidgetItem;
+class QMenu;
 class QMenuBar;
 class QAction;
 class QLabel;
@@ -32,6 +36,7 @@ class QTreeView;
 namespace vh {
 
 class FolderTree;
+class TextControl;
 
 // The question asked before saving over an existing file: 6 overwrite, 7
 // choose another name, 2 cancel.  Programs with the disk-version prompt set
@@ -150,6 +155,74 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   QString listedFolder() const { return folder_; }
   QStringList visitedFolders() const { return visited_; }
 
+  // --- Command dispatch ---
+  // The listed folder read again under the pattern, and the remembered
+  // row selected again.
+  void RefreshFileList();
+  void ReselectListItem();
+  // F3: "*.*" -> "*.rtf" -> "*.docx" -> "*.rtf;*.doc;*.docx" ->
+  // "*.txt;*.lst" -> "*.*"; the folder is not read again.
+  void CyclePattern();
+  // The popup menu's item by index (0 to 18).
+  void mnuPopup_Click(int index);
+  int rememberedItem() const { return rememberedItem_; }
+
+  // --- Navigation aids ---
+  void ShowTodaysFolders(int addFlag);
+  void RememberVisitedFolder(const QString &path) { rememberVisited(path); }
+  void SetShortTermFolder();
+  void GotoShortTermFolder();
+  void GotoDocumentsFolder();
+  void GotoDesktopOrDownloads(int flag);  // 1 Downloads, 0 Desktop
+  void ShowFavouriteLocations();
+  void AddToTodaysFolders();
+  // Lists a folder the navigation chose and shows it in the tree.
+  void GoToChosenFolder(const QString &folder);
+
+  // --- File and folder operations ---
+  void DeleteSelectedFiles();
+  void CopyOrMoveSelectedFiles(int mode);
+  void RenameSelectedFile();
+  void DuplicateSelectedFile();
+  void CreateNewFile();
+  void NewFolder();
+  void RenameFolder();
+  void DeleteFolder();
+  void GotoParentFolder();
+  void DateStampFiles();
+  // The names the last command handed on (lstMarkedFiles).
+  QStringList markedFiles() const { return lstMarkedFiles_; }
+
+  // --- Text pane ---
+  void ShowCurrentTextFile();
+  // The altered-text question: 6 Yes, 7 No.
+  int TextBoxChange(const QString &file);
+  void ToggleTextPane();  // "Show te&xt pane"
+  void ShowPaneNotice(const QString &text, const QString &path);
+  void TextPaneSaveAs();  // cmdTXSaveAs
+  void TextPaneFind();    // cmdTXFind
+  void TextPaneCumClip();
+  void TextPaneViewAndPaste();
+  void ToggleTextPaneViewMode();
+  // Ctrl+Alt+1/2 and the pane's own: the width factor one step up or down.
+  void ChangePaneWidth(int step);
+  QString paneFile() const { return paneFile_; }
+  bool paneAltered() const;
+
+  // --- Viewing, lists and programs ---
+  void ViewSelectedFile();
+  void StartNewText();
+  void RecentFiles();
+  void TopicalList(int addMode);
+  void OpenFileWith();
+  void WhichPdfViewer();
+  void RunDosShell();
+  void BufferFileNames();
+  void SetDefaultDirectory();
+  void DirectoryInfo();
+  void CheckForUnicodeFiles();
+  void FindInFileList();
+
   // The controls, for the program's commands and for tests.
   QMenuBar *menuBar = nullptr;
   QAction *mnuLoad = nullptr;
@@ -185,6 +258,13 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   QPushButton *cmdShowAllFiles = nullptr;
   QPushButton *cmdEscape = nullptr;
   QProgressBar *progressBar = nullptr;
+  QMenu *mnuPopupMenu = nullptr;
+  // The text pane.
+  TextControl *TXTextControl1 = nullptr;
+  QWidget *Picture3 = nullptr;
+  QLineEdit *cmdTXFindString = nullptr;
+  QPushButton *cmdTXFind = nullptr, *cmdTXSaveAs = nullptr, *cmdTXCumClip = nullptr, *cmdTXViewAndPaste = nullptr;
+  QLabel *lblLeftMargin2 = nullptr;
 
   void done(int result) override;
   void reject() override;
@@ -198,6 +278,31 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
 
  private:
   void buildWindow();
+  void buildMenus();
+  void addProgramCommands();
+  void addViewItems(QMenu *view);
+  void buildPopupMenu();
+  void buildTextPane();
+  void connectToolButtons();
+  void setUpListBar();
+  // The suite's command bar rows (Part of the dialog when no program form
+  // names its own).
+  QList<FileDialogBarRow> suiteCommandBar();
+  bool listKeyPress(QKeyEvent *key);
+  bool paneKeyPress(QKeyEvent *key);
+  void sortBy(int column);
+  // The remembered row is the selected one (1-based; 0 none).
+  void rememberSelectedRow();
+  // The selected row's name, also in SelectedFileName, remembered; none
+  // (after "No items selected!") when no row is selected.
+  std::optional<QString> takeSelectedRow();
+  // Refused with the QuickView message while the text pane is shown.
+  bool refusedWithPane();
+  // Asks about altered pane text before the window closes; false keeps
+  // it open.
+  bool paneMayClose();
+  void layoutTextPane();
+
   void loadRequest();
   void firstActivation();
   void writeSettings();
@@ -242,6 +347,12 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   bool specListToggle_ = false;
   QPointer<QWidget> focusBeforeBusy_;
   ToolBarPlaces toolBar_;
+  int rememberedItem_ = 0;
+  QList<FileDialogBarRow> barRows_;
+  QStringList lstMarkedFiles_;
+  QString paneFile_;
+  bool paneLoading_ = false;
+  bool paneStopped_ = false;
   LayoutInput layoutInput_;
   LayoutResult lastLayout_;
 };

@@ -43,7 +43,40 @@ enum class FdCommand {
   ExploreFolder,
   AltBProgram,
   Clock,
+  // The file list's own keys.
+  Nothing,  // taken without an action
+  CustomPrograms,
+  ViewFile,
+  FindInList,
+  CreateNewFile,
+  ApplyColumnWidths,
+  AddToTopicalList,
+  RenameFile,
+  BufferNames,
+  ParentFolder,
+  SelectAll,
+  CopyFiles,
+  MoveFiles,
+  DeleteFiles,
+  RefreshList,
+  SortByName,
+  SortBySize,
+  SortByType,
+  SortByModified,
+  AddTodaysFolder,
+  PaneWider,
+  PaneNarrower,
 };
+
+// Key down in the file list: the command, whether the key is taken, and a
+// tick to set (+1) or clear (-1) on the selected row where the list shows
+// tick boxes (that key still goes on to the table).
+struct ListKeyAction {
+  FdCommand command = FdCommand::None;
+  bool consumed = false;
+  int tick = 0;
+};
+ListKeyAction listKeyCommand(KeyCode key);
 
 // Key down in the name box.  Enter accepts only when saving.
 FdCommand nameBoxKeyCommand(KeyCode key, int saveMode);
@@ -54,6 +87,20 @@ int nameBoxKeyUpMode(KeyCode key);
 FdCommand treeKeyCommand(KeyCode key);
 // Key down in the pattern box other than Enter.
 FdCommand patternBoxKeyCommand(KeyCode key);
+
+// Key down in the text pane.
+enum class PaneCommand {
+  None, CycleFocus, ToggleSpecListFocus, Nothing, Wider, Narrower, CustomPrograms, Unavailable, Find, CumClip,
+  Copy, Cut, Paste, ViewAndPaste, SaveAs, SelectAll, DeleteSelection, ParagraphDialog, ControlChars,
+  BulletsDialog, FindDialog, ReplaceDialog, SymbolsDialog, CtrlShiftReturn, FontDialog, WebList, PageSetup,
+  TableAttributes, ToggleView, Bold, Underline, Italic, Strike, ToggleDesktop, ExploreFolder, Webmail,
+  AltBProgram, Clock,
+};
+struct PaneKeyAction {
+  PaneCommand command = PaneCommand::None;
+  bool consumed = false;
+};
+PaneKeyAction paneKeyCommand(KeyCode key);
 
 // Blanks become "_"; with a "." in the name every "." but the last and
 // every ",", ";" and ":" become "_" too.

@@ -94,5 +94,96 @@ TEST(FileDialogKeys, NameEdits) {
   EXPECT_EQ(insertDateStamp("", 9, d), "_(05-Mar-2024)");
 }
 
+TEST(FileDialogKeys, FileListTable) {
+  struct Case {
+    int key, mods;
+    FdCommand command;
+    bool consumed;
+  };
+  const Case cases[] = {
+      {'X', A, FdCommand::CycleFocus, true},
+      {'X', A + S, FdCommand::ToggleSpecListFocus, true},
+      {'S', C + A, FdCommand::CycleFocus, true},
+      {'S', C + S + A, FdCommand::Nothing, true},
+      {'S', C + S, FdCommand::None, false},  // Ctrl+Shift+S does nothing in the list
+      {vk::Escape, C + S, FdCommand::Cancel, true},
+      {'1', C + A, FdCommand::PaneWider, false},
+      {'2', C + A, FdCommand::PaneNarrower, false},
+      {'X', C + A, FdCommand::AddTodaysFolder, true},
+      {vk::F10, A, FdCommand::CustomPrograms, true},
+      {'Y', A, FdCommand::TodaysFolders, true},
+      {'Q', C + S, FdCommand::Unavailable, true},
+      {'Q', A, FdCommand::Unavailable, true},
+      {vk::Space, 0, FdCommand::ViewFile, true},
+      {'U', C + A, FdCommand::UnicodeCheck, true},
+      {'S', A, FdCommand::FindInList, true},
+      {vk::F3, 0, FdCommand::CyclePattern, true},
+      {'N', C + S, FdCommand::CreateNewFile, true},
+      {'A', C + A, FdCommand::AddToTopicalList, true},
+      {vk::F2, 0, FdCommand::RenameFile, true},
+      {'F', C + S, FdCommand::BufferNames, true},
+      {vk::Backspace, 0, FdCommand::ParentFolder, true},
+      {vk::Enter, 0, FdCommand::Accept, true},
+      {'C', C, FdCommand::CopyFiles, true},
+      {vk::F10, 0, FdCommand::CopyFiles, true},
+      {'X', C, FdCommand::MoveFiles, true},
+      {vk::F10, S, FdCommand::MoveFiles, true},
+      {vk::Delete, 0, FdCommand::DeleteFiles, true},
+      {vk::Delete, S, FdCommand::DeleteFiles, true},
+      {vk::Delete, C + A, FdCommand::DeleteFiles, true},
+      {vk::Insert, 0, FdCommand::RefreshList, true},
+      {'N', C + A, FdCommand::SortByName, true},
+      {'Z', C + A, FdCommand::SortBySize, true},
+      {'T', C + A, FdCommand::SortByType, true},
+      {'M', C + A, FdCommand::SortByModified, true},
+      {vk::F11, A, FdCommand::Clock, true},
+      {'B', A, FdCommand::AltBProgram, true},
+      {vk::Down, 0, FdCommand::None, false},
+      {'K', 0, FdCommand::None, false},
+  };
+  for (const Case &c : cases) {
+    const ListKeyAction a = listKeyCommand({c.key, c.mods});
+    EXPECT_EQ(a.command, c.command) << c.key << " " << c.mods;
+    EXPECT_EQ(a.consumed, c.consumed) << c.key << " " << c.mods;
+  }
+  // The keypad's plus and minus tick and untick, and go on to the list.
+  EXPECT_EQ(listKeyCommand({vk::Add, 0}).tick, 1);
+  EXPECT_FALSE(listKeyCommand({vk::Add, 0}).consumed);
+  EXPECT_EQ(listKeyCommand({vk::Subtract, 0}).tick, -1);
+}
+
+TEST(FileDialogKeys, TextPaneTable) {
+  struct Case {
+    int key, mods;
+    PaneCommand command;
+    bool consumed;
+  };
+  const Case cases[] = {
+      {'X', A, PaneCommand::CycleFocus, true},
+      {'1', C + S, PaneCommand::Wider, false},
+      {'2', A, PaneCommand::Narrower, false},
+      {'1', C, PaneCommand::FontDialog, true},
+      {'2', C, PaneCommand::None, false},
+      {'Q', C, PaneCommand::Unavailable, true},
+      {'F', A, PaneCommand::Find, true},
+      {'Y', C, PaneCommand::CumClip, true},
+      {'V', C + A, PaneCommand::ViewAndPaste, true},
+      {'S', C, PaneCommand::SaveAs, true},
+      {vk::Delete, S, PaneCommand::DeleteSelection, true},
+      {vk::Delete, 0, PaneCommand::None, false},  // the control's own
+      {'7', C, PaneCommand::PageSetup, false},
+      {'8', C, PaneCommand::TableAttributes, false},
+      {vk::F3, A, PaneCommand::ToggleView, false},
+      {'B', C + S, PaneCommand::Bold, true},
+      {vk::Enter, C + S, PaneCommand::CtrlShiftReturn, true},
+      {vk::F11, S, PaneCommand::Clock, true},
+  };
+  for (const Case &c : cases) {
+    const PaneKeyAction a = paneKeyCommand({c.key, c.mods});
+    EXPECT_EQ(a.command, c.command) << c.key << " " << c.mods;
+    EXPECT_EQ(a.consumed, c.consumed) << c.key << " " << c.mods;
+  }
+}
+
 }  // namespace
 }  // namespace vh

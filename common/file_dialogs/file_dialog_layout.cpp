@@ -46,7 +46,7 @@ LayoutResult layoutFileDialog(const LayoutInput &in) {
 
   // Panes side by side, pixels.
   const int innerWidth = twipsToPixels(w);
-  const int paneWidth = in.paneShown ? twipsToPixels(w * in.paneWidthFactor / 24) : 0;
+  int paneWidth = in.paneShown ? twipsToPixels(w * in.paneWidthFactor / 24) : 0;
   const int treeLeft = twipsToPixels(in.treeLeft);
   const int treeTopPx = twipsToPixels(treeTop);
   const int listTopPx = twipsToPixels(listTop);
@@ -66,6 +66,10 @@ LayoutResult layoutFileDialog(const LayoutInput &in) {
   r.splitterVisible = !in.fullList;
   int listLeft = 0;
   int listWidth = 0;
+  // However wide the user makes the text pane, the list keeps room to
+  // be read and clicked.
+  const int listTaken = in.fullList ? 4 : x + sw + 4;
+  paneWidth = qMin(paneWidth, qMax(0, innerWidth - listTaken - kLeastListBesidePane));
   if (in.fullList) {
     listLeft = in.commandBarRight + 6;
     listWidth = in.paneShown ? innerWidth - paneWidth - 4 : innerWidth - 1 - listLeft;

@@ -10,6 +10,9 @@
 
 namespace vh {
 
+// The least width (pixels) the file list keeps beside the text pane.
+inline constexpr int kLeastListBesidePane = 160;
+
 // The splitter keeps this far from both window edges (pixels).
 inline constexpr int kSplitterMargin = 40;
 inline constexpr int kSplitterWidth = 6;

@@ -27,6 +27,7 @@
 
 #include "common/core/test_host_settings.h"
 #include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/core/folder_tree.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/prompt_recorder.h"
@@ -362,11 +363,11 @@ TEST_F(FileDialogTest, ToolButtonsInTheirOrderWithTooltipsAndSizeStep) {
   EXPECT_EQ(d->toolButtons[0]->width(), twipsToPixels(500));
   EXPECT_EQ(d->cmdProceed->width(), twipsToPixels(620));
   EXPECT_EQ(d->Picture1->height(), twipsToPixels(600));
-  // A command of a later window says so, through the host, instead of
-  // doing nothing.
+  // "View file" shows the selected text in the program's text window.
   host().calls.clear();
+  d->ListView1->setCurrentIndex(d->listModel->index(0, 0));
   d->toolButtons[2]->click();
-  EXPECT_EQ(host().calls, QStringList{"unavailable"});
+  EXPECT_EQ(host().calls, QStringList{"text window " + folder_ + "/a.txt"});
   d->cmdExit->click();
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(host().DialogResult, 0);
@@ -407,7 +408,8 @@ TEST_F(FileDialogTest, FullListToggleHidesTheTreeAndIsStored) {
   EXPECT_EQ(host().setting("FileDialogViewMode").toInt(), 1);
   EXPECT_FALSE(d->dirTree->isVisible());
   EXPECT_FALSE(d->imgSplitV->isVisible());
-  EXPECT_EQ(d->ListView1->x(), 6);
+  // The list follows the command bar at the left edge.
+  EXPECT_EQ(d->ListView1->x(), d->iGridListBar->geometry().right() + 1 + 6);
   EXPECT_EQ(d->ListView1->geometry().right(), d->width() - 2);  // ends inside the window
   d->close();
   auto again = open(0, 0);
@@ -496,13 +498,26 @@ TEST_F(FileDialogTest, PlainOverwriteQuestionDefaultsToNo) {
 
 TEST_F(FileDialogTest, NameBoxKeys) {
   auto d = open(0, 1);
+  d->activateWindow();
+  QApplication::setActiveWindow(d.get());
   d->txtFileName->setText("Report.DOCX");
+  // F3 and Ctrl+U are menu shortcuts of this window ("&User settings",
+  // "Check for &Unicode files"): the menu takes them before the name box.
   QTest::keyClick(d->txtFileName, Qt::Key_F3);
+  EXPECT_EQ(d->txtFileName->text(), "Report.DOCX");
+  EXPECT_TRUE(host().calls.contains("user settings"));
+  int unicodeWindows = 0;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &) { ++unicodeWindows; });
+  QTest::keyClick(d->txtFileName, Qt::Key_U, Qt::ControlModifier);
+  frmUnicodeFiles::setRunner({});
+  EXPECT_EQ(unicodeWindows, 1);
+  // The name box's own F3 and Ctrl+U where the menu leaves them.
+  d->runCommand(FdCommand::CycleNameExtension);
   EXPECT_EQ(d->txtFileName->text(), "Report.txt");
   EXPECT_EQ(d->txtSearchSpec->currentText(), "*.txt");
   EXPECT_EQ(d->listModel->rowCount(), 4);  // the pattern changed without listing
   d->txtFileName->setText("my old.file.txt");
-  QTest::keyClick(d->txtFileName, Qt::Key_U, Qt::ControlModifier);
+  d->runCommand(FdCommand::UnderscoreName);
   EXPECT_EQ(d->txtFileName->text(), "my_old_file.txt");
   d->txtFileName->setText("notes");
   d->txtFileName->setCursorPosition(2);
@@ -599,7 +614,6 @@ TEST_F(FileDialogTest, KeysForOtherWindowsGoThroughTheHost) {
       {pattern, Qt::Key_W, Qt::ControlModifier, "website list"},
       {pattern, Qt::Key_F1, Qt::AltModifier, "topical notes modal=1"},
       {d->txtFileName, Qt::Key_W, Qt::ControlModifier, "website list"},
-      {d->txtFileName, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier, "unicode check request=1"},
   };
   for (const auto &c : cases) {
     host().calls.clear();
@@ -607,6 +621,12 @@ TEST_F(FileDialogTest, KeysForOtherWindowsGoThroughTheHost) {
     QTest::keyClick(c.target, Qt::Key(c.key), c.mods);
     EXPECT_EQ(host().calls, QStringList{c.call}) << c.call.toStdString();
   }
+  // Ctrl+Alt+U in the name box opens the Unicode-name window.
+  int unicodeWindows = 0;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &) { ++unicodeWindows; });
+  QTest::keyClick(d->txtFileName, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  frmUnicodeFiles::setRunner({});
+  EXPECT_EQ(unicodeWindows, 1);
   host().calls.clear();
   d->toolButtons[12]->click();  // "Show time and date"
   EXPECT_EQ(host().calls, QStringList{"clock"});
@@ -735,12 +755,18 @@ TEST_F(FileDialogTest, UnicodeNamesShowAndAreCheckedWhenAsked) {
     SCOPED_TRACE(check);
     host().setSetting("CheckUnicodeNames", check);
     host().calls.clear();
+    QStringList unicodeNames;
+    frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+      w.show();
+      unicodeNames = w.unicodeNames();
+    });
     auto d = open(0, 0);
+    frmUnicodeFiles::setRunner({});
     QStringList shown;
     for (int i = 0; i < d->listModel->rowCount(); ++i)
       shown << d->listModel->data(d->listModel->index(i, ColName), Qt::DisplayRole).toString();
     EXPECT_TRUE(shown.contains(name));
-    EXPECT_EQ(host().calls, check == 1 ? QStringList{"unicode check request=0"} : QStringList{});
+    EXPECT_EQ(unicodeNames, check == 1 ? QStringList{name} : QStringList{});
   }
 }
 
@@ -768,10 +794,12 @@ TEST_F(FileDialogTest, NeverPlacedItOpensLargeWithTheTreeReadable) {
   const QTreeWidgetItem *node = d->dirTree->itemForKey(folder_ + "/" + longName);
   ASSERT_TRUE(node);
   EXPECT_GE(d->dirTree->header()->sectionSize(0), d->dirTree->fontMetrics().horizontalAdvance(longName));
-  // A right click where the popup menu would open says it is not here.
+  // A right click opens the popup menu of the list.
   host().calls.clear();
   Q_EMIT d->ListView1->customContextMenuRequested(QPoint(5, 5));
-  EXPECT_EQ(host().calls, QStringList{"unavailable"});
+  EXPECT_TRUE(d->mnuPopupMenu->isVisible());
+  d->mnuPopupMenu->hide();
+  EXPECT_TRUE(host().calls.isEmpty());
 }
 
 TEST_F(FileDialogTest, WithACommandBarTheTreeStillOpensReadableBesideIt) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -17,5 +18,11 @@ using ListFileChooser =
     std::function<QString(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save)>;
 void setListFileChooser(ListFileChooser chooser);  // empty restores the tree picker
 QString chooseListFile(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save);
+
+// The system's open or save dialog for a list of one item a line
+// ("List files (*.lst)", all files too when opening; a saved name gets
+// ".lst" when typed without an ending), proposing a path; the current
+// folder stays as it was.  nullopt when cancelled.
+std::optional<QString> askListFileName(bool save, const QString &title, const QString &proposed);
 
 }  // namespace vh

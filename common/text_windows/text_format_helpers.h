@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 
+#include "common/core/launcher.h"  // OpenCommandPrompt
 #include "common/platform/documents/text_document_io.h"  // the format codes
+#include "common/platform/documents/text_format.h"  // TextFormatFromExtension
 
 class QLineEdit;
 class QWidget;
@@ -18,17 +20,7 @@ namespace vh {
 class TextControl;
 struct TwipsRect;
 
-// The file manager, the find-files program and the clipboard viewer also
-// take form and project files (FRM, VBP) for plain text in strict mode;
-// the text tool's strict mode takes Basic sources and classes (BAS, CLS)
-// as well, and beside rich text nothing that is not a text it edits.
-enum class TextFormatVariant { Standard, AlsoFormFiles, AlsoProgramSources };
 
-// The format code for a file name, decided by its ending alone (no dot
-// needed: "MYRTF" is rich text).  mode 1 is strict: an ending that is not
-// a known text gives NotText instead of Plain.
-int TextFormatFromExtension(const QString &fileName, int mode,
-                            TextFormatVariant variant = TextFormatVariant::Standard);
 
 // A folder (or, with forFiles, a file) that does not exist, converted
 // between its drive form and its drive-folder form: <root of L>/Drive_X/rest
@@ -38,10 +30,6 @@ int TextFormatFromExtension(const QString &fileName, int mode,
 // Windows forms (X:\a) are read through the drive table.
 QString MapDriveFolderForm(const QString &path, bool forFiles = false);
 
-// Opens the user's terminal in the folder (the current one when empty):
-// x-terminal-emulator, else $TERMINAL.  Neither found: the cannot-locate
-// box naming the terminal looked for.  False when nothing started.
-bool OpenCommandPrompt(const QString &folder = QString());
 
 // True for an existing folder; false on any error.
 bool IsDirectory(const QString &path);

@@ -1,5 +1,7 @@
 #include "corpus/frame/view_helpers.h"
 
+#include "common/platform/documents/image_file.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -384,37 +386,13 @@ void SetNumbersOnly(QLineEdit *box) {
   box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
 }
 
-QRect fittedPictureRect(const QSize &picture, const QSize &box) {
-  if (picture.isEmpty() || box.isEmpty()) return QRect(QPoint(0, 0), box);
-  const double ratio = double(picture.width()) / picture.height();
-  QSize drawn;
-  if (ratio > double(box.width()) / box.height())
-    drawn = QSize(box.width(), int(std::lround(box.width() / ratio)));
-  else
-    drawn = QSize(int(std::lround(box.height() * ratio)), box.height());
-  return QRect(QPoint(int(std::lround((box.width() - drawn.width()) / 2.0)),
-                      int(std::lround((box.height() - drawn.height()) / 2.0))),
-               drawn);
-}
+QRect fittedPictureRect(const QSize &picture, const QSize &box) { return fittedImageRect(picture, box); }
 
 std::optional<QPixmap> LoadPictureScaled(const QString &path, int width, int height, const QColor &background,
                                          QString *error) {
-  QImageReader reader(path);
-  const QImage image = reader.read();
-  if (image.isNull()) {
-    if (error) *error = QStringLiteral("Error loading picture ") + path;
-    return std::nullopt;
-  }
-  if (width == -1 || height == -1) {
-    width = image.width();
-    height = image.height();
-  }
-  QPixmap out(std::max(1, width), std::max(1, height));
-  out.fill(background);
-  QPainter p(&out);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(fittedPictureRect(image.size(), out.size()), image);
-  return out;
+  const std::optional<QImage> image = vh::LoadPictureScaled(path, width, height, background, error);
+  if (!image) return std::nullopt;
+  return QPixmap::fromImage(*image);
 }
 
 }  // namespace vh::corpus

@@ -22,7 +22,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "file_manager/backup/backup_log.h"
-#include "file_manager/backup/whole_copy.h"
+#include "common/core/whole_copy.h"
 
 namespace vh::shelver {
 

@@ -11,7 +11,7 @@
 #include "file_manager/backup/backup_log.h"
 #include "file_manager/backup/test_backup_fixture.h"
 #include "file_manager/backup/run_dialogs.h"
-#include "file_manager/backup/whole_copy.h"
+#include "common/core/whole_copy.h"
 
 
 namespace vh::shelver {

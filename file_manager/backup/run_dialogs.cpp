@@ -19,7 +19,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "file_manager/backup/backup_session.h"
-#include "file_manager/backup/whole_copy.h"
+#include "common/core/whole_copy.h"
 #include "file_manager/core/file_dispatch.h"
 
 namespace vh::shelver {

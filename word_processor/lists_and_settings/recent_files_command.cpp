@@ -93,43 +93,4 @@ int ShowRecentFiles(QWidget *owner) {
   return result;
 }
 
-void InstallOpenDialogCommands() {
-  setFileDialogProgramCommands({
-      {QStringLiteral("&File"), QStringLiteral("mnuRecentFiles"), QStringLiteral("&Recent files"),
-       QStringLiteral("F5"),
-       [](frmMyGetFile &dialog) {
-         const RecentAnswer answer = RunRecentFilesWindow(&dialog);
-         if (answer.result == 1) {
-           QStringList files;
-           for (const QString &f : answer.files)
-             if (!f.isEmpty()) files.append(f);
-           if (!dialog.TakeFiles(files)) OpenRecentFiles(answer.files, answer.carets);
-         } else if (answer.result == kRecentFolder && QFileInfo(answer.folder).isDir()) {
-           dialog.GoToFolder(answer.folder);
-         } else if (answer.result == kRecentNewText) {
-           dialog.Cancel();
-           NewUntitledDocument();
-         }
-       }},
-      {QStringLiteral("&File"), QStringLiteral("mnuTopicalList"), QStringLiteral("&Topical list"),
-       QStringLiteral("F12"),
-       [](frmMyGetFile &dialog) {
-         int result = 0;
-         const QString path = ChooseFromTopicalList(&dialog, {}, &result);
-         if (result == 99 && QFileInfo(path).isFile() && !dialog.TakeFiles({path})) OpenRecentFiles({path}, {0});
-       }},
-      {QStringLiteral("&File"), QStringLiteral("mnuAddToTopicalList"), QStringLiteral("&Add file to topical list"),
-       QStringLiteral("Shift+Ins"),
-       [](frmMyGetFile &dialog) {
-         QStringList paths;
-         const QString folder = dialog.listedFolder();
-         for (const QString &name : dialog.selectedNames())
-           paths.append(QDir(folder).filePath(name));
-         int result = 0;
-         const QString path = ChooseFromTopicalList(&dialog, paths, &result);
-         if (result == 99 && QFileInfo(path).isFile() && !dialog.TakeFiles({path})) OpenRecentFiles({path}, {0});
-       }},
-  });
-}
-
 }  // namespace vh::scribe

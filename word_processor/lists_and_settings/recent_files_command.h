@@ -25,9 +25,6 @@ struct RecentAnswer {
   QString folder;
 };
 RecentAnswer RunRecentFilesWindow(QWidget *owner);
-// The open dialog's "&Recent files" (F5), "&Topical list" (F12) and "&Add
-// file to topical list" (Shift+Ins).
-void InstallOpenDialogCommands();
 // Opens each file that exists (already open ones are brought up) at its
 // caret; the missing ones are reported in one box.
 void OpenRecentFiles(const QStringList &files, const QList<qint64> &carets);

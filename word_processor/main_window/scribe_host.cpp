@@ -1,8 +1,11 @@
 #include "word_processor/main_window/scribe_host.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
+#include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -12,6 +15,9 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/lists_and_settings/recent_files_command.h"
+#include "word_processor/lists_and_settings/topical_list_command.h"
+#include "word_processor/lists_and_settings/viewer_programs.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
 
@@ -93,6 +99,44 @@ void bindScribeSettings(Host &h) {
       {"CurrentFiles.Top", line::CurrentFilesTop},
       {"CurrentFiles.Width", line::CurrentFilesWidth},
       {"ImageFolder", line::ImageFolder},
+      // The suite's file dialog and the windows around it.
+      {"FileDialogLastFolder", 223},
+      {"FileDialogSplitterLeft", 228},
+      {"FileDialogLastPattern", 229},
+      {"PdfProgram", 350},
+      {"CopyMove.Left", 351},
+      {"CopyMove.Top", 352},
+      {"CopyMove.Width", 353},
+      {"CopyMove.Height", 354},
+      {"CopyMove.LastTarget", 220},
+      {"CustomLoad.Program1", 463},
+      {"CustomLoad.Program2", 464},
+      {"CustomLoad.Program3", 465},
+      {"CustomLoad.Program4", 466},
+      {"CustomLoad.Choice", 467},
+      {"CustomViewerPath", 469},
+      {"UseCustomViewer", 470},
+      {"Favourites.ListFile", 579},
+      {"Favourites.Left", 580},
+      {"Favourites.Top", 581},
+      {"Favourites.Height", 582},
+      {"Favourites.Width", 583},
+      {"FileNameEntry.Width", 735},
+      {"FileNameEntry.FontSize", 736},
+      {"ShortTermFolder", 993},
+      {"CheckUnicodeNames", 995},
+      {"TextPaneShown", 1115},
+      {"TextPaneWidthFactor", 1116},
+      {"TextPaneViewMode", 1117},
+      {"Favourites.FontName", 1192},
+      {"Favourites.FontSize", 1193},
+      {"Favourites.Selected", 1194},
+      {"FoldersToday.Top", 1215},
+      {"FoldersToday.Left", 1216},
+      {"FoldersToday.Height", 1217},
+      {"FoldersToday.Width", 1218},
+      {"YourProgramPath", 13},
+      {"CtrlShiftReturnText", 267},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
@@ -155,10 +199,70 @@ void ScribeHost::runSmallExplorer(const QString &folder) {
                   QStringLiteral("IsDir"));
 }
 
+void ScribeHost::showRecentFilesList() {
+  QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_;
+  const RecentAnswer answer = RunRecentFilesWindow(owner);
+  DialogResult = answer.result;
+  if (answer.result == 1) {
+    setValue(QStringLiteral("RecentFilePicks"), answer.files);
+  } else if (answer.result == kRecentFolder) {
+    TargetFolder = answer.folder;
+  } else if (answer.result == kRecentNewText) {
+    // A new text: the file window has nothing more to do.
+    setValue(QStringLiteral("FileDialogCloseRequest"), 1);
+    NewUntitledDocument();
+  }
+}
+
+void ScribeHost::showTopicalList() {
+  QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_;
+  const bool add = value(QStringLiteral("TopicalListAddMode"), 0).toInt() == 1;
+  int result = 0;
+  const QString path =
+      ChooseFromTopicalList(owner, add ? value(QStringLiteral("TopicalListAddPaths")).toStringList() : QStringList(), &result);
+  DialogResult = result;
+  if (result == 99) SelectedFileName = path;
+}
+
+void ScribeHost::showCustomViewerSetting() {
+  frmSetCustomViewer::showModal(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
+}
+
+void ScribeHost::showCustomLoad() {
+  frmCustomLoad::showModal(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
+}
+
+void ScribeHost::showYourProgram() {
+  frmSetYourProg::Options o;
+  o.storedPath = setting(QStringLiteral("YourProgramPath")).toString();
+  o.store = [this](const QString &path) { setSetting(QStringLiteral("YourProgramPath"), path); };
+  o.fileName = value(QStringLiteral("OpenWithFile")).toString();
+  o.fileFolder = EnsureTrailingBackslash(value(QStringLiteral("YourProgramFolder")).toString());
+  o.storeFile = [this](const QString &name, const QString &folder) {
+    setValue(QStringLiteral("OpenWithFile"), name);
+    setValue(QStringLiteral("YourProgramFolder"), folder);
+  };
+  o.storeLoadFile = [this](bool on) { setValue(QStringLiteral("YourProgramLoadsFile"), on); };
+  o.loadFile = value(QStringLiteral("YourProgramLoadsFile"), false).toBool();
+  o.accepted = [this](frmSetYourProg &dialog) {
+    StartStoredProgramWithFile(setting(QStringLiteral("YourProgramPath")).toString(),
+                               value(QStringLiteral("YourProgramFolder")).toString(),
+                               value(QStringLiteral("OpenWithFile")).toString(),
+                               value(QStringLiteral("YourProgramLoadsFile"), false).toBool(), &dialog);
+    dialog.accept();
+  };
+  frmSetYourProg::showModal(o, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
+}
+
 void ScribeHost::showTextWindow() {
   Global &g = G();
   g.OpenRequestState = 0;
-  frm_RTF_HTM::showModal(main_);
+  frm_RTF_HTM::showModal(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
+  // A shared file window that showed the text takes an edit request itself.
+  if (!value(QStringLiteral("TextWindowCaller")).toString().isEmpty()) {
+    g.OpenRequestState = 0;
+    return;
+  }
   // "&Edit file" leaves its request: 1 for the file shown, 2 for one whose
   // name the Unicode list gave; both name the file in "TextWindowFile".
   const int request = value(QStringLiteral("EditFileRequest"), 0).toInt();

@@ -27,6 +27,14 @@ class ScribeHost : public Host {
   void showTextWindow() override;
   // The small explorer program on a folder, started by the launcher.
   void runSmallExplorer(const QString &folder) override;
+  // The windows of the file dialog's list and program commands: the
+  // recent files and the topical list (their answers handed back), the
+  // custom viewer, the custom load and the user's own program.
+  void showRecentFilesList() override;
+  void showTopicalList() override;
+  void showCustomViewerSetting() override;
+  void showCustomLoad() override;
+  void showYourProgram() override;
 
  private:
   ScribeMainWindow *main_;

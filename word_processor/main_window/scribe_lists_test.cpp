@@ -296,12 +296,12 @@ TEST_F(ScribeListsTest, OpenDialogRecentFilesAndTopicalListHandBackTheirFile) {
     w.selectRow(0);
     w.mnuInternalEdit->trigger();
   });
-  for (const char *name : {"mnuRecentFiles", "mnuTopicalList"}) {
+  for (const char *name : {"MenuFile_RecentFiles", "mnuFile_TopicalList"}) {
     frmMyGetFile::setRunner([&](frmMyGetFile &d) {
       d.show();
       QAction *command = dialogCommand(d, name);
       ASSERT_NE(command, nullptr) << name;
-      EXPECT_EQ(command->shortcut(), QKeySequence(name == std::string("mnuRecentFiles") ? "F5" : "F12"));
+      EXPECT_EQ(command->shortcut(), QKeySequence(name == std::string("MenuFile_RecentFiles") ? "F5" : "F12"));
       command->trigger();
     });
     ASSERT_TRUE(main->runCommand("mnuFile_Open"));
@@ -326,7 +326,7 @@ TEST_F(ScribeListsTest, OpenDialogAddsTheSelectedFilesToTheTopicalList) {
     d.show();
     d.GoToFolder(path("texts"));
     d.selectNames({"a.txt", "b.txt"});
-    QAction *add = dialogCommand(d, "mnuAddToTopicalList");
+    QAction *add = dialogCommand(d, "mnuFile_AddToTopicalList");
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->shortcut(), QKeySequence("Shift+Ins"));
     add->trigger();

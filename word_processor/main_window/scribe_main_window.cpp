@@ -166,8 +166,6 @@ ScribeMainWindow::ScribeMainWindow() {
     ListLoadedDocuments();
   });
   buildToolBar();
-  // The open dialog reaches the recent files and the topical list too.
-  InstallOpenDialogCommands();
   TXStatusBar1 = objectNamed(new TextStatusBar(this), "TXStatusBar1");
   setStatusBar(TXStatusBar1);
   TXStatusBar1->setCaptions(QStringLiteral("Line: "), QStringLiteral("Col: "), QStringLiteral("Section: "),

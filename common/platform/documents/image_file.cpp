@@ -1,8 +1,13 @@
 #include "common/platform/documents/image_file.h"
 
+#include "common/platform/system/positional_settings.h"
+
+#include <cmath>
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSaveFile>
 
 #include <gif_lib.h>
@@ -165,6 +170,72 @@ bool saveImageWhole(const QImage &image, const QString &target, QString *error) 
     return false;
   }
   return true;
+}
+
+QRect fittedImageRect(const QSize &picture, const QSize &box) {
+  if (picture.isEmpty() || box.isEmpty()) return QRect();
+  const double ratio = double(picture.width()) / picture.height();
+  double w = 0, h = 0;
+  if (ratio > double(box.width()) / box.height()) {
+    w = box.width();
+    h = box.width() / ratio;
+  } else {
+    w = box.height() * ratio;
+    h = box.height();
+  }
+  // Halves go to the even neighbour.
+  auto even = [](double v) { return int(roundHalfEven(v)); };
+  return QRect(even((box.width() - w) / 2), even((box.height() - h) / 2), even(w), even(h));
+}
+
+QImage DrawImageScaled(const QImage &image, const QSize &size, const QColor &background, bool keepProportions) {
+  if (size.width() <= 0 || size.height() <= 0) return QImage();
+  QImage out(size, QImage::Format_RGB32);
+  if (out.isNull()) return QImage();
+  out.fill(background);
+  if (image.isNull()) return out;
+  QPainter p(&out);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(keepProportions ? fittedImageRect(image.size(), size) : QRect(QPoint(0, 0), size), image);
+  return out;
+}
+
+QString loadPictureErrorText(const QString &path, const QString &reason) {
+  QString text = QStringLiteral("Error loading picture ") + path;
+  if (!reason.isEmpty()) text += QStringLiteral("\r\n") + reason;
+  return text;
+}
+
+std::optional<QImage> LoadPictureScaled(const QString &path, int &width, int &height, const QColor &background,
+                                        QString *error) {
+  QString reason;
+  if (!QFileInfo(path).isFile()) {
+    if (error) *error = loadPictureErrorText(path);
+    return std::nullopt;
+  }
+  const bool ownSize = width == -1 || height == -1;
+  QSize target(width, height);
+  if (!ownSize && (width <= 0 || height <= 0)) {
+    // Nothing to draw into; the file is not even read.
+    return QImage();
+  }
+  if (!ownSize && !fitsAllowance(target)) {
+    if (error) *error = loadPictureErrorText(path, imageTooLargeText(path, target));
+    return std::nullopt;
+  }
+  // A picture drawn smaller than itself is decoded at the drawn size.
+  const std::optional<QImage> image = decodeImage(path, ownSize ? QSize() : target, &reason);
+  if (!image || image->isNull()) {
+    if (error) *error = loadPictureErrorText(path, reason);
+    return std::nullopt;
+  }
+  if (ownSize) {
+    const QSize own = image->size();
+    width = own.width();
+    height = own.height();
+    target = own;
+  }
+  return DrawImageScaled(*image, target, background, true);
 }
 
 }  // namespace vh

@@ -7,7 +7,9 @@
 // many times faster.  Writes go to a temporary file first: a failed save
 // never destroys the picture it was to replace.
 
+#include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -43,5 +45,29 @@ QString imageWriterFormat(const QString &target);
 // rename.  JPEG at quality 80; GIF with 256 colours at most.  False with
 // the reason when nothing was written (the old file is then untouched).
 bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr);
+
+// --- Pictures drawn to a size (the picture loader of the tile previews
+// and window backgrounds) ---
+
+// Where a picture of `picture` size lands in a box of `box` size, keeping
+// its shape and centred; every measure rounded to whole pixels, halves to
+// the even neighbour.  An empty picture or box gives an empty rectangle.
+QRect fittedImageRect(const QSize &picture, const QSize &box);
+
+// The image drawn into a bitmap of `size` filled with the background:
+// keeping its shape and centred, or stretched over the whole bitmap.  A
+// size with no pixels gives a null image (nothing is drawn).
+QImage DrawImageScaled(const QImage &image, const QSize &size, const QColor &background, bool keepProportions);
+
+// The picture file drawn into a width x height bitmap on the background,
+// keeping its shape and centred.  When width or height is -1 both become
+// the picture's own size, written back to the caller.  A width or height
+// of 0 draws nothing: a null image.  nullopt with the error "Error
+// loading picture " + path (and the reader's reason on a second line)
+// when the file cannot be read, is no picture, or the picture or the
+// bitmap would not fit in the allowance above.
+std::optional<QImage> LoadPictureScaled(const QString &path, int &width, int &height, const QColor &background,
+                                        QString *error = nullptr);
+QString loadPictureErrorText(const QString &path, const QString &reason = QString());
 
 }  // namespace vh

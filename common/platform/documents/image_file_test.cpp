@@ -131,5 +131,55 @@ TEST_F(ImageFileTest, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("empty.png"))));
 }
 
+TEST(PictureFit, ProportionsKeptAndCentred) {
+  EXPECT_EQ(fittedImageRect({400, 100}, {200, 200}), QRect(0, 75, 200, 50));
+  EXPECT_EQ(fittedImageRect({100, 400}, {200, 200}), QRect(75, 0, 50, 200));
+  EXPECT_EQ(fittedImageRect({300, 300}, {200, 200}), QRect(0, 0, 200, 200));
+  // Halves go to the even neighbour: 3 x 1 into 5 x 5 is drawn 5 x 1.667 at 1.667.
+  EXPECT_EQ(fittedImageRect({3, 1}, {5, 5}), QRect(0, 2, 5, 2));
+  EXPECT_EQ(fittedImageRect({1, 1}, {3, 2}), QRect(0, 0, 2, 2));  // left 0.5 -> 0
+  EXPECT_TRUE(fittedImageRect({0, 10}, {5, 5}).isNull());
+}
+
+TEST_F(ImageFileTest, ScaledOnTheBackgroundOrAtItsOwnSize) {
+  QImage wide(400, 100, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  const QString file = path("wide.png");
+  ASSERT_TRUE(wide.save(file));
+  int w = 200, h = 200;
+  const std::optional<QImage> box = LoadPictureScaled(file, w, h, Qt::white);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->size(), QSize(200, 200));
+  EXPECT_EQ(QColor(box->pixel(100, 50)), QColor(Qt::white));
+  EXPECT_EQ(QColor(box->pixel(100, 100)), QColor(Qt::red));
+  EXPECT_EQ(QColor(box->pixel(100, 130)), QColor(Qt::white));
+  w = -1;
+  h = 300;
+  const std::optional<QImage> own = LoadPictureScaled(file, w, h, Qt::white);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(QSize(w, h), QSize(400, 100));
+  EXPECT_EQ(own->size(), QSize(400, 100));
+}
+
+TEST_F(ImageFileTest, NoPixelsDrawNothingAndBadFilesSayWhich) {
+  ASSERT_TRUE(sample().save(path("s.png")));
+  int w = 0, h = 40;
+  const std::optional<QImage> none = LoadPictureScaled(path("s.png"), w, h, Qt::white);
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->isNull());
+  QString error;
+  w = h = 10;
+  EXPECT_FALSE(LoadPictureScaled(path("missing.png"), w, h, Qt::white, &error));
+  EXPECT_EQ(error, "Error loading picture " + path("missing.png"));
+  write("broken.png", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(50, 'x'));
+  EXPECT_FALSE(LoadPictureScaled(path("broken.png"), w, h, Qt::white, &error));
+  EXPECT_TRUE(error.startsWith("Error loading picture " + path("broken.png")));
+  write("huge.png", pngHeaderOnly(100000, 100000));
+  EXPECT_FALSE(LoadPictureScaled(path("huge.png"), w, h, Qt::white, &error));
+  // A bitmap too large to make is refused before the file is read.
+  w = h = 100000;
+  EXPECT_FALSE(LoadPictureScaled(path("s.png"), w, h, Qt::white, &error));
+}
+
 }  // namespace
 }  // namespace vh

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace vh::shelver {
+namespace vh {
 
 struct WholeCopyResult {
   bool ok = false;
@@ -25,4 +25,4 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target);
 QString copyTooSmallText(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);
 void ReportCopyTooSmall(const QString &source, qint64 sourceSize, const QString &target, qint64 targetSize);
 
-}  // namespace vh::shelver
+}  // namespace vh

@@ -1,4 +1,4 @@
-#include "file_manager/backup/whole_copy.h"
+#include "common/core/whole_copy.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 
-namespace vh::shelver {
+namespace vh {
 
 namespace {
 
@@ -29,6 +29,12 @@ QString temporaryBeside(const QString &target) {
   const QFileInfo info(target);
   return info.absolutePath() + QStringLiteral("/.") + info.fileName().left(200) +
          QStringLiteral(".vhcopy-%1").arg(processId());
+}
+
+// Files made without a name are given one through /proc/self/fd.
+bool unnamedFilesLinkable() {
+  static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
+  return linkable;
 }
 
 bool sameTime(const struct stat &a, const struct stat &b) {
@@ -77,7 +83,20 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       r.error = systemError(errno);
       return r;
     }
-    const int out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, before.st_mode & 07777);
+    // A new target is copied into a file without a name in its folder,
+    // which gets the target's name only once it is complete: one entry is
+    // made in the folder and none renamed, and nothing half-written ever
+    // shows.  An existing target is replaced by a whole copy made beside
+    // it under a temporary name.
+    int out = -1;
+    bool unnamed = false;
+    struct stat existing {};
+    if (unnamedFilesLinkable() && ::lstat(to.constData(), &existing) != 0 && errno == ENOENT) {
+      out = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                   before.st_mode & 07777);
+      unnamed = out >= 0;
+    }
+    if (out < 0) out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, before.st_mode & 07777);
     if (out < 0) {
       r.error = systemError(errno);
       ::close(in);
@@ -87,7 +106,7 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       r.error = why;
       ::close(in);
       ::close(out);
-      ::unlink(temporary.constData());
+      if (!unnamed) ::unlink(temporary.constData());
       return r;
     };
     qint64 copied = 0;
@@ -132,6 +151,24 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
     }
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
     if (::futimens(out, times) != 0) return fail(systemError(errno));
+    if (unnamed) {
+      const QByteArray self = "/proc/self/fd/" + QByteArray::number(out);
+      if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        ::close(in);
+        if (::close(out) != 0) {
+          r.error = systemError(errno);
+          ::unlink(to.constData());
+          return r;
+        }
+        r.ok = true;
+        return r;
+      }
+      // The target came into being meanwhile: the copy takes its place as
+      // it would take an existing one's.
+      if (errno != EEXIST || ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporary.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return fail(systemError(errno));
+      unnamed = false;
+    }
     ::close(in);
     if (::close(out) != 0) {
       r.error = systemError(errno);
@@ -164,4 +201,4 @@ void ReportCopyTooSmall(const QString &source, qint64 sourceSize, const QString 
   msgBox(copyTooSmallText(source, sourceSize, target, targetSize), mb::OkOnly | mb::Critical);
 }
 
-}  // namespace vh::shelver
+}  // namespace vh

@@ -1,0 +1,373 @@
+#include "common/file_dialogs/copy_move.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QMap>
+#include <QSet>
+#include <cerrno>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "common/core/whole_copy.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+namespace {
+
+struct FileFacts {
+  bool exists = false;
+  bool regular = false;
+  qint64 length = 0;
+  qint64 minute = 0;  // modification time in whole minutes since the epoch
+};
+
+// One stat call: the run asks this for every source and target, so it
+// stays as cheap as the system's own copy tools.
+FileFacts factsFromStat(const struct stat &st) {
+  FileFacts f;
+  f.exists = true;
+  f.regular = S_ISREG(st.st_mode);
+  f.length = qint64(st.st_size);
+  f.minute = qint64(st.st_mtim.tv_sec) / 60 - (st.st_mtim.tv_sec < 0 && st.st_mtim.tv_sec % 60 ? 1 : 0);
+  return f;
+}
+
+// A name in a folder opened once for the run: the system looks up the
+// name alone, not the whole path again for every file.
+class OpenFolder {
+ public:
+  explicit OpenFolder(const QString &folder)
+      : fd_(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)), folder_(folder) {}
+  ~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFolder(const OpenFolder &) = delete;
+  OpenFolder &operator=(const OpenFolder &) = delete;
+  FileFacts facts(const QString &name) const {
+    struct stat st {};
+    const int rc = fd_ >= 0 ? ::fstatat(fd_, QFile::encodeName(name).constData(), &st, 0)
+                            : ::stat(QFile::encodeName(copyMovePath(folder_, name)).constData(), &st);
+    return rc == 0 ? factsFromStat(st) : FileFacts{};
+  }
+
+ private:
+  int fd_;
+  QString folder_;
+};
+
+FileFacts factsOf(const QString &path) {
+  FileFacts f;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return f;
+  f.exists = true;
+  f.regular = S_ISREG(st.st_mode);
+  f.length = qint64(st.st_size);
+  f.minute = qint64(st.st_mtim.tv_sec) / 60 - (st.st_mtim.tv_sec < 0 && st.st_mtim.tv_sec % 60 ? 1 : 0);
+  return f;
+}
+
+// The copies themselves run on a few threads while the decisions (the
+// rules, the questions, the room on the drive) stay in order on the
+// caller's thread: many small files are copied in about the time the
+// system's own copy takes for the first of them.
+class CopyWorkers {
+ public:
+  struct Task {
+    int index = 0;
+    QString entry, source, target;
+    bool move = false;
+  };
+  struct Done {
+    int index = 0;
+    QString entry;
+    bool ok = false;
+    QString error;        // why the copy failed
+    QString deleteError;  // a moved source that stayed
+  };
+
+  // The threads start with the first copy: a run that copies nothing
+  // (every file not newer) makes none.
+  explicit CopyWorkers(int threads) : threadCount_(threads) {}
+  ~CopyWorkers() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread &t : threads_) t.join();
+  }
+  void add(Task task) {
+    if (threads_.empty())
+      for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { work(); });
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      pendingTargets_.insert(task.target);
+      queue_.push_back(std::move(task));
+      ++unfinished_;
+    }
+    wake_.notify_one();
+  }
+  // True while a copy to this target is queued or running.
+  bool pending(const QString &target) {
+    if (unfinished_ == 0) return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pendingTargets_.contains(target);
+  }
+  // Waits until every queued copy is done.
+  void drain() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+  }
+  std::vector<Done> takeDone() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(done_, {});
+  }
+
+ private:
+  void work() {
+    for (;;) {
+      Task task;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        task = std::move(queue_.front());
+        queue_.pop_front();
+        ++running_;
+      }
+      Done d;
+      d.index = task.index;
+      d.entry = task.entry;
+      const WholeCopyResult copied = copyWholeFile(task.source, task.target);
+      d.ok = copied.ok;
+      d.error = copied.error.isEmpty() ? QStringLiteral("the copy failed") : copied.error;
+      // A moved source goes only after its complete copy.
+      if (d.ok && task.move && ::unlink(QFile::encodeName(task.source).constData()) != 0)
+        d.deleteError = QString::fromLocal8Bit(std::strerror(errno));
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done_.push_back(std::move(d));
+        pendingTargets_.remove(task.target);
+        --running_;
+        --unfinished_;
+        if (queue_.empty() && running_ == 0) idle_.notify_all();
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Task> queue_;
+  std::vector<Done> done_;
+  QSet<QString> pendingTargets_;
+  std::vector<std::thread> threads_;
+  const int threadCount_;
+  std::atomic<int> unfinished_{0};
+  int running_ = 0;
+  bool closing_ = false;
+};
+
+// Enough threads to keep the disk busy with small files, few enough to
+// leave the machine to others.
+constexpr int kCopyThreads = 4;
+
+QString canonicalOrClean(const QString &path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+}
+
+QString formatBytes(qint64 n) {
+  const QString s = formatNumber(double(n), QStringLiteral("###,###,###"));
+  return s.isEmpty() ? QStringLiteral("0") : s;
+}
+
+}  // namespace
+
+QString typedNameProblem(const QString &name) {
+  if (name.trimmed().isEmpty()) return QStringLiteral("No name was given.");
+  if (name == QLatin1String(".") || name == QLatin1String(".."))
+    return QStringLiteral("\"") + name + QStringLiteral("\" names a folder, not a file.");
+  if (name.contains(QLatin1Char('/')))
+    return QStringLiteral("A file name cannot hold \"/\": it would name a file in another folder.");
+  if (name.contains(QChar(0))) return QStringLiteral("A file name cannot hold a NUL character.");
+  return QString();
+}
+
+bool samePlace(const QString &a, const QString &b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  return canonicalOrClean(a) == canonicalOrClean(b);
+}
+
+QString targetFolderProblem(const QString &sourceFolder, const QString &targetFolder) {
+  if (samePlace(sourceFolder, targetFolder)) return QStringLiteral("Source and Target directories must be different!");
+  if (!QFileInfo(targetFolder).isDir())
+    return joinLines({QStringLiteral("Cannot locate this directory:"), QString(), targetFolder});
+  return QString();
+}
+
+bool newerByTheMinute(const QDateTime &source, const QDateTime &target) {
+  auto minute = [](const QDateTime &t) { return t.toSecsSinceEpoch() / 60; };
+  return minute(source) > minute(target);
+}
+
+qint64 spaceNeeded(qint64 sourceLength, bool targetExists, qint64 targetLength) {
+  if (!targetExists) return sourceLength;
+  return sourceLength > targetLength ? sourceLength - targetLength : 0;
+}
+
+QString copyMovePath(const QString &folder, const QString &name) {
+  if (folder.endsWith(QLatin1Char('/'))) return folder + name;
+  return folder + QLatin1Char('/') + name;
+}
+
+CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb) {
+  CopyMoveOutcome out;
+  out.totalSpace = job.totalSpace;
+  out.freeSpace = job.freeSpace;
+  bool overwriteAll = false, skipAllExisting = false;
+  const bool oneFile = job.names.size() == 1;
+  QMap<int, QString> notWritten, sourcesKept;
+  CopyWorkers workers(kCopyThreads);
+  const OpenFolder sourceFolder(job.sourceFolder), targetFolder(job.targetFolder);
+  for (int i = 0; i < job.names.size(); ++i) {
+    if (cb.keepGoing && !cb.keepGoing()) {
+      out.stopped = true;
+      break;
+    }
+    const QString &entry = job.names.at(i);
+    // Blanks at the end of a name are the name's own on this system; only
+    // an entry of nothing but blanks is no name.
+    if (entry.trimmed().isEmpty()) continue;
+    if (cb.reached) cb.reached(i);
+    const QString source = copyMovePath(job.sourceFolder, entry);
+    const QString name = oneFile && !job.singleTargetName.trimmed().isEmpty() ? job.singleTargetName : entry;
+    QString target = copyMovePath(job.targetFolder, name);
+
+    const FileFacts src = sourceFolder.facts(entry);
+    if (!src.exists) {
+      notWritten.insert(i, entry + QStringLiteral(": no longer there"));
+      continue;
+    }
+    // A copy to the same target still on its way is waited for, so the
+    // target is seen as it will be.
+    if (workers.pending(target)) workers.drain();
+    FileFacts tgt = targetFolder.facts(name);
+    if (tgt.exists && !tgt.regular) {
+      notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
+      continue;
+    }
+    bool write = false;
+    if (job.updateOnly) {
+      write = !tgt.exists || src.minute > tgt.minute;
+      if (!write) {
+        ++out.notNewer;
+        continue;
+      }
+    } else if (!tgt.exists || overwriteAll) {
+      write = true;
+    } else if (skipAllExisting) {
+      ++out.declined;
+      continue;
+    } else {
+      QString asked = target;
+      const OverwriteChoice choice = cb.ask ? cb.ask(source, asked) : OverwriteChoice::Cancel;
+      switch (choice) {
+        case OverwriteChoice::YesToAll: overwriteAll = true; [[fallthrough]];
+        case OverwriteChoice::Yes: write = true; break;
+        case OverwriteChoice::NoToAll: skipAllExisting = true; break;
+        case OverwriteChoice::No:
+        case OverwriteChoice::Cancel: break;
+      }
+      if (!write) {
+        ++out.declined;
+        continue;
+      }
+      if (asked != target) {
+        target = asked;
+        if (workers.pending(target)) workers.drain();
+        tgt = factsOf(target);
+        if (tgt.exists && !tgt.regular) {
+          notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
+          continue;
+        }
+      }
+    }
+    if (cb.keepGoing && !cb.keepGoing()) {
+      out.stopped = true;
+      break;
+    }
+    if (tgt.exists && samePlace(source, target)) {
+      notWritten.insert(i, entry + QStringLiteral(": source and target are the same file"));
+      continue;
+    }
+    const qint64 needed = spaceNeeded(src.length, tgt.exists, tgt.length);
+    if (out.freeSpace < needed + kCopySpaceMargin) {
+      out.driveFull = true;
+      out.haltedAt = source;
+      out.haltedSize = src.length;
+      break;
+    }
+    out.freeSpace -= needed;
+    workers.add({i, entry, source, target, job.mode == 2});
+  }
+  workers.drain();
+  std::vector<CopyWorkers::Done> done = workers.takeDone();
+  for (const CopyWorkers::Done &d : done) {
+    if (!d.ok) {
+      notWritten.insert(d.index, d.entry + QStringLiteral(": ") + d.error);
+      continue;
+    }
+    ++out.written;
+    if (!d.deleteError.isEmpty()) sourcesKept.insert(d.index, d.entry + QStringLiteral(": ") + d.deleteError);
+  }
+  // Named in the order of the marked files.
+  out.notWritten = notWritten.values();
+  out.sourcesKept = sourcesKept.values();
+  return out;
+}
+
+QString copyMoveSummaryText(const CopyMoveOutcome &o, const QString &targetFolder) {
+  QStringList lines{QString::number(o.written) + QStringLiteral(" file(s) copied to this folder:"), QString(),
+                    targetFolder};
+  if (o.notNewer > 0)
+    lines << QString() << QString::number(o.notNewer) + QStringLiteral(" file(s) not newer than on target: left as they were.");
+  if (o.declined > 0)
+    lines << QString() << QString::number(o.declined) + QStringLiteral(" file(s) on target kept as you answered.");
+  if (!o.notWritten.isEmpty()) {
+    lines << QString() << QStringLiteral("Not copied:");
+    lines += o.notWritten;
+  }
+  if (!o.sourcesKept.isEmpty()) {
+    lines << QString() << QStringLiteral("Copied, but the source could not be deleted:");
+    lines += o.sourcesKept;
+  }
+  if (o.stopped) lines << QString() << QStringLiteral("Stopped before the last file(s).");
+  lines << QString() << QStringLiteral("View folder with Windows Explorer?");
+  return joinLines(lines);
+}
+
+QString driveFullText(const QString &targetFolder, const CopyMoveOutcome &o) {
+  const std::optional<Drive> drive = driveOfPath(targetFolder);
+  const QString driveName = drive ? drive->letterRoot() + QStringLiteral("  ") + drive->root : targetFolder;
+  return joinLines({QStringLiteral("Target drive full !"), QString(),
+                    QStringLiteral("Target drive\t") + driveName, QStringLiteral("Total space\t") + formatBytes(o.totalSpace),
+                    QStringLiteral("Free space\t") + formatBytes(o.freeSpace), QString(),
+                    QStringLiteral("Halted at\t") + o.haltedAt, QStringLiteral("Size\t") + formatBytes(o.haltedSize)});
+}
+
+}  // namespace vh

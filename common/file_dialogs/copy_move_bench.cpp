@@ -1,0 +1,182 @@
+// The copy and move run and the Unicode-name check beside the system's own
+// tools, measured side by side in one run (common/testing/bench_rounds.h):
+//   - 20,000 files (about 500 MB) copied into an empty folder, beside
+//     `cp -p` of the same files;
+//   - "Only copy newer" over a target that already holds every file
+//     unchanged (nothing to copy), beside `cp -pu`;
+//   - the Unicode-name check of a folder of 100,000 names (one in ten not
+//     in the code page), beside `find -maxdepth 1 -printf '%f\n'`.
+// Ours is the run of the copy and move window without its screen (the
+// same routine the window calls, with its yielding), and the folder
+// reading and name test of the Unicode window with its two grids' rows.
+// Usage: copy_move_bench [--rounds N] [--files N] [--names N] [--size BYTES]
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <limits>
+
+#include "common/file_dialogs/copy_move.h"
+#include "common/file_dialogs/unicode_names.h"
+#include "common/testing/bench_rounds.h"
+
+namespace {
+
+void runQuietly(const QString &program, const QStringList &args, const QString &folder = QString()) {
+  QProcess p;
+  p.setStandardOutputFile(QProcess::nullDevice());
+  if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+  p.start(program, args);
+  p.waitForFinished(600000);
+}
+
+void emptyFolder(const QString &folder) {
+  QDir(folder).removeRecursively();
+  QDir().mkpath(folder);
+}
+
+// What `cp -p * TARGET` copies in the source folder: its files by name.
+QStringList cpArguments(const QString &flags, const QStringList &names, const QString &target) {
+  QStringList args{flags};
+  args.reserve(names.size() + 2);
+  args += names;
+  args.append(target);
+  return args;
+}
+
+vh::CopyMoveOutcome runOurs(const QString &source, const QStringList &names, const QString &target, bool updateOnly) {
+  vh::CopyMoveJob job;
+  job.mode = 1;
+  job.sourceFolder = source;
+  job.names = names;
+  job.targetFolder = target;
+  job.updateOnly = updateOnly;
+  job.totalSpace = std::numeric_limits<qint64>::max() / 2;
+  job.freeSpace = job.totalSpace;
+  vh::CopyMoveCallbacks cb;
+  // The window lets the message loop run every 40 ms; so does the bench.
+  QElapsedTimer sinceYield;
+  sinceYield.start();
+  cb.keepGoing = [&] {
+    if (sinceYield.elapsed() >= 40) {
+      QCoreApplication::processEvents();
+      sinceYield.restart();
+    }
+    return true;
+  };
+  return vh::runCopyMove(job, cb);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  int rounds = 5, files = 20000, names = 100000;
+  qint64 size = 25000;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i) {
+    if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(3, args.at(i + 1).toInt());
+    if (args.at(i) == QLatin1String("--files")) files = std::max(100, args.at(i + 1).toInt());
+    if (args.at(i) == QLatin1String("--names")) names = std::max(1000, args.at(i + 1).toInt());
+    if (args.at(i) == QLatin1String("--size")) size = std::max<qint64>(1, args.at(i + 1).toLongLong());
+  }
+
+  // The folders lie beside the build, on the disk the suite works on.
+  QTemporaryDir root(QDir::currentPath() + QStringLiteral("/copy_move_bench-XXXXXX"));
+  const QString source = root.path() + QStringLiteral("/source");
+  QDir().mkpath(source);
+  QStringList sourceNames;
+  QByteArray bytes(size, 'x');
+  for (int i = 0; i < files; ++i) {
+    const QString name = QStringLiteral("text%1.txt").arg(i, 5, 10, QLatin1Char('0'));
+    bytes[0] = char('a' + i % 26);
+    QFile f(source + QLatin1Char('/') + name);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    sourceNames.append(name);
+  }
+  std::printf("%d files of %lld bytes (%.0f MB) in %s\n", files, static_cast<long long>(size),
+              double(files) * double(size) / 1e6, qPrintable(source));
+
+  const QString ourTarget = root.path() + QStringLiteral("/ours");
+  const QString cpTarget = root.path() + QStringLiteral("/cp");
+  const QString ourUpdate = root.path() + QStringLiteral("/ours-update");
+  const QString cpUpdate = root.path() + QStringLiteral("/cp-update");
+  for (const QString &f : {ourUpdate, cpUpdate}) emptyFolder(f);
+  // The folders "Only copy newer" runs over hold every file already.
+  runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, ourUpdate), source);
+  runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, cpUpdate), source);
+
+  const QString unicodeFolder = root.path() + QStringLiteral("/names");
+  QDir().mkpath(unicodeFolder);
+  for (int i = 0; i < names; ++i) {
+    const QString name = i % 10 == 0 ? QStringLiteral("\u03b1\u03b2\u03b3_%1.txt").arg(i) : QStringLiteral("name_%1.txt").arg(i);
+    QFile f(unicodeFolder + QLatin1Char('/') + name);
+    f.open(QIODevice::WriteOnly);
+  }
+  std::printf("%d names in %s\n", names, qPrintable(unicodeFolder));
+
+  vh::bench::Rounds copy;
+  const QString oursCopy = QStringLiteral("copy run into an empty folder");
+  const QString cpCopy = QStringLiteral("cp -p");
+  int written = 0;
+  // Each round copies into an empty folder of its own, made beforehand,
+  // so that only the copying is timed.
+  int ourRound = 0, cpRound = 0;
+  for (int r = 0; r < rounds; ++r) {
+    QDir().mkpath(ourTarget + QString::number(r));
+    QDir().mkpath(cpTarget + QString::number(r));
+  }
+  copy.add(oursCopy, [&] { written = runOurs(source, sourceNames, ourTarget + QString::number(ourRound++), false).written; });
+  copy.add(cpCopy, [&] {
+    runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, cpTarget + QString::number(cpRound++)),
+               source);
+  });
+  copy.run(rounds);
+  for (int r = 0; r < rounds; ++r) {
+    QDir(ourTarget + QString::number(r)).removeRecursively();
+    QDir(cpTarget + QString::number(r)).removeRecursively();
+  }
+  std::printf("\nCopy: %d files written by the run\n", written);
+  copy.printTimes();
+  copy.printRatio(oursCopy, cpCopy);
+
+  vh::bench::Rounds update;
+  const QString oursUpdate = QStringLiteral("\"Only copy newer\", nothing changed");
+  const QString cpu = QStringLiteral("cp -pu");
+  int notNewer = 0;
+  update.add(oursUpdate, [&] { notNewer = runOurs(source, sourceNames, ourUpdate, true).notNewer; });
+  update.add(cpu, [&] { runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-pu"), sourceNames, cpUpdate), source); });
+  update.run(rounds);
+  std::printf("\nNewer only: %d files left as not newer\n", notNewer);
+  update.printTimes();
+  update.printRatio(oursUpdate, cpu);
+
+  vh::bench::Rounds check;
+  const QString oursCheck = QStringLiteral("Unicode-name check of the folder");
+  const QString find = QStringLiteral("find -maxdepth 1 -printf '%f\\n'");
+  qint64 unicode = 0;
+  check.add(oursCheck, [&] {
+    const vh::FolderNames read = vh::readFolderNames(unicodeFolder);
+    unicode = read.unicodeCount;
+    // The two grids' rows: every name, and the Unicode names alone.
+    QList<int> unicodeRows;
+    unicodeRows.reserve(int(read.unicodeCount));
+    for (int i = 0; i < read.names.size(); ++i)
+      if (read.names.at(i).unicode) unicodeRows.append(i);
+    if (unicodeRows.size() != read.unicodeCount) std::printf("?");
+  });
+  check.add(find, [&] {
+    runQuietly(QStringLiteral("find"), {unicodeFolder, QStringLiteral("-maxdepth"), QStringLiteral("1"),
+                                        QStringLiteral("-printf"), QStringLiteral("%f\\n")});
+  });
+  check.run(rounds * 2);
+  std::printf("\nUnicode check: %lld of %d names outside the code page\n", static_cast<long long>(unicode), names);
+  check.printTimes();
+  check.printRatio(oursCheck, find);
+  return 0;
+}

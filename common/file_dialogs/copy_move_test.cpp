@@ -1,0 +1,254 @@
+#include "common/file_dialogs/copy_move.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/platform/system/test_write_limit.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class CopyMoveRunTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    QDir().mkpath(path("src"));
+    QDir().mkpath(path("dst"));
+  }
+  QString src(const QString &name) const { return path("src/" + name); }
+  QString dst(const QString &name) const { return path("dst/" + name); }
+  void put(const QString &file, const QByteArray &bytes, const QDateTime &modified = QDateTime()) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.flush();
+    if (modified.isValid()) f.setFileTime(modified, QFileDevice::FileModificationTime);
+  }
+  QByteArray get(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  }
+  CopyMoveJob job(const QStringList &names, int mode = 1) {
+    CopyMoveJob j;
+    j.mode = mode;
+    j.sourceFolder = path("src");
+    j.names = names;
+    j.targetFolder = path("dst");
+    j.totalSpace = 1 << 30;
+    j.freeSpace = 1 << 30;
+    return j;
+  }
+};
+
+TEST(CopyMoveRules, TypedNamesThatWouldLeaveTheFolderAreRefused) {
+  for (const QString &bad : {QString(), QStringLiteral("   "), QStringLiteral("."), QStringLiteral(".."),
+                             QStringLiteral("../x.txt"), QStringLiteral("a/b"), QStringLiteral("/etc/x")})
+    EXPECT_FALSE(typedNameProblem(bad).isEmpty()) << bad.toStdString();
+  for (const QString &good : {QStringLiteral("a.txt"), QStringLiteral("..a"), QStringLiteral("what?.txt"),
+                              QStringLiteral("\u03b1\u03b2.txt")})
+    EXPECT_TRUE(typedNameProblem(good).isEmpty()) << good.toStdString();
+}
+
+TEST(CopyMoveRules, NewerByTheMinuteAndRoom) {
+  const QDateTime t(QDate(2024, 5, 17), QTime(10, 30, 5));
+  EXPECT_FALSE(newerByTheMinute(t.addSecs(40), t));  // the same minute
+  EXPECT_TRUE(newerByTheMinute(t.addSecs(60), t));
+  EXPECT_FALSE(newerByTheMinute(t.addSecs(-60), t));
+  EXPECT_EQ(spaceNeeded(6000, false, 0), 6000);
+  EXPECT_EQ(spaceNeeded(6000, true, 10000), 0);
+  EXPECT_EQ(spaceNeeded(6000, true, 1000), 5000);
+}
+
+TEST_F(CopyMoveRunTest, TheSameFolderByAnotherPathIsRefused) {
+  ASSERT_TRUE(QFile::link(path("src"), path("alias")));
+  EXPECT_EQ(targetFolderProblem(path("src"), path("alias")), "Source and Target directories must be different!");
+  EXPECT_EQ(targetFolderProblem(path("src"), path("dst/../src/")), "Source and Target directories must be different!");
+  EXPECT_TRUE(targetFolderProblem(path("src"), path("dst")).isEmpty());
+  EXPECT_FALSE(targetFolderProblem(path("src"), path("nowhere")).isEmpty());
+}
+
+TEST_F(CopyMoveRunTest, CopiesWholeWithTheSourceTimeAndNamesWhatItLeft) {
+  const QDateTime old(QDate(2020, 1, 2), QTime(3, 4, 0));
+  put(src("a.txt"), "alpha", old);
+  put(src("b.txt"), "beta");
+  QDir().mkpath(dst("b.txt"));  // a folder where the file should go
+  CopyMoveJob j = job({"a.txt", "b.txt", "gone.txt", "   "});
+  const CopyMoveOutcome out = runCopyMove(j, {});
+  EXPECT_EQ(out.written, 1);
+  EXPECT_EQ(get(dst("a.txt")), "alpha");
+  EXPECT_EQ(QFileInfo(dst("a.txt")).lastModified(), old);
+  ASSERT_EQ(out.notWritten.size(), 2);
+  EXPECT_TRUE(out.notWritten[0].startsWith("b.txt: "));
+  EXPECT_EQ(out.notWritten[1], "gone.txt: no longer there");
+  const QString summary = copyMoveSummaryText(out, path("dst"));
+  EXPECT_TRUE(summary.startsWith("1 file(s) copied to this folder:\r\n\r\n" + path("dst")));
+  EXPECT_TRUE(summary.contains("Not copied:\r\nb.txt: "));
+  EXPECT_TRUE(summary.endsWith("View folder with Windows Explorer?"));
+}
+
+TEST_F(CopyMoveRunTest, NewerOnlyComparesToTheMinuteAndAsksNothing) {
+  const QDateTime t(QDate(2024, 5, 17), QTime(10, 30, 5));
+  put(src("same.txt"), "new", t.addSecs(30));
+  put(dst("same.txt"), "old", t);
+  put(src("newer.txt"), "new", t.addSecs(120));
+  put(dst("newer.txt"), "old", t);
+  put(src("missing.txt"), "new", t);
+  CopyMoveJob j = job({"same.txt", "newer.txt", "missing.txt"});
+  j.updateOnly = true;
+  int asked = 0;
+  CopyMoveCallbacks cb;
+  cb.ask = [&](const QString &, QString &) {
+    ++asked;
+    return OverwriteChoice::Yes;
+  };
+  const CopyMoveOutcome out = runCopyMove(j, cb);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(out.written, 2);
+  EXPECT_EQ(out.notNewer, 1);
+  EXPECT_EQ(get(dst("same.txt")), "old");
+  EXPECT_EQ(get(dst("newer.txt")), "new");
+  EXPECT_EQ(get(dst("missing.txt")), "new");
+}
+
+TEST_F(CopyMoveRunTest, AnswersOfTheOverwriteQuestion) {
+  const struct {
+    OverwriteChoice first;
+    int asked;
+    QByteArray second, third;  // the targets afterwards; "fresh" has no target
+  } cases[] = {
+      {OverwriteChoice::YesToAll, 1, "new", "new"},
+      {OverwriteChoice::NoToAll, 1, "old", "new"},
+      {OverwriteChoice::No, 2, "old", "new"},
+      {OverwriteChoice::Cancel, 2, "old", "new"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(int(c.first));
+    for (const QString n : {"one.txt", "two.txt"}) {
+      put(src(n), "new");
+      put(dst(n), "old");
+    }
+    put(src("fresh.txt"), "new");
+    QFile::remove(dst("fresh.txt"));
+    int asked = 0;
+    CopyMoveCallbacks cb;
+    cb.ask = [&](const QString &, QString &) {
+      ++asked;
+      return asked == 1 ? c.first : OverwriteChoice::No;
+    };
+    runCopyMove(job({"one.txt", "two.txt", "fresh.txt"}), cb);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(get(dst("two.txt")), c.second);
+    EXPECT_EQ(get(dst("fresh.txt")), c.third);
+  }
+}
+
+TEST_F(CopyMoveRunTest, ARenamedTargetAndASingleFileUnderANewName) {
+  put(src("a.txt"), "alpha");
+  put(dst("a.txt"), "old");
+  CopyMoveCallbacks cb;
+  cb.ask = [&](const QString &, QString &target) {
+    target = dst("a (2).txt");
+    return OverwriteChoice::Yes;
+  };
+  runCopyMove(job({"a.txt"}), cb);
+  EXPECT_EQ(get(dst("a.txt")), "old");
+  EXPECT_EQ(get(dst("a (2).txt")), "alpha");
+
+  CopyMoveJob renamed = job({"a.txt"});
+  renamed.singleTargetName = "renamed.txt";
+  EXPECT_EQ(runCopyMove(renamed, {}).written, 1);
+  EXPECT_EQ(get(dst("renamed.txt")), "alpha");
+}
+
+TEST_F(CopyMoveRunTest, AMoveDeletesOnlyAfterACompleteCopy) {
+  put(src("a.txt"), "alpha");
+  put(src("b.txt"), "beta");
+  QDir().mkpath(dst("b.txt"));  // its copy fails
+  const CopyMoveOutcome out = runCopyMove(job({"a.txt", "b.txt"}, 2), {});
+  EXPECT_EQ(out.written, 1);
+  EXPECT_FALSE(QFileInfo::exists(src("a.txt")));
+  EXPECT_EQ(get(dst("a.txt")), "alpha");
+  EXPECT_EQ(get(src("b.txt")), "beta");  // kept: its copy failed
+}
+
+TEST_F(CopyMoveRunTest, ADriveTooFullHaltsWithTheFilesCopiedSoFar) {
+  put(src("a.txt"), QByteArray(1000, 'a'));
+  put(src("b.txt"), QByteArray(6000, 'b'));
+  CopyMoveJob j = job({"a.txt", "b.txt"});
+  j.freeSpace = 10000;
+  const CopyMoveOutcome out = runCopyMove(j, {});
+  EXPECT_TRUE(out.driveFull);
+  EXPECT_EQ(out.written, 1);
+  EXPECT_EQ(out.haltedAt, src("b.txt"));
+  EXPECT_FALSE(QFileInfo::exists(dst("b.txt")));
+  EXPECT_TRUE(driveFullText(path("dst"), out).startsWith("Target drive full !"));
+  EXPECT_TRUE(driveFullText(path("dst"), out).contains("Halted at\t" + src("b.txt")));
+}
+
+TEST_F(CopyMoveRunTest, AStopEndsTheRunBetweenFiles) {
+  for (const QString n : {"a.txt", "b.txt", "c.txt"}) put(src(n), "x");
+  int calls = 0;
+  CopyMoveCallbacks cb;
+  cb.keepGoing = [&] { return ++calls < 3; };
+  const CopyMoveOutcome out = runCopyMove(job({"a.txt", "b.txt", "c.txt"}), cb);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_EQ(out.written, 1);
+}
+
+TEST_F(CopyMoveRunTest, NoFileIsCopiedOntoItself) {
+  put(src("a.txt"), "alpha");
+  ASSERT_TRUE(QFile::link(src("a.txt"), dst("a.txt")));
+  CopyMoveCallbacks cb;
+  cb.ask = [](const QString &, QString &) { return OverwriteChoice::Yes; };
+  const CopyMoveOutcome out = runCopyMove(job({"a.txt"}), cb);
+  EXPECT_EQ(out.written, 0);
+  ASSERT_EQ(out.notWritten.size(), 1);
+  EXPECT_EQ(out.notWritten[0], "a.txt: source and target are the same file");
+  EXPECT_EQ(get(src("a.txt")), "alpha");
+}
+
+TEST_F(CopyMoveRunTest, ACopyCutShortLeavesNoTargetAndTheOldTargetWhole) {
+  put(src("new.txt"), QByteArray(200000, 'n'));
+  put(src("old.txt"), QByteArray(200000, 'o'));
+  put(dst("old.txt"), "the old target");
+  CopyMoveCallbacks cb;
+  cb.ask = [](const QString &, QString &) { return OverwriteChoice::Yes; };
+  CopyMoveOutcome out;
+  {
+    test::WriteLimit limit(4096);
+    ASSERT_TRUE(limit.active());
+    out = runCopyMove(job({"new.txt", "old.txt"}, 2), cb);
+  }
+  EXPECT_EQ(out.written, 0);
+  EXPECT_EQ(out.notWritten.size(), 2);
+  EXPECT_FALSE(QFileInfo::exists(dst("new.txt")));
+  EXPECT_EQ(get(dst("old.txt")), "the old target");
+  // A move that could not copy keeps its sources.
+  EXPECT_TRUE(QFileInfo::exists(src("new.txt")));
+  EXPECT_TRUE(QFileInfo::exists(src("old.txt")));
+  EXPECT_EQ(QDir(path("dst")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"old.txt"});
+}
+
+TEST_F(CopyMoveRunTest, NamesWithControlCharactersAndManyFilesAreCopied) {
+  const QString odd = QStringLiteral("line\nbreak\ttab.txt");
+  put(src(odd), "odd");
+  QStringList names{odd};
+  for (int i = 0; i < 300; ++i) {
+    names << QStringLiteral("f%1.txt").arg(i);
+    put(src(names.last()), QByteArray::number(i));
+  }
+  const CopyMoveOutcome out = runCopyMove(job(names, 2), {});
+  EXPECT_EQ(out.written, 301);
+  EXPECT_TRUE(out.notWritten.isEmpty());
+  EXPECT_EQ(get(dst(odd)), "odd");
+  EXPECT_EQ(get(dst("f299.txt")), "299");
+  EXPECT_TRUE(QDir(path("src")).isEmpty());
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,447 @@
+#include "common/file_dialogs/copy_move_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStorageInfo>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/text_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_dialog_settings.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/file_operations.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+// The least size of the window (6576 x 6000 twips).
+constexpr int kCopyMoveMinWidth = 6576 / 15, kCopyMoveMinHeight = 6000 / 15;
+// A run lets the message loop run about this often (milliseconds), so
+// the stop key is seen without costing each small file a round of it.
+constexpr int kCopyYieldInterval = 40;
+}  // namespace
+
+frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
+  setObjectName(QStringLiteral("frmCopyMove"));
+  setSizeGripEnabled(true);
+  Host &h = Host::current();
+  startFolder_ = QDir::currentPath();
+
+  TreeView1 = new FolderTree(this);
+  TreeView1->setObjectName(QStringLiteral("TreeView1"));
+  TreeView1->installEventFilter(this);
+  filList = objectNamed(new QListWidget(this), "filList");
+  filList->installEventFilter(this);
+  filList->setContextMenuPolicy(Qt::CustomContextMenu);
+  imgSplitV = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
+  imgSplitV->addWidget(TreeView1);
+  imgSplitV->addWidget(filList);
+  imgSplitV->setChildrenCollapsible(false);
+  txtFullPath = objectNamed(new QLineEdit(this), "txtFullPath");
+  frmCopying = objectNamed(new QGroupBox(this), "frmCopying");
+  chkUpdateOnly = objectNamed(new QCheckBox(QStringLiteral("Only copy newer files or those not on target"), frmCopying),
+                              "chkUpdateOnly");
+  lblNewName = objectNamed(new QLabel(QStringLiteral("New name for file to copy"), frmCopying), "lblNewName");
+  txtTargetName = objectNamed(new QLineEdit(frmCopying), "txtTargetName");
+  txtTargetName->installEventFilter(this);
+  auto *copying = new QGridLayout(frmCopying);
+  copying->addWidget(chkUpdateOnly, 0, 0, 1, 2);
+  copying->addWidget(lblNewName, 1, 0);
+  copying->addWidget(txtTargetName, 1, 1);
+  copying->setColumnStretch(1, 1);
+
+  auto button = [this](const char *name, const char *caption) {
+    auto *b = objectNamed(new QPushButton(QString::fromLatin1(caption), this), name);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdOk = button("cmdOk", "&Ok");
+  cmdCancel = button("cmdCancel", "&Cancel");
+  cmdNewDir = button("cmdNewDir", "&New folder");
+  cmdDelDir = button("cmdDelDir", "&Delete");
+  cmdFavLocs = button("cmdFavLocs", "&Favourites");
+  cmdTodaysFolders = button("cmdTodaysFolders", "Fo&lders");
+  cmdOk->installEventFilter(this);
+  cmdCancel->installEventFilter(this);
+  auto *buttons = new QHBoxLayout;
+  for (QPushButton *b : {cmdOk, cmdCancel, cmdNewDir, cmdDelDir, cmdFavLocs, cmdTodaysFolders}) buttons->addWidget(b);
+  buttons->addStretch();
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(imgSplitV, 1);
+  layout->addWidget(txtFullPath);
+  layout->addLayout(buttons);
+  layout->addWidget(frmCopying);
+
+  connect(cmdOk, &QPushButton::clicked, this, [this] { CopyOrMoveMarkedFiles(); });
+  connect(cmdCancel, &QPushButton::clicked, this, &frmCopyMove::CancelRun);
+  connect(cmdNewDir, &QPushButton::clicked, this, &frmCopyMove::NewFolder);
+  connect(cmdDelDir, &QPushButton::clicked, this, &frmCopyMove::DeleteFolder);
+  connect(cmdFavLocs, &QPushButton::clicked, this, &frmCopyMove::GotoFavouriteByResult);
+  connect(cmdTodaysFolders, &QPushButton::clicked, this, &frmCopyMove::GotoTodaysFolder);
+  connect(TreeView1, &FolderTree::folderChosen, this, &frmCopyMove::nodeChosen);
+  connect(filList, &QWidget::customContextMenuRequested, this, [this] { OpenSelectedFileWith(); });
+  connect(imgSplitV, &QSplitter::splitterMoved, this, [](int pos) { fd::setSetting("CopyMove.Splitter", pos); });
+
+  setMinimumSize(kCopyMoveMinWidth, kCopyMoveMinHeight);
+  TwipsRect place{fd::intSetting("CopyMove.Left"), fd::intSetting("CopyMove.Top"), fd::intSetting("CopyMove.Width"),
+                  fd::intSetting("CopyMove.Height")};
+  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 10500, 8400};
+  restoreWindowPlacement(this, place, h.mainWindow());
+  if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
+
+  TreeView1->FillDriveTree();
+  const QString last = fd::textSetting("CopyMove.LastTarget");
+  const QString start = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::currentPath();
+  SetTreePath(start);
+  chkUpdateOnly->setChecked(h.value(QStringLiteral("CopyMoveUpdateOnly"), false).toBool());
+  names_ = h.value(QStringLiteral("MarkedFileNames")).toStringList();
+  const int count = h.MarkedFileCount;
+  QString suffix;
+  if (count == 1 && !names_.isEmpty()) {
+    suffix = QStringLiteral(" Target for: ") + names_.first();
+    lblNewName->setVisible(true);
+    txtTargetName->setText(names_.first());
+  } else {
+    suffix = QStringLiteral(" Target for: ") + QLatin1Char(' ') + QString::number(count) + QStringLiteral(" file(s)");
+    lblNewName->setVisible(false);
+    txtTargetName->setVisible(false);
+  }
+  setWindowTitle((h.value(QStringLiteral("CopyMoveMode"), 1).toInt() == 1 ? QStringLiteral(" [ Copy ] ")
+                                                                          : QStringLiteral(" [ Move ] ")) +
+                 suffix);
+  txtFullPath->setText(treeFolder_);
+  const QString fontName = fd::textSetting("FileListFontName");
+  if (!fontName.isEmpty()) {
+    QFont f(fontName);
+    if (const int size = fd::intSetting("FileListFontSize"); size > 0) f.setPointSize(size);
+    for (QWidget *w : std::initializer_list<QWidget *>{TreeView1, txtFullPath, txtTargetName}) w->setFont(f);
+  }
+  ApplyUserFontToControls(this, 0);
+  ApplyWindowStyle(this);
+}
+
+void frmCopyMove::showModal(const CopyMoveOptions &options, QWidget *parent) {
+  frmCopyMove w(options, parent);
+  runModal(w);
+}
+
+void frmCopyMove::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (firstActivation_) {
+    firstActivation_ = false;
+    listFiles(treeFolder_);
+    const int splitter = fd::intSetting("CopyMove.Splitter");
+    const int width = imgSplitV->width();
+    const int left = splitter > 0 ? qBound(120, splitter, std::max(120, width - 40)) : width / 2;
+    imgSplitV->setSizes({left, std::max(1, width - left)});
+  }
+  TreeView1->setFocus();
+}
+
+void frmCopyMove::listFiles(const QString &folder) {
+  filList->clear();
+  if (!QFileInfo(folder).isDir()) return;
+  filList->addItems(QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void frmCopyMove::nodeChosen(const QString &path) {
+  treeFolder_ = path;
+  txtFullPath->setText(path);
+  listFiles(path);
+}
+
+void frmCopyMove::SetTreePath(const QString &path) {
+  // No limit of levels: the tree opens down to any folder.
+  TreeView1->SetTreePath(path);
+  treeFolder_ = QDir::cleanPath(path);
+}
+
+void frmCopyMove::warn(const QString &text, int style) {
+  if (options_.beeps) QApplication::beep();
+  msgBox(text, style);
+}
+
+bool frmCopyMove::CopyOrMoveMarkedFiles() {
+  if (running_) return false;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CopyMoveUpdateOnly"), chkUpdateOnly->isChecked());
+  const QString target = QDir::cleanPath(txtFullPath->text().trimmed());
+  const QString source = h.value(QStringLiteral("CopyMoveSourceFolder")).toString();
+  if (const QString problem = targetFolderProblem(source, target); !problem.isEmpty()) {
+    warn(problem, mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  CopyMoveJob job;
+  job.mode = h.value(QStringLiteral("CopyMoveMode"), 1).toInt();
+  job.sourceFolder = source;
+  job.names = names_;
+  job.targetFolder = target;
+  job.updateOnly = chkUpdateOnly->isChecked();
+  if (names_.size() == 1 && !txtTargetName->text().trimmed().isEmpty()) {
+    if (const QString problem = typedNameProblem(txtTargetName->text()); !problem.isEmpty()) {
+      warn(problem, mb::OkOnly | mb::Exclamation);
+      txtTargetName->setFocus();
+      return false;
+    }
+    job.singleTargetName = txtTargetName->text();
+  }
+  // The room of the file system that holds the target, as it is now.
+  const QStorageInfo storage(target);
+  job.totalSpace = storage.bytesTotal();
+  job.freeSpace = storage.bytesAvailable();
+  h.setValue(QStringLiteral("DriveTotalSize"), job.totalSpace);
+  h.setValue(QStringLiteral("DriveFreeSpace"), job.freeSpace);
+
+  running_ = true;
+  cancelled_ = false;
+  h.setValue(QStringLiteral("BreakKey"), -1);
+  const QString cancelCaption = cmdCancel->text();
+  cmdCancel->setText(QStringLiteral("Escape = Stop"));
+  cmdCancel->setFocus();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QElapsedTimer sinceYield;
+  sinceYield.start();
+  CopyMoveCallbacks cb;
+  cb.keepGoing = [&] {
+    if (sinceYield.elapsed() >= kCopyYieldInterval) {
+      QCoreApplication::processEvents();
+      sinceYield.restart();
+    }
+    return !cancelled_ && h.value(QStringLiteral("BreakKey")).toInt() != 27;
+  };
+  cb.reached = [&](int) { fd::setSetting("CopyMove.LastTarget", target); };
+  cb.ask = [&](const QString &from, QString &to) {
+    h.setValue(QStringLiteral("OverwriteAnswer"), 0);
+    h.setValue(QStringLiteral("OverwriteAll"), 0);
+    h.setValue(QStringLiteral("SkipAllExisting"), 0);
+    h.setValue(QStringLiteral("OverwriteSourcePath"), from);
+    h.setValue(QStringLiteral("OverwriteTargetPath"), to);
+    if (options_.beeps) QApplication::beep();
+    QApplication::restoreOverrideCursor();
+    frmAskCopyMove::showModal(this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    to = h.value(QStringLiteral("OverwriteTargetPath")).toString();
+    if (h.value(QStringLiteral("OverwriteAll")).toInt() == 1) return OverwriteChoice::YesToAll;
+    if (h.value(QStringLiteral("SkipAllExisting")).toInt() == 1) return OverwriteChoice::NoToAll;
+    return h.value(QStringLiteral("OverwriteAnswer")).toInt() == 1 ? OverwriteChoice::Yes : OverwriteChoice::No;
+  };
+  outcome_ = runCopyMove(job, cb);
+  QApplication::restoreOverrideCursor();
+  cmdCancel->setText(cancelCaption);
+  running_ = false;
+  if (outcome_.driveFull) warn(driveFullText(target, outcome_), mb::OkOnly | mb::Exclamation);
+  if (!cancelled_) {
+    if (options_.beeps) QApplication::beep();
+    if (msgBox(copyMoveSummaryText(outcome_, target), mb::YesNo | mb::Question) == mb::Yes) ExploreFolder(target, this);
+  }
+  done(QDialog::Accepted);
+  return true;
+}
+
+void frmCopyMove::CancelRun() {
+  Host::current().setValue(QStringLiteral("BreakKey"), 27);
+  cancelled_ = true;
+  // A run in progress ends after its current file and then closes the
+  // window itself.
+  if (!running_) done(QDialog::Rejected);
+}
+
+void frmCopyMove::NewFolder() {
+  Host &h = Host::current();
+  const QString kept = QDir::currentPath();
+  if (QFileInfo(treeFolder_).isDir()) QDir::setCurrent(treeFolder_);
+  h.DialogResult = 0;
+  h.setValue(QStringLiteral("NewFolderBase"), treeFolder_);
+  frmNewDir::showModal(this);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  QDir::setCurrent(kept);
+  TreeView1->FillDriveTree();
+  if (result == 1) {
+    SetTreePath(h.value(QStringLiteral("NewFolderPath")).toString());
+    TreeView1->setFocus();
+  } else {
+    SetTreePath(treeFolder_);
+  }
+}
+
+void frmCopyMove::DeleteFolder() {
+  const QString folder = QDir::cleanPath(options_.deleteTreeFolder ? treeFolder_ : txtFullPath->text().trimmed());
+  if (folder.isEmpty() || folder == QLatin1String("/") || isDriveRoot(folder)) {
+    warn(QStringLiteral("You cannot delete the root directory!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (FolderHasEntries(folder)) {
+    warn(QStringLiteral("You can only delete an empty directory!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (options_.beeps) QApplication::beep();
+  if (msgBox(joinLines({QStringLiteral("Do you wish to delete this directory ?"), QString(), folder}) + QStringLiteral("\r\n"),
+             mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes)
+    return;
+  const QString parent = parentFolderOf(folder);
+  QDir::setCurrent(parent);
+  if (const QString reason = removeEmptyFolder(folder); !reason.isEmpty()) {
+    warn(joinLines({QStringLiteral("There was an error attempting to remove the following directory."), QString(), folder,
+                    QString(), reason, QString(), QStringLiteral("Maybe it is not a terminal node in the drive tree ?")}) +
+             QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  txtFullPath->setText(parent);
+  TreeView1->FillDriveTree();
+  SetTreePath(parent);
+  listFiles(parent);
+  TreeView1->setFocus();
+}
+
+void frmCopyMove::GotoFavouriteByResult() {
+  Host &h = Host::current();
+  const QString kept = h.TargetFolder;
+  h.TargetFolder.clear();
+  FavouritesOptions options;
+  options.pathBox = txtFullPath->text();
+  options.dialog = this;
+  frmFavouriteLocations::showModal(options, this);
+  const QString chosen = h.TargetFolder;
+  h.TargetFolder = kept;
+  if (chosen.isEmpty()) return;
+  SetTreePath(chosen);
+  txtFullPath->setText(treeFolder_);
+  listFiles(treeFolder_);
+}
+
+void frmCopyMove::GotoTodaysFolder() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
+  h.DialogResult = 0;
+  TodaysFoldersOptions options;
+  options.visited = options_.visited;
+  options.pathBox = options_.pathBox.isEmpty() ? txtFullPath->text() : options_.pathBox;
+  frmFoldersToday::showModal(options, this);
+  const QString chosen = nativeListPath(h.value(QStringLiteral("ChosenTodaysFolder")).toString());
+  if (h.DialogResult == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) {
+    SetTreePath(chosen);
+    txtFullPath->setText(treeFolder_);
+    listFiles(treeFolder_);
+  }
+  h.DialogResult = 0;
+}
+
+void frmCopyMove::OpenSelectedFileWith() {
+  const QListWidgetItem *item = filList->currentItem();
+  if (!item) return;
+  Host &h = Host::current();
+  const QString folder = txtFullPath->text();
+  const QString file = EnsureTrailingBackslash(folder) + item->text();
+  h.setValue(QStringLiteral("OpenWithFile"), file);
+  h.DialogResult = 0;
+  h.showOpenWithDialog();
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result > 0) StartCommandWithFile(h.value(QStringLiteral("OpenWithCommand")).toString(), file);
+  if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+}
+
+void frmCopyMove::ShowSelectedFileInfo() {
+  const QListWidgetItem *item = filList->currentItem();
+  if (!item) return;
+  // A file gone meanwhile reads "(not yet saved / not present on disk)".
+  ShowFileInformationTexts(listFileInfoTexts(EnsureTrailingBackslash(txtFullPath->text()) + item->text(),
+                                             QDateTime::currentDateTime()),
+                           this, {});
+}
+
+bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
+  Host &h = Host::current();
+  if (event->type() == QEvent::KeyRelease && watched == txtTargetName) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == shift::Ctrl + shift::Shift)) {
+      QString text = txtTargetName->text();
+      txtTargetName->setText(UnderscoreAndTitleCase(text, k.shift == shift::Ctrl ? 0 : 1));
+      return true;
+    }
+  }
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  auto is = [&k](int key, int mods) { return k.key == key && k.shift == mods; };
+  if (watched == cmdCancel && running_) {
+    h.setValue(QStringLiteral("BreakKey"), 27);
+    return true;
+  }
+  if (watched == cmdOk && is(vk::Escape, 0)) {
+    h.setValue(QStringLiteral("BreakKey"), 27);
+    return true;
+  }
+  if (running_) return QDialog::eventFilter(watched, event);
+  if (watched == TreeView1) {
+    if (is(vk::F8, 0)) NewFolder();
+    else if (is(vk::Escape, 0)) CancelRun();
+    else if (is(vk::Enter, 0)) CopyOrMoveMarkedFiles();
+    else if (is(vk::F12, shift::Ctrl + shift::Shift)) GotoFavouriteByResult();
+    else if (is('Y', shift::Alt)) GotoTodaysFolder();
+    else return QDialog::eventFilter(watched, event);
+    return true;
+  }
+  if (watched == filList) {
+    if (is(vk::Escape, 0)) CancelRun();
+    else if (is('I', shift::Ctrl) || is(vk::F9, 0)) ShowSelectedFileInfo();
+    else if (is(vk::Backspace, shift::Alt)) OpenSelectedFileWith();
+    else return QDialog::eventFilter(watched, event);
+    return true;
+  }
+  if (watched == txtTargetName && is(vk::Enter, 0)) {
+    CopyOrMoveMarkedFiles();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmCopyMove::done(int result) {
+  if (running_) {
+    // The close box during a run asks it to stop; the run closes the window.
+    cancelled_ = true;
+    Host::current().setValue(QStringLiteral("BreakKey"), 27);
+    return;
+  }
+  if (!closed_) {
+    closed_ = true;
+    const TwipsRect place = placementOf(this);
+    fd::setSetting("CopyMove.Left", place.left);
+    fd::setSetting("CopyMove.Top", place.top);
+    fd::setSetting("CopyMove.Width", place.width);
+    fd::setSetting("CopyMove.Height", place.height);
+    QDir::setCurrent(startFolder_);
+  }
+  QDialog::done(result);
+}
+
+}  // namespace vh

@@ -1,0 +1,101 @@
+#pragma once
+// frmCopyMove: copies or moves files chosen in a file window into a target
+// folder.  The caller puts the bare names into the host value
+// "MarkedFileNames" and sets "CopyMoveMode" (1 copy, 2 move),
+// "CopyMoveSourceFolder", MarkedFileCount and "CopyMoveFromTreePicker"
+// (which window asks), then shows the window; it closes itself after a run
+// and the caller reads its folder again after a move.
+//
+// The target is the folder in the target box (chosen in the tree, among
+// the favourite locations or the folders of today); one marked file may be
+// written under a new name.  A run refuses a target that is the source
+// folder (by its real path) and a typed name that would leave the target
+// folder, decides file by file (the newer-only rule, or the overwrite
+// question for an existing target), checks the room on the target drive,
+// copies each file whole with its time, deletes a moved source only after
+// its complete copy, and ends with a summary that names every file it did
+// not write and why.
+//
+// Settings by role: "CopyMove.LastTarget", "CopyMove.Left", ".Top",
+// ".Width", ".Height" (twips), "CopyMove.Splitter" (pixels),
+// "FileListFontName", "FileListFontSize"; the host value
+// "CopyMoveUpdateOnly" keeps the newer-only box for the run.
+
+#include <QDialog>
+#include <QStringList>
+
+#include "common/file_dialogs/copy_move.h"
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSplitter;
+
+namespace vh {
+
+class FolderTree;
+
+struct CopyMoveOptions {
+  // The text tool's copy beeps before its warnings, its overwrite
+  // question and its summary, and deletes the folder the tree shows.
+  bool beeps = false;
+  bool deleteTreeFolder = false;
+  // The calling window's visited folders and path box, for "Fo&lders".
+  QStringList visited;
+  QString pathBox;
+};
+
+class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
+ public:
+  explicit frmCopyMove(CopyMoveOptions options = {}, QWidget *parent = nullptr);
+  static void showModal(const CopyMoveOptions &options, QWidget *parent = nullptr);
+
+  FolderTree *TreeView1 = nullptr;
+  QListWidget *filList = nullptr;
+  QSplitter *imgSplitV = nullptr;
+  QLineEdit *txtFullPath = nullptr, *txtTargetName = nullptr;
+  QGroupBox *frmCopying = nullptr;
+  QCheckBox *chkUpdateOnly = nullptr;
+  QLabel *lblNewName = nullptr;
+  QPushButton *cmdOk, *cmdCancel, *cmdNewDir, *cmdDelDir, *cmdFavLocs, *cmdTodaysFolders;
+
+  // The action: true when a run took place (the window is then closed).
+  bool CopyOrMoveMarkedFiles();
+  void SetTreePath(const QString &path);
+  void NewFolder();
+  void DeleteFolder();
+  void GotoFavouriteByResult();
+  void GotoTodaysFolder();
+  void OpenSelectedFileWith();
+  void ShowSelectedFileInfo();
+  void CancelRun();
+
+  QStringList markedNames() const { return names_; }
+  QString treeFolder() const { return treeFolder_; }
+  bool running() const { return running_; }
+  const CopyMoveOutcome &lastOutcome() const { return outcome_; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void nodeChosen(const QString &path);
+  void listFiles(const QString &folder);
+  void warn(const QString &text, int style);
+  CopyMoveOptions options_;
+  QStringList names_;
+  QString startFolder_, treeFolder_;
+  bool firstActivation_ = true;
+  bool cancelled_ = false;
+  bool running_ = false;
+  bool closed_ = false;
+  CopyMoveOutcome outcome_;
+};
+
+}  // namespace vh

@@ -1,0 +1,167 @@
+#include "common/file_dialogs/copy_move_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QtTest/QTest>
+
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/test_host_settings.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/platform/system/drives.h"
+#include "common/testing/layout_checks.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class CopyMoveWindowTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    QList<Drive> drives = fakeDrives("C");
+    setDriveTableOverride(drives);
+    root_ = drives[0].root;
+    for (const char *n : {"a.txt", "b.txt", "c.txt"}) writeFile(QString("c/src/") + n, QByteArray("new ") + n);
+    QDir().mkpath(root_ + "/dst");
+    host_ = std::make_unique<test::ScopedRecordingHost>(QStringList{"CopyMove.LastTarget"});
+  }
+  void TearDown() override {
+    frmAskCopyMove::setRunner({});
+    setUrlOpener({});
+    host_.reset();
+    ProgramFolderTest::TearDown();
+  }
+  std::unique_ptr<frmCopyMove> open(const QStringList &names, int mode = 1) {
+    Host &h = host_->host();
+    h.setValue("MarkedFileNames", names);
+    h.MarkedFileCount = int(names.size());
+    h.setValue("CopyMoveMode", mode);
+    h.setValue("CopyMoveSourceFolder", QString(root_ + "/src"));
+    auto w = std::make_unique<frmCopyMove>();
+    w->show();
+    return w;
+  }
+  QString root_;
+  std::unique_ptr<test::ScopedRecordingHost> host_;
+};
+
+TEST_F(CopyMoveWindowTest, TitlesForOneAndForSeveralFiles) {
+  auto one = open({"a.txt"});
+  EXPECT_EQ(one->windowTitle(), " [ Copy ]  Target for: a.txt");
+  EXPECT_EQ(one->txtTargetName->text(), "a.txt");
+  auto three = open({"a.txt", "b.txt", "c.txt"}, 2);
+  EXPECT_EQ(three->windowTitle(), " [ Move ]  Target for:  3 file(s)");
+  EXPECT_TRUE(three->txtTargetName->isHidden());
+}
+
+TEST_F(CopyMoveWindowTest, TheSourceFolderByAnotherNameAndNamesThatLeaveTheFolderAreRefused) {
+  auto w = open({"a.txt"});
+  w->txtFullPath->setText(root_ + "/dst/../src");
+  EXPECT_FALSE(w->CopyOrMoveMarkedFiles());
+  EXPECT_EQ(prompts().messages.last().text, "Source and Target directories must be different!");
+  EXPECT_TRUE(w->isVisible());
+  w->txtFullPath->setText(root_ + "/dst");
+  w->txtTargetName->setText("../escape.txt");
+  EXPECT_FALSE(w->CopyOrMoveMarkedFiles());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/escape.txt"));
+}
+
+TEST_F(CopyMoveWindowTest, TheOverwritePromptDecidesEachExistingTarget) {
+  writeFile("c/dst/a.txt", "old a");
+  writeFile("c/dst/b.txt", "old b");
+  writeFile("c/dst/c.txt", "old c");
+  int prompts_ = 0;
+  frmAskCopyMove::setRunner([&](frmAskCopyMove &p) {
+    ++prompts_;
+    if (prompts_ == 1) {
+      EXPECT_EQ(p.lblSource->text(), root_ + "/src/a.txt");
+      EXPECT_EQ(p.lblTargetPath->text(), root_ + "/dst");
+      EXPECT_TRUE(p.Label3->text().startsWith("Target (file which will be overwritten)"));
+      p.cmdRenameTarget->click();
+      p.txtTarget->setText("sub/a.txt");
+      EXPECT_FALSE(p.AcceptRename());  // a name cannot lead elsewhere
+      p.txtTarget->setText("b.txt");
+      prompts().queueAnswer(mb::Ok);
+      EXPECT_FALSE(p.AcceptRename());  // taken: the prompt stays in rename mode
+      EXPECT_TRUE(p.renameMode());
+      p.txtTarget->setText("a copy.txt");
+      EXPECT_TRUE(p.AcceptRename());
+      return;
+    }
+    if (prompts_ == 2) {
+      p.cmdCancel->click();  // only this file is skipped
+      return;
+    }
+    p.cmdYesToAll->click();
+  });
+  setUrlOpener([](const QUrl &) { return true; });  // the summary's Yes opens the folder
+  auto w = open({"a.txt", "b.txt", "c.txt"});
+  w->txtFullPath->setText(root_ + "/dst");
+  ASSERT_TRUE(w->CopyOrMoveMarkedFiles());
+  EXPECT_EQ(prompts_, 3);
+  EXPECT_EQ(readFile(root_ + "/dst/a.txt"), "old a");
+  EXPECT_EQ(readFile(root_ + "/dst/a copy.txt"), "new a.txt");
+  EXPECT_EQ(readFile(root_ + "/dst/b.txt"), "old b");
+  EXPECT_EQ(readFile(root_ + "/dst/c.txt"), "new c.txt");
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("2 file(s) copied to this folder:"));
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(host_->host().setting("CopyMove.LastTarget").toString(), root_ + "/dst");
+}
+
+TEST_F(CopyMoveWindowTest, AMoveNamesWhatItCouldNotMoveAndTheSummaryOpensTheFolder) {
+  QDir().mkpath(root_ + "/dst/b.txt");
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  auto w = open({"a.txt", "b.txt"}, 2);
+  w->txtFullPath->setText(root_ + "/dst");
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(w->CopyOrMoveMarkedFiles());
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/src/a.txt"));
+  EXPECT_TRUE(QFileInfo::exists(root_ + "/src/b.txt"));
+  const QString summary = prompts().messages.last().text;
+  EXPECT_TRUE(summary.startsWith("1 file(s) copied to this folder:"));
+  EXPECT_TRUE(summary.contains("Not copied:\r\nb.txt: "));
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(root_ + "/dst")});
+}
+
+TEST_F(CopyMoveWindowTest, FoldersAreDeletedOnlyWhenEmptyAndNeverARoot) {
+  auto w = open({"a.txt"});
+  w->txtFullPath->setText(root_);
+  w->DeleteFolder();
+  EXPECT_EQ(prompts().messages.last().text, "You cannot delete the root directory!");
+  w->txtFullPath->setText(root_ + "/src");
+  w->DeleteFolder();
+  EXPECT_EQ(prompts().messages.last().text, "You can only delete an empty directory!");
+  prompts().queueAnswer(mb::Yes);
+  w->txtFullPath->setText(root_ + "/dst");
+  w->DeleteFolder();
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/dst"));
+  EXPECT_EQ(w->txtFullPath->text(), root_);
+}
+
+TEST_F(CopyMoveWindowTest, TheWindowAndItsPromptShowTheirControlsWhole) {
+  auto w = open({"a.txt"});
+  EXPECT_EQ(test::layoutFaultsAt(w.get(), test::kLargeScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutFaultsAt(w.get(), test::kSmallScreenWindow), QStringList());
+  host_->host().setValue("OverwriteSourcePath", QString(root_ + "/src/a.txt"));
+  host_->host().setValue("OverwriteTargetPath", QString(root_ + "/src/b.txt"));
+  frmAskCopyMove p;
+  p.show();
+  EXPECT_EQ(test::layoutFaultsAt(&p, test::kSmallScreenWindow), QStringList());
+}
+
+}  // namespace
+}  // namespace vh

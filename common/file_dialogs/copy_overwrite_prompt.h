@@ -1,0 +1,54 @@
+#pragma once
+// frmAskCopyMove, "Please confirm . . .": the question the copy and move
+// run asks for a target file that exists.  Host values: in
+// "OverwriteSourcePath" and "OverwriteTargetPath"; out "OverwriteAnswer"
+// (1 write this file), "OverwriteAll" (1 after "Yes to &All"),
+// "SkipAllExisting" (1 after "No to a&ll") and, after an accepted new
+// name, the new target in "OverwriteTargetPath".  "&Cancel" and the close
+// box set nothing: the file is skipped.  A new name is checked before it is
+// taken: one that names an existing file, holds "/" or ".." or is empty is
+// refused and the prompt stays in rename mode.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vh {
+
+// "Size:  1,234    Modified:  <date and time>" for a file (the parts that
+// can be read).
+QString fileSizeAndDateText(const QString &path);
+
+class frmAskCopyMove : public QDialog, public ModalDriver<frmAskCopyMove> {
+ public:
+  explicit frmAskCopyMove(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QGroupBox *Frame1;
+  QLabel *lblSource, *Label2, *Label4, *lblTargetPath, *Label3;
+  QLineEdit *txtTarget;
+  QPushButton *cmdRenameTarget, *cmdAcceptRename, *cmdReject;
+  QPushButton *cmdYes, *cmdYesToAll, *cmdNo, *cmdNoToAll, *cmdCancel;
+
+  void ShowTargetFileInfo(const QString &path);
+  void RenameTarget();
+  // True when the new name was taken and the prompt closed.
+  bool AcceptRename();
+  void RejectRename();
+  bool renameMode() const { return renameMode_; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void answer(int overwrite, int all, int skipAll);
+  void setRenameMode(bool on);
+  bool renameMode_ = false;
+};
+
+}  // namespace vh

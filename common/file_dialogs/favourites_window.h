@@ -1,0 +1,114 @@
+#pragma once
+// frmFavouriteLocations: the user's list of favourite folders.  A caller
+// empties TargetFolder, shows the window and goes to TargetFolder when it
+// is no longer empty; the window sets it only for a line that names an
+// existing folder (after the drive-folder fall-back).  Beside the list the
+// files of the highlighted folder are listed, with view, open-with and
+// information commands on them.
+//
+// Settings by role: "Favourites.ListFile" (empty: FavouriteLocations.lst
+// in the program folder), "Favourites.Left", ".Top", ".Width", ".Height"
+// (twips), "Favourites.Selected", "Favourites.Splitter" (pixels),
+// "Favourites.FontName", "Favourites.FontSize", "BrowserProgram".
+
+#include <QDialog>
+#include <QPointer>
+
+#include "common/file_dialogs/favourites.h"
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSplitter;
+
+namespace vh {
+
+struct FavouritesOptions {
+  // The folder "&Add current folder" adds: the calling window's path box.
+  QString pathBox;
+  // The window the list docks beside and centres over (the file dialog).
+  QPointer<QWidget> dialog;
+};
+
+class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLocations> {
+ public:
+  explicit frmFavouriteLocations(FavouritesOptions options, QWidget *parent = nullptr);
+  static void showModal(const FavouritesOptions &options, QWidget *parent = nullptr);
+
+  QMenuBar *menuBar = nullptr;
+  QListWidget *List1 = nullptr, *List2 = nullptr;
+  QLineEdit *txtFindThisString = nullptr;
+  QSplitter *imgSplitV = nullptr;
+  QMenu *mnuPopup = nullptr, *mnuPopup2 = nullptr;
+  QPushButton *cmdLoadFile, *cmdSaveList, *cmdInfo, *cmdExit, *cmdAddFolder, *cmdEnterFolder, *cmdGotoFolder,
+      *cmdDirLister, *cmdRemoveEntry, *cmdFind, *cmdNewEntry, *cmdEditEntry, *cmdScratchpad, *cmdBrowser,
+      *cmdSmallExplorer, *cmdScanner, *cmdExplorer, *cmdCentreOnScreen, *Image1, *Image2;
+
+  void ReadFavouritesFile();
+  // Writes the list to the file in use when it changed and the file was
+  // read (or is new); false after the failure box.
+  bool WriteFavouritesFile();
+  // Tests the line as a folder (with the drive-folder fall-back); sets
+  // TargetFolder and closes on success.
+  bool ReturnChosenFolder(const QString &line);
+  void ShowItemCount();
+  void MoveEntryUp();
+  void MoveEntryDown();
+  void InsertFolderAtSelection(const QString &path);
+
+  // The commands.
+  void OpenList();
+  void SaveList();
+  void InfoOnList();
+  void AddCurrentFolder();
+  void EnterFolder();
+  void GotoFolder();
+  void ListingForFolder();
+  void RemoveEntry();
+  void FindEntry();
+  void NewEntry();
+  void EditEntry();
+  void FontForList();
+  void ViewFile();
+  void OpenFileWith();
+  void InfoOnFile();
+  void TextEditor();
+  void Browser();
+  void SmallExplorer();
+  void Explorer();
+  void CentreOnScreen();
+  // Lists the files of the highlighted folder.
+  void List1_Click();
+
+  QString listFileInUse() const { return listFile_; }
+  const FavouritesList &list() const { return list_; }
+  QStringList entries() const { return list_.entries(); }
+  int selectedIndex() const;
+  void selectIndex(int index);
+
+ public:
+  // Every way out writes the list (when changed) and the settings.
+  void done(int result) override;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  void refreshRows();
+  QString selectedLine() const;
+  QString selectedFilePath() const;
+  // The list read from its file, and whether that file may be written.
+  FavouritesList list_;
+  QString listFile_;
+  bool listUnread_ = false;  // the file in use exists but could not be read
+  bool firstLayout_ = true;
+  bool closed_ = false;
+  FavouritesOptions options_;
+};
+
+}  // namespace vh

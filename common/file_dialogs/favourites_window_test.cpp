@@ -1,0 +1,222 @@
+#include "common/file_dialogs/favourites_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QtTest/QTest>
+
+#include "common/core/host.h"
+#include "common/core/test_host_settings.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/test_write_limit.h"
+#include "common/testing/layout_checks.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class FavouritesWindowTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    host_ = std::make_unique<test::ScopedRecordingHost>(
+        QStringList{"Favourites.ListFile", "Favourites.Selected", "FoldersListPath", "ShortTermFolder"});
+  }
+  void TearDown() override {
+    host_.reset();
+    ProgramFolderTest::TearDown();
+  }
+  std::unique_ptr<frmFavouriteLocations> open(const QString &pathBox = QString()) {
+    FavouritesOptions o;
+    o.pathBox = pathBox;
+    auto w = std::make_unique<frmFavouriteLocations>(o);
+    w->show();
+    return w;
+  }
+  Host &host() { return host_->host(); }
+  std::unique_ptr<test::ScopedRecordingHost> host_;
+};
+
+TEST_F(FavouritesWindowTest, TitleCountAndAnUnchangedListLeftAsItWas) {
+  const QByteArray file = "; my list\r\n/a/texts\r\n-----\r\n\r\n";
+  writeFile("FavouriteLocations.lst", file);
+  auto w = open();
+  EXPECT_EQ(w->windowTitle(), "  (1 items)");
+  EXPECT_EQ(w->List1->count(), 3);
+  w->done(QDialog::Rejected);
+  EXPECT_EQ(readFile("FavouriteLocations.lst"), file);
+  // With no list file the window opens empty and closing makes none.
+  QFile::remove(path("FavouriteLocations.lst"));
+  auto empty = open();
+  EXPECT_EQ(empty->List1->count(), 0);
+  empty->done(QDialog::Rejected);
+  EXPECT_FALSE(QFileInfo::exists(path("FavouriteLocations.lst")));
+}
+
+TEST_F(FavouritesWindowTest, EditsAreWrittenWithTheCommentsKept) {
+  writeFile("FavouriteLocations.lst", "; top\r\n/one\r\n/two\r\n/three\r\n/four\r\n/five\r\n");
+  auto w = open("/current");
+  w->selectIndex(2);
+  w->NewEntry();
+  EXPECT_EQ(w->entries(), (QStringList{"/one", "/two", "", "/three", "/four", "/five"}));
+  EXPECT_EQ(w->selectedIndex(), 2);
+  w->selectIndex(0);
+  w->MoveEntryUp();  // the first line stays
+  EXPECT_EQ(w->entries().first(), "/one");
+  w->AddCurrentFolder();
+  EXPECT_EQ(w->entries().first(), "/current");
+  w->AddCurrentFolder();
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This folder is already in the list: "));
+  w->selectIndex(w->List1->count() - 1);
+  w->MoveEntryDown();  // the last line stays
+  EXPECT_EQ(w->entries().last(), "/five");
+  w->done(QDialog::Rejected);
+  EXPECT_EQ(readFile("FavouriteLocations.lst"), "; top\r\n/current\r\n/one\r\n/two\r\n\r\n/three\r\n/four\r\n/five\r\n");
+}
+
+TEST_F(FavouritesWindowTest, RemovingAsksExceptForTheQuietMark) {
+  writeFile("FavouriteLocations.lst", QByteArray("/keep\r\n\x97old\r\n/ask\r\n"));
+  auto w = open();
+  ASSERT_EQ(w->entries().at(1), QString(QChar(kQuietEntryMark)) + "old");
+  w->selectIndex(1);
+  w->RemoveEntry();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->entries(), (QStringList{"/keep", "/ask"}));
+  prompts().queueAnswer(mb::No);
+  w->selectIndex(1);
+  QTest::keyClick(w->List1, Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Remove this entry from list?\r\n\r\n/ask");
+  EXPECT_EQ(w->entries().size(), 2);
+}
+
+TEST_F(FavouritesWindowTest, FindAndEditEntries) {
+  writeFile("FavouriteLocations.lst", "/x/Alpha\r\n/y/DATA\r\n");
+  auto w = open();
+  w->txtFindThisString->setText("data");
+  QTest::keyClick(w->txtFindThisString, Qt::Key_Return);
+  EXPECT_EQ(w->selectedIndex(), 1);
+  w->txtFindThisString->setText("nothing");
+  w->FindEntry();
+  EXPECT_EQ(prompts().messages.last().text, "No (further) find for:\r\n\r\n\"nothing\"");
+  // An entry that would read back as a comment is refused.
+  prompts().queueInput(QStringLiteral("; hidden"));
+  w->EditEntry();
+  EXPECT_EQ(w->entries().at(1), "/y/DATA");
+  prompts().queueInput(QStringLiteral("/y/Data2"));
+  QTest::keyClick(w->List1, Qt::Key_F2);
+  EXPECT_EQ(w->entries().at(1), "/y/Data2");
+}
+
+TEST_F(FavouritesWindowTest, GoingToAFolderUsesTheDriveFolderFallBack) {
+  QList<Drive> drives = fakeDrives("CG");
+  setDriveTableOverride(drives);
+  QDir().mkpath(drives[0].root + "/Drive_G/Texts");
+  QDir().mkpath(drives[1].root + "/Present");
+  writeFile("FavouriteLocations.lst", "G:\\Texts\r\nC:\\Drive_G\\Present\r\n-----\r\nG:\\Nowhere\r\n");
+  const struct {
+    int line;
+    QString target;
+  } cases[] = {{0, drives[0].root + "/Drive_G/Texts"}, {1, drives[1].root + "/Present"}, {2, ""}, {3, ""}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    host().TargetFolder.clear();
+    prompts().clear();
+    auto w = open();
+    w->selectIndex(c.line);
+    QTest::keyClick(w->List1, Qt::Key_Return);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(host().TargetFolder, c.target);
+    if (c.line == 3) {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate this directory:"));
+    }
+  }
+}
+
+TEST_F(FavouritesWindowTest, AListFileThatCannotBeReadIsNeverWrittenOver) {
+  // A folder where the list file should be: it cannot be read.
+  QDir().mkpath(path("FavouriteLocations.lst"));
+  auto w = open("/current");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this list file:"));
+  w->AddCurrentFolder();
+  w->done(QDialog::Rejected);
+  EXPECT_TRUE(QFileInfo(path("FavouriteLocations.lst")).isDir());
+}
+
+TEST_F(FavouritesWindowTest, AFailedWriteIsToldAndTheOldListStays) {
+  writeFile("FavouriteLocations.lst", "/a\r\n");
+  auto w = open();
+  for (int i = 0; i < 300; ++i) w->InsertFolderAtSelection("/a/long/folder/name/" + QString::number(i));
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    w->done(QDialog::Rejected);
+  }
+  EXPECT_EQ(readFile("FavouriteLocations.lst"), "/a\r\n");
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
+}
+
+TEST_F(FavouritesWindowTest, TheWindowShowsItsControlsWholeOnBothScreens) {
+  auto w = open();
+  EXPECT_EQ(test::layoutFaultsAt(w.get(), test::kLargeScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutFaultsAt(w.get(), test::kSmallScreenWindow), QStringList());
+  TodaysFoldersOptions o;
+  frmFoldersToday today(o);
+  today.show();
+  EXPECT_EQ(test::layoutFaultsAt(&today, test::kLargeScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutFaultsAt(&today, test::kSmallScreenWindow), QStringList());
+}
+
+TEST_F(FavouritesWindowTest, TodaysFoldersWritesItsListOnlyWhenChangedAndWithoutEmptyLines) {
+  QDir().mkpath(path("w1"));
+  QDir().mkpath(path("w2"));
+  const QByteArray file = (path("w1") + "\r\n" + path("gone") + "\r\n").toUtf8();
+  writeFile("work.lst", file);
+  host().setSetting("FoldersListPath", path("work.lst"));
+  {
+    TodaysFoldersOptions o;
+    frmFoldersToday w(o);
+    w.show();
+    EXPECT_EQ(w.entries(), QStringList{path("w1")});
+    w.CloseWindow();
+  }
+  EXPECT_EQ(readFile("work.lst"), file);  // unchanged: the dropped line is still there
+  {
+    TodaysFoldersOptions o;
+    o.visited = {path("w2"), path("w1")};
+    frmFoldersToday w(o);
+    w.show();
+    EXPECT_EQ(w.entries(), (QStringList{path("w1"), path("w2")}));
+    w.lstFoldersToday->setCurrentRow(0);
+    w.DeleteEntry();
+    EXPECT_EQ(w.lstFoldersToday->currentRow(), 0);
+    w.InsertFolderAtSelection(QString());
+    w.CloseWindow();
+  }
+  EXPECT_EQ(readFile("work.lst"), (path("w2") + "\r\n").toUtf8());
+}
+
+TEST_F(FavouritesWindowTest, TodaysFoldersBarHandsBackItsFixedTargets) {
+  QDir().mkpath(path("short"));
+  host().setSetting("ShortTermFolder", path("short"));
+  host().setValue("DownloadsFolder", QString(path("no downloads") + "/"));
+  TodaysFoldersOptions o;
+  frmFoldersToday w(o);
+  w.show();
+  host().DialogResult = 0;
+  w.RunListBarCommand(8);
+  EXPECT_EQ(prompts().messages.last().text, "Cannot change to:\r\n\r\n" + path("no downloads") + "/");
+  EXPECT_TRUE(w.isVisible());
+  w.RunListBarCommand(6);
+  EXPECT_EQ(host().DialogResult, 1);
+  EXPECT_EQ(host().value("ChosenTodaysFolder").toString(), path("short"));
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,34 @@
+#pragma once
+// frmFileDate, "Set date stamp for n selected files": the day the file
+// dialog's date stamp gives the selected files.  The caller sets the host
+// value "FileStampCount" and DialogResult 0; "&Proceed" leaves the day in
+// "FileStampDate" ("mm/dd/yyyy") and DialogResult 1.  A day the month does
+// not have (31 February) is refused with a message and the window stays.
+
+#include <QDate>
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+
+namespace vh {
+
+class frmFileDate : public QDialog, public ModalDriver<frmFileDate> {
+ public:
+  explicit frmFileDate(QWidget *parent = nullptr, const QDate &today = QDate::currentDate());
+  static void showModal(QWidget *parent = nullptr);
+
+  QGroupBox *frmDateFilter;
+  QComboBox *lstMonths, *lstDays, *lstYears;
+  QPushButton *cmdProceed, *cmdCancel;
+
+  void Proceed();
+  void CancelChoice();
+  // The day the three lists name (invalid for an impossible one).
+  QDate chosenDay() const;
+};
+
+}  // namespace vh

@@ -1,0 +1,226 @@
+// The file dialog as a small file manager on the listed folder: deleting
+// to the trash, copying and moving, renaming and duplicating files,
+// creating a file, making, renaming and removing folders, going up a level
+// and giving files a date stamp.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTime>
+#include <QTreeView>
+
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_settings.h"
+#include "common/file_dialogs/file_operations.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/platform/system/message_box.h"
+
+namespace vh {
+
+bool frmMyGetFile::refusedWithPane() {
+  if (fd::intSetting("TextPaneShown") != 1) return false;
+  msgBox(quickViewActiveText(), mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
+void frmMyGetFile::DeleteSelectedFiles() {
+  if (listing_ || refusedWithPane()) return;
+  if (listModel->rowCount() > 0) rememberSelectedRow();
+  lstMarkedFiles_ = selectedNames();
+  Host &h = Host::current();
+  h.MarkedFileCount = int(lstMarkedFiles_.size());
+  if (lstMarkedFiles_.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  if (msgBox(deleteFilesQuestion(lstMarkedFiles_), mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
+    ListView1->setFocus();
+    return;
+  }
+  for (const QString &name : lstMarkedFiles_) {
+    const QString path = joinFolderName(folder_, name);
+    // A name that is gone by now is passed over.
+    if (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) continue;
+    // A failed move is told with its reason; nothing is deleted for good.
+    DeleteToRecycleBin(path);
+  }
+  ListView1->clearSelection();
+  RefreshFileList();
+}
+
+void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {
+  if (listing_) return;
+  if (mode == 2 && refusedWithPane()) return;
+  rememberedItem_ = 1;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CopyMoveMode"), mode);
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), folder_);
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  lstMarkedFiles_.clear();
+  for (const QString &name : selectedNames())
+    if (!name.trimmed().isEmpty()) lstMarkedFiles_.append(name);
+  h.MarkedFileCount = int(lstMarkedFiles_.size());
+  if (lstMarkedFiles_.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  h.setValue(QStringLiteral("MarkedFileNames"), lstMarkedFiles_);
+  CopyMoveOptions options;
+  options.visited = visited_;
+  options.pathBox = txtFullPath->text();
+  frmCopyMove::showModal(options, this);
+  if (mode == 2) RefreshFileList();
+}
+
+std::optional<QString> frmMyGetFile::takeSelectedRow() {
+  const QModelIndex current = ListView1->currentIndex();
+  if (!current.isValid()) {
+    WarnNoItemsSelected();
+    return std::nullopt;
+  }
+  rememberSelectedRow();
+  Host::current().SelectedFileName = listModel->row(current.row()).name;
+  return Host::current().SelectedFileName;
+}
+
+void frmMyGetFile::RenameSelectedFile() {
+  if (listing_ || refusedWithPane()) return;
+  const std::optional<QString> selected = takeSelectedRow();
+  if (!selected) return;
+  Host &h = Host::current();
+  const QString name = *selected;
+  h.setValue(QStringLiteral("RenamedFileName"), QString());
+  h.setValue(QStringLiteral("RenameFolder"), folder_);
+  h.setValue(QStringLiteral("RenameOldName"), name);
+  h.setValue(QStringLiteral("RenameNewName"), QString());
+  h.DialogResult = 0;
+  frmRenFile::showModal(this);
+  if (h.DialogResult == 1) h.setValue(QStringLiteral("RenamedFileName"), h.value(QStringLiteral("RenameNewName")));
+  h.DialogResult = 0;
+}
+
+void frmMyGetFile::DuplicateSelectedFile() {
+  if (listing_ || !takeSelectedRow()) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("DuplicateFolder"), folder_);
+  h.setValue(QStringLiteral("DuplicateName"), h.SelectedFileName);
+  h.DialogResult = 0;
+  frmDupFile::showModal(this);
+  h.DialogResult = 0;
+  RefreshFileList();
+}
+
+void frmMyGetFile::CreateNewFile() {
+  if (listing_) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CreatedFileName"), QString());
+  if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
+  frmCreateNewFile::showModal(folder_, this);
+  h.DialogResult = 0;
+  const QString created = h.value(QStringLiteral("CreatedFileName")).toString();
+  if (created.isEmpty()) return;
+  RefreshFileList();
+  QItemSelection selection;
+  QModelIndex first;
+  for (int i = 0; i < listModel->rowCount(); ++i) {
+    if (listModel->row(i).name != created) continue;
+    selection.select(listModel->index(i, 0), listModel->index(i, 3));
+    if (!first.isValid()) first = listModel->index(i, 0);
+  }
+  ListView1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (first.isValid()) {
+    ListView1->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    ListView1->scrollTo(first);
+  }
+}
+
+void frmMyGetFile::NewFolder() {
+  if (listing_) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("NewFolderBase"), txtFullPath->text());
+  h.DialogResult = 0;
+  frmNewDir::showModal(this);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result != 1) return;
+  const QString made = h.value(QStringLiteral("NewFolderPath")).toString();
+  dirTree->FillDriveTree();
+  GoToChosenFolder(made);
+}
+
+void frmMyGetFile::RenameFolder() {
+  if (listing_) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FolderPromptFromTreePicker"), 0);
+  h.setValue(QStringLiteral("RenameFolderPath"), folder_);
+  h.DialogResult = 0;
+  frmRenDir::showModal(this);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  const QString now = result == 1 ? h.value(QStringLiteral("RenamedFolderPath")).toString() : folder_;
+  dirTree->FillDriveTree();
+  GoToChosenFolder(QFileInfo(now).isDir() ? now : parentFolderOf(folder_));
+}
+
+void frmMyGetFile::DeleteFolder() {
+  if (listing_) return;
+  const QString folder = folder_;
+  if (const QString problem = folderRemovalProblem(folder); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (msgBox(joinLines({QStringLiteral("Delete this folder ?"), QString(), folder}) + QStringLiteral("\r\n"),
+             mb::YesNo | mb::Exclamation | mb::DefaultButton2, QStringLiteral("Please confirm")) != mb::Yes)
+    return;
+  const QString parent = parentFolderOf(folder);
+  QDir::setCurrent(parent);
+  if (const QString reason = removeEmptyFolder(folder); !reason.isEmpty()) {
+    msgBox(folderRemovalErrorText(folder, reason), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  dirTree->FillDriveTree();
+  GoToChosenFolder(parent);
+}
+
+void frmMyGetFile::GotoParentFolder() {
+  if (listing_) return;
+  const QString parent = parentFolderOf(folder_);
+  if (parent == QDir::cleanPath(folder_)) return;
+  GoToChosenFolder(parent);
+}
+
+void frmMyGetFile::DateStampFiles() {
+  if (listing_) return;
+  const QStringList names = selectedNames();
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FileStampCount"), int(names.size()));
+  if (names.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  h.DialogResult = 0;
+  frmFileDate::showModal(this);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result != 1) return;
+  const QDate day = QDate::fromString(h.value(QStringLiteral("FileStampDate")).toString(), QStringLiteral("MM/dd/yyyy"));
+  // The files' own times are set; the system clock is never touched.
+  const QTime now = QTime::currentTime();
+  QStringList failures;
+  for (const QString &name : names)
+    if (const QString why = stampFileDate(joinFolderName(folder_, name), day, now); !why.isEmpty())
+      failures.append(name + QStringLiteral(": ") + why);
+  if (!failures.isEmpty()) msgBox(unstampedFilesText(failures), mb::OkOnly | mb::Exclamation);
+  RefreshFileList();
+}
+
+}  // namespace vh

@@ -1,0 +1,283 @@
+// The file dialog's commands that view files, take them from the program's
+// lists, hand them to other programs and change a few of the program's
+// settings.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QUrl>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_settings.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/unicode_names_window.h"
+#include "common/platform/system/message_box.h"
+
+namespace vh {
+
+void frmMyGetFile::ViewSelectedFile() {
+  if (listing_ || listModel->rowCount() == 0) return;
+  const QModelIndex current = ListView1->currentIndex();
+  if (!current.isValid()) return;
+  const QString kept = QDir::currentPath();
+  rememberSelectedRow();
+  Host &h = Host::current();
+  h.SelectedFileFolder = txtFullPath->text();
+  h.SelectedFileName = listModel->row(current.row()).name;
+  const QString path = EnsureTrailingBackslash(h.SelectedFileFolder) + h.SelectedFileName;
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(h.SelectedFileName);
+    return;
+  }
+  const QString lower = path.toLower();
+  if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
+      lower.endsWith(QLatin1String(".pbk")) || lower.endsWith(QLatin1String(".desktop"))) {
+    openWithDesktop(QUrl::fromLocalFile(path));
+    QDir::setCurrent(kept);
+    return;
+  }
+  const QString viewer = fd::textSetting("CustomViewerPath");
+  const bool custom = fd::intSetting("UseCustomViewer") == 1 && !viewer.isEmpty() && QFileInfo(viewer).isFile();
+  // The dialog takes a file its secondary window asked to edit.
+  h.setValue(QStringLiteral("TextWindowCaller"), QStringLiteral("frmMyGetFile"));
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  h.setValue(QStringLiteral("ViewerMode"), 0);
+  const int handled = OpenByExtension(path, custom ? 2 : 1);
+  if (handled == 0 && custom) {
+    QCoreApplication::processEvents();
+    startProgramOrTell(ProgramStart{viewer, {path}, QString()});
+  } else if (handled == 0 && ConfirmLargeFileView(path)) {
+    h.setValue(QStringLiteral("TextWindowFile"), path);
+    h.setValue(QStringLiteral("TextWindowMode"), 0);
+    h.showTextWindow();
+  }
+  h.setValue(QStringLiteral("TextWindowCaller"), QString());
+  const bool edit = h.value(QStringLiteral("EditFileRequest"), 0).toInt() == 1;
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  QDir::setCurrent(kept);
+  ReselectListItem();
+  if (edit) {
+    const QString file = h.value(QStringLiteral("TextWindowFile"), path).toString();
+    if (!TakeFiles({file})) h.openFile(file);
+  }
+}
+
+void frmMyGetFile::StartNewText() {
+  if (listing_) return;
+  rememberSelectedRow();
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ViewerMode"), 1);
+  h.setValue(QStringLiteral("TextWindowMode"), 1);
+  h.setValue(QStringLiteral("TextWindowCaller"), QStringLiteral("frmMyGetFile"));
+  h.showTextWindow();
+  h.setValue(QStringLiteral("TextWindowCaller"), QString());
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  h.setValue(QStringLiteral("ViewerMode"), 0);
+  // A text saved from the new window shows in the list.
+  lastListedPath_.clear();
+  ListFiles();
+  ReselectListItem();
+}
+
+void frmMyGetFile::RecentFiles() {
+  if (listing_) return;
+  if (saveMode_ != fdsave::Load || mode_ == fdmode::SetFolder || !acceptEnabled(mode_)) {
+    msgBox(QStringLiteral("Option only available when loading a file."), mb::OkOnly | mb::Information);
+    return;
+  }
+  Host &h = Host::current();
+  const QString keptTarget = h.TargetFolder;
+  h.TargetFolder.clear();
+  const int kept = h.DialogResult;
+  h.DialogResult = 0;
+  h.setValue(QStringLiteral("RecentFilePicks"), QStringList());
+  h.showRecentFilesList();
+  const int result = h.DialogResult;
+  const QString folder = h.TargetFolder;
+  h.TargetFolder = keptTarget;
+  h.DialogResult = kept;
+  // The program's list may have done the work itself (a new text).
+  if (h.value(QStringLiteral("FileDialogCloseRequest"), 0).toInt() == 1) {
+    h.setValue(QStringLiteral("FileDialogCloseRequest"), 0);
+    Cancel();
+    return;
+  }
+  if (result == 99) {
+    if (QFileInfo(folder).isDir()) GoToChosenFolder(folder);
+    return;
+  }
+  if (result != 1) return;
+  QStringList existing, gone;
+  for (const QString &p : h.value(QStringLiteral("RecentFilePicks")).toStringList()) {
+    if (p.isEmpty()) continue;
+    (QFileInfo(p).isFile() ? existing : gone).append(p);
+  }
+  if (existing.isEmpty()) {
+    // Nothing is taken: the dialog stays and says why.
+    if (!gone.isEmpty()) {
+      QStringList lines{QStringLiteral("None of the chosen files exists any more:"), QString()};
+      lines += gone;
+      msgBox(joinLines(lines), mb::OkOnly | mb::Exclamation);
+    }
+    return;
+  }
+  TakeFiles(existing);
+}
+
+void frmMyGetFile::TopicalList(int addMode) {
+  if (listing_) return;
+  Host &h = Host::current();
+  QStringList paths;
+  if (addMode == 1)
+    for (const QString &name : selectedNames()) paths.append(joinFolderName(folder_, name));
+  h.setValue(QStringLiteral("TopicalListAddMode"), addMode);
+  h.setValue(QStringLiteral("TopicalListCaller"), 2);
+  h.setValue(QStringLiteral("TopicalListAddPaths"), paths);
+  h.DialogResult = 0;
+  h.showTopicalList();
+  h.setValue(QStringLiteral("TopicalListAddMode"), 0);
+  h.setValue(QStringLiteral("TopicalListCaller"), 0);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result != 99) return;
+  const QString file = h.SelectedFileName;
+  if (!QFileInfo(file).isFile()) return;
+  for (const LoadedDocumentInfo &d : h.loadedDocuments()) {
+    if (d.path == file) {
+      msgBox(QStringLiteral("The following file has already been loaded: ") + file, mb::OkOnly | mb::Information);
+      return;
+    }
+  }
+  if (!TakeFiles({file})) h.openFile(file);
+}
+
+void frmMyGetFile::OpenFileWith() {
+  if (listing_) return;
+  const QModelIndex current = ListView1->currentIndex();
+  if (!current.isValid()) return;
+  const int row = current.row();
+  const QString keptFolder = txtFullPath->text();
+  Host &h = Host::current();
+  const QString file = EnsureTrailingBackslash(keptFolder) + listModel->row(row).name;
+  h.setValue(QStringLiteral("OpenWithFile"), file);
+  h.DialogResult = 0;
+  h.showOpenWithDialog();
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result == 1) {
+    QCoreApplication::processEvents();
+    StartCommandWithFile(h.value(QStringLiteral("OpenWithCommand")).toString(), file);
+  }
+  if (QFileInfo(keptFolder).isDir()) QDir::setCurrent(keptFolder);
+  QCoreApplication::processEvents();
+  if (row < listModel->rowCount()) ListView1->setCurrentIndex(listModel->index(row, 0));
+}
+
+void frmMyGetFile::WhichPdfViewer() {
+  const QString kept = QDir::currentPath();
+  Host &h = Host::current();
+  // Programs here carry no ".exe": every file is offered.
+  h.setValue(QStringLiteral("PickerPattern"), QStringLiteral("*.*"));
+  h.setValue(QStringLiteral("PickerTitle"), QStringLiteral("Select program location"));
+  h.setValue(QStringLiteral("PickerPath"), fd::textSetting("PdfProgram"));
+  QString chosen;
+  if (!IsFormLoaded(QStringLiteral("frmGetFileFromTree"))) {
+    h.DialogResult = 0;
+    frmGetFileFromTree::showModal(this);
+    chosen = h.DialogResult == 1 ? h.value(QStringLiteral("PickerPath")).toString() : QString();
+    h.DialogResult = 0;
+  } else {
+    QString start;
+    chosen = ShowWindowsFileDialog(QStringLiteral("*.*"), QStringLiteral("Select program location"),
+                                   fd::textSetting("PdfProgram"), start, 0)
+                 .file;
+  }
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  fd::setSetting("PdfProgram", chosen);
+  msgBox(joinLines({QStringLiteral("PDF viewer set to this program: "), QString(), chosen + QLatin1Char('\t')}) +
+             QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Information);
+}
+
+void frmMyGetFile::RunDosShell() {
+  if (listing_) return;
+  rememberSelectedRow();
+  OpenCommandPrompt(folder_);
+  RefreshFileList();
+}
+
+void frmMyGetFile::BufferFileNames() {
+  if (listing_) return;
+  const QString folder = EnsureTrailingBackslash(txtFullPath->text());
+  const int answer =
+      msgBox(QStringLiteral("Copy full information for each file ?\r\n"), mb::YesNoCancel | mb::Exclamation);
+  if (answer == mb::Cancel) return;
+  QList<int> rows;
+  for (const QModelIndex &i : ListView1->selectionModel()->selectedRows()) rows.append(i.row());
+  std::sort(rows.begin(), rows.end());
+  QString text;
+  for (int r : rows) {
+    const QModelIndex name = listModel->index(r, ColName);
+    const QString file = listModel->row(r).name;
+    if (answer == mb::Yes)
+      text += folder + file + QLatin1Char('\t') + listModel->index(r, ColSize).data().toString() + QLatin1Char('\t') +
+              listModel->index(name.row(), ColType).data().toString() + QStringLiteral("\t\r\n");
+    else
+      text += file + QStringLiteral("\r\n");
+  }
+  if (text.isEmpty()) {
+    msgBox(QStringLiteral("No files selected !\r\n"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(text);
+  Host::current().showClipboardViewer();
+}
+
+void frmMyGetFile::SetDefaultDirectory() {
+  const int answer = frmDefaultFolder::showModal(txtFullPath->text(), fd::textSetting("DefaultFolder"), this);
+  Host::current().DialogResult = 0;
+  if (answer == 1) fd::setSetting("DefaultFolder", txtFullPath->text());
+  else if (answer == 0) fd::setSetting("DefaultFolder", QString());
+}
+
+void frmMyGetFile::DirectoryInfo() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FolderPromptFromTreePicker"), 0);
+  h.setValue(QStringLiteral("DirectoryInfoFolder"), folder_);
+  h.setValue(QStringLiteral("DirectoryInfoNames"), listedNames());
+  h.setValue(QStringLiteral("DirectoryInfoPattern"), txtSearchSpec->currentText());
+  frmDirectoryInfo::showModal(this);
+}
+
+void frmMyGetFile::CheckForUnicodeFiles() {
+  if (listing_) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  frmUnicodeFiles::showModal(folder_, this);
+  h.setValue(QStringLiteral("UnicodeCheckOnRequest"), 0);
+  if (h.value(QStringLiteral("EditFileRequest"), 0).toInt() != 2) return;
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  // The program opens the file as one of its own texts; the dialog ends
+  // without a choice.
+  const QString file = h.value(QStringLiteral("TextWindowFile")).toString();
+  Cancel();
+  h.openFile(file);
+}
+
+}  // namespace vh

@@ -1,0 +1,60 @@
+// The file dialog's smaller windows show their controls whole on a large
+// and on a small screen.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "common/core/test_host_settings.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/unicode_names_window.h"
+#include "common/testing/layout_checks.h"
+
+namespace vh {
+namespace {
+
+void expectWhole(QWidget &w) {
+  w.show();
+  EXPECT_EQ(test::layoutFaultsAt(&w, test::kLargeScreenWindow), QStringList()) << w.objectName().toStdString();
+  EXPECT_EQ(test::layoutFaultsAt(&w, test::kSmallScreenWindow), QStringList()) << w.objectName().toStdString();
+}
+
+TEST(FileWindowsLayout, EachWindowShowsItsControlsWhole) {
+  test::ScopedRecordingHost host({"FileNameEntry.Width", "FileNameEntry.FontSize"});
+  QTemporaryDir dir;
+  QFile greek(dir.filePath("\u03b1\u03b2.txt"));
+  ASSERT_TRUE(greek.open(QIODevice::WriteOnly));
+  greek.close();
+  {
+    frmUnicodeFiles w(dir.path());
+    expectWhole(w);
+    EXPECT_EQ(w.txFileName->text(), "\u03b1\u03b2.txt");  // the current row of the grid on show
+  }
+  {
+    frmFileDate w;
+    expectWhole(w);
+  }
+  {
+    QLineEdit name("Report.txt");
+    QComboBox pattern;
+    frmEnterFileName w(&name, &pattern);
+    expectWhole(w);
+    w.Reject();
+  }
+  {
+    frmCreateNewFile w(dir.path());
+    expectWhole(w);
+  }
+  {
+    frmDefaultFolder w(dir.path(), QString());
+    expectWhole(w);
+  }
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,111 @@
+#pragma once
+// The small windows round the file dialog's names: frmEnterFileName, which
+// edits the name a text is saved under with more room and help than the
+// dialog's own name line (every change goes straight to that line);
+// frmCreateNewFile ("Create new file"), which makes a new, empty file of a
+// chosen type in the listed folder; and frmDefaultFolder, which asks
+// whether the listed folder becomes the default folder.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace vh {
+
+// The name box's font steps: F5 and Ctrl+F5 stay within these points.
+inline constexpr int kNameEntryMinFont = 6, kNameEntryMaxFont = 72;
+
+// Settings by role: "FileNameEntry.Width" (twips), "FileNameEntry.FontSize".
+// DialogResult 0 rejected (the dialog's line gets its opening name back;
+// the close box and Esc do the same), 1 accepted, 9 accepted to save at
+// once.  A name holding "/" (or otherwise unfit to save under) is refused.
+class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
+ public:
+  frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr);
+  // The result code.
+  static int showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr);
+
+  QMenuBar *menuBar;
+  QAction *mnuReject, *mnuAccept, *mnuAcceptSave;
+  QGroupBox *Frame1;
+  QLineEdit *txtFileName;
+
+  void Accept();
+  void AcceptSave();
+  void Reject();
+  int fontSize() const;
+  void changeFontSize(int step);
+  int result() const { return result_; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void done(int r) override;
+
+ private:
+  bool acceptWith(int code);
+  QLineEdit *dialogName_;
+  QComboBox *dialogPattern_;
+  QString openingName_;
+  int result_ = 0;
+  bool finished_ = false;
+};
+
+// Creates the file in `folder`; the host value "CreatedFileName" holds
+// its bare name afterwards ("" when none was made).
+class frmCreateNewFile : public QDialog, public ModalDriver<frmCreateNewFile> {
+ public:
+  explicit frmCreateNewFile(const QString &folder, QWidget *parent = nullptr);
+  static void showModal(const QString &folder, QWidget *parent = nullptr);
+
+  QGroupBox *Frame1, *Frame2;
+  QLineEdit *txtNewFile;
+  QLabel *lblNoOfChars;
+  QPushButton *cmdSpacesToUnderscores, *cmdProceed, *cmdCancel, *cmdExplorer;
+  QRadioButton *optWordXFile, *optHTMLFile, *optWordFile, *optRTFText, *optPlainText;
+
+  // True when the file was made (and the window closed).
+  bool Proceed();
+  void SpacesToUnderscores();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void nameChanged(const QString &name);
+  QString folder_;
+};
+
+// The name of the new file: the typed name cut at its last "." with the
+// ending of the type (".txt", ".rtf", ".doc", ".docx", ".html"), and the
+// format code it is saved in.
+struct NewFileName {
+  QString name;
+  int format = 1;
+};
+NewFileName newFileName(const QString &typed, const QString &ending);
+
+// DialogResult 1 "&Yes", 0 "&No", -1 "&Cancel" (and the close box).
+class frmDefaultFolder : public QDialog, public ModalDriver<frmDefaultFolder> {
+ public:
+  frmDefaultFolder(const QString &pathBox, const QString &defaultFolder, QWidget *parent = nullptr);
+  static int showModal(const QString &pathBox, const QString &defaultFolder, QWidget *parent = nullptr);
+
+  QLabel *lblCurrPath, *lblCurrDefault;
+  QPushButton *cmdYes, *cmdNo, *cmdCancel;
+  int answer() const { return answer_; }
+
+ private:
+  int answer_ = -1;
+};
+
+}  // namespace vh

@@ -1,0 +1,77 @@
+#pragma once
+// frmFoldersToday: the folders of the current work.  The folders a file
+// window visited in this run (handed in) are merged into the list file the
+// user keeps; the user picks one to go to, or a fixed target of the command
+// bar.  A caller empties "ChosenTodaysFolder", sets DialogResult 0, shows
+// the window and acts on DialogResult: 1 go to "ChosenTodaysFolder" (when
+// it names an existing folder), 99 open the favourite locations.
+//
+// Settings by role: "FoldersListPath" (the list file; empty until the
+// user loads or saves one), "FoldersToday.Left", ".Top", ".Width",
+// ".Height", "FoldersListIndex", "ShortTermFolder", "ListBarFontName",
+// "ListBarFontSize", "ListBarFontBold".
+
+#include <QDialog>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+
+namespace vh {
+
+struct TodaysFoldersOptions {
+  QStringList visited;  // the calling window's visited folders, in order
+  QString pathBox;      // its path box ("&Add current folder", the explorers)
+};
+
+class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
+ public:
+  explicit frmFoldersToday(TodaysFoldersOptions options, QWidget *parent = nullptr);
+  static void showModal(const TodaysFoldersOptions &options, QWidget *parent = nullptr);
+
+  QMenuBar *menuBar = nullptr;
+  QListWidget *lstFoldersToday = nullptr;
+  QListWidget *iGridListBar = nullptr;
+  QLabel *lblListBar = nullptr;
+  QPushButton *cmdAddCurrentFolder, *cmdGoto, *cmdDelete, *cmdExplorer, *cmdSmall, *cmdDesktop, *cmdExit;
+
+  void ReadFoldersList();
+  bool SaveFoldersListText();
+  void SaveFoldersListOnClose();
+  void InsertFolderAtSelection(const QString &path);
+  void MoveEntryUp();
+  void MoveEntryDown();
+  void RunListBarCommand(int row);  // 1 to 10
+  void ToggleFocusListBar();
+  void ChooseDownloadsOrDesktop(int flag);  // 1 Downloads, 0 Desktop
+  void OpenInSmallExplorer();
+
+  void GotoFolder();
+  void AddCurrentFolder();
+  void DeleteEntry();
+  void LoadList();
+  void SaveList();
+  void CloseWindow();
+
+  QStringList entries() const;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void choose(const QString &folder);
+  TodaysFoldersOptions options_;
+  QStringList asRead_;  // the list as its file held it
+  bool listUnread_ = false;
+  bool firstActivationDone_ = false;
+  bool closed_ = false;
+  int focusToggle_ = 0;
+};
+
+}  // namespace vh

@@ -1,0 +1,62 @@
+#pragma once
+// frmUnicodeFiles: the names of a folder's files as the file system holds
+// them, with those the code page cannot hold set apart.  One grid shows
+// every name (the others faded), the other only the Unicode names; the
+// first scan of an opening shows the Unicode names and each refresh turns
+// to the other grid.  "&View" shows a text file in the program's secondary
+// text window; its "&Edit file" closes this window with the host value
+// "EditFileRequest" 2 and the file in "TextWindowFile", which the caller
+// opens.
+
+#include <QDialog>
+
+#include "common/file_dialogs/unicode_names.h"
+#include "common/platform/system/modal_driver.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenuBar;
+class QPushButton;
+
+namespace vh {
+
+class UnicodeNamesModel;
+
+class frmUnicodeFiles : public QDialog, public ModalDriver<frmUnicodeFiles> {
+ public:
+  explicit frmUnicodeFiles(const QString &folder, QWidget *parent = nullptr);
+  ~frmUnicodeFiles() override;
+  static void showModal(const QString &folder, QWidget *parent = nullptr);
+
+  QMenuBar *menuBar;
+  QListView *igFiles, *igFiles2;
+  QGroupBox *Frame1;
+  QLabel *lblCount;
+  QLineEdit *txtInfo, *txtANSI, *txFileName;
+  QPushButton *btnHideNonUnicode, *cmdView, *btnRefresh, *btnHelp, *cmdCancel, *cmdExplore, *cmdGlyphAtlas;
+
+  void ScanFolder();
+  void ToggleDisplay();
+  void ViewChosenFile();
+  void Help();
+  // The name of the visible grid's current row ("" when none).
+  QString currentName() const;
+  QStringList allNames() const;
+  QStringList unicodeNames() const;
+  const FolderNames &names() const { return names_; }
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void showName(const QString &name);
+  QString folder_;
+  FolderNames names_;
+  UnicodeNamesModel *all_ = nullptr, *unicodeOnly_ = nullptr;
+  bool firstActivation_ = true;
+};
+
+}  // namespace vh

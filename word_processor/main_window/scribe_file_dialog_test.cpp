@@ -1,0 +1,350 @@
+// A session in the word processor's open dialog, reached through the
+// program's own "&Open..." and "Save &as...": today's folders, a favourite,
+// copying over a file with the overwrite question, moving, renaming,
+// trashing, date-stamping, editing in the text pane, the Unicode check and
+// the windows of the program's own lists and programs.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "common/core/rename_window.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/recent_list.h"
+#include "word_processor/lists_and_settings/viewer_programs.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe::test {
+namespace {
+
+class ScribeFileDialogTest : public ScribeTest {
+ protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    savedData_ = qgetenv("XDG_DATA_HOME");
+    QDir().mkpath(path("home-data"));
+    qputenv("XDG_DATA_HOME", path("home-data").toUtf8());
+    drives_ = fakeDrives("C");
+    setDriveTableOverride(drives_);
+  }
+  void TearDown() override {
+    frmMyGetFile::setRunner({});
+    frmFoldersToday::setRunner({});
+    frmFavouriteLocations::setRunner({});
+    frmCopyMove::setRunner({});
+    frmAskCopyMove::setRunner({});
+    frmRenFile::setRunner({});
+    frmFileDate::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmUnicodeFiles::setRunner({});
+    frmSetCustomViewer::setRunner({});
+    frmCustomLoad::setRunner({});
+    frmCreateNewFile::setRunner({});
+    frmDefaultFolder::setRunner({});
+    frmEnterFileName::setRunner({});
+    frmFileList::setRunner({});
+    frmSetYourProg::setRunner({});
+    setProgramStarter({});
+    setUrlOpener({});
+    // A key with Ctrl that closed its window leaves Ctrl held for the
+    // application; a Ctrl pressed and let go in a window on show ends it.
+    QWidget keys;
+    keys.show();
+    QTest::keyClick(&keys, Qt::Key_Control);
+    qputenv("XDG_DATA_HOME", savedData_);
+    ScribeTest::TearDown();
+  }
+  static void trigger(frmMyGetFile &d, const char *name) {
+    QAction *a = d.findChild<QAction *>(QLatin1String(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+  }
+  static void key(frmMyGetFile &d, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, k, mods);
+  }
+  static void selectOnly(frmMyGetFile &d, const QString &name) {
+    d.selectNames({name});
+    for (int i = 0; i < d.listModel->rowCount(); ++i)
+      if (d.listModel->row(i).name == name)
+        d.ListView1->selectionModel()->setCurrentIndex(d.listModel->index(i, 0), QItemSelectionModel::NoUpdate);
+  }
+  // The program's open dialog, shown by "&Open...", on the texts.
+  void inOpenDialog(const std::function<void(frmMyGetFile &)> &session) {
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      // Modal as the program shows it: the main window's shortcuts wait.
+      d.setWindowModality(Qt::ApplicationModal);
+      d.show();
+      d.activateWindow();
+      QApplication::setActiveWindow(&d);
+      d.GoToChosenFolder(path("c/texts"));
+      session(d);
+      if (d.isVisible()) d.Cancel();
+    });
+    ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  }
+  QList<Drive> drives_;
+  QByteArray savedData_;
+};
+
+TEST_F(ScribeFileDialogTest, ADialogSessionThroughTheProgramsOwnWindows) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  writeFile("c/texts/b.txt", "beta");
+  writeFile("c/texts/\u03b1\u03b2.txt", "greek");
+  writeFile("c/archive/a.txt", "older alpha");
+  QDir().mkpath(path("c/moved"));
+  writeFile("FavouriteLocations.lst", ("; where the work is\r\n" + path("c/archive") + "\r\n").toUtf8());
+  setUrlOpener([](const QUrl &) { return true; });
+
+  inOpenDialog([&](frmMyGetFile &d) {
+    // Today's folders: the listed folder added, then chosen again.
+    key(d, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    d.GoToChosenFolder(path("c/moved"));
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      w.show();
+      ASSERT_EQ(w.entries(), QStringList{path("c/texts")});
+      w.GotoFolder();
+    });
+    key(d, Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(d.listedFolder(), path("c/texts"));
+
+    // A favourite chosen there.
+    frmFavouriteLocations::setRunner([](frmFavouriteLocations &w) {
+      w.show();
+      w.selectIndex(0);
+      QTest::keyClick(w.List1, Qt::Key_Return);
+    });
+    trigger(d, "mnuFolders_FavLocs");
+    EXPECT_EQ(d.listedFolder(), path("c/archive"));
+    d.GoToChosenFolder(path("c/texts"));
+
+    // Copy a.txt over the archive's a.txt: the question, then Yes.
+    selectOnly(d, "a.txt");
+    int asked = 0;
+    frmAskCopyMove::setRunner([&](frmAskCopyMove &p) {
+      ++asked;
+      p.cmdYes->click();
+    });
+    frmCopyMove::setRunner([&](frmCopyMove &w) {
+      w.show();
+      w.txtFullPath->setText(path("c/archive"));
+      prompts().queueAnswer(mb::No);  // no explorer afterwards
+      w.cmdOk->click();
+    });
+    key(d, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(readFile("c/archive/a.txt"), "alpha");
+
+    // Move b.txt away: the list follows.
+    selectOnly(d, "b.txt");
+    frmCopyMove::setRunner([&](frmCopyMove &w) {
+      w.show();
+      w.txtFullPath->setText(path("c/moved"));
+      prompts().queueAnswer(mb::No);
+      w.cmdOk->click();
+    });
+    key(d, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(readFile("c/moved/b.txt"), "beta");
+    EXPECT_FALSE(d.listedNames().contains("b.txt"));
+
+    // Rename a.txt.
+    selectOnly(d, "a.txt");
+    frmRenFile::setRunner([](frmRenFile &w) {
+      w.Text2->setText("first.txt");
+      w.AcceptNewName();
+    });
+    key(d, Qt::Key_F2);
+    EXPECT_TRUE(d.listedNames().contains("first.txt"));
+
+    // Date stamp.
+    selectOnly(d, "first.txt");
+    frmFileDate::setRunner([](frmFileDate &w) {
+      w.lstMonths->setCurrentIndex(0);
+      w.lstDays->setCurrentIndex(1);
+      w.lstYears->setCurrentText("2019");
+      w.Proceed();
+    });
+    key(d, Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QFileInfo(path("c/texts/first.txt")).lastModified().date(), QDate(2019, 1, 2));
+
+    // Edit it in the text pane and save it under a new name.
+    selectOnly(d, "first.txt");
+    key(d, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(d.QuickViewFrame->isVisible());
+    EXPECT_TRUE(d.TXTextControl1->text().startsWith("alpha"));
+    d.TXTextControl1->setSelStart(0);
+    d.TXTextControl1->setSelText("edited ");
+    frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+      EXPECT_TRUE(p.saveMode());
+      Host::current().setValue("PickerPath", path("c/texts/edited.txt"));
+      Host::current().DialogResult = 1;
+    });
+    d.TXTextControl1->setFocus();
+    QTest::keyClick(d.TXTextControl1->editor(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(d.paneAltered());
+    EXPECT_TRUE(readFile("c/texts/edited.txt").startsWith("edited alpha"));
+    // The picker took the activation; back in the dialog, as the window
+    // system gives it back when a modal window closes.
+    QApplication::setActiveWindow(&d);
+    QTest::keyClick(&d, Qt::Key_Control);
+    key(d, Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(d.QuickViewFrame->isVisible());
+
+    // Trash the edited copy.
+    selectOnly(d, "edited.txt");
+    prompts().queueAnswer(mb::Yes);
+    key(d, Qt::Key_Delete);
+    EXPECT_FALSE(QFileInfo::exists(path("c/texts/edited.txt")));
+
+    // The Unicode check of the folder.
+    QString count;
+    frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+      w.show();
+      count = w.lblCount->text();
+    });
+    key(d, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(count, "2 / 1");
+  });
+  // Nothing was chosen: the session opened no text.
+  EXPECT_EQ(openWindows(), 0);
+  // The favourites list was not rewritten: nothing in it changed.
+  EXPECT_EQ(readFile("FavouriteLocations.lst"), ("; where the work is\r\n" + path("c/archive") + "\r\n").toUtf8());
+}
+
+TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
+  start();
+  writeFile("c/texts/a.txt", "alpha");
+  const QString viewer = writeFile("c/bin/viewer", "#!/bin/sh\n");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  inOpenDialog([&](frmMyGetFile &d) {
+    frmSetCustomViewer::setRunner([&](frmSetCustomViewer &w) {
+      w.prgText1->setText(viewer);
+      w.chkUseCustomViewer->click();
+      w.cmdClose->click();
+    });
+    trigger(d, "mnuFile_CustomViewer");
+    EXPECT_EQ(G().settings.text(469), viewer);
+    selectOnly(d, "a.txt");
+    key(d, Qt::Key_Space);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, viewer);
+    EXPECT_EQ(started[0].arguments, QStringList{path("c/texts/a.txt")});
+
+    frmCustomLoad::setRunner([&](frmCustomLoad &w) {
+      w.prgText[1]->setText(viewer);
+      w.Option[1]->setChecked(true);
+      w.cmdLoad->click();
+    });
+    trigger(d, "mnuView_CustomLoad");
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[1].arguments, QStringList{path("c/texts/a.txt")});
+    EXPECT_EQ(G().settings.number(467), 2);
+
+    frmCreateNewFile::setRunner([](frmCreateNewFile &w) {
+      w.txtNewFile->setText("new notes");
+      w.optRTFText->setChecked(true);
+      w.Proceed();
+    });
+    key(d, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(d.selectedNames(), QStringList{"new notes.rtf"});
+
+    // "&Your program" (F9) with the selected file handed to it.
+    frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+      EXPECT_EQ(w.lblCurrentFile->text(), "a.txt");
+      w.prgText1->setText(viewer);
+      w.chkLoadCurrentFile->setChecked(true);
+      w.cmdOk->click();
+    });
+    selectOnly(d, "a.txt");
+    key(d, Qt::Key_F9);
+    ASSERT_EQ(started.size(), 3);
+    EXPECT_EQ(started[2].program, viewer);
+    EXPECT_EQ(started[2].arguments, QStringList{path("c/texts/a.txt")});
+    EXPECT_EQ(G().settings.text(13), viewer);
+
+    frmDefaultFolder::setRunner([](frmDefaultFolder &w) { w.cmdYes->click(); });
+    trigger(d, "mnuFile_SetDefaultDir");
+    EXPECT_EQ(G().settings.text(1), path("c/texts"));
+
+    // The windows of parts the suite does not have yet say so.
+    prompts().clear();
+    trigger(d, "mnuSettings");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  });
+}
+
+TEST_F(ScribeFileDialogTest, RecentFilesOfTheProgramAreTakenFromTheDialog) {
+  start();
+  const QString a = writeFile("c/texts/a.txt", "alpha");
+  G().recent.entries = {RecentList::entryText(a, 0, QDateTime::currentDateTime())};
+  frmFileList::setRunner([](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.mnuLoad->trigger();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.setWindowModality(Qt::ApplicationModal);
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    QTest::keyClick(d.ListView1, Qt::Key_F5);
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+}
+
+TEST_F(ScribeFileDialogTest, SavingAsUsesTheNameEntryWindow) {
+  start();
+  QDir().mkpath(path("c/texts"));
+  main->runCommand("mnuFile_New");
+  ASSERT_NE(active(), nullptr);
+  active()->TXTextControl1->setText("some text");
+  frmEnterFileName::setRunner([](frmEnterFileName &w) {
+    w.txtFileName->setText("entered.txt");
+    QTest::keyClick(w.txtFileName, Qt::Key_S, Qt::ControlModifier);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToChosenFolder(path("c/texts"));
+    d.cmdFileNames->click();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_SaveAs"));
+  EXPECT_TRUE(QFileInfo::exists(path("c/texts/entered.txt")));
+}
+
+}  // namespace
+}  // namespace vh::scribe::test
