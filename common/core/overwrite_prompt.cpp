@@ -225,17 +225,18 @@ bool frmAskOverwrite::eventFilter(QObject *watched, QEvent *event) {
 }
 
 namespace {
-// Whether the plain text in the control, written back, gives the bytes on
-// disk: only then can the text be appended to and saved without changing
-// the rest of the file (its encoding, its line ends).
-bool plainTextRoundTrips(TextControl &control, const QString &path) {
+// Whether the document in the control, written back in its format, gives
+// the bytes on disk: only then can the text be appended to and saved
+// without changing the rest of the file (an encoding, line ends, a style
+// sheet, a picture or any other group the control does not keep).
+bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   QFile disk(path);
   if (!disk.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = disk.readAll();
   QTemporaryDir scratch;
   if (!scratch.isValid()) return false;
-  const QString copy = scratch.filePath(QStringLiteral("round_trip.txt"));
-  if (!control.save(copy, textformat::Plain)) return false;
+  const QString copy = scratch.filePath(QStringLiteral("round_trip") + QFileInfo(path).fileName());
+  if (!control.save(copy, format)) return false;
   QFile back(copy);
   return back.open(QIODevice::ReadOnly) && back.readAll() == bytes;
 }
@@ -276,10 +277,10 @@ bool frmAskOverwrite::LoadDiskVersion() {
                  (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
              mb::OkOnly | mb::Critical);
     }
-    // Only the suite's own rich text and plain text come back whole when
-    // written again; HTML and the office formats lose what the control
-    // does not keep.
-    lossless = loaded_ && (format == textformat::Rtf || (plain_ && plainTextRoundTrips(*TXTextControl1, path_)));
+    // Rich text and plain text may come back whole when written again (the
+    // suite's own files do); HTML and the office formats lose what the
+    // control does not keep.
+    lossless = loaded_ && (format == textformat::Rtf || plain_) && writesBackAsRead(*TXTextControl1, path_, format);
   }
   TXTextControl1->setViewMode(TextControl::NormalView);
   TXTextControl1->setZoomFactor(115);
