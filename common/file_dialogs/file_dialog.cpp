@@ -492,7 +492,15 @@ void frmMyGetFile::loadRequest() {
   applyListFont();
   if (form) {
     if (!form->dateFormat.isEmpty()) listModel->setDateFormat(form->dateFormat);
+    // A column hidden while the header stretches its last section keeps its
+    // room until the header's next automatic pass, which never comes once a
+    // program's own shares switch the stretch off: hide it without the
+    // stretch, so its room goes at once.
+    QHeaderView *header = ListView1->header();
+    const bool stretch = header->stretchLastSection();
+    header->setStretchLastSection(false);
     ListView1->setColumnHidden(ColType, !form->typeColumn);
+    header->setStretchLastSection(stretch && form->nameShare <= 0);
     if (!form->typeFilters)
       for (QWidget *w : Picture2->findChildren<QWidget *>())
         if (w != cmdEscape && w != progressBar) w->hide();
