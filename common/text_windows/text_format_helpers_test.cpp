@@ -13,7 +13,6 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/text_windows/shell_info.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -308,35 +307,6 @@ TEST_F(HelpersTest, ImagesAreAskedForFromTheKeptFolderAndInserted) {
   EXPECT_TRUE(InsertImageObject(true, control, 0, 0));
   EXPECT_EQ(host_.value("ImageFolder").toString(), path("more"));
   setFileDialogHook({});
-}
-
-TEST_F(HelpersTest, ShellInformationFromTheDesktopDatabase) {
-  QDir().mkpath(path("docs/inner"));
-  const QString file = writeFile("docs/a.txt", "x");
-  ShellFileInfo info;
-  ASSERT_EQ(GetShellFileInfo(path("docs"), shgfi::DisplayName | shgfi::TypeName | shgfi::Attributes | shgfi::Icon, info), 1);
-  EXPECT_EQ(info.displayName, "docs");
-  EXPECT_EQ(info.typeName, "Folder");
-  EXPECT_TRUE(info.attributes & sfgao::Folder);
-  EXPECT_TRUE(info.attributes & sfgao::HasSubfolder);
-  EXPECT_GT(info.iconIndex, 0);
-  EXPECT_EQ(GetSystemIconIndex(path("docs/inner")), info.iconIndex);  // one image for every folder
-  const int fileIcon = GetSystemIconIndex(file);
-  EXPECT_NE(fileIcon, info.iconIndex);
-  EXPECT_LT(fileIcon, systemImageList().size());
-  EXPECT_FALSE(GetShellAttributes(file) & sfgao::Folder);
-  EXPECT_EQ(GetShellDisplayName(file), "a.txt");
-  EXPECT_EQ(GetShellFileInfo(path("gone"), shgfi::DisplayName, info), 0);
-  EXPECT_EQ(GetShellAttributes(path("gone")), 0u);
-  EXPECT_EQ(GetSystemIconIndex(path("gone")), 0);
-  EXPECT_EQ(GetShellDisplayName(path("gone")), "");
-  EXPECT_NE(GetSystemImageList(), 0);
-  EXPECT_EQ(IndexToOverlayMask(3), 768);
-  EXPECT_EQ(AddTrailingBackslash("/a/b"), "/a/b/");
-  EXPECT_EQ(AddTrailingBackslash("/"), "/");
-  EXPECT_EQ(AddTrailingBackslash(""), "/");
-  EXPECT_EQ(StripNulls(QString("abc") + QChar(0) + "d"), "abc");
-  EXPECT_EQ(StripNulls("abc"), "abc");
 }
 
 }  // namespace

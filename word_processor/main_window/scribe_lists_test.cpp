@@ -5,11 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/folder_tree.h"
+#include "common/core/shell_info.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/file_dialog.h"
@@ -253,6 +258,30 @@ TEST_F(ScribeListsTest, OpenDialogTileViewLoadsTheTickedFile) {
   ASSERT_NE(active(), nullptr);
   EXPECT_EQ(active()->caption(), b);
   EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(ScribeListsTest, TheOpenDialogsFolderTreeMarksALinkedFolder) {
+  start();
+  QDir().mkpath(path("texts/real"));
+  ASSERT_TRUE(QFile::link(path("texts/real"), path("texts/linked")));
+  QImage linked, real;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    ASSERT_TRUE(d.SetTreePath(path("texts")));
+    QTreeWidgetItem *texts = d.dirTree->itemForKey(path("texts"));
+    ASSERT_TRUE(texts);
+    texts->setExpanded(true);
+    QTreeWidgetItem *l = d.dirTree->itemForKey(path("texts/linked"));
+    QTreeWidgetItem *r = d.dirTree->itemForKey(path("texts/real"));
+    ASSERT_TRUE(l && r);
+    linked = l->icon(0).pixmap(16).toImage();
+    real = r->icon(0).pixmap(16).toImage();
+    d.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  const QIcon folder = systemImageList().at(GetSystemIconIndex(path("texts/real")));
+  EXPECT_EQ(real, folder.pixmap(16).toImage());
+  EXPECT_EQ(linked, IconWithOverlay(folder, kLinkOverlay).pixmap(16).toImage());
 }
 
 TEST_F(ScribeListsTest, DirectoryListerOpensTheTickedTileItself) {
