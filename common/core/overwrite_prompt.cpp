@@ -43,18 +43,6 @@ std::function<QByteArray()> &appendSource() {
 
 void setOverwriteAppendSource(std::function<QByteArray()> source) { appendSource() = std::move(source); }
 
-int overwriteFormatOf(const QString &path) {
-  const QString upper = path.toUpper();
-  if (upper.endsWith(QLatin1String(".PDF"))) return textformat::Pdf;
-  if (upper.endsWith(QLatin1String(".RTF"))) return textformat::Rtf;
-  if (upper.endsWith(QLatin1String(".DOCX"))) return textformat::Docx;
-  if (upper.endsWith(QLatin1String(".DOC"))) return textformat::Doc;
-  if (upper.endsWith(QLatin1String(".HTM")) || upper.endsWith(QLatin1String(".HTML")) ||
-      upper.endsWith(QLatin1String(".XHTML")))
-    return textformat::Html;
-  return textformat::Plain;
-}
-
 frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog(parent), path_(path) {
   setObjectName(QStringLiteral("frmAskOverwrite"));
   setWindowTitle(QStringLiteral("Ask overwrite"));
@@ -256,8 +244,9 @@ void frmAskOverwrite::showAsPdf() {
 }
 
 bool frmAskOverwrite::LoadDiskVersion() {
-  const int format = overwriteFormatOf(path_);
-  plain_ = format == textformat::Plain;
+  const int format = TextFormatFromExtension(path_);
+  // XML and style sheets are plain text to the control.
+  plain_ = format == textformat::Plain || format == textformat::Xml || format == textformat::Css;
   loaded_ = false;
   bool lossless = false;
   if (format == textformat::Pdf) {
@@ -298,7 +287,7 @@ bool frmAskOverwrite::LoadDiskVersion() {
 
 bool frmAskOverwrite::SaveDiskVersion() {
   if (!writable_) return false;
-  const bool ok = TXTextControl1->save(path_, overwriteFormatOf(path_));
+  const bool ok = TXTextControl1->save(path_, TextFormatFromExtension(path_));
   if (ok) altered_ = false;
   return ok;
 }

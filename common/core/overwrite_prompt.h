@@ -31,9 +31,6 @@ class TextStatusBar;
 
 // The rich text (RTF) the program is saving, for "&Append".
 void setOverwriteAppendSource(std::function<QByteArray()> source);
-// The text format code of a file by its ending: RTF, DOC, DOCX, HTML, else
-// plain text.
-int overwriteFormatOf(const QString &path);
 
 class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
  public:

@@ -130,6 +130,16 @@ TEST_F(OverwritePromptTest, TextThatComesBackWholeCanBeAppendedTo) {
   }
 }
 
+// The disk version is read by the same table of endings by which the
+// programs save: a name ending in RTF without a dot is rich text.
+TEST_F(OverwritePromptTest, TheDiskVersionIsReadInTheFormatItWasSavedIn) {
+  const QString file = suiteRichText(QStringLiteral("LETTERRTF"), QStringLiteral("Kept words"));
+  frmAskOverwrite prompt(file);
+  ASSERT_TRUE(prompt.diskVersionLoaded());
+  EXPECT_EQ(prompt.TXTextControl1->text(), QStringLiteral("Kept words"));
+  EXPECT_TRUE(prompt.diskVersionWritable());
+}
+
 TEST_F(OverwritePromptTest, TheDiskVersionsEditorTakesItsKeys) {
   const QString file = suiteRichText(QStringLiteral("disk.rtf"), QStringLiteral("Kept Words"));
   frmAskOverwrite prompt(file);

@@ -20,6 +20,19 @@ namespace textformat {
 inline constexpr int NotText = -1, Plain = 1, Html = 4, Rtf = 5, Doc = 9, Xml = 10, Css = 11, Pdf = 12, Docx = 13, Xlsx = 15;
 }
 
+// The file manager, the find-files program and the clipboard viewer also
+// take form and project files (FRM, VBP) for plain text in strict mode;
+// the text tool's strict mode takes Basic sources and classes (BAS, CLS)
+// as well, and beside rich text nothing that is not a text it edits.
+enum class TextFormatVariant { Standard, AlsoFormFiles, AlsoProgramSources };
+
+// The one table of the suite: the format code for a file name, decided by
+// its ending alone (no dot needed: "MYRTF" is rich text).  mode 1 is
+// strict: an ending that is not a known text gives NotText instead of
+// Plain.
+int TextFormatFromExtension(const QString &fileName, int mode = 0,
+                            TextFormatVariant variant = TextFormatVariant::Standard);
+
 // Error numbers of loads and saves; each description ends with the number
 // in hexadecimal, e.g. "(error 1d09)".
 namespace textioerror {
