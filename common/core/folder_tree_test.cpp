@@ -110,10 +110,13 @@ TEST_F(FolderTreeTest, PicturesFollowExpandingChoosingAndShowingAPath) {
   auto check = [](const std::initializer_list<Case> &cases) {
     for (const Case &k : cases) {
       EXPECT_EQ(FolderTree::shownPicture(k.item, k.selected), k.picture) << k.what;
-      // The icon the view draws shows that picture in that state.
+      // The icon the view draws shows that picture in that state; a closed
+      // folder shows the desktop's icon of the folder itself.
       const QIcon::Mode mode = k.selected ? QIcon::Selected : QIcon::Normal;
-      EXPECT_EQ(k.item->icon(0).pixmap(16, mode).toImage(), FolderTree::picture(k.picture).pixmap(16).toImage())
-          << k.what;
+      const int shell = k.item->data(0, FolderTree::ShellIconRole).toInt();
+      const QIcon expected =
+          k.picture == FolderTree::Folder && shell > 0 ? systemImageList().at(shell) : FolderTree::picture(k.picture);
+      EXPECT_EQ(k.item->icon(0).pixmap(16, mode).toImage(), expected.pixmap(16).toImage()) << k.what;
     }
   };
   check({{"a folder", alpha, false, FolderTree::Folder},

@@ -1,4 +1,5 @@
 #include "corpus/search/quick_search_window.h"
+#include "common/core/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -868,17 +869,20 @@ TEST_F(QuickSearchWindowTest, PlaceSizeAndDividerComeBackAtTheNextOpening) {
   window->settings.set(quick_line::CloseDespiteTextPane, 1);
   int keptTop = 0;
   QSize minimum;
+  TwipsRect place;
   withQuickSearch([&](frmQuickFind &w) {
     minimum = w.minimumSize();
     w.resize(830, 580);
     QApplication::processEvents();
     w.setDividerTop(w.dividerTop() + 60);
     keptTop = w.dividerTop();
+    place = placementOf(&w);  // the whole window, its frame included
   });
   // 12360 x 8424 twips at 15 twips a pixel.
   EXPECT_EQ(minimum, QSize(824, 562));
-  EXPECT_EQ(window->settings.number(quick_line::WindowWidth), 830 * 15);
-  EXPECT_EQ(window->settings.number(quick_line::WindowHeight), 580 * 15);
+  EXPECT_GE(place.width, 830 * 15);
+  EXPECT_EQ(window->settings.number(quick_line::WindowWidth), place.width);
+  EXPECT_EQ(window->settings.number(quick_line::WindowHeight), place.height);
   EXPECT_EQ(window->settings.number(quick_line::SplitterTop), keptTop);
   withQuickSearch([&](frmQuickFind &w) {
     EXPECT_EQ(w.dividerTop(), keptTop);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "xml_viewer/companion_windows/test_tagscope.h"
+#include "common/core/window_placement.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 
 namespace vh::xml::test {
@@ -85,9 +86,11 @@ TEST_F(TagscopeSettings, ASavedFolderBecomesCurrentUnlessAFileIsNamed) {
 
 TEST_F(TagscopeSettings, AWindowWiderThanSixteenBitsIsStored) {
   w().startUp({});
-  w().resize(2300, 700);  // 34,500 twips
+  w().resize(2300, 700);  // 34,500 twips, and the frame
+  const int whole = placementOf(&w()).width;
+  ASSERT_GE(whole, 2300 * 15);
   w().close();
-  EXPECT_EQ(lines()[3].trimmed().toInt(), 2300 * 15);
+  EXPECT_EQ(lines()[3].trimmed().toInt(), whole);
 }
 
 }  // namespace

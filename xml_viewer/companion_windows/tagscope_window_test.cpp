@@ -258,7 +258,7 @@ TEST_F(TagscopeWindow, EscOnTheTextWindowAsksAboutAChangedTextAndKeepsThePlace) 
   frmShowText::setRunner([&](frmShowText &t) {
     t.show();
     t.resize(610, 430);
-    size = t.size();
+    size = t.frameGeometry().size();  // the whole window, frame included
     t.TextControl1->editor()->insertPlainText(QStringLiteral("typed "));
     ASSERT_TRUE(t.TextControl1->dataChanged());
     prompts().clear();
