@@ -3,6 +3,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "common/testing/permissions_alone.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::chore {
@@ -132,13 +133,15 @@ TEST_F(LauncherSettingsTest, AnUnreadableFileIsToldAndNeverOverwritten) {
   const QByteArray original = file({{line::MainTop, "77"}, {line::WordPath, "/opt/word"}});
   const QString p = writeFile("Chore_Board.ini", original);
   QFile::setPermissions(p, QFileDevice::Permissions());
-  QFile probe(p);
-  if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads every file";
-  EXPECT_EQ(settings().ReadParameterFile(), LauncherSettings::ReadOutcome::Unreadable);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains("cannot be read"));
-  settings().set(line::MainTop, 5);
-  EXPECT_FALSE(settings().SaveParameterFile());
+  {
+    vh::test::PermissionsAlone plain;  // root reads every file otherwise
+    ASSERT_TRUE(plain.active());
+    EXPECT_EQ(settings().ReadParameterFile(), LauncherSettings::ReadOutcome::Unreadable);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("cannot be read"));
+    settings().set(line::MainTop, 5);
+    EXPECT_FALSE(settings().SaveParameterFile());
+  }
   QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(readFile("Chore_Board.ini"), original);
 }

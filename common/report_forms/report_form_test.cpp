@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "common/testing/permissions_alone.h"
 
 namespace vh {
 namespace {
@@ -78,8 +79,10 @@ TEST(ReportForm, TheExportReaderStartsFromZeroAndSaysWhenItCannotRead) {
   EXPECT_EQ(f[0], (ReportField{1, 4, "[", "]", 1}));
   EXPECT_EQ(f[5], ReportField{});
 
-  if (getuid() != 0) {
-    file.setPermissions(QFileDevice::WriteOwner);
+  file.setPermissions(QFileDevice::WriteOwner);
+  {
+    vh::test::PermissionsAlone plain;  // root reads every file otherwise
+    ASSERT_TRUE(plain.active());
     QString error;
     EXPECT_EQ(ReadReportForm(path, f, &error), ReportFormRead::Unreadable);
     EXPECT_FALSE(error.isEmpty());

@@ -679,8 +679,6 @@ void frmFileManager::ListFolderFiles() {
   if (!ListedFolder.isEmpty() && ListedFolder == txtFullPath->text()) return;
   const QFileInfo folder(dirList);
   if (folder.isDir()) QDir::setCurrent(dirList);
-  if (folder.isDir() && !folder.isReadable())
-    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + dirList, mb::OkOnly | mb::Exclamation);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   listing_ = true;
   StopRequested = 0;
@@ -720,6 +718,10 @@ void frmFileManager::ListFolderFiles() {
     if (r.unicodeName) ++UnicodeSuspects;
   }
   ListedNames = result.entryCount;
+  // Said from the reading itself: the access test lets an administrator's
+  // process through where the reading is refused.
+  if (result.unreadable)
+    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + dirList, mb::OkOnly | mb::Exclamation);
   listModel->setFolder(dirList);
   listModel->setIndividualIcons(request.individualIcons);
   listModel->setDateFormat(modifiedFormat(settings.number(line::DayFirst) == 1, settings.number(line::TwentyFourHour) == 1));

@@ -33,6 +33,7 @@
 #include "common/format_dialogs/test_sound_backend.h"
 #include "common/platform/system/units.h"
 #include "common/testing/layout_checks.h"
+#include "common/testing/permissions_alone.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/platform/widgets/text_control.h"
@@ -542,6 +543,8 @@ TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
   ASSERT_EQ(::symlink("/nowhere/at/all", QFile::encodeName(odd + "/broken.txt").constData()), 0);
   QFile(odd + "/fine.txt").open(QIODevice::WriteOnly);
   QFile(odd + QString::fromUtf8("/naïve café.txt")).open(QIODevice::WriteOnly);
+  const QString locked = path("locked");
+  QDir().mkpath(locked);
   start({odd});
   EXPECT_TRUE(names().contains("fine.txt"));
   EXPECT_FALSE(names().contains("broken.txt"));
@@ -549,16 +552,17 @@ TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
   // The name that is not UTF-8 holds characters Windows-1252 cannot hold;
   // "naïve café" is spelt in it.
   EXPECT_EQ(window->UnicodeSuspects, 1);
-  const QString locked = path("locked");
-  QDir().mkpath(locked);
   ::chmod(QFile::encodeName(locked).constData(), 0);
   QString chosen = locked;
-  window->GoToFolder(chosen);
-  ::chmod(QFile::encodeName(locked).constData(), 0755);
-  if (::geteuid() != 0) {
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_TRUE(prompts().messages[0].text.startsWith("This folder cannot be read:"));
+  {
+    vh::test::PermissionsAlone plain;  // root reads every folder otherwise
+    ASSERT_TRUE(plain.active());
+    window->GoToFolder(chosen);
   }
+  ::chmod(QFile::encodeName(locked).constData(), 0755);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This folder cannot be read:\r\n\r\n" + locked);
+  EXPECT_EQ(window->txtFullPath->text(), locked);
   EXPECT_TRUE(names().isEmpty());
 }
 

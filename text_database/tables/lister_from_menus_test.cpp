@@ -15,13 +15,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#if defined(Q_OS_LINUX)
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 #include "common/core/directory_lister.h"
+#include "common/testing/permissions_alone.h"
 #include "common/core/dispatcher.h"
 #include "common/core/folder_tree.h"
 #include "common/core/load_list_window.h"
@@ -30,40 +25,7 @@
 namespace vh::cabinet::test {
 namespace {
 
-// While it lives, this thread reads folders by their permissions alone, as
-// every user but the administrator does; active() is false where that
-// cannot be arranged.
-class PermissionsAlone {
- public:
-  PermissionsAlone() {
-#if defined(Q_OS_LINUX)
-    if (::geteuid() != 0) {
-      active_ = true;
-      return;
-    }
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    if (::syscall(SYS_capget, &header, saved_) != 0) return;
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    header = {_LINUX_CAPABILITY_VERSION_3, 0};
-    dropped_ = active_ = ::syscall(SYS_capset, &header, lowered) == 0;
-#endif
-  }
-  ~PermissionsAlone() {
-#if defined(Q_OS_LINUX)
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    if (dropped_) ::syscall(SYS_capset, &header, saved_);
-#endif
-  }
-  bool active() const { return active_; }
-
- private:
-  bool active_ = false;
-  bool dropped_ = false;
-#if defined(Q_OS_LINUX)
-  __user_cap_data_struct saved_[2] = {};
-#endif
-};
+using vh::test::PermissionsAlone;
 
 const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
 
@@ -226,7 +188,7 @@ TEST_F(ListerFromMenusTest, AnUnreadableFolderIsListedEmptyAndSaidOnce) {
   QStringList listed{"not listed"};
   {
     PermissionsAlone plain;
-    if (!plain.active()) GTEST_SKIP() << "folders cannot be made unreadable here";
+    ASSERT_TRUE(plain.active());
     chooser = [&](frmGetFileFromTree &w) {
       w.SetTreePath(path("locked"));
       listed = w.listedNames();

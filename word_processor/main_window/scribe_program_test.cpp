@@ -17,6 +17,7 @@
 #include "common/core/saved_files_report.h"
 #include "common/file_dialogs/file_information_window.h"
 #include <QTreeWidget>
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "word_processor/core/document_table.h"
@@ -101,24 +102,29 @@ TEST_F(ScribeTest, AFileThatCannotBeReadOpensNoWindowAndIsNeverEmptied) {
 }
 
 TEST_F(ScribeTest, AFailedSaveKeepsTheTextAlteredAndTheWindowOpen) {
-  QDir().mkpath(path(QStringLiteral("locked")));
-  const QString file = writeFile(QStringLiteral("locked/a.txt"), "old text");
+  const QString file = writeFile(QStringLiteral("a.txt"), "old text");
   start(file);
   DocumentWindow *w = active();
   ASSERT_NE(w, nullptr);
-  w->TXTextControl1->setSelText(QStringLiteral("new "));
-  QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  QFile::setPermissions(file, QFileDevice::ReadOwner);
-  if (QFileInfo(file).isWritable()) GTEST_SKIP() << "root ignores permissions";
+  w->TXTextControl1->setSelText(QStringLiteral("new text, longer than the disk will take "));
   prompts().clear();
-  main->runCommand(QStringLiteral("mnuFile_Save"));
+  {
+    vh::test::WriteLimit full(8);  // the disk fills up during the write
+    ASSERT_TRUE(full.active());
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+  }
   EXPECT_TRUE(messagesText(prompts().messages).contains(QStringLiteral("Error saving file:")));
   EXPECT_EQ(G().DocumentSlots[w->Tag - 1].Altered, -1);
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("old text"));
+  // Closing asks again; a save that fails once more keeps the window.
   answerSaveQuestion(closedecision::DirectSave);
-  w->subWindow()->close();
+  {
+    vh::test::WriteLimit full(8);
+    ASSERT_TRUE(full.active());
+    w->subWindow()->close();
+  }
   EXPECT_EQ(openWindows(), 1);
-  EXPECT_EQ(readFile(QStringLiteral("locked/a.txt")), QByteArray("old text"));
-  QFile::setPermissions(path(QStringLiteral("locked")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("old text"));
 }
 
 TEST_F(ScribeTest, SaveAsOntoAFolderFailsAndTheTextStaysAlteredUnderItsName) {
