@@ -6,7 +6,8 @@
 #                         set up, build and start a program (default: the corpus
 #                         program Varnholt on the bundled sample corpus)
 #   ./vh test [CTEST ARGS...]
-#                         set up, build and run every test
+#                         set up (with LibreOffice for the office-format tests),
+#                         build and run every test
 #   ./vh bench TARGET     install the peers it measures against, build and run one benchmark
 #   ./vh fuzz TARGET [SECONDS]
 #                         build a fuzz target with clang's libFuzzer and run it
@@ -37,6 +38,10 @@ PACKAGES=(
   pkexec  # running a program as administrator (VH_Shelver)
   qt6-webengine-dev  # the page view of VH_Pagewright
 )
+# What the tests need beyond the build: LibreOffice without its windows, which
+# reads and writes DOC, DOCX and the spreadsheet round trips (./vh test
+# installs it).
+TEST_PACKAGES=(libreoffice-writer-nogui libreoffice-calc-nogui)
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).
 BENCH_PACKAGES=(grep ripgrep dict-gcide mawk pgdbf dbview findutils python3 libreoffice-writer-nogui python3-uno libxml2-utils libjpeg-turbo-progs highlight)
@@ -137,6 +142,7 @@ case "$cmd" in
     ;;
   test)
     install_packages
+    install_missing "${TEST_PACKAGES[@]}"
     build
     cd "$BUILD"
     QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure "$@"

@@ -727,7 +727,7 @@ TEST_F(ScribeTablesTest, ARearrangedCentredTableIsSavedAndReadBackUnchanged) {
 // given (converted to Word's format, whose grid is in twips).
 TEST_F(ScribeTablesTest, LibreOfficeReadsTheSavedWidths) {
   const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  ASSERT_FALSE(soffice.isEmpty()) << "LibreOffice (soffice) is not installed; \"./vh test\" installs it";
   startWithText();
   text()->setSelStart(1);
   const int id = makeTable(2, 3);

@@ -282,12 +282,12 @@ TEST(TextDocumentIo, WithoutLibreOfficeOfficeFormatsFailAndWriteNothing) {
 }
 
 TEST(TextDocumentIo, SpreadsheetRoundTripThroughLibreOffice) {
-  if (officeProgram().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+  // "./vh test" installs LibreOffice's writer and spreadsheet parts.
+  ASSERT_FALSE(officeProgram().isEmpty()) << "LibreOffice is not installed";
   // A LibreOffice without its spreadsheet part (only the writer) has no
   // filter for workbooks.
   const QString programFolder = QFileInfo(QFileInfo(officeProgram()).canonicalFilePath()).path();
-  if (!QFileInfo::exists(programFolder + QStringLiteral("/libsclo.so")))
-    GTEST_SKIP() << "LibreOffice Calc is not installed";
+  ASSERT_TRUE(QFileInfo::exists(programFolder + QStringLiteral("/libsclo.so"))) << "LibreOffice Calc is not installed";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("t.xlsx"));
   QTextDocument doc;

@@ -590,7 +590,7 @@ TEST(TextControl, ZoomScalesTheLayout) {
 
 
 // Rich text by format code: the text, its format and the page survive, and
-// the office formats go the same way through LibreOffice when it is there.
+// the office formats go the same way through LibreOffice.
 TEST(TextControl, RichTextRoundTripsKeepTextFormatAndPage) {
   const struct {
     const char *name;
@@ -602,7 +602,10 @@ TEST(TextControl, RichTextRoundTripsKeepTextFormatAndPage) {
                {"DOC", textformat::Doc, "t.doc", true}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.needsOffice && officeProgram().isEmpty()) continue;
+    // "./vh test" installs LibreOffice, which reads and writes DOC and DOCX.
+    if (c.needsOffice) {
+      ASSERT_FALSE(officeProgram().isEmpty()) << "LibreOffice is not installed";
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(c.file));
     TextControl control;
