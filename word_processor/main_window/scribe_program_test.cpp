@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -163,7 +165,7 @@ TEST_F(ScribeTest, SaveAsOntoAFolderFailsAndTheTextStaysAlteredUnderItsName) {
 
 // Save as onto an existing file shows its disk version; the text can be
 // appended to it only where the file would be written back as it was read.
-TEST_F(ScribeTest, SaveAsOntoRichTextAppendsOnlyToAFileThatComesBackWhole) {
+TEST_F(ScribeTest, SaveAsOntoAFileAppendsOnlyWhereItComesBackWholeAndNeverToAPdf) {
   start();
   const QByteArray foreign =
       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
@@ -171,6 +173,13 @@ TEST_F(ScribeTest, SaveAsOntoRichTextAppendsOnlyToAFileThatComesBackWhole) {
       "{\\s1\\b\\fs32 A heading\\par}\\pard\\plain {\\cf1 Red text}"
       "{\\*\\shppict{\\pict\\emfblip\\picw10\\pich10 0100000058000000}}\\par}";
   writeFile(QStringLiteral("styled.rtf"), foreign);
+  {
+    QPdfWriter pdf(path(QStringLiteral("page.pdf")));
+    QPainter painter(&pdf);
+    painter.drawText(QPointF(100, 100), QStringLiteral("A page"));
+  }
+  const QByteArray pdfBytes = readFile(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(pdfBytes.startsWith("%PDF"));
   // A rich text this program saved, with its document properties.
   LoadTextFiles(writeFile(QStringLiteral("kept.txt"), "Kept words\r\n"));
   ASSERT_NE(active(), nullptr);
@@ -181,7 +190,7 @@ TEST_F(ScribeTest, SaveAsOntoRichTextAppendsOnlyToAFileThatComesBackWhole) {
   const struct {
     const char *name;
     bool appendOffered;
-  } cases[] = {{"styled.rtf", false}, {"own.rtf", true}};
+  } cases[] = {{"styled.rtf", false}, {"page.pdf", false}, {"own.rtf", true}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     const QString name = QString::fromLatin1(c.name);
@@ -191,10 +200,10 @@ TEST_F(ScribeTest, SaveAsOntoRichTextAppendsOnlyToAFileThatComesBackWhole) {
       ++prompts_shown;
       QAction *append = p.findChild<QAction *>(QStringLiteral("mnuAppend"));
       ASSERT_TRUE(append);
-      offered = p.cmdAppend->isEnabled() && append->isEnabled() && append->isVisible();
+      offered = p.cmdAppend->isEnabled() && !p.cmdAppend->isHidden() && append->isEnabled() && append->isVisible();
       readOnly = p.TXTextControl1->editor()->isReadOnly();
       prompts().queueAnswer(mb::Yes);  // to the beginning
-      append->trigger();
+      if (append->isEnabled()) append->trigger();
       p.cmdNo->click();
     });
     frmMyGetFile::setRunner([&](frmMyGetFile &d) {
@@ -214,6 +223,7 @@ TEST_F(ScribeTest, SaveAsOntoRichTextAppendsOnlyToAFileThatComesBackWhole) {
     EXPECT_EQ(active()->caption(), path(QStringLiteral("draft.txt")));
   }
   EXPECT_EQ(readFile(QStringLiteral("styled.rtf")), foreign);
+  EXPECT_EQ(readFile(QStringLiteral("page.pdf")), pdfBytes);
   TextControl back;
   ASSERT_TRUE(back.load(path(QStringLiteral("own.rtf")), textformat::Rtf));
   EXPECT_TRUE(back.text().startsWith(QStringLiteral("Added words"))) << back.text().toStdString();
