@@ -17,6 +17,7 @@
 #include "common/core/shell_info.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/tile_preview.h"
@@ -397,9 +398,11 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
   writeFile("texts/a.txt", "alpha");
   writeFile("work.lst", "Old heading\r\n\r\n");
   Host::current().setSetting("TopicalList.Path", path("work.lst"));
-  auto &prompts = vh::test::PromptRecorder::current();
-  prompts.queueInput(QString("a.txt"));
-  prompts.queueInput(QDir::toNativeSeparators(path("texts")));
+  frmEditNode::setRunner([this](frmEditNode &e) {
+    e.txtEditFile->setText("a.txt");
+    e.txtEditFolder->setText(QDir::toNativeSeparators(path("texts")));
+    e.cmdAccept->click();
+  });
   QStringList info;
   frmTxtInfo::setRunner([&](frmTxtInfo &) { info = Host::current().value("FileInfoTexts").toStringList(); });
   frmTopicalList::setRunner([&](frmTopicalList &w) {
@@ -411,6 +414,7 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
     w.mnuExit->trigger();
   });
   ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  frmEditNode::setRunner({});
   ASSERT_EQ(info.size(), 6);
   EXPECT_EQ(info[0], "a.txt");
   EXPECT_EQ(info[2], "5");
