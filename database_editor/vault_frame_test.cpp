@@ -573,9 +573,9 @@ TEST_F(VaultTest, ProgramWindowSizeFromItsMenu) {
   EXPECT_NEAR(placementOf(frame.get()).width, area->width * 70 / 100, 30);
 }
 
-TEST_F(VaultTest, PictureOfTheWindowOnTheSample) {
+TEST_F(VaultTest, DISABLED_PictureOfTheWindowOnTheSample) {
   const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  if (out.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT not set";
   startWith({{line::SideBarShown, "1"}, {line::PanelShown, "1"}, {line::PanelDockSide, "2"}, {line::CellWidthStep, "2"},
              {line::GridBackColour, "15794175"}},
             {sample()});

@@ -533,9 +533,9 @@ TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
 namespace vh::tabulist {
 namespace {
 
-TEST_F(TabulistTest, PictureOfTheWindowOnTheSample) {
+TEST_F(TabulistTest, DISABLED_PictureOfTheWindowOnTheSample) {
   const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  if (out.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT not set";
   QFile::copy(QStringLiteral(VH_PROJECT_DIR "/report_forms/sample/Birds.dbr"), path("Birds.dbr"));
   writeSettings(sample(), path("Birds.dbr"));
   frmTabulist &w = start();

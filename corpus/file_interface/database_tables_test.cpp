@@ -609,9 +609,9 @@ namespace {
 
 // VH_SCREENSHOT_DIR=<folder> keeps a picture of the table window with the
 // rows a filter marked and the index card of a record.
-TEST_F(DatabaseTablesTest, PictureOfTheTableWindow) {
+TEST_F(DatabaseTablesTest, DISABLED_PictureOfTheTableWindow) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   frmDataBase w(window.settings, window.fontDialog, path("Tables/a.dbf"));
   w.resize(900, 560);
   w.show();

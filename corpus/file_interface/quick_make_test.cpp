@@ -187,9 +187,9 @@ namespace {
 
 // VH_SCREENSHOT_DIR=<folder> keeps a picture of the file list on the
 // sample corpus's letters.
-TEST_F(QuickMakeTest, PictureOfTheFileList) {
+TEST_F(QuickMakeTest, DISABLED_PictureOfTheFileList) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   copyFolder(QStringLiteral(VH_PROJECT_DIR "/corpus/sample"), QStringLiteral("Sample"));
   auto w = openAt(path("Sample/letters"));
   w->resize(1000, 620);

@@ -368,9 +368,9 @@ namespace vh::corpus {
 namespace {
 
 // VH_SCREENSHOT=<file.png> keeps a picture of the window on the sample.
-TEST_F(CorpusMainWindowTest, PictureOfTheWindowOnTheSample) {
+TEST_F(CorpusMainWindowTest, DISABLED_PictureOfTheWindowOnTheSample) {
   const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  if (out.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT not set";
   CorpusMainWindow w;
   startOnSample(w);
   w.resize(1100, 680);
@@ -1023,9 +1023,9 @@ TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {
 }
 
 // VH_SCREENSHOT_DIR=<folder> keeps a picture of each display mode.
-TEST_F(CorpusMainWindowTest, PicturesOfTheDisplayModes) {
+TEST_F(CorpusMainWindowTest, DISABLED_PicturesOfTheDisplayModes) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   CorpusMainWindow w;
   startOnSample(w);
   w.settings.set(line::ListBarShown, 1);

@@ -254,9 +254,9 @@ namespace {
 
 // VH_SCREENSHOT_DIR=<folder> keeps a picture of the storage area holding
 // two additions.
-TEST_F(StorageAreaTest, PictureOfTheStorageArea) {
+TEST_F(StorageAreaTest, DISABLED_PictureOfTheStorageArea) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   CorpusMainWindow w;
   w.resize(1100, 700);
   depositInStorage("A letter from the harbour (1901): \"the [boats] came in at dawn\"", false, w);

@@ -819,9 +819,9 @@ TEST_F(SearchWiringTest, TheParametersWindowKeepsTheCocoaFilterSwitchedOnByTheCo
 }
 
 // VH_SCREENSHOT_DIR=<folder> keeps a picture of the window with returns.
-TEST_F(SearchWiringTest, PictureOfTheAdvancedSearchWithReturns) {
+TEST_F(SearchWiringTest, DISABLED_PictureOfTheAdvancedSearchWithReturns) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   withAdvancedSearch([&](frmRetrieve &w) {
     w.resize(1100, 720);
     w.resetSplitter();

@@ -525,9 +525,9 @@ TEST_F(ClusterWindowTest, FindLooksInClustersOnlyAndNotPastTheLastRow) {
   EXPECT_EQ(storage, 2);
 }
 
-TEST_F(ClusterWindowTest, PictureOfTheClusterWindow) {
+TEST_F(ClusterWindowTest, DISABLED_PictureOfTheClusterWindow) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   frmCluster::setRunner([&](frmCluster &w) {
     w.resize(960, 660);
     w.show();

@@ -719,9 +719,9 @@ TEST_F(ConcordanceWindowTest, ThePopupRowsInGridCountsTheRows) {
 }
 
 // VH_SCREENSHOT_DIR=<folder> keeps a picture of a concordance of the sample.
-TEST_F(ConcordanceWindowTest, PictureOfTheConcordance) {
+TEST_F(ConcordanceWindowTest, DISABLED_PictureOfTheConcordance) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   useInputList({QStringLiteral("the"), QStringLiteral("harbour")});
   runWindow([&](frmConcord &w) {
     w.resize(1000, 640);

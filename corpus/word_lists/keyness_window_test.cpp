@@ -238,9 +238,9 @@ TEST_F(KeynessWindowTest, ListFontAndPlaceComeFromTheSettingsAndBothStorageButto
   EXPECT_EQ(openedAt, closedAt);
 }
 
-TEST_F(KeynessWindowTest, PictureOfTheKeynessWindow) {
+TEST_F(KeynessWindowTest, DISABLED_PictureOfTheKeynessWindow) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   writeFile("target.lst", "; Word Frequency\r\nthe\t120\r\nharbour\t14\r\nferry\t9\r\nletter\t7\r\nrain\t3\r\n");
   writeFile("reference.lst", "; Word Frequency\r\nthe\t98\r\nclock\t11\r\nletter\t2\r\nprinting\t6\r\nrain\t5\r\n");
   frmKeyness::setRunner([&](frmKeyness &w) {

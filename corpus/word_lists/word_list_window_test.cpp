@@ -312,9 +312,9 @@ TEST_F(WordListWindowTest, TheFileWindowsTextStatisticsSharesTheListsWidthAmongI
 }
 
 // VH_SCREENSHOT_DIR=<folder> keeps a picture of the word list of the sample.
-TEST_F(WordListWindowTest, PictureOfTheWordList) {
+TEST_F(WordListWindowTest, DISABLED_PictureOfTheWordList) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   window->settings.set(340, 1);  // relative frequency
   window->settings.set(283, 1);  // percentage
   frmWordList::setRunner([&](frmWordList &w) {

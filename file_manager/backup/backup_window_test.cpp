@@ -732,9 +732,9 @@ TEST_F(BackupWindowTest, ALogFileOpenedFromTheFileListShowsItsResults) {
 
 // VH_SCREENSHOT_DIR=<folder> keeps pictures of the backup window during a
 // run's end and of the results table.
-TEST_F(BackupWindowTest, PicturesOfTheBackupAndResultsWindows) {
+TEST_F(BackupWindowTest, DISABLED_PicturesOfTheBackupAndResultsWindows) {
   const QString dir = qEnvironmentVariable("VH_SCREENSHOT_DIR");
-  if (dir.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT_DIR not set";
+  if (dir.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT_DIR not set";
   frmBackup::setRunner([&](frmBackup &w) {
     w.resize(1000, 720);
     w.show();

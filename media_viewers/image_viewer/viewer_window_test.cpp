@@ -542,9 +542,9 @@ TEST_F(ViewerTest, TheQuickViewOfThePickerShowsTheImageAtItsOwnSizeThenFitted) {
   EXPECT_EQ(G().CurrentImagePath, imagePath(QStringLiteral("a.png")));
 }
 
-TEST_F(ViewerTest, PictureOfTheWindow) {
+TEST_F(ViewerTest, DISABLED_PictureOfTheWindow) {
   const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  if (out.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT not set";
   QImage photo(900, 600, QImage::Format_RGB32);
   QPainter p(&photo);
   QLinearGradient g(0, 0, 900, 600);

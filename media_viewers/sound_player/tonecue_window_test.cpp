@@ -151,9 +151,9 @@ TEST_F(ToneCueTest, WidthTwiceReturnsTheWindowToItsPlace) {
 namespace vh::tonecue {
 namespace {
 
-TEST_F(ToneCueTest, PictureOfTheWindow) {
+TEST_F(ToneCueTest, DISABLED_PictureOfTheWindow) {
   const QString out = qEnvironmentVariable("VH_SCREENSHOT");
-  if (out.isEmpty()) GTEST_SKIP() << "VH_SCREENSHOT not set";
+  if (out.isEmpty()) GTEST_SKIP() << "a picture writer, not a test: VH_SCREENSHOT not set";
   settingsFile("0\r\n0\r\n0\r\n\r\n0\r\n0\r\n");
   ToneCueWindow window;
   window.show();
