@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,24 @@ TEST_F(TagscopeSettings, AFirstStartSaysTheFileIsMissingAndWritesSixtyEightLines
   EXPECT_EQ(l[45], "567\r");
   EXPECT_EQ(l[7], "0\r");
   EXPECT_EQ(l[67], "\r");
+}
+
+TEST_F(TagscopeSettings, TheShippedFileIsReadWithoutAWordAndHoldsTheFirstStartValues) {
+  const QByteArray shipped = tagscopeShippedSettings();
+  EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";
+  writeFile(QStringLiteral("VH_Tagscope.ini"), shipped);
+  const QString before = QDir::currentPath();
+  w().startUp({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QDir::currentPath(), before);
+  w().close();
+  const QList<QByteArray> l = lines();
+  ASSERT_EQ(l.size(), 68);
+  EXPECT_EQ(l[0], "\r");
+  EXPECT_EQ(l[5], "9\r");
+  EXPECT_EQ(l[6], "Courier New\r");
+  EXPECT_EQ(l[26], "1\r");
+  EXPECT_EQ(l[45], "567\r");
 }
 
 TEST_F(TagscopeSettings, EveryLineIsReadBackAndWrittenInItsPlace) {
